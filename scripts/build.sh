@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the suite into build/ (Ninja, ccache, warnings as errors).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${BO_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build_dir" -G Ninja -DBO_WERROR=ON ${BO_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"
