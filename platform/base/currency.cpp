@@ -1,5 +1,6 @@
 #include "platform/base/currency.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <stdexcept>
 
@@ -77,6 +78,9 @@ std::optional<Currency> Currency::Parse(const QString& input) {
     QString intPart = lastSep < 0 ? text : text.left(lastSep);
     QString fracPart = lastSep < 0 ? QString() : text.mid(lastSep + 1);
     intPart.remove('.').remove(',');
+    while (intPart.size() > 1 && intPart.startsWith('0')) {
+        intPart.remove(0, 1);
+    }
     if (intPart.isEmpty() && fracPart.isEmpty()) {
         return std::nullopt;
     }
@@ -91,15 +95,26 @@ std::optional<Currency> Currency::Parse(const QString& input) {
     i128 units = intPart.isEmpty() ? 0 : intPart.toLongLong();
     i128 frac = 0;
     i128 fracScale = 1;
-    for (QChar c : fracPart) {
-        if (fracScale > (i128(1) << 100)) {
+    // Thirty decimals decide the rounding; a non-zero digit further on still breaks a tie.
+    constexpr int kKeptDecimals = 30;
+    for (qsizetype i = 0; i < fracPart.size(); ++i) {
+        if (i == kKeptDecimals) {
+            const bool rest = fracPart.mid(i).contains(QRegularExpression("[1-9]"));
+            frac = frac * 10 + (rest ? 1 : 0);
+            fracScale *= 10;
             break;
         }
-        frac = frac * 10 + (c.unicode() - '0');
+        frac = frac * 10 + (fracPart.at(i).unicode() - '0');
         fracScale *= 10;
     }
     i128 raw = units * kScale + DivHalfEven(frac * kScale, fracScale);
-    return Currency(Checked(negative ? -raw : raw));
+    if (negative) {
+        raw = -raw;
+    }
+    if (raw > INT64_MAX || raw < INT64_MIN) {
+        return std::nullopt;
+    }
+    return Currency(static_cast<std::int64_t>(raw));
 }
 
 QString Currency::ToString(int decimals, QChar decimalSeparator) const {
@@ -140,6 +155,10 @@ Currency Currency::Truncate(int decimals) const {
 
 Currency Currency::operator*(Currency o) const {
     return Currency(Checked(DivHalfEven(i128(raw_) * o.raw_, kScale)));
+}
+
+Currency Currency::operator*(std::int64_t factor) const {
+    return Currency(Checked(i128(raw_) * factor));
 }
 
 Currency Currency::operator/(Currency o) const {

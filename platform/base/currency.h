@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace platform::base {
 
@@ -15,13 +16,20 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency FromRaw(std::int64_t raw) { return Currency(raw); }
-    static constexpr Currency FromInt(std::int64_t units) { return Currency(units * kScale); }
+    // Raises std::overflow_error when the value does not fit (as every operation below).
+    static constexpr Currency FromInt(std::int64_t units) {
+        std::int64_t raw = 0;
+        if (__builtin_mul_overflow(units, kScale, &raw)) {
+            throw std::overflow_error("Currency: value out of range");
+        }
+        return Currency(raw);
+    }
     // Nearest value with four decimals, ties to even (what Delphi does when a float is
     // assigned to a Currency).
     static Currency FromDoubleBankers(double value);
     // "1234,56", "1.234,56", "-0.5", "12" ... Both "." and "," count as the decimal
     // separator; only the last one is, the others are dropped. More than four decimals
-    // round half to even. Empty or not a number gives nullopt.
+    // round half to even. Empty, not a number or out of range gives nullopt.
     static std::optional<Currency> Parse(const QString& text);
 
     constexpr std::int64_t Raw() const { return raw_; }
@@ -31,20 +39,32 @@ public:
     QString ToString(int decimals = 2, QChar decimalSeparator = QChar(',')) const;
 
     // Rounding to 0..4 decimals.
-    Currency RoundHalfEven(int decimals) const;     // Delphi's banker's rounding
+    Currency RoundHalfEven(int decimals) const;  // Delphi's banker's rounding
     Currency RoundHalfAwayFromZero(int decimals) const;
-    Currency RoundAbnt5891(int decimals) const;     // ABNT NBR 5891
+    Currency RoundAbnt5891(int decimals) const;  // ABNT NBR 5891
     Currency Truncate(int decimals) const;
 
-    constexpr Currency operator-() const { return Currency(-raw_); }
-    constexpr Currency operator+(Currency o) const { return Currency(raw_ + o.raw_); }
-    constexpr Currency operator-(Currency o) const { return Currency(raw_ - o.raw_); }
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    constexpr Currency operator-() const { return Currency(0) - *this; }
+    constexpr Currency operator+(Currency o) const {
+        std::int64_t raw = 0;
+        if (__builtin_add_overflow(raw_, o.raw_, &raw)) {
+            throw std::overflow_error("Currency: value out of range");
+        }
+        return Currency(raw);
+    }
+    constexpr Currency operator-(Currency o) const {
+        std::int64_t raw = 0;
+        if (__builtin_sub_overflow(raw_, o.raw_, &raw)) {
+            throw std::overflow_error("Currency: value out of range");
+        }
+        return Currency(raw);
+    }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
     // Products and quotients are exact before the final rounding to four decimals, which
     // is half to even as in Delphi.
     Currency operator*(Currency o) const;
-    Currency operator*(std::int64_t factor) const { return Currency(raw_ * factor); }
+    Currency operator*(std::int64_t factor) const;
     Currency operator/(Currency o) const;  // division by zero raises std::domain_error
     Currency operator/(std::int64_t divisor) const;
 
