@@ -17,8 +17,25 @@ stop_server() {
     for _ in $(seq 50); do pgrep -x firebird >/dev/null || return 0; sleep 0.1; done
 }
 
+state=/run/backoffice-firebird-test.env
+
+write_env() {
+    [ -n "$env_file" ] || return 0
+    (umask 077 && cp "$state" "$env_file")
+}
+
 case "$action" in
 start)
+    # A server already started by this script with a login that still works is reused, so
+    # that several test runs on one machine share it.
+    if pgrep -x firebird >/dev/null && [ -f "$state" ]; then
+        # shellcheck disable=SC1090
+        if (. "$state" && fbsvcmgr 127.0.0.1:service_mgr user "$BO_TEST_FB_USER" \
+            password "$BO_TEST_FB_PASSWORD" info_server_version >/dev/null 2>&1); then
+            write_env
+            exit 0
+        fi
+    fi
     stop_server
     password=$(openssl rand -hex 12)
     "${sudo_cmd[@]}" sed -i -E 's/^#?\s*RemoteBindAddress\s*=.*/RemoteBindAddress = 127.0.0.1/' "$conf"
@@ -36,19 +53,22 @@ start)
     "${sudo_cmd[@]}" mkdir -p "$datadir"
     "${sudo_cmd[@]}" chown firebird:firebird "$datadir"
     "${sudo_cmd[@]}" chmod 0770 "$datadir"
-    if [ -n "$env_file" ]; then
+    (
         umask 077
-        cat >"$env_file" <<ENV
+        "${sudo_cmd[@]}" tee "$state" >/dev/null <<ENV
 export BO_TEST_FB_HOST=127.0.0.1
 export BO_TEST_FB_PORT=3050
 export BO_TEST_FB_USER=SYSDBA
 export BO_TEST_FB_PASSWORD=$password
 export BO_TEST_FB_DIR=$datadir
 ENV
-    fi
+    )
+    "${sudo_cmd[@]}" chown "$(id -u)" "$state"
+    write_env
     ;;
 stop)
     stop_server
+    "${sudo_cmd[@]}" rm -f "$state"
     ;;
 *)
     echo "usage: $0 start|stop [env-file]" >&2

@@ -14,6 +14,9 @@ if "$root/scripts/firebird-server.sh" start "$env_file"; then
     server_started=1
     # shellcheck disable=SC1090
     . "$env_file"
+elif [ "${CI:-}" = true ]; then
+    echo "error: the Firebird server did not start" >&2
+    exit 1
 else
     echo "warning: the Firebird server did not start; the TCP connection tests are skipped" >&2
 fi

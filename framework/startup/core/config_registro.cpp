@@ -112,27 +112,16 @@ void TConfigRegistro::ConfigurarComputadorPadraoBrasil() {
     CloseKey();
 
     // There are no Windows regional settings here for the program to follow, so its own
-    // formats are set in every case.
+    // formats are set in every case: separators, short date, day and month names.
+    const auto brasil = platform::base::TFormatSettings::Brazilian();
     platform::base::TFormatSettings& fs = platform::base::FormatSettings();
-    fs.DecimalSeparator = QLatin1Char(',');
-    fs.ThousandSeparator = QLatin1Char('.');
-    fs.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
-    fs.ShortDayNames = {QStringLiteral("Dom"), QStringLiteral("Seg"), QStringLiteral("Ter"),
-                        QStringLiteral("Qua"), QStringLiteral("Qui"), QStringLiteral("Sex"),
-                        QStringLiteral("Sab")};
-    fs.LongDayNames = {QStringLiteral("Domingo"), QStringLiteral("Segunda"),
-                       QStringLiteral("Terça"),   QStringLiteral("Quarta"),
-                       QStringLiteral("Quinta"),  QStringLiteral("Sexta"),
-                       QStringLiteral("Sábado")};
-    fs.ShortMonthNames = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
-                          QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                          QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
-                          QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
-    fs.LongMonthNames = {
-        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"),   QStringLiteral("Maio"),      QStringLiteral("Junho"),
-        QStringLiteral("Julho"),   QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-        QStringLiteral("Outubro"), QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+    fs.DecimalSeparator = brasil.DecimalSeparator;
+    fs.ThousandSeparator = brasil.ThousandSeparator;
+    fs.ShortDateFormat = brasil.ShortDateFormat;
+    fs.ShortDayNames = brasil.ShortDayNames;
+    fs.LongDayNames = brasil.LongDayNames;
+    fs.ShortMonthNames = brasil.ShortMonthNames;
+    fs.LongMonthNames = brasil.LongMonthNames;
 }
 
 TConfigRegistro& ConfigRegistro() {

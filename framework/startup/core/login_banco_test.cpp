@@ -2,9 +2,9 @@
 
 #include "platform/os/installation_secrets.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace framework {
 namespace {
