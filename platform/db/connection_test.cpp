@@ -1,0 +1,207 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/connection_definitions.h"
+#include "platform/db/database_admin.h"
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/db/test_databases.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+namespace platform::db {
+namespace {
+
+class ConnectionTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        QString reason;
+        auto found = testing::DatabaseFor(GetParam(), &reason);
+        if (!found)
+            GTEST_SKIP() << reason.toStdString();
+        params = *found;
+        Connection setup(params);
+        setup.ExecSQL("recreate table lock_t (id integer not null primary key, v integer)");
+        setup.ExecSQL("insert into lock_t (id, v) values (1, 0)");
+    }
+    static TransactionOptions NoWait() {
+        TransactionOptions o;
+        o.wait = false;
+        return o;
+    }
+    static qint64 AttachmentId(Connection& c) {
+        return c.ExecScalar("select current_connection from rdb$database").toLongLong();
+    }
+    ConnectionParams params;
+};
+
+TEST_P(ConnectionTest, SecondNowaitWriterOnOneRowFailsAtOnceWithLockConflict) {
+    Connection first(params), second(params);
+    first.StartTransaction(NoWait());
+    second.StartTransaction(NoWait());
+    EXPECT_EQ(first.ExecSQL("update lock_t set v = 1 where id = 1"), 1);
+    try {
+        second.ExecSQL("update lock_t set v = 2 where id = 1");
+        ADD_FAILURE() << "second writer was not refused";
+    } catch (const LockConflictError& e) {
+        EXPECT_NE(e.GdsCode(), 0);
+        EXPECT_NE(e.SqlCode(), 0);
+        EXPECT_FALSE(e.Message().isEmpty());
+    }
+    second.Rollback();
+    first.Commit();
+    EXPECT_EQ(second.ExecScalar("select v from lock_t where id = 1").toInt(), 1);
+}
+
+TEST_P(ConnectionTest, TableReservedForWriteKeepsOtherWritersOut) {
+    Connection owner(params), other(params);
+    TransactionOptions reserve = NoWait();
+    reserve.reservations.append({"lock_t", true, true});
+    owner.StartTransaction(reserve);
+    other.StartTransaction(NoWait());
+    EXPECT_THROW(other.ExecSQL("update lock_t set v = 5 where id = 1"), LockConflictError);
+    other.Rollback();
+    owner.ExecSQL("update lock_t set v = 6 where id = 1");
+    owner.Commit();
+}
+
+TEST_P(ConnectionTest, ConstraintViolationsAreTyped) {
+    Connection c(params);
+    c.ExecSQL("recreate table child_t (id integer not null primary key, parent_id integer)");
+    c.ExecSQL("recreate table parent_t (id integer not null primary key)");
+    c.ExecSQL(
+        "alter table child_t add constraint fk_child foreign key (parent_id) "
+        "references parent_t (id)");
+    c.ExecSQL("insert into parent_t (id) values (1)");
+    EXPECT_THROW(c.ExecSQL("insert into parent_t (id) values (?)", {1}), UniqueViolationError);
+    EXPECT_THROW(c.ExecSQL("insert into child_t (id, parent_id) values (1, :p)", {99}),
+                 ForeignKeyViolationError);
+    EXPECT_EQ(c.ExecScalar("select count(*) from child_t").toInt(), 0);
+}
+
+TEST_P(ConnectionTest, GeneratorsGiveConsecutiveValues) {
+    Connection c(params);
+    c.ExecSQL("recreate sequence gen_test");
+    EXPECT_EQ(c.GenId("GEN_TEST"), 1);
+    EXPECT_EQ(c.GenId("gen_test", 10), 11);
+    EXPECT_EQ(c.GenId("gen_test", 0), 11);
+    EXPECT_THROW(c.GenId("gen_test; drop table lock_t"), UsageError);
+}
+
+TEST_P(ConnectionTest, CloseRollsBackAnOpenTransaction) {
+    Connection c(params);
+    c.StartTransaction();
+    c.ExecSQL("insert into lock_t (id, v) values (2, 0)");
+    EXPECT_TRUE(c.InTransaction());
+    c.Close();
+    Connection other(params);
+    EXPECT_EQ(other.ExecScalar("select count(*) from lock_t").toInt(), 1);
+}
+
+TEST_P(ConnectionTest, PoolGivesBackIdleAttachmentsOnly) {
+    ClearConnectionPool();
+    qint64 firstId;
+    {
+        Connection c(params);
+        firstId = AttachmentId(c);
+    }  // closed with no transaction open: pooled
+    Connection again(params);
+    EXPECT_EQ(AttachmentId(again), firstId);
+
+    again.StartTransaction();
+    again.Close();  // closed with a transaction open: not pooled
+    Connection third(params);
+    const qint64 thirdId = AttachmentId(third);
+    EXPECT_NE(thirdId, firstId);
+    third.Close();
+
+    ClearConnectionPool();
+    Connection fourth(params);
+    EXPECT_NE(AttachmentId(fourth), thirdId);
+}
+
+TEST_P(ConnectionTest, NamedDefinitionIsReadWhenTheConnectionOpens) {
+    auto& defs = ConnectionDefinitions::Global();
+    defs.Add("Test_Def", {{"DriverID", "FB"},
+                          {"Server", params.server},
+                          {"Port", QString::number(params.Embedded() ? 3050 : 1)},
+                          {"Database", params.database},
+                          {"User_Name", params.user},
+                          {"Password", params.password},
+                          {"CharacterSet", "ISO8859_1"}});
+    Connection c("test_def");
+    if (!params.Embedded()) {
+        EXPECT_THROW(c.Open(), ConnectionFailedError);
+        defs.SetParams("Test_Def", {{"Port", QString::number(params.port)}});
+    }
+    EXPECT_EQ(c.ExecScalar("select count(*) from lock_t").toInt(), 1);
+    EXPECT_EQ(c.Params().ConnectionText(), params.ConnectionText());
+    defs.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, ConnectionTest, ::testing::Values("embedded", "tcp"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(ConnectionFailure, WrongPasswordNamesTheAddressNotThePassword) {
+    QString reason;
+    auto server = testing::ServerDatabase(&reason);
+    if (!server)
+        GTEST_SKIP() << reason.toStdString();
+    ConnectionParams p = *server;
+    p.password = "Wr0ngSecret-" + p.password;
+    try {
+        Connection(p).Open();
+        ADD_FAILURE() << "attached with a wrong password";
+    } catch (const ConnectionFailedError& e) {
+        EXPECT_TRUE(e.Message().contains(p.ConnectionText())) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains("Wr0ngSecret")) << e.Message().toStdString();
+    }
+}
+
+TEST(ConnectionFailure, UnreachableServerNamesTheAddress) {
+    ConnectionParams p;
+    p.server = "127.0.0.1";
+    p.port = 1;  // nothing listens there
+    p.database = "/nowhere/x.fdb";
+    p.user = "SYSDBA";
+    p.password = "NotShown-123";
+    try {
+        Connection(p).Open();
+        ADD_FAILURE() << "attached to nothing";
+    } catch (const ConnectionFailedError& e) {
+        EXPECT_TRUE(e.Message().contains("127.0.0.1/1:/nowhere/x.fdb"))
+            << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains("NotShown")) << e.Message().toStdString();
+    }
+}
+
+TEST(ConnectionFailure, MissingEmbeddedFileIsNotLookedForOnAServer) {
+    QTemporaryDir dir;
+    ConnectionParams p;
+    p.database = dir.filePath("missing.fdb");
+    p.user = "SYSDBA";
+    try {
+        Connection(p).Open();
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const ConnectionFailedError& e) {
+        EXPECT_TRUE(e.Message().contains(p.database)) << e.Message().toStdString();
+    }
+}
+
+TEST(ConnectionParamsText, FollowsTheFirebirdAddressForms) {
+    ConnectionParams p;
+    p.server = "srv";
+    p.database = "C:/dados/DADOS.FDB";
+    EXPECT_EQ(p.ConnectionText(), "srv:C:/dados/DADOS.FDB");
+    p.port = 3051;
+    EXPECT_EQ(p.ConnectionText(), "srv/3051:C:/dados/DADOS.FDB");
+    p.server.clear();
+    p.database = "/abs/DADOS.FDB";
+    EXPECT_EQ(p.ConnectionText(), "/abs/DADOS.FDB");
+    p.database = "DADOS.FDB";
+    EXPECT_TRUE(p.ResolvedDatabase().endsWith("/DADOS.FDB"));
+    EXPECT_TRUE(p.ResolvedDatabase().startsWith('/'));
+}
+
+}  // namespace
+}  // namespace platform::db

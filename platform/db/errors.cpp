@@ -1,0 +1,11 @@
+#include "platform/db/errors.h"
+
+namespace platform::db {
+
+DbError::DbError(const QString& message, long gdsCode, int sqlCode)
+    : std::runtime_error(message.toStdString()),
+      message_(message),
+      gdsCode_(gdsCode),
+      sqlCode_(sqlCode) {}
+
+}  // namespace platform::db

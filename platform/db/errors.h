@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace platform::db {
+
+// Every database failure is a DbError carrying Firebird's codes and text; the subclasses
+// name the failures that callers handle on their own.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, long gdsCode = 0, int sqlCode = 0);
+    QString Message() const { return message_; }
+    long GdsCode() const { return gdsCode_; }
+    int SqlCode() const { return sqlCode_; }
+
+private:
+    QString message_;
+    long gdsCode_;
+    int sqlCode_;
+};
+
+// Update conflict or lock time-out ("nowait" fails at once with this).
+class LockConflictError : public DbError {
+    using DbError::DbError;
+};
+class UniqueViolationError : public DbError {
+    using DbError::DbError;
+};
+class ForeignKeyViolationError : public DbError {
+    using DbError::DbError;
+};
+// The link to the server dropped while in use. When it drops during a commit the caller
+// cannot know whether the commit happened: `DuringCommit()` says so.
+class ConnectionLostError : public DbError {
+public:
+    using DbError::DbError;
+    bool DuringCommit() const { return duringCommit_; }
+    void SetDuringCommit(bool value) { duringCommit_ = value; }
+
+private:
+    bool duringCommit_ = false;
+};
+// Attaching failed (wrong address, login refused, file missing). The message names the
+// address, never the password.
+class ConnectionFailedError : public DbError {
+    using DbError::DbError;
+};
+// A text that the connection character set (ISO8859_1) cannot hold.
+class TextEncodingError : public DbError {
+    using DbError::DbError;
+};
+// A statement cancelled by its time-out watchdog or by CancelOperation.
+class OperationCancelledError : public DbError {
+    using DbError::DbError;
+};
+// Misuse of the layer (unknown parameter or field, query not open, script refused ...).
+class UsageError : public DbError {
+    using DbError::DbError;
+};
+
+}  // namespace platform::db
