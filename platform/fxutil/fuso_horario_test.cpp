@@ -1,0 +1,88 @@
+#include "platform/fxutil/fuso_horario.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::fxutil;
+
+namespace {
+
+struct CasoFuso {
+    const char* uf;
+    QDateTime horaLocal;
+    const char* offset;
+};
+
+class FusoPorEstado : public ::testing::TestWithParam<CasoFuso> {};
+TEST_P(FusoPorEstado, OffsetNaData) {
+    auto s = OffsetUTCUF(GetParam().uf, GetParam().horaLocal);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(TextoOffsetUTC(*s), QString(GetParam().offset))
+        << GetParam().uf << " " << GetParam().horaLocal.toString(Qt::ISODate).toStdString();
+}
+
+QDateTime Em(int a, int m, int d) {
+    return QDateTime(QDate(a, m, d), QTime(12, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FusoPorEstado,
+    ::testing::Values(
+        // Daylight saving in the south-east until February 2019.
+        CasoFuso{"SP", Em(2018, 1, 15), "-02:00"}, CasoFuso{"SP", Em(2018, 7, 15), "-03:00"},
+        CasoFuso{"SP", Em(2019, 12, 15), "-03:00"}, CasoFuso{"RS", Em(2017, 12, 1), "-02:00"},
+        CasoFuso{"MS", Em(2018, 1, 15), "-03:00"}, CasoFuso{"MS", Em(2023, 1, 15), "-04:00"},
+        CasoFuso{"MT", Em(2016, 12, 1), "-03:00"}, CasoFuso{"AM", Em(2018, 1, 15), "-04:00"},
+        // Acre was at -04:00 from 2008 to 2013.
+        CasoFuso{"AC", Em(2010, 6, 1), "-04:00"}, CasoFuso{"AC", Em(2020, 6, 1), "-05:00"},
+        // No daylight saving in the north-east (Bahia kept it in 2011/2012 only).
+        CasoFuso{"PE", Em(2018, 1, 15), "-03:00"}, CasoFuso{"BA", Em(2012, 1, 15), "-02:00"},
+        CasoFuso{"BA", Em(2018, 1, 15), "-03:00"}, CasoFuso{"RR", Em(2018, 1, 15), "-04:00"},
+        CasoFuso{"TO", Em(2013, 1, 15), "-02:00"}, CasoFuso{"TO", Em(2018, 1, 15), "-03:00"}));
+
+TEST(Fuso, EstadoDesconhecidoETextos) {
+    EXPECT_FALSE(OffsetUTCUF("XX", Em(2018, 1, 1)).has_value());
+    EXPECT_FALSE(FusoHorarioUF("EX").isValid());
+    EXPECT_EQ(FusoHorarioUF("SP").id(), QByteArray("America/Sao_Paulo"));
+    EXPECT_EQ(TextoOffsetUTC(-10800), QString("-03:00"));
+    EXPECT_EQ(TextoOffsetUTC(19800), QString("+05:30"));
+    EXPECT_EQ(TextoOffsetUTC(0), QString("+00:00"));
+    EXPECT_EQ(LerTextoOffsetUTC("-03:00"), -10800);
+    EXPECT_EQ(LerTextoOffsetUTC("+05:30"), 19800);
+    EXPECT_FALSE(LerTextoOffsetUTC("-3:00").has_value());
+    EXPECT_FALSE(LerTextoOffsetUTC("03:00").has_value());
+    EXPECT_FALSE(LerTextoOffsetUTC("-03:75").has_value());
+}
+
+TEST(TimeZoneConf, Modos) {
+    TimeZoneConf conf;
+    EXPECT_EQ(conf.modo(), TimeZoneConf::Modo::tzSistema);
+    // The tests run with TZ=America/Sao_Paulo.
+    EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "AM"), QString("-02:00"));
+    conf.setModo(TimeZoneConf::Modo::tzPCN);
+    EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "AM"), QString("-04:00"));
+    EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "XX"), QString("-02:00"));
+    conf.setModo(TimeZoneConf::Modo::tzManual);
+    conf.setTimeZoneStr("-05:00");
+    EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "SP"), QString("-05:00"));
+    EXPECT_THROW(conf.setTimeZoneStr("Brasília"), std::invalid_argument);
+    EXPECT_EQ(conf.timeZoneStr(), QString("-05:00"));
+
+    TimeZoneConf::DefinirGlobal(conf);
+    EXPECT_EQ(TimeZoneConf::Global().timeZoneStr(), QString("-05:00"));
+    TimeZoneConf::DefinirGlobal(TimeZoneConf());
+    EXPECT_EQ(TimeZoneConf::Global().modo(), TimeZoneConf::Modo::tzSistema);
+}
+
+TEST(TimeZoneConf, AgoraNoFusoManual) {
+    TimeZoneConf conf;
+    conf.setModo(TimeZoneConf::Modo::tzManual);
+    conf.setTimeZoneStr("+00:00");
+    QDateTime antes = QDateTime::currentDateTimeUtc();
+    QDateTime agora = conf.Agora("SP");
+    QDateTime depois = QDateTime::currentDateTimeUtc();
+    QDateTime comoUtc(agora.date(), agora.time(), Qt::UTC);
+    EXPECT_LE(antes.addSecs(-1), comoUtc);
+    EXPECT_LE(comoUtc, depois.addSecs(1));
+}
+
+}  // namespace
