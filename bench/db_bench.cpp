@@ -84,8 +84,11 @@ BENCHMARK(BM_FactoryQueryFreshAttachment)->Unit(benchmark::kMicrosecond);
 void BM_Insert100kPrepared(benchmark::State& state) {
     auto& banco = Banco();
     for (auto _ : state) {
+        state.PauseTiming();
         Connection c(banco.params);
         c.ExecSQL("delete from BENCH_ROWS");
+        c.ExecScalar("select count(*) from BENCH_ROWS");  // collects the deleted rows
+        state.ResumeTiming();
         InserirLinhas(c);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
