@@ -1,7 +1,6 @@
 #include "platform/base/ini_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +9,12 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
 #include "platform/base/format_settings.h"
+#include "platform/base/locked_file.h"
 #include "platform/base/text_encoding.h"
 
 namespace platform::base {
@@ -175,84 +174,13 @@ QString ErrorText(int err) {
         QString("Não foi possível gravar o arquivo \"%1\": %2").arg(path, ErrorText(err)));
 }
 
-// An exclusive flock() on "<file>.lock", held for the life of the object. flock() locks
-// belong to the open file, so two objects in one process exclude each other too.
-class SideLock {
-public:
-    explicit SideLock(const QString& path) {
-        const QByteArray lockPath = QFile::encodeName(path + ".lock");
-        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) {
-            Fail(path, errno);
-        }
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                const int err = errno;
-                ::close(fd_);
-                Fail(path, err);
-            }
-        }
-    }
-    ~SideLock() { ::close(fd_); }  // closing releases the lock
-    SideLock(const SideLock&) = delete;
-    SideLock& operator=(const SideLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
-// Writes the bytes to a temporary file beside the target and renames it over the target,
-// so that a reader sees the old or the new file, never a half-written one.
+// A read-only file stays read-only: the rename would otherwise replace it.
 void ReplaceFile(const QString& path, const QByteArray& data) {
     const QByteArray target = QFile::encodeName(path);
-    struct stat st {};
-    const bool exists = ::stat(target.constData(), &st) == 0;
-    if (exists && ::access(target.constData(), W_OK) != 0) {
-        Fail(path, errno);  // a read-only file stays read-only
-    }
-    static std::atomic<unsigned> counter{0};
-    const QByteArray temp =
-        target + ".tmp." + QByteArray::number(::getpid()) + "." + QByteArray::number(counter++);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
         Fail(path, errno);
     }
-    auto failAndClean = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        Fail(path, err);
-    };
-    if (exists) {
-        if (::fchmod(fd, st.st_mode & 07777) != 0) {
-            failAndClean(errno);
-        }
-        // Keeps the owner when an administrator rewrites a user's file; failure is harmless.
-        [[maybe_unused]] int ignored = ::fchown(fd, st.st_uid, st.st_gid);
-    }
-    const char* p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failAndClean(errno);
-        }
-        p += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0) {
-        failAndClean(errno);
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.constData());
-        Fail(path, err);
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int err = errno;
-        ::unlink(temp.constData());
+    if (const int err = ReplaceFileAtomically(path, data)) {
         Fail(path, err);
     }
 }
@@ -272,7 +200,10 @@ QString WriteTarget(const QString& path) {
 template <typename Change>
 void Modify(const QString& path, Change change) {
     const QString target = WriteTarget(path);
-    SideLock lock(target);
+    SideFileLock lock(target + ".lock", 0666);
+    if (!lock.Held()) {
+        Fail(target, lock.Error());
+    }
     Document doc = Load(target);
     if (change(doc.lines)) {
         ReplaceFile(target, Serialize(doc));

@@ -14,30 +14,11 @@ namespace platform::db {
 
 using namespace Firebird;
 using base::Currency;
+using detail::kPow10;
 using detail::SlotDesc;
 using detail::Status;
 
 namespace {
-
-constexpr qint64 kPow10[] = {1,
-                             10,
-                             100,
-                             1000,
-                             10000,
-                             100000,
-                             1000000,
-                             10000000,
-                             100000000,
-                             1000000000,
-                             10000000000LL,
-                             100000000000LL,
-                             1000000000000LL,
-                             10000000000000LL,
-                             100000000000000LL,
-                             1000000000000000LL,
-                             10000000000000000LL,
-                             100000000000000000LL,
-                             1000000000000000000LL};
 
 template <typename T>
 T Get(const unsigned char* p) {

@@ -12,26 +12,6 @@ using platform::base::Currency;
 
 namespace {
 
-constexpr qint64 kPow10[] = {1,
-                             10,
-                             100,
-                             1000,
-                             10000,
-                             100000,
-                             1000000,
-                             10000000,
-                             100000000,
-                             1000000000,
-                             10000000000LL,
-                             100000000000LL,
-                             1000000000000LL,
-                             10000000000000LL,
-                             100000000000000LL,
-                             1000000000000000LL,
-                             10000000000000000LL,
-                             100000000000000000LL,
-                             1000000000000000000LL};
-
 [[noreturn]] void Refuse(const QString& name, const QString& why) {
     throw UsageError(QString("Valor inválido para o parâmetro %1: %2").arg(name, why));
 }

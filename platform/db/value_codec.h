@@ -14,6 +14,27 @@
 
 namespace platform::db::detail {
 
+// Powers of ten up to 10^18, for scaled integers of NUMERIC/DECIMAL columns.
+inline constexpr qint64 kPow10[] = {1LL,
+                                    10LL,
+                                    100LL,
+                                    1000LL,
+                                    10000LL,
+                                    100000LL,
+                                    1000000LL,
+                                    10000000LL,
+                                    100000000LL,
+                                    1000000000LL,
+                                    10000000000LL,
+                                    100000000000LL,
+                                    1000000000000LL,
+                                    10000000000000LL,
+                                    100000000000000LL,
+                                    1000000000000000LL,
+                                    10000000000000000LL,
+                                    100000000000000000LL,
+                                    1000000000000000000LL};
+
 // One column or parameter of a message.
 struct SlotDesc {
     unsigned type = 0;  // SQL_* without the nullable bit

@@ -1,7 +1,8 @@
 #include "platform/os/registry_file.h"
 
+#include "platform/base/locked_file.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,62 +90,6 @@ bool ParseValueLine(const QString& line, RegistryValue& value) {
     }
     value.type = RegistryValueType::Integer;
     value.number = static_cast<std::uint32_t>(number);
-    return true;
-}
-
-class FileLock {
-public:
-    explicit FileLock(const QString& path) {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~FileLock() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
-        }
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool Held() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-bool WriteAll(int fd, const QByteArray& data) {
-    const char* p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-bool ReplaceFile(const QString& path, const QByteArray& data) {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.constData(), target.constData()) != 0) {
-        ::unlink(temp.constData());
-        return false;
-    }
     return true;
 }
 
@@ -267,7 +212,7 @@ bool RegistryFile::Update(const std::function<bool(RegistryTree&)>& change) cons
         }
         ::chmod(QFile::encodeName(folder).constData(), 0700);  // per-user preferences
     }
-    FileLock lock(path_ + QStringLiteral(".lock"));
+    platform::base::SideFileLock lock(path_ + QStringLiteral(".lock"), 0600);
     if (!lock.Held()) {
         return false;
     }
@@ -275,7 +220,9 @@ bool RegistryFile::Update(const std::function<bool(RegistryTree&)>& change) cons
     if (!change(tree)) {
         return false;
     }
-    return ReplaceFile(path_, SerializeRegistry(tree).toUtf8());
+    // Per-user preferences: readable by their owner only.
+    return platform::base::ReplaceFileAtomically(path_, SerializeRegistry(tree).toUtf8(), 0600) ==
+           0;
 }
 
 }  // namespace platform::os

@@ -39,6 +39,22 @@ private:
     TConfigINI config_;
 };
 
+// Two transactional connections of the factory update one row: with "nowait" the second
+// fails at once with the lock conflict instead of waiting for the first.
+void SegundoEscritorFalhaNaHora(const ConnectionParams& params) {
+    ConfigTeste cfg(params);
+    TDtmConn dtm(cfg.Config());
+    auto primeira = CriarConexaoTransacional();
+    auto segunda = CriarConexaoTransacional();
+    primeira->StartTransaction();
+    primeira->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date");
+    segunda->StartTransaction();
+    EXPECT_THROW(segunda->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date"),
+                 platform::db::LockConflictError);
+    segunda->Rollback();
+    primeira->Rollback();
+}
+
 class DtmConnEmbarcadoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { banco_ = new testsupport::BancoTeste(); }
@@ -126,17 +142,7 @@ TEST_F(DtmConnEmbarcadoTest, FailingStatementLeavesNoConnectionBehind) {
 }
 
 TEST_F(DtmConnEmbarcadoTest, TwoWritersOnOneRowTheSecondFailsAtOnce) {
-    ConfigTeste cfg(banco_->Params());
-    TDtmConn dtm(cfg.Config());
-    auto primeira = CriarConexaoTransacional();
-    auto segunda = CriarConexaoTransacional();
-    primeira->StartTransaction();
-    primeira->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date");
-    segunda->StartTransaction();
-    EXPECT_THROW(segunda->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date"),
-                 platform::db::LockConflictError);
-    segunda->Rollback();
-    primeira->Rollback();
+    SegundoEscritorFalhaNaHora(banco_->Params());
 }
 
 // Over TCP against the local server of the test run.
@@ -174,17 +180,7 @@ TEST_F(DtmConnServidorTest, ChangingOnlyThePortRepointsTheNextQuery) {
 }
 
 TEST_F(DtmConnServidorTest, TwoWritersOnOneRowTheSecondFailsAtOnce) {
-    ConfigTeste cfg(banco_->Params());
-    TDtmConn dtm(cfg.Config());
-    auto primeira = CriarConexaoTransacional();
-    auto segunda = CriarConexaoTransacional();
-    primeira->StartTransaction();
-    primeira->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date");
-    segunda->StartTransaction();
-    EXPECT_THROW(segunda->ExecSQL("update TBCONTROLE set DTULTIMO_BKP = current_date"),
-                 platform::db::LockConflictError);
-    segunda->Rollback();
-    primeira->Commit();
+    SegundoEscritorFalhaNaHora(banco_->Params());
 }
 
 TEST_F(DtmConnServidorTest, WrongPasswordNamesTheAddressNotThePassword) {
