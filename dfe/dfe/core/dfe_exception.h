@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace dfe {
+
+// Base of the fiscal core's exceptions: an ordinary exception carrying a message.
+class EFxException : public std::runtime_error {
+public:
+    explicit EFxException(const QString& msg);
+    QString Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Every failure of the fiscal core.
+class EFxDFeException : public EFxException {
+public:
+    using EFxException::EFxException;
+    static EFxDFeException CreateDef(const QString& msg, int /*dummy*/) {
+        return EFxDFeException(msg);
+    }
+};
+
+// The certificate's private key cannot be exported.
+class EFxDFeExceptionNoPrivateKey : public EFxDFeException {
+public:
+    using EFxDFeException::EFxDFeException;
+};
+
+// A web-service call timed out.
+class EFxDFeExceptionTimeOut : public EFxDFeException {
+public:
+    using EFxDFeException::EFxDFeException;
+};
+
+// A stored enumeration value that is out of range.
+class EFxConversaoEnumeradoException : public EFxException {
+public:
+    using EFxException::EFxException;
+};
+
+}  // namespace dfe

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "dfe/security/core/dados_certificado.h"
+#include "dfe/security/core/ssl_types.h"
+
+namespace dfe {
+
+class TDFeSSL;
+
+// Crypto back-end: certificate loading and data, digests and signatures of byte strings.
+class TDFeSSLCryptClass {
+public:
+    explicit TDFeSSLCryptClass(TDFeSSL* owner);
+    virtual ~TDFeSSLCryptClass() = default;
+    virtual QString ClassName() const { return QStringLiteral("TDFeSSLCryptClass"); }
+
+    virtual void* GetCertContextWinApi() { return nullptr; }
+    virtual QByteArray GetCertPFXData();
+    virtual void CarregarCertificadoDeArquivoPFX();
+    virtual void CarregarCertificadoDeURLPFX();
+    virtual void CarregarCertificadoDeDadosPFX();
+    virtual void CarregarCertificadoDeNumeroSerie();
+    virtual void LerInfoCertificadoCarregado() {}
+    virtual void Clear();
+    virtual QString Versao() const { return QString(); }
+    virtual QByteArray CalcHash(const QByteArray& data, TSSLDgst digest, bool assina);
+    virtual bool ValidarHash(const QByteArray& data, TSSLDgst digest, const QByteArray& hash,
+                             bool assinado);
+    virtual QByteArray GerarCMSDestacado(const QByteArray& body);
+    virtual void DescarregarCertificado();
+    virtual QString SelecionarCertificado();
+    virtual void LerCertificadosStore();
+    virtual bool CarregarCertificadoPublico(const QByteArray& dadosX509Base64);
+
+    // Loads from the source of the owner by precedence URL, bytes, file, serial number.
+    void CarregarCertificado();
+    void CarregarCertificadoSeNecessario();
+    void CarregarDadosSeNecessario();
+
+    bool CertificadoLido() const { return certificadoLido_; }
+    TDadosCertificado& DadosCertificado() { return dados_; }
+    TListaCertificados& ListaCertificados() { return lista_; }
+    QString CertNumeroSerie();
+    QDateTime CertDataVenc();
+    QString CertIssuerName();
+    QString CertCertificadora();
+    QString CertSubjectName();
+    QString CertRazaoSocial();
+    QString CertCNPJ();
+    TSSLTipoCertificado CertTipo();
+
+protected:
+    [[noreturn]] void NaoSuportado(const char* operacao) const;
+    TDFeSSL* owner_;
+    bool certificadoLido_ = false;
+    TDadosCertificado dados_;
+    TListaCertificados lista_;
+};
+
+// HTTP back-end: one HTTPS request at a time.
+class TDFeSSLHttpClass {
+public:
+    explicit TDFeSSLHttpClass(TDFeSSL* owner);
+    virtual ~TDFeSSLHttpClass() = default;
+    virtual QString ClassName() const { return QStringLiteral("TDFeSSLHttpClass"); }
+    // A new back-end of the same class (used by the send thread).
+    virtual std::unique_ptr<TDFeSSLHttpClass> NovaInstancia(TDFeSSL* owner) const;
+
+    virtual void ConfigConnection();
+    virtual QString GetLastErrorDesc() const { return QString(); }
+    // Performs Method on URL with DataReq and HeaderReq; fills DataResp, HeaderResp and
+    // the codes. The base does no transfer.
+    virtual void Execute() { ConfigConnection(); }
+    // May be called from another thread while Execute runs.
+    virtual void Abortar() {}
+
+    void Clear();
+    void HTTPMethod(const QString& method, const QString& url);
+    // POST (or GET without content); raises EFxDFeException with the transport error text.
+    QString Enviar(const QString& conteudoXML, const QString& url, const QString& soapAction,
+                   const QString& mimeType, const QString& authorizationHeader,
+                   bool validateReturnCode);
+
+    QByteArray DataReq, DataResp;
+    QStringList HeaderReq, HeaderResp;  // "Name: value"
+    QString URL, Method, MimeType, SoapAction;
+    int HTTPResultCode() const { return httpResultCode_; }
+    int InternalErrorCode() const { return internalErrorCode_; }
+
+protected:
+    TDFeSSL* owner_;
+    int httpResultCode_ = 0;
+    int internalErrorCode_ = 0;
+};
+
+// XML-signing back-end: enveloped signature, signature check, schema validation.
+class TDFeSSLXmlSignClass {
+public:
+    explicit TDFeSSLXmlSignClass(TDFeSSL* owner) : owner_(owner) {}
+    virtual ~TDFeSSLXmlSignClass() = default;
+    virtual QString ClassName() const { return QStringLiteral("TDFeSSLXmlSignClass"); }
+    virtual QString Assinar(const QString& conteudoXML, const QString& docElement,
+                            const QString& infElement, const QString& signatureNode,
+                            const QString& selectionNamespaces, const QString& idSignature,
+                            const QString& idAttr, const QString& idSignatureValue);
+    virtual bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro);
+    virtual bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
+                                     const QString& infElement, const QString& signatureNode,
+                                     const QString& selectionNamespaces, const QString& idSignature,
+                                     const QString& idAttr);
+    // Digest named by the SignatureMethod of a signed XML.
+    TSSLDgst ObterDigestAlgorithm(const QString& conteudoXML) const;
+
+protected:
+    TDFeSSL* owner_;
+};
+
+// Stand-ins for back-ends that this build does not have yet: every operation raises
+// "... não disponível ..." instead of pretending to work.
+class TDFeSSLCryptIndisponivel : public TDFeSSLCryptClass {
+public:
+    TDFeSSLCryptIndisponivel(TDFeSSL* owner, QString nome)
+        : TDFeSSLCryptClass(owner), nome_(std::move(nome)) {}
+    QString ClassName() const override { return nome_; }
+    void CarregarCertificadoDeDadosPFX() override;
+    void CarregarCertificadoDeNumeroSerie() override;
+    QByteArray CalcHash(const QByteArray&, TSSLDgst, bool) override;
+    bool ValidarHash(const QByteArray&, TSSLDgst, const QByteArray&, bool) override;
+    QByteArray GerarCMSDestacado(const QByteArray&) override;
+    QString SelecionarCertificado() override;
+    void LerCertificadosStore() override;
+    bool CarregarCertificadoPublico(const QByteArray&) override;
+
+private:
+    QString nome_;
+};
+
+class TDFeSSLHttpIndisponivel : public TDFeSSLHttpClass {
+public:
+    TDFeSSLHttpIndisponivel(TDFeSSL* owner, QString nome)
+        : TDFeSSLHttpClass(owner), nome_(std::move(nome)) {}
+    QString ClassName() const override { return nome_; }
+    std::unique_ptr<TDFeSSLHttpClass> NovaInstancia(TDFeSSL* owner) const override {
+        return std::make_unique<TDFeSSLHttpIndisponivel>(owner, nome_);
+    }
+    void Execute() override;
+    QString GetLastErrorDesc() const override;
+
+private:
+    QString nome_;
+};
+
+class TDFeSSLXmlSignIndisponivel : public TDFeSSLXmlSignClass {
+public:
+    TDFeSSLXmlSignIndisponivel(TDFeSSL* owner, QString nome)
+        : TDFeSSLXmlSignClass(owner), nome_(std::move(nome)) {}
+    QString ClassName() const override { return nome_; }
+    QString Assinar(const QString&, const QString&, const QString&, const QString&, const QString&,
+                    const QString&, const QString&, const QString&) override;
+    bool Validar(const QString&, const QString&, QString& msgErro) override;
+    bool VerificarAssinatura(const QString&, QString& msgErro, const QString&, const QString&,
+                             const QString&, const QString&, const QString&) override;
+
+private:
+    QString nome_;
+};
+
+[[noreturn]] void RaiseIndisponivel(const QString& operacao, const QString& backEnd);
+
+}  // namespace dfe

@@ -1,0 +1,648 @@
+#include "dfe/xml/core/xml_document.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <QFile>
+#include <QIODevice>
+#include <QStringDecoder>
+
+#include <mutex>
+
+#include "dfe/xml/core/xml_conversoes.h"
+
+namespace dfe {
+
+namespace {
+
+const xmlChar* X(const QByteArray& b) {
+    return reinterpret_cast<const xmlChar*>(b.constData());
+}
+
+QByteArray U(const QString& s) {
+    return s.toUtf8();
+}
+
+// Text read from libxml2: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
+QString FromXml(const xmlChar* s) {
+    if (!s)
+        return QString();
+    const QByteArray bytes(reinterpret_cast<const char*>(s));
+    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+QString TakeXml(xmlChar* s) {
+    QString text = FromXml(s);
+    if (s)
+        xmlFree(s);
+    return text;
+}
+
+QString LastError() {
+    const xmlError* err = xmlGetLastError();
+    if (!err || !err->message)
+        return QString();
+    return QString::fromUtf8(err->message).trimmed();
+}
+
+void EnsureLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+}
+
+// Clears every reference to a namespace declaration below (and at) a node before the
+// declaration is freed, so that no node keeps a dangling pointer.
+void ForgetNsInSubtree(xmlNodePtr node, xmlNsPtr ns) {
+    if (node->type == XML_ELEMENT_NODE) {
+        if (node->ns == ns)
+            node->ns = nullptr;
+        for (xmlAttrPtr a = node->properties; a; a = a->next) {
+            if (a->ns == ns)
+                a->ns = nullptr;
+        }
+    }
+    if (node->type == XML_ENTITY_REF_NODE)
+        return;
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        ForgetNsInSubtree(c, ns);
+}
+
+void UnlinkNsDef(xmlNodePtr node, xmlNsPtr ns) {
+    xmlNsPtr* link = &node->nsDef;
+    while (*link) {
+        if (*link == ns) {
+            *link = ns->next;
+            ns->next = nullptr;
+            return;
+        }
+        link = &(*link)->next;
+    }
+}
+
+QByteArray Dump(xmlNodePtr node) {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer)
+        return QByteArray();
+    QByteArray out;
+    xmlSaveCtxtPtr ctxt =
+        xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_EMPTY | XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    if (ctxt) {
+        xmlSaveTree(ctxt, node);
+        xmlSaveClose(ctxt);
+        out = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                         xmlBufferLength(buffer));
+    }
+    xmlBufferFree(buffer);
+    return out;
+}
+
+}  // namespace
+
+xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
+    EnsureLibrary();
+    erro.clear();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) {
+        erro = QStringLiteral("Não foi possível carregar a biblioteca LibXml2.");
+        return nullptr;
+    }
+    // Options per call: no network, no DTD loading or validation, no entity substitution,
+    // and the parser's messages kept off stderr.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.constData(), xml.size(), nullptr, nullptr, options);
+    if (!doc || !ctxt->wellFormed) {
+        const xmlError* err = xmlCtxtGetLastError(ctxt);
+        erro = err && err->message ? QString::fromUtf8(err->message).trimmed() : LastError();
+        if (doc)
+            xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
+// ---- lists ----
+
+TFxXmlNode* TFxXMLNodeList::Find(const QString& name) const {
+    for (const auto& item : items_) {
+        if (item->Name() == name)
+            return item.get();
+    }
+    return nullptr;
+}
+
+TFxXmlNodeArray TFxXMLNodeList::FindAll(const QString& name) const {
+    TFxXmlNodeArray result;
+    for (const auto& item : items_) {
+        if (item->Name() == name)
+            result.push_back(item.get());
+    }
+    return result;
+}
+
+TFxXmlNode* TFxXMLNodeList::FindAnyNs(const QString& name) const {
+    for (const auto& item : items_) {
+        if (item->LocalName() == name)
+            return item.get();
+    }
+    return nullptr;
+}
+
+TFxXmlNodeArray TFxXMLNodeList::FindAllAnyNs(const QString& name) const {
+    TFxXmlNodeArray result;
+    for (const auto& item : items_) {
+        if (item->LocalName() == name)
+            result.push_back(item.get());
+    }
+    return result;
+}
+
+void TFxXMLNodeList::Remove(TFxXmlNode* item) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->get() == item) {
+            items_.erase(it);
+            return;
+        }
+    }
+    throw EFxXmlException(QStringLiteral("Item não se encontra na lista."));
+}
+
+TFxXmlAttribute* TFxXMLAttributeList::Item(const QString& name) const {
+    for (const auto& item : items_) {
+        if (item->Name() == name)
+            return item.get();
+    }
+    return nullptr;
+}
+
+void TFxXMLAttributeList::Remove(TFxXmlAttribute* item) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->get() == item) {
+            if (item->attr_)
+                xmlRemoveProp(item->attr_);
+            items_.erase(it);
+            return;
+        }
+    }
+    throw EFxXmlException(QStringLiteral("Item não se encontra na lista."));
+}
+
+TFxXmlNamespace* TFxXMLNamespaceList::Add(const QString& ns, const QString& prefix) {
+    const QByteArray href = U(ns);
+    const QByteArray pre = U(prefix.trimmed());
+    xmlNsPtr decl = xmlNewNs(parent_->XmlNode(), X(href), pre.isEmpty() ? nullptr : X(pre));
+    if (!decl)
+        throw EFxXmlException(QStringLiteral("Erro ao adicionar namespace"));
+    xmlSetNs(parent_->XmlNode(), decl);
+    items_.push_back(std::make_unique<TFxXmlNamespace>(parent_, decl));
+    return items_.back().get();
+}
+
+void TFxXMLNamespaceList::Remove(TFxXmlNamespace* item) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->get() == item) {
+            xmlNodePtr node = parent_->XmlNode();
+            UnlinkNsDef(node, item->ns_);
+            ForgetNsInSubtree(node, item->ns_);
+            xmlFreeNs(item->ns_);
+            items_.erase(it);
+            return;
+        }
+    }
+    throw EFxXmlException(QStringLiteral("Item não se encontra na lista."));
+}
+
+// ---- attribute and namespace ----
+
+QString TFxXmlAttribute::Name() const {
+    if (!attr_)
+        return QString();
+    QString name = FromXml(attr_->name);
+    if (attr_->ns && attr_->ns->prefix)
+        name = FromXml(attr_->ns->prefix) + QLatin1Char(':') + name;
+    return name;
+}
+
+void TFxXmlAttribute::SetName(const QString& name) {
+    if (name.isEmpty())
+        throw EFxXmlException(QStringLiteral("O nome do atributo não pode ser vazio."));
+    const QByteArray value = U(Content());
+    xmlNodePtr element = parent_->XmlNode();
+    xmlRemoveProp(attr_);
+    attr_ = xmlSetProp(element, X(U(name)), X(value));
+}
+
+QString TFxXmlAttribute::Content() const {
+    return attr_ ? TakeXml(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr_))) : QString();
+}
+
+void TFxXmlAttribute::SetContent(const QString& content) {
+    if (!attr_)
+        return;
+    xmlNodePtr element = parent_->XmlNode();
+    attr_ = attr_->ns ? xmlSetNsProp(element, attr_->ns, attr_->name, X(U(content)))
+                      : xmlSetProp(element, attr_->name, X(U(content)));
+}
+
+QString TFxXmlNamespace::Prefixo() const {
+    return FromXml(ns_->prefix);
+}
+
+void TFxXmlNamespace::SetPrefixo(const QString& prefix) {
+    if (ns_->prefix)
+        xmlFree(const_cast<xmlChar*>(ns_->prefix));
+    const QByteArray p = U(prefix.trimmed());
+    ns_->prefix = p.isEmpty() ? nullptr : xmlStrdup(X(p));
+}
+
+QString TFxXmlNamespace::Content() const {
+    return FromXml(ns_->href);
+}
+
+void TFxXmlNamespace::SetContent(const QString& uri) {
+    if (ns_->href)
+        xmlFree(const_cast<xmlChar*>(ns_->href));
+    ns_->href = xmlStrdup(X(U(uri)));
+}
+
+// ---- node ----
+
+TFxXmlNode::TFxXmlNode(TFxXmlDocument* xmlDoc, xmlNodePtr xmlNode)
+    : node_(xmlNode),
+      doc_(xmlDoc),
+      namespaces_(this),
+      children_(this),
+      attributes_(this),
+      nsEnum_(&namespaces_),
+      childEnum_(&children_),
+      attrEnum_(&attributes_) {
+    if (!xmlDoc)
+        throw EFxXmlException(QStringLiteral("XmlDocument não pode ser nulo."));
+    if (!xmlNode)
+        throw EFxXmlException(QStringLiteral("XmlNode não pode ser nulo."));
+    Mirror();
+}
+
+void TFxXmlNode::Mirror() {
+    // The children of an entity reference belong to the entity declaration.
+    if (node_->type != XML_ENTITY_REF_NODE && node_->type != XML_ATTRIBUTE_NODE) {
+        for (xmlNodePtr c = node_->children; c; c = c->next)
+            children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, c));
+    }
+    if (node_->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = node_->properties; a; a = a->next) {
+            if (a->type == XML_ATTRIBUTE_NODE)
+                attributes_.items_.push_back(std::make_unique<TFxXmlAttribute>(this, a));
+        }
+        for (xmlNsPtr ns = node_->nsDef; ns; ns = ns->next)
+            namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(this, ns));
+    }
+}
+
+void TFxXmlNode::SyncChildren() {
+    if (node_->type == XML_ENTITY_REF_NODE)
+        return;
+    std::vector<std::unique_ptr<TFxXmlNode>> old;
+    old.swap(children_.items_);
+    for (xmlNodePtr c = node_->children; c; c = c->next) {
+        std::unique_ptr<TFxXmlNode> wrapper;
+        for (auto& w : old) {
+            if (w && w->node_ == c) {
+                wrapper = std::move(w);
+                break;
+            }
+        }
+        if (!wrapper)
+            wrapper = std::make_unique<TFxXmlNode>(doc_, c);
+        children_.items_.push_back(std::move(wrapper));
+    }
+    // Wrappers whose node libxml2 merged away no longer own anything.
+    for (auto& w : old) {
+        if (w)
+            w->Release();
+    }
+}
+
+xmlNodePtr TFxXmlNode::Release() {
+    xmlNodePtr n = node_;
+    for (auto& c : children_.items_)
+        c->Release();
+    children_.items_.clear();
+    for (auto& a : attributes_.items_)
+        a->attr_ = nullptr;
+    attributes_.items_.clear();
+    namespaces_.items_.clear();
+    node_ = nullptr;
+    return n;
+}
+
+TFxXmlNode::~TFxXmlNode() {
+    if (!node_)
+        return;
+    // The children free their own nodes; attributes and declarations go with the node.
+    children_.items_.clear();
+    attributes_.items_.clear();
+    namespaces_.items_.clear();
+    xmlUnlinkNode(node_);
+    xmlFreeNode(node_);
+}
+
+QString TFxXmlNode::Name() const {
+    if (!node_)
+        return QString();
+    QString name = FromXml(node_->name);
+    if (node_->type == XML_ELEMENT_NODE && node_->ns && node_->ns->prefix)
+        name = FromXml(node_->ns->prefix) + QLatin1Char(':') + name;
+    return name;
+}
+
+void TFxXmlNode::SetName(const QString& name) {
+    if (name.isEmpty())
+        throw EFxXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
+    xmlNodeSetName(node_, X(U(name)));
+}
+
+QString TFxXmlNode::LocalName() const {
+    const QString name = Name();
+    const int colon = name.indexOf(QLatin1Char(':'));
+    return colon >= 0 ? name.mid(colon + 1) : name;
+}
+
+TFxXmlNodeType TFxXmlNode::NodeType() const {
+    const int t = node_ ? static_cast<int>(node_->type) : 0;
+    return t >= 1 && t <= 21 ? static_cast<TFxXmlNodeType>(t) : TFxXmlNodeType::ntUnknown;
+}
+
+QString TFxXmlNode::Content() const {
+    return TakeXml(xmlNodeGetContent(node_));
+}
+
+void TFxXmlNode::SetContent(const QString& content) {
+    const int start = content.indexOf(QLatin1String("<![CDATA["));
+    if (start >= 0) {
+        const int from = start + 9;
+        int end = content.indexOf(QLatin1String("]]>"), from);
+        if (end < 0)
+            end = content.size();
+        AppendChild(doc_->CreateCDATA(content.mid(from, end - from)));
+        return;
+    }
+    xmlNodeAddContent(node_, X(U(content)));
+    SyncChildren();
+}
+
+void TFxXmlNode::SetText(const QString& content) {
+    for (auto& c : children_.items_) {
+        if (c->node_ && c->node_->type == XML_TEXT_NODE) {
+            children_.Remove(c.get());
+            break;
+        }
+    }
+    xmlNodePtr text = xmlNewDocText(doc_->XmlDoc(), X(U(content)));
+    AppendChild(std::make_unique<TFxXmlNode>(doc_, text));
+}
+
+QByteArray TFxXmlNode::OuterXmlBytes() const {
+    return Dump(node_);
+}
+
+QString TFxXmlNode::OuterXml() const {
+    return QString::fromUtf8(Dump(node_));
+}
+
+QString TFxXmlNode::InnerXml() const {
+    QByteArray out;
+    for (const auto& c : children_.items_)
+        out += Dump(c->node_);
+    return QString::fromUtf8(out);
+}
+
+TFxXmlNode* TFxXmlNode::AddChild(const QString& name, const QString& ns, const QString& prefix) {
+    return AppendChild(doc_->CreateElement(name, ns, prefix));
+}
+
+TFxXmlNode* TFxXmlNode::AppendChild(std::unique_ptr<TFxXmlNode> node) {
+    if (!node || !node->node_)
+        return nullptr;
+    xmlNodePtr original = node->node_;
+    xmlNodePtr added = xmlAddChild(node_, original);
+    if (!added)
+        return nullptr;
+    if (added != original) {
+        // libxml2 merged a text node into the last child and freed the given one.
+        node->Release();
+        SyncChildren();
+        for (auto& c : children_.items_) {
+            if (c->node_ == added)
+                return c.get();
+        }
+        return nullptr;
+    }
+    node->doc_ = doc_;
+    children_.items_.push_back(std::move(node));
+    return children_.items_.back().get();
+}
+
+void TFxXmlNode::ImportXml(const QString& xml) {
+    if (xml.isEmpty())
+        return;
+    QString erro;
+    xmlDocPtr temp = ParseXmlSeguro("<a>" + xml.toUtf8() + "</a>", erro);
+    if (!temp)
+        throw EFxXmlException(erro);
+    xmlNodePtr wrapper = xmlDocGetRootElement(temp);
+    for (xmlNodePtr c = wrapper ? wrapper->children : nullptr; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        xmlNodePtr copy = xmlDocCopyNode(c, doc_->XmlDoc(), 1);
+        if (copy)
+            AppendChild(std::make_unique<TFxXmlNode>(doc_, copy));
+    }
+    xmlFreeDoc(temp);
+}
+
+void TFxXmlNode::SetAttribute(const QString& name, const QString& content) {
+    xmlAttrPtr attr = xmlSetProp(node_, X(U(name)), X(U(content)));
+    if (!attr)
+        throw EFxXmlException(QStringLiteral("Erro ao adicionar atributo"));
+    for (const auto& a : attributes_.items_) {
+        if (a->attr_ == attr)
+            return;
+    }
+    attributes_.items_.push_back(std::make_unique<TFxXmlAttribute>(this, attr));
+}
+
+void TFxXmlNode::SetNamespace(const QString& href, const QString& prefix) {
+    if (href.trimmed().isEmpty())
+        throw EFxXmlException(QStringLiteral("Erro Namespace não pode ser vazio ou nulo"));
+    const QByteArray pre = U(prefix.trimmed());
+    xmlNsPtr ns = xmlNewNs(node_, X(U(href)), pre.isEmpty() ? nullptr : X(pre));
+    if (!ns)
+        throw EFxXmlException(QStringLiteral("Erro ao adicionar namespace"));
+    namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(this, ns));
+}
+
+bool TFxXmlNode::GetNextChild(TFxXmlNode*& item) {
+    const bool ok = childEnum_.MoveNext();
+    item = ok ? childEnum_.GetCurrent() : nullptr;
+    return ok;
+}
+
+bool TFxXmlNode::GetNextAttribute(TFxXmlAttribute*& item) {
+    const bool ok = attrEnum_.MoveNext();
+    item = ok ? attrEnum_.GetCurrent() : nullptr;
+    return ok;
+}
+
+bool TFxXmlNode::GetNextNamespace(TFxXmlNamespace*& item) {
+    const bool ok = nsEnum_.MoveNext();
+    item = ok ? nsEnum_.GetCurrent() : nullptr;
+    return ok;
+}
+
+int TFxXmlNode::AsInteger() const {
+    const QString text = Content();
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EFxException(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+    return v;
+}
+
+double TFxXmlNode::AsDouble() const {
+    const QString text = Content();
+    const auto v = TextoParaDoublePonto(text);
+    if (!v)
+        throw EFxException(
+            QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(text));
+    return *v;
+}
+
+QDateTime TFxXmlNode::AsDateTime(const QString& format) const {
+    return StringToDateTimeFx(Content(), format);
+}
+
+QDate TFxXmlNode::AsDate(const QString& format) const {
+    return AsDateTime(format).date();
+}
+
+QTime TFxXmlNode::AsTime(const QString& format) const {
+    return AsDateTime(format).time();
+}
+
+// ---- document ----
+
+TFxXmlDocument::TFxXmlDocument(const QString& name, const QString& ns, const QString& prefix)
+    : saveOptions_(TSaveOption::xmlsoFormat | TSaveOption::xmlsoAsXML) {
+    EnsureLibrary();
+    doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (!name.isEmpty()) {
+        auto root = CreateElement(name);
+        if (!ns.isEmpty())
+            root->SetNamespace(ns, prefix);
+        SetRoot(std::move(root));
+    }
+}
+
+TFxXmlDocument::~TFxXmlDocument() {
+    root_.reset();
+    if (doc_)
+        xmlFreeDoc(doc_);
+}
+
+QString TFxXmlDocument::Name() const {
+    return doc_ ? QString::fromUtf8(doc_->name) : QString();
+}
+
+void TFxXmlDocument::SetRoot(std::unique_ptr<TFxXmlNode> root) {
+    root_.reset();
+    if (!root)
+        return;
+    root->doc_ = this;
+    xmlDocSetRootElement(doc_, root->node_);
+    root_ = std::move(root);
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlDocument::CreateElement(const QString& name, const QString& ns,
+                                                          const QString& prefix) {
+    if (name.isEmpty())
+        throw EFxXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
+    xmlNodePtr node = xmlNewDocNode(doc_, nullptr, X(U(name)), nullptr);
+    auto element = std::make_unique<TFxXmlNode>(this, node);
+    if (!ns.isEmpty())
+        element->SetNamespace(ns, prefix);
+    return element;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlDocument::CreateCDATA(const QString& content) {
+    const QByteArray bytes = U(content);
+    xmlNodePtr node = xmlNewCDataBlock(doc_, X(bytes), bytes.size());
+    return std::make_unique<TFxXmlNode>(this, node);
+}
+
+void TFxXmlDocument::Clear() {
+    root_.reset();
+}
+
+QByteArray TFxXmlDocument::Xml() const {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer)
+        throw EFxXmlException(LastError());
+    const int options = static_cast<int>(saveOptions_) | XML_SAVE_NO_EMPTY;
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, "UTF-8", options);
+    if (!ctxt) {
+        xmlBufferFree(buffer);
+        throw EFxXmlException(LastError());
+    }
+    const long saved = xmlSaveDoc(ctxt, doc_);
+    const int closed = xmlSaveClose(ctxt);
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                   xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    if (saved < 0 || closed < 0)
+        throw EFxXmlException(LastError());
+    return out;
+}
+
+void TFxXmlDocument::SaveToFile(const QString& fileName) const {
+    const QByteArray bytes = Xml();
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw EFxXmlException(file.errorString());
+}
+
+void TFxXmlDocument::SaveToStream(QIODevice& stream) const {
+    stream.write(Xml());
+}
+
+void TFxXmlDocument::LoadFromXml(const QByteArray& xml) {
+    QString erro;
+    xmlDocPtr parsed = ParseXmlSeguro(xml, erro);
+    if (!parsed)
+        throw EFxXmlException(erro);
+    root_.reset();
+    xmlFreeDoc(doc_);
+    doc_ = parsed;
+    xmlNodePtr rootNode = xmlDocGetRootElement(doc_);
+    if (!rootNode)
+        throw EFxXmlException(LastError());
+    root_ = std::make_unique<TFxXmlNode>(this, rootNode);
+}
+
+void TFxXmlDocument::LoadFromFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFxXmlException(file.errorString());
+    LoadFromXml(file.readAll());
+}
+
+void TFxXmlDocument::LoadFromStream(QIODevice& stream) {
+    LoadFromXml(stream.readAll());
+}
+
+}  // namespace dfe

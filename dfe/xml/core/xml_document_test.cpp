@@ -1,0 +1,237 @@
+#include "dfe/xml/core/xml_document.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+namespace dfe {
+namespace {
+
+TEST(TFxXmlDocument, BuildsAndSerialisesWithDefaultNamespaceAndAttributeOrder) {
+    TFxXmlDocument doc("NFe", "http://www.portalfiscal.inf.br/nfe");
+    doc.SetSaveOptions(TSaveOption::xmlsoNoDecl);
+    TFxXmlNode* inf = doc.Root()->AddChild("infNFe");
+    inf->SetAttribute("versao", "4.00");
+    inf->SetAttribute("Id", "NFe123");
+    inf->AddChild("xNome")->SetContent("Ação & <Cia> \"x\"");
+    inf->AddChild("vazio");
+    EXPECT_EQ(doc.Xml(),
+              "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+              "Id=\"NFe123\"><xNome>Ação &amp; &lt;Cia&gt; \"x\"</xNome><vazio></vazio>"
+              "</infNFe></NFe>\n");
+    EXPECT_EQ(inf->Childrens().Find("xNome")->Content(), "Ação & <Cia> \"x\"");
+}
+
+TEST(TFxXmlDocument, PrefixedNamespaceKeepsElementNameAndFormatIndents) {
+    TFxXmlDocument doc("Signature", "http://www.w3.org/2000/09/xmldsig#", "ds");
+    doc.Root()->AddChild("SignedInfo")->AddChild("Reference");
+    const QByteArray formatted = doc.Xml();  // default options: format output, as XML
+    EXPECT_EQ(formatted,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\">\n"
+              "  <SignedInfo>\n    <Reference></Reference>\n  </SignedInfo>\n</Signature>\n");
+    doc.SetSaveOptions(TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoNoEmpty);
+    EXPECT_EQ(doc.Xml(),
+              "<Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+              "<Reference></Reference></SignedInfo></Signature>\n");
+}
+
+TEST(TFxXmlDocument, CDataContentAndAttributeEscaping) {
+    TFxXmlDocument doc("r");
+    TFxXmlNode* n = doc.Root()->AddChild("qr");
+    n->SetContent("antes <![CDATA[https://x?a=1&b=<2>]]> depois");
+    ASSERT_EQ(n->Childrens().Count(), 1);
+    EXPECT_EQ(n->Childrens()[0]->NodeType(), TFxXmlNodeType::ntCData);
+    EXPECT_EQ(n->Content(), "https://x?a=1&b=<2>");
+    doc.Root()->SetAttribute("a", "1 & \"2\" <3>");
+    EXPECT_EQ(doc.Root()->OuterXml(),
+              "<r a=\"1 &amp; &quot;2&quot; &lt;3&gt;\"><qr><![CDATA[https://x?a=1&b=<2>]]>"
+              "</qr></r>");
+}
+
+TEST(TFxXmlNode, ContentAppendsAndJoinsDescendants) {
+    TFxXmlDocument doc("r");
+    TFxXmlNode* a = doc.Root()->AddChild("a");
+    a->SetContent("um");
+    a->SetContent("dois");
+    doc.Root()->AddChild("b")->SetContent("tres");
+    EXPECT_EQ(a->Content(), "umdois");
+    EXPECT_EQ(doc.Root()->Content(), "umdoistres");
+    a->SetText("novo");
+    EXPECT_EQ(a->Content(), "novo");
+    EXPECT_EQ(a->Childrens().Count(), 1);
+    EXPECT_EQ(doc.Root()->InnerXml(), "<a>novo</a><b>tres</b>");
+}
+
+TEST(TFxXmlDocument, ParsesFindsRemovesAndKeepsUtf8) {
+    TFxXmlDocument doc;
+    doc.LoadFromXml(
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                   "<nfe:r xmlns:nfe=\"urn:x\"><nfe:a>ç</nfe:a><b/><a>2</a>"
+                   "<c k=\"v\"/></nfe:r>"));
+    TFxXmlNode* root = doc.Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), "nfe:r");
+    EXPECT_EQ(root->LocalName(), "r");
+    EXPECT_EQ(root->Childrens().Find("a")->Content(), "2");
+    EXPECT_EQ(root->Childrens().Find("nfe:a")->Content(), "ç");
+    EXPECT_EQ(root->Childrens().FindAnyNs("a")->Content(), "ç");
+    EXPECT_EQ(root->Childrens().FindAllAnyNs("a").size(), 2u);
+    EXPECT_EQ(root->Childrens().Find("c")->Attributes().Item("k")->Content(), "v");
+    EXPECT_EQ(root->Namespaces().ItemAt(0)->Content(), "urn:x");
+
+    root->Childrens().Remove(root->Childrens()[0]);
+    EXPECT_EQ(root->Childrens().Count(), 3);
+    EXPECT_EQ(root->Childrens()[0]->Name(), "b");
+    EXPECT_THROW(root->Childrens().Remove(nullptr), EFxXmlException);
+    doc.SetSaveOptions(TSaveOption::xmlsoNoDecl);
+    EXPECT_EQ(doc.Xml(), "<nfe:r xmlns:nfe=\"urn:x\"><b></b><a>2</a><c k=\"v\"></c></nfe:r>\n");
+    // Non-ASCII text stays as UTF-8 bytes, never as character references.
+    TFxXmlDocument other("r");
+    other.Root()->SetContent("São João");
+    EXPECT_TRUE(other.Xml().contains("São João"));
+}
+
+TEST(TFxXmlDocument, ParseErrorsRaiseAndKeepTheDocument) {
+    TFxXmlDocument doc("old");
+    EXPECT_THROW(doc.LoadFromXml(QByteArray("<a><b></a>")), EFxXmlException);
+    ASSERT_NE(doc.Root(), nullptr);
+    EXPECT_EQ(doc.Root()->Name(), "old");
+    EXPECT_THROW(doc.LoadFromXml(QByteArray("texto sem raiz")), EFxXmlException);
+}
+
+TEST(TFxXmlNode, ImportXmlAppendsElementsOnly) {
+    TFxXmlDocument doc("r");
+    doc.Root()->ImportXml("texto<x>1</x> meio <y a=\"b\"><z/></y>fim");
+    ASSERT_EQ(doc.Root()->Childrens().Count(), 2);
+    EXPECT_EQ(doc.Root()->Childrens()[0]->Name(), "x");
+    EXPECT_EQ(doc.Root()->Childrens()[1]->Childrens()[0]->Name(), "z");
+    EXPECT_EQ(doc.Root()->OuterXml(), "<r><x>1</x><y a=\"b\"><z></z></y></r>");
+}
+
+TEST(TFxXmlNode, ErrorsAndEnumerators) {
+    TFxXmlDocument doc("r");
+    EXPECT_THROW(doc.Root()->SetName(""), EFxXmlException);
+    EXPECT_THROW(doc.Root()->SetNamespace("  "), EFxXmlException);
+    EXPECT_THROW(TFxXmlNode(nullptr, doc.Root()->XmlNode()), EFxXmlException);
+    EXPECT_THROW(TFxXmlNode(&doc, nullptr), EFxXmlException);
+    doc.Root()->AddChild("a");
+    doc.Root()->AddChild("b");
+    QStringList names;
+    TFxXmlNode* item = nullptr;
+    while (doc.Root()->GetNextChild(item))
+        names << item->Name();
+    while (doc.Root()->GetNextChild(item))  // starts again after the end
+        names << item->Name();
+    EXPECT_EQ(names, QStringList({"a", "b", "a", "b"}));
+}
+
+TEST(TFxXmlNode, AsDoubleReadsPointWhateverTheLocale) {
+    TFxXmlDocument doc;
+    doc.LoadFromXml(QByteArray("<r><v>1234.56</v><w>12,5</w><d>2025-03-04T10:11:12-03:00</d></r>"));
+    EXPECT_DOUBLE_EQ(doc.Root()->Childrens().Find("v")->AsDouble(), 1234.56);
+    EXPECT_THROW(doc.Root()->Childrens().Find("w")->AsDouble(), EFxException);
+    EXPECT_EQ(doc.Root()->Childrens().Find("d")->AsDateTime(),
+              QDateTime(QDate(2025, 3, 4), QTime(10, 11, 12)));
+}
+
+// Parsing a received file must neither read local files through an external entity or a
+// DTD nor reach the network.
+class XmlParseSafety : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        secretPath_ = dir_.filePath("segredo.txt");
+        QFile f(secretPath_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CONTEUDO-SECRETO");
+        f.close();
+        QFile dtd(dir_.filePath("externo.dtd"));
+        ASSERT_TRUE(dtd.open(QIODevice::WriteOnly));
+        dtd.write(
+            "<!ATTLIST r padrao CDATA \"VALOR-DO-DTD\">"
+            "<!ENTITY ext SYSTEM \"file://" +
+            secretPath_.toUtf8() + "\">");
+        dtd.close();
+    }
+    QTemporaryDir dir_;
+    QString secretPath_;
+};
+
+TEST_F(XmlParseSafety, ExternalEntityIsNotRead) {
+    const QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY ext SYSTEM \"file://" +
+                           secretPath_.toUtf8() + "\">]><r><a>&ext;</a></r>";
+    TFxXmlDocument doc;
+    doc.LoadFromXml(xml);
+    EXPECT_FALSE(doc.Root()->Content().contains("SECRETO"));
+    EXPECT_FALSE(doc.Root()->OuterXml().contains("SECRETO"));
+    EXPECT_FALSE(doc.Xml().contains("SECRETO"));
+}
+
+TEST_F(XmlParseSafety, ExternalDtdIsNotLoaded) {
+    const QByteArray xml =
+        "<!DOCTYPE r SYSTEM \"file://" + dir_.filePath("externo.dtd").toUtf8() + "\"><r>x</r>";
+    TFxXmlDocument doc;
+    doc.LoadFromXml(xml);
+    EXPECT_EQ(doc.Root()->Attributes().Count(), 0);
+    EXPECT_FALSE(doc.Xml().contains("VALOR-DO-DTD"));
+}
+
+TEST_F(XmlParseSafety, NetworkIsNeverTouched) {
+    httplib::Server server;
+    std::atomic<int> hits{0};
+    server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_content("<!ENTITY ext \"REDE\">", "application/xml-dtd");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { server.listen_after_bind(); });
+    struct Stop {
+        httplib::Server& s;
+        std::thread& t;
+        ~Stop() {
+            s.stop();
+            t.join();
+        }
+    } stop{server, thread};
+    const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
+    const QByteArray xml = "<!DOCTYPE r SYSTEM \"" + base + "/a.dtd\" [<!ENTITY net SYSTEM \"" +
+                           base + "/b.xml\">]><r>&net;</r>";
+    {
+        TFxXmlDocument doc;
+        EXPECT_NO_THROW(doc.LoadFromXml(xml));
+        ASSERT_NE(doc.Root(), nullptr);
+        EXPECT_FALSE(doc.Root()->Content().contains("REDE"));
+    }
+    // A request the parser might have sent would be served before this one.
+    httplib::Client client("127.0.0.1", port);
+    ASSERT_TRUE(client.Get("/check"));
+    EXPECT_EQ(hits.load(), 1);
+}
+
+TEST(TFxXmlDocument, SaveAndLoadFileAndStream) {
+    QTemporaryDir dir;
+    TFxXmlDocument doc("r");
+    doc.Root()->AddChild("a")->SetContent("é");
+    const QString path = dir.filePath("x.xml");
+    doc.SaveToFile(path);
+    TFxXmlDocument back;
+    back.LoadFromFile(path);
+    EXPECT_EQ(back.Root()->Childrens().Find("a")->Content(), "é");
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    back.SaveToStream(buffer);
+    buffer.seek(0);
+    TFxXmlDocument third;
+    third.LoadFromStream(buffer);
+    EXPECT_EQ(third.Root()->Childrens().Find("a")->Content(), "é");
+}
+
+}  // namespace
+}  // namespace dfe

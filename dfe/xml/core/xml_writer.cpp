@@ -1,0 +1,371 @@
+#include "dfe/xml/core/xml_writer.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+#include <cstdio>
+
+#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/xml/core/xml_base.h"
+#include "platform/base/currency.h"
+
+namespace dfe {
+
+namespace {
+
+using platform::base::Currency;
+
+// Adds one to a string of decimal digits.
+QString Incrementar(QString digits) {
+    for (int i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] == QLatin1Char('9')) {
+            digits[i] = QLatin1Char('0');
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+    }
+    return QLatin1Char('1') + digits;
+}
+
+int CasasDe(TFxTipoCampo tipo) {
+    switch (tipo) {
+        case TFxTipoCampo::tcDe2:
+            return 2;
+        case TFxTipoCampo::tcDe3:
+            return 3;
+        case TFxTipoCampo::tcDe4:
+            return 4;
+        case TFxTipoCampo::tcDe5:
+            return 5;
+        case TFxTipoCampo::tcDe6:
+            return 6;
+        case TFxTipoCampo::tcDe7:
+            return 7;
+        case TFxTipoCampo::tcDe8:
+            return 8;
+        case TFxTipoCampo::tcDe10:
+            return 10;
+        default:
+            return -1;
+    }
+}
+
+QDateTime ComoDataHora(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<QDateTime>())
+        return v.toDateTime();
+    if (v.metaType() == QMetaType::fromType<QDate>())
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.metaType() == QMetaType::fromType<QTime>())
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
+    return v.toDateTime();
+}
+
+// The zero date of the layouts (and no date at all) counts as empty.
+bool DataVazia(const QDate& d) {
+    return !d.isValid() || d == QDate(1899, 12, 30);
+}
+
+QString PadLeft(const QString& s, int size) {
+    return s.size() < size ? QString(size - s.size(), QLatin1Char('0')) + s : s;
+}
+
+bool SoDigitos(const QString& s) {
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
+                           bool suprimirDecimais, bool* ehZero) {
+    QString intPart, fracPart;
+    bool negativo = false;
+    if (valor.metaType() == QMetaType::fromType<Currency>()) {
+        const qint64 raw = valor.value<Currency>().Raw();
+        negativo = raw < 0;
+        const quint64 a = negativo ? static_cast<quint64>(-(raw + 1)) + 1 : quint64(raw);
+        intPart = QString::number(a / 10000);
+        fracPart = QStringLiteral("%1").arg(a % 10000, 4, 10, QLatin1Char('0'));
+    } else {
+        bool ok = false;
+        double d = valor.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            d = 0;
+        negativo = std::signbit(d);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17e", std::fabs(d));  // 18 significant digits
+        const QString s = QString::fromLatin1(buf);
+        const int ePos = s.indexOf(QLatin1Char('e'));
+        const QString digits = s.left(ePos).remove(QLatin1Char('.'));
+        const int point = s.mid(ePos + 1).toInt() + 1;  // digits before the decimal point
+        if (point <= 0) {
+            intPart = QStringLiteral("0");
+            fracPart = QString(-point, QLatin1Char('0')) + digits;
+        } else if (point >= digits.size()) {
+            intPart = digits + QString(point - digits.size(), QLatin1Char('0'));
+        } else {
+            intPart = digits.left(point);
+            fracPart = digits.mid(point);
+        }
+    }
+    fracPart = fracPart.leftJustified(casas + 1, QLatin1Char('0'));
+    const bool arredondaCima = fracPart[casas] >= QLatin1Char('5');
+    QString kept = intPart + fracPart.left(casas);
+    if (arredondaCima)
+        kept = Incrementar(kept);
+    intPart = kept.left(kept.size() - casas);
+    fracPart = kept.right(casas);
+    while (intPart.size() > 1 && intPart[0] == QLatin1Char('0'))
+        intPart.remove(0, 1);
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
+    const bool zero = !intPart.contains(QRegularExpression("[1-9]")) &&
+                      !fracPart.contains(QRegularExpression("[1-9]"));
+    if (ehZero)
+        *ehZero = zero;
+    QString text = intPart;
+    const bool inteiro = !fracPart.contains(QRegularExpression("[1-9]"));
+    if (casas > 0 && !(suprimirDecimais && inteiro))
+        text += decimalChar + fracPart;
+    if (negativo && !zero)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+TFxXmlWriter::TFxXmlWriter() : document_(std::make_unique<TFxXmlDocument>()) {
+    document_->SetSaveOptions(TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoNoEmpty);
+}
+
+TFxXmlWriter::~TFxXmlWriter() = default;
+
+void TFxXmlWriter::Init() {
+    if (!opcoes_)
+        opcoes_ = CriarOpcoes();
+    if (!opcoes_)
+        opcoes_ = std::make_unique<TFxXmlWriterOptions>();
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::CreateElement(const QString& tag, const QString& ns,
+                                                        const QString& prefix) {
+    const QString name = prefixoPadrao_.isEmpty() ? tag : prefixoPadrao_ + QLatin1Char(':') + tag;
+    return document_->CreateElement(name, ns, prefix);
+}
+
+void TFxXmlWriter::AdicionarAlerta(const QString& id, const QString& tag, const QString& mensagem,
+                                   const QString& descricao) {
+    if (mensagem.trimmed().isEmpty())
+        return;
+    Init();
+    QString line = opcoes_->FormatoAlerta;
+    line.replace(QLatin1String("%TAG%"), tag);
+    line.replace(QLatin1String("%ID%"), id);
+    line.replace(QLatin1String("%MSG%"), mensagem);
+    line.replace(QLatin1String("%DESCRICAO%"), descricao.trimmed());
+    alertas_.append(line);
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QString& idIn,
+                                                  const QString& tagIn, int min, int max,
+                                                  int ocorrencia, const QVariant& valor,
+                                                  const QString& descricao, bool parseTexto,
+                                                  const QString& atributoIn) {
+    if (ocorrencia < 0)
+        return nullptr;
+    Init();
+    const TFxXmlWriterOptions& op = *opcoes_;
+    const QString id = idIn.trimmed();
+    const QString tag = tagIn.trimmed();
+    const QString atributo = atributoIn.trimmed();
+
+    QString conteudo;
+    bool vazio = false;
+    using T = TFxTipoCampo;
+    const int casas = CasasDe(tipo);
+    if (casas > 0) {
+        bool zero = false;
+        conteudo = FormatarDecimalXml(valor, casas, op.DecimalChar, op.SuprimirDecimais, &zero);
+        if (!op.SuprimirDecimais) {
+            ++min;
+            ++max;
+        }
+        conteudo = PadLeft(conteudo, min);
+        vazio = zero && ocorrencia == 0;
+    } else {
+        switch (tipo) {
+            case T::tcStr:
+            case T::tcEsp:
+                conteudo = valor.toString().trimmed();
+                vazio = conteudo.isEmpty();
+                if (tipo == T::tcEsp && !SoDigitos(conteudo))
+                    AdicionarAlerta(id, tag, QStringLiteral("Conteúdo inválido"), descricao);
+                break;
+            case T::tcStrOrig:
+                conteudo = valor.toString();
+                vazio = conteudo.isEmpty();
+                break;
+            case T::tcNumStr:
+                conteudo = PadLeft(valor.toString().trimmed(), min);
+                vazio = valor.toString().trimmed().isEmpty();
+                break;
+            case T::tcInt:
+            case T::tcInt64: {
+                bool ok = false;
+                const QString t = valor.toString().trimmed();
+                qint64 n = 0;
+                if (tipo == T::tcInt) {
+                    const int v = t.toInt(&ok);
+                    n = ok ? v : 0;
+                } else {
+                    const qint64 v = t.toLongLong(&ok);
+                    n = ok ? v : 0;
+                }
+                conteudo = QString::number(n);
+                vazio = conteudo == QLatin1String("0") && ocorrencia == 0;
+                conteudo = PadLeft(conteudo, min);
+                break;
+            }
+            case T::tcDat:
+            case T::tcDatCFe:
+            case T::tcDatVcto:
+            case T::tcDatHor: {
+                const QDateTime dt = ComoDataHora(valor);
+                vazio = DataVazia(dt.date());
+                if (!vazio) {
+                    if (tipo == T::tcDat)
+                        conteudo = dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+                    else if (tipo == T::tcDatCFe)
+                        conteudo = dt.date().toString(QStringLiteral("yyyyMMdd"));
+                    else if (tipo == T::tcDatVcto)
+                        conteudo = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+                    else
+                        conteudo = dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+                }
+                break;
+            }
+            case T::tcHor:
+            case T::tcHorCFe: {
+                const QTime t = ComoDataHora(valor).time();
+                vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
+                if (!vazio)
+                    conteudo = t.toString(tipo == T::tcHor ? QStringLiteral("HH:mm:ss")
+                                                           : QStringLiteral("HHmmss"));
+                break;
+            }
+            case T::tcBool:
+                conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+                break;
+            default:  // tcDe1, tcDatHorCFe, tcDatUSA, tcBoolStr, tcDatBol: not formatted
+                break;
+        }
+    }
+
+    QString mensagem;
+    const int tamanho = static_cast<int>(conteudo.size());
+    if (ocorrencia == 1 && vazio && min > 0)
+        mensagem = QStringLiteral("Nenhum valor informado");
+    else if (tamanho < min && tamanho >= 2)
+        mensagem = QStringLiteral("Tamanho menor que o mínimo permitido");
+    if (tamanho > max)
+        mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
+    if (!mensagem.isEmpty() && mensagem != QLatin1String("Nenhum valor informado") && !vazio)
+        mensagem += QStringLiteral(" [") + valor.toString() + QLatin1Char(']');
+    AdicionarAlerta(id, tag, mensagem, descricao);
+
+    if (op.SomenteValidar)
+        return nullptr;
+    if (vazio)
+        return ocorrencia == 1 ? CreateElement(tag) : nullptr;
+
+    auto element = CreateElement(tag);
+    element->SetContent(parseTexto ? TratarTextoNo(conteudo, op) : conteudo);
+    if (!atributo.isEmpty()) {
+        const int eq = atributo.indexOf(QLatin1Char('='));
+        const QString name = (eq >= 0 ? atributo.left(eq) : atributo).trimmed();
+        const QString value = eq >= 0 ? atributo.mid(eq + 1).trimmed() : QString();
+        element->SetAttribute(name, value);
+    }
+    return element;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNodeCNPJCPF(const QString& idCNPJ,
+                                                         const QString& idCPF,
+                                                         const QString& documento, bool obrigatorio,
+                                                         bool preencherZeros) {
+    QString doc = SomenteAlfanumericos(documento.trimmed());
+    int n = static_cast<int>(doc.size());
+    const int ocorrencia = obrigatorio ? 1 : 0;
+    std::unique_ptr<TFxXmlNode> result;
+    if (n == 0 || n > 11) {
+        if (preencherZeros && n != 14 && (obrigatorio || n > 0)) {
+            doc = PadLeft(doc, 14).left(14);
+            n = 14;
+        }
+        result =
+            AddNode(TFxTipoCampo::tcStr, idCNPJ, QStringLiteral("CNPJ"), 0, 14, ocorrencia, doc);
+        if (n > 0 && !ValidarCNPJ(doc).isEmpty())
+            AdicionarAlerta(idCNPJ, QStringLiteral("CNPJ"), QStringLiteral("Conteúdo inválido"),
+                            QStringLiteral("CNPJ"));
+    } else {
+        if (preencherZeros && n != 11) {
+            doc = PadLeft(doc, 11);
+            n = 11;
+        }
+        result = AddNode(TFxTipoCampo::tcStr, idCPF, QStringLiteral("CPF"), 0, 11, ocorrencia, doc);
+        if (!ValidarCPF(doc).isEmpty())
+            AdicionarAlerta(idCPF, QStringLiteral("CPF"), QStringLiteral("Conteúdo inválido"),
+                            QStringLiteral("CPF"));
+    }
+    if (n != 0 && n != 11 && n != 14)
+        AdicionarAlerta(idCNPJ + QLatin1Char('-') + idCPF, QStringLiteral("CNPJ-CPF"),
+                        QStringLiteral("Conteúdo inválido"), QStringLiteral("CNPJ/CPF"));
+    return result;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNodeCNPJ(const QString& id, const QString& cnpj,
+                                                      int codigoPais, bool obrigatorio) {
+    if (codigoPais != 1058)
+        return AddNode(TFxTipoCampo::tcStr, id, QStringLiteral("CNPJ"), 0, 0, 1, QString());
+    const QString doc = SomenteAlfanumericos(cnpj.trimmed());
+    auto result = AddNode(TFxTipoCampo::tcStr, id, QStringLiteral("CNPJ"), 14, 14,
+                          obrigatorio ? 1 : 0, doc, QStringLiteral("CNPJ(MF)"));
+    if (!ValidarCNPJ(doc).isEmpty())
+        AdicionarAlerta(id, QStringLiteral("CNPJ"), QStringLiteral("Conteúdo inválido"),
+                        QStringLiteral("CNPJ(MF)"));
+    return result;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::GerarSignature(const TSignature& signature) {
+    auto sig = CreateElement(QStringLiteral("Signature"), QString::fromLatin1(kNsXmlDSig));
+    TFxXmlNode* signedInfo = sig->AppendChild(CreateElement(QStringLiteral("SignedInfo")));
+    const auto metodo = [&](TFxXmlNode* parent, const QString& name, const char* alg) {
+        TFxXmlNode* n = parent->AppendChild(CreateElement(name));
+        n->SetAttribute(QStringLiteral("Algorithm"), QString::fromLatin1(alg));
+        return n;
+    };
+    metodo(signedInfo, QStringLiteral("CanonicalizationMethod"), kAlgC14N);
+    metodo(signedInfo, QStringLiteral("SignatureMethod"), kAlgRsaSha1);
+    TFxXmlNode* reference = signedInfo->AppendChild(CreateElement(QStringLiteral("Reference")));
+    reference->SetAttribute(QStringLiteral("URI"), signature.URI);
+    TFxXmlNode* transforms = reference->AppendChild(CreateElement(QStringLiteral("Transforms")));
+    metodo(transforms, QStringLiteral("Transform"), kAlgEnveloped);
+    metodo(transforms, QStringLiteral("Transform"), kAlgC14N);
+    metodo(reference, QStringLiteral("DigestMethod"), kAlgSha1);
+    reference->AppendChild(CreateElement(QStringLiteral("DigestValue")))
+        ->SetContent(signature.DigestValue);
+    sig->AppendChild(CreateElement(QStringLiteral("SignatureValue")))
+        ->SetContent(signature.SignatureValue);
+    sig->AppendChild(CreateElement(QStringLiteral("KeyInfo")))
+        ->AppendChild(CreateElement(QStringLiteral("X509Data")))
+        ->AppendChild(CreateElement(QStringLiteral("X509Certificate")))
+        ->SetContent(signature.X509Certificate);
+    return sig;
+}
+
+}  // namespace dfe

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/signature.h"
+#include "dfe/xml/core/xml_document.h"
+#include "dfe/xml/core/xml_writer_options.h"
+
+namespace dfe {
+
+// Base of every fiscal XML writer. Values never raise: each size, occurrence and content
+// problem becomes a line of ListaDeAlertas; the family decides whether that stops it.
+// The writer's document has no XML declaration and writes empty elements as a start and
+// an end tag.
+class TFxXmlWriter {
+public:
+    TFxXmlWriter();
+    virtual ~TFxXmlWriter();
+    TFxXmlWriter(const TFxXmlWriter&) = delete;
+    TFxXmlWriter& operator=(const TFxXmlWriter&) = delete;
+
+    TFxXmlDocument& Document() { return *document_; }
+    QStringList& ListaDeAlertas() { return alertas_; }
+    const QStringList& ListaDeAlertas() const { return alertas_; }
+    QString PrefixoPadrao() const { return prefixoPadrao_; }
+    void SetPrefixoPadrao(const QString& p) { prefixoPadrao_ = p; }
+    TFxXmlWriterOptions& Opcoes() { return *opcoes_; }
+
+    // A detached element named tag, or PrefixoPadrao + ":" + tag.
+    virtual std::unique_ptr<TFxXmlNode> CreateElement(const QString& tag,
+                                                      const QString& ns = QString(),
+                                                      const QString& prefix = QString());
+    // The central tag writer. ocorrencia: 0 optional, 1 mandatory, negative writes nothing.
+    // atributo: "name=value" or empty. Returns the detached element or null.
+    virtual std::unique_ptr<TFxXmlNode> AddNode(TFxTipoCampo tipo, const QString& id,
+                                                const QString& tag, int min, int max,
+                                                int ocorrencia, const QVariant& valor,
+                                                const QString& descricao = QString(),
+                                                bool parseTexto = true,
+                                                const QString& atributo = QString());
+    std::unique_ptr<TFxXmlNode> AddNodeCNPJCPF(const QString& idCNPJ, const QString& idCPF,
+                                               const QString& documento, bool obrigatorio = true,
+                                               bool preencherZeros = true);
+    std::unique_ptr<TFxXmlNode> AddNodeCNPJ(const QString& id, const QString& cnpj,
+                                            int codigoPais = 1058, bool obrigatorio = true);
+    void AdicionarAlerta(const QString& id, const QString& tag, const QString& mensagem,
+                         const QString& descricao = QString());
+    std::unique_ptr<TFxXmlNode> GerarSignature(const TSignature& signature);
+    virtual QString ObterNomeArquivo() const { return QString(); }
+    virtual bool GerarXml() = 0;
+
+protected:
+    // Each family's options; called once by Init().
+    virtual std::unique_ptr<TFxXmlWriterOptions> CriarOpcoes() = 0;
+    // Family constructors call this once (a virtual cannot be reached from the base
+    // constructor).
+    void Init();
+
+private:
+    QStringList alertas_;
+    std::unique_ptr<TFxXmlDocument> document_;
+    std::unique_ptr<TFxXmlWriterOptions> opcoes_;
+    QString prefixoPadrao_;
+};
+
+// The content text a field kind gives a value, with the writer's decimal rules (first 18
+// significant digits, half away from zero). Exposed for the family writers.
+QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
+                           bool suprimirDecimais, bool* ehZero = nullptr);
+
+}  // namespace dfe
