@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/fxutil/cpf_cnpj.h"
+
 #include <QString>
 
-// Check digits of CPF and CNPJ (the CNPJ may carry upper-case letters in its first twelve
-// positions). Each answers an error text, empty when the number is valid.
 namespace dfe {
 
-QString ValidarCNPJ(const QString& cnpj);
-QString ValidarCPF(const QString& cpf);
+// The check digits of CPF and CNPJ (alphanumeric CNPJ included) are the utility layer's;
+// each answers an error text, empty when the number is valid.
+using platform::fxutil::ValidarCNPJ;
+using platform::fxutil::ValidarCPF;
+
 // Letters and digits only, upper case.
 QString SomenteAlfanumericos(const QString& text);
 
