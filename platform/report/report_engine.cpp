@@ -1,0 +1,712 @@
+#include "platform/report/report_engine.h"
+
+#include <QBuffer>
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "platform/report/display_format.h"
+#include "platform/report/report_painter.h"
+
+namespace platform::report {
+namespace {
+
+// A piece of a text template: a literal or a reference in brackets.
+struct Token {
+    bool reference = false;
+    QString text;     // literal text, or the whole reference name
+    QString dataset;  // "DS" of "[DS.FIELD]"
+    QString field;    // "FIELD" of "[DS.FIELD]", or the name itself
+};
+
+std::vector<Token> ParseTemplate(const QString& text) {
+    std::vector<Token> tokens;
+    QString literal;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == '[' && i + 1 < text.size() && text.at(i + 1) == '[') {
+            literal += '[';
+            i += 2;
+            continue;
+        }
+        if (c == '[') {
+            const qsizetype end = text.indexOf(']', i + 1);
+            if (end < 0) {
+                literal += text.mid(i);
+                break;
+            }
+            if (!literal.isEmpty()) {
+                tokens.push_back(Token{false, literal, {}, {}});
+                literal.clear();
+            }
+            Token t;
+            t.reference = true;
+            t.text = text.mid(i + 1, end - i - 1).trimmed();
+            const qsizetype dot = t.text.indexOf('.');
+            if (dot > 0) {
+                t.dataset = t.text.left(dot).trimmed();
+                t.field = t.text.mid(dot + 1).trimmed();
+                if (t.field.size() >= 2 && t.field.startsWith('"') && t.field.endsWith('"')) {
+                    t.field = t.field.mid(1, t.field.size() - 2);
+                }
+            } else {
+                t.field = t.text;
+            }
+            tokens.push_back(std::move(t));
+            i = end + 1;
+            continue;
+        }
+        literal += c;
+        ++i;
+    }
+    if (!literal.isEmpty()) {
+        tokens.push_back(Token{false, literal, {}, {}});
+    }
+    return tokens;
+}
+
+// Running value of one aggregate.
+struct Accumulator {
+    const Aggregate* definition = nullptr;
+    const ReportDataset* dataset = nullptr;
+    int field = -1;
+    qlonglong count = 0;
+    enum class Kind { None, Integer, Money, Real } kind = Kind::None;
+    qlonglong integer = 0;
+    Currency money;
+    double real = 0;
+    QVariant min, max;
+
+    void Add(const QVariant& v) {
+        if (definition->kind == AggregateKind::Count) {
+            ++count;
+            return;
+        }
+        if (v.isNull() || !v.isValid()) {
+            return;
+        }
+        ++count;
+        if (definition->kind == AggregateKind::Min || definition->kind == AggregateKind::Max) {
+            QVariant& slot = definition->kind == AggregateKind::Min ? min : max;
+            const bool better =
+                !slot.isValid() ||
+                (IsNumericValue(v) && IsNumericValue(slot)
+                     ? (definition->kind == AggregateKind::Min
+                            ? NumericValue(v) < NumericValue(slot)
+                            : NumericValue(v) > NumericValue(slot))
+                     : (definition->kind == AggregateKind::Min
+                            ? QVariant::compare(v, slot) == QPartialOrdering::Less
+                            : QVariant::compare(v, slot) == QPartialOrdering::Greater));
+            if (better) {
+                slot = v;
+            }
+            return;
+        }
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            if (kind == Kind::Real) {
+                real += v.value<Currency>().ToDouble();
+            } else {
+                if (kind == Kind::Integer) {
+                    money = Currency::FromInt(integer);
+                }
+                kind = Kind::Money;
+                money += v.value<Currency>();
+            }
+        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            if (kind == Kind::Money) {
+                real = money.ToDouble();
+            } else if (kind == Kind::Integer) {
+                real = static_cast<double>(integer);
+            }
+            kind = Kind::Real;
+            real += v.toDouble();
+        } else {
+            const qlonglong n = v.toLongLong();
+            if (kind == Kind::Money) {
+                money += Currency::FromInt(n);
+            } else if (kind == Kind::Real) {
+                real += static_cast<double>(n);
+            } else {
+                kind = Kind::Integer;
+                integer += n;
+            }
+        }
+    }
+
+    QVariant Sum() const {
+        switch (kind) {
+            case Kind::Money:
+                return QVariant::fromValue(money);
+            case Kind::Real:
+                return real;
+            default:
+                return integer;
+        }
+    }
+
+    QVariant Value() const {
+        switch (definition->kind) {
+            case AggregateKind::Count:
+                return count;
+            case AggregateKind::Sum:
+                return Sum();
+            case AggregateKind::Min:
+                return min;
+            case AggregateKind::Max:
+                return max;
+            case AggregateKind::Average:
+                if (count == 0) {
+                    return 0.0;
+                }
+                if (kind == Kind::Money) {
+                    return QVariant::fromValue(money / count);
+                }
+                return (kind == Kind::Real ? real : static_cast<double>(integer)) /
+                       static_cast<double>(count);
+        }
+        return {};
+    }
+};
+
+struct Scope {
+    std::vector<Accumulator> accumulators;
+};
+
+struct RowRef {
+    const ReportDataset* dataset = nullptr;
+    int row = -1;
+    int line = 0;
+};
+
+struct RepeatBand {
+    const Band* band;
+    BandKind kind;
+};
+
+class Preparer : public BandContext {
+public:
+    Preparer(std::shared_ptr<const ReportDefinition> definition, const ReportData& data,
+             const PrepareOptions& options)
+        : def_(std::move(definition)), data_(data), options_(options) {}
+
+    PreparedReport Run() {
+        const ReportDefinition& d = *def_;
+        bottomLimit_ = d.page.height - d.page.marginBottom - d.pageFooter.height;
+        reportScope_ = MakeScope(d.aggregates, FirstMasterDataset());
+        pageScope_ = MakeScope(d.pageAggregates, FirstMasterDataset());
+        StartPage();
+        for (const DataBand& master : d.masters) {
+            const ReportDataset* ds = Dataset(master.dataset);
+            QVector<int> rows(ds->RowCount());
+            std::iota(rows.begin(), rows.end(), 0);
+            PrintDataBand(master, ds, rows);
+        }
+        EmitBand(d.summary, BandKind::Summary);
+        if (d.pageFooterOnLastPage) {
+            EmitPageFooter();
+        }
+        return PreparedReport(def_, std::move(pages_), std::move(rows_));
+    }
+
+    // BandContext
+    QVariant Field(const QString& name) const override {
+        Token t = ParseTemplate("[" + name + "]").front();
+        return ResolveValue(t);
+    }
+    QString Variable(const QString& name) const override { return data_.variables.value(name); }
+    int Page() const override { return static_cast<int>(pages_.size()); }
+
+private:
+    const ReportDataset* FirstMasterDataset() const {
+        return def_->masters.empty() ? nullptr : Dataset(def_->masters.front().dataset);
+    }
+
+    const ReportDataset* Dataset(const QString& name) const {
+        const auto it = data_.datasets.constFind(name.toUpper());
+        if (it == data_.datasets.constEnd() || !*it) {
+            throw ReportError(QString("Conjunto de dados \"%1\" não informado.").arg(name));
+        }
+        return it->get();
+    }
+
+    Scope MakeScope(const std::vector<Aggregate>& aggregates, const ReportDataset* fallback) const {
+        Scope scope;
+        for (const Aggregate& a : aggregates) {
+            Accumulator acc;
+            acc.definition = &a;
+            acc.dataset = a.dataset.isEmpty() ? fallback : Dataset(a.dataset);
+            if (!acc.dataset) {
+                throw ReportError(QString("Total \"%1\" sem conjunto de dados.").arg(a.name));
+            }
+            if (a.kind != AggregateKind::Count || !a.field.isEmpty()) {
+                acc.field = acc.dataset->FieldIndex(a.field);
+                if (acc.field < 0) {
+                    throw ReportError(
+                        QString("Campo \"%1\" do total \"%2\" ausente.").arg(a.field, a.name));
+                }
+            }
+            scope.accumulators.push_back(acc);
+        }
+        return scope;
+    }
+
+    // Adds a row to the totals of the report and of the open bands and groups, or (page) to
+    // the page totals, which take the row only once its band has its page.
+    void Accumulate(const ReportDataset* ds, int row, bool page) {
+        if (measuring_) {
+            return;
+        }
+        auto add = [&](Scope& scope) {
+            for (Accumulator& acc : scope.accumulators) {
+                if (acc.dataset == ds) {
+                    acc.Add(acc.field >= 0 ? ds->Value(row, acc.field) : QVariant(1));
+                }
+            }
+        };
+        if (page) {
+            add(pageScope_);
+            return;
+        }
+        add(reportScope_);
+        for (Scope& s : scopes_) {
+            add(s);
+        }
+    }
+
+    const Accumulator* FindAggregate(const QString& name) const {
+        auto find = [&](const Scope& scope) -> const Accumulator* {
+            for (const Accumulator& acc : scope.accumulators) {
+                if (acc.definition->name.compare(name, Qt::CaseInsensitive) == 0) {
+                    return &acc;
+                }
+            }
+            return nullptr;
+        };
+        if (inPageBand_) {
+            if (const Accumulator* a = find(pageScope_)) {
+                return a;
+            }
+        }
+        for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
+            if (const Accumulator* a = find(*it)) {
+                return a;
+            }
+        }
+        if (const Accumulator* a = find(pageScope_)) {
+            return a;
+        }
+        return find(reportScope_);
+    }
+
+    // The value of a reference other than the page count.
+    QVariant ResolveValue(const Token& t) const {
+        const QString& n = t.text;
+        if (n.compare("Page#", Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(pages_.size());
+        }
+        if (n.compare("Date", Qt::CaseInsensitive) == 0) {
+            return data_.printedAt.date();
+        }
+        if (n.compare("Time", Qt::CaseInsensitive) == 0) {
+            return data_.printedAt.time();
+        }
+        if (n.compare("Line#", Qt::CaseInsensitive) == 0) {
+            return rowStack_.empty() ? 0 : rowStack_.back().line;
+        }
+        if (!t.dataset.isEmpty()) {
+            const ReportDataset* ds = Dataset(t.dataset);
+            const int f = ds->FieldIndex(t.field);
+            if (f < 0) {
+                throw ReportError(
+                    QString("Campo \"%1\" ausente do conjunto \"%2\".").arg(t.field, ds->Name()));
+            }
+            for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
+                if (it->dataset == ds && it->row >= 0) {
+                    return ds->Value(it->row, f);
+                }
+            }
+            // A dataset no band walks (a company header) shows its first row.
+            return ds->RowCount() > 0 ? ds->Value(0, f) : QVariant();
+        }
+        if (const Accumulator* a = FindAggregate(n)) {
+            return a->Value();
+        }
+        for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
+            const int f = it->dataset->FieldIndex(n);
+            if (f >= 0 && it->row >= 0) {
+                return it->dataset->Value(it->row, f);
+            }
+        }
+        const auto var = data_.variables.constFind(n);
+        if (var != data_.variables.constEnd()) {
+            return *var;
+        }
+        throw ReportError(QString("Referência desconhecida no relatório: [%1].").arg(n));
+    }
+
+    const std::vector<Token>& Tokens(const Element& e) {
+        auto it = templates_.find(&e);
+        if (it == templates_.end()) {
+            it = templates_.emplace(&e, ParseTemplate(e.text)).first;
+        }
+        return it->second;
+    }
+
+    // Resolves an element's template; single holds the raw value of a lone reference.
+    ResolvedText Resolve(const Element& e, QVariant* single) {
+        ResolvedText out;
+        const auto& tokens = Tokens(e);
+        for (const Token& t : tokens) {
+            if (!t.reference) {
+                out.text += t.text;
+                continue;
+            }
+            if (t.text.compare("TotalPages#", Qt::CaseInsensitive) == 0) {
+                out.totalPagesAt.push_back(out.text.size());
+                continue;
+            }
+            const QVariant v = ResolveValue(t);
+            if (single && tokens.size() == 1) {
+                *single = v;
+            }
+            if (v.typeId() == QMetaType::QString) {
+                // Variables and text fields are printed as they are (only the edit mask).
+                out.text += e.editMask.isEmpty()
+                                ? v.toString()
+                                : FormatMaskText(e.editMask, v.toString(), def_->formats);
+            } else {
+                out.text += FormatDisplayValue(v, e.displayFormat, e.editMask, def_->formats);
+            }
+        }
+        return out;
+    }
+
+    struct ResolvedElement {
+        const Element* element;
+        ResolvedText text;
+        QVariant value;
+        double height;
+    };
+
+    std::vector<ResolvedElement> ResolveBand(const Band& band, double* height) {
+        std::vector<ResolvedElement> out;
+        out.reserve(band.elements.size());
+        double h = band.height;
+        for (const Element& e : band.elements) {
+            ResolvedElement r{&e, {}, {}, e.rect.height()};
+            if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode ||
+                (e.kind == ElementKind::Picture && !e.text.isEmpty())) {
+                r.text = Resolve(e, &r.value);
+            }
+            if (e.kind == ElementKind::Text && e.stretch) {
+                const double needed =
+                    MeasureTextHeight(e.style, e.rect.width(), r.text.With(0)) + 0.5;
+                r.height = std::max(e.rect.height(), needed);
+                h = std::max(h, e.rect.top() + r.height);
+            }
+            out.push_back(std::move(r));
+        }
+        *height = h;
+        return out;
+    }
+
+    bool PageIsFresh() const { return curY_ <= contentTop_ + 1e-9; }
+
+    // Prints a band at the current position, going to a new page first when it does not fit.
+    void EmitBand(const Band& band, BandKind kind, bool allowBreak = true) {
+        if (band.IsEmpty()) {
+            return;
+        }
+        if (band.printWhen && !band.printWhen(*this)) {
+            return;
+        }
+        if (measuring_) {
+            double h = 0;
+            ResolveBand(band, &h);
+            measured_ += h;
+            return;
+        }
+        if (allowBreak && band.startNewPage && !PageIsFresh()) {
+            NewPage();
+        }
+        double height = 0;
+        auto resolved = ResolveBand(band, &height);
+        if (allowBreak && curY_ + height > bottomLimit_ + 1e-9 && !PageIsFresh()) {
+            NewPage();
+            resolved = ResolveBand(band, &height);  // [Page#] and the like changed
+        }
+        Place(resolved, kind, curY_);
+        curY_ += height;
+    }
+
+    void Place(std::vector<ResolvedElement>& resolved, BandKind kind, double top) {
+        const double left = def_->page.marginLeft;
+        PreparedPage& page = pages_.back();
+        const bool exportable = kind != BandKind::Title && kind != BandKind::PageHeader &&
+                                kind != BandKind::PageFooter &&
+                                (kind != BandKind::ColumnHeader || !columnHeaderExported_);
+        if (kind == BandKind::ColumnHeader) {
+            columnHeaderExported_ = true;
+        }
+        ExportRow row;
+        row.kind = kind;
+        for (ResolvedElement& r : resolved) {
+            const Element& e = *r.element;
+            PreparedItem item;
+            item.element = &e;
+            QRectF rect = e.rect.translated(left, top);
+            if (e.kind == ElementKind::Text && e.stretch) {
+                rect.setHeight(r.height);
+            }
+            item.rect = rect;
+            if (e.kind == ElementKind::Barcode) {
+                const QString data = r.text.With(0);
+                if (!data.isEmpty()) {
+                    item.barcode =
+                        std::make_shared<const BarcodeSymbol>(EncodeBarcode(e.barcodeType, data));
+                }
+            } else if (e.kind == ElementKind::Picture) {
+                if (e.text.isEmpty()) {
+                    item.picture = e.picture;
+                } else if (r.value.typeId() == QMetaType::QImage) {
+                    item.picture = r.value.value<QImage>();
+                } else if (r.value.typeId() == QMetaType::QByteArray) {
+                    item.picture = QImage::fromData(r.value.toByteArray());
+                }
+            }
+            if (exportable && e.kind == ElementKind::Text) {
+                row.cells.push_back(ExportCell{&e, rect.left(), r.value, r.text});
+            }
+            item.value = std::move(r.value);
+            item.text = std::move(r.text);
+            page.items.push_back(std::move(item));
+        }
+        if (exportable && !row.cells.empty()) {
+            std::stable_sort(row.cells.begin(), row.cells.end(),
+                             [](const ExportCell& a, const ExportCell& b) { return a.x < b.x; });
+            rows_.push_back(std::move(row));
+        }
+    }
+
+    void StartPage() {
+        const ReportDefinition& d = *def_;
+        pages_.emplace_back();
+        curY_ = d.page.marginTop;
+        contentTop_ = curY_;
+        const bool first = pages_.size() == 1;
+        if (first && d.titleBeforeHeader) {
+            EmitBand(d.title, BandKind::Title, false);
+        }
+        inPageBand_ = true;
+        EmitBand(d.pageHeader, BandKind::PageHeader, false);
+        inPageBand_ = false;
+        if (first && !d.titleBeforeHeader) {
+            EmitBand(d.title, BandKind::Title, false);
+        }
+        EmitBand(d.columnHeader, BandKind::ColumnHeader, false);
+        for (const RepeatBand& r : repeats_) {
+            EmitBand(*r.band, r.kind, false);
+        }
+        contentTop_ = curY_;
+    }
+
+    void EmitPageFooter() {
+        const ReportDefinition& d = *def_;
+        if (!d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this))) {
+            inPageBand_ = true;
+            double height = 0;
+            auto resolved = ResolveBand(d.pageFooter, &height);
+            Place(resolved, BandKind::PageFooter,
+                  d.page.height - d.page.marginBottom - d.pageFooter.height);
+            inPageBand_ = false;
+        }
+        pageScope_ = MakeScope(d.pageAggregates, FirstMasterDataset());
+    }
+
+    void NewPage() {
+        CheckCancel();
+        EmitPageFooter();
+        StartPage();
+    }
+
+    void CheckCancel() {
+        if (options_.cancelled && options_.cancelled()) {
+            throw ReportCancelled();
+        }
+    }
+
+    void PrintDataBand(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows) {
+        if (rows.isEmpty() && !band.printIfEmpty) {
+            return;
+        }
+        scopes_.push_back(MakeScope(band.aggregates, ds));
+        rowStack_.push_back(RowRef{ds, rows.isEmpty() ? -1 : rows.front(), 0});
+        EmitBand(band.header, BandKind::DataHeader);
+        if (band.repeatHeader && !band.header.IsEmpty()) {
+            repeats_.push_back(RepeatBand{&band.header, BandKind::DataHeader});
+        }
+        int line = 0;
+        PrintGroupLevel(band, ds, rows, 0, 0, static_cast<int>(rows.size()), line);
+        if (band.repeatHeader && !band.header.IsEmpty()) {
+            repeats_.pop_back();
+        }
+        EmitBand(band.footer, BandKind::DataFooter);
+        rowStack_.pop_back();
+        scopes_.pop_back();
+    }
+
+    void PrintGroupLevel(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows,
+                         size_t level, int from, int to, int& line) {
+        if (level == band.groups.size()) {
+            for (int i = from; i < to; ++i) {
+                PrintRow(band, ds, rows[i], ++line);
+            }
+            return;
+        }
+        const Group& group = band.groups[level];
+        const int field = ds->FieldIndex(group.field);
+        if (field < 0) {
+            throw ReportError(QString("Campo de grupo \"%1\" ausente do conjunto \"%2\".")
+                                  .arg(group.field, ds->Name()));
+        }
+        int i = from;
+        while (i < to) {
+            const QVariant key = ds->Value(rows[i], field);
+            int j = i + 1;
+            while (j < to && ds->Value(rows[j], field) == key) {
+                ++j;
+            }
+            if (group.keepTogether && !measuring_ && !PageIsFresh()) {
+                const double h = MeasureGroup(band, ds, rows, level, i, j);
+                const double capacity = bottomLimit_ - contentTop_;
+                if (curY_ + h > bottomLimit_ + 1e-9 && h <= capacity) {
+                    NewPage();
+                }
+            }
+            PrintGroup(band, ds, rows, level, i, j, line);
+            i = j;
+        }
+    }
+
+    double MeasureGroup(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows,
+                        size_t level, int from, int to) {
+        measuring_ = true;
+        measured_ = 0;
+        int line = 0;
+        PrintGroup(band, ds, rows, level, from, to, line);
+        measuring_ = false;
+        return measured_;
+    }
+
+    void PrintGroup(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows,
+                    size_t level, int from, int to, int& line) {
+        const Group& group = band.groups[level];
+        scopes_.push_back(MakeScope(group.aggregates, ds));
+        rowStack_.back().row = rows[from];
+        EmitBand(group.header, BandKind::GroupHeader);
+        if (group.repeatHeader && !group.header.IsEmpty()) {
+            repeats_.push_back(RepeatBand{&group.header, BandKind::GroupHeader});
+        }
+        PrintGroupLevel(band, ds, rows, level + 1, from, to, line);
+        if (group.repeatHeader && !group.header.IsEmpty()) {
+            repeats_.pop_back();
+        }
+        rowStack_.back().row = rows[to - 1];
+        EmitBand(group.footer, BandKind::GroupFooter);
+        scopes_.pop_back();
+    }
+
+    void PrintRow(const DataBand& band, const ReportDataset* ds, int row, int line) {
+        if ((++rowsSeen_ & 63) == 0 && !measuring_) {
+            CheckCancel();
+        }
+        RowRef& ref = rowStack_.back();
+        ref.row = row;
+        ref.line = line;
+        Accumulate(ds, row, false);
+        EmitBand(band.detail, BandKind::Detail);
+        Accumulate(ds, row, true);
+        for (const DataBand& child : band.details) {
+            const ReportDataset* childDs = Dataset(child.dataset);
+            const QVector<int> childRows =
+                childDs->RowsWhere(child.detailField, ds->Value(row, child.masterField));
+            PrintDataBand(child, childDs, childRows);
+            rowStack_.back().row = row;
+        }
+    }
+
+    std::shared_ptr<const ReportDefinition> def_;
+    const ReportData& data_;
+    const PrepareOptions& options_;
+    std::vector<PreparedPage> pages_;
+    std::vector<ExportRow> rows_;
+    std::unordered_map<const Element*, std::vector<Token>> templates_;
+    Scope reportScope_;
+    Scope pageScope_;
+    std::vector<Scope> scopes_;
+    std::vector<RowRef> rowStack_;
+    std::vector<RepeatBand> repeats_;
+    double curY_ = 0;
+    double contentTop_ = 0;
+    double bottomLimit_ = 0;
+    bool inPageBand_ = false;
+    bool columnHeaderExported_ = false;
+    bool measuring_ = false;
+    double measured_ = 0;
+    qlonglong rowsSeen_ = 0;
+};
+
+}  // namespace
+
+Element Element::Text(double x, double y, double w, double h, QString text, TextStyle style) {
+    Element e;
+    e.kind = ElementKind::Text;
+    e.rect = QRectF(x, y, w, h);
+    e.text = std::move(text);
+    e.style = std::move(style);
+    return e;
+}
+
+Element Element::Picture(double x, double y, double w, double h, QImage picture) {
+    Element e;
+    e.kind = ElementKind::Picture;
+    e.rect = QRectF(x, y, w, h);
+    e.picture = std::move(picture);
+    return e;
+}
+
+Element Element::Barcode(double x, double y, double w, double h, BarcodeType type, QString data) {
+    Element e;
+    e.kind = ElementKind::Barcode;
+    e.rect = QRectF(x, y, w, h);
+    e.barcodeType = type;
+    e.text = std::move(data);
+    return e;
+}
+
+Element Element::Line(double x1, double y1, double x2, double y2, double penWidth) {
+    Element e;
+    e.kind = ElementKind::Line;
+    e.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    e.penWidth = penWidth;
+    return e;
+}
+
+Element Element::Rect(double x, double y, double w, double h, double penWidth, QColor fill) {
+    Element e;
+    e.kind = ElementKind::Rect;
+    e.rect = QRectF(x, y, w, h);
+    e.penWidth = penWidth;
+    e.fill = fill;
+    return e;
+}
+
+PreparedReport PrepareReport(const ReportDefinition& definition, const ReportData& data,
+                             const PrepareOptions& options) {
+    auto copy = std::make_shared<const ReportDefinition>(definition);
+    Preparer preparer(copy, data, options);
+    return preparer.Run();
+}
+
+}  // namespace platform::report

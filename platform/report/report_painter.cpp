@@ -1,0 +1,222 @@
+#include "platform/report/report_painter.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPen>
+
+namespace platform::report {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMeasureDpi = 720;
+
+QImage& MeasureDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dpm = static_cast<int>(kMeasureDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        return image;
+    }();
+    return device;
+}
+
+int TextFlags(const TextStyle& style) {
+    int flags = 0;
+    switch (style.hAlign) {
+        case HAlign::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case HAlign::Center:
+            flags |= Qt::AlignHCenter;
+            break;
+        case HAlign::Right:
+            flags |= Qt::AlignRight;
+            break;
+    }
+    switch (style.vAlign) {
+        case VAlign::Top:
+            flags |= Qt::AlignTop;
+            break;
+        case VAlign::Center:
+            flags |= Qt::AlignVCenter;
+            break;
+        case VAlign::Bottom:
+            flags |= Qt::AlignBottom;
+            break;
+    }
+    flags |= style.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    return flags;
+}
+
+QRectF ToDevice(const QRectF& mm, double dpi) {
+    const double k = dpi / kMmPerInch;
+    return QRectF(mm.left() * k, mm.top() * k, mm.width() * k, mm.height() * k);
+}
+
+void PaintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& rect) {
+    if (symbol.rows.empty() || symbol.Width() == 0) {
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const int width = symbol.Width();
+    if (!symbol.IsMatrix()) {
+        const double module = rect.width() / width;
+        const auto& row = symbol.rows.front();
+        for (int x = 0; x < width;) {
+            if (!row[static_cast<size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < width && row[static_cast<size_t>(end)]) {
+                ++end;
+            }
+            painter.drawRect(
+                QRectF(rect.left() + x * module, rect.top(), (end - x) * module, rect.height()));
+            x = end;
+        }
+        return;
+    }
+    const int rows = static_cast<int>(symbol.rows.size());
+    const double module = std::min(rect.width() / width, rect.height() / rows);
+    for (int y = 0; y < rows; ++y) {
+        const auto& row = symbol.rows[static_cast<size_t>(y)];
+        for (int x = 0; x < width;) {
+            if (!row[static_cast<size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < width && row[static_cast<size_t>(end)]) {
+                ++end;
+            }
+            painter.drawRect(QRectF(rect.left() + x * module, rect.top() + y * module,
+                                    (end - x) * module, module));
+            x = end;
+        }
+    }
+}
+
+}  // namespace
+
+QFont FontOf(const TextStyle& style) {
+    QFont font(style.family);
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double MeasureTextHeight(const TextStyle& style, double widthMm, const QString& text) {
+    const QFontMetricsF metrics(FontOf(style), &MeasureDevice());
+    const double widthPx = widthMm * kMeasureDpi / kMmPerInch;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthPx, 1e7), TextFlags(style),
+                                               text.isEmpty() ? " " : text);
+    return bounds.height() * kMmPerInch / kMeasureDpi;
+}
+
+void PaintPage(QPainter& painter, const PreparedReport& report, int page, double dpi) {
+    const double k = dpi / kMmPerInch;
+    const int total = report.PageCount();
+    for (const PreparedItem& item : report.Page(page).items) {
+        const Element& e = *item.element;
+        const QRectF rect = ToDevice(item.rect, dpi);
+        switch (e.kind) {
+            case ElementKind::Text: {
+                if (e.frame) {
+                    painter.setPen(QPen(Qt::black, e.penWidth * k));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(rect);
+                }
+                painter.setFont(FontOf(e.style));
+                painter.setPen(e.style.color);
+                painter.drawText(rect, TextFlags(e.style), item.text.With(total));
+                break;
+            }
+            case ElementKind::Picture: {
+                if (item.picture.isNull()) {
+                    break;
+                }
+                QRectF target = rect;
+                if (e.keepAspect) {
+                    const QSizeF size =
+                        QSizeF(item.picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+                    target = QRectF(rect.topLeft(), size);
+                }
+                painter.drawImage(target, item.picture);
+                break;
+            }
+            case ElementKind::Barcode:
+                if (item.barcode) {
+                    PaintBarcode(painter, *item.barcode, rect);
+                }
+                break;
+            case ElementKind::Line:
+                painter.setPen(QPen(Qt::black, e.penWidth * k));
+                painter.drawLine(QPointF(item.rect.left() * k, item.rect.top() * k),
+                                 QPointF(item.rect.right() * k, item.rect.bottom() * k));
+                break;
+            case ElementKind::Rect:
+                painter.setPen(e.penWidth > 0 ? QPen(Qt::black, e.penWidth * k) : QPen(Qt::NoPen));
+                painter.setBrush(e.fill.isValid() ? QBrush(e.fill) : QBrush(Qt::NoBrush));
+                painter.drawRect(rect);
+                break;
+        }
+    }
+}
+
+void PaintPages(QPagedPaintDevice& device, const PreparedReport& report, int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, report.PageCount() - 1);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        throw ReportError(QString("Não foi possível iniciar a impressão do relatório."));
+    }
+    const double dpi = device.logicalDpiX();
+    for (int p = first; p <= last; ++p) {
+        if (p > first) {
+            device.newPage();
+        }
+        PaintPage(painter, report, p, dpi);
+    }
+    painter.end();
+}
+
+void ExportPdf(const PreparedReport& report, const QString& path, const QString& title) {
+    if (report.IsEmpty()) {
+        throw ReportError(QString("O relatório não tem páginas."));
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(title.isEmpty() ? report.Name() : title);
+    writer.setCreator("backoffice");
+    const PageSetup& setup = report.Setup();
+    writer.setPageSize(QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter,
+                                 QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    PaintPages(writer, report, 0, report.PageCount() - 1);
+}
+
+QImage RenderPage(const PreparedReport& report, int page, double dpi) {
+    const PageSetup& setup = report.Setup();
+    const QSize size(static_cast<int>(setup.width * dpi / kMmPerInch + 0.5),
+                     static_cast<int>(setup.height * dpi / kMmPerInch + 0.5));
+    QImage image(size, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintPage(painter, report, page, dpi);
+    return image;
+}
+
+}  // namespace platform::report
