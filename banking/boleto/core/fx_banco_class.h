@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
+#include "banking/boleto/core/fx_tipos.h"
+#include "banking/cnab/core/fx_boleto_erro.h"
+#include "platform/base/currency.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/digitos_verificadores.h"
+
+namespace banking {
+
+class TFxBanco;
+class TFxBoleto;
+class TFxCedente;
+class TFxTitulo;
+class LinhaRetorno;
+
+using platform::base::Currency;
+using platform::base::TDateTime;
+
+// Nosso número and its check digit as a remittance detail writes them.
+struct TFxNossoNumeroRemessa {
+    QString NossoNumero;
+    QString Digito;
+};
+
+// Base class of every bank layout: the bank's identity and sizes, the check-digit calculator,
+// the per-file counters and a default body for every operation (generic CNAB 400 and 240
+// headers, trailers and return readers; barcode, digitable line and check digits; field
+// builders; checks of the mandatory beneficiary data). A bank layout overrides where its bank
+// differs. Created by the bank holder only.
+class TFxBancoClass {
+public:
+    explicit TFxBancoClass(TFxBanco* AOwner);
+    virtual ~TFxBancoClass();
+    TFxBancoClass(const TFxBancoClass&) = delete;
+    TFxBancoClass& operator=(const TFxBancoClass&) = delete;
+
+    // Identity and sizes.
+    int Digito() const { return fpDigito; }
+    const QString& Nome() const { return fpNome; }
+    int Numero() const { return fpNumero; }
+    int TamanhoAgencia() const { return fpTamanhoAgencia; }
+    int TamanhoCarteira() const { return fpTamanhoCarteira; }
+    int TamanhoConta() const { return fpTamanhoConta; }
+    int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
+    void SetTamanhoMaximoNossoNum(int v) { fpTamanhoMaximoNossoNum = v; }
+    int TamanhoNumeroDocumento() const { return fpTamanhoNumeroDocumento; }
+    QStringList& OrientacoesBanco() { return fpOrientacoesBanco; }
+    const QString& CodigosMoraAceitos() const { return fpCodigosMoraAceitos; }
+    const QString& CodigosGeracaoAceitos() const { return fpCodigosGeracaoAceitos; }
+    int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
+    int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
+    void SetLayoutVersaoArquivo(int v) { fpLayoutVersaoArquivo = v; }
+    int LayoutVersaoLote() const { return fpLayoutVersaoLote; }
+    void SetLayoutVersaoLote(int v) { fpLayoutVersaoLote = v; }
+    int CasasDecimaisMoraJuros() const { return fpCasasDecimaisMoraJuros; }
+    void SetCasasDecimaisMoraJuros(int v) { fpCasasDecimaisMoraJuros = v; }
+    platform::fxutil::CalcDigito& Modulo() { return fpModulo; }
+
+    TFxBanco& Owner() const { return *fpAOwner; }
+    TFxBoleto& FxBoleto() const;
+    TFxCedente& Cedente() const;
+
+    // Counters kept while one remittance is written; the component resets them when a
+    // remittance starts and after a failure, the CNAB 240 trailer after writing. A layout
+    // that keeps more counters extends this.
+    virtual void ReiniciarContadores();
+    // Length of every remittance record the layout writes for the component's layout.
+    virtual int TamanhoRegistroRemessa() const;
+
+    virtual QString GetLocalPagamento();
+    virtual QString CalcularDVCodigoBarras(const QString& codigoBarras);
+    virtual QString MontarFatorVencimento(TDateTime vencimento);
+    virtual QString FormatarValorMoraJuros(int largura, const TFxTitulo& titulo);
+    virtual QString MontarBaseDigitoNossoNumero(const TFxTitulo& titulo);
+    virtual QString ObterDigitoCalculado();
+    virtual QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo);
+    virtual TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo);
+    virtual QString MontaInstrucoesCNAB400(const TFxTitulo& titulo, int nRegistro);
+    virtual QString DefineEspecieDoc(const TFxTitulo& titulo);
+    virtual QString CodigoTipoPagador(const TFxTitulo& titulo);
+    virtual QString CodigoTipoAvalista(const TFxTitulo& titulo);
+    virtual QString CodigoDistribuicaoBoleto(const TFxTitulo& titulo);
+    virtual QString MontarInstrucoesProtesto400(const TFxTitulo& titulo);
+    virtual QString CodigoCaracteristicaTitulo(const TFxTitulo& titulo);
+    virtual QString CodigoProtestoNegativacao(const TFxTitulo& titulo);
+    virtual QString CodigoTipoPrazoProtesto(const TFxTitulo& titulo);
+    virtual QString CodigoAceite(const TFxTitulo& titulo);
+    virtual QString CodigoMoraJurosRemessa(const TFxTitulo& titulo);
+    virtual QString DataMoraJurosRemessa(const TFxTitulo& titulo, const QString& formato);
+    virtual QString CodigoDescontoRemessa(const TFxTitulo& titulo);
+    virtual QString DefineDataDesconto(const TFxTitulo& titulo, const QString& formato);
+    virtual QString CodigoMultaRemessa(const TFxTitulo& titulo);
+    virtual QString DataMultaRemessa(const TFxTitulo& titulo, const QString& formato);
+    virtual QString DefineNossoNumeroRetorno(const QString& linha);
+    virtual int TamanhoContaRetorno();
+    virtual int TamanhoAgenciaRetorno();
+    virtual int DefinePosicaoNossoNumeroRetorno();
+    virtual int TamanhoNossoNumeroRetorno();
+    virtual int PosicaoCarteiraRetorno();
+    virtual QString DataOcorrenciaRetorno240(const QString& linha);
+    virtual QString DefineSeuNumeroRetorno(const QString& linha);
+    virtual QString DefinerCnpjCPFRetorno240(const QString& linha);
+    virtual QString DefineNumeroDocumentoRetorno(const QString& linha);
+    virtual int PosicaoAgenciaRetorno();
+    virtual int DefinePosicaoAgenciaDigiretorno();
+    virtual int PosicaoContaRetorno();
+    virtual int DefinePosicaoContaDigitoRetorno();
+    virtual void DefineRejeicaoComplementoRetorno(const QString& linha, TFxTitulo& titulo);
+    virtual void DefineCanalLiquidacaoRetorno240(const QString& linha, TFxTitulo& titulo);
+    virtual QString CodigoTipoInscricaoBeneficiario();
+    virtual QString CodigoResponsavelEmissao();
+    virtual QString CampoConvenio(int largura);
+    virtual QString CampoDigitoAgencia();
+    virtual QString CampoDigitoConta();
+    virtual QString CampoDigitoAgenciaConta();
+    virtual QString CampoReservadoHeaderArquivo240();
+    virtual QString CodigoBeneficiarioHeader240();
+    virtual QString CodigoTipoDocumento();
+    virtual QString CodigoAceiteSN(const TFxTitulo& titulo);
+    virtual void EhObrigatorioAgencia();
+    virtual void EhObrigatorioAgenciaDV();
+    virtual void EhObrigatorioConta();
+    virtual void EhObrigatorioContaDV();
+    virtual void EhObrigatorioNomeBeneficiario();
+    virtual QString CalcularDigitoVerificador(const TFxTitulo& titulo);
+    virtual int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
+                                             const QString& convenio);
+    virtual QString TipoDescontoToString(TFxTipoDesconto valor);
+    virtual QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo);
+    virtual TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia);
+    virtual QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo);
+    virtual QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo);
+    virtual QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo);
+    virtual QString CompOcorrenciaOutrosDadosToDescricao(TFxComplementoOcorrenciaOutrosDados c);
+    virtual QString CompOcorrenciaOutrosDadosToCodigo(TFxComplementoOcorrenciaOutrosDados c);
+    virtual TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia);
+    virtual QString TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo);
+    virtual QString MontarCodigoBarras(const TFxTitulo& titulo);
+    virtual QString MontarCampoNossoNumero(const TFxTitulo& titulo);
+    virtual QString MontarLinhaDigitavel(const QString& codigoBarras, const TFxTitulo& titulo);
+    virtual QString MontarCampoCodigoCedente(const TFxTitulo& titulo);
+    virtual QString MontarCampoCarteira(const TFxTitulo& titulo);
+    virtual void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa);
+    virtual QString GerarRegistroHeader240(int numeroRemessa);
+    virtual void GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa);
+    virtual QString GerarRegistroTransacao240(const TFxTitulo& titulo);
+    virtual void GerarRegistroTrailler400(QStringList& remessa);
+    virtual QString GerarRegistroTrailler240(const QStringList& remessa);
+    virtual void LerRetorno400(const QStringList& retorno);
+    virtual void LerRetorno240(const QStringList& retorno);
+    virtual void LerRetorno400Transacao4(TFxTitulo* titulo, const QString& linha);
+    virtual double CalcularPadraoJuros(const TFxTitulo& titulo);
+    virtual double CalcularPadraoMulta(const TFxTitulo& titulo);
+    virtual QString CalcularNomeArquivoRemessa();
+    virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
+                                     const QString& cnpjCpf, bool validaCodCedente = false);
+
+protected:
+    // A return line read by position; strict when the record reports a payment.
+    LinhaRetorno Linha(const QStringList& retorno, int indice) const;
+    // A date in a CNAB picture; no date gives as many "0" as the picture has characters.
+    static QString DataTexto(TDateTime data, const QString& formato);
+
+    int fpDigito = 0;
+    QString fpNome = QStringLiteral("Não definido");
+    int fpNumero = 0;
+    platform::fxutil::CalcDigito fpModulo;
+    int fpTamanhoAgencia = 4;
+    int fpTamanhoCarteira = 0;
+    int fpTamanhoConta = 10;
+    TFxBanco* fpAOwner;
+    int fpTamanhoMaximoNossoNum = 10;
+    int fpTamanhoNumeroDocumento = 15;
+    QStringList fpOrientacoesBanco;
+    QString fpCodigosMoraAceitos = QStringLiteral("12");
+    QString fpCodigosGeracaoAceitos = QStringLiteral("0123456789");
+    int fpNumeroCorrespondente = 0;
+    int fpLayoutVersaoArquivo = 0;
+    int fpLayoutVersaoLote = 0;
+    int fpCasasDecimaisMoraJuros = 2;
+    int fpModuloMultiplicadorInicial = 0;
+    int fpModuloMultiplicadorFinal = 0;
+    int fpModuloMultiplicadorAtual = 0;
+    QString fpCodParametroMovimento;
+    QString fpDensidadeGravacao;
+    int fpQtdRegsLote = 0;
+    int fpQtdRegsCobranca = 0;
+    double fpVlrRegsCobranca = 0;
+    int FDigitosSequencialArquivoRemessa = 2;
+};
+
+}  // namespace banking

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace banking {
+
+// Lines of a return file. A UTF-8 or UTF-16 byte-order mark decides the encoding; without one
+// the bytes are Windows-1252. Lines end at CR LF, LF or CR; a final line break does not make
+// an empty last line.
+QStringList LerLinhasArquivo(const QByteArray& bytes, bool* tinhaBom = nullptr);
+
+// The text split at CR LF, LF or CR, as above.
+QStringList DividirLinhas(const QString& texto);
+
+// The lines in Windows-1252, each followed by CR LF (the last one too), no byte-order mark.
+// A character the code page cannot hold becomes "?".
+QByteArray GravarLinhasArquivo(const QStringList& linhas);
+
+// True when every character is held by Windows-1252 as the same code (ASCII and
+// U+00A0-U+00FF), so that a round trip through the code page leaves the text unchanged.
+bool MesmoEmWindows1252(const QString& texto);
+
+// Text read byte by byte from a UTF-8 file: its Windows-1252 bytes decoded as UTF-8 when
+// they are well-formed UTF-8 (else kept), then brought back to what Windows-1252 can hold.
+QString ReinterpretarUtf8(const QString& texto);
+
+}  // namespace banking
