@@ -1,20 +1,46 @@
 #!/usr/bin/env bash
 # Lays out a program folder (default dist/): the executables, SCRIPTS/, a config.ini that
 # points at the embedded DADOS.FDB, and that database, created when missing.
+# The key of the stored user passwords is a setting of the installation ("chavesenhas" in
+# the owner-only secrets file); a random one is written when there is none. A new database
+# gets the built-in account KOVRAL with the password of BACKOFFICE_SENHA_KOVRAL, or a
+# random one printed once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BO_BUILD_DIR:-$root/build}
 dest=${1:-$root/dist}
 mkdir -p "$dest/SCRIPTS" "$dest/LOG"
 for exe in "$build_dir"/bin/*; do
-    [ -x "$exe" ] && cp -f "$exe" "$dest/"
+    [ -f "$exe" ] && [ -x "$exe" ] && cp -f "$exe" "$dest/"
 done
+# The official XML schemas (SCHEMAS/NFe/4.00, SCHEMAS/NFSe) copied by the build.
+if [ -d "$build_dir/bin/SCHEMAS" ]; then
+    mkdir -p "$dest/SCHEMAS"
+    cp -rf "$build_dir/bin/SCHEMAS/." "$dest/SCHEMAS/"
+    rm -f "$dest/SCHEMAS/.copiado"
+fi
 cp -f "$root"/db/SCRIPTS/*.[sS][qQ][lL] "$dest/SCRIPTS/" 2>/dev/null || true
 if [ ! -f "$dest/config.ini" ]; then
     # An empty server opens the database file through the embedded engine.
     printf '[CONFIG]\r\nBancoServidor=\r\nBancoPorta=3050\r\nBancoCaminho=DADOS.FDB\r\n' >"$dest/config.ini"
 fi
+secrets=${BACKOFFICE_SECRETS_FILE:-${XDG_CONFIG_HOME:-$HOME/.config}/backoffice/secrets.conf}
+if [ -z "${BACKOFFICE_CHAVE_SENHAS:-}" ] && ! grep -qi '^[[:space:]]*chavesenhas[[:space:]]*=' "$secrets" 2>/dev/null; then
+    mkdir -p "$(dirname "$secrets")"
+    (
+        umask 077
+        key=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'a-z0-9-')
+        printf 'chavesenhas=%s\n' "${key:0:54}" >>"$secrets"
+    )
+    chmod 600 "$secrets"
+fi
 if [ ! -f "$dest/DADOS.FDB" ]; then
-    "$dest/dbinit" "$dest/DADOS.FDB"
+    senha=${BACKOFFICE_SENHA_KOVRAL:-}
+    if [ -z "$senha" ]; then
+        senha=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
+        senha=${senha:0:6}
+        echo "Primeiro acesso: usuário KOVRAL, senha $senha (anote-a; ela não será mostrada de novo)" >&2
+    fi
+    BACKOFFICE_SENHA_KOVRAL=$senha "$dest/dbinit" "$dest/DADOS.FDB" >&2
 fi
 echo "$dest"

@@ -3,6 +3,9 @@
 //   dbinit <server>[/<port>]:<path>   through a Firebird server, with the login of the
 //                                 installation (BACKOFFICE_DB_USER / BACKOFFICE_DB_PASSWORD
 //                                 or firebird.login beside the program)
+// With BACKOFFICE_SENHA_KOVRAL set, the built-in account "KOVRAL" is created with that
+// password (at most 6 characters), scrambled with the key of the installation
+// (BACKOFFICE_CHAVE_SENHAS or "chavesenhas" in the installation's secrets).
 #include "framework/startup/core/login_banco.h"
 #include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/errors.h"
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     }
     const auto params = ParamsDoEndereco(args[1]);
     try {
-        framework::CriarBancoInicial(params);
+        framework::CriarBancoInicial(params, qEnvironmentVariable("BACKOFFICE_SENHA_KOVRAL"));
     } catch (const framework::EInicializacaoBanco& e) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(e.Mensagem()));
         return 1;
@@ -54,5 +57,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Banco de dados criado: %s\n", qUtf8Printable(params.ConnectionText()));
+    if (!qEnvironmentVariable("BACKOFFICE_SENHA_KOVRAL").isEmpty()) {
+        std::printf("Usuário %s criado.\n", qUtf8Printable(framework::kUsuarioKovral));
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "framework/startup/store/inicializador_banco.h"
 
+#include "framework/session/core/embaralhar_senha.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/errors.h"
 #include "platform/db/script_runner.h"
+#include "platform/os/installation_secrets.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,16 @@ QStringList ArquivosSql(const QString& pasta) {
     return arquivos;
 }
 
-void ExecutarScripts(const platform::db::ConnectionParams& params) {
+void CriarUsuarioKovral(platform::db::Connection& conexao, const QString& senhaArmazenada) {
+    conexao.ExecSQL(
+        QStringLiteral("insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, "
+                       "USU_ATIVO, USU_SENHA, USU_CONECTADO) values (next value for "
+                       "GEN_TBUSUARIO_ID, :APELIDO, :NOME, :TIPO, :ATIVO, :SENHA, :CONECTADO)"),
+        {kUsuarioKovral, kUsuarioKovral, QStringLiteral("M"), QStringLiteral("S"), senhaArmazenada,
+         QStringLiteral("N")});
+}
+
+void ExecutarScripts(const platform::db::ConnectionParams& params, const QString& senhaArmazenada) {
     platform::db::Connection conexao(params);
     conexao.Open();
     for (const QString& pasta : {QStringLiteral(":/db/schema"), QStringLiteral(":/db/seed")}) {
@@ -41,15 +52,43 @@ void ExecutarScripts(const platform::db::ConnectionParams& params) {
             }
         }
     }
+    if (!senhaArmazenada.isEmpty()) {
+        CriarUsuarioKovral(conexao, senhaArmazenada);
+    }
     conexao.Close();
 }
 
 }  // namespace
 
-void CriarBancoInicial(const platform::db::ConnectionParams& params) {
+void CriarBancoInicial(const platform::db::ConnectionParams& params, const QString& senhaKovral,
+                       const QString& chaveSenhas) {
+    QString senhaArmazenada;
+    if (!senhaKovral.isEmpty()) {
+        if (senhaKovral.size() > kTamanhoMaximoSenha) {
+            throw EInicializacaoBanco(
+                QStringLiteral("A senha do usuário %1 deve ter no máximo %2 caracteres.")
+                    .arg(kUsuarioKovral)
+                    .arg(kTamanhoMaximoSenha));
+        }
+        QString chave = chaveSenhas;
+        try {
+            if (chave.isEmpty()) {
+                chave = LerChaveSenhas();
+            }
+        } catch (const EChaveSenhas& e) {
+            throw EInicializacaoBanco(e.Mensagem());
+        } catch (const platform::os::SecretsError& e) {
+            throw EInicializacaoBanco(e.Message());
+        }
+        if (!ChaveSenhasValida(chave)) {
+            throw EInicializacaoBanco(QStringLiteral("A chave das senhas deve ter %1 caracteres.")
+                                          .arg(kTamanhoChaveSenhas));
+        }
+        senhaArmazenada = EmbaralharSenha(kEmbaralhar, senhaKovral, chave);
+    }
     platform::db::CreateDatabase(params, 16384, "ISO8859_1");
     try {
-        ExecutarScripts(params);
+        ExecutarScripts(params, senhaArmazenada);
     } catch (...) {
         try {
             platform::db::ClearConnectionPool();

@@ -17,9 +17,19 @@ private:
     QString mensagem_;
 };
 
+// The built-in master account that a new database may be created with.
+inline const QString kUsuarioKovral = QStringLiteral("KOVRAL");
+// The login window takes passwords of at most this many characters.
+inline constexpr int kTamanhoMaximoSenha = 6;
+
 // Creates a new database (character set ISO8859_1) with the shipped schema and seed rows,
-// at the schema version of this build. A failure drops the half-made database and raises
-// EInicializacaoBanco naming the script and the error.
-void CriarBancoInicial(const platform::db::ConnectionParams& params);
+// at the schema version of this build. With a password, the built-in account "KOVRAL"
+// (type "M", active) is created with it, scrambled with the key of the stored passwords
+// (chaveSenhas, or else the setting of the installation); a password longer than
+// kTamanhoMaximoSenha, which could never be typed at login, is refused before anything is
+// created. A failure drops the half-made database and raises EInicializacaoBanco naming
+// the script and the error.
+void CriarBancoInicial(const platform::db::ConnectionParams& params,
+                       const QString& senhaKovral = {}, const QString& chaveSenhas = {});
 
 }  // namespace framework
