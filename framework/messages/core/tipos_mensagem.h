@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace framework {
+
+// Kind of a message; the numbers are written to the log and must not change.
+enum class TTipoMensagem : int {
+    tmAviso = 0,
+    tmInformacao = 1,
+    tmErro = 2,
+    tmConfirmar = 3,
+    tmAguardar = 4,
+    tmSucesso = 5,
+};
+
+enum class TTipoEntrada : int {
+    teTexto = 0,
+    teInteiro = 1,
+    teQuantidade = 2,
+    teValor = 3,
+    tePercentual = 4,
+    teData = 5,
+    teJustificativa = 6,
+    teSelecao = 7,
+};
+
+// A dialog answer: the Windows message-box result numbers.
+using TModalResult = std::int32_t;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrAbort = 3;
+inline constexpr TModalResult mrRetry = 4;
+inline constexpr TModalResult mrIgnore = 5;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+
+// Default-button flags of the Windows message box (only the bits 0x0F00 count).
+inline constexpr int MB_DEFBUTTON2 = 0x0100;
+inline constexpr int MB_DEFBUTTON3 = 0x0200;
+
+// A Windows colour: RGB with red in the low byte, or 0xFF000000 + a system colour index.
+using TColor = std::uint32_t;
+constexpr TColor RGB(int r, int g, int b) {
+    return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clBtnText = 0xFF000012;
+inline constexpr TColor clGrayText = 0xFF000011;
+inline constexpr TColor clHighlight = 0xFF00000D;
+inline constexpr TColor clWindow = 0xFF000005;
+inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clWhite = 0x00FFFFFF;
+inline constexpr TColor clMaroon = 0x00000080;
+
+// The RGB value of a colour; system colours take the Windows default scheme's values.
+TColor CorParaRGB(TColor cor);
+
+// Identifier of a wait operation; 0 = none.
+using TIdEspera = std::uint64_t;
+
+// Failures of the message library, named as the run-time library's classes.
+class EArgumentException : public std::invalid_argument {
+public:
+    explicit EArgumentException(const QString& mensagem)
+        : std::invalid_argument(mensagem.toStdString()) {}
+};
+class EArgumentNilException : public EArgumentException {
+public:
+    using EArgumentException::EArgumentException;
+};
+class EArgumentOutOfRangeException : public EArgumentException {
+public:
+    using EArgumentException::EArgumentException;
+};
+class EInvalidOpException : public std::logic_error {
+public:
+    explicit EInvalidOpException(const QString& mensagem)
+        : std::logic_error(mensagem.toStdString()) {}
+};
+// The silent abort: ends an operation without a message; the global handler ignores it.
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+}  // namespace framework
