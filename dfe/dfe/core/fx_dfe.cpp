@@ -1,17 +1,99 @@
 #include "dfe/dfe/core/fx_dfe.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
 #include "dfe/dfe/core/dfe_exception.h"
+#include "platform/net/smtp_mailer.h"
 
 namespace dfe {
 
-TFxDFe::TFxDFe(const FabricaConfiguracoes& fabrica) : ssl_(std::make_unique<TDFeSSL>()) {
+// The service INI in memory: sections and keys compared without regard to case, the first
+// of a name winning, keys kept in file order.
+class TParamsServicos {
+public:
+    void Carregar(const QStringList& linhas) {
+        sessoes_.clear();
+        Sessao* atual = nullptr;
+        for (const QString& bruta : linhas) {
+            const QString linha = bruta.trimmed();
+            if (linha.isEmpty() || linha.startsWith(QLatin1Char(';')))
+                continue;
+            if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
+                const QString nome = linha.mid(1, linha.size() - 2).trimmed();
+                atual = Procurar(nome);
+                if (!atual) {
+                    sessoes_.push_back({nome, {}});
+                    atual = &sessoes_.back();
+                } else {
+                    atual = nullptr;  // a repeated section: the first one wins
+                    ignorar_ = true;
+                }
+                if (atual)
+                    ignorar_ = false;
+                continue;
+            }
+            const int igual = linha.indexOf(QLatin1Char('='));
+            if (!atual || ignorar_ || igual <= 0)
+                continue;
+            const QString chave = linha.left(igual).trimmed();
+            if (!Valor(*atual, chave))
+                atual->chaves.push_back({chave, linha.mid(igual + 1).trimmed()});
+        }
+    }
+    bool SessaoExiste(const QString& nome) const { return Procurar(nome) != nullptr; }
+    QString Ler(const QString& sessao, const QString& chave) const {
+        const Sessao* s = Procurar(sessao);
+        const QString* v = s ? Valor(*s, chave) : nullptr;
+        return v ? *v : QString();
+    }
+    QStringList Chaves(const QString& sessao) const {
+        QStringList out;
+        if (const Sessao* s = Procurar(sessao))
+            for (const auto& kv : s->chaves)
+                out << kv.first;
+        return out;
+    }
+
+private:
+    struct Sessao {
+        QString nome;
+        std::vector<std::pair<QString, QString>> chaves;
+    };
+    Sessao* Procurar(const QString& nome) {
+        for (Sessao& s : sessoes_)
+            if (s.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                return &s;
+        return nullptr;
+    }
+    const Sessao* Procurar(const QString& nome) const {
+        return const_cast<TParamsServicos*>(this)->Procurar(nome);
+    }
+    static const QString* Valor(const Sessao& s, const QString& chave) {
+        for (const auto& kv : s.chaves)
+            if (kv.first.compare(chave, Qt::CaseInsensitive) == 0)
+                return &kv.second;
+        return nullptr;
+    }
+    std::vector<Sessao> sessoes_;
+    bool ignorar_ = false;
+};
+
+TFxDFe::TFxDFe(const FabricaConfiguracoes& fabrica)
+    : ssl_(std::make_unique<TDFeSSL>()), params_(std::make_unique<TParamsServicos>()) {
     configuracoes_ = fabrica ? fabrica(this) : std::make_unique<TConfiguracoes>(this);
     CopiarConfiguracoesParaSSL();
 }
 
-// The facade goes first, then the configuration.
+// The facade goes first, then the configuration and the service INI.
 TFxDFe::~TFxDFe() {
     ssl_.reset();
+    configuracoes_.reset();
+    params_.reset();
 }
 
 void TFxDFe::CopiarConfiguracoesParaSSL() {
@@ -51,6 +133,304 @@ void TFxDFe::GerarException(const QString& msg, const std::exception* e) {
     FazerLog(QStringLiteral("ERRO: ") + texto, tratado);
     if (!tratado)
         throw EFxDFeException(texto);
+}
+
+// ---- service addresses ----
+
+void TFxDFe::LerParamsIni(bool apenasSeNaoLido) {
+    if (apenasSeNaoLido && paramsLidos_)
+        return;
+    TWebServicesConf& ws = configuracoes_->WebServices();
+    if (ws.Params.isEmpty())
+        ws.LerParams();
+    params_->Carregar(ws.Params);
+    paramsLidos_ = true;
+}
+
+void TFxDFe::LerServicoChaveDeParams(const QString& nomeSessao, const QString& nomeServico,
+                                     double& versao, QString& url) {
+    url.clear();
+    LerParamsIni(true);
+    if (!params_->SessaoExiste(nomeSessao))
+        return;
+    const QString prefixo = (nomeServico + QLatin1Char('_')).toUpper();
+    const QString chave = prefixo + FormatarVersaoSchema(versao);
+    QString valor = params_->Ler(nomeSessao, chave);
+    if (!valor.isEmpty()) {
+        url = valor;
+        return;
+    }
+    double melhor = 0;
+    QString melhorChave;
+    for (const QString& k : params_->Chaves(nomeSessao)) {
+        if (!k.toUpper().startsWith(prefixo))
+            continue;
+        const double v = StrToVersaoSchema(k.mid(prefixo.size()));
+        if (v > 0 && v <= versao && v > melhor) {
+            melhor = v;
+            melhorChave = k;
+        }
+    }
+    versao = melhor;
+    url =
+        melhor > 0 ? params_->Ler(nomeSessao, melhorChave) : params_->Ler(nomeSessao, nomeServico);
+}
+
+void TFxDFe::LerDeParams(const QString& nomeSessao, const QString& nomeServico, double& versao,
+                         QString& servico) {
+    LerServicoChaveDeParams(nomeSessao, nomeServico, versao, servico);
+}
+
+void TFxDFe::LerServicoDeParams(const QString& modeloDFe, const QString& uf,
+                                TFxTipoAmbiente ambiente, const QString& nomeServico,
+                                double& versao, QString& url, QString& servico,
+                                QString& soapAction) {
+    if (modeloDFe.isEmpty())
+        throw EFxDFeException(QStringLiteral("ModeloDFe não pode ser vazio"));
+    if (uf.isEmpty())
+        throw EFxDFeException(QStringLiteral("UF não pode ser vazia"));
+    LerParamsIni(true);
+    const QString recurso = configuracoes_->WebServices().ResourceName;
+    QString sessao =
+        modeloDFe + QLatin1Char('_') + uf + QLatin1Char('_') +
+        (ambiente == TFxTipoAmbiente::taProducao ? QStringLiteral("P") : QStringLiteral("H"));
+    double trabalho = versao;
+    auto lerSessao = [&] {
+        trabalho = versao;
+        LerServicoChaveDeParams(sessao, nomeServico, trabalho, url);
+        servico.clear();
+        soapAction.clear();
+        const QString wsdl = params_->Ler(sessao, QStringLiteral("WSDL"));
+        if (!wsdl.isEmpty()) {
+            double v = trabalho;
+            LerDeParams(wsdl, nomeServico, v, servico);
+        }
+        const QString acao = params_->Ler(sessao, QStringLiteral("SoapAction"));
+        if (!acao.isEmpty()) {
+            double v = trabalho;
+            LerDeParams(acao, nomeServico, v, soapAction);
+        }
+    };
+    lerSessao();
+    QString visitadas = QLatin1Char(';') + sessao.toUpper() + QLatin1Char(';');
+    while (url.isEmpty()) {
+        if (!params_->SessaoExiste(sessao))
+            throw EFxDFeException(QStringLiteral("Sessão \"%1\", não encontrada no arquivo \"%2\"")
+                                      .arg(sessao, recurso));
+        const QString usar = params_->Ler(sessao, QStringLiteral("Usar"));
+        if (usar.isEmpty())
+            throw EFxDFeException(
+                QStringLiteral("URL para o serviço \"%1\" não encontrada na sessão \"%2\" no "
+                               "arquivo \"%3\"")
+                    .arg(nomeServico, sessao, recurso));
+        const QString marca = QLatin1Char(';') + usar.toUpper() + QLatin1Char(';');
+        if (visitadas.contains(marca))
+            throw EFxDFeException(
+                QStringLiteral("Redirecionamento circular detectado: Sessão \"%1\" no arquivo "
+                               "\"%2\"")
+                    .arg(usar, recurso));
+        visitadas += usar.toUpper() + QLatin1Char(';');
+        sessao = usar;
+        lerSessao();
+    }
+    const QString schema = ObterSchemaDoServico(nomeServico);
+    if (!schema.isEmpty()) {
+        double versaoSchema = versao;
+        QString arquivo;
+        LocalizarSchema(schema, versaoSchema, arquivo);
+        if (versaoSchema > 0)
+            trabalho = versaoSchema;
+    }
+    if (trabalho > 0)
+        versao = trabalho;
+}
+
+void TFxDFe::LerServicoDeParams(const QString& modeloDFe, const QString& uf,
+                                TFxTipoAmbiente ambiente, const QString& nomeServico,
+                                double& versao, QString& url) {
+    QString servico, soapAction;
+    LerServicoDeParams(modeloDFe, uf, ambiente, nomeServico, versao, url, servico, soapAction);
+}
+
+double TFxDFe::LerVersaoDeParams(const QString& modeloDFe, const QString& uf,
+                                 TFxTipoAmbiente ambiente, const QString& nomeServico,
+                                 double versaoBase) {
+    double versao = versaoBase;
+    QString url;
+    LerServicoDeParams(modeloDFe, uf, ambiente, nomeServico, versao, url);
+    return versao;
+}
+
+QString TFxDFe::LerURLDeParams(const QString& modeloDFe, const QString& uf,
+                               TFxTipoAmbiente ambiente, const QString& nomeServico,
+                               double versaoBase) {
+    double versao = versaoBase;
+    QString url;
+    LerServicoDeParams(modeloDFe, uf, ambiente, nomeServico, versao, url);
+    return url;
+}
+
+// ---- schemas ----
+
+QString TFxDFe::ObterSchemaDoServico(const QString&) const {
+    return QString();
+}
+
+QString TFxDFe::ObterVersaoDoSchema(const QString& nomeArquivo) const {
+    const int at = nomeArquivo.indexOf(VersionSeparator());
+    if (at < 0)
+        return QString();
+    QString resto = nomeArquivo.mid(at + VersionSeparator().size());
+    const int xsd = resto.indexOf(QLatin1String(".xsd"), 0, Qt::CaseInsensitive);
+    return xsd >= 0 ? resto.left(xsd) : resto;
+}
+
+QString TFxDFe::FormatarVersaoSchema(double versao) const {
+    return versao > 0 ? QString::number(versao, 'f', 2) : QString();
+}
+
+double TFxDFe::StrToVersaoSchema(const QString& texto) const {
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+void TFxDFe::LocalizarSchema(const QString& nomeBase, double& versao, QString& arquivo) {
+    if (nomeBase.isEmpty())
+        return;
+    arquivo.clear();
+    const QString pasta = configuracoes_->Arquivos().PathSchemas();
+    if (pasta != pastaSchemasVista_) {
+        schemas_.clear();
+        pastaSchemasVista_ = pasta;
+    }
+    if (schemas_.isEmpty()) {
+        const QDir dir(pasta);
+        for (const QString& nome : dir.entryList(QDir::Files))
+            if (nome.endsWith(QLatin1String(".xsd"), Qt::CaseInsensitive))
+                schemas_ << nome;
+        schemas_.sort(Qt::CaseInsensitive);
+        if (schemas_.isEmpty())
+            throw EFxDFeException(QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: "
+                                                 "\r\n") +
+                                  pasta);
+    }
+    const QString exato = versao != 0 ? nomeBase + VersionSeparator() +
+                                            FormatarVersaoSchema(versao) + QStringLiteral(".xsd")
+                                      : nomeBase + QStringLiteral(".xsd");
+    for (const QString& nome : schemas_) {
+        if (nome.compare(exato, Qt::CaseInsensitive) == 0) {
+            arquivo = pasta + nome;
+            return;
+        }
+    }
+    if (versao > 0) {
+        double melhor = 0;
+        QString escolhido;
+        const QString prefixo = nomeBase + VersionSeparator();
+        for (const QString& nome : schemas_) {
+            if (!nome.startsWith(prefixo))
+                continue;
+            const double v = StrToVersaoSchema(ObterVersaoDoSchema(nome));
+            if (v > 0 && v <= versao && v > melhor) {
+                melhor = v;
+                escolhido = nome;
+            }
+        }
+        versao = melhor;
+        if (!escolhido.isEmpty())
+            arquivo = pasta + escolhido;
+    }
+}
+
+// ---- files and mail ----
+
+bool TFxDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, const QString& aPath,
+                    bool /*conteudoEhUTF8*/) {
+    try {
+        const QFileInfo info(nomeArquivo);
+        const QString nome = info.fileName();
+        if (nome.isEmpty())
+            throw EFxDFeException(QStringLiteral("Nome de arquivo não informado"));
+        QString pasta = nomeArquivo.contains(QLatin1Char('/')) ? info.path() : QString();
+        if (pasta.isEmpty())
+            pasta = aPath;
+        if (pasta.isEmpty())
+            pasta = configuracoes_->Arquivos().PathSalvar();
+        if (!pasta.endsWith(QLatin1Char('/')))
+            pasta += QLatin1Char('/');
+
+        QString texto = conteudoXML;
+        texto.remove(QStringLiteral("<-><->"));
+        // The text is Unicode here either way: it is written as UTF-8 under a UTF-8
+        // declaration, replacing any other declaration it carried.
+        static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+        const QRegularExpressionMatch m = declaracao.match(texto);
+        const bool jaUTF8 =
+            m.hasMatch() && m.captured(0).contains(QLatin1String("utf-8"), Qt::CaseInsensitive);
+        if (!jaUTF8) {
+            if (m.hasMatch())
+                texto.remove(0, m.capturedLength(0));
+            texto.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        }
+        if (!QDir().mkpath(pasta))
+            throw EFxDFeException(QStringLiteral("Não foi possível criar a pasta: ") + pasta);
+        if (conteudoXML.isEmpty())
+            return true;
+        QSaveFile arquivo(pasta + nome);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 ||
+            !arquivo.commit())
+            throw EFxDFeException(QStringLiteral("Erro ao gravar o arquivo: ") + pasta + nome +
+                                  QStringLiteral(" - ") + arquivo.errorString());
+        return true;
+    } catch (const EFxDFeException& e) {
+        bool tratado = false;
+        FazerLog(QStringLiteral("ERRO: ") + e.Message(), tratado);
+        if (!tratado)
+            throw;
+    } catch (const std::exception& e) {
+        GerarException(QStringLiteral("Erro ao salvar."), &e);
+    }
+    return false;
+}
+
+void TFxDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                         const QStringList& sMensagem, const QStringList& sCC,
+                         const QStringList& anexos, const QByteArray* streamNFe,
+                         const QString& nomeArq, const QStringList& sReplyTo,
+                         const QStringList& sBCC) {
+    if (!MAIL)
+        GerarException(QStringLiteral("Componente DIZeVavi não associado"));
+    if (!MAIL)
+        return;
+    // The sender belongs to the mail component's settings: it survives the clearing.
+    const platform::net::MailAddress remetente = MAIL->message().from;
+    const bool confirmar = MAIL->message().requestReadReceipt;
+    MAIL->Clear();
+    MAIL->message().from = remetente;
+    MAIL->message().requestReadReceipt = confirmar;
+    MAIL->AddAddress(sPara);
+    MAIL->message().subject = sAssunto;
+    if (!sMensagem.isEmpty()) {
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        const QString texto = sMensagem.join(QStringLiteral("\r\n"));
+        MAIL->message().body = texto;
+        MAIL->message().isHtml = true;
+        MAIL->message().altBody = QString(texto).remove(tag);
+    }
+    if (streamNFe)
+        MAIL->AddAttachment(*streamNFe, nomeArq);
+    for (const QString& anexo : anexos)
+        MAIL->AddAttachment(anexo);
+    for (const QString& cc : sCC)
+        MAIL->AddCC(cc);
+    for (const QString& bcc : sBCC)
+        MAIL->AddBCC(bcc);
+    for (const QString& r : sReplyTo)
+        MAIL->AddReplyTo(r);
+    MAIL->Send();
 }
 
 }  // namespace dfe

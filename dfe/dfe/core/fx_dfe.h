@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/security/core/dfe_ssl.h"
 
+namespace platform::net {
+class SmtpMailer;
+}
+
 namespace dfe {
+
+class TParamsServicos;
 
 // Receives every log line; setting tratado marks an error as handled.
 using TFxGravarLog = std::function<void(const QString& logLine, bool& tratado)>;
@@ -40,9 +48,55 @@ public:
     // families call it again after replacing the namespace).
     void CopiarConfiguracoesParaSSL();
 
+    // ---- service addresses ----
+    // Loads the service INI (the file IniServicos when it exists, else the family's resource).
+    virtual void LerParamsIni(bool apenasSeNaoLido = true);
+    // Address, service namespace and SOAP action of a service for a state and environment,
+    // following "Usar" redirections; the version settles on the one found.
+    void LerServicoDeParams(const QString& modeloDFe, const QString& uf, TFxTipoAmbiente ambiente,
+                            const QString& nomeServico, double& versao, QString& url,
+                            QString& servico, QString& soapAction);
+    void LerServicoDeParams(const QString& modeloDFe, const QString& uf, TFxTipoAmbiente ambiente,
+                            const QString& nomeServico, double& versao, QString& url);
+    // One versioned key of one section: the asked version, else the greatest one below it.
+    void LerServicoChaveDeParams(const QString& nomeSessao, const QString& nomeServico,
+                                 double& versao, QString& url);
+    void LerDeParams(const QString& nomeSessao, const QString& nomeServico, double& versao,
+                     QString& servico);
+    virtual double LerVersaoDeParams(const QString& modeloDFe, const QString& uf,
+                                     TFxTipoAmbiente ambiente, const QString& nomeServico,
+                                     double versaoBase);
+    virtual QString LerURLDeParams(const QString& modeloDFe, const QString& uf,
+                                   TFxTipoAmbiente ambiente, const QString& nomeServico,
+                                   double versaoBase);
+
+    // ---- schemas ----
+    virtual QString ObterSchemaDoServico(const QString& nomeServico) const;
+    virtual QString ObterVersaoDoSchema(const QString& nomeArquivo) const;
+    virtual QString FormatarVersaoSchema(double versao) const;
+    virtual double StrToVersaoSchema(const QString& texto) const;
+    // The schema file of a base name: the exact version, else the greatest one below it.
+    virtual void LocalizarSchema(const QString& nomeBase, double& versao, QString& arquivo);
+
+    // ---- files and mail ----
+    // Saves an XML file as UTF-8 with its declaration; false when a handled error stopped it.
+    bool Gravar(const QString& nomeArquivo, const QString& conteudoXML,
+                const QString& aPath = QString(), bool conteudoEhUTF8 = true);
+    // Linked, not owned.
+    platform::net::SmtpMailer* MAIL = nullptr;
+    virtual void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                             const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                             const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
+                             const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
+                             const QStringList& sBCC = {});
+
 private:
     std::unique_ptr<TDFeSSL> ssl_;
     std::unique_ptr<TConfiguracoes> configuracoes_;
+    std::unique_ptr<TParamsServicos> params_;
+    bool paramsLidos_ = false;
+    QStringList schemas_;
+    QString pastaSchemasVista_;
 };
 
 }  // namespace dfe

@@ -13,6 +13,8 @@
 #include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/validador_documento.h"
 #include "dfe/security/core/openssl_crypt.h"
+#include "dfe/security/core/store_crypt.h"
+#include "dfe/security/core/xmlsign_libxml2.h"
 
 namespace dfe {
 
@@ -81,6 +83,8 @@ void TDFeSSL::Clear() {
     NameSpaceURI.clear();
     UseCertificateHTTP = true;
     AntesDeAssinar = nullptr;
+    PastaCertificados.clear();
+    ModuloPKCS11.clear();
     cryptLib_ = TSSLCryptLib::cryNone;
     httpLib_ = TSSLHttpLib::httpNone;
     xmlSignLib_ = TSSLXmlSignLib::xsNone;
@@ -101,10 +105,10 @@ void TDFeSSL::SetSSLCryptLib(TSSLCryptLib value) {
             crypt_ = std::make_unique<TDFeOpenSSL>(this);
             break;
         case TSSLCryptLib::cryWinCrypt:
-            crypt_ = std::make_unique<TDFeSSLCryptIndisponivel>(this, "TDFeWinCrypt");
+            crypt_ = std::make_unique<TDFeStoreCrypt>(this, QStringLiteral("TDFeWinCrypt"));
             break;
         case TSSLCryptLib::cryCNGCrypt:
-            crypt_ = std::make_unique<TDFeSSLCryptIndisponivel>(this, "TDFeWinSecCNGCrypt");
+            crypt_ = std::make_unique<TDFeStoreCrypt>(this, QStringLiteral("TDFeWinSecCNGCrypt"));
             break;
         default:
             crypt_ = std::make_unique<TDFeSSLCryptClass>(this);
@@ -156,7 +160,7 @@ void TDFeSSL::SetSSLXmlSignLib(TSSLXmlSignLib value) {
                 "Suporte a \"xsMsXmlCapicom\" disponível apenas em MSWINDOWS, e sem a diretiva "
                 "de compilação {$DEFINE DFE_SEM_MSXML}"));
         case TSSLXmlSignLib::xsLibXml2:
-            xmlSign_ = std::make_unique<TDFeSSLXmlSignIndisponivel>(this, "TDFeSSLXmlSignLibXml2");
+            xmlSign_ = std::make_unique<TDFeSSLXmlSignLibXml2>(this);
             break;
         case TSSLXmlSignLib::xsNone:
             xmlSign_ = std::make_unique<TDFeSSLXmlSignClass>(this);

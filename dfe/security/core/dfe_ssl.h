@@ -53,6 +53,10 @@ public:
     QString NameSpaceURI;
     bool UseCertificateHTTP = true;
     TDFeSSLAntesDeAssinar AntesDeAssinar;
+    // Folder of the A1 certificates (PKCS#12 files) searched by NumeroSerie.
+    QString PastaCertificados;
+    // PKCS#11 module of the A3 tokens (for example /usr/lib/softhsm/libsofthsm2.so).
+    QString ModuloPKCS11;
 
     QString ArquivoPFX() const { return arquivoPFX_; }
     void SetArquivoPFX(const QString& value);

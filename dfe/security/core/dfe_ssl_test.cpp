@@ -52,13 +52,8 @@ TEST(TDFeSSL, RefusedLibrariesKeepThePreviousBackEnd) {
     ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
     EXPECT_THROW(ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsMsXml), EFxDFeException);
     EXPECT_EQ(ssl.SSLXmlSignLib(), TSSLXmlSignLib::xsLibXml2);
-    // Back-ends of later builds say so instead of pretending to work.
-    try {
-        ssl.Assinar("<a/>", "a", "a");
-        FAIL();
-    } catch (const EFxDFeException& e) {
-        EXPECT_TRUE(e.Message().contains("não disponível"));
-    }
+    // Signing without a crypto back-end and certificate fails instead of pretending to work.
+    EXPECT_THROW(ssl.Assinar("<a/>", "a", "a"), EFxDFeException);
 }
 
 TEST(TDadosCertificado, NamesGiveHolderAndIssuer) {

@@ -1,0 +1,571 @@
+#include "dfe/security/core/xmlsign_libxml2.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/dfe/core/dfe_util.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/xml/core/xml_document.h"
+
+namespace dfe {
+
+namespace {
+
+constexpr const char* kNsDSig = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kAlgExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+
+QString NomeLocal(const QString& nome) {
+    const int colon = nome.indexOf(QLatin1Char(':'));
+    return colon >= 0 ? nome.mid(colon + 1) : nome;
+}
+
+bool NomeIgual(xmlNodePtr n, const QByteArray& local) {
+    return n && n->type == XML_ELEMENT_NODE && n->name &&
+           local == reinterpret_cast<const char*>(n->name);
+}
+
+// Depth-first in document order from (and including) the node.
+xmlNodePtr Procurar(xmlNodePtr n, const QByteArray& local) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (NomeIgual(n, local))
+            return n;
+        if (xmlNodePtr f = Procurar(n->children, local))
+            return f;
+    }
+    return nullptr;
+}
+
+// The element by local name: the root first, then its descendants.
+xmlNodePtr LocalizarElemento(xmlDocPtr doc, const QString& nome) {
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    if (!root || nome.isEmpty())
+        return nullptr;
+    const QByteArray local = NomeLocal(nome).toUtf8();
+    if (NomeIgual(root, local))
+        return root;
+    return Procurar(root->children, local);
+}
+
+// The first element, depth-first, whose attribute holds the value.
+xmlNodePtr PorId(xmlNodePtr n, const QByteArray& attr, const QByteArray& valor) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(attr.constData()));
+        const bool igual = v && valor == reinterpret_cast<const char*>(v);
+        xmlFree(v);
+        if (igual)
+            return n;
+        if (xmlNodePtr f = PorId(n->children, attr, valor))
+            return f;
+    }
+    return nullptr;
+}
+
+xmlNodePtr FilhoDSig(xmlNodePtr pai, const char* nome) {
+    return pai ? Procurar(pai->children, QByteArray(nome)) : nullptr;
+}
+
+bool EhAssinatura(xmlNodePtr n, const QString& nome, const QString& ns) {
+    return n && n->type == XML_ELEMENT_NODE && n->ns && n->ns->href &&
+           NomeIgual(n, nome.toUtf8()) &&
+           ns == QString::fromUtf8(reinterpret_cast<const char*>(n->ns->href));
+}
+
+QString Atributo(xmlNodePtr n, const char* nome) {
+    if (!n)
+        return QString();
+    xmlChar* v = xmlGetProp(n, X(nome));
+    const QString s = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
+    xmlFree(v);
+    return s;
+}
+
+QByteArray Conteudo(xmlNodePtr n) {
+    if (!n)
+        return QByteArray();
+    xmlChar* v = xmlNodeGetContent(n);
+    const QByteArray s = v ? QByteArray(reinterpret_cast<const char*>(v)) : QByteArray();
+    xmlFree(v);
+    return s;
+}
+
+// The node set of a same-document reference: the element with its descendants, attributes
+// and in-scope namespaces, less the enveloped signature.
+struct Subconjunto {
+    xmlNodePtr topo = nullptr;  // null: the whole document
+    xmlNodePtr excluido = nullptr;
+};
+
+int Visivel(void* dados, xmlNodePtr node, xmlNodePtr parent) {
+    const auto* s = static_cast<const Subconjunto*>(dados);
+    xmlNodePtr n = node;
+    if (node->type == XML_NAMESPACE_DECL || node->type == XML_ATTRIBUTE_NODE)
+        n = parent;
+    bool dentro = s->topo == nullptr;
+    for (xmlNodePtr a = n; a; a = a->parent) {
+        if (a == s->excluido)
+            return 0;
+        if (a == s->topo) {
+            dentro = true;
+            break;
+        }
+    }
+    return dentro ? 1 : 0;
+}
+
+QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool exclusivo) {
+    Subconjunto s{topo, excluido};
+    xmlOutputBufferPtr buf = xmlAllocOutputBuffer(nullptr);
+    if (!buf)
+        throw EFxDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+    const int r = xmlC14NExecute(
+        doc, Visivel, &s, exclusivo ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0, nullptr, 0, buf);
+    QByteArray out;
+    if (r >= 0)
+        out = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(buf)),
+                         static_cast<int>(xmlOutputBufferGetSize(buf)));
+    xmlOutputBufferClose(buf);
+    if (r < 0 || out.isEmpty())
+        throw EFxDFeException(QStringLiteral("Erro ao aplicar transformação C14N"));
+    return out;
+}
+
+struct DocGuard {
+    xmlDocPtr doc = nullptr;
+    ~DocGuard() {
+        if (doc)
+            xmlFreeDoc(doc);
+    }
+};
+
+bool DeclaraUTF8(const QString& xml) {
+    const QString inicio = xml.left(60).toLower();
+    if (!inicio.startsWith(QLatin1String("<?xml")))
+        return false;
+    const int fim = inicio.indexOf(QLatin1String("?>"));
+    const QString decl = fim > 0 ? inicio.left(fim) : inicio;
+    return decl.contains(QLatin1String("encoding=\"utf-8\"")) ||
+           decl.contains(QLatin1String("encoding='utf-8'"));
+}
+
+// The text without its XML declaration, as UTF-8 bytes (the parser reads them as such).
+QByteArray SemDeclaracao(const QString& xml) {
+    QString s = xml;
+    if (s.startsWith(QChar(0xFEFF)))
+        s.remove(0, 1);
+    if (s.startsWith(QLatin1String("<?xml"))) {
+        const int fim = s.indexOf(QLatin1String("?>"));
+        if (fim > 0)
+            s.remove(0, fim + 2);
+    }
+    return s.toUtf8();
+}
+
+xmlDocPtr Interpretar(const QByteArray& bytes, QString& erro) {
+    QString msg;
+    xmlDocPtr doc = ParseXmlSeguro(bytes, msg);
+    if (!doc)
+        erro = QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ") + msg;
+    return doc;
+}
+
+TSSLDgst DigestDoMetodo(const QString& algoritmo, bool& ok) {
+    ok = true;
+    const QString a = algoritmo.toLower();
+    if (a == QLatin1String("http://www.w3.org/2000/09/xmldsig#rsa-sha1"))
+        return TSSLDgst::dgstSHA1;
+    if (a == QLatin1String("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"))
+        return TSSLDgst::dgstSHA256;
+    if (a == QLatin1String("http://www.w3.org/2001/04/xmldsig-more#rsa-sha512"))
+        return TSSLDgst::dgstSHA512;
+    ok = false;
+    return TSSLDgst::dgstSHA1;
+}
+
+TSSLDgst DigestDoDigestMethod(const QString& algoritmo, bool& ok) {
+    ok = true;
+    const QString a = algoritmo.toLower();
+    if (a == QLatin1String("http://www.w3.org/2000/09/xmldsig#sha1"))
+        return TSSLDgst::dgstSHA1;
+    if (a == QLatin1String("http://www.w3.org/2001/04/xmlenc#sha256"))
+        return TSSLDgst::dgstSHA256;
+    if (a == QLatin1String("http://www.w3.org/2001/04/xmlenc#sha512"))
+        return TSSLDgst::dgstSHA512;
+    ok = false;
+    return TSSLDgst::dgstSHA1;
+}
+
+// ---- compiled schemas ----
+
+struct SchemaCompilado {
+    xmlSchemaPtr schema = nullptr;
+    QDateTime modificado;
+    qint64 tamanho = 0;
+    ~SchemaCompilado() {
+        if (schema)
+            xmlSchemaFree(schema);
+    }
+};
+
+std::mutex& MutexCache() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<QString, std::shared_ptr<SchemaCompilado>>& Cache() {
+    static std::map<QString, std::shared_ptr<SchemaCompilado>> c;
+    return c;
+}
+
+struct UltimoErro {
+    int codigo = 0;
+    QString mensagem;
+};
+
+void GuardarErro(void* dados, xmlErrorPtr erro) {
+    if (!erro)
+        return;
+    auto* u = static_cast<UltimoErro*>(dados);
+    u->codigo = erro->code;
+    u->mensagem = erro->message ? QString::fromUtf8(erro->message).trimmed() : QString();
+}
+
+QString TextoErro(const UltimoErro& e) {
+    if (e.codigo == 0 && e.mensagem.isEmpty())
+        return QString();
+    QString s = QStringLiteral(" --> %1").arg(e.codigo);
+    if (!e.mensagem.isEmpty())
+        s += QStringLiteral(" - ") + e.mensagem;
+    return s;
+}
+
+}  // namespace
+
+TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL* owner) : TDFeSSLXmlSignClass(owner) {}
+
+void TDFeSSLXmlSignLibXml2::Inicializar() {
+    if (inicializada_)
+        return;
+    // The process-wide parser defaults are left alone: every parse passes its own options.
+    xmlInitParser();
+    inicializada_ = true;
+}
+
+void TDFeSSLXmlSignLibXml2::VerificarValoresPadrao(QString& signatureNode,
+                                                   QString& selectionNamespace) {
+    signatureNode = QStringLiteral("Signature");
+    selectionNamespace = QString::fromLatin1(kNsDSig);
+}
+
+namespace {
+
+xmlNodePtr ProcurarAssinatura(TDFeSSLXmlSignLibXml2& self, xmlDocPtr doc,
+                              const QString& infElement) {
+    QString nome, ns;
+    self.VerificarValoresPadrao(nome, ns);
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    xmlNodePtr inf = infElement.isEmpty() ? nullptr : LocalizarElemento(doc, infElement);
+    if (inf && inf->parent && inf->parent->name) {
+        for (xmlNodePtr c = inf->parent->last; c && c != inf; c = c->prev)
+            if (EhAssinatura(c, nome, ns))
+                return c;
+    }
+    if (inf) {
+        for (xmlNodePtr c = inf->next; c; c = c->next)
+            if (EhAssinatura(c, nome, ns))
+                return c;
+        return nullptr;
+    }
+    if (root) {
+        if (EhAssinatura(root->last, nome, ns))
+            return root->last;
+        for (xmlNodePtr c = root->next; c; c = c->next)
+            if (EhAssinatura(c, nome, ns))
+                return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString& docElement,
+                                       const QString& infElement, const QString&, const QString&,
+                                       const QString& idSignature, const QString& idAttr,
+                                       const QString& idSignatureValue) {
+    Inicializar();
+    const bool declaravaUTF8 = DeclaraUTF8(conteudoXML);
+    // Line breaks and indentation between tags are formatting only; those inside text are
+    // content, are signed and stay.
+    static const QRegularExpression formatacao(QStringLiteral(">[ \\t]*[\\r\\n][\\s]*<"));
+    QString xml = conteudoXML;
+    xml.replace(formatacao, QStringLiteral("><"));
+    const QString uri = util::ExtrairURI(xml, docElement, idAttr);
+
+    QString erro;
+    DocGuard g;
+    g.doc = Interpretar(SemDeclaracao(xml), erro);
+    if (!g.doc)
+        throw EFxDFeException(erro);
+    xmlDocPtr doc = g.doc;
+    if (!xmlDocGetRootElement(doc))
+        throw EFxDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
+
+    if (xmlNodePtr antiga = ProcurarAssinatura(*this, doc, infElement)) {
+        xmlUnlinkNode(antiga);
+        xmlFreeNode(antiga);
+    }
+
+    const bool exclusivo = owner_->SSLC14NMode == TSSLC14NMode::cmC14N_EXCLUSIVE;
+    xmlNodePtr alvo = xmlDocGetRootElement(doc);
+    if (!uri.isEmpty()) {
+        alvo = LocalizarElemento(doc, infElement);
+        if (!alvo)
+            throw EFxDFeException(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
+    }
+    const QByteArray entradaDigest =
+        Canonizar(doc, uri.isEmpty() ? nullptr : alvo, nullptr, exclusivo);
+
+    const QString modelo = util::GerarSignatureElement(uri, true, idSignature, owner_->SSLC14NMode,
+                                                       idSignatureValue, owner_->SSLDgst);
+    QString msg;
+    DocGuard tmp;
+    tmp.doc = ParseXmlSeguro(QByteArray("<a>") + modelo.toUtf8() + QByteArray("</a>"), msg);
+    if (!tmp.doc)
+        throw EFxDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+    xmlNodePtr destino = LocalizarElemento(doc, docElement);
+    if (!destino)
+        throw EFxDFeException(QStringLiteral("Nenhum elemento encontrado"));
+    xmlNodePtr assinatura = xmlDocCopyNode(xmlDocGetRootElement(tmp.doc)->children, doc, 1);
+    if (!assinatura)
+        throw EFxDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+    xmlAddChild(destino, assinatura);
+
+    xmlNodePtr digestValue = FilhoDSig(assinatura, "DigestValue");
+    if (!digestValue)
+        throw EFxDFeException(QStringLiteral("Node DigestValue não encontrado"));
+    const QByteArray digest =
+        owner_->CalcHash(entradaDigest, owner_->SSLDgst, TSSLHashOutput::outBinary, false);
+    xmlNodeSetContent(digestValue, X(digest.toBase64().constData()));
+
+    xmlNodePtr signedInfo = FilhoDSig(assinatura, "SignedInfo");
+    if (!signedInfo)
+        throw EFxDFeException(QStringLiteral("Node SignedInfo não encontrado"));
+    xmlNodePtr signatureValue = FilhoDSig(assinatura, "SignatureValue");
+    if (!signatureValue)
+        throw EFxDFeException(QStringLiteral("Node SignatureValue não encontrado"));
+    const QByteArray valor = owner_->CalcHash(Canonizar(doc, signedInfo, nullptr, exclusivo),
+                                              owner_->SSLDgst, TSSLHashOutput::outBinary, true);
+    xmlNodeSetContent(signatureValue, X(valor.toBase64().constData()));
+
+    xmlNodePtr x509 = FilhoDSig(assinatura, "X509Certificate");
+    if (!x509)
+        throw EFxDFeException(QStringLiteral("Node X509Certificate não encontrado"));
+    xmlNodeSetContent(x509, X(owner_->DadosCertificado().DERBase64.toLatin1().constData()));
+
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr save =
+        xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_EMPTY | (declaravaUTF8 ? 0 : XML_SAVE_NO_DECL));
+    xmlSaveDoc(save, doc);
+    xmlSaveClose(save);
+    QByteArray saida(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    // libxml2 ends the declaration and the document with a line break; none is content.
+    if (declaravaUTF8) {
+        const int fim = saida.indexOf("?>");
+        if (fim > 0 && saida.mid(fim + 2, 1) == "\n")
+            saida.remove(fim + 2, 1);
+    }
+    while (saida.endsWith('\n'))
+        saida.chop(1);
+    return QString::fromUtf8(saida);
+}
+
+bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
+                                                const QString& infElement, const QString&,
+                                                const QString&, const QString&,
+                                                const QString& idAttr) {
+    Inicializar();
+    msgErro.clear();
+    struct Descarregar {
+        TDFeSSL* ssl;
+        ~Descarregar() {
+            try {
+                ssl->DescarregarCertificado();
+            } catch (...) {
+            }
+        }
+    } descarregar{owner_};
+
+    DocGuard g;
+    g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
+    if (!g.doc)
+        return false;
+    xmlDocPtr doc = g.doc;
+    if (!xmlDocGetRootElement(doc)) {
+        msgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
+        return false;
+    }
+    xmlNodePtr assinatura = ProcurarAssinatura(*this, doc, infElement);
+    if (!assinatura) {
+        msgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
+        return false;
+    }
+    xmlNodePtr signedInfo = FilhoDSig(assinatura, "SignedInfo");
+    xmlNodePtr reference = FilhoDSig(signedInfo, "Reference");
+    const QString alterado =
+        QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado").arg(infElement);
+    if (!signedInfo || !reference) {
+        msgErro = QStringLiteral("Node SignedInfo não encontrado");
+        return false;
+    }
+    bool ok = false;
+    const TSSLDgst metodo =
+        DigestDoMetodo(Atributo(FilhoDSig(signedInfo, "SignatureMethod"), "Algorithm"), ok);
+    if (!ok) {
+        msgErro = QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML");
+        return false;
+    }
+    const TSSLDgst digestRef =
+        DigestDoDigestMethod(Atributo(FilhoDSig(reference, "DigestMethod"), "Algorithm"), ok);
+    if (!ok) {
+        msgErro = QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML");
+        return false;
+    }
+    const bool exclusivo = Atributo(FilhoDSig(signedInfo, "CanonicalizationMethod"), "Algorithm") ==
+                           QLatin1String(kAlgExcC14N);
+
+    // The reference must name the element that is checked.
+    QString uri = Atributo(reference, "URI");
+    xmlNodePtr alvo = nullptr;
+    if (!uri.isEmpty()) {
+        if (!uri.startsWith(QLatin1Char('#'))) {
+            msgErro = alterado;
+            return false;
+        }
+        uri.remove(0, 1);
+        const QString attr = idAttr.isEmpty() ? QStringLiteral("Id") : idAttr;
+        alvo = infElement.isEmpty() ? PorId(xmlDocGetRootElement(doc), attr.toUtf8(), uri.toUtf8())
+                                    : LocalizarElemento(doc, infElement);
+        if (!alvo || Atributo(alvo, attr.toUtf8().constData()) != uri) {
+            msgErro = alterado;
+            return false;
+        }
+    }
+    const QByteArray digestEsperado =
+        QByteArray::fromBase64(Conteudo(FilhoDSig(reference, "DigestValue")));
+    const QByteArray entrada = Canonizar(doc, alvo, assinatura, exclusivo);
+    if (digestEsperado.isEmpty() ||
+        !owner_->ValidarHash(entrada, digestRef, digestEsperado, false)) {
+        msgErro = alterado;
+        return false;
+    }
+
+    const QByteArray x509 = Conteudo(FilhoDSig(assinatura, "X509Certificate")).trimmed();
+    if (x509.isEmpty() || !owner_->CarregarCertificadoPublico(x509)) {
+        msgErro = QStringLiteral("Certificado da assinatura inválido");
+        return false;
+    }
+    const QByteArray valor =
+        QByteArray::fromBase64(Conteudo(FilhoDSig(assinatura, "SignatureValue")));
+    if (valor.isEmpty())
+        return false;
+    return owner_->ValidarHash(Canonizar(doc, signedInfo, nullptr, exclusivo), metodo, valor, true);
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& arqSchema,
+                                    QString& msgErro) {
+    Inicializar();
+    msgErro.clear();
+    DocGuard g;
+    g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
+    if (!g.doc)
+        return false;
+    if (!xmlDocGetRootElement(g.doc)) {
+        msgErro = QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+        return false;
+    }
+
+    QString caminho = arqSchema;
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (caminho.startsWith(QLatin1String("//")))
+        caminho.prepend(QStringLiteral("file:///"));
+
+    const QFileInfo info(arqSchema);
+    std::shared_ptr<SchemaCompilado> compilado;
+    {
+        std::lock_guard lock(MutexCache());
+        auto it = Cache().find(caminho);
+        if (it != Cache().end() && it->second->modificado == info.lastModified() &&
+            it->second->tamanho == info.size())
+            compilado = it->second;
+    }
+    if (!compilado) {
+        UltimoErro erro;
+        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(caminho.toUtf8().constData());
+        if (!pctxt) {
+            msgErro = QStringLiteral(
+                "Error: não foi possivel criar um contexto de validação para o Schema");
+            return false;
+        }
+        xmlSchemaSetParserStructuredErrors(pctxt, GuardarErro, &erro);
+        auto novo = std::make_shared<SchemaCompilado>();
+        novo->schema = xmlSchemaParse(pctxt);
+        xmlSchemaFreeParserCtxt(pctxt);
+        if (!novo->schema) {
+            msgErro = QStringLiteral("Erro: Schema inválido") + TextoErro(erro);
+            return false;
+        }
+        novo->modificado = info.lastModified();
+        novo->tamanho = info.size();
+        std::lock_guard lock(MutexCache());
+        Cache()[caminho] = novo;
+        compilado = novo;
+    }
+
+    xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(compilado->schema);
+    if (!vctxt) {
+        msgErro = QStringLiteral("Erro: Não foi possivel criar um contexto para o Schema");
+        return false;
+    }
+    UltimoErro erro;
+    xmlSchemaSetValidStructuredErrors(vctxt, GuardarErro, &erro);
+    const int r = xmlSchemaValidateDoc(vctxt, g.doc);
+    xmlSchemaFreeValidCtxt(vctxt);
+    if (r == 0)
+        return true;
+    msgErro = TextoErro(erro);
+    if (msgErro.isEmpty())
+        msgErro = QStringLiteral("Erro indefinido, ao validar o Documento com o Schema");
+    return false;
+}
+
+int TDFeSSLXmlSignLibXml2::SchemasEmCache() {
+    std::lock_guard lock(MutexCache());
+    return static_cast<int>(Cache().size());
+}
+
+void TDFeSSLXmlSignLibXml2::LimparCacheSchemas() {
+    std::lock_guard lock(MutexCache());
+    Cache().clear();
+}
+
+}  // namespace dfe

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dfe/security/core/ssl_classes.h"
+
+namespace dfe {
+
+// XML-signing back-end over libxml2: enveloped XML Signature 1.0 (Canonical XML 1.0 or
+// Exclusive C14N, RSA-SHA1/SHA-256/SHA-512), its check against the embedded certificate, and
+// XSD validation with each compiled schema kept per path. Digests and RSA values come from the
+// facade's crypto back-end. Documents are parsed with the XML layer's safe options.
+//
+// The signed document keeps the line breaks that are part of text content (they are signed);
+// line breaks between tags are removed before signing, so the result is one line.
+class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
+public:
+    explicit TDFeSSLXmlSignLibXml2(TDFeSSL* owner);
+    QString ClassName() const override { return QStringLiteral("TDFeSSLXmlSignLibXml2"); }
+
+    QString Assinar(const QString& conteudoXML, const QString& docElement,
+                    const QString& infElement, const QString& signatureNode,
+                    const QString& selectionNamespaces, const QString& idSignature,
+                    const QString& idAttr, const QString& idSignatureValue) override;
+    bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro) override;
+    // Tells whether the signature matches the certificate embedded in it; says nothing about
+    // whether that certificate is trusted. The facade's certificate is unloaded afterwards.
+    bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
+                             const QString& infElement, const QString& signatureNode,
+                             const QString& selectionNamespaces, const QString& idSignature,
+                             const QString& idAttr) override;
+    virtual void VerificarValoresPadrao(QString& signatureNode, QString& selectionNamespace);
+
+    // The compiled-schema cache shared by every instance (per schema path).
+    static int SchemasEmCache();
+    static void LimparCacheSchemas();
+
+private:
+    void Inicializar();
+    bool inicializada_ = false;
+};
+
+}  // namespace dfe
