@@ -1,0 +1,432 @@
+#include "banking/sicredi/core/fx_banco_sicredi.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/arquivo_cnab.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+namespace {
+
+QByteArray Fixture(const char* nome) {
+    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("testdata/")) +
+            QLatin1String(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TDateTime Dia(int a, int m, int d) {
+    return platform::base::DateToTDateTime(QDate(a, m, d));
+}
+
+class Sicredi : public ::testing::Test {
+protected:
+    Sicredi() {
+        RegistrarLayoutSicredi();
+        b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
+        b.Banco().SetTipoCobranca(cobSicred);
+        TFxCedente& c = b.Cedente();
+        c.Nome = QStringLiteral("Mercearia Sao Joao Ltda");
+        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        c.CodigoCedente = QStringLiteral("12345");
+        c.SetAgencia(QStringLiteral("0165"));
+        c.AgenciaDigito = QStringLiteral("02");
+        c.SetConta(QStringLiteral("54321"));
+        c.ContaDigito = QStringLiteral("0");
+    }
+
+    // The two titles of the golden remittances.
+    void Titulos() {
+        TFxTitulo* t = b.CriarTituloNaLista();
+        t->NumeroDocumento = QStringLiteral("1001");
+        t->SetNossoNumero(QStringLiteral("1001"));
+        t->DataDocumento = Dia(2025, 3, 10);
+        t->SetVencimento(Dia(2025, 4, 10));
+        t->SetValorDocumento(Currency::FromInt(150));
+        t->SetDataProtesto(Dia(2025, 4, 13));
+        t->SetCodigoMora(QStringLiteral("2"));
+        t->CodigoMoraJuros = cjValorDia;
+        t->ValorMoraJuros = 0.05;
+        t->DataMoraJuros = Dia(2025, 4, 11);
+        t->PercentualMulta = 2;
+        t->DataMulta = Dia(2025, 4, 11);
+        t->EspecieDoc = QStringLiteral("DSI");
+        t->Mensagem = QStringList{QStringLiteral("NAO RECEBER APOS O VENCIMENTO"),
+                                  QStringLiteral("juros de 1 por cento ao mes")};
+        t->Sacado.NomeSacado = QStringLiteral("José Ninguém");
+        t->Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
+        t->Sacado.Logradouro = QStringLiteral("Rua A");
+        t->Sacado.Numero = QStringLiteral("10");
+        t->Sacado.Bairro = QStringLiteral("Centro");
+        t->Sacado.Cidade = QStringLiteral("Porto Alegre");
+        t->Sacado.UF = QStringLiteral("RS");
+        t->Sacado.CEP = QStringLiteral("90000-000");
+
+        t = b.CriarTituloNaLista();
+        t->NumeroDocumento = QStringLiteral("1002");
+        t->SetNossoNumero(QStringLiteral("1002"));
+        t->DataDocumento = Dia(2025, 3, 10);
+        t->SetVencimento(Dia(2025, 4, 20));
+        t->SetValorDocumento(Currency::FromRaw(12345000));
+        t->Aceite = atSim;
+        t->TipoDesconto = tdValorFixoAteDataInformada;
+        t->DataDesconto = Dia(2025, 4, 15);
+        t->ValorDesconto = Currency::FromInt(10);
+        t->TipoDesconto2 = tdValorFixoAteDataInformada;
+        t->DataDesconto2 = Dia(2025, 4, 18);
+        t->ValorDesconto2 = Currency::FromInt(5);
+        for (int i = 1; i <= 5; ++i) {
+            t->Informativo.append(QStringLiteral("linha %1").arg(i));
+        }
+        TFxSacado& s = t->Sacado;
+        s.TipoPessoa = pJuridica;
+        s.NomeSacado = QStringLiteral("Ana Paula Comércio");
+        s.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+        s.Logradouro = QStringLiteral("Av. Brasil");
+        s.Numero = QStringLiteral("200");
+        s.Bairro = QStringLiteral("Centro");
+        s.Cidade = QStringLiteral("Canoas");
+        s.UF = QStringLiteral("RS");
+        s.CEP = QStringLiteral("92000-000");
+        TFxSacadoAvalista& a = s.SacadoAvalista;
+        a.NomeAvalista = QStringLiteral("Carlos Avalista");
+        a.CNPJCPF = QStringLiteral("529.982.247-25");
+        a.Logradouro = QStringLiteral("Rua B");
+        a.Numero = QStringLiteral("5");
+        a.Bairro = QStringLiteral("Sul");
+        a.Complemento = QStringLiteral("ap 1");
+        a.Cidade = QStringLiteral("Canoas");
+        a.UF = QStringLiteral("RS");
+        a.CEP = QStringLiteral("92000100");
+    }
+
+    QByteArray Remessa() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        b.GerarRemessaStream(17, buffer);
+        return buffer.data();
+    }
+
+    void LerRetorno(const char* nome) {
+        QBuffer buffer;
+        buffer.setData(Fixture(nome));
+        b.LerRetorno(&buffer);
+    }
+
+    TFxBoleto b;
+};
+
+TEST_F(Sicredi, Remessa400ConfereComArquivoDeReferencia) {
+    Titulos();
+    const QByteArray esperado = Fixture("remessa400.rem");
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(Remessa(), esperado);
+    // The writer leaves the bank's letters in the title.
+    EXPECT_EQ(b.ListadeBoletos[0].EspecieDoc, QStringLiteral("J"));
+    EXPECT_EQ(b.ListadeBoletos[0].CodigoMora(), QStringLiteral("B"));
+    EXPECT_EQ(b.ListadeBoletos[1].EspecieDoc, QStringLiteral("A"));
+}
+
+TEST_F(Sicredi, Remessa240ConfereComArquivoDeReferencia) {
+    Titulos();
+    b.LayoutRemessa = c240;
+    const QByteArray esperado = Fixture("remessa240.rem");
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(Remessa(), esperado);
+}
+
+TEST_F(Sicredi, Remessa400DetalhesDeInstrucao) {
+    Titulos();
+    TFxTitulo& t = b.ListadeBoletos[0];
+    t.OcorrenciaOriginal.Tipo = toRemessaBaixar;  // a write-off carries no message record
+    t.SetDataProtesto(Dia(2025, 4, 12));          // two days: no protest instruction
+    b.Cedente().PIX.Chave = QStringLiteral("chave@pix.com.br");
+    t.QrCode.txId = QStringLiteral("txIdMisto01");
+    const QStringList linhas = DividirLinhas(QString::fromLatin1(Remessa()));
+    EXPECT_EQ(linhas[1].mid(108, 2), QStringLiteral("02"));
+    EXPECT_EQ(linhas[1].mid(156, 4), QStringLiteral("0000"));
+    EXPECT_EQ(linhas[1].mid(5, 1), QStringLiteral("H"));
+    ASSERT_EQ(linhas[2].left(1), QStringLiteral("8"));  // PIX record right after record 1
+    EXPECT_EQ(linhas[2].mid(40, 35), QStringLiteral("TXIDMISTO01").rightJustified(35));
+    EXPECT_EQ(linhas[2].right(6), QStringLiteral("000003"));
+}
+
+TEST_F(Sicredi, Remessa400NegativoOuLongoDemaisEhErro) {
+    Titulos();
+    // 150 days to protest does not fit two digits: refused, never cut.
+    b.ListadeBoletos[0].SetDataProtesto(Dia(2025, 9, 7));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(b.GerarRemessaStream(17, buffer), EFxBoleto);
+}
+
+TEST_F(Sicredi, Remessa240ComChavePixNumeraQuatroSegmentos) {
+    Titulos();
+    b.LayoutRemessa = c240;
+    b.Cedente().PIX.Chave = QStringLiteral("Chave@Pix.com.br");
+    b.ListadeBoletos[1].QrCode.txId = QStringLiteral("TxIdMisto02");
+    b.ListadeBoletos[1].OcorrenciaOriginal.Tipo = toRemessaExcluirNegativacaoSerasa;
+    const QStringList linhas = DividirLinhas(QString::fromLatin1(Remessa()));
+    ASSERT_EQ(linhas.size(), 12);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(linhas[2 + i].mid(8, 5), QString::number(i + 1).rightJustified(5, QChar('0')));
+    }
+    EXPECT_EQ(linhas[5].mid(13, 1), QStringLiteral("Y"));
+    EXPECT_EQ(linhas[9].mid(81, 77).trimmed(), QStringLiteral("Chave@Pix.com.br"));
+    EXPECT_EQ(linhas[9].mid(158, 35).trimmed(), QStringLiteral("TxIdMisto02"));
+    EXPECT_EQ(linhas[6].mid(15, 2), QStringLiteral("75"));
+    EXPECT_EQ(linhas[6].mid(220, 1), QStringLiteral("9"));
+    EXPECT_EQ(linhas[10].mid(17, 6), QStringLiteral("000010"));
+    EXPECT_EQ(linhas[11].mid(23, 6), QStringLiteral("000012"));
+}
+
+TEST_F(Sicredi, Retorno400LiquidacaoRejeicaoEPix) {
+    LerRetorno("retorno400.ret");
+    ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 4, 15));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("025201001"));
+    EXPECT_EQ(pago.NumeroDocumento, QStringLiteral("1001      "));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(19000));
+    EXPECT_EQ(pago.EspecieDoc, QStringLiteral("DSI"));
+    EXPECT_EQ(pago.Vencimento(), Dia(2025, 4, 10));
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 15));
+    EXPECT_EQ(pago.MotivoRejeicaoComando,
+              (QStringList{QStringLiteral("00"), QStringLiteral("05"), QStringLiteral("12")}));
+    EXPECT_EQ(pago.DescricaoMotivoRejeicaoComando.value(0),
+              QStringLiteral("00-Ocorrência aceita, liquidação normal"));
+
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.ValorDocumento(), Currency::FromRaw(12345000));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("A1-Praça do sacado não cadastrada")});
+
+    const TFxTitulo& pix = b.ListadeBoletos[2];
+    EXPECT_EQ(pix.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(pix.EspecieDoc, QStringLiteral("OS"));
+    EXPECT_EQ(pix.QrCode.txId, QStringLiteral("txidSicredi0001"));
+    EXPECT_EQ(pix.QrCode.url, QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/abc"));
+    EXPECT_EQ(pix.QrCode.emv, QStringLiteral("00020101021226"));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+}
+
+TEST_F(Sicredi, Retorno240LiquidacaoRejeicaoEPix) {
+    LerRetorno("retorno240.ret");
+    ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+    EXPECT_EQ(b.NumeroArquivo, 43);
+    EXPECT_EQ(b.DataCreditoLanc, Dia(2025, 4, 16));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("025201001"));
+    EXPECT_EQ(pago.NumeroDocumento, QStringLiteral("1001"));
+    EXPECT_EQ(pago.Sacado.CNPJCPF, QStringLiteral("12345678909"));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 15));
+    EXPECT_TRUE(pago.MotivoRejeicaoComando.isEmpty());
+
+    const TFxTitulo& pix = b.ListadeBoletos[1];
+    EXPECT_EQ(pix.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(pix.DataCredito, pix.DataOcorrencia);
+    EXPECT_EQ(pix.QrCode.txId, QStringLiteral("txidSicredi0002"));
+    EXPECT_EQ(pix.QrCode.url, QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/def"));
+    EXPECT_EQ(pix.DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("P1 -  Confirmado COM QrCode")});
+
+    const TFxTitulo& recusado = b.ListadeBoletos[2];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("05")});
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("05 - Código de movimento inválido")});
+    EXPECT_EQ(b.Cedente().CodigoCedente, QStringLiteral("12345"));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+}
+
+TEST_F(Sicredi, RetornoDeOutroBancoOuCedenteEhRecusado) {
+    QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
+    linhas[0].replace(76, 3, QStringLiteral("237"));
+    b.NomeArqRetorno = QStringLiteral("ret.txt");
+    try {
+        b.Banco().LerRetorno400(linhas);
+        ADD_FAILURE();
+    } catch (const EFxBoleto& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("ret.txtnão é um arquivo de retorno do Sicredi"));
+    }
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+    b.Cedente().CodigoCedente = QStringLiteral("54321");
+    QBuffer buffer;
+    buffer.setData(Fixture("retorno400.ret"));
+    EXPECT_THROW(b.LerRetorno(&buffer), EFxBoleto);
+    EXPECT_TRUE(b.ListadeBoletos.isEmpty());
+}
+
+TEST_F(Sicredi, CabecalhoDeRetornoComCpf) {
+    QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
+    linhas[0].replace(31, 14, QStringLiteral("00052998224725"));
+    b.Banco().LerRetorno400(linhas);
+    EXPECT_EQ(b.Cedente().TipoInscricao(), pFisica);
+    EXPECT_EQ(platform::fxutil::SomenteNumeros(b.Cedente().CNPJCPF()),
+              QStringLiteral("52998224725"));
+    linhas[0].replace(31, 14, QString(14, QChar('0')));
+    b.Banco().LerRetorno400(linhas);
+    EXPECT_EQ(b.Cedente().TipoInscricao(), pJuridica);
+    EXPECT_EQ(platform::fxutil::SomenteNumeros(b.Cedente().CNPJCPF()),
+              QStringLiteral("52998224725"));
+}
+
+struct CasoNossoNumero {
+    const char* agencia;
+    const char* posto;
+    const char* cedente;
+    int ano;
+    const char* geracao;
+    const char* sequencia;
+    const char* impresso;
+};
+
+class SicrediNossoNumero : public Sicredi, public ::testing::WithParamInterface<CasoNossoNumero> {};
+
+TEST_P(SicrediNossoNumero, DigitoEImpressao) {
+    const CasoNossoNumero& c = GetParam();
+    b.Cedente().SetAgencia(QLatin1String(c.agencia));
+    b.Cedente().AgenciaDigito = QLatin1String(c.posto);
+    b.Cedente().CodigoCedente = QLatin1String(c.cedente);
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->DataDocumento = Dia(c.ano, 6, 1);
+    t->CodigoGeracao = QLatin1String(c.geracao);
+    t->SetNossoNumero(QLatin1String(c.sequencia));
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QLatin1String(c.impresso));
+}
+
+// Digits worked out by hand with modulus 11, weights 2 to 9 from the right.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SicrediNossoNumero,
+    ::testing::Values(CasoNossoNumero{"0165", "02", "12345", 2025, "2", "1001", "25/201001-6"},
+                      CasoNossoNumero{"0100", "00", "00001", 2024, "2", "1", "24/200001-6"},
+                      CasoNossoNumero{"3042", "15", "98765", 2023, "3", "54321", "23/354321-0"},
+                      CasoNossoNumero{"0165", "02", "12345", 2025, "9", "99999", "25/999999-4"},
+                      CasoNossoNumero{"0710", "AB", "333", 2024, "2", "10", "24/200010-4"}));
+
+TEST_F(Sicredi, NossoNumeroEmitidoPeloBanco) {
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->DataDocumento = Dia(2025, 6, 1);
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QString());
+    t->SetNossoNumero(QStringLiteral("1001"));
+    t->CodigoGeracao = QStringLiteral("252");
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QStringLiteral("25/201001-6"));
+    EXPECT_EQ(b.Banco().MontarCampoCodigoCedente(*t), QStringLiteral("0165.02.12345"));
+}
+
+struct CasoBarras {
+    const char* modalidade;
+    int indice;
+    const char* barras;
+};
+
+class SicrediBarras : public Sicredi, public ::testing::WithParamInterface<CasoBarras> {};
+
+TEST_P(SicrediBarras, CodigoDeBarras) {
+    Titulos();
+    b.Cedente().Modalidade = QLatin1String(GetParam().modalidade);
+    const QString barras = b.Banco().MontarCodigoBarras(b.ListadeBoletos[GetParam().indice]);
+    EXPECT_EQ(barras, QLatin1String(GetParam().barras));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SicrediBarras,
+    ::testing::Values(CasoBarras{"", 0, "74893104700000150001125201001601650212345106"},
+                      CasoBarras{" 3 ", 1, "74893105700001234503125201002401650212345105"}));
+
+TEST_F(Sicredi, NomeDoArquivoDeRemessaPulaOsExistentes) {
+    QTemporaryDir pasta;
+    b.DirArqRemessa = pasta.path();
+    b.Relogio = [] { return QDateTime(QDate(2025, 10, 7), QTime(9, 0)); };
+    auto criar = [&pasta](const QString& nome) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("12345O07.crm"));
+    criar(QStringLiteral("12345O07.crm"));
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("12345O07.rm1"));
+    for (int i = 1; i <= 9; ++i) {
+        criar(QStringLiteral("12345O07.rm%1").arg(i));
+    }
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("12345O07.m10"));
+    b.Relogio = [] { return QDateTime(QDate(2025, 3, 5), QTime(9, 0)); };
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("12345305.crm"));
+    b.NomeArqRemessa = QStringLiteral("fixo.crm");
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("fixo.crm"));
+}
+
+struct CasoMotivo {
+    TFxLayoutRemessa layout;
+    TFxTipoOcorrencia tipo;
+    const char* codigo;
+    const char* texto;
+};
+
+class SicrediMotivos : public Sicredi, public ::testing::WithParamInterface<CasoMotivo> {};
+
+TEST_P(SicrediMotivos, Descricao) {
+    b.LayoutRemessa = GetParam().layout;
+    EXPECT_EQ(b.Banco().BancoClass().CodMotivoRejeicaoToDescricao(
+                  GetParam().tipo, QString::fromUtf8(GetParam().codigo)),
+              QString::fromUtf8(GetParam().texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SicrediMotivos,
+    ::testing::Values(
+        CasoMotivo{c400, toRetornoInstrucaoRejeitada, "A1", "A1-Praça do sacado não cadastrada"},
+        CasoMotivo{c400, toRetornoInstrucaoRejeitada, "99", "99 - Motivos não identificados"},
+        CasoMotivo{c400, toRetornoLiquidado, "C6", "C6-Título já Liquidado"},
+        CasoMotivo{c400, toRetornoBaixaRejeitada, "C6", "C6-Título já liquidado"},
+        CasoMotivo{c400, toRetornoRegistroRecusado, "7", "07 - Outros Motivos"},
+        CasoMotivo{c400, toRetornoRecebimentoInstrucaoProtestar, "D", "D-Desprezado"},
+        CasoMotivo{c400, toRetornoConfExclusaoNegativacao, "X", "0X - Motivos não identificados"},
+        CasoMotivo{c240, toRetornoRegistroRecusado, "P6", "P6 -  txid em duplicidade/invalido"},
+        CasoMotivo{c240, toRetornoRegistroRecusado, "ZZ", ""},
+        CasoMotivo{c240, toRetornoRegistroRecusado, "70", "70 - Outros motivos"},
+        CasoMotivo{c240, toRetornoBaixado, "14", "14 - Protestado"},
+        CasoMotivo{c240, toRetornoLiquidado, "14", "14 - Outros motivos"},
+        CasoMotivo{c240, toRetornoLiquidado, "61", "61 - Liquidação PIX "},
+        CasoMotivo{c240, toRetornoDebitoTarifas, "S5", "S5 - Tarifa de Exclusão Negativação"},
+        CasoMotivo{c240, toRetornoDebitoTarifas, "07", "07 - Outros motivos"}));
+
+TEST_F(Sicredi, CodigosDeOcorrenciaPorLeiaute) {
+    TFxBancoClass& l = b.Banco().BancoClass();
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoIntensaoPagamento),
+              QStringLiteral("07-Intenção de pagamento"));
+    EXPECT_EQ(l.CodOcorrenciaToTipo(24), toRetornoEntradaRejeitaCEPIrregular);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+              QStringLiteral("02-Entrada Confirmada"));
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoIntensaoPagamento),
+              QStringLiteral("91-Intenção de pagamento"));
+    EXPECT_EQ(l.CodOcorrenciaToTipo(24), toRetornoRetiradoDeCartorio);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoBaixado), QStringLiteral("09"));
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
+    EXPECT_EQ(l.CompOcorrenciaOutrosDadosToCodigo(TCompCarteiraCobranca), QStringLiteral("F"));
+}
+
+}  // namespace
+}  // namespace banking
