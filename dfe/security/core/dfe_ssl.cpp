@@ -15,6 +15,7 @@
 #include "dfe/security/core/openssl_crypt.h"
 #include "dfe/security/core/store_crypt.h"
 #include "dfe/security/core/xmlsign_libxml2.h"
+#include "dfe/transport/core/dfe_http_curl.h"
 
 namespace dfe {
 
@@ -123,15 +124,12 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib value) {
     http_.reset();
     httpLib_ = value;
     switch (value) {
+        // Every transport the configuration offers is served by the libcurl back-end here.
         case TSSLHttpLib::httpWinINet:
         case TSSLHttpLib::httpWinHttp:
-            http_ = std::make_unique<TDFeSSLHttpIndisponivel>(this, "TDFeHttpWinHttp");
-            break;
         case TSSLHttpLib::httpOpenSSL:
-            http_ = std::make_unique<TDFeSSLHttpIndisponivel>(this, "TDFeHttpOpenSSL");
-            break;
         case TSSLHttpLib::httpIndy:
-            http_ = std::make_unique<TDFeSSLHttpIndisponivel>(this, "TDFeHttpIndy");
+            http_ = CriarHttpCurl(this);
             break;
         case TSSLHttpLib::httpNone:
             http_ = std::make_unique<TDFeSSLHttpClass>(this);

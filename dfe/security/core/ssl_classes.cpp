@@ -8,11 +8,6 @@
 
 namespace dfe {
 
-void RaiseIndisponivel(const QString& operacao, const QString& backEnd) {
-    throw EFxDFeException(
-        QStringLiteral("\"%1\" não disponível nesta versão em: %2").arg(operacao, backEnd));
-}
-
 // ---- crypto ----
 
 TDFeSSLCryptClass::TDFeSSLCryptClass(TDFeSSL* owner) : owner_(owner) {}
@@ -302,57 +297,6 @@ TSSLDgst TDFeSSLXmlSignClass::ObterDigestAlgorithm(const QString& conteudoXML) c
     if (algoritmo == QLatin1String("rsa-sha512"))
         return TSSLDgst::dgstSHA512;
     throw EFxDFeException(QStringLiteral("Digest Algorithm, \"%1\" não suportado").arg(algoritmo));
-}
-
-// ---- stand-ins ----
-
-void TDFeSSLCryptIndisponivel::CarregarCertificadoDeDadosPFX() {
-    RaiseIndisponivel("CarregarCertificadoDeDadosPFX", nome_);
-}
-void TDFeSSLCryptIndisponivel::CarregarCertificadoDeNumeroSerie() {
-    RaiseIndisponivel("CarregarCertificadoDeNumeroSerie", nome_);
-}
-QByteArray TDFeSSLCryptIndisponivel::CalcHash(const QByteArray&, TSSLDgst, bool) {
-    RaiseIndisponivel("CalcHash", nome_);
-}
-bool TDFeSSLCryptIndisponivel::ValidarHash(const QByteArray&, TSSLDgst, const QByteArray&, bool) {
-    RaiseIndisponivel("ValidarHash", nome_);
-}
-QByteArray TDFeSSLCryptIndisponivel::GerarCMSDestacado(const QByteArray&) {
-    RaiseIndisponivel("GerarCMSDestacado", nome_);
-}
-QString TDFeSSLCryptIndisponivel::SelecionarCertificado() {
-    RaiseIndisponivel("SelecionarCertificado", nome_);
-}
-void TDFeSSLCryptIndisponivel::LerCertificadosStore() {
-    RaiseIndisponivel("LerCertificadosStore", nome_);
-}
-bool TDFeSSLCryptIndisponivel::CarregarCertificadoPublico(const QByteArray&) {
-    RaiseIndisponivel("CarregarCertificadoPublico", nome_);
-}
-
-void TDFeSSLHttpIndisponivel::Execute() {
-    ConfigConnection();
-    RaiseIndisponivel("Execute", nome_);
-}
-QString TDFeSSLHttpIndisponivel::GetLastErrorDesc() const {
-    return QStringLiteral("Transporte HTTP \"%1\" não disponível nesta versão").arg(nome_);
-}
-
-QString TDFeSSLXmlSignIndisponivel::Assinar(const QString&, const QString&, const QString&,
-                                            const QString&, const QString&, const QString&,
-                                            const QString&, const QString&) {
-    RaiseIndisponivel("Assinar", nome_);
-}
-bool TDFeSSLXmlSignIndisponivel::Validar(const QString&, const QString&, QString& msgErro) {
-    msgErro.clear();
-    RaiseIndisponivel("Validar", nome_);
-}
-bool TDFeSSLXmlSignIndisponivel::VerificarAssinatura(const QString&, QString& msgErro,
-                                                     const QString&, const QString&, const QString&,
-                                                     const QString&, const QString&) {
-    msgErro.clear();
-    RaiseIndisponivel("VerificarAssinatura", nome_);
 }
 
 }  // namespace dfe

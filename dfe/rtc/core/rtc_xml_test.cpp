@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/rtc/core/rtc_xml_reader.h"
+#include "dfe/rtc/core/rtc_xml_writer.h"
+#include "platform/base/date_time.h"
+
+namespace dfe {
+namespace {
+
+using platform::base::Currency;
+
+Currency C(const char* texto) {
+    return *Currency::Parse(QString::fromLatin1(texto));
+}
+TDateTime Dia(int a, int m, int d) {
+    return platform::base::DateToTDateTime(QDate(a, m, d));
+}
+
+class Escritor : public TDFeRTCXmlWriter {
+public:
+    bool GerarXml() override { return true; }
+};
+
+class Leitor : public TDFeRTCXmlReader {
+public:
+    bool LerXml() override { return true; }
+};
+
+// Writes the node, parses its text again and hands the root to the reader.
+template <typename G, typename F>
+G IdaEVolta(std::unique_ptr<TFxXmlNode> no, F ler) {
+    G lido;
+    if (!no)
+        return lido;
+    TFxXmlDocument doc;
+    doc.LoadFromXml(no->OuterXml());
+    Leitor leitor;
+    ler(leitor, doc.Root(), lido);
+    return lido;
+}
+
+void ValoresPlenos(TgIBSCBS& g, TModelosDFe modelo) {
+    g.vBC = C("100");
+    g.gIBSUF.pIBSUF = C("0,1");
+    g.gIBSUF.vIBSUF = C("0,1");
+    g.gIBSMun.pIBSMun = C("0");
+    g.gIBSMun.vIBSMun = C("0");
+    g.vIBS = C("0,1");
+    g.gCBS.pCBS = C("0,9");
+    g.gCBS.vCBS = C("0,9");
+    if (modelo != TModelosDFe::mdfNFeABI) {
+        g.gIBSUF.gDif.pDif = C("10");
+        g.gIBSUF.gDif.vDif = C("0,01");
+        g.gIBSMun.gDevTrib.pDevTrib = C("5");
+        g.gIBSMun.gDevTrib.vDevTrib = C("0,02");
+    }
+    g.gCBS.gRed.pRedAliq = C("60");
+    g.gCBS.gRed.pAliqEfet = C("0,36");
+    if (modelo == TModelosDFe::mdfNFe || modelo == TModelosDFe::mdfNFCe) {
+        g.gRedBC.vRedBCIBS = C("1,5");
+        g.gRedBC.vRedBCCBS = C("2,5");
+    }
+}
+
+struct Caso {
+    const char* nome;
+    TModelosDFe modelo;
+    std::function<void(TIBSCBS&)> preencher;
+    bool simplesNacional = false;
+};
+
+class IBSCBSIdaEVolta : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(IBSCBSIdaEVolta, WhatIsWrittenReadsBackTheSame) {
+    const Caso& caso = GetParam();
+    TIBSCBS original;
+    original.cClassTrib = QStringLiteral("000001");
+    caso.preencher(original);
+    Escritor w;
+    w.ModelosDFe = caso.modelo;
+    w.GerargIBSSN = w.GerargCBSSN = caso.simplesNacional;
+    TIBSCBS copia = original;
+    auto no = w.Gerar_IBSCBS(copia);
+    ASSERT_TRUE(no);
+    const TIBSCBS lido = IdaEVolta<TIBSCBS>(
+        std::move(no), [](Leitor& l, const TFxXmlNode* n, TIBSCBS& g) { l.Ler_IBSCBS(n, g); });
+    EXPECT_TRUE(lido == copia) << caso.nome;
+    // Nothing of what the writer left out is invented by the reader.
+    EXPECT_EQ(lido.gIBSCBSMono.Vazio(), copia.gIBSCBSMono.Vazio());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PorCST, IBSCBSIdaEVolta,
+    ::testing::Values(Caso{"NFe000", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst000;
+                               g.indDoacao = TIndicadorEx::tieSim;
+                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
+                               g.gIBSCBS.gCBS.indTransicao408 = TIndicadorEx::tieSim;
+                               g.gIBSCBS.gCBS.gALCZFMCBS.tpALCZFMCBS =
+                                   TtpALCZFMCBS::tpALCZFMCBSOpInd;
+                               g.gIBSCBS.gCBS.gALCZFMCBS.nProcSuframa = QStringLiteral("123456789");
+                               g.gIBSCBS.gCBS.gALCZFMCBS.pAliqEfetRegCBS = C("0,9");
+                               g.gIBSCBS.gCBS.gALCZFMCBS.vTribRegCBS = C("0,9");
+                           }},
+                      Caso{"NFe200Regular", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst200;
+                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
+                               auto& r = g.gIBSCBS.gTribRegular;
+                               r.CSTReg = TCSTIBSCBS::cst000;
+                               r.cClassTribReg = QStringLiteral("000001");
+                               r.pAliqEfetRegIBSUF = C("0,1");
+                               r.vTribRegIBSUF = C("0,1");
+                               r.pAliqEfetRegIBSMun = C("0,05");
+                               r.vTribRegIBSMun = C("0,05");
+                               r.pAliqEfetRegCBS = C("0,9");
+                               r.vTribRegCBS = C("0,9");
+                           }},
+                      Caso{"NFe620Monofasico", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst620;
+                               auto& m = g.gIBSCBSMono;
+                               m.gIBSMonoAdRem.gMonoPadrao = {{}, C("1000"), C("1,12"), C("1120")};
+                               m.gIBSMonoAdRem.gMonoReten = {{}, C("10"), C("1,12"), C("11,2")};
+                               m.gIBSMonoAdRem.gMonoRet.vIBSMonoRet = C("3,3");
+                               m.gIBSMonoAdRem.gpBioDiferenca = {{}, C("2,5"), C("1,1")};
+                               m.gCBSMonoAdValorem.gMonoPadrao = {{}, C("500"), C("0,9"), C("4,5")};
+                               m.gCBSMonoAdValorem.gMonoReten = {{}, C("50"), C("0,9"), C("0,45")};
+                               m.vTotIBSMonoItem = C("1131,2");
+                               m.vTotCBSMonoItem = C("4,95");
+                           }},
+                      Caso{"NFe800Transferencia", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst800;
+                               g.gTransfCred = {{}, C("12,34"), C("56,78"), Dia(2026, 3, 1)};
+                           }},
+                      Caso{"NFe811Ajuste", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst811;
+                               g.gAjusteCompet = {{}, Dia(2026, 2, 1), C("1"), C("2")};
+                           }},
+                      Caso{"NFe010EstornoESimples", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst010;
+                               g.gEstornoCred = {{}, C("3"), C("4"), Dia(2026, 1, 15)};
+                               g.gTribSN.gIBSSN = {{}, C("0,5"), C("5")};
+                               g.gTribSN.gCBSSN = {{}, C("0,7"), C("7")};
+                           },
+                           true},
+                      Caso{"NFe000CreditoPresumido", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst000;
+                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
+                               auto& c = g.gCredPresOper;
+                               c.vBCCredPres = C("100");
+                               c.cCredPres = TcCredPres::cp05;
+                               c.gIBSCredPres = {{}, C("1"), C("1"), C("0")};
+                               c.gCBSCredPres = {{}, C("2"), C("0"), C("2")};
+                           }},
+                      Caso{"NFe410ZonaFranca", TModelosDFe::mdfNFe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst410;
+                               g.gCredPresIBSZFM = {{},
+                                                    Dia(2026, 4, 1),
+                                                    TTpCredPresIBSZFM::tcpBensCapital,
+                                                    C("9,99")};
+                           }},
+                      Caso{"NFCe620", TModelosDFe::mdfNFCe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst620;
+                               g.gIBSCBSMono.gIBSMonoAdValorem.gMonoPadrao = {
+                                   {}, C("200"), C("0,1"), C("0,2"), C("0,05"), C("0,1"), C("0,3")};
+                               g.gIBSCBSMono.gCBSMonoAdRem.gMonoRet.vCBSMonoRet = C("8");
+                               g.gIBSCBSMono.vTotIBSMonoItem = C("0,3");
+                           }},
+                      Caso{"CTe000", TModelosDFe::mdfCTe,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst000;
+                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfCTe);
+                           }},
+                      Caso{"NFeABI200", TModelosDFe::mdfNFeABI,
+                           [](TIBSCBS& g) {
+                               g.CST = TCSTIBSCBS::cst200;
+                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFeABI);
+                               g.gIBSCBS.vIBS = C("0");
+                               g.gIBSCBS.vOperacIndiv = C("150");
+                               g.gIBSCBS.vTornaIndiv = C("10");
+                               g.gIBSCBS.vRedSocialIndiv = C("40");
+                           }}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+TEST(RTCXmlWriter, NFe000WritesTheGroupsInLayoutOrder) {
+    TIBSCBS g;
+    g.CST = TCSTIBSCBS::cst000;
+    g.cClassTrib = QStringLiteral("000001");
+    g.gIBSCBS.vBC = C("100");
+    g.gIBSCBS.gIBSUF.pIBSUF = C("0,1");
+    g.gIBSCBS.gIBSUF.vIBSUF = C("0,1");
+    g.gIBSCBS.vIBS = C("0,1");
+    g.gIBSCBS.gCBS.pCBS = C("0,9");
+    g.gIBSCBS.gCBS.vCBS = C("0,9");
+    Escritor w;
+    EXPECT_EQ(w.Gerar_IBSCBS(g)->OuterXml(),
+              QStringLiteral("<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib><gIBSCBS>"
+                             "<vBC>100.00</vBC><gIBSUF><pIBSUF>0.1000</pIBSUF><vIBSUF>0.10</vIBSUF>"
+                             "</gIBSUF><gIBSMun><pIBSMun>0.0000</pIBSMun><vIBSMun>0.00</vIBSMun>"
+                             "</gIBSMun><vIBS>0.10</vIBS><gCBS><pCBS>0.9000</pCBS><vCBS>0.90"
+                             "</vCBS></gCBS></gIBSCBS></IBSCBS>"));
+}
+
+TEST(RTCXmlWriter, WithoutCSTNothingIsWrittenNotEvenTheTotals) {
+    Escritor w;
+    TIBSCBS g;
+    g.cClassTrib = QStringLiteral("000001");
+    EXPECT_FALSE(w.Gerar_IBSCBS(g));
+    EXPECT_FALSE(w.Gerar_IBSCBSTot(TIBSCBSTot{}));
+}
+
+TEST(RTCXmlWriter, CredPresDeclarationIsFilledAndTotalsRoundTrip) {
+    Escritor w;
+    w.NrOcorrgIBSTot = 1;
+    w.NrOcorrgMonoTot = 2;
+    w.GerargIBSSN = true;
+    TIBSCBS item;
+    item.CST = TCSTIBSCBS::cst000;
+    item.cClassTrib = QStringLiteral("000001");
+    item.gCredPresOper.cCredPres = TcCredPres::cp03;
+    item.gCredPresOper.gCBSCredPres = {{}, C("1"), C("7"), C("5")};
+    const QString xml = w.Gerar_IBSCBS(item)->OuterXml();
+    EXPECT_EQ(item.gCredPresOper.xDecPag, TDFeRTCXmlWriter::DeclaracaoCreditoPresumido());
+    EXPECT_EQ(item.gCredPresOper.xDecPag.size(), 529);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<vCredPresCondSus>5.00</vCredPresCondSus>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<vCredPres>")));
+
+    TIBSCBSTot tot;
+    tot.vBCIBSCBS = C("1000");
+    tot.gCBS.vCBS = C("9");
+    tot.gMono.vIBSMono = C("1");  // counter 2: never written
+    tot.gEstornoCred.vIBSEstCred = C("2");
+    tot.gTribSN.vIBSSN = C("3");
+    auto no = w.Gerar_IBSCBSTot(tot);
+    ASSERT_TRUE(no);
+    const QString t = no->OuterXml();
+    EXPECT_TRUE(t.contains(QStringLiteral("<gIBS><gIBSUF><vDif>0.00</vDif>")));  // counter 1
+    EXPECT_FALSE(t.contains(QStringLiteral("gMono")));
+    EXPECT_LT(t.indexOf(QStringLiteral("gEstornoCred")), t.indexOf(QStringLiteral("gTribSN")));
+    const TIBSCBSTot lido = IdaEVolta<TIBSCBSTot>(
+        std::move(no),
+        [](Leitor& l, const TFxXmlNode* n, TIBSCBSTot& g) { l.Ler_IBSCBSTot(n, g); });
+    TIBSCBSTot esperado = tot;
+    esperado.gMono = TgMono{};
+    EXPECT_TRUE(lido == esperado);
+}
+
+TEST(RTCXmlWriter, GovernmentPurchaseAndPaymentsRoundTrip) {
+    Escritor w;
+    TgCompraGov gov;
+    gov.tpEnteGov = TtpEnteGov::tcgMunicipios;
+    gov.pRedutor = C("10");
+    gov.tpOperGov = TtpOperGov::togFornecimento;
+    gov.refDFeAnt.New().refDFeChave =
+        QStringLiteral("35250311222333000181550010000000101000000107");
+    const TgCompraGov govLido = IdaEVolta<TgCompraGov>(
+        w.Gerar_gCompraGov(gov),
+        [](Leitor& l, const TFxXmlNode* n, TgCompraGov& g) { l.Ler_gCompraGov(n, g); });
+    EXPECT_TRUE(govLido == gov);
+
+    TpgtoVinc pg;
+    auto& p = pg.pgto.New();
+    p.nPag = 1;
+    p.idTransacao = QStringLiteral("TX1");
+    p.tpMeioPgto = QStringLiteral("17");
+    p.CNPJReceb = QStringLiteral("11.222.333/0001-81");
+    p.CNPJBasePSP = QStringLiteral("12345678");
+    const TpgtoVinc pgLido = IdaEVolta<TpgtoVinc>(
+        w.Gerar_pgtoVinc(pg, QStringLiteral("gPgtoVinc"), QStringLiteral("gPgto")),
+        [](Leitor& l, const TFxXmlNode* n, TpgtoVinc& g) { l.Ler_pgtoVinc(n, g); });
+    ASSERT_EQ(pgLido.pgto.Count(), 1);
+    EXPECT_EQ(pgLido.pgto[0].CNPJReceb, QStringLiteral("11222333000181"));
+    EXPECT_EQ(pgLido.pgto[0].idTransacao, QStringLiteral("TX1"));
+    EXPECT_EQ(pgLido.pgto[0].nPag, 1);
+
+    TgPagAntecipado ant;
+    for (int i = 0; i < 100; ++i)
+        ant.refNFe.New().refDFEChave =
+            QStringLiteral("35250311222333000181550010000000101000000107");
+    auto noAnt = w.Gerar_gPagAntecipadoIde(ant);
+    EXPECT_EQ(noAnt->Childrens().Count(), 100);
+    EXPECT_EQ(w.ListaDeAlertas().filter(QStringLiteral("Máximo 99")).size(), 1);
+}
+
+TEST(RTCXmlReader, UnknownCodeAndBadPeriodRaise) {
+    Leitor l;
+    TFxXmlDocument doc;
+    doc.LoadFromXml(
+        QStringLiteral("<IBSCBS><CST>999</CST><cClassTrib>000001</cClassTrib></IBSCBS>"));
+    TIBSCBS g;
+    EXPECT_THROW(l.Ler_IBSCBS(doc.Root(), g), EFxException);
+
+    TFxXmlDocument semPeriodo;
+    semPeriodo.LoadFromXml(QStringLiteral("<gTransfCred><vIBS>1.00</vIBS></gTransfCred>"));
+    TIBSCBS t;
+    t.CST = TCSTIBSCBS::cst800;
+    t.gTransfCred.competApur = Dia(2025, 1, 1);
+    TFxXmlDocument item;
+    item.LoadFromXml(
+        QStringLiteral("<IBSCBS><CST>800</CST><cClassTrib>000001</cClassTrib>"
+                       "<gTransfCred><vIBS>1.00</vIBS></gTransfCred></IBSCBS>"));
+    l.Ler_IBSCBS(item.Root(), t);
+    EXPECT_EQ(t.gTransfCred.competApur, Dia(2025, 1, 1));  // absent period left as it was
+
+    TFxXmlDocument ajuste;
+    ajuste.LoadFromXml(
+        QStringLiteral("<IBSCBS><CST>811</CST><cClassTrib>000001</cClassTrib>"
+                       "<gAjusteCompet><vIBS>1.00</vIBS></gAjusteCompet></IBSCBS>"));
+    TIBSCBS a;
+    EXPECT_THROW(l.Ler_IBSCBS(ajuste.Root(), a), EFxException);
+}
+
+}  // namespace
+}  // namespace dfe

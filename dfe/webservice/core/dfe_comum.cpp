@@ -1,0 +1,424 @@
+#include "dfe/webservice/core/dfe_comum.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+
+#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_base.h"
+#include "dfe/xml/core/xml_document.h"
+
+namespace dfe {
+
+using namespace mensagens;
+
+namespace {
+
+QString Atr(const QString& nome, const QString& valor) {
+    return QLatin1Char(' ') + nome + QStringLiteral("=\"") + Escapar(valor) + QLatin1Char('"');
+}
+
+QString Ambiente(TFxTipoAmbiente a) {
+    return QStringLiteral("<tpAmb>") + TipoAmbienteToStr(a) + QStringLiteral("</tpAmb>");
+}
+
+QString Zeros(qint64 valor, int tamanho) {
+    return QStringLiteral("%1").arg(valor, tamanho, 10, QLatin1Char('0'));
+}
+
+// The document of an answer; null for an empty text. Parse failures raise.
+std::unique_ptr<TFxXmlDocument> Analisar(const QString& xml) {
+    auto doc = std::make_unique<TFxXmlDocument>();
+    doc->LoadFromXml(xml);
+    return doc;
+}
+
+QString CNPJouCPF(const TFxXmlNode* no, bool nomesExatos = false) {
+    if (!no)
+        return QString();
+    const auto texto = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        const TFxXmlNode* f = nomesExatos ? no->Childrens().Find(n) : Filho(no, n);
+        return ObterConteudoTag(f, TFxTipoCampo::tcStr).toString();
+    };
+    const QString cnpj = texto("CNPJ");
+    return cnpj.trimmed().isEmpty() ? texto("CPF") : cnpj;
+}
+
+}  // namespace
+
+QString DesdePrimeirosDigitos(const QString& id) {
+    for (int i = 0; i + 1 < id.size(); ++i) {
+        if (id[i].isDigit() && id[i + 1].isDigit())
+            return id.mid(i);
+    }
+    return QString();
+}
+
+// ---- status ----
+
+TConsStatServ::TConsStatServ(const QString& versao, const QString& nameSpace,
+                             const QString& tagGrupoMsg, bool gerarcUF)
+    : FVersao(versao), FNameSpace(nameSpace), FtagGrupoMsg(tagGrupoMsg), FGerarcUF(gerarcUF) {}
+
+QString TConsStatServ::GerarXML() const {
+    QString t = QStringLiteral("<consStatServ") + FtagGrupoMsg + QLatin1Char(' ') + FNameSpace +
+                Atr(QStringLiteral("versao"), FVersao) + QLatin1Char('>');
+    t += Ambiente(tpAmb);
+    if (FGerarcUF)
+        t += QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
+    t += QStringLiteral("<xServ>STATUS</xServ>");
+    t += QStringLiteral("</consStatServ") + FtagGrupoMsg + QLatin1Char('>');
+    return t;
+}
+
+QString TConsStatServ::ObterNomeArquivo() const {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral("-ped-sta.xml");
+}
+
+bool TRetConsStatServ::LerXml() {
+    if (XmlRetorno.isEmpty())
+        return false;
+    try {
+        const auto doc = Analisar(XmlRetorno);
+        const TFxXmlNode* raiz = doc->Root();
+        if (raiz) {
+            versao = Atributo(raiz, QStringLiteral("versao"));
+            LerAmbiente(raiz, tpAmb);
+            verAplic = Texto(raiz, QStringLiteral("verAplic"));
+            cStat = Inteiro(raiz, QStringLiteral("cStat"));
+            xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
+            cUF = Inteiro(raiz, QStringLiteral("cUF"));
+            dhRecbto = DataHora(raiz, QStringLiteral("dhRecbto"));
+            tMed = Inteiro(raiz, QStringLiteral("tMed"));
+            dhRetorno = DataHora(raiz, QStringLiteral("dhRetorno"));
+            xObs = Texto(raiz, QStringLiteral("xObs"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- registry query ----
+
+QString TConsCad::GerarXML() const {
+    QString t = QStringLiteral("<ConsCad xmlns=\"") + QString::fromLatin1(kNameSpaceNFe) +
+                QLatin1Char('"') + Atr(QStringLiteral("versao"), Versao) + QLatin1Char('>');
+    t += QStringLiteral("<infCons><xServ>CONS-CAD</xServ>");
+    t += Elemento(QStringLiteral("UF"), UF);
+    if (!IE.isEmpty())
+        t += Elemento(QStringLiteral("IE"), IE);
+    else if (!CNPJ.isEmpty())
+        t += Elemento(QStringLiteral("CNPJ"), CNPJ);
+    else
+        t += Elemento(QStringLiteral("CPF"), CPF);
+    t += QStringLiteral("</infCons></ConsCad>");
+    return t;
+}
+
+bool TRetConsCad::LerXML() {
+    if (XmlRetorno.isEmpty())
+        return false;
+    try {
+        const auto doc = Analisar(XmlRetorno);
+        const TFxXmlNode* raiz = doc->Root();
+        if (!raiz)
+            return true;
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        const TFxXmlNode* inf = Filho(raiz, QStringLiteral("infCons"));
+        if (!inf)
+            return true;
+        CNPJ = CompletarZeros(Texto(inf, QStringLiteral("CNPJ")), 14);
+        CPF = CompletarZeros(Texto(inf, QStringLiteral("CPF")), 11);
+        verAplic = Texto(inf, QStringLiteral("verAplic"));
+        cStat = Inteiro(inf, QStringLiteral("cStat"));
+        xMotivo = Texto(inf, QStringLiteral("xMotivo"));
+        UF = Texto(inf, QStringLiteral("UF"));
+        IE = Texto(inf, QStringLiteral("IE"));
+        dhCons = DataHora(inf, QStringLiteral("dhCons"));
+        cUF = Inteiro(inf, QStringLiteral("cUF"));
+        InfCad.Clear();
+        for (const TFxXmlNode* cad : inf->Childrens().FindAllAnyNs(QStringLiteral("infCad"))) {
+            TInfCadCollectionItem& item = InfCad.New();
+            item.CNPJ = CompletarZeros(Texto(cad, QStringLiteral("CNPJ")), 14);
+            item.CPF = CompletarZeros(Texto(cad, QStringLiteral("CPF")), 11);
+            item.IE = Texto(cad, QStringLiteral("IE"));
+            item.UF = Texto(cad, QStringLiteral("UF"));
+            item.cSit = Inteiro(cad, QStringLiteral("cSit"));
+            item.indCredNFe = Inteiro(cad, QStringLiteral("indCredNFe"));
+            item.indCredCTe = Inteiro(cad, QStringLiteral("indCredCTe"));
+            item.xNome = Texto(cad, QStringLiteral("xNome"));
+            item.xFant = Texto(cad, QStringLiteral("xFant"));
+            item.xRegApur = Texto(cad, QStringLiteral("xRegApur"));
+            item.CNAE = Inteiro(cad, QStringLiteral("CNAE"));
+            const auto data = [&](const char* nome) {
+                return ObterConteudoTag(Filho(cad, QString::fromLatin1(nome)), TFxTipoCampo::tcDat)
+                    .toDateTime();
+            };
+            item.dIniAtiv = data("dIniAtiv");
+            item.dUltSit = data("dUltSit");
+            item.dBaixa = data("dBaixa");
+            item.IEUnica = Texto(cad, QStringLiteral("IEUnica"));
+            item.IEAtual = Texto(cad, QStringLiteral("IEAtual"));
+            if (const TFxXmlNode* ender = Filho(cad, QStringLiteral("ender"))) {
+                item.xLgr = Texto(ender, QStringLiteral("xLgr"));
+                item.nro = Texto(ender, QStringLiteral("nro"));
+                item.xCpl = Texto(ender, QStringLiteral("xCpl"));
+                item.xBairro = Texto(ender, QStringLiteral("xBairro"));
+                item.cMun = Inteiro(ender, QStringLiteral("cMun"));
+                item.xMun = Texto(ender, QStringLiteral("xMun"));
+                item.Cep = Texto(ender, QStringLiteral("CEP"));
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- batch answer and receipt ----
+
+bool TretEnvDFe::LerXml() {
+    if (XmlRetorno.isEmpty())
+        return false;
+    try {
+        const auto doc = Analisar(XmlRetorno);
+        const TFxXmlNode* raiz = doc->Root();
+        if (!raiz)
+            return true;
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        LerAmbiente(raiz, tpAmb);
+        cUF = Inteiro(raiz, QStringLiteral("cUF"));
+        verAplic = Texto(raiz, QStringLiteral("verAplic"));
+        cStat = Inteiro(raiz, QStringLiteral("cStat"));
+        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
+        if (const TFxXmlNode* rec = Filho(raiz, QStringLiteral("infRec"))) {
+            infRec.nRec = Texto(rec, QStringLiteral("nRec"));
+            infRec.dhRecbto = DataHora(rec, QStringLiteral("dhRecbto"));
+            infRec.tMed = Inteiro(rec, QStringLiteral("tMed"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+TConsReciDFe::TConsReciDFe(const QString& versao, const QString& nameSpace,
+                           const QString& tagGrupoMsg)
+    : FVersao(versao), FNameSpace(nameSpace), FtagGrupoMsg(tagGrupoMsg) {}
+
+QString TConsReciDFe::GerarXML() const {
+    return QStringLiteral("<consReci") + FtagGrupoMsg + QLatin1Char(' ') + FNameSpace +
+           Atr(QStringLiteral("versao"), FVersao) + QLatin1Char('>') + Ambiente(tpAmb) +
+           Elemento(QStringLiteral("nRec"), nRec) + QStringLiteral("</consReci") + FtagGrupoMsg +
+           QLatin1Char('>');
+}
+
+QString TConsReciDFe::ObterNomeArquivo() const {
+    QString digitos;
+    for (const QChar c : nRec) {
+        if (c.isDigit())
+            digitos += c;
+    }
+    return digitos + QStringLiteral("-ped-rec.xml");
+}
+
+bool TRetConsReciDFe::LerXML() {
+    if (XmlRetorno.isEmpty())
+        return true;
+    try {
+        const auto doc = Analisar(XmlRetorno);
+        const TFxXmlNode* raiz = doc->Root();
+        if (!raiz)
+            return true;
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        LerAmbiente(raiz, tpAmb);
+        verAplic = Texto(raiz, QStringLiteral("verAplic"));
+        nRec = Texto(raiz, QStringLiteral("nRec"));
+        cStat = Inteiro(raiz, QStringLiteral("cStat"));
+        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
+        cUF = Inteiro(raiz, QStringLiteral("cUF"));
+        cMsg = Inteiro(raiz, QStringLiteral("cMsg"));
+        xMsg = Texto(raiz, QStringLiteral("xMsg"));
+        ProtDFe.Clear();
+        for (const TFxXmlNode* prot :
+             raiz->Childrens().FindAllAnyNs(QStringLiteral("prot") + FtagGrupoMsg)) {
+            TProtDFeCollectionItem& item = ProtDFe.New();
+            item.XMLprotDFe = prot->OuterXml();
+            const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
+            if (!inf)
+                continue;
+            item.Id = Atributo(inf, QStringLiteral("Id"));
+            LerAmbiente(inf, item.tpAmb);
+            item.verAplic = Texto(inf, QStringLiteral("verAplic"));
+            item.chDFe = Texto(inf, QStringLiteral("ch") + FtagGrupoMsg);
+            item.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
+            item.nProt = Texto(inf, QStringLiteral("nProt"));
+            item.digVal = Texto(inf, QStringLiteral("digVal"));
+            item.cStat = Inteiro(inf, QStringLiteral("cStat"));
+            item.xMotivo = Texto(inf, QStringLiteral("xMotivo"));
+            item.cMSg = Inteiro(inf, QStringLiteral("cMsg"));
+            item.xMsg = Texto(inf, QStringLiteral("xMsg"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- voiding ----
+
+TinutDFe::TinutDFe(const QString& nameSpace, const QString& tagGrupoMsg, const QString& tagNumIni,
+                   const QString& tagNumFin)
+    : RetInutDFe(tagGrupoMsg, tagNumIni, tagNumFin),
+      FpNameSpace(nameSpace),
+      FptagGrupoMsg(tagGrupoMsg),
+      FptagNumIni(tagNumIni),
+      FptagNumFin(tagNumFin) {}
+
+QString TinutDFe::GerarXML() {
+    const QString documento = SomenteAlfanumericos(CNPJ);
+    const bool cpfMT = cUF == 51 && documento.size() == 11;
+    const QString docId = cpfMT ? QStringLiteral("000") + documento : documento;
+    ID = QStringLiteral("ID") + Zeros(cUF, 2) + Zeros(ano, 4).right(2) + docId + Zeros(modelo, 2) +
+         Zeros(serie, 3) + Zeros(nNumIni, 9) + Zeros(nNumFin, 9);
+    if (ano > 2000)
+        ano -= 2000;
+    const QString ident =
+        Elemento(cpfMT ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), documento);
+    const QString g = FptagGrupoMsg;
+    QString t = QStringLiteral("<inut") + g + QLatin1Char(' ') + FpNameSpace +
+                Atr(QStringLiteral("versao"), Versao) + QLatin1Char('>');
+    t += QStringLiteral("<infInut") + Atr(QStringLiteral("Id"), ID) + QLatin1Char('>');
+    t += Ambiente(tpAmb);
+    t += QStringLiteral("<xServ>INUTILIZAR</xServ>");
+    t += QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
+    t += QStringLiteral("<ano>") + QString::number(ano) + QStringLiteral("</ano>");
+    t += ident;
+    t += QStringLiteral("<mod>") + QString::number(modelo) + QStringLiteral("</mod>");
+    t += QStringLiteral("<serie>") + QString::number(serie) + QStringLiteral("</serie>");
+    t += QLatin1Char('<') + FptagNumIni + QLatin1Char('>') + QString::number(nNumIni) +
+         QStringLiteral("</") + FptagNumIni + QLatin1Char('>');
+    t += QLatin1Char('<') + FptagNumFin + QLatin1Char('>') + QString::number(nNumFin) +
+         QStringLiteral("</") + FptagNumFin + QLatin1Char('>');
+    t += Elemento(QStringLiteral("xJust"), xJust);
+    t += QStringLiteral("</infInut>");
+    if (!signature.URI.isEmpty())
+        t += signature.GerarXML();
+    t += QStringLiteral("</inut") + g + QLatin1Char('>');
+    return t;
+}
+
+QString TinutDFe::ObterNomeArquivo() const {
+    return DesdePrimeirosDigitos(ID) + QStringLiteral("-ped-inu.xml");
+}
+
+bool TinutDFe::LerXML(const QString& caminhoArquivo) {
+    QFile f(caminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QStringList linhas = DecodificarTexto(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& l : linhas) {
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    }
+    return LerXMLFromString(linhas.join(QStringLiteral("\r\n")));
+}
+
+bool TinutDFe::LerXMLFromString(const QString& xml) {
+    try {
+        const auto doc = Analisar(xml);
+        const TFxXmlNode* raiz = doc->Root();
+        if (!raiz)
+            return true;
+        XML = xml;
+        const TFxXmlNode* elemento = raiz;
+        if (raiz->LocalName().toLower() == QStringLiteral("procinut") + FptagGrupoMsg.toLower()) {
+            Versao = Atributo(raiz, QStringLiteral("versao"));
+            elemento = Filho(raiz, QStringLiteral("inut") + FptagGrupoMsg);
+        }
+        if (const TFxXmlNode* inf = Filho(elemento, QStringLiteral("infInut"))) {
+            ID = Atributo(inf, QStringLiteral("Id"));
+            LerAmbiente(inf, tpAmb);
+            cUF = Inteiro(inf, QStringLiteral("cUF"));
+            ano = Inteiro(inf, QStringLiteral("ano"));
+            CNPJ = CNPJouCPF(inf, true);
+            modelo = Inteiro(inf, QStringLiteral("mod"));
+            serie = Inteiro(inf, QStringLiteral("serie"));
+            nNumIni = Inteiro(inf, FptagNumIni);
+            nNumFin = Inteiro(inf, FptagNumFin);
+            xJust = Texto(inf, QStringLiteral("xJust"));
+        }
+        if (elemento) {
+            if (const TFxXmlNode* sig = elemento->Childrens().Find(QStringLiteral("Signature")))
+                LerSignature(sig, signature);
+        }
+        TRetInutDFe resposta(FptagGrupoMsg, FptagNumIni, FptagNumFin);
+        resposta.XmlRetorno = xml;
+        if (resposta.LerXml()) {
+            if (ID.isEmpty()) {
+                ID = resposta.Id;
+                tpAmb = resposta.tpAmb;
+            }
+            RetInutDFe.Id = resposta.Id;
+            RetInutDFe.tpAmb = resposta.tpAmb;
+            RetInutDFe.verAplic = resposta.verAplic;
+            RetInutDFe.cStat = resposta.cStat;
+            RetInutDFe.xMotivo = resposta.xMotivo;
+            RetInutDFe.cUF = resposta.cUF;
+            RetInutDFe.xJust = resposta.xJust.isEmpty() ? xJust : resposta.xJust;
+            RetInutDFe.ano = resposta.ano;
+            RetInutDFe.CNPJ = resposta.CNPJ;
+            RetInutDFe.Modelo = resposta.Modelo;
+            RetInutDFe.Serie = resposta.Serie;
+            RetInutDFe.nNumIni = resposta.nNumIni;
+            RetInutDFe.nNumFin = resposta.nNumFin;
+            RetInutDFe.dhRecbto = resposta.dhRecbto;
+            RetInutDFe.nProt = resposta.nProt;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TRetInutDFe::LerXml() {
+    if (XmlRetorno.isEmpty())
+        return false;
+    try {
+        const auto doc = Analisar(XmlRetorno);
+        const TFxXmlNode* raiz = doc->Root();
+        if (!raiz)
+            return true;
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        const TFxXmlNode* grupo = Filho(raiz, QStringLiteral("retInut") + FtagGrupoMsg);
+        if (!grupo)
+            grupo = raiz;
+        const TFxXmlNode* inf = Filho(grupo, QStringLiteral("infInut"));
+        if (!inf)
+            return true;
+        Id = Atributo(inf, QStringLiteral("Id"));
+        LerAmbiente(inf, tpAmb);
+        verAplic = Texto(inf, QStringLiteral("verAplic"));
+        cStat = Inteiro(inf, QStringLiteral("cStat"));
+        xMotivo = Texto(inf, QStringLiteral("xMotivo"));
+        cUF = Inteiro(inf, QStringLiteral("cUF"));
+        ano = Inteiro(inf, QStringLiteral("ano"));
+        CNPJ = CNPJouCPF(inf);
+        Modelo = Inteiro(inf, QStringLiteral("mod"));
+        Serie = Inteiro(inf, QStringLiteral("serie"));
+        nNumIni = Inteiro(inf, FtagNumIni);
+        nNumFin = Inteiro(inf, FtagNumFin);
+        dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
+        nProt = Texto(inf, QStringLiteral("nProt"));
+        xJust = Texto(inf, QStringLiteral("xJust"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace dfe

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/rtc/core/fx_object_list.h"
+#include "dfe/xml/core/signature.h"
+
+// The messages the NF-e, CT-e and MDF-e families share: service status, registry query, batch
+// answer, receipt query and answer, number-range voiding and the processed-document wrapper.
+// The family passes its names: the layout version, the whole namespace attribute (for example
+// xmlns="http://www.portalfiscal.inf.br/nfe"), the group suffix (NFe, CTe, MDFe) and, for
+// voiding, the names of the number elements. Requests are written as text; every value put
+// into them is escaped. Answers are read by local name; a missing element reads as empty or 0.
+// LerXml returns False for an empty answer and when reading fails.
+
+namespace dfe {
+
+inline constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
+
+class TConsStatServ {
+public:
+    TConsStatServ(const QString& versao, const QString& nameSpace, const QString& tagGrupoMsg,
+                  bool gerarcUF);
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    int cUF = 0;
+    QString GerarXML() const;
+    QString ObterNomeArquivo() const;
+
+private:
+    QString FVersao, FNameSpace, FtagGrupoMsg;
+    bool FGerarcUF;
+};
+
+class TRetConsStatServ {
+public:
+    explicit TRetConsStatServ(const QString& tagGrupoMsg) : FtagGrupoMsg(tagGrupoMsg) {}
+    bool LerXml();
+
+    QString versao;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QDateTime dhRecbto;
+    int tMed = 0;
+    QDateTime dhRetorno;
+    QString xObs;
+    QString XmlRetorno;
+
+private:
+    QString FtagGrupoMsg;
+};
+
+class TConsCad {
+public:
+    QString UF, IE, CNPJ, CPF, Versao;
+    QString GerarXML() const;
+};
+
+struct TInfCadCollectionItem {
+    QString IE, CNPJ, CPF, UF;
+    int cSit = 0, indCredNFe = 0, indCredCTe = 0;
+    QString xNome, xFant, xRegApur;
+    int CNAE = 0;
+    QDateTime dIniAtiv, dUltSit, dBaixa;
+    QString IEUnica, IEAtual, xLgr, nro, xCpl, xBairro;
+    int cMun = 0;
+    QString xMun, Cep;
+};
+class TInfCadCollection : public TFxObjectList<TInfCadCollectionItem> {};
+
+class TRetConsCad {
+public:
+    bool LerXML();
+    QString versao, verAplic;
+    int cStat = 0;
+    QString xMotivo, UF, IE, CNPJ, CPF;
+    QDateTime dhCons;
+    int cUF = 0;
+    TInfCadCollection InfCad;
+    QString XmlRetorno;
+};
+
+struct TInfRec {
+    QString nRec;
+    QDateTime dhRecbto;
+    int tMed = 0;
+};
+
+class TretEnvDFe {
+public:
+    explicit TretEnvDFe(const QString& tagGrupoMsg = QString()) : FtagGrupoMsg(tagGrupoMsg) {}
+    bool LerXml();
+    QString versao;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    TInfRec infRec;
+    QString XmlRetorno;
+
+private:
+    QString FtagGrupoMsg;
+};
+
+class TConsReciDFe {
+public:
+    TConsReciDFe(const QString& versao, const QString& nameSpace, const QString& tagGrupoMsg);
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString nRec;
+    QString GerarXML() const;
+    QString ObterNomeArquivo() const;
+
+private:
+    QString FVersao, FNameSpace, FtagGrupoMsg;
+};
+
+struct TProtDFeCollectionItem {
+    QString Id;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic, chDFe;
+    QDateTime dhRecbto;
+    QString nProt, digVal;
+    int cStat = 0;
+    QString xMotivo, XMLprotDFe;
+    int cMSg = 0;
+    QString xMsg;
+};
+class TProtDFeCollection : public TFxObjectList<TProtDFeCollectionItem> {};
+
+class TRetConsReciDFe {
+public:
+    explicit TRetConsReciDFe(const QString& tagGrupoMsg) : FtagGrupoMsg(tagGrupoMsg) {}
+    // True also for an empty answer.
+    bool LerXML();
+    QString versao;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic, nRec;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    int cMsg = 0;
+    QString xMsg;
+    TProtDFeCollection ProtDFe;
+    QString XmlRetorno;
+
+private:
+    QString FtagGrupoMsg;
+};
+
+class TRetInutDFe {
+public:
+    TRetInutDFe(const QString& tagGrupoMsg, const QString& tagNumIni, const QString& tagNumFin)
+        : FtagGrupoMsg(tagGrupoMsg), FtagNumIni(tagNumIni), FtagNumFin(tagNumFin) {}
+    bool LerXml();
+    QString versao, Id;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo, xJust;
+    int cUF = 0, ano = 0;
+    QString CNPJ;
+    int Modelo = 0, Serie = 0, nNumIni = 0, nNumFin = 0;
+    QDateTime dhRecbto;
+    QString nProt;
+    QString XmlRetorno;
+
+private:
+    QString FtagGrupoMsg, FtagNumIni, FtagNumFin;
+};
+
+class TinutDFe {
+public:
+    TinutDFe(const QString& nameSpace, const QString& tagGrupoMsg, const QString& tagNumIni,
+             const QString& tagNumFin);
+    // Writes the request and sets ID (and ano becomes two digits).
+    QString GerarXML();
+    QString ObterNomeArquivo() const;
+    bool LerXML(const QString& caminhoArquivo);
+    bool LerXMLFromString(const QString& xml);
+
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;  // CNPJ, or CPF
+    int modelo = 0, serie = 0, nNumIni = 0, nNumFin = 0;
+    QString xJust;
+    QString ID;
+    QString Versao;
+    TRetInutDFe RetInutDFe;
+    TSignature signature;
+    QString XML;
+
+private:
+    QString FpNameSpace, FptagGrupoMsg, FptagNumIni, FptagNumFin;
+};
+
+// The text of the ID from its first pair of consecutive digits on.
+QString DesdePrimeirosDigitos(const QString& id);
+
+}  // namespace dfe
