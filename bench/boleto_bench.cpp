@@ -22,7 +22,7 @@ public:
         fpNome = QStringLiteral("BANCO BENCH");
         fpTamanhoConta = 7;
     }
-    void GerarRegistroTransacao400(const TFxTitulo& t, QStringList& remessa) override {
+    void GerarRegistroTransacao400(TFxTitulo& t, QStringList& remessa) override {
         TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(t);
         QString r =
             QStringLiteral("1") + CampoNumerico(t.NumeroDocumento, 10, QStringLiteral("doc")) +

@@ -107,7 +107,7 @@ void TFxBanco::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     bancoClass_->GerarRegistroHeader400(numeroRemessa, remessa);
 }
 
-void TFxBanco::GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa) {
+void TFxBanco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     bancoClass_->GerarRegistroTransacao400(titulo, remessa);
 }
 
@@ -119,7 +119,7 @@ QString TFxBanco::GerarRegistroHeader240(int numeroRemessa) {
     return bancoClass_->GerarRegistroHeader240(numeroRemessa);
 }
 
-QString TFxBanco::GerarRegistroTransacao240(const TFxTitulo& titulo) {
+QString TFxBanco::GerarRegistroTransacao240(TFxTitulo& titulo) {
     return bancoClass_->GerarRegistroTransacao240(titulo);
 }
 

@@ -70,10 +70,10 @@ public:
     QString MontarCodigoBarras(const TFxTitulo& titulo);
     QString MontarLinhaDigitavel(const QString& codigoBarras, const TFxTitulo& titulo);
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa);
-    void GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa);
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa);
     void GerarRegistroTrailler400(QStringList& remessa);
     QString GerarRegistroHeader240(int numeroRemessa);
-    QString GerarRegistroTransacao240(const TFxTitulo& titulo);
+    QString GerarRegistroTransacao240(TFxTitulo& titulo);
     QString GerarRegistroTrailler240(const QStringList& remessa);
     void LerRetorno400(const QStringList& retorno);
     void LerRetorno240(const QStringList& retorno);

@@ -33,6 +33,14 @@ int TFxBancoClass::TamanhoRegistroRemessa() const {
     return FxBoleto().LayoutRemessa == c240 ? 240 : 400;
 }
 
+bool TFxBancoClass::CodigoGeracaoAceito(const QString& codigo) const {
+    return !codigo.isEmpty() && fpCodigosGeracaoAceitos.contains(codigo);
+}
+
+int TFxBancoClass::TamanhoEsperadoRegistro(const QString&) const {
+    return TamanhoRegistroRemessa();
+}
+
 QString TFxBancoClass::DataTexto(TDateTime data, const QString& formato) {
     if (data <= 0) {
         return QString(formato.size(), QChar('0'));
@@ -377,13 +385,13 @@ QString TFxBancoClass::MontarCampoCarteira(const TFxTitulo& titulo) {
     return titulo.Carteira();
 }
 
-void TFxBancoClass::GerarRegistroTransacao400(const TFxTitulo&, QStringList&) {}
+void TFxBancoClass::GerarRegistroTransacao400(TFxTitulo&, QStringList&) {}
 
-QString TFxBancoClass::GerarRegistroTransacao240(const TFxTitulo&) {
+QString TFxBancoClass::GerarRegistroTransacao240(TFxTitulo&) {
     return {};
 }
 
-void TFxBancoClass::LerRetorno400Transacao4(TFxTitulo*, const QString&) {}
+void TFxBancoClass::LerRetorno400Transacao4(TFxTitulo&, const QString&) {}
 
 double TFxBancoClass::CalcularPadraoJuros(const TFxTitulo& titulo) {
     if (titulo.CodigoMoraJuros == cjTaxaMensal || titulo.CodigoMoraJuros == cjValorMensal ||

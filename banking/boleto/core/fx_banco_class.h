@@ -52,6 +52,9 @@ public:
     QStringList& OrientacoesBanco() { return fpOrientacoesBanco; }
     const QString& CodigosMoraAceitos() const { return fpCodigosMoraAceitos; }
     const QString& CodigosGeracaoAceitos() const { return fpCodigosGeracaoAceitos; }
+    // Whether a title may take the generation code: a non-empty text that occurs within the
+    // accepted generation codes.
+    virtual bool CodigoGeracaoAceito(const QString& codigo) const;
     int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
     int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
     void SetLayoutVersaoArquivo(int v) { fpLayoutVersaoArquivo = v; }
@@ -71,6 +74,9 @@ public:
     virtual void ReiniciarContadores();
     // Length of every remittance record the layout writes for the component's layout.
     virtual int TamanhoRegistroRemessa() const;
+    // Length a given remittance record must have; a layout whose records differ in length
+    // (an optional extension of one record type) says so here. Default: the file's size.
+    virtual int TamanhoEsperadoRegistro(const QString& registro) const;
 
     virtual QString GetLocalPagamento();
     virtual QString CalcularDVCodigoBarras(const QString& codigoBarras);
@@ -80,7 +86,7 @@ public:
     virtual QString ObterDigitoCalculado();
     virtual QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo);
     virtual TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo);
-    virtual QString MontaInstrucoesCNAB400(const TFxTitulo& titulo, int nRegistro);
+    virtual QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro);
     virtual QString DefineEspecieDoc(const TFxTitulo& titulo);
     virtual QString CodigoTipoPagador(const TFxTitulo& titulo);
     virtual QString CodigoTipoAvalista(const TFxTitulo& titulo);
@@ -147,13 +153,13 @@ public:
     virtual QString MontarCampoCarteira(const TFxTitulo& titulo);
     virtual void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa);
     virtual QString GerarRegistroHeader240(int numeroRemessa);
-    virtual void GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa);
-    virtual QString GerarRegistroTransacao240(const TFxTitulo& titulo);
+    virtual void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa);
+    virtual QString GerarRegistroTransacao240(TFxTitulo& titulo);
     virtual void GerarRegistroTrailler400(QStringList& remessa);
     virtual QString GerarRegistroTrailler240(const QStringList& remessa);
     virtual void LerRetorno400(const QStringList& retorno);
     virtual void LerRetorno240(const QStringList& retorno);
-    virtual void LerRetorno400Transacao4(TFxTitulo* titulo, const QString& linha);
+    virtual void LerRetorno400Transacao4(TFxTitulo& titulo, const QString& linha);
     virtual double CalcularPadraoJuros(const TFxTitulo& titulo);
     virtual double CalcularPadraoMulta(const TFxTitulo& titulo);
     virtual QString CalcularNomeArquivoRemessa();

@@ -105,7 +105,7 @@ void TFxBancoClass::GerarRegistroTrailler400(QStringList& remessa) {
     remessa.append(r);
 }
 
-QString TFxBancoClass::MontaInstrucoesCNAB400(const TFxTitulo& titulo, int nRegistro) {
+QString TFxBancoClass::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
     if (titulo.Mensagem.size() <= 1) {
         return {};
     }
@@ -276,7 +276,14 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
         LinhaRetorno linha = Linha(retorno, i);
         const QString tipoRegistro = linha.Copiar(1, 1);
         if (tipoRegistro == QLatin1String("4")) {
-            LerRetorno400Transacao4(ultimo, linha.Texto());
+            // A type-4 line completes the title read before it; without one the file is out
+            // of order and nothing of it is taken.
+            if (ultimo == nullptr) {
+                throw EFxBoleto(QStringLiteral("Linha %1 do arquivo de retorno: registro tipo 4 "
+                                               "antes de qualquer registro de detalhe.")
+                                    .arg(linha.Numero()));
+            }
+            LerRetorno400Transacao4(*ultimo, linha.Texto());
             continue;
         }
         if (tipoRegistro != QLatin1String("1")) {

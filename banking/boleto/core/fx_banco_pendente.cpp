@@ -36,7 +36,7 @@ QString TFxBancoPendente::MontarCampoNossoNumero(const TFxTitulo&) {
     Recusar("montar o nosso número");
 }
 
-QString TFxBancoPendente::MontaInstrucoesCNAB400(const TFxTitulo&, int) {
+QString TFxBancoPendente::MontaInstrucoesCNAB400(TFxTitulo&, int) {
     Recusar("gerar a remessa");
 }
 
@@ -48,11 +48,11 @@ QString TFxBancoPendente::GerarRegistroHeader240(int) {
     Recusar("gerar a remessa");
 }
 
-void TFxBancoPendente::GerarRegistroTransacao400(const TFxTitulo&, QStringList&) {
+void TFxBancoPendente::GerarRegistroTransacao400(TFxTitulo&, QStringList&) {
     Recusar("gerar a remessa");
 }
 
-QString TFxBancoPendente::GerarRegistroTransacao240(const TFxTitulo&) {
+QString TFxBancoPendente::GerarRegistroTransacao240(TFxTitulo&) {
     Recusar("gerar a remessa");
 }
 

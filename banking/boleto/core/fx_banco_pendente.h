@@ -20,11 +20,11 @@ public:
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontaInstrucoesCNAB400(const TFxTitulo& titulo, int nRegistro) override;
+    QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
-    void GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa) override;
-    QString GerarRegistroTransacao240(const TFxTitulo& titulo) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;

@@ -112,7 +112,6 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
                 linhas.append(item);
             }
         }
-        const int tamanho = layout.TamanhoRegistroRemessa();
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             QString& linha = linhas[i];
             if (RemoveAcentosArqRemessa) {
@@ -120,6 +119,7 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
             } else if (!MesmoEmWindows1252(linha)) {
                 linha = platform::fxutil::DeWindows1252(platform::fxutil::ParaWindows1252(linha));
             }
+            const int tamanho = layout.TamanhoEsperadoRegistro(linha);
             if (linha.size() != tamanho) {
                 throw EFxBoleto(QStringLiteral("O registro %1 da remessa tem %2 posições; o "
                                                "leiaute pede %3.")

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "banking/boleto/core/testdata/leiaute_teste.h"
+#include "banking/cnab/core/arquivo_cnab.h"
 #include "platform/base/text_encoding.h"
 
 namespace banking {
@@ -125,6 +126,113 @@ TEST(Remessa, CaminhoNoNomeFixoERecusado) {
     QByteArray bytes;
     EXPECT_TRUE(
         Mensagem([&] { Remessa(b, &bytes); }).startsWith(QStringLiteral("Nome de arquivo")));
+}
+
+// The test layout with what real layouts do: it writes results back into the title, its
+// record "1" may carry a 44-character extension (a title with NF-e data), and it reads the
+// type-4 lines of a return into the title before them.
+class TFxBancoExtensao : public teste::TFxBancoTeste {
+public:
+    TFxBancoExtensao(TFxBanco* dono, bool declarada) : TFxBancoTeste(dono), declarada_(declarada) {}
+    void GerarRegistroTransacao400(TFxTitulo& t, QStringList& remessa) override {
+        TFxBancoTeste::GerarRegistroTransacao400(t, remessa);
+        if (!t.ListaDadosNFe.empty()) {
+            remessa.last() += t.ListaDadosNFe.front().ChaveNFe;
+        }
+        t.UsoBanco = QStringLiteral("gravado");
+    }
+    int TamanhoEsperadoRegistro(const QString& registro) const override {
+        if (declarada_ && FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1')) &&
+            registro.size() > 400) {
+            return 444;
+        }
+        return TFxBancoTeste::TamanhoEsperadoRegistro(registro);
+    }
+    void LerRetorno400Transacao4(TFxTitulo& t, const QString& linha) override {
+        t.UsoBanco = linha.mid(1, 10);
+    }
+
+private:
+    bool declarada_;
+};
+
+class LeiauteExtensao {
+public:
+    // `declarada`: the layout gives the extended record its own length.
+    explicit LeiauteExtensao(bool declarada = true) {
+        anterior_ = RegistrarLayout(cobBicBanco, [declarada](TFxBanco* dono) {
+            return std::make_unique<TFxBancoExtensao>(dono, declarada);
+        });
+    }
+    ~LeiauteExtensao() { RegistrarLayout(cobBicBanco, anterior_); }
+
+private:
+    FabricaLayout anterior_;
+};
+
+struct CasoTamanho {
+    bool extensao;     // the layout gives the longer record "1" its length
+    int tamanhoChave;  // 0: no NF-e data
+    const char* erro;  // empty: the file is written
+};
+
+class TamanhoPorRegistro : public ::testing::TestWithParam<CasoTamanho> {};
+
+TEST_P(TamanhoPorRegistro, CadaRegistroTemOTamanhoQueOLeiautePede) {
+    const CasoTamanho& caso = GetParam();
+    LeiauteExtensao leiaute(caso.extensao);
+    TFxBoleto b;
+    PrepararBoleto(b);
+    if (caso.tamanhoChave > 0) {
+        TFxDadosNFe nfe;
+        nfe.ChaveNFe = QString(caso.tamanhoChave, QChar('3'));
+        b.ListadeBoletos[1].ListaDadosNFe.push_back(nfe);
+    }
+    QByteArray bytes;
+    const QString erro = Mensagem([&] { Remessa(b, &bytes); });
+    EXPECT_EQ(erro, QString::fromUtf8(caso.erro));
+    if (erro.isEmpty()) {
+        const QList<QByteArray> linhas = bytes.split('\n');
+        ASSERT_EQ(linhas.size(), 5);
+        EXPECT_EQ(linhas[2].size(), 1 + (caso.tamanhoChave > 0 ? 444 : 400));  // with CR
+        EXPECT_EQ(b.ListadeBoletos[1].UsoBanco, QStringLiteral("gravado"));
+    } else {
+        EXPECT_TRUE(bytes.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TamanhoPorRegistro,
+    ::testing::Values(
+        CasoTamanho{true, 0, ""}, CasoTamanho{true, 44, ""},
+        CasoTamanho{true, 40, "O registro 3 da remessa tem 440 posições; o leiaute pede 444."},
+        CasoTamanho{false, 44, "O registro 3 da remessa tem 444 posições; o leiaute pede 400."}));
+
+TEST(Retorno400, RegistroTipo4CompletaOTituloAnteriorENuncaVemAntes) {
+    LeiauteExtensao leiaute;
+    TFxBoleto b;
+    PrepararBoleto(b);
+    QStringList linhas =
+        DividirLinhas(QString::fromLatin1(LerArquivoTeste(QStringLiteral("retorno400.ret"))));
+    // The type-4 line repeats the branch and account of the detail lines.
+    const QString tipo4 =
+        QChar('4') + linhas[1].mid(1, 9) + QStringLiteral("X") + linhas[1].mid(11);
+    linhas.insert(2, tipo4);
+    LerRetornoBytes(b, GravarLinhasArquivo(linhas));
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.ListadeBoletos[0].UsoBanco, tipo4.mid(1, 10));
+    EXPECT_TRUE(b.ListadeBoletos[0].UsoBanco.endsWith(QChar('X')));
+    EXPECT_TRUE(b.ListadeBoletos[1].UsoBanco.isEmpty());
+
+    // Before any detail line there is no title to complete: the file is refused whole.
+    linhas.removeAt(2);
+    linhas.insert(1, tipo4);
+    b.NumeroArquivo = 5;
+    EXPECT_EQ(Mensagem([&] { LerRetornoBytes(b, GravarLinhasArquivo(linhas)); }),
+              QStringLiteral("Linha 2 do arquivo de retorno: registro tipo 4 antes de qualquer "
+                             "registro de detalhe."));
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+    EXPECT_EQ(b.NumeroArquivo, 5);
 }
 
 TEST(Retorno400, LeTitulosDoArquivoDasTabelas) {

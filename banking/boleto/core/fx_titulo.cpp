@@ -80,6 +80,17 @@ void TFxTitulo::SetCodigoMora(const QString& valor) {
     codigoMora_ = valor;
 }
 
+void TFxTitulo::SetCodigoGeracao(const QString& valor) {
+    if (valor == codigoGeracao_) {
+        return;
+    }
+    if (!boleto_->Banco().BancoClass().CodigoGeracaoAceito(valor)) {
+        throw EFxBoleto(
+            QStringLiteral("Código de Geração informado não é permitido para este banco!"));
+    }
+    codigoGeracao_ = valor;
+}
+
 void TFxTitulo::SetVencimento(TDateTime valor) {
     if (valor == vencimento_) {
         return;

@@ -77,6 +77,9 @@ public:
     void SetCarteira(const QString& valor);
     const QString& CodigoMora() const { return codigoMora_; }
     void SetCodigoMora(const QString& valor);
+    // Generation code sent to the banks that use it; the layout decides which it accepts.
+    const QString& CodigoGeracao() const { return codigoGeracao_; }
+    void SetCodigoGeracao(const QString& valor);
     TDateTime Vencimento() const { return vencimento_; }
     void SetVencimento(TDateTime valor);
     TDateTime DataProtesto() const { return dataProtesto_; }
@@ -100,7 +103,6 @@ public:
     QString UsoBanco;
     QString LocalPagamento;
     TFxCaracTitulo CaracTitulo = tcSimples;
-    QString CodigoGeracao = QStringLiteral("2");
     int Parcela = 1;
     int TotalParcelas = 1;
     TFxTipoImpressao TipoImpressao = tipNormal;
@@ -177,6 +179,7 @@ private:
     QString nossoNumero_;
     QString carteira_;
     QString codigoMora_;
+    QString codigoGeracao_ = QStringLiteral("2");
     TDateTime vencimento_ = 0;
     TDateTime dataProtesto_ = 0;
     Currency valorDocumento_;

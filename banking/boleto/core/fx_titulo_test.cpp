@@ -77,6 +77,22 @@ TEST_F(Titulo, CodigoMoraSoOsAceitosPeloBanco) {
     EXPECT_EQ(t->CodigoMora(), QStringLiteral("2"));
 }
 
+TEST_F(Titulo, CodigoGeracaoSoOsAceitosPeloBanco) {
+    EXPECT_EQ(t->CodigoGeracao(), QStringLiteral("2"));
+    t->SetCodigoGeracao(QStringLiteral("7"));
+    EXPECT_EQ(t->CodigoGeracao(), QStringLiteral("7"));
+    try {
+        t->SetCodigoGeracao(QStringLiteral("A"));
+        ADD_FAILURE();
+    } catch (const EFxBoleto& e) {
+        EXPECT_EQ(e.Mensagem(),
+                  QStringLiteral("Código de Geração informado não é permitido para este banco!"));
+    }
+    EXPECT_THROW(t->SetCodigoGeracao(QString()), EFxBoleto);
+    EXPECT_THROW(t->SetCodigoGeracao(QStringLiteral("75")), EFxBoleto);
+    EXPECT_EQ(t->CodigoGeracao(), QStringLiteral("7"));
+}
+
 struct CasoProtesto {
     TFxTipoDiasIntrucao tipo;
     int dia;  // of March 2025

@@ -7,7 +7,9 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
@@ -16,24 +18,18 @@ namespace banking {
 
 namespace {
 
+using layout::Brancos;
+using layout::Documento;
+using layout::Escalado;
+using layout::Num;
+using layout::Valor;
+using layout::Zeros;
 using platform::fxutil::RemoverAcentos;
 using platform::fxutil::SomenteLetrasENumeros;
 using platform::fxutil::SomenteNumeros;
 
 // 1 January 2000 as a day count: dates before it are written as zeros.
 constexpr TDateTime k2000 = 36526;
-
-QString Brancos(int n) {
-    return QString(n, QChar(' '));
-}
-
-QString Zeros(int n) {
-    return QString(n, QChar('0'));
-}
-
-QString Documento(const QString& cnpjCpf) {
-    return SomenteLetrasENumeros(cnpjCpf).toUpper();
-}
 
 QString DataDesde2000(TDateTime data, const QString& formato) {
     if (data < k2000) {
@@ -45,28 +41,6 @@ QString DataDesde2000(TDateTime data, const QString& formato) {
 // Right-aligned text with blanks on the left, cut to the width.
 QString TextoDireita(const QString& valor, int largura) {
     return LimparValorCampo(valor).left(largura).rightJustified(largura, QChar(' '));
-}
-
-QString Num(const QString& valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
-}
-
-QString Num(std::int64_t valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
-}
-
-QString Valor(Currency valor, int largura, const char* campo) {
-    return CampoValor(valor, largura, QString::fromUtf8(campo));
-}
-
-QString Escalado(double valor, int largura, const char* campo) {
-    return CampoEscalado(valor, 2, largura, QString::fromUtf8(campo));
-}
-
-// The remittance writers put their computed codes back into the title, as the bank's
-// letters: the titles of the component's list are never const objects.
-TFxTitulo& Mutavel(const TFxTitulo& titulo) {
-    return const_cast<TFxTitulo&>(titulo);
 }
 
 QString MovimentoRemessa400(TFxTipoOcorrencia tipo) {
@@ -119,19 +93,6 @@ QString ParDias(TDateTime data, TDateTime vencimento, const char* campo) {
     return QStringLiteral("0000");
 }
 
-// Restores the maximum nosso número size when a return reading ends, normally or not.
-class TamanhoNossoNumero {
-public:
-    TamanhoNossoNumero(TFxBancoClass& banco, int final) : banco_(banco), final_(final) {}
-    ~TamanhoNossoNumero() { banco_.SetTamanhoMaximoNossoNum(final_); }
-    TamanhoNossoNumero(const TamanhoNossoNumero&) = delete;
-    TamanhoNossoNumero& operator=(const TamanhoNossoNumero&) = delete;
-
-private:
-    TFxBancoClass& banco_;
-    int final_;
-};
-
 }  // namespace
 
 TFxBancoSicredi::TFxBancoSicredi(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
@@ -158,6 +119,16 @@ QString TFxBancoSicredi::GetLocalPagamento() {
         .arg(fpNome);
 }
 
+bool TFxBancoSicredi::CodigoGeracaoAceito(const QString& codigo) const {
+    // Besides the generation byte, a bank-issued title may carry year and byte together
+    // ("yy" and the byte).
+    if (codigo.size() == 3 && codigo[0].isDigit() && codigo[1].isDigit() &&
+        codigo[0].unicode() <= '9' && codigo[1].unicode() <= '9') {
+        return TFxBancoClass::CodigoGeracaoAceito(codigo.right(1));
+    }
+    return TFxBancoClass::CodigoGeracaoAceito(codigo);
+}
+
 QString TFxBancoSicredi::ObterPosto() const {
     const QString& posto = Cedente().AgenciaDigito;
     for (QChar c : posto) {
@@ -169,10 +140,10 @@ QString TFxBancoSicredi::ObterPosto() const {
 }
 
 QString TFxBancoSicredi::PrefixoNossoNumero(const TFxTitulo& titulo) const {
-    if (Cedente().ResponEmissao == tbBancoEmite && titulo.CodigoGeracao.size() == 3) {
-        return titulo.CodigoGeracao;
+    if (Cedente().ResponEmissao == tbBancoEmite && titulo.CodigoGeracao().size() == 3) {
+        return titulo.CodigoGeracao();
     }
-    return FormatarDataCnab(titulo.DataDocumento, QStringLiteral("yy")) + titulo.CodigoGeracao;
+    return FormatarDataCnab(titulo.DataDocumento, QStringLiteral("yy")) + titulo.CodigoGeracao();
 }
 
 QString TFxBancoSicredi::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -192,12 +163,12 @@ QString TFxBancoSicredi::MontarCampoNossoNumero(const TFxTitulo& titulo) {
         return {};
     }
     const QString sequencia = titulo.NossoNumero().right(5);
-    if (bancoEmite && titulo.CodigoGeracao.size() == 3) {
-        return titulo.CodigoGeracao.left(2) + QChar('/') + titulo.CodigoGeracao.mid(2, 1) +
+    if (bancoEmite && titulo.CodigoGeracao().size() == 3) {
+        return titulo.CodigoGeracao().left(2) + QChar('/') + titulo.CodigoGeracao().mid(2, 1) +
                sequencia + QChar('-') + CalcularDigitoVerificador(titulo);
     }
     return FormatarDataCnab(titulo.DataDocumento, QStringLiteral("yy")) + QChar('/') +
-           titulo.CodigoGeracao + sequencia + QChar('-') + CalcularDigitoVerificador(titulo);
+           titulo.CodigoGeracao() + sequencia + QChar('-') + CalcularDigitoVerificador(titulo);
 }
 
 QString TFxBancoSicredi::MontarCampoCodigoCedente(const TFxTitulo&) {
@@ -352,7 +323,7 @@ void TFxBancoSicredi::GerarRegistroHeader400(int numeroRemessa, QStringList& rem
     remessa.append(r);
 }
 
-void TFxBancoSicredi::GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa) {
+void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
@@ -377,9 +348,9 @@ void TFxBancoSicredi::GerarRegistroTransacao400(const TFxTitulo& titulo, QString
         ParDias(titulo.DataNegativacao, titulo.Vencimento(), "dias de negativação");
     const QString docSacado = Documento(sacado.CNPJCPF);
     const QString especie = EspecieLetra400(titulo.EspecieDoc);
-    TFxTitulo& gravavel = Mutavel(titulo);
-    gravavel.EspecieDoc = especie;
-    gravavel.SetCodigoMora(DefinirCodigoMora400(titulo));
+    // The bank's letters are written back into the title.
+    titulo.EspecieDoc = especie;
+    titulo.SetCodigoMora(DefinirCodigoMora400(titulo));
     const bool carne = titulo.TipoImpressao == tipCarne;
 
     QString r;

@@ -12,6 +12,7 @@ public:
     explicit TFxBancoSicredi(TFxBanco* AOwner);
 
     QString GetLocalPagamento() override;
+    bool CodigoGeracaoAceito(const QString& codigo) const override;
     QString DefineDataDesconto(const TFxTitulo& titulo, const QString& formato) override;
     QString DefineNossoNumeroRetorno(const QString& linha) override;
     int DefinePosicaoNossoNumeroRetorno() override;
@@ -30,8 +31,8 @@ public:
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
-    void GerarRegistroTransacao400(const TFxTitulo& titulo, QStringList& remessa) override;
-    QString GerarRegistroTransacao240(const TFxTitulo& titulo) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;

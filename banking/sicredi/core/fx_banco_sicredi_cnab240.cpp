@@ -4,7 +4,9 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "platform/fxutil/texto.h"
@@ -13,33 +15,14 @@ namespace banking {
 
 namespace {
 
+using layout::Brancos;
+using layout::Documento;
+using layout::Num;
+using layout::Valor;
+using layout::Zeros;
 using platform::fxutil::RemoverAcentos;
 using platform::fxutil::SomenteLetrasENumeros;
 using platform::fxutil::SomenteNumeros;
-
-QString Brancos(int n) {
-    return QString(n, QChar(' '));
-}
-
-QString Zeros(int n) {
-    return QString(n, QChar('0'));
-}
-
-QString Documento(const QString& cnpjCpf) {
-    return SomenteLetrasENumeros(cnpjCpf).toUpper();
-}
-
-QString Num(const QString& valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
-}
-
-QString Num(std::int64_t valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
-}
-
-QString Valor(Currency valor, int largura, const char* campo) {
-    return CampoValor(valor, largura, QString::fromUtf8(campo));
-}
 
 QString Data8(TDateTime data) {
     return data > 0 ? FormatarDataCnab(data, QStringLiteral("ddmmyyyy")) : Zeros(8);
@@ -120,18 +103,6 @@ QString CodigoEmissao(TFxResponEmissao r) {
     }
 }
 
-class TamanhoNossoNumero {
-public:
-    TamanhoNossoNumero(TFxBancoClass& banco, int final) : banco_(banco), final_(final) {}
-    ~TamanhoNossoNumero() { banco_.SetTamanhoMaximoNossoNum(final_); }
-    TamanhoNossoNumero(const TamanhoNossoNumero&) = delete;
-    TamanhoNossoNumero& operator=(const TamanhoNossoNumero&) = delete;
-
-private:
-    TFxBancoClass& banco_;
-    int final_;
-};
-
 }  // namespace
 
 QString TFxBancoSicredi::DefinirCodigoMora240(const TFxTitulo& titulo) const {
@@ -198,7 +169,7 @@ QString TFxBancoSicredi::GerarRegistroHeader240(int numeroRemessa) {
     return MaiusculasAscii(a + QStringLiteral("\r\n") + l);
 }
 
-QString TFxBancoSicredi::GerarRegistroTransacao240(const TFxTitulo& titulo) {
+QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;

@@ -309,7 +309,7 @@ TEST_P(SicrediNossoNumero, DigitoEImpressao) {
     b.Cedente().CodigoCedente = QLatin1String(c.cedente);
     TFxTitulo* t = b.CriarTituloNaLista();
     t->DataDocumento = Dia(c.ano, 6, 1);
-    t->CodigoGeracao = QLatin1String(c.geracao);
+    t->SetCodigoGeracao(QLatin1String(c.geracao));
     t->SetNossoNumero(QLatin1String(c.sequencia));
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QLatin1String(c.impresso));
 }
@@ -329,9 +329,20 @@ TEST_F(Sicredi, NossoNumeroEmitidoPeloBanco) {
     t->DataDocumento = Dia(2025, 6, 1);
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QString());
     t->SetNossoNumero(QStringLiteral("1001"));
-    t->CodigoGeracao = QStringLiteral("252");
+    t->SetCodigoGeracao(QStringLiteral("252"));
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QStringLiteral("25/201001-6"));
     EXPECT_EQ(b.Banco().MontarCampoCodigoCedente(*t), QStringLiteral("0165.02.12345"));
+}
+
+TEST_F(Sicredi, CodigoDeGeracaoAceitaOByteOuAnoEByte) {
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->SetCodigoGeracao(QStringLiteral("9"));
+    t->SetCodigoGeracao(QStringLiteral("254"));
+    EXPECT_EQ(t->CodigoGeracao(), QStringLiteral("254"));
+    EXPECT_THROW(t->SetCodigoGeracao(QStringLiteral("1")), EFxBoleto);
+    EXPECT_THROW(t->SetCodigoGeracao(QStringLiteral("251")), EFxBoleto);
+    EXPECT_THROW(t->SetCodigoGeracao(QStringLiteral("A52")), EFxBoleto);
+    EXPECT_EQ(t->CodigoGeracao(), QStringLiteral("254"));
 }
 
 struct CasoBarras {

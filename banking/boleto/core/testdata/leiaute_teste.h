@@ -24,7 +24,7 @@ public:
         fpDensidadeGravacao = QStringLiteral("1600");
     }
 
-    void GerarRegistroTransacao400(const TFxTitulo& t, QStringList& remessa) override {
+    void GerarRegistroTransacao400(TFxTitulo& t, QStringList& remessa) override {
         TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(t);
         QString r = QStringLiteral("1") +
                     CampoNumerico(t.NumeroDocumento, 10, QStringLiteral("documento")) +
@@ -36,7 +36,7 @@ public:
         remessa.append(MaiusculasAscii(r));
     }
 
-    QString GerarRegistroTransacao240(const TFxTitulo& t) override {
+    QString GerarRegistroTransacao240(TFxTitulo& t) override {
         auto inicio = [this](const char* segmento) {
             ++fpQtdRegsLote;
             return QStringLiteral("99900013") +

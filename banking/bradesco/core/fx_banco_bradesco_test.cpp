@@ -1,0 +1,429 @@
+#include "banking/bradesco/core/fx_banco_bradesco.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/arquivo_cnab.h"
+
+namespace banking {
+namespace {
+
+QByteArray Fixture(const char* nome) {
+    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("testdata/")) +
+            QLatin1String(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TDateTime Dia(int a, int m, int d) {
+    return platform::base::DateToTDateTime(QDate(a, m, d));
+}
+
+class Bradesco : public ::testing::Test {
+protected:
+    Bradesco() {
+        RegistrarLayoutBradesco();
+        b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
+        b.Banco().SetTipoCobranca(cobBradesco);
+        TFxCedente& c = b.Cedente();
+        c.Nome = QStringLiteral("Mercearia Sao Joao Ltda");
+        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        c.CodigoCedente = QStringLiteral("4567890");
+        c.SetAgencia(QStringLiteral("1234"));
+        c.AgenciaDigito = QStringLiteral("5");
+        c.SetConta(QStringLiteral("12345"));
+        c.ContaDigito = QStringLiteral("6");
+        c.Convenio = QStringLiteral("445566");
+        c.Cidade = QStringLiteral("Osasco");
+        c.CEP = QStringLiteral("06029-900");
+    }
+
+    // The two titles of the golden remittances.
+    void Titulos() {
+        TFxTitulo* t = b.CriarTituloNaLista();
+        t->SetCarteira(QStringLiteral("9"));
+        t->SetNossoNumero(QStringLiteral("1"));
+        t->SeuNumero = QStringLiteral("SEU1001");
+        t->NumeroDocumento = QStringLiteral("1001");
+        t->DataDocumento = Dia(2025, 3, 10);
+        t->SetVencimento(Dia(2025, 4, 10));
+        t->SetValorDocumento(Currency::FromInt(150));
+        t->PercentualMulta = 2;
+        t->CodigoMoraJuros = cjValorDia;
+        t->ValorMoraJuros = 0.05;
+        t->DataMoraJuros = Dia(2025, 4, 11);
+        t->TipoDesconto2 = tdValorFixoAteDataInformada;
+        t->DataDesconto2 = Dia(2025, 4, 5);
+        t->ValorDesconto2 = Currency::FromInt(3);
+        t->Mensagem =
+            QStringList{QStringLiteral("Não receber após o vencimento"),
+                        QStringLiteral("Juros de R$ 0,05 ao dia"), QStringLiteral("Multa de 2%")};
+        TFxSacado& s1 = t->Sacado;
+        s1.NomeSacado = QStringLiteral("José Ninguém");
+        s1.CNPJCPF = QStringLiteral("123.456.789-09");
+        s1.Logradouro = QStringLiteral("Rua A");
+        s1.Numero = QStringLiteral("10");
+        s1.Bairro = QStringLiteral("Centro");
+        s1.Cidade = QStringLiteral("Osasco");
+        s1.UF = QStringLiteral("SP");
+        s1.CEP = QStringLiteral("06029-900");
+
+        t = b.CriarTituloNaLista();
+        t->SetCarteira(QStringLiteral("09"));
+        t->SetNossoNumero(QStringLiteral("2"));
+        t->NumeroDocumento = QStringLiteral("1002");
+        t->DataDocumento = Dia(2025, 3, 10);
+        t->SetVencimento(Dia(2025, 4, 20));
+        t->SetValorDocumento(Currency::FromRaw(12345000));
+        t->Aceite = atSim;
+        t->MultaValorFixo = true;
+        t->PercentualMulta = 24.69;
+        t->CodigoMoraJuros = cjTaxaMensal;
+        t->ValorMoraJuros = 3;
+        t->DataMoraJuros = Dia(2025, 4, 21);
+        t->TipoDesconto = tdValorFixoAteDataInformada;
+        t->DataDesconto = Dia(2025, 4, 15);
+        t->ValorDesconto = Currency::FromInt(10);
+        t->ValorDescontoAntDia = Currency::FromRaw(5000);
+        t->ValorAbatimento = Currency::FromInt(5);
+        t->SetDataProtesto(Dia(2025, 4, 25));
+        t->Mensagem = QStringList{QStringLiteral("Pagável em qualquer banco")};
+        TFxDadosNFe nfe;
+        nfe.ChaveNFe = QStringLiteral("35250311222333000181550010000012341000012345");
+        t->ListaDadosNFe.push_back(nfe);
+        TFxSacado& s = t->Sacado;
+        s.TipoPessoa = pJuridica;
+        s.NomeSacado = QStringLiteral("Ana Paula Comércio");
+        s.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+        s.Logradouro = QStringLiteral("Av. Brasil");
+        s.Numero = QStringLiteral("200");
+        s.Complemento = QStringLiteral("sala 3");
+        s.Bairro = QStringLiteral("Centro");
+        s.Cidade = QStringLiteral("Barueri");
+        s.UF = QStringLiteral("SP");
+        s.CEP = QStringLiteral("06400-000");
+        s.Mensagem = QStringLiteral("ver NF");
+        TFxSacadoAvalista& a = s.SacadoAvalista;
+        a.NomeAvalista = QStringLiteral("Carlos Avalista");
+        a.CNPJCPF = QStringLiteral("529.982.247-25");
+        a.Logradouro = QStringLiteral("Rua B");
+        a.Numero = QStringLiteral("5");
+        a.Bairro = QStringLiteral("Sul");
+        a.Cidade = QStringLiteral("Carapicuíba");
+        a.UF = QStringLiteral("SP");
+        a.CEP = QStringLiteral("06300-100");
+    }
+
+    QByteArray Remessa() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        b.GerarRemessaStream(17, buffer);
+        return buffer.data();
+    }
+
+    QStringList Linhas() { return DividirLinhas(QString::fromLatin1(Remessa())); }
+
+    void LerRetorno(const char* nome) {
+        QBuffer buffer;
+        buffer.setData(Fixture(nome));
+        b.LerRetorno(&buffer);
+    }
+
+    TFxBoleto b;
+};
+
+TEST_F(Bradesco, Remessa400ConfereComArquivoDeReferencia) {
+    Titulos();
+    const QByteArray esperado = Fixture("remessa400.rem");
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(Remessa(), esperado);
+    // The message is stored back upper-cased and without accents.
+    EXPECT_EQ(b.ListadeBoletos[0].Mensagem.value(0),
+              QStringLiteral("NAO RECEBER APOS O VENCIMENTO"));
+    EXPECT_EQ(b.ListadeBoletos[1].Mensagem.value(0), QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+}
+
+TEST_F(Bradesco, Remessa240ConfereComArquivoDeReferencia) {
+    Titulos();
+    b.LayoutRemessa = c240;
+    const QByteArray esperado = Fixture("remessa240.rem");
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(Remessa(), esperado);
+}
+
+TEST_F(Bradesco, Remessa400EmissaoPeloBancoAvalistaSemDocumentoEChaveInvalida) {
+    Titulos();
+    TFxTitulo& t = b.ListadeBoletos[1];
+    t.ListaDadosNFe.clear();
+    t.Sacado.SacadoAvalista.CNPJCPF.clear();
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    b.ListadeBoletos[0].SetNossoNumero(QString());
+    QStringList l = Linhas();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[1].mid(70, 12), QString(11, QChar('0')) + QChar('0'));
+    EXPECT_EQ(l[3].mid(70, 12), QStringLiteral("00000000002P"));
+    EXPECT_EQ(l[3].size(), 400);
+    // Without the guarantor's document the first message line, as stored, takes its place;
+    // record 7 stays.
+    EXPECT_EQ(l[3].mid(334, 60), QStringLiteral("PAGáVEL EM QUALQUER BANCO").leftJustified(60));
+    EXPECT_EQ(l[4].left(1), QStringLiteral("7"));
+
+    TFxDadosNFe curta;
+    curta.ChaveNFe = QStringLiteral("3525");
+    t.ListaDadosNFe.push_back(curta);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(b.GerarRemessaStream(17, buffer), EFxBoleto);
+    EXPECT_TRUE(buffer.data().isEmpty());
+}
+
+TEST_F(Bradesco, NumeroLongoDemaisEhErro) {
+    Titulos();
+    b.ListadeBoletos[1].SetDataProtesto(Dia(2025, 9, 7));  // 140 days: does not fit two digits
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(b.GerarRemessaStream(17, buffer), EFxBoleto);
+    b.ListadeBoletos[1].SetDataProtesto(0);
+    b.Cedente().ContaDigito = QStringLiteral("12");  // an account digit of two characters
+    EXPECT_THROW(b.GerarRemessaStream(17, buffer), EFxBoleto);
+    EXPECT_TRUE(buffer.data().isEmpty());
+}
+
+TEST_F(Bradesco, Remessa240SemDescontosNemMultaSoPeQ) {
+    Titulos();
+    b.LayoutRemessa = c240;
+    for (TFxTitulo* t : {&b.ListadeBoletos[0], &b.ListadeBoletos[1]}) {
+        t->PercentualMulta = 0;
+        t->TipoDesconto2 = tdNaoConcederDesconto;
+    }
+    const QStringList l = Linhas();
+    ASSERT_EQ(l.size(), 8);
+    const char* segmentos = "PQPQ";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(l[2 + i].mid(13, 1), QLatin1String(segmentos + i, 1));
+        EXPECT_EQ(l[2 + i].mid(8, 5), QString::number(i + 1).rightJustified(5, QChar('0')));
+    }
+    EXPECT_EQ(l[6].mid(17, 6), QStringLiteral("000006"));
+}
+
+TEST_F(Bradesco, Retorno400LiquidacaoRejeicaoEPix) {
+    LerRetorno("retorno400.ret");
+    ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 4, 15));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(pago.Carteira(), QStringLiteral("09"));
+    EXPECT_EQ(pago.NumeroDocumento.trimmed(), QStringLiteral("1001"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(19000));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 15));
+    EXPECT_EQ(pago.DescricaoMotivoRejeicaoComando.value(0),
+              QStringLiteral("00-Titulo pago com dinheiro"));
+
+    const TFxTitulo& pix = b.ListadeBoletos[1];
+    EXPECT_EQ(pix.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(pix.DescricaoMotivoRejeicaoComando.value(0),
+              QStringLiteral("P1-Registrado com QR CODE PIX"));
+    EXPECT_EQ(pix.QrCode.url, QStringLiteral("pix.bradesco.com.br/qr/v2/cobv/abc"));
+    EXPECT_EQ(pix.QrCode.txId, QStringLiteral("txidBradesco0001"));
+    EXPECT_TRUE(pix.QrCode.emv.contains(QStringLiteral("pix.bradesco.com.br/qr/v2/cobv/abc")));
+
+    const TFxTitulo& recusado = b.ListadeBoletos[2];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.ValorDocumento(), Currency::FromInt(20));
+    EXPECT_EQ(recusado.MotivoRejeicaoComando.mid(0, 3),
+              (QStringList{QStringLiteral("09"), QStringLiteral("48"), QStringLiteral("00")}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando.mid(0, 3),
+              (QStringList{QStringLiteral("Nosso numero duplicado"), QStringLiteral("CEP Invalido"),
+                           QStringLiteral("00 - Outros Motivos")}));
+    EXPECT_TRUE(b.ListadeBoletos[0].QrCode.url.isEmpty());
+}
+
+TEST_F(Bradesco, Retorno400NossoNumeroCompletoVoltaAoTamanho11) {
+    b.LerNossoNumeroCompleto = true;
+    LerRetorno("retorno400.ret");
+    EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), QStringLiteral("000000000011"));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 11);
+    QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
+    linhas[0].replace(76, 3, QStringLiteral("341"));
+    EXPECT_THROW(b.Banco().LerRetorno400(linhas), EFxBoleto);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 11);
+}
+
+TEST_F(Bradesco, Retorno400Tipo4AntesDoDetalheRecusaOArquivo) {
+    QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
+    linhas.move(3, 1);
+    b.LeCedenteRetorno = true;  // the beneficiary checks do not stop the reading first
+    const QString nomeAntes = b.Cedente().Nome;
+    QBuffer buffer;
+    buffer.setData(GravarLinhasArquivo(linhas));
+    try {
+        b.LerRetorno(&buffer);
+        ADD_FAILURE();
+    } catch (const EFxBoleto& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Linha 2 do arquivo de retorno")));
+    }
+    EXPECT_TRUE(b.ListadeBoletos.isEmpty());
+    EXPECT_EQ(b.Cedente().Nome, nomeAntes);
+}
+
+TEST_F(Bradesco, Retorno240LiquidacaoERejeicao) {
+    LerRetorno("retorno240.ret");
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.NumeroArquivo, 43);
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(pago.Carteira(), QStringLiteral("09"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 15));
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("09")});
+}
+
+struct CasoDigito {
+    const char* carteira;
+    const char* nossoNumero;
+    const char* impresso;
+};
+
+class BradescoNossoNumero : public Bradesco, public ::testing::WithParamInterface<CasoDigito> {};
+
+TEST_P(BradescoNossoNumero, DigitoEImpressao) {
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->SetCarteira(QLatin1String(GetParam().carteira));
+    t->SetNossoNumero(QLatin1String(GetParam().nossoNumero));
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(*t), QLatin1String(GetParam().impresso));
+}
+
+// Digits worked out by hand: modulus 11, weights 2 to 7 from the right over carteira and
+// number; rest 1 gives "P", rest 0 gives "0".
+INSTANTIATE_TEST_SUITE_P(Casos, BradescoNossoNumero,
+                         ::testing::Values(CasoDigito{"09", "1", "09/00000000001-1"},
+                                           CasoDigito{"09", "2", "09/00000000002-P"},
+                                           CasoDigito{"09", "3", "09/00000000003-8"},
+                                           CasoDigito{"19", "12345678901", "19/12345678901-9"},
+                                           CasoDigito{"09", "7", "09/00000000007-0"},
+                                           CasoDigito{"06", "100", "06/00000000100-9"}));
+
+// Worked out by hand: factor 1047 (10 April 2025, the factor restarting at 1000 on 22 February
+// 2025), free field of agency, carteira, nosso número, account and "0"; general digit modulus 11
+// with weights 2 to 9; field digits modulus 10.
+struct CasoBarras {
+    const char* nossoNumero;
+    const char* barras;
+    const char* linha;
+};
+
+class BradescoBarras : public Bradesco, public ::testing::WithParamInterface<CasoBarras> {};
+
+TEST_P(BradescoBarras, CodigoDeBarrasELinhaDigitavel) {
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->SetCarteira(QStringLiteral("09"));
+    t->SetNossoNumero(QLatin1String(GetParam().nossoNumero));
+    t->SetVencimento(Dia(2025, 4, 10));
+    t->SetValorDocumento(Currency::FromInt(150));
+    const QString barras = b.Banco().MontarCodigoBarras(*t);
+    EXPECT_EQ(barras, QLatin1String(GetParam().barras));
+    EXPECT_EQ(b.Banco().MontarLinhaDigitavel(barras, *t), QLatin1String(GetParam().linha));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BradescoBarras,
+    ::testing::Values(CasoBarras{"1", "23797104700000150001234090000000000100123450",
+                                 "23791.23405 90000.000001 01001.234507 7 "
+                                 "10470000015000"},
+                      CasoBarras{"2", "23795104700000150001234090000000000200123450",
+                                 "23791.23405 90000.000001 02001.234505 5 "
+                                 "10470000015000"}));
+
+TEST_F(Bradesco, NomeDoArquivoDeRemessaPulaOsExistentes) {
+    QTemporaryDir pasta;
+    b.DirArqRemessa = pasta.path();
+    b.Relogio = [] { return QDateTime(QDate(2025, 10, 7), QTime(9, 0)); };
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071001.rem"));
+    for (int i = 1; i <= 2; ++i) {
+        QFile f(pasta.filePath(QStringLiteral("cb0710%1.rem").arg(i, 2, 10, QChar('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071003.rem"));
+}
+
+struct CasoMotivo {
+    TFxTipoOcorrencia tipo;
+    const char* codigo;
+    const char* texto;
+};
+
+class BradescoMotivos : public Bradesco, public ::testing::WithParamInterface<CasoMotivo> {};
+
+TEST_P(BradescoMotivos, Descricao) {
+    EXPECT_EQ(b.Banco().BancoClass().CodMotivoRejeicaoToDescricao(
+                  GetParam().tipo, QString::fromUtf8(GetParam().codigo)),
+              QString::fromUtf8(GetParam().texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BradescoMotivos,
+    ::testing::Values(
+        CasoMotivo{toRetornoBaixadoViaArquivo, "10", "10=Baixa comandada pelo cliente"},
+        CasoMotivo{toRetornoBaixadoViaArquivo, "11", "11 - Outros Motivos"},
+        CasoMotivo{toRetornoRegistroConfirmado, "P4", "P4-Chave Pix sem Cadastro no DICT"},
+        CasoMotivo{toRetornoRegistroConfirmado, "ZZ", "ZZ - Outros Motivos"},
+        CasoMotivo{toRetornoRegistroConfirmado, "67", "67-Débito automático agendado"},
+        CasoMotivo{toRetornoVencimentoAlterado, "P8",
+                   "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
+        CasoMotivo{toRetornoRegistroRecusado, "02", "02-Codigo do registro detalhe invalido"},
+        CasoMotivo{toRetornoDebitoTarifas, "13", "13-Tarifa titulo pago no Bradesco"},
+        CasoMotivo{toRetornoDebitoTarifas, "90", "90-Motivo 90"},
+        CasoMotivo{toRetornoDebitoTarifas, "108", "108 - Outros Motivos"},
+        CasoMotivo{toRetornoOcorrenciasDoSacado, "116",
+                   "116-Pagador aceita/reconhece o faturamento"},
+        CasoMotivo{toRetornoLiquidado, "42", "42-Rateio nao efetuado"},
+        CasoMotivo{toRetornoOutrasOcorrencias, "01", "01 - Outros Motivos"}));
+
+TEST_F(Bradesco, CodigosDeOcorrenciaPorLeiaute) {
+    TFxBancoClass& l = b.Banco().BancoClass();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(48), toRemessaTransferenciaCarteira);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRemessaTransferenciaCarteira), QStringLiteral("48"));
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRemessaTransferenciaCarteira),
+              QStringLiteral("48-Confirmação de Instrução de Transferência de Carteira/Modalidade "
+                             "de Cobrança"));
+    EXPECT_EQ(l.CodOcorrenciaToTipo(15), toRetornoBaixadoFrancoPagamento);
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtestoBaixa),
+              QStringLiteral("10"));
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaOutrasOcorrencias), QStringLiteral("01"));
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(66), toRetornoLiquidado);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoLiquidado), QStringLiteral("06"));
+    EXPECT_EQ(l.CodOcorrenciaToTipo(15), toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), QStringLiteral("02"));
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+              QStringLiteral("02-Entrada Confirmada"));
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoConfirmacaoPedidoExclNegativacao),
+              QStringLiteral("74-Confirmação Pedido de Exclusão de Negatativação"));
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtestoBaixa),
+              QStringLiteral("18"));
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(23), toRemessaTransferenciaCarteira);
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(77), toRemessaRegistrar);
+}
+
+}  // namespace
+}  // namespace banking
