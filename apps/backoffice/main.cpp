@@ -1,77 +1,107 @@
-// The back-office program. It prepares the configuration and the connection, brings the
-// chosen database to the schema version of this build and reports the result.
-#include "framework/startup/core/app_info.h"
+// The back-office program: the framework's start-up (splash, login, main window, exit
+// steps) with the program's session modules, created after the login in this order: NF-e,
+// bank slips, NFS-e.
+#include "banking/boleto_dm/core/boleto_dm.h"
+#include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/login/ui/frm_entrar_sistema.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/core/app_log.h"
-#include "framework/startup/core/config_ini.h"
-#include "framework/startup/core/config_registro.h"
-#include "framework/startup/store/atualizar_bd.h"
-#include "framework/startup/store/controle.h"
-#include "framework/startup/store/dtm_conn.h"
-#include "platform/db/errors.h"
-#include "platform/os/installation_secrets.h"
-#include "platform/os/program_info.h"
+#include "framework/startup/ui/frm_splash.h"
+#include "framework/startup/ui/programa_principal.h"
+#include "invoicing/nfe_dm/core/nf_eletronica.h"
+#include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace {
 
-void Etapa(const QString& texto) {
-    std::printf("%s\n", qUtf8Printable(texto));
-    std::fflush(stdout);
+// The failure report of an error before the message loop (the message service serves the
+// loop only): standard error, the application log and, on a desktop, a plain box.
+void RelatarFalhaInicial(const QString& texto) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(texto));
+    try {
+        framework::RegistrarLogErro(texto);
+    } catch (...) {
+    }
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal")) {
+        QMessageBox::critical(nullptr, framework::kTituloAplicacao, texto);
+    }
 }
 
-bool PedePiloto(const QStringList& argumentos) {
-    static const QRegularExpression piloto("^[-/]piloto$",
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (int i = 1; i < argumentos.size(); ++i) {
-        if (piloto.match(argumentos[i]).hasMatch()) {
-            return true;
-        }
+// For the program's own screenshot test only: BO_TESTE_CAPTURA names a folder that receives
+// a picture of each splash step, of the login window and of the main window. The login
+// window is then cancelled, which ends the program, or, with BO_TESTE_USUARIO and
+// BO_TESTE_SENHA, confirmed with them; the main window closes once pictured.
+void PrepararCaptura(framework::TProgramaPrincipal& programa) {
+    const QString pasta = qEnvironmentVariable("BO_TESTE_CAPTURA");
+    if (pasta.isEmpty()) {
+        return;
     }
-    return false;
+    QDir().mkpath(pasta);
+    programa.AoExibirEtapa = [pasta](framework::TfrmSplash& s) {
+        s.grab().save(QDir(pasta).filePath(
+            QStringLiteral("splash-%1.png").arg(static_cast<int>(s.Etapa()) + 1)));
+    };
+    programa.AoExibirEntrada = [pasta](framework::TfrmEntrarSistema& j) {
+        j.grab().save(QDir(pasta).filePath(QStringLiteral("login.png")));
+        const QString usuario = qEnvironmentVariable("BO_TESTE_USUARIO");
+        if (usuario.isEmpty()) {
+            j.btCancela->click();
+            return;
+        }
+        j.edtUsuario->setText(usuario);
+        j.edtSenha->setText(qEnvironmentVariable("BO_TESTE_SENHA"));
+        j.btConfirma->click();
+    };
+    programa.AoExibirPrincipal = [pasta](framework::TfrmPrincipalAbas& p) {
+        p.grab().save(QDir(pasta).filePath(QStringLiteral("principal.png")));
+        p.close();
+    };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    using namespace framework;
+    framework::TAplicacaoMensagens app(argc, argv);
+    framework::InstalarJanelasMensagens();
+    // The bank layouts this build carries; the other collection types refuse their
+    // operations naming the bank.
+    banking::RegistrarLayoutSicredi();
+    banking::RegistrarLayoutBradesco();
+
+    std::unique_ptr<invoicing::TNFEletronica> nfe;
+    std::unique_ptr<banking::TBoleto> boleto;
+    std::unique_ptr<nfse::TdmNFSeEmissaoFx> nfseEmissao;
+    framework::TProgramaPrincipal programa;
+    programa.CriarModulosSessao = {
+        [&] { nfe = std::make_unique<invoicing::TNFEletronica>(); },
+        [&] { boleto = std::make_unique<banking::TBoleto>(); },
+        [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
+    };
+    programa.LiberarModulosSessao = [&] {
+        nfseEmissao.reset();
+        boleto.reset();
+        nfe.reset();
+    };
+    PrepararCaptura(programa);
     try {
-        if (PedePiloto(app.arguments())) {
-            ConfigRegistro().IsolarPreferenciasDoPiloto(platform::os::ProgramFolder());
-        }
-        Etapa(QStringLiteral("Carregando configurações…"));
-        ConfigRegistro().ConfigurarComputadorPadraoBrasil();
-        ConfigRegistro().SetDiretorioInstalacao(PastaPrograma());
-        ConfigRegistro().SetVersaoAplicativo(VersaoAplicativo());
-        ConfigRegistro().SetCaminhoPadrao(platform::os::ExecutablePath());
-
-        Etapa(QStringLiteral("Preparando conexão…"));
-        TDtmConn dtmConn(ConfigINI());
-
-        Etapa(QStringLiteral("Preparando o banco de dados…"));
-        TdtmAtualizarBD atualizador([](const QString& texto, const QString& titulo) {
-            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titulo), qUtf8Printable(texto));
-        });
-        atualizador.VerificarVersaoEAtualizar(dtmConn.FDConn(), false);
-
-        Etapa(QStringLiteral("Sistema pronto"));
-        Etapa(QStringLiteral("Versão do Aplicativo: %1").arg(VersaoAplicativo()));
-        Etapa(QStringLiteral("Banco de dados: %1 (versão %2)")
-                  .arg(ConfigINI().AcessoBanco().StringConexao(), VersaoBanco()));
-        RegistrarLogInfo(QStringLiteral("Programa iniciado no banco %1")
-                             .arg(ConfigINI().AcessoBanco().StringConexao()));
+        framework::ExecutarProgramaPrincipal(app, programa);
         return 0;
-    } catch (const EAtualizacaoBD& e) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(e.Mensagem()));
-    } catch (const platform::db::DbError& e) {
-        std::fprintf(stderr, "Não foi possível conectar ao banco de dados %s: %s\n",
-                     qUtf8Printable(ConfigINI().AcessoBanco().StringConexao()),
-                     qUtf8Printable(e.Message()));
-    } catch (const platform::os::SecretsError& e) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(e.Message()));
+    } catch (const std::exception& e) {
+        RelatarFalhaInicial(QString::fromUtf8(e.what()));
+    } catch (...) {
+        RelatarFalhaInicial(QStringLiteral("Erro desconhecido na inicialização do programa."));
     }
     return 1;
 }

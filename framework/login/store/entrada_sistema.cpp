@@ -16,8 +16,8 @@ namespace {
 // USU_APELIDO holds at most this many characters; a longer name names no user.
 constexpr int kTamanhoApelido = 10;
 
-TRespostaEntrada Erro(const QString& mensagem, TCampoEntrada foco = TCampoEntrada::Nenhum,
-                      bool limparSenha = false) {
+TRespostaEntradaSistema Erro(const QString& mensagem, TCampoEntrada foco = TCampoEntrada::Nenhum,
+                             bool limparSenha = false) {
     return {TSituacaoEntrada::Erro, mensagem, foco, limparSenha};
 }
 
@@ -74,15 +74,15 @@ void TControleEntradaSistema::ConectarBancoDados(const QString& servidor, const 
     }
 }
 
-TRespostaEntrada TControleEntradaSistema::TentativaFalhou(const QString& mensagem) {
+TRespostaEntradaSistema TControleEntradaSistema::TentativaFalhou(const QString& mensagem) {
     ++FTentiva;
     return {FTentiva >= kMaximoTentativas ? TSituacaoEntrada::TentativasEsgotadas
                                           : TSituacaoEntrada::TentativaFalhou,
             mensagem, TCampoEntrada::Usuario, true};
 }
 
-TRespostaEntrada TControleEntradaSistema::Confirmar(const QString& usuario, const QString& senha,
-                                                    int posicao) {
+TRespostaEntradaSistema TControleEntradaSistema::Confirmar(const QString& usuario,
+                                                           const QString& senha, int posicao) {
     if (usuario.trimmed().isEmpty()) {
         return Erro(QStringLiteral("Informe o usuário!"), TCampoEntrada::Usuario);
     }

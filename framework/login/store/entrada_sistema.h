@@ -36,7 +36,7 @@ enum class TSituacaoEntrada {
 enum class TCampoEntrada { Nenhum, Usuario, Senha, Empresa };
 
 // What the login window does after a confirmation.
-struct TRespostaEntrada {
+struct TRespostaEntradaSistema {
     TSituacaoEntrada Situacao = TSituacaoEntrada::Erro;
     QString Mensagem;
     TCampoEntrada Foco = TCampoEntrada::Nenhum;
@@ -73,10 +73,10 @@ public:
     // schema to the supported version; any error becomes EConexaoBancoDados.
     void ConectarBancoDados(const QString& servidor, const QString& caminho, int porta);
     // The confirmation with the typed user name and password and the selected position.
-    TRespostaEntrada Confirmar(const QString& usuario, const QString& senha, int posicao);
+    TRespostaEntradaSistema Confirmar(const QString& usuario, const QString& senha, int posicao);
 
 private:
-    TRespostaEntrada TentativaFalhou(const QString& mensagem);
+    TRespostaEntradaSistema TentativaFalhou(const QString& mensagem);
 
     TConfigINI& FConfig;
     TDtmConn& FDtmConn;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/forms/core/parametros_selecao.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QVariant>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform::ui {
+class TFiltroTeclasFormulario;
+}
+
+namespace framework {
+
+// The base of every window: Enter moves to the next control (Ctrl+Enter does not),
+// typed letters become upper case while FTudoMaisculo is set, the apostrophe and the
+// semicolon are refused, Alt+F9 names the window, the first editable control takes the
+// focus when the window shows, and the window closes only once FFecharOK was set.
+class TfrmBasico : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBasico(QWidget* parent = nullptr);
+    ~TfrmBasico() override;
+
+    bool TudoMaisculo() const { return FTudoMaisculo; }
+    void SetTudoMaisculo(bool valor);
+    bool FecharOK() const { return FFecharOK; }
+    TParametrosSelecao& ParamSelecao() { return FParamSelecao; }
+
+    // Puts the focus on the first editable control; false when there is none.
+    virtual bool FocarCampos();
+
+    // Esc clicks this button when it is visible and enabled.
+    void DefinirBotaoCancelar(QAbstractButton* botao) { FBotaoCancelar = botao; }
+
+    void done(int resultado) override;
+    void reject() override;
+
+protected:
+    // Runs before a key reaches any control of the window; true consumes it.
+    virtual bool FormKeyDown(QKeyEvent& tecla);
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    // Closes with the result once closing is allowed.
+    void FecharCom(int resultado);
+
+    bool FFecharOK = false;
+
+private:
+    TParametrosSelecao FParamSelecao;
+    bool FTudoMaisculo = true;
+    platform::ui::TFiltroTeclasFormulario* FFiltro = nullptr;
+    QPointer<QAbstractButton> FBotaoCancelar;
+};
+
+// The base of every modal dialog: a title panel, a body and a bottom bar with "Confirmar"
+// (F12) and "Cancelar" (Esc); both buttons close the dialog.
+class TfrmBasicaBranco : public TfrmBasico {
+    Q_OBJECT
+public:
+    explicit TfrmBasicaBranco(QWidget* parent = nullptr);
+
+    QFrame* pnTop = nullptr;
+    QLabel* lbDescTela = nullptr;
+    QWidget* pnCorpo = nullptr;  // the descendants' controls go here
+    QFrame* pnBotton = nullptr;
+    QWidget* pnBotoes = nullptr;
+    QPushButton* btConfirma = nullptr;
+    QPushButton* btCancela = nullptr;
+
+    QVariant Retorno() const { return FRetorno; }
+
+protected:
+    bool FormKeyDown(QKeyEvent& tecla) override;
+    void showEvent(QShowEvent* evento) override;
+    // The buttons: by default they allow closing and close with OK / Cancel.
+    virtual void btConfirmaClick();
+    virtual void btCancelaClick();
+
+    QVariant FRetorno;
+};
+
+}  // namespace framework

@@ -1,0 +1,161 @@
+#include "framework/forms/ui/frm_basico.h"
+
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/messages/core/servico_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace framework {
+namespace {
+
+// A small form: a read-only field, two fields, a password and a button.
+class TfrmPequeno : public TfrmBasico {
+public:
+    TfrmPequeno() {
+        setObjectName(QStringLiteral("frmPequeno"));
+        auto* l = new QVBoxLayout(this);
+        somenteLeitura = new QLineEdit(this);
+        somenteLeitura->setReadOnly(true);
+        nome = new QLineEdit(this);
+        cidade = new QLineEdit(this);
+        senha = new TCampoSenha(this);
+        botao = new QPushButton(QStringLiteral("Ok"), this);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{somenteLeitura, nome, cidade, senha, botao}) {
+            l->addWidget(w);
+        }
+        connect(botao, &QPushButton::clicked, this, [this] { ++cliques; });
+    }
+    void Permitir() { FFecharOK = true; }
+    QLineEdit* somenteLeitura;
+    QLineEdit* nome;
+    QLineEdit* cidade;
+    TCampoSenha* senha;
+    QPushButton* botao;
+    int cliques = 0;
+};
+
+// Types the characters one by one, as the keyboard sends them (accented ones too).
+void Digitar(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    }
+}
+
+class FrmBasicoTest : public ServicoMensagensTest {
+protected:
+    template <class F>
+    static void Mostrar(F& f) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+    }
+};
+
+TEST_F(FrmBasicoTest, FocusStartsOnTheFirstEditableFieldAndEnterMovesOn) {
+    TfrmPequeno f;
+    Mostrar(f);
+    EXPECT_EQ(QApplication::focusWidget(), f.nome);
+    QTest::keyClick(f.nome, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.nome);
+    QTest::keyClick(f.nome, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.cidade);
+    QTest::keyClick(f.cidade, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.senha);
+    QTest::keyClick(f.senha, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.botao);
+    // On a button Enter clicks it.
+    QTest::keyClick(f.botao, Qt::Key_Return);
+    EXPECT_EQ(f.cliques, 1);
+}
+
+TEST_F(FrmBasicoTest, TypedTextIsUpperCaseAndRefusesApostropheAndSemicolon) {
+    TfrmPequeno f;
+    Mostrar(f);
+    Digitar(f.nome, QString::fromUtf8("joão ç'a;b"));
+    EXPECT_EQ(f.nome->text(), QString::fromUtf8("JOÃO ÇAB"));
+    // The password keeps its case, but refuses the same characters.
+    Digitar(f.senha, QStringLiteral("ab;'C1"));
+    EXPECT_EQ(f.senha->text(), QStringLiteral("abC1"));
+    Digitar(f.senha, QStringLiteral("xyz"));
+    EXPECT_EQ(f.senha->text(), QStringLiteral("abC1xy"));  // at most 6
+    f.SetTudoMaisculo(false);
+    Digitar(f.cidade, QStringLiteral("rio;"));
+    EXPECT_EQ(f.cidade->text(), QStringLiteral("rio"));
+}
+
+TEST_F(FrmBasicoTest, ClosesOnlyOnceAllowedAndAltF9NamesTheWindow) {
+    TfrmPequeno f;
+    Mostrar(f);
+    QTest::keyClick(f.nome, Qt::Key_Escape);
+    f.close();
+    f.reject();
+    EXPECT_TRUE(f.isVisible());
+    QTest::keyClick(f.nome, Qt::Key_F9, Qt::AltModifier);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Titulo, QString::fromUtf8("Informação"));
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, "frmPequeno");
+    f.Permitir();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A dialog with one field in its body.
+class TfrmDialogo : public TfrmBasicaBranco {
+public:
+    TfrmDialogo() {
+        setObjectName(QStringLiteral("frmDialogo"));
+        campo = new QLineEdit(pnCorpo);
+        auto* l = new QVBoxLayout(pnCorpo);
+        l->addWidget(campo);
+        lbDescTela->setText(QStringLiteral("  Cadastro de teste "));
+    }
+    QLineEdit* campo;
+};
+
+TEST_F(FrmBasicoTest, DialogConfirmsWithF12AndCancelsWithEsc) {
+    TfrmDialogo d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Cadastro de teste");
+    QTest::keyClick(d.campo, Qt::Key_F12);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+
+    TfrmDialogo e;
+    e.setWindowTitle(QStringLiteral("Próprio"));
+    e.show();
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Próprio"));
+    QTest::keyClick(e.campo, Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(e.result(), QDialog::Rejected);
+}
+
+TEST_F(FrmBasicoTest, F12DoesNothingWhileTheConfirmButtonIsHiddenOrDisabled) {
+    TfrmDialogo d;
+    d.btConfirma->hide();
+    d.show();
+    QTest::keyClick(d.campo, Qt::Key_F12);
+    EXPECT_TRUE(d.isVisible());
+    d.btConfirma->show();
+    d.btConfirma->setEnabled(false);
+    QTest::keyClick(d.campo, Qt::Key_F12);
+    EXPECT_TRUE(d.isVisible());
+    d.btCancela->setEnabled(false);
+    QTest::keyClick(d.campo, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    d.btCancela->setEnabled(true);
+    d.btCancela->click();
+    EXPECT_FALSE(d.isVisible());
+}
+
+}  // namespace
+}  // namespace framework

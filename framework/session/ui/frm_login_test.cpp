@@ -1,0 +1,134 @@
+#include "framework/session/ui/frm_login.h"
+
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/messages/core/servico_teste.h"
+#include "framework/session/core/embaralhar_senha.h"
+#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/session/store/usuario.h"
+#include "framework/startup/core/config_registro.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace framework {
+namespace {
+
+using teste::kChaveTeste;
+
+class FrmLoginTest : public ServicoMensagensTest {
+protected:
+    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
+    static void TearDownTestSuite() {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override {
+        ServicoMensagensTest::SetUp();
+        qputenv("BACKOFFICE_REGISTRY_DIR", registro_.path().toUtf8());
+        qputenv("BACKOFFICE_CHAVE_SENHAS", kChaveTeste.toUtf8());
+        banco_->Exec("delete from TBUSUARIO");
+        banco_->Exec("delete from TBEMPRESA");
+    }
+    void TearDown() override {
+        EncerrarUsuarioSessao();
+        qunsetenv("BACKOFFICE_CHAVE_SENHAS");
+        qunsetenv("BACKOFFICE_REGISTRY_DIR");
+        ServicoMensagensTest::TearDown();
+    }
+    static int Usuario(const QString& apelido, const QString& senha, const QString& tipo) {
+        return banco_->InserirUsuario(apelido, EmbaralharSenha(kEmbaralhar, senha, kChaveTeste),
+                                      tipo);
+    }
+    static void Confirmar(TfrmLogin& d, const QString& usuario, const QString& senha) {
+        d.edUsuario->setText(usuario);
+        d.edSenha->setText(senha);
+        d.btConfirma->click();
+    }
+
+    static teste::BancoSessao* banco_;
+    QTemporaryDir registro_;
+};
+teste::BancoSessao* FrmLoginTest::banco_ = nullptr;
+
+TEST_F(FrmLoginTest, ConfirmNeedsBothFieldsAndASupervisor) {
+    Usuario("COMUM", "111", "U");
+    const int chefe = Usuario("CHEFE", "222", "S ");
+    ConfigRegistro().SetUltimoUsuario("COMUM");
+    TfrmLogin d(nullptr, false, true, kTituloConfirmacaoSupervisor, false);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Morlan Davudezoz Ovodivire");
+    EXPECT_EQ(d.lbDescTela->text(), QString::fromUtf8("Confirmação do Supervisor"));
+    EXPECT_EQ(d.edUsuario->text(), "COMUM");
+    EXPECT_FALSE(d.btConfirma->isEnabled());
+    EXPECT_TRUE(d.imgFecha->isVisibleTo(&d));
+    EXPECT_FALSE(d.imgAberto->isVisibleTo(&d));
+    d.edSenha->setText("1");
+    EXPECT_TRUE(d.btConfirma->isEnabled());
+    EXPECT_TRUE(d.imgAberto->isVisibleTo(&d));
+
+    // An ordinary user is refused without counting an attempt.
+    Confirmar(d, "COMUM", "111");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Falhas(), 0);
+    EXPECT_TRUE(d.edSenha->text().isEmpty());
+    EXPECT_TRUE(janelas_->Dialogos.last().Mensagem.startsWith(
+        QString::fromUtf8("Usuário não autorizado a continuar.")));
+    Confirmar(d, "CHEFE", "999");
+    EXPECT_EQ(d.Falhas(), 1);
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem, QString::fromUtf8("Senha digitada não confere."));
+    Confirmar(d, "CHEFE", "222");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.UsuarioConfirmado(), chefe);
+}
+
+TEST_F(FrmLoginTest, ThreeFailuresCloseTheDialog) {
+    Usuario("CHEFE", "222", "M");
+    TfrmLogin d(nullptr, false, true, "Teste", false);
+    d.show();
+    Confirmar(d, "NINGUEM", "1");
+    Confirmar(d, "CHEFE", "1");
+    EXPECT_TRUE(d.isVisible());
+    Confirmar(d, "CHEFE", "2");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(janelas_->Dialogos.size(), 3);
+    // A new dialog starts again with no failures.
+    TfrmLogin outro(nullptr, false, true, "Teste", false);
+    EXPECT_EQ(outro.Falhas(), 0);
+}
+
+TEST_F(FrmLoginTest, ConfirmarSupervisorAsksOnlyWhenNeeded) {
+    banco_->Exec("insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CONFIRMASUPERVISOR) values (1, 'N')");
+    EXPECT_TRUE(SolicitarConfirmacaoSupervisor());
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty());
+    // Asked anyway, but nobody can confirm.
+    EXPECT_FALSE(TfrmLogin::ConfirmarSupervisor(false));
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Titulo, "Supervisor");
+    EXPECT_EQ(janelas_->Dialogos[0].Tipo, TTipoMensagem::tmInformacao);
+
+    Usuario("CHEFE", "222", "S");
+    banco_->Exec("update TBEMPRESA set EMP_CONFIRMASUPERVISOR = 'S'");
+    // The modal dialog is answered once its loop runs.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        Confirmar(*d, "CHEFE", "222");
+    });
+    EXPECT_TRUE(SolicitarConfirmacaoSupervisor());
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->btCancela->click();
+    });
+    EXPECT_FALSE(SolicitarConfirmacaoSupervisor());
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,128 @@
+#include "platform/ui/teclas_formulario.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace platform::ui {
+
+TFiltroTeclasFormulario::TFiltroTeclasFormulario(QWidget* formulario)
+    : QObject(formulario), formulario_(formulario) {
+    // Keys go to the focused control first; an application filter sees them before it does.
+    qApp->installEventFilter(this);
+}
+
+TFiltroTeclasFormulario::~TFiltroTeclasFormulario() {
+    if (qApp) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool TFiltroTeclasFormulario::PertenceAoFormulario(QObject* objeto) const {
+    auto* w = qobject_cast<QWidget*>(objeto);
+    return w && formulario_ && (w == formulario_ || formulario_->isAncestorOf(w));
+}
+
+bool TFiltroTeclasFormulario::eventFilter(QObject* objeto, QEvent* evento) {
+    if (reenviando_ || evento->type() != QEvent::KeyPress || !PertenceAoFormulario(objeto)) {
+        return false;
+    }
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* controle = static_cast<QWidget*>(objeto);
+    if (previsualizar_ && previsualizar_(*tecla)) {
+        return true;
+    }
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (enter) {
+        if (tecla->modifiers() & Qt::ControlModifier) {
+            return false;
+        }
+        if (auto* botao = qobject_cast<QAbstractButton*>(controle)) {
+            if (botao->isEnabled()) {
+                botao->click();
+            }
+            return true;
+        }
+        // An open drop-down list takes Enter for its choice.
+        if (auto* combo = qobject_cast<QComboBox*>(controle);
+            combo && combo->view() && combo->view()->isVisible()) {
+            return false;
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        reenviando_ = true;
+        QApplication::sendEvent(controle, &tab);
+        reenviando_ = false;
+        return true;
+    }
+    const QString texto = tecla->text();
+    if (texto.size() != 1 || !texto.front().isPrint()) {
+        return false;
+    }
+    QChar c = texto.front();
+    if (recusar_ && recusar_(c)) {
+        return true;
+    }
+    if (!conversaoAtiva_ || !converter_ || controle->property(kPropriedadeSemConversao).toBool()) {
+        return false;
+    }
+    const QChar convertido = converter_(c);
+    if (convertido == c) {
+        return false;
+    }
+    if (convertido.isNull()) {
+        return true;
+    }
+    QKeyEvent novo(QEvent::KeyPress, tecla->key(), tecla->modifiers(), QString(convertido),
+                   tecla->isAutoRepeat(), tecla->count());
+    reenviando_ = true;
+    QApplication::sendEvent(controle, &novo);
+    reenviando_ = false;
+    return true;
+}
+
+bool EditorSomenteLeitura(const QWidget* controle) {
+    if (auto* e = qobject_cast<const QLineEdit*>(controle)) {
+        return e->isReadOnly();
+    }
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(controle)) {
+        return e->isReadOnly();
+    }
+    if (auto* e = qobject_cast<const QTextEdit*>(controle)) {
+        return e->isReadOnly();
+    }
+    if (auto* e = qobject_cast<const QAbstractSpinBox*>(controle)) {
+        return e->isReadOnly();
+    }
+    return false;
+}
+
+bool FocarPrimeiroEditavel(QWidget* container) {
+    if (!container) {
+        return false;
+    }
+    // The focus chain holds every focusable widget of the window in tab order.
+    QWidget* w = container->nextInFocusChain();
+    QWidget* const inicio = w;
+    while (w) {
+        if (w != container && container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isEnabled() && w->isVisibleTo(container->window()) && !EditorSomenteLeitura(w) &&
+            !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        w = w->nextInFocusChain();
+        if (w == inicio || w == container) {
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform::ui
