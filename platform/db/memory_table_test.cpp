@@ -1,0 +1,79 @@
+#include "platform/db/memory_table.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/test_databases.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db {
+namespace {
+
+QStringList Column(MemoryTable& t, const QString& field) {
+    QStringList out;
+    for (bool ok = t.First(); ok; ok = t.Next())
+        out.append(t.Value(field).toString());
+    return out;
+}
+
+TEST(MemoryTableTest, CopiesAQueryAndLocatesFiltersAndOrdersItsRows) {
+    Connection conn(testing::EmbeddedDatabase());
+    conn.ExecSQL("recreate table mt_copy (id integer not null primary key, nome varchar(20))");
+    conn.ExecSQL("insert into mt_copy values (3, 'Carla')");
+    conn.ExecSQL("insert into mt_copy values (1, 'ana')");
+    conn.ExecSQL("insert into mt_copy values (2, 'Bruno')");
+
+    Query q(conn);
+    q.Open("select id, nome from mt_copy order by id");
+    MemoryTable t;
+    t.CopyFrom(q);
+    q.Close();
+    ASSERT_TRUE(t.Active());
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(Column(t, "NOME"), QStringList({"ana", "Bruno", "Carla"}));
+
+    EXPECT_TRUE(t.Locate({"ID"}, {2}));
+    EXPECT_EQ(t.Value("nome").toString(), "Bruno");
+    EXPECT_FALSE(t.Locate({"NOME"}, {"ANA"}));
+    EXPECT_EQ(t.Value("nome").toString(), "Bruno") << "a failed locate keeps the cursor";
+    EXPECT_TRUE(t.Locate({"NOME"}, {"ANA"}, true));
+
+    t.AddIndex("porNome", {"NOME:D"});
+    t.SetIndex("porNome");
+    EXPECT_EQ(Column(t, "NOME"), QStringList({"Carla", "Bruno", "ana"}));
+    t.SetIndex("");
+
+    t.SetFilter([](const MemoryRow& r) { return r.Value("ID").toInt() != 2; });
+    t.SetFiltered(true);
+    EXPECT_EQ(Column(t, "ID"), QStringList({"1", "3"}));
+    EXPECT_EQ(t.TotalRecordCount(), 3);
+    t.SetFiltered(false);
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
+TEST(MemoryTableTest, DeclaredSizesRefuseLongerTexts) {
+    Connection conn(testing::EmbeddedDatabase());
+    conn.ExecSQL("recreate table mt_size (id integer not null, nome varchar(20))");
+    conn.ExecSQL("insert into mt_size values (1, 'abcdef')");
+
+    MemoryTable t;
+    MemoryField nome;
+    nome.name = "NOME";
+    nome.size = 5;
+    t.AddField(nome);
+    Query q(conn);
+    q.Open("select id, nome from mt_size");
+    EXPECT_THROW(t.CopyFrom(q), UsageError);
+    EXPECT_FALSE(t.Active());
+
+    t.Open();
+    t.Append({"abcde"});
+    EXPECT_EQ(t.FieldIndex("ID"), 1) << "the query's other column was added";
+    EXPECT_THROW(t.SetValue("NOME", "abcdef"), UsageError);
+    EXPECT_EQ(t.Value("NOME").toString(), "abcde");
+    t.Delete();
+    EXPECT_TRUE(t.IsEmpty());
+}
+
+}  // namespace
+}  // namespace platform::db
