@@ -51,12 +51,12 @@ QTime TDateTimeToTime(TDateTime value) {
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
 }
 
-QDateTime TDateTimeToDateTime(TDateTime value, Qt::TimeSpec spec) {
+QDateTime TDateTimeToDateTime(TDateTime value, Qt::TimeSpec zona) {
     const QDate date = TDateTimeToDate(value);
     if (!date.isValid()) {
         return QDateTime();
     }
-    return QDateTime(date, TDateTimeToTime(value), spec);
+    return QDateTime(date, TDateTimeToTime(value), zona);
 }
 
 TDateTime DateToTDateTime(const QDate& date) {

@@ -16,9 +16,9 @@ using TDateTime = double;
 // years 1..9999 gives an invalid date.
 QDate TDateTimeToDate(TDateTime value);
 QTime TDateTimeToTime(TDateTime value);
-// The value as a QDateTime of the given time spec (the value itself has no time zone; in
+// The value as a QDateTime of the given time zone kind (the value itself has no time zone; in
 // local time a moment skipped by a daylight-saving change is moved forward by Qt).
-QDateTime TDateTimeToDateTime(TDateTime value, Qt::TimeSpec spec = Qt::LocalTime);
+QDateTime TDateTimeToDateTime(TDateTime value, Qt::TimeSpec zona = Qt::LocalTime);
 
 // The value of a date (midnight), of a date and time, and of a QDateTime's own date and
 // time (no conversion of zone). An invalid date gives 0 (1899-12-30, "no date").
