@@ -1,4 +1,5 @@
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/testing/arquivo_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace banking {
 namespace {
 
 QByteArray Fixture(const char* nome) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("testdata/")) +
-            QLatin1String(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return banking::testing::ArquivoDeTeste("bradesco/core", nome);
 }
 
 TDateTime Dia(int a, int m, int d) {

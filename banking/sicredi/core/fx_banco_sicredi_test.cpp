@@ -1,4 +1,5 @@
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/testing/arquivo_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ namespace banking {
 namespace {
 
 QByteArray Fixture(const char* nome) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("testdata/")) +
-            QLatin1String(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return banking::testing::ArquivoDeTeste("sicredi/core", nome);
 }
 
 TDateTime Dia(int a, int m, int d) {
