@@ -283,6 +283,11 @@ void TWebServicesConf::SetSSLType(TSSLType v) {
     if (auto* ssl = SSL())
         ssl->SSLType = v;
 }
+void TWebServicesConf::SetArquivoCA(const QString& v) {
+    arquivoCA_ = v.trimmed();
+    if (auto* ssl = SSL())
+        ssl->SetArquivoCA(arquivoCA_);
+}
 
 QString TWebServicesConf::LerParamsIniServicos() const {
     const QString name = owner_->Arquivos().IniServicos().trimmed();
@@ -329,6 +334,7 @@ void TWebServicesConf::Assign(const TWebServicesConf& s) {
     SetTimeOutPorThread(s.timeOutPorThread_);
     QuebradeLinha = s.QuebradeLinha;
     SetSSLType(s.sslType_);
+    SetArquivoCA(s.arquivoCA_);
     ResourceName = s.ResourceName;
     Params = s.Params;
     TimeZoneModo = s.TimeZoneModo;
@@ -357,6 +363,7 @@ void TWebServicesConf::GravarIni(TIniFile& ini) const {
     ini.WriteInteger(s, "IntervaloTentativas", static_cast<int>(intervalo_));
     ini.WriteInteger(s, "Tentativas", tentativas_);
     ini.WriteInteger(s, "SSLType", static_cast<int>(sslType_));
+    ini.WriteString(s, "ArquivoCA", arquivoCA_);
     ini.WriteString(s, "QuebradeLinha", QuebradeLinha);
 }
 
@@ -402,6 +409,8 @@ void TWebServicesConf::LerIni(const TIniFile& ini, bool validarAmbiente) {
     TSSLType t = sslType_;
     LerEnum(ini, s, "SSLType", t, 8);
     SetSSLType(t);
+    if (ini.ValueExists(s, "ArquivoCA"))
+        SetArquivoCA(ini.ReadString(s, "ArquivoCA", arquivoCA_));
     LerStr(ini, s, "QuebradeLinha", QuebradeLinha);
 }
 

@@ -110,6 +110,10 @@ public:
     QString TimeZoneStr;
     TSSLType SSLType() const { return sslType_; }
     void SetSSLType(TSSLType v);
+    // PEM bundle of the authorities the servers' certificates must chain to (INI key
+    // "ArquivoCA"); forwarded to the security facade. Empty: the HTTP back-end's default.
+    QString ArquivoCA() const { return arquivoCA_; }
+    void SetArquivoCA(const QString& v);
 
 private:
     QString uf_ = QStringLiteral("SP");
@@ -120,6 +124,7 @@ private:
     int timeOut_ = 5000;
     bool timeOutPorThread_ = false;
     TSSLType sslType_ = TSSLType::LT_TLSv1_2;
+    QString arquivoCA_;
 };
 
 class TCertificadosConf : public TGrupoConf {

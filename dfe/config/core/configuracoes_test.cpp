@@ -8,7 +8,11 @@
 
 #include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/transport/core/dfe_http_curl.h"
 #include "platform/base/ini_file.h"
+#include "platform/net/testing/http_fake.h"
+#include "platform/net/testing/test_pki.h"
 
 namespace dfe {
 namespace {
@@ -212,6 +216,93 @@ TEST(TFxDFe, GerarExceptionAndLog) {
     tratar = true;
     EXPECT_NO_THROW(dfe.GerarException("falhou", &inner));
     EXPECT_EQ(linhas.last(), "ERRO: falhou\r\ninterno");
+}
+
+// ---- CA bundle of the web services ----
+
+TEST_F(ConfigIni, ArquivoCARoundTripAndForwarding) {
+    TFxDFe origem;
+    auto& c = origem.Configuracoes();
+    c.SessaoIni = "NFe";
+    c.Geral().SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
+    c.WebServices().SetArquivoCA(" /etc/fx/icp-brasil.pem ");
+    EXPECT_EQ(c.WebServices().ArquivoCA(), "/etc/fx/icp-brasil.pem");
+    EXPECT_EQ(origem.SSL().ArquivoCA(), "/etc/fx/icp-brasil.pem");
+    {
+        platform::base::TIniFile ini(Path());
+        c.GravarIni(ini);
+    }
+    platform::base::TIniFile ini(Path());
+    EXPECT_EQ(ini.ReadString("NFe", "ArquivoCA", ""), "/etc/fx/icp-brasil.pem");
+
+    TFxDFe destino;
+    destino.Configuracoes().SessaoIni = "NFe";
+    destino.Configuracoes().LerIni(ini);
+    EXPECT_EQ(destino.Configuracoes().WebServices().ArquivoCA(), "/etc/fx/icp-brasil.pem");
+    auto& http = dynamic_cast<TDFeHttpCurl&>(destino.SSL().SSLHttpClass());
+    EXPECT_EQ(http.ArquivoCA, "/etc/fx/icp-brasil.pem");
+
+    // A key that is absent keeps the value; assigning copies it.
+    platform::base::TIniFile vazio(dir_.filePath("vazio.ini"));
+    destino.Configuracoes().LerIni(vazio);
+    EXPECT_EQ(destino.Configuracoes().WebServices().ArquivoCA(), "/etc/fx/icp-brasil.pem");
+    TFxDFe outro;
+    outro.Configuracoes().Assign(destino.Configuracoes());
+    EXPECT_EQ(outro.SSL().ArquivoCA(), "/etc/fx/icp-brasil.pem");
+}
+
+TEST(TWebServicesConf, ArquivoCAReachesEveryNewHttpBackEnd) {
+    TFxDFe dfe;
+    auto& ws = dfe.Configuracoes().WebServices();
+    ws.SetArquivoCA("/ca/a.pem");
+    // Made after the setting: receives it when created.
+    dfe.Configuracoes().Geral().SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
+    auto* http = dynamic_cast<TDFeHttpCurl*>(&dfe.SSL().SSLHttpClass());
+    ASSERT_NE(http, nullptr);
+    EXPECT_EQ(http->ArquivoCA, "/ca/a.pem");
+    // Changed afterwards: forwarded at once, and the send thread's copy carries it.
+    ws.SetArquivoCA("/ca/b.pem");
+    EXPECT_EQ(http->ArquivoCA, "/ca/b.pem");
+    auto copia = http->NovaInstancia(&dfe.SSL());
+    EXPECT_EQ(dynamic_cast<TDFeHttpCurl&>(*copia).ArquivoCA, "/ca/b.pem");
+    // A back-end put in from outside gets the setting too.
+    RegistrarHttpCurl(dfe.SSL());
+    EXPECT_EQ(dynamic_cast<TDFeHttpCurl&>(dfe.SSL().SSLHttpClass()).ArquivoCA, "/ca/b.pem");
+    // Cleared: the back-end's default bundle.
+    ws.SetArquivoCA("");
+    EXPECT_EQ(dynamic_cast<TDFeHttpCurl&>(dfe.SSL().SSLHttpClass()).ArquivoCA,
+              TDFeHttpCurl::ArquivoCAPadrao());
+}
+
+// The server is trusted only through the configured bundle.
+TEST(TWebServicesConf, ServerIsVerifiedAgainstTheConfiguredBundle) {
+    platform::net::testing::TestPki pki;
+    platform::net::testing::HttpFake servidor(pki.ServerCertFile(), pki.ServerKeyFile());
+    servidor.server().Post("/ws", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<ok/>", "text/xml");
+    });
+    servidor.Start();
+
+    const auto enviar = [&](const QString& arquivoCA) {
+        TFxDFe dfe;
+        dfe.SSL().UseCertificateHTTP = false;
+        dfe.SSL().TimeOut = 10000;
+        dfe.Configuracoes().Geral().SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
+        dfe.Configuracoes().WebServices().SetArquivoCA(arquivoCA);
+        QByteArray resposta;
+        try {
+            resposta = dfe.SSL().HTTPPost("<a/>", servidor.Url("/ws"));
+        } catch (const EFxDFeException&) {
+        }
+        return std::make_pair(resposta, dfe.SSL().InternalErrorCode());
+    };
+    const auto [aceita, codigoAceita] = enviar(pki.CaFile());
+    EXPECT_EQ(aceita, "<ok/>");
+    EXPECT_EQ(codigoAceita, 0);
+    platform::net::testing::TestPki outra("Outra CA");
+    const auto [recusada, codigoRecusada] = enviar(outra.CaFile());
+    EXPECT_TRUE(recusada.isEmpty());
+    EXPECT_EQ(codigoRecusada, 12045);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->TimeOut = c.WebServices().TimeOut();
     ssl_->TimeOutPorThread = c.WebServices().TimeOutPorThread();
     ssl_->SSLType = c.WebServices().SSLType();
+    ssl_->SetArquivoCA(c.WebServices().ArquivoCA());
     ssl_->SetSSLCryptLib(c.Geral().SSLCryptLib());
     ssl_->SetSSLHttpLib(c.Geral().SSLHttpLib());
     ssl_->SetSSLXmlSignLib(c.Geral().SSLXmlSignLib());

@@ -79,6 +79,7 @@ void TDFeSSL::Clear() {
     ProxyPort.clear();
     ProxyUser.clear();
     ProxyPass.clear();
+    SetArquivoCA(QString());
     TimeOut = 5000;
     TimeOutPorThread = false;
     NameSpaceURI.clear();
@@ -130,6 +131,8 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib value) {
         case TSSLHttpLib::httpOpenSSL:
         case TSSLHttpLib::httpIndy:
             http_ = CriarHttpCurl(this);
+            if (!arquivoCA_.isEmpty())
+                http_->DefinirArquivoCA(arquivoCA_);
             break;
         case TSSLHttpLib::httpNone:
             http_ = std::make_unique<TDFeSSLHttpClass>(this);
@@ -138,8 +141,18 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib value) {
 }
 
 void TDFeSSL::AtribuirSSLHttpClass(std::unique_ptr<TDFeSSLHttpClass> http) {
-    if (http)
-        http_ = std::move(http);
+    if (!http)
+        return;
+    http_ = std::move(http);
+    // Without a setting the back-end keeps the bundle it was built with.
+    if (!arquivoCA_.isEmpty())
+        http_->DefinirArquivoCA(arquivoCA_);
+}
+
+void TDFeSSL::SetArquivoCA(const QString& value) {
+    arquivoCA_ = value.trimmed();
+    if (http_)
+        http_->DefinirArquivoCA(arquivoCA_);
 }
 
 void TDFeSSL::SetSSLXmlSignLib(TSSLXmlSignLib value) {

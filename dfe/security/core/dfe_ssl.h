@@ -58,6 +58,12 @@ public:
     // PKCS#11 module of the A3 tokens (for example /usr/lib/softhsm/libsofthsm2.so).
     QString ModuloPKCS11;
 
+    // PEM bundle of the authorities trusted for the servers (the tax authorities chain to
+    // ICP-Brasil roots, which the system store lacks); forwarded to the HTTP back-end now and
+    // whenever a new one is made. Empty: the back-end's default bundle.
+    QString ArquivoCA() const { return arquivoCA_; }
+    void SetArquivoCA(const QString& value);
+
     QString ArquivoPFX() const { return arquivoPFX_; }
     void SetArquivoPFX(const QString& value);
     QByteArray DadosPFX() const { return dadosPFX_; }
@@ -144,6 +150,7 @@ private:
     TSSLHttpLib httpLib_ = TSSLHttpLib::httpNone;
     TSSLXmlSignLib xmlSignLib_ = TSSLXmlSignLib::xsNone;
     QString arquivoPFX_, urlPFX_, numeroSerie_;
+    QString arquivoCA_;
     QByteArray dadosPFX_;
     QByteArray senhaCifrada_, senhaChave_;
 };

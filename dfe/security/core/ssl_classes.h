@@ -79,6 +79,9 @@ public:
     virtual void Execute() { ConfigConnection(); }
     // May be called from another thread while Execute runs.
     virtual void Abortar() {}
+    // The PEM bundle of the authorities trusted for servers, as the facade's setting gives it
+    // (empty: the back-end's own default). Back-ends without server verification ignore it.
+    virtual void DefinirArquivoCA(const QString& /*caminho*/) {}
 
     void Clear();
     void HTTPMethod(const QString& method, const QString& url);

@@ -174,6 +174,10 @@ std::unique_ptr<TDFeSSLHttpClass> TDFeHttpCurl::NovaInstancia(TDFeSSL* owner) co
     return copia;
 }
 
+void TDFeHttpCurl::DefinirArquivoCA(const QString& caminho) {
+    ArquivoCA = caminho.trimmed().isEmpty() ? ArquivoCAPadrao() : caminho.trimmed();
+}
+
 void TDFeHttpCurl::DefinirArquivoCAPadrao(const QString& caminho) {
     QMutexLocker lock(&MutexCAPadrao());
     CAPadrao() = caminho;

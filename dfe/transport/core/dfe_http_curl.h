@@ -38,6 +38,8 @@ public:
     void Execute() override;
     QString GetLastErrorDesc() const override;
     void Abortar() override;
+    // ArquivoCA := the path, or ArquivoCAPadrao() for an empty one.
+    void DefinirArquivoCA(const QString& caminho) override;
 
     // PEM bundle of the authorities trusted for servers; empty: ArquivoCAPadrao(), and when
     // that is empty too, the system's store.

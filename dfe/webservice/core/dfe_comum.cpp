@@ -2,12 +2,20 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimeZone>
+#include <vector>
 
+#include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/validador_documento.h"
+#include "dfe/fields/core/leitor.h"
 #include "dfe/webservice/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
+#include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/ibge_uf.h"
 
 namespace dfe {
 
@@ -419,6 +427,230 @@ bool TRetInutDFe::LerXml() {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// ---- processed document ----
+
+namespace {
+
+// A file's text as lines joined with CR LF; "Arquivo não encontrado" when it is missing.
+QString LerArquivoTexto(const QString& caminho) {
+    QFile f(caminho);
+    if (caminho.isEmpty() || !QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly))
+        throw EFxException(QStringLiteral("Arquivo não encontrado"));
+    QStringList linhas = DecodificarTexto(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& l : linhas) {
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    }
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+// The text between the first `inicio` and the following `fim`; empty when either is missing.
+QString Entre(const QString& texto, const QString& inicio, const QString& fim) {
+    int i = texto.indexOf(inicio);
+    if (i < 0)
+        return QString();
+    i += inicio.size();
+    const int j = texto.indexOf(fim, i);
+    return j < 0 ? QString() : texto.mid(i, j - i);
+}
+
+// An element copied from an answer's text: its content decoded and written escaped again, so
+// that nothing but text passes.
+QString CopiarElemento(const QString& nome, const QString& fonte) {
+    const QString abre = QLatin1Char('<') + nome + QLatin1Char('>');
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    return Elemento(nome, DecodificarReferenciasXml(Entre(fonte, abre, fecha)));
+}
+
+QString SomenteDigitos(const QString& texto) {
+    QString out;
+    for (const QChar c : texto) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    }
+    return out;
+}
+
+void ColetarPorNome(const TFxXmlNode* no, const QString& nome,
+                    std::vector<const TFxXmlNode*>& saida) {
+    if (!no)
+        return;
+    if (no->NodeType() == TFxXmlNodeType::ntElement && no->LocalName() == nome) {
+        saida.push_back(no);
+        return;
+    }
+    for (int i = 0; i < no->Childrens().Count(); ++i)
+        ColetarPorNome(no->Childrens().ItemAt(i), nome, saida);
+}
+
+QString SemDeclaracao(const QString& texto) {
+    static const QRegularExpression declaracao(QStringLiteral("<\\?xml[^>]*\\?>"));
+    QString t = texto;
+    t.remove(declaracao);
+    return t;
+}
+
+}  // namespace
+
+TProcDFe::TProcDFe(const QString& versao, const QString& nameSpace, const QString& tagGrupo,
+                   const QString& tagDFe)
+    : FpVersao(versao), FpNameSpace(nameSpace), FptagGrupo(tagGrupo), FptagDFe(tagDFe) {}
+
+void TProcDFe::Assign(const TProcDFe& s) {
+    PathDFe = s.PathDFe;
+    PathRetConsReciDFe = s.PathRetConsReciDFe;
+    PathRetConsSitDFe = s.PathRetConsSitDFe;
+    Id = s.Id;
+    tpAmb = s.tpAmb;
+    verAplic = s.verAplic;
+    chDFe = s.chDFe;
+    dhRecbto = s.dhRecbto;
+    nProt = s.nProt;
+    digVal = s.digVal;
+    cStat = s.cStat;
+    xMotivo = s.xMotivo;
+    cMsg = s.cMsg;
+    xMsg = s.xMsg;
+    XML_DFe = s.XML_DFe;
+    XML_prot = s.XML_prot;
+}
+
+QString TProcDFe::ProtocoloDasPropriedades() const {
+    using namespace platform::fxutil;
+    // The state that received the document: the one of the application's version, else (a
+    // virtual authority "SV...", the national environment) the one of the access key.
+    QString uf = verAplic.left(2).toUpper();
+    if (!UFValida(uf))
+        uf = UFDoCodigoIBGE(chDFe.left(2).toInt());
+    QString dh;
+    if (dhRecbto.isValid()) {
+        const std::optional<int> offset = OffsetUTCUF(uf, dhRecbto);
+        const int segundos = offset ? *offset
+                                    : QTimeZone::systemTimeZone().offsetFromUtc(
+                                          QDateTime(dhRecbto.date(), dhRecbto.time()));
+        dh = dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + TextoOffsetUTC(segundos);
+    }
+    const QString t = FptagDFe;
+    QString p =
+        QStringLiteral("<prot") + t + Atr(QStringLiteral("versao"), FpVersao) + QLatin1Char('>');
+    p += QStringLiteral("<infProt") + Atr(QStringLiteral("Id"), QStringLiteral("ID") + nProt) +
+         QLatin1Char('>');
+    p += Ambiente(tpAmb);
+    p += Elemento(QStringLiteral("verAplic"), verAplic);
+    p += Elemento(QStringLiteral("ch") + t, chDFe);
+    p += Elemento(QStringLiteral("dhRecbto"), dh);
+    p += Elemento(QStringLiteral("nProt"), nProt);
+    p += Elemento(QStringLiteral("digVal"), digVal);
+    p += Elemento(QStringLiteral("cStat"), cStat);
+    p += Elemento(QStringLiteral("xMotivo"), xMotivo);
+    p += Elemento(QStringLiteral("cMsg"), cMsg);
+    p += Elemento(QStringLiteral("xMsg"), xMsg);
+    p += QStringLiteral("</infProt></prot") + t + QLatin1Char('>');
+    return p;
+}
+
+QString TProcDFe::ProtocoloDoRecibo(const QString& texto) {
+    const auto doc = Analisar(texto);
+    std::vector<const TFxXmlNode*> protocolos;
+    ColetarPorNome(doc->Root(), QStringLiteral("prot") + FptagDFe, protocolos);
+    if (protocolos.empty())
+        return QString();
+    // The protocol of this document's key; without one, the last of the answer with the
+    // protocol number given.
+    const TFxXmlNode* escolhido = protocolos.back();
+    QString numero = nProt;
+    for (const TFxXmlNode* prot : protocolos) {
+        const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
+        if (inf && Texto(inf, QStringLiteral("ch") + FptagDFe) == chDFe) {
+            escolhido = prot;
+            numero = SomenteDigitos(Texto(inf, QStringLiteral("nProt")));
+            break;
+        }
+    }
+    nProt = numero;
+    if (nProt.trimmed().isEmpty())
+        throw EFxException(QStringLiteral("Nenhum valor informado"));
+    QString xml = escolhido->OuterXml();
+    if (!xml.contains(QLatin1String("infProt Id")))
+        xml.replace(QStringLiteral("<infProt>"),
+                    QStringLiteral("<infProt") +
+                        Atr(QStringLiteral("Id"), QStringLiteral("ID") + nProt) + QLatin1Char('>'));
+    return xml;
+}
+
+QString TProcDFe::ProtocoloDaSituacao(const QString& texto) {
+    const QString situacao =
+        Entre(texto, QStringLiteral("<cStat>"), QStringLiteral("</cStat>")).trimmed();
+    const bool cancelamento = situacao == QLatin1String("101") ||
+                              situacao == QLatin1String("151") || situacao == QLatin1String("155");
+    const QString parte =
+        cancelamento ? Entre(texto, QStringLiteral("<infCanc"), QStringLiteral("</infCanc>"))
+                     : Entre(texto, QStringLiteral("<infProt"), QStringLiteral("</infProt>"));
+    nProt = DecodificarReferenciasXml(
+                Entre(parte, QStringLiteral("<nProt>"), QStringLiteral("</nProt>")))
+                .trimmed();
+    const QString t = FptagDFe;
+    QString p =
+        QStringLiteral("<prot") + t + Atr(QStringLiteral("versao"), FpVersao) + QLatin1Char('>');
+    p += QStringLiteral("<infProt") + Atr(QStringLiteral("Id"), QStringLiteral("ID") + nProt) +
+         QLatin1Char('>');
+    p += CopiarElemento(QStringLiteral("tpAmb"), texto);
+    p += CopiarElemento(QStringLiteral("verAplic"), texto);
+    p += CopiarElemento(QStringLiteral("ch") + t, texto);
+    p += CopiarElemento(QStringLiteral("dhRecbto"), parte);
+    p += CopiarElemento(QStringLiteral("nProt"), parte);
+    for (const char* nome : {"digVal", "cStat", "xMotivo", "cMsg", "xMsg"})
+        p += CopiarElemento(QString::fromLatin1(nome), texto);
+    p += QStringLiteral("</infProt></prot") + t + QLatin1Char('>');
+    return p;
+}
+
+QString TProcDFe::GerarXML() {
+    const QString t = FptagDFe;
+    if (XML_DFe.isEmpty() && XML_prot.isEmpty()) {
+        nProt = SomenteDigitos(nProt);
+        const QString documento = LerArquivoTexto(PathDFe);
+        chDFe = Entre(documento, QStringLiteral("Id=\"") + t, QStringLiteral("\""));
+        if (chDFe.trimmed().isEmpty())
+            throw EFxException(QStringLiteral("Numero da chave da DFe:") +
+                               QStringLiteral("Nenhum valor informado"));
+        const bool recibo = !PathRetConsReciDFe.isEmpty();
+        const bool situacao = !PathRetConsSitDFe.isEmpty();
+        QString protocolo;
+        if (!recibo && !situacao) {
+            protocolo = ProtocoloDasPropriedades();
+        } else if (recibo && !situacao) {
+            const QString resposta = LerArquivoTexto(PathRetConsReciDFe);
+            XML_prot = resposta;
+            try {
+                protocolo = ProtocoloDoRecibo(resposta);
+            } catch (const std::exception&) {
+                protocolo.clear();
+            }
+        } else if (situacao && !recibo) {
+            protocolo = ProtocoloDaSituacao(LerArquivoTexto(PathRetConsSitDFe));
+        }
+        XML_DFe = documento;
+        XML_prot = protocolo;
+    }
+    if (XML_DFe.isEmpty() || XML_prot.isEmpty())
+        return QString();
+
+    const QString documento = SemDeclaracao(XML_DFe);
+    const QString protocolo = SemDeclaracao(XML_prot);
+    const QString abertura = QLatin1Char('<') + t + QStringLiteral(" xmlns");
+    const QString fechamento = QStringLiteral("</") + t + QLatin1Char('>');
+    const int inicio = documento.indexOf(abertura);
+    const int fim = inicio < 0 ? -1 : documento.indexOf(fechamento, inicio + abertura.size());
+    if (fim < 0)
+        return QString();
+    const QString corpo = documento.mid(inicio, fim + fechamento.size() - inicio);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + QLatin1Char('<') +
+           FptagGrupo + QLatin1Char(' ') + FpNameSpace + Atr(QStringLiteral("versao"), FpVersao) +
+           QLatin1Char('>') + corpo + protocolo + QStringLiteral("</") + FptagGrupo +
+           QLatin1Char('>');
 }
 
 }  // namespace dfe

@@ -200,6 +200,36 @@ private:
     QString FpNameSpace, FptagGrupoMsg, FptagNumIni, FptagNumFin;
 };
 
+// Processed-document builder: the authorised document joined with its protocol under the
+// family's wrapper element (e.g. nfeProc/NFe). The protocol comes from XML_prot, or is built
+// from a receipt answer file, a situation answer file or the properties (with the UTC offset
+// of the issuing state at the receipt date). Every value it writes is escaped.
+class TProcDFe {
+public:
+    TProcDFe(const QString& versao, const QString& nameSpace, const QString& tagGrupo,
+             const QString& tagDFe);
+    void Assign(const TProcDFe& source);
+    // The processed document, or empty. Raises EFxException "Arquivo não encontrado" for a
+    // missing document or answer file and "Numero da chave da DFe:Nenhum valor informado"
+    // for a document without a key.
+    QString GerarXML();
+
+    QString PathDFe, PathRetConsReciDFe, PathRetConsSitDFe;
+    QString Id;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic, chDFe;
+    QDateTime dhRecbto;  // clock time of the issuing state
+    QString nProt, digVal, cStat, xMotivo, cMsg, xMsg;
+    QString XML_DFe, XML_prot;
+
+private:
+    QString ProtocoloDasPropriedades() const;
+    QString ProtocoloDoRecibo(const QString& texto);
+    QString ProtocoloDaSituacao(const QString& texto);
+
+    QString FpVersao, FpNameSpace, FptagGrupo, FptagDFe;
+};
+
 // The text of the ID from its first pair of consecutive digits on.
 QString DesdePrimeirosDigitos(const QString& id);
 
