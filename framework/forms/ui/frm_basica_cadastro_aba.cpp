@@ -1,0 +1,138 @@
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+
+#include "framework/messages/core/mensagem.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "platform/db/errors.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace framework {
+
+TfrmBasicaCadastroAba::TfrmBasicaCadastroAba(QWidget* parent) : TfrmBasicaBranco(parent) {
+    setWindowFlags(Qt::Widget);
+    resize(576, 307);
+    lbCodigo = new QLabel(pnTop);
+    lbCodigo->setObjectName(QStringLiteral("lbCodigo"));
+    lbCodigo->setStyleSheet(
+        QStringLiteral("color: #334E68; font-family: Arial; font-size: 13px; font-weight: bold;"));
+    lbCodigo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* titulo = new QHBoxLayout(pnTop);
+    titulo->setContentsMargins(12, 0, 12, 0);
+    lbDescTela->setMinimumWidth(0);
+    titulo->addWidget(lbDescTela, 1);
+    titulo->addWidget(lbCodigo);
+
+    auto* corpo = new QVBoxLayout(pnCorpo);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    pgDados = new QTabWidget(pnCorpo);
+    pgDados->setObjectName(QStringLiteral("pgDados"));
+    pgDados->tabBar()->hide();
+    pgDados->setFocusPolicy(Qt::NoFocus);
+    tbsDados = new QWidget(pgDados);
+    tbsDados->setObjectName(QStringLiteral("tbsDados"));
+    pgDados->addTab(tbsDados, QStringLiteral("Dados..."));
+    corpo->addWidget(pgDados);
+
+    Label1 = new QLabel(QString::fromUtf8("* Campos obrigatórios"), pnBotton);
+    Label1->hide();
+    lblMensagem = new QLabel(pnBotton);
+    lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
+    lblMensagem->setWordWrap(true);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnBotton->layout())) {
+        l->insertWidget(0, Label1);
+        l->insertWidget(1, lblMensagem, 1);
+    }
+    btConfirma->setText(QStringLiteral("Salvar"));
+    btConfirma->setToolTip(QStringLiteral("Salvar (F12)"));
+    btCancela->setText(QStringLiteral("Cancelar"));
+}
+
+void TfrmBasicaCadastroAba::ConfigurarAcoes(std::function<void()> Salvar,
+                                            std::function<void()> Cancelar) {
+    FSalvar = std::move(Salvar);
+    FCancelar = std::move(Cancelar);
+}
+
+void TfrmBasicaCadastroAba::DefinirTitulo(const QString& Titulo, bool MostrarCodigo) {
+    lbDescTela->setText(Titulo);
+    lbCodigo->setVisible(MostrarCodigo);
+}
+
+void TfrmBasicaCadastroAba::ExibirMensagem(const QString& Mensagem) {
+    lblMensagem->setText(Mensagem);
+}
+
+bool TfrmBasicaCadastroAba::SalvarHabilitado() const {
+    return btConfirma->isEnabled();
+}
+
+void TfrmBasicaCadastroAba::AvisarValidacao(const QString& Mensagem) {
+    if (Mensagem.trimmed().isEmpty())
+        return;
+    lblMensagem->clear();
+    TMensagem m = TMensagem::Criar(TTipoMensagem::tmAviso, kTituloValidacaoCadastro, Mensagem);
+    m.Orientacao = kOrientacaoValidacaoCadastro;
+    TMensagemControl::ShowMensagem(m);
+}
+
+void TfrmBasicaCadastroAba::AvisarValidacao(const QStringList& Pendencias) {
+    if (Pendencias.isEmpty())
+        return;
+    lblMensagem->clear();
+    TMensagemControl::ShowPendencias(kTituloValidacaoCadastro, Pendencias);
+}
+
+void TfrmBasicaCadastroAba::MarcarIndeterminado(const QString& Mensagem) {
+    btConfirma->setEnabled(false);
+    pnCorpo->setEnabled(false);
+    btCancela->setText(kEncerrarSemConfirmar);
+    lblMensagem->setText(Mensagem);
+}
+
+bool TfrmBasicaCadastroAba::FocarCampos() {
+    const auto filhos = pnCorpo->findChildren<QWidget*>();
+    for (QWidget* w : filhos) {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return TfrmBasicaBranco::FocarCampos();
+}
+
+bool TfrmBasicaCadastroAba::FormKeyDown(QKeyEvent& tecla) {
+    if (tecla.modifiers() == Qt::NoModifier &&
+        (tecla.key() == Qt::Key_Escape || tecla.key() == Qt::Key_F12)) {
+        QPushButton* botao = tecla.key() == Qt::Key_Escape ? btCancela : btConfirma;
+        const bool temAcao = tecla.key() == Qt::Key_Escape ? bool(FCancelar) : bool(FSalvar);
+        if (botao->isEnabled() && botao->isVisibleTo(this) && temAcao) {
+            botao->click();
+            return true;
+        }
+    }
+    return TfrmBasico::FormKeyDown(tecla);
+}
+
+void TfrmBasicaCadastroAba::btConfirmaClick() {
+    if (!FSalvar)
+        return;
+    try {
+        FSalvar();
+    } catch (const platform::db::DbError& e) {
+        AvisarValidacao(e.Message());
+    }
+}
+
+void TfrmBasicaCadastroAba::btCancelaClick() {
+    if (FCancelar)
+        FCancelar();
+}
+
+}  // namespace framework

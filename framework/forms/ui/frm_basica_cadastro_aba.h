@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/cadastro/store/controle_gravacao_cadastro.h"
+#include "framework/forms/ui/frm_basico.h"
+
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+
+namespace framework {
+
+// The base of every register tab: embedded by a list window over its list, with the
+// record's code in the title bar, one page for the descendant's controls, a message line
+// and "Salvar" (F12) / "Cancelar" (Esc) bound to the controller by ConfigurarAcoes.
+class TfrmBasicaCadastroAba : public TfrmBasicaBranco, public IEditorCadastro {
+    Q_OBJECT
+public:
+    explicit TfrmBasicaCadastroAba(QWidget* parent = nullptr);
+
+    QLabel* lbCodigo = nullptr;
+    QLabel* Label1 = nullptr;  // "* Campos obrigatórios", hidden
+    QTabWidget* pgDados = nullptr;
+    QWidget* tbsDados = nullptr;  // the descendants' controls go here
+    QLabel* lblMensagem = nullptr;
+
+    void ConfigurarAcoes(std::function<void()> Salvar, std::function<void()> Cancelar);
+    void ExibirMensagem(const QString& Mensagem);
+    void AvisarValidacao(const QStringList& Pendencias);
+
+    // IEditorCadastro
+    void DefinirTitulo(const QString& Titulo, bool MostrarCodigo) override;
+    bool SalvarHabilitado() const override;
+    void AvisarValidacao(const QString& Mensagem) override;
+    void MarcarIndeterminado(const QString& Mensagem) override;
+
+    // Called when the list window is activated while the tab is embedded; base: nothing.
+    virtual void AtualizarAoAtivarAba() {}
+    // The tab the list window sizes; base: itself.
+    virtual TfrmBasicaCadastroAba* EditorAtivo() { return this; }
+    bool FocarCampos() override;
+
+protected:
+    bool FormKeyDown(QKeyEvent& tecla) override;
+    // A database error of the save handler becomes the validation warning.
+    void btConfirmaClick() override;
+    void btCancelaClick() override;
+
+private:
+    std::function<void()> FSalvar;
+    std::function<void()> FCancelar;
+};
+
+inline const QString kTituloValidacaoCadastro = QString::fromUtf8("Validação do cadastro");
+inline const QString kOrientacaoValidacaoCadastro =
+    QString::fromUtf8("Confira as informações e corrija as pendências antes de continuar.");
+inline const QString kEncerrarSemConfirmar = QStringLiteral("Encerrar sem confirmar");
+
+}  // namespace framework

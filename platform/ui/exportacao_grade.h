@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAbstractItemModel;
+
+namespace platform::ui {
+
+// Progress of an export in percent (0..100).
+using TProgressoExportacao = std::function<void(int Percentual)>;
+
+// Writes the model's rows (header captions first, then the display texts) as CSV: ";"
+// between fields, UTF-8, CRLF line ends; a field holding ";", a quote or a line break is
+// quoted with inner quotes doubled. Raises std::runtime_error when the file cannot be
+// written.
+void ExportarCsv(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                 const TProgressoExportacao& Progresso = {});
+
+// Writes the model's rows as an XLSX workbook with one sheet (header row in bold); numbers
+// stay numbers unless they are shown with leading zeros. Raises std::runtime_error on
+// failure.
+void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                  const TProgressoExportacao& Progresso = {});
+
+}  // namespace platform::ui
