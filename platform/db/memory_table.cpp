@@ -214,7 +214,21 @@ void MemoryTable::Append(const QVariantList& values) {
         row[i] = values[i];
     }
     rows_.append(std::move(row));
-    Rebuild(int(rows_.size()) - 1);
+    // Only the new row is placed, so loading a list row by row stays linear.
+    const int record = int(rows_.size()) - 1;
+    if (filtered_ && filter_ && !filter_(MemoryRow(*this, record))) {
+        First();
+        return;
+    }
+    const auto keys = IndexKeys();
+    auto at = view_.end();
+    if (!keys.isEmpty()) {
+        at = std::upper_bound(view_.begin(), view_.end(), record,
+                              [&](int a, int b) { return IndexLess(keys, a, b); });
+    }
+    const auto inserted = view_.insert(at, record);
+    cursor_ = int(inserted - view_.begin());
+    eof_ = false;
 }
 
 void MemoryTable::Delete() {
@@ -276,6 +290,25 @@ void MemoryTable::SetIndex(const QString& name) {
     Rebuild(CurrentRecord());
 }
 
+QVector<QPair<int, bool>> MemoryTable::IndexKeys() const {
+    QVector<QPair<int, bool>> keys;
+    if (index_.isEmpty())
+        return keys;
+    for (const auto& f : indexes_.value(index_))
+        keys.append({FieldIndex(f.section(':', 0, 0)),
+                     f.section(':', 1, 1).compare("D", Qt::CaseInsensitive) == 0});
+    return keys;
+}
+
+bool MemoryTable::IndexLess(const QVector<QPair<int, bool>>& keys, int a, int b) const {
+    for (const auto& [field, desc] : keys) {
+        const int c = CompareValues(rows_[a].value(field), rows_[b].value(field));
+        if (c != 0)
+            return desc ? c > 0 : c < 0;
+    }
+    return false;
+}
+
 void MemoryTable::Rebuild(int keepRecord) {
     view_.clear();
     if (!active_) {
@@ -287,19 +320,10 @@ void MemoryTable::Rebuild(int keepRecord) {
         if (!filtered_ || !filter_ || filter_(MemoryRow(*this, r)))
             view_.append(r);
     }
-    if (!index_.isEmpty()) {
-        QVector<QPair<int, bool>> keys;
-        for (const auto& f : indexes_.value(index_))
-            keys.append({FieldIndex(f.section(':', 0, 0)),
-                         f.section(':', 1, 1).compare("D", Qt::CaseInsensitive) == 0});
-        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
-            for (const auto& [field, desc] : keys) {
-                const int c = CompareValues(rows_[a].value(field), rows_[b].value(field));
-                if (c != 0)
-                    return desc ? c > 0 : c < 0;
-            }
-            return false;
-        });
+    const auto keys = IndexKeys();
+    if (!keys.isEmpty()) {
+        std::stable_sort(view_.begin(), view_.end(),
+                         [&](int a, int b) { return IndexLess(keys, a, b); });
     }
     const int pos = keepRecord >= 0 ? int(view_.indexOf(keepRecord)) : -1;
     if (pos >= 0) {

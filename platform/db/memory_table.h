@@ -114,6 +114,9 @@ public:
 private:
     void CheckValue(int field, const QVariant& value) const;
     void Rebuild(int keepRecord);
+    // The active index as (field, descending) pairs, and its order of two records.
+    QVector<QPair<int, bool>> IndexKeys() const;
+    bool IndexLess(const QVector<QPair<int, bool>>& keys, int a, int b) const;
     int CurrentRecord() const;
 
     QVector<MemoryField> fields_;

@@ -77,3 +77,45 @@ TEST(MemoryTableTest, DeclaredSizesRefuseLongerTexts) {
 
 }  // namespace
 }  // namespace platform::db
+
+namespace platform::db {
+namespace {
+
+// Rows appended one by one land where a full rebuild of the filtered, indexed view would put
+// them, and the cursor stays on the appended row when it is visible.
+TEST(MemoryTableAppendTest, AppendedRowsKeepTheIndexOrderAndTheFilter) {
+    MemoryTable t;
+    for (const char* nome : {"GRUPO", "NOME"}) {
+        MemoryField f;
+        f.name = nome;
+        t.AddField(f);
+    }
+    t.AddIndex("POR_GRUPO", {"GRUPO:D"});
+    t.SetIndex("POR_GRUPO");
+    t.SetFilter([](const MemoryRow& r) { return r.Value("GRUPO").toInt() != 2; });
+    t.SetFiltered(true);
+    t.Open();
+
+    const QList<QPair<int, QString>> linhas = {{1, "a"}, {3, "b"}, {2, "oculta"},
+                                               {3, "c"}, {1, "d"}, {5, "e"}};
+    for (const auto& [grupo, nome] : linhas) {
+        t.Append({grupo, nome});
+        if (grupo != 2) {
+            EXPECT_EQ(t.Value("NOME").toString(), nome) << "the cursor is on the new row";
+        }
+    }
+    auto ordem = [&t] {
+        QStringList nomes;
+        for (int p = 0; p < t.RecordCount(); ++p) {
+            nomes << t.ValueAt(p, t.FieldIndex("NOME")).toString();
+        }
+        return nomes;
+    };
+    const QStringList porAppend = ordem();
+    EXPECT_EQ(porAppend, (QStringList{"e", "b", "c", "a", "d"}));
+    t.Refresh();
+    EXPECT_EQ(ordem(), porAppend) << "a full rebuild gives the same view";
+}
+
+}  // namespace
+}  // namespace platform::db
