@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 #include <stdexcept>
 
 #include <xlsxwriter.h>
@@ -42,6 +43,41 @@ bool ComoNumero(const QString& texto, double& valor) {
         return true;
     }
     return false;
+}
+
+// Opens the file for writing through a temporary (nothing is left on failure).
+void Abrir(QSaveFile& f, const QString& arquivo) {
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QString("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(arquivo, f.errorString())
+                                     .toStdString());
+}
+
+void Concluir(QSaveFile& f, const QString& arquivo) {
+    if (!f.commit())
+        throw std::runtime_error(QString("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(arquivo, f.errorString())
+                                     .toStdString());
+}
+
+// The text without the characters an XML 1.0 document cannot hold.
+QString TextoXml(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            r += c;
+            r += texto.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF ||
+            (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D))
+            continue;
+        r += c;
+    }
+    return r;
 }
 
 }  // namespace
@@ -117,6 +153,73 @@ void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
         throw std::runtime_error(QString("Não foi possível gravar o arquivo %1: %2")
                                      .arg(Arquivo, QString::fromUtf8(lxw_strerror(erro)))
                                      .toStdString());
+    Informar(Progresso, linhas, linhas, ultimo);
+}
+
+void ExportarHtml(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                  const TProgressoExportacao& Progresso) {
+    QSaveFile f(Arquivo);
+    Abrir(f, Arquivo);
+    const int colunas = Modelo.columnCount();
+    const int linhas = Modelo.rowCount();
+    QString bloco = QStringLiteral(
+        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n"
+        "<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n<tr>");
+    for (int c = 0; c < colunas; ++c)
+        bloco += QStringLiteral("<th>") +
+                 TextoXml(Modelo.headerData(c, Qt::Horizontal).toString()).toHtmlEscaped() +
+                 QStringLiteral("</th>");
+    bloco += QStringLiteral("</tr>\r\n");
+    int ultimo = -1;
+    for (int r = 0; r < linhas; ++r) {
+        bloco += QStringLiteral("<tr>");
+        for (int c = 0; c < colunas; ++c)
+            bloco += QStringLiteral("<td>") +
+                     TextoXml(Modelo.data(Modelo.index(r, c)).toString()).toHtmlEscaped() +
+                     QStringLiteral("</td>");
+        bloco += QStringLiteral("</tr>\r\n");
+        if (bloco.size() > (1 << 15)) {
+            f.write(bloco.toUtf8());
+            bloco.clear();
+        }
+        Informar(Progresso, r + 1, linhas, ultimo);
+    }
+    bloco += QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+    f.write(bloco.toUtf8());
+    Concluir(f, Arquivo);
+    Informar(Progresso, linhas, linhas, ultimo);
+}
+
+void ExportarXml(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                 const TProgressoExportacao& Progresso) {
+    QSaveFile f(Arquivo);
+    Abrir(f, Arquivo);
+    QXmlStreamWriter xml(&f);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("Dados"));
+    const int colunas = Modelo.columnCount();
+    const int linhas = Modelo.rowCount();
+    xml.writeStartElement(QStringLiteral("Colunas"));
+    for (int c = 0; c < colunas; ++c)
+        xml.writeTextElement(QStringLiteral("Coluna"),
+                             TextoXml(Modelo.headerData(c, Qt::Horizontal).toString()));
+    xml.writeEndElement();
+    int ultimo = -1;
+    for (int r = 0; r < linhas; ++r) {
+        xml.writeStartElement(QStringLiteral("Registro"));
+        for (int c = 0; c < colunas; ++c)
+            xml.writeTextElement(QStringLiteral("Campo"),
+                                 TextoXml(Modelo.data(Modelo.index(r, c)).toString()));
+        xml.writeEndElement();
+        Informar(Progresso, r + 1, linhas, ultimo);
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError())
+        throw std::runtime_error(
+            QString("Não foi possível gravar o arquivo %1.").arg(Arquivo).toStdString());
+    Concluir(f, Arquivo);
     Informar(Progresso, linhas, linhas, ultimo);
 }
 

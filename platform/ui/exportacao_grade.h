@@ -23,4 +23,15 @@ void ExportarCsv(const QAbstractItemModel& Modelo, const QString& Arquivo,
 void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
                   const TProgressoExportacao& Progresso = {});
 
+// Writes the model's rows as a UTF-8 web page holding one table (header cells first); the
+// texts are escaped. Raises std::runtime_error when the file cannot be written.
+void ExportarHtml(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                  const TProgressoExportacao& Progresso = {});
+
+// Writes the model's rows as a UTF-8 XML document: <Dados> with one <Coluna> per column
+// (its caption) and one <Registro> per row holding a <Campo> per column; characters XML
+// cannot hold are dropped. Raises std::runtime_error on failure.
+void ExportarXml(const QAbstractItemModel& Modelo, const QString& Arquivo,
+                 const TProgressoExportacao& Progresso = {});
+
 }  // namespace platform::ui

@@ -1,0 +1,76 @@
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+
+#include "framework/messages/core/exibidor_teste.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "platform/db/errors.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace framework {
+namespace {
+
+class CadastroAbaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exibidor = std::make_shared<TExibidorTeste>();
+        TMensagemControl::DefinirExibidor(exibidor);
+        aba.ConfigurarAcoes([this] { Salvar(); }, [this] { ++cancelados; });
+        aba.show();
+    }
+    void TearDown() override { TMensagemControl::DefinirExibidor(nullptr); }
+    void Salvar() {
+        ++salvos;
+        if (erro)
+            throw platform::db::DbError(erroTexto);
+        if (outro)
+            throw std::runtime_error("outro");
+    }
+    std::shared_ptr<TExibidorTeste> exibidor;
+    TfrmBasicaCadastroAba aba;
+    int salvos = 0;
+    int cancelados = 0;
+    bool erro = false;
+    bool outro = false;
+    QString erroTexto;
+};
+
+TEST_F(CadastroAbaTest, F12SavesAndEscCancelsOnlyThroughEnabledButtons) {
+    EXPECT_EQ(aba.btConfirma->text(), "Salvar");
+    QTest::keyClick(&aba, Qt::Key_F12);
+    EXPECT_EQ(salvos, 1);
+    aba.MarcarIndeterminado("sem resposta");
+    EXPECT_FALSE(aba.SalvarHabilitado());
+    QTest::keyClick(&aba, Qt::Key_F12);
+    EXPECT_EQ(salvos, 1);
+    EXPECT_EQ(aba.btCancela->text(), "Encerrar sem confirmar");
+    EXPECT_EQ(aba.lblMensagem->text(), "sem resposta");
+    QTest::keyClick(&aba, Qt::Key_Escape);
+    EXPECT_EQ(cancelados, 1);
+}
+
+TEST_F(CadastroAbaTest, DatabaseErrorsOfTheSaveBecomeTheValidationWarning) {
+    erro = true;
+    erroTexto = QString::fromUtf8("Descrição já cadastrada.");
+    aba.ExibirMensagem("antes");
+    aba.btConfirma->click();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos.at(0).Titulo, QString::fromUtf8("Validação do cadastro"));
+    ASSERT_TRUE(exibidor->Dialogos.at(0).Estruturada.has_value());
+    EXPECT_EQ(exibidor->Dialogos.at(0).Estruturada->Descricao, erroTexto);
+    EXPECT_EQ(exibidor->Dialogos.at(0).Estruturada->Orientacao, kOrientacaoValidacaoCadastro);
+    EXPECT_TRUE(aba.lblMensagem->text().isEmpty());
+
+    // A blank message shows nothing; other exceptions reach the caller.
+    erroTexto = "  ";
+    aba.btConfirma->click();
+    EXPECT_EQ(exibidor->Dialogos.size(), 1);
+    erro = false;
+    outro = true;
+    EXPECT_THROW(aba.btConfirma->click(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace framework
