@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/forms/core/versao_lista_cadastro.h"
+
 #include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/cadastro/store/repositorio_gravacao_firedac.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -242,6 +244,8 @@ private:
         const TConfirmacaoCadastro r = FFluxo->Salvar(Dados, mensagem);
         switch (r) {
             case TConfirmacaoCadastro::ccConfirmada: {
+                // Selectors of this registry reload their lists when they next open.
+                IncrementarVersaoListaCadastro(FTitulo);
                 if (FCadastro) {
                     FCadastro = nullptr;
                     FForm.EncerrarCadastro();

@@ -1,3 +1,4 @@
+#include "framework/forms/core/versao_lista_cadastro.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 
 #include "framework/messages/core/exibidor_teste.h"
@@ -116,9 +117,12 @@ TEST_F(ClienteGrupoJanelaTest, CreatesEditsAndDeletesThroughTheTabs) {
 
     Aba(j)->edDescricao->setText(QString::fromUtf8("ATACADO SÃO PAULO"));
     Aba(j)->edObservacao->setPlainText("linha 1\nlinha 2");
+    const auto versaoAntes = framework::VersaoListaCadastro("Grupos de clientes");
     Aba(j)->btConfirma->click();
     EXPECT_EQ(j.CadastroExibido(), nullptr);
     EXPECT_EQ(Linhas(), antes + 1);
+    EXPECT_GT(framework::VersaoListaCadastro("Grupos de clientes"), versaoAntes)
+        << "a confirmed write makes the registry's selectors reload";
     EXPECT_TRUE(j.cad_Novo->isEnabled());
     const QString codigo = j.Lista.Value("CODIGO").toString();
     EXPECT_EQ(j.Lista.Value("DESCRICAO").toString(), QString::fromUtf8("ATACADO SÃO PAULO"));
