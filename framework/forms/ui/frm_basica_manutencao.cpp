@@ -132,6 +132,8 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     cad_Atualizar = criar("cad_Atualizar", QStringLiteral("Atualizar"), QKeySequence(Qt::Key_F5));
     cad_ExpExcel = criar("cad_ExpExcel", QStringLiteral("Exportar como planilha"), {});
     cad_ExpCSV = criar("cad_ExpCSV", QStringLiteral("Exportar como CSV"), {});
+    cad_ExpHTML = criar("cad_ExpHTML", QStringLiteral("Exportar como página Web"), {});
+    cad_ExpXML = criar("cad_ExpXML", QStringLiteral("Exportar como XML"), {});
     BarraFerramenta->addAction(FecharTela);
     BarraFerramenta->addSeparator();
     BarraFerramenta->addAction(cad_Novo);
@@ -141,6 +143,8 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     BarraFerramenta->addAction(cad_Atualizar);
     BarraFerramenta->addAction(cad_ExpExcel);
     BarraFerramenta->addAction(cad_ExpCSV);
+    BarraFerramenta->addAction(cad_ExpHTML);
+    BarraFerramenta->addAction(cad_ExpXML);
     raiz->addWidget(BarraFerramenta);
 
     pnBusca = new QWidget(this);
@@ -191,6 +195,10 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     });
     connect(cad_ExpCSV, &QAction::triggered, this,
             [this] { Exportar(QStringLiteral("csv"), QStringLiteral("Arquivo CSV|*.csv")); });
+    connect(cad_ExpHTML, &QAction::triggered, this,
+            [this] { Exportar(QStringLiteral("html"), QStringLiteral("Página web|*.html")); });
+    connect(cad_ExpXML, &QAction::triggered, this,
+            [this] { Exportar(QStringLiteral("xml"), QStringLiteral("Arquivo de dados|*.xml")); });
     connect(cad_Novo, &QAction::triggered, this, [this] {
         if (FControleCadastro)
             ExecutarComando([this] { FControleCadastro->NovoClick(); });
@@ -292,6 +300,8 @@ void TfrmBasicaManutencao::AplicarEstadoAcoes() {
     FecharTela->setEnabled(lista);
     cad_ExpExcel->setEnabled(lista && FExportacaoPermitida);
     cad_ExpCSV->setEnabled(lista && FExportacaoPermitida);
+    cad_ExpHTML->setEnabled(lista && FExportacaoPermitida);
+    cad_ExpXML->setEnabled(lista && FExportacaoPermitida);
 }
 
 void TfrmBasicaManutencao::DefinirTituloJanela(const QString& Titulo) {
@@ -501,10 +511,15 @@ bool TfrmBasicaManutencao::ExportarPara(const QString& Extensao, const QString& 
                 espera, QStringLiteral("Gerando arquivo"),
                 QString::fromUtf8("Exportando registros da listagem..."), p, 100);
         };
+        const auto& modelo = *gridDados->Modelo();
         if (Extensao.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
-            platform::ui::ExportarXlsx(*gridDados->Modelo(), completo, progresso);
+            platform::ui::ExportarXlsx(modelo, completo, progresso);
+        else if (Extensao.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
+            platform::ui::ExportarHtml(modelo, completo, progresso);
+        else if (Extensao.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+            platform::ui::ExportarXml(modelo, completo, progresso);
         else
-            platform::ui::ExportarCsv(*gridDados->Modelo(), completo, progresso);
+            platform::ui::ExportarCsv(modelo, completo, progresso);
     } catch (...) {
         TMensagemControl::ConcluirEspera(espera);
         throw;

@@ -105,6 +105,8 @@ public:
     QAction* FecharTela = nullptr;
     QAction* cad_ExpExcel = nullptr;
     QAction* cad_ExpCSV = nullptr;
+    QAction* cad_ExpHTML = nullptr;
+    QAction* cad_ExpXML = nullptr;
 
     void AdotarControleCadastro(std::unique_ptr<IControleCadastro> Controle);
     bool TemControleCadastro() const { return bool(FControleCadastro); }

@@ -1,5 +1,5 @@
-#include "framework/forms/core/versao_lista_cadastro.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
+#include "framework/forms/core/versao_lista_cadastro.h"
 
 #include "framework/messages/core/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -86,7 +86,9 @@ TEST_F(ClienteGrupoJanelaTest, WithoutTheInsertRightNewIsOffAndTheFlowRefuses) {
     Janela& j = Abrir({A::csEditar, A::csExcluir}, false);
     EXPECT_EQ(j.windowTitle(), "Grupos de clientes");
     EXPECT_FALSE(j.cad_Novo->isEnabled());
-    EXPECT_FALSE(j.cad_ExpCSV->isEnabled());
+    for (QAction* exportar : {j.cad_ExpExcel, j.cad_ExpCSV, j.cad_ExpHTML, j.cad_ExpXML}) {
+        EXPECT_FALSE(exportar->isEnabled()) << "no export without the export right";
+    }
     j.ControleCadastro()->NovoClick();
     EXPECT_EQ(j.CadastroExibido(), nullptr);
     EXPECT_FALSE(ControleDe(j).Fluxo()->Iniciar(A::csIncluir, TDadosClienteGrupo{}));
@@ -192,6 +194,17 @@ TEST_F(ClienteGrupoJanelaTest, ExportsTheListAndRefusesAnotherExtension) {
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
               QString::fromUtf8("Código;Descrição\r\n0007;\"ATACADO; SUL\"\r\n"));
     ASSERT_TRUE(j.ExportarPara("xlsx", pasta.filePath("grupos.XLSX")));
+
+    // The web page and the XML hold the filtered row, escaped.
+    ASSERT_TRUE(j.ExportarPara("html", pasta.filePath("grupos.html")));
+    ASSERT_TRUE(j.ExportarPara("xml", pasta.filePath("grupos.xml")));
+    for (const char* nome : {"grupos.html", "grupos.xml"}) {
+        QFile exportado(pasta.filePath(nome));
+        ASSERT_TRUE(exportado.open(QIODevice::ReadOnly)) << nome;
+        const QString texto = QString::fromUtf8(exportado.readAll());
+        EXPECT_TRUE(texto.contains("ATACADO; SUL")) << nome;
+        EXPECT_TRUE(texto.contains("0007")) << nome;
+    }
 }
 
 TEST_F(ClienteGrupoJanelaTest, TheSearchBoxFiltersByCodeOrDescription) {
