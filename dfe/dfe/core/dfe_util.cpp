@@ -10,6 +10,7 @@
 #include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/dfe/core/validador_documento.h"
+#include "dfe/xml/core/conteudo_campo.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/gtin.h"
@@ -21,14 +22,7 @@ namespace dfe::util {
 
 namespace {
 
-bool SoDigitos(const QString& s) {
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
+using dfe::campo::SoDigitos;
 
 QString SomenteDigitos(const QString& s) {
     QString out;

@@ -7,6 +7,7 @@
 
 #include "dfe/dfe/core/validador_documento.h"
 #include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/xml/core/conteudo_campo.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_writer.h"
 #include "dfe/xml/core/xml_writer_options.h"
@@ -41,31 +42,8 @@ int Casas(TFxTipoCampo tipo) {
     }
 }
 
-QDateTime ComoDataHora(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<QDate>())
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.metaType() == QMetaType::fromType<QTime>())
-        return QDateTime(QDate(1899, 12, 30), v.toTime());
-    return v.toDateTime();
-}
-
-bool DataVazia(const QDate& d) {
-    return !d.isValid() || d == QDate(1899, 12, 30);
-}
-
-QString PadLeft(const QString& s, int size) {
-    return s.size() < size ? QString(size - s.size(), QLatin1Char('0')) + s : s;
-}
-
-bool SoDigitos(const QString& s) {
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
+using campo::PadLeft;
+using campo::SoDigitos;
 
 bool NomeXmlValido(const QString& nome) {
     if (nome.isEmpty())
@@ -201,75 +179,21 @@ void TGerador::wCampo(TFxTipoCampo tipo, const QString& idIn, const QString& tag
         conteudo = PadLeft(conteudo, min);
         vazio = zero && ocorrencias == 0;
     } else {
-        switch (tipo) {
-            case T::tcStr:
-            case T::tcEsp:
-                conteudo = valor.toString().trimmed();
-                vazio = conteudo.isEmpty();
-                if (tipo == T::tcEsp && !SoDigitos(conteudo))
-                    wAlerta(id, tag, descricao, QStringLiteral("Conteúdo inválido"));
-                break;
-            case T::tcStrOrig:
-                conteudo = valor.toString();
-                vazio = conteudo.isEmpty();
-                break;
-            case T::tcNumStr:
-                conteudo = PadLeft(valor.toString().trimmed(), min);
-                vazio = valor.toString().trimmed().isEmpty();
-                break;
-            case T::tcInt:
-            case T::tcInt64: {
-                bool ok = false;
-                const QString t = valor.toString().trimmed();
-                qint64 n = 0;
-                if (tipo == T::tcInt) {
-                    const int v = t.toInt(&ok);
-                    n = ok ? v : 0;
-                } else {
-                    const qint64 v = t.toLongLong(&ok);
-                    n = ok ? v : 0;
-                }
-                conteudo = QString::number(n);
-                vazio = conteudo == QLatin1String("0") && ocorrencias == 0;
-                conteudo = PadLeft(conteudo, min);
-                break;
-            }
-            case T::tcDat:
-            case T::tcDatCFe:
-            case T::tcDatVcto:
-            case T::tcDatHor:
-            case T::tcDatHorCFe: {
-                const QDateTime dt = ComoDataHora(valor);
-                vazio = DataVazia(dt.date());
-                if (vazio)
-                    break;
-                if (tipo == T::tcDat)
-                    conteudo = dt.date().toString(QStringLiteral("yyyy-MM-dd"));
-                else if (tipo == T::tcDatCFe)
-                    conteudo = dt.date().toString(QStringLiteral("yyyyMMdd"));
-                else if (tipo == T::tcDatVcto)
-                    conteudo = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-                else if (tipo == T::tcDatHor)
-                    conteudo = dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-                else
-                    conteudo = dt.toString(QStringLiteral("yyyyMMddHHmmss"));
-                break;
-            }
-            case T::tcHor:
-            case T::tcHorCFe: {
-                const QTime t = ComoDataHora(valor).time();
-                vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
-                if (!vazio)
-                    conteudo = t.toString(tipo == T::tcHor ? QStringLiteral("HH:mm:ss")
-                                                           : QStringLiteral("HHmmss"));
-                break;
-            }
-            case T::tcBoolStr:
-                conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-                break;
-            default:  // tcDe7, tcBool, tcDatUSA, tcDatBol: empty content, never empty
-                break;
+        campo::TConteudoCampo comum;
+        if (campo::FormatarConteudoComum(tipo, valor, min, ocorrencias, comum)) {
+            conteudo = comum.texto;
+            vazio = comum.vazio;
+            if (comum.invalido)
+                wAlerta(id, tag, descricao, QStringLiteral("Conteúdo inválido"));
+        } else if (tipo == T::tcDatHorCFe) {
+            const QDateTime dt = campo::ComoDataHora(valor);
+            vazio = campo::DataVazia(dt.date());
+            if (!vazio)
+                conteudo = dt.toString(QStringLiteral("yyyyMMddHHmmss"));
+        } else if (tipo == T::tcBoolStr) {
+            conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         }
+        // tcDe7, tcBool, tcDatUSA, tcDatBol: empty content, never empty
     }
 
     QString mensagem;

@@ -1,5 +1,7 @@
 #include "dfe/xml/core/xml_writer.h"
 
+#include "dfe/xml/core/conteudo_campo.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTime>
@@ -52,34 +54,7 @@ int CasasDe(TFxTipoCampo tipo) {
     }
 }
 
-QDateTime ComoDataHora(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<QDateTime>())
-        return v.toDateTime();
-    if (v.metaType() == QMetaType::fromType<QDate>())
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.metaType() == QMetaType::fromType<QTime>())
-        return QDateTime(QDate(1899, 12, 30), v.toTime());
-    return v.toDateTime();
-}
-
-// The zero date of the layouts (and no date at all) counts as empty.
-bool DataVazia(const QDate& d) {
-    return !d.isValid() || d == QDate(1899, 12, 30);
-}
-
-QString PadLeft(const QString& s, int size) {
-    return s.size() < size ? QString(size - s.size(), QLatin1Char('0')) + s : s;
-}
-
-bool SoDigitos(const QString& s) {
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
+using campo::PadLeft;
 
 }  // namespace
 
@@ -198,72 +173,16 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QStri
         conteudo = PadLeft(conteudo, min);
         vazio = zero && ocorrencia == 0;
     } else {
-        switch (tipo) {
-            case T::tcStr:
-            case T::tcEsp:
-                conteudo = valor.toString().trimmed();
-                vazio = conteudo.isEmpty();
-                if (tipo == T::tcEsp && !SoDigitos(conteudo))
-                    AdicionarAlerta(id, tag, QStringLiteral("Conteúdo inválido"), descricao);
-                break;
-            case T::tcStrOrig:
-                conteudo = valor.toString();
-                vazio = conteudo.isEmpty();
-                break;
-            case T::tcNumStr:
-                conteudo = PadLeft(valor.toString().trimmed(), min);
-                vazio = valor.toString().trimmed().isEmpty();
-                break;
-            case T::tcInt:
-            case T::tcInt64: {
-                bool ok = false;
-                const QString t = valor.toString().trimmed();
-                qint64 n = 0;
-                if (tipo == T::tcInt) {
-                    const int v = t.toInt(&ok);
-                    n = ok ? v : 0;
-                } else {
-                    const qint64 v = t.toLongLong(&ok);
-                    n = ok ? v : 0;
-                }
-                conteudo = QString::number(n);
-                vazio = conteudo == QLatin1String("0") && ocorrencia == 0;
-                conteudo = PadLeft(conteudo, min);
-                break;
-            }
-            case T::tcDat:
-            case T::tcDatCFe:
-            case T::tcDatVcto:
-            case T::tcDatHor: {
-                const QDateTime dt = ComoDataHora(valor);
-                vazio = DataVazia(dt.date());
-                if (!vazio) {
-                    if (tipo == T::tcDat)
-                        conteudo = dt.date().toString(QStringLiteral("yyyy-MM-dd"));
-                    else if (tipo == T::tcDatCFe)
-                        conteudo = dt.date().toString(QStringLiteral("yyyyMMdd"));
-                    else if (tipo == T::tcDatVcto)
-                        conteudo = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-                    else
-                        conteudo = dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-                }
-                break;
-            }
-            case T::tcHor:
-            case T::tcHorCFe: {
-                const QTime t = ComoDataHora(valor).time();
-                vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
-                if (!vazio)
-                    conteudo = t.toString(tipo == T::tcHor ? QStringLiteral("HH:mm:ss")
-                                                           : QStringLiteral("HHmmss"));
-                break;
-            }
-            case T::tcBool:
-                conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-                break;
-            default:  // tcDe1, tcDatHorCFe, tcDatUSA, tcBoolStr, tcDatBol: not formatted
-                break;
+        campo::TConteudoCampo comum;
+        if (campo::FormatarConteudoComum(tipo, valor, min, ocorrencia, comum)) {
+            conteudo = comum.texto;
+            vazio = comum.vazio;
+            if (comum.invalido)
+                AdicionarAlerta(id, tag, QStringLiteral("Conteúdo inválido"), descricao);
+        } else if (tipo == T::tcBool) {
+            conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         }
+        // tcDe1, tcDatHorCFe, tcDatUSA, tcBoolStr, tcDatBol: not formatted
     }
 
     QString mensagem;
