@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <stdexcept>
 
 class QWidget;
+
+namespace platform::db {
+class CachedTable;
+class Connection;
+}  // namespace platform::db
 
 namespace framework {
 
@@ -24,6 +31,51 @@ public:
     virtual bool GravarConfiguracao() = 0;
     // Drops pending changes and shows the stored data again.
     virtual void DescartarAlteracoes() = 0;
+
+    // --- what the settings centre asks besides; the defaults suit a plain editor ---------
+
+    // Runs once after the centre created the editor, before it takes its baseline: loads
+    // the data as opening the dialog from the menu does (an existing company, the show
+    // handler's load, the CIOT services). An editor tracked by cached updates switches its
+    // data set to cached updates with an empty change log here.
+    virtual void PrepararNaCentral() {}
+    // The signature without the e-mail fields ("EMAIL" and the "SMTP_" fields): a change of
+    // these alone does not ask the NF-e emission settings to be validated again.
+    virtual QString AssinaturaSemEmail() const { return AssinaturaDados(); }
+    // Cached-updates editors: updates pending, or a modified record still in edit or insert.
+    virtual bool AlteracoesEmCache() const { return false; }
+    // The central save of the NF-e, CIOT and fiscal-situation editors (a failure raises);
+    // `validarEmissao` asks the NF-e editor to validate its emission settings.
+    virtual void GravarNaCentral(bool validarEmissao) {
+        (void)validarEmissao;
+        if (!GravarConfiguracao()) {
+            throw std::runtime_error("Não foi possível gravar a configuração.");
+        }
+    }
+
+    // The correspondences written by the centre itself in one transaction (PIS/COFINS,
+    // CFOP): the data set's connection and its cached rows. Null: the editor saves through
+    // GravarNaCentral.
+    struct TCorrespondenciasCache {
+        platform::db::Connection* Conexao = nullptr;
+        platform::db::CachedTable* Tabela = nullptr;
+    };
+    virtual TCorrespondenciasCache CorrespondenciasCache() { return {}; }
+    // Posts a pending edit or insert of the data set to its cached rows.
+    virtual void ConfirmarEdicaoPendente() {}
+
+    // The NF-e editor: hides its e-mail tab and shows its general tab, since the centre
+    // edits the e-mail fields on a page of its own, on the same record.
+    virtual void OcultarEnvioEmail() {}
+    // A field of the edited record, read and written by the centre's e-mail page.
+    virtual QVariant ValorCampo(const QString& campo) const {
+        (void)campo;
+        return {};
+    }
+    virtual void DefinirValorCampo(const QString& campo, const QVariant& valor) {
+        (void)campo;
+        (void)valor;
+    }
 };
 
 }  // namespace framework

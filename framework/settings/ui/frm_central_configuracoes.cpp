@@ -1,0 +1,839 @@
+#include "framework/settings/ui/frm_central_configuracoes.h"
+
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/settings/core/gravacao_configuracao.h"
+#include "framework/settings/store/gravacao_correspondencias.h"
+#include "framework/settings/ui/editor_configuracao.h"
+#include "framework/settings/ui/registro_editores_configuracao.h"
+#include "framework/shell/ui/janelas.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace framework {
+
+namespace {
+
+using namespace textos_central;
+
+// Splits a "short|long" hint into the tooltip and the status-bar text.
+void DefinirDica(QWidget* w, const QString& dica) {
+    const QStringList partes = dica.split(QLatin1Char('|'));
+    w->setToolTip(partes.value(0));
+    w->setStatusTip(partes.value(1, partes.value(0)));
+}
+
+QPushButton* BotaoPlano(const QString& nome, const QString& texto, const QString& cor,
+                        QSize tamanho, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setFlat(true);
+    b->setFixedSize(tamanho);
+    b->setEnabled(false);
+    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;}"
+                                    "QPushButton:disabled{background:%1;color:#C8D0D8;}")
+                         .arg(cor));
+    return b;
+}
+
+// A check box field: "S"/"N", "T"/"F", numbers or booleans, as the field holds them.
+bool ValorMarcado(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QString) {
+        const QString t = valor.toString().trimmed().toUpper();
+        return t == QLatin1String("S") || t == QLatin1String("T") || t == QLatin1String("1");
+    }
+    return valor.toBool();
+}
+
+QVariant ValorParaMarcar(bool marcado, const QVariant& atual) {
+    if (atual.typeId() == QMetaType::QString) {
+        const QString t = atual.toString().trimmed().toUpper();
+        if (t == QLatin1String("T") || t == QLatin1String("F")) {
+            return QString(marcado ? QStringLiteral("T") : QStringLiteral("F"));
+        }
+        if (t == QLatin1String("1") || t == QLatin1String("0")) {
+            return QString(marcado ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        return QString(marcado ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    if (atual.typeId() == QMetaType::Int || atual.typeId() == QMetaType::Short ||
+        atual.typeId() == QMetaType::LongLong) {
+        return marcado ? 1 : 0;
+    }
+    if (atual.isNull()) {
+        return QString(marcado ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    return marcado;
+}
+
+const QStringList& CamposTextoSmtp() {
+    static const QStringList campos{QStringLiteral("SMTP_SERVIDOR"), QStringLiteral("SMTP_PORTA"),
+                                    QStringLiteral("SMTP_USUARIO"), QStringLiteral("SMTP_SENHA"),
+                                    QStringLiteral("EMAIL")};
+    return campos;
+}
+
+}  // namespace
+
+TfrmCentralConfiguracoes::TfrmCentralConfiguracoes(QWidget* parent,
+                                                   const TRegistroEditoresConfiguracao* registro)
+    : TfrmBasico(parent), FRegistro(registro ? registro : &RegistroEditoresConfiguracao()) {
+    setObjectName(QStringLiteral("frmCentralConfiguracoes"));
+    setWindowTitle(QString::fromUtf8("Central de Configurações"));
+    // Closing always frees the window and, with it, the editors it owns.
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont fonte(QStringLiteral("Segoe UI"));
+    fonte.setPixelSize(12);
+    setFont(fonte);
+    MontarTela();
+    resize(760, 540);
+
+    VerificarAlteracoes = new QTimer(this);
+    VerificarAlteracoes->setObjectName(QStringLiteral("VerificarAlteracoes"));
+    VerificarAlteracoes->setInterval(300);
+    connect(VerificarAlteracoes, &QTimer::timeout, this, [this] {
+        // Only refreshes the buttons; a failing editor must not raise a box every 300 ms.
+        try {
+            AtualizarBotoes();
+        } catch (const std::exception&) {
+        }
+    });
+    VerificarAlteracoes->start();
+}
+
+TfrmCentralConfiguracoes::~TfrmCentralConfiguracoes() {
+    VerificarAlteracoes->stop();
+    // The bodies go back to their editors so that each editor frees its own.
+    for (TEditor e : TodosEditores()) {
+        LiberarEditor(e);
+    }
+}
+
+QScrollArea* TfrmCentralConfiguracoes::NovaRolagem(QWidget* pagina, const QString& nome,
+                                                   bool ajustar) {
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* r = new QScrollArea(pagina);
+    r->setObjectName(nome);
+    r->setFrameShape(QFrame::NoFrame);
+    r->setWidgetResizable(true);
+    l->addWidget(r);
+    if (ajustar) {
+        r->installEventFilter(this);
+    }
+    return r;
+}
+
+void TfrmCentralConfiguracoes::MontarTela() {
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    auto* meio = new QHBoxLayout;
+    meio->setSpacing(0);
+    raiz->addLayout(meio, 1);
+
+    // The section bar.
+    Secoes = new QListWidget(this);
+    Secoes->setObjectName(QStringLiteral("Secoes"));
+    Secoes->setFixedWidth(154);
+    Secoes->setFrameShape(QFrame::NoFrame);
+    Secoes->setMouseTracking(true);
+    DefinirDica(Secoes,
+                QString::fromUtf8("Configurações|Mostra as seções de configuração do sistema."));
+    Secoes->setStyleSheet(QStringLiteral(
+        "QListWidget{background:#17486B;color:white;outline:0;}"
+        "QListWidget::item{background:#17486B;color:white;padding:6px 4px;}"
+        "QListWidget::item:hover{background:#225779;}"
+        "QListWidget::item:selected,QListWidget::item:pressed{background:#2C678E;}"));
+    struct Item {
+        const char* nome;
+        const char* texto;
+        QStyle::StandardPixmap icone;
+    };
+    const Item itens[] = {
+        {"MenuEmpresa", "Empresa", QStyle::SP_DirHomeIcon},
+        {"MenuContador", "Contador", QStyle::SP_FileDialogContentsView},
+        {"MenuNFe", "NF-e", QStyle::SP_FileIcon},
+        {"MenuBoleto", "Boleto Bancário", QStyle::SP_FileDialogDetailedView},
+        {"MenuEmail", "E-mail", QStyle::SP_DialogApplyButton},
+        {"MenuCorrespondencias", "Correspondências", QStyle::SP_FileDialogListView},
+        {"MenuCIOT", "CIOT", QStyle::SP_DriveNetIcon},
+    };
+    int tag = 0;
+    for (const Item& i : itens) {
+        const QString texto = QString::fromUtf8(i.texto);
+        auto* item = new QListWidgetItem(style()->standardIcon(i.icone), texto, Secoes);
+        item->setData(Qt::UserRole, tag++);
+        item->setData(Qt::UserRole + 1, QString::fromLatin1(i.nome));
+        item->setToolTip(texto);
+        item->setStatusTip(QString::fromUtf8("Mostra as configurações de %1.").arg(texto));
+    }
+    connect(Secoes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Proteger([this, item] { SecaoClick(item); }); });
+    meio->addWidget(Secoes);
+
+    // The pages, switched only by the section bar.
+    Paginas = new QStackedWidget(this);
+    Paginas->setObjectName(QStringLiteral("Paginas"));
+    meio->addWidget(Paginas, 1);
+    const char* paginas[] = {"Empresa", "Contador",         "NFe", "Boleto",
+                             "Email",   "Correspondencias", "CIOT"};
+    const char* titulos[] = {
+        "Empresa",          "Contador", "Nota Fiscal Eletrônica", "Boleto Bancário", "E-mail",
+        "Correspondências", "CIOT"};
+    QWidget* pag[7];
+    for (int i = 0; i < 7; ++i) {
+        pag[i] = new QWidget(Paginas);
+        pag[i]->setObjectName(QString::fromLatin1(paginas[i]));
+        pag[i]->setWindowTitle(QString::fromUtf8(titulos[i]));
+        Paginas->addWidget(pag[i]);
+    }
+    RolagemEmpresa = NovaRolagem(pag[pgEmpresa], QStringLiteral("RolagemEmpresa"), true);
+    RolagemContador = NovaRolagem(pag[pgContador], QStringLiteral("RolagemContador"), true);
+    RolagemNFe = NovaRolagem(pag[pgNFe], QStringLiteral("RolagemNFe"), true);
+    RolagemBoleto = NovaRolagem(pag[pgBoleto], QStringLiteral("RolagemBoleto"), true);
+    RolagemCIOT = NovaRolagem(pag[pgCIOT], QStringLiteral("RolagemCIOT"), true);
+
+    // The e-mail page: fields of the NF-e configuration's record.
+    auto* formEmail = new QFormLayout(pag[pgEmail]);
+    lbEmailIndisponivel = new QLabel(kIndisponivel, pag[pgEmail]);
+    lbEmailIndisponivel->setObjectName(QStringLiteral("lbEmailIndisponivel"));
+    lbEmailIndisponivel->setVisible(false);
+    formEmail->addRow(lbEmailIndisponivel);
+    auto novoCampo = [&](QLineEdit* campo, const QString& nome, const char* rotulo) {
+        campo->setObjectName(nome);
+        campo->setEnabled(false);
+        formEmail->addRow(QString::fromUtf8(rotulo), campo);
+        connect(campo, &QLineEdit::editingFinished, this, [this] { PassarDadosSmtp(); });
+        return campo;
+    };
+    SMTP_SERVIDOR =
+        novoCampo(new QLineEdit(pag[pgEmail]), QStringLiteral("SMTP_SERVIDOR"), "Servidor SMTP");
+    SMTP_PORTA = novoCampo(new QLineEdit(pag[pgEmail]), QStringLiteral("SMTP_PORTA"), "Porta");
+    SMTP_PORTA->setValidator(new QIntValidator(0, 65535, SMTP_PORTA));
+    SMTP_USUARIO =
+        novoCampo(new QLineEdit(pag[pgEmail]), QStringLiteral("SMTP_USUARIO"), "Usuário");
+    SMTP_SENHA = new TCampoSenha(pag[pgEmail]);
+    SMTP_SENHA->setMaxLength(255);  // a mail password, not the system's six characters
+    SMTP_SENHA->acMostrarSenha->setStatusTip(QStringLiteral("Mostra os caracteres da senha."));
+    novoCampo(SMTP_SENHA, QStringLiteral("SMTP_SENHA"), "Senha");
+    EMAIL = novoCampo(new QLineEdit(pag[pgEmail]), QStringLiteral("EMAIL"), "Email para resposta");
+    SMTP_SENHA_SEGURA =
+        new QCheckBox(QString::fromUtf8("Exige conexão segura (SSL)"), pag[pgEmail]);
+    SMTP_SENHA_SEGURA->setObjectName(QStringLiteral("SMTP_SENHA_SEGURA"));
+    SMTP_SENHA_SEGURA->setEnabled(false);
+    formEmail->addRow(SMTP_SENHA_SEGURA);
+    connect(SMTP_SENHA_SEGURA, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (FDadosSmtp) {
+            const QString campo = QStringLiteral("SMTP_SENHA_SEGURA");
+            FDadosSmtp->DefinirValorCampo(campo,
+                                          ValorParaMarcar(marcado, FDadosSmtp->ValorCampo(campo)));
+        }
+    });
+
+    // The fiscal correspondences.
+    auto* lCorr = new QVBoxLayout(pag[pgCorrespondencias]);
+    lCorr->setContentsMargins(0, 0, 0, 0);
+    AbasFiscais = new QTabWidget(pag[pgCorrespondencias]);
+    AbasFiscais->setObjectName(QStringLiteral("AbasFiscais"));
+    AbasFiscais->setFocusPolicy(Qt::NoFocus);
+    AbasFiscais->tabBar()->setFocusPolicy(Qt::NoFocus);
+    lCorr->addWidget(AbasFiscais);
+    auto novaAba = [&](const QString& nome, const QString& titulo, const QString& rolagem) {
+        auto* aba = new QWidget(AbasFiscais);
+        aba->setObjectName(nome);
+        AbasFiscais->addTab(aba, titulo);
+        return NovaRolagem(aba, rolagem, false);
+    };
+    RolagemPisCofins = novaAba(QStringLiteral("PisCofins"), QStringLiteral("PIS/COFINS"),
+                               QStringLiteral("RolagemPisCofins"));
+    RolagemCfop =
+        novaAba(QStringLiteral("Cfop"), QStringLiteral("CFOP"), QStringLiteral("RolagemCfop"));
+    RolagemSituacoesFiscais =
+        novaAba(QStringLiteral("SituacoesFiscais"), QString::fromUtf8("Situações fiscais"),
+                QStringLiteral("RolagemSituacoesFiscais"));
+    connect(AbasFiscais, &QTabWidget::currentChanged, this,
+            [this](int i) { Proteger([this, i] { AbaFiscalChange(i); }); });
+
+    // The footer.
+    Rodape = new QFrame(this);
+    Rodape->setObjectName(QStringLiteral("Rodape"));
+    Rodape->setFixedHeight(42);
+    auto* lRodape = new QHBoxLayout(Rodape);
+    lRodape->setContentsMargins(8, 5, 5, 5);
+    Estado = new QLabel(Rodape);
+    Estado->setObjectName(QStringLiteral("Estado"));
+    lRodape->addWidget(Estado, 1);
+    PainelAcoes = new QWidget(Rodape);
+    PainelAcoes->setObjectName(QStringLiteral("PainelAcoes"));
+    PainelAcoes->setFixedWidth(296);
+    auto* lAcoes = new QHBoxLayout(PainelAcoes);
+    lAcoes->setContentsMargins(0, 0, 0, 0);
+    lAcoes->addStretch();
+    CancelarAlteracoes =
+        BotaoPlano(QStringLiteral("CancelarAlteracoes"), QString::fromUtf8("Cancelar alterações"),
+                   QStringLiteral("#AB2836"), QSize(148, 32), PainelAcoes);
+    SalvarTudo = BotaoPlano(QStringLiteral("SalvarTudo"), QStringLiteral("Salvar tudo"),
+                            QStringLiteral("#005B9F"), QSize(130, 32), PainelAcoes);
+    lAcoes->addWidget(CancelarAlteracoes);
+    lAcoes->addWidget(SalvarTudo);
+    lRodape->addWidget(PainelAcoes);
+    raiz->addWidget(Rodape);
+    connect(SalvarTudo, &QPushButton::clicked, this,
+            [this] { Proteger([this] { SalvarTudoClick(); }); });
+    connect(CancelarAlteracoes, &QPushButton::clicked, this,
+            [this] { Proteger([this] { CancelarAlteracoesClick(); }); });
+}
+
+void TfrmCentralConfiguracoes::Proteger(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const EAbort&) {
+    } catch (const std::exception& erro) {
+        TMensagemControl::ShowErro(QString::fromUtf8(erro.what()));
+    }
+}
+
+void TfrmCentralConfiguracoes::Configurar(std::function<void()> atualizarEmpresa,
+                                          TPermissaoConfiguracao permissao) {
+    FAtualizarEmpresa = std::move(atualizarEmpresa);
+    FPermissao = std::move(permissao);
+    SetTudoMaisculo(false);
+    AbasFiscais->setFocusPolicy(Qt::TabFocus);
+    AbasFiscais->tabBar()->setFocusPolicy(Qt::TabFocus);
+    AbasFiscais->setTabVisible(abPisCofins, Permitido(InfoEditor(TEditor::edPisCofins).Menu));
+    AbasFiscais->setTabVisible(abCfop, Permitido(InfoEditor(TEditor::edCfop).Menu));
+    AbasFiscais->setTabVisible(abSituacoesFiscais,
+                               Permitido(InfoEditor(TEditor::edSituacoesFiscais).Menu));
+    Secoes->item(pgCIOT)->setHidden(!Permitido(QStringLiteral("navi_configNFe")));
+    FConfigurado = true;
+    Secoes->setCurrentRow(0);
+    Paginas->setCurrentIndex(pgEmpresa);
+    ExibirSecaoAtiva();
+}
+
+bool TfrmCentralConfiguracoes::Permitido(const QString& menu) const {
+    // Without an access test nothing is granted.
+    return FPermissao && FPermissao(menu);
+}
+
+QWidget* TfrmCentralConfiguracoes::Editor(int indice) const {
+    return FEditores.at(Pos(EditorDoIndice(indice))).data();
+}
+
+IEditorConfiguracao* TfrmCentralConfiguracoes::Interface(TEditor editor) const {
+    const std::size_t i = Pos(EditorDoIndice(static_cast<int>(editor)));
+    return FEditores[i] ? FInterfaces[i] : nullptr;
+}
+
+void TfrmCentralConfiguracoes::SelecionarSecao(int pagina) {
+    for (int i = 0; i < Secoes->count(); ++i) {
+        QListWidgetItem* item = Secoes->item(i);
+        if (item->data(Qt::UserRole).toInt() == pagina) {
+            Secoes->setCurrentItem(item);
+            SecaoClick(item);
+            return;
+        }
+    }
+}
+
+void TfrmCentralConfiguracoes::SecaoClick(QListWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    Paginas->setCurrentIndex(item->data(Qt::UserRole).toInt());
+    ExibirSecaoAtiva();
+}
+
+void TfrmCentralConfiguracoes::AbaFiscalChange(int) {
+    if (Paginas->currentIndex() == pgCorrespondencias) {
+        ExibirSecaoAtiva();
+    }
+}
+
+void TfrmCentralConfiguracoes::ExibirSecaoAtiva() {
+    if (!FConfigurado || FProcessando) {
+        return;
+    }
+    lbEmailIndisponivel->setVisible(false);
+    switch (Paginas->currentIndex()) {
+        case pgEmpresa:
+            PrepararEditor(TEditor::edEmpresa, RolagemEmpresa);
+            break;
+        case pgContador:
+            PrepararEditor(TEditor::edContador, RolagemContador);
+            break;
+        case pgNFe:
+            PrepararEditor(TEditor::edNFe, RolagemNFe);
+            break;
+        case pgEmail:
+            PrepararEditor(TEditor::edNFe, RolagemNFe);
+            lbEmailIndisponivel->setVisible(Permitido(InfoEditor(TEditor::edNFe).Menu) &&
+                                            !FEditores[Pos(TEditor::edNFe)]);
+            break;
+        case pgBoleto:
+            PrepararEditor(TEditor::edBoleto, RolagemBoleto);
+            break;
+        case pgCorrespondencias:
+            switch (AbasFiscais->currentIndex()) {
+                case abPisCofins:
+                    PrepararEditor(TEditor::edPisCofins, RolagemPisCofins);
+                    break;
+                case abCfop:
+                    PrepararEditor(TEditor::edCfop, RolagemCfop);
+                    break;
+                case abSituacoesFiscais:
+                    PrepararEditor(TEditor::edSituacoesFiscais, RolagemSituacoesFiscais);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case pgCIOT:
+            PrepararEditor(TEditor::edCIOT, RolagemCIOT);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmCentralConfiguracoes::MostrarIndisponivel(QScrollArea* rolagem) {
+    if (qobject_cast<QLabel*>(rolagem->widget())) {
+        return;
+    }
+    auto* aviso = new QLabel(kIndisponivel);
+    aviso->setObjectName(QStringLiteral("lbIndisponivel"));
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(aviso);
+}
+
+void TfrmCentralConfiguracoes::PrepararEditor(TEditor editor, QScrollArea* rolagem) {
+    if (!Permitido(InfoEditor(editor).Menu)) {
+        Estado->setText(kSemAcesso);
+        return;
+    }
+    if (!FEditores[Pos(editor)]) {
+        CriarEditor(editor, rolagem);
+        return;
+    }
+    QWidget* corpo = FInterfaces[Pos(editor)]->CorpoEditor();
+    if (corpo && rolagem->widget() != corpo) {
+        for (QScrollArea* outra : findChildren<QScrollArea*>()) {
+            if (outra->widget() == corpo) {
+                outra->takeWidget();
+            }
+        }
+        rolagem->setWidget(corpo);
+        AjustarRolagemEditor(rolagem);
+    }
+}
+
+void TfrmCentralConfiguracoes::CriarEditor(TEditor editor, QScrollArea* rolagem) {
+    std::unique_ptr<QWidget> criado = FRegistro->Criar(editor, this);
+    if (!criado) {
+        MostrarIndisponivel(rolagem);
+        return;
+    }
+    auto* interface = dynamic_cast<IEditorConfiguracao*>(criado.get());
+    if (!interface) {
+        throw EInvalidOpException(kEditorInvalido);
+    }
+    if (criado->parentWidget() != this) {
+        criado->setParent(this, criado->windowFlags());
+    }
+    criado->hide();
+    const std::size_t i = Pos(editor);
+    FEditores[i] = criado.release();
+    FInterfaces[i] = interface;
+    // The embedded editor never closes itself, not even when its confirm button runs.
+    FEditores[i]->installEventFilter(this);
+    try {
+        interface->PrepararNaCentral();
+        QWidget* corpo = interface->CorpoEditor();
+        if (corpo) {
+            FMedidasEditores[i] =
+                corpo->testAttribute(Qt::WA_Resized) ? corpo->size() : corpo->sizeHint();
+            if (qobject_cast<QLabel*>(rolagem->widget())) {
+                delete rolagem->takeWidget();
+            }
+            rolagem->setWidget(corpo);
+            corpo->show();
+            if (InfoEditor(editor).Rastreamento == TRastreamentoEditor::Cache &&
+                editor != TEditor::edCIOT) {
+                rolagem->setWidgetResizable(true);
+            } else {
+                AjustarRolagemEditor(rolagem);
+            }
+        }
+        if (InfoEditor(editor).Rastreamento == TRastreamentoEditor::Assinatura) {
+            FOriginais[i] = interface->AssinaturaDados();
+        }
+        if (editor == TEditor::edNFe) {
+            FOriginalEmissao = interface->AssinaturaSemEmail();
+            interface->OcultarEnvioEmail();
+            VincularDadosSmtp(interface);
+        }
+    } catch (...) {
+        LiberarEditor(editor);
+        throw;
+    }
+}
+
+void TfrmCentralConfiguracoes::AjustarRolagemEditor(QScrollArea* rolagem) {
+    if (FAjustandoRolagem || !rolagem) {
+        return;
+    }
+    FAjustandoRolagem = true;
+    for (TEditor e : TodosEditores()) {
+        IEditorConfiguracao* interface = Interface(e);
+        QWidget* corpo = interface ? interface->CorpoEditor() : nullptr;
+        if (!corpo || rolagem->widget() != corpo) {
+            continue;
+        }
+        const QSize medida = FMedidasEditores[Pos(e)];
+        const QSize caixa = rolagem->contentsRect().size();
+        if (caixa.width() < medida.width() || caixa.height() < medida.height()) {
+            // Smaller than the designed size: the box scrolls over the editor.
+            rolagem->setWidgetResizable(false);
+            corpo->resize(medida);
+        } else {
+            rolagem->horizontalScrollBar()->setValue(0);
+            rolagem->verticalScrollBar()->setValue(0);
+            rolagem->setWidgetResizable(true);
+        }
+        break;
+    }
+    FAjustandoRolagem = false;
+}
+
+bool TfrmCentralConfiguracoes::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Close) {
+        for (const auto& editor : FEditores) {
+            if (editor && editor.data() == objeto) {
+                evento->ignore();
+                return true;
+            }
+        }
+    }
+    if (evento->type() == QEvent::Resize) {
+        if (auto* rolagem = qobject_cast<QScrollArea*>(objeto)) {
+            AjustarRolagemEditor(rolagem);
+        }
+    }
+    return TfrmBasico::eventFilter(objeto, evento);
+}
+
+bool TfrmCentralConfiguracoes::EditorAlterado(TEditor editor) const {
+    IEditorConfiguracao* interface = Interface(editor);
+    if (!interface) {
+        return false;
+    }
+    if (InfoEditor(editor).Rastreamento == TRastreamentoEditor::Assinatura) {
+        return interface->AssinaturaDados() != FOriginais[Pos(editor)];
+    }
+    return interface->AlteracoesEmCache();
+}
+
+bool TfrmCentralConfiguracoes::ConferirGravacao(TEditor editor) const {
+    return FConferirGravacao.at(Pos(EditorDoIndice(static_cast<int>(editor))));
+}
+
+QSize TfrmCentralConfiguracoes::MedidaEditor(TEditor editor) const {
+    return FMedidasEditores.at(Pos(EditorDoIndice(static_cast<int>(editor))));
+}
+
+bool TfrmCentralConfiguracoes::ExistemPendencias() const {
+    for (TEditor e : TodosEditores()) {
+        if (FConferirGravacao[Pos(e)] || EditorAlterado(e)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TfrmCentralConfiguracoes::EdicaoNaoPassada() const {
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || !isAncestorOf(foco)) {
+        return false;
+    }
+    QLineEdit* linha = qobject_cast<QLineEdit*>(foco);
+    if (auto* combo = qobject_cast<QComboBox*>(foco)) {
+        linha = combo->lineEdit();
+    } else if (qobject_cast<QAbstractSpinBox*>(foco)) {
+        linha = foco->findChild<QLineEdit*>();
+    }
+    if (linha) {
+        return !linha->isReadOnly() && linha->isModified();
+    }
+    if (auto* texto = qobject_cast<QPlainTextEdit*>(foco)) {
+        return !texto->isReadOnly() && texto->document()->isModified();
+    }
+    if (auto* texto = qobject_cast<QTextEdit*>(foco)) {
+        return !texto->isReadOnly() && texto->document()->isModified();
+    }
+    return false;
+}
+
+void TfrmCentralConfiguracoes::AtualizarBotoes() {
+    CancelarAlteracoes->setEnabled(!FProcessando && (ExistemPendencias() || EdicaoNaoPassada()));
+    SalvarTudo->setEnabled(CancelarAlteracoes->isEnabled());
+}
+
+// --- DadosSmtp -------------------------------------------------------------------------
+
+void TfrmCentralConfiguracoes::VincularDadosSmtp(IEditorConfiguracao* editor) {
+    FDadosSmtp = editor;
+    const QList<QLineEdit*> campos{SMTP_SERVIDOR, SMTP_PORTA, SMTP_USUARIO, SMTP_SENHA, EMAIL};
+    for (int i = 0; i < campos.size(); ++i) {
+        campos[i]->setText(editor->ValorCampo(CamposTextoSmtp().at(i)).toString());
+        campos[i]->setModified(false);
+        campos[i]->setEnabled(true);
+    }
+    SMTP_SENHA_SEGURA->setChecked(
+        ValorMarcado(editor->ValorCampo(QStringLiteral("SMTP_SENHA_SEGURA"))));
+    SMTP_SENHA_SEGURA->setEnabled(true);
+}
+
+void TfrmCentralConfiguracoes::DesvincularDadosSmtp() {
+    FDadosSmtp = nullptr;
+    for (QLineEdit* campo :
+         {SMTP_SERVIDOR, SMTP_PORTA, SMTP_USUARIO, static_cast<QLineEdit*>(SMTP_SENHA), EMAIL}) {
+        campo->clear();
+        campo->setModified(false);
+        campo->setEnabled(false);
+    }
+    SMTP_SENHA->MostrarSenha(false);
+    SMTP_SENHA_SEGURA->setChecked(false);
+    SMTP_SENHA_SEGURA->setEnabled(false);
+}
+
+void TfrmCentralConfiguracoes::PassarDadosSmtp() {
+    if (!FDadosSmtp) {
+        return;
+    }
+    const QList<QLineEdit*> campos{SMTP_SERVIDOR, SMTP_PORTA, SMTP_USUARIO, SMTP_SENHA, EMAIL};
+    for (int i = 0; i < campos.size(); ++i) {
+        if (campos[i]->isModified()) {
+            FDadosSmtp->DefinirValorCampo(CamposTextoSmtp().at(i), campos[i]->text());
+            campos[i]->setModified(false);
+        }
+    }
+}
+
+// --- saving and discarding -----------------------------------------------------------------
+
+bool TfrmCentralConfiguracoes::GravarEditor(TEditor editor) {
+    const std::size_t i = Pos(editor);
+    if (!Permitido(InfoEditor(editor).Menu) || FConferirGravacao[i]) {
+        return false;
+    }
+    IEditorConfiguracao* interface = Interface(editor);
+    if (!interface) {
+        return false;
+    }
+    switch (editor) {
+        case TEditor::edPisCofins:
+        case TEditor::edCfop: {
+            const auto dados = interface->CorrespondenciasCache();
+            if (dados.Conexao && dados.Tabela) {
+                interface->ConfirmarEdicaoPendente();
+                GravarCorrespondenciasCache(*dados.Conexao, *dados.Tabela, [this, i](bool marcar) {
+                    FConferirGravacao[i] = marcar;
+                });
+            } else {
+                interface->GravarNaCentral(false);
+            }
+            return true;
+        }
+        case TEditor::edSituacoesFiscais:
+            interface->GravarNaCentral(false);
+            return true;
+        case TEditor::edNFe:
+            // A change of the e-mail fields alone does not validate the emission settings.
+            interface->GravarNaCentral(interface->AssinaturaSemEmail() != FOriginalEmissao);
+            return true;
+        case TEditor::edCIOT:
+            try {
+                interface->GravarNaCentral(false);
+            } catch (...) {
+                FConferirGravacao[i] = true;
+                throw;
+            }
+            return true;
+        case TEditor::edEmpresa:
+        case TEditor::edContador:
+        case TEditor::edBoleto: {
+            const bool confirmada = interface->GravarConfiguracao();
+            if (confirmada && editor == TEditor::edEmpresa && FAtualizarEmpresa) {
+                FAtualizarEmpresa();
+            }
+            return confirmada;
+        }
+    }
+    return false;
+}
+
+void TfrmCentralConfiguracoes::SalvarTudoClick() {
+    if (FProcessando) {
+        return;
+    }
+    PassarDadosSmtp();
+    QList<TAlteracaoConfiguracao> alteracoes;
+    QList<TEditor> editores;
+    for (TEditor e : TodosEditores()) {
+        if (EditorAlterado(e) || FConferirGravacao[Pos(e)]) {
+            alteracoes.append({InfoEditor(e).Titulo, [this, e] { return GravarEditor(e); }});
+            editores.append(e);
+        }
+    }
+    FProcessando = true;
+    AtualizarBotoes();
+    auto concluir = [this] {
+        FProcessando = false;
+        ExibirSecaoAtiva();
+        AtualizarBotoes();
+    };
+    try {
+        const TResultadoGravacaoConfiguracoes resultado = GravarAlteracoesConfiguracao(alteracoes);
+        // Saved sections reload from the database, with fresh baselines, when next shown.
+        for (int n = 0; n < resultado.Confirmadas && n < editores.size(); ++n) {
+            LiberarEditor(editores[n]);
+        }
+        Estado->setText(TextoEstadoGravacao(resultado));
+        if (!resultado.SecaoPendente.isEmpty() && !resultado.Mensagem.isEmpty()) {
+            TMensagemControl::ShowErro(resultado.Mensagem);
+        }
+    } catch (...) {
+        concluir();
+        throw;
+    }
+    concluir();
+}
+
+void TfrmCentralConfiguracoes::LiberarEditor(TEditor editor) {
+    const std::size_t i = Pos(editor);
+    QPointer<QWidget> janela = FEditores[i];
+    IEditorConfiguracao* interface = FInterfaces[i];
+    FEditores[i] = nullptr;
+    FInterfaces[i] = nullptr;
+    FOriginais[i].clear();
+    if (editor == TEditor::edNFe) {
+        FOriginalEmissao.clear();
+        if (FDadosSmtp == interface) {
+            DesvincularDadosSmtp();
+        }
+    }
+    if (!janela) {
+        return;
+    }
+    if (QWidget* corpo = interface->CorpoEditor()) {
+        for (QScrollArea* rolagem : findChildren<QScrollArea*>()) {
+            if (rolagem->widget() == corpo) {
+                rolagem->takeWidget();
+            }
+        }
+        if (corpo->parentWidget() != janela) {
+            corpo->hide();
+            corpo->setParent(janela);
+        }
+    }
+    janela->removeEventFilter(this);
+    delete janela.data();
+}
+
+void TfrmCentralConfiguracoes::DescartarEditores() {
+    for (TEditor e : TodosEditores()) {
+        LiberarEditor(e);
+        FConferirGravacao[Pos(e)] = false;
+    }
+}
+
+void TfrmCentralConfiguracoes::CancelarAlteracoesClick() {
+    if (FProcessando) {
+        return;
+    }
+    if (TMensagemControl::ShowConfirmacao(kConfirmarDescarte, MB_DEFBUTTON2) != mrYes) {
+        return;
+    }
+    DesvincularDadosSmtp();
+    DescartarEditores();
+    ExibirSecaoAtiva();
+    AtualizarBotoes();
+    Estado->setText(kAlteracoesDescartadas);
+}
+
+bool TfrmCentralConfiguracoes::CloseQuery() {
+    if (FProcessando) {
+        return false;
+    }
+    if (ExistemPendencias() || EdicaoNaoPassada()) {
+        return TMensagemControl::ShowConfirmacao(kConfirmarFechamento, MB_DEFBUTTON2) == mrYes;
+    }
+    return true;
+}
+
+void TfrmCentralConfiguracoes::closeEvent(QCloseEvent* evento) {
+    bool fechar = false;
+    try {
+        fechar = CloseQuery();
+    } catch (const std::exception& erro) {
+        TMensagemControl::ShowErro(QString::fromUtf8(erro.what()));
+    }
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
+    FFecharOK = true;
+    TfrmBasico::closeEvent(evento);
+}
+
+// --- the main window's entry ---------------------------------------------------------------
+
+TfrmCentralConfiguracoes* AbrirCentralConfiguracoes(std::function<void()> atualizarEmpresa,
+                                                    TPermissaoConfiguracao permissao) {
+    if (auto* aberta = LocalizarJanelaAberta<TfrmCentralConfiguracoes>()) {
+        if (TfrmPrincipalAbas* principal = JanelaPrincipal()) {
+            principal->AtivarAba(aberta);
+        }
+        aberta->show();
+        return aberta;
+    }
+    if (LimiteAbasAtingido()) {
+        AvisarLimiteAbas();
+        return nullptr;
+    }
+    TfrmPrincipalAbas* principal = JanelaPrincipal();
+    auto central = std::make_unique<TfrmCentralConfiguracoes>(principal);
+    central->Configurar(std::move(atualizarEmpresa), std::move(permissao));
+    TfrmCentralConfiguracoes* janela = central.release();
+    if (principal) {
+        principal->AdicionarAba(janela);
+    } else {
+        janela->show();
+    }
+    return janela;
+}
+
+}  // namespace framework
