@@ -2,9 +2,16 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -18,9 +25,40 @@ TVisaoGrade::TVisaoGrade(QWidget* parent) : QTableView(parent) {
     setWordWrap(false);
 }
 
+namespace {
+// Spans make a group row read across the grid; beyond this many groups the caption stays in
+// the first column (span bookkeeping grows with every span).
+constexpr int kMaximoGruposComFaixa = 5000;
+constexpr int kLinhasAntesDoFim = 15;
+}  // namespace
+
 void TVisaoGrade::keyPressEvent(QKeyEvent* evento) {
     auto* modelo = qobject_cast<TModeloTabelaMemoria*>(model());
     const QModelIndex atual = currentIndex();
+    if (evento->key() == Qt::Key_End && (evento->modifiers() & Qt::ControlModifier) && AntesDoFim) {
+        // The whole list first, then the last row.
+        if (AntesDoFim() && model() && model()->rowCount() > 0) {
+            const QModelIndex ultimo =
+                model()->index(model()->rowCount() - 1, qMax(0, currentIndex().column()));
+            setCurrentIndex(ultimo);
+            scrollTo(ultimo);
+        }
+        evento->accept();
+        return;
+    }
+    if (modelo && atual.isValid() && modelo->EhGrupo(atual.row()) &&
+        (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ||
+         evento->key() == Qt::Key_Plus || evento->key() == Qt::Key_Minus)) {
+        const bool contraido = modelo->GrupoContraido(atual.row());
+        if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ||
+            (evento->key() == Qt::Key_Plus) == contraido) {
+            const int linha = atual.row();
+            modelo->AlternarGrupo(linha);
+            setCurrentIndex(modelo->index(linha, 0));
+        }
+        evento->accept();
+        return;
+    }
     const QString texto = evento->text();
     const bool semModificador =
         (evento->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
@@ -79,14 +117,58 @@ TGradeDados::TGradeDados(platform::db::MemoryTable& Tabela, QWidget* parent) : Q
     FVisao = new TVisaoGrade(this);
     FModelo = new TModeloTabelaMemoria(Tabela, this);
     FVisao->setModel(FModelo);
+
+    FPainelAgrupamento = new QWidget(this);
+    FPainelAgrupamento->setObjectName(QStringLiteral("pnAgrupamento"));
+    FLayoutAgrupamento = new QHBoxLayout(FPainelAgrupamento);
+    FLayoutAgrupamento->setContentsMargins(6, 4, 6, 4);
+    FDicaAgrupamento = new QLabel(QString::fromUtf8("Agrupe pelo menu do cabeçalho de uma coluna"),
+                                  FPainelAgrupamento);
+    FLayoutAgrupamento->addWidget(FDicaAgrupamento);
+    FLayoutAgrupamento->addStretch(1);
+    FPainelAgrupamento->hide();
+
+    FRodape = new QWidget(this);
+    FRodape->setObjectName(QStringLiteral("pnRodape"));
+    FLayoutRodape = new QHBoxLayout(FRodape);
+    FLayoutRodape->setContentsMargins(0, 2, 0, 2);
+    FLayoutRodape->setSpacing(0);
+    FLayoutRodape->addStretch(1);
+    FRodape->hide();
+
+    layout->addWidget(FPainelAgrupamento);
     layout->addWidget(FLinhaFiltro);
     layout->addWidget(FVisao, 1);
+    layout->addWidget(FRodape);
+    FVisao->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FVisao->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& p) { MenuCabecalho(p); });
+    connect(FVisao, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.column() == 0 && FModelo->EhGrupo(i.row())) {
+            const int linha = i.row();
+            FModelo->AlternarGrupo(linha);
+            FVisao->setCurrentIndex(FModelo->index(linha, 0));
+        }
+    });
+    connect(FVisao->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { VerificarFimDaLista(); });
+    connect(FVisao->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit selecaoAlterada(QuantidadeSelecionada()); });
+    FVisao->AntesDoFim = [this] { return PermitirCompleto(); };
     connect(FVisao->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { AjustarCaixas(); });
     connect(FVisao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { SincronizarCursor(); });
-    connect(FVisao, &QTableView::doubleClicked, this, [this] { emit duploClique(); });
-    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] { SincronizarCursor(); });
+    connect(FVisao, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (!i.isValid() || !FModelo->EhGrupo(i.row()))
+            emit duploClique();
+    });
+    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
+        AtualizarGrupos();
+        AtualizarRodape();
+        SincronizarCursor();
+        emit selecaoAlterada(QuantidadeSelecionada());
+    });
 }
 
 void TGradeDados::DefinirColunas(const QVector<TColunaGrade>& Colunas) {
@@ -99,17 +181,254 @@ void TGradeDados::DefinirColunas(const QVector<TColunaGrade>& Colunas) {
         caixa->setPlaceholderText(Colunas.at(i).Titulo);
         caixa->setClearButtonEnabled(true);
         FLayoutFiltro->insertWidget(i, caixa);
+        caixa->installEventFilter(this);
         connect(caixa, &QLineEdit::textChanged, this,
                 [this, i](const QString& texto) { FModelo->DefinirFiltro(i, texto.trimmed()); });
         FCaixas << caixa;
         FVisao->setColumnWidth(i, Colunas.at(i).Largura);
     }
+    for (QLabel* r : FRotulosRodape)
+        delete r;
+    FRotulosRodape.clear();
+    for (int i = 0; i < Colunas.size(); ++i) {
+        auto* rotulo = new QLabel(FRodape);
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rotulo->setContentsMargins(0, 0, 4, 0);
+        FLayoutRodape->insertWidget(i, rotulo);
+        FRotulosRodape << rotulo;
+    }
     AjustarCaixas();
+    AtualizarRodape();
+    AtualizarPainelAgrupamento();
 }
 
 void TGradeDados::AjustarCaixas() {
     for (int i = 0; i < FCaixas.size(); ++i)
         FCaixas.at(i)->setFixedWidth(qMax(10, FVisao->columnWidth(i)));
+    for (int i = 0; i < FRotulosRodape.size(); ++i)
+        FRotulosRodape.at(i)->setFixedWidth(qMax(10, FVisao->columnWidth(i)));
+}
+
+void TGradeDados::AtualizarRodape() {
+    const bool temResumo = FModelo->TemResumo();
+    for (int i = 0; i < FRotulosRodape.size(); ++i)
+        FRotulosRodape.at(i)->setText(FModelo->TextoResumo(i));
+    FRodape->setVisible(temResumo);
+}
+
+QString TGradeDados::TextoRodape(int Coluna) const {
+    return FRotulosRodape.value(Coluna) ? FRotulosRodape.value(Coluna)->text() : QString();
+}
+
+void TGradeDados::AtualizarGrupos() {
+    FVisao->clearSpans();
+    if (!FModelo->Agrupado() || FModelo->QuantidadeGrupos() > kMaximoGruposComFaixa)
+        return;
+    const int colunas = FModelo->columnCount();
+    if (colunas < 2)
+        return;
+    for (int linha = 0; linha < FModelo->rowCount(); ++linha)
+        if (FModelo->EhGrupo(linha))
+            FVisao->setSpan(linha, 0, 1, colunas);
+}
+
+void TGradeDados::ExibirPainelAgrupamento(bool Exibir) {
+    FPainelAgrupamento->setVisible(Exibir);
+}
+
+bool TGradeDados::PainelAgrupamentoVisivel() const {
+    return !FPainelAgrupamento->isHidden();
+}
+
+void TGradeDados::AgruparPor(const QVector<int>& Colunas) {
+    if (Colunas == FModelo->Agrupamento())
+        return;
+    // Groups over part of a list would count wrong: the whole list comes first.
+    if (!Colunas.isEmpty() && !PermitirCompleto())
+        return;
+    const int posicao = FModelo->Tabela().RecNo();
+    FModelo->DefinirAgrupamento(Colunas);
+    const int linha = FModelo->LinhaDaPosicao(posicao);
+    if (linha >= 0)
+        FVisao->setCurrentIndex(FModelo->index(linha, qMax(0, FVisao->currentIndex().column())));
+    AtualizarPainelAgrupamento();
+    emit agrupamentoAlterado();
+}
+
+void TGradeDados::ContrairGrupos() {
+    FModelo->ContrairGrupos();
+}
+
+void TGradeDados::ExpandirGrupos() {
+    const int posicao = FModelo->Tabela().RecNo();
+    FModelo->ExpandirGrupos();
+    const int linha = FModelo->LinhaDaPosicao(posicao);
+    if (linha >= 0)
+        FVisao->setCurrentIndex(FModelo->index(linha, qMax(0, FVisao->currentIndex().column())));
+}
+
+void TGradeDados::AtualizarPainelAgrupamento() {
+    for (QWidget* b : FBotoesAgrupamento)
+        delete b;
+    FBotoesAgrupamento.clear();
+    const QVector<int> grupos = FModelo->Agrupamento();
+    FDicaAgrupamento->setVisible(grupos.isEmpty());
+    for (int k = 0; k < grupos.size(); ++k) {
+        const int coluna = grupos.at(k);
+        auto* botao = new QPushButton(
+            FModelo->Colunas().value(coluna).Titulo + QStringLiteral(" ×"), FPainelAgrupamento);
+        botao->setToolTip(QStringLiteral("Desagrupar"));
+        botao->setAutoDefault(false);
+        connect(botao, &QPushButton::clicked, this, [this, coluna] {
+            QVector<int> resto = FModelo->Agrupamento();
+            resto.removeAll(coluna);
+            AgruparPor(resto);
+        });
+        FLayoutAgrupamento->insertWidget(k, botao);
+        FBotoesAgrupamento << botao;
+    }
+}
+
+void TGradeDados::MenuCabecalho(const QPoint& Ponto) {
+    const int coluna = FVisao->horizontalHeader()->logicalIndexAt(Ponto);
+    if (coluna < 0)
+        return;
+    QMenu menu(this);
+    const bool agrupada = FModelo->Agrupamento().contains(coluna);
+    QAction* acao = menu.addAction(agrupada ? QStringLiteral("Desagrupar")
+                                            : QStringLiteral("Agrupar por esta coluna"));
+    if (menu.exec(FVisao->horizontalHeader()->mapToGlobal(Ponto)) != acao)
+        return;
+    QVector<int> grupos = FModelo->Agrupamento();
+    if (agrupada)
+        grupos.removeAll(coluna);
+    else
+        grupos << coluna;
+    FPainelAgrupamento->show();
+    AgruparPor(grupos);
+}
+
+void TGradeDados::DefinirSelecaoMultipla(bool Multipla) {
+    FVisao->setSelectionMode(Multipla ? QAbstractItemView::ExtendedSelection
+                                      : QAbstractItemView::SingleSelection);
+    if (!Multipla) {
+        const QModelIndex atual = FVisao->currentIndex();
+        FVisao->clearSelection();
+        if (atual.isValid())
+            FVisao->selectionModel()->select(
+                atual, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+bool TGradeDados::SelecaoMultipla() const {
+    return FVisao->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TGradeDados::MarcarTudo() {
+    if (SelecaoMultipla())
+        FVisao->selectAll();
+}
+
+int TGradeDados::QuantidadeSelecionada() const {
+    // Row selection gives disjoint full-width ranges; their rows are counted without group
+    // rows. Any other shape is counted row by row.
+    const QItemSelection selecao = FVisao->selectionModel()->selection();
+    const int colunas = qMax(1, FModelo->columnCount());
+    bool inteiras = true;
+    for (const QItemSelectionRange& r : selecao)
+        inteiras = inteiras && r.left() == 0 && r.right() == colunas - 1;
+    int n = 0;
+    if (inteiras) {
+        for (const QItemSelectionRange& r : selecao) {
+            if (!FModelo->Agrupado()) {
+                n += r.height();
+                continue;
+            }
+            for (int linha = r.top(); linha <= r.bottom(); ++linha)
+                n += FModelo->EhGrupo(linha) ? 0 : 1;
+        }
+        return n;
+    }
+    QSet<int> linhas;
+    for (const QItemSelectionRange& r : selecao)
+        for (int linha = r.top(); linha <= r.bottom(); ++linha)
+            if (!FModelo->EhGrupo(linha))
+                linhas.insert(linha);
+    return int(linhas.size());
+}
+
+QVector<int> TGradeDados::PosicoesSelecionadas() const {
+    QVector<int> r;
+    for (const QModelIndex& i : FVisao->selectionModel()->selectedRows()) {
+        const int p = FModelo->PosicaoTabela(i.row());
+        if (p >= 0)
+            r << p;
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void TGradeDados::ConfigurarCarregamentoPorLotes(std::function<void()> PertoDoFim,
+                                                 std::function<bool()> ExigirCompleto) {
+    FPertoDoFim = std::move(PertoDoFim);
+    FExigirCompleto = std::move(ExigirCompleto);
+}
+
+bool TGradeDados::PermitirCompleto() {
+    return !FExigirCompleto || FExigirCompleto();
+}
+
+int TGradeDados::PrimeiraLinhaVisivel() const {
+    const int linha = FVisao->rowAt(0);
+    return linha < 0 ? 0 : linha;
+}
+
+int TGradeDados::LinhasVisiveis() const {
+    const int altura = FVisao->verticalHeader()->defaultSectionSize();
+    return altura > 0 ? FVisao->viewport()->height() / altura : 0;
+}
+
+void TGradeDados::DefinirPrimeiraLinhaVisivel(int Linha) {
+    if (Linha >= 0 && Linha < FModelo->rowCount())
+        FVisao->scrollTo(FModelo->index(Linha, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TGradeDados::VerificarFimDaLista() {
+    if (!FPertoDoFim || FVerificandoFim || !isVisible())
+        return;
+    const int total = FModelo->rowCount();
+    if (PrimeiraLinhaVisivel() + LinhasVisiveis() < total - kLinhasAntesDoFim)
+        return;
+    FVerificandoFim = true;
+    try {
+        FPertoDoFim();
+    } catch (...) {
+        FVerificandoFim = false;
+        throw;
+    }
+    FVerificandoFim = false;
+}
+
+bool TGradeDados::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        const int coluna = int(FCaixas.indexOf(qobject_cast<QLineEdit*>(objeto)));
+        if (coluna >= 0)
+            FModelo->PrepararFiltro(coluna);
+    }
+    // Filtering a partial list would hide rows not loaded yet: the list is completed first.
+    if (FExigirCompleto && FCaixas.contains(qobject_cast<QLineEdit*>(objeto))) {
+        bool altera = false;
+        if (evento->type() == QEvent::KeyPress) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            altera = !tecla->text().isEmpty() || tecla->key() == Qt::Key_Backspace ||
+                     tecla->key() == Qt::Key_Delete;
+        } else if (evento->type() == QEvent::InputMethod || evento->type() == QEvent::Drop) {
+            altera = true;
+        }
+        if (altera && !PermitirCompleto())
+            return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TGradeDados::Recarregar() {

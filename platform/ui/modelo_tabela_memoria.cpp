@@ -1,8 +1,14 @@
 #include "platform/ui/modelo_tabela_memoria.h"
 
+#include "platform/base/currency.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
+#include <QHash>
+#include <algorithm>
+#include <functional>
 
 namespace platform::ui {
 
@@ -82,11 +88,24 @@ void TModeloTabelaMemoria::DefinirColunas(const QVector<TColunaGrade>& Colunas) 
     FFiltros = QStringList();
     for (int i = 0; i < FColunas.size(); ++i)
         FFiltros << QString();
+    FDobrados.clear();
     Filtrar();
     endResetModel();
 }
 
 void TModeloTabelaMemoria::Recarregar() {
+    beginResetModel();
+    FDobrados.clear();
+    Filtrar();
+    endResetModel();
+}
+
+void TModeloTabelaMemoria::PrepararFiltro(int Coluna) {
+    if (Coluna >= 0 && Coluna < FColunas.size() && FTabela->Active())
+        Dobrados(Coluna, FTabela->RecordCount());
+}
+
+void TModeloTabelaMemoria::Refiltrar() {
     beginResetModel();
     Filtrar();
     endResetModel();
@@ -96,13 +115,13 @@ void TModeloTabelaMemoria::DefinirFiltro(int Coluna, const QString& Padrao) {
     if (Coluna < 0 || Coluna >= FFiltros.size() || FFiltros.at(Coluna) == Padrao)
         return;
     FFiltros[Coluna] = Padrao;
-    Recarregar();
+    Refiltrar();
 }
 
 void TModeloTabelaMemoria::LimparFiltros() {
     for (QString& f : FFiltros)
         f.clear();
-    Recarregar();
+    Refiltrar();
 }
 
 bool TModeloTabelaMemoria::Filtrado() const {
@@ -125,57 +144,335 @@ void TModeloTabelaMemoria::Filtrar() {
         return;
     const int total = FTabela->RecordCount();
     FLinhas.reserve(total);
-    const bool filtrado = Filtrado();
+    // The folded display texts of a filtered column are kept until the rows are reloaded, so
+    // that a keystroke only runs the pattern; the pattern is folded once.
+    FDobrados.resize(FColunas.size());
+    QVector<int> ativas;
+    QStringList padroes;
+    for (int c = 0; c < FColunas.size(); ++c) {
+        if (FFiltros.at(c).isEmpty())
+            continue;
+        Dobrados(c, total);
+        ativas << c;
+        padroes << FFiltros.at(c).toCaseFolded() + QLatin1Char('*');
+    }
     for (int p = 0; p < total; ++p) {
         bool aceita = true;
-        if (filtrado) {
-            for (int c = 0; c < FColunas.size() && aceita; ++c) {
-                if (!FFiltros.at(c).isEmpty())
-                    aceita = CorrespondeCuringa(
-                        TextoExibicao(FTabela->ValueAt(p, FIndicesCampos.at(c)),
-                                      FIndicesCampos.at(c) >= 0
-                                          ? FTabela->FieldDef(FIndicesCampos.at(c)).displayFormat
-                                          : QString()),
-                        FFiltros.at(c));
-            }
-        }
+        for (int k = 0; k < ativas.size() && aceita; ++k)
+            aceita = Casar(FDobrados.at(ativas.at(k)).at(p), 0, padroes.at(k), 0);
         if (aceita)
             FLinhas << p;
     }
+    Agrupar();
+    Resumir();
+}
+
+const QVector<QString>& TModeloTabelaMemoria::Dobrados(int Coluna, int Total) {
+    if (FDobrados.size() < FColunas.size())
+        FDobrados.resize(FColunas.size());
+    QVector<QString>& dobrados = FDobrados[Coluna];
+    if (dobrados.size() != Total) {
+        const int campo = FIndicesCampos.value(Coluna, -1);
+        const QString formato = campo >= 0 ? FTabela->FieldDef(campo).displayFormat : QString();
+        dobrados.resize(Total);
+        for (int p = 0; p < Total; ++p)
+            dobrados[p] = campo >= 0
+                              ? TextoExibicao(FTabela->ValueAt(p, campo), formato).toCaseFolded()
+                              : QString();
+    }
+    return dobrados;
+}
+
+void TModeloTabelaMemoria::Agrupar() {
+    FGrupos.clear();
+    FExibicao.clear();
+    QVector<int> colunas;
+    for (int c : FAgrupamento)
+        if (c >= 0 && c < FColunas.size())
+            colunas << c;
+    if (colunas.isEmpty() || FLinhas.isEmpty())
+        return;
+    // Every group text gets its rank among the distinct texts of its column (case ignored);
+    // the records are then ordered by their ranks, stably, so that rows keep their order
+    // inside a group.
+    const int k = int(colunas.size());
+    const int n = int(FLinhas.size());
+    const int total = FTabela->RecordCount();
+    QVector<int> ranks(n * k);
+    for (int g = 0; g < k; ++g) {
+        const QVector<QString>& dobrados = Dobrados(colunas.at(g), total);
+        QHash<QString, int> ids;
+        QVector<int> idDaLinha(n);
+        QVector<const QString*> distintos;
+        for (int i = 0; i < n; ++i) {
+            const QString& t = dobrados.at(FLinhas.at(i));
+            auto it = ids.constFind(t);
+            if (it == ids.constEnd()) {
+                it = ids.insert(t, int(distintos.size()));
+                distintos << &t;
+            }
+            idDaLinha[i] = it.value();
+        }
+        QVector<int> ordemIds(distintos.size());
+        for (int d = 0; d < ordemIds.size(); ++d)
+            ordemIds[d] = d;
+        std::sort(ordemIds.begin(), ordemIds.end(),
+                  [&](int a, int b) { return *distintos.at(a) < *distintos.at(b); });
+        QVector<int> rank(distintos.size());
+        for (int r = 0; r < ordemIds.size(); ++r)
+            rank[ordemIds.at(r)] = r;
+        for (int i = 0; i < n; ++i)
+            ranks[i * k + g] = rank.at(idDaLinha.at(i));
+    }
+    QVector<int> ordem(n);
+    for (int i = 0; i < n; ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        for (int g = 0; g < k; ++g) {
+            const int ra = ranks.at(a * k + g);
+            const int rb = ranks.at(b * k + g);
+            if (ra != rb)
+                return ra < rb;
+        }
+        return false;
+    });
+    QVector<int> linhas(n);
+    QVector<int> ordenados(n * k);
+    for (int i = 0; i < n; ++i) {
+        linhas[i] = FLinhas.at(ordem.at(i));
+        for (int g = 0; g < k; ++g)
+            ordenados[i * k + g] = ranks.at(ordem.at(i) * k + g);
+    }
+    FLinhas = linhas;
+    // Groups in pre-order: runs of equal ranks at each level inside the run of the level
+    // above; a group shows the text of its first row.
+    const std::function<void(int, int, int, const QString&)> montar =
+        [&](int nivel, int inicio, int fim, const QString& caminho) {
+            int i = inicio;
+            while (i < fim) {
+                const int r = ordenados.at(i * k + nivel);
+                int j = i + 1;
+                while (j < fim && ordenados.at(j * k + nivel) == r)
+                    ++j;
+                const QString valor = TextoRegistro(FLinhas.at(i), colunas.at(nivel));
+                const QString proprio = caminho.isEmpty()
+                                            ? valor.toCaseFolded()
+                                            : caminho + QChar(31) + valor.toCaseFolded();
+                FGrupos.append({nivel, valor, proprio, i, j});
+                if (nivel + 1 < k)
+                    montar(nivel + 1, i, j, proprio);
+                i = j;
+            }
+        };
+    montar(0, 0, n, QString());
+    MontarExibicao();
+}
+
+void TModeloTabelaMemoria::MontarExibicao() {
+    FExibicao.clear();
+    if (FGrupos.isEmpty())
+        return;
+    const int ultimoNivel = int(FAgrupamento.size()) - 1;
+    FExibicao.reserve(FLinhas.size() + FGrupos.size());
+    int g = 0;
+    while (g < FGrupos.size()) {
+        const TGrupo& grupo = FGrupos.at(g);
+        FExibicao << -(g + 1);
+        if (FContraidos.contains(grupo.Caminho)) {
+            // Skip the groups nested in this one.
+            ++g;
+            while (g < FGrupos.size() && FGrupos.at(g).Nivel > grupo.Nivel)
+                ++g;
+            continue;
+        }
+        if (grupo.Nivel == ultimoNivel)
+            for (int i = grupo.Inicio; i < grupo.Fim; ++i)
+                FExibicao << i;
+        ++g;
+    }
+}
+
+void TModeloTabelaMemoria::Resumir() {
+    FResumos = QVector<QVariant>(FColunas.size());
+    for (int c = 0; c < FColunas.size(); ++c) {
+        const TResumoColuna tipo = FColunas.at(c).Resumo;
+        const int campo = CampoDaColuna(c);
+        if (tipo == TResumoColuna::rcNenhum || campo < 0)
+            continue;
+        if (tipo == TResumoColuna::rcContagem) {
+            qint64 n = 0;
+            for (int p : FLinhas)
+                if (!FTabela->ValueAt(p, campo).isNull())
+                    ++n;
+            FResumos[c] = n;
+            continue;
+        }
+        // Sums keep the kind of the values: whole numbers, money (exact) or floating point.
+        qint64 inteiro = 0;
+        qint64 moeda = 0;
+        double real = 0;
+        bool temMoeda = false;
+        bool temReal = false;
+        const int idMoeda = QMetaType::fromType<platform::base::Currency>().id();
+        for (int p : FLinhas) {
+            const QVariant v = FTabela->ValueAt(p, campo);
+            if (v.isNull())
+                continue;
+            const int id = v.typeId();
+            if (id == idMoeda) {
+                moeda += v.value<platform::base::Currency>().Raw();
+                temMoeda = true;
+            } else if (id == QMetaType::Double || id == QMetaType::Float) {
+                real += v.toDouble();
+                temReal = true;
+            } else {
+                inteiro += v.toLongLong();
+            }
+        }
+        if (temReal)
+            FResumos[c] =
+                real + double(inteiro) + double(moeda) / double(platform::base::Currency::kScale);
+        else if (temMoeda)
+            FResumos[c] = QVariant::fromValue(platform::base::Currency::FromRaw(
+                moeda + inteiro * platform::base::Currency::kScale));
+        else
+            FResumos[c] = inteiro;
+    }
+}
+
+void TModeloTabelaMemoria::DefinirAgrupamento(const QVector<int>& Colunas) {
+    if (Colunas == FAgrupamento)
+        return;
+    FAgrupamento = Colunas;
+    FContraidos.clear();
+    Refiltrar();
+}
+
+const TModeloTabelaMemoria::TGrupo* TModeloTabelaMemoria::GrupoDaLinha(int Linha) const {
+    if (FGrupos.isEmpty() || Linha < 0 || Linha >= FExibicao.size() || FExibicao.at(Linha) >= 0)
+        return nullptr;
+    return &FGrupos.at(-FExibicao.at(Linha) - 1);
+}
+
+bool TModeloTabelaMemoria::EhGrupo(int Linha) const {
+    return GrupoDaLinha(Linha) != nullptr;
+}
+
+int TModeloTabelaMemoria::NivelGrupo(int Linha) const {
+    const TGrupo* g = GrupoDaLinha(Linha);
+    return g ? g->Nivel : -1;
+}
+
+int TModeloTabelaMemoria::QuantidadeNoGrupo(int Linha) const {
+    const TGrupo* g = GrupoDaLinha(Linha);
+    return g ? g->Fim - g->Inicio : 0;
+}
+
+bool TModeloTabelaMemoria::GrupoContraido(int Linha) const {
+    const TGrupo* g = GrupoDaLinha(Linha);
+    return g && FContraidos.contains(g->Caminho);
+}
+
+void TModeloTabelaMemoria::AlternarGrupo(int Linha) {
+    const TGrupo* g = GrupoDaLinha(Linha);
+    if (!g)
+        return;
+    beginResetModel();
+    if (!FContraidos.remove(g->Caminho))
+        FContraidos.insert(g->Caminho);
+    MontarExibicao();
+    endResetModel();
+}
+
+void TModeloTabelaMemoria::ContrairGrupos() {
+    if (FGrupos.isEmpty())
+        return;
+    beginResetModel();
+    for (const TGrupo& g : FGrupos)
+        FContraidos.insert(g.Caminho);
+    MontarExibicao();
+    endResetModel();
+}
+
+void TModeloTabelaMemoria::ExpandirGrupos() {
+    if (FContraidos.isEmpty())
+        return;
+    beginResetModel();
+    FContraidos.clear();
+    MontarExibicao();
+    endResetModel();
+}
+
+bool TModeloTabelaMemoria::TemResumo() const {
+    for (const TColunaGrade& c : FColunas)
+        if (c.Resumo != TResumoColuna::rcNenhum)
+            return true;
+    return false;
+}
+
+QString TModeloTabelaMemoria::TextoResumo(int Coluna) const {
+    const QVariant v = Resumo(Coluna);
+    if (!v.isValid())
+        return {};
+    if (v.metaType() == QMetaType::fromType<platform::base::Currency>())
+        return v.value<platform::base::Currency>().ToString(2);
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(v.toLongLong());
 }
 
 int TModeloTabelaMemoria::PosicaoTabela(int Linha) const {
+    if (Agrupado() && !FGrupos.isEmpty()) {
+        const int e = FExibicao.value(Linha, -1);
+        return e >= 0 ? FLinhas.at(e) : -1;
+    }
     return FLinhas.value(Linha, -1);
 }
 
 int TModeloTabelaMemoria::LinhaDaPosicao(int Posicao) const {
-    return FLinhas.indexOf(Posicao);
+    const int indice = int(FLinhas.indexOf(Posicao));
+    if (indice < 0 || !Agrupado() || FGrupos.isEmpty())
+        return indice;
+    return int(FExibicao.indexOf(indice));
+}
+
+QString TModeloTabelaMemoria::TextoRegistro(int Posicao, int Coluna) const {
+    const int campo = CampoDaColuna(Coluna);
+    if (Posicao < 0 || campo < 0)
+        return {};
+    return TextoExibicao(FTabela->ValueAt(Posicao, campo), FTabela->FieldDef(campo).displayFormat);
 }
 
 QString TModeloTabelaMemoria::Texto(int Linha, int Coluna) const {
-    const int campo = CampoDaColuna(Coluna);
-    if (Linha < 0 || Linha >= FLinhas.size() || campo < 0)
-        return {};
-    return TextoExibicao(FTabela->ValueAt(FLinhas.at(Linha), campo),
-                         FTabela->FieldDef(campo).displayFormat);
+    if (const TGrupo* g = GrupoDaLinha(Linha)) {
+        if (Coluna != 0)
+            return {};
+        const int coluna = FAgrupamento.value(g->Nivel);
+        return QStringLiteral("%1: %2 (%3)")
+            .arg(FColunas.value(coluna).Titulo, g->Valor)
+            .arg(g->Fim - g->Inicio);
+    }
+    return TextoRegistro(PosicaoTabela(Linha), Coluna);
 }
 
 int TModeloTabelaMemoria::LocalizarIncremental(int Coluna, const QString& Prefixo,
                                                int Inicio) const {
-    const int n = FLinhas.size();
+    const int n = rowCount();
     if (n == 0 || Prefixo.isEmpty())
         return -1;
     const int partida = Inicio < 0 || Inicio >= n ? 0 : Inicio;
     for (int k = 0; k < n; ++k) {
         const int linha = (partida + k) % n;
-        if (Texto(linha, Coluna).startsWith(Prefixo, Qt::CaseInsensitive))
+        if (!EhGrupo(linha) && Texto(linha, Coluna).startsWith(Prefixo, Qt::CaseInsensitive))
             return linha;
     }
     return -1;
 }
 
 int TModeloTabelaMemoria::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(FLinhas.size());
+    if (parent.isValid())
+        return 0;
+    return Agrupado() && !FGrupos.isEmpty() ? int(FExibicao.size()) : int(FLinhas.size());
 }
 
 int TModeloTabelaMemoria::columnCount(const QModelIndex& parent) const {
@@ -185,6 +482,27 @@ int TModeloTabelaMemoria::columnCount(const QModelIndex& parent) const {
 QVariant TModeloTabelaMemoria::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
+    if (const TGrupo* g = GrupoDaLinha(index.row())) {
+        switch (role) {
+            case Qt::DisplayRole:
+                // Nested groups are indented; a collapsed group shows "+", an open one "-".
+                return index.column() == 0
+                           ? QString(g->Nivel * 4, QLatin1Char(' ')) +
+                                 (FContraidos.contains(g->Caminho) ? QStringLiteral("+ ")
+                                                                   : QStringLiteral("- ")) +
+                                 Texto(index.row(), 0)
+                           : QString();
+            case Qt::BackgroundRole:
+                return QColor(0xD8, 0xE4, 0xF0);
+            case Qt::FontRole: {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            default:
+                return {};
+        }
+    }
     switch (role) {
         case Qt::DisplayRole:
             return Texto(index.row(), index.column());

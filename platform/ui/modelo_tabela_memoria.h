@@ -3,17 +3,23 @@
 #include "platform/db/memory_table.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 namespace platform::ui {
 
-// A column of a grid: the table's field, its caption and its width in pixels.
+// The footer summary of a column: none, the sum of its values or the count of its non-null
+// values, both over the rows that pass the filters.
+enum class TResumoColuna { rcNenhum, rcSoma, rcContagem };
+
+// A column of a grid: the table's field, its caption, its width in pixels and its summary.
 struct TColunaGrade {
     QString Campo;
     QString Titulo;
     int Largura = 100;
+    TResumoColuna Resumo = TResumoColuna::rcNenhum;
 };
 
 // Whether the text matches the filter-row pattern, ignoring case: "*" stands for any run of
@@ -29,6 +35,11 @@ QString TextoExibicao(const QVariant& Valor, const QString& Formato);
 // filter row on top of the table's filter: a row is shown when every column's pattern
 // matches its display text. The model does not own the table; call Recarregar after the
 // table's rows or its filter changed.
+//
+// Grouped by columns, the rows are ordered by the group texts and every group gets a header
+// row ("Cidade: SANTOS (12)") before its rows; a collapsed group shows only its header. The
+// records (rows of data, in display order, collapsed ones included) are reachable through
+// QuantidadeRegistros/PosicaoRegistro whatever the grouping.
 class TModeloTabelaMemoria : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -44,13 +55,41 @@ public:
     QString Filtro(int Coluna) const { return FFiltros.value(Coluna); }
     void LimparFiltros();
     bool Filtrado() const;
+    // Prepares the texts the filter of a column matches (the first keystroke then costs no
+    // more than the others); the grid calls it when a filter box takes the focus.
+    void PrepararFiltro(int Coluna);
+
+    // Grouping: the columns in grouping order (empty: none). Groups collapsed before keep
+    // their state across filters and reloads.
+    void DefinirAgrupamento(const QVector<int>& Colunas);
+    const QVector<int>& Agrupamento() const { return FAgrupamento; }
+    bool Agrupado() const { return !FAgrupamento.isEmpty(); }
+    bool EhGrupo(int Linha) const;
+    int NivelGrupo(int Linha) const;  // -1 for a data row
+    int QuantidadeNoGrupo(int Linha) const;
+    bool GrupoContraido(int Linha) const;
+    void AlternarGrupo(int Linha);
+    void ContrairGrupos();
+    void ExpandirGrupos();
+    int QuantidadeGrupos() const { return int(FGrupos.size()); }
+
+    // The records that pass the filters, in display order.
+    int QuantidadeRegistros() const { return int(FLinhas.size()); }
+    int PosicaoRegistro(int Indice) const { return FLinhas.value(Indice, -1); }
+
+    // Footer summaries over the records that pass the filters.
+    bool TemResumo() const;
+    // The sum (qint64, double or Currency by the field's values) or the count; invalid for
+    // a column without a summary.
+    QVariant Resumo(int Coluna) const { return FResumos.value(Coluna); }
+    QString TextoResumo(int Coluna) const;
 
     // The table position (among the table's visible rows) of a model row; -1 when none.
     int PosicaoTabela(int Linha) const;
     // The model row of a table position; -1 when filtered out.
     int LinhaDaPosicao(int Posicao) const;
     QString Texto(int Linha, int Coluna) const;
-    // The first row from Inicio on (wrapping) whose text in the column begins with the
+    // The first data row from Inicio on (wrapping) whose text in the column begins with the
     // prefix, ignoring case; -1 when none.
     int LocalizarIncremental(int Coluna, const QString& Prefixo, int Inicio) const;
 
@@ -61,14 +100,35 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    struct TGrupo {
+        int Nivel;
+        QString Valor;
+        QString Caminho;  // the group texts down to this level, separated by #31
+        int Inicio;       // range of FLinhas
+        int Fim;
+    };
     void Filtrar();
+    void Refiltrar();
+    const QVector<QString>& Dobrados(int Coluna, int Total);
+    void Agrupar();
+    void Resumir();
+    void MontarExibicao();
     int CampoDaColuna(int Coluna) const;
+    QString TextoRegistro(int Posicao, int Coluna) const;
+    const TGrupo* GrupoDaLinha(int Linha) const;
 
     platform::db::MemoryTable* FTabela;
     QVector<TColunaGrade> FColunas;
     QVector<int> FIndicesCampos;
     QStringList FFiltros;
-    QVector<int> FLinhas;  // table positions shown, in order
+    QVector<int> FLinhas;  // table positions that pass the filters, in display order
+    QVector<int> FAgrupamento;
+    QVector<TGrupo> FGrupos;  // in pre-order
+    QSet<QString> FContraidos;
+    // Display rows when grouped: a data row is its index in FLinhas, a group row -(group + 1).
+    QVector<int> FExibicao;
+    QVector<QVariant> FResumos;
+    QVector<QVector<QString>> FDobrados;  // per column: folded texts by table position
 };
 
 }  // namespace platform::ui

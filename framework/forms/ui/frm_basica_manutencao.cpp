@@ -5,21 +5,32 @@
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "platform/db/errors.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/exportacao_grade.h"
 #include "platform/ui/grade_dados.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace framework {
 
@@ -134,17 +145,60 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     cad_ExpCSV = criar("cad_ExpCSV", QStringLiteral("Exportar como CSV"), {});
     cad_ExpHTML = criar("cad_ExpHTML", QStringLiteral("Exportar como página Web"), {});
     cad_ExpXML = criar("cad_ExpXML", QStringLiteral("Exportar como XML"), {});
+    cad_MarcarTudo =
+        criar("cad_MarcarTudo", QStringLiteral("Marcar Tudo"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    cad_Grupo = criar("cad_Grupo", QStringLiteral("Agrupar"), {});
+    cad_Grupo->setCheckable(true);
+    cad_GrupoContrair = criar("cad_GrupoContrair", QStringLiteral("Contrair grupo"), {});
+    cad_GrupoExpandir = criar("cad_GrupoExpandir", QStringLiteral("Expandir grupos"), {});
+    cad_GrupoContrair->setEnabled(false);
+    cad_GrupoExpandir->setEnabled(false);
+
+    men_Exportar = new QMenu(QStringLiteral("Exportar"), this);
+    men_Exportar->setObjectName(QStringLiteral("men_Exportar"));
+    men_Exportar->addAction(cad_ExpExcel);
+    men_Exportar->addAction(cad_ExpCSV);
+    men_Exportar->addAction(cad_ExpHTML);
+    men_Exportar->addAction(cad_ExpXML);
+
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    men_Manutencao = MainMenu->addMenu(QString::fromUtf8("Manutenção"));
+    men_Manutencao->setObjectName(QStringLiteral("men_Manutencao"));
+    men_Manutencao->addAction(cad_Novo);
+    men_Manutencao->addAction(cad_Editar);
+    men_Manutencao->addAction(cad_Excluir);
+    men_Manutencao->addAction(cad_Atualizar);
+    men_Manutencao->addSeparator();
+    men_Manutencao->addAction(cad_MarcarTudo);
+    men_Manutencao->addAction(cad_Grupo);
+    men_Manutencao->addSeparator();
+    men_Manutencao->addAction(FecharTela);
+    men_Utilitario = MainMenu->addMenu(QString::fromUtf8("Utilitários"));
+    men_Utilitario->setObjectName(QStringLiteral("men_Utilitario"));
+    men_Utilitario->addAction(cad_ExpExcel);
+    men_Utilitario->addAction(cad_ExpCSV);
+    men_Utilitario->addAction(cad_ExpHTML);
+    men_Utilitario->addAction(cad_ExpXML);
+    raiz->addWidget(MainMenu);
+
     BarraFerramenta->addAction(FecharTela);
+    BarraFerramenta->addSeparator();
+    BarraFerramenta->addAction(cad_Grupo);
+    BarraFerramenta->addAction(cad_GrupoContrair);
+    BarraFerramenta->addAction(cad_GrupoExpandir);
     BarraFerramenta->addSeparator();
     BarraFerramenta->addAction(cad_Novo);
     BarraFerramenta->addAction(cad_Editar);
     BarraFerramenta->addAction(cad_Excluir);
     BarraFerramenta->addSeparator();
     BarraFerramenta->addAction(cad_Atualizar);
-    BarraFerramenta->addAction(cad_ExpExcel);
-    BarraFerramenta->addAction(cad_ExpCSV);
-    BarraFerramenta->addAction(cad_ExpHTML);
-    BarraFerramenta->addAction(cad_ExpXML);
+    BarraFerramenta->addAction(men_Exportar->menuAction());
+    if (auto* botao = qobject_cast<QToolButton*>(
+            BarraFerramenta->widgetForAction(men_Exportar->menuAction())))
+        botao->setPopupMode(QToolButton::InstantPopup);
+    BarraFerramenta->addSeparator();
+    BarraFerramenta->addAction(cad_MarcarTudo);
     raiz->addWidget(BarraFerramenta);
 
     pnBusca = new QWidget(this);
@@ -155,17 +209,27 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     edBusca->setObjectName(QStringLiteral("edBusca"));
     btBusca = new QPushButton(QStringLiteral("Buscar"), pnBusca);
     btLimparBusca = new QPushButton(QStringLiteral("Limpar busca"), pnBusca);
+    btFiltros = new QPushButton(QStringLiteral("Filtros"), pnBusca);
+    btFiltros->setObjectName(QStringLiteral("btFiltros"));
     btBusca->setAutoDefault(false);
     btLimparBusca->setAutoDefault(false);
+    btFiltros->setAutoDefault(false);
+    btFiltros->hide();
     busca->addWidget(edBusca, 1);
     busca->addWidget(btBusca);
     busca->addWidget(btLimparBusca);
+    busca->addWidget(btFiltros);
     pnBusca->hide();
     raiz->addWidget(pnBusca);
 
     gridDados = new platform::ui::TGradeDados(Lista, this);
     gridDados->setObjectName(QStringLiteral("gridDados"));
     raiz->addWidget(gridDados, 1);
+    pnSelecao = new QLabel(this);
+    pnSelecao->setObjectName(QStringLiteral("pnSelecao"));
+    pnSelecao->setContentsMargins(6, 2, 6, 2);
+    pnSelecao->hide();
+    raiz->addWidget(pnSelecao);
 
     auto* barra = new QWidget(this);
     auto* status = new QHBoxLayout(barra);
@@ -176,6 +240,64 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     status->addWidget(lbStatusRegistro);
     status->addWidget(lbStatusMensagem, 1);
     raiz->addWidget(barra);
+
+    // The floating filter panel, in front of the grid while open.
+    pnFiltros = new QFrame(this);
+    pnFiltros->setObjectName(QStringLiteral("pnFiltros"));
+    pnFiltros->setFrameShape(QFrame::StyledPanel);
+    pnFiltros->setAutoFillBackground(true);
+    auto* filtros = new QVBoxLayout(pnFiltros);
+    pnFiltrosDiretos = new QScrollArea(pnFiltros);
+    pnFiltrosDiretos->setObjectName(QStringLiteral("pnFiltrosDiretos"));
+    pnFiltrosDiretos->setFrameShape(QFrame::NoFrame);
+    pnFiltrosDiretos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fluxoFiltrosDiretos = new QWidget;
+    fluxoFiltrosDiretos->setObjectName(QStringLiteral("fluxoFiltrosDiretos"));
+    new QGridLayout(fluxoFiltrosDiretos);
+    pnFiltrosDiretos->setWidget(fluxoFiltrosDiretos);
+    pnFiltrosDiretos->hide();
+    filtros->addWidget(pnFiltrosDiretos);
+    lbCampo = new QLabel(QStringLiteral("Campo"), pnFiltros);
+    cbCampoFiltro = new QComboBox(pnFiltros);
+    cbCampoFiltro->setObjectName(QStringLiteral("cbCampoFiltro"));
+    lbValor = new QLabel(QStringLiteral("Valor"), pnFiltros);
+    edValorFiltro = new QLineEdit(pnFiltros);
+    edValorFiltro->setObjectName(QStringLiteral("edValorFiltro"));
+    lsFiltros = new QListWidget(pnFiltros);
+    lsFiltros->setObjectName(QStringLiteral("lsFiltros"));
+    lsFiltros->setMaximumHeight(90);
+    filtros->addWidget(lbCampo);
+    filtros->addWidget(cbCampoFiltro);
+    filtros->addWidget(lbValor);
+    filtros->addWidget(edValorFiltro);
+    filtros->addWidget(lsFiltros);
+    pnPeriodo = new QWidget(pnFiltros);
+    pnPeriodo->setObjectName(QStringLiteral("pnPeriodo"));
+    auto* periodo = new QHBoxLayout(pnPeriodo);
+    periodo->setContentsMargins(0, 0, 0, 0);
+    cbCampoPeriodo = new QComboBox(pnPeriodo);
+    cbCampoPeriodo->setObjectName(QStringLiteral("cbCampoPeriodo"));
+    edPeriodoInicio = new platform::ui::TEditorData(pnPeriodo);
+    edPeriodoInicio->setObjectName(QStringLiteral("edPeriodoInicio"));
+    edPeriodoFim = new platform::ui::TEditorData(pnPeriodo);
+    edPeriodoFim->setObjectName(QStringLiteral("edPeriodoFim"));
+    periodo->addWidget(new QLabel(QString::fromUtf8("Período"), pnPeriodo));
+    periodo->addWidget(cbCampoPeriodo);
+    periodo->addWidget(edPeriodoInicio);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), pnPeriodo));
+    periodo->addWidget(edPeriodoFim);
+    pnPeriodo->hide();
+    filtros->addWidget(pnPeriodo);
+    auto* acoes = new QHBoxLayout;
+    btLimparFiltros = new QPushButton(QStringLiteral("Limpar filtros"), pnFiltros);
+    btCancelarFiltros = new QPushButton(QStringLiteral("Cancelar"), pnFiltros);
+    btAplicarFiltros = new QPushButton(QStringLiteral("Aplicar"), pnFiltros);
+    for (QPushButton* b : {btLimparFiltros, btCancelarFiltros, btAplicarFiltros}) {
+        b->setAutoDefault(false);
+        acoes->addWidget(b);
+    }
+    filtros->addLayout(acoes);
+    pnFiltros->hide();
 
     // The backdrop over the list (black, alpha 72 of 255) and the host of a register tab.
     pnFundoCadastro = new QWidget(this);
@@ -190,6 +312,28 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     pnCadastro->setFrameShape(QFrame::NoFrame);
 
     connect(FecharTela, &QAction::triggered, this, [this] { close(); });
+    connect(cad_MarcarTudo, &QAction::triggered, this, [this] { btMarcarTudoClick(); });
+    connect(cad_Grupo, &QAction::triggered, this, [this] { cad_PainelExecute(); });
+    connect(cad_GrupoContrair, &QAction::triggered, this, [this] { cad_GrupoContrairClick(); });
+    connect(cad_GrupoExpandir, &QAction::triggered, this, [this] { cad_GrupoExpandirClick(); });
+    connect(gridDados, &platform::ui::TGradeDados::selecaoAlterada, this, [this](int n) {
+        pnSelecao->setText(n >= 1 ? QStringLiteral("%1 selecionados").arg(n) : QString());
+    });
+    connect(btFiltros, &QPushButton::clicked, this,
+            [this] { ExecutarComando([this] { AlternarFiltrosClick(); }); });
+    connect(btAplicarFiltros, &QPushButton::clicked, this,
+            [this] { ExecutarComando([this] { AplicarFiltrosClick(); }); });
+    connect(btLimparFiltros, &QPushButton::clicked, this,
+            [this] { ExecutarComando([this] { LimparFiltrosClick(); }); });
+    connect(btCancelarFiltros, &QPushButton::clicked, this, [this] { CancelarFiltrosClick(); });
+    connect(cbCampoFiltro, &QComboBox::currentIndexChanged, this, [this] { CampoFiltroChange(); });
+    connect(edValorFiltro, &QLineEdit::textEdited, this, [this] { ValorFiltroChange(); });
+    connect(lsFiltros, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int i = cbCampoFiltro->findData(item->data(Qt::UserRole));
+        if (i >= 0)
+            cbCampoFiltro->setCurrentIndex(i);
+        edValorFiltro->setFocus();
+    });
     connect(cad_ExpExcel, &QAction::triggered, this, [this] {
         Exportar(QStringLiteral("xlsx"), QStringLiteral("Pasta de trabalho do Excel|*.xlsx"));
     });
@@ -227,12 +371,14 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
                                       .arg(gridDados->Modelo()->LinhaDaPosicao(posicao) + 1)
                                       .arg(total));
             });
-    connect(btBusca, &QPushButton::clicked, this, [this] { AplicarBuscaClick(); });
+    connect(btBusca, &QPushButton::clicked, this,
+            [this] { ExecutarComando([this] { AplicarBuscaClick(); }); });
     connect(edBusca, &QLineEdit::returnPressed, this, [this] {
         if (btBusca->isEnabled() && !FCadastroExibido)
             btBusca->click();
     });
-    connect(btLimparBusca, &QPushButton::clicked, this, [this] { LimparBuscaClick(); });
+    connect(btLimparBusca, &QPushButton::clicked, this,
+            [this] { ExecutarComando([this] { LimparBuscaClick(); }); });
     ConfigurarExportacao(QString(), false);
 }
 
@@ -302,6 +448,132 @@ void TfrmBasicaManutencao::AplicarEstadoAcoes() {
     cad_ExpCSV->setEnabled(lista && FExportacaoPermitida);
     cad_ExpHTML->setEnabled(lista && FExportacaoPermitida);
     cad_ExpXML->setEnabled(lista && FExportacaoPermitida);
+    men_Exportar->menuAction()->setEnabled(lista && FExportacaoPermitida);
+    men_Manutencao->setEnabled(lista);
+    men_Utilitario->setEnabled(lista);
+    const bool multipla = gridDados->SelecaoMultipla();
+    cad_MarcarTudo->setEnabled(lista && multipla);
+    cad_Grupo->setEnabled(lista);
+    const bool painel = gridDados->PainelAgrupamentoVisivel();
+    cad_GrupoContrair->setEnabled(lista && painel);
+    cad_GrupoExpandir->setEnabled(lista && painel);
+}
+
+TfrmBasicaCadastroAba* TfrmBasicaManutencao::CadastroExibido() const {
+    return FCadastroExibido.data();
+}
+
+void TfrmBasicaManutencao::showEvent(QShowEvent* evento) {
+    TfrmBasico::showEvent(evento);
+    if (!FInicializada) {
+        FInicializada = true;
+        InicializarManutencao();
+    }
+}
+
+void TfrmBasicaManutencao::InicializarManutencao() {
+    // Without multiple selection "Marcar Tudo" is hidden, off and without its shortcut.
+    const bool multipla = gridDados->SelecaoMultipla();
+    pnSelecao->setVisible(multipla);
+    cad_MarcarTudo->setVisible(multipla);
+    cad_MarcarTudo->setShortcut(multipla ? QKeySequence(Qt::CTRL | Qt::Key_A) : QKeySequence());
+    AplicarEstadoAcoes();
+}
+
+void TfrmBasicaManutencao::DefinirSelecaoMultipla(bool Multipla) {
+    gridDados->DefinirSelecaoMultipla(Multipla);
+    InicializarManutencao();
+}
+
+void TfrmBasicaManutencao::btMarcarTudoClick() {
+    if (gridDados->SelecaoMultipla() && cad_MarcarTudo->isEnabled() && cad_MarcarTudo->isVisible())
+        gridDados->MarcarTudo();
+}
+
+void TfrmBasicaManutencao::cad_PainelExecute() {
+    gridDados->ExibirPainelAgrupamento(!gridDados->PainelAgrupamentoVisivel());
+    cad_Grupo->setChecked(gridDados->PainelAgrupamentoVisivel());
+    AplicarEstadoAcoes();
+}
+
+void TfrmBasicaManutencao::cad_GrupoContrairClick() {
+    gridDados->ContrairGrupos();
+}
+
+void TfrmBasicaManutencao::cad_GrupoExpandirClick() {
+    gridDados->ExpandirGrupos();
+}
+
+// ---- Batch loading ----
+
+void TfrmBasicaManutencao::ConfigurarCarregamentoPorLotes(const QString& CampoChave,
+                                                          std::function<bool()> ProximoLote,
+                                                          std::function<void()> CarregarRecorte) {
+    FCampoChaveLista = CampoChave;
+    FProximoLote = std::move(ProximoLote);
+    FCarregarRecorte = std::move(CarregarRecorte);
+    FRecorteCompleto = true;
+    FTemMaisRegistros = false;
+    gridDados->ConfigurarCarregamentoPorLotes([this] { CarregarProximoLote(); },
+                                              [this] { return CarregarRecorteCompleto(); });
+}
+
+void TfrmBasicaManutencao::DefinirSituacaoRecorte(bool Completo, bool TemMais) {
+    FRecorteCompleto = Completo;
+    FTemMaisRegistros = TemMais;
+}
+
+void TfrmBasicaManutencao::CarregarProximoLote() {
+    if (FCarregandoLista || !FTemMaisRegistros || !FProximoLote || !isVisible())
+        return;
+    FCarregandoLista = true;
+    const QVariant chave = FCampoChaveLista.isEmpty() || Lista.RecNo() < 0
+                               ? QVariant()
+                               : Lista.Value(FCampoChaveLista);
+    const int topo = gridDados->PrimeiraLinhaVisivel();
+    try {
+        FTemMaisRegistros = FProximoLote();
+        if (chave.isValid() && !chave.isNull())
+            Lista.Locate({FCampoChaveLista}, {chave});
+        ReaplicarBusca();
+        gridDados->DefinirPrimeiraLinhaVisivel(topo);
+        ExibirEstado(QStringLiteral("%1 registros exibidos").arg(Lista.RecordCount()));
+    } catch (const std::exception& e) {
+        ExibirEstado(QString::fromUtf8("Não foi possível carregar o próximo lote. ") +
+                     platform::db::ErrorText(e));
+    }
+    FCarregandoLista = false;
+}
+
+bool TfrmBasicaManutencao::CarregarRecorteCompleto() {
+    if (FRecorteCompleto || !FCarregarRecorte)
+        return true;
+    if (FCarregandoLista)
+        return false;
+    FCarregandoLista = true;
+    const QVariant chave = FCampoChaveLista.isEmpty() || Lista.RecNo() < 0
+                               ? QVariant()
+                               : Lista.Value(FCampoChaveLista);
+    bool ok = false;
+    try {
+        FCarregarRecorte();
+        FRecorteCompleto = true;
+        FTemMaisRegistros = false;
+        if (chave.isValid() && !chave.isNull())
+            Lista.Locate({FCampoChaveLista}, {chave});
+        ReaplicarBusca();
+        ExibirEstado(QStringLiteral("%1 registros exibidos").arg(Lista.RecordCount()));
+        ok = true;
+    } catch (const std::exception& e) {
+        ExibirEstado(QString::fromUtf8("Não foi possível carregar todos os registros. ") +
+                     platform::db::ErrorText(e));
+    }
+    FCarregandoLista = false;
+    return ok;
+}
+
+bool TfrmBasicaManutencao::GradeExigeRecorteCompleto() const {
+    return gridDados->Modelo()->Filtrado() || gridDados->Modelo()->Agrupado();
 }
 
 void TfrmBasicaManutencao::DefinirTituloJanela(const QString& Titulo) {
@@ -310,9 +582,456 @@ void TfrmBasicaManutencao::DefinirTituloJanela(const QString& Titulo) {
 
 void TfrmBasicaManutencao::ConfigurarBusca(const QString& Dica,
                                            const QVector<TCampoBusca>& Campos) {
+    ConfigurarBusca(Dica, Campos, true, true, {});
+}
+
+void TfrmBasicaManutencao::ConfigurarBusca(const QString& Dica, const QVector<TCampoBusca>& Campos,
+                                           bool FiltrarLocalmente, bool ExibirFiltros,
+                                           TConsultaFiltrosManutencao Consultar) {
+    if (FBusca)
+        Lista.SetFilter({});
     FBusca = std::make_unique<TBuscaDataset>(Campos);
+    FConsultarFiltros = std::move(Consultar);
+    FFiltrarLocalmente = FiltrarLocalmente;
+    FRascunho = FBusca->CopiarValores();
     edBusca->setPlaceholderText(Dica);
-    pnBusca->show();
+    cbCampoFiltro->clear();
+    for (int i = 0; i < Campos.size(); ++i)
+        if (!Campos.at(i).FiltroDireto())
+            cbCampoFiltro->addItem(Campos.at(i).Rotulo, i);
+    MontarFiltrosDiretos();
+    int iniciais = 0;
+    for (const TCampoBusca& c : Campos)
+        if (!c.ValorInicial.isEmpty())
+            ++iniciais;
+    AtualizarIndicadorFiltros(iniciais);
+    pnBusca->setVisible(!Campos.isEmpty());
+    btFiltros->setVisible(!Campos.isEmpty() && ExibirFiltros);
+}
+
+QWidget* TfrmBasicaManutencao::TFiltroDireto::Editor() const {
+    return edValor && !edValor->isHidden() ? static_cast<QWidget*>(edValor)
+                                           : static_cast<QWidget*>(cbValor);
+}
+
+QWidget* TfrmBasicaManutencao::EditorFiltroDireto(int Campo) const {
+    for (const TFiltroDireto& f : FFiltrosDiretos)
+        if (f.Indice == Campo)
+            return f.Editor();
+    return nullptr;
+}
+
+void TfrmBasicaManutencao::MontarFiltrosDiretos() {
+    for (TFiltroDireto& f : FFiltrosDiretos)
+        delete f.Quadro;
+    FFiltrosDiretos.clear();
+    auto* grade = static_cast<QGridLayout*>(fluxoFiltrosDiretos->layout());
+    int n = 0;
+    for (int i = 0; i < FBusca->Count(); ++i) {
+        const TCampoBusca campo = FBusca->Campo(i);
+        if (!campo.FiltroDireto())
+            continue;
+        TFiltroDireto f;
+        f.Indice = i;
+        f.Quadro = new QWidget(fluxoFiltrosDiretos);
+        f.Quadro->setFixedWidth(190);
+        auto* v = new QVBoxLayout(f.Quadro);
+        v->setContentsMargins(0, 0, 0, 0);
+        f.lbFiltro = new QLabel(campo.Rotulo, f.Quadro);
+        f.cbValor = new QComboBox(f.Quadro);
+        f.edValor = new QLineEdit(f.Quadro);
+        f.cbValor->setFixedWidth(184);
+        f.edValor->setFixedWidth(184);
+        v->addWidget(f.lbFiltro);
+        v->addWidget(f.cbValor);
+        v->addWidget(f.edValor);
+        f.edValor->setVisible(campo.TextoDireto);
+        f.cbValor->setVisible(!campo.TextoDireto);
+        f.lbFiltro->setBuddy(f.Editor());
+        f.Editor()->setToolTip(campo.Condicao());
+        grade->addWidget(f.Quadro, n / 2, n % 2);
+        ++n;
+        FFiltrosDiretos.push_back(f);
+    }
+    // Hooked after the vector stops growing: the handlers find their filter by field index.
+    for (TFiltroDireto& f : FFiltrosDiretos) {
+        const int indice = f.Indice;
+        connect(f.edValor, &QLineEdit::textEdited, this, [this, indice](const QString& texto) {
+            if (FAtualizandoFiltro || pnFiltros->isHidden())
+                return;
+            FRascunho[indice] = texto;
+        });
+        connect(f.cbValor, &QComboBox::currentIndexChanged, this, [this, indice] {
+            if (FAtualizandoFiltro || pnFiltros->isHidden())
+                return;
+            for (TFiltroDireto& g : FFiltrosDiretos)
+                if (g.Indice == indice)
+                    FiltroDiretoChange(g);
+        });
+    }
+    // Two frames per row; at most four rows are visible, a scroll bar beyond.
+    const int linhas = (n + 1) / 2;
+    const int alturaQuadro = 48;
+    fluxoFiltrosDiretos->setFixedSize(2 * 196 + 1, alturaQuadro * qMax(1, linhas));
+    const int barra = linhas > 4 ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    pnFiltrosDiretos->setFixedSize(2 * 196 + 1 + barra, alturaQuadro * qMin(4, qMax(1, linhas)));
+    pnFiltrosDiretos->setVisible(n > 0);
+    lbCampo->setText(n > 0 ? QStringLiteral("Mais filtros") : QStringLiteral("Campo"));
+    const bool outros = cbCampoFiltro->count() > 0;
+    for (QWidget* w : {static_cast<QWidget*>(lbCampo), static_cast<QWidget*>(cbCampoFiltro),
+                       static_cast<QWidget*>(lbValor), static_cast<QWidget*>(edValorFiltro),
+                       static_cast<QWidget*>(lsFiltros)})
+        w->setVisible(outros || n == 0);
+}
+
+TfrmBasicaManutencao::TFiltroDireto* TfrmBasicaManutencao::FiltroDiretoDoCampo(
+    const QString& Nome) {
+    for (TFiltroDireto& f : FFiltrosDiretos)
+        if (FBusca->Campo(f.Indice).Nome.compare(Nome, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+void TfrmBasicaManutencao::CarregarOpcoes(TFiltroDireto& Filtro) {
+    const TCampoBusca campo = FBusca->Campo(Filtro.Indice);
+    const QString pendente = FRascunho.value(Filtro.Indice);
+    FAtualizandoFiltro = true;
+    struct Restaurar {
+        bool& b;
+        ~Restaurar() { b = false; }
+    } restaurar{FAtualizandoFiltro};
+    if (campo.TextoDireto) {
+        Filtro.edValor->setText(pendente);
+        return;
+    }
+    int pai = 0;
+    if (!campo.Dependencia.isEmpty()) {
+        if (TFiltroDireto* f = FiltroDiretoDoCampo(campo.Dependencia))
+            pai = FRascunho.value(f->Indice).toInt();
+    }
+    if (!Filtro.OpcoesCarregadas || Filtro.DependenciaCarregada != pai) {
+        QVector<QPair<int, QString>> buscadas;
+        if (campo.Opcoes && (campo.Dependencia.isEmpty() || pai > 0))
+            buscadas = campo.Opcoes(pai);
+        Filtro.cbValor->clear();
+        Filtro.cbValor->addItem(QStringLiteral("Todos"), QString());
+        if (campo.Situacao) {
+            Filtro.cbValor->addItem(QStringLiteral("Sim"), QStringLiteral("S"));
+            Filtro.cbValor->addItem(QString::fromUtf8("Não"), QStringLiteral("N"));
+        } else if (!campo.OpcoesFixas.isEmpty()) {
+            for (const auto& o : campo.OpcoesFixas)
+                Filtro.cbValor->addItem(o.second, o.first);
+        } else {
+            for (const auto& o : buscadas)
+                Filtro.cbValor->addItem(o.second, QString::number(o.first));
+        }
+        Filtro.OpcoesCarregadas = true;
+        Filtro.DependenciaCarregada = pai;
+    }
+    Filtro.cbValor->setEnabled(campo.Dependencia.isEmpty() || pai >= 1);
+    int i = Filtro.cbValor->findData(pendente);
+    if (i < 0) {
+        if (!campo.Dependencia.isEmpty()) {
+            FRascunho[Filtro.Indice] = QString();
+            i = 0;
+        } else {
+            Filtro.cbValor->addItem(pendente + QString::fromUtf8(" (indisponível)"), pendente);
+            i = Filtro.cbValor->count() - 1;
+        }
+    }
+    Filtro.cbValor->setCurrentIndex(i);
+}
+
+void TfrmBasicaManutencao::FiltroDiretoChange(TFiltroDireto& Filtro) {
+    const QString anterior = FRascunho.value(Filtro.Indice);
+    FRascunho[Filtro.Indice] = Filtro.cbValor->currentData().toString();
+    const QString nome = FBusca->Campo(Filtro.Indice).Nome;
+    try {
+        for (TFiltroDireto& f : FFiltrosDiretos)
+            if (FBusca->Campo(f.Indice).Dependencia.compare(nome, Qt::CaseInsensitive) == 0)
+                CarregarOpcoes(f);
+    } catch (const std::exception& e) {
+        FRascunho[Filtro.Indice] = anterior;
+        FAtualizandoFiltro = true;
+        Filtro.cbValor->setCurrentIndex(qMax(0, Filtro.cbValor->findData(anterior)));
+        FAtualizandoFiltro = false;
+        TMensagemControl::ShowAviso(QStringLiteral("Filtros"), platform::db::ErrorText(e));
+    }
+}
+
+void TfrmBasicaManutencao::InvalidarOpcoesFiltros() {
+    for (TFiltroDireto& f : FFiltrosDiretos)
+        f.OpcoesCarregadas = false;
+}
+
+void TfrmBasicaManutencao::CampoFiltroChange() {
+    const int campo = cbCampoFiltro->currentData().toInt();
+    if (!FBusca || cbCampoFiltro->currentIndex() < 0)
+        return;
+    lbValor->setText(FBusca->Campo(campo).Condicao());
+    FAtualizandoFiltro = true;
+    edValorFiltro->setText(FRascunho.value(campo));
+    FAtualizandoFiltro = false;
+}
+
+void TfrmBasicaManutencao::ValorFiltroChange() {
+    if (FAtualizandoFiltro || !FBusca || cbCampoFiltro->currentIndex() < 0)
+        return;
+    FRascunho[cbCampoFiltro->currentData().toInt()] = edValorFiltro->text();
+    AtualizarListaFiltros();
+}
+
+void TfrmBasicaManutencao::AtualizarListaFiltros() {
+    lsFiltros->clear();
+    if (!FBusca)
+        return;
+    for (int i = 0; i < FBusca->Count(); ++i) {
+        const TCampoBusca c = FBusca->Campo(i);
+        if (c.FiltroDireto() || FRascunho.value(i).trimmed().isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(c.Rotulo + QStringLiteral(": ") + FRascunho.value(i));
+        item->setData(Qt::UserRole, i);
+        lsFiltros->addItem(item);
+    }
+}
+
+void TfrmBasicaManutencao::PosicionarFiltros() {
+    pnFiltros->adjustSize();
+    const QPoint abaixo = btFiltros->mapTo(this, QPoint(btFiltros->width(), btFiltros->height()));
+    const int x = qMax(0, abaixo.x() - pnFiltros->width());
+    pnFiltros->move(x, abaixo.y());
+}
+
+void TfrmBasicaManutencao::AlternarFiltrosClick() {
+    if (!FBusca)
+        return;
+    if (!pnFiltros->isHidden()) {
+        CancelarFiltrosClick();
+        return;
+    }
+    ExibirPeriodoAplicado();
+    FRascunho = FBusca->CopiarValores();
+    try {
+        for (TFiltroDireto& f : FFiltrosDiretos)
+            CarregarOpcoes(f);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Filtros"), platform::db::ErrorText(e));
+        return;
+    }
+    if (cbCampoFiltro->count() > 0) {
+        cbCampoFiltro->setCurrentIndex(0);
+        CampoFiltroChange();
+    }
+    AtualizarListaFiltros();
+    PosicionarFiltros();
+    pnFiltros->show();
+    pnFiltros->raise();
+    if (!FFiltrosDiretos.empty())
+        FFiltrosDiretos.front().Editor()->setFocus();
+    else
+        cbCampoFiltro->setFocus();
+}
+
+void TfrmBasicaManutencao::CancelarFiltrosClick() {
+    pnFiltros->hide();
+    btFiltros->setFocus();
+}
+
+void TfrmBasicaManutencao::LimparFiltrosClick() {
+    if (!FBusca)
+        return;
+    for (QString& v : FRascunho)
+        v.clear();
+    FAtualizandoFiltro = true;
+    for (TFiltroDireto& f : FFiltrosDiretos) {
+        const TCampoBusca c = FBusca->Campo(f.Indice);
+        f.edValor->clear();
+        f.cbValor->setCurrentIndex(f.cbValor->count() > 0 ? 0 : -1);
+        if (!c.Dependencia.isEmpty())
+            f.cbValor->setEnabled(false);
+    }
+    if (FEditorPeriodoInicio)
+        FEditorPeriodoInicio->Limpar();
+    if (FEditorPeriodoFim)
+        FEditorPeriodoFim->Limpar();
+    if (FSeletorCampoPeriodo)
+        FSeletorCampoPeriodo->setCurrentIndex(FIndicePeriodoInicial);
+    FAtualizandoFiltro = false;
+    CampoFiltroChange();
+    AtualizarListaFiltros();
+}
+
+void TfrmBasicaManutencao::AplicarFiltrosClick() {
+    if (!FBusca)
+        return;
+    int invalido = -1;
+    int total = 0;
+    if (!FBusca->ValidarValores(FRascunho, invalido, total)) {
+        if (QWidget* editor = EditorFiltroDireto(invalido)) {
+            editor->setFocus();
+        } else {
+            const int i = cbCampoFiltro->findData(invalido);
+            if (i >= 0)
+                cbCampoFiltro->setCurrentIndex(i);
+            edValorFiltro->setFocus();
+        }
+        TMensagemControl::ShowAviso(QString::fromUtf8("Filtro inválido"),
+                                    QString::fromUtf8("Confira o valor informado no campo \"%1\".")
+                                        .arg(FBusca->Campo(invalido).Rotulo));
+        return;
+    }
+    // The period is checked before the query runs, so that a refused period leaves the list
+    // as it was.
+    try {
+        QDate inicio, fim;
+        int indice = 0;
+        LerPeriodoEditores(inicio, fim, indice);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Filtros"), platform::db::ErrorText(e));
+        return;
+    }
+    if (FConsultarFiltros) {
+        try {
+            FConsultarFiltros(FBusca->Texto(), FRascunho);
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowAviso(QStringLiteral("Busca"),
+                                        QString::fromUtf8("A lista mantém o resultado anterior. ") +
+                                            platform::db::ErrorText(e));
+            return;
+        }
+    }
+    try {
+        AplicarPeriodo();
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Filtros"), platform::db::ErrorText(e));
+        return;
+    }
+    FBusca->ConfirmarValores(FRascunho);
+    AtualizarIndicadorFiltros(total);
+    pnFiltros->hide();
+    if (!FConsultarFiltros)
+        ReaplicarBusca();
+}
+
+int TfrmBasicaManutencao::ValoresAplicados() const {
+    int n = 0;
+    if (FBusca)
+        for (const QString& v : FBusca->CopiarValores())
+            if (!v.trimmed().isEmpty())
+                ++n;
+    return n;
+}
+
+void TfrmBasicaManutencao::AtualizarIndicadorFiltros(int Valores) {
+    const bool periodo = FPeriodoAplicadoInicio.isValid() && FPeriodoAplicadoFim.isValid();
+    btFiltros->setText(TextoBotaoFiltros(Valores, periodo));
+    QStringList linhas{QStringLiteral("Abrir filtros")};
+    if (periodo)
+        linhas << QString::fromUtf8("Período: %1 a %2")
+                      .arg(FPeriodoAplicadoInicio.toString(QStringLiteral("dd/MM/yyyy")),
+                           FPeriodoAplicadoFim.toString(QStringLiteral("dd/MM/yyyy")));
+    if (FBusca) {
+        const QStringList valores = FBusca->CopiarValores();
+        for (int i = 0; i < FBusca->Count(); ++i) {
+            const QString v = valores.value(i);
+            if (v.trimmed().isEmpty())
+                continue;
+            const TCampoBusca c = FBusca->Campo(i);
+            QString texto = v;
+            if (c.Situacao) {
+                texto = v == QLatin1String("S") ? QStringLiteral("Sim") : QString::fromUtf8("Não");
+            } else if (c.FiltroDireto() && !c.TextoDireto) {
+                for (const TFiltroDireto& f : FFiltrosDiretos)
+                    if (f.Indice == i) {
+                        const int k = f.cbValor->findData(v);
+                        if (k >= 0)
+                            texto = f.cbValor->itemText(k);
+                    }
+            }
+            linhas << c.Rotulo + QStringLiteral(": ") + texto;
+        }
+    }
+    // The short hint (the lines) and the long one, as "short|long".
+    const QString curta =
+        linhas.join(QLatin1Char('\n')).replace(QLatin1Char('|'), QLatin1Char('/'));
+    btFiltros->setToolTip(curta);
+    btFiltros->setStatusTip(
+        QStringLiteral("Abre o painel para revisar ou alterar os critérios da consulta."));
+    btFiltros->setWhatsThis(curta +
+                            QStringLiteral("|Abre o painel para revisar ou alterar os critérios da "
+                                           "consulta."));
+}
+
+// ---- Period ----
+
+void TfrmBasicaManutencao::ConfigurarPeriodo(platform::ui::TEditorData* EdInicio,
+                                             platform::ui::TEditorData* EdFim, const QDate& Inicio,
+                                             const QDate& Fim, QComboBox* Seletor,
+                                             const QStringList& Campos, int CampoInicial,
+                                             TConsultaPeriodoManutencao Consultar) {
+    FEditorPeriodoInicio = EdInicio;
+    FEditorPeriodoFim = EdFim;
+    FSeletorCampoPeriodo = Seletor;
+    FCamposPeriodo = Campos;
+    FIndicePeriodo = CampoInicial;
+    FIndicePeriodoInicial = CampoInicial;
+    FConsultarPeriodo = std::move(Consultar);
+    if (EdInicio == edPeriodoInicio || EdFim == edPeriodoFim)
+        pnPeriodo->show();
+    cbCampoPeriodo->setVisible(Seletor == cbCampoPeriodo);
+    IndicarPeriodoAplicado(Inicio, Fim);
+    ExibirPeriodoAplicado();
+}
+
+void TfrmBasicaManutencao::IndicarPeriodoAplicado(const QDate& Inicio, const QDate& Fim) {
+    FPeriodoAplicadoInicio = Inicio;
+    FPeriodoAplicadoFim = Fim;
+    AtualizarIndicadorFiltros(ValoresAplicados());
+}
+
+void TfrmBasicaManutencao::ExibirPeriodoAplicado() {
+    if (!FEditorPeriodoInicio || !FEditorPeriodoFim)
+        return;
+    if (FSeletorCampoPeriodo)
+        FSeletorCampoPeriodo->setCurrentIndex(FIndicePeriodo);
+    FEditorPeriodoInicio->DefinirData(FPeriodoAplicadoInicio);
+    FEditorPeriodoFim->DefinirData(FPeriodoAplicadoFim);
+}
+
+void TfrmBasicaManutencao::LerPeriodoEditores(QDate& Inicio, QDate& Fim, int& Indice) const {
+    Inicio = FEditorPeriodoInicio ? FEditorPeriodoInicio->Data() : QDate();
+    Fim = FEditorPeriodoFim ? FEditorPeriodoFim->Data() : QDate();
+    Indice = FSeletorCampoPeriodo ? FSeletorCampoPeriodo->currentIndex() : FIndicePeriodo;
+    if (FCamposPeriodo.value(Indice).isEmpty())
+        Inicio = Fim = QDate();
+    if (Inicio.isValid() != Fim.isValid() || (Inicio.isValid() && Inicio > Fim))
+        throw std::invalid_argument("Informe as duas datas em ordem crescente.");
+}
+
+void TfrmBasicaManutencao::AplicarPeriodo() {
+    if (!FEditorPeriodoInicio || !FEditorPeriodoFim)
+        return;
+    QDate inicio, fim;
+    int indice = 0;
+    LerPeriodoEditores(inicio, fim, indice);
+    if (FConsultarPeriodo)
+        FConsultarPeriodo(inicio, fim);
+    FIndicePeriodo = indice;
+    IndicarPeriodoAplicado(inicio, fim);
+}
+
+bool TfrmBasicaManutencao::RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const {
+    if (!FPeriodoAplicadoInicio.isValid() || FIndicePeriodo < 0 ||
+        FIndicePeriodo >= FCamposPeriodo.size() || FCamposPeriodo.at(FIndicePeriodo).isEmpty())
+        return true;
+    const QVariant valor = Linha.Value(FCamposPeriodo.at(FIndicePeriodo));
+    if (valor.isNull())
+        return false;
+    const QDateTime d =
+        valor.typeId() == QMetaType::QDate ? valor.toDate().startOfDay() : valor.toDateTime();
+    // The end day counts whole.
+    return d >= FPeriodoAplicadoInicio.startOfDay() &&
+           d < FPeriodoAplicadoFim.addDays(1).startOfDay();
 }
 
 void TfrmBasicaManutencao::ConfigurarExportacao(const QString& Titulo, bool Permitida) {
@@ -324,22 +1043,38 @@ void TfrmBasicaManutencao::ConfigurarExportacao(const QString& Titulo, bool Perm
 void TfrmBasicaManutencao::AplicarBuscaClick() {
     if (!FBusca)
         return;
-    FBusca->DefinirTexto(edBusca->text());
-    ReaplicarBusca();
+    const QString texto = edBusca->text().trimmed();
+    if (FConsultarFiltros) {
+        try {
+            FConsultarFiltros(texto, FBusca->CopiarValores());
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowAviso(QStringLiteral("Busca"),
+                                        QString::fromUtf8("A lista mantém o resultado anterior. ") +
+                                            platform::db::ErrorText(e));
+            return;
+        }
+    }
+    FBusca->DefinirTexto(texto);
+    if (!FConsultarFiltros)
+        ReaplicarBusca();
 }
 
 void TfrmBasicaManutencao::LimparBuscaClick() {
     edBusca->clear();
-    if (FBusca)
-        FBusca->DefinirTexto(QString());
     gridDados->Modelo()->LimparFiltros();
-    ReaplicarBusca();
+    ExibirPeriodoAplicado();
+    AplicarBuscaClick();
+    edBusca->setFocus();
 }
 
 void TfrmBasicaManutencao::ReaplicarBusca() {
-    if (FBusca && Lista.FieldCount() > 0) {
+    // Locally filtered lists test every row against the search and the period.
+    if (FFiltrarLocalmente && (FBusca || FEditorPeriodoInicio) && Lista.FieldCount() > 0) {
         Lista.SetFilter([this](const platform::db::MemoryRow& linha) {
-            return FBusca->Aceita([&linha](const QString& campo) { return linha.Value(campo); });
+            if (FBusca &&
+                !FBusca->Aceita([&linha](const QString& campo) { return linha.Value(campo); }))
+                return false;
+            return RegistroNoPeriodo(linha);
         });
         Lista.SetFiltered(true);
         if (Lista.Active())
@@ -361,9 +1096,11 @@ void TfrmBasicaManutencao::MostrarCadastro(IEditorCadastro* Editor, std::functio
         aba->ConfigurarAcoes(std::move(Salvar), std::move(Cancelar));
         FCadastroExibido = aba;
         FFocoLista = focusWidget();
+        pnFiltros->hide();
         gridDados->setEnabled(false);
         pnBusca->setEnabled(false);
         BarraFerramenta->setEnabled(false);
+        MainMenu->setEnabled(false);
         AplicarEstadoAcoes();
         aba->setParent(nullptr);
         aba->setWindowFlags(Qt::Widget);
@@ -400,6 +1137,7 @@ void TfrmBasicaManutencao::MostrarLista() {
     gridDados->setEnabled(true);
     pnBusca->setEnabled(true);
     BarraFerramenta->setEnabled(true);
+    MainMenu->setEnabled(true);
     AplicarEstadoAcoes();
     if (FFocoLista && FFocoLista->isEnabled())
         FFocoLista->setFocus();
@@ -502,6 +1240,12 @@ bool TfrmBasicaManutencao::ExportarPara(const QString& Extensao, const QString& 
     }
     const TIdEspera espera = TMensagemControl::IniciarEspera(
         QString::fromUtf8("Preparando os registros para exportação..."), 0, 1, false);
+    // A list loaded in batches is exported whole; the load reports its own failure.
+    if (!CarregarRecorteCompleto()) {
+        TMensagemControl::ConcluirEspera(espera);
+        return false;
+    }
+    gridDados->ExpandirGrupos();
     try {
         TMensagemControl::AtualizarEtapa(espera, QStringLiteral("Gerando arquivo"),
                                          QString::fromUtf8("Exportando registros da listagem..."),

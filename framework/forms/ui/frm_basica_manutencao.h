@@ -5,21 +5,30 @@
 #include "framework/session/core/usuario_direitos.h"
 #include "platform/db/memory_table.h"
 
+#include <QDate>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QToolBar;
 
 namespace platform::ui {
+class TEditorData;
 class TGradeDados;
-}
+}  // namespace platform::ui
 
 namespace framework {
 
@@ -43,6 +52,13 @@ bool PodeAbrirNovaAba(const QMetaObject& Classe, QWidget*& Aberta,
 // The same, bringing the chosen open tab to the front.
 bool PodeAbrirNovaAbaFocando(const QMetaObject& Classe,
                              const std::function<bool(QWidget*)>& Corresponde = {});
+
+// The period callback of a list that reloads its rows for a period (both dates invalid: none).
+using TConsultaPeriodoManutencao = std::function<void(const QDate& Inicio, const QDate& Fim)>;
+// The query callback of a list that reloads its rows for the free text and the panel's values
+// (one per search field); an exception keeps the previous result.
+using TConsultaFiltrosManutencao =
+    std::function<void(const QString& Texto, const QStringList& Valores)>;
 
 // The base of every list window: a grid over the memory table Lista with a search box, a
 // toolbar (New/Edit/Delete/Refresh/Export/Close), a status bar, and a register tab shown
@@ -94,8 +110,33 @@ public:
     QLineEdit* edBusca = nullptr;
     QPushButton* btBusca = nullptr;
     QPushButton* btLimparBusca = nullptr;
+    QPushButton* btFiltros = nullptr;
     QLabel* lbStatusRegistro = nullptr;
     QLabel* lbStatusMensagem = nullptr;
+    QLabel* pnSelecao = nullptr;
+    QMenuBar* MainMenu = nullptr;
+    QMenu* men_Manutencao = nullptr;
+    QMenu* men_Utilitario = nullptr;
+    QMenu* men_Exportar = nullptr;
+
+    // The floating filter panel: direct filters (two per row), the field/value editor with
+    // the list of pending values, the optional period and the action buttons.
+    QFrame* pnFiltros = nullptr;
+    QScrollArea* pnFiltrosDiretos = nullptr;
+    QWidget* fluxoFiltrosDiretos = nullptr;
+    QLabel* lbCampo = nullptr;
+    QLabel* lbValor = nullptr;
+    QComboBox* cbCampoFiltro = nullptr;
+    QLineEdit* edValorFiltro = nullptr;
+    QListWidget* lsFiltros = nullptr;
+    QWidget* pnPeriodo = nullptr;
+    // Period editors a list may pass to ConfigurarPeriodo (shown only once it is configured).
+    QComboBox* cbCampoPeriodo = nullptr;
+    platform::ui::TEditorData* edPeriodoInicio = nullptr;
+    platform::ui::TEditorData* edPeriodoFim = nullptr;
+    QPushButton* btLimparFiltros = nullptr;
+    QPushButton* btCancelarFiltros = nullptr;
+    QPushButton* btAplicarFiltros = nullptr;
     QWidget* pnFundoCadastro = nullptr;
     QScrollArea* pnCadastro = nullptr;
     QAction* cad_Novo = nullptr;
@@ -107,6 +148,10 @@ public:
     QAction* cad_ExpCSV = nullptr;
     QAction* cad_ExpHTML = nullptr;
     QAction* cad_ExpXML = nullptr;
+    QAction* cad_MarcarTudo = nullptr;
+    QAction* cad_Grupo = nullptr;
+    QAction* cad_GrupoContrair = nullptr;
+    QAction* cad_GrupoExpandir = nullptr;
 
     void AdotarControleCadastro(std::unique_ptr<IControleCadastro> Controle);
     bool TemControleCadastro() const { return bool(FControleCadastro); }
@@ -114,7 +159,57 @@ public:
     void ConfigurarComportamentoCadastro(std::function<bool()> Consulta,
                                          std::function<QString()> Orientacao);
     void ConfigurarPermissoesCadastro(TPermissoesCadastroSimples Permissoes);
-    TfrmBasicaCadastroAba* CadastroExibido() const { return FCadastroExibido; }
+    TfrmBasicaCadastroAba* CadastroExibido() const;
+
+    // Grid: several rows may be selected (pnSelecao shows the count, "Marcar Tudo" is on).
+    void DefinirSelecaoMultipla(bool Multipla);
+    void btMarcarTudoClick();
+    // "Agrupar": shows or hides the group-by panel; "Contrair grupo"/"Expandir grupos" are on
+    // only while it is shown.
+    void cad_PainelExecute();
+    void cad_GrupoContrairClick();
+    void cad_GrupoExpandirClick();
+
+    // Search and filters. FiltrarLocalmente: the list's rows are filtered here; otherwise
+    // Consultar reloads them. ExibirFiltros: the "Filtros" button opens the panel.
+    void ConfigurarBusca(const QString& Dica, const QVector<TCampoBusca>& Campos,
+                         bool FiltrarLocalmente, bool ExibirFiltros,
+                         TConsultaFiltrosManutencao Consultar);
+    // The period: the editors and the selector of the date field (Campos: the field of each
+    // item; an empty name means no period), the period in force and its callback.
+    void ConfigurarPeriodo(platform::ui::TEditorData* EdInicio, platform::ui::TEditorData* EdFim,
+                           const QDate& Inicio, const QDate& Fim, QComboBox* Seletor,
+                           const QStringList& Campos, int CampoInicial,
+                           TConsultaPeriodoManutencao Consultar);
+    // Records the period in force and refreshes the filter indicator.
+    void IndicarPeriodoAplicado(const QDate& Inicio, const QDate& Fim);
+    QDate PeriodoAplicadoInicio() const { return FPeriodoAplicadoInicio; }
+    QDate PeriodoAplicadoFim() const { return FPeriodoAplicadoFim; }
+    int IndicePeriodo() const { return FIndicePeriodo; }
+    // The direct filters reload their options when the panel next opens.
+    void InvalidarOpcoesFiltros();
+    TBuscaDataset* Busca() const { return FBusca.get(); }
+    // The pending values of the open panel, one per search field.
+    QStringList Rascunho() const { return FRascunho; }
+    // The editor of a direct filter (a text box or a drop-down), by field index; null when
+    // the field is not a direct filter.
+    QWidget* EditorFiltroDireto(int Campo) const;
+
+    // Batch loading of a large list: ProximoLote loads the next batch and answers whether
+    // more rows exist; CarregarRecorte loads the complete list. The key field keeps the
+    // position across loads.
+    void ConfigurarCarregamentoPorLotes(const QString& CampoChave,
+                                        std::function<bool()> ProximoLote,
+                                        std::function<void()> CarregarRecorte);
+    void DefinirSituacaoRecorte(bool Completo, bool TemMais);
+    bool RecorteCompleto() const { return FRecorteCompleto; }
+    bool TemMaisRegistros() const { return FTemMaisRegistros; }
+    // Loads the complete list when only a slice is loaded; false when that failed (the
+    // status bar tells why).
+    bool CarregarRecorteCompleto();
+    // Whether the grid's state needs the complete list: a filter of the filter row or a
+    // grouped column.
+    bool GradeExigeRecorteCompleto() const;
 
     virtual bool PodeFechar() const;
     virtual QString OrientacaoFechamento() const;
@@ -142,7 +237,19 @@ public:
 
 protected:
     virtual void AplicarBuscaClick();
+    virtual void AlternarFiltrosClick();
+    virtual void LimparFiltrosClick();
+    virtual void AplicarFiltrosClick();
+    // Copies the applied period into the period editors.
+    virtual void ExibirPeriodoAplicado();
+    // Reads, checks and applies the period editors; std::invalid_argument "Informe as duas
+    // datas em ordem crescente." for one date alone or the start after the end.
+    virtual void AplicarPeriodo();
+    // The period part of the local row test.
+    virtual bool RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const;
     virtual void LimparBuscaClick();
+    void CancelarFiltrosClick();
+    void showEvent(QShowEvent* evento) override;
     // Asks the file name of an export; false when cancelled.
     virtual bool ExecutarDialogoExportacao(const QString& Extensao, const QString& Filtro,
                                            QString& Arquivo);
@@ -152,6 +259,30 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
+    struct TFiltroDireto {
+        int Indice = -1;
+        QWidget* Quadro = nullptr;
+        QLabel* lbFiltro = nullptr;
+        QComboBox* cbValor = nullptr;
+        QLineEdit* edValor = nullptr;
+        bool OpcoesCarregadas = false;
+        int DependenciaCarregada = 0;
+        QWidget* Editor() const;
+    };
+    void InicializarManutencao();
+    void CarregarProximoLote();
+    void MontarFiltrosDiretos();
+    void CarregarOpcoes(TFiltroDireto& Filtro);
+    TFiltroDireto* FiltroDiretoDoCampo(const QString& Nome);
+    void CampoFiltroChange();
+    void ValorFiltroChange();
+    void AtualizarListaFiltros();
+    void FiltroDiretoChange(TFiltroDireto& Filtro);
+    void AtualizarIndicadorFiltros(int Valores);
+    int ValoresAplicados() const;
+    // The period of the editors after the checks of AplicarPeriodo (raises the same error).
+    void LerPeriodoEditores(QDate& Inicio, QDate& Fim, int& Indice) const;
+    void PosicionarFiltros();
     void AplicarEstadoAcoes();
     void PosicionarCadastro();
     void Exportar(const QString& Extensao, const QString& Filtro);
@@ -168,6 +299,29 @@ private:
     bool FPodeIncluir = true;
     bool FPodeEditar = true;
     bool FPodeExcluir = true;
+
+    bool FFiltrarLocalmente = true;
+    TConsultaFiltrosManutencao FConsultarFiltros;
+    QStringList FRascunho;
+    std::vector<TFiltroDireto> FFiltrosDiretos;
+    bool FAtualizandoFiltro = false;
+    QDate FPeriodoAplicadoInicio;
+    QDate FPeriodoAplicadoFim;
+    QPointer<platform::ui::TEditorData> FEditorPeriodoInicio;
+    QPointer<platform::ui::TEditorData> FEditorPeriodoFim;
+    QPointer<QComboBox> FSeletorCampoPeriodo;
+    QStringList FCamposPeriodo;
+    int FIndicePeriodo = 0;
+    int FIndicePeriodoInicial = 0;
+    TConsultaPeriodoManutencao FConsultarPeriodo;
+    bool FInicializada = false;
+
+    std::function<bool()> FProximoLote;
+    std::function<void()> FCarregarRecorte;
+    QString FCampoChaveLista;
+    bool FTemMaisRegistros = false;
+    bool FRecorteCompleto = true;
+    bool FCarregandoLista = false;
 };
 
 inline const QString kOrientacaoFechamentoPadrao =

@@ -375,8 +375,9 @@ TEST_F(MensagemControlTest, SupportCopyPutsTheHeaderFirstAndRedacts) {
 TEST_F(MensagemControlTest, NestedWaitsShowTheNewestAndReturnToThePrevious) {
     const TIdEspera a = S::IniciarEspera("Lendo A", 1, 10, true);
     const TIdEspera b = S::IniciarEsperaCancelavel("Lendo B", 0, 0, false);
-    EXPECT_EQ(a, 1u);
-    EXPECT_EQ(b, 2u);
+    // Identifiers are never 0 and count up within the program's life.
+    EXPECT_NE(a, 0u);
+    EXPECT_EQ(b, a + 1);
     EXPECT_EQ(janelas_->EsperasExibidas.last().Mensagem, "Lendo B");
     EXPECT_TRUE(janelas_->EsperasExibidas.last().Cancelavel);
     S::AtualizarEspera(a, "Lendo A2", 2, 10);  // not the shown one: no display

@@ -67,8 +67,11 @@ QMdiSubWindow* TfrmPrincipalAbas::AdicionarAba(QWidget* janela) {
     janela->setAttribute(Qt::WA_DeleteOnClose);
     aba->showMaximized();
     mdiAbas->setActiveSubWindow(aba);
+    AoAdicionarAba(aba, janela);
     return aba;
 }
+
+void TfrmPrincipalAbas::AoAdicionarAba(QMdiSubWindow* /*aba*/, QWidget* /*janela*/) {}
 
 void TfrmPrincipalAbas::ExibirSessao(const QString& usuario, const QString& banco) {
     statusBar()->showMessage(

@@ -33,12 +33,16 @@ public:
     // closes.
     QMdiSubWindow* AdicionarAba(QWidget* janela);
     // The status bar's session line: the user and the database.
-    void ExibirSessao(const QString& usuario, const QString& banco);
+    virtual void ExibirSessao(const QString& usuario, const QString& banco);
     // Brings the tab of the window to the front.
     void AtivarAba(QWidget* janela);
 
     // The class name of a window without its namespace.
     static QString NomeClasse(const QObject* janela);
+
+protected:
+    // Runs after a window was added as a tab and shown.
+    virtual void AoAdicionarAba(QMdiSubWindow* aba, QWidget* janela);
 
 private:
     TNumeracaoAbas FNumeracao;

@@ -89,7 +89,8 @@ bool ExecutarProgramaPrincipal(QApplication& app, TProgramaPrincipal& programa) 
     etapas.IniciarSessaoMensagens = [] { IniciarSessaoMensagens(UsuarioSessao().Nome()); };
     etapas.CriarModulos = programa.CriarModulosSessao;
     etapas.CriarModulos.push_back([&] {
-        modulos.Principal = std::make_unique<TfrmPrincipalAbas>();
+        modulos.Principal = programa.CriarPrincipal ? programa.CriarPrincipal()
+                                                    : std::make_unique<TfrmPrincipalAbas>();
         modulos.Principal->ExibirSessao(UsuarioSessao().Nome(),
                                         config.AcessoBanco().StringConexao());
     });

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QApplication;
@@ -33,6 +34,10 @@ struct TProgramaPrincipal {
     std::function<void(TfrmSplash&)> AoExibirEtapa;
     std::function<void(TfrmEntrarSistema&)> AoExibirEntrada;
     std::function<void(TfrmPrincipalAbas&)> AoExibirPrincipal;
+
+    // Creates the program's main window after the login (its own start-up checks run
+    // here); the bare tab host when empty.
+    std::function<std::unique_ptr<TfrmPrincipalAbas>()> CriarPrincipal;
 };
 
 // The program from the pilot switch to the exit steps: the splash with its six steps

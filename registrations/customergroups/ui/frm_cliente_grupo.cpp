@@ -66,7 +66,7 @@ void TfrmClienteGrupoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
                                           bool PodeExportar) {
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
-    auto repositorio = std::make_shared<TRepositorioClienteGrupoTipado>(*Conexao);
+    auto repositorio = CriarRepositorio(*Conexao);
     auto controle = std::make_unique<framework::TControleCadastroTipado<TDadosClienteGrupo>>(
         *this, Lista, repositorio, PodeExportar, false,
         [this](const TDadosClienteGrupo& registro) -> IEditorCadastro* {
@@ -85,6 +85,11 @@ void TfrmClienteGrupoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
             [c] { c->AtualizarAcoes(); });
     AdotarControleCadastro(std::move(controle));
     c->Iniciar();
+}
+
+std::shared_ptr<TRepositorioClienteGrupoTipado> TfrmClienteGrupoManutencaoAba::CriarRepositorio(
+    platform::db::Connection& Conexao) {
+    return std::make_shared<TRepositorioClienteGrupoTipado>(Conexao);
 }
 
 TfrmClienteGrupoManutencaoAba* TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {

@@ -15,6 +15,8 @@ class Connection;
 
 namespace registrations {
 
+class TRepositorioClienteGrupoTipado;
+
 // The register tab of a customer group: code (read only), description (required, at most
 // 100 characters) and observation.
 class TfrmClienteGrupoCadastroAba : public framework::TfrmBasicaCadastroAba {
@@ -43,6 +45,11 @@ public:
 
     // From the main menu (rights key "btnCadClienteGrupo").
     static TfrmClienteGrupoManutencaoAba* AbrirPeloMenu(QWidget* AOwner);
+
+protected:
+    // The repository on the window's connection (a test may watch its commit).
+    virtual std::shared_ptr<TRepositorioClienteGrupoTipado> CriarRepositorio(
+        platform::db::Connection& Conexao);
 
 private:
     std::unique_ptr<platform::db::Connection> Conexao;

@@ -1,0 +1,179 @@
+#include "framework/users/core/arvore_direitos.h"
+
+#include "framework/session/core/usuario_direitos.h"
+#include "framework/shell/core/mapa_menu.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
+
+namespace framework {
+
+namespace {
+
+const QString kSeparadorGrupo = QString::fromUtf8(" › ");
+
+// Only the plain vectors of the map are used, so that any map built by a caller serves.
+class TIndiceMapa {
+public:
+    explicit TIndiceMapa(const TMapaMenu& mapa) {
+        for (const auto& g : mapa.Grupos())
+            if (!grupos_.contains(g.Nome))
+                grupos_.insert(g.Nome, &g);
+        for (const auto& i : mapa.Itens())
+            if (!itens_.contains(i.Nome))
+                itens_.insert(i.Nome, &i);
+        for (const auto& c : mapa.Componentes())
+            if (!componentes_.contains(c.Nome))
+                componentes_.insert(c.Nome, &c);
+    }
+
+    const TGrupoNavegacao* Grupo(const QString& nome) const { return grupos_.value(nome); }
+    const TItemNavegacao* Item(const QString& nome) const { return itens_.value(nome); }
+    const TComponenteMenu* Componente(const QString& nome) const {
+        return componentes_.value(nome);
+    }
+
+    // The top-level group above the group (the group itself when it has no parent). A
+    // parent chain that loops stops at the first repeated group.
+    const TGrupoNavegacao* Raiz(const TGrupoNavegacao& grupo) const {
+        const TGrupoNavegacao* atual = &grupo;
+        QSet<QString> vistos{atual->Nome};
+        while (!atual->Pai.isEmpty()) {
+            const TGrupoNavegacao* pai = Grupo(atual->Pai);
+            if (!pai || vistos.contains(pai->Nome))
+                break;
+            vistos.insert(pai->Nome);
+            atual = pai;
+        }
+        return atual;
+    }
+
+private:
+    QHash<QString, const TGrupoNavegacao*> grupos_;
+    QHash<QString, const TItemNavegacao*> itens_;
+    QHash<QString, const TComponenteMenu*> componentes_;
+};
+
+bool GrupoDetalhado(const TIndiceMapa& indice, const TGrupoNavegacao& grupo) {
+    if (grupo.Nome == QLatin1String("navg_tabCentrais"))
+        return true;
+    const QString raiz = indice.Raiz(grupo)->Nome;
+    return raiz != QLatin1String("navg_tabRelatorio") &&
+           raiz != QLatin1String("navg_tabUtilitario") && raiz != QLatin1String("navg_Backstage");
+}
+
+const TDireitoPerfilUsuario* Procurar(const QList<TDireitoPerfilUsuario>& direitos,
+                                      const QString& menu) {
+    for (const auto& d : direitos)
+        if (d.Menu == menu)
+            return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+const QStringList& LegendasDireitosDetalhados() {
+    static const QStringList legendas = {QStringLiteral("Cadastrar"), QStringLiteral("Alterar"),
+                                         QStringLiteral("Excluir"),
+                                         QStringLiteral("Gerar arquivos")};
+    return legendas;
+}
+
+QList<TGrupoArvoreDireitos> MontarArvoreDireitos(const TMapaMenu& Mapa,
+                                                 const QList<TDireitoPerfilUsuario>& Direitos) {
+    const TIndiceMapa indice(Mapa);
+    QList<TGrupoArvoreDireitos> arvore;
+    QSet<QString> incluidos;
+    for (const auto& grupo : Mapa.Grupos()) {
+        const bool detalhado = GrupoDetalhado(indice, grupo);
+        TGrupoArvoreDireitos no;
+        for (const QString& nomeItem : grupo.Links) {
+            if (!nomeItem.startsWith(kPrefixoItem))
+                continue;
+            const QString botao = nomeItem.mid(kPrefixoItem.size());
+            const TComponenteMenu* componente = indice.Componente(botao);
+            if (!componente || componente->Tipo != TTipoComponenteMenu::Botao ||
+                !componente->TemManipulador || incluidos.contains(botao))
+                continue;
+            incluidos.insert(botao);
+            TItemArvoreDireitos item;
+            const TItemNavegacao* nav = indice.Item(nomeItem);
+            item.Legenda = nav ? nav->Legenda : componente->Legenda;
+            item.No.Menu = botao;
+            item.No.Detalhado = detalhado;
+            if (const TDireitoPerfilUsuario* d = Procurar(Direitos, botao)) {
+                item.No.Ativo = d->Ativo;
+                if (detalhado) {
+                    item.No.Inserir = d->Inserir;
+                    item.No.Alterar = d->Alterar;
+                    item.No.Excluir = d->Excluir;
+                    item.No.GerarArquivo = d->GerarArquivo;
+                }
+            }
+            no.Itens.append(item);
+        }
+        if (no.Itens.isEmpty())
+            continue;
+        no.Legenda = grupo.Legenda;
+        if (!grupo.Pai.isEmpty()) {
+            const TGrupoNavegacao* raiz = indice.Raiz(grupo);
+            if (raiz != &grupo)
+                no.Legenda = raiz->Legenda + kSeparadorGrupo + grupo.Legenda;
+        }
+        arvore.append(no);
+    }
+    return arvore;
+}
+
+QList<TDireitoPerfilUsuario> ListaDireitos(const TUsuarioDireitos& Direitos) {
+    QList<TDireitoPerfilUsuario> lista;
+    for (int i = 0; i < Direitos.Count(); ++i) {
+        const auto d = Direitos.Items(i);
+        if (d)
+            lista.append({d->Menu(), d->Ativo(), d->Inserir(), d->Alterar(), d->Excluir(),
+                          d->GerarArquivo()});
+    }
+    return lista;
+}
+
+void DerivarDireitosSubMenus(const TMapaMenu& Mapa, QList<TDireitoPerfilUsuario>& Direitos) {
+    const TIndiceMapa indice(Mapa);
+    QHash<QString, int> posicao;
+    for (int i = 0; i < Direitos.size(); ++i)
+        posicao.insert(Direitos[i].Menu, i);
+    // Depth-first over the sub-menu's items; a loop in the data stops at a repeated name.
+    std::function<bool(const QString&, QSet<QString>&)> algumAtivo =
+        [&](const QString& nome, QSet<QString>& vistos) {
+            if (vistos.contains(nome))
+                return false;
+            vistos.insert(nome);
+            const TComponenteMenu* componente = indice.Componente(nome);
+            if (!componente)
+                return false;
+            if (componente->Tipo == TTipoComponenteMenu::Botao) {
+                const int i = posicao.value(nome, -1);
+                return i >= 0 && Direitos[i].Ativo;
+            }
+            for (const QString& filho : componente->Itens)
+                if (algumAtivo(filho, vistos))
+                    return true;
+            return false;
+        };
+    for (const TComponenteMenu& c : Mapa.Componentes()) {
+        if (c.Tipo != TTipoComponenteMenu::SubMenu)
+            continue;
+        if (posicao.contains(c.Nome))
+            continue;
+        QSet<QString> vistos;
+        if (algumAtivo(c.Nome, vistos)) {
+            TDireitoPerfilUsuario novo;
+            novo.Menu = c.Nome;
+            novo.Ativo = true;
+            posicao.insert(c.Nome, Direitos.size());
+            Direitos.append(novo);
+        }
+    }
+}
+
+}  // namespace framework

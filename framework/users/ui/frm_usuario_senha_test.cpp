@@ -1,0 +1,124 @@
+#include "framework/users/ui/frm_usuario_senha.h"
+
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/users/ui/usuarios_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace framework {
+namespace {
+
+using teste::kChaveTeste;
+
+class FrmUsuarioSenhaTest : public teste::UsuariosJanelaTest {
+protected:
+    static void Preencher(TfrmUsuarioSenha& d, const QString& atual, const QString& nova,
+                          const QString& repete) {
+        d.edSenhaAtual->setText(atual);
+        d.edSenhaNova->setText(nova);
+        d.edRepete->setText(repete);
+    }
+};
+
+TEST_F(FrmUsuarioSenhaTest, TakesOnlySixDigits) {
+    TfrmUsuarioSenha d(nullptr, true, 1);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Senha de Usuário"));
+    QTest::keyClicks(d.edSenhaNova, "1a2B-3 ");
+    EXPECT_EQ(d.edSenhaNova->text(), "123");
+    QTest::keyClicks(d.edSenhaNova, "456789");
+    EXPECT_EQ(d.edSenhaNova->text(), "123456");
+    EXPECT_EQ(d.edSenhaNova->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(d.edSenhaNova->acMostrarSenha->isVisible());
+}
+
+TEST_F(FrmUsuarioSenhaTest, ChangeModeChecksTheCurrentPasswordAndTheRepetition) {
+    const int codigo = Usuario("MARIA", "111", "U");
+    TfrmUsuarioSenha d(nullptr, true, codigo);
+    d.show();
+    EXPECT_TRUE(d.edSenhaAtual->isEnabled());
+    EXPECT_TRUE(d.btCancela->isEnabled());
+    Preencher(d, "111", "222", "");
+    EXPECT_FALSE(d.btConfirma->isEnabled());
+    Preencher(d, "", "222", "222");
+    EXPECT_FALSE(d.btConfirma->isEnabled());
+
+    Preencher(d, "999", "222", "222");
+    ASSERT_TRUE(d.btConfirma->isEnabled());
+    d.btConfirma->click();
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Tipo, TTipoMensagem::tmErro);
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, kSenhaAtualNaoConfere);
+    EXPECT_EQ(d.focusWidget(), d.edSenhaAtual);
+    EXPECT_TRUE(d.isVisible());
+
+    Preencher(d, "111", "222", "333");
+    d.btConfirma->click();
+    ASSERT_EQ(janelas_->Dialogos.size(), 2);
+    EXPECT_EQ(janelas_->Dialogos[1].Mensagem, kConfirmacaoSenhaNaoConfere);
+    EXPECT_EQ(d.focusWidget(), d.edSenhaNova);
+    EXPECT_EQ(EmbaralharSenha(kDesembaralhar, SenhaGravada(codigo), kChaveTeste), "111");
+
+    Preencher(d, "111", "222", "222");
+    d.btConfirma->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(janelas_->Dialogos.size(), 2);
+    // Stored scrambled: a start value and one byte per digit, in upper-case hexadecimal.
+    const QString gravada = SenhaGravada(codigo);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}$").match(gravada).hasMatch())
+        << gravada.toStdString();
+    EXPECT_EQ(EmbaralharSenha(kDesembaralhar, gravada, kChaveTeste), "222");
+}
+
+TEST_F(FrmUsuarioSenhaTest, ADeletedUserAnswersThatTheCurrentPasswordDoesNotMatch) {
+    TfrmUsuarioSenha d(nullptr, true, 987654);
+    d.show();
+    Preencher(d, "111", "222", "222");
+    d.btConfirma->click();
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, kSenhaAtualNaoConfere);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(FrmUsuarioSenhaTest, FirstPasswordModeGivesTheStoredFormAndWritesNothing) {
+    TfrmUsuarioSenha d(nullptr, false, 0);
+    d.show();
+    EXPECT_FALSE(d.edSenhaAtual->isEnabled());
+    Preencher(d, "", "4321", "");
+    EXPECT_FALSE(d.btConfirma->isEnabled());
+    Preencher(d, "", "4321", "4322");
+    ASSERT_TRUE(d.btConfirma->isEnabled());
+    d.btConfirma->click();
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, kConfirmacaoSenhaNaoConfere);
+    EXPECT_TRUE(d.SenhaInicial().isEmpty());
+
+    Preencher(d, "", "4321", "4321");
+    d.btConfirma->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NE(d.SenhaInicial(), "4321");
+    EXPECT_EQ(EmbaralharSenha(kDesembaralhar, d.SenhaInicial(), kChaveTeste), "4321");
+    EXPECT_EQ(banco_->Scalar("select count(*) from TBUSUARIO").toInt(), 0);
+}
+
+TEST_F(FrmUsuarioSenhaTest, AMissingKeyIsShownWithoutClosing) {
+    qunsetenv("BACKOFFICE_CHAVE_SENHAS");
+    qputenv("BACKOFFICE_SECRETS_FILE", (pasta_.path() + "/nenhum.ini").toUtf8());
+    TfrmUsuarioSenha d(nullptr, false, 0);
+    d.show();
+    Preencher(d, "", "12", "12");
+    d.btConfirma->click();
+    qunsetenv("BACKOFFICE_SECRETS_FILE");
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_FALSE(janelas_->Dialogos[0].Mensagem.contains(kChaveTeste));
+    EXPECT_TRUE(d.SenhaInicial().isEmpty());
+}
+
+}  // namespace
+}  // namespace framework

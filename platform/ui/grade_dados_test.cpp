@@ -1,0 +1,269 @@
+#include "platform/ui/grade_dados.h"
+
+#include "platform/base/currency.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace platform::ui {
+namespace {
+
+using platform::base::Currency;
+using platform::db::FieldType;
+using platform::db::MemoryField;
+using platform::db::MemoryTable;
+
+MemoryField Campo(const char* nome, FieldType tipo) {
+    MemoryField f;
+    f.name = nome;
+    f.type = tipo;
+    return f;
+}
+
+// Eight sales in three cities and two states; one without amount.
+class GradeAgrupadaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tabela.AddField(Campo("CODIGO", FieldType::Integer));
+        tabela.AddField(Campo("UF", FieldType::VarChar));
+        tabela.AddField(Campo("CIDADE", FieldType::VarChar));
+        tabela.AddField(Campo("VALOR", FieldType::Numeric));
+        tabela.AddField(Campo("QTDE", FieldType::Integer));
+        tabela.Open();
+        const struct {
+            int codigo;
+            const char* uf;
+            const char* cidade;
+            const char* valor;
+            int qtde;
+        } linhas[] = {{1, "SP", "SANTOS", "10,50", 1},  {2, "RJ", "NITEROI", "2,25", 2},
+                      {3, "SP", "CAMPINAS", "1,00", 3}, {4, "SP", "SANTOS", "100,00", 4},
+                      {5, "RJ", "NITEROI", nullptr, 5}, {6, "SP", "santos", "0,25", 6},
+                      {7, "SP", "CAMPINAS", "3,00", 7}, {8, "SP", "SANTOS", "4,00", 8}};
+        for (const auto& l : linhas)
+            tabela.Append({l.codigo, l.uf, l.cidade,
+                           l.valor ? QVariant::fromValue(*Currency::Parse(l.valor)) : QVariant(),
+                           l.qtde});
+        grade = std::make_unique<TGradeDados>(tabela);
+        grade->DefinirColunas({{"CODIGO", "Código", 60, TResumoColuna::rcContagem},
+                               {"UF", "UF", 40},
+                               {"CIDADE", "Cidade", 120},
+                               {"VALOR", "Valor", 80, TResumoColuna::rcSoma},
+                               {"QTDE", "Qtde", 60, TResumoColuna::rcSoma}});
+        grade->Recarregar();
+        modelo = grade->Modelo();
+    }
+    QStringList Coluna0() const {
+        QStringList r;
+        for (int i = 0; i < modelo->rowCount(); ++i)
+            r << modelo->Texto(i, 0);
+        return r;
+    }
+
+    MemoryTable tabela;
+    std::unique_ptr<TGradeDados> grade;
+    TModeloTabelaMemoria* modelo = nullptr;
+};
+
+TEST_F(GradeAgrupadaTest, GroupsCollapseAndExpandOverTheFilteredRows) {
+    grade->AgruparPor({2});
+    ASSERT_TRUE(modelo->Agrupado());
+    EXPECT_EQ(Coluna0(), QStringList({"Cidade: CAMPINAS (2)", "3", "7", "Cidade: NITEROI (2)", "2",
+                                      "5", "Cidade: SANTOS (4)", "1", "4", "6", "8"}))
+        << "groups in order of their texts (case ignored), rows keep their order inside";
+    EXPECT_TRUE(modelo->EhGrupo(0));
+    EXPECT_EQ(modelo->PosicaoTabela(0), -1) << "a group row designates no record";
+    EXPECT_EQ(modelo->QuantidadeRegistros(), 8);
+
+    grade->ContrairGrupos();
+    EXPECT_EQ(Coluna0(),
+              QStringList({"Cidade: CAMPINAS (2)", "Cidade: NITEROI (2)", "Cidade: SANTOS (4)"}));
+    modelo->AlternarGrupo(1);
+    EXPECT_EQ(modelo->rowCount(), 5);
+    EXPECT_EQ(modelo->Texto(2, 0), "2");
+
+    // A filter keeps the collapsed groups collapsed and recounts them.
+    grade->CaixaFiltro(4)->setText("?");
+    EXPECT_EQ(Coluna0(), QStringList({"Cidade: CAMPINAS (2)", "Cidade: NITEROI (2)", "2", "5",
+                                      "Cidade: SANTOS (4)"}));
+    grade->CaixaFiltro(1)->setText("RJ");
+    EXPECT_EQ(Coluna0(), QStringList({"Cidade: NITEROI (2)", "2", "5"}));
+    grade->CaixaFiltro(1)->clear();
+
+    grade->ExpandirGrupos();
+    EXPECT_EQ(modelo->rowCount(), 11);
+    // Incremental search and the focused record skip group rows.
+    EXPECT_EQ(modelo->LocalizarIncremental(0, "C", 0), -1);
+    EXPECT_EQ(modelo->LocalizarIncremental(2, "s", 0), 7);
+
+    grade->AgruparPor({});
+    EXPECT_EQ(Coluna0(), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+TEST_F(GradeAgrupadaTest, NestedGroupsCollapseWithTheirParent) {
+    grade->AgruparPor({1, 2});
+    EXPECT_EQ(Coluna0(), QStringList({"UF: RJ (2)", "Cidade: NITEROI (2)", "2", "5", "UF: SP (6)",
+                                      "Cidade: CAMPINAS (2)", "3", "7", "Cidade: SANTOS (4)", "1",
+                                      "4", "6", "8"}));
+    modelo->AlternarGrupo(4);
+    EXPECT_EQ(Coluna0(),
+              QStringList({"UF: RJ (2)", "Cidade: NITEROI (2)", "2", "5", "UF: SP (6)"}));
+    EXPECT_TRUE(modelo->GrupoContraido(4));
+    EXPECT_EQ(modelo->NivelGrupo(1), 1);
+    EXPECT_EQ(modelo->LinhaDaPosicao(0), -1) << "a record inside a collapsed group is not shown";
+    EXPECT_EQ(modelo->LinhaDaPosicao(1), 2);
+}
+
+TEST_F(GradeAgrupadaTest, FooterSumsAndCountsFollowTheFilter) {
+    ASSERT_NE(grade->Rodape(), nullptr);
+    EXPECT_FALSE(grade->Rodape()->isHidden());
+    EXPECT_EQ(grade->TextoRodape(0), "8");
+    EXPECT_EQ(grade->TextoRodape(1), "") << "a column without a summary";
+    EXPECT_EQ(grade->TextoRodape(3), "121,00") << "money is summed exactly";
+    EXPECT_EQ(modelo->Resumo(3).value<Currency>(), *Currency::Parse("121,00"));
+    EXPECT_EQ(grade->TextoRodape(4), "36");
+
+    grade->CaixaFiltro(2)->setText("niteroi");
+    EXPECT_EQ(grade->TextoRodape(0), "2");
+    EXPECT_EQ(grade->TextoRodape(3), "2,25") << "null amounts are left out of the sum";
+    EXPECT_EQ(grade->TextoRodape(4), "7");
+
+    grade->CaixaFiltro(2)->setText("nada");
+    EXPECT_EQ(grade->TextoRodape(0), "0");
+    EXPECT_EQ(grade->TextoRodape(3), "0");
+
+    grade->CaixaFiltro(2)->clear();
+    grade->AgruparPor({2});
+    EXPECT_EQ(grade->TextoRodape(4), "36") << "group rows add nothing";
+
+    // A list without summaries has no footer.
+    MemoryTable outra;
+    outra.AddField(Campo("A", FieldType::Integer));
+    outra.Open();
+    TGradeDados simples(outra);
+    simples.DefinirColunas({{"A", "A", 40}});
+    EXPECT_TRUE(simples.Rodape()->isHidden());
+}
+
+TEST_F(GradeAgrupadaTest, MarcarTudoSelectsEveryDataRowOnlyWithMultipleSelection) {
+    QSignalSpy contagem(grade.get(), &TGradeDados::selecaoAlterada);
+    grade->MarcarTudo();
+    EXPECT_LE(grade->QuantidadeSelecionada(), 1) << "single selection ignores Marcar Tudo";
+
+    grade->DefinirSelecaoMultipla(true);
+    grade->MarcarTudo();
+    EXPECT_EQ(grade->QuantidadeSelecionada(), 8);
+    ASSERT_FALSE(contagem.isEmpty());
+    EXPECT_EQ(contagem.last().at(0).toInt(), 8);
+    EXPECT_EQ(grade->PosicoesSelecionadas(), QVector<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+
+    grade->CaixaFiltro(1)->setText("RJ");
+    grade->MarcarTudo();
+    EXPECT_EQ(grade->QuantidadeSelecionada(), 2);
+    EXPECT_EQ(grade->PosicoesSelecionadas(), QVector<int>({1, 4}));
+
+    grade->CaixaFiltro(1)->clear();
+    grade->AgruparPor({2});
+    grade->MarcarTudo();
+    EXPECT_EQ(grade->QuantidadeSelecionada(), 8) << "group rows are not counted";
+
+    // Ctrl+click adds one row to the selection.
+    grade->AgruparPor({});
+    grade->Visao()->clearSelection();
+    grade->Visao()->selectionModel()->select(
+        modelo->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grade->Visao()->selectionModel()->select(
+        modelo->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grade->QuantidadeSelecionada(), 2);
+    EXPECT_EQ(contagem.last().at(0).toInt(), 2);
+}
+
+// The hooks of batch loading: the end of the view asks for more rows, the filter row and
+// Ctrl+End ask for the complete list first and act only when it could be loaded.
+class GradeLotesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tabela.AddField(Campo("CODIGO", FieldType::Integer));
+        tabela.Open();
+        Mais(40);
+        grade = std::make_unique<TGradeDados>(tabela);
+        grade->DefinirColunas({{"CODIGO", "Código", 60}});
+        grade->resize(300, 300);
+        grade->ConfigurarCarregamentoPorLotes(
+            [this] {
+                if (completo)
+                    return;
+                ++lotes;
+                Mais(40);
+                grade->Recarregar();
+            },
+            [this] {
+                ++completos;
+                if (!completoPermitido)
+                    return false;
+                if (!completo)
+                    Mais(1000 - tabela.RecordCount());
+                completo = true;
+                grade->Recarregar();
+                return true;
+            });
+        grade->show();
+        grade->Recarregar();
+        QApplication::processEvents();
+    }
+    // Appends rows keeping the cursor where it was (as a list keeps its position on its key).
+    void Mais(int n) {
+        const int posicao = tabela.RecNo();
+        const int inicio = tabela.RecordCount();
+        for (int i = 1; i <= n; ++i)
+            tabela.Append({inicio + i});
+        tabela.MoveTo(qMax(0, posicao));
+    }
+
+    MemoryTable tabela;
+    std::unique_ptr<TGradeDados> grade;
+    int lotes = 0;
+    int completos = 0;
+    bool completoPermitido = true;
+    bool completo = false;
+};
+
+TEST_F(GradeLotesTest, ScrollingToTheEndLoadsTheNextBatch) {
+    ASSERT_GT(grade->LinhasVisiveis(), 0);
+    ASSERT_LT(grade->LinhasVisiveis(), 25);
+    EXPECT_EQ(lotes, 0) << "the first rows are far from the end";
+    QScrollBar* barra = grade->Visao()->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    EXPECT_EQ(lotes, 1);
+    EXPECT_EQ(grade->Modelo()->rowCount(), 80);
+    barra->setValue(barra->maximum());
+    EXPECT_EQ(lotes, 2);
+    EXPECT_EQ(completos, 0);
+}
+
+TEST_F(GradeLotesTest, TheFilterRowAndCtrlEndCompleteTheListFirst) {
+    completoPermitido = false;
+    QTest::keyClicks(grade->CaixaFiltro(0), "99");
+    EXPECT_GE(completos, 1);
+    EXPECT_EQ(grade->CaixaFiltro(0)->text(), "") << "no filter over a list that failed to load";
+    grade->AgruparPor({0});
+    EXPECT_FALSE(grade->Modelo()->Agrupado());
+
+    completoPermitido = true;
+    QTest::keyClicks(grade->CaixaFiltro(0), "999");
+    EXPECT_EQ(tabela.RecordCount(), 1000);
+    EXPECT_EQ(grade->Modelo()->rowCount(), 1) << "the filter covers rows beyond the first batch";
+    EXPECT_EQ(grade->Modelo()->Texto(0, 0), "999");
+
+    grade->CaixaFiltro(0)->clear();
+    grade->Visao()->setFocus();
+    grade->Visao()->setCurrentIndex(grade->Modelo()->index(0, 0));
+    QTest::keyClick(grade->Visao(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grade->Visao()->currentIndex().row(), 999);
+}
+
+}  // namespace
+}  // namespace platform::ui
