@@ -7,12 +7,16 @@
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/ui/frm_entrar_sistema.h"
 #include "framework/messages/ui/exibidor_qt.h"
-#include "framework/shell/ui/frm_principal_abas.h"
+#include "framework/shell/ui/frm_principal_new.h"
+#include "framework/shell/ui/registro_comandos.h"
+#include "framework/shell/ui/servicos_principal.h"
+#include "framework/shell/ui/servicos_shell.h"
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/ui/frm_splash.h"
 #include "framework/startup/ui/programa_principal.h"
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "registrations/customergroups/ui/frm_cliente_grupo.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -70,6 +74,21 @@ void PrepararCaptura(framework::TProgramaPrincipal& programa) {
     };
 }
 
+// The main window with the framework's screens and the registrations built so far; every
+// other menu command says its screen is not available yet.
+std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
+    framework::TServicosPrincipal servicos;
+    auto comandos = std::make_shared<framework::TRegistroComandos>();
+    framework::MontarServicosShell(servicos, *comandos);
+    comandos->RegistrarTelaLista(QStringLiteral("TfrmClienteGrupoManutencaoAba"),
+                                 [](QWidget* dono, const QString&) {
+                                     registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(
+                                         dono);
+                                 });
+    return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos),
+                                                          std::move(comandos));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +113,7 @@ int main(int argc, char** argv) {
         boleto.reset();
         nfe.reset();
     };
+    programa.CriarPrincipal = CriarJanelaPrincipal;
     PrepararCaptura(programa);
     try {
         framework::ExecutarProgramaPrincipal(app, programa);

@@ -26,4 +26,10 @@ void CarregarCidadesDaUF(platform::db::MemoryTable& Destino, const QString& UF) 
              {UF});
 }
 
+void CarregarClassificacoesTributarias(platform::db::MemoryTable& Destino) {
+    Carregar(Destino,
+             QStringLiteral("select CCLASSTRIB, CCLASSTRIB || ' - ' || coalesce(DESCRICAO, '') as "
+                            "DESCRICAO\r\nfrom TB_RTC_CLASSIFICACAO\r\norder by CCLASSTRIB"));
+}
+
 }  // namespace framework

@@ -31,5 +31,29 @@ TEST(ListasCadastroTest, StatesInOrderAndTheCitiesOfOneStateByName) {
     EXPECT_EQ(cidades.RecordCount(), 0) << "the destination is replaced, not appended to";
 }
 
+// The classifications in code order, each described by its code and description (a missing
+// description leaves the code and the separator).
+TEST(ListasCadastroTest, TaxClassificationsByCodeWithTheCodeInTheDescription) {
+    teste::BancoSessao banco;
+    platform::db::MemoryTable lista;
+    CarregarClassificacoesTributarias(lista);
+    EXPECT_TRUE(lista.Active());
+    EXPECT_EQ(lista.RecordCount(), 0) << "a new database has no classification";
+
+    banco.Exec("insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO) "
+               "values ('200001', '200', ?)",
+               {QString::fromUtf8("Redução de 60%")});
+    banco.Exec("insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS) values ('000001', '000')");
+    CarregarClassificacoesTributarias(lista);
+    ASSERT_EQ(lista.RecordCount(), 2);
+    EXPECT_EQ(lista.FieldCount(), 2);
+    const int codigo = lista.FieldIndex("CCLASSTRIB");
+    const int descricao = lista.FieldIndex("DESCRICAO");
+    EXPECT_EQ(lista.ValueAt(0, codigo).toString(), "000001");
+    EXPECT_EQ(lista.ValueAt(0, descricao).toString(), "000001 - ");
+    EXPECT_EQ(lista.ValueAt(1, descricao).toString(),
+              QString::fromUtf8("200001 - Redução de 60%"));
+}
+
 }  // namespace
 }  // namespace framework

@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <exception>
 
 #include <cstdlib>
 
@@ -394,7 +395,12 @@ void TfrmPrincipal_new::FormShow() {
     if (!FVerificouVigenciaIBPT) {
         FVerificouVigenciaIBPT = true;
         if (FServicos.VerificarAtualizacaoIBPT) {
-            FServicos.VerificarAtualizacaoIBPT();
+            // A failed read is shown by the global handler; the rest of the show goes on.
+            try {
+                FServicos.VerificarAtualizacaoIBPT();
+            } catch (...) {
+                TMensagemControl::TratarExcecao(this, std::current_exception());
+            }
         }
     }
     RestaurarSessaoAbas();
