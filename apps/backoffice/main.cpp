@@ -80,13 +80,11 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
     framework::TServicosPrincipal servicos;
     auto comandos = std::make_shared<framework::TRegistroComandos>();
     framework::MontarServicosShell(servicos, *comandos);
-    comandos->RegistrarTelaLista(QStringLiteral("TfrmClienteGrupoManutencaoAba"),
-                                 [](QWidget* dono, const QString&) {
-                                     registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(
-                                         dono);
-                                 });
-    return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos),
-                                                          std::move(comandos));
+    comandos->RegistrarTelaLista(
+        QStringLiteral("TfrmClienteGrupoManutencaoAba"), [](QWidget* dono, const QString&) {
+            registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono);
+        });
+    return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 
 }  // namespace

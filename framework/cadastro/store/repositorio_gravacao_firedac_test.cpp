@@ -1,5 +1,6 @@
 #include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 
@@ -29,18 +30,14 @@ TConfiguracaoGravacaoFireDAC DefinicaoTeste() {
     return d;
 }
 
-class RepositorioGravacaoTest : public ::testing::Test {
+class RepositorioGravacaoTest : public teste::TesteComBanco<testsupport::BancoTeste> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new testsupport::BancoTeste();
+        TesteComBanco::SetUpTestSuite();
         Connection c(banco_->Params());
         c.ExecSQL(
             "create table TESTE_CADASTRO (CODIGO integer not null primary key, "
             "NOME varchar(30) not null, INTERNO char(1))");
-    }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
     }
     void SetUp() override {
         conn = std::make_unique<Connection>(banco_->Params());
@@ -58,12 +55,9 @@ protected:
                 "(select CODIGO, NOME from TESTE_CADASTRO order by CODIGO)")
             .toString();
     }
-    static testsupport::BancoTeste* banco_;
     std::unique_ptr<Connection> conn;
     std::unique_ptr<TRepositorioIdentificacaoCadastro> repo;
 };
-testsupport::BancoTeste* RepositorioGravacaoTest::banco_ = nullptr;
-
 TEST_F(RepositorioGravacaoTest, UniqueDescriptionsAcceptTheirOwnAndRefuseAnothers) {
     QString msg;
     TIdentificacaoCadastro a{"", "ALFA"}, b{"", "BETA"};

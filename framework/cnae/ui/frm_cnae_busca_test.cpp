@@ -1,5 +1,6 @@
 #include "framework/cnae/ui/frm_cnae_busca.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/messages/core/servico_teste.h"
 #include "framework/session/store/banco_sessao_teste.h"
 
@@ -32,17 +33,7 @@ void DuploClique(QTreeWidget* arvore, QTreeWidgetItem* item) {
 }
 
 // The search on a real database seeded with the CNAE 2.3 divisions and subclasses.
-class FrmCNAEBuscaTest : public ServicoMensagensTest {
-protected:
-    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
-    static teste::BancoSessao* banco_;
-};
-
-teste::BancoSessao* FrmCNAEBuscaTest::banco_ = nullptr;
+class FrmCNAEBuscaTest : public teste::TesteComBanco<teste::BancoSessao, ServicoMensagensTest> {};
 
 TEST_F(FrmCNAEBuscaTest, OpensWithTheWholeTreeOfDivisionsAndSubclasses) {
     TfrmCNAEBusca f;

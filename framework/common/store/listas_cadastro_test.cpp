@@ -40,10 +40,12 @@ TEST(ListasCadastroTest, TaxClassificationsByCodeWithTheCodeInTheDescription) {
     EXPECT_TRUE(lista.Active());
     EXPECT_EQ(lista.RecordCount(), 0) << "a new database has no classification";
 
-    banco.Exec("insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO) "
-               "values ('200001', '200', ?)",
-               {QString::fromUtf8("Redução de 60%")});
-    banco.Exec("insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS) values ('000001', '000')");
+    banco.Exec(
+        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO) "
+        "values ('200001', '200', ?)",
+        {QString::fromUtf8("Redução de 60%")});
+    banco.Exec(
+        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS) values ('000001', '000')");
     CarregarClassificacoesTributarias(lista);
     ASSERT_EQ(lista.RecordCount(), 2);
     EXPECT_EQ(lista.FieldCount(), 2);
@@ -51,8 +53,7 @@ TEST(ListasCadastroTest, TaxClassificationsByCodeWithTheCodeInTheDescription) {
     const int descricao = lista.FieldIndex("DESCRICAO");
     EXPECT_EQ(lista.ValueAt(0, codigo).toString(), "000001");
     EXPECT_EQ(lista.ValueAt(0, descricao).toString(), "000001 - ");
-    EXPECT_EQ(lista.ValueAt(1, descricao).toString(),
-              QString::fromUtf8("200001 - Redução de 60%"));
+    EXPECT_EQ(lista.ValueAt(1, descricao).toString(), QString::fromUtf8("200001 - Redução de 60%"));
 }
 
 }  // namespace

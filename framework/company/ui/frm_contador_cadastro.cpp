@@ -1,11 +1,10 @@
 #include "framework/company/ui/frm_contador_cadastro.h"
 
-#include "framework/common/store/listas_cadastro.h"
 #include "framework/company/store/contador_persistencia.h"
 #include "framework/company/ui/campo_mascarado.h"
+#include "framework/company/ui/listas_endereco.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/core/assinatura_editor.h"
-#include "platform/db/memory_table.h"
 #include "platform/fxutil/validadores_cadastro.h"
 
 #include <QComboBox>
@@ -121,16 +120,7 @@ void TfrmContadorCadastro::CriarControles() {
 void TfrmContadorCadastro::Carregar() {
     FCarregando = true;
     FOriginal = FPersistencia->Carregar();
-    platform::db::MemoryTable ufs;
-    CarregarUFs(ufs);
-    UF->clear();
-    UF->addItem(QString(), QString());
-    for (bool ok = ufs.First(); ok; ok = ufs.Next()) {
-        const QString sigla = ufs.Value(QStringLiteral("UF_IDUF")).toString().trimmed();
-        UF->addItem(sigla + QStringLiteral(" - ") +
-                        ufs.Value(QStringLiteral("UF_DESCRICAO")).toString().trimmed(),
-                    sigla);
-    }
+    PreencherListaUFs(UF);
     // An existing accountant opens unchanged; a new one opens being inserted.
     MostrarDados(FOriginal.Existe ? FOriginal.Dados : TDadosContador());
     FEmEdicao = !FOriginal.Existe;
@@ -157,15 +147,7 @@ void TfrmContadorCadastro::MostrarDados(const TDadosContador& dados) {
 void TfrmContadorCadastro::CarregarCidades(const QString& uf, const QString& atual) {
     const bool carregando = FCarregando;
     FCarregando = true;
-    CIDADE->clear();
-    CIDADE->addItem(QString());
-    if (!uf.isEmpty()) {
-        platform::db::MemoryTable cidades;
-        CarregarCidadesDaUF(cidades, uf);
-        for (bool ok = cidades.First(); ok; ok = cidades.Next()) {
-            CIDADE->addItem(cidades.Value(QStringLiteral("CID_DESCRICAO")).toString().trimmed());
-        }
-    }
+    PreencherListaCidades(CIDADE, uf);
     int indice = atual.isEmpty() ? 0 : CIDADE->findText(atual);
     if (indice < 0) {
         CIDADE->addItem(atual);

@@ -7,6 +7,7 @@
 #include "framework/company/store/listas_empresa.h"
 #include "framework/company/ui/campo_mascarado.h"
 #include "framework/company/ui/frm_previa_cadastro_empresa.h"
+#include "framework/company/ui/listas_endereco.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/core/assinatura_editor.h"
 #include "framework/shell/store/cnae.h"
@@ -29,6 +30,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -102,8 +105,13 @@ TfrmEmpresaCadastro::TfrmEmpresaCadastro(QWidget* parent) : TfrmBasicaCadastroAb
     setObjectName(QStringLiteral("frmEmpresaCadastro"));
     setWindowTitle(kTituloEmpresa);
     DefinirTitulo(kTituloEmpresa, false);
-    resize(860, 620);
     CriarControles();
+    // Wide and tall enough for every page (the logo panel included), within the screen.
+    QSize tamanho = QSize(860, 620).expandedTo(pcEmpresa->sizeHint() + QSize(40, 110));
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    }
+    resize(tamanho);
     CarregarImpressoras();
     ConfigurarAcoes([this] { Salvar(); }, [this] { Cancelar(); });
 }
@@ -724,32 +732,13 @@ void TfrmEmpresaCadastro::CarregarImpressoras() {
 }
 
 void TfrmEmpresaCadastro::CarregarListaUFs() {
-    platform::db::MemoryTable ufs;
-    CarregarUFs(ufs);
-    FUF->clear();
-    FUF->addItem(QString());
-    for (bool ok = ufs.First(); ok; ok = ufs.Next()) {
-        const QString sigla = ufs.Value(QStringLiteral("UF_IDUF")).toString().trimmed();
-        FUF->addItem(sigla + QStringLiteral(" - ") +
-                         ufs.Value(QStringLiteral("UF_DESCRICAO")).toString().trimmed(),
-                     sigla);
-    }
+    PreencherListaUFs(FUF);
 }
 
 void TfrmEmpresaCadastro::CarregarListaCidades(const QString& uf) {
     const bool carregando = FCarregando;
     FCarregando = true;
-    FCidade->clear();
-    FCidade->addItem(QString());
-    if (!uf.isEmpty()) {
-        platform::db::MemoryTable cidades;
-        CarregarCidadesDaUF(cidades, uf);
-        for (bool ok = cidades.First(); ok; ok = cidades.Next()) {
-            const QString nome =
-                cidades.Value(QStringLiteral("CID_DESCRICAO")).toString().trimmed();
-            FCidade->addItem(nome, nome);
-        }
-    }
+    PreencherListaCidades(FCidade, uf);
     FCarregando = carregando;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,9 +36,14 @@ TfrmBasicaCadastroAba::TfrmBasicaCadastroAba(QWidget* parent) : TfrmBasicaBranco
     pgDados->setObjectName(QStringLiteral("pgDados"));
     pgDados->tabBar()->hide();
     pgDados->setFocusPolicy(Qt::NoFocus);
-    tbsDados = new QWidget(pgDados);
+    scrDados = new QScrollArea(pgDados);
+    scrDados->setObjectName(QStringLiteral("scrDados"));
+    scrDados->setFrameShape(QFrame::NoFrame);
+    scrDados->setWidgetResizable(true);
+    tbsDados = new QWidget;
     tbsDados->setObjectName(QStringLiteral("tbsDados"));
-    pgDados->addTab(tbsDados, QStringLiteral("Dados..."));
+    scrDados->setWidget(tbsDados);
+    pgDados->addTab(scrDados, QStringLiteral("Dados..."));
     corpo->addWidget(pgDados);
 
     Label1 = new QLabel(QString::fromUtf8("* Campos obrigatórios"), pnBotton);
@@ -52,6 +58,15 @@ TfrmBasicaCadastroAba::TfrmBasicaCadastroAba(QWidget* parent) : TfrmBasicaBranco
     btConfirma->setText(QStringLiteral("Salvar"));
     btConfirma->setToolTip(QStringLiteral("Salvar (F12)"));
     btCancela->setText(QStringLiteral("Cancelar"));
+}
+
+QSize TfrmBasicaCadastroAba::sizeHint() const {
+    const QSize base = TfrmBasicaBranco::sizeHint();
+    const QSize rolagem = scrDados->sizeHint();
+    const QSize dados = tbsDados->sizeHint();
+    return QSize(base.width() - rolagem.width() + dados.width(),
+                 base.height() - rolagem.height() + dados.height())
+        .expandedTo(base);
 }
 
 void TfrmBasicaCadastroAba::ConfigurarAcoes(std::function<void()> Salvar,

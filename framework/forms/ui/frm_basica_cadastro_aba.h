@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 
 namespace framework {
@@ -19,10 +20,16 @@ class TfrmBasicaCadastroAba : public TfrmBasicaBranco, public IEditorCadastro {
 public:
     explicit TfrmBasicaCadastroAba(QWidget* parent = nullptr);
 
+    // The size that shows every field without scrolling (the scroll box's own hint is capped).
+    QSize sizeHint() const override;
+
     QLabel* lbCodigo = nullptr;
     QLabel* Label1 = nullptr;  // "* Campos obrigatórios", hidden
     QTabWidget* pgDados = nullptr;
     QWidget* tbsDados = nullptr;  // the descendants' controls go here
+    // Scrolls tbsDados when the tab is smaller than its fields, so that the title and the
+    // Save/Cancel bar stay in view.
+    QScrollArea* scrDados = nullptr;
     QLabel* lblMensagem = nullptr;
 
     void ConfigurarAcoes(std::function<void()> Salvar, std::function<void()> Cancelar);

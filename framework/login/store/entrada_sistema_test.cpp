@@ -1,5 +1,6 @@
 #include "framework/login/store/entrada_sistema.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/login/core/empresas_entrada.h"
 #include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/banco_sessao_teste.h"
@@ -19,17 +20,13 @@ QString Armazenar(const QString& senha) {
     return EmbaralharSenha(kEmbaralhar, senha, kChaveTeste);
 }
 
-class EntradaSistemaTest : public ::testing::Test {
+class EntradaSistemaTest : public teste::TesteComBanco<teste::BancoSessao> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new teste::BancoSessao();
+        TesteComBanco::SetUpTestSuite();
         banco_->InserirUsuario("ANA", Armazenar("abc123"), "U");
         banco_->InserirUsuario("INATIVO", Armazenar("xyz"), "U", "N");
         banco_->InserirUsuario("MASTER", Armazenar("Mm1"), "M");
-    }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
     }
     void SetUp() override {
         qputenv("BACKOFFICE_REGISTRY_DIR", registro_.path().toUtf8());
@@ -66,15 +63,12 @@ protected:
             .toString();
     }
 
-    static teste::BancoSessao* banco_;
     QTemporaryDir pasta_;
     QTemporaryDir registro_;
     TConfigRegistro registroPreferencias_;
     std::unique_ptr<TdtmAtualizarBD> atualizador_;
     std::unique_ptr<TControleEntradaSistema> controle_;
 };
-teste::BancoSessao* EntradaSistemaTest::banco_ = nullptr;
-
 struct Campos {
     const char* usuario;
     const char* senha;

@@ -1,5 +1,6 @@
 #include "framework/login/ui/frm_entrar_sistema.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/core/empresas_entrada.h"
 #include "framework/login/store/entrada_sistema.h"
@@ -35,19 +36,15 @@ void Digitar(QWidget* w, const QString& texto) {
     }
 }
 
-class FrmEntrarSistemaTest : public ServicoMensagensTest {
+class FrmEntrarSistemaTest : public teste::TesteComBanco<teste::BancoSessao, ServicoMensagensTest> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new teste::BancoSessao();
+        TesteComBanco::SetUpTestSuite();
         const auto senha = [](const char* s) {
             return EmbaralharSenha(kEmbaralhar, QString::fromUtf8(s), kChaveTeste);
         };
         banco_->InserirUsuario("ANA", senha("abc123"), "U");
         banco_->InserirUsuario("INATIVO", senha("xyz"), "U", "N");
-    }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
     }
     void SetUp() override {
         ServicoMensagensTest::SetUp();
@@ -101,7 +98,6 @@ protected:
         return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
     }
 
-    static teste::BancoSessao* banco_;
     QTemporaryDir pasta_;
     QTemporaryDir registro_;
     TConfigRegistro preferencias_;
@@ -109,8 +105,6 @@ protected:
     std::unique_ptr<TControleEntradaSistema> controle_;
     std::unique_ptr<TfrmEntrarSistema> janela_;
 };
-teste::BancoSessao* FrmEntrarSistemaTest::banco_ = nullptr;
-
 TEST_F(FrmEntrarSistemaTest, OpensWithTheDefaultDatabaseAndTheRememberedUser) {
     preferencias_.SetUltimoUsuario("ANA");
     auto& j = Abrir();

@@ -17,6 +17,11 @@ IUsuarioDireito TUsuarioDireitos::Procurar(const QString& menu) const {
     return nullptr;
 }
 
+bool DireitoAtivo(const TUsuarioDireitos& direitos, const QString& menu) {
+    const IUsuarioDireito direito = direitos.Procurar(menu);
+    return direito != nullptr && direito->Ativo();
+}
+
 TPermissaoMenu PermissaoDoMenu(bool master, const TUsuarioDireitos& direitos, const QString& menu) {
     if (master) {
         return {true, true, true, true, true};

@@ -53,6 +53,9 @@ private:
 
 using IUsuarioDireitos = std::shared_ptr<TUsuarioDireitos>;
 
+// Whether the list holds an active right for the menu command (found as Procurar finds it).
+bool DireitoAtivo(const TUsuarioDireitos& direitos, const QString& menu);
+
 // What a user may do on a menu command. A master user may do everything; any other user
 // only what the command's right allows, and nothing without an active right.
 struct TPermissaoMenu {

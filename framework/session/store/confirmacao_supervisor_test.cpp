@@ -1,5 +1,6 @@
 #include "framework/session/store/confirmacao_supervisor.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
@@ -12,13 +13,8 @@ namespace {
 
 using teste::kChaveTeste;
 
-class ConfirmacaoSupervisorTest : public ::testing::Test {
+class ConfirmacaoSupervisorTest : public teste::TesteComBanco<teste::BancoSessao> {
 protected:
-    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override {
         qputenv("BACKOFFICE_REGISTRY_DIR", registro_.path().toUtf8());
         banco_->Exec("delete from TBUSUARIO");
@@ -37,12 +33,9 @@ protected:
                                       [] { return kChaveTeste; });
     }
 
-    static teste::BancoSessao* banco_;
     QTemporaryDir registro_;
     TConfigRegistro preferencias_;
 };
-teste::BancoSessao* ConfirmacaoSupervisorTest::banco_ = nullptr;
-
 TEST_F(ConfirmacaoSupervisorTest, TheCompanySettingAndTheSupervisorsDecideWhetherToAsk) {
     Usuario("COMUM", "1", "U");
     // No company row, or a company that does not require it: true without a dialog.

@@ -1,6 +1,7 @@
 #include "framework/session/store/usuario.h"
 
 #include "framework/common/core/host_info.h"
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/session/store/banco_sessao_teste.h"
 #include "platform/db/query.h"
 
@@ -10,13 +11,8 @@
 namespace framework {
 namespace {
 
-class UsuarioTest : public ::testing::Test {
+class UsuarioTest : public teste::TesteComBanco<teste::BancoSessao> {
 protected:
-    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void TearDown() override { EncerrarUsuarioSessao(); }
 
     // A user loaded with the layout file in the suite's folder.
@@ -35,10 +31,7 @@ protected:
             {codigo});
         return {q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(2).Value()};
     }
-    static teste::BancoSessao* banco_;
 };
-teste::BancoSessao* UsuarioTest::banco_ = nullptr;
-
 struct TipoMaster {
     const char* tipo;
     bool master;

@@ -1,5 +1,6 @@
 #include "framework/session/ui/frm_login.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/servico_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
@@ -20,13 +21,8 @@ namespace {
 
 using teste::kChaveTeste;
 
-class FrmLoginTest : public ServicoMensagensTest {
+class FrmLoginTest : public teste::TesteComBanco<teste::BancoSessao, ServicoMensagensTest> {
 protected:
-    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override {
         ServicoMensagensTest::SetUp();
         qputenv("BACKOFFICE_REGISTRY_DIR", registro_.path().toUtf8());
@@ -50,11 +46,8 @@ protected:
         d.btConfirma->click();
     }
 
-    static teste::BancoSessao* banco_;
     QTemporaryDir registro_;
 };
-teste::BancoSessao* FrmLoginTest::banco_ = nullptr;
-
 TEST_F(FrmLoginTest, ConfirmNeedsBothFieldsAndASupervisor) {
     Usuario("COMUM", "111", "U");
     const int chefe = Usuario("CHEFE", "222", "S ");

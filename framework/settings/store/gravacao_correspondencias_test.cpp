@@ -1,5 +1,6 @@
 #include "framework/settings/store/gravacao_correspondencias.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
@@ -12,13 +13,8 @@ namespace framework {
 namespace {
 
 // Cached rows of a real table written as the settings centre writes its correspondences.
-class GravacaoCorrespondenciasTest : public ::testing::Test {
+class GravacaoCorrespondenciasTest : public teste::TesteComBanco<testsupport::BancoTeste> {
 protected:
-    static void SetUpTestSuite() { banco_ = new testsupport::BancoTeste(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override {
         conexao_ = std::make_unique<platform::db::Connection>(banco_->Params());
         conexao_->Open();
@@ -35,13 +31,10 @@ protected:
         GravarCorrespondenciasCache(*conexao_, tabela_, [this](bool m) { marcas_.append(m); });
     }
 
-    static testsupport::BancoTeste* banco_;
     std::unique_ptr<platform::db::Connection> conexao_;
     platform::db::CachedTable tabela_{"TB_CLIENTE_GRUPO", {"ID"}};
     QList<bool> marcas_;
 };
-
-testsupport::BancoTeste* GravacaoCorrespondenciasTest::banco_ = nullptr;
 
 TEST_F(GravacaoCorrespondenciasTest, WritesInOneTransactionMarksWhileCommittingAndEmptiesTheLog) {
     tabela_.SetValue(0, "DESCRICAO", "ATACADO");

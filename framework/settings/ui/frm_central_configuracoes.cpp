@@ -123,9 +123,11 @@ TfrmCentralConfiguracoes::TfrmCentralConfiguracoes(QWidget* parent,
 
 TfrmCentralConfiguracoes::~TfrmCentralConfiguracoes() {
     VerificarAlteracoes->stop();
-    // The bodies go back to their editors so that each editor frees its own.
+    // The centre may go with its parents (the main window closing with the tab open): moving
+    // a body back into its editor then would walk a focus chain being torn down, so each
+    // body is freed where it stands, before its editor.
     for (TEditor e : TodosEditores()) {
-        LiberarEditor(e);
+        LiberarEditor(e, true);
     }
 }
 
@@ -732,7 +734,7 @@ void TfrmCentralConfiguracoes::SalvarTudoClick() {
     concluir();
 }
 
-void TfrmCentralConfiguracoes::LiberarEditor(TEditor editor) {
+void TfrmCentralConfiguracoes::LiberarEditor(TEditor editor, bool destruindo) {
     const std::size_t i = Pos(editor);
     QPointer<QWidget> janela = FEditores[i];
     IEditorConfiguracao* interface = FInterfaces[i];
@@ -754,7 +756,9 @@ void TfrmCentralConfiguracoes::LiberarEditor(TEditor editor) {
                 rolagem->takeWidget();
             }
         }
-        if (corpo->parentWidget() != janela) {
+        if (destruindo) {
+            delete corpo;
+        } else if (corpo->parentWidget() != janela) {
             corpo->hide();
             corpo->setParent(janela);
         }

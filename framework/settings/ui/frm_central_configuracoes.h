@@ -111,7 +111,7 @@ private:
     void CriarEditor(TEditor editor, QScrollArea* rolagem);
     void MostrarIndisponivel(QScrollArea* rolagem);
     bool GravarEditor(TEditor editor);
-    void LiberarEditor(TEditor editor);
+    void LiberarEditor(TEditor editor, bool destruindo = false);
     void DescartarEditores();
     bool Permitido(const QString& menu) const;
     IEditorConfiguracao* Interface(TEditor editor) const;

@@ -1,5 +1,6 @@
 #include "framework/settings/ui/frm_central_configuracoes.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/servico_teste.h"
 #include "framework/settings/core/assinatura_editor.h"
@@ -227,13 +228,9 @@ private:
 
 using P = TfrmCentralConfiguracoes;
 
-class CentralConfiguracoesTest : public ServicoMensagensTest {
+class CentralConfiguracoesTest
+    : public teste::TesteComBanco<testsupport::BancoTeste, ServicoMensagensTest> {
 protected:
-    static void SetUpTestSuite() { banco_ = new testsupport::BancoTeste(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override {
         ServicoMensagensTest::SetUp();
         conexao_ = std::make_unique<Connection>(banco_->Params());
@@ -319,7 +316,6 @@ protected:
         return erros;
     }
 
-    static testsupport::BancoTeste* banco_;
     std::unique_ptr<Connection> conexao_;
     TRegistroEditoresConfiguracao registro_;
     TEstadoTeste estado_;
@@ -327,8 +323,6 @@ protected:
     int atualizacoesEmpresa_ = 0;
     QPointer<P> central_;
 };
-
-testsupport::BancoTeste* CentralConfiguracoesTest::banco_ = nullptr;
 
 TEST_F(CentralConfiguracoesTest, LayoutTextsAndNothingShownBeforeConfigurar) {
     central_ = new P(nullptr, &registro_);
@@ -655,6 +649,20 @@ TEST_F(CentralConfiguracoesTest, TheMainWindowOpensOneConfiguredCentre) {
     EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 1);
     EXPECT_EQ(AbrirCentralConfiguracoes({}, {}), primeira);
     EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 1);
+}
+
+TEST_F(CentralConfiguracoesTest, TheMainWindowGoesWithTheCentreAndItsEditorsOpen) {
+    // Closing the program with the centre's tab open frees the centre with the main window.
+    auto* principal = new TfrmPrincipalAbas;
+    principal->show();
+    Abrir();
+    principal->AdicionarAba(central_);
+    auto* empresa = Cadastro(TEditor::edEmpresa);
+    ASSERT_NE(empresa, nullptr);
+    empresa->Campo("NOME")->setFocus();
+    QApplication::processEvents();
+    delete principal;
+    EXPECT_TRUE(central_.isNull());
 }
 
 TEST_F(CentralConfiguracoesTest, AtTheTabLimitTheCentreIsNotOpened) {

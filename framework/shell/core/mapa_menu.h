@@ -19,8 +19,8 @@ namespace framework {
 // The tree of the standard menu (TMapaMenu::Padrao), top-level groups in display order:
 //   navg_tabCadastro "Cadastros"
 //     navg_bar_CadGeral (caption not shown) > navg_dxBarSubItem1, navg_dxBarSubItem5 (no
-//       links, captions not shown), "Pessoas e locais", navg_btnCadVendaTabelas "Pagamentos e vendas",
-//       navg_bar_CadProduto "Produtos" > navg_dxBarSubItem2 "Classificação de produtos",
+//       links, captions not shown), "Pessoas e locais", navg_btnCadVendaTabelas "Pagamentos e
+//       vendas", navg_bar_CadProduto "Produtos" > navg_dxBarSubItem2 "Classificação de produtos",
 //       navg_bar_CadFiscal "Fiscal" > navg_dxBarSubItem3 "Nota Fiscal", "Tabelas fiscais",
 //       "Tabelas gerais" > "Tabelas gerais"
 //   navg_tabMovimento "Movimento": navg_bar_MovProduto "Vendas",

@@ -8,11 +8,6 @@ namespace {
 
 const QString kSairAplicativo = QStringLiteral("navi_btnSairAplicativo");
 
-bool DireitoAtivo(const TUsuarioDireitos& direitos, const QString& nome) {
-    const IUsuarioDireito direito = direitos.Procurar(nome);
-    return direito != nullptr && direito->Ativo();
-}
-
 void Habilitar(TMapaMenu& mapa, const QString& nome, bool habilitado) {
     if (TComponenteMenu* c = mapa.Componente(nome)) {
         c->Habilitado = habilitado;

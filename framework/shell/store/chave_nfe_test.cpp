@@ -1,5 +1,6 @@
 #include "framework/shell/store/chave_nfe.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/session/store/banco_sessao_teste.h"
 #include "platform/db/errors.h"
 
@@ -17,10 +18,10 @@ QString Chave(const QString& uf, const QString& yymm, const QString& documento,
     return uf + yymm + documento + modelo + serie + numero + QStringLiteral("1123456780");
 }
 
-class ChaveNFeTest : public ::testing::Test {
+class ChaveNFeTest : public teste::TesteComBanco<teste::BancoSessao> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new teste::BancoSessao();
+        TesteComBanco::SetUpTestSuite();
         banco_->Exec(
             "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_ENDUF, FOR_CNPJCPF) values "
             "(1, 'MG', ' 12345678000195 ')");
@@ -28,21 +29,13 @@ protected:
             "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_ENDUF, FOR_CNPJCPF) values "
             "(2, 'SP', '12345678909')");
     }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
 
     bool Verificar(int fornecedor, const QString& chave, QString& msg, int serie = 1,
                    int numero = 1234) {
         TChaveNFe c;
         return c.VerificarChave(fornecedor, chave, QDate(2024, 12, 5), serie, numero, msg);
     }
-
-    static teste::BancoSessao* banco_;
 };
-
-teste::BancoSessao* ChaveNFeTest::banco_ = nullptr;
 
 struct CasoChave {
     const char* nome;

@@ -1,5 +1,6 @@
 #include "framework/shell/store/cnae.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/session/store/banco_sessao_teste.h"
 #include "framework/shell/core/codigo_cnae.h"
 #include "platform/fxutil/ibge_uf.h"
@@ -12,17 +13,7 @@ namespace framework {
 namespace {
 
 // The reference rows of a new database: CNAE tree, states, cities, posting nature 1.
-class ReferenciaTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { banco_ = new teste::BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
-    static teste::BancoSessao* banco_;
-};
-
-teste::BancoSessao* ReferenciaTest::banco_ = nullptr;
+class ReferenciaTest : public teste::TesteComBanco<teste::BancoSessao> {};
 
 TEST_F(ReferenciaTest, TreeHasEveryDivisionOnTopAndEverySubclassUnderItsDivision) {
     const auto nos = LerArvoreCNAE();

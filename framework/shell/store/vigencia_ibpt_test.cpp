@@ -1,5 +1,6 @@
 #include "framework/shell/store/vigencia_ibpt.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/messages/core/servico_teste.h"
 #include "framework/session/store/banco_sessao_teste.h"
 
@@ -11,17 +12,16 @@ namespace {
 const QDate kFim(2026, 3, 1);
 
 // The expiry warning on a real database; each test writes the validity row it needs.
-class VigenciaIBPTTest : public ServicoMensagensTest {
+class VigenciaIBPTTest : public teste::TesteComBanco<teste::BancoSessao, ServicoMensagensTest> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new teste::BancoSessao();
+        TesteComBanco::SetUpTestSuite();
         inicial_ = new std::optional<TVigenciaCadastroIBPT>(LerVigenciaIBPT());
     }
     static void TearDownTestSuite() {
         delete inicial_;
         inicial_ = nullptr;
-        delete banco_;
-        banco_ = nullptr;
+        TesteComBanco::TearDownTestSuite();
     }
     void SetUp() override {
         ServicoMensagensTest::SetUp();
@@ -45,12 +45,10 @@ protected:
                   QStringLiteral("Sua tabela IBPT está desatualizada. Use a opção Atualizar na "
                                  "manutenção da tabela IBPT."));
     }
-    static teste::BancoSessao* banco_;
     // The validity of the new database, before any test changed it.
     static std::optional<TVigenciaCadastroIBPT>* inicial_;
 };
 
-teste::BancoSessao* VigenciaIBPTTest::banco_ = nullptr;
 std::optional<TVigenciaCadastroIBPT>* VigenciaIBPTTest::inicial_ = nullptr;
 
 TEST_F(VigenciaIBPTTest, NewDatabaseHasTheRowWithoutValidityAndWarns) {

@@ -15,6 +15,7 @@
 #include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/menu_da_aba.h"
 #include "framework/shell/ui/programa_irmao.h"
+#include "framework/startpage/core/formatos_exibicao.h"
 #include "framework/startpage/ui/frm_abertura_new.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_launcher.h"
@@ -24,7 +25,6 @@
 #include "framework/startup/store/controle.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/os/registry.h"
-#include "platform/report/display_format.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,13 +74,6 @@ const QString kNaviOperador = QStringLiteral("navi_btnCadPDVOperador");
 
 QString TextoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-// The version text through the edit mask "9.9.9.9" (the blank character fills what the
-// digits do not).
-QString VersaoComMascara(const QString& versao, const QString& branco) {
-    return platform::report::FormatMaskText(QStringLiteral("9.9.9.9;0;") + branco, versao,
-                                            platform::base::FormatSettings());
 }
 
 // Restores a value when the scope ends, also when an exception leaves it.
@@ -432,7 +425,10 @@ void TfrmPrincipal_new::ExibirCabecalho() {
         brasil.toString(QDate::currentDate(), QStringLiteral("dddd, dd MMM yyyy")));
     PainelStatus[1]->setText(ConfigINI().AcessoBanco().StringConexao());
     PainelStatus[2]->setText(VersaoAplicativo() + QStringLiteral("/") +
-                             VersaoComMascara(VersaoBanco(), QStringLiteral("_")));
+                             FormatarVersaoBanco(VersaoBanco(), QLatin1Char('_')));
+    // 120 px at least, wider when the versions need it (nothing is cut off).
+    PainelStatus[2]->setFixedWidth(
+        qMax(120, PainelStatus[2]->fontMetrics().horizontalAdvance(PainelStatus[2]->text()) + 16));
     PainelStatus[3]->setText(apelido);
     PainelStatus[4]->setText(NomeTerminal());
 }
@@ -748,6 +744,14 @@ void TfrmPrincipal_new::ExecutarConfiguracao(const QString& item) {
         return nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
     };
     const QString legenda = LegendaComando(nome);
+    // A window the program may not have been given.
+    const auto abrir = [this, &legenda](const std::function<void(QWidget*)>& servico) {
+        if (servico) {
+            servico(this);
+        } else {
+            AvisarIndisponivel(legenda);
+        }
+    };
     if (eh("configCentral")) {
         AbrirCentralConfiguracoes();
     } else if (eh("configEmpresa")) {
@@ -755,23 +759,11 @@ void TfrmPrincipal_new::ExecutarConfiguracao(const QString& item) {
     } else if (eh("configNFe")) {
         ConfigurarNFe();
     } else if (eh("configContador")) {
-        if (FServicos.AbrirCadastroContador) {
-            FServicos.AbrirCadastroContador(this);
-        } else {
-            AvisarIndisponivel(legenda);
-        }
+        abrir(FServicos.AbrirCadastroContador);
     } else if (eh("configBoleto")) {
-        if (FServicos.ConfigurarBoleto) {
-            FServicos.ConfigurarBoleto(this);
-        } else {
-            AvisarIndisponivel(legenda);
-        }
+        abrir(FServicos.ConfigurarBoleto);
     } else if (eh("configSobre")) {
-        if (FServicos.AbrirSobre) {
-            FServicos.AbrirSobre(this);
-        } else {
-            AvisarIndisponivel(legenda);
-        }
+        abrir(FServicos.AbrirSobre);
     } else if (eh("configSite")) {
         AbrirEnderecoSuporte(QStringLiteral("Site"), false);
     } else if (eh("configEmail")) {
@@ -1194,8 +1186,7 @@ void TfrmPrincipal_new::CriarPaginaAbertura() {
 }
 
 QStringList TfrmPrincipal_new::PreencherInformacoesSistema() const {
-    return LinhasInformacoesSistema(VersaoAplicativo(),
-                                    VersaoComMascara(VersaoBanco(), QStringLiteral(" ")),
+    return LinhasInformacoesSistema(VersaoAplicativo(), FormatarVersaoBanco(VersaoBanco()),
                                     EnderecoIPLocal(), NomeTerminal());
 }
 
@@ -1307,8 +1298,7 @@ void TfrmPrincipal_new::RestaurarSessaoAbas() {
             const QString chave = nome == QLatin1String("navi_configUsuarios")
                                       ? QStringLiteral("btnCadastroUsuarios")
                                       : NomeSemPrefixo(nome, kPrefixoItem);
-            const IUsuarioDireito direito = direitos ? direitos->Procurar(chave) : nullptr;
-            if (!direito || !direito->Ativo()) {
+            if (!direitos || !DireitoAtivo(*direitos, chave)) {
                 continue;
             }
         }

@@ -189,6 +189,7 @@ TEST_F(PrincipalTest, ALimitedUserSeesOnlyTheItemsOfHisActiveRights) {
     EXPECT_EQ(p.lblEmpresaCabecalho->text(), "PADARIA ESTRELA LTDA");
     EXPECT_EQ(p.lblUsuarioCabecalho->text(), "ana");
     EXPECT_EQ(p.lblInicialUsuario->text(), "A");
+    EXPECT_EQ(p.PainelStatus[2]->text().section(QLatin1Char('/'), -1), "2.5.2.1");
     EXPECT_EQ(p.PainelStatus[3]->text(), "ana");
     EXPECT_EQ(p.edtBuscaMenu->placeholderText(), "Buscar menu (Ctrl+K)");
 }

@@ -19,7 +19,7 @@ QString FormatarDocumentoEmpresa(const QString& documento) {
     }
 }
 
-QString FormatarVersaoBanco(const QString& versao) {
+QString FormatarVersaoBanco(const QString& versao, QChar branco) {
     QString digitos;
     for (QChar c : versao) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digitos.size() < 4) {
@@ -31,7 +31,7 @@ QString FormatarVersaoBanco(const QString& versao) {
         if (i > 0) {
             r.append(QLatin1Char('.'));
         }
-        r.append(i < digitos.size() ? digitos[i] : QLatin1Char(' '));
+        r.append(i < digitos.size() ? digitos[i] : branco);
     }
     return r;
 }

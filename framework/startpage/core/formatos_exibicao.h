@@ -12,8 +12,9 @@ namespace framework {
 // 15 "***.***.***/****-**"; any other number is shown as kept, without punctuation.
 QString FormatarDocumentoEmpresa(const QString& documento);
 
-// The database version under the mask "9.9.9.9;0; ": its first four digits with a point
-// between each two ("2521" gives "2.5.2.1"); missing digits are blanks.
-QString FormatarVersaoBanco(const QString& versao);
+// The database version under the mask "9.9.9.9;0;<branco>": its first four digits with a
+// point between each two ("2521" gives "2.5.2.1"); missing digits show the blank character
+// (a space on the start page and the about window, "_" on the status bar).
+QString FormatarVersaoBanco(const QString& versao, QChar branco = QLatin1Char(' '));
 
 }  // namespace framework

@@ -43,5 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Versoes, FormatarVersaoBancoTest,
                                            CasoFormato{"25210", "2.5.2.1"},
                                            CasoFormato{"", " . . . "}));
 
+TEST(FormatarVersaoBancoBrancoTest, TheStatusBarFillsMissingDigitsWithItsBlank) {
+    EXPECT_EQ(FormatarVersaoBanco(QStringLiteral("2521"), QLatin1Char('_')), "2.5.2.1");
+    EXPECT_EQ(FormatarVersaoBanco(QStringLiteral("25"), QLatin1Char('_')), "2.5._._");
+    EXPECT_EQ(FormatarVersaoBanco(QString(), QLatin1Char('_')), "_._._._");
+}
+
 }  // namespace
 }  // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/startup/store/atualizar_bd.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
 
@@ -19,16 +20,12 @@ QString Versao(int n) {
     return QStringLiteral("update TBCONTROLE set VERSAO_BANCO = %1;\n").arg(n);
 }
 
-class AtualizarBDTest : public ::testing::Test {
+class AtualizarBDTest : public teste::TesteComBanco<testsupport::BancoTeste> {
 protected:
     static void SetUpTestSuite() {
-        banco_ = new testsupport::BancoTeste();
+        TesteComBanco::SetUpTestSuite();
         // Scripts mark their runs here, so a test sees what was committed.
         Connection(banco_->Params()).ExecSQL("create table ATUBD_TESTE (N integer)");
-    }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
     }
 
     void SetUp() override {
@@ -86,14 +83,11 @@ protected:
         return logs.isEmpty() ? QString() : QDir(log_).filePath(logs.first());
     }
 
-    static testsupport::BancoTeste* banco_;
     QTemporaryDir pasta_;
     QString scripts_;
     QString log_;
     QStringList avisos_;
 };
-
-testsupport::BancoTeste* AtualizarBDTest::banco_ = nullptr;
 
 TEST_F(AtualizarBDTest, AtVersionWithoutScriptsFolderPassesAndWritesNoLog) {
     QDir(scripts_).removeRecursively();

@@ -1,5 +1,6 @@
 #include "framework/startup/store/dtm_conn.h"
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/controle.h"
 #include "platform/db/connection_definitions.h"
@@ -55,16 +56,7 @@ void SegundoEscritorFalhaNaHora(const ConnectionParams& params) {
     primeira->Rollback();
 }
 
-class DtmConnEmbarcadoTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { banco_ = new testsupport::BancoTeste(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
-    static testsupport::BancoTeste* banco_;
-};
-testsupport::BancoTeste* DtmConnEmbarcadoTest::banco_ = nullptr;
+class DtmConnEmbarcadoTest : public teste::TesteComBanco<testsupport::BancoTeste> {};
 
 TEST_F(DtmConnEmbarcadoTest, RegistersTheDefinitionFromConfigIni) {
     ConfigTeste cfg(banco_->Params());

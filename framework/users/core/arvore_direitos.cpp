@@ -143,23 +143,23 @@ void DerivarDireitosSubMenus(const TMapaMenu& Mapa, QList<TDireitoPerfilUsuario>
     for (int i = 0; i < Direitos.size(); ++i)
         posicao.insert(Direitos[i].Menu, i);
     // Depth-first over the sub-menu's items; a loop in the data stops at a repeated name.
-    std::function<bool(const QString&, QSet<QString>&)> algumAtivo =
-        [&](const QString& nome, QSet<QString>& vistos) {
-            if (vistos.contains(nome))
-                return false;
-            vistos.insert(nome);
-            const TComponenteMenu* componente = indice.Componente(nome);
-            if (!componente)
-                return false;
-            if (componente->Tipo == TTipoComponenteMenu::Botao) {
-                const int i = posicao.value(nome, -1);
-                return i >= 0 && Direitos[i].Ativo;
-            }
-            for (const QString& filho : componente->Itens)
-                if (algumAtivo(filho, vistos))
-                    return true;
+    std::function<bool(const QString&, QSet<QString>&)> algumAtivo = [&](const QString& nome,
+                                                                         QSet<QString>& vistos) {
+        if (vistos.contains(nome))
             return false;
-        };
+        vistos.insert(nome);
+        const TComponenteMenu* componente = indice.Componente(nome);
+        if (!componente)
+            return false;
+        if (componente->Tipo == TTipoComponenteMenu::Botao) {
+            const int i = posicao.value(nome, -1);
+            return i >= 0 && Direitos[i].Ativo;
+        }
+        for (const QString& filho : componente->Itens)
+            if (algumAtivo(filho, vistos))
+                return true;
+        return false;
+    };
     for (const TComponenteMenu& c : Mapa.Componentes()) {
         if (c.Tipo != TTipoComponenteMenu::SubMenu)
             continue;

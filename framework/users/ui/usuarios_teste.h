@@ -2,6 +2,7 @@
 // Fixture of the users' window tests: a fresh database per suite, the scrambler key of the
 // tests, scripted messages and a session user (test support, header only).
 
+#include "framework/common/store/banco_suite_teste.h"
 #include "framework/messages/core/servico_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/banco_sessao_teste.h"
@@ -16,13 +17,8 @@
 
 namespace framework::teste {
 
-class UsuariosJanelaTest : public ServicoMensagensTest {
+class UsuariosJanelaTest : public TesteComBanco<BancoSessao, ServicoMensagensTest> {
 protected:
-    static void SetUpTestSuite() { banco_ = new BancoSessao(); }
-    static void TearDownTestSuite() {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override {
         ServicoMensagensTest::SetUp();
         qputenv("BACKOFFICE_CHAVE_SENHAS", kChaveTeste.toUtf8());
@@ -60,10 +56,8 @@ protected:
         });
     }
 
-    static BancoSessao* banco_;
     QTemporaryDir pasta_;
     TMapaMenu mapa_;
 };
-inline BancoSessao* UsuariosJanelaTest::banco_ = nullptr;
 
 }  // namespace framework::teste

@@ -1,6 +1,6 @@
 #include "registrations/customergroups/store/repositorio_cliente_grupo.h"
 
-#include "registrations/customergroups/store/relay_tcp_test.h"
+#include "registrations/customergroups/store/repositorio_com_relay_test.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -181,20 +181,6 @@ TEST_F(ClienteGrupoTest, WithoutTheInsertRightTheFlowRefusesToStart) {
     EXPECT_EQ(msg, QString::fromUtf8("Operação indisponível."));
 }
 
-// The repository arms the relay just before it commits.
-class RepositorioComRelay : public TRepositorioClienteGrupoTipado {
-public:
-    RepositorioComRelay(Connection& c, teste::RelayTcp& relay)
-        : TRepositorioClienteGrupoTipado(c), relay_(relay) {}
-    void Confirmar() override {
-        relay_.Armar();
-        TRepositorioClienteGrupoTipado::Confirmar();
-    }
-
-private:
-    teste::RelayTcp& relay_;
-};
-
 TEST(ClienteGrupoServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
@@ -204,7 +190,7 @@ TEST(ClienteGrupoServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
     viaRelay.port = relay.Porta();
 
     Connection conexao(viaRelay);
-    auto repo = std::make_shared<RepositorioComRelay>(conexao, relay);
+    auto repo = std::make_shared<teste::RepositorioComRelay>(conexao, relay);
     Fluxo fluxo(repo, TPermissoesCadastroSimples::Todas(), PrepararClienteGrupo,
                 IdentificarClienteGrupo);
     ASSERT_TRUE(fluxo.Iniciar(A::csIncluir, {}));

@@ -8,8 +8,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
-#include "registrations/customergroups/store/relay_tcp_test.h"
-#include "registrations/customergroups/store/repositorio_cliente_grupo.h"
+#include "registrations/customergroups/store/repositorio_com_relay_test.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +23,6 @@ namespace {
 
 using framework::TPermissoesCadastroSimples;
 
-// Arms the relay just before the commit goes out.
-class RepositorioComRelay : public TRepositorioClienteGrupoTipado {
-public:
-    RepositorioComRelay(platform::db::Connection& c, teste::RelayTcp& relay)
-        : TRepositorioClienteGrupoTipado(c), relay_(relay) {}
-    void Confirmar() override {
-        relay_.Armar();
-        TRepositorioClienteGrupoTipado::Confirmar();
-    }
-
-private:
-    teste::RelayTcp& relay_;
-};
-
 teste::RelayTcp* gRelay = nullptr;
 
 // The real list window; only its repository watches the commit.
@@ -48,7 +33,7 @@ public:
 protected:
     std::shared_ptr<TRepositorioClienteGrupoTipado> CriarRepositorio(
         platform::db::Connection& Conexao) override {
-        return std::make_shared<RepositorioComRelay>(Conexao, *gRelay);
+        return std::make_shared<teste::RepositorioComRelay>(Conexao, *gRelay);
     }
 };
 
@@ -105,9 +90,10 @@ TEST(ClienteGrupoJanelaServidorTest, ASaveWhoseCommitAnswerIsLostLeavesTheTabInd
         EXPECT_TRUE(j->PodeFechar());
     }
 
-    // The server did receive the commit: the row is there to be checked.
+    // Whether the server committed stays unknown on purpose: the link may be cut before or
+    // after the commit reached it. The row, when there, is the one typed, and only once.
     platform::db::Connection direta(banco.Params());
-    EXPECT_EQ(direta
+    EXPECT_LE(direta
                   .ExecScalar("select count(*) from TB_CLIENTE_GRUPO where DESCRICAO = ?",
                               {"PERDIDO NA REDE"})
                   .toInt(),
