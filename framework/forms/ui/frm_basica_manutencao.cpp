@@ -115,6 +115,77 @@ bool PodeAbrirNovaAbaFocando(const QMetaObject& Classe,
     return false;
 }
 
+TfrmBasicaManutencao* TfrmBasicaManutencao::AbrirRegistro(
+    const QMetaObject& Classe, QWidget* AOwner, const QString& Menu, const QVariant& Chave,
+    const std::function<TfrmBasicaManutencao*(TPermissoesCadastroSimples, bool)>& Criar,
+    const std::function<void(TfrmBasicaManutencao*)>& PrepararLista) {
+    TPermissoesCadastroSimples permissoes;
+    bool podeExportar = false;
+    if (!AOwner || !PermissoesMenuUsuario(Menu, permissoes, podeExportar))
+        return nullptr;
+    const bool novo = Chave.isNull();
+    if (!permissoes.Contem(novo ? TAcaoCadastroSimples::csIncluir : TAcaoCadastroSimples::csEditar))
+        return nullptr;
+    QWidget* aberta = nullptr;
+    const bool novaAba = PodeAbrirNovaAba(Classe, aberta, [novo, &Chave](QWidget* aba) {
+        auto* lista = qobject_cast<TfrmBasicaManutencao*>(aba);
+        if (!lista || !lista->PodeFechar())
+            return false;
+        if (novo)
+            return true;
+        const int codigo = lista->Lista.FieldIndex(QStringLiteral("CODIGO"));
+        if (codigo < 0)
+            return false;
+        for (int linha = 0; linha < lista->Lista.RecordCount(); ++linha) {
+            if (lista->Lista.ValueAt(linha, codigo) == Chave)
+                return true;
+        }
+        return false;
+    });
+    if (novaAba) {
+        TfrmBasicaManutencao* janela = Criar(permissoes, podeExportar);
+        try {
+            if (PrepararLista)
+                PrepararLista(janela);
+            if (novo) {
+                janela->Exibir();
+                janela->cad_Novo->trigger();
+            } else if (janela->LocalizarCodigo(Chave)) {
+                janela->Exibir();
+                janela->cad_Editar->trigger();
+            } else {
+                TMensagemControl::ShowAviso(QStringLiteral("Cadastro"),
+                                            QString::fromUtf8("O registro selecionado não está "
+                                                              "disponível."));
+                delete janela;
+                return nullptr;
+            }
+        } catch (...) {
+            delete janela;
+            throw;
+        }
+        return janela;
+    }
+    auto* lista = qobject_cast<TfrmBasicaManutencao*>(aberta);
+    if (!lista)
+        return nullptr;
+    if (PrepararLista)
+        PrepararLista(lista);
+    if (auto* principal = JanelaPrincipal())
+        principal->AtivarAba(lista);
+    lista->show();
+    if (novo)
+        lista->cad_Novo->trigger();
+    else if (lista->LocalizarCodigo(Chave))
+        lista->cad_Editar->trigger();
+    return lista;
+}
+
+bool TfrmBasicaManutencao::LocalizarCodigo(const QVariant& Chave) {
+    return Lista.FieldIndex(QStringLiteral("CODIGO")) >= 0 &&
+           Lista.Locate({QStringLiteral("CODIGO")}, {Chave});
+}
+
 TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     : TfrmBasico((VerificarLimiteAbas(), parent)) {
     setMinimumSize(780, 450);

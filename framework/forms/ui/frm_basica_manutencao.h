@@ -82,6 +82,31 @@ public:
             return nullptr;
         return AbrirJanela<T>(AOwner, permissoes, podeExportar);
     }
+    // Opens the window of the class on one record for the menu command: a new one when Chave
+    // is null (insert right required), else the row whose CODIGO is Chave (edit right). An
+    // open tab of the class that may close (and lists the row) is offered first. PrepararLista
+    // runs on the window before the register tab opens. The window, or null.
+    template <class T>
+    static T* AbrirRegistroPeloMenu(QWidget* AOwner, const QString& Menu, const QVariant& Chave,
+                                    const std::function<void(T*)>& PrepararLista = {}) {
+        const auto criar = [AOwner](TPermissoesCadastroSimples p, bool exportar) {
+            auto* janela = new T(AOwner);
+            try {
+                janela->Abrir(p, exportar);
+            } catch (...) {
+                delete janela;
+                throw;
+            }
+            return static_cast<TfrmBasicaManutencao*>(janela);
+        };
+        std::function<void(TfrmBasicaManutencao*)> preparar;
+        if (PrepararLista)
+            preparar = [PrepararLista](TfrmBasicaManutencao* j) {
+                PrepararLista(static_cast<T*>(j));
+            };
+        return static_cast<T*>(
+            AbrirRegistro(T::staticMetaObject, AOwner, Menu, Chave, criar, preparar));
+    }
     // Builds, configures (Abrir) and shows a window of the class.
     template <class T>
     static T* AbrirJanela(QWidget* AOwner, TPermissoesCadastroSimples Permissoes,
@@ -103,6 +128,15 @@ public:
     // As a tab of the main window, or as a window of its own without one.
     void Exibir();
 
+private:
+    static TfrmBasicaManutencao* AbrirRegistro(
+        const QMetaObject& Classe, QWidget* AOwner, const QString& Menu, const QVariant& Chave,
+        const std::function<TfrmBasicaManutencao*(TPermissoesCadastroSimples, bool)>& Criar,
+        const std::function<void(TfrmBasicaManutencao*)>& PrepararLista);
+    // The row whose CODIGO is Chave becomes the current one; false when the list lacks it.
+    bool LocalizarCodigo(const QVariant& Chave);
+
+public:
     platform::db::MemoryTable Lista;
     platform::ui::TGradeDados* gridDados = nullptr;
     QToolBar* BarraFerramenta = nullptr;

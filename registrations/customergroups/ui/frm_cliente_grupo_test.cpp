@@ -7,6 +7,8 @@
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "platform/ui/grade_dados.h"
 
+#include "framework/session/store/usuario.h"
+
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -248,6 +250,48 @@ TEST_F(ClienteGrupoJanelaTest, AnOpenTabIsOfferedBeforeASecondOne) {
     EXPECT_TRUE(framework::PodeAbrirNovaAbaFocando(Janela::staticMetaObject));
     EXPECT_EQ(exibidor->Dialogos.size(), perguntas);
     framework::DefinirPerguntaAbaAberta(true);
+}
+
+TEST_F(ClienteGrupoJanelaTest, OpensOnARecordOrANewOneFromTheMenu) {
+    banco->Exec("insert into TB_CLIENTE_GRUPO (ID, DESCRICAO) values (7, 'ATACADO')");
+    // A master user in session: the menu rights allow everything.
+    const int chefe = banco->InserirUsuario("CHEFE", "00", "M");
+    framework::CriarUsuarioSessao();
+    framework::UsuarioSessao().SetArquivoLayout(banco->Pasta() + QStringLiteral("/layout.ini"));
+    framework::IniciarUsuarioSessao(chefe);
+    const std::unique_ptr<void, void (*)(void*)> encerrar(
+        this, [](void*) { framework::EncerrarUsuarioSessao(); });
+    framework::TfrmPrincipalAbas principal;
+    const QString menu = QStringLiteral("btnCadClienteGrupo");
+
+    // A record the list holds: its edit tab over a new list.
+    Janela* j = Janela::AbrirRegistroPeloMenu<Janela>(&principal, menu, 7);
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(Aba(*j), nullptr);
+    EXPECT_EQ(Aba(*j)->edDescricao->text(), "ATACADO");
+    Aba(*j)->btCancela->click();
+    ASSERT_EQ(Aba(*j), nullptr);
+
+    // Unknown record: the warning, and no new tab stays (the open one is not offered: it
+    // does not list the row).
+    const int abas = principal.QuantidadeAbasTrabalho();
+    EXPECT_EQ(Janela::AbrirRegistroPeloMenu<Janela>(&principal, menu, 99), nullptr);
+    ASSERT_FALSE(exibidor->Dialogos.isEmpty());
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, "Cadastro");
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("O registro selecionado não está disponível."));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal.QuantidadeAbasTrabalho(), abas);
+
+    // Null key: a new record, here in the open tab the user chooses to use.
+    exibidor->ResponderDialogo(framework::mrYes);
+    EXPECT_EQ(Janela::AbrirRegistroPeloMenu<Janela>(&principal, menu, QVariant()), j);
+    ASSERT_NE(Aba(*j), nullptr);
+    EXPECT_TRUE(Aba(*j)->edDescricao->text().isEmpty());
+    EXPECT_EQ(principal.QuantidadeAbasTrabalho(), abas);
+
+    // No owner: nothing opens.
+    EXPECT_EQ(Janela::AbrirRegistroPeloMenu<Janela>(nullptr, menu, 7), nullptr);
 }
 
 TEST_F(ClienteGrupoJanelaTest, TheTwelveTabLimitRefusesANewListSilently) {
