@@ -9,7 +9,8 @@ namespace framework {
 
 // The edit masks of the registration windows, stored without their literals.
 inline const QString kMascaraCPF = QStringLiteral("999.999.999-99;_");
-inline const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99;_");
+// The CNPJ's first twelve places take letters too (the alphanumeric CNPJ, in capitals).
+inline const QString kMascaraCNPJ = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
 inline const QString kMascaraCEP = QStringLiteral("99.999-999;_");
 // "(0xx" + area code + ") " + 4 digits + "." + 4 digits.
 inline const QString kMascaraFone = QStringLiteral("(\\0\\x\\x99) 9999.9999;_");

@@ -170,6 +170,16 @@ TEST_F(ContadorCadastroTest, RequiredFieldsAreNamedInTheMessage) {
     EXPECT_EQ(Linhas(), 1);
 }
 
+TEST_F(ContadorCadastroTest, AnAlphanumericCnpjIsTypedInCapitalsAndStored) {
+    TfrmContadorCadastro f;
+    f.show();
+    Preencher(f);
+    Digitar(f.Editor(TCampoContador::ctCNPJ), "12abc34501de35");
+    f.btConfirma->click();
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Erros().join('\n'));
+    EXPECT_EQ(banco_->Scalar("select CNPJ from TB_CONTADOR").toString(), "12ABC34501DE35");
+}
+
 TEST_F(ContadorCadastroTest, SecondDialogOpenedBeforeTheFirstSaveIsRefused) {
     TfrmContadorCadastro primeiro;
     TfrmContadorCadastro segundo;
