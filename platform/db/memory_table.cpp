@@ -242,8 +242,8 @@ void MemoryTable::Delete() {
         MoveTo(std::min(pos, int(view_.size()) - 1));
 }
 
-bool MemoryTable::Locate(const QStringList& fields, const QVariantList& values,
-                         bool caseInsensitive) {
+int MemoryTable::Find(const QStringList& fields, const QVariantList& values,
+                      bool caseInsensitive) const {
     QVector<int> idx;
     for (const auto& f : fields) {
         const int i = FieldIndex(f);
@@ -256,9 +256,15 @@ bool MemoryTable::Locate(const QStringList& fields, const QVariantList& values,
         for (int k = 0; k < idx.size() && all; ++k)
             all = SameValue(rows_[view_[p]].value(idx[k]), values.value(k), caseInsensitive);
         if (all)
-            return MoveTo(p);
+            return p;
     }
-    return false;
+    return -1;
+}
+
+bool MemoryTable::Locate(const QStringList& fields, const QVariantList& values,
+                         bool caseInsensitive) {
+    const int p = Find(fields, values, caseInsensitive);
+    return p >= 0 && MoveTo(p);
 }
 
 void MemoryTable::SetFilter(Filter filter) {

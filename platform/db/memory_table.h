@@ -95,6 +95,9 @@ public:
     // or ignoring case); false, cursor unchanged, when none.
     bool Locate(const QStringList& fields, const QVariantList& values,
                 bool caseInsensitive = false);
+    // The position of that row, compared as Locate does, without moving; -1 when none.
+    int Find(const QStringList& fields, const QVariantList& values,
+             bool caseInsensitive = false) const;
 
     void SetFilter(Filter filter);
     void SetFiltered(bool filtered);

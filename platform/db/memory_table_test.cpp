@@ -37,6 +37,11 @@ TEST(MemoryTableTest, CopiesAQueryAndLocatesFiltersAndOrdersItsRows) {
     EXPECT_FALSE(t.Locate({"NOME"}, {"ANA"}));
     EXPECT_EQ(t.Value("nome").toString(), "Bruno") << "a failed locate keeps the cursor";
     EXPECT_TRUE(t.Locate({"NOME"}, {"ANA"}, true));
+    // Find answers the position with the same comparison (a text key against the integer
+    // column included) and leaves the cursor where it was.
+    EXPECT_EQ(t.Find({"ID"}, {QStringLiteral("3")}), 2);
+    EXPECT_EQ(t.Find({"ID"}, {9}), -1);
+    EXPECT_EQ(t.Value("nome").toString(), "ana");
 
     t.AddIndex("porNome", {"NOME:D"});
     t.SetIndex("porNome");

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -720,14 +721,12 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaISS() {
 
 void TfrmEmpresaCadastro::CarregarImpressoras() {
     const QStringList instaladas = QPrinterInfo::availablePrinterNames();
+    const QScopedValueRollback<bool> carregando(FCarregando, true);
     for (QComboBox* c :
          {EMP_IMPRESSORA_CAIXA, EMP_IMPRESSORA_COZINHA, EMP_IMPRESSORA_COPA, EMP_GS1}) {
-        const bool carregando = FCarregando;
-        FCarregando = true;
         c->clear();
         c->addItem(QString());
         c->addItems(instaladas);
-        FCarregando = carregando;
     }
 }
 
@@ -736,10 +735,8 @@ void TfrmEmpresaCadastro::CarregarListaUFs() {
 }
 
 void TfrmEmpresaCadastro::CarregarListaCidades(const QString& uf) {
-    const bool carregando = FCarregando;
-    FCarregando = true;
+    const QScopedValueRollback<bool> carregando(FCarregando, true);
     PreencherListaCidades(FCidade, uf);
-    FCarregando = carregando;
 }
 
 void TfrmEmpresaCadastro::CarregarClassificacoes() {
@@ -793,23 +790,19 @@ void TfrmEmpresaCadastro::Abrir(bool NovaEmpresa) {
 }
 
 void TfrmEmpresaCadastro::MostrarValores() {
-    const bool carregando = FCarregando;
-    FCarregando = true;
+    const QScopedValueRollback<bool> carregando(FCarregando, true);
     for (const TVinculo& v : FVinculos) {
         v.Mostrar(FSessao->Valor(v.Coluna));
     }
-    FCarregando = carregando;
 }
 
 void TfrmEmpresaCadastro::MostrarColuna(const QString& coluna) {
-    const bool carregando = FCarregando;
-    FCarregando = true;
+    const QScopedValueRollback<bool> carregando(FCarregando, true);
     for (const TVinculo& v : FVinculos) {
         if (v.Coluna == coluna) {
             v.Mostrar(FSessao->Valor(coluna));
         }
     }
-    FCarregando = carregando;
 }
 
 void TfrmEmpresaCadastro::AbrirEmAba(std::function<void()> AoSalvar) {

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace framework {
 
@@ -85,15 +86,9 @@ void TfrmNFEletronicaValidacao::showEvent(QShowEvent* evento) {
 void TfrmNFEletronicaValidacao::MostrarMensagem(const QString& AErroValidacao,
                                                 const QString& AErroValidacaoCompleto,
                                                 TMsgValidacaoDFeTipo ATipoMsg) {
-    auto* dialogo = new TfrmNFEletronicaValidacao();
-    frmNFEletronicaValidacao = dialogo;
-    struct Liberar {
-        TfrmNFEletronicaValidacao* d;
-        ~Liberar() {
-            frmNFEletronicaValidacao = nullptr;
-            delete d;
-        }
-    } liberar{dialogo};
+    // The destructor clears the current-dialog pointer, also when exec throws.
+    const auto dialogo = std::make_unique<TfrmNFEletronicaValidacao>();
+    frmNFEletronicaValidacao = dialogo.get();
     dialogo->DefinirMensagem(AErroValidacao, AErroValidacaoCompleto, ATipoMsg);
     dialogo->exec();
 }

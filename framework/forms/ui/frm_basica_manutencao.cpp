@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -133,14 +134,10 @@ TfrmBasicaManutencao* TfrmBasicaManutencao::AbrirRegistro(
             return false;
         if (novo)
             return true;
-        const int codigo = lista->Lista.FieldIndex(QStringLiteral("CODIGO"));
-        if (codigo < 0)
-            return false;
-        for (int linha = 0; linha < lista->Lista.RecordCount(); ++linha) {
-            if (lista->Lista.ValueAt(linha, codigo) == Chave)
-                return true;
-        }
-        return false;
+        // Compared as the edit path's Locate does, without moving the list of a tab the
+        // user may not pick.
+        return lista->Lista.FieldIndex(QStringLiteral("CODIGO")) >= 0 &&
+               lista->Lista.Find({QStringLiteral("CODIGO")}, {Chave}) >= 0;
     });
     if (novaAba) {
         TfrmBasicaManutencao* janela = Criar(permissoes, podeExportar);
@@ -766,11 +763,7 @@ TfrmBasicaManutencao::TFiltroDireto* TfrmBasicaManutencao::FiltroDiretoDoCampo(
 void TfrmBasicaManutencao::CarregarOpcoes(TFiltroDireto& Filtro) {
     const TCampoBusca campo = FBusca->Campo(Filtro.Indice);
     const QString pendente = FRascunho.value(Filtro.Indice);
-    FAtualizandoFiltro = true;
-    struct Restaurar {
-        bool& b;
-        ~Restaurar() { b = false; }
-    } restaurar{FAtualizandoFiltro};
+    const QScopedValueRollback<bool> atualizando(FAtualizandoFiltro, true);
     if (campo.TextoDireto) {
         Filtro.edValor->setText(pendente);
         return;
@@ -781,8 +774,10 @@ void TfrmBasicaManutencao::CarregarOpcoes(TFiltroDireto& Filtro) {
             pai = FRascunho.value(f->Indice).toInt();
     }
     if (!Filtro.OpcoesCarregadas || Filtro.DependenciaCarregada != pai) {
+        // Read before the list is cleared, and only for a list of its own.
         QVector<QPair<int, QString>> buscadas;
-        if (campo.Opcoes && (campo.Dependencia.isEmpty() || pai > 0))
+        if (!campo.Situacao && campo.OpcoesFixas.isEmpty() && campo.Opcoes &&
+            (campo.Dependencia.isEmpty() || pai > 0))
             buscadas = campo.Opcoes(pai);
         Filtro.cbValor->clear();
         Filtro.cbValor->addItem(QStringLiteral("Todos"), QString());

@@ -146,18 +146,20 @@ QStringList TMapaMenu::Caminho(const QString& grupo) const {
 }
 
 bool TMapaMenu::GrupoVisivel(const QString& grupo) const {
-    const QStringList caminho = Caminho(grupo);
-    if (caminho.isEmpty()) {
-        return false;
-    }
-    for (const QString& nome : caminho) {
-        if (!Grupo(nome)->Visivel) {
+    // Walks up without building the path: the menu sync asks this for every item.
+    const TGrupoNavegacao* g = Grupo(grupo);
+    for (std::size_t passos = 0; g != nullptr && passos <= FGrupos.size(); ++passos) {
+        if (!g->Visivel) {
             return false;
         }
+        if (g->Pai.isEmpty()) {
+            return true;
+        }
+        g = Grupo(g->Pai);
     }
-    // A parent name that names no group leaves the chain broken: not shown.
-    const TGrupoNavegacao* topo = Grupo(caminho.first());
-    return topo->Pai.isEmpty();
+    // A parent name that names no group (or a parent cycle) leaves the chain broken: not
+    // shown.
+    return false;
 }
 
 const TComponenteMenu* TMapaMenu::BotaoDoItem(const QString& item) const {

@@ -121,7 +121,8 @@ public:
     TItemNavegacao* Item(const QString& nome);
     const TItemNavegacao* Item(const QString& nome) const;
 
-    // In display order (groups: depth first, as added).
+    // In display order (groups: depth first, as added). Entries may be changed in place;
+    // new ones go through Adicionar, so that the look-ups by name know them.
     std::vector<TComponenteMenu>& Componentes() { return FComponentes; }
     const std::vector<TComponenteMenu>& Componentes() const { return FComponentes; }
     std::vector<TGrupoNavegacao>& Grupos() { return FGrupos; }

@@ -1,5 +1,7 @@
 #include "framework/shell/core/regras_menu.h"
 
+#include "platform/base/date_time.h"
+
 #include <cmath>
 
 namespace framework {
@@ -26,14 +28,6 @@ void MostrarGrupo(TMapaMenu& mapa, const QString& nome, bool visivel) {
     if (TGrupoNavegacao* g = mapa.Grupo(nome)) {
         g->Visivel = visivel;
     }
-}
-
-// TDateTime of a wall-clock moment: days since 1899-12-30 plus the fraction of the day.
-double DataHoraDelphi(const QDateTime& momento) {
-    static const QDate kBase(1899, 12, 30);
-    const double dias = double(kBase.daysTo(momento.date()));
-    const double fracao = double(momento.time().msecsSinceStartOfDay()) / 86400000.0;
-    return dias + fracao;
 }
 
 }  // namespace
@@ -191,9 +185,10 @@ bool LembrarBackup(bool linhaExiste, const std::optional<QDateTime>& ultimoBacku
         return false;
     }
     // A null date is TDateTime zero, the oldest date.
+    using platform::base::DateTimeToTDateTime;
     const double ultimo =
-        ultimoBackup && ultimoBackup->isValid() ? DataHoraDelphi(*ultimoBackup) : 0.0;
-    const double hoje = DataHoraDelphi(agora);
+        ultimoBackup && ultimoBackup->isValid() ? DateTimeToTDateTime(*ultimoBackup) : 0.0;
+    const double hoje = DateTimeToTDateTime(agora);
     if (!(hoje > ultimo)) {
         return false;
     }

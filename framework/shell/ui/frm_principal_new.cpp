@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -75,20 +76,6 @@ const QString kNaviOperador = QStringLiteral("navi_btnCadPDVOperador");
 QString TextoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
-
-// Restores a value when the scope ends, also when an exception leaves it.
-template <class T>
-class TRestaurar {
-public:
-    TRestaurar(T& alvo, T valor) : FAlvo(alvo), FAnterior(alvo) { FAlvo = std::move(valor); }
-    ~TRestaurar() { FAlvo = FAnterior; }
-    TRestaurar(const TRestaurar&) = delete;
-    TRestaurar& operator=(const TRestaurar&) = delete;
-
-private:
-    T& FAlvo;
-    T FAnterior;
-};
 
 }  // namespace
 
@@ -378,12 +365,14 @@ void TfrmPrincipal_new::FormShow() {
     move(30, 30);
     setWindowState(windowState() | Qt::WindowMaximized);
     AplicarDireitosMenu();
-    ExibirCabecalho();
+    // One read of the company serves the header and the start page.
+    const TIdentificacaoEmpresa empresa = LerIdentificacaoEmpresa();
+    ExibirCabecalho(empresa);
     ConferirProgramasIrmaos();
     ConfigurarMenusOrdemServico();
     SincronizarMenuLateral();
     navPrincipal->show();
-    CriarPaginaAbertura();
+    CriarPaginaAbertura(empresa);
     AtualizarAtalhosAbertura();
     if (!FVerificouVigenciaIBPT) {
         FVerificouVigenciaIBPT = true;
@@ -401,9 +390,8 @@ void TfrmPrincipal_new::FormShow() {
     VerificarBackup();
 }
 
-void TfrmPrincipal_new::ExibirCabecalho() {
+void TfrmPrincipal_new::ExibirCabecalho(const TIdentificacaoEmpresa& empresa) {
     setWindowTitle(kTituloAplicacao);
-    const TIdentificacaoEmpresa empresa = LerIdentificacaoEmpresa();
     lblEmpresaCabecalho->setText(empresa.RazaoSocial);
     lblEmpresaCabecalho->setToolTip(empresa.RazaoSocial);
     const QString apelido = UsuarioSessao().Nome();
@@ -439,9 +427,10 @@ void TfrmPrincipal_new::ExibirSessao(const QString& usuario, const QString& banc
 }
 
 void TfrmPrincipal_new::ConferirProgramasIrmaos() {
-    const QString pasta = PastaExecutavel();
-    VerificarProgramasIrmaos(*FMapa, [&pasta](const QString& arquivo) {
-        return !LocalizarProgramaIrmao(pasta, arquivo).isEmpty();
+    // One listing of the folder serves the five checks.
+    const QFileInfoList programas = ProgramasDaPasta(PastaExecutavel());
+    VerificarProgramasIrmaos(*FMapa, [&programas](const QString& arquivo) {
+        return !LocalizarProgramaIrmao(programas, arquivo).isEmpty();
     });
 }
 
@@ -498,13 +487,9 @@ void TfrmPrincipal_new::MontarNavegacao() {
         // A group whose caption is not shown adds no level: its content goes to the
         // nearest shown ancestor.
         QTreeWidgetItem* pai = nullptr;
-        for (QString nome = grupo.Pai; !nome.isEmpty();) {
-            if (QTreeWidgetItem* no = nos.value(nome)) {
-                pai = no;
-                break;
-            }
-            const TGrupoNavegacao* acima = FMapa->Grupo(nome);
-            nome = acima ? acima->Pai : QString();
+        const QStringList caminho = FMapa->Caminho(grupo.Nome);
+        for (qsizetype i = caminho.size() - 2; i >= 0 && !pai; --i) {
+            pai = nos.value(caminho.at(i));
         }
         QTreeWidgetItem* no = pai;
         if (grupo.LegendaExibida && !grupo.Legenda.trimmed().isEmpty()) {
@@ -628,7 +613,7 @@ void TfrmPrincipal_new::ExecutarItemMenu(const QString& item) {
         TMenuFrequente::Registrar(kDefinicaoConexao, usuario.Codigo(), item);
     }
     {
-        TRestaurar<QString> menu(FMenuAberturaAba, item);
+        const QScopedValueRollback<QString> menu(FMenuAberturaAba, item);
         switch (decisao.Despacho) {
             case TDespachoItemMenu::CentralConfiguracoes:
                 AbrirCentralConfiguracoes();
@@ -705,12 +690,15 @@ void TfrmPrincipal_new::ExecutarComando(const TComandoMenu& comando, const QStri
                 close();
             } else if (eh("btnCadPDVOperador")) {
                 ExecutarOperador();
-            } else if (!comando.Classe.isEmpty() && FComandos->TelaLista(comando.Classe)) {
-                FComandos->TelaLista(comando.Classe)(this, chave);
-            } else if (!comando.Classe.isEmpty() && FComandos->JanelaUnica(comando.Classe)) {
-                FComandos->JanelaUnica(comando.Classe)(this, chave);
             } else {
-                AvisarIndisponivel(legenda);
+                // Any other special command opens the list or single window of its class.
+                if (!comando.Classe.isEmpty()) {
+                    fabrica = FComandos->TelaLista(comando.Classe);
+                    if (!fabrica) {
+                        fabrica = FComandos->JanelaUnica(comando.Classe);
+                    }
+                }
+                break;
             }
             return;
         }
@@ -724,7 +712,7 @@ void TfrmPrincipal_new::ExecutarComando(const TComandoMenu& comando, const QStri
 
 void TfrmPrincipal_new::ExecutarOperador() {
     const QString botao = NomeSemPrefixo(kNaviOperador, kPrefixoItem);
-    TRestaurar<QString> menu(FMenuAberturaAba, kNaviOperador);
+    const QScopedValueRollback<QString> menu(FMenuAberturaAba, kNaviOperador);
     if (const TRegistroComandos::TAcao acao = FComandos->Acao(botao)) {
         acao();
         return;
@@ -1044,9 +1032,11 @@ bool TfrmPrincipal_new::eventFilter(QObject* alvo, QEvent* evento) {
             return true;
         }
     }
-    auto* barra = qobject_cast<QTabBar*>(alvo);
-    if (barra && barra->parent() == mdiAbas &&
-        (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease)) {
+    // The filter sees every event of the program: the cast only for mouse buttons.
+    auto* barra = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease
+                      ? qobject_cast<QTabBar*>(alvo)
+                      : nullptr;
+    if (barra && barra->parent() == mdiAbas) {
         auto* mouse = static_cast<QMouseEvent*>(evento);
         const int indice = barra->tabAt(mouse->position().toPoint());
         const QList<QWidget*> abas = Abas();
@@ -1162,7 +1152,7 @@ QWidget* TfrmPrincipal_new::PaginaAbertura() const {
     return FPaginaAbertura.data();
 }
 
-void TfrmPrincipal_new::CriarPaginaAbertura() {
+void TfrmPrincipal_new::CriarPaginaAbertura(const TIdentificacaoEmpresa& empresa) {
     if (FPaginaAbertura) {
         return;
     }
@@ -1175,7 +1165,6 @@ void TfrmPrincipal_new::CriarPaginaAbertura() {
             TMensagemControl::TratarExcecao(this, std::current_exception());
         }
     };
-    const TIdentificacaoEmpresa empresa = LerIdentificacaoEmpresa();
     pagina->DefinirIdentificacao(empresa.RazaoSocial, empresa.NomeFantasia, empresa.CNPJCPF,
                                  UsuarioSessao().Nome());
     pagina->DefinirInformacoesSistema(PreencherInformacoesSistema());
@@ -1202,14 +1191,16 @@ void TfrmPrincipal_new::AtualizarAtalhosAbertura() {
         if (FAtalhos.size() >= kMaximoAtalhos) {
             break;
         }
-        for (const TItemNavegacao& item : FMapa->Itens()) {
-            if (item.Nome.compare(nome, Qt::CaseInsensitive) == 0) {
-                if (FMapa->ItemUtilizavel(item.Nome) && !FAtalhos.contains(item.Nome)) {
-                    FAtalhos.append(item.Nome);
-                    atalhos.append({item.Legenda, item.Nome});
-                }
-                break;
+        // The saved names are the items' own; only another spelling costs a walk of the menu.
+        const TItemNavegacao* item = FMapa->Item(nome);
+        for (auto it = FMapa->Itens().cbegin(); !item && it != FMapa->Itens().cend(); ++it) {
+            if (it->Nome.compare(nome, Qt::CaseInsensitive) == 0) {
+                item = &*it;
             }
+        }
+        if (item && FMapa->ItemUtilizavel(item->Nome) && !FAtalhos.contains(item->Nome)) {
+            FAtalhos.append(item->Nome);
+            atalhos.append({item->Legenda, item->Nome});
         }
     }
     if (auto* pagina = qobject_cast<TFrmAbertura_new*>(FPaginaAbertura.data())) {
@@ -1258,7 +1249,7 @@ void TfrmPrincipal_new::SalvarSessaoAbas(const QStringList& abas) {
 
 void TfrmPrincipal_new::RestaurarSessaoAbas() {
     FSessaoAbasCarregada = false;
-    TRestaurar<bool> restaurando(FRestaurandoAbas, true);
+    const QScopedValueRollback<bool> restaurando(FRestaurandoAbas, true);
     DefinirPerguntaAbaAberta(false);
     struct TReligarPergunta {
         ~TReligarPergunta() { DefinirPerguntaAbaAberta(true); }

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 namespace framework {
 
 class TFrmAbertura_new;
+struct TIdentificacaoEmpresa;
 
 // The main window of backoffice: a header with the menu search, the company and the user; the
 // navigation bar on the left, which is the program's only menu; the work tabs; the status
@@ -154,7 +155,7 @@ private:
     void CriarNavegacao();
     void CriarBarraStatus();
     void CriarMenuContextoAbas();
-    void ExibirCabecalho();
+    void ExibirCabecalho(const TIdentificacaoEmpresa& empresa);
     void ConferirProgramasIrmaos();
     void VerificarBackup();
     void PosicionarResultadosBusca();
@@ -162,7 +163,7 @@ private:
     void AtualizarNavegacao();
     void CliqueNavegacao(QTreeWidgetItem* no);
     void ExpandirGrupo(QTreeWidgetItem* no);
-    void CriarPaginaAbertura();
+    void CriarPaginaAbertura(const TIdentificacaoEmpresa& empresa);
     QStringList MenusDasAbas() const;
 
     // The command of a button (its handler, the screen of its menu row, or a special one).

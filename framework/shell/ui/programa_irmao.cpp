@@ -7,9 +7,16 @@
 
 namespace framework {
 
-QString LocalizarProgramaIrmao(const QString& pasta, const QString& arquivo) {
+QFileInfoList ProgramasDaPasta(const QString& pasta) {
+    if (pasta.isEmpty()) {
+        return {};
+    }
+    return QDir(pasta).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
+}
+
+QString LocalizarProgramaIrmao(const QFileInfoList& programas, const QString& arquivo) {
     const QString nome = QFileInfo(arquivo).fileName();
-    if (pasta.isEmpty() || nome.isEmpty() || nome != arquivo) {
+    if (nome.isEmpty() || nome != arquivo) {
         return {};  // a bare file name only: nothing may point outside the folder
     }
     QString semExtensao = nome;
@@ -17,9 +24,7 @@ QString LocalizarProgramaIrmao(const QString& pasta, const QString& arquivo) {
         semExtensao.chop(4);
     }
     QString achado;
-    const QFileInfoList arquivos =
-        QDir(pasta).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
-    for (const QFileInfo& info : arquivos) {
+    for (const QFileInfo& info : programas) {
         const QString candidato = info.fileName();
         // The Linux name (without ".exe") is preferred over a copy of the Windows name.
         if (candidato.compare(semExtensao, Qt::CaseInsensitive) == 0) {
@@ -30,6 +35,10 @@ QString LocalizarProgramaIrmao(const QString& pasta, const QString& arquivo) {
         }
     }
     return achado;
+}
+
+QString LocalizarProgramaIrmao(const QString& pasta, const QString& arquivo) {
+    return LocalizarProgramaIrmao(ProgramasDaPasta(pasta), arquivo);
 }
 
 bool IniciarProgramaIrmao(const QString& pasta, const QString& arquivo,

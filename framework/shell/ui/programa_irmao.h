@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,10 @@ namespace framework {
 // names without regard to case and takes only executable files of the folder itself.
 // Empty when none is found.
 QString LocalizarProgramaIrmao(const QString& pasta, const QString& arquivo);
+// The same look-up over a listing taken once with ProgramasDaPasta (several programs checked
+// against one folder).
+QFileInfoList ProgramasDaPasta(const QString& pasta);
+QString LocalizarProgramaIrmao(const QFileInfoList& programas, const QString& arquivo);
 
 // Starts the program found in the folder, from that folder, with the arguments one by one
 // (no shell), without waiting. False when it is missing or could not start.

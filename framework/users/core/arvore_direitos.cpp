@@ -13,52 +13,17 @@ namespace {
 
 const QString kSeparadorGrupo = QString::fromUtf8(" › ");
 
-// Only the plain vectors of the map are used, so that any map built by a caller serves.
-class TIndiceMapa {
-public:
-    explicit TIndiceMapa(const TMapaMenu& mapa) {
-        for (const auto& g : mapa.Grupos())
-            if (!grupos_.contains(g.Nome))
-                grupos_.insert(g.Nome, &g);
-        for (const auto& i : mapa.Itens())
-            if (!itens_.contains(i.Nome))
-                itens_.insert(i.Nome, &i);
-        for (const auto& c : mapa.Componentes())
-            if (!componentes_.contains(c.Nome))
-                componentes_.insert(c.Nome, &c);
-    }
+// The top-level group above the group (the group itself when it has no parent).
+const TGrupoNavegacao* Raiz(const TMapaMenu& mapa, const TGrupoNavegacao& grupo) {
+    const QStringList caminho = mapa.Caminho(grupo.Nome);
+    const TGrupoNavegacao* raiz = caminho.isEmpty() ? nullptr : mapa.Grupo(caminho.first());
+    return raiz ? raiz : &grupo;
+}
 
-    const TGrupoNavegacao* Grupo(const QString& nome) const { return grupos_.value(nome); }
-    const TItemNavegacao* Item(const QString& nome) const { return itens_.value(nome); }
-    const TComponenteMenu* Componente(const QString& nome) const {
-        return componentes_.value(nome);
-    }
-
-    // The top-level group above the group (the group itself when it has no parent). A
-    // parent chain that loops stops at the first repeated group.
-    const TGrupoNavegacao* Raiz(const TGrupoNavegacao& grupo) const {
-        const TGrupoNavegacao* atual = &grupo;
-        QSet<QString> vistos{atual->Nome};
-        while (!atual->Pai.isEmpty()) {
-            const TGrupoNavegacao* pai = Grupo(atual->Pai);
-            if (!pai || vistos.contains(pai->Nome))
-                break;
-            vistos.insert(pai->Nome);
-            atual = pai;
-        }
-        return atual;
-    }
-
-private:
-    QHash<QString, const TGrupoNavegacao*> grupos_;
-    QHash<QString, const TItemNavegacao*> itens_;
-    QHash<QString, const TComponenteMenu*> componentes_;
-};
-
-bool GrupoDetalhado(const TIndiceMapa& indice, const TGrupoNavegacao& grupo) {
+bool GrupoDetalhado(const TMapaMenu& mapa, const TGrupoNavegacao& grupo) {
     if (grupo.Nome == QLatin1String("navg_tabCentrais"))
         return true;
-    const QString raiz = indice.Raiz(grupo)->Nome;
+    const QString raiz = Raiz(mapa, grupo)->Nome;
     return raiz != QLatin1String("navg_tabRelatorio") &&
            raiz != QLatin1String("navg_tabUtilitario") && raiz != QLatin1String("navg_Backstage");
 }
@@ -82,23 +47,22 @@ const QStringList& LegendasDireitosDetalhados() {
 
 QList<TGrupoArvoreDireitos> MontarArvoreDireitos(const TMapaMenu& Mapa,
                                                  const QList<TDireitoPerfilUsuario>& Direitos) {
-    const TIndiceMapa indice(Mapa);
     QList<TGrupoArvoreDireitos> arvore;
     QSet<QString> incluidos;
     for (const auto& grupo : Mapa.Grupos()) {
-        const bool detalhado = GrupoDetalhado(indice, grupo);
+        const bool detalhado = GrupoDetalhado(Mapa, grupo);
         TGrupoArvoreDireitos no;
         for (const QString& nomeItem : grupo.Links) {
             if (!nomeItem.startsWith(kPrefixoItem))
                 continue;
             const QString botao = nomeItem.mid(kPrefixoItem.size());
-            const TComponenteMenu* componente = indice.Componente(botao);
+            const TComponenteMenu* componente = Mapa.Componente(botao);
             if (!componente || componente->Tipo != TTipoComponenteMenu::Botao ||
                 !componente->TemManipulador || incluidos.contains(botao))
                 continue;
             incluidos.insert(botao);
             TItemArvoreDireitos item;
-            const TItemNavegacao* nav = indice.Item(nomeItem);
+            const TItemNavegacao* nav = Mapa.Item(nomeItem);
             item.Legenda = nav ? nav->Legenda : componente->Legenda;
             item.No.Menu = botao;
             item.No.Detalhado = detalhado;
@@ -117,7 +81,7 @@ QList<TGrupoArvoreDireitos> MontarArvoreDireitos(const TMapaMenu& Mapa,
             continue;
         no.Legenda = grupo.Legenda;
         if (!grupo.Pai.isEmpty()) {
-            const TGrupoNavegacao* raiz = indice.Raiz(grupo);
+            const TGrupoNavegacao* raiz = Raiz(Mapa, grupo);
             if (raiz != &grupo)
                 no.Legenda = raiz->Legenda + kSeparadorGrupo + grupo.Legenda;
         }
@@ -138,7 +102,6 @@ QList<TDireitoPerfilUsuario> ListaDireitos(const TUsuarioDireitos& Direitos) {
 }
 
 void DerivarDireitosSubMenus(const TMapaMenu& Mapa, QList<TDireitoPerfilUsuario>& Direitos) {
-    const TIndiceMapa indice(Mapa);
     QHash<QString, int> posicao;
     for (int i = 0; i < Direitos.size(); ++i)
         posicao.insert(Direitos[i].Menu, i);
@@ -148,7 +111,7 @@ void DerivarDireitosSubMenus(const TMapaMenu& Mapa, QList<TDireitoPerfilUsuario>
         if (vistos.contains(nome))
             return false;
         vistos.insert(nome);
-        const TComponenteMenu* componente = indice.Componente(nome);
+        const TComponenteMenu* componente = Mapa.Componente(nome);
         if (!componente)
             return false;
         if (componente->Tipo == TTipoComponenteMenu::Botao) {

@@ -12,7 +12,7 @@ inline void GrupoTeste(TMapaMenu& m, const QString& nome, const QString& legenda
     g.Legenda = legenda;
     g.Pai = pai;
     g.Links = links;
-    m.Grupos().push_back(g);
+    m.AdicionarGrupo(g);
 }
 
 inline void ItemTeste(TMapaMenu& m, const QString& botao, const QString& legenda,
@@ -22,13 +22,13 @@ inline void ItemTeste(TMapaMenu& m, const QString& botao, const QString& legenda
     i.Nome = kPrefixoItem + botao;
     i.Legenda = legenda;
     i.Tag = 1;
-    m.Itens().push_back(i);
+    m.AdicionarItem(i);
     TComponenteMenu c;
     c.Nome = botao;
     c.Legenda = legenda;
     c.Tipo = tipo;
     c.TemManipulador = manipulador;
-    m.Componentes().push_back(c);
+    m.AdicionarComponente(c);
 }
 
 // Cadastros › Pessoas e locais: Clientes, Fornecedores (and a sub-menu and a button without
@@ -46,7 +46,7 @@ inline TMapaMenu MapaDireitosTeste() {
     TItemNavegacao config;
     config.Nome = QStringLiteral("navi_configUsuarios");
     config.Legenda = QString::fromUtf8("Usuários");
-    m.Itens().push_back(config);
+    m.AdicionarItem(config);
 
     GrupoTeste(m, "navg_tabCadastro", "Cadastros", {}, {});
     GrupoTeste(m, "navg_bar_CadGeral", "Pessoas e locais", "navg_tabCadastro",
