@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
@@ -757,15 +758,12 @@ void TfrmEmpresaCadastro::Abrir(bool NovaEmpresa) {
     auto sessao = std::make_unique<TEmpresaSessaoCadastroFireDAC>();
     sessao->Abrir(NovaEmpresa);
     QStringList colunas = FColunas.isEmpty() ? ColunasEmpresa() : FColunas;
+    // Changes made while loading are no edits; the window listens again however it ends.
     FCarregando = true;
-    try {
-        CarregarListaUFs();
-        CarregarClassificacoes();
-        CarregarListaCidades(Aparado(sessao->Valor(QStringLiteral("EMP_UF"))));
-    } catch (...) {
-        FCarregando = false;
-        throw;
-    }
+    const auto fimCarga = qScopeGuard([this] { FCarregando = false; });
+    CarregarListaUFs();
+    CarregarClassificacoes();
+    CarregarListaCidades(Aparado(sessao->Valor(QStringLiteral("EMP_UF"))));
     FSessao = std::move(sessao);
     FNovaEmpresa = NovaEmpresa;
     FEditando = false;
@@ -786,7 +784,6 @@ void TfrmEmpresaCadastro::Abrir(bool NovaEmpresa) {
     btConfirma->setEnabled(true);
     btCancela->setText(QStringLiteral("Cancelar"));
     ExibirMensagem(QString());
-    FCarregando = false;
 }
 
 void TfrmEmpresaCadastro::MostrarValores() {
