@@ -29,8 +29,6 @@ namespace framework {
 
 namespace {
 
-constexpr std::uint32_t kIconeErro = 0x10;
-
 // The hourglass cursor for the lifetime of the object; the previous one comes back.
 class TCursorEspera {
 public:
@@ -284,7 +282,7 @@ void TfrmEntrarSistema::btConfirmaClick() {
         TMensagemControl::ShowErro(r.Mensagem);
         return;
     }
-    TMensagemControl::ShowCaixa(r.Mensagem, TControleEntradaSistema::kTituloFalha, kIconeErro);
+    TMensagemControl::ShowCaixa(r.Mensagem, TControleEntradaSistema::kTituloFalha, MB_ICONERROR);
     if (r.Situacao == TSituacaoEntrada::TentativasEsgotadas) {
         FecharCom(QDialog::Rejected);
     }

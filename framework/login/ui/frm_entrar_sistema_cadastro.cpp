@@ -19,10 +19,6 @@
 
 namespace framework {
 
-namespace {
-constexpr std::uint32_t kSimNaoPergunta = 0x04 | 0x20 | 0x100;  // Yes/No, question, No default
-}
-
 TfrmEntrarSistemaCadastro::TfrmEntrarSistemaCadastro(const QString& arquivoEmpresas,
                                                      QWidget* parent)
     : TfrmBasicaBranco(parent) {
@@ -165,8 +161,8 @@ void TfrmEntrarSistemaCadastro::btnRemoverClick() {
     const QString pergunta = QString::fromUtf8("Deseja EXCLUIR a configuração selecionada: ") +
                              QLatin1Char('"') + FEmpresas.Linhas().at(indice).DESCRICAO +
                              QStringLiteral("\"?");
-    if (TMensagemControl::ShowCaixa(pergunta, QStringLiteral("Remover"), kSimNaoPergunta) ==
-        mrYes) {
+    if (TMensagemControl::ShowCaixa(pergunta, QStringLiteral("Remover"),
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == mrYes) {
         FEmpresas.Remover(indice);
         AtualizarGrade();
     }

@@ -41,6 +41,11 @@ inline constexpr TModalResult mrNo = 7;
 // Default-button flags of the Windows message box (only the bits 0x0F00 count).
 inline constexpr int MB_DEFBUTTON2 = 0x0100;
 inline constexpr int MB_DEFBUTTON3 = 0x0200;
+// Its buttons and icons, as ShowCaixa reads them.
+inline constexpr int MB_YESNO = 0x04;
+inline constexpr int MB_ICONERROR = 0x10;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONINFORMATION = 0x40;
 
 // A Windows colour: RGB with red in the low byte, or 0xFF000000 + a system colour index.
 using TColor = std::uint32_t;

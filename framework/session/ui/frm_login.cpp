@@ -15,9 +15,6 @@ namespace framework {
 
 namespace {
 
-constexpr std::uint32_t kIconeErro = 0x10;
-constexpr std::uint32_t kIconeInformacao = 0x40;
-
 // A padlock, open or closed.
 QPixmap Cadeado(bool aberto) {
     QPixmap p(48, 48);
@@ -106,7 +103,7 @@ void TfrmLogin::btConfirmaClick() {
         TMensagemControl::ShowErro(r.Mensagem);
         return;
     }
-    TMensagemControl::ShowCaixa(r.Mensagem, QStringLiteral("Erro"), kIconeErro);
+    TMensagemControl::ShowCaixa(r.Mensagem, QStringLiteral("Erro"), MB_ICONERROR);
     if (r.Situacao == TSituacaoConfirmacao::TentativasEsgotadas) {
         FecharCom(QDialog::Rejected);
     }
@@ -118,7 +115,7 @@ bool TfrmLogin::ConfirmarSupervisor(bool RespeitarConfiguracao) {
             return true;
         case TPreparoSupervisor::SemSupervisor:
             TMensagemControl::ShowCaixa(kMensagemSemSupervisor, kTituloSemSupervisor,
-                                        kIconeInformacao);
+                                        MB_ICONINFORMATION);
             return false;
         case TPreparoSupervisor::ExibirDialogo:
             break;

@@ -55,9 +55,6 @@ namespace framework {
 
 namespace {
 
-constexpr std::uint32_t kIconeInformacao = 0x40;
-constexpr std::uint32_t kIconePergunta = 0x20;
-constexpr std::uint32_t kSimNao = 4;
 constexpr int kLarguraMenu = 240;
 constexpr int kLarguraMenuRecolhido = 44;
 constexpr int kAlturaCabecalho = 66;
@@ -803,7 +800,7 @@ void TfrmPrincipal_new::ConfigurarEmpresa() {
     if (!UsuarioSessao().Master()) {
         TMensagemControl::ShowCaixa(
             QString::fromUtf8("Somente usuários Master podem alterar dados da empresa!"),
-            QStringLiteral("Empresa."), kIconeInformacao);
+            QStringLiteral("Empresa."), MB_ICONINFORMATION);
         return;
     }
     if (QWidget* aberta = LocalizarJanelaAberta(FServicos.ClasseCadastroEmpresa)) {
@@ -828,7 +825,7 @@ void TfrmPrincipal_new::ConfigurarNFe() {
     if (!UsuarioSessao().Master()) {
         TMensagemControl::ShowCaixa(
             QString::fromUtf8("Somente usuários Master podem configurar a nota fiscal eletrônica!"),
-            QString::fromUtf8("Nota fiscal eletrônica."), kIconeInformacao);
+            QString::fromUtf8("Nota fiscal eletrônica."), MB_ICONINFORMATION);
         return;
     }
     if (FServicos.ConfigurarNFeModal) {
@@ -1393,7 +1390,7 @@ bool TfrmPrincipal_new::FormCloseQuery() {
     }
     const TModalResult resposta = TMensagemControl::ShowCaixa(
         UsuarioSessao().Nome() + QStringLiteral(", deseja realmente encerrar o aplicativo?"),
-        QStringLiteral("Encerrar"), kSimNao | MB_DEFBUTTON2 | kIconePergunta);
+        QStringLiteral("Encerrar"), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     return resposta == mrYes;
 }
 

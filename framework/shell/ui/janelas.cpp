@@ -6,17 +6,13 @@
 
 namespace framework {
 
-namespace {
-constexpr std::uint32_t kIconeInformacao = 0x40;
-}
-
 bool LimiteAbasAtingido() {
     TfrmPrincipalAbas* principal = JanelaPrincipal();
     return principal && LimiteAbasAtingido(principal->ClassesAbas());
 }
 
 void AvisarLimiteAbas() {
-    TMensagemControl::ShowCaixa(MensagemLimiteAbas(), kTituloLimiteAbas, kIconeInformacao);
+    TMensagemControl::ShowCaixa(MensagemLimiteAbas(), kTituloLimiteAbas, MB_ICONINFORMATION);
 }
 
 void VerificarLimiteAbas() {

@@ -39,10 +39,6 @@ private:
 const QString kTituloExcluir = QStringLiteral("Excluir");
 const QString kSomenteUmRegistro = QString::fromUtf8("Selecione somente um registro.");
 
-constexpr std::uint32_t MB_YESNO = 0x04;
-constexpr std::uint32_t MB_ICONERROR = 0x10;
-constexpr std::uint32_t MB_ICONQUESTION = 0x20;
-
 bool SessaoMaster() {
     return SessaoIniciada() && UsuarioSessao().Master();
 }
