@@ -818,9 +818,10 @@ void TfrmBasicaManutencao::FiltroDiretoChange(TFiltroDireto& Filtro) {
                 CarregarOpcoes(f);
     } catch (const std::exception& e) {
         FRascunho[Filtro.Indice] = anterior;
-        FAtualizandoFiltro = true;
-        Filtro.cbValor->setCurrentIndex(qMax(0, Filtro.cbValor->findData(anterior)));
-        FAtualizandoFiltro = false;
+        {
+            const QScopedValueRollback<bool> atualizando(FAtualizandoFiltro, true);
+            Filtro.cbValor->setCurrentIndex(qMax(0, Filtro.cbValor->findData(anterior)));
+        }
         TMensagemControl::ShowAviso(QStringLiteral("Filtros"), platform::db::ErrorText(e));
     }
 }
@@ -835,9 +836,8 @@ void TfrmBasicaManutencao::CampoFiltroChange() {
     if (!FBusca || cbCampoFiltro->currentIndex() < 0)
         return;
     lbValor->setText(FBusca->Campo(campo).Condicao());
-    FAtualizandoFiltro = true;
+    const QScopedValueRollback<bool> atualizando(FAtualizandoFiltro, true);
     edValorFiltro->setText(FRascunho.value(campo));
-    FAtualizandoFiltro = false;
 }
 
 void TfrmBasicaManutencao::ValorFiltroChange() {
@@ -908,21 +908,22 @@ void TfrmBasicaManutencao::LimparFiltrosClick() {
         return;
     for (QString& v : FRascunho)
         v.clear();
-    FAtualizandoFiltro = true;
-    for (TFiltroDireto& f : FFiltrosDiretos) {
-        const TCampoBusca c = FBusca->Campo(f.Indice);
-        f.edValor->clear();
-        f.cbValor->setCurrentIndex(f.cbValor->count() > 0 ? 0 : -1);
-        if (!c.Dependencia.isEmpty())
-            f.cbValor->setEnabled(false);
+    {
+        const QScopedValueRollback<bool> atualizando(FAtualizandoFiltro, true);
+        for (TFiltroDireto& f : FFiltrosDiretos) {
+            const TCampoBusca c = FBusca->Campo(f.Indice);
+            f.edValor->clear();
+            f.cbValor->setCurrentIndex(f.cbValor->count() > 0 ? 0 : -1);
+            if (!c.Dependencia.isEmpty())
+                f.cbValor->setEnabled(false);
+        }
+        if (FEditorPeriodoInicio)
+            FEditorPeriodoInicio->Limpar();
+        if (FEditorPeriodoFim)
+            FEditorPeriodoFim->Limpar();
+        if (FSeletorCampoPeriodo)
+            FSeletorCampoPeriodo->setCurrentIndex(FIndicePeriodoInicial);
     }
-    if (FEditorPeriodoInicio)
-        FEditorPeriodoInicio->Limpar();
-    if (FEditorPeriodoFim)
-        FEditorPeriodoFim->Limpar();
-    if (FSeletorCampoPeriodo)
-        FSeletorCampoPeriodo->setCurrentIndex(FIndicePeriodoInicial);
-    FAtualizandoFiltro = false;
     CampoFiltroChange();
     AtualizarListaFiltros();
 }
