@@ -5,5 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BO_BUILD_DIR:-$root/build}
 # Paths relative to the checkout, so that every clone shares the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+# The build folder is not part of the object (paths are mapped relative in the build), so
+# it need not be part of the cache key either.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 cmake -S "$root" -B "$build_dir" -G Ninja -DBO_WERROR=ON ${BO_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
