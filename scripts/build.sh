@@ -9,4 +9,4 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 # it need not be part of the cache key either.
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 cmake -S "$root" -B "$build_dir" -G Ninja -DBO_WERROR=ON ${BO_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${BO_JOBS:-$(nproc)}"

@@ -21,7 +21,7 @@ else
     echo "warning: the Firebird server did not start; the TCP connection tests are skipped" >&2
 fi
 status=0
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 300 "$@" || status=$?
+ctest --test-dir "$build_dir" --output-on-failure -j "${BO_JOBS:-$(nproc)}" --timeout 300 "$@" || status=$?
 if [ "$server_started" = 1 ]; then
     "$root/scripts/firebird-server.sh" stop || true
     rm -f "$env_file"
