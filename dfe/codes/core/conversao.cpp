@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 
 namespace dfe {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/leg_conversao.h"
-#include "dfe/dfe/core/dfe_exception.h"
 
 namespace dfe {
 namespace {

@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/codes/core/leg_conversao.h"
 #include "dfe/config/core/ini_segredo.h"
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/dfe/core/fx_dfe.h"
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
 
 namespace dfe {
@@ -715,14 +715,14 @@ void TRespTecConf::LerIni(const TIniFile& ini) {
 
 // ---- configuration ----
 
-TConfiguracoes::TConfiguracoes(TFxDFe* owner, bool criarGrupos) : owner_(owner) {
+TConfiguracoes::TConfiguracoes(TDonoConfiguracoes* owner, bool criarGrupos) : owner_(owner) {
     if (criarGrupos)
         CriarGrupos();
 }
 
 TConfiguracoes::~TConfiguracoes() = default;
 
-std::unique_ptr<TConfiguracoes> TConfiguracoes::CreateNomearSessao(TFxDFe* owner,
+std::unique_ptr<TConfiguracoes> TConfiguracoes::CreateNomearSessao(TDonoConfiguracoes* owner,
                                                                    const QString& sessaoIni) {
     auto c = std::make_unique<TConfiguracoes>(owner);
     c->SessaoIni = sessaoIni;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "dfe/base/core/ssl_types.h"
 #include "dfe/codes/core/conversao.h"
-#include "dfe/security/core/ssl_types.h"
 
 namespace platform::base {
 class TIniFile;
@@ -16,7 +16,7 @@ class TIniFile;
 
 namespace dfe {
 
-class TFxDFe;
+class TDonoConfiguracoes;
 class TDFeSSL;
 class TConfiguracoes;
 
@@ -211,6 +211,16 @@ public:
     QString CSRT;
 };
 
+// What the settings need of the fiscal component that owns them: its security facade (settings
+// are forwarded to it) and its model name (the folder rules). The component implements it, so
+// that the settings sit below it.
+class TDonoConfiguracoes {
+public:
+    virtual ~TDonoConfiguracoes() = default;
+    virtual TDFeSSL& SSL() = 0;
+    virtual QString GetNomeModeloDFe() const = 0;
+};
+
 // The settings of one fiscal component, in five groups. Settings the security facade needs
 // are forwarded to the owner's facade when they change. Secrets go to INI files only
 // encrypted with ChaveCryptINI; while that key is empty they are not written at all.
@@ -218,14 +228,14 @@ class TConfiguracoes {
 public:
     // Families that replace groups pass criarGrupos = false and call CriarGrupos() at the
     // end of their own constructor.
-    explicit TConfiguracoes(TFxDFe* owner, bool criarGrupos = true);
+    explicit TConfiguracoes(TDonoConfiguracoes* owner, bool criarGrupos = true);
     virtual ~TConfiguracoes();
     TConfiguracoes(const TConfiguracoes&) = delete;
     TConfiguracoes& operator=(const TConfiguracoes&) = delete;
-    static std::unique_ptr<TConfiguracoes> CreateNomearSessao(TFxDFe* owner,
+    static std::unique_ptr<TConfiguracoes> CreateNomearSessao(TDonoConfiguracoes* owner,
                                                               const QString& sessaoIni);
 
-    TFxDFe* Owner() const { return owner_; }
+    TDonoConfiguracoes* Owner() const { return owner_; }
     TGeralConf& Geral() { return *geral_; }
     TWebServicesConf& WebServices() { return *webServices_; }
     TCertificadosConf& Certificados() { return *certificados_; }
@@ -257,7 +267,7 @@ protected:
     virtual std::unique_ptr<TRespTecConf> CreateRespTecConf();
 
 private:
-    TFxDFe* owner_;
+    TDonoConfiguracoes* owner_;
     std::unique_ptr<TGeralConf> geral_;
     std::unique_ptr<TWebServicesConf> webServices_;
     std::unique_ptr<TCertificadosConf> certificados_;

@@ -6,8 +6,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/transport/core/dfe_http_curl.h"
+#include "platform/fxutil/fuso_horario.h"
 #include "platform/net/smtp_mailer.h"
 
 namespace dfe {
@@ -85,6 +88,8 @@ private:
 
 TFxDFe::TFxDFe(const FabricaConfiguracoes& fabrica)
     : ssl_(std::make_unique<TDFeSSL>()), params_(std::make_unique<TParamsServicos>()) {
+    // Every transport the configuration offers is served by the libcurl back-end.
+    ssl_->DefinirFabricaHttp(&CriarHttpCurl);
     configuracoes_ = fabrica ? fabrica(this) : std::make_unique<TConfiguracoes>(this);
     CopiarConfiguracoesParaSSL();
 }
@@ -435,3 +440,29 @@ void TFxDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
 }
 
 }  // namespace dfe
+
+namespace dfe::util {
+
+QDateTime ObterAgoraTimeZone(TFxDFe& componente) {
+    const TWebServicesConf& ws = componente.Configuracoes().WebServices();
+    const QDateTime agora = QDateTime::currentDateTime();
+    std::optional<int> offset;
+    switch (ws.TimeZoneModo) {
+        case TTimeZoneModoDeteccao::tzSistema:
+            return agora;
+        case TTimeZoneModoDeteccao::tzPCN:
+            offset = platform::fxutil::OffsetUTCUF(
+                ws.UF(), agora.toTimeZone(platform::fxutil::FusoHorarioUF(ws.UF())));
+            break;
+        case TTimeZoneModoDeteccao::tzManual:
+            offset = platform::fxutil::LerTextoOffsetUTC(ws.TimeZoneStr);
+            break;
+    }
+    if (!offset)
+        return agora;
+    // Clock time of that zone, without a zone attached (as the documents write it).
+    const QDateTime local = agora.toUTC().addSecs(*offset);
+    return QDateTime(local.date(), local.time());
+}
+
+}  // namespace dfe::util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,21 +23,21 @@ using TFxGravarLog = std::function<void(const QString& logLine, bool& tratado)>;
 
 // Base component of every fiscal document family: owns the configuration and the security
 // facade and keeps the log and exception conventions of the fiscal core.
-class TFxDFe {
+class TFxDFe : public TDonoConfiguracoes {
 public:
     using FabricaConfiguracoes = std::function<std::unique_ptr<TConfiguracoes>(TFxDFe*)>;
     // A family passes its own configuration factory.
     explicit TFxDFe(const FabricaConfiguracoes& fabrica = {});
-    virtual ~TFxDFe();
+    ~TFxDFe() override;
     TFxDFe(const TFxDFe&) = delete;
     TFxDFe& operator=(const TFxDFe&) = delete;
 
     TConfiguracoes& Configuracoes() { return *configuracoes_; }
-    TDFeSSL& SSL() { return *ssl_; }
+    TDFeSSL& SSL() override { return *ssl_; }
     TFxGravarLog OnGerarLog;
     QString VersionSeparator() const { return QStringLiteral("_v"); }
 
-    virtual QString GetNomeModeloDFe() const { return QString(); }
+    QString GetNomeModeloDFe() const override { return QString(); }
     virtual QString GetNameSpaceURI() const { return QString(); }
 
     // tratado := false; a non-empty message goes to OnGerarLog when assigned.
@@ -100,3 +101,9 @@ private:
 };
 
 }  // namespace dfe
+
+namespace dfe::util {
+// The clock time of the component's time-zone setting (system, the state's rules or a manual
+// offset), without a zone attached, as the documents write it.
+QDateTime ObterAgoraTimeZone(TFxDFe& componente);
+}  // namespace dfe::util

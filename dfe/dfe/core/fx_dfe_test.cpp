@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "platform/net/smtp_mailer.h"
 #include "platform/net/testing/smtp_sink.h"
 

@@ -5,9 +5,9 @@
 #include <QSaveFile>
 #include <QTime>
 
-#include "dfe/dfe/core/validador_documento.h"
-#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/conteudo_campo.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_writer.h"
 #include "dfe/xml/core/xml_writer_options.h"
@@ -18,29 +18,6 @@ namespace {
 
 using T = TFxTipoCampo;
 const QString kCRLF = QStringLiteral("\r\n");
-
-int Casas(TFxTipoCampo tipo) {
-    switch (tipo) {
-        case T::tcDe1:
-            return 1;
-        case T::tcDe2:
-            return 2;
-        case T::tcDe3:
-            return 3;
-        case T::tcDe4:
-            return 4;
-        case T::tcDe5:
-            return 5;
-        case T::tcDe6:
-            return 6;
-        case T::tcDe8:
-            return 8;
-        case T::tcDe10:
-            return 10;
-        default:  // tcDe7 is not formatted by this generator
-            return -1;
-    }
-}
 
 using campo::PadLeft;
 using campo::SoDigitos;
@@ -167,7 +144,8 @@ void TGerador::wCampo(TFxTipoCampo tipo, const QString& idIn, const QString& tag
 
     QString conteudo;
     bool vazio = false;
-    const int casas = Casas(tipo);
+    // This generator leaves tcDe7 unformatted (empty content), unlike the XML writer.
+    const int casas = tipo == T::tcDe7 ? -1 : campo::CasasDecimais(tipo);
     if (casas > 0) {
         bool zero = false;
         conteudo =

@@ -5,8 +5,9 @@
 #include <QIODevice>
 #include <QTime>
 
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/conteudo_campo.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_conversoes.h"
 
 namespace dfe {
@@ -15,31 +16,6 @@ namespace {
 
 using T = TFxTipoCampo;
 constexpr int kNiveis = 11;
-
-int Casas(TFxTipoCampo tipo) {
-    switch (tipo) {
-        case T::tcDe1:
-            return 1;
-        case T::tcDe2:
-            return 2;
-        case T::tcDe3:
-            return 3;
-        case T::tcDe4:
-            return 4;
-        case T::tcDe5:
-            return 5;
-        case T::tcDe6:
-            return 6;
-        case T::tcDe7:
-            return 7;
-        case T::tcDe8:
-            return 8;
-        case T::tcDe10:
-            return 10;
-        default:
-            return -1;
-    }
-}
 
 // A date or time part: the platform's conversion error when it is not a number.
 int Parte(const QString& texto, int de, int quantos) {
@@ -283,7 +259,7 @@ QVariant TLeitor::rCampo(TFxTipoCampo tipo, const QString& tagIn, const QString&
         default:
             break;
     }
-    const int casas = Casas(tipo);
+    const int casas = campo::CasasDecimais(tipo);
     if (casas < 0)
         throw EFxException(QStringLiteral("Tag <") + tag +
                            QStringLiteral("> com conteúdo inválido. ") + valor);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 
 namespace dfe {
 namespace {

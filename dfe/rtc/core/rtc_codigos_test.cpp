@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
-#include "dfe/dfe/core/dfe_exception.h"
 
 namespace dfe {
 namespace {

@@ -1,6 +1,6 @@
 #include "dfe/rtc/core/rtc_xml_reader.h"
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/base/date_time.h"
 

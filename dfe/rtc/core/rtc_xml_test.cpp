@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/rtc/core/rtc_xml_reader.h"
 #include "dfe/rtc/core/rtc_xml_writer.h"
 #include "platform/base/date_time.h"

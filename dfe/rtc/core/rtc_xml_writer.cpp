@@ -1,7 +1,7 @@
 #include "dfe/rtc/core/rtc_xml_writer.h"
 
-#include "dfe/dfe/core/dfe_util.h"
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 
 namespace dfe {

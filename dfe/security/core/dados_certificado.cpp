@@ -1,6 +1,6 @@
 #include "dfe/security/core/dados_certificado.h"
 
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/validador_documento.h"
 
 namespace dfe {
 

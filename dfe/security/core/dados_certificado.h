@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "dfe/security/core/ssl_types.h"
+#include "dfe/base/core/ssl_types.h"
 
 namespace dfe {
 

@@ -10,12 +10,11 @@
 #include <condition_variable>
 #include <thread>
 
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/security/core/openssl_crypt.h"
 #include "dfe/security/core/store_crypt.h"
 #include "dfe/security/core/xmlsign_libxml2.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 
 namespace dfe {
 
@@ -125,12 +124,14 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib value) {
     http_.reset();
     httpLib_ = value;
     switch (value) {
-        // Every transport the configuration offers is served by the libcurl back-end here.
         case TSSLHttpLib::httpWinINet:
         case TSSLHttpLib::httpWinHttp:
         case TSSLHttpLib::httpOpenSSL:
         case TSSLHttpLib::httpIndy:
-            http_ = CriarHttpCurl(this);
+            if (fabricaHttp_)
+                http_ = fabricaHttp_(this);
+            if (!http_)
+                http_ = std::make_unique<TDFeSSLHttpClass>(this);
             if (!arquivoCA_.isEmpty())
                 http_->DefinirArquivoCA(arquivoCA_);
             break;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "dfe/base/core/ssl_types.h"
 #include "dfe/security/core/ssl_classes.h"
-#include "dfe/security/core/ssl_types.h"
 
 class QIODevice;
 
@@ -41,6 +41,11 @@ public:
     void SetSSLXmlSignLib(TSSLXmlSignLib value);
     // Puts a back-end built elsewhere in place of the current one.
     void AtribuirSSLHttpClass(std::unique_ptr<TDFeSSLHttpClass> http);
+    // Builds the HTTP back-end of every transport SetSSLHttpLib offers. The fiscal component
+    // supplies it (the transports sit above this facade); without one the facade keeps the
+    // empty back-end, which refuses to send.
+    using TFabricaHttp = std::function<std::unique_ptr<TDFeSSLHttpClass>(TDFeSSL*)>;
+    void DefinirFabricaHttp(TFabricaHttp fabrica) { fabricaHttp_ = std::move(fabrica); }
 
     TSSLType SSLType = TSSLType::LT_TLSv1_2;
     TSSLDgst SSLDgst = TSSLDgst::dgstSHA1;
@@ -145,6 +150,7 @@ private:
     std::shared_ptr<std::mutex> sendLock_;
     std::unique_ptr<TDFeSSLCryptClass> crypt_;
     std::unique_ptr<TDFeSSLHttpClass> http_;
+    TFabricaHttp fabricaHttp_;
     std::unique_ptr<TDFeSSLXmlSignClass> xmlSign_;
     TSSLCryptLib cryptLib_ = TSSLCryptLib::cryNone;
     TSSLHttpLib httpLib_ = TSSLHttpLib::httpNone;

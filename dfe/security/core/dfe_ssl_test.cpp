@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 
 namespace dfe {
 namespace {

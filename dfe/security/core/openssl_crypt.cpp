@@ -13,7 +13,7 @@
 
 #include <mutex>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 
 namespace dfe {

@@ -5,7 +5,7 @@
 #include <openssl/cms.h>
 #include <QDir>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "platform/fxutil/cpf_cnpj.h"

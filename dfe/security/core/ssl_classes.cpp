@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 
 namespace dfe {

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "dfe/base/core/ssl_types.h"
 #include "dfe/security/core/dados_certificado.h"
-#include "dfe/security/core/ssl_types.h"
 
 namespace dfe {
 

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 
 namespace dfe {

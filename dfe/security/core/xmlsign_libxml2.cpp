@@ -14,9 +14,9 @@
 #include <memory>
 #include <mutex>
 
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/dfe/core/dfe_util.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
+#include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/xml_document.h"
 
 namespace dfe {

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/security/core/testing/nfe_exemplo.h"

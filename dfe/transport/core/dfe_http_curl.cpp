@@ -11,7 +11,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/openssl_crypt.h"
 #include "platform/net/http_client.h"

@@ -8,10 +8,10 @@
 #include <QTimeZone>
 #include <vector>
 
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/fields/core/leitor.h"
-#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -87,27 +87,13 @@ QString TConsStatServ::ObterNomeArquivo() const {
 }
 
 bool TRetConsStatServ::LerXml() {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const auto doc = Analisar(XmlRetorno);
-        const TFxXmlNode* raiz = doc->Root();
-        if (raiz) {
-            versao = Atributo(raiz, QStringLiteral("versao"));
-            LerAmbiente(raiz, tpAmb);
-            verAplic = Texto(raiz, QStringLiteral("verAplic"));
-            cStat = Inteiro(raiz, QStringLiteral("cStat"));
-            xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
-            cUF = Inteiro(raiz, QStringLiteral("cUF"));
-            dhRecbto = DataHora(raiz, QStringLiteral("dhRecbto"));
-            tMed = Inteiro(raiz, QStringLiteral("tMed"));
-            dhRetorno = DataHora(raiz, QStringLiteral("dhRetorno"));
-            xObs = Texto(raiz, QStringLiteral("xObs"));
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        LerCabecalhoResposta(&raiz, &raiz, *this);
+        dhRecbto = DataHora(&raiz, QStringLiteral("dhRecbto"));
+        tMed = Inteiro(&raiz, QStringLiteral("tMed"));
+        dhRetorno = DataHora(&raiz, QStringLiteral("dhRetorno"));
+        xObs = Texto(&raiz, QStringLiteral("xObs"));
+    });
 }
 
 // ---- registry query ----
@@ -128,26 +114,17 @@ QString TConsCad::GerarXML() const {
 }
 
 bool TRetConsCad::LerXML() {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const auto doc = Analisar(XmlRetorno);
-        const TFxXmlNode* raiz = doc->Root();
-        if (!raiz)
-            return true;
-        versao = Atributo(raiz, QStringLiteral("versao"));
-        const TFxXmlNode* inf = Filho(raiz, QStringLiteral("infCons"));
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        const TFxXmlNode* inf = Filho(&raiz, QStringLiteral("infCons"));
         if (!inf)
-            return true;
+            return;
+        LerCabecalhoResposta(&raiz, inf, *this);
         CNPJ = CompletarZeros(Texto(inf, QStringLiteral("CNPJ")), 14);
         CPF = CompletarZeros(Texto(inf, QStringLiteral("CPF")), 11);
-        verAplic = Texto(inf, QStringLiteral("verAplic"));
-        cStat = Inteiro(inf, QStringLiteral("cStat"));
-        xMotivo = Texto(inf, QStringLiteral("xMotivo"));
         UF = Texto(inf, QStringLiteral("UF"));
         IE = Texto(inf, QStringLiteral("IE"));
         dhCons = DataHora(inf, QStringLiteral("dhCons"));
-        cUF = Inteiro(inf, QStringLiteral("cUF"));
         InfCad.Clear();
         for (const TFxXmlNode* cad : inf->Childrens().FindAllAnyNs(QStringLiteral("infCad"))) {
             TInfCadCollectionItem& item = InfCad.New();
@@ -181,37 +158,20 @@ bool TRetConsCad::LerXML() {
                 item.Cep = Texto(ender, QStringLiteral("CEP"));
             }
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- batch answer and receipt ----
 
 bool TretEnvDFe::LerXml() {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const auto doc = Analisar(XmlRetorno);
-        const TFxXmlNode* raiz = doc->Root();
-        if (!raiz)
-            return true;
-        versao = Atributo(raiz, QStringLiteral("versao"));
-        LerAmbiente(raiz, tpAmb);
-        cUF = Inteiro(raiz, QStringLiteral("cUF"));
-        verAplic = Texto(raiz, QStringLiteral("verAplic"));
-        cStat = Inteiro(raiz, QStringLiteral("cStat"));
-        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
-        if (const TFxXmlNode* rec = Filho(raiz, QStringLiteral("infRec"))) {
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        LerCabecalhoResposta(&raiz, &raiz, *this);
+        if (const TFxXmlNode* rec = Filho(&raiz, QStringLiteral("infRec"))) {
             infRec.nRec = Texto(rec, QStringLiteral("nRec"));
             infRec.dhRecbto = DataHora(rec, QStringLiteral("dhRecbto"));
             infRec.tMed = Inteiro(rec, QStringLiteral("tMed"));
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 TConsReciDFe::TConsReciDFe(const QString& versao, const QString& nameSpace,
@@ -235,25 +195,17 @@ QString TConsReciDFe::ObterNomeArquivo() const {
 }
 
 bool TRetConsReciDFe::LerXML() {
+    // Unlike the other answers, an empty receipt answer reads as success.
     if (XmlRetorno.isEmpty())
         return true;
-    try {
-        const auto doc = Analisar(XmlRetorno);
-        const TFxXmlNode* raiz = doc->Root();
-        if (!raiz)
-            return true;
-        versao = Atributo(raiz, QStringLiteral("versao"));
-        LerAmbiente(raiz, tpAmb);
-        verAplic = Texto(raiz, QStringLiteral("verAplic"));
-        nRec = Texto(raiz, QStringLiteral("nRec"));
-        cStat = Inteiro(raiz, QStringLiteral("cStat"));
-        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
-        cUF = Inteiro(raiz, QStringLiteral("cUF"));
-        cMsg = Inteiro(raiz, QStringLiteral("cMsg"));
-        xMsg = Texto(raiz, QStringLiteral("xMsg"));
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        LerCabecalhoResposta(&raiz, &raiz, *this);
+        nRec = Texto(&raiz, QStringLiteral("nRec"));
+        cMsg = Inteiro(&raiz, QStringLiteral("cMsg"));
+        xMsg = Texto(&raiz, QStringLiteral("xMsg"));
         ProtDFe.Clear();
         for (const TFxXmlNode* prot :
-             raiz->Childrens().FindAllAnyNs(QStringLiteral("prot") + FtagGrupoMsg)) {
+             raiz.Childrens().FindAllAnyNs(QStringLiteral("prot") + FtagGrupoMsg)) {
             TProtDFeCollectionItem& item = ProtDFe.New();
             item.XMLprotDFe = prot->OuterXml();
             const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
@@ -271,10 +223,7 @@ bool TRetConsReciDFe::LerXML() {
             item.cMSg = Inteiro(inf, QStringLiteral("cMsg"));
             item.xMsg = Texto(inf, QStringLiteral("xMsg"));
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- voiding ----
@@ -394,26 +343,16 @@ bool TinutDFe::LerXMLFromString(const QString& xml) {
 }
 
 bool TRetInutDFe::LerXml() {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const auto doc = Analisar(XmlRetorno);
-        const TFxXmlNode* raiz = doc->Root();
-        if (!raiz)
-            return true;
-        versao = Atributo(raiz, QStringLiteral("versao"));
-        const TFxXmlNode* grupo = Filho(raiz, QStringLiteral("retInut") + FtagGrupoMsg);
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        const TFxXmlNode* grupo = Filho(&raiz, QStringLiteral("retInut") + FtagGrupoMsg);
         if (!grupo)
-            grupo = raiz;
+            grupo = &raiz;
         const TFxXmlNode* inf = Filho(grupo, QStringLiteral("infInut"));
         if (!inf)
-            return true;
+            return;
+        LerCabecalhoResposta(&raiz, inf, *this);
         Id = Atributo(inf, QStringLiteral("Id"));
-        LerAmbiente(inf, tpAmb);
-        verAplic = Texto(inf, QStringLiteral("verAplic"));
-        cStat = Inteiro(inf, QStringLiteral("cStat"));
-        xMotivo = Texto(inf, QStringLiteral("xMotivo"));
-        cUF = Inteiro(inf, QStringLiteral("cUF"));
         ano = Inteiro(inf, QStringLiteral("ano"));
         CNPJ = CNPJouCPF(inf);
         Modelo = Inteiro(inf, QStringLiteral("mod"));
@@ -423,10 +362,7 @@ bool TRetInutDFe::LerXml() {
         dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
         nProt = Texto(inf, QStringLiteral("nProt"));
         xJust = Texto(inf, QStringLiteral("xJust"));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- processed document ----

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/config/core/configuracoes.h"
-#include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/xml/core/xml_writer_options.h"

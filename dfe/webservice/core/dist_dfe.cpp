@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/config/core/configuracoes.h"
-#include "dfe/dfe/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
-#include "dfe/dfe/core/validador_documento.h"
 #include "dfe/webservice/core/dfe_comum.h"
-#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/net/decompression.h"
@@ -179,11 +179,7 @@ bool TRetDistDFeInt::LerXml() {
     const TFxXmlNode* raiz = doc.Root();
     if (!raiz)
         return true;
-    versao = Atributo(raiz, QStringLiteral("versao"));
-    LerAmbiente(raiz, tpAmb);
-    verAplic = Texto(raiz, QStringLiteral("verAplic"));
-    cStat = Inteiro(raiz, QStringLiteral("cStat"));
-    xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
+    LerCabecalhoResposta(raiz, raiz, *this);
     dhResp = DataHora(raiz, QStringLiteral("dhResp"));
     ultNSU = Texto(raiz, QStringLiteral("ultNSU"));
     maxNSU = Texto(raiz, QStringLiteral("maxNSU"));

@@ -18,6 +18,31 @@ bool SoDigitos(const QString& s) {
     return true;
 }
 
+int CasasDecimais(TFxTipoCampo tipo) {
+    switch (tipo) {
+        case TFxTipoCampo::tcDe1:
+            return 1;
+        case TFxTipoCampo::tcDe2:
+            return 2;
+        case TFxTipoCampo::tcDe3:
+            return 3;
+        case TFxTipoCampo::tcDe4:
+            return 4;
+        case TFxTipoCampo::tcDe5:
+            return 5;
+        case TFxTipoCampo::tcDe6:
+            return 6;
+        case TFxTipoCampo::tcDe7:
+            return 7;
+        case TFxTipoCampo::tcDe8:
+            return 8;
+        case TFxTipoCampo::tcDe10:
+            return 10;
+        default:
+            return -1;
+    }
+}
+
 QDateTime ComoDataHora(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<QDate>())
         return QDateTime(v.toDate(), QTime(0, 0));

@@ -17,6 +17,10 @@ QString PadLeft(const QString& s, int size);
 bool SoDigitos(const QString& s);
 // The value as a date-time: a date at midnight, a time on the zero date.
 QDateTime ComoDataHora(const QVariant& v);
+// Decimal places of the decimal kinds (tcDe1 to tcDe8 and tcDe10); -1 for every other kind.
+// Every writer and reader takes the places from here; a generator that leaves one decimal kind
+// unformatted says so where it calls this.
+int CasasDecimais(TFxTipoCampo tipo);
 // The zero date of the layouts (and no date at all) counts as empty.
 bool DataVazia(const QDate& d);
 

@@ -1,5 +1,7 @@
 #include "dfe/xml/core/xml_base.h"
 
+#include "dfe/xml/core/conteudo_campo.h"
+
 #include <QDateTime>
 #include <QTime>
 
@@ -11,31 +13,6 @@
 namespace dfe {
 
 namespace {
-
-int CasasDecimais(TFxTipoCampo tipo) {
-    switch (tipo) {
-        case TFxTipoCampo::tcDe1:
-            return 1;
-        case TFxTipoCampo::tcDe2:
-            return 2;
-        case TFxTipoCampo::tcDe3:
-            return 3;
-        case TFxTipoCampo::tcDe4:
-            return 4;
-        case TFxTipoCampo::tcDe5:
-            return 5;
-        case TFxTipoCampo::tcDe6:
-            return 6;
-        case TFxTipoCampo::tcDe7:
-            return 7;
-        case TFxTipoCampo::tcDe8:
-            return 8;
-        case TFxTipoCampo::tcDe10:
-            return 10;
-        default:
-            return 0;
-    }
-}
 
 int Numero(const QString& text, int from, int count) {
     bool ok = false;
@@ -170,7 +147,7 @@ QVariant ObterConteudoTag(const TFxXmlNode* node, TFxTipoCampo tipo) {
     if (text.isEmpty())
         return 0.0;
     if (node && node->FloatIsIntString()) {
-        const int casas = CasasDecimais(tipo);
+        const int casas = campo::CasasDecimais(tipo);
         bool ok = false;
         const qint64 raw = text.toLongLong(&ok);
         if (!ok)

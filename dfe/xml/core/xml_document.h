@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 
 class QIODevice;
 struct _xmlDoc;

@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
 
 namespace dfe {

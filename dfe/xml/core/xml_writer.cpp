@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/base/currency.h"
 
@@ -29,29 +29,6 @@ QString Incrementar(QString digits) {
         }
     }
     return QLatin1Char('1') + digits;
-}
-
-int CasasDe(TFxTipoCampo tipo) {
-    switch (tipo) {
-        case TFxTipoCampo::tcDe2:
-            return 2;
-        case TFxTipoCampo::tcDe3:
-            return 3;
-        case TFxTipoCampo::tcDe4:
-            return 4;
-        case TFxTipoCampo::tcDe5:
-            return 5;
-        case TFxTipoCampo::tcDe6:
-            return 6;
-        case TFxTipoCampo::tcDe7:
-            return 7;
-        case TFxTipoCampo::tcDe8:
-            return 8;
-        case TFxTipoCampo::tcDe10:
-            return 10;
-        default:
-            return -1;
-    }
 }
 
 using campo::PadLeft;
@@ -162,7 +139,8 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QStri
     QString conteudo;
     bool vazio = false;
     using T = TFxTipoCampo;
-    const int casas = CasasDe(tipo);
+    // This writer leaves tcDe1 unformatted (empty content), unlike the field generator.
+    const int casas = tipo == T::tcDe1 ? -1 : campo::CasasDecimais(tipo);
     if (casas > 0) {
         bool zero = false;
         conteudo = FormatarDecimalXml(valor, casas, op.DecimalChar, op.SuprimirDecimais, &zero);

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "dfe/dfe/core/dfe_util.h"
+#include "dfe/util/core/dfe_util.h"
 
 namespace dfe::testing {
 

@@ -5,16 +5,12 @@
 #include <QDateTime>
 #include <QString>
 
-#include "dfe/security/core/ssl_types.h"
+#include "dfe/base/core/ssl_types.h"
 
 // Free functions shared by every fiscal document family: the 44-character access key, the
 // document's numeric code, the field validators of the XML writers and small XML text helpers.
 // They sit in their own namespace because several validators share names with the utility
 // layer's text-answering ones.
-namespace dfe {
-class TFxDFe;
-}
-
 namespace dfe::util {
 
 // ---- access key ----
@@ -82,7 +78,7 @@ QString ExtrairGrupoComNamespace(const QString& xml, const QString& elemento, co
 QString CalcularHashCSRT(const QString& csrt, const QString& chave);
 QString FormatarNumeroEndereco(bool completar, const QString& numero);
 
-// ---- municipalities and time ----
+// ---- municipalities ----
 
 // Nothing happens unless the first two digits are a state code. With levantarErro, a lookup
 // failure raises EFxDFeException.
@@ -91,6 +87,5 @@ void ObterUFMunicipioPorCodigoIBGE(int codigo, QString& uf, const QString& pasta
 int ObterCodigoMunicipioPorNome(const QString& nome, const QString& uf,
                                 const QString& pasta = QString());
 QString CalcularDigitoCodigoMunicipio(const QString& codigo);
-QDateTime ObterAgoraTimeZone(TFxDFe& componente);
 
 }  // namespace dfe::util

@@ -1,10 +1,10 @@
-#include "dfe/dfe/core/dfe_util.h"
+#include "dfe/util/core/dfe_util.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "platform/fxutil/cpf_cnpj.h"
 
 namespace dfe::util {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/transport/core/dfe_http_curl.h"

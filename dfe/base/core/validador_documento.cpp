@@ -1,4 +1,4 @@
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/validador_documento.h"
 
 namespace dfe {
 

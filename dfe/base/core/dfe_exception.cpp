@@ -1,4 +1,4 @@
-#include "dfe/dfe/core/dfe_exception.h"
+#include "dfe/base/core/dfe_exception.h"
 
 namespace dfe {
 

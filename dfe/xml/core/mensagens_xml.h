@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "dfe/codes/core/conversao.h"
 
@@ -27,6 +28,29 @@ QString Atributo(const TFxXmlNode* no, const QString& nome);
 void LerAmbiente(const TFxXmlNode* no, TFxTipoAmbiente& ambiente);
 // The text left-padded with zeros to the size when not empty and shorter.
 QString CompletarZeros(const QString& texto, int tamanho);
+
+// The header of an answer: versao from the root's attribute, and from the children of the
+// answer's group (the root itself, or infCons, infInut, ...) tpAmb, verAplic, cStat, xMotivo
+// and cUF, each only when the answer has a property of that name.
+template <class R>
+void LerCabecalhoResposta(const TFxXmlNode* raiz, const TFxXmlNode* grupo, R& r) {
+    if constexpr (requires { r.versao; })
+        r.versao = Atributo(raiz, QStringLiteral("versao"));
+    if constexpr (requires { r.tpAmb; })
+        LerAmbiente(grupo, r.tpAmb);
+    if constexpr (requires { r.verAplic; })
+        r.verAplic = Texto(grupo, QStringLiteral("verAplic"));
+    if constexpr (requires { r.cStat; })
+        r.cStat = Inteiro(grupo, QStringLiteral("cStat"));
+    if constexpr (requires { r.xMotivo; })
+        r.xMotivo = Texto(grupo, QStringLiteral("xMotivo"));
+    if constexpr (requires { r.cUF; })
+        r.cUF = Inteiro(grupo, QStringLiteral("cUF"));
+}
+
+// Reads an answer text: `ler` gets the root element (a document without one reads nothing).
+// False for an empty text and for any failure while parsing or reading, else true.
+bool LerResposta(const QString& xml, const std::function<void(const TFxXmlNode& raiz)>& ler);
 
 }  // namespace mensagens
 }  // namespace dfe

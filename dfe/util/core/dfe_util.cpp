@@ -1,4 +1,4 @@
-#include "dfe/dfe/core/dfe_util.h"
+#include "dfe/util/core/dfe_util.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -7,12 +7,10 @@
 
 #include <array>
 
-#include "dfe/dfe/core/dfe_exception.h"
-#include "dfe/dfe/core/fx_dfe.h"
-#include "dfe/dfe/core/validador_documento.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/conteudo_campo.h"
 #include "platform/fxutil/cpf_cnpj.h"
-#include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/gtin.h"
 #include "platform/fxutil/ibge_municipios.h"
 #include "platform/fxutil/inscricao_estadual.h"
@@ -516,28 +514,6 @@ int ObterCodigoMunicipioPorNome(const QString& nome, const QString& uf, const QS
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-QDateTime ObterAgoraTimeZone(TFxDFe& componente) {
-    const TWebServicesConf& ws = componente.Configuracoes().WebServices();
-    const QDateTime agora = QDateTime::currentDateTime();
-    std::optional<int> offset;
-    switch (ws.TimeZoneModo) {
-        case TTimeZoneModoDeteccao::tzSistema:
-            return agora;
-        case TTimeZoneModoDeteccao::tzPCN:
-            offset = platform::fxutil::OffsetUTCUF(
-                ws.UF(), agora.toTimeZone(platform::fxutil::FusoHorarioUF(ws.UF())));
-            break;
-        case TTimeZoneModoDeteccao::tzManual:
-            offset = platform::fxutil::LerTextoOffsetUTC(ws.TimeZoneStr);
-            break;
-    }
-    if (!offset)
-        return agora;
-    // Clock time of that zone, without a zone attached (as the documents write it).
-    const QDateTime local = agora.toUTC().addSecs(*offset);
-    return QDateTime(local.date(), local.time());
 }
 
 }  // namespace dfe::util

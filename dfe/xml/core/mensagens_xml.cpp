@@ -1,9 +1,23 @@
-#include "dfe/webservice/core/mensagens_xml.h"
+#include "dfe/xml/core/mensagens_xml.h"
 
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 
 namespace dfe::mensagens {
+
+bool LerResposta(const QString& xml, const std::function<void(const TFxXmlNode& raiz)>& ler) {
+    if (xml.isEmpty())
+        return false;
+    try {
+        TFxXmlDocument doc;
+        doc.LoadFromXml(xml);
+        if (const TFxXmlNode* raiz = doc.Root())
+            ler(*raiz);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 QString Escapar(const QString& texto) {
     QString r;
