@@ -1,17 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
-#include <QFile>
-#include <QString>
 
 // Golden and return files of the layout tests, found through the source folder that the
 // build passes in (paths in the compiled code may be relative to the build folder).
 namespace banking::testing {
 
-inline QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome) {
-    QFile f(QStringLiteral(BANKING_SOURCE_DIR "/%1/testdata/%2")
-                .arg(QLatin1String(pastaDoLeiaute), QLatin1String(nome)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// The bytes of <banking>/<pastaDoLeiaute>/testdata/<nome>; empty when the file is missing.
+QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome);
+
+// Compares a written file with its golden file byte for byte. On a difference it names the
+// first line and position that differ and shows both lines, so that a failure points at the
+// field; a missing golden file fails too.
+::testing::AssertionResult ConfereComArquivo(const QByteArray& obtido, const char* pastaDoLeiaute,
+                                             const char* nome);
 
 }  // namespace banking::testing

@@ -2,7 +2,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/testdata/leiaute_teste.h"
+#include "banking/testing/leiaute_teste.h"
 
 namespace banking {
 namespace {

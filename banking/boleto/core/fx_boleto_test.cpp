@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
-#include "banking/boleto/core/testdata/leiaute_teste.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/testing/leiaute_teste.h"
 #include "platform/base/text_encoding.h"
 
 namespace banking {
@@ -54,7 +54,7 @@ TEST_P(RemessaGolden, GravaByteAByteOArquivoDasTabelas) {
     b.DirArqRemessa = pasta.path();
     QByteArray bytes;
     const QString nome = Remessa(b, &bytes);
-    EXPECT_EQ(bytes, LerArquivoTeste(QString::fromLatin1(GetParam().arquivo)));
+    EXPECT_TRUE(testing::ConfereComArquivo(bytes, "boleto/core", GetParam().arquivo));
     EXPECT_EQ(nome, pasta.path() + QStringLiteral("/cb100301.rem"));
 
     // A second file from the same component gives the same bytes: nothing is left over.

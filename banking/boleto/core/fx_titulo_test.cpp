@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/testdata/leiaute_teste.h"
+#include "banking/testing/leiaute_teste.h"
 
 namespace banking {
 namespace {

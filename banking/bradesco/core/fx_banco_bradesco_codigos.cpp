@@ -2,25 +2,19 @@
 // is the component's layout at the time of the call. Texts come from the bank's CNAB 400
 // manual and the FEBRABAN CNAB 240 movement codes; a reason that has a text in the bank's
 // tables but whose wording is not given here is written "NN-Motivo NN".
-#include <initializer_list>
-
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
 
-struct CodTipo {
-    int codigo;
-    TFxTipoOcorrencia tipo;
-};
-
-struct CodTexto {
-    int codigo;
-    const char* texto;  // nullptr: the placeholder "NN-Motivo NN"
-};
+using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+using CodTexto = CodigoTexto;
+using Tipos = std::span<const CodTipo>;
+using Textos = std::span<const CodTexto>;
 
 const CodTipo kRetorno240[] = {
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -190,58 +184,35 @@ const CodTexto kDescricaoComum[] = {
     {73, "73-Confirmação Recebimento Pedido de Negativação"},
 };
 
-template <typename T, std::size_t N>
-const T* Procurar(const T (&tabela)[N], int codigo) {
-    for (const T& item : tabela) {
-        if (item.codigo == codigo) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-template <std::size_t N>
-const CodTipo* ProcurarTipo(const CodTipo (&tabela)[N], TFxTipoOcorrencia tipo) {
-    for (const CodTipo& item : tabela) {
-        if (item.tipo == tipo) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-QString DoisDigitos(int codigo) {
-    return QString::number(codigo).rightJustified(2, QChar('0'));
-}
-
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBradesco::CodOcorrenciaToTipo(int codOcorrencia) {
-    const CodTipo* achado = FxBoleto().LayoutRemessa == c240 ? Procurar(kRetorno240, codOcorrencia)
-                                                             : Procurar(kRetorno400, codOcorrencia);
-    if (achado == nullptr) {
-        achado = Procurar(kRetornoComum, codOcorrencia);
-    }
-    return achado != nullptr ? achado->tipo : toRetornoOutrasOcorrencias;
+    const Tipos formato =
+        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBradesco::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const CodTipo* achado = FxBoleto().LayoutRemessa == c240 ? ProcurarTipo(kRetorno240, tipo)
-                                                             : ProcurarTipo(kRetorno400, tipo);
-    if (achado == nullptr) {
-        achado = ProcurarTipo(kCodigoComum, tipo);
-    }
-    return achado != nullptr ? DoisDigitos(achado->codigo) : QStringLiteral("02");
+    const Tipos formato =
+        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const std::optional<int> codigo =
+        CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
+    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
 }
 
 QString TFxBancoBradesco::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    const CodTexto* achado = FxBoleto().LayoutRemessa == c240 ? Procurar(kDescricao240, codigo)
-                                                              : Procurar(kDescricao400, codigo);
-    if (achado == nullptr) {
-        achado = Procurar(kDescricaoComum, codigo);
+    // The code of the kind in the tables of either direction. A kind without a code of its own
+    // has no text: the code "02" it is given must not lend it the text of an entry confirmed.
+    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
+    const Tipos formato = c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const std::optional<int> codigo =
+        CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum, kRetornoComum}, tipo);
+    if (!codigo) {
+        return {};
     }
-    return achado != nullptr ? QString::fromUtf8(achado->texto) : QString();
+    const Textos textos = c240Ativo ? Textos(kDescricao240) : Textos(kDescricao400);
+    return TextoDoCodigo({textos, kDescricaoComum}, *codigo);
 }
 
 TFxTipoOcorrencia TFxBancoBradesco::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
@@ -263,8 +234,7 @@ TFxTipoOcorrencia TFxBancoBradesco::CodOcorrenciaToTipoRemessa(int codOcorrencia
         {68, toRemessaAcertarRateioCredito},
         {69, toRemessaCancelarRateioCredito},
     };
-    const CodTipo* achado = Procurar(kTabela, codOcorrencia);
-    return achado != nullptr ? achado->tipo : toRemessaRegistrar;
+    return TipoDoCodigo<TFxTipoOcorrencia>({kTabela}, codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoBradesco::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
@@ -302,7 +272,7 @@ QString TFxBancoBradesco::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
         if (l.tipo == tipo) {
             const int codigo = c240Ativo ? l.c240 : l.c400;
             if (codigo > 0) {
-                return DoisDigitos(codigo);
+                return CodigoDoisDigitos(codigo);
             }
             break;
         }

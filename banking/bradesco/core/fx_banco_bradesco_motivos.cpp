@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
 
-struct Motivo {
-    int codigo;
-    const char* texto;  // nullptr: the placeholder
-};
+using Motivo = CodigoTexto;  // a null text: the placeholder
 
 struct Grupo {
     std::initializer_list<TFxTipoOcorrencia> tipos;
@@ -305,16 +303,14 @@ const char* const kPixConfirmado[][2] = {
 };
 
 int CodigoInteiro(const QString& codigo) {
-    bool ok = false;
-    const int n = codigo.trimmed().toInt(&ok);
-    return ok ? n : 999;
+    return CodigoNumerico(codigo, 999);
 }
 
 QString Texto(const Motivo& m, bool semCodigo) {
     if (m.texto != nullptr) {
         return QString::fromUtf8(m.texto);
     }
-    const QString codigo = QString::number(m.codigo).rightJustified(2, QChar('0'));
+    const QString codigo = CodigoDoisDigitos(m.codigo);
     return semCodigo ? QStringLiteral("Motivo ") + codigo
                      : codigo + QStringLiteral("-Motivo ") + codigo;
 }

@@ -1,5 +1,4 @@
 #include "banking/bradesco/core/fx_banco_bradesco.h"
-#include "banking/testing/arquivo_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +11,23 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/testing/arquivo_teste.h"
+#include "banking/testing/titulos_teste.h"
 
 namespace banking {
 namespace {
 
-QByteArray Fixture(const char* nome) {
-    return banking::testing::ArquivoDeTeste("bradesco/core", nome);
-}
+using testing::Dia;
 
-TDateTime Dia(int a, int m, int d) {
-    return platform::base::DateToTDateTime(QDate(a, m, d));
+QByteArray Fixture(const char* nome) {
+    return testing::ArquivoDeTeste("bradesco/core", nome);
 }
 
 class Bradesco : public ::testing::Test {
 protected:
     Bradesco() {
         RegistrarLayoutBradesco();
-        b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
+        b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobBradesco);
         TFxCedente& c = b.Cedente();
         c.Nome = QStringLiteral("Mercearia Sao Joao Ltda");
@@ -63,15 +62,7 @@ protected:
         t->Mensagem =
             QStringList{QStringLiteral("Não receber após o vencimento"),
                         QStringLiteral("Juros de R$ 0,05 ao dia"), QStringLiteral("Multa de 2%")};
-        TFxSacado& s1 = t->Sacado;
-        s1.NomeSacado = QStringLiteral("José Ninguém");
-        s1.CNPJCPF = QStringLiteral("123.456.789-09");
-        s1.Logradouro = QStringLiteral("Rua A");
-        s1.Numero = QStringLiteral("10");
-        s1.Bairro = QStringLiteral("Centro");
-        s1.Cidade = QStringLiteral("Osasco");
-        s1.UF = QStringLiteral("SP");
-        s1.CEP = QStringLiteral("06029-900");
+        testing::PagadorPessoaFisica(t->Sacado, {"Osasco", "SP", "06029-900"});
 
         t = b.CriarTituloNaLista();
         t->SetCarteira(QStringLiteral("09"));
@@ -97,26 +88,11 @@ protected:
         nfe.ChaveNFe = QStringLiteral("35250311222333000181550010000012341000012345");
         t->ListaDadosNFe.push_back(nfe);
         TFxSacado& s = t->Sacado;
-        s.TipoPessoa = pJuridica;
-        s.NomeSacado = QStringLiteral("Ana Paula Comércio");
-        s.CNPJCPF = QStringLiteral("11.444.777/0001-61");
-        s.Logradouro = QStringLiteral("Av. Brasil");
-        s.Numero = QStringLiteral("200");
+        testing::PagadorPessoaJuridica(s, {"Barueri", "SP", "06400-000"});
         s.Complemento = QStringLiteral("sala 3");
-        s.Bairro = QStringLiteral("Centro");
-        s.Cidade = QStringLiteral("Barueri");
-        s.UF = QStringLiteral("SP");
-        s.CEP = QStringLiteral("06400-000");
         s.Mensagem = QStringLiteral("ver NF");
-        TFxSacadoAvalista& a = s.SacadoAvalista;
-        a.NomeAvalista = QStringLiteral("Carlos Avalista");
-        a.CNPJCPF = QStringLiteral("529.982.247-25");
-        a.Logradouro = QStringLiteral("Rua B");
-        a.Numero = QStringLiteral("5");
-        a.Bairro = QStringLiteral("Sul");
-        a.Cidade = QStringLiteral("Carapicuíba");
-        a.UF = QStringLiteral("SP");
-        a.CEP = QStringLiteral("06300-100");
+        testing::DefinirAvalista(s.SacadoAvalista, testing::Avalista::Cpf,
+                                 {"Carapicuíba", "SP", "06300-100"});
     }
 
     QByteArray Remessa() {
@@ -139,9 +115,7 @@ protected:
 
 TEST_F(Bradesco, Remessa400ConfereComArquivoDeReferencia) {
     Titulos();
-    const QByteArray esperado = Fixture("remessa400.rem");
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(Remessa(), esperado);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(), "bradesco/core", "remessa400.rem"));
     // The message is stored back upper-cased and without accents.
     EXPECT_EQ(b.ListadeBoletos[0].Mensagem.value(0),
               QStringLiteral("NAO RECEBER APOS O VENCIMENTO"));
@@ -151,9 +125,7 @@ TEST_F(Bradesco, Remessa400ConfereComArquivoDeReferencia) {
 TEST_F(Bradesco, Remessa240ConfereComArquivoDeReferencia) {
     Titulos();
     b.LayoutRemessa = c240;
-    const QByteArray esperado = Fixture("remessa240.rem");
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(Remessa(), esperado);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(), "bradesco/core", "remessa240.rem"));
 }
 
 TEST_F(Bradesco, Remessa400EmissaoPeloBancoAvalistaSemDocumentoEChaveInvalida) {
@@ -414,7 +386,9 @@ TEST_F(Bradesco, CodigosDeOcorrenciaPorLeiaute) {
     EXPECT_EQ(l.CodOcorrenciaToTipo(15), toRetornoLiquidadoEmCartorio);
     EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
     EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), QStringLiteral("02"));
-    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+    // A kind the tables lack keeps the code it is given, but never the text of another code.
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), QString());
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado),
               QStringLiteral("02-Entrada Confirmada"));
     EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoConfirmacaoPedidoExclNegativacao),
               QStringLiteral("74-Confirmação Pedido de Exclusão de Negatativação"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -54,6 +56,8 @@ private:
     // of a bank-issued generation code).
     QString PrefixoNossoNumero(const TFxTitulo& titulo) const;
     int IndiceTitulo(const TFxTitulo& titulo) const;
+    // The code of a kind in the active format; none when the tables lack the kind.
+    std::optional<int> CodigoDoTipo(TFxTipoOcorrencia tipo) const;
 };
 
 // Puts the Sicredi layout in place for cobSicred; the programs call it once at start-up.

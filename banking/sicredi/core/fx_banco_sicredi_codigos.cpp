@@ -6,21 +6,17 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 
 namespace banking {
 
 namespace {
 
-struct CodTipo {
-    int codigo;
-    TFxTipoOcorrencia tipo;
-};
-
-struct CodTexto {
-    int codigo;
-    const char* texto;
-};
+using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+using CodTexto = CodigoTexto;
+using Tipos = std::span<const CodTipo>;
+using Textos = std::span<const CodTexto>;
 
 struct LetraTexto {
     const char* codigo;
@@ -174,34 +170,10 @@ const CodTexto kDescricaoComum[] = {
     {85, "Ocorrência Informacional por Outros Motivos"},
 };
 
-template <std::size_t N>
-const TFxTipoOcorrencia* TipoDe(const CodTipo (&tabela)[N], int codigo) {
-    for (const CodTipo& par : tabela) {
-        if (par.codigo == codigo) {
-            return &par.tipo;
-        }
-    }
-    return nullptr;
-}
-
-template <std::size_t N>
-int CodigoDe(const CodTipo (&tabela)[N], TFxTipoOcorrencia tipo) {
-    for (const CodTipo& par : tabela) {
-        if (par.tipo == tipo) {
-            return par.codigo;
-        }
-    }
-    return -1;
-}
-
-template <std::size_t N>
-const char* TextoDe(const CodTexto (&tabela)[N], int codigo) {
-    for (const CodTexto& par : tabela) {
-        if (par.codigo == codigo) {
-            return par.texto;
-        }
-    }
-    return nullptr;
+// The text of a code in one table; null when the table lacks it.
+const char* TextoDe(Textos tabela, int codigo) {
+    const CodTexto* linha = LinhaDoCodigo({tabela}, codigo);
+    return linha != nullptr ? linha->texto : nullptr;
 }
 
 bool Em(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> tipos) {
@@ -213,15 +185,12 @@ bool Em(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> tipos) 
     return false;
 }
 
-// The code as an integer; `padrao` when it is not a whole number.
 int NumeroCodigo(const QString& codigo, int padrao) {
-    bool ok = false;
-    const int n = codigo.trimmed().toInt(&ok);
-    return ok ? n : padrao;
+    return CodigoNumerico(codigo, padrao);
 }
 
 QString DoisDigitos(int n) {
-    return QString::number(n).rightJustified(2, QChar('0'));
+    return CodigoDoisDigitos(n);
 }
 
 // ---- CNAB 240 reasons: "NN - phrase" ----
@@ -389,7 +358,8 @@ QString Motivo240(TFxTipoOcorrencia tipo, const QString& codigo) {
                        codigo;
             }
         }
-        return {};
+        // A letter code the tables lack still gets a text.
+        return OutrosMotivos240(codigo);
     }
     if (Em(tipo, {toRetornoBaixado, toRetornoBaixadoViaArquivo, toRetornoLiquidado,
                   toRetornoLiquidadoAposBaixaOuNaoRegistro})) {
@@ -694,35 +664,41 @@ QString Motivo400(TFxTipoOcorrencia tipo, const QString& codigo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSicredi::CodOcorrenciaToTipo(int codOcorrencia) {
-    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
-    const TFxTipoOcorrencia* t =
-        c240Ativo ? TipoDe(kRetorno240, codOcorrencia) : TipoDe(kRetorno400, codOcorrencia);
-    if (t == nullptr) {
-        t = TipoDe(kRetornoComum, codOcorrencia);
-    }
-    return t != nullptr ? *t : toRetornoOutrasOcorrencias;
+    const Tipos formato =
+        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+std::optional<int> TFxBancoSicredi::CodigoDoTipo(TFxTipoOcorrencia tipo) const {
+    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(kCodigo240) : Tipos(kCodigo400);
+    return banking::CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
 }
 
 QString TFxBancoSicredi::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    int codigo =
-        FxBoleto().LayoutRemessa == c240 ? CodigoDe(kCodigo240, tipo) : CodigoDe(kCodigo400, tipo);
-    if (codigo < 0) {
-        codigo = CodigoDe(kCodigoComum, tipo);
-    }
-    return codigo < 0 ? QStringLiteral("02") : DoisDigitos(codigo);
+    const std::optional<int> codigo = CodigoDoTipo(tipo);
+    return codigo ? DoisDigitos(*codigo) : QStringLiteral("02");
 }
 
 QString TFxBancoSicredi::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    const int codigo = NumeroCodigo(TipoOcorrenciaToCod(tipo), 0);
-    const char* texto = FxBoleto().LayoutRemessa == c240 ? TextoDe(kDescricao240, codigo)
-                                                         : TextoDe(kDescricao400, codigo);
-    if (texto == nullptr) {
-        texto = TextoDe(kDescricaoComum, codigo);
+    // The code of the kind in the tables of either direction. A kind without a code of its own
+    // has no text: the code "02" it is given must not lend it the text of an entry confirmed.
+    std::optional<int> codigo = CodigoDoTipo(tipo);
+    if (!codigo) {
+        const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
+        codigo = banking::CodigoDoTipo<TFxTipoOcorrencia>(
+            {c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400), kRetornoComum}, tipo);
     }
-    if (texto == nullptr) {
+    if (!codigo) {
         return {};
     }
-    return DoisDigitos(codigo) + QChar('-') + QString::fromUtf8(texto);
+    const Textos formato =
+        FxBoleto().LayoutRemessa == c240 ? Textos(kDescricao240) : Textos(kDescricao400);
+    const QString texto = TextoDoCodigo({formato, kDescricaoComum}, *codigo);
+    if (texto.isEmpty()) {
+        return {};
+    }
+    return DoisDigitos(*codigo) + QChar('-') + texto;
 }
 
 TFxTipoOcorrencia TFxBancoSicredi::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

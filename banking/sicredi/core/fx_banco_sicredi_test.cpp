@@ -1,5 +1,4 @@
 #include "banking/sicredi/core/fx_banco_sicredi.h"
-#include "banking/testing/arquivo_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +11,24 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/testing/arquivo_teste.h"
+#include "banking/testing/titulos_teste.h"
 #include "platform/fxutil/texto.h"
 
 namespace banking {
 namespace {
 
-QByteArray Fixture(const char* nome) {
-    return banking::testing::ArquivoDeTeste("sicredi/core", nome);
-}
+using testing::Dia;
 
-TDateTime Dia(int a, int m, int d) {
-    return platform::base::DateToTDateTime(QDate(a, m, d));
+QByteArray Fixture(const char* nome) {
+    return testing::ArquivoDeTeste("sicredi/core", nome);
 }
 
 class Sicredi : public ::testing::Test {
 protected:
     Sicredi() {
         RegistrarLayoutSicredi();
-        b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
+        b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobSicred);
         TFxCedente& c = b.Cedente();
         c.Nome = QStringLiteral("Mercearia Sao Joao Ltda");
@@ -43,12 +42,8 @@ protected:
 
     // The two titles of the golden remittances.
     void Titulos() {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->NumeroDocumento = QStringLiteral("1001");
-        t->SetNossoNumero(QStringLiteral("1001"));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 10));
-        t->SetValorDocumento(Currency::FromInt(150));
+        TFxTitulo* t =
+            &testing::NovoTitulo(b, "1001", "1001", Dia(2025, 4, 10), Currency::FromInt(150));
         t->SetDataProtesto(Dia(2025, 4, 13));
         t->SetCodigoMora(QStringLiteral("2"));
         t->CodigoMoraJuros = cjValorDia;
@@ -59,21 +54,9 @@ protected:
         t->EspecieDoc = QStringLiteral("DSI");
         t->Mensagem = QStringList{QStringLiteral("NAO RECEBER APOS O VENCIMENTO"),
                                   QStringLiteral("juros de 1 por cento ao mes")};
-        t->Sacado.NomeSacado = QStringLiteral("José Ninguém");
-        t->Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
-        t->Sacado.Logradouro = QStringLiteral("Rua A");
-        t->Sacado.Numero = QStringLiteral("10");
-        t->Sacado.Bairro = QStringLiteral("Centro");
-        t->Sacado.Cidade = QStringLiteral("Porto Alegre");
-        t->Sacado.UF = QStringLiteral("RS");
-        t->Sacado.CEP = QStringLiteral("90000-000");
+        testing::PagadorPessoaFisica(t->Sacado, {"Porto Alegre", "RS", "90000-000"});
 
-        t = b.CriarTituloNaLista();
-        t->NumeroDocumento = QStringLiteral("1002");
-        t->SetNossoNumero(QStringLiteral("1002"));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 20));
-        t->SetValorDocumento(Currency::FromRaw(12345000));
+        t = &testing::NovoTitulo(b, "1002", "1002", Dia(2025, 4, 20), Currency::FromRaw(12345000));
         t->Aceite = atSim;
         t->TipoDesconto = tdValorFixoAteDataInformada;
         t->DataDesconto = Dia(2025, 4, 15);
@@ -85,25 +68,10 @@ protected:
             t->Informativo.append(QStringLiteral("linha %1").arg(i));
         }
         TFxSacado& s = t->Sacado;
-        s.TipoPessoa = pJuridica;
-        s.NomeSacado = QStringLiteral("Ana Paula Comércio");
-        s.CNPJCPF = QStringLiteral("11.444.777/0001-61");
-        s.Logradouro = QStringLiteral("Av. Brasil");
-        s.Numero = QStringLiteral("200");
-        s.Bairro = QStringLiteral("Centro");
-        s.Cidade = QStringLiteral("Canoas");
-        s.UF = QStringLiteral("RS");
-        s.CEP = QStringLiteral("92000-000");
-        TFxSacadoAvalista& a = s.SacadoAvalista;
-        a.NomeAvalista = QStringLiteral("Carlos Avalista");
-        a.CNPJCPF = QStringLiteral("529.982.247-25");
-        a.Logradouro = QStringLiteral("Rua B");
-        a.Numero = QStringLiteral("5");
-        a.Bairro = QStringLiteral("Sul");
-        a.Complemento = QStringLiteral("ap 1");
-        a.Cidade = QStringLiteral("Canoas");
-        a.UF = QStringLiteral("RS");
-        a.CEP = QStringLiteral("92000100");
+        testing::PagadorPessoaJuridica(s, {"Canoas", "RS", "92000-000"});
+        testing::DefinirAvalista(s.SacadoAvalista, testing::Avalista::Cpf,
+                                 {"Canoas", "RS", "92000100"});
+        s.SacadoAvalista.Complemento = QStringLiteral("ap 1");
     }
 
     QByteArray Remessa() {
@@ -124,9 +92,7 @@ protected:
 
 TEST_F(Sicredi, Remessa400ConfereComArquivoDeReferencia) {
     Titulos();
-    const QByteArray esperado = Fixture("remessa400.rem");
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(Remessa(), esperado);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(), "sicredi/core", "remessa400.rem"));
     // The writer leaves the bank's letters in the title.
     EXPECT_EQ(b.ListadeBoletos[0].EspecieDoc, QStringLiteral("J"));
     EXPECT_EQ(b.ListadeBoletos[0].CodigoMora(), QStringLiteral("B"));
@@ -136,9 +102,7 @@ TEST_F(Sicredi, Remessa400ConfereComArquivoDeReferencia) {
 TEST_F(Sicredi, Remessa240ConfereComArquivoDeReferencia) {
     Titulos();
     b.LayoutRemessa = c240;
-    const QByteArray esperado = Fixture("remessa240.rem");
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(Remessa(), esperado);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(), "sicredi/core", "remessa240.rem"));
 }
 
 TEST_F(Sicredi, Remessa400DetalhesDeInstrucao) {
@@ -412,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{c400, toRetornoRecebimentoInstrucaoProtestar, "D", "D-Desprezado"},
         CasoMotivo{c400, toRetornoConfExclusaoNegativacao, "X", "0X - Motivos não identificados"},
         CasoMotivo{c240, toRetornoRegistroRecusado, "P6", "P6 -  txid em duplicidade/invalido"},
-        CasoMotivo{c240, toRetornoRegistroRecusado, "ZZ", ""},
+        CasoMotivo{c240, toRetornoRegistroRecusado, "ZZ", "ZZ - Outros motivos"},
         CasoMotivo{c240, toRetornoRegistroRecusado, "70", "70 - Outros motivos"},
         CasoMotivo{c240, toRetornoBaixado, "14", "14 - Protestado"},
         CasoMotivo{c240, toRetornoLiquidado, "14", "14 - Outros motivos"},
@@ -427,7 +391,10 @@ TEST_F(Sicredi, CodigosDeOcorrenciaPorLeiaute) {
               QStringLiteral("07-Intenção de pagamento"));
     EXPECT_EQ(l.CodOcorrenciaToTipo(24), toRetornoEntradaRejeitaCEPIrregular);
     EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+    // A kind the tables lack keeps the code it is given, but never the text of another code.
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), QStringLiteral("02"));
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), QString());
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado),
               QStringLiteral("02-Entrada Confirmada"));
     b.LayoutRemessa = c240;
     EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoIntensaoPagamento),

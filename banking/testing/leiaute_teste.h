@@ -4,11 +4,12 @@
 // title in CNAB 400; segments P and Q in CNAB 240) and a few occurrence codes.
 
 #include <QDateTime>
-#include <QFile>
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/testing/arquivo_teste.h"
+#include "banking/testing/titulos_teste.h"
 
 namespace banking::teste {
 
@@ -89,13 +90,8 @@ private:
     FabricaLayout anterior_;
 };
 
-inline QDateTime RelogioFixo() {
-    return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15));
-}
-
-inline TDateTime Dia(int a, int m, int d) {
-    return platform::base::DateToTDateTime(QDate(a, m, d));
-}
+using testing::Dia;
+using testing::RelogioFixo;
 
 // The beneficiary and two titles of the golden files.
 inline void PrepararBoleto(TFxBoleto& b) {
@@ -128,12 +124,9 @@ inline void PrepararBoleto(TFxBoleto& b) {
     }
 }
 
+// A file of the generic layout's tests (boleto/core/testdata).
 inline QByteArray LerArquivoTeste(const QString& nome) {
-    QFile f(QStringLiteral(BANKING_TESTDATA "/") + nome);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return f.readAll();
+    return testing::ArquivoDeTeste("boleto/core", nome.toUtf8().constData());
 }
 
 }  // namespace banking::teste

@@ -1,0 +1,183 @@
+#include "banking/cnab/core/registro_cnab.h"
+
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/fx_boleto_erro.h"
+#include "banking/cnab/core/texto_remessa.h"
+
+namespace banking {
+
+namespace {
+
+void Preencher(QChar* destino, int n, QChar c) {
+    for (int i = 0; i < n; ++i) {
+        destino[i] = c;
+    }
+}
+
+// A text left-aligned and cut, control characters dropped.
+void EscreverTexto(const QString& valor, int tamanho, QChar* destino) {
+    int k = 0;
+    for (QChar c : valor) {
+        if (k == tamanho) {
+            break;
+        }
+        const char16_t u = c.unicode();
+        if (u < 32 || u == 127) {
+            continue;
+        }
+        destino[k++] = c;
+    }
+    Preencher(destino + k, tamanho - k, QChar(' '));
+}
+
+// Digits right-aligned and zero-filled; false when they do not fit.
+bool EscreverNumero(std::uint64_t valor, int tamanho, QChar* destino) {
+    int k = tamanho;
+    do {
+        if (k == 0) {
+            return false;
+        }
+        destino[--k] = QChar(static_cast<char16_t>('0' + valor % 10));
+        valor /= 10;
+    } while (valor != 0);
+    Preencher(destino, k, QChar('0'));
+    return true;
+}
+
+void EscreverDoisDigitos(int n, QChar* destino) {
+    destino[0] = QChar(static_cast<char16_t>('0' + n / 10 % 10));
+    destino[1] = QChar(static_cast<char16_t>('0' + n % 10));
+}
+
+}  // namespace
+
+RegistroCnab::RegistroCnab(int tamanho, QString nome, bool removerAcentos)
+    : tamanho_(tamanho), nome_(std::move(nome)), removerAcentos_(removerAcentos) {}
+
+QString RegistroCnab::Montar(std::initializer_list<CampoCnab> campos) const {
+    QString r(tamanho_, Qt::Uninitialized);
+    QChar* saida = r.data();
+    int proxima = 1;
+    for (const CampoCnab& campo : campos) {
+        if (campo.posicao != proxima || campo.tamanho <= 0 ||
+            campo.posicao + campo.tamanho - 1 > tamanho_) {
+            throw EFxBoleto(QStringLiteral("O registro %1 tem o campo %2 fora de ordem: "
+                                           "posição %3, tamanho %4 (esperada a posição %5).")
+                                .arg(nome_, QString::fromUtf8(campo.nome))
+                                .arg(campo.posicao)
+                                .arg(campo.tamanho)
+                                .arg(proxima));
+        }
+        Escrever(campo, saida + campo.posicao - 1);
+        proxima += campo.tamanho;
+    }
+    if (proxima != tamanho_ + 1) {
+        throw EFxBoleto(QStringLiteral("O registro %1 tem %2 posições; o leiaute pede %3.")
+                            .arg(nome_)
+                            .arg(proxima - 1)
+                            .arg(tamanho_));
+    }
+    return r;
+}
+
+QString RegistroCnab::Campo(const CampoCnab& campo) const {
+    QString r(campo.tamanho, Qt::Uninitialized);
+    Escrever(campo, r.data());
+    return r;
+}
+
+void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
+    const int n = campo.tamanho;
+    auto nomeCampo = [&campo] { return QString::fromUtf8(campo.nome); };
+    auto naoCabe = [&](const QString& valor) {
+        throw EFxBoleto(
+            QStringLiteral("O campo %1 excede %2 posições: %3").arg(nomeCampo()).arg(n).arg(valor));
+    };
+    switch (campo.tipo) {
+        case TipoCampoCnab::Alfa:
+            EscreverTexto(TextoRemessa(campo.texto, removerAcentos_), n, destino);
+            return;
+        case TipoCampoCnab::Livre:
+            EscreverTexto(campo.texto, n, destino);
+            return;
+        case TipoCampoCnab::Brancos:
+            Preencher(destino, n, QChar(' '));
+            return;
+        case TipoCampoCnab::Zeros:
+            Preencher(destino, n, QChar('0'));
+            return;
+        case TipoCampoCnab::Fixo:
+            if (campo.texto.size() != n) {
+                throw EFxBoleto(QStringLiteral("O campo %1 do registro %2 pede %3 posições: %4")
+                                    .arg(nomeCampo(), nome_)
+                                    .arg(n)
+                                    .arg(campo.texto));
+            }
+            std::copy(campo.texto.cbegin(), campo.texto.cend(), destino);
+            return;
+        case TipoCampoCnab::Num: {
+            if (campo.temNumero) {
+                if (campo.numero < 0) {
+                    throw EFxBoleto(QStringLiteral("O campo %1 não aceita valor negativo: %2")
+                                        .arg(nomeCampo())
+                                        .arg(campo.numero));
+                }
+                if (!EscreverNumero(static_cast<std::uint64_t>(campo.numero), n, destino)) {
+                    naoCabe(QString::number(campo.numero));
+                }
+                return;
+            }
+            const QString v = LimparValorCampo(campo.texto);
+            if (v.size() > n) {
+                naoCabe(v);
+            }
+            for (QChar c : v) {
+                if (c.unicode() < '0' || c.unicode() > '9') {
+                    throw EFxBoleto(
+                        QStringLiteral("O campo %1 é numérico e recebeu: %2").arg(nomeCampo(), v));
+                }
+            }
+            const int zeros = n - static_cast<int>(v.size());
+            Preencher(destino, zeros, QChar('0'));
+            std::copy(v.cbegin(), v.cend(), destino + zeros);
+            return;
+        }
+        case TipoCampoCnab::Valor: {
+            const std::int64_t centavos = Centavos(campo.valorMonetario);
+            if (centavos < 0) {
+                throw EFxBoleto(QStringLiteral("O campo %1 não aceita valor negativo: %2")
+                                    .arg(nomeCampo())
+                                    .arg(centavos));
+            }
+            if (!EscreverNumero(static_cast<std::uint64_t>(centavos), n, destino)) {
+                naoCabe(QString::number(centavos));
+            }
+            return;
+        }
+        case TipoCampoCnab::Data8:
+        case TipoCampoCnab::Data6: {
+            const int largura = campo.tipo == TipoCampoCnab::Data8 ? 8 : 6;
+            if (n != largura) {
+                throw EFxBoleto(QStringLiteral("O campo %1 do registro %2 pede %3 posições.")
+                                    .arg(nomeCampo(), nome_)
+                                    .arg(largura));
+            }
+            if (campo.data <= 0) {
+                Preencher(destino, n, QChar('0'));
+                return;
+            }
+            const QDate d = platform::base::TDateTimeToDate(campo.data);
+            EscreverDoisDigitos(d.day(), destino);
+            EscreverDoisDigitos(d.month(), destino + 2);
+            if (largura == 8) {
+                EscreverDoisDigitos(d.year() / 100, destino + 4);
+                EscreverDoisDigitos(d.year() % 100, destino + 6);
+            } else {
+                EscreverDoisDigitos(d.year() % 100, destino + 4);
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace banking

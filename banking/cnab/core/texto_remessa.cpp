@@ -1,0 +1,62 @@
+#include "banking/cnab/core/texto_remessa.h"
+
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+namespace {
+
+constexpr char16_t kSinais[] = u".,;:/-()&*%$@+=_!?'#";
+
+bool EhSinalPermitido(char16_t u) {
+    for (char16_t s : kSinais) {
+        if (s != 0 && s == u) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Capital of a letter: a-z, and with accents kept the Latin-1 small letters à-þ (not ÷, ß, ÿ,
+// which have no capital in the code page).
+char16_t Maiuscula(char16_t u) {
+    if (u >= 'a' && u <= 'z') {
+        return static_cast<char16_t>(u - 32);
+    }
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) {
+        return static_cast<char16_t>(u - 0x20);
+    }
+    return u;
+}
+
+}  // namespace
+
+bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
+    const char16_t u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ') {
+        return true;
+    }
+    if (!removerAcentos && u >= 0xC0 && u <= 0xDE && u != 0xD7) {
+        return true;
+    }
+    return EhSinalPermitido(u);
+}
+
+QString TextoRemessa(const QString& texto, bool removerAcentos) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        char16_t u = c.unicode();
+        if (u < 32 || u == 127) {
+            continue;
+        }
+        if (removerAcentos) {
+            u = platform::fxutil::LetraSemAcento(QChar(u)).unicode();
+        }
+        u = Maiuscula(u);
+        r.append(CaractereRemessaPermitido(QChar(u), removerAcentos) ? QChar(u) : QChar(' '));
+    }
+    return r;
+}
+
+}  // namespace banking
