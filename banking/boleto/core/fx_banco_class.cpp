@@ -347,8 +347,10 @@ QString TFxBancoClass::TipoOcorrenciaToCod(TFxTipoOcorrencia) {
     return {};
 }
 
-QString TFxBancoClass::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia, int) {
-    return {};
+QString TFxBancoClass::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
+    // A layout that keeps its reasons as text codes answers the integer slot too.
+    return CodMotivoRejeicaoToDescricao(tipo,
+                                        QString::number(codMotivo).rightJustified(2, QChar('0')));
 }
 
 QString TFxBancoClass::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia, const QString&) {

@@ -464,9 +464,11 @@ void TFxBancoClass::DefineRejeicaoComplementoRetorno(const QString& linha, TFxTi
         if (aparado.isEmpty() || aparado == QLatin1String("00")) {
             continue;
         }
+        // The code as read: a layout's table answers letter codes ("A1") as well as numbers,
+        // and a layout without an integer table still gives its text.
         titulo.MotivoRejeicaoComando.append(codigo);
-        titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-            titulo.OcorrenciaOriginal.Tipo, static_cast<int>(InteiroOuPadrao(codigo, 0))));
+        titulo.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
     }
 }
 

@@ -265,6 +265,9 @@ TEST_F(Bradesco, Retorno240LiquidacaoERejeicao) {
     const TFxTitulo& recusado = b.ListadeBoletos[1];
     EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("09")});
+    // The generic CNAB 240 reader asks the bank's own reason table.
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("Nosso numero duplicado")});
 }
 
 struct CasoDigito {
