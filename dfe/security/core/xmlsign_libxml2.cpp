@@ -6,6 +6,9 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xmlschemas.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -147,6 +151,18 @@ QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool e
     if (r < 0 || out.isEmpty())
         throw EFxDFeException(QStringLiteral("Erro ao aplicar transformação C14N"));
     return out;
+}
+
+// Every element named "Signature" in the XML Signature namespace, in document order.
+void ColetarAssinaturas(xmlNodePtr n, const QString& nome, const QString& ns,
+                        std::vector<xmlNodePtr>& saida) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (EhAssinatura(n, nome, ns))
+            saida.push_back(n);
+        ColetarAssinaturas(n->children, nome, ns, saida);
+    }
 }
 
 struct DocGuard {
@@ -296,11 +312,20 @@ xmlNodePtr ProcurarAssinatura(TDFeSSLXmlSignLibXml2& self, xmlDocPtr doc,
         return nullptr;
     }
     if (root) {
-        if (EhAssinatura(root->last, nome, ns))
-            return root->last;
+        // Formatting text between tags is skipped: the root's last element child.
+        xmlNodePtr ultimo = root->last;
+        while (ultimo && ultimo->type != XML_ELEMENT_NODE)
+            ultimo = ultimo->prev;
+        if (EhAssinatura(ultimo, nome, ns))
+            return ultimo;
         for (xmlNodePtr c = root->next; c; c = c->next)
             if (EhAssinatura(c, nome, ns))
                 return c;
+        // A document holding one signature anywhere (an NF-e inside nfeProc, say).
+        std::vector<xmlNodePtr> todas;
+        ColetarAssinaturas(root, nome, ns, todas);
+        if (todas.size() == 1)
+            return todas.front();
     }
     return nullptr;
 }
@@ -399,28 +424,76 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     return QString::fromUtf8(saida);
 }
 
+namespace {
+
+// Every element whose attribute holds the value, in document order.
+void ColetarPorId(xmlNodePtr n, const QByteArray& attr, const QByteArray& valor,
+                  std::vector<xmlNodePtr>& saida) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(attr.constData()));
+        if (v && valor == reinterpret_cast<const char*>(v))
+            saida.push_back(n);
+        xmlFree(v);
+        ColetarPorId(n->children, attr, valor, saida);
+    }
+}
+
+int ContarFilhos(xmlNodePtr pai, const xmlChar* nome) {
+    int n = 0;
+    for (xmlNodePtr c = pai ? pai->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, nome))
+            ++n;
+    return n;
+}
+
+// RSA check of the signature value with the key of the certificate the signature carries. The
+// facade's own certificate is neither used nor replaced, so it stays loaded for signing.
+bool ValorConfere(const QByteArray& der, TSSLDgst digest, const QByteArray& dados,
+                  const QByteArray& valor, bool& certificadoValido) {
+    const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* cert = d2i_X509(nullptr, &p, der.size());
+    certificadoValido = cert != nullptr;
+    if (!cert)
+        return false;
+    const EVP_MD* md = digest == TSSLDgst::dgstSHA512   ? EVP_sha512()
+                       : digest == TSSLDgst::dgstSHA256 ? EVP_sha256()
+                                                        : EVP_sha1();
+    EVP_PKEY* pub = X509_get0_pubkey(cert);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const bool ok = pub && ctx && EVP_DigestVerifyInit(ctx, nullptr, md, nullptr, pub) == 1 &&
+                    EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(valor.constData()),
+                                     static_cast<size_t>(valor.size()),
+                                     reinterpret_cast<const unsigned char*>(dados.constData()),
+                                     static_cast<size_t>(dados.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    X509_free(cert);
+    ERR_clear_error();
+    return ok;
+}
+
+}  // namespace
+
+const char* const kAssinaturaSomenteIntegridade =
+    "Assinatura íntegra: o conteúdo confere com o certificado da assinatura; a confiança "
+    "nesse certificado (cadeia e validade) não foi verificada";
+
 bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
                                                 const QString& infElement, const QString&,
                                                 const QString&, const QString&,
                                                 const QString& idAttr) {
     Inicializar();
     msgErro.clear();
-    struct Descarregar {
-        TDFeSSL* ssl;
-        ~Descarregar() {
-            try {
-                ssl->DescarregarCertificado();
-            } catch (...) {
-            }
-        }
-    } descarregar{owner_};
+    elementoVerificado_.clear();
 
     DocGuard g;
     g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
     if (!g.doc)
         return false;
     xmlDocPtr doc = g.doc;
-    if (!xmlDocGetRootElement(doc)) {
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    if (!root) {
         msgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
         return false;
     }
@@ -430,13 +503,16 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
         return false;
     }
     xmlNodePtr signedInfo = FilhoDSig(assinatura, "SignedInfo");
-    xmlNodePtr reference = FilhoDSig(signedInfo, "Reference");
-    const QString alterado =
-        QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado").arg(infElement);
-    if (!signedInfo || !reference) {
+    if (!signedInfo) {
         msgErro = QStringLiteral("Node SignedInfo não encontrado");
         return false;
     }
+    if (ContarFilhos(signedInfo, X("Reference")) != 1) {
+        msgErro =
+            QStringLiteral("Assinatura recusada: SignedInfo deve ter exatamente uma Reference");
+        return false;
+    }
+    xmlNodePtr reference = FilhoDSig(signedInfo, "Reference");
     bool ok = false;
     const TSSLDgst metodo =
         DigestDoMetodo(Atributo(FilhoDSig(signedInfo, "SignatureMethod"), "Algorithm"), ok);
@@ -453,42 +529,107 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     const bool exclusivo = Atributo(FilhoDSig(signedInfo, "CanonicalizationMethod"), "Algorithm") ==
                            QLatin1String(kAlgExcC14N);
 
-    // The reference must name the element that is checked.
+    // The signed element: the one element whose Id the Reference names. It must be the element
+    // a reader finds (the first of its name, alone among its siblings) and sit where the
+    // signature envelopes it (the signature's sibling or ancestor), so that no unsigned copy
+    // can stand where the readers look.
     QString uri = Atributo(reference, "URI");
     xmlNodePtr alvo = nullptr;
-    if (!uri.isEmpty()) {
-        if (!uri.startsWith(QLatin1Char('#'))) {
-            msgErro = alterado;
+    if (uri.isEmpty()) {
+        elementoVerificado_ = QString::fromUtf8(reinterpret_cast<const char*>(root->name));
+    } else {
+        if (!uri.startsWith(QLatin1Char('#')) || uri.size() < 2) {
+            msgErro = QStringLiteral(
+                          "Assinatura recusada: a Reference \"%1\" não aponta para um "
+                          "elemento do documento")
+                          .arg(uri);
             return false;
         }
         uri.remove(0, 1);
-        const QString attr = idAttr.isEmpty() ? QStringLiteral("Id") : idAttr;
-        alvo = infElement.isEmpty() ? PorId(xmlDocGetRootElement(doc), attr.toUtf8(), uri.toUtf8())
-                                    : LocalizarElemento(doc, infElement);
-        if (!alvo || Atributo(alvo, attr.toUtf8().constData()) != uri) {
-            msgErro = alterado;
+        const QByteArray attr = (idAttr.isEmpty() ? QStringLiteral("Id") : idAttr).toUtf8();
+        std::vector<xmlNodePtr> comId;
+        ColetarPorId(root, attr, uri.toUtf8(), comId);
+        if (comId.empty()) {
+            msgErro = QStringLiteral(
+                          "Elemento referenciado pela assinatura não encontrado: "
+                          "nenhum elemento com %1=\"%2\"")
+                          .arg(QString::fromUtf8(attr), uri);
             return false;
         }
+        if (comId.size() > 1) {
+            msgErro = QStringLiteral("Assinatura recusada: mais de um elemento com %1=\"%2\"")
+                          .arg(QString::fromUtf8(attr), uri);
+            return false;
+        }
+        alvo = comId.front();
+        const QString nomeAlvo = QString::fromUtf8(reinterpret_cast<const char*>(alvo->name));
+        if (!infElement.isEmpty() && nomeAlvo != NomeLocal(infElement)) {
+            msgErro = QStringLiteral(
+                          "Assinatura recusada: a Reference aponta para \"%1\", não "
+                          "para \"%2\"")
+                          .arg(nomeAlvo, NomeLocal(infElement));
+            return false;
+        }
+        bool envelopa = alvo->parent == assinatura->parent;
+        for (xmlNodePtr a = assinatura->parent; a && !envelopa; a = a->parent)
+            envelopa = a == alvo;
+        if (!envelopa) {
+            msgErro = QStringLiteral(
+                          "Assinatura recusada: o elemento \"%1\" assinado não está "
+                          "junto da assinatura")
+                          .arg(nomeAlvo);
+            return false;
+        }
+        if (ContarFilhos(alvo->parent, alvo->name) != 1 ||
+            LocalizarElemento(doc, nomeAlvo) != alvo) {
+            msgErro = QStringLiteral(
+                          "Assinatura recusada: o documento tem mais de um elemento "
+                          "\"%1\"")
+                          .arg(nomeAlvo);
+            return false;
+        }
+        elementoVerificado_ = nomeAlvo;
     }
+
     const QByteArray digestEsperado =
-        QByteArray::fromBase64(Conteudo(FilhoDSig(reference, "DigestValue")));
+        QByteArray::fromBase64(Conteudo(FilhoDSig(reference, "DigestValue")).trimmed());
     const QByteArray entrada = Canonizar(doc, alvo, assinatura, exclusivo);
     if (digestEsperado.isEmpty() ||
         !owner_->ValidarHash(entrada, digestRef, digestEsperado, false)) {
-        msgErro = alterado;
+        msgErro = QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado")
+                      .arg(infElement.isEmpty() ? elementoVerificado_ : infElement);
         return false;
     }
 
     const QByteArray x509 = Conteudo(FilhoDSig(assinatura, "X509Certificate")).trimmed();
-    if (x509.isEmpty() || !owner_->CarregarCertificadoPublico(x509)) {
-        msgErro = QStringLiteral("Certificado da assinatura inválido");
+    if (x509.isEmpty()) {
+        msgErro = QStringLiteral(
+            "Certificado da assinatura ausente (X509Certificate vazio ou "
+            "não encontrado)");
         return false;
     }
     const QByteArray valor =
-        QByteArray::fromBase64(Conteudo(FilhoDSig(assinatura, "SignatureValue")));
-    if (valor.isEmpty())
+        QByteArray::fromBase64(Conteudo(FilhoDSig(assinatura, "SignatureValue")).trimmed());
+    if (valor.isEmpty()) {
+        msgErro = QStringLiteral("SignatureValue ausente: a assinatura não tem valor");
         return false;
-    return owner_->ValidarHash(Canonizar(doc, signedInfo, nullptr, exclusivo), metodo, valor, true);
+    }
+    bool certificadoValido = false;
+    const bool confere =
+        ValorConfere(QByteArray::fromBase64(x509), metodo,
+                     Canonizar(doc, signedInfo, nullptr, exclusivo), valor, certificadoValido);
+    if (!certificadoValido) {
+        msgErro = QStringLiteral("Certificado da assinatura inválido");
+        return false;
+    }
+    if (!confere) {
+        msgErro = QStringLiteral(
+            "SignatureValue não confere: o valor da assinatura não corresponde "
+            "ao SignedInfo e ao certificado da assinatura");
+        return false;
+    }
+    msgErro = QString::fromUtf8(kAssinaturaSomenteIntegridade);
+    return true;
 }
 
 bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& arqSchema,

@@ -4,6 +4,9 @@
 
 namespace dfe {
 
+// The text a successful signature check answers: integrity only, not trust.
+extern const char* const kAssinaturaSomenteIntegridade;
+
 // XML-signing back-end over libxml2: enveloped XML Signature 1.0 (Canonical XML 1.0 or
 // Exclusive C14N, RSA-SHA1/SHA-256/SHA-512), its check against the embedded certificate, and
 // XSD validation with each compiled schema kept per path. Digests and RSA values come from the
@@ -21,8 +24,12 @@ public:
                     const QString& selectionNamespaces, const QString& idSignature,
                     const QString& idAttr, const QString& idSignatureValue) override;
     bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro) override;
-    // Tells whether the signature matches the certificate embedded in it; says nothing about
-    // whether that certificate is trusted. The facade's certificate is unloaded afterwards.
+    // Tells whether the signature matches the certificate embedded in it, and only that: on
+    // success msgErro says the certificate's trust was not checked (that is the chain check's
+    // job). The signed element is the one element whose Id the Reference names, alone of its
+    // name among its siblings and beside (or around) the signature; anything else is refused
+    // with the reason. Without infElement the document's only signature is checked. The
+    // facade's own certificate is left as it was.
     bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
                              const QString& infElement, const QString& signatureNode,
                              const QString& selectionNamespaces, const QString& idSignature,
@@ -33,8 +40,12 @@ public:
     static int SchemasEmCache();
     static void LimparCacheSchemas();
 
+    // Local name of the element the last successful check covered.
+    QString ElementoVerificado() const { return elementoVerificado_; }
+
 private:
     void Inicializar();
+    QString elementoVerificado_;
     bool inicializada_ = false;
 };
 

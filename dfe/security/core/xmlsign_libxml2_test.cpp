@@ -42,7 +42,8 @@ protected:
         return ssl.VerificarAssinatura(xml, msg, "infNFe");
     }
     // Runs Debian's xmlsec1 on the document, trusting only the test CA.
-    bool XmlSecAceita(const QString& assinado, QString& saida) {
+    bool XmlSecAceita(const QString& assinado, QString& saida,
+                      const QString& elemento = QStringLiteral("infNFe")) {
         const QString exe = QStandardPaths::findExecutable("xmlsec1");
         if (exe.isEmpty()) {
             saida = "xmlsec1 não instalado";
@@ -52,7 +53,7 @@ protected:
         const QString arquivo = dir.filePath("assinado.xml");
         FabricaCertificados::Gravar(arquivo, assinado.toUtf8());
         QProcess p;
-        p.start(exe, {"--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
+        p.start(exe, {"--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:" + elemento,
                       "--trusted-pem", Fabrica().CaFile(), arquivo});
         p.waitForFinished(60000);
         saida = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
@@ -75,9 +76,10 @@ TEST_F(AssinaturaXml, SignedNFeCarriesOneEnvelopedSignatureThatVerifies) {
 
     QString msg;
     EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
-    EXPECT_TRUE(msg.isEmpty());
-    // The check leaves no certificate loaded: the next signature loads the configured one.
-    EXPECT_FALSE(ssl.CertificadoLido());
+    // Valid means intact, not trusted, and the answer says so.
+    EXPECT_EQ(msg, QString::fromUtf8(kAssinaturaSomenteIntegridade));
+    // The check leaves the configured certificate loaded for the next signature.
+    EXPECT_TRUE(ssl.CertificadoLido());
 
     // Without the element's name the reference's Id finds it.
     EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg)) << msg.toStdString();
@@ -96,9 +98,10 @@ TEST_F(AssinaturaXml, TamperedContentOrValueFails) {
     QString msg;
     EXPECT_FALSE(Verificar(alterado, msg));
     EXPECT_EQ(msg, "DigestValue não confere. Conteúdo de \"infNFe\" foi alterado");
-    EXPECT_FALSE(ssl.CertificadoLido());
+    EXPECT_FALSE(ssl.VerificarAssinatura(alterado, msg));
+    EXPECT_EQ(msg, "DigestValue não confere. Conteúdo de \"infNFe\" foi alterado");
 
-    // A changed SignedInfo keeps the digest but breaks the value: false, no message.
+    // A changed SignedInfo keeps the digest but breaks the value, and the refusal says so.
     QString semValor = assinado;
     semValor.replace(
         "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\">",
@@ -106,7 +109,7 @@ TEST_F(AssinaturaXml, TamperedContentOrValueFails) {
     const int at = semValor.indexOf("<SignatureValue>") + 20;
     semValor[at] = semValor[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     EXPECT_FALSE(Verificar(semValor, msg));
-    EXPECT_TRUE(msg.isEmpty()) << msg.toStdString();
+    EXPECT_TRUE(msg.startsWith("SignatureValue não confere")) << msg.toStdString();
 
     EXPECT_FALSE(Verificar(NFeExemplo(), msg));
     EXPECT_EQ(msg, "Erro: Falha ao localizar o nó de Assinatura");
@@ -138,6 +141,143 @@ TEST_F(AssinaturaXml, IdAttributesAndUtf8DeclarationAreKept) {
     EXPECT_TRUE(assinado.contains("AÇÃO é ü"));
     QString msg;
     EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
+}
+
+const QString kNsNFe = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">");
+
+// Ways to make a reader take unsigned values from a document whose signature still holds.
+struct CasoEmbrulho {
+    const char* nome;
+    QString (*embrulhar)(const QString& assinado);
+    const char* recusa;  // start of the refusal
+};
+
+QString InfNFeAssinado(const QString& assinado) {
+    const int i = assinado.indexOf("<infNFe");
+    return assinado.mid(i, assinado.indexOf("</infNFe>") + 9 - i);
+}
+
+const QString kInfNFeFalso =
+    QStringLiteral("<infNFe versao=\"4.00\"><ide><cUF>35</cUF><nNF>999</nNF></ide></infNFe>");
+
+class EmbrulhoAssinatura : public AssinaturaXml,
+                           public ::testing::WithParamInterface<CasoEmbrulho> {};
+
+TEST_P(EmbrulhoAssinatura, WrappedNFeIsRefusedWithTheReason) {
+    const QString assinado = Assinar(NFeExemplo());
+    const QString embrulhado = GetParam().embrulhar(assinado);
+    ASSERT_NE(embrulhado, assinado);
+    QString msg;
+    EXPECT_FALSE(Verificar(embrulhado, msg));
+    EXPECT_TRUE(msg.startsWith(QString::fromUtf8(GetParam().recusa))) << msg.toStdString();
+    // Without naming the element the result is the same refusal or another one, never valid.
+    EXPECT_FALSE(ssl.VerificarAssinatura(embrulhado, msg));
+    EXPECT_FALSE(msg.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Embrulhos, EmbrulhoAssinatura,
+    ::testing::Values(
+        CasoEmbrulho{
+            "UnsignedCopyFirst",
+            [](const QString& a) { return QString(a).replace(kNsNFe, kNsNFe + kInfNFeFalso); },
+            "Assinatura recusada: o documento tem mais de um elemento \"infNFe\""},
+        CasoEmbrulho{"UnsignedCopyAfterTheSignature",
+                     [](const QString& a) {
+                         return QString(a).replace("</Signature></NFe>",
+                                                   "</Signature>" + kInfNFeFalso + "</NFe>");
+                     },
+                     "Assinatura recusada: o documento tem mais de um elemento \"infNFe\""},
+        CasoEmbrulho{"SignedPartMovedAwayAndReplaced",
+                     [](const QString& a) {
+                         const QString inf = InfNFeAssinado(a);
+                         const QString sig = a.mid(a.indexOf("<Signature"));
+                         return kNsNFe + kInfNFeFalso + "<infAdic>" + inf +
+                                QString(sig).replace("</NFe>", "</infAdic></NFe>");
+                     },
+                     "Erro: Falha ao localizar o nó de Assinatura"},
+        CasoEmbrulho{"SameIdTwice",
+                     [](const QString& a) {
+                         QString falso = kInfNFeFalso;
+                         falso.replace("<infNFe ",
+                                       "<infNFe Id=\"NFe" + testing::ChaveExemplo() + "\" ");
+                         return QString(a).replace("</Signature></NFe>",
+                                                   "</Signature><x>" + falso + "</x></NFe>");
+                     },
+                     "Assinatura recusada: mais de um elemento com Id=\""},
+        CasoEmbrulho{
+            "ReferenceToNothing",
+            [](const QString& a) { return QString(a).replace("URI=\"#NFe", "URI=\"#XNFe"); },
+            "Elemento referenciado pela assinatura não encontrado"},
+        CasoEmbrulho{"CertificateMissing",
+                     [](const QString& a) {
+                         const int i = a.indexOf("<X509Certificate>") + 17;
+                         return a.left(i) + a.mid(a.indexOf("</X509Certificate>"));
+                     },
+                     "Certificado da assinatura ausente"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(AssinaturaXml, IndentedProcessedNFeVerifiesWithoutNamingTheElement) {
+    const QString assinado = Assinar(NFeExemplo());
+    QString indentado = assinado;
+    indentado.replace(kNsNFe, kNsNFe + "\n    ");
+    indentado.replace("</infNFe><Signature", "</infNFe>\n    <Signature");
+    indentado.replace("</Signature></NFe>", "</Signature>\n  </NFe>");
+    indentado.replace("<NFe xmlns", "  <NFe xmlns");
+    const QString proc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\" "
+        "xmlns=\"http://www.portalfiscal.inf.br/nfe\">\n" +
+        QString(indentado).replace(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "") +
+        "\n  <protNFe versao=\"4.00\"><infProt Id=\"ID135250000000001\"><tpAmb>2</tpAmb>"
+        "</infProt></protNFe>\n</nfeProc>\n";
+    QString msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(indentado, msg)) << msg.toStdString();
+    EXPECT_TRUE(ssl.VerificarAssinatura(proc, msg)) << msg.toStdString();
+    EXPECT_EQ(msg, QString::fromUtf8(kAssinaturaSomenteIntegridade));
+    EXPECT_TRUE(Verificar(proc, msg)) << msg.toStdString();
+}
+
+// A signed voiding request: the signed infInut alone verifies here and in xmlsec1; an unsigned
+// infInut beside it (the reader would take its nNFFin) is refused.
+TEST_F(AssinaturaXml, WrappedVoidingIsRefusedAndTheUntouchedOneVerifiesInXmlSec) {
+    const QString inf =
+        "<infInut Id=\"ID35251122233300018155001000000001000000010\"><tpAmb>2</tpAmb>"
+        "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>25</ano><CNPJ>11222333000181</CNPJ>"
+        "<mod>55</mod><serie>1</serie><nNFIni>1</nNFIni><nNFFin>10</nNFFin>"
+        "<xJust>NUMERACAO PULADA POR FALHA NO SISTEMA</xJust></infInut>";
+    const QString assinado =
+        ssl.Assinar("<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + inf +
+                        "</inutNFe>",
+                    "inutNFe", "infInut");
+    QString msg, saida;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "infInut")) << msg.toStdString();
+    EXPECT_TRUE(XmlSecAceita(assinado, saida, "infInut")) << saida.toStdString();
+
+    QString falso = inf;
+    falso.replace(" Id=\"ID35251122233300018155001000000001000000010\"", "");
+    falso.replace("<nNFFin>10</nNFFin>", "<nNFFin>999</nNFFin>");
+    for (const QString& embrulhado :
+         {QString(assinado).replace("versao=\"4.00\">", "versao=\"4.00\">" + falso),
+          QString(assinado).replace("</infInut>", "</infInut>" + falso)}) {
+        EXPECT_FALSE(ssl.VerificarAssinatura(embrulhado, msg, "infInut"));
+        EXPECT_EQ(msg, "Assinatura recusada: o documento tem mais de um elemento \"infInut\"");
+    }
+}
+
+// Checking a signature leaves the configured certificate loaded, and the next signature is
+// still made with it.
+TEST_F(AssinaturaXml, SignVerifySignKeepsTheConfiguredCertificate) {
+    const QString primeiro = Assinar(NFeExemplo());
+    QString msg;
+    ASSERT_TRUE(Verificar(primeiro, msg)) << msg.toStdString();
+    EXPECT_TRUE(ssl.CertificadoLido());
+    const QString segundo = Assinar(NFeExemplo(2));
+    EXPECT_TRUE(Verificar(segundo, msg)) << msg.toStdString();
+    QString saida;
+    EXPECT_TRUE(XmlSecAceita(segundo, saida)) << saida.toStdString();
+    // A changed source still unloads it.
+    ssl.SetSenha("outra");
+    EXPECT_FALSE(ssl.CertificadoLido());
 }
 
 struct CasoAlgoritmo {

@@ -54,6 +54,13 @@ QString CNPJouCPF(const TFxXmlNode* no, bool nomesExatos = false) {
     return cnpj.trimmed().isEmpty() ? texto("CPF") : cnpj;
 }
 
+// True when the signature's Reference names the element of that Id ("#" + Id).
+bool ReferenciaNomeia(const TFxXmlNode* assinatura, const QString& id) {
+    const TFxXmlNode* signedInfo = Filho(assinatura, QStringLiteral("SignedInfo"));
+    const TFxXmlNode* reference = Filho(signedInfo, QStringLiteral("Reference"));
+    return !id.isEmpty() && Atributo(reference, QStringLiteral("URI")) == QLatin1Char('#') + id;
+}
+
 }  // namespace
 
 QString DesdePrimeirosDigitos(const QString& id) {
@@ -297,7 +304,15 @@ bool TinutDFe::LerXMLFromString(const QString& xml) {
             Versao = Atributo(raiz, QStringLiteral("versao"));
             elemento = Filho(raiz, QStringLiteral("inut") + FptagGrupoMsg);
         }
+        // A signed request is read from the one infInut the signature names: a second
+        // infInut (an unsigned copy beside the signed one) makes the document unreadable.
+        if (elemento && elemento->Childrens().FindAllAnyNs(QStringLiteral("infInut")).size() > 1)
+            return false;
+        const TFxXmlNode* assinatura =
+            elemento ? elemento->Childrens().Find(QStringLiteral("Signature")) : nullptr;
         if (const TFxXmlNode* inf = Filho(elemento, QStringLiteral("infInut"))) {
+            if (assinatura && !ReferenciaNomeia(assinatura, Atributo(inf, QStringLiteral("Id"))))
+                return false;
             ID = Atributo(inf, QStringLiteral("Id"));
             LerAmbiente(inf, tpAmb);
             cUF = Inteiro(inf, QStringLiteral("cUF"));
@@ -309,10 +324,8 @@ bool TinutDFe::LerXMLFromString(const QString& xml) {
             nNumFin = Inteiro(inf, FptagNumFin);
             xJust = Texto(inf, QStringLiteral("xJust"));
         }
-        if (elemento) {
-            if (const TFxXmlNode* sig = elemento->Childrens().Find(QStringLiteral("Signature")))
-                LerSignature(sig, signature);
-        }
+        if (assinatura)
+            LerSignature(assinatura, signature);
         TRetInutDFe resposta(FptagGrupoMsg, FptagNumIni, FptagNumFin);
         resposta.XmlRetorno = xml;
         if (resposta.LerXml()) {

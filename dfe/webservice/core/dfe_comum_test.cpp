@@ -196,5 +196,35 @@ TEST_F(ProcDFeTest, MissingFilesKeyAndAmbiguousSources) {
     EXPECT_EQ(ambos.GerarXML(), "");
 }
 
+// The voiding reader takes its values from the one infInut the signature names: an unsigned
+// infInut beside the signed one, or a signature naming another Id, makes the document unread.
+TEST(TinutDFeLeitura, WrappedRequestIsNotRead) {
+    const QString inf =
+        "<infInut Id=\"ID35251122233300018155001000000001000000010\"><tpAmb>2</tpAmb>"
+        "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>25</ano><CNPJ>11222333000181</CNPJ>"
+        "<mod>55</mod><serie>1</serie><nNFIni>1</nNFIni><nNFFin>10</nNFFin>"
+        "<xJust>NUMERACAO PULADA POR FALHA NO SISTEMA</xJust></infInut>";
+    const QString assinatura =
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference "
+        "URI=\"#ID35251122233300018155001000000001000000010\"><DigestValue>AA==</DigestValue>"
+        "</Reference></SignedInfo><SignatureValue>AA==</SignatureValue></Signature>";
+    const QString abre = "<inutNFe " + kNs + " versao=\"4.00\">";
+    QString falso = inf;
+    falso.replace(" Id=\"ID35251122233300018155001000000001000000010\"", "");
+    falso.replace("<nNFFin>10</nNFFin>", "<nNFFin>999</nNFFin>");
+
+    TinutDFe inut(kNs, "NFe", "nNFIni", "nNFFin");
+    ASSERT_TRUE(inut.LerXMLFromString(abre + inf + assinatura + "</inutNFe>"));
+    EXPECT_EQ(inut.nNumFin, 10);
+    for (const QString& embrulhado :
+         {abre + falso + inf + assinatura + "</inutNFe>",
+          abre + inf + falso + assinatura + "</inutNFe>",
+          abre + inf + QString(assinatura).replace("#ID3525", "#ID9925") + "</inutNFe>"}) {
+        TinutDFe outro(kNs, "NFe", "nNFIni", "nNFFin");
+        EXPECT_FALSE(outro.LerXMLFromString(embrulhado));
+        EXPECT_NE(outro.nNumFin, 999);
+    }
+}
+
 }  // namespace
 }  // namespace dfe

@@ -101,7 +101,23 @@ QByteArray Dump(xmlNodePtr node) {
     return out;
 }
 
+// A document type declaration stops the parser before its internal subset is read: no fiscal
+// document, answer or event carries one, and entities declared there would be expanded on
+// every read of the text that references them.
+void RecusarDTD(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    *static_cast<bool*>(ctxt->_private) = true;
+    xmlStopParser(ctxt);
+}
+
+void RecusarEntidade(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+    RecusarDTD(ctx, nullptr, nullptr, nullptr);
+}
+
 }  // namespace
+
+const char* const kMensagemDTDRecusado =
+    "Documento XML recusado: DOCTYPE e declarações de entidade não são aceitos";
 
 xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
     EnsureLibrary();
@@ -111,11 +127,21 @@ xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
         erro = QStringLiteral("Não foi possível carregar a biblioteca LibXml2.");
         return nullptr;
     }
+    bool temDTD = false;
+    ctxt->_private = &temDTD;
+    ctxt->sax->internalSubset = RecusarDTD;
+    ctxt->sax->externalSubset = RecusarDTD;
+    ctxt->sax->entityDecl = RecusarEntidade;
     // Options per call: no network, no DTD loading or validation, no entity substitution,
     // and the parser's messages kept off stderr.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.constData(), xml.size(), nullptr, nullptr, options);
-    if (!doc || !ctxt->wellFormed) {
+    if (temDTD) {
+        erro = QString::fromUtf8(kMensagemDTDRecusado);
+        if (doc)
+            xmlFreeDoc(doc);
+        doc = nullptr;
+    } else if (!doc || !ctxt->wellFormed) {
         const xmlError* err = xmlCtxtGetLastError(ctxt);
         erro = err && err->message ? QString::fromUtf8(err->message).trimmed() : LastError();
         if (doc)

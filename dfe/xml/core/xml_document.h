@@ -296,7 +296,10 @@ private:
     TSaveOptions saveOptions_;
 };
 
-// Parses bytes with the layer's safe options (no network, no DTD, no entity substitution).
+// The refusal of a document that carries a DOCTYPE or an entity declaration.
+extern const char* const kMensagemDTDRecusado;
+// Parses bytes with the layer's safe options (no network, no DTD, no entity substitution); a
+// document with a DOCTYPE is refused before its tree is built.
 // Returns null and the error message on failure. The caller frees the document.
 _xmlDoc* ParseXmlSeguro(const QByteArray& xml, QString& erro);
 

@@ -163,23 +163,23 @@ protected:
     QString secretPath_;
 };
 
-TEST_F(XmlParseSafety, ExternalEntityIsNotRead) {
-    const QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY ext SYSTEM \"file://" +
-                           secretPath_.toUtf8() + "\">]><r><a>&ext;</a></r>";
-    TFxXmlDocument doc;
-    doc.LoadFromXml(xml);
-    EXPECT_FALSE(doc.Root()->Content().contains("SECRETO"));
-    EXPECT_FALSE(doc.Root()->OuterXml().contains("SECRETO"));
-    EXPECT_FALSE(doc.Xml().contains("SECRETO"));
-}
-
-TEST_F(XmlParseSafety, ExternalDtdIsNotLoaded) {
-    const QByteArray xml =
+// No fiscal document carries a DTD: any DOCTYPE is refused before a tree is built, so neither
+// a local file, an external DTD nor an entity is ever read or expanded.
+TEST_F(XmlParseSafety, ExternalEntityAndExternalDtdAreRefused) {
+    const QByteArray externa = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY ext SYSTEM \"file://" +
+                               secretPath_.toUtf8() + "\">]><r><a>&ext;</a></r>";
+    const QByteArray dtd =
         "<!DOCTYPE r SYSTEM \"file://" + dir_.filePath("externo.dtd").toUtf8() + "\"><r>x</r>";
-    TFxXmlDocument doc;
-    doc.LoadFromXml(xml);
-    EXPECT_EQ(doc.Root()->Attributes().Count(), 0);
-    EXPECT_FALSE(doc.Xml().contains("VALOR-DO-DTD"));
+    for (const QByteArray& xml : {externa, dtd}) {
+        TFxXmlDocument doc;
+        try {
+            doc.LoadFromXml(xml);
+            ADD_FAILURE() << "accepted: " << xml.toStdString();
+        } catch (const EFxXmlException& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(kMensagemDTDRecusado));
+            EXPECT_FALSE(e.Message().contains("SECRETO"));
+        }
+    }
 }
 
 TEST_F(XmlParseSafety, NetworkIsNeverTouched) {
@@ -205,9 +205,7 @@ TEST_F(XmlParseSafety, NetworkIsNeverTouched) {
                            base + "/b.xml\">]><r>&net;</r>";
     {
         TFxXmlDocument doc;
-        EXPECT_NO_THROW(doc.LoadFromXml(xml));
-        ASSERT_NE(doc.Root(), nullptr);
-        EXPECT_FALSE(doc.Root()->Content().contains("REDE"));
+        EXPECT_THROW(doc.LoadFromXml(xml), EFxXmlException);
     }
     // A request the parser might have sent would be served before this one.
     httplib::Client client("127.0.0.1", port);
