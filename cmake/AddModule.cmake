@@ -1,39 +1,127 @@
-# add_module(NAME LEVEL <n> KIND <core|store|ui|platform|app>
-#            SOURCES ... | GLOB <dir>...  DEPENDS <targets...>)
+# Modules and their levels.
 #
-# Builds a library and enforces the layering of the project:
-#  - a module may link only modules of its own level or lower;
-#  - a core or store module may not reach Qt Widgets, directly or through a dependency.
-# Tests (*_test.cpp) beside the sources are left out of the library; add_folder_tests
-# collects them.
+# Every library of the suite is a module with a level; a module may link only modules that
+# already exist and sit at its own level or lower, and never a module of the same level that
+# belongs to another top folder (so finance can never link sales_ui). Core and store modules
+# never reach Qt Widgets. Test fixtures (*_teste.h/.cpp, testing/ folders) live only in
+# modules of KIND testing, which production modules may not link.
+#
+# Levels by top folder (a folder's areas take levels inside its range):
+#   platform 1-9, framework 10-29, testsupport 30, dfe 31-39, registrations 40-49,
+#   banking 50-59, invoicing 60-69, nfse 70-79; folders still to come take the next ranges.
+
+set(BO_MODULE_KINDS core store ui platform app testing)
+# Qt modules that bring Qt Widgets with them.
+set(BO_WIDGETS_TARGETS Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::OpenGLWidgets
+    Qt6::SvgWidgets)
+
+# The top folder of the current CMakeLists (first path component below the source root).
+function(_bo_top_folder out)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" top "${rel}")
+    if(top STREQUAL "")
+        set(top ".")
+    endif()
+    set(${out} ${top} PARENT_SCOPE)
+endfunction()
+
+# True when a source path is a test or a test fixture.
+function(_bo_is_fixture path out)
+    if(path MATCHES "_test\\.cpp$" OR path MATCHES "_teste\\.(h|cpp)$"
+       OR path MATCHES "/testing/" OR path MATCHES "/testdata/")
+        set(${out} ON PARENT_SCOPE)
+    else()
+        set(${out} OFF PARENT_SCOPE)
+    endif()
+endfunction()
+
+# add_module(NAME LEVEL <n> KIND <core|store|ui|platform|app|testing>
+#            [SOURCES ...] [GLOB <dir>...] [DEPENDS <targets...>])
+#
+# Builds a library (an INTERFACE library when it has no sources) and refuses, at configure
+# time: unknown arguments or KIND; a dependency that is not yet a target (a plain library file
+# is given by its absolute path); a dependency of a higher level, of the same level in another
+# top folder, or of KIND testing from a production module; Qt Widgets in a core or store
+# module, directly or through a dependency. Tests (*_test.cpp) and fixtures beside the sources
+# are left out of production modules; add_folder_tests collects the tests.
 function(add_module NAME)
-    cmake_parse_arguments(M "" "LEVEL;KIND" "SOURCES;GLOB;DEPENDS" ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 M "" "LEVEL;KIND" "SOURCES;GLOB;DEPENDS")
+    if(M_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "add_module(${NAME}): unknown arguments: ${M_UNPARSED_ARGUMENTS}")
+    endif()
     if(NOT DEFINED M_LEVEL OR NOT M_KIND)
         message(FATAL_ERROR "add_module(${NAME}): LEVEL and KIND are required")
     endif()
+    if(NOT M_LEVEL MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "add_module(${NAME}): LEVEL must be a whole number, not '${M_LEVEL}'")
+    endif()
+    if(NOT M_KIND IN_LIST BO_MODULE_KINDS)
+        message(FATAL_ERROR
+            "add_module(${NAME}): unknown KIND '${M_KIND}' (one of: ${BO_MODULE_KINDS})")
+    endif()
+    if(TARGET ${NAME})
+        message(FATAL_ERROR "add_module(${NAME}): the module is declared twice")
+    endif()
+    _bo_top_folder(folder)
+
     set(sources ${M_SOURCES})
     foreach(dir IN LISTS M_GLOB)
         file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
         list(APPEND sources ${found})
     endforeach()
-    list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+    set(kept)
+    foreach(src IN LISTS sources)
+        _bo_is_fixture("${src}" fixture)
+        if(src MATCHES "_test\\.cpp$")
+            continue()  # tests always go to the folder's test executable
+        endif()
+        if(fixture AND NOT M_KIND STREQUAL "testing")
+            if(src IN_LIST M_SOURCES)
+                message(FATAL_ERROR
+                    "add_module(${NAME}): the test fixture ${src} may not enter a production "
+                    "module (put it in a module of KIND testing)")
+            endif()
+            continue()
+        endif()
+        list(APPEND kept ${src})
+    endforeach()
+    set(sources ${kept})
 
     set(uses_widgets OFF)
     foreach(dep IN LISTS M_DEPENDS)
-        if(dep STREQUAL "Qt6::Widgets")
+        if(dep IN_LIST BO_WIDGETS_TARGETS)
             set(uses_widgets ON)
-        elseif(TARGET ${dep})
-            get_target_property(dep_level ${dep} BO_LEVEL)
-            if(dep_level)
-                if(dep_level GREATER M_LEVEL)
-                    message(FATAL_ERROR
-                        "add_module(${NAME}): level ${M_LEVEL} may not link ${dep} (level ${dep_level})")
-                endif()
-                get_target_property(dep_widgets ${dep} BO_USES_WIDGETS)
-                if(dep_widgets)
-                    set(uses_widgets ON)
-                endif()
+        endif()
+        if(NOT TARGET ${dep})
+            if(IS_ABSOLUTE "${dep}" AND EXISTS "${dep}")
+                continue()
             endif()
+            message(FATAL_ERROR
+                "add_module(${NAME}): '${dep}' is not a target yet; a module links only modules "
+                "declared before it (lower levels) and found packages")
+        endif()
+        get_target_property(dep_level ${dep} BO_LEVEL)
+        if(NOT dep_level)
+            continue()  # a package target (Qt, OpenSSL, ...)
+        endif()
+        get_target_property(dep_folder ${dep} BO_FOLDER)
+        get_target_property(dep_kind ${dep} BO_KIND)
+        if(dep_level GREATER M_LEVEL)
+            message(FATAL_ERROR
+                "add_module(${NAME}): level ${M_LEVEL} may not link ${dep} (level ${dep_level})")
+        endif()
+        if(dep_level EQUAL M_LEVEL AND NOT dep_folder STREQUAL folder)
+            message(FATAL_ERROR
+                "add_module(${NAME}): ${folder}/ may not link ${dep} of ${dep_folder}/ at the same "
+                "level ${M_LEVEL}")
+        endif()
+        if(dep_kind STREQUAL "testing" AND NOT M_KIND STREQUAL "testing")
+            message(FATAL_ERROR
+                "add_module(${NAME}): a production module may not link the test module ${dep}")
+        endif()
+        get_target_property(dep_widgets ${dep} BO_USES_WIDGETS)
+        if(dep_widgets)
+            set(uses_widgets ON)
         endif()
     endforeach()
     if(uses_widgets AND (M_KIND STREQUAL "core" OR M_KIND STREQUAL "store"))
@@ -51,7 +139,111 @@ function(add_module NAME)
         target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
         set_target_properties(${NAME} PROPERTIES AUTOMOC ON)
     endif()
-    set_target_properties(${NAME} PROPERTIES BO_LEVEL ${M_LEVEL} BO_USES_WIDGETS ${uses_widgets})
+    set_target_properties(${NAME} PROPERTIES BO_LEVEL ${M_LEVEL} BO_KIND ${M_KIND}
+        BO_FOLDER ${folder} BO_USES_WIDGETS ${uses_widgets})
+endfunction()
+
+# bo_add_area(<folder>/<area> LEVEL <n> [DEPENDS <folder>/<area>...]
+#             [CORE <targets...>] [STORE <targets...>] [UI <targets...>])
+#
+# Declares one area of a top folder once: each role folder present below it (core/, store/,
+# ui/) becomes the module <folder>_<area>_<role>, core below store below ui. Inside the area,
+# store links the core and ui links store and core; outside it, a role links the same or lower
+# roles of the named areas only (core: their core; store: their store and core; ui: all three).
+# CORE, STORE and UI add package or platform targets for that role (the higher roles inherit
+# them through the area's own lower roles). An area named in DEPENDS must be declared before.
+function(bo_add_area AREA)
+    cmake_parse_arguments(PARSE_ARGV 1 A "" "LEVEL" "DEPENDS;CORE;STORE;UI")
+    if(A_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "bo_add_area(${AREA}): unknown arguments: ${A_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT DEFINED A_LEVEL)
+        message(FATAL_ERROR "bo_add_area(${AREA}): LEVEL is required")
+    endif()
+    if(NOT AREA MATCHES "^[a-z0-9_]+/[a-z0-9_]+$")
+        message(FATAL_ERROR "bo_add_area(${AREA}): the area is named <folder>/<area>")
+    endif()
+    string(REPLACE "/" "_" prefix "${AREA}")
+    set(dir ${CMAKE_SOURCE_DIR}/${AREA})
+    if(NOT IS_DIRECTORY ${dir})
+        message(FATAL_ERROR "bo_add_area(${AREA}): there is no folder ${dir}")
+    endif()
+    get_property(declared GLOBAL PROPERTY BO_AREAS)
+    if(AREA IN_LIST declared)
+        message(FATAL_ERROR "bo_add_area(${AREA}): the area is declared twice")
+    endif()
+
+    set(core_deps)
+    set(store_deps)
+    set(ui_deps)
+    foreach(dep IN LISTS A_DEPENDS)
+        if(NOT dep IN_LIST declared)
+            message(FATAL_ERROR
+                "bo_add_area(${AREA}): the area ${dep} is not declared yet (an area depends only "
+                "on areas declared before it)")
+        endif()
+        string(REPLACE "/" "_" dp "${dep}")
+        foreach(role core store ui)
+            if(NOT TARGET ${dp}_${role})
+                continue()
+            endif()
+            if(role STREQUAL "core")
+                list(APPEND core_deps ${dp}_core)
+                list(APPEND store_deps ${dp}_core)
+                list(APPEND ui_deps ${dp}_core)
+            elseif(role STREQUAL "store")
+                list(APPEND store_deps ${dp}_store)
+                list(APPEND ui_deps ${dp}_store)
+            else()
+                list(APPEND ui_deps ${dp}_ui)
+            endif()
+        endforeach()
+    endforeach()
+
+    set(made)
+    if(IS_DIRECTORY ${dir}/core)
+        add_module(${prefix}_core LEVEL ${A_LEVEL} KIND core GLOB ${dir}/core
+            DEPENDS ${core_deps} ${A_CORE})
+        list(APPEND made ${prefix}_core)
+        list(PREPEND store_deps ${prefix}_core)
+        list(PREPEND ui_deps ${prefix}_core)
+    endif()
+    if(IS_DIRECTORY ${dir}/store)
+        add_module(${prefix}_store LEVEL ${A_LEVEL} KIND store GLOB ${dir}/store
+            DEPENDS ${store_deps} ${A_STORE})
+        list(APPEND made ${prefix}_store)
+        list(PREPEND ui_deps ${prefix}_store)
+    endif()
+    if(IS_DIRECTORY ${dir}/ui)
+        add_module(${prefix}_ui LEVEL ${A_LEVEL} KIND ui GLOB ${dir}/ui
+            DEPENDS ${ui_deps} ${A_UI})
+        list(APPEND made ${prefix}_ui)
+    endif()
+    if(NOT made)
+        message(FATAL_ERROR "bo_add_area(${AREA}): the area has no core/, store/ or ui/ folder")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BO_AREAS ${AREA})
+    set_property(GLOBAL APPEND PROPERTY BO_AREA_TARGETS_${prefix} ${made})
+    set_property(GLOBAL APPEND PROPERTY BO_FOLDER_MODULES_${CMAKE_CURRENT_SOURCE_DIR} ${made})
+endfunction()
+
+# bo_area_modules(<out> <folder>/<area>...): the modules of the given areas, highest role
+# first (for test executables and programs).
+function(bo_area_modules out)
+    set(result)
+    foreach(area IN LISTS ARGN)
+        get_property(declared GLOBAL PROPERTY BO_AREAS)
+        if(NOT area IN_LIST declared)
+            message(FATAL_ERROR "bo_area_modules: the area ${area} is not declared")
+        endif()
+        string(REPLACE "/" "_" prefix "${area}")
+        foreach(role ui store core)
+            if(TARGET ${prefix}_${role})
+                list(APPEND result ${prefix}_${role})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # add_folder_tests(NAME LABEL <label> GLOB <dirs...> DEPENDS <targets...>)
@@ -61,7 +253,10 @@ function(add_folder_tests NAME)
     if(NOT BO_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "" "LABEL" "GLOB;DEPENDS" ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 T "" "LABEL" "GLOB;DEPENDS")
+    if(T_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "add_folder_tests(${NAME}): unknown arguments: ${T_UNPARSED_ARGUMENTS}")
+    endif()
     set(sources)
     foreach(dir IN LISTS T_GLOB)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp)

@@ -1,6 +1,6 @@
 #include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 

@@ -1,8 +1,8 @@
 #include "framework/cnae/ui/frm_cnae_busca.h"
 
-#include "framework/common/store/banco_suite_teste.h"
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/common/store/empresa.h"
 
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

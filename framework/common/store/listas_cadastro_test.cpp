@@ -1,6 +1,6 @@
 #include "framework/common/store/listas_cadastro.h"
 
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/memory_table.h"
 
 #include <gtest/gtest.h>

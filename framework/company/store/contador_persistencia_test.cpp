@@ -1,6 +1,6 @@
 #include "framework/company/store/contador_persistencia.h"
 
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/fxutil/cpf_cnpj.h"
 
 #include <gtest/gtest.h>

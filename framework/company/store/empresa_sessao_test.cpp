@@ -4,7 +4,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/base/currency.h"
 #include "platform/fxutil/cpf_cnpj.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/company/ui/frm_contador_cadastro.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "framework/company/ui/frm_contador_cadastro.h"
 
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/fxutil/cpf_cnpj.h"
 
 #include <gtest/gtest.h>

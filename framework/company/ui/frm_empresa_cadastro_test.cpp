@@ -1,8 +1,8 @@
 #include "framework/company/ui/frm_empresa_cadastro.h"
 
 #include "framework/company/ui/frm_previa_cadastro_empresa.h"
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/core/config_ini.h"

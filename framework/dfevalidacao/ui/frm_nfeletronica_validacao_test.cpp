@@ -1,6 +1,6 @@
 #include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/forms/ui/fra_seletor_cadastro.h"
 
 #include "framework/forms/core/versao_lista_cadastro.h"
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

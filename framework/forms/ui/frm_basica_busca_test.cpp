@@ -1,6 +1,6 @@
 #include "framework/forms/ui/frm_basica_busca.h"
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/ui/grade_dados.h"
 
 #include <gtest/gtest.h>

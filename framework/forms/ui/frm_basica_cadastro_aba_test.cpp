@@ -1,6 +1,6 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 
-#include "framework/messages/core/exibidor_teste.h"
+#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/db/errors.h"
 

@@ -1,6 +1,6 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 

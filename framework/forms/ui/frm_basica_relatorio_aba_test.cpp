@@ -1,7 +1,7 @@
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "platform/report/testing/test_app.h"

@@ -1,7 +1,7 @@
 #include "framework/forms/ui/frm_basico.h"
 
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

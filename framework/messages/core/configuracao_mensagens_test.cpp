@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "framework/startup/core/app_info.h"
 #include "platform/log/log_writer.h"
 

@@ -74,8 +74,8 @@ struct TPedidoNotificacao {
 
 // The windows of the message service. The service keeps every rule (validation, history,
 // preferences, redaction, logging, guard); this side only shows and answers. The Qt
-// windows implement it; TExibidorTeste replaces them in tests and headless runs. Called on
-// the main thread only.
+// windows implement it; TExibidorSemJanelas stands in headless runs and a test double in tests.
+// Called on the main thread only.
 class IExibidorMensagens {
 public:
     virtual ~IExibidorMensagens() = default;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "framework/messages/core/execucao_principal.h"
-#include "framework/messages/core/exibidor_teste.h"
+#include "framework/messages/core/exibidor_sem_janelas.h"
 #include "platform/base/format_settings.h"
 
 namespace framework {
@@ -44,7 +44,7 @@ TEstadoServico& E() {
 
 IExibidorMensagens& Janelas() {
     if (!E().Exibidor) {
-        E().Exibidor = std::make_shared<TExibidorTeste>();
+        E().Exibidor = std::make_shared<TExibidorSemJanelas>();
     }
     return *E().Exibidor;
 }

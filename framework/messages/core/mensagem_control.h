@@ -44,7 +44,7 @@ enum class TMsgDlgBtn {
 // process's. Any thread may call: the work is done on the main thread (the caller waits),
 // and while the application terminates calls do nothing and return neutral values. The
 // windows are those of the installed IExibidorMensagens (the Qt windows in the programs;
-// without one, a TExibidorTeste that answers every dialog with its default button).
+// without one, a TExibidorSemJanelas that answers every dialog with its default button).
 class TMensagemControl {
 public:
     TMensagemControl() = delete;

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/base/format_settings.h"
 
 namespace framework {

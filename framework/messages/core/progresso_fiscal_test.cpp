@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 
 namespace framework {
 namespace {

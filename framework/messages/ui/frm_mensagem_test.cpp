@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/ui/cores.h"
 
 namespace framework {

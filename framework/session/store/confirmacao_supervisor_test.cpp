@@ -1,8 +1,8 @@
 #include "framework/session/store/confirmacao_supervisor.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
 

@@ -1,4 +1,4 @@
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/inicializacao_programa.h"
 

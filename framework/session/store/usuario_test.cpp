@@ -1,8 +1,8 @@
 #include "framework/session/store/usuario.h"
 
 #include "framework/common/core/host_info.h"
-#include "framework/common/store/banco_suite_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/query.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "framework/session/ui/frm_login.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
 

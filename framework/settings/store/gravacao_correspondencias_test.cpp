@@ -1,6 +1,6 @@
 #include "framework/settings/store/gravacao_correspondencias.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"

@@ -1,8 +1,8 @@
 #include "framework/settings/ui/frm_central_configuracoes.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "framework/settings/core/assinatura_editor.h"
 #include "framework/settings/core/gravacao_configuracao.h"
 #include "framework/settings/ui/editor_configuracao.h"

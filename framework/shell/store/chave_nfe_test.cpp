@@ -1,7 +1,7 @@
 #include "framework/shell/store/chave_nfe.h"
 
-#include "framework/common/store/banco_suite_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "framework/shell/store/cnae.h"
 
-#include "framework/common/store/banco_suite_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/shell/core/codigo_cnae.h"
 #include "platform/fxutil/ibge_uf.h"
 

@@ -1,6 +1,6 @@
 #include "framework/shell/store/menu_frequente.h"
 
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/shell/store/sessao_abas.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"

@@ -1,8 +1,8 @@
 #include "framework/shell/ui/frm_principal_new.h"
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/menu_da_aba.h"
 #include "framework/shell/ui/programa_irmao.h"

@@ -1,6 +1,6 @@
 #include "framework/shell/ui/janelas.h"
 
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/startpage/ui/frm_abertura_new.h"
 
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/startup/core/config_ini.h"
 
 #include <gtest/gtest.h>

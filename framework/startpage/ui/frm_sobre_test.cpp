@@ -1,7 +1,7 @@
 #include "framework/startpage/ui/frm_sobre.h"
 
-#include "framework/messages/core/servico_teste.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/startup/core/app_info.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/startup/store/atualizar_bd.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
 

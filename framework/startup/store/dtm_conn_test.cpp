@@ -1,6 +1,6 @@
 #include "framework/startup/store/dtm_conn.h"
 
-#include "framework/common/store/banco_suite_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/controle.h"
 #include "platform/db/connection_definitions.h"

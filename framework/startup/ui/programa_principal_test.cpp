@@ -2,9 +2,9 @@
 
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/ui/frm_entrar_sistema.h"
-#include "framework/messages/core/servico_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/session/store/banco_sessao_teste.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/ui/frm_splash.h"

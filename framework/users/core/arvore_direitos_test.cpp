@@ -3,7 +3,7 @@
 #include "framework/session/core/usuario_direitos.h"
 #include "framework/shell/core/mapa_menu.h"
 #include "framework/shell/core/regras_menu.h"
-#include "framework/users/core/mapa_direitos_teste.h"
+#include "framework/testing/mapa_direitos_teste.h"
 
 #include <gtest/gtest.h>
 

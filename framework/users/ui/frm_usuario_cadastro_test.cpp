@@ -5,7 +5,7 @@
 #include "framework/shell/ui/frm_principal_new.h"
 #include "framework/users/ui/frm_usuario_senha.h"
 #include "framework/users/ui/registro_usuarios.h"
-#include "framework/users/ui/usuarios_teste.h"
+#include "framework/testing/usuarios_teste.h"
 
 #include <gtest/gtest.h>
 

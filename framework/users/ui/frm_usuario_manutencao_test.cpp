@@ -6,7 +6,7 @@
 #include "framework/users/ui/frm_usuario_cadastro.h"
 #include "framework/users/ui/frm_usuario_senha.h"
 #include "framework/users/ui/registro_usuarios.h"
-#include "framework/users/ui/usuarios_teste.h"
+#include "framework/testing/usuarios_teste.h"
 #include "platform/ui/grade_dados.h"
 
 #include <gtest/gtest.h>

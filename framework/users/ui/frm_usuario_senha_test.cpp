@@ -1,7 +1,7 @@
 #include "framework/users/ui/frm_usuario_senha.h"
 
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/users/ui/usuarios_teste.h"
+#include "framework/testing/usuarios_teste.h"
 
 #include <gtest/gtest.h>
 

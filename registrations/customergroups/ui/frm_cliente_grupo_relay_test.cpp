@@ -3,7 +3,7 @@
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 
 #include "framework/cadastro/store/comandos_cadastro.h"
-#include "framework/messages/core/exibidor_teste.h"
+#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"

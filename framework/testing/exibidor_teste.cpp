@@ -1,4 +1,4 @@
-#include "framework/messages/core/exibidor_teste.h"
+#include "framework/testing/exibidor_teste.h"
 
 #include <exception>
 

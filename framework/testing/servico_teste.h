@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/messages/core/execucao_principal.h"
-#include "framework/messages/core/exibidor_teste.h"
+#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 
 namespace framework {
