@@ -32,9 +32,9 @@ public:
                     CampoNumerico(nn.NossoNumero, 10, QStringLiteral("nosso número")) + nn.Digito +
                     CampoValor(t.ValorDocumento(), 13, QStringLiteral("valor")) +
                     FormatarDataCnab(t.Vencimento(), QStringLiteral("ddmmyy")) +
-                    CampoTexto(t.Sacado.NomeSacado, 40) + QString(313, QChar(' ')) +
+                    Texto(t.Sacado.NomeSacado, 40) + QString(313, QChar(' ')) +
                     CampoNumerico(remessa.size() + 1, 6, QStringLiteral("sequencial"));
-        remessa.append(MaiusculasAscii(r));
+        remessa.append(r);
     }
 
     QString GerarRegistroTransacao240(TFxTitulo& t) override {
@@ -48,10 +48,9 @@ public:
                     CampoNumerico(t.NossoNumero(), 20, QStringLiteral("nosso número")) +
                     FormatarDataCnab(t.Vencimento(), QStringLiteral("ddmmyyyy")) +
                     CampoValor(t.ValorDocumento(), 15, QStringLiteral("valor")) +
-                    CampoTexto(t.NumeroDocumento, 15) + QString(165, QChar(' '));
-        QString q = inicio("Q") + CampoTexto(t.Sacado.NomeSacado, 40) + QString(183, QChar(' '));
-        ++fpQtdRegsCobranca;
-        fpVlrRegsCobranca += t.ValorDocumento().ToDouble();
+                    Texto(t.NumeroDocumento, 15) + QString(165, QChar(' '));
+        QString q = inicio("Q") + Texto(t.Sacado.NomeSacado, 40) + QString(183, QChar(' '));
+        ContarTituloLote(t);
         return p + QStringLiteral("\r\n") + q;
     }
 

@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/texto_remessa.h"
 #include "platform/fxutil/arredondamento.h"
 #include "platform/fxutil/texto.h"
 
@@ -26,7 +27,30 @@ TFxCedente& TFxBancoClass::Cedente() const {
 void TFxBancoClass::ReiniciarContadores() {
     fpQtdRegsLote = 0;
     fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
+    for (int k = 0; k < 4; ++k) {
+        fpQtdTitulosLote[k] = 0;
+        fpVlrTitulosLote[k] = Currency();
+    }
+}
+
+void TFxBancoClass::ContarTituloLote(const TFxTitulo& titulo) {
+    int k = 0;
+    switch (titulo.CaracTitulo) {
+        case tcVinculada:
+            k = 1;
+            break;
+        case tcCaucionada:
+        case tcCaucionadaRapComReg:
+            k = 2;
+            break;
+        case tcDescontada:
+            k = 3;
+            break;
+        default:
+            break;
+    }
+    ++fpQtdTitulosLote[k];
+    fpVlrTitulosLote[k] += titulo.ValorDocumento();
 }
 
 int TFxBancoClass::TamanhoRegistroRemessa() const {
@@ -46,6 +70,14 @@ QString TFxBancoClass::DataTexto(TDateTime data, const QString& formato) {
         return QString(formato.size(), QChar('0'));
     }
     return FormatarDataCnab(data, formato);
+}
+
+QString TFxBancoClass::Texto(const QString& valor, int largura) const {
+    return CampoTexto(TextoRemessa(valor, FxBoleto().RemoveAcentosArqRemessa), largura);
+}
+
+RegistroCnab TFxBancoClass::Registro(int tamanho, const QString& nome) const {
+    return RegistroCnab(tamanho, nome, FxBoleto().RemoveAcentosArqRemessa);
 }
 
 LinhaRetorno TFxBancoClass::Linha(const QStringList& retorno, int indice) const {

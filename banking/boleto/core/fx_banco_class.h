@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_tipos.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
+#include "banking/cnab/core/registro_cnab.h"
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/digitos_verificadores.h"
@@ -171,6 +172,11 @@ protected:
     LinhaRetorno Linha(const QStringList& retorno, int indice) const;
     // A date in a CNAB picture; no date gives as many "0" as the picture has characters.
     static QString DataTexto(TDateTime data, const QString& formato);
+    // A text field of a remittance through the shared text routine (the component's
+    // RemoveAcentosArqRemessa decides the accents), left-aligned, blank-filled, cut to width.
+    QString Texto(const QString& valor, int largura) const;
+    // A record written from a field table, with the component's accent setting.
+    RegistroCnab Registro(int tamanho, const QString& nome) const;
 
     int fpDigito = 0;
     QString fpNome = QStringLiteral("Não definido");
@@ -196,7 +202,11 @@ protected:
     QString fpDensidadeGravacao;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
-    double fpVlrRegsCobranca = 0;
+    // Titles of the CNAB 240 batch and their total by collection kind, as the batch trailer
+    // holds them: simple, bound (vinculada), pledged (caucionada) and discounted.
+    void ContarTituloLote(const TFxTitulo& titulo);
+    int fpQtdTitulosLote[4] = {};
+    Currency fpVlrTitulosLote[4];
     int FDigitosSequencialArquivoRemessa = 2;
 };
 

@@ -83,9 +83,9 @@ void TFxBancoClass::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
     r += QStringLiteral("01REMESSA01");
     r += CampoTexto(QStringLiteral("COBRANCA"), 15);
     r += CampoNumerico(c.CodigoCedente, 20, QStringLiteral("código do cedente"));
-    r += CampoTexto(c.Nome, 30);
+    r += Texto(c.Nome, 30);
     r += CampoNumerico(fpNumero, 3, QStringLiteral("número do banco"));
-    r += CampoTexto(fpNome, 15);
+    r += Texto(fpNome, 15);
     r += FormatarDataCnab(data, QStringLiteral("ddmmyy"));
     r += Brancos(7);
     r += CampoNumerico(fpCodParametroMovimento, 3, QStringLiteral("parâmetro de movimento"),
@@ -93,7 +93,6 @@ void TFxBancoClass::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
     r += CampoNumerico(numeroRemessa, 7, QStringLiteral("número da remessa"));
     r += Brancos(277);
     r += QStringLiteral("000001");
-    r = MaiusculasAscii(r);
     ConferirTamanhoRegistro(r, 400, QStringLiteral("header CNAB 400"));
     remessa.append(r);
 }
@@ -114,7 +113,7 @@ QString TFxBancoClass::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) 
     r.reserve(400);
     r += QChar('2');
     for (int i = 1; i <= 4; ++i) {
-        r += CampoTexto(platform::fxutil::RemoverAcentos(titulo.Mensagem.value(i)), 80);
+        r += Texto(titulo.Mensagem.value(i), 80);
     }
     r += Zeros(6) + Zeros(13) + Zeros(6) + Zeros(13) + Brancos(7);
     r += CampoNumerico(InteiroOuPadrao(titulo.Carteira(), 0), 3, QStringLiteral("carteira"));
@@ -157,8 +156,8 @@ QString TFxBancoClass::GerarRegistroHeader240(int numeroRemessa) {
     a += CampoNumerico(platform::fxutil::SomenteNumeros(c.Agencia()), 5, QStringLiteral("agência"));
     a += CampoDigitoAgencia();
     a += contaOuCodigo;
-    a += CampoTexto(c.Nome, 30);
-    a += CampoTexto(fpNome, 30);
+    a += Texto(c.Nome, 30);
+    a += Texto(fpNome, 30);
     a += Brancos(10) + QChar('1');
     a += FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy"));
     a += FormatarDataCnab(hoje, QStringLiteral("hhnnss"));
@@ -183,7 +182,7 @@ QString TFxBancoClass::GerarRegistroHeader240(int numeroRemessa) {
     l += CampoNumerico(c.Agencia(), 5, QStringLiteral("agência"));
     l += CampoDigitoAgencia();
     l += contaOuCodigo;
-    l += CampoTexto(c.Nome, 30);
+    l += Texto(c.Nome, 30);
     l += Brancos(40) + Brancos(40);
     l += CampoNumerico(numeroRemessa, 8, QStringLiteral("número da remessa"));
     l += FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy"));
@@ -206,10 +205,12 @@ QString TFxBancoClass::GerarRegistroTrailler240(const QStringList& remessa) {
     lote.reserve(240);
     lote += banco + QStringLiteral("0001") + QChar('5') + Brancos(9);
     lote += CampoNumerico(fpQtdRegsLote + 2, 6, QStringLiteral("quantidade de registros do lote"));
-    lote += CampoNumerico(fpQtdRegsCobranca, 6, QStringLiteral("quantidade de títulos"));
-    lote += CampoNumerico(platform::fxutil::RoundDelphi(fpVlrRegsCobranca * 100), 17,
-                          QStringLiteral("valor total dos títulos"));
-    lote += Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17);
+    // Quantity and total of the titles of each collection kind: simple, bound, pledged and
+    // discounted; the notice number stays blank in a remittance.
+    for (int k = 0; k < 4; ++k) {
+        lote += CampoNumerico(fpQtdTitulosLote[k], 6, QStringLiteral("quantidade de títulos"));
+        lote += CampoValor(fpVlrTitulosLote[k], 17, QStringLiteral("valor total dos títulos"));
+    }
     lote += Brancos(8) + Brancos(117);
     ConferirTamanhoRegistro(lote, 240, QStringLiteral("trailer de lote CNAB 240"));
 

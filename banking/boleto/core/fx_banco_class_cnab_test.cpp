@@ -43,7 +43,8 @@ TEST_F(RegistrosGenericos, MensagemTipo2SoComDuasLinhasOuMais) {
     outro->Mensagem = QStringList{QStringLiteral("a"), QStringLiteral("Não receber\r\ndepois")};
     const QString r = b.Banco().BancoClass().MontaInstrucoesCNAB400(*outro, 2);
     ASSERT_EQ(r.size(), 400);
-    EXPECT_EQ(r.mid(1, 80), QStringLiteral("Nao receberdepois").leftJustified(80));
+    // Message lines pass through the remittance text routine: capitals without accents.
+    EXPECT_EQ(r.mid(1, 80), QStringLiteral("NAO RECEBERDEPOIS").leftJustified(80));
     EXPECT_EQ(r.mid(81, 240), QString(240, QChar(' ')));
     EXPECT_EQ(r.right(6), QStringLiteral("000003"));
 }

@@ -91,7 +91,7 @@ public:
     bool LeCedenteRetorno = false;
     bool LerNossoNumeroCompleto = false;
     bool ImprimirMensagemPadrao = true;
-    bool RemoveAcentosArqRemessa = false;
+    bool RemoveAcentosArqRemessa = true;
     bool Homologacao = false;
     std::function<void(TFxBanco&)> OnQuandoAlterarBanco;
     struct {

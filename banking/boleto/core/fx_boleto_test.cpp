@@ -94,15 +94,19 @@ TEST(Remessa, QuebraDeLinhaNumValorNaoAbreNovoRegistro) {
     EXPECT_TRUE(linhas[1].contains("JOSE9FALSO"));
 }
 
-TEST(Remessa, RemoverAcentosTrocaAsLetras) {
+TEST(Remessa, RemoverAcentosLigadoPorPadraoDesligadoMantemAsMaiusculasAcentuadas) {
     LeiauteTesteRegistrado leiaute;
     TFxBoleto b;
     PrepararBoleto(b);
-    b.RemoveAcentosArqRemessa = true;
+    EXPECT_TRUE(b.RemoveAcentosArqRemessa);
     QByteArray bytes;
     Remessa(b, &bytes);
-    EXPECT_TRUE(bytes.contains("MERCEARIA SaO JOaO LTDA"));
-    EXPECT_TRUE(bytes.contains("JOSe NINGUeM"));
+    EXPECT_TRUE(bytes.contains("MERCEARIA SAO JOAO LTDA"));
+    EXPECT_TRUE(bytes.contains("JOSE NINGUEM"));
+    b.RemoveAcentosArqRemessa = false;
+    Remessa(b, &bytes);
+    EXPECT_TRUE(bytes.contains("MERCEARIA S\xC3O JO\xC3O LTDA"));
+    EXPECT_TRUE(bytes.contains("JOS\xC9 NINGU\xC9M"));
 }
 
 TEST(Remessa, ContadoresRecomecamDepoisDeUmaFalha) {

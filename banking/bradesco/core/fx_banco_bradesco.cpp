@@ -7,6 +7,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/bradesco/core/campos_bradesco.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/texto_remessa.h"
 #include "platform/fxutil/texto.h"
 
 namespace banking {
@@ -20,7 +21,6 @@ constexpr TDateTime k2000 = 36526;
 
 QString Concluir(QString registro, int sequencia, int tamanho, const char* nome) {
     registro += Num(sequencia, 6, "sequencial do registro");
-    registro = MaiusculasAscii(registro);
     ConferirTamanhoRegistro(registro, tamanho, QString::fromUtf8(nome));
     return registro;
 }
@@ -148,7 +148,7 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
     r += Num(InteiroOuZero(SomenteNumeros(c.Agencia())), 5, "agência");
     r += Num(InteiroOuZero(SomenteNumeros(c.Conta())), 7, "conta");
     r += Num(c.ContaDigito.trimmed(), 1, "dígito da conta");
-    r += CampoTexto(titulo.SeuNumero, 25);
+    r += Texto(titulo.SeuNumero, 25);
     r += QStringLiteral("000");
     r += titulo.PercentualMulta > 0 ? QChar('2') : QChar('0');
     r += Escalado(CalcularPercentualMulta(titulo), 4, "percentual de multa");
@@ -162,11 +162,11 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
     r += QChar('2');
     r += Brancos(2);
     r += TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    r += CampoTexto(titulo.NumeroDocumento, 10);
+    r += Texto(titulo.NumeroDocumento, 10);
     r += DataTexto(titulo.Vencimento(), QStringLiteral("ddmmyy"));
     r += Valor(titulo.ValorDocumento(), 13, "valor do documento");
     r += Zeros(8);
-    r += CampoTexto(DefineEspecieDoc(titulo), 2);
+    r += Texto(DefineEspecieDoc(titulo), 2);
     r += QChar('N');
     r += DataTexto(titulo.DataDocumento, QStringLiteral("ddmmyy"));
     r += MontarInstrucoesProtesto400(titulo);
@@ -179,21 +179,19 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
     r += Valor(titulo.ValorAbatimento, 13, "valor do abatimento");
     r += CodigoTipoPagador(titulo);
     r += Num(Documento(sacado.CNPJCPF), 14, "CNPJ/CPF do pagador");
-    r += CampoTexto(sacado.NomeSacado, 40);
-    r += CampoTexto(Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro}),
-                    40);
-    r += CampoTexto(sacado.Mensagem, 12);
+    r += Texto(sacado.NomeSacado, 40);
+    r += Texto(Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro}), 40);
+    r += Texto(sacado.Mensagem, 12);
     r += CampoTexto(SomenteNumeros(sacado.CEP), 8);
     if (!avalista.CNPJCPF.isEmpty()) {
         r += Num(Documento(avalista.CNPJCPF), 15, "CNPJ/CPF do sacador avalista") + Brancos(2) +
-             CampoTexto(avalista.NomeAvalista, 43);
+             Texto(avalista.NomeAvalista, 43);
     } else {
-        r += CampoTexto(titulo.Mensagem.value(0), 60);
+        r += Texto(titulo.Mensagem.value(0), 60);
     }
     r = Concluir(r, static_cast<int>(remessa.size()) + 1, 400, "detalhe CNAB 400");
     if (!titulo.ListaDadosNFe.empty()) {
-        r += titulo.ListaDadosNFe.front().ChaveNFe;
-        r = MaiusculasAscii(r);
+        r += LimparValorCampo(titulo.ListaDadosNFe.front().ChaveNFe);
         if (r.size() != 400) {
             ConferirTamanhoRegistro(r, 444, QStringLiteral("detalhe CNAB 400 com NF-e"));
         }
@@ -203,7 +201,7 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
 
 QString TFxBancoBradesco::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
     for (QString& linha : titulo.Mensagem) {
-        linha = MaiusculasAscii(platform::fxutil::RemoverAcentos(linha));
+        linha = TextoRemessa(linha, FxBoleto().RemoveAcentosArqRemessa);
     }
     if (titulo.Mensagem.size() <= 1) {
         return {};
@@ -214,7 +212,7 @@ QString TFxBancoBradesco::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistr
     r.reserve(400);
     r += QChar('2');
     for (int i = 1; i <= 4; ++i) {
-        r += CampoTexto(titulo.Mensagem.value(i), 80);
+        r += Texto(titulo.Mensagem.value(i), 80);
     }
     auto data = [](TDateTime d) {
         return d > 0 ? FormatarDataCnab(d, QStringLiteral("ddmmyy")) : Zeros(6);
@@ -238,7 +236,7 @@ void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 
     const QString mensagens = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagens.isEmpty()) {
-        remessa.append(MaiusculasAscii(mensagens));
+        remessa.append(mensagens);
     }
 
     const TFxSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
@@ -248,11 +246,10 @@ void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
         QString g;
         g.reserve(400);
         g += QChar('7');
-        g += CampoTexto(Juntar({avalista.Logradouro, avalista.Numero, avalista.Bairro}).trimmed(),
-                        45);
+        g += Texto(Juntar({avalista.Logradouro, avalista.Numero, avalista.Bairro}).trimmed(), 45);
         g += CampoTexto(SomenteNumeros(avalista.CEP), 8, QChar('0'));
-        g += CampoTexto(avalista.Cidade, 20);
-        g += CampoTexto(avalista.UF, 2);
+        g += Texto(avalista.Cidade, 20);
+        g += Texto(avalista.UF, 2);
         g += Brancos(290);
         g += Num(titulo.Carteira(), 3, "carteira");
         g += Num(SomenteNumeros(c.Agencia()), 5, "agência");

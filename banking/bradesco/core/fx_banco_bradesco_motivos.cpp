@@ -306,7 +306,7 @@ int CodigoInteiro(const QString& codigo) {
     return CodigoNumerico(codigo, 999);
 }
 
-QString Texto(const Motivo& m, bool semCodigo) {
+QString TextoMotivo(const Motivo& m, bool semCodigo) {
     if (m.texto != nullptr) {
         return QString::fromUtf8(m.texto);
     }
@@ -331,7 +331,7 @@ QString TFxBancoBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
             const int n = CodigoInteiro(codMotivo);
             for (const Motivo& m : MotivosTarifas()) {
                 if (m.codigo == n) {
-                    return Texto(m, false);
+                    return TextoMotivo(m, false);
                 }
             }
             return outros;
@@ -346,7 +346,7 @@ QString TFxBancoBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
         const int n = CodigoInteiro(codMotivo);
         for (const Motivo& m : g.motivos) {
             if (m.codigo == n) {
-                return Texto(m, g.semCodigo);
+                return TextoMotivo(m, g.semCodigo);
             }
         }
         if (tipo == toRetornoRegistroConfirmado) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <tuple>
+#include <vector>
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
@@ -140,9 +142,9 @@ TEST_F(Bradesco, Remessa400EmissaoPeloBancoAvalistaSemDocumentoEChaveInvalida) {
     EXPECT_EQ(l[1].mid(70, 12), QString(11, QChar('0')) + QChar('0'));
     EXPECT_EQ(l[3].mid(70, 12), QStringLiteral("00000000002P"));
     EXPECT_EQ(l[3].size(), 400);
-    // Without the guarantor's document the first message line, as stored, takes its place;
-    // record 7 stays.
-    EXPECT_EQ(l[3].mid(334, 60), QStringLiteral("PAGáVEL EM QUALQUER BANCO").leftJustified(60));
+    // Without the guarantor's document the first message line takes its place, in capitals
+    // without accents; record 7 stays.
+    EXPECT_EQ(l[3].mid(334, 60), QStringLiteral("PAGAVEL EM QUALQUER BANCO").leftJustified(60));
     EXPECT_EQ(l[4].left(1), QStringLiteral("7"));
 
     TFxDadosNFe curta;
@@ -400,6 +402,99 @@ TEST_F(Bradesco, CodigosDeOcorrenciaPorLeiaute) {
     EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(23), toRemessaTransferenciaCarteira);
     EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(77), toRemessaRegistrar);
 }
+
+// Field cases of both Bradesco layouts, positions as the bank's CNAB 400 manual and the
+// FEBRABAN CNAB 240 give them: one title of R$ 1,234.50 to an accented payer and street.
+struct CasoCampo {
+    const char* nome;
+    TFxLayoutRemessa layout;
+    testing::Avalista avalista;
+    bool multaFixa;
+    bool chavePix;
+    // Line (0-based), 1-based position and the text expected there.
+    std::vector<std::tuple<int, int, const char*>> esperado;
+};
+
+class BradescoCampos : public Bradesco, public ::testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(BradescoCampos, RegistroTrazOCampoNaPosicaoDoLeiaute) {
+    const CasoCampo& caso = GetParam();
+    b.LayoutRemessa = caso.layout;
+    if (caso.chavePix) {
+        b.Cedente().PIX.Chave = QStringLiteral("Chave@Pix.com.br");
+    }
+    TFxTitulo& t =
+        testing::NovoTitulo(b, "1002", "2", Dia(2025, 4, 20), Currency::FromRaw(12345000));
+    t.SetCarteira(QStringLiteral("09"));
+    t.MultaValorFixo = caso.multaFixa;
+    t.PercentualMulta = caso.multaFixa ? 24.69 : 2;
+    testing::PagadorPessoaFisica(t.Sacado, {"Carapicuíba", "SP", "06300-100"});
+    t.Sacado.Logradouro = QStringLiteral("Rua São Tomé");
+    testing::DefinirAvalista(t.Sacado.SacadoAvalista, caso.avalista,
+                             {"Carapicuíba", "SP", "06300-100"});
+    const QStringList l = Linhas();
+    for (const auto& [linha, posicao, texto] : caso.esperado) {
+        const QString esperado = QString::fromUtf8(texto);
+        ASSERT_LT(linha, l.size()) << caso.nome;
+        EXPECT_EQ(l[linha].mid(posicao - 1, esperado.size()).toStdString(), texto)
+            << caso.nome << ": linha " << linha + 1 << ", posição " << posicao;
+    }
+    for (const QString& registro : l) {
+        EXPECT_EQ(registro, registro.toUpper()) << caso.nome << ": texto fora das capitais";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BradescoCampos,
+    ::testing::Values(CasoCampo{"240 sem avalista, multa percentual",
+                                c240,
+                                testing::Avalista::Nenhum,
+                                false,
+                                false,
+                                {{3, 18, "1000012345678909JOSE NINGUEM  "},
+                                 {3, 74, "RUA SAO TOME 10  CENTRO "},
+                                 {3, 137, "CARAPICUIBA    SP0000000000000000"},
+                                 {4, 66, "221042025000000000000200"},
+                                 {5, 18, "00000500000100000000000123450000000"}}},
+                      CasoCampo{"240 avalista CPF, multa em valor",
+                                c240,
+                                testing::Avalista::Cpf,
+                                true,
+                                false,
+                                {{3, 154, "1000052998224725CARLOS AVALISTA "},
+                                 {4, 66, "121042025000000000002469"}}},
+                      CasoCampo{"240 avalista CNPJ com acentos, chave PIX do beneficiário",
+                                c240,
+                                testing::Avalista::Cnpj,
+                                false,
+                                true,
+                                {{3, 154, "2045298617000173FABRICA AVALISTA SAO LUIS LTDA "},
+                                 {4, 66, "2"}}},
+                      CasoCampo{"400 sem avalista",
+                                c400,
+                                testing::Avalista::Nenhum,
+                                false,
+                                false,
+                                {{1, 66, "20200"},
+                                 {1, 219, "0100012345678909JOSE NINGUEM  "},
+                                 {1, 275, "RUA SAO TOME 10  CENTRO "},
+                                 {1, 335, "        "}}},
+                      CasoCampo{"400 avalista CPF, multa em valor convertida em percentual",
+                                c400,
+                                testing::Avalista::Cpf,
+                                true,
+                                false,
+                                {{1, 66, "20200"},
+                                 {1, 335, "000052998224725  CARLOS AVALISTA "},
+                                 {2, 1, "7RUA B 5 SUL "},
+                                 {2, 47, "06300100CARAPICUIBA         SP"}}},
+                      CasoCampo{"400 avalista CNPJ com acentos, chave PIX do beneficiário",
+                                c400,
+                                testing::Avalista::Cnpj,
+                                false,
+                                true,
+                                {{1, 335, "045298617000173  FABRICA AVALISTA SAO LUIS LTDA "},
+                                 {2, 1, "7RUA OMEGA 7 VILA SERIA "}}}));
 
 }  // namespace
 }  // namespace banking

@@ -142,6 +142,25 @@ void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
             std::copy(v.cbegin(), v.cend(), destino + zeros);
             return;
         }
+        case TipoCampoCnab::Inscricao: {
+            QString v;
+            v.reserve(campo.texto.size());
+            for (QChar c : campo.texto) {
+                const char16_t u = c.unicode();
+                if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) {
+                    v.append(c);
+                } else if (u >= 'a' && u <= 'z') {
+                    v.append(QChar(static_cast<char16_t>(u - 32)));
+                }
+            }
+            if (v.size() > n) {
+                naoCabe(v);
+            }
+            const int zeros = n - static_cast<int>(v.size());
+            Preencher(destino, zeros, QChar('0'));
+            std::copy(v.cbegin(), v.cend(), destino + zeros);
+            return;
+        }
         case TipoCampoCnab::Valor: {
             const std::int64_t centavos = Centavos(campo.valorMonetario);
             if (centavos < 0) {

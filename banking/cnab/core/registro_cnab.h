@@ -11,15 +11,17 @@ namespace banking {
 
 // Kinds of a remittance field, as the published layouts name them.
 enum class TipoCampoCnab {
-    Alfa,     // text: through TextoRemessa (capitals, no accents), left-aligned, blank-filled
-    Livre,    // text kept as typed (PIX key, txid, e-mail): left-aligned, blank-filled
-    Num,      // digits only, right-aligned, zero-filled; a longer or non-digit value raises
-    Valor,    // an amount in whole cents (ties to even), zero-filled
-    Data8,    // a date "ddmmyyyy"; no date (0) gives zeros
-    Data6,    // a date "ddmmyy"; no date gives zeros
-    Brancos,  // blanks; the value is not used
-    Zeros,    // zeros; the value is not used
-    Fixo,     // a constant the layout gives, exactly as wide as the field
+    Alfa,       // text: through TextoRemessa (capitals, no accents), left-aligned, blank-filled
+    Livre,      // text kept as typed (PIX key, txid, e-mail): left-aligned, blank-filled
+    Num,        // digits only, right-aligned, zero-filled; a longer or non-digit value raises
+    Inscricao,  // a CPF/CNPJ: its digits and capitals (the alphanumeric CNPJ), right-aligned,
+                // zero-filled; an empty document gives zeros
+    Valor,      // an amount in whole cents (ties to even), zero-filled
+    Data8,      // a date "ddmmyyyy"; no date (0) gives zeros
+    Data6,      // a date "ddmmyy"; no date gives zeros
+    Brancos,    // blanks; the value is not used
+    Zeros,      // zeros; the value is not used
+    Fixo,       // a constant the layout gives, exactly as wide as the field
 };
 
 // One field of a record: 1-based position, length, kind, value and the name an error gives.
