@@ -17,6 +17,7 @@
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
+#include "registrations/registries/ui/registro_telas.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
         QStringLiteral("TfrmClienteGrupoManutencaoAba"), [](QWidget* dono, const QString&) {
             registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono);
         });
+    registrations::RegistrarTelasRegistros(*comandos);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 

@@ -33,7 +33,7 @@ insert into TBUF (UF_IDUF, UF_DESCRICAO, UF_CODIBGE) values ('TO', 'Tocantins', 
    orders; an internal row. */
 insert into TBNATLANCAMENTO (NTL_IDNATLANCAMENTO, NTL_DESCRICAO, NTL_TIPO, NTL_TIPO_DESPESA,
                              NTL_SISTEMA)
-values (1, 'NATUREZA PADRAO', 'C', null, 'S');
+values (1, 'NATUREZA PADRAO', 'C', 'R', 'S');
 set generator GEN_TBNATLANCAMENTO_ID to 1;
 
 /* CNAE 2.3 divisions, titles from IBGE/CONCLA, "CNAE 2.3 - Estrutura" (Comissão Nacional de

@@ -146,6 +146,7 @@ QList<TComandoMenu> CriarComandos() {
         Lista("btnCarroMarca", "TfrmCarroMarcaManutencaoAba"),
         Lista("btnCarroModelo", "TfrmCarroModeloManutencaoAba"),
         Lista("btnCarroCor", "TfrmCarroCorManutencaoAba"),
+        Lista("btnCarroCombustivel", "TfrmCombustivelManutencaoAba"),
         Lista("btnMecanico", "TfrmMecanicoManutencaoAba"),
         Lista("btnOrdemServicos", "TfrmOSGeralManutencao"),
         Lista("btnContratos", "TfrmContratoManutencaoAba"),

@@ -149,6 +149,7 @@ const TLinhaItem kItens[] = {
     {"navg_barOrdemServicoGeral", "Marcas de Carros", "navi_btnCarroMarca", 25},
     {"navg_barOrdemServicoGeral", "Modelos de Carros", "navi_btnCarroModelo", 25},
     {"navg_barOrdemServicoGeral", "Cores de Carros", "navi_btnCarroCor", 25},
+    {"navg_barOrdemServicoGeral", "Combustíveis", "navi_btnCarroCombustivel", 25},
     {"navg_barOrdemServicoGeral", "Mecânico", "navi_btnMecanico", 25},
     {"navg_barOrdemServico", "Ordem de Serviço", "navi_btnOrdemServicos", 26},
     {"navg_barOrdemServico", "Contratos", "navi_btnContratos", 26},

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/cadastro/store/repositorio_gravacao_firedac.h"
+#include "registrations/registries/core/cidade.h"
+#include "registrations/registries/core/uf.h"
+
+namespace registrations {
+
+// The states: the IBGE code and the three rates read with every row; only the rates and the
+// name are written, and no row is ever inserted.
+class TRepositorioUFRegistro : public framework::TRepositorioGravacaoFireDAC<TRegistroUF> {
+public:
+    explicit TRepositorioUFRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroUF& Dados) const override;
+    void RegistroDe(TRegistroUF& Dados, const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroUF& A, const TRegistroUF& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroUF& Dados) override;
+    TRegistroUF Ler(const framework::TLinhaCadastro& Linha) override;
+};
+
+// The cities: state letters and country code beside the IBGE code and name; the list also
+// carries the country's name (PAIS_NOME; the code itself when no country has it).
+class TRepositorioCidadeRegistro : public framework::TRepositorioGravacaoFireDAC<TRegistroCidade> {
+public:
+    explicit TRepositorioCidadeRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroCidade& Dados) const override;
+    void RegistroDe(TRegistroCidade& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroCidade& A, const TRegistroCidade& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroCidade& Dados) override;
+    TRegistroCidade Ler(const framework::TLinhaCadastro& Linha) override;
+};
+
+}  // namespace registrations

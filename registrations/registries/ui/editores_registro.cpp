@@ -1,0 +1,99 @@
+#include "registrations/registries/ui/editores_registro.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace registrations {
+
+TGrupoOpcoes::TGrupoOpcoes(const QString& Titulo, const QVector<QPair<QString, QString>>& Opcoes,
+                           int Colunas, QWidget* parent)
+    : QGroupBox(Titulo, parent), FGrupo(new QButtonGroup(this)) {
+    auto* grade = new QGridLayout(this);
+    for (int i = 0; i < Opcoes.size(); ++i) {
+        auto* r = new QRadioButton(Opcoes[i].first, this);
+        FGrupo->addButton(r, i);
+        FValores.append(Opcoes[i].second);
+        grade->addWidget(r, i / Colunas, i % Colunas);
+    }
+    connect(FGrupo, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+        if (marcado)
+            emit valorAlterado();
+    });
+}
+
+QString TGrupoOpcoes::Valor() const {
+    const int id = FGrupo->checkedId();
+    return id >= 0 ? FValores.at(id) : QString();
+}
+
+void TGrupoOpcoes::DefinirValor(const QString& Valor) {
+    const int i = FValores.indexOf(Valor);
+    if (i >= 0) {
+        FGrupo->button(i)->setChecked(true);
+        return;
+    }
+    FGrupo->setExclusive(false);
+    for (QAbstractButton* b : FGrupo->buttons())
+        b->setChecked(false);
+    FGrupo->setExclusive(true);
+}
+
+QAbstractButton* TGrupoOpcoes::Botao(const QString& Valor) const {
+    const int i = FValores.indexOf(Valor);
+    return i >= 0 ? FGrupo->button(i) : nullptr;
+}
+
+TLookupCodigo::TLookupCodigo(QWidget* parent) : QComboBox(parent) {
+    setMinimumWidth(260);
+}
+
+void TLookupCodigo::Carregar(const platform::db::MemoryTable& Origem) {
+    clear();
+    addItem(QString(), QVariant());
+    const int cCodigo = Origem.FieldIndex(QStringLiteral("CODIGO"));
+    const int cDescricao = Origem.FieldIndex(QStringLiteral("DESCRICAO"));
+    if (cCodigo < 0 || cDescricao < 0)
+        return;
+    for (int i = 0; i < Origem.RecordCount(); ++i)
+        addItem(Origem.ValueAt(i, cDescricao).toString(), Origem.ValueAt(i, cCodigo));
+}
+
+void TLookupCodigo::Selecionar(const QVariant& Codigo) {
+    for (int i = 1; i < count(); ++i) {
+        if (itemData(i).toString() == Codigo.toString()) {
+            setCurrentIndex(i);
+            return;
+        }
+    }
+    setCurrentIndex(0);
+}
+
+QVariant TLookupCodigo::Codigo() const {
+    return currentData();
+}
+
+int TLookupCodigo::CodigoInteiro() const {
+    bool ok = false;
+    const int n = currentData().toString().trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+TEditorMoeda::TEditorMoeda(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight);
+    setFixedWidth(120);
+}
+
+platform::base::Currency TEditorMoeda::Valor() const {
+    return platform::base::Currency::Parse(text()).value_or(platform::base::Currency{});
+}
+
+void TEditorMoeda::DefinirValor(platform::base::Currency Valor) {
+    QString s = Valor.ToString(4);
+    // ",#0.00##": the decimals beyond the second only when they count.
+    while (s.endsWith(QLatin1Char('0')) && s.indexOf(QLatin1Char(',')) < s.size() - 3)
+        s.chop(1);
+    setText(s);
+}
+
+}  // namespace registrations

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/cadastro/store/controle_gravacao_cadastro.h"
+#include "framework/forms/ui/frm_basica_manutencao.h"
+#include "platform/base/currency.h"
+#include "platform/db/memory_table.h"
+#include "platform/ui/grade_dados.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPair>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class QButtonGroup;
+
+namespace registrations {
+
+// A radio group whose buttons stand for texts ("Despesa" = "D", ...), laid out in columns.
+class TGrupoOpcoes : public QGroupBox {
+    Q_OBJECT
+public:
+    TGrupoOpcoes(const QString& Titulo, const QVector<QPair<QString, QString>>& Opcoes, int Colunas,
+                 QWidget* parent = nullptr);
+    // The value of the checked button; empty when none is.
+    QString Valor() const;
+    // Checks the button of the value; none when no button has it.
+    void DefinirValor(const QString& Valor);
+    QAbstractButton* Botao(const QString& Valor) const;
+
+signals:
+    void valorAlterado();
+
+private:
+    QButtonGroup* FGrupo = nullptr;
+    QVector<QString> FValores;
+};
+
+// A lookup over the CODIGO and DESCRICAO rows of a memory table: shows the descriptions,
+// answers the code (0 when empty).
+class TLookupCodigo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TLookupCodigo(QWidget* parent = nullptr);
+    // Copies the rows of Origem (the empty choice first).
+    void Carregar(const platform::db::MemoryTable& Origem);
+    // Selects the row of the code; the empty choice when none has it.
+    void Selecionar(const QVariant& Codigo);
+    QVariant Codigo() const;
+    int CodigoInteiro() const;
+};
+
+// A money editor shown with ",#0.00##" (two to four decimals); an empty or invalid text reads
+// as 0.
+class TEditorMoeda : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEditorMoeda(QWidget* parent = nullptr);
+    platform::base::Currency Valor() const;
+    void DefinirValor(platform::base::Currency Valor);
+};
+
+// The steps every typed list runs once its controller exists: the closing guard, the
+// actions following the focused row, the controller adopted and started.
+template <typename T>
+void IniciarControleLista(framework::TfrmBasicaManutencao& Janela,
+                          std::unique_ptr<framework::TControleGravacaoCadastro<T>> Controle) {
+    auto* c = Controle.get();
+    Janela.ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
+                                           [c] { return c->OrientacaoFechamento(); });
+    QObject::connect(Janela.gridDados, &platform::ui::TGradeDados::registroFocado, &Janela,
+                     [c] { c->AtualizarAcoes(); });
+    Janela.AdotarControleCadastro(std::move(Controle));
+    c->Iniciar();
+}
+
+}  // namespace registrations

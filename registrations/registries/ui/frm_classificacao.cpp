@@ -1,0 +1,278 @@
+#include "registrations/registries/ui/frm_classificacao.h"
+
+#include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+#include "registrations/registries/core/identificacoes.h"
+#include "registrations/registries/store/repositorios_classificacao.h"
+#include "registrations/registries/ui/editores_registro.h"
+#include "registrations/registries/ui/painel_navegacao.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace registrations {
+
+using framework::IEditorCadastro;
+using framework::TControleCadastroTipado;
+
+namespace {
+
+QLineEdit* CampoCodigo(QWidget* pai) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QStringLiteral("edCodigo"));
+    e->setEnabled(false);
+    e->setFixedWidth(80);
+    return e;
+}
+
+QLineEdit* CampoDescricao(QWidget* pai, int limite) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QStringLiteral("edDescricao"));
+    e->setMaxLength(limite);
+    return e;
+}
+
+void ColunasCodigoDescricao(framework::TfrmBasicaManutencao& j) {
+    j.gridDados->DefinirColunas({{"CODIGO", QString::fromUtf8("Código"), 90},
+                                 {"DESCRICAO", QString::fromUtf8("Descrição"), 460}});
+}
+
+}  // namespace
+
+TfrmNatLancamentoCadastroAba::TfrmNatLancamentoCadastroAba(QWidget* parent)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmNatLancamentoCadastroAba"));
+    SetTudoMaisculo(false);
+    auto* campos = new QFormLayout(tbsDados);
+    edCodigo = CampoCodigo(tbsDados);
+    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoNatureza);
+    rgTipo = new TGrupoOpcoes(QString::fromUtf8("Tipo de lançamento"),
+                              {{QStringLiteral("Despesa"), QStringLiteral("D")},
+                               {QStringLiteral("Receita"), QStringLiteral("C")}},
+                              2, tbsDados);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    rgClassificacao =
+        new TGrupoOpcoes(QString::fromUtf8("Classificação"),
+                         {{QStringLiteral("Despesa fixa"), QStringLiteral("F")},
+                          {QString::fromUtf8("Despesa variável"), QStringLiteral("V")},
+                          {QStringLiteral("Receita"), QStringLiteral("R")}},
+                         3, tbsDados);
+    rgClassificacao->setObjectName(QStringLiteral("rgClassificacao"));
+    campos->addRow(QString::fromUtf8("Código"), edCodigo);
+    campos->addRow(QString::fromUtf8("Descrição *"), edDescricao);
+    campos->addRow(rgTipo);
+    campos->addRow(rgClassificacao);
+}
+
+void TfrmNatLancamentoCadastroAba::AbrirRegistro(const TDadosNatLancamento& Registro) {
+    edCodigo->setText(Registro.Codigo);
+    lbCodigo->setText(Registro.Codigo);
+    edDescricao->setText(Registro.Descricao);
+    rgTipo->DefinirValor(Registro.Observacao);
+    rgClassificacao->DefinirValor(Registro.Classificacao);
+}
+
+TDadosNatLancamento TfrmNatLancamentoCadastroAba::Ler() const {
+    return {edCodigo->text().trimmed(), edDescricao->text(), rgTipo->Valor(),
+            rgClassificacao->Valor()};
+}
+
+TfrmNatLancamentoManutencaoAba::TfrmNatLancamentoManutencaoAba(QWidget* parent)
+    : framework::TfrmBasicaManutencao(parent) {
+    setObjectName(QStringLiteral("frmNatLancamentoManutencaoAba"));
+    ColunasCodigoDescricao(*this);
+}
+
+TfrmNatLancamentoManutencaoAba::~TfrmNatLancamentoManutencaoAba() {
+    AdotarControleCadastro(nullptr);
+}
+
+void TfrmNatLancamentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permissoes,
+                                           bool PodeExportar) {
+    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
+    Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
+    auto repositorio = std::make_shared<TRepositorioNatLancamentoTipado>(*Conexao);
+    IniciarControleLista<TDadosNatLancamento>(
+        *this,
+        std::make_unique<TControleCadastroTipado<TDadosNatLancamento>>(
+            *this, Lista, repositorio, PodeExportar, false,
+            [this](const TDadosNatLancamento& r) -> IEditorCadastro* {
+                auto* aba = new TfrmNatLancamentoCadastroAba(this);
+                aba->AbrirRegistro(r);
+                return aba;
+            },
+            [](IEditorCadastro& e) { return dynamic_cast<TfrmNatLancamentoCadastroAba&>(e).Ler(); },
+            NovaNatLancamento, PrepararNatLancamento, IdentificarNatLancamento,
+            DescreverNatLancamento));
+}
+
+TfrmNatLancamentoManutencaoAba* TfrmNatLancamentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
+    return TfrmBasicaManutencao::AbrirPeloMenu<TfrmNatLancamentoManutencaoAba>(AOwner,
+                                                                               kMenuNatLancamento);
+}
+
+TfrmTipoMovimentoCadastroAba::TfrmTipoMovimentoCadastroAba(QWidget* parent)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmTipoMovimentoCadastroAba"));
+    SetTudoMaisculo(false);
+    auto* campos = new QFormLayout(tbsDados);
+    edCodigo = CampoCodigo(tbsDados);
+    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoTipoMovimento);
+    rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de movimento"),
+                              {{QStringLiteral("Entrada"), QStringLiteral("E")},
+                               {QString::fromUtf8("Saída"), QStringLiteral("S")},
+                               {QStringLiteral("Acerto"), QStringLiteral("A")}},
+                              3, tbsDados);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    campos->addRow(QString::fromUtf8("Código"), edCodigo);
+    campos->addRow(QString::fromUtf8("Descrição *"), edDescricao);
+    campos->addRow(rgTipo);
+}
+
+void TfrmTipoMovimentoCadastroAba::AbrirRegistro(const TDadosTipoMovimento& Registro) {
+    edCodigo->setText(Registro.Codigo);
+    lbCodigo->setText(Registro.Codigo);
+    edDescricao->setText(Registro.Descricao);
+    rgTipo->DefinirValor(Registro.Observacao);
+}
+
+TDadosTipoMovimento TfrmTipoMovimentoCadastroAba::Ler() const {
+    return {edCodigo->text().trimmed(), edDescricao->text(), rgTipo->Valor()};
+}
+
+TfrmTipoMovimentoManutencaoAba::TfrmTipoMovimentoManutencaoAba(QWidget* parent)
+    : framework::TfrmBasicaManutencao(parent) {
+    setObjectName(QStringLiteral("frmTipoMovimentoManutencaoAba"));
+    ColunasCodigoDescricao(*this);
+}
+
+TfrmTipoMovimentoManutencaoAba::~TfrmTipoMovimentoManutencaoAba() {
+    AdotarControleCadastro(nullptr);
+}
+
+void TfrmTipoMovimentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permissoes,
+                                           bool PodeExportar) {
+    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
+    Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
+    auto repositorio = std::make_shared<TRepositorioTipoMovimentoTipado>(*Conexao);
+    IniciarControleLista<TDadosTipoMovimento>(
+        *this,
+        std::make_unique<TControleCadastroTipado<TDadosTipoMovimento>>(
+            *this, Lista, repositorio, PodeExportar, false,
+            [this](const TDadosTipoMovimento& r) -> IEditorCadastro* {
+                auto* aba = new TfrmTipoMovimentoCadastroAba(this);
+                aba->AbrirRegistro(r);
+                return aba;
+            },
+            [](IEditorCadastro& e) { return dynamic_cast<TfrmTipoMovimentoCadastroAba&>(e).Ler(); },
+            NovoTipoMovimento, PrepararTipoMovimento, IdentificarTipoMovimento,
+            DescreverTipoMovimento));
+}
+
+TfrmTipoMovimentoManutencaoAba* TfrmTipoMovimentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
+    return TfrmBasicaManutencao::AbrirPeloMenu<TfrmTipoMovimentoManutencaoAba>(AOwner,
+                                                                               kMenuTipoMovimento);
+}
+
+TfrmSecaoCadastroAba::TfrmSecaoCadastroAba(QWidget* parent)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmSecaoCadastroAba"));
+    SetTudoMaisculo(false);
+    auto* campos = new QFormLayout(tbsDados);
+    edCodigo = CampoCodigo(tbsDados);
+    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoSecao);
+    cbDepartamento = new TLookupCodigo(tbsDados);
+    cbDepartamento->setObjectName(QStringLiteral("cbDepartamento"));
+    edMensagem = new QPlainTextEdit(tbsDados);
+    edMensagem->setObjectName(QStringLiteral("edMensagem"));
+    edMensagem->setFixedHeight(80);
+    edMensagem->setTabChangesFocus(true);
+    campos->addRow(QString::fromUtf8("Código"), edCodigo);
+    campos->addRow(QString::fromUtf8("Descrição *"), edDescricao);
+    campos->addRow(QStringLiteral("Departamento *"), cbDepartamento);
+    campos->addRow(QStringLiteral("Mensagem para documento fiscal"), edMensagem);
+}
+
+void TfrmSecaoCadastroAba::Abrir(const TRegistroSecao& Registro,
+                                 const platform::db::MemoryTable& Origem) {
+    cbDepartamento->Carregar(Origem);
+    edCodigo->setText(Registro.Codigo);
+    lbCodigo->setText(Registro.Codigo);
+    edDescricao->setText(Registro.Descricao);
+    edMensagem->setPlainText(Registro.Observacao);
+    cbDepartamento->Selecionar(Registro.CodigoPai > 0 ? QVariant(Registro.CodigoPai) : QVariant());
+    cbDepartamento->setEnabled(Registro.Codigo.isEmpty());
+}
+
+TRegistroSecao TfrmSecaoCadastroAba::Ler() const {
+    TRegistroSecao r;
+    r.Codigo = edCodigo->text().trimmed();
+    r.Descricao = edDescricao->text();
+    r.Observacao = edMensagem->toPlainText();
+    r.CodigoPai = cbDepartamento->CodigoInteiro();
+    return r;
+}
+
+TfrmSecaoManutencaoAba::TfrmSecaoManutencaoAba(QWidget* parent)
+    : framework::TfrmBasicaManutencao(parent) {
+    setObjectName(QStringLiteral("frmSecaoManutencaoAba"));
+    ColunasCodigoDescricao(*this);
+    Departamentos = new TPainelNavegacao(*this, QStringLiteral("Departamento"),
+                                         QStringLiteral("gridDepartamentos"));
+    connect(Departamentos, &TPainelNavegacao::selecaoAlterada, this,
+            [this] { DepartamentoAlterado(); });
+}
+
+TfrmSecaoManutencaoAba::~TfrmSecaoManutencaoAba() {
+    AdotarControleCadastro(nullptr);
+}
+
+int TfrmSecaoManutencaoAba::DepartamentoSelecionado() const {
+    return Departamentos->CodigoSelecionado().toInt();
+}
+
+bool TfrmSecaoManutencaoAba::RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const {
+    if (Linha.Value(QStringLiteral("CODIGOPAI")).toInt() != DepartamentoSelecionado())
+        return false;
+    return !TemControleCadastro() || framework::TfrmBasicaManutencao::RegistroNoPeriodo(Linha);
+}
+
+void TfrmSecaoManutencaoAba::AntesAtualizar() {
+    Departamentos->Recarregar([this](platform::db::MemoryTable& destino) {
+        framework::CarregarIdentificacoesCadastro(
+            *Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroDepartamentos()),
+            destino);
+    });
+}
+
+void TfrmSecaoManutencaoAba::DepartamentoAlterado() {
+    if (TemControleCadastro() && !Departamentos->Carregando())
+        ReaplicarBusca();
+}
+
+void TfrmSecaoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permissoes,
+                                   bool PodeExportar) {
+    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
+    Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
+    auto repositorio = std::make_shared<TRepositorioSecaoRegistro>(*Conexao);
+    IniciarControleLista<TRegistroSecao>(
+        *this, std::make_unique<TControleCadastroTipado<TRegistroSecao>>(
+                   *this, Lista, repositorio, PodeExportar, false,
+                   [this](const TRegistroSecao& r) -> IEditorCadastro* {
+                       auto* aba = new TfrmSecaoCadastroAba(this);
+                       aba->Abrir(r, Departamentos->Tabela);
+                       return aba;
+                   },
+                   [](IEditorCadastro& e) { return dynamic_cast<TfrmSecaoCadastroAba&>(e).Ler(); },
+                   [this] { return NovaSecao(DepartamentoSelecionado()); }, PrepararSecao,
+                   IdentificarSecao, DescreverSecao, [this] { AntesAtualizar(); }));
+}
+
+TfrmSecaoManutencaoAba* TfrmSecaoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
+    return TfrmBasicaManutencao::AbrirPeloMenu<TfrmSecaoManutencaoAba>(AOwner, kMenuSecao);
+}
+
+}  // namespace registrations
