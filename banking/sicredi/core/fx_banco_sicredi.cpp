@@ -24,7 +24,6 @@ using layout::Escalado;
 using layout::Num;
 using layout::Valor;
 using layout::Zeros;
-using platform::fxutil::RemoverAcentos;
 using platform::fxutil::SomenteLetrasENumeros;
 using platform::fxutil::SomenteNumeros;
 
@@ -318,7 +317,6 @@ void TFxBancoSicredi::GerarRegistroHeader400(int numeroRemessa, QStringList& rem
                 FormatarDataCnab(hoje, QStringLiteral("yyyymmdd")) + Brancos(8) +
                 Num(numeroRemessa, 7, "número da remessa") + Brancos(273) + QStringLiteral("2.00") +
                 QStringLiteral("000001");
-    r = MaiusculasAscii(r);
     ConferirTamanhoRegistro(r, 400, QStringLiteral("header CNAB 400"));
     remessa.append(r);
 }
@@ -331,7 +329,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
 
     const QString nn = SomenteNumeros(MontarCampoNossoNumero(titulo));
     const QString sn =
-        CampoTexto(titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero, 10);
+        Texto(titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero, 10);
     const QString movimento = MovimentoRemessa400(titulo.OcorrenciaOriginal.Tipo);
     bool modalidadeOk = false;
     int modalidade = c.Modalidade.trimmed().toInt(&modalidadeOk);
@@ -402,12 +400,12 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
     r += docSacado.size() < 12 ? QChar('1') : QChar('2');
     r += a ? QChar('0') : QChar(' ');
     r += Num(docSacado, 14, "CNPJ/CPF do pagador");
-    r += CampoTexto(RemoverAcentos(sacado.NomeSacado), 40);
+    r += Texto(sacado.NomeSacado, 40);
     QString endereco = sacado.Logradouro + QChar(',') + sacado.Numero + QChar(',') + sacado.Bairro;
     if (a) {
         endereco += QChar(',') + sacado.Cidade + QChar(',') + sacado.UF;
     }
-    r += CampoTexto(RemoverAcentos(endereco), 40);
+    r += Texto(endereco, 40);
     r += Zeros(5) + Zeros(6) + QChar(' ');
     r += CampoTexto(SomenteNumeros(sacado.CEP), 8);
     if (a) {
@@ -415,14 +413,12 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
         r += Zeros(5);
         r += docAvalista.isEmpty() ? Brancos(14)
                                    : Num(docAvalista, 14, "CNPJ/CPF do sacador avalista");
-        r += CampoTexto(RemoverAcentos(avalista.NomeAvalista), 41);
+        r += Texto(avalista.NomeAvalista, 41);
     } else {
-        r += CampoTexto(RemoverAcentos(sacado.Cidade), 25) + CampoTexto(sacado.UF, 2) + Zeros(5) +
-             Brancos(28);
+        r += Texto(sacado.Cidade, 25) + Texto(sacado.UF, 2) + Zeros(5) + Brancos(28);
     }
     auto concluir = [&remessa](QString registro, const char* nome) {
         registro += Num(remessa.size() + 1, 6, "sequencial do registro");
-        registro = MaiusculasAscii(registro);
         ConferirTamanhoRegistro(registro, 400, QString::fromUtf8(nome));
         remessa.append(registro);
     };
@@ -431,7 +427,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
     if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
         QString m = QChar('2') + Brancos(11) + Num(nn, 9, "nosso número");
         for (int i = 0; i < 4; ++i) {
-            m += CampoTexto(titulo.Mensagem.value(i), 80);
+            m += Texto(titulo.Mensagem.value(i), 80);
         }
         m += sn + Brancos(43);
         concluir(m, "de mensagens (tipo 2)");
@@ -446,8 +442,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
             e += k == 0 ? (a ? QChar('A') : QChar('C')) : QChar('A');
             for (int i = 0; i < 4; ++i) {
                 const int n = k * 4 + i;
-                e += Num(n + 1, 2, "linha informativa") +
-                     CampoTexto(titulo.Informativo.value(n), 80);
+                e += Num(n + 1, 2, "linha informativa") + Texto(titulo.Informativo.value(n), 80);
             }
             e += Brancos(47);
             concluir(e, "informativo (tipo 5E)");
@@ -460,13 +455,14 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
         preenchido(avalista.Cidade)) {
         QString g = QChar('6') + TextoDireita(nn, 15) + sn + Zeros(5) +
                     Num(Documento(avalista.CNPJCPF), 14, "CNPJ/CPF do sacador avalista") +
-                    CampoTexto(RemoverAcentos(avalista.NomeAvalista), 41) +
-                    CampoTexto(RemoverAcentos(avalista.Logradouro + QChar(',') + avalista.Numero +
-                                              QChar(',') + avalista.Bairro + QChar(',') +
-                                              avalista.Complemento),
-                               45) +
-                    CampoTexto(RemoverAcentos(avalista.Cidade), 20) + CampoTexto(avalista.CEP, 8) +
-                    CampoTexto(avalista.UF, 2) + Brancos(233);
+                    Texto(avalista.NomeAvalista, 41) +
+                    Texto(avalista.Logradouro + QChar(',') + avalista.Numero + QChar(',') +
+                              avalista.Bairro + QChar(',') + avalista.Complemento,
+                          45) +
+                    Texto(avalista.Cidade, 20) +
+                    // A CEP stored with its mask would lose its last digit: digits only.
+                    Num(SomenteNumeros(avalista.CEP), 8, "CEP do sacador avalista") +
+                    Texto(avalista.UF, 2) + Brancos(233);
         concluir(g, "de sacador avalista (tipo 6)");
     }
 
@@ -482,7 +478,8 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
 
     if (!c.PIX.Chave.isEmpty()) {
         QString p = QChar('8') + CampoTexto(nn, 15) + QChar(' ') + QChar('H') + Brancos(12) + sn +
-                    TextoDireita(titulo.QrCode.txId, 35) + Brancos(319);
+                    // This record carries the txid in capitals, as the bank's layout writes it.
+                    TextoDireita(MaiusculasAscii(titulo.QrCode.txId), 35) + Brancos(319);
         concluir(p, "PIX (tipo 8)");
     }
 }

@@ -15,18 +15,10 @@ namespace banking {
 
 namespace {
 
-using layout::Brancos;
+using enum TipoCampoCnab;
 using layout::Documento;
-using layout::Num;
-using layout::Valor;
-using layout::Zeros;
-using platform::fxutil::RemoverAcentos;
 using platform::fxutil::SomenteLetrasENumeros;
 using platform::fxutil::SomenteNumeros;
-
-QString Data8(TDateTime data) {
-    return data > 0 ? FormatarDataCnab(data, QStringLiteral("ddmmyyyy")) : Zeros(8);
-}
 
 QString TipoInscricao(TFxPessoa tipo) {
     return tipo == pFisica     ? QStringLiteral("1")
@@ -87,6 +79,14 @@ QString Especie240(const QString& especie) {
     return QStringLiteral("99");
 }
 
+// Inscription type of a guarantor by its document: 1 CPF, 2 CNPJ, 0 without a guarantor.
+QString TipoInscricaoAvalista(const QString& documento) {
+    if (documento.isEmpty()) {
+        return QStringLiteral("0");
+    }
+    return documento.size() <= 11 ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 QString CodigoEmissao(TFxResponEmissao r) {
     switch (r) {
         case tbCliEmite:
@@ -99,7 +99,7 @@ QString CodigoEmissao(TFxResponEmissao r) {
             return QStringLiteral("52");
         default:
             // No code is defined for a pre-issued slip: the field stays blank.
-            return Brancos(2);
+            return layout::Brancos(2);
     }
 }
 
@@ -144,29 +144,31 @@ QString TFxBancoSicredi::GerarRegistroHeader240(int numeroRemessa) {
     const QString agencia = SomenteNumeros(c.Agencia());
     const QString conta = SomenteNumeros(c.Conta());
 
-    QString a = QStringLiteral("74800000") + Brancos(9) + inscricao +
-                Num(documento, 14, "CNPJ/CPF do beneficiário") + Brancos(20) +
-                Num(agencia, 5, "agência") + QChar(' ') + Num(conta, 12, "conta") +
+    QString a = QStringLiteral("74800000") + layout::Brancos(9) + inscricao +
+                layout::Num(documento, 14, "CNPJ/CPF do beneficiário") + layout::Brancos(20) +
+                layout::Num(agencia, 5, "agência") + QChar(' ') + layout::Num(conta, 12, "conta") +
                 CampoTexto(c.ContaDigito, 1, QChar('0')) +
-                CampoTexto(c.DigitoVerificadorAgenciaConta, 1) + CampoTexto(c.Nome, 30) +
-                CampoTexto(QStringLiteral("SICREDI"), 30) + Brancos(10) + QChar('1') +
+                CampoTexto(c.DigitoVerificadorAgenciaConta, 1) + Texto(c.Nome, 30) +
+                CampoTexto(QStringLiteral("SICREDI"), 30) + layout::Brancos(10) + QChar('1') +
                 FormatarDataCnab(agora, QStringLiteral("ddmmyyyy")) +
                 FormatarDataCnab(agora, QStringLiteral("hhnnss")) +
-                Num(numeroRemessa, 6, "número da remessa") +
-                Num(fpLayoutVersaoArquivo, 3, "versão do leiaute do arquivo") +
-                QStringLiteral("01600") + Brancos(69);
+                layout::Num(numeroRemessa, 6, "número da remessa") +
+                layout::Num(fpLayoutVersaoArquivo, 3, "versão do leiaute do arquivo") +
+                QStringLiteral("01600") + layout::Brancos(69);
     ConferirTamanhoRegistro(a, 240, QStringLiteral("header de arquivo CNAB 240"));
 
-    QString l = QStringLiteral("74800011R01") + Brancos(2) +
-                Num(fpLayoutVersaoLote, 3, "versão do leiaute do lote") + QChar(' ') + inscricao +
-                Num(documento, 15, "CNPJ/CPF do beneficiário") + Brancos(20) +
-                Num(agencia, 5, "agência") + QChar(' ') + Num(conta, 12, "conta") +
-                CampoTexto(c.ContaDigito, 1) + CampoTexto(c.DigitoVerificadorAgenciaConta, 1) +
-                CampoTexto(c.Nome, 30) + Brancos(40) + Brancos(40) +
-                Num(numeroRemessa, 8, "número da remessa") +
-                FormatarDataCnab(agora, QStringLiteral("ddmmyyyy")) + Zeros(8) + Brancos(33);
+    QString l = QStringLiteral("74800011R01") + layout::Brancos(2) +
+                layout::Num(fpLayoutVersaoLote, 3, "versão do leiaute do lote") + QChar(' ') +
+                inscricao + layout::Num(documento, 15, "CNPJ/CPF do beneficiário") +
+                layout::Brancos(20) + layout::Num(agencia, 5, "agência") + QChar(' ') +
+                layout::Num(conta, 12, "conta") + CampoTexto(c.ContaDigito, 1) +
+                CampoTexto(c.DigitoVerificadorAgenciaConta, 1) + Texto(c.Nome, 30) +
+                layout::Brancos(40) + layout::Brancos(40) +
+                layout::Num(numeroRemessa, 8, "número da remessa") +
+                FormatarDataCnab(agora, QStringLiteral("ddmmyyyy")) + layout::Zeros(8) +
+                layout::Brancos(33);
     ConferirTamanhoRegistro(l, 240, QStringLiteral("header de lote CNAB 240"));
-    return MaiusculasAscii(a + QStringLiteral("\r\n") + l);
+    return a + QStringLiteral("\r\n") + l;
 }
 
 QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
@@ -182,110 +184,179 @@ QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
     QString diasProtesto = QStringLiteral("00");
     if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento()) {
         codigoProtesto = QStringLiteral("1");
-        diasProtesto =
-            Num(DiasEntre(titulo.Vencimento(), titulo.DataProtesto()), 2, "dias de protesto");
+        diasProtesto = layout::Num(DiasEntre(titulo.Vencimento(), titulo.DataProtesto()), 2,
+                                   "dias de protesto");
     } else if (titulo.DataNegativacao > 0 && titulo.DataNegativacao >= titulo.Vencimento() + 3) {
         codigoProtesto = QStringLiteral("8");
-        diasProtesto =
-            Num(DiasEntre(titulo.Vencimento(), titulo.DataNegativacao), 2, "dias de negativação");
+        diasProtesto = layout::Num(DiasEntre(titulo.Vencimento(), titulo.DataNegativacao), 2,
+                                   "dias de negativação");
     }
     if (m == QLatin1String("75") || m == QLatin1String("76")) {
         codigoProtesto = QStringLiteral("9");
     }
-    auto inicio = [&](int n, QChar segmento, const QString& movimento) {
-        return QStringLiteral("74800013") + Num(base + n, 5, "sequencial do registro") + segmento +
-               QChar(' ') + movimento;
-    };
-
-    QString p = inicio(1, QChar('P'), m);
-    p += Num(SomenteNumeros(c.Agencia()), 5, "agência") + QChar(' ');
-    p += Num(SomenteNumeros(c.Conta()), 12, "conta");
-    p += CampoTexto(c.ContaDigito, 1) + QChar(' ');
-    p += CampoTexto(SomenteNumeros(MontarCampoNossoNumero(titulo)), 20, QChar('0'));
-    p += QStringLiteral("11") + CodigoTipoDocumento() + CodigoEmissao(c.ResponEmissao);
-    p += CampoTexto(titulo.NumeroDocumento, 15);
-    p += Data8(titulo.Vencimento());
-    p += Valor(titulo.ValorDocumento(), 15, "valor do documento");
-    p += Zeros(5) + QChar(' ');
-    p += Especie240(titulo.EspecieDoc);
-    p += titulo.Aceite == atSim ? QChar('A') : QChar('N');
-    p += Data8(titulo.DataDocumento);
-    p += DefinirCodigoMora240(titulo);
-    p += Data8(titulo.DataMoraJuros);
-    p += CampoEscalado(titulo.ValorMoraJuros, 2, 15, QStringLiteral("juros de mora"));
-    p += TipoDescontoToString(titulo.TipoDesconto);
-    p += DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy"));
-    p += Valor(titulo.ValorDesconto, 15, "valor do desconto");
-    p += Valor(titulo.ValorIOF, 15, "valor do IOF");
-    p += Valor(titulo.ValorAbatimento, 15, "valor do abatimento");
-    p += CampoTexto(titulo.SeuNumero, 25);
-    p += codigoProtesto + diasProtesto;
-    p += QStringLiteral("1000090000000000 ");
-    ConferirTamanhoRegistro(p, 240, QStringLiteral("segmento P"));
-
+    const QString banco = layout::Num(fpNumero, 3, "número do banco");
     const QString docSacado = Documento(sacado.CNPJCPF);
     const QString docAvalista = Documento(avalista.CNPJCPF);
-    const QString cep = Num(SomenteNumeros(sacado.CEP), 8, "CEP do pagador");
     QString endereco = sacado.Logradouro;
     if (!sacado.Numero.isEmpty()) {
         endereco += QStringLiteral(", ") + sacado.Numero;
     }
-    QString q = inicio(2, QChar('Q'), m);
-    q += TipoInscricao(sacado.TipoPessoa);
-    q += docSacado.isEmpty() ? Brancos(15) : Num(docSacado, 15, "CNPJ/CPF do pagador");
-    q += CampoTexto(RemoverAcentos(sacado.NomeSacado), 40);
-    q += CampoTexto(endereco.trimmed(), 40);
-    q += CampoTexto(RemoverAcentos(sacado.Bairro), 15);
-    q += cep.left(5) + cep.mid(5, 3);
-    q += CampoTexto(RemoverAcentos(sacado.Cidade), 15);
-    q += CampoNumerico(sacado.UF, 2, QStringLiteral("UF do pagador"), QChar(' '));
-    q += avalista.TipoPessoa == pFisica     ? QChar('1')
-         : avalista.TipoPessoa == pJuridica ? QChar('2')
-                                            : QChar('0');
-    q += docAvalista.isEmpty() ? Brancos(15) : Num(docAvalista, 15, "CNPJ/CPF do sacador avalista");
-    q += CampoTexto(RemoverAcentos(avalista.NomeAvalista), 40);
-    q += Zeros(3) + Brancos(20) + Brancos(8);
-    ConferirTamanhoRegistro(q, 240, QStringLiteral("segmento Q"));
+
+    const QString p =
+        Registro(240, QStringLiteral("segmento P"))
+            .Montar({
+                {1, 3, Fixo, banco, "banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "3", "tipo de registro"},
+                {9, 5, Num, base + 1, "sequencial do registro"},
+                {14, 1, Fixo, "P", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Num, m, "código de movimento"},
+                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+                {23, 1, Brancos},
+                {24, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+                {36, 1, Alfa, c.ContaDigito, "dígito da conta"},
+                {37, 1, Brancos},
+                {38, 20, Fixo,
+                 CampoTexto(SomenteNumeros(MontarCampoNossoNumero(titulo)), 20, QChar('0')),
+                 "nosso número"},
+                {58, 1, Fixo, "1", "carteira"},
+                {59, 1, Fixo, "1", "forma de cadastramento"},
+                {60, 1, Num, CodigoTipoDocumento(), "tipo de documento"},
+                {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão"},
+                {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
+                {86, 15, Valor, titulo.ValorDocumento(), "valor do documento"},
+                {101, 5, Zeros},
+                {106, 1, Brancos},
+                {107, 2, Num, Especie240(titulo.EspecieDoc), "espécie"},
+                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+                {118, 1, Num, DefinirCodigoMora240(titulo), "código dos juros"},
+                {119, 8, Data8, titulo.DataMoraJuros, "data dos juros"},
+                {127, 15, Fixo,
+                 CampoEscalado(titulo.ValorMoraJuros, 2, 15, QStringLiteral("juros de mora")),
+                 "juros de mora"},
+                {142, 1, Num, TipoDescontoToString(titulo.TipoDesconto), "código do desconto"},
+                {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
+                 "data do desconto"},
+                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
+                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                {221, 1, Num, codigoProtesto, "código de protesto"},
+                {222, 2, Num, diasProtesto, "prazo de protesto"},
+                {224, 1, Fixo, "1", "código de baixa"},
+                {225, 3, Zeros},
+                {228, 2, Fixo, "09", "moeda"},
+                {230, 10, Zeros},
+                {240, 1, Brancos},
+            });
+
+    // Without a guarantor (or a payer's document) the numeric fields hold zeros, never blanks.
+    const QString q =
+        Registro(240, QStringLiteral("segmento Q"))
+            .Montar({
+                {1, 3, Fixo, banco, "banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "3", "tipo de registro"},
+                {9, 5, Num, base + 2, "sequencial do registro"},
+                {14, 1, Fixo, "Q", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Num, m, "código de movimento"},
+                {18, 1, Fixo, TipoInscricao(sacado.TipoPessoa), "tipo de inscrição do pagador"},
+                {19, 15, Inscricao, docSacado, "CNPJ/CPF do pagador"},
+                {34, 40, Alfa, sacado.NomeSacado, "nome do pagador"},
+                {74, 40, Alfa, endereco.trimmed(), "endereço do pagador"},
+                {114, 15, Alfa, sacado.Bairro, "bairro do pagador"},
+                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
+                {137, 15, Alfa, sacado.Cidade, "cidade do pagador"},
+                {152, 2, Alfa, sacado.UF, "UF do pagador"},
+                {154, 1, Fixo, TipoInscricaoAvalista(docAvalista),
+                 "tipo de inscrição do sacador avalista"},
+                {155, 15, Inscricao, docAvalista, "CNPJ/CPF do sacador avalista"},
+                {170, 40, Alfa, avalista.NomeAvalista, "nome do sacador avalista"},
+                {210, 3, Zeros},
+                {213, 28, Brancos},
+            });
 
     const double multa = CalcularPercentualMulta(titulo);
-    QString r = inicio(3, QChar('R'), m);
-    r += TipoDescontoToString(titulo.TipoDesconto2);
-    r += titulo.ValorDesconto2 > Currency() ? Data8(titulo.DataDesconto2) : Zeros(8);
-    r += Valor(titulo.ValorDesconto2, 15, "valor do segundo desconto");
-    r += TipoDescontoToString(titulo.TipoDesconto3);
-    r += titulo.ValorDesconto3 > Currency() ? Data8(titulo.DataDesconto3) : Zeros(8);
-    r += Valor(titulo.ValorDesconto3, 15, "valor do terceiro desconto");
-    r += QChar('2');
-    r += Data8(titulo.DataMulta);
-    r += multa > 0 ? CampoEscalado(multa, 2, 15, QStringLiteral("percentual de multa")) : Zeros(15);
-    r += Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20);
-    r += Zeros(8) + Zeros(3) + Zeros(5) + QChar('0') + Zeros(12) + Brancos(2) + QChar('0') +
-         Brancos(9);
-    ConferirTamanhoRegistro(r, 240, QStringLiteral("segmento R"));
+    auto dataSeValor = [](Currency valor, TDateTime data) {
+        return valor > Currency() ? data : TDateTime(0);
+    };
+    const QString r =
+        Registro(240, QStringLiteral("segmento R"))
+            .Montar({
+                {1, 3, Fixo, banco, "banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "3", "tipo de registro"},
+                {9, 5, Num, base + 3, "sequencial do registro"},
+                {14, 1, Fixo, "R", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Num, m, "código de movimento"},
+                {18, 1, Num, TipoDescontoToString(titulo.TipoDesconto2),
+                 "código do segundo desconto"},
+                {19, 8, Data8, dataSeValor(titulo.ValorDesconto2, titulo.DataDesconto2),
+                 "data do segundo desconto"},
+                {27, 15, Valor, titulo.ValorDesconto2, "valor do segundo desconto"},
+                {42, 1, Num, TipoDescontoToString(titulo.TipoDesconto3),
+                 "código do terceiro desconto"},
+                {43, 8, Data8, dataSeValor(titulo.ValorDesconto3, titulo.DataDesconto3),
+                 "data do terceiro desconto"},
+                {51, 15, Valor, titulo.ValorDesconto3, "valor do terceiro desconto"},
+                {66, 1, Fixo, "2", "código da multa"},
+                {67, 8, Data8, titulo.DataMulta, "data da multa"},
+                {75, 15, Fixo,
+                 multa > 0 ? CampoEscalado(multa, 2, 15, QStringLiteral("percentual de multa"))
+                           : layout::Zeros(15),
+                 "percentual de multa"},
+                {90, 110, Brancos},
+                {200, 8, Zeros},
+                {208, 3, Zeros},
+                {211, 5, Zeros},
+                {216, 1, Zeros},
+                {217, 12, Zeros},
+                {229, 2, Brancos},
+                {231, 1, Zeros},
+                {232, 9, Brancos},
+            });
 
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!pix) {
-        return MaiusculasAscii(texto);
+        return texto;
     }
-    QString y = inicio(4, QChar('Y'), QStringLiteral("01")) + QStringLiteral("04") + Brancos(62) +
-                CampoTexto(c.PIX.Chave, 77) + CampoTexto(titulo.QrCode.txId, 35) + Brancos(47);
-    ConferirTamanhoRegistro(y, 240, QStringLiteral("segmento Y"));
-    // The PIX key and the txId keep their case.
+    // Only the PIX key and the txid keep their case.
+    const QString y = Registro(240, QStringLiteral("segmento Y"))
+                          .Montar({
+                              {1, 3, Fixo, banco, "banco"},
+                              {4, 4, Fixo, "0001", "lote"},
+                              {8, 1, Fixo, "3", "tipo de registro"},
+                              {9, 5, Num, base + 4, "sequencial do registro"},
+                              {14, 1, Fixo, "Y", "segmento"},
+                              {15, 1, Brancos},
+                              {16, 2, Fixo, "01", "código de movimento"},
+                              {18, 2, Fixo, "04", "identificação do registro opcional"},
+                              {20, 62, Brancos},
+                              {82, 77, Livre, c.PIX.Chave, "chave PIX"},
+                              {159, 35, Livre, titulo.QrCode.txId, "txid"},
+                              {194, 47, Brancos},
+                          });
     return texto + QStringLiteral("\r\n") + y;
 }
 
 QString TFxBancoSicredi::GerarRegistroTrailler240(const QStringList& remessa) {
     const int n = static_cast<int>(remessa.size()) - 1;
-    QString lote = Num(fpNumero, 3, "número do banco") + QStringLiteral("00015") + Brancos(9) +
-                   Num(n * fpQtdRegsCobranca + 2, 6, "quantidade de registros do lote");
+    QString lote = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00015") +
+                   layout::Brancos(9) +
+                   layout::Num(n * fpQtdRegsCobranca + 2, 6, "quantidade de registros do lote");
     for (int i = 0; i < 4; ++i) {
-        lote += Zeros(6) + Zeros(17);
+        lote += layout::Zeros(6) + layout::Zeros(17);
     }
-    lote += Brancos(8) + Brancos(117);
+    lote += layout::Brancos(8) + layout::Brancos(117);
     ConferirTamanhoRegistro(lote, 240, QStringLiteral("trailer de lote CNAB 240"));
-    QString arquivo = QStringLiteral("74899999") + Brancos(9) + QStringLiteral("000001") +
-                      Num(n * fpQtdRegsCobranca + 4, 6, "quantidade de registros") + Zeros(6) +
-                      Brancos(205);
+    QString arquivo = QStringLiteral("74899999") + layout::Brancos(9) + QStringLiteral("000001") +
+                      layout::Num(n * fpQtdRegsCobranca + 4, 6, "quantidade de registros") +
+                      layout::Zeros(6) + layout::Brancos(205);
     ConferirTamanhoRegistro(arquivo, 240, QStringLiteral("trailer de arquivo CNAB 240"));
     ReiniciarContadores();
     return lote + QStringLiteral("\r\n") + arquivo;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <tuple>
+#include <vector>
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
@@ -404,6 +406,115 @@ TEST_F(Sicredi, CodigosDeOcorrenciaPorLeiaute) {
     EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
     EXPECT_EQ(l.CompOcorrenciaOutrosDadosToCodigo(TCompCarteiraCobranca), QStringLiteral("F"));
 }
+
+// Field cases of both Sicredi layouts, positions as the bank's CNAB 400 manual and the
+// FEBRABAN CNAB 240 give them: one title of R$ 1,234.50 to an accented payer and street.
+struct CasoCampo {
+    const char* nome;
+    TFxLayoutRemessa layout;
+    testing::Avalista avalista;
+    bool multaFixa;
+    bool chavePix;
+    // Line (0-based), 1-based position and the text expected there.
+    std::vector<std::tuple<int, int, const char*>> esperado;
+};
+
+class SicrediCampos : public Sicredi, public ::testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(SicrediCampos, RegistroTrazOCampoNaPosicaoDoLeiaute) {
+    const CasoCampo& caso = GetParam();
+    b.LayoutRemessa = caso.layout;
+    if (caso.chavePix) {
+        b.Cedente().PIX.Chave = QStringLiteral("Chave@Pix.com.br");
+    }
+    TFxTitulo& t =
+        testing::NovoTitulo(b, "1002", "1002", Dia(2025, 4, 20), Currency::FromRaw(12345000));
+    t.QrCode.txId = QStringLiteral("TxIdMisto02");
+    t.MultaValorFixo = caso.multaFixa;
+    t.PercentualMulta = caso.multaFixa ? 24.69 : 2;
+    t.DataMulta = Dia(2025, 4, 21);
+    testing::PagadorPessoaFisica(t.Sacado, {"Carapicuíba", "SP", "06300-100"});
+    t.Sacado.Logradouro = QStringLiteral("Rua São Tomé");
+    testing::DefinirAvalista(t.Sacado.SacadoAvalista, caso.avalista,
+                             {"Carapicuíba", "SP", "06300-100"});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(17, buffer);
+    const QStringList l = DividirLinhas(QString::fromLatin1(buffer.data()));
+    for (const auto& [linha, posicao, texto] : caso.esperado) {
+        const QString esperado = QString::fromUtf8(texto);
+        ASSERT_LT(linha, l.size()) << caso.nome;
+        EXPECT_EQ(l[linha].mid(posicao - 1, esperado.size()).toStdString(), texto)
+            << caso.nome << ": linha " << linha + 1 << ", posição " << posicao;
+    }
+    // Every record is in capitals but the PIX key and txid of segment Y.
+    for (QString registro : l) {
+        if (caso.layout == c240 && registro.mid(13, 1) == QLatin1String("Y")) {
+            registro.replace(81, 112, QString(112, QChar(' ')));
+        }
+        EXPECT_EQ(registro, registro.toUpper()) << caso.nome << ": texto fora das capitais";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SicrediCampos,
+    ::testing::Values(CasoCampo{"240 sem avalista nem chave PIX, multa percentual",
+                                c240,
+                                testing::Avalista::Nenhum,
+                                false,
+                                false,
+                                {{3, 18, "1000012345678909JOSE NINGUEM  "},
+                                 {3, 74, "RUA SAO TOME, 10 "},
+                                 {3, 137, "CARAPICUIBA    SP0000000000000000 "},
+                                 {4, 66, "221042025000000000000200"},
+                                 {5, 14, " "}}},
+                      CasoCampo{"240 avalista CPF e chave PIX, multa em valor",
+                                c240,
+                                testing::Avalista::Cpf,
+                                true,
+                                true,
+                                {{3, 34, "JOSE NINGUEM  "},
+                                 {3, 154, "1000052998224725CARLOS AVALISTA "},
+                                 {4, 66, "221042025000000000000200"},
+                                 {5, 14, "Y 0104"},
+                                 {5, 82, "Chave@Pix.com.br "},
+                                 {5, 159, "TxIdMisto02 "}}},
+                      CasoCampo{"240 avalista CNPJ com acentos e chave PIX",
+                                c240,
+                                testing::Avalista::Cnpj,
+                                false,
+                                true,
+                                {{3, 154, "2045298617000173FABRICA AVALISTA SAO LUIS LTDA "},
+                                 {5, 14, "Y"}}},
+                      CasoCampo{"400 sem avalista nem chave PIX",
+                                c400,
+                                testing::Avalista::Nenhum,
+                                false,
+                                false,
+                                {{1, 221, "00012345678909JOSE NINGUEM  "},
+                                 {1, 275, "RUA SAO TOME,10,CENTRO,CARAPICUIBA,SP "},
+                                 {1, 335, "00000              "},
+                                 {2, 1, "9"}}},
+                      CasoCampo{"400 avalista CPF e chave PIX, multa em valor",
+                                c400,
+                                testing::Avalista::Cpf,
+                                true,
+                                true,
+                                {{1, 6, "H"},
+                                 {1, 335, "0000000052998224725CARLOS AVALISTA "},
+                                 {2, 1, "6"},
+                                 {2, 46, "CARLOS AVALISTA"},
+                                 {2, 87, "RUA B,5,SUL, "},
+                                 {2, 132, "CARAPICUIBA         06300100SP"},
+                                 {3, 1, "8"},
+                                 {3, 41, "                        TXIDMISTO02"}}},
+                      CasoCampo{"400 avalista CNPJ com acentos",
+                                c400,
+                                testing::Avalista::Cnpj,
+                                false,
+                                false,
+                                {{1, 335, "0000045298617000173FABRICA AVALISTA SAO LUIS LTDA "},
+                                 {2, 87, "RUA OMEGA,7,VILA SERIA, "}}}));
 
 }  // namespace
 }  // namespace banking
