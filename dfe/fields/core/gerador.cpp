@@ -1,5 +1,7 @@
 #include "dfe/fields/core/gerador.h"
 
+#include <QStringList>
+
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
@@ -55,19 +57,48 @@ QString TratarTexto(const QString& texto, const TGeradorOpcoes& op) {
 
 QString AtributoEscapado(const QString& atributo) {
     const QString a = atributo.trimmed();
-    if (a.isEmpty())
-        return QString();
-    const int eq = a.indexOf(QLatin1Char('='));
-    const QString nome = (eq >= 0 ? a.left(eq) : a).trimmed();
-    if (!NomeXmlValido(nome))
-        return QString();
-    QString valor = eq >= 0 ? a.mid(eq + 1).trimmed() : QString();
-    if (valor.size() >= 2 &&
-        (valor.front() == QLatin1Char('"') || valor.front() == QLatin1Char('\'')) &&
-        valor.back() == valor.front())
-        valor = valor.mid(1, valor.size() - 2);
-    return QLatin1Char(' ') + nome + QStringLiteral("=\"") + mensagens::Escapar(valor) +
-           QLatin1Char('"');
+    QString saida;
+    QStringList nomes;
+    int i = 0;
+    const auto branco = [&] {
+        while (i < a.size() && a[i].isSpace())
+            ++i;
+    };
+    while (i < a.size()) {
+        const int inicioNome = i;
+        while (i < a.size() && !a[i].isSpace() && a[i] != QLatin1Char('='))
+            ++i;
+        const QString nome = a.mid(inicioNome, i - inicioNome);
+        branco();
+        if (!NomeXmlValido(nome) || nomes.contains(nome) || i >= a.size() ||
+            a[i] != QLatin1Char('='))
+            return QString();
+        ++i;
+        branco();
+        QString valor;
+        if (i < a.size() && (a[i] == QLatin1Char('"') || a[i] == QLatin1Char('\''))) {
+            const QChar aspa = a[i];
+            const int fim = a.indexOf(aspa, i + 1);
+            if (fim < 0)
+                return QString();
+            valor = a.mid(i + 1, fim - i - 1);
+            i = fim + 1;
+            if (i < a.size() && !a[i].isSpace())
+                return QString();
+        } else {
+            const int inicio = i;
+            while (i < a.size() && !a[i].isSpace())
+                ++i;
+            valor = a.mid(inicio, i - inicio);
+            if (valor.contains(QLatin1Char('"')) || valor.contains(QLatin1Char('\'')))
+                return QString();
+        }
+        branco();
+        nomes << nome;
+        saida += QLatin1Char(' ') + nome + QStringLiteral("=\"") + mensagens::Escapar(valor) +
+                 QLatin1Char('"');
+    }
+    return saida;
 }
 
 QString TGerador::Identacao() const {
@@ -186,17 +217,24 @@ void TGerador::wCampo(TFxTipoCampo tipo, const QString& idIn, const QString& tag
         mensagem += QStringLiteral(" [") + valor.toString() + QLatin1Char(']');
     wAlerta(id, tag, descricao, mensagem);
 
+    // The attribute text holds zero or more name=value pairs, each written escaped; a text
+    // that does not read as such is a warning and no attribute is written.
+    const QString atributos = AtributoEscapado(atributo);
+    if (atributos.isEmpty() && !atributo.trimmed().isEmpty())
+        wAlerta(id, tag, descricao,
+                QStringLiteral("Atributo inválido [") + atributo.trimmed() + QLatin1Char(']'));
+
     if (Opcoes.SomenteValidar)
         return;
     if (vazio) {
         if (ocorrencias == 1)
-            Escrever(nome, AtributoEscapado(atributo), QString(), true);
+            Escrever(nome, atributos, QString(), true);
         return;
     }
     // Escaped whatever the text treatment: a value never becomes markup.
     const QString texto =
         parseTextoXML ? TratarTexto(conteudo, Opcoes) : mensagens::Escapar(conteudo);
-    Escrever(nome, AtributoEscapado(atributo), texto, false);
+    Escrever(nome, atributos, texto, false);
 }
 
 void TGerador::wCampoCNPJCPF(const QString& id1, const QString& id2, const QString& cnpjcpf,

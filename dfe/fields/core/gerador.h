@@ -52,7 +52,8 @@ public:
     // own (it may carry attributes written by the caller).
     void wGrupo(const QString& tag, const QString& id = QString(), bool identar = true);
     // One element. ocorrencias: 0 optional, 1 mandatory, negative writes nothing. atributo:
-    // name=value (the value may be quoted); written escaped inside the start tag.
+    // name=value pairs (see AtributoEscapado), written escaped inside the start tag; a text
+    // that is not attributes is a warning.
     void wCampo(TFxTipoCampo tipo, const QString& id, const QString& tag, int min, int max,
                 int ocorrencias, const QVariant& valor, const QString& descricao = QString(),
                 bool parseTextoXML = true, const QString& atributo = QString());
@@ -85,8 +86,10 @@ private:
     QString tagNivel_;
 };
 
-// An attribute given as name=value (the value may be quoted) as ' name="value"' with the
-// value escaped; empty for an empty text or a name that is not an XML name.
+// Attributes given as name=value pairs separated by blanks (each value quoted with " or ', or
+// a bare word) as ' name="value"' each, every value escaped. Empty for an empty text and for a
+// text that does not read as attributes (a name that is not an XML name, a missing "=", an
+// unclosed quote, a name given twice).
 QString AtributoEscapado(const QString& atributo);
 
 }  // namespace dfe

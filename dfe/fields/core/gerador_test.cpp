@@ -160,7 +160,7 @@ TEST(TGerador, EscapesUserTextInContentAndAttribute) {
               "&#39;ok&#39;</comTratamento>"
               "<semTratamento>Pães &amp; Cia &lt;b&gt;&quot;já&quot;&lt;/b&gt; "
               "&#39;ok&#39;</semTratamento>"
-              "<comAtributo obs=\"&quot;a&amp;b&lt;c&quot; onload=1\">x</comAtributo></raiz>");
+              "<comAtributo obs=\"a&amp;b&lt;c\" onload=\"1\">x</comAtributo></raiz>");
 
     TFxXmlDocument doc;
     ASSERT_NO_THROW(doc.LoadFromXml(g.ArquivoFormatoXML));
@@ -174,11 +174,35 @@ TEST(TGerador, EscapesUserTextInContentAndAttribute) {
     EXPECT_EQ(l.rCampo(T::tcStr, "semTratamento").toString(), digitado);
 }
 
-TEST(TGerador, InvalidAttributeNameIsDropped) {
-    EXPECT_EQ(AtributoEscapado("a b=1"), "");
-    EXPECT_EQ(AtributoEscapado("><x=1"), "");
-    EXPECT_EQ(AtributoEscapado(""), "");
-    EXPECT_EQ(AtributoEscapado("versao='4.00'"), " versao=\"4.00\"");
+TEST(TGerador, AttributeTextIsReadAsAttributesEachEscaped) {
+    const struct {
+        const char* texto;
+        const char* escrito;
+    } casos[] = {
+        {"versao='4.00'", " versao=\"4.00\""},
+        {"a=\"1\" b='2'", " a=\"1\" b=\"2\""},
+        {" Id = \"x&y\"   versao=4.00 ", " Id=\"x&amp;y\" versao=\"4.00\""},
+        {"obs='diz \"oi\"'", " obs=\"diz &quot;oi&quot;\""},
+        {"", ""},
+        // Not attributes: nothing is written.
+        {"a b=1", ""},
+        {"><x=1", ""},
+        {"nome", ""},
+        {"a=\"1", ""},
+        {"a=\"1\"b=2", ""},
+        {"a=1 a=2", ""},
+        {"a=x\"y", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AtributoEscapado(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito))
+            << c.texto;
+
+    TGerador g;
+    g.wCampo(T::tcStr, "E01", "x", 1, 10, 1, "v", "", true, "a=\"1");
+    EXPECT_EQ(g.ArquivoFormatoXML, "<x>v</x>");
+    ASSERT_EQ(g.ListaDeAlertas.size(), 1);
+    EXPECT_TRUE(g.ListaDeAlertas.first().contains("Atributo inválido"))
+        << g.ListaDeAlertas.first().toStdString();
 }
 
 TEST(TGerador, SomenteValidarWritesNothingButWarns) {

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -252,17 +253,54 @@ std::map<QString, std::shared_ptr<SchemaCompilado>>& Cache() {
     return c;
 }
 
+// The first error libxml2 reports (it is the cause; later ones often follow from it), with its
+// line and element path, and how many came after it.
 struct UltimoErro {
     int codigo = 0;
     QString mensagem;
+    int linha = 0;
+    QString caminho;
+    int outros = 0;
 };
+
+// The element's path by local names (NFe/infNFe/det[2]/prod), the position given where the
+// parent has several children of that name.
+QString CaminhoElemento(xmlNodePtr no) {
+    QStringList partes;
+    for (; no && no->type == XML_ELEMENT_NODE; no = no->parent) {
+        int posicao = 0, iguais = 0;
+        for (xmlNodePtr c = no->parent ? no->parent->children : no; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, no->name))
+                continue;
+            ++iguais;
+            if (c == no)
+                posicao = iguais;
+        }
+        QString nome = QString::fromUtf8(reinterpret_cast<const char*>(no->name));
+        if (iguais > 1)
+            nome += QStringLiteral("[%1]").arg(posicao);
+        partes.prepend(nome);
+    }
+    return QLatin1Char('/') + partes.join(QLatin1Char('/'));
+}
 
 void GuardarErro(void* dados, xmlErrorPtr erro) {
     if (!erro)
         return;
     auto* u = static_cast<UltimoErro*>(dados);
+    if (u->codigo != 0 || !u->mensagem.isEmpty()) {
+        ++u->outros;
+        return;
+    }
     u->codigo = erro->code;
     u->mensagem = erro->message ? QString::fromUtf8(erro->message).trimmed() : QString();
+    u->linha = erro->line;
+    if (erro->node && static_cast<xmlNodePtr>(erro->node)->type == XML_ELEMENT_NODE) {
+        xmlNodePtr no = static_cast<xmlNodePtr>(erro->node);
+        u->caminho = CaminhoElemento(no);
+        if (u->linha <= 0)
+            u->linha = static_cast<int>(xmlGetLineNo(no));
+    }
 }
 
 QString TextoErro(const UltimoErro& e) {
@@ -271,6 +309,15 @@ QString TextoErro(const UltimoErro& e) {
     QString s = QStringLiteral(" --> %1").arg(e.codigo);
     if (!e.mensagem.isEmpty())
         s += QStringLiteral(" - ") + e.mensagem;
+    if (!e.caminho.isEmpty())
+        s += QStringLiteral(" (elemento %1").arg(e.caminho);
+    if (e.linha > 0)
+        s += (e.caminho.isEmpty() ? QStringLiteral(" (") : QStringLiteral(", ")) +
+             QStringLiteral("linha %1").arg(e.linha);
+    if (!e.caminho.isEmpty() || e.linha > 0)
+        s += QLatin1Char(')');
+    if (e.outros > 0)
+        s += QStringLiteral(" e mais %1 erro(s)").arg(e.outros);
     return s;
 }
 

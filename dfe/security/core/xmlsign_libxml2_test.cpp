@@ -338,6 +338,21 @@ TEST_F(AssinaturaXml, SignedNFeValidatesAgainstTheOfficialSchema) {
     EXPECT_TRUE(msg.startsWith("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
 }
 
+// The first error is the one reported (later ones often follow from it), with the element's
+// path and line, and the count of the others.
+TEST_F(AssinaturaXml, SchemaRefusalNamesTheFirstErrorItsPathAndLine) {
+    QString assinado = Assinar(NFeExemplo(2));
+    assinado.replace("<CNPJ>11222333000181</CNPJ>", "\n<CNPJ>1122233300018X</CNPJ>");
+    assinado.replace("<vNF>20.00</vNF>", "\n\n<vNF>VINTE</vNF>");
+    QString msg;
+    EXPECT_FALSE(ssl.Validar(assinado, kSchemaNFe, msg));
+    EXPECT_TRUE(msg.startsWith(" --> ")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("CNPJ")) << msg.toStdString();
+    EXPECT_FALSE(msg.contains("VINTE")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("(elemento /NFe/infNFe/emit/CNPJ, linha 2)")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(" e mais ")) << msg.toStdString();
+}
+
 TEST(ValidacaoSchema, InvalidSchemaIsReported) {
     QTemporaryDir dir;
     const QString xsd = dir.filePath("ruim.xsd");

@@ -78,6 +78,11 @@ TConsStatServ::TConsStatServ(const QString& versao, const QString& nameSpace,
     : FVersao(versao), FNameSpace(nameSpace), FtagGrupoMsg(tagGrupoMsg), FGerarcUF(gerarcUF) {}
 
 QString TConsStatServ::GerarXML() const {
+    // The NF-e status request has cUF as a mandatory element (consStatServ_v4.00.xsd); only
+    // families whose layout has no cUF (MDF-e) leave it out.
+    if (!FGerarcUF && FNameSpace.contains(QLatin1String(kNameSpaceNFe)))
+        throw EFxDFeException(QStringLiteral(
+            "Consulta de status da NF-e: o código da UF (cUF) é obrigatório no leiaute"));
     QString t = QStringLiteral("<consStatServ") + FtagGrupoMsg + QLatin1Char(' ') + FNameSpace +
                 Atr(QStringLiteral("versao"), FVersao) + QLatin1Char('>');
     t += Ambiente(tpAmb);
@@ -245,14 +250,17 @@ TinutDFe::TinutDFe(const QString& nameSpace, const QString& tagGrupoMsg, const Q
 
 QString TinutDFe::GerarXML() {
     const QString documento = SomenteAlfanumericos(CNPJ);
-    const bool cpfMT = cUF == 51 && documento.size() == 11;
-    const QString docId = cpfMT ? QStringLiteral("000") + documento : documento;
-    ID = QStringLiteral("ID") + Zeros(cUF, 2) + Zeros(ano, 4).right(2) + docId + Zeros(modelo, 2) +
-         Zeros(serie, 3) + Zeros(nNumIni, 9) + Zeros(nNumFin, 9);
+    // The voiding layout identifies the issuer by CNPJ only (inutNFe_v4.00.xsd has no CPF):
+    // a CPF, the MT producer's case included, would be a request the authority must reject.
+    if (documento.size() != 14)
+        throw EFxDFeException(QStringLiteral(
+            "Inutilização: o leiaute aceita somente o CNPJ do emitente (14 posições); "
+            "inutilização por CPF não é possível"));
+    ID = QStringLiteral("ID") + Zeros(cUF, 2) + Zeros(ano, 4).right(2) + documento +
+         Zeros(modelo, 2) + Zeros(serie, 3) + Zeros(nNumIni, 9) + Zeros(nNumFin, 9);
     if (ano > 2000)
         ano -= 2000;
-    const QString ident =
-        Elemento(cpfMT ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), documento);
+    const QString ident = Elemento(QStringLiteral("CNPJ"), documento);
     const QString g = FptagGrupoMsg;
     QString t = QStringLiteral("<inut") + g + QLatin1Char(' ') + FpNameSpace +
                 Atr(QStringLiteral("versao"), Versao) + QLatin1Char('>');
@@ -405,12 +413,29 @@ QString Entre(const QString& texto, const QString& inicio, const QString& fim) {
     return j < 0 ? QString() : texto.mid(i, j - i);
 }
 
+// The decoded content of the first element of that name in an answer's text.
+QString TextoElemento(const QString& nome, const QString& fonte) {
+    const QString abre = QLatin1Char('<') + nome + QLatin1Char('>');
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    return DecodificarReferenciasXml(Entre(fonte, abre, fecha));
+}
+
 // An element copied from an answer's text: its content decoded and written escaped again, so
 // that nothing but text passes.
 QString CopiarElemento(const QString& nome, const QString& fonte) {
-    const QString abre = QLatin1Char('<') + nome + QLatin1Char('>');
-    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
-    return Elemento(nome, DecodificarReferenciasXml(Entre(fonte, abre, fecha)));
+    return Elemento(nome, TextoElemento(nome, fonte));
+}
+
+// The protocol's optional elements are left out without content: the schema refuses them
+// empty (nProt, digVal, and the cMsg/xMsg pair, written only when both have content).
+QString Opcional(const QString& nome, const QString& texto) {
+    return texto.trimmed().isEmpty() ? QString() : Elemento(nome, texto);
+}
+
+QString Mensagem(const QString& cMsg, const QString& xMsg) {
+    if (cMsg.trimmed().isEmpty() || xMsg.trimmed().isEmpty())
+        return QString();
+    return Elemento(QStringLiteral("cMsg"), cMsg) + Elemento(QStringLiteral("xMsg"), xMsg);
 }
 
 QString SomenteDigitos(const QString& texto) {
@@ -490,12 +515,11 @@ QString TProcDFe::ProtocoloDasPropriedades() const {
     p += Elemento(QStringLiteral("verAplic"), verAplic);
     p += Elemento(QStringLiteral("ch") + t, chDFe);
     p += Elemento(QStringLiteral("dhRecbto"), dh);
-    p += Elemento(QStringLiteral("nProt"), nProt);
-    p += Elemento(QStringLiteral("digVal"), digVal);
+    p += Opcional(QStringLiteral("nProt"), nProt);
+    p += Opcional(QStringLiteral("digVal"), digVal);
     p += Elemento(QStringLiteral("cStat"), cStat);
     p += Elemento(QStringLiteral("xMotivo"), xMotivo);
-    p += Elemento(QStringLiteral("cMsg"), cMsg);
-    p += Elemento(QStringLiteral("xMsg"), xMsg);
+    p += Mensagem(cMsg, xMsg);
     p += QStringLiteral("</infProt></prot") + t + QLatin1Char('>');
     return p;
 }
@@ -549,9 +573,12 @@ QString TProcDFe::ProtocoloDaSituacao(const QString& texto) {
     p += CopiarElemento(QStringLiteral("verAplic"), texto);
     p += CopiarElemento(QStringLiteral("ch") + t, texto);
     p += CopiarElemento(QStringLiteral("dhRecbto"), parte);
-    p += CopiarElemento(QStringLiteral("nProt"), parte);
-    for (const char* nome : {"digVal", "cStat", "xMotivo", "cMsg", "xMsg"})
-        p += CopiarElemento(QString::fromLatin1(nome), texto);
+    p += Opcional(QStringLiteral("nProt"), nProt);
+    p += Opcional(QStringLiteral("digVal"), TextoElemento(QStringLiteral("digVal"), texto));
+    p += CopiarElemento(QStringLiteral("cStat"), texto);
+    p += CopiarElemento(QStringLiteral("xMotivo"), texto);
+    p += Mensagem(TextoElemento(QStringLiteral("cMsg"), texto),
+                  TextoElemento(QStringLiteral("xMsg"), texto));
     p += QStringLiteral("</infProt></prot") + t + QLatin1Char('>');
     return p;
 }

@@ -24,6 +24,7 @@ class TConsStatServ {
 public:
     TConsStatServ(const QString& versao, const QString& nameSpace, const QString& tagGrupoMsg,
                   bool gerarcUF);
+    // Raises EFxDFeException when cUF is left out of an NF-e request (its layout requires it).
     TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
     int cUF = 0;
     QString GerarXML() const;
@@ -178,7 +179,8 @@ class TinutDFe {
 public:
     TinutDFe(const QString& nameSpace, const QString& tagGrupoMsg, const QString& tagNumIni,
              const QString& tagNumFin);
-    // Writes the request and sets ID (and ano becomes two digits).
+    // Writes the request and sets ID (and ano becomes two digits). Raises EFxDFeException for
+    // a document other than a 14-character CNPJ: the layout has no place for a CPF.
     QString GerarXML();
     QString ObterNomeArquivo() const;
     bool LerXML(const QString& caminhoArquivo);

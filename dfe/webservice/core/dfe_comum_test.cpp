@@ -103,8 +103,8 @@ TEST_F(ProcDFeTest, ProtocolFromPropertiesIsEscapedAndWrappedWithTheDocument) {
                   kChave +
                   "</chNFe><dhRecbto>2024-03-10T10:20:30-03:00</dhRecbto>"
                   "<nProt>135240000000001</nProt><digVal>abc=</digVal><cStat>100</cStat>"
-                  "<xMotivo>Autorizado o uso da NF-e &amp; &lt;ok&gt;</xMotivo><cMsg></cMsg>"
-                  "<xMsg></xMsg></infProt></protNFe></nfeProc>");
+                  "<xMotivo>Autorizado o uso da NF-e &amp; &lt;ok&gt;</xMotivo>"
+                  "</infProt></protNFe></nfeProc>");
     EXPECT_EQ(p.chDFe, kChave);
     TFxXmlDocument doc;
     ASSERT_NO_THROW(doc.LoadFromXml(xml));
@@ -163,7 +163,7 @@ TEST_F(ProcDFeTest, ProtocolCopiedFromASituationAnswer) {
         kChave +
         "</chNFe><dhRecbto>2024-03-10T10:20:30-03:00</dhRecbto><nProt>135000000000555</nProt>"
         "<digVal>d=</digVal><cStat>100</cStat><xMotivo>Autorizado &amp; ok</xMotivo>"
-        "<cMsg></cMsg><xMsg></xMsg></infProt></protNFe></nfeProc>"))
+        "</infProt></protNFe></nfeProc>"))
         << xml.toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/security/core/testing/nfe_exemplo.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dist_dfe.h"
@@ -525,29 +526,66 @@ TEST_F(WebServiceTest, UnimplementedStepIsNamed) {
 
 // ---- messages against the official schemas ----
 
+// Every message the core writes is validated against the newest official package that covers
+// it (PL_010b for the NF-e family).
 class EsquemaTest : public WebServiceTest {
 protected:
     void Validar(const QString& xml, const char* esquema) {
         QString erro;
         const QString arquivo =
-            QStringLiteral(DFE_SCHEMAS_DIR "/NFe/4.00/") + QString::fromLatin1(esquema);
+            QStringLiteral(DFE_SCHEMAS_DIR "/NFe-PL010b/") + QString::fromLatin1(esquema);
+        ASSERT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
         EXPECT_TRUE(comp_.SSL().Validar(xml, arquivo, erro))
             << esquema << ": " << erro.toStdString() << "\n"
             << xml.toStdString();
     }
+    TinutDFe Inutilizacao(const QString& documento) {
+        TinutDFe inut(kNs, QStringLiteral("NFe"), QStringLiteral("nNFIni"),
+                      QStringLiteral("nNFFin"));
+        inut.tpAmb = TFxTipoAmbiente::taHomologacao;
+        inut.cUF = 35;
+        inut.ano = 2025;
+        inut.CNPJ = documento;
+        inut.modelo = 55;
+        inut.serie = 1;
+        inut.nNumIni = 10;
+        inut.nNumFin = 12;
+        inut.Versao = QStringLiteral("4.00");
+        inut.xJust = QStringLiteral("Numeração pulada por falha do sistema");
+        return inut;
+    }
+    QString Gravar(const QString& nome, const QString& texto) {
+        QFile f(dir_.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+        return f.fileName();
+    }
+    QTemporaryDir dir_;
 };
 
-TEST_F(EsquemaTest, StatusRegistryDistributionAndSignedVoidingValidate) {
+TEST_F(EsquemaTest, StatusRegistryReceiptDistributionAndSignedVoidingValidate) {
     TConsStatServ status(QStringLiteral("4.00"), kNs, QString(), true);
     status.tpAmb = TFxTipoAmbiente::taHomologacao;
     status.cUF = 35;
     Validar(status.GerarXML(), "consStatServ_v4.00.xsd");
 
-    TConsCad cad;
-    cad.Versao = QStringLiteral("2.00");
-    cad.UF = QStringLiteral("SP");
-    cad.IE = QStringLiteral("110042490114");
-    Validar(cad.GerarXML(), "consCad_v2.00.xsd");
+    for (const char* ident : {"IE", "CNPJ", "CPF"}) {
+        TConsCad cad;
+        cad.Versao = QStringLiteral("2.00");
+        cad.UF = QStringLiteral("SP");
+        if (std::string(ident) == "IE")
+            cad.IE = QStringLiteral("110042490114");
+        else if (std::string(ident) == "CNPJ")
+            cad.CNPJ = QStringLiteral("11222333000181");
+        else
+            cad.CPF = QStringLiteral("12345678909");
+        Validar(cad.GerarXML(), "consCad_v2.00.xsd");
+    }
+
+    TConsReciDFe reci(QStringLiteral("4.00"), kNs, QStringLiteral("NFe"));
+    reci.tpAmb = TFxTipoAmbiente::taHomologacao;
+    reci.nRec = QStringLiteral("351000000012345");
+    Validar(reci.GerarXML(), "consReciNFe_v4.00.xsd");
 
     for (const char* modo : {"ult", "nsu", "chave"}) {
         TDistDFeInt dist(QStringLiteral("1.01"), kNs, QString(), QStringLiteral("consChNFe"),
@@ -564,20 +602,123 @@ TEST_F(EsquemaTest, StatusRegistryDistributionAndSignedVoidingValidate) {
         Validar(dist.GerarXML(), "distDFeInt_v1.01.xsd");
     }
 
-    TinutDFe inut(kNs, QStringLiteral("NFe"), QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
-    inut.tpAmb = TFxTipoAmbiente::taHomologacao;
-    inut.cUF = 35;
-    inut.ano = 2025;
-    inut.CNPJ = QStringLiteral("11222333000181");
-    inut.modelo = 55;
-    inut.serie = 1;
-    inut.nNumIni = 10;
-    inut.nNumFin = 12;
-    inut.Versao = QStringLiteral("4.00");
-    inut.xJust = QStringLiteral("Numeração pulada por falha do sistema");
+    TinutDFe inut = Inutilizacao(QStringLiteral("11222333000181"));
     const QString assinado =
         comp_.SSL().Assinar(inut.GerarXML(), QStringLiteral("inutNFe"), QStringLiteral("infInut"));
     Validar(assinado, "inutNFe_v4.00.xsd");
+
+    // The processed voiding document: the signed request with the authority's answer.
+    // The official root is ProcInutNFe (capital P).
+    TProcDFe procInut(QStringLiteral("4.00"), kNs, QStringLiteral("ProcInutNFe"),
+                      QStringLiteral("inutNFe"));
+    procInut.XML_DFe = assinado;
+    procInut.XML_prot =
+        "<retInutNFe versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_010</verAplic>"
+        "<cStat>102</cStat><xMotivo>Inutilizacao de numero homologado</xMotivo><cUF>35</cUF>"
+        "<ano>25</ano><CNPJ>11222333000181</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni>"
+        "<nNFFin>12</nNFFin><dhRecbto>2025-01-15T10:00:00-03:00</dhRecbto>"
+        "<nProt>135250000000001</nProt></infInut></retInutNFe>";
+    Validar(procInut.GerarXML(), "procInutNFe_v4.00.xsd");
+}
+
+// nfeProc built by TProcDFe from its own fields (with and without the message pair) and from a
+// situation answer: optional groups without content are left out.
+TEST_F(EsquemaTest, ProcessedNFeFromPropertiesAndSituationValidates) {
+    const QString nfe = comp_.SSL().Assinar(testing::NFeExemplo(2), QStringLiteral("NFe"),
+                                            QStringLiteral("infNFe"));
+    const QString chave = testing::ChaveExemplo();
+    const auto proc = [&] {
+        TProcDFe p(QStringLiteral("4.00"), kNs, QStringLiteral("nfeProc"), QStringLiteral("NFe"));
+        p.PathDFe = Gravar("nfe.xml", nfe);
+        return p;
+    };
+    for (const bool comMensagem : {false, true}) {
+        TProcDFe p = proc();
+        p.tpAmb = TFxTipoAmbiente::taHomologacao;
+        p.verAplic = QStringLiteral("SP_NFE_PL_010");
+        p.dhRecbto = QDateTime(QDate(2025, 1, 15), QTime(10, 20, 30));
+        p.nProt = QStringLiteral("135250000000001");
+        p.digVal = QStringLiteral("c3FnZmRzZ2ZkZ3NmZGdzZmRnc2ZkZ3M=");
+        p.cStat = QStringLiteral("100");
+        p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+        if (comMensagem) {
+            p.cMsg = QStringLiteral("200");
+            p.xMsg = QStringLiteral("Mensagem da SEFAZ");
+        }
+        const QString xml = p.GerarXML();
+        EXPECT_EQ(xml.contains("<cMsg>200</cMsg><xMsg>Mensagem da SEFAZ</xMsg>"), comMensagem);
+        EXPECT_FALSE(xml.contains("<cMsg></cMsg>"));
+        Validar(xml, "procNFe_v4.00.xsd");
+    }
+    TProcDFe s = proc();
+    s.PathRetConsSitDFe = Gravar(
+        "sit.xml", "<retConsSitNFe versao=\"4.00\" " + kNs +
+                       "><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_010</verAplic><cStat>100</cStat>"
+                       "<xMotivo>Autorizado o uso da NF-e</xMotivo><cUF>35</cUF><chNFe>" +
+                       chave +
+                       "</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb>"
+                       "<dhRecbto>2025-01-15T10:20:30-03:00</dhRecbto>"
+                       "<nProt>135250000000001</nProt></infProt></protNFe></retConsSitNFe>");
+    Validar(s.GerarXML(), "procNFe_v4.00.xsd");
+}
+
+// Requests the schema has no place for are refused instead of being sent.
+TEST_F(EsquemaTest, VoidingByCPFAndNFeStatusWithoutStateAreRefused) {
+    for (const QString& documento : {QStringLiteral("12345678909"), QStringLiteral("123")}) {
+        for (const int uf : {51, 35}) {
+            TinutDFe inut = Inutilizacao(documento);
+            inut.cUF = uf;
+            try {
+                inut.GerarXML();
+                ADD_FAILURE() << "accepted " << documento.toStdString();
+            } catch (const EFxDFeException& e) {
+                EXPECT_TRUE(e.Message().contains("inutilização por CPF não é possível"))
+                    << e.Message().toStdString();
+            }
+        }
+    }
+    TConsStatServ semUF(QStringLiteral("4.00"), kNs, QString(), false);
+    EXPECT_THROW(semUF.GerarXML(), EFxDFeException);
+    // A family whose status layout has no cUF (MDF-e) still leaves it out.
+    TConsStatServ mdfe(QStringLiteral("3.00"),
+                       QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/mdfe\""),
+                       QStringLiteral("MDFe"), false);
+    EXPECT_EQ(mdfe.GerarXML(),
+              "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+              "<tpAmb>1</tpAmb><xServ>STATUS</xServ></consStatServMDFe>");
+}
+
+// No official schema accepts the alphanumeric CNPJ yet: the requests that may carry one are
+// checked against their expected text.
+TEST_F(EsquemaTest, AlphanumericCNPJRequestsMatchTheirExpectedText) {
+    const QString cnpj = QStringLiteral("12ABC34501DE35");
+    TConsCad cad;
+    cad.Versao = QStringLiteral("2.00");
+    cad.UF = QStringLiteral("SP");
+    cad.CNPJ = cnpj;
+    EXPECT_EQ(cad.GerarXML(),
+              "<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><infCons>"
+              "<xServ>CONS-CAD</xServ><UF>SP</UF><CNPJ>12ABC34501DE35</CNPJ></infCons>"
+              "</ConsCad>");
+
+    TDistDFeInt dist(QStringLiteral("1.01"), kNs, QString(), QStringLiteral("consChNFe"),
+                     QStringLiteral("chNFe"), true);
+    dist.tpAmb = TFxTipoAmbiente::taHomologacao;
+    dist.cUFAutor = 35;
+    dist.CNPJCPF = QStringLiteral("12.ABC.345/01de-35");
+    dist.ultNSU = QStringLiteral("0");
+    EXPECT_EQ(dist.GerarXML(),
+              "<distDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">"
+              "<tpAmb>2</tpAmb><cUFAutor>35</cUFAutor><CNPJ>12ABC34501DE35</CNPJ><distNSU>"
+              "<ultNSU>000000000000000</ultNSU></distNSU></distDFeInt>");
+
+    TinutDFe inut = Inutilizacao(cnpj);
+    EXPECT_EQ(inut.GerarXML(),
+              "<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut "
+              "Id=\"ID352512ABC34501DE3555001000000010000000012\"><tpAmb>2</tpAmb>"
+              "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>25</ano><CNPJ>12ABC34501DE35</CNPJ>"
+              "<mod>55</mod><serie>1</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin>"
+              "<xJust>Numeração pulada por falha do sistema</xJust></infInut></inutNFe>");
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
     ctxt->sax->entityDecl = RecusarEntidade;
     // Options per call: no network, no DTD loading or validation, no entity substitution,
     // and the parser's messages kept off stderr.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options =
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.constData(), xml.size(), nullptr, nullptr, options);
     if (temDTD) {
         erro = QString::fromUtf8(kMensagemDTDRecusado);
