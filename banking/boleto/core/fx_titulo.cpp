@@ -171,7 +171,9 @@ void TFxBoletoPIXQRCode::PIXQRCodeDinamico(const QString& urlCobranca, const QSt
     pix.location = urlCobranca;
     pix.nomeRecebedor = cedente.Nome;
     pix.cidade = cedente.Cidade;
-    pix.cep = cedente.CEP.trimmed().rightJustified(8, QChar('0'));
+    // The postal code (field 61) is optional: without one it is left out, never "00000000".
+    const QString cep = platform::fxutil::SomenteNumeros(cedente.CEP);
+    pix.cep = cep.isEmpty() ? QString() : cep.rightJustified(8, QChar('0'));
     QString codigo;
     try {
         codigo = pix.Gerar();

@@ -157,6 +157,14 @@ TEST_F(Titulo, PixDinamicoExigeUrlETxid) {
     EXPECT_EQ(t->QrCode.txId, QStringLiteral("tx1"));
     EXPECT_TRUE(t->QrCode.emv.contains(QStringLiteral("pix.exemplo.com/v2/abc")));
     EXPECT_TRUE(t->QrCode.emv.contains(QStringLiteral("610800080000")));
+
+    // Without a postal code the optional field 61 is left out, never written as zeros.
+    boleto.Cedente().CEP.clear();
+    t->QrCode.PIXQRCodeDinamico(QStringLiteral("pix.exemplo.com/v2/abc"), QStringLiteral("tx1"),
+                                *t);
+    EXPECT_FALSE(t->QrCode.emv.isEmpty());
+    EXPECT_FALSE(t->QrCode.emv.contains(QStringLiteral("6108")));
+    EXPECT_TRUE(t->QrCode.emv.contains(QStringLiteral("6008Curitiba62")));
 }
 
 }  // namespace
