@@ -440,4 +440,21 @@ double TFxBancoClass::CalcularPadraoMulta(const TFxTitulo& titulo) {
     return titulo.MultaValorFixo ? titulo.PercentualMulta * 100 : titulo.PercentualMulta;
 }
 
+QString SemZerosAEsquerda(const QString& digitos) {
+    qsizetype i = 0;
+    while (i < digitos.size() && digitos[i] == QChar('0')) {
+        ++i;
+    }
+    return digitos.mid(i);
+}
+
+QString TFxBancoClass::ChaveNossoNumero(const TFxTitulo& titulo) {
+    QString nn = titulo.NossoNumero().trimmed();
+    // A complete reading carries the check digit after the number.
+    if (nn.size() > fpTamanhoMaximoNossoNum) {
+        nn.chop(nn.size() - fpTamanhoMaximoNossoNum);
+    }
+    return SemZerosAEsquerda(platform::fxutil::SomenteNumeros(nn));
+}
+
 }  // namespace banking

@@ -33,6 +33,9 @@ struct TFxNossoNumeroRemessa {
 // headers, trailers and return readers; barcode, digitable line and check digits; field
 // builders; checks of the mandatory beneficiary data). A bank layout overrides where its bank
 // differs. Created by the bank holder only.
+// The digits without the zeros in front ("" for zeros only).
+QString SemZerosAEsquerda(const QString& digitos);
+
 class TFxBancoClass {
 public:
     explicit TFxBancoClass(TFxBanco* AOwner);
@@ -164,6 +167,11 @@ public:
     virtual double CalcularPadraoJuros(const TFxTitulo& titulo);
     virtual double CalcularPadraoMulta(const TFxTitulo& titulo);
     virtual QString CalcularNomeArquivoRemessa();
+    // The key by which a title read from a return and the title as remitted are matched: the
+    // digits of the nosso número the bank keeps, without the check digit that a complete
+    // return reading carries, leading zeros dropped. Both sides go through this one routine,
+    // so that a return settles the title it names whatever width it writes the number in.
+    virtual QString ChaveNossoNumero(const TFxTitulo& titulo);
     virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
                                      const QString& cnpjCpf, bool validaCodCedente = false);
 

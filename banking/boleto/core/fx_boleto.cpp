@@ -385,4 +385,18 @@ TFxTipoCobranca TFxBoleto::GetTipoCobranca(int numeroBanco, const QString& carte
     }
 }
 
+TFxTitulo* TFxBoleto::TituloDoRetorno(const TFxTitulo& retornado) const {
+    const QString chave = retornado.FxBoleto().Banco().BancoClass().ChaveNossoNumero(retornado);
+    if (chave.isEmpty()) {
+        return nullptr;
+    }
+    TFxBancoClass& layout = banco_->BancoClass();
+    for (const auto& titulo : ListadeBoletos) {
+        if (layout.ChaveNossoNumero(*titulo) == chave) {
+            return titulo.get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace banking

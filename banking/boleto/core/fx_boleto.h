@@ -54,6 +54,10 @@ public:
     // into new titles. On any failure nothing of the file is kept: the list is empty and the
     // beneficiary, the file data and the selected bank are as they were.
     void LerRetorno(QIODevice* stream = nullptr);
+    // The title of this component's list that a title read from a return names: the same
+    // nosso número by the layout's key (ChaveNossoNumero), whatever width the return carries
+    // it in; nullptr when none does.
+    TFxTitulo* TituloDoRetorno(const TFxTitulo& retornado) const;
     // Appends the standard instruction lines of the title to the list.
     void AdicionarMensagensPadroes(const TFxTitulo& titulo, QStringList& mensagens) const;
 

@@ -54,13 +54,13 @@ QString TFxBancoBradesco::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
     QString protesto = QStringLiteral("300");
     if (titulo.DataProtesto() > 0 && titulo.DiasDeProtesto >= 1) {
-        protesto =
-            CodigoTipoPrazoProtesto(titulo) + bradesco::Num(titulo.DiasDeProtesto, 2, "dias de protesto");
+        protesto = CodigoTipoPrazoProtesto(titulo) +
+                   bradesco::Num(titulo.DiasDeProtesto, 2, "dias de protesto");
     }
     QString baixa = QStringLiteral("2000");
     if (titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento()) {
-        baixa = QChar('1') +
-                bradesco::Num(DiasEntre(titulo.Vencimento(), titulo.DataBaixa), 3, "dias para baixa");
+        baixa = QChar('1') + bradesco::Num(DiasEntre(titulo.Vencimento(), titulo.DataBaixa), 3,
+                                           "dias para baixa");
     }
     const QString emissao = CodigoResponsavelEmissao();
 

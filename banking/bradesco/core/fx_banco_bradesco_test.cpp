@@ -27,7 +27,10 @@ QByteArray Fixture(const char* nome) {
 
 class Bradesco : public ::testing::Test {
 protected:
-    Bradesco() {
+    Bradesco() { Preparar(b); }
+
+    // The beneficiary of the golden files in a component.
+    static void Preparar(TFxBoleto& b) {
         RegistrarLayoutBradesco();
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobBradesco);
@@ -495,6 +498,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 {{1, 335, "045298617000173  FABRICA AVALISTA SAO LUIS LTDA "},
                                  {2, 1, "7RUA OMEGA 7 VILA SERIA "}}}));
+
+// A remitted title is found again from its own return, with or without the check digit.
+TEST_F(Bradesco, RetornoEncontraOTituloRemetido) {
+    Titulos();
+    for (const char* arquivo : {"retorno240.ret", "retorno400.ret"}) {
+        for (const bool completo : {false, true}) {
+            TFxBoleto retorno;
+            Preparar(retorno);
+            retorno.LayoutRemessa = QByteArray(arquivo).contains("240") ? c240 : c400;
+            retorno.LerNossoNumeroCompleto = completo;
+            QBuffer buffer;
+            buffer.setData(Fixture(arquivo));
+            retorno.LerRetorno(&buffer);
+            ASSERT_GE(retorno.ListadeBoletos.Count(), 1);
+            EXPECT_EQ(b.TituloDoRetorno(retorno.ListadeBoletos[0]), &b.ListadeBoletos[0])
+                << arquivo << ", completo " << completo;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace banking

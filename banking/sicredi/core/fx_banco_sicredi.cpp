@@ -622,4 +622,16 @@ void TFxBancoSicredi::LerRetorno400(const QStringList& retorno) {
     }
 }
 
+QString TFxBancoSicredi::ChaveNossoNumero(const TFxTitulo& titulo) {
+    QString digitos = SomenteNumeros(titulo.NossoNumero());
+    if (digitos.size() <= 5) {
+        // As remitted: the printed number without its check digit.
+        digitos = SomenteNumeros(MontarCampoNossoNumero(titulo));
+        digitos.chop(1);
+    } else if (FxBoleto().LerNossoNumeroCompleto && digitos.size() >= 9) {
+        digitos.chop(1);
+    }
+    return SemZerosAEsquerda(digitos);
+}
+
 }  // namespace banking

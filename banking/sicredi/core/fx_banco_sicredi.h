@@ -40,6 +40,10 @@ public:
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
     QString CalcularNomeArquivoRemessa() override;
+    // The year, generation byte and sequence: a remitted title holds the sequence alone (its
+    // prefix comes from the issue date), a return carries all of it (8 digits, or 9 with the
+    // check digit in a complete reading).
+    QString ChaveNossoNumero(const TFxTitulo& titulo) override;
 
     // Interest kind letter of a CNAB 400 detail ("A", "B" or "C").
     QString DefinirCodigoMora400(const TFxTitulo& titulo) const;

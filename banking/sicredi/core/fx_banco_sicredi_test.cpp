@@ -28,7 +28,10 @@ QByteArray Fixture(const char* nome) {
 
 class Sicredi : public ::testing::Test {
 protected:
-    Sicredi() {
+    Sicredi() { Preparar(b); }
+
+    // The beneficiary of the golden files in a component.
+    static void Preparar(TFxBoleto& b) {
         RegistrarLayoutSicredi();
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobSicred);
@@ -515,6 +518,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 {{1, 335, "0000045298617000173FABRICA AVALISTA SAO LUIS LTDA "},
                                  {2, 87, "RUA OMEGA,7,VILA SERIA, "}}}));
+
+// A remitted title is found again from its own return, whatever width the return writes the
+// nosso número in (8 digits in segment T, 9 with the digit in a complete reading).
+TEST_F(Sicredi, RetornoEncontraOTituloRemetido) {
+    Titulos();
+    for (const TFxLayoutRemessa layout : {c240, c400}) {
+        for (const bool completo : {false, true}) {
+            TFxBoleto retorno;
+            Preparar(retorno);
+            retorno.LayoutRemessa = layout;
+            retorno.LerNossoNumeroCompleto = completo;
+            QBuffer buffer;
+            buffer.setData(Fixture(layout == c240 ? "retorno240.ret" : "retorno400.ret"));
+            retorno.LerRetorno(&buffer);
+            ASSERT_GE(retorno.ListadeBoletos.Count(), 1);
+            const TFxTitulo& pago = retorno.ListadeBoletos[0];
+            ASSERT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+            EXPECT_EQ(b.TituloDoRetorno(pago), &b.ListadeBoletos[0])
+                << "leiaute " << layout << ", completo " << completo;
+        }
+    }
+    TFxTitulo& outro = b.ListadeBoletos[0];
+    outro.SetNossoNumero(QStringLiteral("1003"));
+    TFxBoleto retorno;
+    Preparar(retorno);
+    retorno.LayoutRemessa = c240;
+    QBuffer buffer;
+    buffer.setData(Fixture("retorno240.ret"));
+    retorno.LerRetorno(&buffer);
+    EXPECT_EQ(b.TituloDoRetorno(retorno.ListadeBoletos[0]), nullptr);
+}
 
 }  // namespace
 }  // namespace banking
