@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 
@@ -344,6 +346,45 @@ bool ValidarModeloRefNF(const QString& modelo, double versaoLayout) {
     const bool um = m == QLatin1String("1") || m == QLatin1String("01");
     const bool dois = m == QLatin1String("2") || m == QLatin1String("02");
     return versaoLayout < 4.0 ? um : (um || dois);
+}
+
+namespace {
+
+// The codes of the first column of a shipped table (";"-separated, one header line).
+QSet<QString> CodigosDaTabela(const char* recurso) {
+    QSet<QString> codigos;
+    QFile f(QString::fromLatin1(recurso));
+    if (!f.open(QIODevice::ReadOnly))
+        return codigos;
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QByteArray codigo = linhas[i].left(linhas[i].indexOf(';')).trimmed();
+        if (!codigo.isEmpty())
+            codigos.insert(QString::fromLatin1(codigo));
+    }
+    return codigos;
+}
+
+}  // namespace
+
+int ValidarCodigoPais(int codigo) {
+    static const QSet<QString> paises = CodigosDaTabela(":/dfe/paises-bacen.csv");
+    if (codigo < 0 || codigo > 9999)
+        return 1;
+    const QString c = QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'));
+    // A code of the table is valid. The old mod-11 check digit is not applied: the codes the
+    // table gained later (0153 Aland, 0200 Curaçao, 1504 Guernsey, ...) do not follow it, and a
+    // mistyped code is already refused by the lookup.
+    return paises.contains(c) ? 0 : 1;
+}
+
+bool ValidarItemListaServicos(int codigo) {
+    static const QSet<QString> itens = CodigosDaTabela(":/dfe/lc116-servicos.csv");
+    if (codigo <= 0 || codigo > 9999)
+        return false;
+    return itens.contains(QStringLiteral("%1.%2")
+                              .arg(codigo / 100, 2, 10, QLatin1Char('0'))
+                              .arg(codigo % 100, 2, 10, QLatin1Char('0')));
 }
 
 bool ValidarCodigoMunicipio(int codigo) {

@@ -61,6 +61,10 @@ bool ValidarGTIN(const QString& gtin);
 bool ValidarPrefixoGTIN(const QString& gtin);
 bool ValidarModeloRefNF(const QString& modelo, double versaoLayout);
 bool ValidarCodigoMunicipio(int codigo);
+// 0 for a code of the Bacen country table (cPais), 1 for a code not in it.
+int ValidarCodigoPais(int codigo);
+// True for a subitem of the LC 116/2003 service list written without its dot (1401 is 14.01).
+bool ValidarItemListaServicos(int codigo);
 bool ValidarISUF(const QString& isuf);
 
 // ---- XML text helpers ----

@@ -201,4 +201,26 @@ TEST(TextoXml, UriGroupsAndSmallHelpers) {
 }
 
 }  // namespace
+// The country and service-list validators over the shipped tables.
+TEST(DFeUtil, CountryAndServiceListCodes) {
+    const struct {
+        int codigo;
+        int esperado;
+    } paises[] = {{1058, 0}, {132, 0},  {2496, 0}, {153, 0}, {200, 0},
+                  {1504, 0}, {1059, 1}, {249, 1},  {0, 1},   {99999, 1}};
+    for (const auto& p : paises)
+        EXPECT_EQ(ValidarCodigoPais(p.codigo), p.esperado) << p.codigo;
+    int validos = 0;
+    for (int c = 0; c <= 9999; ++c)
+        validos += ValidarCodigoPais(c) == 0 ? 1 : 0;
+    // Every code of the table, those without the old check digit included.
+    EXPECT_EQ(validos, 254);
+
+    for (const int item : {101, 1401, 1105, 4001, 1702})
+        EXPECT_TRUE(ValidarItemListaServicos(item)) << item;
+    // Vetoed subitems, the NFS-e national code 99.01 and non-codes.
+    for (const int item : {301, 714, 715, 1301, 1707, 9901, 0, 4002, 11})
+        EXPECT_FALSE(ValidarItemListaServicos(item)) << item;
+}
+
 }  // namespace dfe::util
