@@ -200,7 +200,8 @@ QStringList VerificarArquivoSped(const QByteArray& bytes, const LeiauteSped& lei
         }
     }
     for (auto it = informados.cbegin(); it != informados.cend(); ++it) {
-        if (!presentes.contains(it.key())) {
+        // An entry of 0 for a type the file lacks agrees with the file.
+        if (!presentes.contains(it.key()) && it.value() != 0) {
             falha(QStringLiteral("9900 do registro %1, que não está no arquivo").arg(it.key()));
         }
     }

@@ -30,7 +30,7 @@ QStringList LinhasDoArquivo(const QByteArray& bytes);
 // mark); every line "|...|" ending with CR LF; known codes; blocks in layout order, each
 // once; 0000 first and 9999 last; in each block X001 first (after 0000 in block 0) and X990
 // last (9990 then 9999 in block 9); X990 = lines of its block; one 9900 per code present with
-// its exact count and none for a code absent; 9900 of 9900 = number of 9900 lines; 9990 =
+// its exact count and none above 0 for a code absent; 9900 of 9900 = number of 9900 lines; 9990 =
 // lines of block 9; 9999 = lines of the file. Returns the faults found, empty when none.
 QStringList VerificarArquivoSped(const QByteArray& bytes, const LeiauteSped& leiaute);
 

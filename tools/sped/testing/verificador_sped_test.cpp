@@ -108,7 +108,7 @@ TEST(VerificadorSped, FalhaEmCadaRegraQuebrada) {
              l[18] = "|9999|19|";
          })},
         {"9900 de registro ausente", "não está no arquivo", com([](QStringList& l) {
-             l.insert(10, "|9900|C100|0|");
+             l.insert(10, "|9900|C100|1|");
              l[16] = "|9900|9900|11|";
              l[19] = "|9990|14|";
              l[20] = "|9999|21|";

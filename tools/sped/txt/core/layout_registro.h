@@ -49,6 +49,11 @@ template <class R>
 struct Campos {
     using Campo = CampoSped<R>;
 
+    // A field filled by its own rule (a choice between fill operations).
+    template <class F>
+    static Campo Livre(const char* nome, F preencher) {
+        return {QString::fromLatin1(nome), preencher};
+    }
     // LFill of a text (defaults: Size 0, Nulo false, Caracter "0").
     template <class A>
     static Campo Texto(const char* nome, A acesso, int Size = 0, bool Nulo = false,

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "tools/sped/txt/core/fx_txt_class.h"
+
+namespace tools::sped::efd {
+
+using tools::sped::TWriteRegistroEvent;
+
+// One event of an event object: keeps the handler assigned to it and sets the same handler
+// on the event of the same name of the block writer. Assigning nullptr clears both.
+class EventoRepassado {
+public:
+    explicit EventoRepassado(TWriteRegistroEvent& destino) : destino_(destino) {}
+    EventoRepassado(const EventoRepassado&) = delete;
+    EventoRepassado& operator=(const EventoRepassado&) = delete;
+
+    EventoRepassado& operator=(TWriteRegistroEvent tratador) {
+        proprio_ = tratador;
+        destino_ = std::move(tratador);
+        return *this;
+    }
+    const TWriteRegistroEvent& Tratador() const { return proprio_; }
+    explicit operator bool() const { return static_cast<bool>(proprio_); }
+
+private:
+    TWriteRegistroEvent proprio_;
+    TWriteRegistroEvent& destino_;
+};
+
+class TFxSPEDFiscal;
+
+// The base of the event objects: named like the component's property, owned by it.
+class TEventosBloco {
+public:
+    TEventosBloco(TFxSPEDFiscal* owner, const QString& nome) : FOwner(owner), nome_(nome) {}
+    virtual ~TEventosBloco() { FOwner = nullptr; }
+    TEventosBloco(const TEventosBloco&) = delete;
+    TEventosBloco& operator=(const TEventosBloco&) = delete;
+
+    const QString& Name() const { return nome_; }
+    TFxSPEDFiscal* Owner() const { return FOwner; }
+
+protected:
+    TFxSPEDFiscal* FOwner;
+
+private:
+    QString nome_;
+};
+
+}  // namespace tools::sped::efd

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "tools/sped/efd/core/bloco_0.h"
+#include "tools/sped/efd/core/bloco_1.h"
+#include "tools/sped/efd/core/bloco_9.h"
+#include "tools/sped/efd/core/bloco_b.h"
+#include "tools/sped/efd/core/bloco_c.h"
+#include "tools/sped/efd/core/bloco_d.h"
+#include "tools/sped/efd/core/bloco_e.h"
+#include "tools/sped/efdicmsipi/core/bloco_g.h"
+#include "tools/sped/efdicmsipi/core/bloco_h.h"
+#include "tools/sped/efdicmsipi/core/bloco_k.h"
+#include "tools/sped/efdicmsipi/core/eventos_blocos.h"
+#include "tools/sped/txt/core/arquivo_geracao.h"
+
+namespace tools::sped::efd {
+
+using tools::sped::TErrorEvent;
+using tools::sped::TFxTXTClass;
+
+class TEventsBloco_0 : public TEventosBloco {
+public:
+    explicit TEventsBloco_0(TFxSPEDFiscal* owner, TBloco_0& b);
+    EventoRepassado OnBeforeWriteRegistro0000, OnBeforeWriteRegistro0200, OnBeforeWriteRegistro0206,
+        OnBeforeWriteRegistro0500, OnBeforeWriteRegistro0600, OnBeforeWriteRegistro0990;
+    EventoRepassado OnWriteRegistro0000, OnWriteRegistro0200, OnWriteRegistro0206,
+        OnWriteRegistro0500, OnWriteRegistro0600, OnWriteRegistro0990;
+    EventoRepassado OnAfterWriteRegistro0000, OnAfterWriteRegistro0200, OnAfterWriteRegistro0206,
+        OnAfterWriteRegistro0500, OnAfterWriteRegistro0600, OnAfterWriteRegistro0990;
+};
+
+// Block B has no events.
+class TEventsBloco_B : public TEventosBloco {
+public:
+    explicit TEventsBloco_B(TFxSPEDFiscal* owner);
+};
+
+class TEventsBloco_D : public TEventosBloco {
+public:
+    explicit TEventsBloco_D(TFxSPEDFiscal* owner, TBloco_D& b);
+    EventoRepassado OnBeforeWriteRegistroD100, OnBeforeWriteRegistroD110, OnBeforeWriteRegistroD510;
+    EventoRepassado OnWriteRegistroD100, OnWriteRegistroD110, OnWriteRegistroD510;
+    EventoRepassado OnAfterWriteRegistroD100, OnAfterWriteRegistroD110, OnAfterWriteRegistroD510;
+};
+
+class TEventsBloco_E : public TEventosBloco {
+public:
+    explicit TEventsBloco_E(TFxSPEDFiscal* owner, TBloco_E& b);
+    EventoRepassado OnBeforeWriteRegistroE990;
+    EventoRepassado OnWriteRegistroE990;
+    EventoRepassado OnAfterWriteRegistroE990;
+};
+
+// The EFD ICMS/IPI file: owns one writer per block, hands them its settings, writes them in
+// the order 0, B, C, D, E, G, H, K, 1, 9 (each block appended behind the previous ones), lists
+// every record type in block 9 and closes the file. The lines go to a temporary file in the
+// target folder that replaces the chosen file only when block 9 is written; a failure, a
+// cancel or the component's end before that removes it and leaves an older file untouched.
+class TFxSPEDFiscal {
+public:
+    TFxSPEDFiscal();
+    ~TFxSPEDFiscal();
+    TFxSPEDFiscal(const TFxSPEDFiscal&) = delete;
+    TFxSPEDFiscal& operator=(const TFxSPEDFiscal&) = delete;
+
+    const QString& Path() const { return path_; }
+    // An empty value raises "Campo não pode ser vazio!"; the trimmed folder gets a final
+    // separator.
+    void SetPath(const QString& valor);
+    const QString& Arquivo() const { return arquivo_; }
+    // Keeps the file name only; a folder part of the value goes to Path.
+    void SetArquivo(const QString& valor);
+    int LinhasBuffer() const { return fxTxt_->LinhasBuffer(); }
+    void SetLinhasBuffer(int valor) { fxTxt_->SetLinhasBuffer(valor); }
+    const QString& Delimitador() const { return delimitador_; }
+    void SetDelimitador(const QString& valor);
+    bool ReplaceDelimitador() const { return replaceDelimitador_; }
+    void SetReplaceDelimitador(bool valor);
+    bool TrimString() const { return trimString_; }
+    void SetTrimString(bool valor);
+    const QString& CurMascara() const { return curMascara_; }
+    void SetCurMascara(const QString& valor);
+    const TErrorEvent& OnError() const { return onError_; }
+    void SetOnError(TErrorEvent valor);
+    TDateTime DT_INI() const { return dtIni_; }
+    void SetDT_INI(TDateTime valor);
+    TDateTime DT_FIN() const { return dtFin_; }
+    void SetDT_FIN(TDateTime valor);
+    // The text object's line list; it stays empty, as every block keeps its own lines.
+    const QStringList& Conteudo() const { return fxTxt_->Conteudo(); }
+
+    TBloco_0& Bloco_0() const { return *bloco0_; }
+    TBloco_1& Bloco_1() const { return *bloco1_; }
+    TBloco_9& Bloco_9() const { return *bloco9_; }
+    TBloco_B& Bloco_B() const { return *blocoB_; }
+    TBloco_C& Bloco_C() const { return *blocoC_; }
+    TBloco_D& Bloco_D() const { return *blocoD_; }
+    TBloco_E& Bloco_E() const { return *blocoE_; }
+    TBloco_G& Bloco_G() const { return *blocoG_; }
+    TBloco_H& Bloco_H() const { return *blocoH_; }
+    TBloco_K& Bloco_K() const { return *blocoK_; }
+
+    TEventsBloco_0& EventsBloco_0() const { return *eventsBloco0_; }
+    TEventsBloco_B& EventsBloco_B() const { return *eventsBlocoB_; }
+    TEventsBloco_D& EventsBloco_D() const { return *eventsBlocoD_; }
+    TEventsBloco_E& EventsBloco_E() const { return *eventsBlocoE_; }
+
+    // Opens a generation (nothing when one is open): checks the period and the name, starts
+    // the temporary output file, gives every block its name and chunk size, runs the initial
+    // checks through OnError and sets the line counts to 0.
+    void IniciaGeracao();
+    void WriteBloco_0();
+    void WriteBloco_B();
+    void WriteBloco_C(bool FechaBloco);
+    void WriteBloco_D();
+    void WriteBloco_E();
+    void WriteBloco_G();
+    void WriteBloco_H();
+    void WriteBloco_K();
+    void WriteBloco_1();
+    // Writes the blocks not written yet, block 9 and completes the file.
+    void WriteBloco_9();
+    // The whole file; afterwards, also after a failure, every block is emptied.
+    void SaveFileTXT();
+    // Empties every block and drops the unfinished file.
+    void CancelaGeracao();
+
+    bool Inicializado() const { return inicializado_; }
+
+private:
+    QList<TFxSPED*> Blocos() const;  // 0, 1, B, C, D, E, G, H, K, 9
+    void Novo9900(const QString& registro, int quantidade);
+    void EscreveBlocoSimples(TBlocoEfd& bloco, bool escrever);
+    void Entradas9900(const TBlocoEfd& bloco);
+    void Falhou();
+    template <class F>
+    void Protegido(F passo);
+
+    std::unique_ptr<TFxTXTClass> fxTxt_;
+    tools::sped::ArquivoGeracao saida_;
+    QString arquivo_;
+    bool inicializado_ = false;
+    TErrorEvent onError_;
+    TDateTime dtIni_ = 0;
+    TDateTime dtFin_ = 0;
+    QString path_;
+    QString delimitador_;
+    bool replaceDelimitador_ = false;
+    bool trimString_ = false;
+    QString curMascara_;
+    std::unique_ptr<TBloco_0> bloco0_;
+    std::unique_ptr<TBloco_1> bloco1_;
+    std::unique_ptr<TBloco_9> bloco9_;
+    std::unique_ptr<TBloco_B> blocoB_;
+    std::unique_ptr<TBloco_C> blocoC_;
+    std::unique_ptr<TBloco_D> blocoD_;
+    std::unique_ptr<TBloco_E> blocoE_;
+    std::unique_ptr<TBloco_G> blocoG_;
+    std::unique_ptr<TBloco_H> blocoH_;
+    std::unique_ptr<TBloco_K> blocoK_;
+    std::unique_ptr<TEventsBloco_0> eventsBloco0_;
+    std::unique_ptr<TEventsBloco_B> eventsBlocoB_;
+    std::unique_ptr<TEventsBloco_D> eventsBlocoD_;
+    std::unique_ptr<TEventsBloco_E> eventsBlocoE_;
+};
+
+}  // namespace tools::sped::efd

@@ -1,0 +1,491 @@
+#include "tools/sped/efdicmsipi/core/fx_sped_fiscal.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/testing/impressao_qt.h"
+#include "tools/sped/testing/verificador_sped.h"
+
+namespace tools::sped::efd {
+namespace {
+
+using platform::base::DateToTDateTime;
+using tools::sped::testing::CamposDaLinha;
+using tools::sped::testing::LeiauteSped;
+using tools::sped::testing::LinhasDoArquivo;
+using tools::sped::testing::VerificarArquivoSped;
+
+TDateTime D(int a, int m, int d) {
+    return DateToTDateTime(QDate(a, m, d));
+}
+
+// The EFD ICMS/IPI frame as the validator knows it: block order, the record codes these
+// tests write, and the number of fields of each (from the layout guide).
+const LeiauteSped& LeiauteEfd() {
+    static const LeiauteSped l = [] {
+        LeiauteSped x;
+        x.blocos = QStringList{"0", "B", "C", "D", "E", "G", "H", "K", "1", "9"};
+        const QList<QPair<const char*, QList<int>>> campos{
+            {"0000", {14}}, {"0001", {1}},  {"0002", {1}}, {"0005", {9}},    {"0015", {2}},
+            {"0100", {13}}, {"0150", {12}}, {"0175", {3}}, {"0190", {2}},    {"0200", {11, 12}},
+            {"0205", {4}},  {"0206", {1}},  {"0210", {3}}, {"0220", {2, 3}}, {"0221", {2}},
+            {"0300", {6}},  {"0305", {3}},  {"0400", {2}}, {"0450", {2}},    {"0460", {2}},
+            {"0500", {6}},  {"0600", {3}},  {"0990", {1}}, {"9001", {1}},    {"9900", {2}},
+            {"9990", {1}},  {"9999", {1}}};
+        for (const auto& [codigo, n] : campos) {
+            x.codigos.insert(QString::fromLatin1(codigo));
+            x.camposPorRegistro.insert(QString::fromLatin1(codigo), n);
+        }
+        for (const QString& b : x.blocos) {
+            if (b != "0" && b != "9") {
+                x.codigos.insert(b + "001");
+                x.codigos.insert(b + "990");
+                x.camposPorRegistro.insert(b + "001", {1});
+                x.camposPorRegistro.insert(b + "990", {1});
+            }
+        }
+        for (const char* c : {"C300", "C310", "C320", "C321", "C330", "C350", "C370", "C380",
+                              "C390", "C400", "C405", "C420", "C425", "C430", "C460", "C470",
+                              "C480", "C490", "C810", "C815", "C870", "C880"}) {
+            x.codigos.insert(QString::fromLatin1(c));
+        }
+        return x;
+    }();
+    return l;
+}
+
+QByteArray Ler(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+class FxSpedFiscalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        arquivo = dir.filePath(QStringLiteral("SPEDFISCAL.txt"));
+    }
+    // The generation run's calls: the chosen file, the period and the taxpayer.
+    void Prepara(TFxSPEDFiscal& fx, TDateTime ini, TDateTime fin) {
+        fx.SetPath(dir.path());
+        fx.SetArquivo(arquivo);
+        fx.SetDT_INI(ini);
+        fx.SetDT_FIN(fin);
+        TRegistro0000& r = *fx.Bloco_0().Registro0000New();
+        r.COD_VER = VersaoLeiauteDoPeriodo(ini);
+        r.NOME = "EMPRESA";
+        r.CNPJ = "11222333000181";
+        r.UF = "SP";
+        r.IE = "110042490114";
+        r.COD_MUN = 3550308;
+        r.IND_ATIV = atOutros;
+    }
+    void ComDadosBloco0(TFxSPEDFiscal& fx) {
+        TBloco_0& b = fx.Bloco_0();
+        b.Registro0001New()->IND_MOV = imComDados;
+        b.Registro0005New()->CEP = "01310100";
+        b.Registro0100New()->NOME = "CONTADOR";
+        b.Registro0100New()->COD_MUN = 3550308;
+        TRegistro0150& p = *b.Registro0150New();
+        p.COD_PART = "P1";
+        p.NOME = "FORNECEDOR";
+        p.COD_PAIS = "1058";
+        p.COD_MUN = 3550308;
+        p.ENDERECO = "RUA";
+        b.Registro0190New()->UNID = "UN";
+        b.Registro0200New()->COD_ITEM = "1";
+    }
+    QStringList Entradas9900(const QByteArray& bytes) {
+        QStringList e;
+        for (const QString& l : LinhasDoArquivo(bytes)) {
+            if (l.startsWith("|9900|")) {
+                QStringList c = CamposDaLinha(l);
+                e << c[1] + "=" + c[2];
+            }
+        }
+        return e;
+    }
+    QStringList Pasta() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    QTemporaryDir dir;
+    QString arquivo;
+};
+
+TEST_F(FxSpedFiscalTest, ArquivoSemDadosDeReferencia) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2023, 1, 1), D(2023, 1, 31));
+    fx.SaveFileTXT();
+    const QByteArray esperado =
+        "|0000|017|0|01012023|31012023|EMPRESA|11222333000181||SP|110042490114|3550308|||A|1|\r\n"
+        "|0001|1|\r\n|0990|3|\r\n|B001|1|\r\n|B990|2|\r\n|C001|1|\r\n|C990|2|\r\n"
+        "|D001|1|\r\n|D990|2|\r\n|E001|1|\r\n|E990|2|\r\n|G001|1|\r\n|G990|2|\r\n"
+        "|H001|1|\r\n|H990|2|\r\n|K001|1|\r\n|K990|2|\r\n|1001|1|\r\n|1990|2|\r\n"
+        "|9001|0|\r\n"
+        "|9900|0000|1|\r\n|9900|0001|1|\r\n|9900|0990|1|\r\n|9900|B001|1|\r\n|9900|B990|1|\r\n"
+        "|9900|C001|1|\r\n|9900|C990|1|\r\n|9900|D001|1|\r\n|9900|D990|1|\r\n"
+        "|9900|E001|1|\r\n|9900|E990|1|\r\n|9900|G001|1|\r\n|9900|G990|1|\r\n"
+        "|9900|H001|1|\r\n|9900|H990|1|\r\n|9900|K001|1|\r\n|9900|K990|1|\r\n"
+        "|9900|1001|1|\r\n|9900|1990|1|\r\n|9900|9001|1|\r\n|9900|9900|23|\r\n"
+        "|9900|9990|1|\r\n|9900|9999|1|\r\n|9990|26|\r\n|9999|45|\r\n";
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(bytes, esperado);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+    EXPECT_TRUE(fx.Conteudo().isEmpty());
+    EXPECT_FALSE(fx.Inicializado());
+}
+
+TEST_F(FxSpedFiscalTest, BlocosPorPeriodo) {
+    struct Caso {
+        int ano, mes;
+        bool b, g, k, zero2;
+    } casos[] = {
+        {2010, 12, false, false, false, false}, {2011, 1, false, true, false, false},
+        {2015, 6, false, true, false, false},   {2016, 1, false, true, true, false},
+        {2018, 12, false, true, true, false},   {2019, 1, true, true, true, false},
+        {2020, 1, true, true, true, true},
+    };
+    for (const auto& c : casos) {
+        TFxSPEDFiscal fx;
+        QDate ini(c.ano, c.mes, 1);
+        Prepara(fx, DateToTDateTime(ini), DateToTDateTime(ini.addMonths(1).addDays(-1)));
+        fx.Bloco_0().Registro0000().IND_ATIV = atIndustrial;
+        fx.Bloco_0().Registro0002New()->CLAS_ESTAB_IND = "00";
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        SCOPED_TRACE(ini.toString("MM/yyyy").toStdString());
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList e = Entradas9900(bytes);
+        EXPECT_EQ(bytes.contains("|B001|1|\r\n|B990|2|"), c.b);
+        EXPECT_EQ(e.contains("B001=1"), c.b);
+        EXPECT_EQ(bytes.contains("|G001|1|\r\n|G990|2|"), c.g);
+        EXPECT_EQ(e.contains("G990=1"), c.g);
+        EXPECT_EQ(bytes.contains("|K001|1|\r\n|K990|2|"), c.k);
+        EXPECT_EQ(bytes.contains("|0002|00|"), c.zero2);
+        EXPECT_EQ(e.contains("0002=1"), c.zero2);
+    }
+}
+
+TEST_F(FxSpedFiscalTest, BlocoEComDadosListaE100EE110) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+    fx.Bloco_E().RegistroE001New()->IND_MOV = imComDados;
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    QStringList e = Entradas9900(bytes);
+    int i = static_cast<int>(e.indexOf("E001=1"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(e.mid(i, 4), (QStringList{"E001=1", "E100=0", "E110=0", "E990=1"}));
+    EXPECT_TRUE(bytes.contains("|E001|0|\r\n|E990|2|"));
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+}
+
+TEST_F(FxSpedFiscalTest, Bloco0De2010ListaOsRegistrosQueEscreve) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2010, 7, 1), D(2010, 7, 31));
+    ComDadosBloco0(fx);
+    TBloco_0& b = fx.Bloco_0();
+    b.Registro0300New()->COD_IND_BEM = "BEM";
+    b.Registro0305New()->COD_CCUS = "CC";
+    b.Registro0305New()->FUNC = "USO";
+    TRegistro0500& cta = *b.Registro0500New();
+    cta.COD_NAT_CC = "01";
+    cta.IND_CTA = "A";
+    b.Registro0600New()->COD_CCUS = "CC";
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    QStringList e = Entradas9900(bytes);
+    EXPECT_EQ(e.mid(0, 13),
+              (QStringList{"0000=1", "0001=1", "0005=1", "0100=1", "0150=1", "0190=1", "0200=1",
+                           "0300=1", "0305=1", "0500=1", "0600=1", "0990=1", "C001=1"}));
+}
+
+TEST_F(FxSpedFiscalTest, RegistrosDoBlocoCNaOrdemDoArquivo) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    fx.IniciaGeracao();
+    fx.WriteBloco_B();
+    TBloco_C& c = fx.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    c.WriteRegistroC001();
+    // The consumer-note and fiscal-printer trees as block C writes them.
+    const QStringList codigos{"C300", "C310", "C320", "C321", "C330", "C350", "C370", "C380",
+                              "C390", "C400", "C405", "C420", "C425", "C430", "C460", "C470",
+                              "C480", "C490", "C810", "C815", "C870", "C880"};
+    for (const QString& codigo : codigos) {
+        c.Add(c.LFill(codigo) + c.LFill(QStringLiteral("x")));
+        c.SetQtdLinhas(c.QtdLinhas() + 1);
+    }
+    fx.WriteBloco_C(true);
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    QStringList e = Entradas9900(bytes);
+    int i = static_cast<int>(e.indexOf("C001=1"));
+    ASSERT_GE(i, 0);
+    QStringList esperadas{"C001=1"};
+    for (const QString& codigo : codigos) {
+        esperadas << codigo + "=1";
+    }
+    esperadas << "C990=1";
+    EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
+}
+
+TEST_F(FxSpedFiscalTest, ChamadasRepetidasEIsoladas) {
+    {
+        // IniciaGeracao twice: the second call changes nothing, the lines written stay.
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+        fx.IniciaGeracao();
+        fx.WriteBloco_0();
+        fx.IniciaGeracao();
+        fx.WriteBloco_0();  // already written: nothing
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(LinhasDoArquivo(bytes).filter(QRegularExpression("^\\|0000\\|")).size(), 1);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    }
+    {
+        // WriteBloco_9 alone writes every block in order and completes the file.
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+        fx.IniciaGeracao();
+        fx.WriteBloco_9();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        fx.WriteBloco_0();
+        fx.WriteBloco_9();
+        EXPECT_EQ(Ler(arquivo), bytes);
+        fx.CancelaGeracao();
+        EXPECT_EQ(Ler(arquivo), bytes);  // a completed file stays
+    }
+    {
+        // SaveFileTXT without IniciaGeracao opens the generation itself.
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+        ComDadosBloco0(fx);
+        fx.SaveFileTXT();
+        EXPECT_EQ(VerificarArquivoSped(Ler(arquivo), LeiauteEfd()), QStringList());
+    }
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+}
+
+TEST_F(FxSpedFiscalTest, ErrosAntesDoArquivo) {
+    auto mensagem = [](auto chamada) {
+        try {
+            chamada();
+        } catch (const EFxSPEDFiscalException& e) {
+            return e.Mensagem();
+        }
+        return QStringLiteral("<nada>");
+    };
+    TFxSPEDFiscal fx;
+    EXPECT_EQ(mensagem([&] { fx.WriteBloco_0(); }), "Métodos \"IniciaGeracao\" não foi executado");
+    EXPECT_EQ(mensagem([&] { fx.WriteBloco_9(); }), "Métodos \"IniciaGeracao\" não foi executado");
+    EXPECT_EQ(mensagem([&] { fx.IniciaGeracao(); }),
+              "Informe a data inicial das informações contidas no arquivo!");
+    fx.SetDT_INI(D(2024, 1, 1));
+    EXPECT_EQ(mensagem([&] { fx.IniciaGeracao(); }),
+              "Informe a data final das informações contidas no arquivo!");
+    fx.SetDT_FIN(D(2024, 1, 31));
+    EXPECT_EQ(mensagem([&] { fx.IniciaGeracao(); }), "Caminho ou nome do arquivo não informado!");
+    fx.SetArquivo("   ");
+    EXPECT_EQ(mensagem([&] { fx.IniciaGeracao(); }), "Caminho ou nome do arquivo não informado!");
+    EXPECT_EQ(mensagem([&] { fx.SetPath(""); }), "Campo não pode ser vazio!");
+    EXPECT_EQ(mensagem([&] { fx.SetDelimitador(""); }), "Campo não pode ser vazio!");
+    EXPECT_EQ(mensagem([&] { fx.SetCurMascara(""); }),
+              "Campo não pode ser vazio! Para deixar sem mascara digite #");
+    EXPECT_EQ(fx.Delimitador(), "|");
+    EXPECT_EQ(fx.Bloco_C().CurMascara(), "#0.00");
+    EXPECT_TRUE(Pasta().isEmpty());
+    EXPECT_FALSE(fx.Inicializado());
+}
+
+TEST_F(FxSpedFiscalTest, ConfiguracoesChegamAosBlocos) {
+    TFxSPEDFiscal fx;
+    EXPECT_EQ(fx.LinhasBuffer(), 1000);
+    fx.SetPath("/var/sped");
+    EXPECT_EQ(fx.Path(), QStringLiteral("/var/sped/"));
+    fx.SetPath("  /var/sped/  ");
+    EXPECT_EQ(fx.Path(), QStringLiteral("/var/sped/"));
+    fx.SetArquivo("/home/loja/efd/janeiro.txt");
+    EXPECT_EQ(fx.Arquivo(), QStringLiteral("janeiro.txt"));
+    EXPECT_EQ(fx.Path(), QStringLiteral("/home/loja/efd/"));
+    fx.SetArquivo("fevereiro.txt");
+    EXPECT_EQ(fx.Path(), QStringLiteral("/home/loja/efd/"));
+
+    fx.SetDelimitador(";");
+    fx.SetCurMascara("#");
+    fx.SetTrimString(false);
+    fx.SetReplaceDelimitador(true);
+    QStringList erros;
+    fx.SetOnError([&](const QString& m) { erros << m; });
+    fx.SetDT_INI(D(2024, 3, 1));
+    fx.SetDT_FIN(D(2024, 3, 31));
+    for (TFxSPED* b : std::initializer_list<TFxSPED*>{
+             &fx.Bloco_0(), &fx.Bloco_1(), &fx.Bloco_9(), &fx.Bloco_B(), &fx.Bloco_C(),
+             &fx.Bloco_D(), &fx.Bloco_E(), &fx.Bloco_G(), &fx.Bloco_H(), &fx.Bloco_K()}) {
+        EXPECT_EQ(b->Delimitador(), ";");
+        EXPECT_EQ(b->CurMascara(), "#");
+        EXPECT_FALSE(b->TrimString());
+        EXPECT_TRUE(b->ReplaceDelimitador());
+        EXPECT_EQ(b->DT_INI(), D(2024, 3, 1));
+        EXPECT_EQ(b->DT_FIN(), D(2024, 3, 31));
+        b->Check(false, "x");
+    }
+    EXPECT_EQ(erros.size(), 10);
+    EXPECT_EQ(fx.Bloco_0().Registro0000().DT_INI, D(2024, 3, 1));
+    EXPECT_EQ(fx.Bloco_0().Registro0000().DT_FIN, D(2024, 3, 31));
+    EXPECT_EQ(fx.Bloco_G().Bloco_0(), &fx.Bloco_0());
+    EXPECT_EQ(fx.EventsBloco_0().Name(), "EventsBloco_0");
+    EXPECT_EQ(fx.EventsBloco_B().Name(), "EventsBloco_B");
+    EXPECT_EQ(fx.EventsBloco_D().Owner(), &fx);
+    EXPECT_EQ(fx.EventsBloco_E().Name(), "EventsBloco_E");
+}
+
+TEST_F(FxSpedFiscalTest, ChecagensIniciaisPeloOnError) {
+    struct Caso {
+        TDateTime ini, fin;
+        QStringList mensagens;
+    } casos[] = {
+        {D(2024, 3, 2),
+         D(2024, 3, 31),
+         {"CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!"}},
+        {D(2024, 3, 1),
+         D(2024, 3, 30),
+         {"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"}},
+        {D(2024, 4, 1),
+         D(2024, 3, 31),
+         {"CHECAGEM INICIAL: A data final deve se maior que a data inicial!"}},
+        {D(2024, 2, 1), D(2024, 2, 29), {}},
+    };
+    for (const auto& c : casos) {
+        TFxSPEDFiscal fx;
+        QStringList recebidas;
+        fx.SetOnError([&](const QString& m) {
+            if (m.startsWith("CHECAGEM")) {
+                recebidas << m;
+            }
+        });
+        Prepara(fx, c.ini, c.fin);
+        fx.SaveFileTXT();  // the checks do not stop the file
+        EXPECT_EQ(recebidas, c.mensagens);
+        EXPECT_TRUE(QFile::exists(arquivo));
+    }
+}
+
+TEST_F(FxSpedFiscalTest, FalhaNoMeioDeUmBlocoPreservaOArquivoAntigo) {
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo\r\n");
+    }
+    TFxSPEDFiscal fx;
+    fx.SetLinhasBuffer(5);
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    ComDadosBloco0(fx);
+    for (int i = 2; i <= 30; ++i) {
+        fx.Bloco_0().Registro0200New()->COD_ITEM = QString::number(i);
+    }
+    int linhas = 0;
+    fx.EventsBloco_0().OnWriteRegistro0200 = [&](QString&) {
+        if (++linhas == 20) {  // several chunks are already in the temporary file
+            throw std::runtime_error("falha de leitura");
+        }
+    };
+    EXPECT_THROW(fx.SaveFileTXT(), std::runtime_error);
+    EXPECT_EQ(Ler(arquivo), QByteArray("antigo\r\n"));
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+    EXPECT_FALSE(fx.Inicializado());
+    EXPECT_EQ(fx.Bloco_0().Registro0001().Registro0200.Count(), 0);
+    EXPECT_EQ(fx.Bloco_0().Registro0200Count, 0);
+
+    // The next generation starts clean.
+    fx.EventsBloco_0().OnWriteRegistro0200 = nullptr;
+    EXPECT_FALSE(fx.Bloco_0().OnWriteRegistro0200);
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    ComDadosBloco0(fx);
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    EXPECT_EQ(LinhasDoArquivo(bytes).filter(QRegularExpression("^\\|0200\\|")).size(), 1);
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+}
+
+TEST_F(FxSpedFiscalTest, CancelarOuDestruirNoMeioNaoDeixaArquivo) {
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo\r\n");
+    }
+    {
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+        fx.IniciaGeracao();
+        fx.WriteBloco_E();
+        fx.CancelaGeracao();
+        EXPECT_EQ(Ler(arquivo), QByteArray("antigo\r\n"));
+        EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+        EXPECT_FALSE(fx.Inicializado());
+
+        fx.IniciaGeracao();
+        fx.WriteBloco_C(false);
+    }
+    EXPECT_EQ(Ler(arquivo), QByteArray("antigo\r\n"));
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+}
+
+TEST_F(FxSpedFiscalTest, LinhasDeEventosFicamForaDasContagens) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    ComDadosBloco0(fx);
+    fx.EventsBloco_0().OnBeforeWriteRegistro0200 = [](QString& l) { l = "|0200|EXTRA"; };
+    fx.EventsBloco_E().OnAfterWriteRegistroE990 = [](QString& l) { l = "|E990|EXTRA"; };
+    EXPECT_TRUE(fx.Bloco_E().OnAfterWriteRegistroE990);
+    fx.SaveFileTXT();
+    QStringList linhas = LinhasDoArquivo(Ler(arquivo));
+    EXPECT_TRUE(linhas.contains("|0200|EXTRA|"));
+    EXPECT_TRUE(linhas.contains("|E990|EXTRA|"));
+    EXPECT_TRUE(linhas.contains("|0990|8|"));  // 0000 0001 0005 0100 0150 0190 0200 0990
+    EXPECT_TRUE(linhas.contains("|E990|2|"));
+    EXPECT_TRUE(linhas.contains("|9900|0200|1|"));
+    EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size() - 2));
+
+    // Clearing through the event object clears the block's event.
+    fx.EventsBloco_0().OnBeforeWriteRegistro0200 = nullptr;
+    EXPECT_FALSE(fx.Bloco_0().OnBeforeWriteRegistro0200);
+    EXPECT_FALSE(fx.EventsBloco_0().OnBeforeWriteRegistro0200);
+}
+
+TEST_F(FxSpedFiscalTest, SegundaGeracaoComecaLimpa) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    ComDadosBloco0(fx);
+    fx.Bloco_E().RegistroE001New()->IND_MOV = imComDados;
+    fx.SaveFileTXT();
+    EXPECT_EQ(fx.Bloco_0().Registro0001().Registro0150.Count(), 0);
+    EXPECT_EQ(fx.Bloco_0().Registro0150Count, 0);
+    EXPECT_EQ(fx.Bloco_0().Registro0001().IND_MOV, imSemDados);
+    EXPECT_EQ(fx.Bloco_E().RegistroE001().IND_MOV, imSemDados);
+    EXPECT_EQ(fx.Bloco_9().Registro9900().Count(), 0);
+
+    Prepara(fx, D(2024, 2, 1), D(2024, 2, 29));
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    EXPECT_TRUE(bytes.contains("|0001|1|"));
+    EXPECT_TRUE(bytes.endsWith("|9999|45|\r\n"));
+}
+
+}  // namespace
+}  // namespace tools::sped::efd
