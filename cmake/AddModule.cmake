@@ -8,7 +8,8 @@
 #
 # Levels by top folder (a folder's areas take levels inside its range):
 #   platform 1-9, framework 10-29, testsupport 30, dfe 31-39, registrations 40-49,
-#   banking 50-59, invoicing 60-69, nfse 70-79; folders still to come take the next ranges.
+#   banking 50-59, invoicing 60-69, nfse 70-79, tools 90-99; folders still to come take the
+#   next free ranges. An area may sit one folder deeper (tools/sped/txt: tools_sped_txt_core).
 
 set(BO_MODULE_KINDS core store ui platform app testing)
 # Qt modules that bring Qt Widgets with them.
@@ -160,7 +161,7 @@ function(bo_add_area AREA)
     if(NOT DEFINED A_LEVEL)
         message(FATAL_ERROR "bo_add_area(${AREA}): LEVEL is required")
     endif()
-    if(NOT AREA MATCHES "^[a-z0-9_]+/[a-z0-9_]+$")
+    if(NOT AREA MATCHES "^[a-z0-9_]+(/[a-z0-9_]+)+$")
         message(FATAL_ERROR "bo_add_area(${AREA}): the area is named <folder>/<area>")
     endif()
     string(REPLACE "/" "_" prefix "${AREA}")
