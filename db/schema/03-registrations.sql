@@ -116,3 +116,153 @@ create table TBPROFISSAO (
     PRO_DESCRICAO varchar(50) not null,
     constraint PK_TBPROFISSAO primary key (PRO_IDPROFISSAO)
 );
+
+/* ---- Customers: the customer card, its phones, history and firearms, and the catalogues
+   the card reads (phone types, marital statuses; professions above). ---- */
+
+create table TBTIPOFONE (
+    TPF_IDTIPOFONE varchar(1) not null,
+    TPF_DESCRICAO varchar(30) not null,
+    constraint PK_TBTIPOFONE primary key (TPF_IDTIPOFONE)
+);
+
+create table TB_ESTADOCIVIL (
+    ID_ESTADOCIVIL varchar(1) not null,
+    DESCRICAO varchar(30) not null,
+    constraint PK_TB_ESTADOCIVIL primary key (ID_ESTADOCIVIL)
+);
+
+create generator GEN_TBCLIENTE_ID;
+
+/* No column default: the card writes every value itself and reads back exactly what it
+   wrote. */
+create table TBCLIENTE (
+    CLI_IDCLIENTE integer not null,
+    CLI_RAZAOSOCIAL varchar(50) not null,
+    CLI_NOMEFANTASIA varchar(50),
+    CLI_TPPESSOA varchar(1),
+    CLI_CNPJCPF varchar(18),
+    CLI_INSCESTRG varchar(20),
+    CLI_INDIE varchar(1),
+    CLI_SUFRAMA varchar(14),
+    CLI_PAI varchar(50),
+    CLI_MAE varchar(50),
+    CLI_DTNASCIMENTO date,
+    CLI_NATURALIDADE varchar(50),
+    CLI_CONJUGE varchar(50),
+    CLI_DTNASCCONJUGE date,
+    CLI_EMAIL varchar(100),
+    CLI_WEBSITE varchar(100),
+    CLI_FOTO blob sub_type binary,
+    CLI_OBSERVACAO blob sub_type text,
+    CLI_ENDERECO varchar(60),
+    CLI_ENDNUMERO varchar(10),
+    CLI_ENDCOMPLEMENTO varchar(60),
+    CLI_ENDBAIRRO varchar(60),
+    CLI_ENDCIDADE varchar(60),
+    CLI_ENDUF varchar(2),
+    CLI_ENDCEP varchar(8),
+    CLI_ENDCOB varchar(60),
+    CLI_ENDCOBNUMERO varchar(10),
+    CLI_ENDCOBCOMPLEMENTO varchar(60),
+    CLI_ENDCOBBAIRRO varchar(60),
+    CLI_ENDCOBCIDADE varchar(60),
+    CLI_ENDCOBUF varchar(2),
+    CLI_ENDCOBCEP varchar(8),
+    CLI_EMPRESA varchar(60),
+    CLI_EMPENDERECO varchar(60),
+    CLI_EMPENDNUMERO varchar(10),
+    CLI_EMPENDCOMPLEMENTO varchar(60),
+    CLI_EMPENDBAIRRO varchar(60),
+    CLI_EMPENDCIDADE varchar(60),
+    CLI_EMPENDUF varchar(2),
+    CLI_EMPENDCEP varchar(8),
+    CLI_EMPFONE varchar(20),
+    CLI_DTCADASTRO timestamp,
+    CLI_DTALTERACAO timestamp,
+    CLI_ESTCIVIL varchar(1),
+    CLI_SITUACAO varchar(1),
+    CLI_VLRLIMITE numeric(15, 4),
+    CLI_VLRSALARIO numeric(15, 4),
+    CLI_IDPROFISSAO integer,
+    CLI_IDGRUPO integer,
+    CLI_PRODUTORRURAL varchar(1),
+    CLI_FILIAR_CLUBE_TIRO varchar(1),
+    CLI_SINCRONIZADO varchar(1),
+    constraint PK_TBCLIENTE primary key (CLI_IDCLIENTE),
+    constraint FK_TBCLIENTE_PROFISSAO foreign key (CLI_IDPROFISSAO)
+        references TBPROFISSAO (PRO_IDPROFISSAO),
+    constraint FK_TBCLIENTE_GRUPO foreign key (CLI_IDGRUPO) references TB_CLIENTE_GRUPO (ID),
+    constraint FK_TBCLIENTE_ESTADOCIVIL foreign key (CLI_ESTCIVIL)
+        references TB_ESTADOCIVIL (ID_ESTADOCIVIL)
+);
+
+/* The document as every duplicate check compares it: trimmed, without blanks, "(", ")",
+   ",", "-", "." and "/". The checks write this expression exactly, so that they use the
+   index instead of reading the whole table. */
+create index IDX_TBCLIENTE_DOCUMENTO on TBCLIENTE computed by (replace(replace(replace(replace(replace(replace(replace(trim(CLI_CNPJCPF), ' ', ''), '(', ''), ')', ''), ',', ''), '-', ''), '.', ''), '/', ''));
+
+create index IDX_TBCLIENTE_RAZAOSOCIAL on TBCLIENTE (CLI_RAZAOSOCIAL);
+
+create table TBCLIFONE (
+    CLIF_IDCLIENTE integer not null,
+    CLIF_FONE varchar(20) not null,
+    CLIF_TIPO varchar(1) not null,
+    CLIF_RAMAL varchar(10),
+    CLIF_CONTATO varchar(50),
+    constraint PK_TBCLIFONE primary key (CLIF_IDCLIENTE, CLIF_FONE, CLIF_TIPO),
+    constraint FK_TBCLIFONE_CLIENTE foreign key (CLIF_IDCLIENTE)
+        references TBCLIENTE (CLI_IDCLIENTE) on delete cascade,
+    constraint FK_TBCLIFONE_TIPO foreign key (CLIF_TIPO) references TBTIPOFONE (TPF_IDTIPOFONE)
+);
+
+create generator GEN_TBCLIHISTORICO_ID;
+
+create table TBCLIHISTORICO (
+    CLIH_IDCLIHISTORICO integer not null,
+    CLIH_IDCLIENTE integer not null,
+    CLIH_DATA date,
+    CLIH_IDUSUARIO integer,
+    CLIH_DESCRICAO varchar(500),
+    constraint PK_TBCLIHISTORICO primary key (CLIH_IDCLIHISTORICO),
+    constraint FK_TBCLIHISTORICO_CLIENTE foreign key (CLIH_IDCLIENTE)
+        references TBCLIENTE (CLI_IDCLIENTE) on delete cascade
+);
+
+create index IDX_TBCLIHISTORICO_CLIENTE on TBCLIHISTORICO (CLIH_IDCLIENTE);
+
+create generator GEN_TBCLIARMA_ID;
+
+create table TBCLIARMA (
+    ID_TBCLIARMA integer not null,
+    ID_CLIENTE integer not null,
+    ARMA varchar(100),
+    CALIBRE varchar(30),
+    constraint PK_TBCLIARMA primary key (ID_TBCLIARMA),
+    constraint FK_TBCLIARMA_CLIENTE foreign key (ID_CLIENTE)
+        references TBCLIENTE (CLI_IDCLIENTE) on delete cascade
+);
+
+create index IDX_TBCLIARMA_CLIENTE on TBCLIARMA (ID_CLIENTE);
+
+set term ^ ;
+
+/* The card takes the keys of new history and firearm rows from their generators; a row
+   written without one (other programs) gets it here. */
+create trigger TBCLIHISTORICO_BI for TBCLIHISTORICO active before insert position 0
+as
+begin
+    if (new.CLIH_IDCLIHISTORICO is null) then
+        new.CLIH_IDCLIHISTORICO = next value for GEN_TBCLIHISTORICO_ID;
+end^
+
+create trigger TBCLIARMA_BI for TBCLIARMA active before insert position 0
+as
+begin
+    if (new.ID_TBCLIARMA is null) then
+        new.ID_TBCLIARMA = next value for GEN_TBCLIARMA_ID;
+end^
+
+set term ; ^
+
+/* ---- end of customers ---- */

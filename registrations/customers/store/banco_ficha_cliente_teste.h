@@ -1,0 +1,66 @@
+#pragma once
+// A fresh database for the customer card tests, reached through a connection definition of
+// its own, with helpers that write and read customers directly (test support, header only).
+
+#include "platform/db/connection.h"
+#include "platform/db/connection_definitions.h"
+#include "testsupport/banco_teste.h"
+
+#include <QVariant>
+#include <memory>
+
+namespace registrations::teste {
+
+inline void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
+    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
+                                                             {"Server", p.server},
+                                                             {"Port", QString::number(p.port)},
+                                                             {"Database", p.database},
+                                                             {"User_Name", p.user},
+                                                             {"Password", p.password},
+                                                             {"CharacterSet", "ISO8859_1"}});
+}
+
+class BancoFichaCliente {
+public:
+    explicit BancoFichaCliente(
+        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : banco_(modo) {
+        RegistrarDefinicao(kDefinicao, banco_.Params());
+    }
+    inline static const QString kDefinicao = QStringLiteral("FichaClienteTeste");
+
+    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
+    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
+        platform::db::Connection c(banco_.Params());
+        return c.ExecScalar(sql, valores);
+    }
+    void Exec(const QString& sql, const QVariantList& valores = {}) {
+        platform::db::Connection c(banco_.Params());
+        c.ExecSQL(sql, valores);
+    }
+    // A customer written directly, with the columns a card of another program would have.
+    int InserirCliente(const QString& nome, const QString& documento = {},
+                       const QString& produtorRural = QStringLiteral("N"),
+                       const QString& uf = QStringLiteral("MG")) {
+        const int codigo = Scalar("select gen_id(GEN_TBCLIENTE_ID, 1) from RDB$DATABASE").toInt();
+        Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_TPPESSOA, "
+            "CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, CLI_PRODUTORRURAL, "
+            "CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO, CLI_DTCADASTRO) values (:C, :N, :D, 'F', "
+            "'9', :UF, 'S', 'L', :P, 'N', 'S', current_timestamp)",
+            {codigo, nome, documento.isEmpty() ? QVariant() : QVariant(documento), uf,
+             produtorRural});
+        return codigo;
+    }
+    QVariant Coluna(int cliente, const QString& coluna) {
+        return Scalar(
+            QStringLiteral("select %1 from TBCLIENTE where CLI_IDCLIENTE = :C").arg(coluna),
+            {cliente});
+    }
+
+private:
+    testsupport::BancoTeste banco_;
+};
+
+}  // namespace registrations::teste
