@@ -18,6 +18,7 @@
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 #include "registrations/registries/ui/registro_telas.h"
+#include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -86,6 +87,7 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
             registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono);
         });
     registrations::RegistrarTelasRegistros(*comandos);
+    tax::RegistrarTelasTax(*comandos);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 

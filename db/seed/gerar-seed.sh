@@ -1,6 +1,7 @@
 #!/bin/sh
-# Generates the municipality and CNAE subclass seeds from the public reference files
-# (IBGE territorial division; CNAE 2.3 subclasses as published by the Receita Federal).
+# Generates the municipality, CNAE subclass and CFOP seeds from the public reference files
+# (IBGE territorial division; CNAE 2.3 subclasses as published by the Receita Federal; CONFAZ's
+# consolidated CFOP table, see ../shared/data/README.md for its source and gaps).
 # Usage: db/seed/gerar-seed.sh [data folder]   (default: ../shared/data beside the repository)
 # The rows go in blocks of 250 inserts (a statement may hold at most 256 table contexts) so that a new database is created quickly.
 set -eu
@@ -40,4 +41,25 @@ gerar "$dados/cnae-subclasses.csv" "$pasta_seed/04-shell-cnae.sql" \
         if (descricao ~ /^".*"$/) descricao = substr(descricao, 2, length(descricao) - 2)
         printf "    insert into TB_CNAE (ID_CNAE, DESCRICAO) values (%d, %s);\n",
             codigo + 0, aspas(descricao)
+    }'
+
+# Only the codes a document may carry (tipo "operacao"); the group and subgroup headings
+# (1000, 5100, ...) are no CFOPs. Direction and scope follow the first digit (1, 2, 3 entries
+# inside the state, from another state, from abroad; 5, 6, 7 the exits). The flags are those of
+# a new CFOP, except sale and commission, which the company turns on for its own sales CFOPs;
+# the short description stays blank, so a CFOP is released for use when the company gives it
+# one.
+operacoes=$(mktemp)
+trap 'rm -f "$operacoes"' EXIT
+# The database holds ISO-8859-1: the typographic quotes of "drawback" become plain ones.
+awk -F';' 'NR == 1 || $3 == "operacao"' "$dados/cfop.csv" | sed 's/\xe2\x80\x9c/"/g; s/\xe2\x80\x9d/"/g' > "$operacoes"
+gerar "$operacoes" "$pasta_seed/05-tax-cfop.sql" \
+    "CFOP table of CONFAZ (Convenio SINIEF s/n de 1970, Anexo II), codes of operations only." '
+    {
+        split($0, c, ";")
+        d = substr(c[1], 1, 1)
+        tipo = (d <= 3) ? "E" : "S"
+        operacao = (d == 1 || d == 5) ? "D" : ((d == 2 || d == 6) ? "F" : "E")
+        printf "    insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRICAO, CFOP_TIPO, CFOP_OPERACAO, CFOP_MOVIMENTA_ESTOQUE, CFOP_IPI_SOMA_BC_ICMS, SPED_CONTRIBUICOES, SPED_FISCAL, GERA_COMISSAO, CFOP_CONSIDERA_VENDA) values (%d, %s, %s, %s, %s, %s, %s, %s, %s, %s);\n",
+            c[1], aspas(c[2]), aspas(tipo), aspas(operacao), aspas("S"), aspas("N"), aspas("S"), aspas("S"), aspas("N"), aspas("N")
     }'

@@ -2,10 +2,12 @@
 // The customer groups' repository over a relay that cuts the server link right after the
 // commit goes out (test support, header only).
 
-#include "registrations/customergroups/store/relay_tcp_test.h"
 #include "registrations/customergroups/store/repositorio_cliente_grupo.h"
+#include "testsupport/relay_tcp.h"
 
 namespace registrations::teste {
+
+using testsupport::RelayTcp;
 
 // Arms the relay just before it commits.
 class RepositorioComRelay : public TRepositorioClienteGrupoTipado {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-namespace registrations::teste {
+namespace testsupport {
 
 // A TCP relay on 127.0.0.1 between a database client and its server, for tests. Once armed,
 // the next request of the client is passed on, the server's answer to it is swallowed and
@@ -37,4 +37,4 @@ private:
     std::vector<int> sockets_;
 };
 
-}  // namespace registrations::teste
+}  // namespace testsupport

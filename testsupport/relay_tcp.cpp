@@ -1,4 +1,4 @@
-#include "registrations/customergroups/store/relay_tcp_test.h"
+#include "testsupport/relay_tcp.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace registrations::teste {
+namespace testsupport {
 
 namespace {
 
@@ -110,4 +110,4 @@ void RelayTcp::Encaminhar(int cliente, int servidor) {
     ::shutdown(servidor, SHUT_RDWR);
 }
 
-}  // namespace registrations::teste
+}  // namespace testsupport
