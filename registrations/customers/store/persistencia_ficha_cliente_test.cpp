@@ -4,9 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/cpf_cnpj.h"
-#include "registrations/customergroups/store/relay_tcp_test.h"
 #include "registrations/customers/core/fluxo_gravacao_ficha_cliente.h"
 #include "registrations/customers/store/banco_ficha_cliente_teste.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -720,7 +720,7 @@ TEST_F(PersistenciaFichaClienteTest, TheDocumentRuleIsTheIndexedExpression) {
 // The persistence of a card whose link is cut right after its commit goes out.
 class PersistenciaComRelay : public TPersistenciaFichaCliente {
 public:
-    PersistenciaComRelay(const QString& definicao, teste::RelayTcp& relay)
+    PersistenciaComRelay(const QString& definicao, testsupport::RelayTcp& relay)
         : TPersistenciaFichaCliente(definicao, 0), relay_(relay) {}
 
 protected:
@@ -730,14 +730,14 @@ protected:
     }
 
 private:
-    teste::RelayTcp& relay_;
+    testsupport::RelayTcp& relay_;
 };
 
 TEST(PersistenciaFichaClienteServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     BancoFichaCliente banco(testsupport::BancoTeste::Modo::Servidor);
-    teste::RelayTcp relay(banco.Params().port);
+    testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();
     teste::RegistrarDefinicao("FichaClienteRelay", viaRelay);
