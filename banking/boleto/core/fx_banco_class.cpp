@@ -73,7 +73,7 @@ QString TFxBancoClass::DataTexto(TDateTime data, const QString& formato) {
 }
 
 QString TFxBancoClass::Texto(const QString& valor, int largura) const {
-    return CampoTexto(TextoRemessa(valor, FxBoleto().RemoveAcentosArqRemessa), largura);
+    return CampoTextoRemessa(valor, largura, FxBoleto().RemoveAcentosArqRemessa);
 }
 
 RegistroCnab TFxBancoClass::Registro(int tamanho, const QString& nome) const {

@@ -35,23 +35,6 @@ bool ZerosOuBrancos(const QString& t) {
     return true;
 }
 
-// A date written "DD/MM/YYYY" by a layout operation from the positions pos..pos+len-1.
-TDateTime DataDeTexto(const LinhaRetorno& linha, const QString& texto, int pos, int len) {
-    QString digitos = texto;
-    digitos.remove(QChar('/'));
-    if (ZerosOuBrancos(digitos)) {
-        return 0;
-    }
-    QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) {
-        if (linha.Estrita()) {
-            linha.Falhar(pos, len, QStringLiteral("data inválida"));
-        }
-        return 0;
-    }
-    return platform::base::DateToTDateTime(d);
-}
-
 qint64 InteiroOuPadrao(const QString& texto, qint64 padrao) {
     QString t = texto.trimmed();
     if (t.isEmpty()) {
@@ -63,6 +46,28 @@ qint64 InteiroOuPadrao(const QString& texto, qint64 padrao) {
         }
     }
     return t.toLongLong();
+}
+
+// A date written "DD/MM/YYYY" by a layout operation from the positions pos..pos+len-1.
+TDateTime DataDeTexto(const LinhaRetorno& linha, const QString& texto, int pos, int len) {
+    QString digitos = texto;
+    digitos.remove(QChar('/'));
+    if (ZerosOuBrancos(digitos)) {
+        return 0;
+    }
+    // "dd/mm/yyyy" read digit by digit (the general date parser is slow for a whole file).
+    QDate d;
+    if (texto.size() == 10 && texto[2] == QChar('/') && texto[5] == QChar('/') &&
+        InteiroOuPadrao(digitos, -1) >= 0 && digitos.size() == 8) {
+        d = QDate(digitos.mid(4, 4).toInt(), digitos.mid(2, 2).toInt(), digitos.left(2).toInt());
+    }
+    if (!d.isValid()) {
+        if (linha.Estrita()) {
+            linha.Falhar(pos, len, QStringLiteral("data inválida"));
+        }
+        return 0;
+    }
+    return platform::base::DateToTDateTime(d);
 }
 
 QString Documento(const QString& cnpjCpf) {

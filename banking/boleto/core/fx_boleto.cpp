@@ -14,6 +14,19 @@ namespace banking {
 
 namespace {
 
+bool SoAscii(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() >= 0x80 || c.unicode() < 32) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
 // Well-formed UTF-8 with at least one multi-byte letter: text in Windows-1252 with accented
 // letters is practically never well-formed UTF-8.
 bool EhUtf8SemMarca(const QByteArray& bytes) {
@@ -61,6 +74,13 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
         throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
     }
     ChecarDadosObrigatorios();
+    // One moment for the whole file: every record carries the same date and time, and the
+    // clock (a local-time conversion) is read once, not once per title.
+    struct Congela {
+        QDateTime& alvo;
+        ~Congela() { alvo = QDateTime(); }
+    } congela{congelado_};
+    congelado_ = Agora();
     TFxBancoClass& layout = banco_->BancoClass();
     // Counters of a layout belong to one file: they start afresh here and after a failure.
     layout.ReiniciarContadores();
@@ -115,7 +135,11 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             QString& linha = linhas[i];
             if (RemoveAcentosArqRemessa) {
-                linha = platform::fxutil::RemoverAcentos(linha);
+                // The text fields came through the remittance text routine already; a
+                // record of plain ASCII has nothing left to change.
+                if (!SoAscii(linha)) {
+                    linha = platform::fxutil::RemoverAcentos(linha);
+                }
             } else if (!MesmoEmWindows1252(linha)) {
                 linha = platform::fxutil::DeWindows1252(platform::fxutil::ParaWindows1252(linha));
             }

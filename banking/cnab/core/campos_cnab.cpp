@@ -74,9 +74,9 @@ QString CampoEscalado(double valor, int casas, int largura, const QString& campo
 }
 
 QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato) {
-    QDateTime dt = platform::base::TDateTimeToDateTime(data);
-    QDate d = dt.date();
-    QTime t = dt.time();
+    // Day and time of the value itself: no time zone enters (and none is looked up).
+    const QDate d = platform::base::TDateTimeToDate(data);
+    const QTime t = platform::base::TDateTimeToTime(data);
     QString r;
     r.reserve(formato.size());
     const QString f = formato.toLower();

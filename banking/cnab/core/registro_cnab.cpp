@@ -95,7 +95,7 @@ void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
     };
     switch (campo.tipo) {
         case TipoCampoCnab::Alfa:
-            EscreverTexto(TextoRemessa(campo.texto, removerAcentos_), n, destino);
+            std::copy_n(CampoTextoRemessa(campo.texto, n, removerAcentos_).constData(), n, destino);
             return;
         case TipoCampoCnab::Livre:
             EscreverTexto(campo.texto, n, destino);

@@ -23,8 +23,12 @@ struct CasoTexto {
 class TextoDeRemessa : public ::testing::TestWithParam<CasoTexto> {};
 
 TEST_P(TextoDeRemessa, CapitaisSemAcentoEOsCaracteresDoRegistro) {
-    EXPECT_EQ(TextoRemessa(QString::fromUtf8(GetParam().entrada), GetParam().removerAcentos),
-              QString::fromUtf8(GetParam().esperado));
+    const QString entrada = QString::fromUtf8(GetParam().entrada);
+    const QString esperado = QString::fromUtf8(GetParam().esperado);
+    EXPECT_EQ(TextoRemessa(entrada, GetParam().removerAcentos), esperado);
+    // The field form is the same text fitted to the width.
+    EXPECT_EQ(CampoTextoRemessa(entrada, 12, GetParam().removerAcentos),
+              esperado.leftJustified(12, QChar(' '), true));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,6 +42,27 @@ bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
     return EhSinalPermitido(u);
 }
 
+QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos) {
+    QString r(largura, QChar(' '));
+    QChar* saida = r.data();
+    int k = 0;
+    for (QChar c : texto) {
+        if (k == largura) {
+            break;
+        }
+        char16_t u = c.unicode();
+        if (u < 32 || u == 127) {
+            continue;
+        }
+        if (removerAcentos && u >= 0xC0) {
+            u = platform::fxutil::LetraSemAcento(QChar(u)).unicode();
+        }
+        u = Maiuscula(u);
+        saida[k++] = CaractereRemessaPermitido(QChar(u), removerAcentos) ? QChar(u) : QChar(' ');
+    }
+    return r;
+}
+
 QString TextoRemessa(const QString& texto, bool removerAcentos) {
     QString r;
     r.reserve(texto.size());

@@ -13,6 +13,9 @@ namespace banking {
 // Fields a layout keeps as typed (PIX key, txid, e-mail) do not pass through here.
 QString TextoRemessa(const QString& texto, bool removerAcentos = true);
 
+// The text through TextoRemessa, left-aligned, blank-filled and cut to the width, in one pass.
+QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos = true);
+
 // True when the character may stand in a remittance text field.
 bool CaractereRemessaPermitido(QChar c, bool removerAcentos = true);
 

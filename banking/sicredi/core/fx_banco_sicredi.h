@@ -59,7 +59,6 @@ private:
     // Year and generation byte in front of the sequence ("yy" + byte, or the three characters
     // of a bank-issued generation code).
     QString PrefixoNossoNumero(const TFxTitulo& titulo) const;
-    int IndiceTitulo(const TFxTitulo& titulo) const;
     // The code of a kind in the active format; none when the tables lack the kind.
     std::optional<int> CodigoDoTipo(TFxTipoOcorrencia tipo) const;
 };

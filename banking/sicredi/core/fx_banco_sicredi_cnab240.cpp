@@ -124,17 +124,6 @@ QString TFxBancoSicredi::DefinirCodigoMora240(const TFxTitulo& titulo) const {
     return QStringLiteral("3");
 }
 
-int TFxBancoSicredi::IndiceTitulo(const TFxTitulo& titulo) const {
-    int i = 0;
-    for (const auto& t : FxBoleto().ListadeBoletos) {
-        if (t.get() == &titulo) {
-            return i;
-        }
-        ++i;
-    }
-    throw EFxBoleto(QStringLiteral("Título fora da lista do componente"));
-}
-
 QString TFxBancoSicredi::GerarRegistroHeader240(int numeroRemessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
@@ -177,7 +166,9 @@ QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const bool pix = !c.PIX.Chave.isEmpty();
     fpQtdRegsCobranca = pix ? 4 : 3;
-    const int base = IndiceTitulo(titulo) * fpQtdRegsCobranca;
+    // Records of the titles written before this one in the batch (the header starts the count).
+    const int base = fpQtdRegsLote;
+    fpQtdRegsLote += fpQtdRegsCobranca;
     const QString m = Movimento240(titulo.OcorrenciaOriginal.Tipo);
 
     QString codigoProtesto = QStringLiteral("3");

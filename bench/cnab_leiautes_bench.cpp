@@ -1,0 +1,166 @@
+// Remittance and return of every shipped bank layout, CNAB 400 and CNAB 240: 10,000 titles
+// written through the bank-slip component, and a return of 10,000 titles read back.
+// items_per_second is titles per second (goal: above 100,000 for each layout). The titles
+// carry what a real remittance does: interest, a fine, discounts, a guarantor, messages; the
+// return repeats the settlement of the layout's test return file.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <functional>
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/sicredi/core/fx_banco_sicredi.h"
+
+namespace {
+
+using namespace banking;
+
+constexpr int kTitulos = 10000;
+
+struct Leiaute {
+    const char* pasta;  // the layout's folder below banking/
+    TFxTipoCobranca tipo;
+    std::function<void(TFxCedente&)> cedente;
+};
+
+const Leiaute kSicredi{"sicredi/core", cobSicred, [](TFxCedente& c) {
+                           c.CodigoCedente = QStringLiteral("12345");
+                           c.SetAgencia(QStringLiteral("0165"));
+                           c.AgenciaDigito = QStringLiteral("02");
+                           c.SetConta(QStringLiteral("54321"));
+                           c.ContaDigito = QStringLiteral("0");
+                       }};
+const Leiaute kBradesco{"bradesco/core", cobBradesco, [](TFxCedente& c) {
+                            c.CodigoCedente = QStringLiteral("4567890");
+                            c.SetAgencia(QStringLiteral("1234"));
+                            c.AgenciaDigito = QStringLiteral("5");
+                            c.SetConta(QStringLiteral("12345"));
+                            c.ContaDigito = QStringLiteral("6");
+                            c.Convenio = QStringLiteral("445566");
+                        }};
+
+TDateTime Dia(int a, int m, int d) {
+    return platform::base::DateToTDateTime(QDate(a, m, d));
+}
+
+void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
+    RegistrarLayoutSicredi();
+    RegistrarLayoutBradesco();
+    b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
+    b.Banco().SetTipoCobranca(l.tipo);
+    b.LayoutRemessa = formato;
+    TFxCedente& c = b.Cedente();
+    c.Nome = QStringLiteral("Mercearia São João Ltda");
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    c.Cidade = QStringLiteral("Osasco");
+    c.CEP = QStringLiteral("06029-900");
+    l.cedente(c);
+}
+
+void Titulos(TFxBoleto& b) {
+    b.ListadeBoletos.Reserve(kTitulos);
+    for (int i = 0; i < kTitulos; ++i) {
+        TFxTitulo* t = b.CriarTituloNaLista();
+        const bool par = i % 2 == 0;
+        t->SetCarteira(QStringLiteral("09"));
+        t->NumeroDocumento = QString::number(100000 + i);
+        t->SetNossoNumero(QString::number(i % 90000 + 1));
+        t->DataDocumento = Dia(2025, 3, 10);
+        t->SetVencimento(Dia(2025, 4, 10) + i % 60);
+        t->SetValorDocumento(Currency::FromRaw((15000 + i) * 100));
+        t->CodigoMoraJuros = cjValorDia;
+        t->ValorMoraJuros = 0.05;
+        t->DataMoraJuros = Dia(2025, 4, 11);
+        t->MultaValorFixo = !par;
+        t->PercentualMulta = par ? 2 : 3.5;
+        t->DataMulta = Dia(2025, 4, 11);
+        t->TipoDesconto = tdValorFixoAteDataInformada;
+        t->DataDesconto = Dia(2025, 4, 5);
+        t->ValorDesconto = Currency::FromInt(3);
+        t->Mensagem = QStringList{QStringLiteral("Não receber após o vencimento"),
+                                  QStringLiteral("Juros de R$ 0,05 ao dia")};
+        TFxSacado& s = t->Sacado;
+        s.TipoPessoa = par ? pFisica : pJuridica;
+        s.NomeSacado = QStringLiteral("José Ninguém %1").arg(i);
+        s.CNPJCPF = par ? QStringLiteral("123.456.789-09") : QStringLiteral("11.444.777/0001-61");
+        s.Logradouro = QStringLiteral("Rua São Tomé");
+        s.Numero = QString::number(i % 1000);
+        s.Bairro = QStringLiteral("Centro");
+        s.Cidade = QStringLiteral("Carapicuíba");
+        s.UF = QStringLiteral("SP");
+        s.CEP = QStringLiteral("06300-100");
+        if (!par) {
+            s.SacadoAvalista.NomeAvalista = QStringLiteral("Carlos Avalista");
+            s.SacadoAvalista.CNPJCPF = QStringLiteral("529.982.247-25");
+        }
+    }
+}
+
+// The layout's test return with its first title repeated to kTitulos titles (CNAB 400: the
+// first detail line and the lines of type 4/8 after it; CNAB 240: segments T and U).
+QByteArray Retorno(const Leiaute& l, TFxLayoutRemessa formato) {
+    QFile f(QStringLiteral(BANKING_SOURCE_DIR "/%1/testdata/%2")
+                .arg(QLatin1String(l.pasta), formato == c240 ? QStringLiteral("retorno240.ret")
+                                                             : QStringLiteral("retorno400.ret")));
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QStringList linhas = LerLinhasArquivo(f.readAll());
+    const int cabecalho = formato == c240 ? 2 : 1;
+    const int titulo = formato == c240 ? 2 : 1;
+    QStringList saida = linhas.mid(0, cabecalho);
+    const QStringList bloco = linhas.mid(cabecalho, titulo);
+    for (int i = 0; i < kTitulos; ++i) {
+        saida += bloco;
+    }
+    saida += linhas.mid(linhas.size() - (formato == c240 ? 2 : 1));
+    return GravarLinhasArquivo(saida);
+}
+
+void Remessa(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato) {
+    TFxBoleto b;
+    Preparar(b, l, formato);
+    Titulos(b);
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        b.NomeArqRemessa = QStringLiteral("bench.rem");
+        benchmark::DoNotOptimize(b.GerarRemessaStream(1, buffer));
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+void Leitura(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato) {
+    TFxBoleto b;
+    Preparar(b, l, formato);
+    const QByteArray arquivo = Retorno(l, formato);
+    for (auto _ : state) {
+        QByteArray copia = arquivo;
+        QBuffer buffer(&copia);
+        buffer.open(QIODevice::ReadOnly);
+        b.LerRetorno(&buffer);
+        if (b.ListadeBoletos.Count() != kTitulos) {
+            state.SkipWithError("return not read");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+BENCHMARK_CAPTURE(Remessa, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
