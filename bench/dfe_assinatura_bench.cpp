@@ -58,6 +58,11 @@ QString SchemaNFe() {
     return QStringLiteral(DFE_SCHEMAS_DIR "/NFe/4.00/nfe_v4.00.xsd");
 }
 
+// The newest package, which emission validates against.
+QString SchemaNFeMaisNovo() {
+    return QStringLiteral(DFE_SCHEMAS_DIR "/NFe-PL010b/nfe_v4.00.xsd");
+}
+
 // The floor: what any enveloped signature must at least do once.
 void BM_BaseParseC14NSaveRSA(benchmark::State& state) {
     const QByteArray xml = Amb().Nfe(static_cast<int>(state.range(0))).toUtf8();
@@ -102,6 +107,49 @@ void BM_VerificarAssinatura(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VerificarAssinatura)->Arg(50)->Arg(990)->Unit(benchmark::kMicrosecond);
+
+// Sign, check, sign again: the check leaves the signing key loaded, so the second signature
+// does not read the PFX again.
+void BM_AssinarVerificarAssinar(benchmark::State& state) {
+    const QString& xml = Amb().Nfe(static_cast<int>(state.range(0)));
+    QString msg;
+    for (auto _ : state) {
+        const QString a = Amb().ssl->Assinar(xml, "NFe", "infNFe");
+        if (!Amb().ssl->VerificarAssinatura(a, msg, "infNFe"))
+            state.SkipWithError("assinatura não confere");
+        benchmark::DoNotOptimize(Amb().ssl->Assinar(xml, "NFe", "infNFe"));
+    }
+}
+BENCHMARK(BM_AssinarVerificarAssinar)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The same path as it was when the check unloaded the certificate: the second signature
+// reads and decrypts the PFX again (the baseline of the one above).
+void BM_AssinarVerificarAssinarRelendoPFX(benchmark::State& state) {
+    const QString& xml = Amb().Nfe(static_cast<int>(state.range(0)));
+    QString msg;
+    for (auto _ : state) {
+        const QString a = Amb().ssl->Assinar(xml, "NFe", "infNFe");
+        if (!Amb().ssl->VerificarAssinatura(a, msg, "infNFe"))
+            state.SkipWithError("assinatura não confere");
+        Amb().ssl->DescarregarCertificado();
+        benchmark::DoNotOptimize(Amb().ssl->Assinar(xml, "NFe", "infNFe"));
+    }
+}
+BENCHMARK(BM_AssinarVerificarAssinarRelendoPFX)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Sign and validate against the newest schema package: the emission path of one NF-e (goal:
+// under 5 ms for 50 lines on one core).
+void BM_AssinarEValidar(benchmark::State& state) {
+    const QString& xml = Amb().Nfe(static_cast<int>(state.range(0)));
+    QString msg;
+    Amb().ssl->Validar(Amb().Assinada(50), SchemaNFeMaisNovo(), msg);  // compiles once
+    for (auto _ : state) {
+        const QString a = Amb().ssl->Assinar(xml, "NFe", "infNFe");
+        if (!Amb().ssl->Validar(a, SchemaNFeMaisNovo(), msg))
+            state.SkipWithError(msg.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_AssinarEValidar)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_ValidarComCache(benchmark::State& state) {
     const QString& xml = Amb().Assinada(static_cast<int>(state.range(0)));
