@@ -438,6 +438,16 @@ void TCertificadosConf::SetDadosPFX(const QByteArray& v) {
     if (auto* ssl = SSL())
         ssl->SetDadosPFX(v);
 }
+void TCertificadosConf::SetPastaCertificados(const QString& v) {
+    pastaCertificados_ = v.trimmed();
+    if (auto* ssl = SSL())
+        ssl->PastaCertificados = pastaCertificados_;
+}
+void TCertificadosConf::SetModuloPKCS11(const QString& v) {
+    moduloPKCS11_ = v.trimmed();
+    if (auto* ssl = SSL())
+        ssl->ModuloPKCS11 = moduloPKCS11_;
+}
 QByteArray TCertificadosConf::Senha() const {
     return senhaChave_.isEmpty() ? QByteArray() : Xor(senhaCifrada_, senhaChave_);
 }
@@ -455,6 +465,8 @@ void TCertificadosConf::Assign(const TCertificadosConf& s) {
     SetDadosPFX(s.dadosPFX_);
     SetNumeroSerie(s.numeroSerie_);
     SetSenha(s.Senha());
+    SetPastaCertificados(s.pastaCertificados_);
+    SetModuloPKCS11(s.moduloPKCS11_);
     VerificarValidade = s.VerificarValidade;
 }
 
@@ -466,6 +478,8 @@ void TCertificadosConf::GravarIni(TIniFile& ini) const {
         ini.WriteString(kDFe, "Senha", owner_->CifrarSegredo(Senha()));
     ini.WriteString(kDFe, "NumeroSerie", numeroSerie_);
     ini.WriteBool(kDFe, "VerificarValidade", VerificarValidade);
+    ini.WriteString(kDFe, "PastaCertificados", pastaCertificados_);
+    ini.WriteString(kDFe, "ModuloPKCS11", moduloPKCS11_);
 }
 
 void TCertificadosConf::LerIni(const TIniFile& ini) {
@@ -478,6 +492,10 @@ void TCertificadosConf::LerIni(const TIniFile& ini) {
     if (ini.ValueExists(kDFe, "NumeroSerie"))
         SetNumeroSerie(ini.ReadString(kDFe, "NumeroSerie", numeroSerie_));
     LerBool(ini, kDFe, "VerificarValidade", VerificarValidade);
+    if (ini.ValueExists(kDFe, "PastaCertificados"))
+        SetPastaCertificados(ini.ReadString(kDFe, "PastaCertificados", pastaCertificados_));
+    if (ini.ValueExists(kDFe, "ModuloPKCS11"))
+        SetModuloPKCS11(ini.ReadString(kDFe, "ModuloPKCS11", moduloPKCS11_));
 }
 
 // ---- files ----

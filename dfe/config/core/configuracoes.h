@@ -146,9 +146,15 @@ public:
     QByteArray Senha() const;
     void SetSenha(const QByteArray& v);
     bool VerificarValidade = true;
+    // Folder of the A1 certificates (PKCS#12 files) and PKCS#11 module of the A3 tokens, where
+    // the facade looks for the certificate of NumeroSerie; forwarded like the sources.
+    QString PastaCertificados() const { return pastaCertificados_; }
+    void SetPastaCertificados(const QString& v);
+    QString ModuloPKCS11() const { return moduloPKCS11_; }
+    void SetModuloPKCS11(const QString& v);
 
 private:
-    QString urlPFX_, arquivoPFX_, numeroSerie_;
+    QString urlPFX_, arquivoPFX_, numeroSerie_, pastaCertificados_, moduloPKCS11_;
     QByteArray dadosPFX_;
     QByteArray senhaCifrada_, senhaChave_;
 };

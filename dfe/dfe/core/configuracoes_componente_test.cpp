@@ -306,4 +306,32 @@ TEST(TWebServicesConf, ServerIsVerifiedAgainstTheConfiguredBundle) {
 }
 
 }  // namespace
+// The certificate folder and token module are settings like the sources: forwarded to the
+// facade, copied and kept in the INI file.
+TEST(TCertificadosConf, CertificateFolderAndTokenModuleReachTheFacade) {
+    TFxDFe dfe;
+    TCertificadosConf& c = dfe.Configuracoes().Certificados();
+    c.SetPastaCertificados(" /dados/certificados ");
+    c.SetModuloPKCS11("/usr/lib/softhsm/libsofthsm2.so");
+    EXPECT_EQ(dfe.SSL().PastaCertificados, "/dados/certificados");
+    EXPECT_EQ(dfe.SSL().ModuloPKCS11, "/usr/lib/softhsm/libsofthsm2.so");
+
+    QTemporaryDir dir;
+    {
+        platform::base::TIniFile ini(dir.filePath("dfe.ini"));
+        dfe.Configuracoes().GravarIni(ini);
+    }
+    TFxDFe lido;
+    const platform::base::TIniFile ini(dir.filePath("dfe.ini"));
+    lido.Configuracoes().LerIni(ini);
+    EXPECT_EQ(lido.Configuracoes().Certificados().PastaCertificados(), "/dados/certificados");
+    EXPECT_EQ(lido.SSL().ModuloPKCS11, "/usr/lib/softhsm/libsofthsm2.so");
+
+    TFxDFe copia;
+    copia.Configuracoes().Assign(dfe.Configuracoes());
+    EXPECT_EQ(copia.SSL().PastaCertificados, "/dados/certificados");
+    EXPECT_EQ(copia.Configuracoes().Certificados().ModuloPKCS11(),
+              "/usr/lib/softhsm/libsofthsm2.so");
+}
+
 }  // namespace dfe

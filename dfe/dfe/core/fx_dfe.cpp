@@ -107,6 +107,8 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->SetArquivoPFX(c.Certificados().ArquivoPFX());
     ssl_->SetDadosPFX(c.Certificados().DadosPFX());
     ssl_->NameSpaceURI = GetNameSpaceURI();
+    ssl_->PastaCertificados = c.Certificados().PastaCertificados();
+    ssl_->ModuloPKCS11 = c.Certificados().ModuloPKCS11();
     ssl_->SetNumeroSerie(c.Certificados().NumeroSerie());
     ssl_->SetSenha(c.Certificados().Senha());
     ssl_->ProxyHost = c.WebServices().ProxyHost();

@@ -14,6 +14,7 @@ void TDadosCertificado::Clear() {
     DERBase64.clear();
     DataInicioValidade = QDateTime();
     Certificadora.clear();
+    Origem.clear();
     issuerName_.clear();
     subjectName_.clear();
 }
@@ -41,6 +42,7 @@ void TDadosCertificado::SetSubjectName(const QString& name) {
 void TDadosCertificado::SetIssuerName(const QString& name) {
     issuerName_ = name;
     Certificadora.clear();
+    Origem.clear();
     const int cn = name.indexOf(QLatin1String("CN="));
     if (cn < 0)
         return;

@@ -25,6 +25,8 @@ public:
     QString DERBase64;
     QDateTime DataInicioValidade;
     QString Certificadora;
+    // Where the certificate was found: the PKCS#12 file (A1) or the token (A3).
+    QString Origem;
 
     QString IssuerName() const { return issuerName_; }
     void SetIssuerName(const QString& name);

@@ -62,6 +62,10 @@ public:
     QString PastaCertificados;
     // PKCS#11 module of the A3 tokens (for example /usr/lib/softhsm/libsofthsm2.so).
     QString ModuloPKCS11;
+    // The interactive choice among the certificates LerCertificadosStore found: the serial
+    // number of the chosen one, empty when the user gave up. The window layer supplies it.
+    using TSeletorCertificado = std::function<QString(const TListaCertificados&)>;
+    TSeletorCertificado SeletorCertificado;
 
     // PEM bundle of the authorities trusted for the servers (the tax authorities chain to
     // ICP-Brasil roots, which the system store lacks); forwarded to the HTTP back-end now and

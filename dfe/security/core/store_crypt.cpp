@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -224,13 +225,24 @@ void TDFeStoreCrypt::LerInfoCertificadoCarregado() {
                                 : TSSLTipoCertificado::tpcDesconhecido;
 }
 
+QString TDFeStoreCrypt::SelecionarCertificado() {
+    if (!owner_->SeletorCertificado)
+        throw EFxDFeException(
+            QStringLiteral("Nenhuma janela de seleção de certificado disponível em: ") +
+            ClassName());
+    LerCertificadosStore();
+    return owner_->SeletorCertificado(lista_);
+}
+
 void TDFeStoreCrypt::LerCertificadosStore() {
     lista_.Clear();
     for (const Entrada& e : Entradas()) {
         X509* cert = CertificadoDaEntrada(e);
         if (!cert)
             continue;
-        LerDadosCertificado(cert, *lista_.New());
+        TDadosCertificado* d = lista_.New();
+        LerDadosCertificado(cert, *d);
+        d->Origem = QStringLiteral("A1: ") + QFileInfo(e.pfx).fileName();
         X509_free(cert);
     }
     // Certificates on tokens are public objects: listed without the PIN.
@@ -244,9 +256,14 @@ void TDFeStoreCrypt::LerCertificadosStore() {
         if (!slot->token || !slot->token->initialized ||
             PKCS11_enumerate_certs(slot->token, &certs, &ncerts) != 0)
             continue;
-        for (unsigned int c = 0; c < ncerts; ++c)
-            if (certs[c].x509)
-                LerDadosCertificado(certs[c].x509, *lista_.New());
+        for (unsigned int c = 0; c < ncerts; ++c) {
+            if (!certs[c].x509)
+                continue;
+            TDadosCertificado* d = lista_.New();
+            LerDadosCertificado(certs[c].x509, *d);
+            d->Origem = QStringLiteral("A3: ") +
+                        QString::fromUtf8(slot->token->label ? slot->token->label : "token");
+        }
     }
     if (!aberto && !cert_)
         FecharToken();

@@ -21,6 +21,8 @@ public:
     void CarregarCertificadoDeNumeroSerie() override;
     void LerInfoCertificadoCarregado() override;
     void LerCertificadosStore() override;
+    // Lists the folder's and the tokens' certificates and asks the facade's selector.
+    QString SelecionarCertificado() override;
     void DescarregarCertificado() override;
 
 private:
