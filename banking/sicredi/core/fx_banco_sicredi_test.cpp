@@ -211,7 +211,8 @@ TEST_F(Sicredi, Retorno240LiquidacaoRejeicaoEPix) {
 
     const TFxTitulo& pix = b.ListadeBoletos[1];
     EXPECT_EQ(pix.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
-    EXPECT_EQ(pix.DataCredito, pix.DataOcorrencia);
+    // A registration has no credit: the bank writes zeros there.
+    EXPECT_EQ(pix.DataCredito, 0);
     EXPECT_EQ(pix.QrCode.txId, QStringLiteral("txidSicredi0002"));
     EXPECT_EQ(pix.QrCode.url, QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/def"));
     EXPECT_EQ(pix.DescricaoMotivoRejeicaoComando,
@@ -548,6 +549,20 @@ TEST_F(Sicredi, RetornoEncontraOTituloRemetido) {
     buffer.setData(Fixture("retorno240.ret"));
     retorno.LerRetorno(&buffer);
     EXPECT_EQ(b.TituloDoRetorno(retorno.ListadeBoletos[0]), nullptr);
+}
+
+// A segment U whose credit date is left blank takes the occurrence date as the credit date.
+TEST_F(Sicredi, Retorno240SemDataDeCreditoUsaADataDaOcorrencia) {
+    b.LayoutRemessa = c240;
+    QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno240.ret")));
+    ASSERT_EQ(linhas[5].mid(13, 1), QStringLiteral("U"));
+    linhas[5].replace(145, 8, QString(8, QChar(' ')));
+    QBuffer buffer;
+    buffer.setData(GravarLinhasArquivo(linhas));
+    b.LerRetorno(&buffer);
+    ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+    EXPECT_EQ(b.ListadeBoletos[1].DataCredito, b.ListadeBoletos[1].DataOcorrencia);
+    EXPECT_GT(b.ListadeBoletos[1].DataCredito, 0);
 }
 
 }  // namespace
