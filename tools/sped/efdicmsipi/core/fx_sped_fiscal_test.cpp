@@ -309,6 +309,13 @@ TEST_F(FxSpedFiscalTest, ErrosAntesDoArquivo) {
     EXPECT_EQ(fx.Bloco_C().CurMascara(), "#0.00");
     EXPECT_TRUE(Pasta().isEmpty());
     EXPECT_FALSE(fx.Inicializado());
+
+    // A folder that does not exist stops the generation before any line.
+    fx.SetArquivo(dir.filePath("nao/existe/SPED.txt"));
+    EXPECT_THROW(fx.IniciaGeracao(), tools::sped::EFxTXTClassErro);
+    EXPECT_FALSE(fx.Inicializado());
+    EXPECT_THROW(fx.WriteBloco_0(), EFxSPEDFiscalException);
+    EXPECT_TRUE(Pasta().isEmpty());
 }
 
 TEST_F(FxSpedFiscalTest, ConfiguracoesChegamAosBlocos) {

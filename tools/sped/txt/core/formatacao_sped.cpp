@@ -233,7 +233,9 @@ QByteArray CodificarLinhaSped(const QString& linha) {
     bytes.reserve(linha.size());
     const QList<uint> pontos = linha.toUcs4();
     for (uint c : pontos) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        if (c < 0x20 || c == 0x7F) {
+            bytes.append(' ');  // a control character would break the line
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             bytes.append(static_cast<char>(c));
         } else {
             bytes.append(LookAlike(c).toLatin1());

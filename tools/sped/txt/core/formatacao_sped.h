@@ -30,7 +30,8 @@ QString AparaSped(const QString& texto);
 
 // The bytes of the file: Windows-1252 limited to what ISO 8859-1 holds (no byte 0x80-0x9F).
 // Typographic quotes, dashes and the ellipsis become their plain look-alikes; any other
-// character outside ISO 8859-1 (a control character of 0x80-0x9F included) becomes "?".
+// character outside ISO 8859-1 (a control character of 0x80-0x9F included) becomes "?". A
+// control character below 0x20 becomes a blank: the line breaks are the writer's.
 QByteArray CodificarLinhaSped(const QString& linha);
 
 // Delphi-style message formatting: each %s or %d takes the next argument, "%%" is "%".

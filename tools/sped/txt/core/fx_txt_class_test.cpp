@@ -315,6 +315,13 @@ TEST_P(CodificacaoPorLocale, BytesDoArquivo) {
         "1234,50|0,250|\r\n";
     EXPECT_EQ(LerArquivo(w.NomeArquivo()), esperado);
     EXPECT_EQ(w.LinhasDoRegistro(QStringLiteral("0150")), 1);
+
+    // A line given whole (an event's line) cannot break the file either.
+    TFxTXTClass cru;
+    cru.SetNomeArquivo(dir.filePath(QStringLiteral("cru.txt")));
+    cru.Add(QStringLiteral("|X|a\r\nb\tc\u0096|"), false);
+    cru.WriteBuffer();
+    EXPECT_EQ(LerArquivo(cru.NomeArquivo()), QByteArray("|X|a  b c?|\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CodificacaoPorLocale, ::testing::Values("C", "pt_BR"));
