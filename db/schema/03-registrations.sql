@@ -266,3 +266,92 @@ end^
 set term ; ^
 
 /* ---- end of customers ---- */
+
+/* ---- Auxiliary registries: point of sale (payment methods, installment plans, operators,
+   waiters) and the chart of accounts ---- */
+
+/* The payment means of the NF-e layout (tPag): ID is the code written in the documents;
+   NFCE = 'S' when the point-of-sale registry offers it. */
+create table TB_PAGAMENTO_TIPO (
+    ID integer not null,
+    DESCRICAO varchar(60) not null,
+    NFCE char(1) default 'S' not null,
+    constraint PK_TB_PAGAMENTO_TIPO primary key (ID)
+);
+
+/* FIN_TIPO: '1' to '8'; the option columns hold 'S' or 'N'; FIN_SISTEMA = 'S': internal row. */
+create generator GEN_TBFINALIZADORA_ID;
+
+create table TBFINALIZADORA (
+    FIN_IDFINALIZADORA integer not null,
+    FIN_DESCRICAO varchar(15) not null,
+    FIN_TIPO varchar(1),
+    FIN_IDNATLANCAMENTO integer,
+    FIN_IDPGTO_NFCE integer,
+    FIN_TROCOMAXIMO numeric(15, 4) default 0,
+    FIN_POSICAOECF integer default 0,
+    FIN_SISTEMA char(1) default 'N' not null,
+    FIN_SOLCLIENTE char(1) default 'N',
+    FIN_IMPCHEQUE char(1) default 'N',
+    FIN_SUPERVISOR char(1) default 'N',
+    FIN_GAVETA char(1) default 'N',
+    FIN_TROCO char(1) default 'N',
+    FIN_TEF char(1) default 'N',
+    FIN_INTFINANCEIRO char(1) default 'N',
+    FIN_PARCELADA char(1) default 'N',
+    FIN_LANCACAIXA char(1) default 'N',
+    constraint PK_TBFINALIZADORA primary key (FIN_IDFINALIZADORA)
+);
+
+create generator GEN_TBPARCELAMENTO_ID;
+
+create table TBPARCELAMENTO (
+    PRC_IDPARCELAMENTO integer not null,
+    PRC_DESCRICAO varchar(50) not null,
+    PRC_IDNATLANCAMENTO integer,
+    PRC_QUANTPARCELAS integer,
+    PRC_INTERVALO integer,
+    PRC_TIPOJURO char(1),
+    PRC_TIPOTAXAJURO char(1),
+    PRC_PRIMEIRAAVISTA char(1) default 'N',
+    PRC_DIFERENCA1PARCELA char(1) default 'N',
+    PRC_JUROS numeric(15, 4) default 0,
+    constraint PK_TBPARCELAMENTO primary key (PRC_IDPARCELAMENTO)
+);
+
+/* The point-of-sale program reads the passwords as stored here. */
+create generator GEN_TBOPERADOR_ID;
+
+create table TBOPERADOR (
+    OPE_IDOPERADOR integer not null,
+    OPE_NOME varchar(30) not null,
+    OPE_SENHA varchar(6),
+    OPE_TIPO char(1),
+    constraint PK_TBOPERADOR primary key (OPE_IDOPERADOR)
+);
+
+create generator GEN_TB_GARCOM;
+
+create table TB_GARCOM (
+    ID_GARCOM integer not null,
+    NOME varchar(100) not null,
+    SENHA varchar(100),
+    PODE_CANCELAR char(1) default 'N',
+    PODE_TRANSFERIR char(1) default 'N',
+    PODE_REIMPRIMIR char(1) default 'N',
+    constraint PK_TB_GARCOM primary key (ID_GARCOM)
+);
+
+/* TIPO_CONTA: 'A' analytic, 'S' synthetic; CODIGO_NAT_CONTA: 01-05, 09 (SPED). */
+create table TB_CONTA_CONTABIL (
+    ID_CONTA_CONTABIL integer not null,
+    NOME_CONTA varchar(60),
+    NIVEL integer,
+    TIPO_CONTA char(1),
+    CODIGO_NAT_CONTA varchar(2),
+    COD_CONTA_ANALITICA varchar(255),
+    COD_CONTA_RFB varchar(60),
+    CNPJ_ESTABELECIMENTO varchar(15),
+    DATA_ALTERACAO timestamp,
+    constraint PK_TB_CONTA_CONTABIL primary key (ID_CONTA_CONTABIL)
+);

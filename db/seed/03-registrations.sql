@@ -20,3 +20,30 @@ insert into TB_ESTADOCIVIL (ID_ESTADOCIVIL, DESCRICAO) values ('V', 'Viúvo');
 insert into TB_ESTADOCIVIL (ID_ESTADOCIVIL, DESCRICAO) values ('O', 'Outros');
 
 /* ---- end of customers ---- */
+
+/* The payment means of the NF-e/NFC-e layout 4.00, field tPag (Manual de Orientação do
+   Contribuinte and its technical notes): the code as ID, with the texts the DANFE prints. */
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (1, 'Dinheiro', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (2, 'Cheque', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (3, 'Cartão de Crédito', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (4, 'Cartão de Débito', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (5, 'Cartão da Loja (Private Label)', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (10, 'Vale Alimentação', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (11, 'Vale Refeição', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (12, 'Vale Presente', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (13, 'Vale Combustível', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (14, 'Duplicata Mercantil', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (15, 'Boleto Bancário', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (16, 'Deposito Bancário', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (17, 'PIX - Dinâmico', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (18, 'Transferência Bancária', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (19, 'Programa Fidelidade', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (20, 'PIX - Estático', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (21, 'Crédito em Loja', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (22, 'Falha de hardware do sistema emissor', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (23, 'PIX - Automatico', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (24, 'TEF - Book Transfer', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (90, 'Sem Pagamento', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (91, 'Pagamento Posterior', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (98, 'Regime Especial NFF', 'S');
+insert into TB_PAGAMENTO_TIPO (ID, DESCRICAO, NFCE) values (99, 'Outro', 'S');

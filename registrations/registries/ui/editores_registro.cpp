@@ -79,6 +79,39 @@ int TLookupCodigo::CodigoInteiro() const {
     return ok ? n : 0;
 }
 
+TCampoSenhaGuardada::TCampoSenhaGuardada(int TamanhoMaximo, QWidget* parent)
+    : framework::TCampoSenha(parent) {
+    setMaxLength(TamanhoMaximo);
+    connect(this, &QLineEdit::textEdited, this, &TCampoSenhaGuardada::Editada);
+}
+
+void TCampoSenhaGuardada::DefinirSenhaArmazenada(const QString& Senha) {
+    MostrarSenha(false);
+    FSenha = Senha;
+    FArmazenada = !Senha.isEmpty();
+    setText(Senha);
+    acMostrarSenha->setEnabled(!FArmazenada);
+}
+
+void TCampoSenhaGuardada::Editada(const QString& Texto) {
+    if (!FArmazenada)
+        return;
+    // Only the characters the user put in: what lies between the parts kept from the stored
+    // password.
+    int inicio = 0;
+    while (inicio < Texto.size() && inicio < FSenha.size() && Texto[inicio] == FSenha[inicio])
+        ++inicio;
+    int fim = 0;
+    while (fim < Texto.size() - inicio && fim < FSenha.size() - inicio &&
+           Texto[Texto.size() - 1 - fim] == FSenha[FSenha.size() - 1 - fim])
+        ++fim;
+    const QString digitado = Texto.mid(inicio, Texto.size() - inicio - fim);
+    FArmazenada = false;
+    FSenha.clear();
+    setText(digitado);
+    acMostrarSenha->setEnabled(true);
+}
+
 TEditorMoeda::TEditorMoeda(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight);
     setFixedWidth(120);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/cadastro/store/controle_gravacao_cadastro.h"
+#include "framework/forms/ui/campo_senha.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "platform/base/currency.h"
 #include "platform/db/memory_table.h"
@@ -60,6 +61,22 @@ public:
     explicit TEditorMoeda(QWidget* parent = nullptr);
     platform::base::Currency Valor() const;
     void DefinirValor(platform::base::Currency Valor);
+};
+
+// A password field that may hold a stored password: it stays masked and the reveal button is
+// off until the user changes the field; the first change keeps only what was typed, so the
+// button never shows a stored password.
+class TCampoSenhaGuardada : public framework::TCampoSenha {
+    Q_OBJECT
+public:
+    TCampoSenhaGuardada(int TamanhoMaximo, QWidget* parent = nullptr);
+    void DefinirSenhaArmazenada(const QString& Senha);
+    bool SenhaArmazenada() const { return FArmazenada; }
+
+private:
+    void Editada(const QString& Texto);
+    bool FArmazenada = false;
+    QString FSenha;
 };
 
 // The steps every typed list runs once its controller exists: the closing guard, the

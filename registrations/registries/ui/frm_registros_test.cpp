@@ -92,7 +92,12 @@ TEST_F(RegistrosJanelaTest, EachMenuCommandOpensItsListWithTheUsersRights) {
                  {"btnCadCidade", "TfrmCidadeManutencaoAba"},
                  {"btnCadNaturezaLanc", "TfrmNatLancamentoManutencaoAba"},
                  {"btnCadTipoMovimento", "TfrmTipoMovimentoManutencaoAba"},
-                 {"btnCadSecao", "TfrmSecaoManutencaoAba"}};
+                 {"btnCadSecao", "TfrmSecaoManutencaoAba"},
+                 {"btnCadPDVFinalizadora", "TfrmFinalizadoraManutencaoAba"},
+                 {"btnCadParcelamento", "TfrmParcelamentoManutencaoAba"},
+                 {"btnCadPDVOperador", "TfrmOperadorManutencaoAba"},
+                 {"btnCadGarcom", "TfrmGarcomManutencaoAba"},
+                 {"btnContaContabil", "TfrmContaContabilManutencaoAba"}};
     const int usuario = banco->InserirUsuario("ana", "00", "U");
     const int semDireito = banco->InserirUsuario("bia", "00", "U");
     for (const auto& m : menus) {

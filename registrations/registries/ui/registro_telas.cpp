@@ -4,6 +4,7 @@
 #include "registrations/registries/ui/frm_classificacao.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
 #include "registrations/registries/ui/frm_lugares.h"
+#include "registrations/registries/ui/frm_pdv.h"
 #include "registrations/registries/ui/frm_profissao.h"
 
 namespace registrations {
@@ -30,6 +31,14 @@ void RegistrarTelasRegistros(framework::TRegistroComandos& c) {
     c.RegistrarTelaLista<TfrmTipoMovimentoManutencaoAba>(
         QStringLiteral("TfrmTipoMovimentoManutencaoAba"));
     c.RegistrarTelaLista<TfrmSecaoManutencaoAba>(QStringLiteral("TfrmSecaoManutencaoAba"));
+    c.RegistrarTelaLista<TfrmFinalizadoraManutencaoAba>(
+        QStringLiteral("TfrmFinalizadoraManutencaoAba"));
+    c.RegistrarTelaLista<TfrmParcelamentoManutencaoAba>(
+        QStringLiteral("TfrmParcelamentoManutencaoAba"));
+    c.RegistrarTelaLista<TfrmOperadorManutencaoAba>(QStringLiteral("TfrmOperadorManutencaoAba"));
+    c.RegistrarTelaLista<TfrmGarcomManutencaoAba>(QStringLiteral("TfrmGarcomManutencaoAba"));
+    c.RegistrarTelaLista<TfrmContaContabilManutencaoAba>(
+        QStringLiteral("TfrmContaContabilManutencaoAba"));
 }
 
 }  // namespace registrations

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/cadastro/store/repositorio_gravacao_firedac.h"
+#include "registrations/registries/core/conta_contabil.h"
+#include "registrations/registries/core/finalizadora.h"
+#include "registrations/registries/core/operador.h"
+#include "registrations/registries/core/parcelamento.h"
+
+namespace registrations {
+
+// Payment methods: kind, nature, NFC-e payment type and the nine option columns; the list
+// also carries the kind's caption (TIPO_NOME) and the NFC-e type's name (NFCE_NOME).
+class TRepositorioFinalizadoraRegistro
+    : public framework::TRepositorioGravacaoFireDAC<TRegistroFinalizadora> {
+public:
+    explicit TRepositorioFinalizadoraRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroFinalizadora& Dados) const override;
+    void RegistroDe(TRegistroFinalizadora& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroFinalizadora& A, const TRegistroFinalizadora& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroFinalizadora& Dados) override;
+    TRegistroFinalizadora Ler(const framework::TLinhaCadastro& Linha) override;
+};
+
+// The NFC-e payment types (CODIGO, DESCRICAO) in code order; the connection is closed after.
+void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino);
+
+// Installment plans; the list also carries the nature's name (NATUREZA_NOME).
+class TRepositorioParcelamentoRegistro
+    : public framework::TRepositorioGravacaoFireDAC<TRegistroParcelamento> {
+public:
+    explicit TRepositorioParcelamentoRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroParcelamento& Dados) const override;
+    void RegistroDe(TRegistroParcelamento& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroParcelamento& A, const TRegistroParcelamento& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroParcelamento& Dados) override;
+    TRegistroParcelamento Ler(const framework::TLinhaCadastro& Linha) override;
+};
+
+// Operators. The list has no password; a record opened for editing is read again by its
+// key with the password, and refused when the row changed since the list was loaded.
+class TRepositorioOperadorRegistro
+    : public framework::TRepositorioGravacaoFireDAC<TRegistroOperador> {
+public:
+    explicit TRepositorioOperadorRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroOperador& Dados) const override;
+    void RegistroDe(TRegistroOperador& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroOperador& A, const TRegistroOperador& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroOperador& Dados) override;
+    TRegistroOperador Ler(const framework::TLinhaCadastro& Linha) override;
+    TRegistroOperador LerParaAlteracao(const framework::TLinhaCadastro& Linha) override;
+};
+
+// Waiters, in the operators' pattern.
+class TRepositorioGarcomRegistro : public framework::TRepositorioGravacaoFireDAC<TRegistroGarcom> {
+public:
+    explicit TRepositorioGarcomRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroGarcom& Dados) const override;
+    void RegistroDe(TRegistroGarcom& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroGarcom& A, const TRegistroGarcom& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroGarcom& Dados) override;
+    TRegistroGarcom Ler(const framework::TLinhaCadastro& Linha) override;
+    TRegistroGarcom LerParaAlteracao(const framework::TLinhaCadastro& Linha) override;
+};
+
+// The chart of accounts; DATA_ALTERACAO takes the clock's time at every save and is only
+// listed. The list also carries TIPO_NOME and NATUREZA_NOME.
+class TRepositorioContaContabilRegistro
+    : public framework::TRepositorioGravacaoFireDAC<TRegistroContaContabil> {
+public:
+    explicit TRepositorioContaContabilRegistro(platform::db::Connection& Conexao);
+    framework::TCamposCadastro CamposDe(const TRegistroContaContabil& Dados) const override;
+    void RegistroDe(TRegistroContaContabil& Dados,
+                    const framework::TCamposCadastro& Campos) const override;
+    bool Iguais(const TRegistroContaContabil& A, const TRegistroContaContabil& B) const override;
+    QString ColunasAdicionais(bool Listagem) const override;
+    void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
+    void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
+                           const TRegistroContaContabil& Dados) override;
+    TRegistroContaContabil Ler(const framework::TLinhaCadastro& Linha) override;
+};
+
+}  // namespace registrations
