@@ -250,6 +250,8 @@ endfunction()
 # add_folder_tests(NAME LABEL <label> GLOB <dirs...> DEPENDS <targets...>)
 # One test executable for the *_test.cpp files below the given folders; every test
 # carries the label so that `ctest -L <label>` runs that folder alone.
+set(BO_TEST_ENVIRONMENT
+    "TZ=America/Sao_Paulo\\;LANG=C.UTF-8\\;LC_ALL=C.UTF-8\\;QT_QPA_PLATFORM=offscreen")
 function(add_folder_tests NAME)
     if(NOT BO_TESTS)
         return()
@@ -270,8 +272,10 @@ function(add_folder_tests NAME)
     add_executable(${NAME} ${sources})
     target_link_libraries(${NAME} PRIVATE ${T_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${NAME} PROPERTIES AUTOMOC ON)
+    # Every test brings the environment it needs, so that a plain ctest run passes whatever the
+    # caller's time zone, locale or display.
     gtest_discover_tests(${NAME}
-        PROPERTIES LABELS ${T_LABEL}
+        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${BO_TEST_ENVIRONMENT}"
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -32,6 +32,22 @@ bool CaractereCNPJ(QChar c) {
     return (c >= QChar('0') && c <= QChar('9')) || (c >= QChar('A') && c <= QChar('Z'));
 }
 
+// True when the typed text holds only digits, the mask's separators and blanks (and, where
+// letters are allowed, A-Z): a stray character makes the document invalid instead of being
+// dropped by the extraction.
+bool SomenteCaracteresDoDocumento(const QString& texto, bool letras) {
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        const bool digito = u >= '0' && u <= '9';
+        const bool letra = letras && u >= 'A' && u <= 'Z';
+        const bool separador = u == '.' || u == '-' || u == '/' || u == ' ' || u == '\t';
+        if (!digito && !letra && !separador) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString CalcularDigitosCPF(const QString& base9) {
@@ -67,30 +83,33 @@ QString ValidarCPF(const QString& cpf) {
     if (d.size() != 11) {
         return QStringLiteral("CPF deve ter 11 dígitos");
     }
-    if (!ApenasDigitos(d) || TodosIguais(d) || CalcularDigitosCPF(d.left(9)) != d.right(2)) {
+    if (!SomenteCaracteresDoDocumento(cpf, false) || !ApenasDigitos(d) || TodosIguais(d) ||
+        CalcularDigitosCPF(d.left(9)) != d.right(2)) {
         return QStringLiteral("CPF inválido");
     }
     return {};
 }
 
 QString ValidarCNPJ(const QString& cnpj) {
-    QString d = DigitosDocumento(cnpj);
+    // The letters of the alphanumeric CNPJ count in upper case, however they were typed.
+    const QString texto = cnpj.toUpper();
+    QString d = DigitosDocumento(texto);
     if (d.isEmpty()) {
         return QStringLiteral("CNPJ não informado");
     }
     if (d.size() != 14) {
         return QStringLiteral("CNPJ deve ter 14 caracteres");
     }
-    if (!ApenasDigitos(d.right(2)) || TodosIguais(d) ||
-        CalcularDigitosCNPJ(d.left(12)) != d.right(2)) {
+    if (!SomenteCaracteresDoDocumento(texto, true) || !ApenasDigitos(d.right(2)) ||
+        TodosIguais(d) || CalcularDigitosCNPJ(d.left(12)) != d.right(2)) {
         return QStringLiteral("CNPJ inválido");
     }
     return {};
 }
 
 QString ValidarCPFouCNPJ(const QString& documento) {
-    return DigitosDocumento(documento).size() <= 11 ? ValidarCPF(documento)
-                                                    : ValidarCNPJ(documento);
+    return DigitosDocumento(documento.toUpper()).size() <= 11 ? ValidarCPF(documento)
+                                                              : ValidarCNPJ(documento);
 }
 
 bool CPFValido(const QString& cpf) {

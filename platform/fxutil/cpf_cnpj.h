@@ -4,11 +4,11 @@
 
 namespace platform::fxutil {
 
-// CPF and CNPJ validators. Masks and blanks are ignored: the value is reduced to its digits and
-// upper-case letters first (DigitosDocumento). A CNPJ may carry upper-case letters A-Z in its
-// first 12 positions (the alphanumeric CNPJ); each character counts as its code minus 48 in the
-// check digits, which stay numeric. Each answers with an error text, empty when the value is
-// valid; an empty value is refused.
+// CPF and CNPJ validators. The text may hold digits, the mask's separators (". - /") and blanks,
+// nothing else; it is then reduced to its digits and letters (DigitosDocumento). A CNPJ may carry
+// letters A-Z in its first 12 positions (the alphanumeric CNPJ; lower case is upper-cased first);
+// each character counts as its code minus 48 in the check digits, which stay numeric. Each
+// answers with an error text, empty when the value is valid; an empty value is refused.
 QString ValidarCPF(const QString& cpf);
 QString ValidarCNPJ(const QString& cnpj);
 // CPF when the extracted value has 11 characters or fewer, CNPJ otherwise.

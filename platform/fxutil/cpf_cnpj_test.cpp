@@ -38,15 +38,18 @@ TEST_P(CPFs, Validacao) {
     EXPECT_EQ(CPFValido(GetParam().documento), GetParam().valido)
         << GetParam().documento.toStdString();
 }
-INSTANTIATE_TEST_SUITE_P(Tabela, CPFs,
-                         ::testing::Values(Caso{"52998224725", true}, Caso{"529.982.247-25", true},
-                                           Caso{" 529 982 247 25 ", true},
-                                           Caso{Cpf("123456789"), true},
-                                           Caso{Cpf("000000001"), true}, Caso{"52998224726", false},
-                                           Caso{"52998224715", false}, Caso{"11111111111", false},
-                                           Caso{"000.000.000-00", false}, Caso{"5299822472", false},
-                                           Caso{"529982247255", false}, Caso{"", false},
-                                           Caso{"5299822472A", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, CPFs,
+    ::testing::Values(Caso{"52998224725", true}, Caso{"529.982.247-25", true},
+                      Caso{" 529 982 247 25 ", true}, Caso{Cpf("123456789"), true},
+                      Caso{Cpf("000000001"), true}, Caso{"52998224726", false},
+                      Caso{"52998224715", false}, Caso{"11111111111", false},
+                      Caso{"000.000.000-00", false}, Caso{"5299822472", false},
+                      Caso{"529982247255", false}, Caso{"", false}, Caso{"5299822472A", false},
+                      // stray characters are refused, not dropped
+                      Caso{"529.982.247-25x", false}, Caso{"529.982.247-25X", false},
+                      Caso{"529,982,247-25", false}, Caso{"529_982_247_25", false},
+                      Caso{"5299822472\u0665", false}, Caso{"529.982.247-2#5", false}));
 
 class CNPJs : public ::testing::TestWithParam<Caso> {};
 TEST_P(CNPJs, Validacao) {
@@ -59,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{Cnpj("191000000001"), true}, Caso{"12ABC34501DE35", true},
                       Caso{"12.ABC.345/01DE-35", true}, Caso{Cnpj("A1B2C3D4E5F6"), true},
                       Caso{Cnpj("ZZZZZZZZ0001"), true}, Caso{"12ABC34501DE36", false},
-                      Caso{"12abc34501de35", false},  // letters are upper case
-                      Caso{"11222333000182", false}, Caso{"11222333000191", false},
-                      Caso{"00000000000000", false}, Caso{"99.999.999/9999-99", false},
-                      Caso{"1122233300018", false}, Caso{"112223330001811", false},
+                      Caso{"12abc34501de35", true},  // letters are upper-cased first
+                      Caso{"11.222.333/0001-81x", false}, Caso{"11.222.333/0001-81 X", false},
+                      Caso{"11.222.333\\0001-81", false}, Caso{"11.222.333/0001-81;", false},
+                      Caso{"12.ÁBC.345/01DE-35", false}, Caso{"11222333000182", false},
+                      Caso{"11222333000191", false}, Caso{"00000000000000", false},
+                      Caso{"99.999.999/9999-99", false}, Caso{"1122233300018", false},
+                      Caso{"112223330001811", false},
                       Caso{"12ABC34501DE3A", false},  // check digits stay numeric
                       Caso{"", false}));
 

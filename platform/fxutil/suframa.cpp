@@ -10,7 +10,7 @@ QString ValidarSUFRAMA(const QString& inscricao) {
         return QStringLiteral("Inscrição SUFRAMA não informada.");
     }
     for (QChar c : t) {
-        if (!c.isDigit() && !QStringLiteral(".-/ ").contains(c)) {
+        if (!(c >= QChar('0') && c <= QChar('9')) && !QStringLiteral(".-/ ").contains(c)) {
             return QStringLiteral("Inscrição SUFRAMA deve conter somente números.");
         }
     }
