@@ -3,15 +3,17 @@
 # points at the embedded DADOS.FDB, and that database, created when missing.
 # The key of the stored user passwords is a setting of the installation ("chavesenhas" in
 # the owner-only secrets file); a random one is written when there is none. A new database
-# gets the built-in account KOVRAL with the password of BACKOFFICE_SENHA_KOVRAL, or a
-# random one printed once.
+# gets the built-in account KOVRAL with the password of BACKOFFICE_SENHA_KOVRAL (1 to 6
+# digits), or a random one of 6 digits printed once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BO_BUILD_DIR:-$root/build}
 dest=${1:-$root/dist}
 mkdir -p "$dest/SCRIPTS" "$dest/LOG"
+# The copy keeps the file date: the version shown is the executable's date, so the same
+# build shows the same version at every start.
 for exe in "$build_dir"/bin/*; do
-    [ -f "$exe" ] && [ -x "$exe" ] && cp -f "$exe" "$dest/"
+    [ -f "$exe" ] && [ -x "$exe" ] && cp -fp "$exe" "$dest/"
 done
 # The official XML schemas (SCHEMAS/NFe/4.00, SCHEMAS/NFSe) copied by the build.
 if [ -d "$build_dir/bin/SCHEMAS" ]; then
@@ -37,7 +39,8 @@ fi
 if [ ! -f "$dest/DADOS.FDB" ]; then
     senha=${BACKOFFICE_SENHA_KOVRAL:-}
     if [ -z "$senha" ]; then
-        senha=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
+        # Digits only: the password dialog, where it is changed, takes nothing else.
+        senha=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc '0-9')
         senha=${senha:0:6}
         echo "Primeiro acesso: usuário KOVRAL, senha $senha (anote-a; ela não será mostrada de novo)" >&2
     fi

@@ -4,10 +4,12 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -107,19 +109,27 @@ bool FocarPrimeiroEditavel(QWidget* container) {
     if (!container) {
         return false;
     }
-    // The focus chain holds every focusable widget of the window in tab order.
-    QWidget* w = container->nextInFocusChain();
-    QWidget* const inicio = w;
-    while (w) {
-        if (w != container && container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isEnabled() && w->isVisibleTo(container->window()) && !EditorSomenteLeitura(w) &&
-            !w->focusProxy()) {
-            w->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        w = w->nextInFocusChain();
-        if (w == inicio || w == container) {
-            break;
+    auto focavel = [container](QWidget* w) {
+        return w != container && container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+               w->isEnabled() && w->isVisibleTo(container->window()) && !EditorSomenteLeitura(w) &&
+               !w->focusProxy();
+    };
+    // The focus chain holds every focusable widget of the window in tab order. A field that
+    // takes text or a choice comes first; the buttons of a dialog (often created before its
+    // fields) only when the window has no such field.
+    for (bool campos : {true, false}) {
+        QWidget* w = container->nextInFocusChain();
+        QWidget* const inicio = w;
+        while (w) {
+            if (focavel(w) && (!campos || !qobject_cast<QAbstractButton*>(w) ||
+                               qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+                w->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            w = w->nextInFocusChain();
+            if (w == inicio || w == container) {
+                break;
+            }
         }
     }
     return false;

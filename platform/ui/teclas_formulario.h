@@ -57,8 +57,8 @@ private:
 };
 
 // Puts the focus on the first control of the container, in tab order, that takes the focus
-// from the keyboard, is visible and enabled, and is not a read-only editor. True when one
-// was found.
+// from the keyboard, is visible and enabled, and is not a read-only editor; a field (editor,
+// list, check box) is preferred to a push button. True when one was found.
 bool FocarPrimeiroEditavel(QWidget* container);
 
 // Whether a control is a read-only text editor (line, plain or rich text, spin box).

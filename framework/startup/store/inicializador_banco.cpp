@@ -60,13 +60,26 @@ void ExecutarScripts(const platform::db::ConnectionParams& params, const QString
 
 }  // namespace
 
+bool SenhaKovralAceita(const QString& senha) {
+    if (senha.isEmpty() || senha.size() > kTamanhoMaximoSenha) {
+        return false;
+    }
+    for (QChar c : senha) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CriarBancoInicial(const platform::db::ConnectionParams& params, const QString& senhaKovral,
                        const QString& chaveSenhas) {
     QString senhaArmazenada;
     if (!senhaKovral.isEmpty()) {
-        if (senhaKovral.size() > kTamanhoMaximoSenha) {
+        if (!SenhaKovralAceita(senhaKovral)) {
             throw EInicializacaoBanco(
-                QStringLiteral("A senha do usuário %1 deve ter no máximo %2 caracteres.")
+                QStringLiteral("A senha do usuário %1 deve ter de 1 a %2 dígitos (somente "
+                               "números), pois a troca de senha só aceita números.")
                     .arg(kUsuarioKovral)
                     .arg(kTamanhoMaximoSenha));
         }

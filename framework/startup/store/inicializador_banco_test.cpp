@@ -31,7 +31,7 @@ protected:
 
 TEST_F(InicializadorBancoTest, CreatesTheBuiltInAccountWithTheScrambledPassword) {
     const auto p = Params("kovral.fdb");
-    CriarBancoInicial(p, "k0vr4l", kChave);
+    CriarBancoInicial(p, "405918", kChave);
     {
         platform::db::Connection c(p);
         platform::db::Query q(c);
@@ -41,8 +41,8 @@ TEST_F(InicializadorBancoTest, CreatesTheBuiltInAccountWithTheScrambledPassword)
         EXPECT_EQ(q.Fields(0).AsString(), "KOVRAL");
         EXPECT_EQ(q.Fields(1).AsString(), "M");
         EXPECT_EQ(q.Fields(2).AsString(), "S");
-        EXPECT_NE(q.Fields(3).AsString(), "k0vr4l");
-        EXPECT_EQ(EmbaralharSenha(kDesembaralhar, q.Fields(3).AsString(), kChave), "k0vr4l");
+        EXPECT_NE(q.Fields(3).AsString(), "405918");
+        EXPECT_EQ(EmbaralharSenha(kDesembaralhar, q.Fields(3).AsString(), kChave), "405918");
         EXPECT_EQ(q.Fields(4).AsInteger(), 1);
         q.Close();
         EXPECT_EQ(c.ExecScalar("select VERSAO_BANCO from TBCONTROLE").toInt(), 2521);
@@ -63,7 +63,10 @@ TEST_F(InicializadorBancoTest, WithoutAPasswordNoAccountIsCreated) {
 // A password that the login could never take, or a malformed key, creates nothing.
 TEST_F(InicializadorBancoTest, RefusesAnUntypeablePasswordOrABadKeyBeforeCreating) {
     const auto p = Params("recusado.fdb");
-    EXPECT_THROW(CriarBancoInicial(p, "1234567", kChave), EInicializacaoBanco);
+    // Letters could be typed at login but never in the password dialog, which takes digits.
+    for (const char* senha : {"1234567", "k0vr4l", "12345a", "12 345", "１２３"}) {
+        EXPECT_THROW(CriarBancoInicial(p, senha, kChave), EInicializacaoBanco) << senha;
+    }
     EXPECT_THROW(CriarBancoInicial(p, "123", "curta"), EInicializacaoBanco);
     EXPECT_FALSE(QFileInfo::exists(p.database));
 }

@@ -6,6 +6,7 @@
 #include "framework/shell/store/usuarios.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/dica_campo.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -21,7 +22,7 @@ TfrmUsuarioSenha::TfrmUsuarioSenha(QWidget* AOwner, bool aNovaSenha, int aCodigo
     setObjectName(QStringLiteral("frmUsuarioSenha"));
     setWindowTitle(QString::fromUtf8("Senha de Usuário"));
     lbDescTela->setText(QString::fromUtf8("Senha de Usuário"));
-    resize(380, 240);
+    resize(380, 280);
     auto* campos = new QFormLayout(pnCorpo);
     campos->setContentsMargins(24, 16, 24, 16);
     // Digits only: any other key is discarded as it is typed (or pasted).
@@ -35,6 +36,12 @@ TfrmUsuarioSenha::TfrmUsuarioSenha(QWidget* AOwner, bool aNovaSenha, int aCodigo
         campo->acMostrarSenha->setVisible(false);
         campo->clear();
         campos->addRow(rotulo, campo);
+        // A refused key says why instead of vanishing.
+        campos->addRow(QString(), new platform::ui::TDicaCampo(
+                                      campo, QStringLiteral("A senha aceita somente números."),
+                                      QStringLiteral("A senha tem no máximo %1 dígitos.")
+                                          .arg(TCampoSenha::kTamanhoMaximo),
+                                      pnCorpo));
         connect(campo, &QLineEdit::textChanged, this, [this] { edSenhaAtualPropertiesChange(); });
         return campo;
     };
@@ -43,6 +50,8 @@ TfrmUsuarioSenha::TfrmUsuarioSenha(QWidget* AOwner, bool aNovaSenha, int aCodigo
     edRepete = criar("edRepete", QStringLiteral("Digitar novamente"));
     edSenhaAtual->setEnabled(FNovaSenha);
     btCancela->setEnabled(true);
+    // The dialog starts on its first field that can be typed in.
+    (FNovaSenha ? edSenhaAtual : edSenhaNova)->setFocus();
     edSenhaAtualPropertiesChange();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,16 +25,41 @@ protected:
     }
 };
 
-TEST_F(FrmUsuarioSenhaTest, TakesOnlySixDigits) {
+// A refused key leaves the field as it was and a hint under it says why; the next accepted
+// key takes the hint away.
+TEST_F(FrmUsuarioSenhaTest, TakesOnlySixDigitsAndSaysWhyAKeyIsRefused) {
     TfrmUsuarioSenha d(nullptr, true, 1);
     d.show();
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Senha de Usuário"));
-    QTest::keyClicks(d.edSenhaNova, "1a2B-3 ");
+    auto* dica = d.findChild<QLabel*>("edSenhaNovaDica");
+    ASSERT_NE(dica, nullptr);
+    EXPECT_FALSE(dica->isVisible());
+    QTest::keyClicks(d.edSenhaNova, "1a");
+    EXPECT_EQ(d.edSenhaNova->text(), "1");
+    EXPECT_TRUE(dica->isVisible());
+    EXPECT_EQ(dica->text(), QString::fromUtf8("A senha aceita somente números."));
+    const QRect campo(d.edSenhaNova->mapTo(&d, QPoint(0, 0)), d.edSenhaNova->size());
+    EXPECT_GE(dica->mapTo(&d, QPoint(0, 0)).y(), campo.bottom());
+    QTest::keyClicks(d.edSenhaNova, "2");
+    EXPECT_FALSE(dica->isVisible());
+    QTest::keyClicks(d.edSenhaNova, "B-3 ");
     EXPECT_EQ(d.edSenhaNova->text(), "123");
+    EXPECT_TRUE(dica->isVisible());
     QTest::keyClicks(d.edSenhaNova, "456789");
     EXPECT_EQ(d.edSenhaNova->text(), "123456");
+    EXPECT_TRUE(dica->isVisible());
+    EXPECT_EQ(dica->text(), QString::fromUtf8("A senha tem no máximo 6 dígitos."));
     EXPECT_EQ(d.edSenhaNova->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(d.edSenhaNova->acMostrarSenha->isVisible());
+}
+
+TEST_F(FrmUsuarioSenhaTest, StartsOnItsFirstFieldThatTakesText) {
+    TfrmUsuarioSenha troca(nullptr, true, 1);
+    troca.show();
+    EXPECT_EQ(troca.focusWidget(), troca.edSenhaAtual);
+    TfrmUsuarioSenha primeira(nullptr, false, 0);
+    primeira.show();
+    EXPECT_EQ(primeira.focusWidget(), primeira.edSenhaNova);
 }
 
 TEST_F(FrmUsuarioSenhaTest, ChangeModeChecksTheCurrentPasswordAndTheRepetition) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QLineEdit;
+
+namespace platform::ui {
+
+// A short hint under a text field that says why a typed or pasted character was refused
+// (the field's validator or its maximum length), instead of dropping it silently. It appears
+// when the field refuses input and disappears at the next accepted edit or when the field
+// loses the focus. Put it in the layout right below the field; hidden, it takes no room.
+class TDicaCampo : public QLabel {
+    Q_OBJECT
+public:
+    // `caractere`: the text for a refused character; `tamanho`: the text shown when the field
+    // is already full (empty: the character text is used for both).
+    TDicaCampo(QLineEdit* campo, const QString& caractere, const QString& tamanho = {},
+               QWidget* parent = nullptr);
+
+private:
+    void Recusou();
+    QLineEdit* FCampo;
+    QString FCaractere;
+    QString FTamanho;
+};
+
+}  // namespace platform::ui
