@@ -189,7 +189,7 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
     } else {
         r += Texto(titulo.Mensagem.value(0), 60);
     }
-    r = Concluir(r, static_cast<int>(remessa.size()) + 1, 400, "detalhe CNAB 400");
+    r = Concluir(std::move(r), static_cast<int>(remessa.size()) + 1, 400, "detalhe CNAB 400");
     if (!titulo.ListaDadosNFe.empty()) {
         r += LimparValorCampo(titulo.ListaDadosNFe.front().ChaveNFe);
         if (r.size() != 400) {
@@ -228,7 +228,7 @@ QString TFxBancoBradesco::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistr
     r += Num(c.ContaDigito, 1, "dígito da conta");
     r += Num(nn.NossoNumero, 11, "nosso número");
     r += Num(nn.Digito, 1, "dígito do nosso número");
-    return Concluir(r, nRegistro + 1, 400, "de mensagens (tipo 2)");
+    return Concluir(std::move(r), nRegistro + 1, 400, "de mensagens (tipo 2)");
 }
 
 void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -257,8 +257,8 @@ void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
         g += CampoNumerico(c.ContaDigito, 1, QStringLiteral("dígito da conta"), QChar(' '));
         g += Num(nn.NossoNumero, 11, "nosso número");
         g += CampoNumerico(nn.Digito, 1, QStringLiteral("dígito do nosso número"), QChar(' '));
-        remessa.append(
-            Concluir(g, static_cast<int>(remessa.size()) + 1, 400, "de sacador avalista (tipo 7)"));
+        remessa.append(Concluir(std::move(g), static_cast<int>(remessa.size()) + 1, 400,
+                                "de sacador avalista (tipo 7)"));
     }
 }
 

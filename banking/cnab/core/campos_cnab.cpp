@@ -76,40 +76,61 @@ QString CampoEscalado(double valor, int casas, int largura, const QString& campo
 QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato) {
     // Day and time of the value itself: no time zone enters (and none is looked up).
     const QDate d = platform::base::TDateTimeToDate(data);
-    const QTime t = platform::base::TDateTimeToTime(data);
-    QString r;
-    r.reserve(formato.size());
-    const QString f = formato.toLower();
-    for (qsizetype i = 0; i < f.size();) {
-        auto bate = [&](const char* p) {
-            return f.mid(i, qsizetype(qstrlen(p))) == QLatin1String(p);
-        };
-        if (bate("yyyy")) {
-            r += QString::number(d.year()).rightJustified(4, QChar('0'));
+    const bool comHora = formato.contains(QLatin1Char('h'), Qt::CaseInsensitive) ||
+                         formato.contains(QLatin1Char('n'), Qt::CaseInsensitive) ||
+                         formato.contains(QLatin1Char('s'), Qt::CaseInsensitive);
+    const QTime t = comHora ? platform::base::TDateTimeToTime(data) : QTime(0, 0);
+    QString r(formato.size(), Qt::Uninitialized);
+    QChar* saida = r.data();
+    qsizetype k = 0;
+    auto dois = [&](int n) {
+        saida[k++] = QChar(static_cast<char16_t>('0' + n / 10 % 10));
+        saida[k++] = QChar(static_cast<char16_t>('0' + n % 10));
+    };
+    auto minuscula = [&](qsizetype i) {
+        const char16_t u = formato[i].unicode();
+        return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u;
+    };
+    auto bate = [&](qsizetype i, char c, int n) {
+        if (i + n > formato.size()) {
+            return false;
+        }
+        for (int j = 0; j < n; ++j) {
+            if (minuscula(i + j) != static_cast<char16_t>(c)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i < formato.size();) {
+        if (bate(i, 'y', 4)) {
+            dois(d.year() / 100);
+            dois(d.year() % 100);
             i += 4;
-        } else if (bate("yy")) {
-            r += QString::number(d.year() % 100).rightJustified(2, QChar('0'));
+        } else if (bate(i, 'y', 2)) {
+            dois(d.year() % 100);
             i += 2;
-        } else if (bate("dd")) {
-            r += QString::number(d.day()).rightJustified(2, QChar('0'));
+        } else if (bate(i, 'd', 2)) {
+            dois(d.day());
             i += 2;
-        } else if (bate("mm")) {
-            r += QString::number(d.month()).rightJustified(2, QChar('0'));
+        } else if (bate(i, 'm', 2)) {
+            dois(d.month());
             i += 2;
-        } else if (bate("hh")) {
-            r += QString::number(t.hour()).rightJustified(2, QChar('0'));
+        } else if (bate(i, 'h', 2)) {
+            dois(t.hour());
             i += 2;
-        } else if (bate("nn")) {
-            r += QString::number(t.minute()).rightJustified(2, QChar('0'));
+        } else if (bate(i, 'n', 2)) {
+            dois(t.minute());
             i += 2;
-        } else if (bate("ss")) {
-            r += QString::number(t.second()).rightJustified(2, QChar('0'));
+        } else if (bate(i, 's', 2)) {
+            dois(t.second());
             i += 2;
         } else {
-            r += formato[i];
+            saida[k++] = formato[i];
             ++i;
         }
     }
+    r.truncate(k);
     return r;
 }
 

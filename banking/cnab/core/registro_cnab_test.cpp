@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/cnab/core/texto_remessa.h"
@@ -136,6 +137,18 @@ TEST(TabelaCodigos, ProcuraNaOrdemDasTabelasEDizQuandoNaoHa) {
     EXPECT_EQ(LinhaDoCodigo({textos}, 4), nullptr);
     EXPECT_EQ(CodigoNumerico(QStringLiteral("A1"), -1), -1);
     EXPECT_EQ(CodigoDoisDigitos(7), QStringLiteral("07"));
+}
+
+TEST(CamposCnab, DataPorMascara) {
+    const platform::base::TDateTime v =
+        platform::base::DateTimeToTDateTime(QDate(2025, 4, 7), QTime(9, 5, 3));
+    const char* const casos[][2] = {
+        {"ddmmyy", "070425"}, {"ddmmyyyy", "07042025"},     {"yyyymmdd", "20250407"},
+        {"hhnnss", "090503"}, {"dd/mm/yyyy", "07/04/2025"}, {"DDMM", "0704"},
+        {"yy", "25"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatarDataCnab(v, QLatin1String(c[0])).toStdString(), c[1]) << c[0];
+    }
 }
 
 }  // namespace

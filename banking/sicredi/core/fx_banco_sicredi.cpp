@@ -420,23 +420,27 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
     auto concluir = [&remessa](QString registro, const char* nome) {
         registro += Num(remessa.size() + 1, 6, "sequencial do registro");
         ConferirTamanhoRegistro(registro, 400, QString::fromUtf8(nome));
-        remessa.append(registro);
+        remessa.append(std::move(registro));
     };
-    concluir(r, "detalhe CNAB 400");
+    concluir(std::move(r), "detalhe CNAB 400");
 
     if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        QString m = QChar('2') + Brancos(11) + Num(nn, 9, "nosso número");
+        QString m;
+        m.reserve(400);
+        m += QChar('2') + Brancos(11) + Num(nn, 9, "nosso número");
         for (int i = 0; i < 4; ++i) {
             m += Texto(titulo.Mensagem.value(i), 80);
         }
         m += sn + Brancos(43);
-        concluir(m, "de mensagens (tipo 2)");
+        concluir(std::move(m), "de mensagens (tipo 2)");
     }
 
     if (!titulo.Informativo.isEmpty()) {
         const int registros = titulo.Informativo.size() > 4 ? 2 : 1;
         for (int k = 0; k < registros; ++k) {
-            QString e = QStringLiteral("5E") + Num(c.CodigoCedente, 5, "código do beneficiário");
+            QString e;
+            e.reserve(400);
+            e += QStringLiteral("5E") + Num(c.CodigoCedente, 5, "código do beneficiário");
             e += a ? sn : Num(nn, 10, "nosso número");
             e += QChar(' ');
             e += k == 0 ? (a ? QChar('A') : QChar('C')) : QChar('A');
@@ -445,7 +449,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
                 e += Num(n + 1, 2, "linha informativa") + Texto(titulo.Informativo.value(n), 80);
             }
             e += Brancos(47);
-            concluir(e, "informativo (tipo 5E)");
+            concluir(std::move(e), "informativo (tipo 5E)");
         }
     }
 
@@ -463,7 +467,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
                     // A CEP stored with its mask would lose its last digit: digits only.
                     Num(SomenteNumeros(avalista.CEP), 8, "CEP do sacador avalista") +
                     Texto(avalista.UF, 2) + Brancos(233);
-        concluir(g, "de sacador avalista (tipo 6)");
+        concluir(std::move(g), "de sacador avalista (tipo 6)");
     }
 
     if (titulo.ValorDesconto2 > Currency() && titulo.DataDesconto2 > 0) {
@@ -473,14 +477,14 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
                     DataDesde2000(titulo.DataDesconto2, QStringLiteral("ddmmyy")) +
                     Valor(titulo.ValorDesconto2, 13, "valor do segundo desconto") + Zeros(6) +
                     Zeros(13) + Brancos(302);
-        concluir(d, "de segundo desconto (tipo 7)");
+        concluir(std::move(d), "de segundo desconto (tipo 7)");
     }
 
     if (!c.PIX.Chave.isEmpty()) {
         QString p = QChar('8') + CampoTexto(nn, 15) + QChar(' ') + QChar('H') + Brancos(12) + sn +
                     // This record carries the txid in capitals, as the bank's layout writes it.
                     TextoDireita(MaiusculasAscii(titulo.QrCode.txId), 35) + Brancos(319);
-        concluir(p, "PIX (tipo 8)");
+        concluir(std::move(p), "PIX (tipo 8)");
     }
 }
 
