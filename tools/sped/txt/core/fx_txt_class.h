@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
@@ -101,8 +102,10 @@ public:
 
     static QString ParaTexto(const QString& v) { return v; }
     static QString ParaTexto(const char* v) { return QString::fromUtf8(v); }
-    static QString ParaTexto(qint64 v) { return QString::number(v); }
-    static QString ParaTexto(int v) { return QString::number(v); }
+    template <class N, std::enable_if_t<std::is_integral_v<N>, int> = 0>
+    static QString ParaTexto(N v) {
+        return QString::number(static_cast<qint64>(v));
+    }
 
 private:
     QString NumeroComMascara(platform::base::Currency quatroCasas, double valor, int Size,

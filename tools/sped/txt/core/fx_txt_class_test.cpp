@@ -281,7 +281,8 @@ TEST(Check, MensagemAoTratadorSemInterromper) {
     w.Check(true, QStringLiteral("nunca"));
     w.Check(false, QStringLiteral("(0-0000) ENTIDADE: O CNPJ \"%s\" digitado é inválido!"),
             QStringLiteral("123"));
-    w.Check(false, QStringLiteral("%s tem %d linhas, 100%%"), QStringLiteral("C100"), 3);
+    w.Check(false, QStringLiteral("%s tem %d linhas, 100%%"), QStringLiteral("C100"),
+            QStringList{"a", "b", "c"}.size());
     EXPECT_EQ(recebidas, (QStringList{"(0-0000) ENTIDADE: O CNPJ \"123\" digitado é inválido!",
                                       "C100 tem 3 linhas, 100%"}));
 }
