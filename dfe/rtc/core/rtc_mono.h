@@ -25,6 +25,8 @@ struct TgMonoRetenIBSQtde : TRtcGrupo<TgMonoRetenIBSQtde> {
 
 // gMonoRet (IBS retained earlier)
 struct TgMonoRetIBS : TRtcGrupo<TgMonoRetIBS> {
+    Currency qBCMonoRet;   // quantity retained before (written in gMonoRet)
+    Currency adRemIBSRet;  // its ad rem rate
     Currency vIBSMonoRet;
     bool operator==(const TgMonoRetIBS&) const = default;
 };
@@ -73,6 +75,7 @@ struct TgMonoRetenCBSQtde : TRtcGrupo<TgMonoRetenCBSQtde> {
 
 // gMonoRet (CBS retained earlier)
 struct TgMonoRetCBS : TRtcGrupo<TgMonoRetCBS> {
+    Currency adRemCBSRet;  // ad rem rate of the CBS retained before
     Currency vCBSMonoRet;
     bool operator==(const TgMonoRetCBS&) const = default;
 };
@@ -137,11 +140,21 @@ struct TgCBSMonoAdValorem : TRtcGrupo<TgCBSMonoAdValorem> {
 };
 
 // gIBSCBSMono
+// Deferral of the single-phase tax (gMonoDif of the layout in force).
+struct TgMonoDif : TRtcGrupo<TgMonoDif> {
+    Currency pDifIBS;
+    Currency vIBSMonoDif;
+    Currency pDifCBS;
+    Currency vCBSMonoDif;
+    bool operator==(const TgMonoDif&) const = default;
+};
+
 struct TgIBSCBSMono : TRtcGrupo<TgIBSCBSMono> {
     TgIBSMonoAdRem gIBSMonoAdRem;
     TgIBSMonoAdValorem gIBSMonoAdValorem;
     TgCBSMonoAdRem gCBSMonoAdRem;
     TgCBSMonoAdValorem gCBSMonoAdValorem;
+    TgMonoDif gMonoDif;
     Currency vTotIBSMonoItem;
     Currency vTotCBSMonoItem;
     bool operator==(const TgIBSCBSMono&) const = default;

@@ -235,6 +235,36 @@ void TDFeRTCXmlReader::Ler_gIBSCBSMono(const TFxXmlNode* no, TgIBSCBSMono& g) co
     Ler_gIBSMonoAdValorem(Filho(no, "gIBSMonoAdValorem"), g.gIBSMonoAdValorem);
     Ler_gCBSMonoAdRem(Filho(no, "gCBSMonoAdRem"), g.gCBSMonoAdRem);
     Ler_gCBSMonoAdValorem(Filho(no, "gCBSMonoAdValorem"), g.gCBSMonoAdValorem);
+    // The layout in force: IBS and CBS together in each group, under gIBSCBSMono itself.
+    if (const TFxXmlNode* p = Filho(no, "gMonoPadrao")) {
+        g.gIBSMonoAdRem.gMonoPadrao.qBCMono = g.gCBSMonoAdRem.gMonoPadrao.qBCMono =
+            Valor(p, "qBCMono", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoPadrao.adRemIBS = Valor(p, "adRemIBS", T::tcDe4);
+        g.gCBSMonoAdRem.gMonoPadrao.adRemCBS = Valor(p, "adRemCBS", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoPadrao.vIBSMono = Valor(p, "vIBSMono", T::tcDe2);
+        g.gCBSMonoAdRem.gMonoPadrao.vCBSMono = Valor(p, "vCBSMono", T::tcDe2);
+    }
+    if (const TFxXmlNode* p = Filho(no, "gMonoReten")) {
+        g.gIBSMonoAdRem.gMonoReten.qBCMonoReten = g.gCBSMonoAdRem.gMonoReten.qBCMonoReten =
+            Valor(p, "qBCMonoReten", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoReten.adRemIBSReten = Valor(p, "adRemIBSReten", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoReten.vIBSMonoReten = Valor(p, "vIBSMonoReten", T::tcDe2);
+        g.gCBSMonoAdRem.gMonoReten.adRemCBSReten = Valor(p, "adRemCBSReten", T::tcDe4);
+        g.gCBSMonoAdRem.gMonoReten.vCBSMonoReten = Valor(p, "vCBSMonoReten", T::tcDe2);
+    }
+    if (const TFxXmlNode* p = Filho(no, "gMonoRet")) {
+        g.gIBSMonoAdRem.gMonoRet.qBCMonoRet = Valor(p, "qBCMonoRet", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoRet.adRemIBSRet = Valor(p, "adRemIBSRet", T::tcDe4);
+        g.gIBSMonoAdRem.gMonoRet.vIBSMonoRet = Valor(p, "vIBSMonoRet", T::tcDe2);
+        g.gCBSMonoAdRem.gMonoRet.adRemCBSRet = Valor(p, "adRemCBSRet", T::tcDe4);
+        g.gCBSMonoAdRem.gMonoRet.vCBSMonoRet = Valor(p, "vCBSMonoRet", T::tcDe2);
+    }
+    if (const TFxXmlNode* p = Filho(no, "gMonoDif")) {
+        g.gMonoDif.pDifIBS = Valor(p, "pDifIBS", T::tcDe4);
+        g.gMonoDif.vIBSMonoDif = Valor(p, "vIBSMonoDif", T::tcDe2);
+        g.gMonoDif.pDifCBS = Valor(p, "pDifCBS", T::tcDe4);
+        g.gMonoDif.vCBSMonoDif = Valor(p, "vCBSMonoDif", T::tcDe2);
+    }
     g.vTotIBSMonoItem = Valor(no, "vTotIBSMonoItem", T::tcDe2);
     g.vTotCBSMonoItem = Valor(no, "vTotCBSMonoItem", T::tcDe2);
 }

@@ -5,6 +5,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/rtc/core/rtc_xml_reader.h"
 #include "dfe/rtc/core/rtc_xml_writer.h"
+#include "dfe/rtc/core/testing/casos_rtc.h"
 #include "platform/base/date_time.h"
 
 namespace dfe {
@@ -12,12 +13,10 @@ namespace {
 
 using platform::base::Currency;
 
-Currency C(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-TDateTime Dia(int a, int m, int d) {
-    return platform::base::DateToTDateTime(QDate(a, m, d));
-}
+using testing::C;
+using testing::Caso;
+using testing::Dia;
+using testing::ValoresPlenos;
 
 class Escritor : public TDFeRTCXmlWriter {
 public:
@@ -42,36 +41,6 @@ G IdaEVolta(std::unique_ptr<TFxXmlNode> no, F ler) {
     return lido;
 }
 
-void ValoresPlenos(TgIBSCBS& g, TModelosDFe modelo) {
-    g.vBC = C("100");
-    g.gIBSUF.pIBSUF = C("0,1");
-    g.gIBSUF.vIBSUF = C("0,1");
-    g.gIBSMun.pIBSMun = C("0");
-    g.gIBSMun.vIBSMun = C("0");
-    g.vIBS = C("0,1");
-    g.gCBS.pCBS = C("0,9");
-    g.gCBS.vCBS = C("0,9");
-    if (modelo != TModelosDFe::mdfNFeABI) {
-        g.gIBSUF.gDif.pDif = C("10");
-        g.gIBSUF.gDif.vDif = C("0,01");
-        g.gIBSMun.gDevTrib.pDevTrib = C("5");
-        g.gIBSMun.gDevTrib.vDevTrib = C("0,02");
-    }
-    g.gCBS.gRed.pRedAliq = C("60");
-    g.gCBS.gRed.pAliqEfet = C("0,36");
-    if (modelo == TModelosDFe::mdfNFe || modelo == TModelosDFe::mdfNFCe) {
-        g.gRedBC.vRedBCIBS = C("1,5");
-        g.gRedBC.vRedBCCBS = C("2,5");
-    }
-}
-
-struct Caso {
-    const char* nome;
-    TModelosDFe modelo;
-    std::function<void(TIBSCBS&)> preencher;
-    bool simplesNacional = false;
-};
-
 class IBSCBSIdaEVolta : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(IBSCBSIdaEVolta, WhatIsWrittenReadsBackTheSame) {
@@ -92,106 +61,10 @@ TEST_P(IBSCBSIdaEVolta, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(lido.gIBSCBSMono.Vazio(), copia.gIBSCBSMono.Vazio());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PorCST, IBSCBSIdaEVolta,
-    ::testing::Values(Caso{"NFe000", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst000;
-                               g.indDoacao = TIndicadorEx::tieSim;
-                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
-                               g.gIBSCBS.gCBS.indTransicao408 = TIndicadorEx::tieSim;
-                               g.gIBSCBS.gCBS.gALCZFMCBS.tpALCZFMCBS =
-                                   TtpALCZFMCBS::tpALCZFMCBSOpInd;
-                               g.gIBSCBS.gCBS.gALCZFMCBS.nProcSuframa = QStringLiteral("123456789");
-                               g.gIBSCBS.gCBS.gALCZFMCBS.pAliqEfetRegCBS = C("0,9");
-                               g.gIBSCBS.gCBS.gALCZFMCBS.vTribRegCBS = C("0,9");
-                           }},
-                      Caso{"NFe200Regular", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst200;
-                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
-                               auto& r = g.gIBSCBS.gTribRegular;
-                               r.CSTReg = TCSTIBSCBS::cst000;
-                               r.cClassTribReg = QStringLiteral("000001");
-                               r.pAliqEfetRegIBSUF = C("0,1");
-                               r.vTribRegIBSUF = C("0,1");
-                               r.pAliqEfetRegIBSMun = C("0,05");
-                               r.vTribRegIBSMun = C("0,05");
-                               r.pAliqEfetRegCBS = C("0,9");
-                               r.vTribRegCBS = C("0,9");
-                           }},
-                      Caso{"NFe620Monofasico", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst620;
-                               auto& m = g.gIBSCBSMono;
-                               m.gIBSMonoAdRem.gMonoPadrao = {{}, C("1000"), C("1,12"), C("1120")};
-                               m.gIBSMonoAdRem.gMonoReten = {{}, C("10"), C("1,12"), C("11,2")};
-                               m.gIBSMonoAdRem.gMonoRet.vIBSMonoRet = C("3,3");
-                               m.gIBSMonoAdRem.gpBioDiferenca = {{}, C("2,5"), C("1,1")};
-                               m.gCBSMonoAdValorem.gMonoPadrao = {{}, C("500"), C("0,9"), C("4,5")};
-                               m.gCBSMonoAdValorem.gMonoReten = {{}, C("50"), C("0,9"), C("0,45")};
-                               m.vTotIBSMonoItem = C("1131,2");
-                               m.vTotCBSMonoItem = C("4,95");
-                           }},
-                      Caso{"NFe800Transferencia", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst800;
-                               g.gTransfCred = {{}, C("12,34"), C("56,78"), Dia(2026, 3, 1)};
-                           }},
-                      Caso{"NFe811Ajuste", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst811;
-                               g.gAjusteCompet = {{}, Dia(2026, 2, 1), C("1"), C("2")};
-                           }},
-                      Caso{"NFe010EstornoESimples", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst010;
-                               g.gEstornoCred = {{}, C("3"), C("4"), Dia(2026, 1, 15)};
-                               g.gTribSN.gIBSSN = {{}, C("0,5"), C("5")};
-                               g.gTribSN.gCBSSN = {{}, C("0,7"), C("7")};
-                           },
-                           true},
-                      Caso{"NFe000CreditoPresumido", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst000;
-                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFe);
-                               auto& c = g.gCredPresOper;
-                               c.vBCCredPres = C("100");
-                               c.cCredPres = TcCredPres::cp05;
-                               c.gIBSCredPres = {{}, C("1"), C("1"), C("0")};
-                               c.gCBSCredPres = {{}, C("2"), C("0"), C("2")};
-                           }},
-                      Caso{"NFe410ZonaFranca", TModelosDFe::mdfNFe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst410;
-                               g.gCredPresIBSZFM = {{},
-                                                    Dia(2026, 4, 1),
-                                                    TTpCredPresIBSZFM::tcpBensCapital,
-                                                    C("9,99")};
-                           }},
-                      Caso{"NFCe620", TModelosDFe::mdfNFCe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst620;
-                               g.gIBSCBSMono.gIBSMonoAdValorem.gMonoPadrao = {
-                                   {}, C("200"), C("0,1"), C("0,2"), C("0,05"), C("0,1"), C("0,3")};
-                               g.gIBSCBSMono.gCBSMonoAdRem.gMonoRet.vCBSMonoRet = C("8");
-                               g.gIBSCBSMono.vTotIBSMonoItem = C("0,3");
-                           }},
-                      Caso{"CTe000", TModelosDFe::mdfCTe,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst000;
-                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfCTe);
-                           }},
-                      Caso{"NFeABI200", TModelosDFe::mdfNFeABI,
-                           [](TIBSCBS& g) {
-                               g.CST = TCSTIBSCBS::cst200;
-                               ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfNFeABI);
-                               g.gIBSCBS.vIBS = C("0");
-                               g.gIBSCBS.vOperacIndiv = C("150");
-                               g.gIBSCBS.vTornaIndiv = C("10");
-                               g.gIBSCBS.vRedSocialIndiv = C("40");
-                           }}),
-    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(PorCST, IBSCBSIdaEVolta, ::testing::ValuesIn(testing::CasosIBSCBS()),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 TEST(RTCXmlWriter, NFe000WritesTheGroupsInLayoutOrder) {
     TIBSCBS g;
@@ -234,6 +107,8 @@ TEST(RTCXmlWriter, CredPresDeclarationIsFilledAndTotalsRoundTrip) {
     EXPECT_EQ(item.gCredPresOper.xDecPag, TDFeRTCXmlWriter::DeclaracaoCreditoPresumido());
     EXPECT_EQ(item.gCredPresOper.xDecPag.size(), 529);
     EXPECT_TRUE(xml.contains(QStringLiteral("<vCredPresCondSus>5.00</vCredPresCondSus>")));
+    // Kept in the group, but the NF-e layout in force has no element for it.
+    EXPECT_FALSE(xml.contains(QStringLiteral("xDecPag")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<vCredPres>")));
 
     TIBSCBSTot tot;
@@ -241,19 +116,55 @@ TEST(RTCXmlWriter, CredPresDeclarationIsFilledAndTotalsRoundTrip) {
     tot.gCBS.vCBS = C("9");
     tot.gMono.vIBSMono = C("1");  // counter 2: never written
     tot.gEstornoCred.vIBSEstCred = C("2");
-    tot.gTribSN.vIBSSN = C("3");
     auto no = w.Gerar_IBSCBSTot(tot);
     ASSERT_TRUE(no);
     const QString t = no->OuterXml();
     EXPECT_TRUE(t.contains(QStringLiteral("<gIBS><gIBSUF><vDif>0.00</vDif>")));  // counter 1
     EXPECT_FALSE(t.contains(QStringLiteral("gMono")));
-    EXPECT_LT(t.indexOf(QStringLiteral("gEstornoCred")), t.indexOf(QStringLiteral("gTribSN")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("</gEstornoCred></IBSCBSTot>")));
     const TIBSCBSTot lido = IdaEVolta<TIBSCBSTot>(
         std::move(no),
         [](Leitor& l, const TFxXmlNode* n, TIBSCBSTot& g) { l.Ler_IBSCBSTot(n, g); });
     TIBSCBSTot esperado = tot;
     esperado.gMono = TgMono{};
     EXPECT_TRUE(lido == esperado);
+}
+
+// Groups and fields the NF-e package in force (PL_010b) has no place for are not written,
+// whatever the model holds; the single-phase ad valorem groups are reported.
+TEST(RTCXmlWriter, WhatTheNFeLayoutInForceLacksIsNotWritten) {
+    Escritor w;
+    w.GerargIBSSN = w.GerargCBSSN = true;
+    TIBSCBS g;
+    g.CST = TCSTIBSCBS::cst000;
+    g.cClassTrib = QStringLiteral("000001");
+    ValoresPlenos(g.gIBSCBS, TModelosDFe::mdfCTe);  // with pDevTrib
+    g.gIBSCBS.gRedBC.vRedBCIBS = C("1");
+    g.gIBSCBS.gCBS.indTransicao408 = TIndicadorEx::tieSim;
+    g.gIBSCBS.gCBS.gALCZFMCBS.pAliqEfetRegCBS = C("0,9");
+    g.gTribSN.gIBSSN = {{}, C("0,5"), C("5")};
+    g.gEstornoCred = {{}, C("3"), C("4"), Dia(2026, 1, 15)};
+    const QString xml = w.Gerar_IBSCBS(g)->OuterXml();
+    for (const char* nome :
+         {"gRedBC", "pDevTrib", "indTransicao408", "gALCZFMCBS", "gTribSN", "dPerda"})
+        EXPECT_FALSE(xml.contains(QString::fromLatin1(nome))) << nome;
+    EXPECT_TRUE(xml.contains(QStringLiteral("<gDevTrib><vDevTrib>0.02</vDevTrib></gDevTrib>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<gEstornoCred><vIBSEstCred>3.00</vIBSEstCred>"
+                                    "<vCBSEstCred>4.00</vCBSEstCred></gEstornoCred>")));
+
+    TIBSCBS t;
+    t.CST = TCSTIBSCBS::cst800;
+    t.cClassTrib = QStringLiteral("000001");
+    t.gTransfCred = {{}, C("1"), C("2"), Dia(2026, 3, 1)};
+    EXPECT_FALSE(w.Gerar_IBSCBS(t)->OuterXml().contains(QStringLiteral("competApur")));
+
+    TIBSCBS m;
+    m.CST = TCSTIBSCBS::cst620;
+    m.cClassTrib = QStringLiteral("000001");
+    m.gIBSCBSMono.gIBSMonoAdValorem.gMonoPadrao.vBCMono = C("200");
+    EXPECT_FALSE(w.Gerar_IBSCBS(m)->OuterXml().contains(QStringLiteral("gIBSCBSMono")));
+    EXPECT_EQ(w.ListaDeAlertas().filter(QStringLiteral("sem lugar no leiaute")).size(), 1);
 }
 
 TEST(RTCXmlWriter, GovernmentPurchaseAndPaymentsRoundTrip) {

@@ -21,12 +21,6 @@ QString Periodo(TDateTime data) {
     return platform::base::TDateTimeToDate(data).toString(QStringLiteral("yyyy-MM"));
 }
 
-QVariant Data(TDateTime data) {
-    if (data == 0)
-        return QVariant(QDateTime());
-    return QVariant(QDateTime(platform::base::TDateTimeToDate(data), QTime(0, 0)));
-}
-
 }  // namespace
 
 TDFeRTCXmlWriter::TDFeRTCXmlWriter() {
@@ -138,8 +132,9 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_IBSCBS(TIBSCBS& g) {
                 Anexar(n, Gerar_gIBSCBSNFeABI(g.gIBSCBS));
             break;
     }
+    // The NF-e package in force (PL_010b) has no Simples Nacional group in the item.
     if (ModelosDFe != M::mdfNF3e && ModelosDFe != M::mdfNFAg && ModelosDFe != M::mdfNFeABI &&
-        ModelosDFe != M::mdfNFGas)
+        ModelosDFe != M::mdfNFGas && !NFeOuNFCe(ModelosDFe))
         Anexar(n, Gerar_gTribSN(g.gTribSN));
     if (g.gEstornoCred.vIBSEstCred > kZero || g.gEstornoCred.vCBSEstCred > kZero ||
         (ModelosDFe == M::mdfNFe && tpNFDebito == TtpNFDebito::tdPerdaEmEstoque))
@@ -160,8 +155,7 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBS(const TgIBSCBS& g) {
     TFxXmlNode* n = no.get();
     Anexar(n, Decimal(T::tcDe2, "#4", "vBC", 1, 15, 1, g.vBC,
                       QStringLiteral("Valor da Base de Calculo IBS/CBS")));
-    if (NFeOuNFCe(ModelosDFe))
-        Anexar(n, Gerar_gRedBC(g.gRedBC));
+    // gRedBC has no place in the NF-e package in force (PL_010b): not written.
     Anexar(n, Gerar_gIBSUF(g.gIBSUF));
     Anexar(n, Gerar_gIBSMun(g.gIBSMun));
     Anexar(n, Decimal(T::tcDe2, "#26a", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
@@ -260,17 +254,15 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCBS(const TgCBSValores& g) {
     TNo no = CreateElement(QStringLiteral("gCBS"));
     TFxXmlNode* n = no.get();
     Anexar(n, Decimal(T::tcDe4, "#44", "pCBS", 1, 7, 1, g.pCBS, QStringLiteral("Alíquota da CBS")));
-    if (ModelosDFe == M::mdfNFe && g.indTransicao408 == TIndicadorEx::tieSim)
-        Anexar(n, AddNode(T::tcStr, "#56a", "indTransicao408", 1, 1, 0, QStringLiteral("1"),
-                          QStringLiteral("Indicador de que o fornecimento se enquadra na "
-                                         "situação do Artigo 408 da LC 214/25")));
+    // indTransicao408 and gALCZFMCBS have no place in the NF-e package in force (PL_010b).
     if (g.gDif.pDif > kZero && ModelosDFe != M::mdfNFeABI)
         Anexar(n, Gerar_gDif(g.gDif));
     if (g.gDevTrib.vDevTrib > kZero && ModelosDFe != M::mdfNFeABI)
         Anexar(n, Gerar_gDevTrib(g.gDevTrib));
     if (g.gRed.pRedAliq > kZero || g.gRed.pAliqEfet > kZero || FpRedutor > kZero)
         Anexar(n, Gerar_gRed(g.gRed));
-    if (g.gALCZFMCBS.pAliqEfetRegCBS > kZero || g.gALCZFMCBS.vTribRegCBS > kZero)
+    if (!NFeOuNFCe(ModelosDFe) &&
+        (g.gALCZFMCBS.pAliqEfetRegCBS > kZero || g.gALCZFMCBS.vTribRegCBS > kZero))
         Anexar(n, Gerar_gALCZFMCBS(g.gALCZFMCBS));
     Anexar(n, Decimal(T::tcDe2, "#61", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
     return no;
@@ -287,8 +279,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDif(const TgDif& g) {
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDevTrib(const TgDevTrib& g) {
     TNo no = CreateElement(QStringLiteral("gDevTrib"));
-    Anexar(no.get(), Decimal(T::tcDe4, "#12", "pDevTrib", 1, 7, 0, g.pDevTrib,
-                             QStringLiteral("Percentual de devolução do IBS")));
+    // The NF-e package in force (PL_010b) carries the returned value only.
+    if (!NFeOuNFCe(ModelosDFe))
+        Anexar(no.get(), Decimal(T::tcDe4, "#12", "pDevTrib", 1, 7, 0, g.pDevTrib,
+                                 QStringLiteral("Percentual de devolução do IBS")));
     Anexar(no.get(), Decimal(T::tcDe2, "#13", "vDevTrib", 1, 15, 1, g.vDevTrib,
                              QStringLiteral("Valor do tributo devolvido")));
     return no;
@@ -366,10 +360,7 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gEstornoCred(const TgEstornoCred& 
                       QStringLiteral("Valor do IBS a ser estornado")));
     Anexar(n, Decimal(T::tcDe2, "#1", "vCBSEstCred", 1, 15, 1, g.vCBSEstCred,
                       QStringLiteral("Valor do CBS a ser estornado")));
-    if (ModelosDFe == M::mdfNFe)
-        Anexar(n, AddNode(T::tcDat, "#1", "dPerda", 10, 10, 0, Data(g.dPerda),
-                          QStringLiteral("Data da ocorrência do perecimento, perda, roubo ou "
-                                         "furto")));
+    // dPerda has no place in the NF-e package in force (PL_010b): not written.
     return no;
 }
 
@@ -384,9 +375,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCredPresOper(TgCredPresOper& g) {
     using P = TcCredPres;
     if (ModelosDFe == M::mdfNFe && (g.cCredPres == P::cp01 || g.cCredPres == P::cp02 ||
                                     g.cCredPres == P::cp03 || g.cCredPres == P::cp04)) {
+        // The declaration is kept in the group; the NF-e package in force (PL_010b) has no
+        // element for it, so it is not written.
         if (g.xDecPag.isEmpty())
             g.xDecPag = DeclaracaoCreditoPresumido();
-        Anexar(n, AddNode(T::tcStr, "#1", "xDecPag", 521, 529, 0, g.xDecPag, QString()));
     }
     if (g.gIBSCredPres.pCredPres > kZero)
         Anexar(n, Gerar_gIBSCBSCredPres(g.gIBSCredPres, QStringLiteral("gIBSCredPres")));
@@ -428,10 +420,7 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCredPresIBSZFM(const TCredPresIBS
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTransfCred(const TgTransfCred& g) {
     TNo no = ElementoSemPrefixo(QStringLiteral("gTransfCred"));
     TFxXmlNode* n = no.get();
-    if (ModelosDFe == M::mdfNFe)
-        Anexar(n, AddNode(T::tcStr, "UB106a", "competApur", 7, 7, 1, Periodo(g.competApur),
-                          QStringLiteral("Ano e mês referência do período de apuração "
-                                         "(AAAA-MM)")));
+    // The NF-e package in force (PL_010b) has no period in the credit transfer.
     Anexar(n, Decimal(T::tcDe2, "UB85", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
     Anexar(n, Decimal(T::tcDe2, "UB86", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
     return no;
@@ -451,188 +440,93 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gAjusteCompet(const TgAjusteCompet
 // ---- single phase ----
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g) {
+    // The layout of the package in force (PL_010b): each of gMonoPadrao, gMonoReten, gMonoRet
+    // and gMonoDif carries IBS and CBS together (ad rem rates on one quantity). The ad valorem
+    // groups and the biofuel difference have no place in it: they are reported, not written.
     const auto& ir = g.gIBSMonoAdRem;
-    const auto& iv = g.gIBSMonoAdValorem;
     const auto& cr = g.gCBSMonoAdRem;
+    const auto& iv = g.gIBSMonoAdValorem;
     const auto& cv = g.gCBSMonoAdValorem;
-    const bool ibsAdRem = ir.gMonoPadrao.qBCMono > kZero || ir.gMonoReten.qBCMonoReten > kZero ||
-                          ir.gMonoRet.vIBSMonoRet > kZero;
-    const bool ibsAdVal = iv.gMonoPadrao.vBCMono > kZero || iv.gMonoReten.vBCMonoReten > kZero ||
-                          iv.gMonoRet.vIBSMonoRet > kZero;
-    const bool cbsAdRem = cr.gMonoPadrao.qBCMono > kZero || cr.gMonoReten.qBCMonoReten > kZero ||
-                          cr.gMonoRet.vCBSMonoRet > kZero;
-    const bool cbsAdVal = cv.gMonoPadrao.vBCMono > kZero || cv.gMonoReten.vBCMonoReten > kZero ||
-                          cv.gMonoRet.vCBSMonoRet > kZero;
-    if (!ibsAdRem && !ibsAdVal && !cbsAdRem && !cbsAdVal)
+    const bool padrao = ir.gMonoPadrao.qBCMono > kZero || cr.gMonoPadrao.qBCMono > kZero;
+    const bool reten = ir.gMonoReten.qBCMonoReten > kZero || cr.gMonoReten.qBCMonoReten > kZero;
+    const bool ret = ir.gMonoRet.qBCMonoRet > kZero || ir.gMonoRet.vIBSMonoRet > kZero ||
+                     cr.gMonoRet.vCBSMonoRet > kZero;
+    const bool dif = g.gMonoDif.pDifIBS > kZero || g.gMonoDif.pDifCBS > kZero;
+    const bool semLugar = iv.gMonoPadrao.vBCMono > kZero || iv.gMonoReten.vBCMonoReten > kZero ||
+                          iv.gMonoRet.vIBSMonoRet > kZero || cv.gMonoPadrao.vBCMono > kZero ||
+                          cv.gMonoReten.vBCMonoReten > kZero || cv.gMonoRet.vCBSMonoRet > kZero ||
+                          ir.gpBioDiferenca.qBCBioComb > kZero ||
+                          cr.gpBioDiferenca.qBCBioComb > kZero;
+    if (semLugar)
+        AdicionarAlerta(QStringLiteral("UB84"), QStringLiteral("gIBSCBSMono"),
+                        QStringLiteral("Monofasia ad valorem e diferença de biocombustível sem "
+                                       "lugar no leiaute em vigor: não geradas"),
+                        QStringLiteral("Grupo de Monofasia"));
+    if (!padrao && !reten && !ret && !dif)
         return nullptr;
     TNo no = ElementoSemPrefixo(QStringLiteral("gIBSCBSMono"));
     TFxXmlNode* n = no.get();
-
-    const auto monoRet = [&](Currency v, const char* tag, const char* desc) {
-        TNo r = ElementoSemPrefixo(QStringLiteral("gMonoRet"));
-        Anexar(r.get(), Decimal(T::tcDe2, "UB93", QString::fromLatin1(tag), 1, 15, 1, v,
-                                QString::fromUtf8(desc)));
-        return r;
+    const auto campo = [&](TFxXmlNode* pai, TFxTipoCampo tipo, const char* id, const char* tag,
+                           Currency valor, const char* desc) {
+        Anexar(pai, Decimal(tipo, id, QString::fromLatin1(tag), 1, 15, 1, valor,
+                            QString::fromUtf8(desc)));
     };
-    const auto bio = [&](Currency q, Currency v, const char* tag, const char* desc) {
-        TNo r = ElementoSemPrefixo(QStringLiteral("gpBioDiferenca"));
-        Anexar(r.get(), Decimal(T::tcDe4, "UB93", "qBCBioComb", 1, 15, 1, q,
-                                QStringLiteral("Quantidade de Biocombustível (EAC) a recolher ou "
-                                               "a ressarcir")));
-        Anexar(r.get(), Decimal(T::tcDe2, "UB93", QString::fromLatin1(tag), 1, 15, 1, v,
-                                QString::fromUtf8(desc)));
-        return r;
-    };
-
-    if (ibsAdRem) {
-        TNo grupo = ElementoSemPrefixo(QStringLiteral("gIBSMonoAdRem"));
-        if (ir.gMonoPadrao.qBCMono > kZero) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB85", "qBCMono", 1, 15, 0, ir.gMonoPadrao.qBCMono,
-                                    QStringLiteral("Quantidade tributada")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB86", "adRemIBS", 1, 7, 1, ir.gMonoPadrao.adRemIBS,
-                                    QStringLiteral("Alíquota ad rem do IBS")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vIBSMono", 1, 15, 1, ir.gMonoPadrao.vIBSMono,
-                                    QStringLiteral("Valor do IBS monofásico")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (ir.gMonoReten.qBCMonoReten > kZero) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
-            Anexar(p.get(),
-                   Decimal(T::tcDe4, "UB91", "qBCMonoReten", 1, 15, 0, ir.gMonoReten.qBCMonoReten,
-                           QStringLiteral("Quantidade tributada sujeita a retenção")));
-            Anexar(p.get(),
-                   Decimal(T::tcDe4, "UB92", "adRemIBSReten", 1, 7, 1, ir.gMonoReten.adRemIBSReten,
-                           QStringLiteral("Alíquota ad rem do imposto sujeito a "
-                                          "retenção")));
-            Anexar(p.get(),
-                   Decimal(T::tcDe2, "UB93", "vIBSMonoReten", 1, 15, 1, ir.gMonoReten.vIBSMonoReten,
-                           QStringLiteral("Valor do IBS monofásico sujeito a retenção")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (ir.gMonoRet.vIBSMonoRet > kZero)
-            Anexar(grupo.get(), monoRet(ir.gMonoRet.vIBSMonoRet, "vIBSMonoRet",
-                                        "Valor do IBS monofásico retido anteriormente"));
-        if (ir.gpBioDiferenca.qBCBioComb > kZero)
-            Anexar(
-                grupo.get(),
-                bio(ir.gpBioDiferenca.qBCBioComb, ir.gpBioDiferenca.vIBSDiferenca, "vIBSDiferenca",
-                    "Valor do IBS correspondente a diferença em relação ao pBioObrigatorio"));
-        Anexar(n, std::move(grupo));
-    } else if (ibsAdVal) {
-        TNo grupo = ElementoSemPrefixo(QStringLiteral("gIBSMonoAdValorem"));
-        if (iv.gMonoPadrao.vBCMono > kZero) {
-            const auto& m = iv.gMonoPadrao;
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB85", "vBCMono", 1, 15, 0, m.vBCMono,
-                                    QStringLiteral("Valor tributado na monofasia")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB86", "pAliqMonoUF", 1, 7, 1, m.pAliqMonoUF,
-                                    QStringLiteral("Alíquota ad valorem do IBS Estadual")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vIBSMonoUF", 1, 15, 1, m.vIBSMonoUF,
-                                    QStringLiteral("Valor do IBS monofásico Estadual")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB88", "pAliqMonoMun", 1, 15, 1, m.pAliqMonoMun,
-                                    QStringLiteral("Alíquota ad valorem do IBS Municipal")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vIBSMonoMun", 1, 15, 1, m.vIBSMonoMun,
-                                    QStringLiteral("Valor do IBS monofásico do Municipal")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vIBSMono", 1, 15, 1, m.vIBSMono,
-                                    QStringLiteral("Valor do IBS monofásico")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (iv.gMonoReten.vBCMonoReten > kZero) {
-            const auto& m = iv.gMonoReten;
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB91", "vBCMonoReten", 1, 15, 0, m.vBCMonoReten,
-                                    QStringLiteral("Valor tributado sujeito à retenção na "
-                                                   "monofasia")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB92", "pAliqMonoReten", 1, 7, 1, m.pAliqMonoReten,
-                                    QStringLiteral("Alíquota ad valorem do IBS sujeito à "
-                                                   "retenção")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB93", "vIBSMonoReten", 1, 15, 1, m.vIBSMonoReten,
-                                    QStringLiteral("Valor do IBS monofásico sujeito a retenção")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (iv.gMonoRet.vIBSMonoRet > kZero)
-            Anexar(grupo.get(), monoRet(iv.gMonoRet.vIBSMonoRet, "vIBSMonoRet",
-                                        "Valor do IBS monofásico retido anteriormente"));
-        if (iv.gpBioDiferenca.qBCBioComb > kZero)
-            Anexar(
-                grupo.get(),
-                bio(iv.gpBioDiferenca.qBCBioComb, iv.gpBioDiferenca.vIBSDiferenca, "vIBSDiferenca",
-                    "Valor do IBS correspondente a diferença em relação ao pBioObrigatorio"));
-        Anexar(n, std::move(grupo));
+    if (padrao) {
+        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
+        const Currency q =
+            ir.gMonoPadrao.qBCMono > kZero ? ir.gMonoPadrao.qBCMono : cr.gMonoPadrao.qBCMono;
+        campo(p.get(), T::tcDe4, "UB85", "qBCMono", q, "Quantidade tributada na monofasia");
+        campo(p.get(), T::tcDe4, "UB86", "adRemIBS", ir.gMonoPadrao.adRemIBS,
+              "Alíquota ad rem do IBS");
+        campo(p.get(), T::tcDe4, "UB87", "adRemCBS", cr.gMonoPadrao.adRemCBS,
+              "Alíquota ad rem da CBS");
+        campo(p.get(), T::tcDe2, "UB88", "vIBSMono", ir.gMonoPadrao.vIBSMono,
+              "Valor do IBS monofásico");
+        campo(p.get(), T::tcDe2, "UB89", "vCBSMono", cr.gMonoPadrao.vCBSMono,
+              "Valor da CBS monofásica");
+        Anexar(n, std::move(p));
     }
-
-    if (cbsAdRem) {
-        TNo grupo = ElementoSemPrefixo(QStringLiteral("gCBSMonoAdRem"));
-        if (cr.gMonoPadrao.qBCMono > kZero) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB85", "qBCMono", 1, 15, 0, cr.gMonoPadrao.qBCMono,
-                                    QStringLiteral("Quantidade tributada")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB86", "adRemCBS", 1, 7, 1, cr.gMonoPadrao.adRemCBS,
-                                    QStringLiteral("Alíqutoa ad rem da CBS")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vCBSMono", 1, 15, 1, cr.gMonoPadrao.vCBSMono,
-                                    QStringLiteral("Valor da CBS monofásica")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (cr.gMonoReten.qBCMonoReten > kZero) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
-            Anexar(p.get(),
-                   Decimal(T::tcDe4, "UB91", "qBCMonoReten", 1, 15, 0, cr.gMonoReten.qBCMonoReten,
-                           QStringLiteral("Quantidade tributada sujeita a retenção")));
-            Anexar(p.get(),
-                   Decimal(T::tcDe4, "UB92", "adRemCBSReten", 1, 7, 1, cr.gMonoReten.adRemCBSReten,
-                           QStringLiteral("Alíquota ad rem da CBS sujeita à retenção")));
-            Anexar(p.get(),
-                   Decimal(T::tcDe2, "UB93", "vCBSMonoReten", 1, 15, 1, cr.gMonoReten.vCBSMonoReten,
-                           QStringLiteral("Valor total da CBS monofásica sujeita a "
-                                          "retenção")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (cr.gMonoRet.vCBSMonoRet > kZero)
-            Anexar(grupo.get(), monoRet(cr.gMonoRet.vCBSMonoRet, "vCBSMonoRet",
-                                        "Valor da CBS monofásica retida anteriormente"));
-        if (cr.gpBioDiferenca.qBCBioComb > kZero)
-            Anexar(
-                grupo.get(),
-                bio(cr.gpBioDiferenca.qBCBioComb, cr.gpBioDiferenca.vCBSDiferenca, "vCBSDiferenca",
-                    "Valor da CBS correspondente a diferença em relação ao pBioObrigatorio"));
-        Anexar(n, std::move(grupo));
-    } else if (cbsAdVal) {
-        TNo grupo = ElementoSemPrefixo(QStringLiteral("gCBSMonoAdValorem"));
-        if (cv.gMonoPadrao.vBCMono > kZero) {
-            const auto& m = cv.gMonoPadrao;
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB85", "vBCMono", 1, 15, 0, m.vBCMono,
-                                    QStringLiteral("Valor tributado na monofasia")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB86", "pAliqMonoCBS", 1, 7, 1, m.pAliqMonoCBS,
-                                    QStringLiteral("Alíquota ad valorem da CBS")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB88", "vCBSMono", 1, 15, 1, m.vCBSMono,
-                                    QStringLiteral("Valor da CBS monofásica")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (cv.gMonoReten.vBCMonoReten > kZero) {
-            const auto& m = cv.gMonoReten;
-            TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB91", "vBCMonoReten", 1, 15, 0, m.vBCMonoReten,
-                                    QStringLiteral("Valor tributado sujeito à retenção na "
-                                                   "monofasia")));
-            Anexar(p.get(), Decimal(T::tcDe4, "UB92", "pAliqMonoReten", 1, 7, 1, m.pAliqMonoReten,
-                                    QStringLiteral("Alíquota ad valorem do IBS sujeito à "
-                                                   "retenção")));
-            Anexar(p.get(), Decimal(T::tcDe2, "UB93", "vCBSMonoReten", 1, 15, 1, m.vCBSMonoReten,
-                                    QStringLiteral("Valor total da CBS monofásica sujeita a "
-                                                   "retenção")));
-            Anexar(grupo.get(), std::move(p));
-        }
-        if (cv.gMonoRet.vCBSMonoRet > kZero)
-            Anexar(grupo.get(), monoRet(cv.gMonoRet.vCBSMonoRet, "vCBSMonoRet",
-                                        "Valor da CBS monofásica retida anteriormente"));
-        if (cv.gpBioDiferenca.qBCBioComb > kZero)
-            Anexar(
-                grupo.get(),
-                bio(cv.gpBioDiferenca.qBCBioComb, cv.gpBioDiferenca.vCBSDiferenca, "vCBSDiferenca",
-                    "Valor da CBS correspondente a diferença em relação ao pBioObrigatorio"));
-        Anexar(n, std::move(grupo));
+    if (reten) {
+        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
+        const Currency q = ir.gMonoReten.qBCMonoReten > kZero ? ir.gMonoReten.qBCMonoReten
+                                                              : cr.gMonoReten.qBCMonoReten;
+        campo(p.get(), T::tcDe4, "UB91", "qBCMonoReten", q,
+              "Quantidade tributada sujeita a retenção");
+        campo(p.get(), T::tcDe4, "UB92", "adRemIBSReten", ir.gMonoReten.adRemIBSReten,
+              "Alíquota ad rem do IBS sujeito a retenção");
+        campo(p.get(), T::tcDe2, "UB93", "vIBSMonoReten", ir.gMonoReten.vIBSMonoReten,
+              "Valor do IBS monofásico sujeito a retenção");
+        campo(p.get(), T::tcDe4, "UB94", "adRemCBSReten", cr.gMonoReten.adRemCBSReten,
+              "Alíquota ad rem da CBS sujeita a retenção");
+        campo(p.get(), T::tcDe2, "UB95", "vCBSMonoReten", cr.gMonoReten.vCBSMonoReten,
+              "Valor da CBS monofásica sujeita a retenção");
+        Anexar(n, std::move(p));
+    }
+    if (ret) {
+        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoRet"));
+        campo(p.get(), T::tcDe4, "UB96", "qBCMonoRet", ir.gMonoRet.qBCMonoRet,
+              "Quantidade tributada retida anteriormente");
+        campo(p.get(), T::tcDe4, "UB97", "adRemIBSRet", ir.gMonoRet.adRemIBSRet,
+              "Alíquota ad rem do IBS retido anteriormente");
+        campo(p.get(), T::tcDe2, "UB98", "vIBSMonoRet", ir.gMonoRet.vIBSMonoRet,
+              "Valor do IBS retido anteriormente");
+        campo(p.get(), T::tcDe4, "UB99", "adRemCBSRet", cr.gMonoRet.adRemCBSRet,
+              "Alíquota ad rem da CBS retida anteriormente");
+        campo(p.get(), T::tcDe2, "UB100", "vCBSMonoRet", cr.gMonoRet.vCBSMonoRet,
+              "Valor da CBS retida anteriormente");
+        Anexar(n, std::move(p));
+    }
+    if (dif) {
+        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoDif"));
+        campo(p.get(), T::tcDe4, "UB101", "pDifIBS", g.gMonoDif.pDifIBS,
+              "Percentual do diferimento do imposto monofásico");
+        campo(p.get(), T::tcDe2, "UB102", "vIBSMonoDif", g.gMonoDif.vIBSMonoDif,
+              "Valor do IBS monofásico diferido");
+        campo(p.get(), T::tcDe4, "UB103", "pDifCBS", g.gMonoDif.pDifCBS,
+              "Percentual do diferimento do imposto monofásico");
+        campo(p.get(), T::tcDe2, "UB103a", "vCBSMonoDif", g.gMonoDif.vCBSMonoDif,
+              "Valor da CBS monofásica diferida");
+        Anexar(n, std::move(p));
     }
     Anexar(n, Decimal(T::tcDe2, "UB104", "vTotIBSMonoItem", 1, 15, 1, g.vTotIBSMonoItem,
                       QStringLiteral("Total de IBS Monofásico.")));
@@ -782,8 +676,7 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_IBSCBSTot(const TIBSCBSTot& g) {
                        QStringLiteral("Valor do CBS a ser estornado")));
         Anexar(n, std::move(ge));
     }
-    if (nfe)
-        Anexar(n, tribSN());
+    // The NF-e package in force (PL_010b) has no Simples Nacional totals.
     return no;
 }
 
