@@ -355,7 +355,8 @@ void TDFeRTCXmlReader::Ler_ISel(const TFxXmlNode* no, TgIS& g) const {
     g.cClassTribIS = Texto(no, "cClassTribIS");
     g.vBCIS = Valor(no, "vBCIS", T::tcDe2);
     g.pIS = Valor(no, "pIS", T::tcDe4);
-    g.adRemIS = Valor(no, "adRemIS", T::tcDe4);
+    g.adRemIS =
+        Filho(no, "pISEspec") ? Valor(no, "pISEspec", T::tcDe4) : Valor(no, "adRemIS", T::tcDe4);
     g.uTrib = Texto(no, "uTrib");
     g.qTrib = Valor(no, "qTrib", T::tcDe4);
     g.vIS = Valor(no, "vIS", T::tcDe2);

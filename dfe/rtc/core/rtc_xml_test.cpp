@@ -175,8 +175,12 @@ TEST(RTCXmlWriter, GovernmentPurchaseAndPaymentsRoundTrip) {
     gov.tpOperGov = TtpOperGov::togFornecimento;
     gov.refDFeAnt.New().refDFeChave =
         QStringLiteral("35250311222333000181550010000000101000000107");
+    // The earlier-document keys travel in the layouts that have them (not the NF-e's).
+    EXPECT_FALSE(w.Gerar_gCompraGov(gov)->OuterXml().contains(QStringLiteral("refDFeAnt")));
+    Escritor nf3e;
+    nf3e.ModelosDFe = TModelosDFe::mdfNF3e;
     const TgCompraGov govLido = IdaEVolta<TgCompraGov>(
-        w.Gerar_gCompraGov(gov),
+        nf3e.Gerar_gCompraGov(gov),
         [](Leitor& l, const TFxXmlNode* n, TgCompraGov& g) { l.Ler_gCompraGov(n, g); });
     EXPECT_TRUE(govLido == gov);
 

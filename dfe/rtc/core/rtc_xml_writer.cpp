@@ -551,8 +551,11 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_ISel(const TgIS& g) {
                       QStringLiteral("Valor da Base de Cálculo do Imposto Seletivo")));
     Anexar(n, Decimal(T::tcDe4, "UB07", "pIS", 1, 5, 1, g.pIS,
                       QStringLiteral("Alíquota do Imposto Seletivo (percentual)")));
-    Anexar(n, Decimal(T::tcDe4, "UB08", "adRemIS", 1, 5, 0, g.adRemIS,
-                      QStringLiteral("Alíquota do Imposto Seletivo (por valor)")));
+    // The NF-e package in force (PL_010b) names the specific rate pISEspec.
+    Anexar(n,
+           Decimal(T::tcDe4, "UB08",
+                   NFeOuNFCe(ModelosDFe) ? QStringLiteral("pISEspec") : QStringLiteral("adRemIS"),
+                   1, 5, 0, g.adRemIS, QStringLiteral("Alíquota do Imposto Seletivo (por valor)")));
     if (!g.uTrib.isEmpty() || g.qTrib > kZero) {
         Anexar(n, AddNode(T::tcStr, "UB09", "uTrib", 1, 6, 1, g.uTrib,
                           QStringLiteral("Unidade Tributável")));
@@ -695,9 +698,11 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCompraGov(const TgCompraGov& g) {
                       QStringLiteral("Percentual de redução de aliquota em compra governamental")));
     Anexar(n, AddNode(T::tcStr, "B34", "tpOperGov", 1, 1, 1, tpOperGovToStr(g.tpOperGov),
                       QStringLiteral("Tipo de Operação com o ente governamental")));
-    for (int i = 0; i < g.refDFeAnt.Count(); ++i)
-        Anexar(n, AddNode(T::tcStr, "B35", "refDFeAnt", 44, 44, 1, g.refDFeAnt[i].refDFeChave,
-                          QStringLiteral("Chave do DFe")));
+    // The NF-e package in force (PL_010b) has no earlier-document keys in this group.
+    if (!NFeOuNFCe(ModelosDFe))
+        for (int i = 0; i < g.refDFeAnt.Count(); ++i)
+            Anexar(n, AddNode(T::tcStr, "B35", "refDFeAnt", 44, 44, 1, g.refDFeAnt[i].refDFeChave,
+                              QStringLiteral("Chave do DFe")));
     return no;
 }
 

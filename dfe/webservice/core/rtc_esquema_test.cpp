@@ -37,9 +37,12 @@ protected:
     // The item's group after COFINS and the totals after ICMSTot of the example NF-e, signed
     // and validated; the refusal comes back as the failure message.
     ::testing::AssertionResult Valida(const QString& grupoItem, const QString& grupoTotal,
-                                      bool nfce) {
+                                      bool nfce, const QString& grupoIde = QString(),
+                                      const QString& grupoDet = QString()) {
         QString xml = testing::NFeExemplo();
+        xml.replace(QStringLiteral("</ide>"), grupoIde + QStringLiteral("</ide>"));
         xml.replace(QStringLiteral("</imposto>"), grupoItem + QStringLiteral("</imposto>"));
+        xml.replace(QStringLiteral("</det>"), grupoDet + QStringLiteral("</det>"));
         xml.replace(QStringLiteral("</ICMSTot>"), QStringLiteral("</ICMSTot>") + grupoTotal);
         if (nfce)
             xml.replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>"));
@@ -105,6 +108,55 @@ std::vector<Caso> CasosNFe() {
         if (c.modelo == TModelosDFe::mdfNFe || c.modelo == TModelosDFe::mdfNFCe)
             casos.push_back(c);
     return casos;
+}
+
+// The document groups of the reform around one item: government purchase and advance payment
+// in ide, the selective tax and the IBS/CBS of the item (with the purchase's reduced rates),
+// the referenced item and the totals.
+TEST_F(RTCEsquema, GovernmentPurchaseSelectiveTaxAndReferencesValidate) {
+    Escritor w;
+    TgCompraGov gov;
+    gov.tpEnteGov = TtpEnteGov::tcgMunicipios;
+    gov.pRedutor = C("10");
+    gov.tpOperGov = TtpOperGov::togFornecimento;
+    gov.refDFeAnt.New().refDFeChave =
+        QStringLiteral("35250311222333000181550010000000101000000107");
+    auto ide = w.Gerar_gCompraGov(gov);
+    ASSERT_TRUE(ide);
+    TgPagAntecipado ant;
+    ant.refNFe.New().refDFEChave = QStringLiteral("35250311222333000181550010000000101000000107");
+    auto antecipado = w.Gerar_gPagAntecipado(ant);
+    ASSERT_TRUE(antecipado);
+
+    TgIS is;
+    is.CSTIS = QStringLiteral("000");
+    is.cClassTribIS = QStringLiteral("000001");
+    is.vBCIS = C("10");
+    is.pIS = C("1");
+    is.adRemIS = C("0,5");
+    is.uTrib = QStringLiteral("UN");
+    is.qTrib = C("1");
+    is.vIS = C("0,6");
+    auto isNo = w.Gerar_ISel(is);
+    TIBSCBS g;
+    g.cClassTrib = QStringLiteral("000001");
+    testing::CasosIBSCBS().front().preencher(g);
+    g.gIBSCBS.gTribCompraGov = {{}, C("0,09"), C("0,09"), C("0"), C("0"), C("0,81"), C("0,81")};
+    auto item = w.Gerar_IBSCBS(g);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->OuterXml().contains(QStringLiteral("<gTribCompraGov>")));
+    TDFeReferenciado ref;
+    ref.chaveAcesso = QStringLiteral("35250311222333000181550010000000101000000107");
+    ref.nItem = 1;
+    auto refNo = w.Gerar_DFeReferenciado(ref);
+
+    TISTot isTot;
+    isTot.vIS = C("0,6");
+    TIBSCBSTot tot;
+    tot.vBCIBSCBS = C("100");
+    const QString totais = w.Gerar_ISTot(isTot)->OuterXml() + w.Gerar_IBSCBSTot(tot)->OuterXml();
+    EXPECT_TRUE(Valida(isNo->OuterXml() + item->OuterXml(), totais, false,
+                       ide->OuterXml() + antecipado->OuterXml(), refNo->OuterXml()));
 }
 
 INSTANTIATE_TEST_SUITE_P(PorCST, RTCEsquema, ::testing::ValuesIn(CasosNFe()),
