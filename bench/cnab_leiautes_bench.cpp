@@ -5,6 +5,8 @@
 // return repeats the settlement of the layout's test return file.
 #include <benchmark/benchmark.h>
 
+#include "bo_caminhos.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <functional>
@@ -103,7 +105,7 @@ void Titulos(TFxBoleto& b) {
 // The layout's test return with its first title repeated to kTitulos titles (CNAB 400: the
 // first detail line and the lines of type 4/8 after it; CNAB 240: segments T and U).
 QByteArray Retorno(const Leiaute& l, TFxLayoutRemessa formato) {
-    QFile f(QStringLiteral(BANKING_SOURCE_DIR "/%1/testdata/%2")
+    QFile f(QString(bo_caminhos::BANKING_SOURCE_DIR() + QStringLiteral("/%1/testdata/%2"))
                 .arg(QLatin1String(l.pasta), formato == c240 ? QStringLiteral("retorno240.ret")
                                                              : QStringLiteral("retorno400.ret")));
     if (!f.open(QIODevice::ReadOnly)) {

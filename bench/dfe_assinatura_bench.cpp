@@ -3,6 +3,8 @@
 // the same document + one RSA-2048 signature, in the same run), and schema validation with
 // the compiled-schema cache against compiling the schema for every call.
 #include "dfe/security/core/dfe_ssl.h"
+
+#include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/security/core/testing/nfe_exemplo.h"
 #include "dfe/security/core/xmlsign_libxml2.h"
@@ -55,12 +57,12 @@ Ambiente& Amb() {
 }
 
 QString SchemaNFe() {
-    return QStringLiteral(DFE_SCHEMAS_DIR "/NFe/4.00/nfe_v4.00.xsd");
+    return bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe/4.00/nfe_v4.00.xsd");
 }
 
 // The newest package, which emission validates against.
 QString SchemaNFeMaisNovo() {
-    return QStringLiteral(DFE_SCHEMAS_DIR "/NFe-PL010b/nfe_v4.00.xsd");
+    return bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v4.00.xsd");
 }
 
 // The floor: what any enveloped signature must at least do once.

@@ -4,7 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only what the program folder needs: the programs and the official schemas (not the tests
+# and benchmarks).
+"$root/scripts/build.sh" backoffice dbinit dfe_schemas
 dest=$("$root/scripts/prepare-program-folder.sh" | tail -n 1)
 cd "$dest"
 exec ./backoffice "$@"

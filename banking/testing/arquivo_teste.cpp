@@ -1,5 +1,7 @@
 #include "banking/testing/arquivo_teste.h"
 
+#include "bo_caminhos.h"
+
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -7,7 +9,7 @@
 namespace banking::testing {
 
 QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome) {
-    QFile f(QStringLiteral(BANKING_SOURCE_DIR "/%1/testdata/%2")
+    QFile f(QString(bo_caminhos::BANKING_SOURCE_DIR() + QStringLiteral("/%1/testdata/%2"))
                 .arg(QLatin1String(pastaDoLeiaute), QLatin1String(nome)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -1,5 +1,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 
+#include "bo_caminhos.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -428,7 +430,7 @@ TEST(Retorno, LeArquivoDaPastaDeRetorno) {
     LeiauteTesteRegistrado leiaute;
     TFxBoleto b;
     PrepararBoleto(b);
-    b.DirArqRetorno = QStringLiteral(BANKING_TESTDATA);
+    b.DirArqRetorno = bo_caminhos::BANKING_TESTDATA();
     b.NomeArqRetorno = QStringLiteral("retorno400.ret");
     b.LerRetorno();
     EXPECT_EQ(b.ListadeBoletos.Count(), 2);

@@ -1,5 +1,7 @@
 #include "dfe/security/core/xmlsign_libxml2.h"
 
+#include "bo_caminhos.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
@@ -17,7 +19,8 @@ namespace {
 using testing::FabricaCertificados;
 using testing::NFeExemplo;
 
-const QString kSchemaNFe = QStringLiteral(DFE_SCHEMAS_DIR "/NFe/4.00/nfe_v4.00.xsd");
+const QString kSchemaNFe =
+    bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe/4.00/nfe_v4.00.xsd");
 
 FabricaCertificados& Fabrica() {
     static FabricaCertificados f;

@@ -1,5 +1,7 @@
 #include "dfe/webservice/core/dfe_webservice.h"
 
+#include "bo_caminhos.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -532,8 +534,8 @@ class EsquemaTest : public WebServiceTest {
 protected:
     void Validar(const QString& xml, const char* esquema) {
         QString erro;
-        const QString arquivo =
-            QStringLiteral(DFE_SCHEMAS_DIR "/NFe-PL010b/") + QString::fromLatin1(esquema);
+        const QString arquivo = bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/") +
+                                QString::fromLatin1(esquema);
         ASSERT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
         EXPECT_TRUE(comp_.SSL().Validar(xml, arquivo, erro))
             << esquema << ": " << erro.toStdString() << "\n"

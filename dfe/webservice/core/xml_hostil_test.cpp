@@ -5,9 +5,11 @@
 // must be refused before any tree is built; an expansion would take gigabytes and minutes.
 
 #include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include "bo_caminhos.h"
 
 #include <functional>
 
@@ -149,10 +151,10 @@ TEST_P(XmlHostil, SignatureAndSchemaChecksRefuseWithTheReason) {
     QString msg;
     EXPECT_FALSE(ssl.VerificarAssinatura(Texto(), msg));
     EXPECT_TRUE(msg.endsWith(Recusa())) << msg.toStdString();
-    EXPECT_FALSE(ssl.Validar(Texto(),
-                             QStringLiteral(DFE_SCHEMAS_DIR "/NFe/4.00/"
-                                                            "retConsStatServ_v4.00.xsd"),
-                             msg));
+    EXPECT_FALSE(ssl.Validar(
+        Texto(),
+        bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe/4.00/retConsStatServ_v4.00.xsd"),
+        msg));
     EXPECT_TRUE(msg.endsWith(Recusa())) << msg.toStdString();
     EXPECT_THROW(ssl.Assinar(Texto(), QStringLiteral("retConsStatServ"), QString()),
                  EFxDFeException);
