@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bo_caminhos.h"
+
 #include "dfe/rtc/core/rtc_xml_writer.h"
 #include "dfe/rtc/core/testing/casos_rtc.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -48,8 +50,9 @@ protected:
             xml.replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>"));
         const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
         QString erro;
-        if (ssl_.Validar(assinado, QStringLiteral(DFE_SCHEMAS_DIR "/NFe-PL010b/nfe_v4.00.xsd"),
-                         erro))
+        if (ssl_.Validar(
+                assinado,
+                bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v4.00.xsd"), erro))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << erro.toStdString() << "\n"
                                              << grupoItem.toStdString() << "\n"
