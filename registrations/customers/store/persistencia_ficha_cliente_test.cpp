@@ -312,6 +312,80 @@ TEST_F(PersistenciaFichaClienteTest, EverySaveBlockAndMarkLeavesTheCustomerToSyn
     }
 }
 
+// The required fields through the flow over the card as opened: full registration off needs
+// the name only, on needs the card's fields in order and complete phones; nothing is written
+// while one is missing.
+TEST_F(PersistenciaFichaClienteTest, FullRegistrationDecidesTheRequiredFields) {
+    const QString cabecalho = QStringLiteral("Preencha os campos obrigatórios:");
+    const auto completar = [](Ficha& f) {
+        for (const auto& [coluna, valor] :
+             QList<std::pair<const char*, QVariant>>{{"CLI_CNPJCPF", kCPF},
+                                                     {"CLI_ENDERECO", "RUA A"},
+                                                     {"CLI_ENDBAIRRO", "CENTRO"},
+                                                     {"CLI_ENDCIDADE", "BELO HORIZONTE"},
+                                                     {"CLI_PAI", "PAI"},
+                                                     {"CLI_MAE", "MAE"},
+                                                     {"CLI_DTNASCIMENTO", QDate(1980, 1, 2)}})
+            f.Definir(coluna, valor);
+    };
+    struct Caso {
+        const char* nome;
+        bool completo;
+        std::function<void(Ficha&)> editar;
+        QString esperado;  // empty: saved
+    };
+    const Caso casos[] = {
+        {"OffNameOnly", false, [](Ficha&) {}, {}},
+        {"OnNameOnly", true, [](Ficha&) {},
+         cabecalho + QStringLiteral("\r\n• CPF ou CNPJ\r\n• Endereço\r\n• Bairro\r\n• Cidade\r\n• "
+                                    "Nome do pai\r\n• Nome da mãe\r\n• Data de nascimento")},
+        {"OnComplete", true, completar, {}},
+        {"OnPhoneWithoutType", true,
+         [&](Ficha& f) {
+             completar(f);
+             f.persistencia->AdicionarTelefone("3133334444", "");
+         },
+         QStringLiteral("Telefone 1. ") + cabecalho + QStringLiteral("\r\n• Tipo")},
+        {"OffPhoneWithoutNumber", false,
+         [](Ficha& f) {
+             f.persistencia->AdicionarTelefone("3133334444", "R");
+             f.persistencia->AdicionarTelefone(" ", "C");
+         },
+         QStringLiteral("Telefone 2. ") + cabecalho + QStringLiteral("\r\n• Número")},
+    };
+    for (const Caso& c : casos) {
+        banco->Exec("delete from TBCLIENTE");
+        Ficha f(c.completo);
+        f.Abrir();
+        f.Definir("CLI_RAZAOSOCIAL", "CADASTRO");
+        c.editar(f);
+        QString msg;
+        const R r = f.Salvar(A::csIncluir, msg);
+        EXPECT_EQ(r, c.esperado.isEmpty() ? R::ccConfirmada : R::ccRejeitada) << c.nome;
+        EXPECT_EQ(msg, c.esperado) << c.nome;
+        EXPECT_EQ(banco->Scalar("select count(*) from TBCLIENTE").toInt(), c.esperado.isEmpty())
+            << c.nome;
+    }
+}
+
+// A customer row held by another transaction fails the mark at once; nothing is marked.
+TEST_F(PersistenciaFichaClienteTest, AMarkThatMeetsALockedRowIsRefusedWhole) {
+    const int livre = banco->InserirCliente("LIVRE");
+    const int preso = banco->InserirCliente("PRESO");
+    platform::db::Connection outra(banco->Params());
+    platform::db::WriteTransaction t(outra);
+    t.Start();
+    outra.ExecSQL("update TBCLIENTE set CLI_EMAIL = 'x' where CLI_IDCLIENTE = :C", {preso});
+    TPersistenciaFichaCliente p(BancoFichaCliente::kDefinicao, 0);
+    QString msg;
+    EXPECT_EQ(p.MarcarClientesParaSincronizar(msg), R::ccRejeitada);
+    EXPECT_FALSE(msg.isEmpty());
+    t.Rollback();
+    EXPECT_EQ(banco->Coluna(livre, "CLI_SINCRONIZADO").toString(), "S");
+    EXPECT_EQ(p.MarcarClientesParaSincronizar(msg), R::ccConfirmada) << msg.toStdString();
+    EXPECT_EQ(banco->Coluna(livre, "CLI_SINCRONIZADO").toString(), "N");
+}
+
 TEST_F(PersistenciaFichaClienteTest, AForeignCustomerSkipsEveryCheck) {
     banco->InserirCliente("PRIMEIRO", kCPF);
     Ficha f(true);
