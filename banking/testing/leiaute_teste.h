@@ -114,12 +114,10 @@ inline void PrepararBoleto(TFxBoleto& b) {
     const Dados dados[] = {{"1001", Dia(2025, 4, 10), 15075, "José Ninguém"},
                            {"1002", Dia(2025, 4, 20), 123450, "ANA PAULA"}};
     for (const Dados& d : dados) {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->NumeroDocumento = QString::fromLatin1(d.doc);
-        t->SetNossoNumero(QString::fromLatin1(d.doc));
-        t->SetVencimento(d.venc);
-        t->SetValorDocumento(Currency::FromRaw(d.centavos * 100));
-        t->Sacado.NomeSacado = QString::fromUtf8(d.sacado);
+        TFxTitulo& t =
+            testing::NovoTitulo(b, d.doc, d.doc, d.venc, Currency::FromRaw(d.centavos * 100));
+        t.DataDocumento = 0;
+        t.Sacado.NomeSacado = QString::fromUtf8(d.sacado);
     }
 }
 
