@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
