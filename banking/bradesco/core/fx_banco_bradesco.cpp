@@ -139,57 +139,67 @@ QString TFxBancoBradesco::MontarRegistroTransacao400(const TFxTitulo& titulo,
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(titulo);
 
-    QString r;
-    r.reserve(444);
-    r += QChar('1');
-    r += Zeros(19);
-    r += QChar('0');
-    r += Num(InteiroOuZero(titulo.Carteira()), 3, "carteira");
-    r += Num(InteiroOuZero(SomenteNumeros(c.Agencia())), 5, "agência");
-    r += Num(InteiroOuZero(SomenteNumeros(c.Conta())), 7, "conta");
-    r += Num(c.ContaDigito.trimmed(), 1, "dígito da conta");
-    r += Texto(titulo.SeuNumero, 25);
-    r += QStringLiteral("000");
-    r += titulo.PercentualMulta > 0 ? QChar('2') : QChar('0');
-    r += Escalado(CalcularPercentualMulta(titulo), 4, "percentual de multa");
-    r += Num(nn.NossoNumero, 11, "nosso número");
-    r += Num(nn.Digito, 1, "dígito do nosso número");
-    r += Valor(titulo.ValorDescontoAntDia, 10, "desconto por dia de antecipação");
-    r += CodigoDistribuicaoBoleto(titulo);
-    r += QChar(' ');
-    r += Brancos(10);
-    r += QChar(' ');
-    r += QChar('2');
-    r += Brancos(2);
-    r += TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    r += Texto(titulo.NumeroDocumento, 10);
-    r += DataTexto(titulo.Vencimento(), QStringLiteral("ddmmyy"));
-    r += Valor(titulo.ValorDocumento(), 13, "valor do documento");
-    r += Zeros(8);
-    r += Texto(DefineEspecieDoc(titulo), 2);
-    r += QChar('N');
-    r += DataTexto(titulo.DataDocumento, QStringLiteral("ddmmyy"));
-    r += MontarInstrucoesProtesto400(titulo);
-    r += Escalado(CalcularJurosDia(titulo), 13, "juros por dia");
-    r += titulo.DataDesconto < k2000
-             ? Zeros(6)
-             : FormatarDataCnab(titulo.DataDesconto, QStringLiteral("ddmmyy"));
-    r += Valor(titulo.ValorDesconto, 13, "valor do desconto");
-    r += Valor(titulo.ValorIOF, 13, "valor do IOF");
-    r += Valor(titulo.ValorAbatimento, 13, "valor do abatimento");
-    r += CodigoTipoPagador(titulo);
-    r += Num(Documento(sacado.CNPJCPF), 14, "CNPJ/CPF do pagador");
-    r += Texto(sacado.NomeSacado, 40);
-    r += Texto(Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro}), 40);
-    r += Texto(sacado.Mensagem, 12);
-    r += CampoTexto(SomenteNumeros(sacado.CEP), 8);
-    if (!avalista.CNPJCPF.isEmpty()) {
-        r += Num(Documento(avalista.CNPJCPF), 15, "CNPJ/CPF do sacador avalista") + Brancos(2) +
-             Texto(avalista.NomeAvalista, 43);
-    } else {
-        r += Texto(titulo.Mensagem.value(0), 60);
-    }
-    r = Concluir(std::move(r), static_cast<int>(remessa.size()) + 1, 400, "detalhe CNAB 400");
+    // 335-394: the guarantor's document and name, or without a document the first message line.
+    const QString avalistaOuMensagem =
+        !avalista.CNPJCPF.isEmpty()
+            ? Num(Documento(avalista.CNPJCPF), 15, "CNPJ/CPF do sacador avalista") + Brancos(2) +
+                  Texto(avalista.NomeAvalista, 43)
+            : Texto(titulo.Mensagem.value(0), 60);
+
+    using enum TipoCampoCnab;
+    QString r =
+        Registro(400, QStringLiteral("detalhe CNAB 400"))
+            .Montar({
+                {1, 1, Fixo, "1", "tipo de registro"},
+                {2, 19, Zeros},
+                {21, 1, Zeros},
+                {22, 3, TipoCampoCnab::Num, InteiroOuZero(titulo.Carteira()), "carteira"},
+                {25, 5, TipoCampoCnab::Num, InteiroOuZero(SomenteNumeros(c.Agencia())), "agência"},
+                {30, 7, TipoCampoCnab::Num, InteiroOuZero(SomenteNumeros(c.Conta())), "conta"},
+                {37, 1, TipoCampoCnab::Num, c.ContaDigito.trimmed(), "dígito da conta"},
+                {38, 25, Alfa, titulo.SeuNumero, "controle do participante"},
+                {63, 3, Zeros},
+                {66, 1, Fixo, titulo.PercentualMulta > 0 ? "2" : "0", "código da multa"},
+                {67, 4, Fixo, Escalado(CalcularPercentualMulta(titulo), 4, "percentual de multa"),
+                 "percentual de multa"},
+                {71, 11, TipoCampoCnab::Num, nn.NossoNumero, "nosso número"},
+                {82, 1, Alfa, nn.Digito, "dígito do nosso número"},
+                {83, 10, TipoCampoCnab::Valor, titulo.ValorDescontoAntDia,
+                 "desconto por dia de antecipação"},
+                {93, 1, TipoCampoCnab::Num, CodigoDistribuicaoBoleto(titulo),
+                 "emissão da papeleta"},
+                {94, 12, TipoCampoCnab::Brancos},
+                {106, 1, Fixo, "2", "aviso de débito automático"},
+                {107, 2, TipoCampoCnab::Brancos},
+                {109, 2, TipoCampoCnab::Num,
+                 TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), "ocorrência"},
+                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 13, TipoCampoCnab::Valor, titulo.ValorDocumento(), "valor do documento"},
+                {140, 8, Zeros},
+                {148, 2, Alfa, DefineEspecieDoc(titulo), "espécie do título"},
+                {150, 1, Fixo, "N", "identificação"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+                {161, 13, Fixo, Escalado(CalcularJurosDia(titulo), 13, "juros por dia"),
+                 "juros por dia"},
+                {174, 6, Data6, titulo.DataDesconto < k2000 ? TDateTime(0) : titulo.DataDesconto,
+                 "data limite do desconto"},
+                {180, 13, TipoCampoCnab::Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, TipoCampoCnab::Valor, titulo.ValorIOF, "valor do IOF"},
+                {206, 13, TipoCampoCnab::Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, TipoCampoCnab::Num, CodigoTipoPagador(titulo), "tipo de inscrição"},
+                {221, 14, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do pagador"},
+                {235, 40, Alfa, sacado.NomeSacado, "nome do pagador"},
+                {275, 40, Alfa,
+                 Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro}),
+                 "endereço do pagador"},
+                {315, 12, Alfa, sacado.Mensagem, "primeira mensagem"},
+                {327, 8, Alfa, SomenteNumeros(sacado.CEP), "CEP do pagador"},
+                {335, 60, Fixo, avalistaOuMensagem, "sacador avalista ou segunda mensagem"},
+                {395, 6, TipoCampoCnab::Num, static_cast<int>(remessa.size()) + 1,
+                 "sequencial do registro"},
+            });
     if (!titulo.ListaDadosNFe.empty()) {
         r += LimparValorCampo(titulo.ListaDadosNFe.front().ChaveNFe);
         if (r.size() != 400) {
