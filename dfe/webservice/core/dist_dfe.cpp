@@ -271,6 +271,15 @@ void TRetDistDFeInt::LerDocumentoDecodificado(const QString& docDecod,
         TresDFe& r = item.resDFe;
         const QString nomeInf =
             t == QLatin1String("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + t;
+        // The signed part is read only when it is the one of its name: a second document or
+        // information group beside it (an unsigned copy) makes the document unreadable.
+        if ((documento && documento->Childrens().FindAllAnyNs(nomeInf).size() > 1) ||
+            (documento && raiz->Childrens().FindAllAnyNs(documento->LocalName()).size() > 1))
+            throw EFxDFeException(
+                QStringLiteral("Documento do NSU %1 recusado: mais de um elemento %2")
+                    .arg(item.NSU, documento->Childrens().FindAllAnyNs(nomeInf).size() > 1
+                                       ? nomeInf
+                                       : documento->LocalName()));
         if (const TFxXmlNode* inf = Filho(documento, nomeInf)) {
             r.chDFe = Atributo(inf, QStringLiteral("Id")).right(44);
             if (const TFxXmlNode* ide = Filho(inf, QStringLiteral("ide"))) {

@@ -163,5 +163,48 @@ TEST_P(XmlHostil, SignatureAndSchemaChecksRefuseWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(Corpus, XmlHostil, ::testing::ValuesIn(Corpus()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A processed NF-e inside a distribution answer with an unsigned information group beside the
+// signed one is refused, not read from the first copy.
+TEST(DistribuicaoEmbrulhada, SecondInfNFeIsRefused) {
+    const QString chave = QStringLiteral("35250311222333000181550010000000101000000107");
+    const QString inf = "<infNFe versao=\"4.00\" Id=\"NFe" + chave +
+                        "\"><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA A</xNome></emit>"
+                        "</infNFe>";
+    const QString falso =
+        "<infNFe versao=\"4.00\"><emit><CNPJ>99999999000191</CNPJ><xNome>OUTRA</xNome></emit>"
+        "</infNFe>";
+    const auto resposta = [&](const QString& nfe) {
+        const QString proc =
+            "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+            "versao=\"4.00\"><NFe>" +
+            nfe + "</NFe></nfeProc>";
+        return "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">"
+               "<tpAmb>2</tpAmb><verAplic>1</verAplic><cStat>138</cStat><xMotivo>ok</xMotivo>"
+               "<dhResp>2025-01-15T10:00:00-03:00</dhResp><ultNSU>000000000000001</ultNSU>"
+               "<maxNSU>000000000000001</maxNSU><loteDistDFeInt><docZip NSU=\"000000000000001\" "
+               "schema=\"procNFe_v4.00.xsd\">" +
+               QString::fromLatin1(platform::net::CompactarGZip(proc.toUtf8()).toBase64()) +
+               "</docZip></loteDistDFeInt></retDistDFeInt>";
+    };
+    TFxDFe componente;
+    TRetDistDFeInt bom(&componente, QStringLiteral("NFe"));
+    bom.XmlRetorno = resposta(inf);
+    ASSERT_TRUE(bom.LerXml());
+    ASSERT_EQ(bom.docZip.Count(), 1);
+    EXPECT_EQ(bom.docZip[0].resDFe.xNome, "EMPRESA A");
+    for (const QString& nfe : {falso + inf, inf + falso}) {
+        TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
+        r.XmlRetorno = resposta(nfe);
+        try {
+            r.LerXml();
+            ADD_FAILURE() << "read";
+        } catch (const EFxDFeException& e) {
+            EXPECT_EQ(e.Message(),
+                      "Documento do NSU 000000000000001 recusado: mais de um "
+                      "elemento infNFe");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dfe
