@@ -604,6 +604,26 @@ TEST_F(EsquemaTest, StatusRegistryReceiptDistributionAndSignedVoidingValidate) {
         Validar(dist.GerarXML(), "distDFeInt_v1.01.xsd");
     }
 
+    // The CT-e family's distribution request against the CT-e distribution package.
+    for (const bool porNSU : {false, true}) {
+        TDistDFeInt dist(QStringLiteral("1.00"),
+                         QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\""), QString(),
+                         QString(), QString(), true);
+        dist.tpAmb = TFxTipoAmbiente::taHomologacao;
+        dist.cUFAutor = 35;
+        dist.CNPJCPF = QStringLiteral("11222333000181");
+        if (porNSU)
+            dist.NSU = QStringLiteral("42");
+        else
+            dist.ultNSU = QStringLiteral("0");
+        QString erro;
+        EXPECT_TRUE(comp_.SSL().Validar(
+            dist.GerarXML(),
+            bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/CTe-DistDFe/distDFeInt_v1.00.xsd"),
+            erro))
+            << erro.toStdString();
+    }
+
     TinutDFe inut = Inutilizacao(QStringLiteral("11222333000181"));
     const QString assinado =
         comp_.SSL().Assinar(inut.GerarXML(), QStringLiteral("inutNFe"), QStringLiteral("infInut"));
