@@ -172,7 +172,8 @@ enum class TCRT : std::uint8_t {
 };
 NFE_DECLARE_ENUM(TcIndOpCN)
 NFE_DECLARE_ENUM(TIndEscala)
-NFE_DECLARE_ENUM(TIndicadorTotal)
+// Declared with the summing value first; the list starts with the other one.
+enum class TIndicadorTotal : std::uint8_t { itSomaTotalNFe, itNaoSomaTotalNFe };
 NFE_DECLARE_ENUM(TcAtivSN)
 NFE_DECLARE_ENUM(TindBemMovelUsado)
 NFE_DECLARE_ENUM(TTipoViaTransp)

@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         L("TECFModRef", ECFModRefToStr, StrToECFModRef, PorOrdem({"", "2B", "2C", "2D"}),
           {"2E", "2"}),
         L("TIndEscala", IndEscalaToStr, StrToIndEscala, PorOrdem({"S", "N", ""}), {"X"}),
-        L("TIndicadorTotal", IndicadorTotalToStr, StrToIndicadorTotal, PorOrdem({"0", "1"}),
-          {"2", ""}),
+        // Declared as (itSomaTotalNFe, itNaoSomaTotalNFe), listed the other way round.
+        L("TIndicadorTotal", IndicadorTotalToStr, StrToIndicadorTotal, Linhas{{1, "0"}, {0, "1"}},
+          {"2", ""}, 1),
         L("TTipoViaTransp", TipoViaTranspToStr, StrToTipoViaTransp,
           PorOrdem({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}),
           {"14", "0", ""}),
