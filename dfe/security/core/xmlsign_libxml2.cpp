@@ -546,7 +546,16 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     }
     xmlNodePtr assinatura = ProcurarAssinatura(*this, doc, infElement);
     if (!assinatura) {
-        msgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
+        std::vector<xmlNodePtr> todas;
+        QString nome, ns;
+        VerificarValoresPadrao(nome, ns);
+        ColetarAssinaturas(root, nome, ns, todas);
+        msgErro = infElement.isEmpty() && todas.size() > 1
+                      ? QStringLiteral(
+                            "Erro: o documento tem %1 assinaturas; informe o elemento "
+                            "assinado")
+                            .arg(todas.size())
+                      : QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
         return false;
     }
     xmlNodePtr signedInfo = FilhoDSig(assinatura, "SignedInfo");

@@ -238,6 +238,16 @@ TEST_F(AssinaturaXml, IndentedProcessedNFeVerifiesWithoutNamingTheElement) {
     EXPECT_TRUE(ssl.VerificarAssinatura(proc, msg)) << msg.toStdString();
     EXPECT_EQ(msg, QString::fromUtf8(kAssinaturaSomenteIntegridade));
     EXPECT_TRUE(Verificar(proc, msg)) << msg.toStdString();
+
+    // Two signed parts (an event and the authority's answer, say): the element must be named.
+    const QString dois =
+        "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+        QString(assinado).replace(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "") +
+        "<retEvento>" + assinado.mid(assinado.indexOf("<Signature")).chopped(6) +
+        "</retEvento></procEventoNFe>";
+    EXPECT_FALSE(ssl.VerificarAssinatura(dois, msg));
+    EXPECT_EQ(msg, "Erro: o documento tem 2 assinaturas; informe o elemento assinado");
+    EXPECT_TRUE(Verificar(dois, msg)) << msg.toStdString();
 }
 
 // A signed voiding request: the signed infInut alone verifies here and in xmlsec1; an unsigned
