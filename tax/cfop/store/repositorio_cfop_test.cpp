@@ -349,6 +349,13 @@ TEST(CFOPServidorTest, ALostCommitIsPendingAndConsultarNeverConfirms) {
     EXPECT_FALSE(fluxo.Iniciar(A::acIncluir, 0, d));
     repo->cortar = false;
 
+    // The server ends the cut transaction in its own time: an insert of the same key waits for
+    // it (and fails when it committed), so that the row below is only what the test makes it.
+    try {
+        direta.ExecSQL("insert into TBCFOP (CFOP_IDCFOP) values (5102)");
+    } catch (const std::exception&) {
+        // It committed: the row is there.
+    }
     // Whatever the server did, each state of the row gives its own undetermined text.
     direta.ExecSQL("delete from TBCFOP where CFOP_IDCFOP = 5102");
     fluxo.Apurar(r);
