@@ -2,13 +2,31 @@
 
 #include "framework/shell/ui/registro_comandos.h"
 #include "tax/cfop/ui/frm_cfop.h"
+#include "tax/mensagemfiscal/ui/frm_mensagem.h"
+#include "tax/tabelaipi/ui/frm_tabela_ipi.h"
+#include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
+#include "tax/tipotributacao/ui/frm_tipo_tributacao.h"
 
 namespace tax {
 
 void RegistrarTelasTax(framework::TRegistroComandos& Comandos) {
+    Comandos.RegistrarTelaLista<TfrmCFOPManutencao>(QStringLiteral("TfrmCFOPManutencao"));
+    Comandos.RegistrarTelaLista<TfrmTipoTributacaoManutencaoAba>(
+        QStringLiteral("TfrmTipoTributacaoManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmTabelaIPIManutencaoAba>(
+        QStringLiteral("TfrmTabelaIPIManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmMensagemManutencaoAba>(
+        QStringLiteral("TfrmMensagemManutencaoAba"));
+    // One window class for both taxes: the menu item that opens it names the tax.
     Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmCFOPManutencao"), [](QWidget* dono, const QString& chave) {
-            framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmCFOPManutencao>(dono, chave);
+        QStringLiteral("TfrmTabelaPisCofinsManutencaoAba"),
+        [](QWidget* dono, const QString& chave) {
+            const TTributoPisCofins tributo =
+                chave.compare(MenuTabelaPisCofins(TTributoPisCofins::tpcCofins),
+                              Qt::CaseInsensitive) == 0
+                    ? TTributoPisCofins::tpcCofins
+                    : TTributoPisCofins::tpcPis;
+            TfrmTabelaPisCofinsManutencaoAba::AbrirPeloMenu(dono, chave, tributo);
         });
 }
 

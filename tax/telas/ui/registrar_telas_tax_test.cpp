@@ -2,12 +2,12 @@
 // the session user's right the list opens with its caption, without it nothing opens.
 #include "tax/telas/ui/registrar_telas_tax.h"
 
-#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/shell/ui/registro_comandos.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/exibidor_teste.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -70,10 +70,16 @@ TEST_P(TelasTaxTest, OpensFromTheMenuOnlyWithTheRight) {
         << aba->windowTitle().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, TelasTaxTest,
-                         ::testing::Values(TelaMenu{"TfrmCFOPManutencao", "btnCadCFOP",
-                                                    "Manutenção de CFOP"}),
-                         [](const auto& info) { return std::string(info.param.classe); });
+INSTANTIATE_TEST_SUITE_P(
+    Telas, TelasTaxTest,
+    ::testing::Values(
+        TelaMenu{"TfrmCFOPManutencao", "btnCadCFOP", "Manutenção de CFOP"},
+        TelaMenu{"TfrmTipoTributacaoManutencaoAba", "btnCadTipoTributacao", "Tipo de Tributação"},
+        TelaMenu{"TfrmTabelaIPIManutencaoAba", "btnTabelaIPI", "Tabelas de IPI"},
+        TelaMenu{"TfrmTabelaPisCofinsManutencaoAba", "btnTabelaPIS", "Tabelas de PIS"},
+        TelaMenu{"TfrmTabelaPisCofinsManutencaoAba", "btnTabelaCOFINS", "Tabelas de COFINS"},
+        TelaMenu{"TfrmMensagemManutencaoAba", "btnCadMensagemNF", "Mensagens Fiscais"}),
+    [](const auto& info) { return std::string(info.param.menu); });
 
 }  // namespace
 }  // namespace tax
