@@ -277,6 +277,42 @@ TEST_F(AssinaturaXml, WrappedVoidingIsRefusedAndTheUntouchedOneVerifiesInXmlSec)
     }
 }
 
+// A self-signed certificate (no authority at all) passes the check, which covers integrity
+// only, and the answer says that trust was not checked.
+TEST(AssinaturaAutoassinada, PassesAsIntactNotAsTrusted) {
+    EVP_PKEY* chave = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 7);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24 * 30);
+    X509_set_pubkey(cert, chave);
+    X509_NAME* nome = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(
+        nome, "CN", MBSTRING_UTF8,
+        reinterpret_cast<const unsigned char*>("AUTOASSINADO:11222333000181"), -1, -1, 0);
+    X509_set_issuer_name(cert, nome);
+    X509_sign(cert, chave, EVP_sha256());
+    PKCS12* p12 = PKCS12_create("1234", "auto", chave, cert, nullptr, 0, 0, 0, 0, 0);
+    unsigned char* der = nullptr;
+    const int len = i2d_PKCS12(p12, &der);
+    const QByteArray pfx(reinterpret_cast<const char*>(der), len);
+    OPENSSL_free(der);
+    PKCS12_free(p12);
+    X509_free(cert);
+    EVP_PKEY_free(chave);
+
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    ssl.SetDadosPFX(pfx);
+    ssl.SetSenha("1234");
+    const QString assinado = ssl.Assinar(NFeExemplo(), "NFe", "infNFe");
+    QString msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "infNFe")) << msg.toStdString();
+    EXPECT_EQ(msg, QString::fromUtf8(kAssinaturaSomenteIntegridade));
+    EXPECT_TRUE(msg.contains("não foi verificada"));
+}
+
 // Checking a signature leaves the configured certificate loaded, and the next signature is
 // still made with it.
 TEST_F(AssinaturaXml, SignVerifySignKeepsTheConfiguredCertificate) {
