@@ -201,6 +201,17 @@ TEST_F(RegistrosJanelaTest, TheCityListFollowsTheSelectedState) {
               "RR");
 }
 
+TEST_F(RegistrosJanelaTest, WithoutStatesOnlyCitiesWithoutAStateAreListed) {
+    banco->Exec("delete from TBUF");
+    banco->Exec("insert into TBCIDADE (CID_CODIBGE, CID_DESCRICAO) values (9999998, 'SEM UF')");
+    std::unique_ptr<TfrmCidadeManutencaoAba> j(
+        TfrmCidadeManutencaoAba::AbrirJanela<TfrmCidadeManutencaoAba>(
+            nullptr, TPermissoesCadastroSimples::Todas(), false));
+    j->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(j->UFSelecionada(), "");
+    EXPECT_EQ(Codigos(*j), (QStringList{"9999998"}));
+}
+
 TEST_F(RegistrosJanelaTest, TheSectionListFollowsTheSelectedDepartment) {
     banco->Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'A')");
     banco->Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'B')");
