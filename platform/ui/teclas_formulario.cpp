@@ -1,5 +1,7 @@
 #include "platform/ui/teclas_formulario.h"
 
+#include "platform/ui/dica_campo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -69,6 +73,7 @@ bool TFiltroTeclasFormulario::eventFilter(QObject* objeto, QEvent* evento) {
     }
     QChar c = texto.front();
     if (recusar_ && recusar_(c)) {
+        AvisarRecusa(controle, QStringLiteral("O caractere %1 não é aceito.").arg(c));
         return true;
     }
     if (!conversaoAtiva_ || !converter_ || controle->property(kPropriedadeSemConversao).toBool()) {
@@ -105,6 +110,20 @@ bool EditorSomenteLeitura(const QWidget* controle) {
     return false;
 }
 
+namespace {
+
+// A control that takes text or a choice: not a push or tool button, not a bare container
+// such as a scroll area or a tab bar.
+bool Campo(QWidget* w) {
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        return true;
+    }
+    return !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QTabBar*>(w) &&
+           (!qobject_cast<QScrollArea*>(w));
+}
+
+}  // namespace
+
 bool FocarPrimeiroEditavel(QWidget* container) {
     if (!container) {
         return false;
@@ -121,8 +140,7 @@ bool FocarPrimeiroEditavel(QWidget* container) {
         QWidget* w = container->nextInFocusChain();
         QWidget* const inicio = w;
         while (w) {
-            if (focavel(w) && (!campos || !qobject_cast<QAbstractButton*>(w) ||
-                               qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+            if (focavel(w) && (!campos || Campo(w))) {
                 w->setFocus(Qt::TabFocusReason);
                 return true;
             }

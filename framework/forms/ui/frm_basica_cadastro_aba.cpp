@@ -3,6 +3,7 @@
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/db/errors.h"
+#include "platform/ui/teclas_formulario.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -112,14 +113,9 @@ void TfrmBasicaCadastroAba::MarcarIndeterminado(const QString& Mensagem) {
 }
 
 bool TfrmBasicaCadastroAba::FocarCampos() {
-    const auto filhos = pnCorpo->findChildren<QWidget*>();
-    for (QWidget* w : filhos) {
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus();
-            return true;
-        }
-    }
-    return TfrmBasicaBranco::FocarCampos();
+    // The first field of the record that can be typed in, in tab order: read-only fields
+    // (the code of an existing record) and buttons are passed over.
+    return platform::ui::FocarPrimeiroEditavel(pnCorpo) || TfrmBasicaBranco::FocarCampos();
 }
 
 bool TfrmBasicaCadastroAba::FormKeyDown(QKeyEvent& tecla) {

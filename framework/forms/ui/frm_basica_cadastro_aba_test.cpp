@@ -1,13 +1,15 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 
-#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/testing/exibidor_teste.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace framework {
 namespace {
@@ -70,6 +72,28 @@ TEST_F(CadastroAbaTest, DatabaseErrorsOfTheSaveBecomeTheValidationWarning) {
     erro = false;
     outro = true;
     EXPECT_THROW(aba.btConfirma->click(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace framework
+
+namespace framework {
+namespace {
+
+// A record tab whose body starts with a read-only code and a search button: the focus goes
+// to the first field that takes typing.
+TEST(CadastroAbaFoco, OpensOnTheFirstEditableField) {
+    TfrmBasicaCadastroAba aba;
+    auto* codigo = new QLineEdit(aba.tbsDados);
+    codigo->setReadOnly(true);
+    auto* buscar = new QPushButton(QStringLiteral("..."), aba.tbsDados);
+    auto* nome = new QLineEdit(aba.tbsDados);
+    auto* l = new QVBoxLayout(aba.tbsDados);
+    l->addWidget(codigo);
+    l->addWidget(buscar);
+    l->addWidget(nome);
+    aba.show();
+    EXPECT_EQ(aba.focusWidget(), nome);
 }
 
 }  // namespace

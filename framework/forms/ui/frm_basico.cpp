@@ -2,6 +2,7 @@
 
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/ui/dica_campo.h"
 #include "platform/ui/estilo_botao.h"
 #include "platform/ui/fontes.h"
 #include "platform/ui/teclas_formulario.h"
@@ -46,6 +47,8 @@ bool TfrmBasico::FormKeyDown(QKeyEvent& tecla) {
 void TfrmBasico::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) {
+        // A field that refuses a key says why, never drops it silently.
+        platform::ui::AvisarRecusasDosCampos(this);
         FocarCampos();
     }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace framework {
@@ -91,6 +92,18 @@ TEST_F(FrmBasicoTest, TypedTextIsUpperCaseAndRefusesApostropheAndSemicolon) {
     f.SetTudoMaisculo(false);
     Digitar(f.cidade, QStringLiteral("rio;"));
     EXPECT_EQ(f.cidade->text(), QStringLiteral("rio"));
+}
+
+// A refused key is never dropped silently: a hint under the field says why.
+TEST_F(FrmBasicoTest, ARefusedKeySaysWhyUnderTheField) {
+    TfrmPequeno f;
+    Mostrar(f);
+    QToolTip::hideText();
+    Digitar(f.cidade, QStringLiteral("a;"));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("O caractere ; não é aceito."));
+    Digitar(f.senha, QStringLiteral("1234567"));
+    EXPECT_EQ(f.senha->text(), QStringLiteral("123456"));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("No máximo 6 caracteres."));
 }
 
 TEST_F(FrmBasicoTest, ClosesOnlyOnceAllowedAndAltF9NamesTheWindow) {

@@ -76,9 +76,14 @@ void TControleEntradaSistema::ConectarBancoDados(const QString& servidor, const 
 
 TRespostaEntradaSistema TControleEntradaSistema::TentativaFalhou(const QString& mensagem) {
     ++FTentiva;
-    return {FTentiva >= kMaximoTentativas ? TSituacaoEntrada::TentativasEsgotadas
-                                          : TSituacaoEntrada::TentativaFalhou,
-            mensagem, TCampoEntrada::Usuario, true};
+    // The user name stays as typed, so the password is what to type again. The last refusal
+    // also says why the window is about to close.
+    if (FTentiva >= kMaximoTentativas) {
+        return {TSituacaoEntrada::TentativasEsgotadas,
+                mensagem + QStringLiteral("\r\n\r\n") + kMensagemTentativasEsgotadas,
+                TCampoEntrada::Senha, true};
+    }
+    return {TSituacaoEntrada::TentativaFalhou, mensagem, TCampoEntrada::Senha, true};
 }
 
 TRespostaEntradaSistema TControleEntradaSistema::Confirmar(const QString& usuario,

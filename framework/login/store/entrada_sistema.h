@@ -51,6 +51,8 @@ public:
     static constexpr int kMaximoTentativas = 3;
     // Title of the box of a failed attempt.
     static inline const QString kTituloFalha = QStringLiteral("Erro");
+    static inline const QString kMensagemTentativasEsgotadas = QStringLiteral(
+        "Foram 3 tentativas de acesso sem sucesso. Por segurança, o sistema será encerrado.");
 
     // The key of the stored passwords is read when first needed (default: the setting of
     // the installation, LerChaveSenhas).

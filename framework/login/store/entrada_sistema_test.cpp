@@ -1,12 +1,12 @@
 #include "framework/login/store/entrada_sistema.h"
 
-#include "framework/testing/banco_suite_teste.h"
 #include "framework/login/core/empresas_entrada.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
 #include "framework/startup/store/atualizar_bd.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -101,14 +101,16 @@ TEST_F(EntradaSistemaTest, ThreeFailedAttemptsEndTheLoginWithoutTouchingTheUsers
     const auto r1 = controle_->Confirmar("NINGUEM", "abc123", 0);
     EXPECT_EQ(r1.Situacao, TSituacaoEntrada::TentativaFalhou);
     EXPECT_EQ(r1.Mensagem, "Usuário não cadastrado.");
-    EXPECT_EQ(r1.Foco, TCampoEntrada::Usuario);
+    EXPECT_EQ(r1.Foco, TCampoEntrada::Senha);
     EXPECT_TRUE(r1.LimparSenha);
     // Only the emptiness check trims the name.
     const auto r2 = controle_->Confirmar(" ANA", "abc123", 0);
     EXPECT_EQ(r2.Mensagem, "Usuário não cadastrado.");
     const auto r3 = controle_->Confirmar("ANA", "ABC123", 0);
     EXPECT_EQ(r3.Situacao, TSituacaoEntrada::TentativasEsgotadas);
-    EXPECT_EQ(r3.Mensagem, "Senha digitada não confere.");
+    EXPECT_EQ(r3.Mensagem, QString::fromUtf8("Senha digitada não confere.\r\n\r\n") +
+                               TControleEntradaSistema::kMensagemTentativasEsgotadas);
+    EXPECT_EQ(r3.Foco, TCampoEntrada::Senha);
     EXPECT_EQ(controle_->Tentativas(), 3);
     EXPECT_EQ(Conectado("ANA"), "N|");
     EXPECT_FALSE(SessaoIniciada());

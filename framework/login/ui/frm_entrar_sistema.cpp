@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -250,6 +251,18 @@ void TfrmEntrarSistema::showEvent(QShowEvent* evento) {
             QTimer::singleShot(0, this, [this] { AoExibir(*this); });
         }
     }
+}
+
+bool TfrmEntrarSistema::FormKeyDown(QKeyEvent& tecla) {
+    if (TfrmBasico::FormKeyDown(tecla)) {
+        return true;
+    }
+    const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+    if (enter && tecla.modifiers() == Qt::NoModifier && edtSenha->hasFocus()) {
+        btConfirma->click();
+        return true;
+    }
+    return false;
 }
 
 void TfrmEntrarSistema::btConfirmaClick() {

@@ -50,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // Enter in the password field confirms.
+    bool FormKeyDown(QKeyEvent& tecla) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:

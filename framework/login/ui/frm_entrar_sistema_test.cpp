@@ -1,16 +1,16 @@
 #include "framework/login/ui/frm_entrar_sistema.h"
 
-#include "framework/testing/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/core/empresas_entrada.h"
 #include "framework/login/store/entrada_sistema.h"
 #include "framework/login/ui/frm_entrar_sistema_cadastro.h"
-#include "framework/testing/servico_teste.h"
 #include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
 #include "framework/startup/store/atualizar_bd.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,9 @@ TEST_F(FrmEntrarSistemaTest, RefusalsShowTheirMessageAndASuccessStartsTheSession
     EXPECT_EQ(janelas_->Dialogos.last().Tipo, TTipoMensagem::tmErro);
     EXPECT_TRUE(j.edtSenha->text().isEmpty());
     EXPECT_TRUE(j.isVisible());
+    // The name stays; the focus goes back to the password.
+    EXPECT_EQ(j.edtUsuario->text(), "NINGUEM");
+    EXPECT_EQ(j.focusWidget(), j.edtSenha);
 
     Entrar("INATIVO", "xyz");
     EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Usuário desativado!"));
@@ -156,6 +159,20 @@ TEST_F(FrmEntrarSistemaTest, RefusalsShowTheirMessageAndASuccessStartsTheSession
         "S");
 }
 
+// Enter in the password field confirms; in the user name it moves on to the password.
+TEST_F(FrmEntrarSistemaTest, EnterInThePasswordConfirms) {
+    auto& j = Abrir();
+    j.edtUsuario->setText("ANA");
+    j.edtUsuario->setFocus();
+    QTest::keyClick(j.edtUsuario, Qt::Key_Return);
+    EXPECT_EQ(j.focusWidget(), j.edtSenha);
+    QTest::keyClicks(j.edtSenha, "abc123");
+    QTest::keyClick(j.edtSenha, Qt::Key_Return);
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_EQ(j.result(), QDialog::Accepted);
+    EXPECT_TRUE(SessaoIniciada());
+}
+
 TEST_F(FrmEntrarSistemaTest, ThreeWrongPasswordsCloseTheWindowWithoutTouchingTheUsers) {
     auto& j = Abrir();
     const QString antes = Usuarios();
@@ -163,6 +180,9 @@ TEST_F(FrmEntrarSistemaTest, ThreeWrongPasswordsCloseTheWindowWithoutTouchingThe
         EXPECT_TRUE(j.isVisible()) << i;
         Entrar("ANA", "errada");
     }
+    // The last box says why the window closes.
+    EXPECT_TRUE(UltimaMensagem().startsWith(QString::fromUtf8("Senha digitada não confere.")));
+    EXPECT_TRUE(UltimaMensagem().endsWith(TControleEntradaSistema::kMensagemTentativasEsgotadas));
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(j.result(), QDialog::Rejected);
     EXPECT_EQ(janelas_->Dialogos.size(), 3);
