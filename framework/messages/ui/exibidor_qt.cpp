@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <memory>
 
 #include "framework/messages/core/execucao_principal.h"
@@ -94,7 +95,7 @@ TModalResult TExibidorQt::ExibirDialogo(const TPedidoDialogo& pedido) {
     QWidget* dono = Dono();
     const QRect area = CalcularArea(dono);
     std::unique_ptr<TfrmMensagemFundoVCL> fundo(new TfrmMensagemFundoVCL(dono));
-    fundo->setGeometry(area);
+    fundo->Cobrir(area);
     fundo->ExibirSemAtivar();
     std::unique_ptr<TfrmMensagemVCL> janela;
     TfrmRelatorioMensagemVCL* relatorio = nullptr;
@@ -159,14 +160,14 @@ void TExibidorQt::ExibirEspera(const TEstadoEspera& estado) {
         if (janelaEspera_) {
             if (janelaEspera_->Area() != area) {
                 if (fundoEspera_) {
-                    fundoEspera_->setGeometry(area);
+                    fundoEspera_->Cobrir(area);
                 }
                 janelaEspera_->AtualizarArea(area);
             }
         } else {
             if (estado.Bloquear) {
                 fundoEspera_ = new TfrmMensagemFundoVCL(dono);
-                fundoEspera_->setGeometry(area);
+                fundoEspera_->Cobrir(area);
                 fundoEspera_->ExibirSemAtivar();
             }
             janelaEspera_ = new TfrmMensagemVCL(dono);
@@ -221,7 +222,15 @@ void TExibidorQt::DestruirEspera() {
 
 void TExibidorQt::Notificar(const TPedidoNotificacao& pedido) {
     QWidget* dono = Dono();
-    const QRect area = AreaTrabalho(dono);
+    QRect area = AreaTrabalho(dono);
+    // Toasts stack above the main window's status bar (its clock and panels stay readable).
+    if (auto* principal = qobject_cast<QMainWindow*>(dono ? dono->window() : nullptr);
+        principal && principal->isVisible() && principal->statusBar()->isVisible()) {
+        const int topoBarra = principal->statusBar()->mapToGlobal(QPoint(0, 0)).y();
+        if (topoBarra > area.top() && topoBarra <= area.bottom()) {
+            area.setBottom(topoBarra - 1);
+        }
+    }
     const int ppi = 96;
     const int n = NumeroSlotsNotificacao(area.height(), ppi);
     for (int i = n; i < 4; ++i) {

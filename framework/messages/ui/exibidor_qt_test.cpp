@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +71,42 @@ TEST_F(ExibidorQtTest, DialogIsCentredOverADimmedAreaAndAnswersByKey) {
     const QRect area = TExibidorQt::CalcularArea(nullptr);
     EXPECT_EQ(geometria.left(), area.left() + (area.width() - 548) / 2);
     EXPECT_EQ(S::Historico().size(), 1);
+}
+
+// Over an owner window the dimming is a translucent child of that window: the window stays
+// visible through it, with or without a compositor.
+TEST_F(ExibidorQtTest, TheDimmingOverAWindowIsTranslucentPaint) {
+    QMainWindow dono;
+    auto* centro = new QWidget(&dono);
+    centro->setAutoFillBackground(true);
+    QPalette branco = centro->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    centro->setPalette(branco);
+    dono.setCentralWidget(centro);
+    dono.setGeometry(QRect(QPoint(20, 20), QSize(600, 400)));
+    dono.show();
+    QApplication::setActiveWindow(&dono);
+    bool conferido = false;
+    QuandoModal([&](QWidget* w) {
+        auto* fundo = dono.findChild<TfrmMensagemFundoVCL*>();
+        ASSERT_NE(fundo, nullptr);
+        EXPECT_FALSE(fundo->isWindow());
+        EXPECT_TRUE(fundo->isVisible());
+        EXPECT_TRUE(fundo->geometry().contains(centro->geometry()))
+            << fundo->geometry().x() << "," << fundo->geometry().y() << " "
+            << fundo->geometry().width() << "x" << fundo->geometry().height() << " "
+            << dono.pos().x() << "," << dono.pos().y();
+        const QImage imagem = dono.grab().toImage();
+        const QColor meio = imagem.pixelColor(dono.width() / 2, dono.height() / 2);
+        // White seen through the dimming, not the dimming colour itself.
+        EXPECT_GT(meio.red(), 180) << meio.name().toStdString();
+        EXPECT_LT(meio.red(), 255) << meio.name().toStdString();
+        conferido = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    S::ShowConfirmacao("Excluir o registro?", 256);
+    EXPECT_TRUE(conferido);
+    EXPECT_EQ(dono.findChild<TfrmMensagemFundoVCL*>(), nullptr);
 }
 
 TEST_F(ExibidorQtTest, InputRefusesUntilValidAndReturnsTheChoice) {
@@ -210,6 +250,51 @@ TEST_F(ExibidorQtTest, NotificationsStackAndRepeat) {
     S::FecharNotificacoes();
     EXPECT_FALSE(n0->isVisible());
     EXPECT_FALSE(n1->Ativa());
+}
+
+// A toast leaves after its time even when it came up under a resting mouse pointer (the user
+// had just clicked a button there); the pointer moving onto it pauses it. With a main window
+// open, toasts stand above its status bar.
+TEST_F(ExibidorQtTest, ToastsLeaveByThemselvesAndKeepTheStatusBarFree) {
+    std::uint64_t agora = 1000;
+    S::SetRelogio([&agora] { return agora; });
+    QMainWindow principal;
+    principal.statusBar()->showMessage(QStringLiteral("28/12/2026 10:00"));
+    principal.setGeometry(TExibidorQt::AreaTrabalho(nullptr));
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    const QRect area = TExibidorQt::AreaTrabalho(nullptr);
+    // The pointer rests where the toast will appear.
+    QCursor::setPos(area.right() - 100, area.bottom() - 60);
+    S::Notificar(TTipoMensagem::tmSucesso, "Arquivo gerado", "/tmp/lista.xlsx", 8000);
+    TfrmNotificacaoVCL* n = janelas_->Notificacao(0);
+    ASSERT_NE(n, nullptr);
+    const int topoBarra = principal.statusBar()->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_LT(n->frameGeometry().bottom(), topoBarra);
+    if (n->frameGeometry().contains(QCursor::pos())) {
+        for (int i = 0; i < 4; ++i) {
+            agora += 2500;
+            n->Tique();
+        }
+        EXPECT_FALSE(n->Ativa()) << "a pointer resting since before the toast kept it open";
+    }
+    // Moved onto the toast, the pointer pauses it; moved away, the time runs again.
+    S::Notificar(TTipoMensagem::tmSucesso, "Arquivo gerado", "/tmp/lista.xlsx", 8000);
+    n = janelas_->Notificacao(0) ? janelas_->Notificacao(0) : janelas_->Notificacao(1);
+    ASSERT_TRUE(n && n->Ativa());
+    QCursor::setPos(n->frameGeometry().center());
+    if (QCursor::pos() == n->frameGeometry().center()) {
+        agora += 9000;
+        n->Tique();
+        EXPECT_TRUE(n->Ativa());
+        QCursor::setPos(area.topLeft());
+        n->Tique();
+        agora += 9000;
+        n->Tique();
+        EXPECT_FALSE(n->Ativa());
+    }
+    S::FecharNotificacoes();
+    S::SetRelogio({});
 }
 
 // An object whose event handler fails, as a window's slot may.

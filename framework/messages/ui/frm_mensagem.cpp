@@ -188,20 +188,48 @@ void TPainelPintado::paintEvent(QPaintEvent*) {
 }
 
 TfrmMensagemFundoVCL::TfrmMensagemFundoVCL(QWidget* popupParent)
-    : QWidget(popupParent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(popupParent ? popupParent->window() : nullptr,
+              popupParent ? Qt::Widget
+                          : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("frmMensagemFundo"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setWindowOpacity(38.0 / 255.0);
+    if (isWindow()) {
+        setWindowOpacity(38.0 / 255.0);
+    } else {
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+}
+
+QColor TfrmMensagemFundoVCL::Cor() {
+    return QColor(18, 47, 68, 38);
+}
+
+void TfrmMensagemFundoVCL::Cobrir(const QRect& areaGlobal) {
+    if (isWindow()) {
+        setGeometry(areaGlobal);
+        return;
+    }
+    // Only the part of the area inside the owner's window can be covered by a child.
+    const QRect local(parentWidget()->mapFromGlobal(areaGlobal.topLeft()), areaGlobal.size());
+    setGeometry(local.intersected(parentWidget()->rect()));
+    raise();
 }
 
 void TfrmMensagemFundoVCL::ExibirSemAtivar() {
     show();
+    if (!isWindow()) {
+        raise();
+    }
 }
 
 void TfrmMensagemFundoVCL::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Rgb(18, 47, 68));
+    if (isWindow()) {
+        p.fillRect(rect(), Rgb(18, 47, 68));
+    } else {
+        p.fillRect(rect(), Cor());
+    }
 }
 
 void TfrmMensagemFundoVCL::mousePressEvent(QMouseEvent* evento) {

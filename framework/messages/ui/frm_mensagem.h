@@ -181,8 +181,14 @@ protected:
 class TfrmMensagemFundoVCL : public QWidget {
     Q_OBJECT
 public:
+    // With an owner, the dimming is a child of the owner's window painted in a translucent
+    // colour: it needs no compositor (a translucent top-level window without one would hide
+    // the whole window). Without an owner it is a faint top-level window.
     explicit TfrmMensagemFundoVCL(QWidget* popupParent = nullptr);
     void ExibirSemAtivar();
+    // Covers the given area (screen coordinates).
+    void Cobrir(const QRect& areaGlobal);
+    static QColor Cor();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -177,6 +177,8 @@ void TfrmNotificacaoVCL::Apresentar(TTipoMensagem tipo, const QString& chave, co
     FAtiva = true;
     FDuracao = FRestante = duracao;
     FUltimoTick = TMensagemControl::AgoraMs();
+    FCursorAoApresentar = QCursor::pos();
+    FCursorMoveu = false;
     const QString tituloVisivel =
         FRepeticoes > 1 ? QStringLiteral("%1 (%2x)").arg(titulo).arg(FRepeticoes) : titulo;
     lblTitulo->setText(QFontMetrics(lblTitulo->font())
@@ -208,7 +210,17 @@ void TfrmNotificacaoVCL::Encerrar() {
 }
 
 bool TfrmNotificacaoVCL::CursorSobre() const {
-    return isVisible() && frameGeometry().contains(QCursor::pos());
+    if (!isVisible()) {
+        return false;
+    }
+    const QPoint cursor = QCursor::pos();
+    if (!FCursorMoveu) {
+        if (cursor == FCursorAoApresentar) {
+            return false;
+        }
+        FCursorMoveu = true;
+    }
+    return frameGeometry().contains(cursor);
 }
 
 void TfrmNotificacaoVCL::Tique() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QTimer>
@@ -13,7 +14,9 @@
 namespace framework {
 
 // A toast in the lower right corner: never takes the focus, disappears after its duration
-// (paused while the mouse rests on it), can be closed by hand.
+// (paused while the mouse rests on it, once the mouse has moved since the toast appeared: a
+// pointer that happened to rest where the toast came up does not keep it forever), can be
+// closed by hand.
 class TfrmNotificacaoVCL : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +59,8 @@ private:
     int FRepeticoes = 0;
     QString FTitulo;
     bool FAtiva = false;
+    QPoint FCursorAoApresentar;
+    mutable bool FCursorMoveu = false;
 };
 
 // The state of a slot for the choice of the next one.
