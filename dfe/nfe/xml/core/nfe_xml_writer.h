@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/nfe/conversions/core/conversao_nfe.h"
+#include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/rtc/core/rtc_xml_writer.h"
+
+// Writes an NF-e / NFC-e model as the document XML (root NFe, or nfeProc once the model holds
+// a protocol). Bad data never stops the run: every problem becomes a line of ListaDeAlertas and
+// the element is still written; the schemas, validated before sending, are the gate. A run
+// writes back into the model the key (infNFe.ID), Ide.cNF, Ide.cDV and the signature URI.
+
+namespace dfe::nfe {
+
+inline constexpr const char* kNFeNamespace = "http://www.portalfiscal.inf.br/nfe";
+
+class TNFeXmlWriterOptions : public TFxXmlWriterOptions {
+public:
+    bool AjustarTagNro = false;
+    bool GerarTagIPIparaNaoTributado = true;
+    bool NormatizarMunicipios = false;
+    TFxTagAssinatura GerarTagAssinatura = TFxTagAssinatura::taSomenteSeAssinada;
+    QString PathArquivoMunicipios;
+    bool ValidarInscricoes = false;
+    bool ValidarListaServicos = false;
+    bool CamposFatObrigatorios = true;
+    TForcarGeracaoTag ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
+    TForcarGeracaoTag ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtNunca;
+    TGerargIBSCBSEgTribSN GerargIBSCBSEgTribSN = TGerargIBSCBSEgTribSN::fggSomentegIBSCBS;
+};
+
+class TNFeXmlWriter : public TDFeRTCXmlWriter {
+public:
+    // The model is not owned; it must outlive the writer.
+    explicit TNFeXmlWriter(TNFe& nfe);
+
+    // The NF-e options; the shared ones among them reach the field writer at every run.
+    TNFeXmlWriterOptions& Opcoes() { return opcoes_; }
+    const TNFeXmlWriterOptions& Opcoes() const { return opcoes_; }
+    TNFe& NFe() { return nfe_; }
+
+    bool GerarXml() override;
+    // The 44 characters of the key and "-nfe.xml".
+    QString ObterNomeArquivo() const override;
+
+    // Set by the caller before a run.
+    int IdCSRT = 0;
+    QString CSRT;
+    TVersaoDF VersaoDF = TVersaoDF::ve400;
+    TModeloDF ModeloDF = TModeloDF::moNFe;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taHomologacao;
+    TFxTipoEmissao tpEmis = TFxTipoEmissao::teNormal;
+
+    // Per run.
+    QString pChaveNFe;
+    bool pUsar_tcDe4 = false;
+    TFxTipoCampo FormatoValor4ou2 = TFxTipoCampo::tcDe2;
+    TFxTipoCampo FormatoValor10ou4 = TFxTipoCampo::tcDe10;
+    TFxTipoCampo FormatoAliq4ou2 = TFxTipoCampo::tcDe2;
+    bool pGerarGrupoICMS = true;
+    bool pGerarGrupoICMSUFDest = true;
+    bool pGerarGrupoPIS = true;
+    bool pGerarGrupoCOFINS = true;
+
+    // The forcing rules of rejections 938 and 906 for the document's environment.
+    bool ForcarRejeicao938() const;
+    bool ForcarRejeicao906() const;
+    // The suffix after "ICMS" of an item's ICMS group; empty for a situation without a group.
+    QString GrupoICMS(TCSTIcms cst) const;
+
+    // A date-time of the document with the UTC offset of a state code (90 and 91 count as
+    // "DF"), from the process-wide time-zone settings: "2026-03-02T12:00:00-03:00".
+    static QString DataHoraComOffset(TDateTime valor, int cUF);
+
+protected:
+    TNo Gerar_ide();
+    std::vector<TNo> Gerar_NFref();
+    TNo Gerar_refNF(const TRefNF& ref);
+    TNo Gerar_refNFP(const TRefNFP& ref);
+    TNo Gerar_refECF(const TRefECF& ref);
+    TNo Gerar_infNFeSupl();
+
+    double Versao() const { return nfe_.infNFe.Versao; }
+
+private:
+    void PrepararExecucao();
+    void CalcularChave();
+    bool Forcar(TForcarGeracaoTag regra) const;
+
+    TNFe& nfe_;
+    TNFeXmlWriterOptions opcoes_;
+};
+
+}  // namespace dfe::nfe

@@ -1,0 +1,449 @@
+#include "dfe/nfe/xml/core/nfe_xml_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/fuso_horario.h"
+
+namespace dfe::nfe {
+namespace {
+
+using platform::base::DateToTDateTime;
+
+TDateTime Momento(int a, int m, int d, int h, int min) {
+    return DateToTDateTime(QDate(a, m, d)) + (h * 60 + min) / 1440.0;
+}
+
+// The state's own zone, as the documents of this test expect.
+class EscritorNFe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        anterior_ = platform::fxutil::TimeZoneConf::Global();
+        platform::fxutil::TimeZoneConf conf;
+        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
+    }
+    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
+
+    static void Basica(TNFe& n, double versao = 4.0) {
+        n.infNFe.Versao = versao;
+        n.Ide.cUF = 35;
+        n.Ide.cNF = 12345678;
+        n.Ide.natOp = "VENDA";
+        n.Ide.modelo = 55;
+        n.Ide.serie = 1;
+        n.Ide.nNF = 123;
+        n.Ide.dEmi = Momento(2026, 3, 2, 10, 30);
+        n.Ide.tpNF = TTipoNFe::tnSaida;
+        n.Ide.cMunFG = 3550308;
+        n.Ide.tpImp = TFxTipoImpressao::tiRetrato;
+        n.Ide.tpAmb = TFxTipoAmbiente::taHomologacao;
+        n.Ide.verProc = "BO 1.0";
+        n.Emit.CNPJCPF = "11222333000181";
+        n.Emit.IE = "111111111111";
+    }
+
+    static QString Xml(TNFeXmlWriter& w) { return QString::fromUtf8(w.Document().Xml()); }
+
+    platform::fxutil::TimeZoneConf anterior_;
+};
+
+TEST_F(EscritorNFe, KeyAndIdAreWrittenBackAndStableOverRuns) {
+    TNFe n;
+    Basica(n);
+    n.Ide.cNF = 0;
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_TRUE(n.infNFe.ID.startsWith("NFe"));
+    EXPECT_EQ(w.pChaveNFe, chave);
+    EXPECT_TRUE(util::ValidarChaveAcesso(chave));
+    EXPECT_EQ(chave.left(20), "35260311222333000181");
+    EXPECT_EQ(chave.mid(20, 14), "55001000000123");
+    EXPECT_EQ(chave.mid(34, 1), "1");
+    EXPECT_NE(n.Ide.cNF, 0);
+    EXPECT_EQ(QStringLiteral("%1").arg(n.Ide.cNF, 8, 10, QLatin1Char('0')), chave.mid(35, 8));
+    EXPECT_EQ(QString::number(n.Ide.cDV), chave.right(1));
+    const QString id = n.infNFe.ID;
+    w.GerarXml();
+    EXPECT_EQ(n.infNFe.ID, id);
+    EXPECT_EQ(w.ObterNomeArquivo(), chave + "-nfe.xml");
+
+    // A code below -1 gives eight zeros, and the model keeps the code the key carries.
+    n.Ide.cNF = -2;
+    w.GerarXml();
+    EXPECT_EQ(util::ExtrairChaveDoId(n.infNFe.ID).mid(35, 8), "00000000");
+    EXPECT_EQ(n.Ide.cNF, 0);
+}
+
+TEST_F(EscritorNFe, KeyOfAStandAloneNoteCarriesTheTaxOfficesCNPJ) {
+    TNFe n;
+    Basica(n);
+    n.Avulsa.CNPJ = "46377222000129";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_EQ(util::ExtrairChaveDoId(n.infNFe.ID).mid(6, 14), "46377222000129");
+}
+
+TEST_F(EscritorNFe, KeyWithAnAlphanumericCNPJ) {
+    TNFe n;
+    Basica(n);
+    n.Emit.CNPJCPF = "12.ABC.345/01DE-35";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+    EXPECT_EQ(chave.mid(6, 14), "12ABC34501DE35");
+    EXPECT_TRUE(util::ValidarChaveAcesso(chave));
+}
+
+TEST_F(EscritorNFe, RootIsNFeOrTheProcessedDocument) {
+    TNFe n;
+    Basica(n);
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_EQ(w.Document().Root()->LocalName(), "NFe");
+    const QString xml = Xml(w);
+    EXPECT_TRUE(xml.startsWith("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"" +
+                               n.infNFe.ID + "\" versao=\"4.00\"><ide>"))
+        << xml.toStdString();
+
+    n.procNFe.nProt = "135260000000001";
+    w.GerarXml();
+    TFxXmlNode* raiz = w.Document().Root();
+    EXPECT_EQ(raiz->LocalName(), "nfeProc");
+    ASSERT_NE(raiz->Attributes().Item("versao"), nullptr);
+    EXPECT_EQ(raiz->Attributes().Item("versao")->Content(), "4.00");
+    ASSERT_GE(raiz->Childrens().Count(), 1);
+    EXPECT_EQ(raiz->Childrens().ItemAt(0)->LocalName(), "NFe");
+}
+
+TEST_F(EscritorNFe, QrCodeAndConsultationAddress) {
+    struct Caso {
+        double versao;
+        const char* qr;
+        bool cdata;
+        bool urlChave;
+    };
+    const QString semP = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode/" +
+                         QString(30, QLatin1Char('x')) + "&a=1";
+    const QString comP =
+        "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + QString(44, '1') + "|2|2|1";
+    for (const auto& [versao, qr, cdata, url] :
+         {Caso{4.0, "semP", true, true}, Caso{4.0, "comP", false, true},
+          Caso{3.1, "semP", true, false}}) {
+        TNFe n;
+        Basica(n, versao);
+        n.Ide.modelo = 65;
+        n.infNFeSupl.qrCode = QString(qr) == "semP" ? semP : comP;
+        n.infNFeSupl.urlChave = "https://www.nfce.fazenda.sp.gov.br/consulta";
+        TNFeXmlWriter w(n);
+        w.ModeloDF = TModeloDF::moNFCe;
+        w.GerarXml();
+        const QString xml = Xml(w);
+        if (cdata)
+            EXPECT_TRUE(xml.contains("<qrCode><![CDATA[" + semP + "]]></qrCode>"))
+                << xml.toStdString();
+        else
+            EXPECT_TRUE(xml.contains("<qrCode>" + comP + "</qrCode>")) << xml.toStdString();
+        EXPECT_EQ(xml.contains("<urlChave>https://www.nfce.fazenda.sp.gov.br/consulta</urlChave>"),
+                  url);
+        // The supplement follows infNFe inside NFe.
+        EXPECT_TRUE(xml.contains("</infNFe><infNFeSupl>"));
+    }
+}
+
+TEST_F(EscritorNFe, SignatureBlockFollowsTheOption) {
+    struct Caso {
+        TFxTagAssinatura opcao;
+        bool digest, valor, certificado;
+        bool escrito;
+    };
+    using A = TFxTagAssinatura;
+    const Caso casos[] = {
+        {A::taSempre, false, false, false, true},
+        {A::taNunca, true, true, true, false},
+        {A::taSomenteSeAssinada, true, true, true, true},
+        {A::taSomenteSeAssinada, true, true, false, false},
+        {A::taSomenteParaNaoAssinada, false, false, false, true},
+        {A::taSomenteParaNaoAssinada, true, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        TNFe n;
+        Basica(n);
+        n.signature.DigestValue = c.digest ? "ZGln" : "";
+        n.signature.SignatureValue = c.valor ? "c2ln" : "";
+        n.signature.X509Certificate = c.certificado ? "Y2VydA==" : "";
+        n.signature.URI = "#velho";
+        TNFeXmlWriter w(n);
+        w.Opcoes().GerarTagAssinatura = c.opcao;
+        w.GerarXml();
+        const QString xml = Xml(w);
+        EXPECT_EQ(xml.contains("<Signature"), c.escrito) << static_cast<int>(c.opcao);
+        if (c.escrito) {
+            EXPECT_EQ(n.signature.URI, "#" + n.infNFe.ID);
+            EXPECT_TRUE(xml.contains("URI=\"#" + n.infNFe.ID + "\""));
+        } else {
+            EXPECT_EQ(n.signature.URI, "#velho");
+        }
+    }
+}
+
+TEST_F(EscritorNFe, IssuerWithoutRegistrationLosesTheIcmsGroupsWithOneAlert) {
+    struct Caso {
+        const char* ie;
+        TFinalidadeNFe fin;
+        TtpNFCredito credito;
+        TModeloDF modelo;
+        bool icms;
+    };
+    using F = TFinalidadeNFe;
+    const Caso casos[] = {
+        {"111111111111", F::fnNormal, TtpNFCredito::tcNenhum, TModeloDF::moNFe, true},
+        {" ISENTO ", F::fnNormal, TtpNFCredito::tcNenhum, TModeloDF::moNFe, true},
+        {"", F::fnNormal, TtpNFCredito::tcNenhum, TModeloDF::moNFe, false},
+        {"ABC", F::fnNormal, TtpNFCredito::tcNenhum, TModeloDF::moNFe, false},
+        {"", F::fnDevolucao, TtpNFCredito::tcNenhum, TModeloDF::moNFe, true},
+        {"", F::fnCredito, TtpNFCredito::tcRetorno, TModeloDF::moNFe, true},
+        {"", F::fnNormal, TtpNFCredito::tcNenhum, TModeloDF::moNFCe, true},
+    };
+    for (const Caso& c : casos) {
+        TNFe n;
+        Basica(n);
+        n.Emit.IE = c.ie;
+        n.Ide.finNFe = c.fin;
+        n.Ide.tpNFCredito = c.credito;
+        TNFeXmlWriter w(n);
+        w.ModeloDF = c.modelo;
+        w.GerarXml();
+        EXPECT_EQ(w.pGerarGrupoICMS, c.icms) << c.ie;
+        EXPECT_EQ(w.pGerarGrupoICMSUFDest, c.icms) << c.ie;
+        EXPECT_EQ(w.ListaDeAlertas()
+                      .filter("ID:C17/IE(Inscrição Estadual) - Nenhum valor "
+                              "informado.")
+                      .size(),
+                  c.icms ? 0 : 1)
+            << w.ListaDeAlertas().join("\n").toStdString();
+    }
+}
+
+TEST_F(EscritorNFe, TaxReformGroupSelectionAndTheObsoleteOptions) {
+    using G = TGerargIBSCBSEgTribSN;
+    const QString obsoleta =
+        "GerargIBSCBSEgTribSN: os valores fggNunca e fggSempre estão obsoletos. Use "
+        "fggPelasRegrasNT ou fggSomentegIBSCBS";
+    struct Caso {
+        G opcao;
+        TCRT crt;
+        TtpRegimeIBSCBS regime;
+        bool ibscbs, ibssn, cbssn, alerta;
+    };
+    using R = TtpRegimeIBSCBS;
+    const Caso casos[] = {
+        {G::fggNunca, TCRT::crtRegimeNormal, R::trNenhum, false, false, false, true},
+        {G::fggSempre, TCRT::crtRegimeNormal, R::trNenhum, true, true, true, true},
+        {G::fggSomentegIBSCBS, TCRT::crtSimplesNacional, R::trNenhum, true, false, false, false},
+        {G::fggPelasRegrasNT, TCRT::crtSimplesNacional, R::trNenhum, false, true, true, false},
+        {G::fggPelasRegrasNT, TCRT::crtSimplesExcessoReceita, R::trNenhum, true, false, true,
+         false},
+        {G::fggPelasRegrasNT, TCRT::crtRegimeNormal, R::trNormalPendenteCRT1SemRegimeRegular, true,
+         true, true, false},
+        {G::fggPelasRegrasNT, TCRT::crtRegimeNormal, R::trNormalPendenteCRT2SemRegimeRegular, true,
+         false, true, false},
+        {G::fggPelasRegrasNT, TCRT::crtRegimeNormal, R::trNenhum, true, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        TNFe n;
+        Basica(n);
+        n.Emit.CRT = c.crt;
+        n.Emit.tpRegimeIBSCBS = c.regime;
+        TNFeXmlWriter w(n);
+        w.Opcoes().GerargIBSCBSEgTribSN = c.opcao;
+        w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+        w.GerarXml();
+        EXPECT_EQ(w.GerargIBSCBS, c.ibscbs);
+        EXPECT_EQ(w.GerargIBSSN, c.ibssn);
+        EXPECT_EQ(w.GerargCBSSN, c.cbssn);
+        // Written as it is, not through the alert format.
+        EXPECT_EQ(w.ListaDeAlertas().contains(obsoleta), c.alerta);
+    }
+}
+
+TEST_F(EscritorNFe, ForcingRulesAndIcmsGroupNames) {
+    using F = TForcarGeracaoTag;
+    for (const auto& [regra, producao, homologacao] :
+         {std::tuple{F::fgtNunca, false, false}, std::tuple{F::fgtSempre, true, true},
+          std::tuple{F::fgtSomenteProducao, true, false},
+          std::tuple{F::fgtSomenteHomologacao, false, true}}) {
+        for (const bool emProducao : {true, false}) {
+            TNFe n;
+            n.Ide.tpAmb = emProducao ? TFxTipoAmbiente::taProducao : TFxTipoAmbiente::taHomologacao;
+            TNFeXmlWriter w(n);
+            w.Opcoes().ForcarGerarTagRejeicao938 = regra;
+            w.Opcoes().ForcarGerarTagRejeicao906 = regra;
+            const bool esperado = emProducao ? producao : homologacao;
+            EXPECT_EQ(w.ForcarRejeicao938(), esperado);
+            EXPECT_FALSE(w.ForcarRejeicao906());  // only for a final consumer
+            n.Ide.indFinal = TConsumidorFinal::cfConsumidorFinal;
+            EXPECT_EQ(w.ForcarRejeicao906(), esperado);
+        }
+    }
+    TNFe n;
+    n.infNFe.Versao = 4.0;
+    TNFeXmlWriter w(n);
+    using C = TCSTIcms;
+    const std::pair<C, const char*> nomes[] = {
+        {C::cst00, "00"},           {C::cst10, "10"},       {C::cst20, "20"},
+        {C::cst30, "30"},           {C::cst40, "40"},       {C::cst41, "40"},
+        {C::cst50, "40"},           {C::cst51, "51"},       {C::cst60, "60"},
+        {C::cst70, "70"},           {C::cst80, "80"},       {C::cst81, "81"},
+        {C::cst90, "90"},           {C::cstPart10, "Part"}, {C::cstPart90, "Part"},
+        {C::cstRep41, "ST"},        {C::cstRep60, "ST"},    {C::cst02, "02"},
+        {C::cst15, "15"},           {C::cst53, "53"},       {C::cst61, "61"},
+        {C::cstICMSPrevisto, "IP"}, {C::cst45, ""},         {C::cstICMSOutraUF, ""},
+        {C::cstICMSSN, ""},         {C::cst01, ""},         {C::cstPart20, ""},
+        {C::cstVazio, ""}};
+    for (const auto& [cst, sufixo] : nomes)
+        EXPECT_EQ(w.GrupoICMS(cst), sufixo) << CSTIcmsToStr(cst).toStdString();
+    n.infNFe.Versao = 3.1;
+    EXPECT_EQ(w.GrupoICMS(C::cstRep60), "60");
+}
+
+// ide of layout 4.00, written by hand from the layout's table.
+TEST_F(EscritorNFe, IdentificationOfLayout400) {
+    TNFe n;
+    Basica(n);
+    n.Ide.dSaiEnt = Momento(2026, 3, 3, 8, 0);
+    n.Ide.dPrevEntrega = DateToTDateTime(QDate(2026, 3, 20));
+    n.Ide.idDest = TDestinoOperacao::doInterestadual;
+    n.Ide.cMunFGIBS = 3304557;
+    n.Ide.tpEmis = TFxTipoEmissao::teSVCAN;
+    n.Ide.finNFe = TFinalidadeNFe::fnDebito;
+    n.Ide.tpNFDebito = TtpNFDebito::tdAnulacao;
+    n.Ide.tpNFCredito = TtpNFCredito::tcRetorno;
+    n.Ide.indFinal = TConsumidorFinal::cfConsumidorFinal;
+    n.Ide.indPres = TPresencaComprador::pcInternet;
+    n.Ide.indIntermed = TindIntermed::iiOperacaoSemIntermediador;
+    n.Ide.cIndOp = "101";
+    n.Ide.dhCont = Momento(2026, 3, 2, 9, 0);
+    n.Ide.xJust = "SEFAZ FORA DO AR HA MAIS DE UMA HORA";
+    const QString chaveRef =
+        util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 10000001, 1, 1, QDate(2026, 3, 1));
+    ASSERT_TRUE(util::ValidarChaveAcesso(chaveRef));
+    n.Ide.NFref.New().refNFe = "NFe" + chaveRef;
+    TNFrefCollectionItem& papel = n.Ide.NFref.New();
+    papel.refNFeSig = chaveRef;
+    papel.RefNF.cUF = 35;
+    papel.RefNF.AAMM = "2512";
+    papel.RefNF.CNPJ = "11222333000181";
+    papel.RefNF.modelo = 1;
+    papel.RefNF.serie = 2;
+    papel.RefNF.nNF = 30;
+    TNFrefCollectionItem& produtor = n.Ide.NFref.New();
+    produtor.RefNFP.cUF = 41;
+    produtor.RefNFP.AAMM = "2511";
+    produtor.RefNFP.CNPJCPF = "123.456.789-09";
+    produtor.RefNFP.IE = "ISENTO";
+    produtor.RefNFP.modelo = "4";
+    produtor.RefNFP.serie = 0;
+    produtor.RefNFP.nNF = 77;
+    TNFrefCollectionItem& cupom = n.Ide.NFref.New();
+    cupom.refCTe = chaveRef;
+    cupom.RefECF.modelo = TECFModRef::ECFModRef2D;
+    cupom.RefECF.nECF = "5";
+    cupom.RefECF.nCOO = "123";
+    n.Ide.gCompraGov.tpEnteGov = TtpEnteGov::tcgMunicipios;
+    n.Ide.gCompraGov.pRedutor = *Currency::Parse("10,5");
+    n.Ide.gCompraGov.tpOperGov = TtpOperGov::togFornecimento;
+
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString esperado =
+        "<ide><cUF>35</cUF><cNF>" + QStringLiteral("%1").arg(n.Ide.cNF, 8, 10, QLatin1Char('0')) +
+        "</cNF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>123</nNF>"
+        "<dhEmi>2026-03-02T10:30:00-03:00</dhEmi><dhSaiEnt>2026-03-03T08:00:00-03:00</dhSaiEnt>"
+        "<dPrevEntrega>2026-03-20</dPrevEntrega><tpNF>1</tpNF><idDest>2</idDest>"
+        "<cMunFG>3550308</cMunFG><cMunFGIBS>3304557</cMunFGIBS><tpImp>1</tpImp>"
+        "<tpEmis>6</tpEmis><cDV>" +
+        QString::number(n.Ide.cDV) +
+        "</cDV><tpAmb>2</tpAmb><finNFe>6</finNFe><tpNFDebito>02</tpNFDebito>"
+        "<indFinal>1</indFinal><indPres>2</indPres><indIntermed>0</indIntermed>"
+        "<cIndOp>000101</cIndOp><procEmi>0</procEmi><verProc>BO 1.0</verProc>"
+        "<dhCont>2026-03-02T09:00:00-03:00</dhCont>"
+        "<xJust>SEFAZ FORA DO AR HA MAIS DE UMA HORA</xJust>"
+        "<NFref><refNFe>" +
+        chaveRef +
+        "</refNFe></NFref>"
+        "<NFref><refNFeSig>" +
+        chaveRef +
+        "</refNFeSig><refNF><cUF>35</cUF><AAMM>2512</AAMM><CNPJ>11222333000181</CNPJ>"
+        "<mod>01</mod><serie>2</serie><nNF>30</nNF></refNF></NFref>"
+        "<NFref><refNFP><cUF>41</cUF><AAMM>2511</AAMM><CPF>12345678909</CPF><IE>ISENTO</IE>"
+        "<mod>04</mod><serie>0</serie><nNF>77</nNF></refNFP></NFref>"
+        "<NFref><refCTe>" +
+        chaveRef +
+        "</refCTe><refECF><mod>2D</mod><nECF>005</nECF><nCOO>000123</nCOO></refECF></NFref>"
+        "<gCompraGov><tpEnteGov>4</tpEnteGov><pRedutor>10.5000</pRedutor>"
+        "<tpOperGov>1</tpOperGov></gCompraGov></ide>";
+    const QString xml = Xml(w);
+    EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+    EXPECT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join("\n").toStdString();
+}
+
+// ide of layout 2.00: dates without offset, no destination or consumer indicators, the
+// referenced documents before tpImp.
+TEST_F(EscritorNFe, IdentificationOfLayout200) {
+    TNFe n;
+    Basica(n, 2.0);
+    n.Ide.indPag = TIndicadorPagamento::ipPrazo;
+    n.Ide.dSaiEnt = DateToTDateTime(QDate(2026, 3, 3));
+    n.Ide.hSaiEnt = (14 * 60 + 5) / 1440.0;
+    n.Ide.NFref.New().refNFe = "35260311222333000181550010000000011000000016";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString esperado =
+        "<ide><cUF>35</cUF><cNF>12345678</cNF><natOp>VENDA</natOp><indPag>1</indPag>"
+        "<mod>55</mod><serie>1</serie><nNF>123</nNF><dEmi>2026-03-02</dEmi>"
+        "<dSaiEnt>2026-03-03</dSaiEnt><hSaiEnt>14:05:00</hSaiEnt><tpNF>1</tpNF>"
+        "<cMunFG>3550308</cMunFG><NFref><refNFe>35260311222333000181550010000000011000000016"
+        "</refNFe></NFref><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" +
+        QString::number(n.Ide.cDV) +
+        "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><procEmi>0</procEmi><verProc>BO 1.0</verProc>"
+        "</ide>";
+    const QString xml = Xml(w);
+    EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+}
+
+TEST_F(EscritorNFe, IdentificationChecksGiveAlertsAndStillWrite) {
+    TNFe n;
+    Basica(n);
+    n.Ide.modelo = 65;
+    n.Ide.dSaiEnt = Momento(2026, 3, 3, 8, 0);  // an NFC-e has no exit date
+    n.Ide.cMunFG = 3550309;
+    n.Ide.cMunFGIBS = 1234567;
+    n.Ide.NFref.New().refNFe = QString(44, QLatin1Char('1'));
+    for (int i = 0; i < 1000; ++i)
+        n.Ide.NFref.New().refNFeSig = "35260311222333000181550010000000011000000016";
+    TNFeXmlWriter w(n);
+    w.ModeloDF = TModeloDF::moNFCe;
+    w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+    w.GerarXml();
+    const QString xml = Xml(w);
+    EXPECT_FALSE(xml.contains("dhSaiEnt"));
+    EXPECT_EQ(xml.count("<NFref>"), 1001);
+    EXPECT_TRUE(xml.contains("<refNFe>" + QString(44, QLatin1Char('1')) + "</refNFe>"));
+    const QStringList& a = w.ListaDeAlertas();
+    EXPECT_TRUE(a.contains("B12|cMunFG|Conteúdo inválido")) << a.join("\n").toStdString();
+    EXPECT_TRUE(a.contains("B12a|cMunFGIBS|Conteúdo inválido"));
+    EXPECT_TRUE(a.contains("B13|refNFe|Conteúdo inválido"));
+    EXPECT_EQ(a.filter("B12a|NFref|Número de ocorrências maior que o máximo permitido - "
+                       "Máximo 999")
+                  .size(),
+              1);
+}
+
+}  // namespace
+}  // namespace dfe::nfe
