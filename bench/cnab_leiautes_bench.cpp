@@ -11,6 +11,7 @@
 #include <QFile>
 #include <functional>
 
+#include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
@@ -44,6 +45,14 @@ const Leiaute kBradesco{"bradesco/core", cobBradesco, [](TFxCedente& c) {
                             c.ContaDigito = QStringLiteral("6");
                             c.Convenio = QStringLiteral("445566");
                         }};
+const Leiaute kBancoBrasil{"bancobrasil/core", cobBancoDoBrasil, [](TFxCedente& c) {
+                               c.SetAgencia(QStringLiteral("1234"));
+                               c.AgenciaDigito = QStringLiteral("5");
+                               c.SetConta(QStringLiteral("12345"));
+                               c.ContaDigito = QStringLiteral("6");
+                               c.Convenio = QStringLiteral("123456");
+                               c.Modalidade = QStringLiteral("019");
+                           }};
 
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
@@ -52,6 +61,7 @@ TDateTime Dia(int a, int m, int d) {
 void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSicredi();
     RegistrarLayoutBradesco();
+    RegistrarLayoutBancoBrasil();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -158,10 +168,12 @@ BENCHMARK_CAPTURE(Remessa, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Remessa, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The back-office program: the framework's start-up (splash, login, main window, exit
 // steps) with the program's session modules, created after the login in this order: NF-e,
 // bank slips, NFS-e.
+#include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     // operations naming the bank.
     banking::RegistrarLayoutSicredi();
     banking::RegistrarLayoutBradesco();
+    banking::RegistrarLayoutBancoBrasil();
 
     std::unique_ptr<invoicing::TNFEletronica> nfe;
     std::unique_ptr<banking::TBoleto> boleto;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// Layout of Banco do Brasil (bank 001): the nosso número composed with the beneficiary's
+// convênio (4, 6 or 7 digits, and the 17-digit free number of carteiras 16/18), its
+// modulus-11 digit ("X" for a remainder of 10), the barcode free field, the CNAB 400
+// remittance in its short (record "1", convênio up to 6 digits) and long (record "7") forms
+// with the type-5 records (fine, negativação, e-mail), the CNAB 400 return and the code
+// tables. Serves cobBancoDoBrasil, cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
+class TFxBancoBrasil : public TFxBancoClass {
+public:
+    explicit TFxBancoBrasil(TFxBanco* AOwner);
+
+    int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
+                                     const QString& convenio) override;
+    QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
+    QString MontarCodigoBarras(const TFxTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
+    QString MontarCampoCarteira(const TFxTitulo& titulo) override;
+
+    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
+    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
+
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+
+    // The nosso número as the barcode, the remittance and the check digit use it.
+    QString ComporNossoNumero(const TFxTitulo& titulo);
+
+    // Instruction field (157-160) and protest days (392-393) of a CNAB 400 detail, computed
+    // from the title without changing it.
+    struct Instrucoes400 {
+        QString instrucao;
+        QString diasProtesto;
+    };
+    Instrucoes400 CalcularInstrucoes400(const TFxTitulo& titulo, const QString& movimento) const;
+
+private:
+    int TamanhoDoTitulo(const TFxTitulo& titulo);
+    QString CodigoMovimento400(const TFxTitulo& titulo) const;
+    void LerDetalhes400(const QStringList& retorno, bool longo);
+};
+
+// Puts the Banco do Brasil layout in place for cobBancoDoBrasil, cobBancoDoBrasilAPI and
+// cobBancoDoBrasilWS; the programs call it once at start-up.
+void RegistrarLayoutBancoBrasil();
+
+}  // namespace banking
