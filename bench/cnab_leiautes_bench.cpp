@@ -169,11 +169,13 @@ BENCHMARK_CAPTURE(Remessa, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Remessa, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "banking/bancobrasil/core/campos_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
@@ -16,6 +17,7 @@
 
 namespace banking {
 
+using namespace bancobrasil;
 using layout::Documento;
 using platform::fxutil::SomenteNumeros;
 
@@ -23,31 +25,6 @@ namespace {
 
 // 1 January 2000 as a day count: a discount date before it is written "777777".
 constexpr TDateTime k2000 = 36526;
-
-std::int64_t InteiroOuZero(const QString& texto) {
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return ok && n >= 0 ? n : 0;
-}
-
-// The last `largura` characters of a value taken as stored (agency, account, carteira):
-// zero-filled when shorter; the characters a longer value drops must be zeros, else the
-// number would be another one.
-QString Ultimos(const QString& valor, int largura, const char* campo) {
-    const QString v = valor.trimmed();
-    if (v.size() <= largura) {
-        return v.rightJustified(largura, QChar('0'));
-    }
-    for (QChar ch : QStringView(v).left(v.size() - largura)) {
-        if (ch != QChar('0')) {
-            throw EFxBoleto(QStringLiteral("O campo %1 excede %2 posições: %3")
-                                .arg(QString::fromUtf8(campo))
-                                .arg(largura)
-                                .arg(v));
-        }
-    }
-    return v.right(largura);
-}
 
 const CodigoTipo<TFxTipoOcorrencia> kMovimento400[] = {
     {2, toRemessaBaixar},
@@ -110,6 +87,9 @@ void RegistrarLayoutBancoBrasil() {
 
 int TFxBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira,
                                                  const QString& nossoNumero, const QString&) {
+    if (tamanhoLeitura_ > 0) {
+        return tamanhoLeitura_;
+    }
     const QString convenio = Cedente().Convenio.trimmed();
     if (convenio.isEmpty()) {
         throw EFxBoleto(fpNome + QStringLiteral(" requer que o Convênio do Cedente ") +

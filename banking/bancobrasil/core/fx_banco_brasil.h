@@ -8,8 +8,9 @@ namespace banking {
 // convênio (4, 6 or 7 digits, and the 17-digit free number of carteiras 16/18), its
 // modulus-11 digit ("X" for a remainder of 10), the barcode free field, the CNAB 400
 // remittance in its short (record "1", convênio up to 6 digits) and long (record "7") forms
-// with the type-5 records (fine, negativação, e-mail), the CNAB 400 return and the code
-// tables. Serves cobBancoDoBrasil, cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
+// with the type-5 records (fine, negativação, e-mail), the CNAB 400 return, the CNAB 240
+// segments P, Q, R and S and return, and the code tables. Serves cobBancoDoBrasil,
+// cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
 class TFxBancoBrasil : public TFxBancoClass {
 public:
     explicit TFxBancoBrasil(TFxBanco* AOwner);
@@ -33,6 +34,16 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    void LerRetorno240(const QStringList& retorno) override;
+
+    // The nosso número of a segment T, by the length of the beneficiary's convênio.
+    QString ExtrairNossoNumeroRetorno(const QString& linha) const;
+    // The file layout version the CNAB 240 headers write (30 for an unknown one) and the
+    // batch version that goes with it.
+    int VersaoArquivo240() const;
+    int VersaoLote240() const;
 
     // The nosso número as the barcode, the remittance and the check digit use it.
     QString ComporNossoNumero(const TFxTitulo& titulo);
@@ -46,6 +57,9 @@ public:
     Instrucoes400 CalcularInstrucoes400(const TFxTitulo& titulo, const QString& movimento) const;
 
 private:
+    // While a CNAB 240 return is read, the size of every nosso número it gives (0: by the
+    // convênio, as when writing).
+    int tamanhoLeitura_ = 0;
     int TamanhoDoTitulo(const TFxTitulo& titulo);
     QString CodigoMovimento400(const TFxTitulo& titulo) const;
     void LerDetalhes400(const QStringList& retorno, bool longo);

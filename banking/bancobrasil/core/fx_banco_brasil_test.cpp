@@ -469,5 +469,221 @@ TEST_F(BancoBrasil, CodigosDeOcorrenciaEMotivos) {
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(99), toRemessaRegistrar);
 }
 
+// The two titles of the CNAB 240 golden file (convênio of 7 digits); the second goes by e-mail.
+void TitulosCnab240(TFxBoleto& b) {
+    auto novo = [&b](const char* nn, const char* doc) -> TFxTitulo& {
+        TFxTitulo* t = b.CriarTituloNaLista();
+        t->SetCarteira(QStringLiteral("17"));
+        t->SetNossoNumero(QString::fromUtf8(nn));
+        t->NumeroDocumento = QString::fromUtf8(doc);
+        t->DataDocumento = Dia(2025, 3, 10);
+        return *t;
+    };
+    TFxTitulo& t1 = novo("5", "2001");
+    t1.SeuNumero = QStringLiteral("SEU2001");
+    t1.SetVencimento(Dia(2025, 4, 10));
+    t1.SetValorDocumento(Currency::FromInt(150));
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.TipoDesconto = tdValorFixoAteDataInformada;
+    t1.ValorDesconto = Currency::FromInt(3);
+    t1.DataDesconto = Dia(2025, 4, 5);
+    t1.PercentualMulta = 2;
+    t1.DataMulta = Dia(2025, 4, 11);
+    t1.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento")};
+    testing::PagadorPessoaFisica(t1.Sacado, {"Osasco", "SP", "06029-900"});
+
+    TFxTitulo& t2 = novo("6", "2002");
+    t2.CarteiraEnvio = tceBancoEmail;
+    t2.CaracTitulo = tcDescontada;
+    t2.SetVencimento(Dia(2025, 4, 20));
+    t2.SetValorDocumento(Currency::FromRaw(12345000));
+    t2.EspecieDoc = QStringLiteral("NP");
+    t2.Aceite = atSim;
+    t2.TipoDesconto = tdValorFixoAteDataInformada;
+    t2.ValorDesconto = Currency::FromInt(10);
+    t2.DataDesconto = Dia(2025, 4, 5);
+    t2.ValorDesconto2 = Currency::FromInt(5);
+    t2.DataDesconto2 = Dia(2025, 4, 15);
+    t2.ValorAbatimento = Currency::FromInt(5);
+    t2.MultaValorFixo = true;
+    t2.PercentualMulta = 24.69;
+    t2.DataMulta = Dia(2025, 4, 21);
+    t2.CodigoNegativacao = cnProtestarCorrido;
+    t2.DiasDeProtesto = 10;
+    t2.DataLimitePagto = Dia(2025, 5, 20);
+    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
+    t2.Sacado.Complemento = QStringLiteral("sala 3");
+    t2.Sacado.Email = QStringLiteral("Ana@Exemplo.com.br");
+    testing::DefinirAvalista(t2.Sacado.SacadoAvalista, testing::Avalista::Cpf,
+                             {"Barueri", "SP", "06400-000"});
+}
+
+TEST_F(BancoBrasil, Remessa240ConfereComArquivoDeReferencia) {
+    Preparar(QStringLiteral("1234567"));
+    b.LayoutRemessa = c240;
+    TitulosCnab240(b);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(19), "bancobrasil/core", "remessa240.rem"));
+    // The species code and the interest code are written, not stored into the title; the
+    // counters start again, so a second writing is the same file.
+    EXPECT_EQ(b.ListadeBoletos[0].EspecieDoc, QStringLiteral("DM"));
+    EXPECT_EQ(b.ListadeBoletos[0].CodigoMora(), QString());
+    EXPECT_EQ(Remessa(19), Remessa(19));
+}
+
+TEST_F(BancoBrasil, Remessa240CasosDeCampo) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxTitulo&)> preparar;
+        int linha;  // of the file: 3 is segment P, 4 Q, 5 R
+        int pos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"espécie sem código", [](TFxTitulo& t) { t.EspecieDoc = QStringLiteral("XX"); }, 3, 107,
+         "99"},
+        {"carteira 17 descontada", [](TFxTitulo& t) { t.CaracTitulo = tcDescontada; }, 3, 58, "4"},
+        {"carteira 18 descontada",
+         [](TFxTitulo& t) {
+             t.SetCarteira(QStringLiteral("18"));
+             t.CaracTitulo = tcDescontada;
+         },
+         3, 58, "7"},
+        {"protesto sem dias",
+         [](TFxTitulo& t) {
+             t.CodigoNegativacao = cnProtestarCorrido;
+             t.DiasDeProtesto = 0;
+         },
+         3, 221, "300"},
+        {"negativação",
+         [](TFxTitulo& t) {
+             t.CodigoNegativacao = cnNegativar;
+             t.DiasDeNegativacao = 45;
+         },
+         3, 221, "845"},
+        {"avalista CNPJ",
+         [](TFxTitulo& t) {
+             testing::DefinirAvalista(t.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
+                                      {"Osasco", "SP", "06029-900"});
+         },
+         4, 154, "2045298617000173FABRICA AVALISTA SAO LUIS LTDA"},
+        {"CEP com máscara", [](TFxTitulo& t) { t.Sacado.CEP = QStringLiteral("06.029-900"); }, 4,
+         129, "06029900"},
+        {"nome acentuado",
+         [](TFxTitulo& t) { t.Sacado.NomeSacado = QStringLiteral("Conceição Ávila"); }, 4, 34,
+         "CONCEICAO AVILA "},
+        {"multa percentual",
+         [](TFxTitulo& t) {
+             t.PercentualMulta = 2.5;
+             t.DataMulta = Dia(2025, 4, 11);
+         },
+         5, 66, "211042025000000000000250"},
+        {"juros com código da taxa",
+         [](TFxTitulo& t) {
+             t.SetCodigoMora(QStringLiteral("2"));
+             t.ValorMoraJuros = 1;
+             t.DataMoraJuros = Dia(2025, 4, 11);
+         },
+         3, 118, "211042025000000000000100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.ListadeBoletos.Clear();
+        Preparar(QStringLiteral("1234567"));
+        b.LayoutRemessa = c240;
+        TFxTitulo& t = Titulo("17", "12");
+        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+        c.preparar(t);
+        const QString linha = Linha(c.linha);
+        ASSERT_EQ(linha.size(), 240);
+        const QString esperado = QString::fromUtf8(c.esperado);
+        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+    }
+}
+
+TEST_F(BancoBrasil, Remessa240VersaoDoLeiaute) {
+    struct Caso {
+        int versao;
+        const char* arquivo;
+        const char* lote;
+        const char* csp;
+    };
+    const Caso casos[] = {{50, "030", "020", "CSP000"}, {84, "084", "043", "      "}};
+    for (const Caso& c : casos) {
+        b.ListadeBoletos.Clear();
+        Preparar(QStringLiteral("1234567"));
+        b.LayoutRemessa = c240;
+        b.Banco().BancoClass().SetLayoutVersaoArquivo(c.versao);
+        Titulo("17", "1");
+        EXPECT_EQ(Linha(1).mid(163, 3), QString::fromUtf8(c.arquivo));
+        EXPECT_EQ(Linha(1).mid(222, 6), QString::fromUtf8(c.csp));
+        EXPECT_EQ(Linha(2).mid(13, 3), QString::fromUtf8(c.lote));
+    }
+}
+
+TEST_F(BancoBrasil, Retorno240LiquidacaoERecusa) {
+    Preparar(QStringLiteral("1234567"));
+    b.LayoutRemessa = c240;
+    TitulosCnab240(b);
+    const QString chave = b.Banco().BancoClass().ChaveNossoNumero(b.ListadeBoletos[0]);
+    LerRetorno(Fixture("retorno240.ret"));
+    // The segment U before the first T has no title and is skipped.
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(b.Banco().BancoClass().ChaveNossoNumero(pago), chave);
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 11));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.SeuNumero.trimmed(), QStringLiteral("SEU2001"));
+
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    ASSERT_EQ(recusado.MotivoRejeicaoComando.size(), 2);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[0], QStringLiteral("A3"));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando[0],
+              b.Banco().BancoClass().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 103));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando[1],
+              QStringLiteral("08-Nosso numero invalido"));
+    EXPECT_EQ(b.NumeroArquivo, 19);
+    // The reading size is given back.
+    EXPECT_EQ(b.Banco().BancoClass().TamanhoMaximoNossoNum(), 0);
+}
+
+TEST_F(BancoBrasil, Retorno240RecusadoSemNadaGuardar) {
+    const QByteArray original = Fixture("retorno240.ret");
+    auto trocar = [original](int linha, int pos, const char* valor) {
+        QList<QByteArray> linhas = original.split('\n');
+        linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
+        return linhas.join('\n');
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"outro cedente", trocar(1, 19, "99999999000191"), "CNPJ"},
+        {"valor pago danificado", trocar(5, 93, "00000000001X100"), "Linha 5, posições 93 a 107"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar(QStringLiteral("1234567"));
+        b.LayoutRemessa = c240;
+        try {
+            LerRetorno(c.arquivo);
+            ADD_FAILURE() << "sem erro";
+        } catch (const EFxBoleto& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
+                << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_EQ(b.Banco().BancoClass().TamanhoMaximoNossoNum(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace banking
