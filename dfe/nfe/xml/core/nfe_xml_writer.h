@@ -81,7 +81,23 @@ protected:
     TNo Gerar_refNFP(const TRefNFP& ref);
     TNo Gerar_refECF(const TRefECF& ref);
     TNo Gerar_infNFeSupl();
+    TNo Gerar_emit();
+    TNo Gerar_enderEmit();
+    TNo Gerar_gIdentificacaoAdicional(const TgIdentificacaoAdicional& g);
+    TNo Gerar_avulsa();
+    TNo Gerar_dest();
+    TNo Gerar_enderDest(QString& ufCompleta);
+    template <typename TLocal>
+    TNo Gerar_local(const TLocal& local, const QString& tag, QChar letra, bool conferirGuardado);
+    std::vector<TNo> Gerar_autXML();
+    TNo Gerar_agropecuario();
 
+public:
+    // The municipality, name and state an address writes: abroad 9999999 / "EXTERIOR" / "EX";
+    // with NormatizarMunicipios, a missing code or name comes from the municipality table.
+    void CompletarMunicipio(int& cMun, QString& xMun, QString& uf, int cPais);
+
+protected:
     double Versao() const { return nfe_.infNFe.Versao; }
 
 private:

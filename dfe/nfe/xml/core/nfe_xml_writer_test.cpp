@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -379,18 +380,22 @@ TEST_F(EscritorNFe, IdentificationOfLayout400) {
         "</refNFe></NFref>"
         "<NFref><refNFeSig>" +
         chaveRef +
-        "</refNFeSig><refNF><cUF>35</cUF><AAMM>2512</AAMM><CNPJ>11222333000181</CNPJ>"
+        "</refNFeSig></NFref><NFref><refNF><cUF>35</cUF><AAMM>2512</AAMM><CNPJ>11222333000181</"
+        "CNPJ>"
         "<mod>01</mod><serie>2</serie><nNF>30</nNF></refNF></NFref>"
         "<NFref><refNFP><cUF>41</cUF><AAMM>2511</AAMM><CPF>12345678909</CPF><IE>ISENTO</IE>"
         "<mod>04</mod><serie>0</serie><nNF>77</nNF></refNFP></NFref>"
         "<NFref><refCTe>" +
         chaveRef +
-        "</refCTe><refECF><mod>2D</mod><nECF>005</nECF><nCOO>000123</nCOO></refECF></NFref>"
+        "</refCTe></NFref><NFref><refECF><mod>2D</mod><nECF>005</nECF><nCOO>000123</nCOO></"
+        "refECF></NFref>"
         "<gCompraGov><tpEnteGov>4</tpEnteGov><pRedutor>10.5000</pRedutor>"
         "<tpOperGov>1</tpOperGov></gCompraGov></ide>";
     const QString xml = Xml(w);
     EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
-    EXPECT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join("\n").toStdString();
+    // Nothing to say about the identification (the parties are left empty here).
+    EXPECT_TRUE(w.ListaDeAlertas().filter(" ID:B").isEmpty())
+        << w.ListaDeAlertas().join("\n").toStdString();
 }
 
 // ide of layout 2.00: dates without offset, no destination or consumer indicators, the
@@ -443,6 +448,180 @@ TEST_F(EscritorNFe, IdentificationChecksGiveAlertsAndStillWrite) {
                        "Máximo 999")
                   .size(),
               1);
+}
+
+// Issuer and recipient as the layout's tables give them, written by hand.
+TEST_F(EscritorNFe, IssuerRecipientAndPlaces) {
+    TNFe n;
+    Basica(n);
+    TEmit& e = n.Emit;
+    e.xNome = "EMPRESA TESTE LTDA";
+    e.xFant = "TESTE";
+    e.EnderEmit.xLgr = "RUA A";
+    e.EnderEmit.nro = "7";
+    e.EnderEmit.xBairro = "CENTRO";
+    e.EnderEmit.cMun = 3550308;
+    e.EnderEmit.xMun = "SAO PAULO";
+    e.EnderEmit.UF = "SP";
+    e.EnderEmit.CEP = 1001000;
+    e.EnderEmit.fone = "(11) 3333-4444";
+    e.IE = "111.111.111.119";
+    e.CNAE = "4711302";  // without IM: not written
+    e.CRT = TCRT::crtRegimeNormal;
+    TDest& d = n.Dest;
+    d.CNPJCPF = "123.456.789-09";
+    d.xNome = "FULANO";
+    d.EnderDest.xLgr = "AV B";
+    d.EnderDest.nro = "S/N";
+    d.EnderDest.xBairro = "BAIRRO";
+    d.EnderDest.cMun = 3304557;
+    d.EnderDest.xMun = "RIO DE JANEIRO";
+    d.EnderDest.UF = "RJ";
+    d.EnderDest.CEP = 20000000;
+    d.indIEDest = TindIEDest::inNaoContribuinte;
+    d.Email = "fulano@example.com";
+    n.Entrega.CNPJCPF = "11222333000181";
+    n.Entrega.xLgr = "RUA E";
+    n.Entrega.nro = "1234";
+    n.Entrega.xBairro = "CENTRO";
+    n.Entrega.cMun = 3550308;
+    n.Entrega.xMun = "SAO PAULO";
+    n.Entrega.UF = "SP";
+    n.Entrega.IE = "111.111.111.119";
+    for (int i = 0; i < 11; ++i)
+        n.autXML.New().CNPJCPF = "11222333000181";
+    n.agropecuario.guiaTransito.tpGuia = TtpGuia::tpgGTA;
+    n.agropecuario.guiaTransito.UFGuia = "MT";
+    n.agropecuario.guiaTransito.nGuia = "123";
+    TNFeXmlWriter w(n);
+    w.Opcoes().AjustarTagNro = true;
+    w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+    w.GerarXml();
+    const QString xml = Xml(w);
+    const QString homologacao = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+    const QString esperado =
+        "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA TESTE LTDA</xNome>"
+        "<xFant>TESTE</xFant><enderEmit><xLgr>RUA A</xLgr><nro>007</nro><xBairro>CENTRO"
+        "</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01001000</CEP>"
+        "<cPais>1058</cPais><xPais>BRASIL</xPais><fone>1133334444</fone></enderEmit>"
+        "<IE>111111111119</IE><CRT>3</CRT></emit>"
+        "<dest><CPF>12345678909</CPF><xNome>" +
+        homologacao +
+        "</xNome><enderDest><xLgr>AV B</xLgr><nro>S/N</nro><xBairro>BAIRRO</xBairro>"
+        "<cMun>3304557</cMun><xMun>RIO DE JANEIRO</xMun><UF>RJ</UF><CEP>20000000</CEP>"
+        "<cPais>1058</cPais><xPais>BRASIL</xPais></enderDest><indIEDest>9</indIEDest>"
+        "<email>fulano@example.com</email></dest>"
+        "<entrega><CNPJ>11222333000181</CNPJ><xLgr>RUA E</xLgr><nro>1234</nro>"
+        "<xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF>"
+        "<IE>111111111119</IE></entrega>";
+    EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+    EXPECT_EQ(n.Dest.xNome, homologacao);  // the model keeps the homologation name
+    EXPECT_EQ(xml.count("<autXML><CNPJ>11222333000181</CNPJ></autXML>"), 11);
+    EXPECT_TRUE(
+        xml.trimmed().endsWith("</autXML><agropecuario><guiaTransito><tpGuia>1</tpGuia>"
+                               "<UFGuia>MT</UFGuia><nGuia>123</nGuia></guiaTransito></agropecuario>"
+                               "</infNFe></NFe>"))
+        << xml.toStdString();
+    EXPECT_EQ(w.ListaDeAlertas()
+                  .filter("G50|autXML|Número de ocorrências maior que o máximo "
+                          "permitido - Máximo 10")
+                  .size(),
+              1);
+}
+
+TEST_F(EscritorNFe, RecipientVariants) {
+    {
+        // A foreign recipient: empty idEstrangeiro, the address abroad.
+        TNFe n;
+        Basica(n);
+        n.Dest.xNome = "BUYER";
+        n.Dest.EnderDest.xLgr = "MAIN STREET";
+        n.Dest.EnderDest.nro = "1";
+        n.Dest.EnderDest.xBairro = "DOWNTOWN";
+        n.Dest.EnderDest.xMun = "NEW YORK";
+        n.Dest.EnderDest.cPais = 2496;
+        n.Dest.EnderDest.xPais = "ESTADOS UNIDOS";
+        n.Dest.indIEDest = TindIEDest::inNaoContribuinte;
+        n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
+        TNFeXmlWriter w(n);
+        w.GerarXml();
+        const QString xml = Xml(w);
+        EXPECT_TRUE(
+            xml.contains("<dest><idEstrangeiro></idEstrangeiro><xNome>BUYER</xNome>"
+                         "<enderDest><xLgr>MAIN STREET</xLgr><nro>1</nro><xBairro>"
+                         "DOWNTOWN</xBairro><cMun>9999999</cMun><xMun>EXTERIOR</xMun>"
+                         "<UF>EX</UF><cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>"
+                         "</enderDest><indIEDest>9</indIEDest></dest>"))
+            << xml.toStdString();
+    }
+    {
+        // An NFC-e without a recipient has no dest; with a CPF only, no name and no address.
+        TNFe n;
+        Basica(n);
+        n.Ide.modelo = 65;
+        TNFeXmlWriter w(n);
+        w.ModeloDF = TModeloDF::moNFCe;
+        w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+        w.GerarXml();
+        EXPECT_FALSE(Xml(w).contains("<dest>"));
+        n.Dest.CNPJCPF = "12345678909";
+        n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
+        w.GerarXml();
+        EXPECT_TRUE(Xml(w).contains("<dest><CPF>12345678909</CPF><indIEDest>1</indIEDest></dest>"))
+            << Xml(w).toStdString();
+        EXPECT_TRUE(w.ListaDeAlertas().filter(QRegularExpression("^E0")).isEmpty())
+            << w.ListaDeAlertas().join("\n").toStdString();
+    }
+    {
+        // Layout 3.00: no indIEDest and the model's indicator is reset; an exempt recipient
+        // never writes IE.
+        TNFe n;
+        Basica(n, 3.0);
+        n.Dest.CNPJCPF = "11222333000181";
+        n.Dest.IE = "ISENTO";
+        n.Dest.indIEDest = TindIEDest::inNaoContribuinte;
+        TNFeXmlWriter w(n);
+        w.GerarXml();
+        EXPECT_FALSE(Xml(w).contains("indIEDest"));
+        EXPECT_EQ(n.Dest.indIEDest, TindIEDest::inContribuinte);
+        EXPECT_TRUE(Xml(w).contains("</enderDest><IE>ISENTO</IE></dest>")) << Xml(w).toStdString();
+        n.infNFe.Versao = 4.0;
+        n.Dest.indIEDest = TindIEDest::inIsento;
+        w.GerarXml();
+        EXPECT_TRUE(Xml(w).contains("<indIEDest>2</indIEDest></dest>")) << Xml(w).toStdString();
+    }
+}
+
+TEST_F(EscritorNFe, IssuerRegistrationAndAdditionalIdentification) {
+    TNFe n;
+    Basica(n);
+    n.Emit.IE = "ISENTO";
+    n.Emit.IM = "123";
+    n.Emit.CNAE = "4711302";
+    n.Emit.gIdentificacaoAdicional.CPFAdicional = "123.456.789-09";
+    n.Emit.gIdentificacaoAdicional.CNPJAdicional = "11.222.333/0001-81";
+    n.Emit.gContranotaPR.cIndOpCN = TcIndOpCN::iocnContraNotaSimples;
+    TNFeXmlWriter w(n);
+    w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+    w.GerarXml();
+    QString xml = Xml(w);
+    EXPECT_TRUE(
+        xml.contains("<IE>ISENTO</IE><IM>123</IM><CNAE>4711302</CNAE><CRT>3</CRT>"
+                     "<gIdentificacaoAdicional><CPFAdicional>12345678909</CPFAdicional>"
+                     "</gIdentificacaoAdicional><gContranotaPR><cIndOpCN>2</cIndOpCN>"
+                     "</gContranotaPR></emit>"))
+        << xml.toStdString();
+    EXPECT_TRUE(w.ListaDeAlertas().contains("C24|CPFAdicional e CNPJ Adicional|Conteúdo inválido"));
+
+    n.Emit.IE = "";
+    w.Opcoes().ValidarInscricoes = true;
+    w.GerarXml();
+    xml = Xml(w);
+    EXPECT_FALSE(xml.contains("<IE>"));
+    EXPECT_EQ(w.ListaDeAlertas().filter("C17|IE|Nenhum valor informado").size(), 2);
+    n.Emit.IE = "123";
+    w.GerarXml();
+    EXPECT_TRUE(w.ListaDeAlertas().contains("C17|IE|Conteúdo inválido"));
 }
 
 }  // namespace

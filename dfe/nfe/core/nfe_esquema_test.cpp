@@ -1,0 +1,261 @@
+// The groups the NF-e writer makes so far (identification, parties, places, authorised
+// downloaders, agricultural group), put in place of the same groups of a complete NF-e, signed
+// and validated against the newest official package (PL_010b): the schema is the gate.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "bo_caminhos.h"
+
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/security/core/testing/nfe_exemplo.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/fuso_horario.h"
+
+namespace dfe::nfe {
+namespace {
+
+using platform::base::DateToTDateTime;
+
+dfe::testing::FabricaCertificados& Fabrica() {
+    static dfe::testing::FabricaCertificados f;
+    return f;
+}
+
+QString Chave() {
+    return util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 10000001, 1, 1,
+                                  QDate(2026, 3, 1));
+}
+
+void Preencher(TNFe& n) {
+    n.infNFe.Versao = 4.0;
+    n.Ide.cUF = 35;
+    n.Ide.cNF = 12345678;
+    n.Ide.natOp = "VENDA";
+    n.Ide.modelo = 55;
+    n.Ide.serie = 1;
+    n.Ide.nNF = 10;
+    n.Ide.dEmi = DateToTDateTime(QDate(2026, 3, 2)) + 0.5;
+    n.Ide.dSaiEnt = DateToTDateTime(QDate(2026, 3, 3)) + 0.25;
+    n.Ide.dPrevEntrega = DateToTDateTime(QDate(2026, 3, 20));
+    n.Ide.tpNF = TTipoNFe::tnSaida;
+    n.Ide.idDest = TDestinoOperacao::doInterestadual;
+    n.Ide.cMunFG = 3550308;
+    n.Ide.cMunFGIBS = 3304557;
+    n.Ide.tpImp = TFxTipoImpressao::tiRetrato;
+    n.Ide.tpEmis = TFxTipoEmissao::teSVCAN;
+    n.Ide.tpAmb = TFxTipoAmbiente::taHomologacao;
+    n.Ide.finNFe = TFinalidadeNFe::fnCredito;
+    n.Ide.tpNFCredito = TtpNFCredito::tcMultaJuros;
+    n.Ide.indFinal = TConsumidorFinal::cfConsumidorFinal;
+    n.Ide.indPres = TPresencaComprador::pcInternet;
+    n.Ide.indIntermed = TindIntermed::iiOperacaoSemIntermediador;
+    n.Ide.verProc = "BO 1.0";
+    n.Ide.dhCont = DateToTDateTime(QDate(2026, 3, 2)) + 0.4;
+    n.Ide.xJust = "SEFAZ FORA DO AR HA MAIS DE UMA HORA";
+    n.Ide.NFref.New().refNFe = "NFe" + Chave();
+    TNFrefCollectionItem& papel = n.Ide.NFref.New();
+    papel.refNFeSig = Chave();
+    papel.RefNF.cUF = 35;
+    papel.RefNF.AAMM = "2512";
+    papel.RefNF.CNPJ = "11222333000181";
+    papel.RefNF.modelo = 1;
+    papel.RefNF.serie = 2;
+    papel.RefNF.nNF = 30;
+    TNFrefCollectionItem& produtor = n.Ide.NFref.New();
+    produtor.RefNFP.cUF = 41;
+    produtor.RefNFP.AAMM = "2511";
+    produtor.RefNFP.CNPJCPF = "12345678909";
+    produtor.RefNFP.IE = "ISENTO";
+    produtor.RefNFP.modelo = "4";
+    produtor.RefNFP.nNF = 77;
+    TNFrefCollectionItem& outros = n.Ide.NFref.New();
+    outros.refCTe = Chave();
+    outros.RefECF.modelo = TECFModRef::ECFModRef2D;
+    outros.RefECF.nECF = "5";
+    outros.RefECF.nCOO = "123";
+    n.Ide.gCompraGov.tpEnteGov = TtpEnteGov::tcgMunicipios;
+    n.Ide.gCompraGov.pRedutor = *Currency::Parse("10,5");
+    n.Ide.gCompraGov.tpOperGov = TtpOperGov::togFornecimento;
+    n.Ide.gPagAntecipado.refNFe.New().refDFEChave = Chave();
+
+    TEmit& e = n.Emit;
+    e.CNPJCPF = "11222333000181";
+    e.xNome = "EMPRESA TESTE LTDA";
+    e.xFant = "TESTE";
+    e.EnderEmit.xLgr = "RUA A";
+    e.EnderEmit.nro = "100";
+    e.EnderEmit.xCpl = "SALA 1";
+    e.EnderEmit.xBairro = "CENTRO";
+    e.EnderEmit.cMun = 3550308;
+    e.EnderEmit.xMun = "SAO PAULO";
+    e.EnderEmit.UF = "SP";
+    e.EnderEmit.CEP = 1001000;
+    e.EnderEmit.fone = "1133334444";
+    e.IE = "111111111119";
+    e.IEST = "222222222222";
+    e.IM = "12345";
+    e.CNAE = "4711302";
+    e.CRT = TCRT::crtSimplesNacional;
+
+    TDest& d = n.Dest;
+    d.CNPJCPF = "11222333000181";
+    d.xNome = "CLIENTE";
+    d.EnderDest.xLgr = "AV B";
+    d.EnderDest.nro = "S/N";
+    d.EnderDest.xBairro = "BAIRRO";
+    d.EnderDest.cMun = 3304557;
+    d.EnderDest.xMun = "RIO DE JANEIRO";
+    d.EnderDest.UF = "RJ";
+    d.EnderDest.CEP = 20000000;
+    d.EnderDest.fone = "2122223333";
+    d.indIEDest = TindIEDest::inContribuinte;
+    d.IE = "12345678";
+    d.ISUF = "123456789";
+    d.IM = "999";
+    d.Email = "cliente@example.com";
+
+    for (TRetirada* l : {&n.Retirada}) {
+        l->CNPJCPF = "12345678909";
+        l->xNome = "RETIRADA";
+        l->xLgr = "RUA R";
+        l->nro = "5";
+        l->xBairro = "CENTRO";
+        l->cMun = 3550308;
+        l->xMun = "SAO PAULO";
+        l->UF = "SP";
+        l->CEP = 1001000;
+        l->cPais = 1058;
+        l->xPais = "BRASIL";
+        l->fone = "1133334444";
+        l->Email = "r@example.com";
+        l->IE = "111111111119";
+    }
+    n.Entrega.CNPJCPF = "11222333000181";
+    n.Entrega.xLgr = "RUA E";
+    n.Entrega.nro = "6";
+    n.Entrega.xBairro = "CENTRO";
+    n.Entrega.cMun = 3304557;
+    n.Entrega.xMun = "RIO DE JANEIRO";
+    n.Entrega.UF = "RJ";
+    n.autXML.New().CNPJCPF = "11222333000181";
+    n.autXML.New().CNPJCPF = "12345678909";
+    TdefensivoCollectionItem& def = n.agropecuario.defensivo.New();
+    def.nReceituario = "REC1";
+    def.CPFRespTec = "12345678909";
+}
+
+class EsquemaNFe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        anterior_ = platform::fxutil::TimeZoneConf::Global();
+        platform::fxutil::TimeZoneConf conf;
+        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
+        ssl_.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+        ssl_.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
+        ssl_.SetDadosPFX(pfx);
+        ssl_.SetSenha("1234");
+    }
+    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
+
+    // The writer's groups before the items stand in for ide and emit of the complete example;
+    // its agricultural group goes last. The refusal comes back as the failure message.
+    ::testing::AssertionResult Valida(TNFeXmlWriter& w) {
+        const QString escrito = QString::fromUtf8(w.Document().Xml());
+        const int ini = escrito.indexOf("<ide>");
+        const int agro = escrito.indexOf("<agropecuario>");
+        const int fim = escrito.indexOf("</infNFe>");
+        const QString partes = escrito.mid(ini, (agro >= 0 ? agro : fim) - ini);
+        const QString agropecuario = agro >= 0 ? escrito.mid(agro, fim - agro) : QString();
+        QString xml = dfe::testing::NFeExemplo();
+        const int i0 = xml.indexOf("<ide>");
+        const int i1 = xml.indexOf("</emit>") + QStringLiteral("</emit>").size();
+        xml.replace(i0, i1 - i0, partes);
+        xml.replace("</infAdic>", "</infAdic>" + agropecuario);
+        const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+        QString erro;
+        if (ssl_.Validar(
+                assinado,
+                bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v4.00.xsd"), erro))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
+    }
+
+    TDFeSSL ssl_;
+    platform::fxutil::TimeZoneConf anterior_;
+};
+
+TEST_F(EsquemaNFe, FullIdentificationAndPartiesValidate) {
+    TNFe n;
+    Preencher(n);
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_TRUE(Valida(w));
+}
+
+TEST_F(EsquemaNFe, ForeignRecipientGuideAndStandAloneNoteValidate) {
+    TNFe n;
+    Preencher(n);
+    n.Dest.CNPJCPF.clear();
+    n.Dest.IE.clear();
+    n.Dest.ISUF.clear();
+    n.Dest.indIEDest = TindIEDest::inNaoContribuinte;
+    n.Dest.EnderDest.cPais = 2496;
+    n.Dest.EnderDest.xPais = "ESTADOS UNIDOS";
+    n.Dest.EnderDest.CEP = 0;
+    n.agropecuario.defensivo.Clear();
+    n.agropecuario.guiaTransito.tpGuia = TtpGuia::tpgGTA;
+    n.agropecuario.guiaTransito.UFGuia = "MT";
+    n.agropecuario.guiaTransito.serieGuia = "A";
+    n.agropecuario.guiaTransito.nGuia = "123";
+    n.Avulsa.CNPJ = "46377222000129";
+    n.Avulsa.xOrgao = "SEFAZ";
+    n.Avulsa.matr = "M1";
+    n.Avulsa.xAgente = "AGENTE";
+    n.Avulsa.UF = "SP";
+    n.Avulsa.repEmi = "REPARTICAO";
+    n.Avulsa.dEmi = DateToTDateTime(QDate(2026, 3, 1));
+    n.Avulsa.vDAR = *Currency::Parse("10");
+    n.Ide.procEmi = TFxProcessoEmissao::peAvulsaFisco;
+    n.Ide.finNFe = TFinalidadeNFe::fnNormal;
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_TRUE(Valida(w));
+}
+
+TEST_F(EsquemaNFe, ConsumerNoteWithoutRecipientValidates) {
+    TNFe n;
+    Preencher(n);
+    n.Ide.modelo = 65;
+    n.Ide.NFref.Clear();
+    n.Ide.dSaiEnt = 0;
+    n.Dest = TDest();
+    n.Retirada = TRetirada();
+    n.Entrega = TEntrega();
+    TNFeXmlWriter w(n);
+    w.ModeloDF = TModeloDF::moNFCe;
+    w.GerarXml();
+    EXPECT_FALSE(QString::fromUtf8(w.Document().Xml()).contains("<dest>"));
+    EXPECT_TRUE(Valida(w));
+}
+
+// The package predates some fields of the layout's tables (the issuer's SUFRAMA registration
+// among them): a document that fills one is refused, so the gate is really checking.
+TEST_F(EsquemaNFe, FieldsThePackageLacksAreRefused) {
+    TNFe n;
+    Preencher(n);
+    n.Emit.ISUFEmit = "123456789";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_FALSE(Valida(w));
+}
+
+}  // namespace
+}  // namespace dfe::nfe
