@@ -2,6 +2,7 @@
 // steps) with the program's session modules, created after the login in this order: NF-e,
 // bank slips, NFS-e.
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
+#include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     banking::RegistrarLayoutSicredi();
     banking::RegistrarLayoutBradesco();
     banking::RegistrarLayoutBancoBrasil();
+    banking::RegistrarLayoutPenseBank();
 
     std::unique_ptr<invoicing::TNFEletronica> nfe;
     std::unique_ptr<banking::TBoleto> boleto;

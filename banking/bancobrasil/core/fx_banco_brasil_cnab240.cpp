@@ -149,7 +149,7 @@ QString TFxBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
                 {71, 1, Alfa, DigitoOuZero(c.ContaDigito), "dígito da conta"},
                 {72, 1, Brancos},
                 {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Fixo, "BANCO DO BRASIL               ", "nome do banco"},
+                {103, 30, Alfa, fpNome, "nome do banco"},
                 {133, 10, Brancos},
                 {143, 1, Fixo, "1", "código remessa"},
                 {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
