@@ -1,13 +1,19 @@
 // Times of the list grid over 100,000 rows: the load into the memory table, the list shown
 // (model reset and first paint), keystrokes of the filter row, grouping (group, collapse,
-// expand, a keystroke while grouped), the footer sums, and the XLSX export.
+// expand, a keystroke while grouped), the footer sums, sorting by a column header (texts in
+// Portuguese order, money), the XLSX export, and the whole path a user waits for: the rows of
+// a Firebird query (embedded engine) copied into the list's memory table and shown.
 #include "platform/base/currency.h"
+#include "platform/db/connection.h"
+#include "platform/db/database_admin.h"
+#include "platform/db/query.h"
 #include "platform/ui/exportacao_grade.h"
 #include "platform/ui/grade_dados.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -137,6 +143,25 @@ int main(int argc, char** argv) {
     grade.Modelo()->Recarregar();
     const double recontagem = Ms(t);
 
+    // Clicks on the headers: the description (texts, collation keys built on the first sort of
+    // the column), the same header again (descending, keys reused) and the value (money).
+    QHeaderView* cabecalho = grade.Visao()->horizontalHeader();
+    auto clicar = [&](int coluna) {
+        QElapsedTimer relogio;
+        relogio.start();
+        QTest::mouseClick(
+            cabecalho->viewport(), Qt::LeftButton, {},
+            QPoint(cabecalho->sectionViewportPosition(coluna) + 5, cabecalho->height() / 2));
+        grade.repaint();
+        QApplication::processEvents();
+        return Ms(relogio);
+    };
+    const double ordemTexto = clicar(1);
+    const QString primeiraTexto = grade.Modelo()->Texto(0, 1);
+    const double ordemTextoDesc = clicar(1);
+    const double ordemValor = clicar(4);
+    grade.Ordenar(-1);
+
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("lista.xlsx"));
     t.restart();
@@ -157,7 +182,67 @@ int main(int argc, char** argv) {
                 visiveisAgrupada, qPrintable(somaFiltrada));
     std::printf("reload with footer sum        %9.1f ms (sum %s)\n", recontagem,
                 qPrintable(grade.TextoRodape(4)));
+    std::printf("sort by description (header) %10.1f ms (first row %s)\n", ordemTexto,
+                qPrintable(primeiraTexto));
+    std::printf("sort by description, again (desc) %5.1f ms\n", ordemTextoDesc);
+    std::printf("sort by value (money)         %9.1f ms\n", ordemValor);
     std::printf("XLSX export                   %9.1f ms (%.0f rows/s, %lld bytes)\n", exportacao,
                 linhas / (exportacao / 1000.0), static_cast<long long>(QFileInfo(arquivo).size()));
+
+    // The same rows in a Firebird table (embedded engine, written untimed in one transaction),
+    // then timed: the query opened and read into the list's memory table, and a new grid over
+    // it shown and painted.
+    platform::db::ConnectionParams params;
+    params.database = pasta.filePath(QStringLiteral("grade.fdb"));
+    params.user = QStringLiteral("SYSDBA");
+    platform::db::CreateDatabase(params, 16384, "ISO8859_1");
+    {
+        platform::db::Connection c(params);
+        c.Open();
+        c.ExecSQL(QStringLiteral(
+            "create table LISTA (CODIGO integer not null primary key, DESCRICAO varchar(60), "
+            "CIDADE varchar(40), CADASTRO date, VALOR numeric(15,2))"));
+        c.StartTransaction();
+        platform::db::Query q(c);
+        q.SetSQL(
+            QStringLiteral("insert into LISTA values (:CODIGO, :DESCRICAO, :CIDADE, "
+                           ":CADASTRO, :VALOR)"));
+        q.Prepare();
+        const char* const campos[] = {"CODIGO", "DESCRICAO", "CIDADE", "CADASTRO", "VALOR"};
+        for (int p = 0; p < tabela.RecordCount(); ++p) {
+            for (int f = 0; f < 5; ++f)
+                q.ParamByName(QLatin1String(campos[f])).SetValue(tabela.ValueAt(p, f));
+            q.ExecSQL();
+        }
+        c.Commit();
+    }
+    platform::db::MemoryTable lista;
+    platform::ui::TGradeDados gradeBanco(lista);
+    gradeBanco.resize(1000, 700);
+    t.restart();
+    {
+        platform::db::Connection c(params);
+        c.Open();
+        platform::db::Query q(c);
+        q.SetSQL(QStringLiteral(
+            "select CODIGO, DESCRICAO, CIDADE, CADASTRO, VALOR from LISTA order by CODIGO"));
+        q.Open();
+        lista.CopyFrom(q);
+    }
+    const double consulta = Ms(t);
+    gradeBanco.DefinirColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 80},
+                               {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300},
+                               {QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 150},
+                               {QStringLiteral("CADASTRO"), QStringLiteral("Cadastro"), 100},
+                               {QStringLiteral("VALOR"), QStringLiteral("Valor"), 100,
+                                platform::ui::TResumoColuna::rcSoma}});
+    gradeBanco.show();
+    gradeBanco.Recarregar();
+    gradeBanco.repaint();
+    QApplication::processEvents();
+    const double caminho = Ms(t);
+    std::printf("Firebird query into memory table %6.1f ms (%d rows)\n", consulta,
+                lista.RecordCount());
+    std::printf("Firebird query to visible list %8.1f ms (goal under 1000 ms)\n", caminho);
     return 0;
 }

@@ -155,6 +155,14 @@ TGradeDados::TGradeDados(platform::db::MemoryTable& Tabela, QWidget* parent) : Q
     connect(FVisao->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { emit selecaoAlterada(QuantidadeSelecionada()); });
     FVisao->AntesDoFim = [this] { return PermitirCompleto(); };
+    // A click on a column header sorts by it; a second click reverses the order.
+    FVisao->horizontalHeader()->setSectionsClickable(true);
+    FVisao->horizontalHeader()->setSortIndicatorShown(false);
+    connect(FVisao->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        const bool mesma = FModelo->ColunaOrdem() == coluna;
+        Ordenar(coluna, mesma && FModelo->Ordem() == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                        : Qt::AscendingOrder);
+    });
     connect(FVisao->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { AjustarCaixas(); });
     connect(FVisao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -253,6 +261,24 @@ void TGradeDados::AgruparPor(const QVector<int>& Colunas) {
         FVisao->setCurrentIndex(FModelo->index(linha, qMax(0, FVisao->currentIndex().column())));
     AtualizarPainelAgrupamento();
     emit agrupamentoAlterado();
+}
+
+bool TGradeDados::Ordenar(int Coluna, Qt::SortOrder Ordem) {
+    // A batch-loaded list is completed first: sorting a slice would show a wrong order.
+    if (Coluna >= 0 && !PermitirCompleto())
+        return false;
+    const int posicao = FModelo->Tabela().Active() ? FModelo->Tabela().RecNo() : -1;
+    FModelo->sort(Coluna, Ordem);
+    QHeaderView* cabecalho = FVisao->horizontalHeader();
+    cabecalho->setSortIndicatorShown(FModelo->ColunaOrdem() >= 0);
+    if (FModelo->ColunaOrdem() >= 0)
+        cabecalho->setSortIndicator(FModelo->ColunaOrdem(), FModelo->Ordem());
+    const int linha = FModelo->LinhaDaPosicao(posicao);
+    if (linha >= 0) {
+        FVisao->setCurrentIndex(FModelo->index(linha, qMax(0, FVisao->currentIndex().column())));
+        FVisao->scrollTo(FVisao->currentIndex());
+    }
+    return true;
 }
 
 void TGradeDados::ContrairGrupos() {

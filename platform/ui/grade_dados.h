@@ -56,6 +56,11 @@ public:
     void ExpandirGrupos();
     QWidget* PainelAgrupamento() const { return FPainelAgrupamento; }
 
+    // Sorts by the column (-1: the table's order), as a click on its header does (a second
+    // click reverses it); a batch-loaded list is completed first (ExigirCompleto), and when
+    // that fails nothing changes and the answer is false. The current row stays current.
+    bool Ordenar(int Coluna, Qt::SortOrder Ordem = Qt::AscendingOrder);
+
     // Several rows may be selected (Ctrl/Shift with the mouse and keys, MarcarTudo).
     void DefinirSelecaoMultipla(bool Multipla);
     bool SelecaoMultipla() const;
@@ -70,7 +75,7 @@ public:
 
     // Batch loading: PertoDoFim runs when the view scrolls to 15 rows or fewer before the end
     // of the rows it shows; ExigirCompleto runs before the rows are filtered in the filter row,
-    // grouped, or the view goes to the last row with Ctrl+End; it answers false when the
+    // grouped or sorted, or the view goes to the last row with Ctrl+End; it answers false when the
     // complete list could not be loaded, and the action is then dropped. Empty functions turn
     // it off.
     void ConfigurarCarregamentoPorLotes(std::function<void()> PertoDoFim,

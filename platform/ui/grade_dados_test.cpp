@@ -3,6 +3,8 @@
 #include "platform/base/currency.h"
 
 #include <gtest/gtest.h>
+#include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -263,6 +265,104 @@ TEST_F(GradeLotesTest, TheFilterRowAndCtrlEndCompleteTheListFirst) {
     grade->Visao()->setCurrentIndex(grade->Modelo()->index(0, 0));
     QTest::keyClick(grade->Visao(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(grade->Visao()->currentIndex().row(), 999);
+}
+
+// A click on a column header of a batch-loaded list loads the rest first and then sorts it
+// whole (descending here, the largest code of the complete list on top).
+TEST_F(GradeLotesTest, SortingByAHeaderCompletesTheListFirst) {
+    QHeaderView* cabecalho = grade->Visao()->horizontalHeader();
+    completoPermitido = false;
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {},
+                      QPoint(cabecalho->sectionViewportPosition(0) + 5, cabecalho->height() / 2));
+    EXPECT_EQ(completos, 1);
+    EXPECT_EQ(grade->Modelo()->ColunaOrdem(), -1) << "no sort over a list that failed to load";
+    completoPermitido = true;
+    EXPECT_TRUE(grade->Ordenar(0, Qt::DescendingOrder));
+    EXPECT_EQ(tabela.RecordCount(), 1000);
+    EXPECT_EQ(grade->Modelo()->Texto(0, 0), "1000");
+    EXPECT_TRUE(cabecalho->isSortIndicatorShown());
+    EXPECT_EQ(cabecalho->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+// Clicks on the headers: texts in Portuguese order (accents and case folded), money exactly
+// (two values a double would mix up), dates by date, empty values first; the second click
+// on a header reverses the order; rows equal in the sorted column keep their order.
+TEST(GradeOrdenacao, HeadersSortTextsInPortugueseOrderAndValuesExactly) {
+    MemoryTable tabela;
+    tabela.AddField(Campo("CODIGO", FieldType::Integer));
+    tabela.AddField(Campo("CIDADE", FieldType::VarChar));
+    tabela.AddField(Campo("VALOR", FieldType::Numeric));
+    tabela.AddField(Campo("DATA", FieldType::Date));
+    tabela.Open();
+    using platform::base::Currency;
+    const Currency grande = Currency::FromRaw(900719925474099300LL);
+    const Currency maior = Currency::FromRaw(900719925474099301LL);
+    tabela.Append({1, QString::fromUtf8("Zé Doca"), QVariant::fromValue(maior), QDate(2026, 1, 2)});
+    tabela.Append({2, QString::fromUtf8("Águas de Lindóia"), QVariant::fromValue(grande),
+                   QDate(2025, 12, 31)});
+    tabela.Append(
+        {3, QString::fromUtf8("abaeté"), QVariant::fromValue(Currency::FromRaw(-5)), QVariant()});
+    tabela.Append({4, QString::fromUtf8("Barra"), QVariant(), QDate(2026, 1, 1)});
+    tabela.Append({5, QString::fromUtf8("ABADIA"), QVariant::fromValue(Currency::FromRaw(-5)),
+                   QDate(2024, 2, 29)});
+    tabela.Append({6, QString::fromUtf8("Éden"), QVariant::fromValue(Currency::FromRaw(0)),
+                   QDate(2026, 1, 2)});
+    TGradeDados grade(tabela);
+    grade.DefinirColunas({{"CODIGO", "Código", 60},
+                          {"CIDADE", "Cidade", 160},
+                          {"VALOR", "Valor", 90},
+                          {"DATA", "Data", 90}});
+    grade.resize(600, 300);
+    grade.show();
+    QHeaderView* cabecalho = grade.Visao()->horizontalHeader();
+    auto clicar = [&](int coluna) {
+        QTest::mouseClick(
+            cabecalho->viewport(), Qt::LeftButton, {},
+            QPoint(cabecalho->sectionViewportPosition(coluna) + 5, cabecalho->height() / 2));
+    };
+    auto codigos = [&] {
+        QStringList c;
+        for (int i = 0; i < grade.Modelo()->rowCount(); ++i)
+            c << grade.Modelo()->Texto(i, 0);
+        return c.join(',');
+    };
+    clicar(1);
+    EXPECT_EQ(codigos(), "5,3,2,4,6,1");  // ABADIA, abaeté, Águas, Barra, Éden, Zé
+    clicar(1);
+    EXPECT_EQ(codigos(), "1,6,4,2,3,5");
+    EXPECT_EQ(cabecalho->sortIndicatorSection(), 1);
+    EXPECT_EQ(cabecalho->sortIndicatorOrder(), Qt::DescendingOrder);
+    clicar(2);
+    EXPECT_EQ(codigos(), "4,3,5,6,2,1");  // empty, -5 (3 before 5: their order), 0, big, bigger
+    clicar(3);
+    EXPECT_EQ(codigos(), "3,5,2,4,1,6");
+    // A filter keeps the order; grouping keeps it inside the groups.
+    grade.Ordenar(1, Qt::AscendingOrder);
+    grade.Modelo()->DefinirFiltro(1, "a*");
+    EXPECT_EQ(codigos(), "5,3");
+    grade.Modelo()->LimparFiltros();
+    grade.Ordenar(-1);
+    EXPECT_EQ(codigos(), "1,2,3,4,5,6");
+    EXPECT_FALSE(cabecalho->isSortIndicatorShown());
+}
+
+// Grouping by a text column orders the groups in Portuguese order too.
+TEST(GradeOrdenacao, GroupsFollowPortugueseOrder) {
+    MemoryTable tabela;
+    tabela.AddField(Campo("CIDADE", FieldType::VarChar));
+    tabela.Open();
+    for (const char* c : {"Zé Doca", "Óbidos", "Olinda", "Águas Belas", "Bagé"})
+        tabela.Append({QString::fromUtf8(c)});
+    TModeloTabelaMemoria modelo(tabela);
+    modelo.DefinirColunas({{"CIDADE", "Cidade", 160}});
+    modelo.DefinirAgrupamento({0});
+    QStringList grupos;
+    for (int i = 0; i < modelo.rowCount(); ++i)
+        if (modelo.EhGrupo(i))
+            grupos << modelo.Texto(i, 0);
+    EXPECT_EQ(grupos.join('|'), QString::fromUtf8("Cidade: Águas Belas (1)|Cidade: Bagé (1)|"
+                                                  "Cidade: Óbidos (1)|Cidade: Olinda (1)|"
+                                                  "Cidade: Zé Doca (1)"));
 }
 
 }  // namespace

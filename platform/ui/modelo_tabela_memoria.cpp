@@ -2,12 +2,15 @@
 
 #include "platform/base/currency.h"
 
+#include <QCollator>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace platform::ui {
@@ -89,6 +92,9 @@ void TModeloTabelaMemoria::DefinirColunas(const QVector<TColunaGrade>& Colunas) 
     for (int i = 0; i < FColunas.size(); ++i)
         FFiltros << QString();
     FDobrados.clear();
+    FColunaOrdem = -1;
+    FColunaPostos = -1;
+    FPostos.clear();
     Filtrar();
     endResetModel();
 }
@@ -96,6 +102,8 @@ void TModeloTabelaMemoria::DefinirColunas(const QVector<TColunaGrade>& Colunas) 
 void TModeloTabelaMemoria::Recarregar() {
     beginResetModel();
     FDobrados.clear();
+    FColunaPostos = -1;
+    FPostos.clear();
     Filtrar();
     endResetModel();
 }
@@ -163,6 +171,7 @@ void TModeloTabelaMemoria::Filtrar() {
         if (aceita)
             FLinhas << p;
     }
+    Ordenar();
     Agrupar();
     Resumir();
 }
@@ -181,6 +190,162 @@ const QVector<QString>& TModeloTabelaMemoria::Dobrados(int Coluna, int Total) {
                               : QString();
     }
     return dobrados;
+}
+
+const QCollator& CollatorLista() {
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    return collator;
+}
+
+void TModeloTabelaMemoria::sort(int column, Qt::SortOrder order) {
+    const int coluna = column >= 0 && column < FColunas.size() ? column : -1;
+    if (coluna == FColunaOrdem && (coluna < 0 || order == FOrdem))
+        return;
+    FColunaOrdem = coluna;
+    FOrdem = order;
+    Refiltrar();
+}
+
+QString TModeloTabelaMemoria::TextoOrdem() const {
+    if (FColunaOrdem < 0)
+        return {};
+    return QStringLiteral("%1:%2;").arg(FColunaOrdem).arg(FOrdem == Qt::DescendingOrder ? 1 : 0);
+}
+
+const std::vector<int>& TModeloTabelaMemoria::PostosTexto(int Coluna, int Total) {
+    if (FColunaPostos != Coluna || int(FPostos.size()) != Total) {
+        // Every table position gets the rank of its text in Portuguese order (equal texts
+        // share a rank), so that each later sort of the column, either way and over any
+        // filter, compares integers.
+        const int campo = CampoDaColuna(Coluna);
+        const QCollator& collator = CollatorLista();
+        std::vector<QCollatorSortKey> chaves;
+        chaves.reserve(size_t(Total));
+        for (int p = 0; p < Total; ++p)
+            chaves.push_back(collator.sortKey(FTabela->ValueAt(p, campo).toString()));
+        std::vector<int> ordem(static_cast<size_t>(Total));
+        for (int p = 0; p < Total; ++p)
+            ordem[size_t(p)] = p;
+        std::sort(ordem.begin(), ordem.end(),
+                  [&](int a, int b) { return chaves[size_t(a)].compare(chaves[size_t(b)]) < 0; });
+        FPostos.assign(size_t(Total), 0);
+        int posto = 0;
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            if (i > 0 && chaves[size_t(ordem[i - 1])].compare(chaves[size_t(ordem[i])]) != 0)
+                ++posto;
+            FPostos[size_t(ordem[i])] = posto;
+        }
+        FColunaPostos = Coluna;
+    }
+    return FPostos;
+}
+
+namespace {
+
+// A value of a non-text column reduced to a number that orders exactly: integers, money (its
+// raw scaled integer), dates and times as integers; other numbers as doubles.
+struct TChaveValor {
+    int Classe = 0;  // 0 empty, 1 integer, 2 real
+    qint64 Inteiro = 0;
+    double Real = 0;
+};
+
+TChaveValor ChaveValor(const QVariant& v) {
+    TChaveValor k;
+    if (v.isNull() || !v.isValid())
+        return k;
+    if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+        k.Classe = 1;
+        k.Inteiro = v.value<platform::base::Currency>().Raw();
+        return k;
+    }
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            k.Classe = 1;
+            k.Inteiro = v.toLongLong();
+            return k;
+        case QMetaType::ULongLong:
+            k.Classe = 1;
+            k.Inteiro = qint64(std::min<quint64>(v.toULongLong(), quint64(LLONG_MAX)));
+            return k;
+        case QMetaType::QDate:
+            k.Classe = 1;
+            k.Inteiro = v.toDate().toJulianDay();
+            return k;
+        case QMetaType::QDateTime:
+            k.Classe = 1;
+            k.Inteiro = v.toDateTime().toMSecsSinceEpoch();
+            return k;
+        case QMetaType::QTime:
+            k.Classe = 1;
+            k.Inteiro = v.toTime().msecsSinceStartOfDay();
+            return k;
+        default:
+            k.Classe = 2;
+            k.Real = v.toDouble();
+            return k;
+    }
+}
+
+int Comparar(const TChaveValor& a, const TChaveValor& b) {
+    if (a.Classe != b.Classe) {
+        if (a.Classe == 0 || b.Classe == 0)
+            return a.Classe == 0 ? -1 : 1;
+        // An integer and a real of one column: compare as reals.
+        const double x = a.Classe == 1 ? double(a.Inteiro) : a.Real;
+        const double y = b.Classe == 1 ? double(b.Inteiro) : b.Real;
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (a.Classe == 1)
+        return a.Inteiro < b.Inteiro ? -1 : (b.Inteiro < a.Inteiro ? 1 : 0);
+    if (a.Classe == 2)
+        return a.Real < b.Real ? -1 : (b.Real < a.Real ? 1 : 0);
+    return 0;
+}
+
+bool CampoTexto(platform::db::FieldType tipo) {
+    using platform::db::FieldType;
+    return tipo == FieldType::Char || tipo == FieldType::VarChar || tipo == FieldType::Unknown ||
+           !(tipo == FieldType::SmallInt || tipo == FieldType::Integer ||
+             tipo == FieldType::BigInt || tipo == FieldType::Numeric || tipo == FieldType::Float ||
+             tipo == FieldType::Double || tipo == FieldType::Date || tipo == FieldType::Time ||
+             tipo == FieldType::Timestamp);
+}
+
+}  // namespace
+
+void TModeloTabelaMemoria::Ordenar() {
+    const int campo = CampoDaColuna(FColunaOrdem);
+    if (FColunaOrdem < 0 || campo < 0 || FLinhas.size() < 2)
+        return;
+    const bool desc = FOrdem == Qt::DescendingOrder;
+    const int total = FTabela->RecordCount();
+    if (CampoTexto(FTabela->FieldDef(campo).type)) {
+        const std::vector<int>& postos = PostosTexto(FColunaOrdem, total);
+        std::stable_sort(FLinhas.begin(), FLinhas.end(), [&](int a, int b) {
+            const int pa = postos[size_t(a)];
+            const int pb = postos[size_t(b)];
+            return desc ? pa > pb : pa < pb;
+        });
+        return;
+    }
+    std::vector<TChaveValor> chaves(static_cast<size_t>(total));
+    for (int p : FLinhas)
+        chaves[size_t(p)] = ChaveValor(FTabela->ValueAt(p, campo));
+    std::stable_sort(FLinhas.begin(), FLinhas.end(), [&](int a, int b) {
+        const int c = Comparar(chaves[size_t(a)], chaves[size_t(b)]);
+        return desc ? c > 0 : c < 0;
+    });
 }
 
 void TModeloTabelaMemoria::Agrupar() {
@@ -216,8 +381,11 @@ void TModeloTabelaMemoria::Agrupar() {
         QVector<int> ordemIds(distintos.size());
         for (int d = 0; d < ordemIds.size(); ++d)
             ordemIds[d] = d;
-        std::sort(ordemIds.begin(), ordemIds.end(),
-                  [&](int a, int b) { return *distintos.at(a) < *distintos.at(b); });
+        const QCollator& collator = CollatorLista();
+        std::sort(ordemIds.begin(), ordemIds.end(), [&](int a, int b) {
+            const int c = collator.compare(*distintos.at(a), *distintos.at(b));
+            return c != 0 ? c < 0 : *distintos.at(a) < *distintos.at(b);
+        });
         QVector<int> rank(distintos.size());
         for (int r = 0; r < ordemIds.size(); ++r)
             rank[ordemIds.at(r)] = r;

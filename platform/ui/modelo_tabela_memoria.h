@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
+class QCollator;
+
 namespace platform::ui {
 
 // The footer summary of a column: none, the sum of its values or the count of its non-null
@@ -58,6 +62,17 @@ public:
     // Prepares the texts the filter of a column matches (the first keystroke then costs no
     // more than the others); the grid calls it when a filter box takes the focus.
     void PrepararFiltro(int Coluna);
+
+    // Sorting by one column (a click on its header): texts in Portuguese order (accents and
+    // case folded), numbers, money and dates by value, empty values first; rows that compare
+    // equal keep their order. Column -1: the table's own order. Grouped, the rows keep this
+    // order inside their groups.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int ColunaOrdem() const { return FColunaOrdem; }
+    Qt::SortOrder Ordem() const { return FOrdem; }
+    // The sort order as "<column>:<order>;" (order 0 ascending, 1 descending), empty when
+    // unsorted: what a list records as its initial order.
+    QString TextoOrdem() const;
 
     // Grouping: the columns in grouping order (empty: none). Groups collapsed before keep
     // their state across filters and reloads.
@@ -111,6 +126,8 @@ private:
     void Refiltrar();
     const QVector<QString>& Dobrados(int Coluna, int Total);
     void Agrupar();
+    void Ordenar();
+    const std::vector<int>& PostosTexto(int Coluna, int Total);
     void Resumir();
     void MontarExibicao();
     int CampoDaColuna(int Coluna) const;
@@ -129,6 +146,16 @@ private:
     QVector<int> FExibicao;
     QVector<QVariant> FResumos;
     QVector<QVector<QString>> FDobrados;  // per column: folded texts by table position
+    int FColunaOrdem = -1;
+    Qt::SortOrder FOrdem = Qt::AscendingOrder;
+    // The Portuguese-order rank of each table position's text in the sorted text column,
+    // until the rows reload.
+    int FColunaPostos = -1;
+    std::vector<int> FPostos;
 };
+
+// The collator of the lists: Portuguese (Brazil), case ignored, accents weighing only
+// between otherwise equal texts.
+const QCollator& CollatorLista();
 
 }  // namespace platform::ui

@@ -582,6 +582,7 @@ void TfrmBasicaManutencao::ConfigurarCarregamentoPorLotes(const QString& CampoCh
     FCarregarRecorte = std::move(CarregarRecorte);
     FRecorteCompleto = true;
     FTemMaisRegistros = false;
+    FOrdemInicialGrade = gridDados->Modelo()->TextoOrdem();
     gridDados->ConfigurarCarregamentoPorLotes([this] { CarregarProximoLote(); },
                                               [this] { return CarregarRecorteCompleto(); });
 }
@@ -641,7 +642,8 @@ bool TfrmBasicaManutencao::CarregarRecorteCompleto() {
 }
 
 bool TfrmBasicaManutencao::GradeExigeRecorteCompleto() const {
-    return gridDados->Modelo()->Filtrado() || gridDados->Modelo()->Agrupado();
+    return gridDados->Modelo()->Filtrado() || gridDados->Modelo()->Agrupado() ||
+           gridDados->Modelo()->TextoOrdem() != FOrdemInicialGrade;
 }
 
 void TfrmBasicaManutencao::DefinirTituloJanela(const QString& Titulo) {

@@ -352,6 +352,7 @@ private:
 
     std::function<bool()> FProximoLote;
     std::function<void()> FCarregarRecorte;
+    QString FOrdemInicialGrade;  // the grid's sort order when batch loading was configured
     QString FCampoChaveLista;
     bool FTemMaisRegistros = false;
     bool FRecorteCompleto = true;
