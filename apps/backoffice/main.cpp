@@ -19,6 +19,7 @@
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
+#include "registrations/customers/ui/registro_telas_clientes.h"
 #include "registrations/registries/ui/registro_telas.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
@@ -89,6 +90,7 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
             registrations::TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono);
         });
     registrations::RegistrarTelasRegistros(*comandos);
+    registrations::RegistrarTelasClientes(*comandos);
     tax::RegistrarTelasTax(*comandos);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }

@@ -1,0 +1,14 @@
+#include "registrations/customers/ui/registro_telas_clientes.h"
+
+#include "framework/shell/ui/registro_comandos.h"
+#include "registrations/customers/ui/frm_cliente_manutencao.h"
+
+namespace registrations {
+
+void RegistrarTelasClientes(framework::TRegistroComandos& c) {
+    c.RegistrarTelaLista(
+        QStringLiteral("TfrmClienteManutencao"),
+        [](QWidget* dono, const QString&) { TfrmClienteManutencao::AbrirPeloMenu(dono); });
+}
+
+}  // namespace registrations
