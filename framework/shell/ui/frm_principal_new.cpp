@@ -1271,10 +1271,29 @@ void TfrmPrincipal_new::RestaurarSessaoAbas() {
         CarregarPreferenciaMenuLateral();
     }
     const IUsuarioDireitos direitos = usuario.Direitos();
+    // The saved tabs are counted as they were saved (the settings centre never is), so that
+    // the one active at close comes to the front again when it was reopened.
+    const int ativa = LerAbaAtiva();
+    QWidget* janelaAtiva = nullptr;
+    int posicaoSalva = -1;
     for (const QString& nome : abas) {
         if (nome.isEmpty() || nome == kNaviCentral) {
             continue;
         }
+        ++posicaoSalva;
+        const int abasAntes = int(Abas().size());
+        struct TAnotarAtiva {
+            TfrmPrincipal_new* principal;
+            int abasAntes;
+            bool anotar;
+            QWidget*& janela;
+            ~TAnotarAtiva() {
+                if (anotar && int(principal->Abas().size()) > abasAntes &&
+                    principal->mdiAbas->activeSubWindow()) {
+                    janela = principal->mdiAbas->activeSubWindow()->widget();
+                }
+            }
+        } anotar{this, abasAntes, posicaoSalva == ativa, janelaAtiva};
         if (LimiteAbasAtingido()) {
             break;
         }
@@ -1306,6 +1325,9 @@ void TfrmPrincipal_new::RestaurarSessaoAbas() {
             RegistrarLogAviso(QString::fromUtf8("Não foi possível restaurar a aba ") + nome +
                               QStringLiteral(": ") + TextoErro(e));
         }
+    }
+    if (janelaAtiva) {
+        AtivarAba(janelaAtiva);
     }
 }
 
@@ -1372,6 +1394,7 @@ bool TfrmPrincipal_new::CloseQuery() {
     }
     // The session is taken before the tabs close; the tabs' own checks may still refuse.
     const QStringList menus = MenusDasAbas();
+    FAbaAtivaAoFechar = PosicaoAbaAtivaSalva();
     FFechando = true;
     const QList<QMdiSubWindow*> janelas = mdiAbas->subWindowList(QMdiArea::CreationOrder);
     for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
@@ -1396,6 +1419,70 @@ bool TfrmPrincipal_new::FormCloseQuery() {
 
 void TfrmPrincipal_new::FormClose(const QStringList& abas) {
     SalvarSessaoAbas(abas);
+    if (FSessaoAbasCarregada) {
+        GravarAbaAtiva(FAbaAtivaAoFechar);
+    }
+}
+
+int TfrmPrincipal_new::PosicaoAbaAtivaSalva() const {
+    QMdiSubWindow* ativa = mdiAbas->activeSubWindow();
+    int posicao = 0;
+    for (QWidget* janela : Abas()) {
+        const TMenuDaAba* marca = TMenuDaAba::Da(janela);
+        if (!marca || marca->Menu() == kNaviCentral) {
+            continue;
+        }
+        if (ativa && ativa->widget() == janela) {
+            return posicao;
+        }
+        ++posicao;
+    }
+    return -1;
+}
+
+namespace {
+
+const QString kChaveAbaAtiva = QStringLiteral("Software\\Morlan\\BACKOFFICE\\AbaAtiva");
+
+// One value per database and user, as the navigation bar's older preference.
+QString NomeValorAbaAtiva() {
+    const TConfigINIAcessoBanco& banco = ConfigINI().AcessoBanco();
+    return QStringLiteral("%1:%2:%3|%4")
+        .arg(banco.Servidor())
+        .arg(banco.Porta())
+        .arg(banco.Caminho())
+        .arg(UsuarioSessao().Codigo());
+}
+
+}  // namespace
+
+void TfrmPrincipal_new::GravarAbaAtiva(int posicao) {
+    try {
+        platform::os::TRegistry registro;
+        if (registro.OpenKey(kChaveAbaAtiva, true)) {
+            registro.WriteInteger(NomeValorAbaAtiva(), posicao);
+            registro.CloseKey();
+        }
+    } catch (const std::exception& e) {
+        RegistrarLogAviso(QString::fromUtf8("Não foi possível salvar a aba ativa: ") +
+                          TextoErro(e));
+    }
+}
+
+int TfrmPrincipal_new::LerAbaAtiva() {
+    try {
+        platform::os::TRegistry registro;
+        if (!registro.OpenKeyReadOnly(kChaveAbaAtiva)) {
+            return -1;
+        }
+        const QString nome = NomeValorAbaAtiva();
+        const int posicao = registro.ValueExists(nome) ? registro.ReadInteger(nome) : -1;
+        registro.CloseKey();
+        return posicao;
+    } catch (const std::exception& e) {
+        RegistrarLogAviso(QString::fromUtf8("Não foi possível ler a aba ativa: ") + TextoErro(e));
+        return -1;
+    }
 }
 
 }  // namespace framework

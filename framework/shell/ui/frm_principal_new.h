@@ -148,6 +148,12 @@ private:
     bool CloseQuery();
     bool FormCloseQuery();
     void FormClose(const QStringList& abas);
+    // The active work tab at close, as its position among the saved tabs, kept in the
+    // per-user preferences beside the tab session (the session row keeps its format); the
+    // restore brings that tab to the front. -1: none of the saved tabs was active.
+    int PosicaoAbaAtivaSalva() const;
+    void GravarAbaAtiva(int posicao);
+    int LerAbaAtiva();
     void Terminar(int codigo);
 
     void CriarCabecalho(QWidget* centro);
@@ -196,6 +202,7 @@ private:
     bool FExibida = false;
     bool FRestaurandoAbas = false;
     bool FSessaoAbasCarregada = false;
+    int FAbaAtivaAoFechar = -1;
     bool FVerificouVigenciaIBPT = false;
     bool FAvisoLimitePendente = false;
     bool FMenuRecolhido = false;

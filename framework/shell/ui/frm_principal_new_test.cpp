@@ -1,13 +1,13 @@
 #include "framework/shell/ui/frm_principal_new.h"
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
-#include "framework/testing/servico_teste.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/menu_da_aba.h"
 #include "framework/shell/ui/programa_irmao.h"
 #include "framework/startpage/ui/frm_abertura_new.h"
 #include "framework/startup/core/config_ini.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +359,37 @@ TEST_F(PrincipalTest, SavedTabsReopenAtTheNextWindowWithoutCountingOrNotice) {
     EXPECT_EQ(Usos(kItemGrupos), 1);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty());
     EXPECT_TRUE(PerguntarAbaAberta());
+}
+
+// The tab active at close is active again after the restore, even among two tabs of one
+// screen; the settings centre is never saved, so it neither comes back nor shifts the count.
+TEST_F(PrincipalTest, TheTabActiveAtCloseIsActiveAgainAfterTheRestore) {
+    QTemporaryDir registro;
+    qputenv("BACKOFFICE_REGISTRY_DIR", registro.path().toUtf8());
+    Entrar(limitado_);
+    TfrmPrincipal_new& p = Exibir();
+    DefinirPerguntaAbaAberta(false);
+    p.ExecutarItemMenu(kItemGrupos);
+    p.ExecutarItemMenu(kItemGrupos);
+    ASSERT_EQ(p.Abas().size(), 3);
+    p.AtivarAba(p.Abas().at(1));  // the first of the two
+    janelas_->ResponderDialogo(mrYes);
+    EXPECT_TRUE(p.close());
+    principal_.reset();
+
+    TfrmPrincipal_new& q = Exibir();
+    ASSERT_EQ(q.Abas().size(), 3);
+    ASSERT_NE(q.mdiAbas->activeSubWindow(), nullptr);
+    EXPECT_EQ(q.mdiAbas->activeSubWindow()->widget(), q.Abas().at(1));
+    q.AtivarAba(q.Abas().at(2));
+    janelas_->ResponderDialogo(mrYes);
+    EXPECT_TRUE(q.close());
+    principal_.reset();
+
+    TfrmPrincipal_new& r = Exibir();
+    ASSERT_EQ(r.Abas().size(), 3);
+    EXPECT_EQ(r.mdiAbas->activeSubWindow()->widget(), r.Abas().at(2));
+    qunsetenv("BACKOFFICE_REGISTRY_DIR");
 }
 
 TEST_F(PrincipalTest, RestoringStopsAtTheLimitSkipsUnrightedItemsAndShowsNoNotice) {
