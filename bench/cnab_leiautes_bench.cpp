@@ -16,6 +16,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 
 namespace {
@@ -54,6 +55,19 @@ const Leiaute kBancoBrasil{"bancobrasil/core", cobBancoDoBrasil, [](TFxCedente& 
                                c.Modalidade = QStringLiteral("019");
                            }};
 
+const Leiaute kSantander{"santander/core", cobSantander, [](TFxCedente& c) {
+                             c.SetTipoInscricao(pJuridica);
+                             c.SetAgencia(QStringLiteral("3456"));
+                             c.AgenciaDigito = QStringLiteral("7");
+                             c.SetConta(QStringLiteral("1300123"));
+                             c.ContaDigito = QStringLiteral("4");
+                             c.CodigoTransmissao = QStringLiteral("34560009876543");
+                             c.CodigoCedente = QStringLiteral("9876543");
+                             c.Modalidade = QStringLiteral("101");
+                             c.PIX.TipoChavePIX = tchEmail;
+                             c.PIX.Chave = QStringLiteral("pix@mercearia.com.br");
+                         }};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -62,6 +76,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSicredi();
     RegistrarLayoutBradesco();
     RegistrarLayoutBancoBrasil();
+    RegistrarLayoutSantander();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -170,12 +185,14 @@ BENCHMARK_CAPTURE(Remessa, Bradesco400, kBradesco, c400)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

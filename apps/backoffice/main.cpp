@@ -5,6 +5,7 @@
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/ui/frm_entrar_sistema.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     banking::RegistrarLayoutBradesco();
     banking::RegistrarLayoutBancoBrasil();
     banking::RegistrarLayoutPenseBank();
+    banking::RegistrarLayoutSantander();
 
     std::unique_ptr<invoicing::TNFEletronica> nfe;
     std::unique_ptr<banking::TBoleto> boleto;

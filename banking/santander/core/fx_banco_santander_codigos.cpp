@@ -1,0 +1,374 @@
+// Code tables of the Santander layout; CNAB 400 and CNAB 240 differ in a few codes, and the
+// format is the component's layout at the time of the call. Texts are the bank's; a reason
+// the bank lists without a wording here is written "NN - Motivo NN".
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "banking/santander/core/fx_banco_santander.h"
+
+namespace banking {
+
+namespace {
+
+using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+using Tipos = std::span<const CodTipo>;
+using Textos = std::span<const CodigoTexto>;
+
+const CodTipo kRetorno240[] = {
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
+    {37, toRetornoTituloDDARecusadoCIP},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+const CodTipo kRetorno400[] = {
+    {17, toRetornoLiquidadoEmCartorio},
+    {24, toRetornoCustasCartorio},
+    {25, toRetornoRecebimentoInstrucaoProtestar},
+    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+const CodTipo kRetornoComum[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
+    {22, toRetornoRetiradoDeCartorio},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {32, toRetornoIOFInvalido},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+};
+
+const CodTipo kCodigo240[] = {
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
+    {37, toRetornoTituloDDARecusadoCIP},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+const CodTipo kCodigo400[] = {
+    {17, toRetornoLiquidadoEmCartorio},
+    {24, toRetornoCustasCartorio},
+    {25, toRetornoRecebimentoInstrucaoProtestar},
+    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+// Kind to code in both formats (the reading table less code 02, which is the fallback).
+const CodTipo kCodigoComum[] = {
+    {1, toRetornoTituloNaoExiste},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
+    {22, toRetornoRetiradoDeCartorio},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {32, toRetornoIOFInvalido},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
+};
+
+const CodigoTexto kDescricao240[] = {
+    {17, "17-Liq. Após Baixa/Liq.Tít. não Registrado"},
+    {24, "24-Retirada de Cartório/Manutenção em Carteira"},
+    {25, "25-Protestado e Baixado"},
+    {26, "26-Instrução Rejeitada"},
+    {35, "35-Título DDA Reconhecido Pelo Sacado"},
+    {36, "36-Título DDA Não Reconhecido Pelo Sacado"},
+    {37, "37-Título DDA Recusado Pela CIP"},
+    {51, "51-Título DDA Reconhecido Pelo Sacado"},
+    {52, "52-Título DDA Não Reconhecido Pelo Sacado"},
+    {53, "53-Título DDA Recusado Pela CIP"},
+    {61, "61-Confirmação de Alteração do Valor Nominal"},
+    {91, "91-Confirmação de Alteração do Valor Mínimo/Percentual"},
+    {92, "92-Confirmação de Alteração do Valor Máximo/Percentual"},
+};
+
+const CodigoTexto kDescricao400[] = {
+    {17, "17-Liquidado em Cartório"},
+    {24, "24-Custas de Cartório"},
+    {25, "25-Protestar Título"},
+    {26, "26-Sustar Protesto"},
+    {35, "35-Título DDA Reconhecido Pelo Sacado"},
+    {36, "36-Título DDA Não Reconhecido Pelo Sacado"},
+    {37, "37-Título DDA Recusado Pela CIP"},
+    {51, "51-Título DDA Reconhecido Pelo Sacado"},
+    {52, "52-Título DDA Não Reconhecido Pelo Sacado"},
+    {53, "53-Título DDA Recusado Pela CIP"},
+    {61, "61-Confirmação de Alteração do Valor Nominal"},
+    {62, "62-Confirmação de Alteração do Valor Mínimo/Percentual"},
+    {63, "63-Confirmação de Alteração do Valor Máximo/Percentual"},
+};
+
+const CodigoTexto kDescricaoComum[] = {
+    {1, "01-Título Não Existe"},
+    {2, "02-Entrada Tít.Confirmada"},
+    {3, "03-Entrada Tít.Rejeitada"},
+    {4, "04-Transf. de Carteira/Entrada"},
+    {5, "05-Transf. de Carteira/Baixa"},
+    {6, "06-Liquidação"},
+    {7, "07-Liquidação por Conta"},
+    {8, "08-Liquidação por Saldo"},
+    {9, "09-Baixa Automática"},
+    {10, "10-Tít.Baix.Conf.Instrução"},
+    {11, "11-Títulos em Ser"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Prorrogação de Vencimento"},
+    {15, "15-Confirmação de Protesto"},
+    {16, "16-Tít.Já Baixado/Liquidado"},
+    {19, "19-Instrução de Protesto Recebida"},
+    {20, "20-Instrução de Sustação de Protesto Recebida"},
+    {21, "21-Remessa a Cartório"},
+    {22, "22-Retirada de Cartório"},
+    {23, "23-Entrada em Cartório"},
+    {27, "27-Alteração de Uso do Cedente"},
+    {28, "28-Débito de Tarifas/Custas"},
+    {29, "29-Ocorrências do Sacado"},
+    {30, "30-Alteração de Dados Rejeitada"},
+    {32, "32-Código IOF Inválido"},
+    {38, "38-Recebimento da Instrução Não Protestar"},
+};
+
+const CodigoTexto kMotivoRecusa240[] = {
+    {1, "Codigo do banco invalido"},
+    {9, "Nosso numero duplicado"},
+    {63, "Entrada para titulo ja cadastrado"},
+    {65, "A espécie de título não permite a instrução"},
+    {72, "Entrada de título Sem Registro"},
+    {90, "Identificador/Quantidade de Parcelas de carnê invalido"},
+    {92, "Data de Desconto Inválida"},
+};
+
+const CodigoTexto kMotivoLiquidacao240[] = {
+    {1, "01-Por saldo"},
+    {2, "02-Por conta"},
+    {3, "03-No próprio banco"},
+    {4, "04-Compensação eletrônica"},
+    {5, "05-Compensação convencional"},
+    {6, "06-Arquivo magnético"},
+    {7, "07-Após feriado local"},
+    {8, "08-Em cartório"},
+    {9, "09-Pagamento Parcial"},
+};
+
+const CodigoTexto kMotivo400[] = {
+    {1, "001-NOSSO NUMERO NAO NUMERICO"},
+    {6, "006-CODIGO DA CARTEIRA INVALIDO"},
+    {30, "030-DT VENC MENOR DE 15 DIAS DA DT PROCES"},
+    {63, "063-CEP NAO ENCONTRADO NA TABELA DE PRACAS"},
+    {170, "170-FORMA DE CADASTRAMENTO 2 INV.P.CART.5"},
+    {202, "202-ALT. DO SEU NUMERO INVALIDA"},
+    {261, "261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
+};
+
+// Reasons of the CNAB 400 return the bank lists, as ranges.
+const int kFaixasMotivo400[][2] = {
+    {1, 22},    {24, 30},   {39, 39},   {41, 49},   {51, 82},   {84, 87},
+    {89, 124},  {126, 136}, {138, 138}, {140, 142}, {144, 152}, {154, 158},
+    {160, 170}, {199, 202}, {218, 226}, {228, 229}, {246, 254}, {258, 261},
+};
+
+bool Um(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> lista) {
+    for (TFxTipoOcorrencia t : lista) {
+        if (t == tipo) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString CodigoLargo(int codigo, int largura) {
+    return QString::number(codigo).rightJustified(largura, QChar('0'));
+}
+
+}  // namespace
+
+TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipo(int codOcorrencia) {
+    const Tipos formato =
+        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(kCodigo240) : Tipos(kCodigo400);
+    const std::optional<int> codigo =
+        CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
+    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
+}
+
+QString TFxBancoSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    // The code of the kind in the tables of either direction, and its text in the format's
+    // table (which holds both the DDA codes 35-37 and 51-53, so that every kind a reader
+    // gives has a text) or the common one. A kind without a code has none.
+    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
+    const Tipos codigos = c240Ativo ? Tipos(kCodigo240) : Tipos(kCodigo400);
+    const Tipos leitura = c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const std::optional<int> codigo =
+        CodigoDoTipo<TFxTipoOcorrencia>({codigos, kCodigoComum, leitura, kRetornoComum}, tipo);
+    if (!codigo) {
+        return {};
+    }
+    return TextoDoCodigo(
+        {c240Ativo ? Textos(kDescricao240) : Textos(kDescricao400), kDescricaoComum}, *codigo);
+}
+
+QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
+    if (FxBoleto().LayoutRemessa == c240) {
+        if (Um(tipo, {toRetornoComandoRecusado, toRetornoRegistroRecusado})) {
+            const bool listado = (codMotivo >= 1 && codMotivo <= 65) || codMotivo == 72 ||
+                                 codMotivo == 90 || codMotivo == 92;
+            if (!listado) {
+                return {};
+            }
+            const QString texto = TextoDoCodigo({kMotivoRecusa240}, codMotivo);
+            return texto.isEmpty() ? CodigoLargo(codMotivo, 2) + QStringLiteral(" - Motivo ") +
+                                         CodigoLargo(codMotivo, 2)
+                                   : texto;
+        }
+        if (Um(tipo, {toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
+                      toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
+            return TextoDoCodigo({kMotivoLiquidacao240}, codMotivo);
+        }
+        return CodigoLargo(codMotivo, 2) + QStringLiteral(" - Outros Motivos");
+    }
+    for (const auto& faixa : kFaixasMotivo400) {
+        if (codMotivo >= faixa[0] && codMotivo <= faixa[1]) {
+            const QString texto = TextoDoCodigo({kMotivo400}, codMotivo);
+            return texto.isEmpty() ? CodigoLargo(codMotivo, 3) + QStringLiteral(" - Motivo ") +
+                                         CodigoLargo(codMotivo, 3)
+                                   : texto;
+        }
+    }
+    return CodigoLargo(codMotivo, 3) + QStringLiteral(" - Outros Motivos");
+}
+
+QString TFxBancoSantander::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
+    static const CodTipo kAmbos[] = {
+        {2, toRemessaBaixar},
+        {4, toRemessaConcederAbatimento},
+        {5, toRemessaCancelarAbatimento},
+        {6, toRemessaAlterarVencimento},
+        {7, toRemessaAlterarControleParticipante},
+        {8, toRemessaAlterarNumeroControle},
+        {9, toRemessaProtestar},
+        {18, toRemessaCancelarInstrucaoProtesto},
+        {47, toRemessaAlteracaoValorNominal},
+        {48, toRemessaAlterarValorMinimo},
+        {49, toRemessaAlterarValorMaximo},
+        {98, toRemessaNaoProtestar},
+    };
+    static const CodTipo kSo240[] = {
+        {10, toRemessaConcederDesconto},
+        {11, toRemessaCancelarDesconto},
+        {31, toRemessaAlterarOutrosDados},
+    };
+    const std::optional<int> codigo = FxBoleto().LayoutRemessa == c240
+                                          ? CodigoDoTipo<TFxTipoOcorrencia>({kAmbos, kSo240}, tipo)
+                                          : CodigoDoTipo<TFxTipoOcorrencia>({kAmbos}, tipo);
+    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("01");
+}
+
+TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
+    static const CodTipo kTabela[] = {
+        {2, toRemessaBaixar},
+        {4, toRemessaConcederAbatimento},
+        {5, toRemessaCancelarAbatimento},
+        {6, toRemessaAlterarVencimento},
+        {7, toRemessaAlterarControleParticipante},
+        {8, toRemessaAlterarNumeroControle},
+        {9, toRemessaProtestar},
+        {10, toRemessaConcederDesconto},
+        {11, toRemessaCancelarDesconto},
+        {18, toRemessaCancelarInstrucaoProtesto},
+        {31, toRemessaAlterarOutrosDados},
+        {47, toRemessaAlteracaoValorNominal},
+        {48, toRemessaAlterarValorMinimo},
+        {49, toRemessaAlterarValorMaximo},
+        {98, toRemessaNaoProtestar},
+    };
+    return TipoDoCodigo<TFxTipoOcorrencia>({kTabela}, codOcorrencia).value_or(toRemessaRegistrar);
+}
+
+QString TFxBancoSantander::CodEspecieDocToTipo(const QString& codigo) {
+    switch (CodigoNumerico(codigo, 0)) {
+        case 1:
+            return QStringLiteral("DM");
+        case 2:
+            return QStringLiteral("NP");
+        case 3:
+            return QStringLiteral("NS");
+        case 5:
+            return QStringLiteral("RC");
+        case 6:
+            return QStringLiteral("DS");
+        case 7:
+            return QStringLiteral("LS");
+        case 8:
+            return QStringLiteral("BDP");
+        case 19:
+            return QStringLiteral("BCC");
+        default:
+            return {};
+    }
+}
+
+}  // namespace banking
