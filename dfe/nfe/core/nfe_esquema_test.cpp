@@ -257,5 +257,95 @@ TEST_F(EsquemaNFe, FieldsThePackageLacksAreRefused) {
     EXPECT_FALSE(Valida(w));
 }
 
+// Each ICMS situation group of layout 4.00 in place of the example item's ICMS; the situation
+// values that no group of the layout takes are refused.
+TEST_F(EsquemaNFe, IcmsGroupsValidateAndUnnamedSituationsAreRefused) {
+    using S = TCSTIcms;
+    using N = TCSOSNIcms;
+    struct Caso {
+        TCRT crt;
+        TCSTIcms cst;
+        TCSOSNIcms csosn;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {TCRT::crtRegimeNormal, S::cst00, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst10, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cstPart10, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst20, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst30, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst40, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst41, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst50, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst51, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst60, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst70, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst90, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cstPart90, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cstRep41, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cstRep60, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst02, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst15, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst53, N::csosnVazio, true},
+        {TCRT::crtRegimeNormal, S::cst61, N::csosnVazio, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn101, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn102, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn201, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn202, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn500, true},
+        {TCRT::crtSimplesNacional, S::cstVazio, N::csosn900, true},
+        {TCRT::crtRegimeNormal, S::cst45, N::csosnVazio, false},
+        {TCRT::crtRegimeNormal, S::cstPart20, N::csosnVazio, false},
+        {TCRT::crtRegimeNormal, S::cst72, N::csosnVazio, false},
+    };
+    for (const Caso& c : casos) {
+        TNFe n;
+        Preencher(n);
+        n.Emit.CRT = c.crt;
+        TICMS& i = n.Det.New().Imposto.ICMS;
+        i.CST = c.cst;
+        i.CSOSN = c.csosn;
+        i.modBC = TDeterminacaoBaseIcms::dbiValorOperacao;
+        i.vBC = *Currency::Parse("100");
+        i.pICMS = *Currency::Parse("18");
+        i.vICMS = *Currency::Parse("18");
+        i.pRedBC = *Currency::Parse("10");
+        i.modBCST = TDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
+        i.vBCST = *Currency::Parse("140");
+        i.pICMSST = *Currency::Parse("18");
+        i.vICMSST = *Currency::Parse("7,2");
+        i.pBCOp = *Currency::Parse("100");
+        i.UFST = "RJ";
+        i.pCredSN = *Currency::Parse("1,25");
+        i.vCredICMSSN = *Currency::Parse("1");
+        i.qBCMono = *Currency::Parse("10");
+        i.adRemICMS = *Currency::Parse("1,2");
+        i.vICMSMono = *Currency::Parse("12");
+        // The deferral of ICMS90 is newer than the package: only ICMS51 and ICMS53 carry it.
+        if (c.cst == S::cst51 || c.cst == S::cst53)
+            i.pDif = *Currency::Parse("100");
+        TNFeXmlWriter w(n);
+        w.GerarXml();
+        auto icms = w.GerarGrupoICMS(0);
+        ASSERT_NE(icms, nullptr);
+        const QString grupo = icms->OuterXml();
+        const QString escrito = QString::fromUtf8(w.Document().Xml());
+        QString xml = dfe::testing::NFeExemplo();
+        const int i0 = xml.indexOf("<ICMS>");
+        const int i1 = xml.indexOf("</ICMS>") + QStringLiteral("</ICMS>").size();
+        xml.replace(i0, i1 - i0, grupo);
+        const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+        QString erro;
+        const bool ok = ssl_.Validar(
+            assinado, bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v4.00.xsd"),
+            erro);
+        EXPECT_EQ(ok, c.aceito) << CSTIcmsToStr(c.cst).toStdString() << "/"
+                                << CSOSNIcmsToStr(c.csosn).toStdString() << " "
+                                << erro.toStdString() << "\n"
+                                << grupo.toStdString();
+        (void)escrito;
+    }
+}
+
 }  // namespace
 }  // namespace dfe::nfe

@@ -69,6 +69,9 @@ public:
     bool ForcarRejeicao906() const;
     // The suffix after "ICMS" of an item's ICMS group; empty for a situation without a group.
     QString GrupoICMS(TCSTIcms cst) const;
+    // The ICMS element of the item at the index of Det (not attached), or null when the item
+    // writes none; the item frame appends it to imposto.
+    TNo GerarGrupoICMS(int index);
 
     // A date-time of the document with the UTC offset of a state code (90 and 91 count as
     // "DF"), from the process-wide time-zone settings: "2026-03-02T12:00:00-03:00".
@@ -91,6 +94,11 @@ protected:
     TNo Gerar_local(const TLocal& local, const QString& tag, QChar letra, bool conferirGuardado);
     std::vector<TNo> Gerar_autXML();
     TNo Gerar_agropecuario();
+    TNo GerarICMSNormal(const TICMS& icms);
+    TNo GerarICMSSN(const TICMS& icms);
+    TNo CampoICMS(const char* tag, const char* id, int ocorrencia, const QVariant& valor,
+                  char tipo = 0, int min = 0, int max = 0, const char* descricao = nullptr);
+    static QVariant Dec(Currency c) { return QVariant::fromValue(c); }
 
 public:
     // The municipality, name and state an address writes: abroad 9999999 / "EXTERIOR" / "EX";
