@@ -411,16 +411,30 @@ void TfrmPrincipal_new::ExibirCabecalho(const TIdentificacaoEmpresa& empresa) {
     PainelStatus[1]->setText(ConfigINI().AcessoBanco().StringConexao());
     PainelStatus[2]->setText(VersaoAplicativo() + QStringLiteral("/") +
                              FormatarVersaoBanco(VersaoBanco(), QLatin1Char('_')));
-    // 120 px at least, wider when the versions need it (nothing is cut off).
-    PainelStatus[2]->setFixedWidth(
-        qMax(120, PainelStatus[2]->fontMetrics().horizontalAdvance(PainelStatus[2]->text()) + 16));
     PainelStatus[3]->setText(apelido);
     PainelStatus[4]->setText(NomeTerminal());
+    AjustarPaineisStatus();
+}
+
+void TfrmPrincipal_new::AjustarPaineisStatus() {
+    // Each fixed panel keeps its width at least and grows to its text: nothing is cut off
+    // (a long date, a long version, user or computer name).
+    static const int minimos[5] = {160, 0, 120, 140, 140};
+    for (int i = 0; i < 5; ++i) {
+        if (minimos[i] > 0) {
+            QLabel* painel = PainelStatus[i];
+            const int texto = painel->fontMetrics().horizontalAdvance(painel->text());
+            const QMargins m = painel->contentsMargins();
+            painel->setFixedWidth(
+                qMax(minimos[i], texto + 2 * painel->margin() + m.left() + m.right() + 16));
+        }
+    }
 }
 
 void TfrmPrincipal_new::ExibirSessao(const QString& usuario, const QString& banco) {
     PainelStatus[1]->setText(banco);
     PainelStatus[3]->setText(usuario);
+    AjustarPaineisStatus();
 }
 
 void TfrmPrincipal_new::ConferirProgramasIrmaos() {

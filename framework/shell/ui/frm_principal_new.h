@@ -152,6 +152,7 @@ private:
     // per-user preferences beside the tab session (the session row keeps its format); the
     // restore brings that tab to the front. -1: none of the saved tabs was active.
     int PosicaoAbaAtivaSalva() const;
+    void AjustarPaineisStatus();
     void GravarAbaAtiva(int posicao);
     int LerAbaAtiva();
     void Terminar(int codigo);

@@ -361,6 +361,22 @@ TEST_F(PrincipalTest, SavedTabsReopenAtTheNextWindowWithoutCountingOrNotice) {
     EXPECT_TRUE(PerguntarAbaAberta());
 }
 
+// The status bar's panels show their whole texts (the long Portuguese date of a Wednesday in
+// September, a long user name), at the window's usual font.
+TEST_F(PrincipalTest, StatusPanelsShowTheirWholeText) {
+    Entrar(limitado_);
+    TfrmPrincipal_new& p = Exibir();
+    p.ExibirSessao(QStringLiteral("MARIA DAS GRAÇAS FIGUEIREDO"), QStringLiteral("banco"));
+    p.PainelStatus[0]->setText(QStringLiteral("quarta-feira, 30 set. 2026"));
+    p.ExibirSessao(QStringLiteral("MARIA DAS GRAÇAS FIGUEIREDO"), QStringLiteral("banco"));
+    for (int i : {0, 2, 3, 4}) {
+        QLabel* painel = p.PainelStatus[i];
+        EXPECT_LE(painel->fontMetrics().horizontalAdvance(painel->text()),
+                  painel->contentsRect().width())
+            << painel->objectName().toStdString() << ": " << painel->text().toStdString();
+    }
+}
+
 // The tab active at close is active again after the restore, even among two tabs of one
 // screen; the settings centre is never saved, so it neither comes back nor shifts the count.
 TEST_F(PrincipalTest, TheTabActiveAtCloseIsActiveAgainAfterTheRestore) {
