@@ -186,6 +186,7 @@ BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -193,6 +194,7 @@ BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

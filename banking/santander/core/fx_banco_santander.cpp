@@ -39,23 +39,6 @@ double PercentualMulta(const TFxTitulo& titulo) {
     return titulo.PercentualMulta;
 }
 
-QString CodigoChavePix(TFxPIXTipoChave tipo) {
-    switch (tipo) {
-        case tchEmail:
-            return QStringLiteral("4");
-        case tchCPF:
-            return QStringLiteral("1");
-        case tchCNPJ:
-            return QStringLiteral("2");
-        case tchCelular:
-            return QStringLiteral("3");
-        case tchAleatoria:
-            return QStringLiteral("5");
-        default:
-            return QStringLiteral("0");
-    }
-}
-
 }  // namespace
 
 TFxBancoSantander::TFxBancoSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
@@ -74,6 +57,23 @@ TFxBancoSantander::TFxBancoSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
     fpModuloMultiplicadorAtual = 0;
     // Returns under the number of the former Banco Santander (Brasil) are this bank's too.
     fpNumeroCorrespondente = 353;
+}
+
+QString TFxBancoSantander::CodigoChavePix(TFxPIXTipoChave tipo) {
+    switch (tipo) {
+        case tchEmail:
+            return QStringLiteral("4");
+        case tchCPF:
+            return QStringLiteral("1");
+        case tchCNPJ:
+            return QStringLiteral("2");
+        case tchCelular:
+            return QStringLiteral("3");
+        case tchAleatoria:
+            return QStringLiteral("5");
+        default:
+            return QStringLiteral("0");
+    }
 }
 
 void RegistrarLayoutSantander() {
@@ -408,22 +408,6 @@ void TFxBancoSantander::GerarRegistroTrailler400(QStringList& remessa) {
                            {21, 374, Zeros},
                            {395, 6, Num, linhas, "sequencial do registro"},
                        }));
-}
-
-QString TFxBancoSantander::GerarRegistroHeader240(int) {
-    throw EFxBoleto(fpNome + QStringLiteral(": leiaute CNAB 240 não disponível nesta versão."));
-}
-
-QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(fpNome + QStringLiteral(": leiaute CNAB 240 não disponível nesta versão."));
-}
-
-QString TFxBancoSantander::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(fpNome + QStringLiteral(": leiaute CNAB 240 não disponível nesta versão."));
-}
-
-void TFxBancoSantander::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(fpNome + QStringLiteral(": leiaute CNAB 240 não disponível nesta versão."));
 }
 
 void TFxBancoSantander::LerRetorno400(const QStringList& retorno) {

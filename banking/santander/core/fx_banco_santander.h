@@ -7,7 +7,8 @@ namespace banking {
 // Layout of Santander (bank 033): nosso número of up to 12 digits with a modulus-11 digit
 // (over its last 7 digits in CNAB 400), the barcode free field, the CNAB 400 remittance with
 // the message records "2" and the PIX record "8", the CNAB 400 return with its PIX lines and
-// the code tables of both formats.
+// the CNAB 240 segments P, Q, R, Y (PIX) and S and return, and the code tables of both
+// formats.
 class TFxBancoSantander : public TFxBancoClass {
 public:
     explicit TFxBancoSantander(TFxBanco* AOwner);
@@ -35,13 +36,20 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    // The CNAB 240 format of this bank is not carried by this build: its operations refuse
-    // with a message naming the bank rather than write another bank's layout.
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno240(const QStringList& retorno) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
 
+    // "1" for a registered wallet, else "2".
+    QString CodigoFormaCadastramento() const;
+    // The CNAB 240 protest and write-off code (segment P 221-224), computed from the title
+    // without changing it.
+    QString CodigoProtestoBaixa240(const TFxTitulo& titulo);
+
+    // The code of the beneficiary's PIX key type in the PIX records.
+    static QString CodigoChavePix(TFxPIXTipoChave tipo);
     // The carteira as the bank numbers it ("4", "5", "6" are "102", "101", "201").
     static QString CarteiraDoBanco(const QString& carteira);
     // The one-character carteira code of a CNAB 400 detail.

@@ -195,7 +195,18 @@ TEST_F(Santander, Remessa400EntradaInvalida) {
          "código de transmissão"},
         {"CEP longo", [](TFxBoleto&, TFxTitulo& t) { t.Sacado.CEP = QStringLiteral("060299001"); },
          "CEP do sacado"},
-        {"CNAB 240", [](TFxBoleto& b, TFxTitulo&) { b.LayoutRemessa = c240; }, "CNAB 240"},
+        {"CNAB 240, espécie sem código",
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.LayoutRemessa = c240;
+             t.EspecieDoc = QStringLiteral("XX");
+         },
+         "Espécie de documento informada incorretamente!"},
+        {"CNAB 240, baixa inválida",
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.LayoutRemessa = c240;
+             t.Instrucao2 = QStringLiteral("7");
+         },
+         "Código de Baixa/Devolução informado incorretamente!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -304,6 +315,143 @@ TEST_F(Santander, CodigosDeOcorrenciaEMotivos) {
     b.LayoutRemessa = c400;
     EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), QStringLiteral("01"));
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(98), toRemessaNaoProtestar);
+}
+
+TEST_F(Santander, Remessa240ConfereComArquivoDeReferencia) {
+    b.LayoutRemessa = c240;
+    b.Cedente().TipoCarteira = tctRegistrada;
+    TFxTitulo& t1 = Titulo("101", "123");
+    t1.SeuNumero = QStringLiteral("SEU3001");
+    t1.NumeroDocumento = QStringLiteral("3001");
+    t1.CodigoMoraJuros = cjValorDia;
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.PercentualMulta = 2;
+    t1.DataMulta = Dia(2025, 4, 11);
+    t1.SetDataProtesto(Dia(2025, 4, 20));
+    t1.DiasDeProtesto = 10;
+    t1.QrCode.txId = QStringLiteral("TxId0001abc");
+    t1.Mensagem =
+        QStringList{QStringLiteral("Não receber após o vencimento"),
+                    QStringLiteral("Juros de R$ 0,05 ao dia"), QStringLiteral("Multa de 2%")};
+
+    TFxTitulo& t2 = Titulo("101", "4567");
+    t2.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    t2.NumeroDocumento = QStringLiteral("3002");
+    t2.SetVencimento(Dia(2025, 4, 20));
+    t2.SetValorDocumento(Currency::FromRaw(505500));
+
+    TFxTitulo& t3 = Titulo("101", "8");
+    t3.NumeroDocumento = QStringLiteral("3003");
+    t3.SetValorDocumento(Currency::FromInt(10));
+    t3.EspecieDoc = QStringLiteral("BCC");
+    t3.Instrucao2 = QStringLiteral("1");
+    t3.DataBaixa = Dia(2025, 5, 10);
+    testing::PagadorPessoaJuridica(t3.Sacado, {"Barueri", "SP", "06400-000"});
+    t3.Sacado.Complemento = QStringLiteral("sala 3");
+    testing::DefinirAvalista(t3.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
+                             {"Barueri", "SP", "06400-000"});
+
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(), "santander/core", "remessa240.rem"));
+    EXPECT_EQ(t3.Instrucao1, QString());
+    EXPECT_EQ(Remessa(), Remessa());
+}
+
+TEST_F(Santander, Remessa240SegmentoR) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxTitulo&)> preparar;
+        const char* segmentos;  // the segment letters of the title, in order
+    };
+    const Caso casos[] = {
+        {"sem multa nem mensagem", [](TFxTitulo&) {}, "PQYS"},
+        {"segundo desconto",
+         [](TFxTitulo& t) {
+             t.TipoDesconto2 = tdValorFixoAteDataInformada;
+             t.ValorDesconto2 = Currency::FromInt(2);
+             t.DataDesconto2 = Dia(2025, 4, 5);
+         },
+         "PQRYS"},
+        {"mensagem", [](TFxTitulo& t) { t.Mensagem = QStringList{QStringLiteral("Olá")}; },
+         "PQRYS"},
+        {"multa", [](TFxTitulo& t) { t.PercentualMulta = 1; }, "PQRYS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.ListadeBoletos.Clear();
+        Preparar();
+        b.LayoutRemessa = c240;
+        TFxTitulo& t = Titulo("101", "1");
+        c.preparar(t);
+        const QStringList linhas = Linhas();
+        QString segmentos;
+        for (int i = 2; i < linhas.size() - 2; ++i) {
+            segmentos += linhas[i].mid(13, 1);
+            EXPECT_EQ(linhas[i].mid(8, 5).toInt(), i - 1);
+        }
+        EXPECT_EQ(segmentos, QString::fromUtf8(c.segmentos));
+        EXPECT_EQ(linhas.value(linhas.size() - 2).mid(17, 6).toInt(), segmentos.size() + 2);
+        if (segmentos.contains(QChar('R')) && t.PercentualMulta == 0) {
+            EXPECT_EQ(linhas[4].mid(65, 1), QStringLiteral("0"));  // no fine
+        }
+    }
+}
+
+TEST_F(Santander, Retorno240LiquidacaoPixERecusa) {
+    b.LayoutRemessa = c240;
+    LerRetorno(Fixture("retorno240.ret"));
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000000000123"));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(101));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.QrCode.txId, QStringLiteral("TxId0001abc"));
+    EXPECT_TRUE(pago.MotivoRejeicaoComando.isEmpty());
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("Nosso numero duplicado")});
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.Banco().BancoClass().TamanhoMaximoNossoNum(), 12);
+}
+
+TEST_F(Santander, Retorno240RecusadoSemNadaGuardar) {
+    b.LayoutRemessa = c240;
+    const QByteArray original = Fixture("retorno240.ret");
+    auto trocar = [original](int linha, int pos, const char* valor) {
+        QList<QByteArray> linhas = original.split('\n');
+        linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
+        return linhas.join('\n');
+    };
+    auto semLinha = [original](int linha) {
+        QList<QByteArray> linhas = original.split('\n');
+        linhas.removeAt(linha - 1);
+        return linhas.join('\n');
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"outra conta", trocar(1, 38, "009999999"), "Conta"},
+        {"U antes do primeiro T", semLinha(3), "Linha 3 do arquivo de retorno: segmento U"},
+        {"valor danificado", trocar(4, 93, "00000000001X100"), "Linha 4, posições 93 a 107"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            LerRetorno(c.arquivo);
+            ADD_FAILURE() << "sem erro";
+        } catch (const EFxBoleto& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
+                << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_EQ(b.Banco().BancoClass().TamanhoMaximoNossoNum(), 12);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,480 @@
+// CNAB 240 remittance and return of the Santander layout: file and batch headers, segments
+// P, Q, R, Y (PIX) and S, trailers that count the records written, and the reading of
+// segments T, U and Y.
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/santander/core/fx_banco_santander.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using layout::Documento;
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+QString DataOito(TDateTime data) {
+    return data > 0 ? FormatarDataCnab(data, QStringLiteral("ddmmyyyy"))
+                    : QStringLiteral("00000000");
+}
+
+// Message lines from `primeira` on, each cut or filled to 40.
+QString Linhas40(const QStringList& mensagem, int primeira, int quantas) {
+    QString r;
+    for (int i = primeira; i < primeira + quantas; ++i) {
+        r += mensagem.value(i).left(40).leftJustified(40, QChar(' '));
+    }
+    return r;
+}
+
+}  // namespace
+
+int TFxBancoSantander::DefinePosicaoNossoNumeroRetorno() {
+    return FxBoleto().LayoutRemessa == c240 ? 41 : 63;
+}
+
+QString TFxBancoSantander::CodigoFormaCadastramento() const {
+    return Cedente().TipoCarteira == tctRegistrada ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString TFxBancoSantander::CodigoProtestoBaixa240(const TFxTitulo& titulo) {
+    QString i1 = titulo.Instrucao1.trimmed();
+    QString i2 = titulo.Instrucao2.trimmed();
+    QString dias;
+    if (titulo.DataProtesto() <= 0 || titulo.DiasDeProtesto < 1) {
+        i1 = QStringLiteral("0");
+        dias = QStringLiteral("00");
+    } else {
+        static const char* const kValidos[] = {"0", "1", "2", "3", "9"};
+        bool valido = false;
+        for (const char* v : kValidos) {
+            valido = valido || i1 == QLatin1String(v);
+        }
+        if (!valido) {
+            i1 = CodigoTipoPrazoProtesto(titulo);
+        }
+        dias = layout::Num(titulo.DiasDeProtesto, 2, "dias de protesto");
+    }
+    if (i2.isEmpty()) {
+        i2 = QStringLiteral("2");
+    } else if (i2 != QLatin1String("1") && i2 != QLatin1String("2") && i2 != QLatin1String("3")) {
+        throw EFxBoleto(QStringLiteral("Código de Baixa/Devolução informado incorretamente!"));
+    }
+    return i1 + dias + i2;
+}
+
+QString TFxBancoSantander::GerarRegistroHeader240(int numeroRemessa) {
+    ReiniciarContadores();
+    const TFxCedente& c = Cedente();
+    const QDateTime agora = FxBoleto().Agora();
+    const QString tipo = CodigoTipoInscricaoBeneficiario();
+    const QString documento = Documento(c.CNPJCPF());
+    using enum TipoCampoCnab;
+    const QString arquivo =
+        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
+            .Montar({
+                {1, 3, Fixo, "033", "número do banco"},
+                {4, 4, Fixo, "0000", "lote"},
+                {8, 1, Fixo, "0", "tipo de registro"},
+                {9, 8, Brancos},
+                {17, 1, Fixo, tipo, "tipo de inscrição"},
+                {18, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {33, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
+                {48, 25, Brancos},
+                {73, 30, Alfa, c.Nome, "nome do cedente"},
+                {103, 30, Fixo, "BANCO SANTANDER               ", "nome do banco"},
+                {133, 10, Brancos},
+                {143, 1, Fixo, "1", "código remessa"},
+                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
+                {152, 6, Brancos},
+                {158, 6, Num, numeroRemessa, "número da remessa"},
+                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute"},
+                {167, 74, Brancos},
+            });
+    const QString lote =
+        Registro(240, QStringLiteral("header de lote CNAB 240"))
+            .Montar({
+                {1, 3, Fixo, "033", "número do banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "1", "tipo de registro"},
+                {9, 1, Fixo, "R", "operação"},
+                {10, 2, Fixo, "01", "serviço"},
+                {12, 2, Brancos},
+                {14, 3, Num, fpLayoutVersaoLote, "versão do lote"},
+                {17, 1, Brancos},
+                {18, 1, Fixo, tipo, "tipo de inscrição"},
+                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {34, 20, Brancos},
+                {54, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
+                {69, 5, Brancos},
+                {74, 30, Alfa, c.Nome, "nome do cedente"},
+                {104, 80, Brancos},
+                {184, 8, Num, numeroRemessa, "número da remessa"},
+                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
+                {200, 41, Brancos},
+            });
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const bool registro = movimento == QLatin1String("01");
+
+    const QString agencia =
+        layout::Num(SomenteNumeros(c.Agencia()) + SomenteNumeros(c.AgenciaDigito), 5, "agência");
+    const QString contaDigitos = SomenteNumeros(c.Conta());
+    const QString conta =
+        layout::Num(contaDigitos.right(9), 9, "conta") +
+        layout::Num(SomenteNumeros(c.ContaDigito).isEmpty() ? QStringLiteral("0")
+                                                            : SomenteNumeros(c.ContaDigito),
+                    1, "dígito da conta");
+    const QString nossoNumero = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const QString especie = DefineEspecieDoc(titulo);
+
+    QString codigoJuros = CodigoMoraJurosRemessa(titulo).left(1);
+    QString dataJuros = QStringLiteral("00000000");
+    const bool comJuros = std::round(titulo.ValorMoraJuros * 100) > 0;
+    if (comJuros) {
+        dataJuros = DataMoraJurosRemessa(titulo, QStringLiteral("ddmmyyyy"));
+    } else {
+        codigoJuros = QStringLiteral("3");
+    }
+    const QString juros = codigoJuros == QLatin1String("2")
+                              ? FormatarValorMoraJuros(15, titulo)
+                              : layout::Escalado(titulo.ValorMoraJuros, 15, "juros de mora");
+    const QString protesto = CodigoProtestoBaixa240(titulo);
+    const QString diasBaixa =
+        titulo.DataBaixa > 0
+            ? layout::Num(DiasEntre(titulo.DataBaixa, titulo.Vencimento()), 2, "dias para baixa")
+            : QStringLiteral("00");
+    const QString tipoPagador = CodigoTipoPagador(titulo).right(1);
+    const bool avalistaDocumento = !avalista.CNPJCPF.trimmed().isEmpty();
+    const QString tipoAvalista =
+        avalistaDocumento ? CodigoTipoAvalista(titulo) : QStringLiteral("0");
+    const QString cep = layout::Num(SomenteNumeros(sacado.CEP), 8, "CEP do sacado");
+
+    using enum TipoCampoCnab;
+    auto sequencia = [this]() { return ++fpQtdRegsLote; };
+    const QString inicio = QStringLiteral("03300013");
+
+    QStringList registros;
+    registros.append(Registro(240, QStringLiteral("segmento P"))
+                         .Montar({
+                             {1, 8, Fixo, inicio, "banco, lote e registro"},
+                             {9, 5, Num, sequencia(), "sequencial do registro"},
+                             {14, 1, Fixo, "P", "segmento"},
+                             {15, 1, Brancos},
+                             {16, 2, Num, movimento, "movimento"},
+                             {18, 5, Fixo, agencia, "agência"},
+                             {23, 10, Fixo, conta, "conta"},
+                             {33, 10, Fixo, conta, "conta cobrança"},
+                             {43, 2, Brancos},
+                             {45, 13, Num, nossoNumero, "nosso número"},
+                             {58, 1, Fixo, CodigoCaracteristicaTitulo(titulo), "tipo de cobrança"},
+                             {59, 1, Fixo, CodigoFormaCadastramento(), "forma de cadastramento"},
+                             {60, 1, Fixo, CodigoTipoDocumento(), "tipo de documento"},
+                             {61, 2, Brancos},
+                             {63, 15, Alfa, titulo.NumeroDocumento, "seu número"},
+                             {78, 8, Fixo,
+                              especie == QLatin1String("31") ? QStringLiteral("00000000")
+                                                             : DataOito(titulo.Vencimento()),
+                              "vencimento"},
+                             {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
+                             {101, 4, Zeros},
+                             {105, 1, Zeros},
+                             {106, 1, Brancos},
+                             {107, 2, Num, especie, "espécie do título"},
+                             {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                             {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+                             {118, 1, Num, codigoJuros, "código de juros"},
+                             {119, 8, Fixo, dataJuros, "data de juros"},
+                             {127, 15, Fixo, juros, "juros de mora"},
+                             {142, 1, Num, CodigoDescontoRemessa(titulo), "código do desconto"},
+                             {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
+                              "data do desconto"},
+                             {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
+                             {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
+                             {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                             {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                             {221, 4, Fixo, protesto, "protesto e baixa"},
+                             {225, 1, Zeros},
+                             {226, 2, Fixo, diasBaixa, "dias para baixa"},
+                             {228, 2, Zeros},
+                             {230, 11, Brancos},
+                         }));
+    if (registro) {
+        registros.append(
+            Registro(240, QStringLiteral("segmento Q"))
+                .Montar({
+                    {1, 8, Fixo, inicio, "banco, lote e registro"},
+                    {9, 5, Num, sequencia(), "sequencial do registro"},
+                    {14, 1, Fixo, "Q", "segmento"},
+                    {15, 1, Brancos},
+                    {16, 2, Num, movimento, "movimento"},
+                    {18, 1, Fixo, tipoPagador, "tipo de inscrição do sacado"},
+                    {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
+                    {34, 40, Alfa, sacado.NomeSacado.trimmed(), "nome do sacado"},
+                    {74, 40, Alfa,
+                     sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') +
+                         sacado.Complemento,
+                     "endereço do sacado"},
+                    {114, 15, Alfa, sacado.Bairro.trimmed(), "bairro do sacado"},
+                    {129, 8, Fixo, cep, "CEP do sacado"},
+                    {137, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
+                    {152, 2, Alfa, sacado.UF, "UF do sacado"},
+                    {154, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
+                    {155, 15, Inscricao, Documento(avalista.CNPJCPF), "CNPJ/CPF do avalista"},
+                    {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
+                    {210, 12, Zeros},
+                    {222, 19, Brancos},
+                }));
+        const bool comMulta = titulo.PercentualMulta > 0;
+        const bool comDesconto2 =
+            titulo.TipoDesconto2 != tdNaoConcederDesconto && titulo.ValorDesconto2 > Currency();
+        const bool comDesconto3 =
+            titulo.TipoDesconto3 != tdNaoConcederDesconto && titulo.ValorDesconto3 > Currency();
+        const bool comMensagem =
+            !titulo.Mensagem.value(0).isEmpty() || !titulo.Mensagem.value(1).isEmpty();
+        if (comMulta || comDesconto2 || comDesconto3 || comMensagem) {
+            registros.append(
+                Registro(240, QStringLiteral("segmento R"))
+                    .Montar({
+                        {1, 8, Fixo, inicio, "banco, lote e registro"},
+                        {9, 5, Num, sequencia(), "sequencial do registro"},
+                        {14, 1, Fixo, "R", "segmento"},
+                        {15, 1, Brancos},
+                        {16, 2, Num, movimento, "movimento"},
+                        {18, 1, Num,
+                         comDesconto2 ? TipoDescontoToString(titulo.TipoDesconto2)
+                                      : QStringLiteral("0"),
+                         "código do desconto 2"},
+                        {19, 8, Fixo, comDesconto2 ? DataOito(titulo.DataDesconto2) : DataOito(0),
+                         "data do desconto 2"},
+                        {27, 15, Valor, comDesconto2 ? titulo.ValorDesconto2 : Currency(),
+                         "valor do desconto 2"},
+                        {42, 1, Num,
+                         comDesconto3 ? TipoDescontoToString(titulo.TipoDesconto3)
+                                      : QStringLiteral("0"),
+                         "código do desconto 3"},
+                        {43, 8, Fixo, comDesconto3 ? DataOito(titulo.DataDesconto3) : DataOito(0),
+                         "data do desconto 3"},
+                        {51, 15, Valor, comDesconto3 ? titulo.ValorDesconto3 : Currency(),
+                         "valor do desconto 3"},
+                        {66, 1, Fixo,
+                         !comMulta               ? "0"
+                         : titulo.MultaValorFixo ? "1"
+                                                 : "2",
+                         "código da multa"},
+                        {67, 8, Fixo, comMulta ? DataOito(titulo.DataMulta) : DataOito(0),
+                         "data da multa"},
+                        {75, 15, Fixo,
+                         layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
+                         "multa"},
+                        {90, 10, Brancos},
+                        {100, 80, Alfa, Linhas40(titulo.Mensagem, 0, 2), "mensagens 1 e 2"},
+                        {180, 61, Brancos},
+                    }));
+        }
+        if (c.PIX.TipoChavePIX != tchNenhuma) {
+            registros.append(
+                Registro(240, QStringLiteral("segmento Y-03"))
+                    .Montar({
+                        {1, 8, Fixo, inicio, "banco, lote e registro"},
+                        {9, 5, Num, sequencia(), "sequencial do registro"},
+                        {14, 1, Fixo, "Y", "segmento"},
+                        {15, 1, Brancos},
+                        {16, 2, Num, movimento, "movimento"},
+                        {18, 2, Fixo, "03", "identificação do registro opcional"},
+                        {20, 61, Brancos},
+                        {81, 1, Fixo, CodigoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
+                        {82, 77, Livre, c.PIX.Chave, "chave PIX"},
+                        {159, 35, Livre, titulo.QrCode.txId, "txid"},
+                        {194, 47, Brancos},
+                    }));
+        }
+        registros.append(
+            Registro(240, QStringLiteral("segmento S"))
+                .Montar({
+                    {1, 8, Fixo, inicio, "banco, lote e registro"},
+                    {9, 5, Num, sequencia(), "sequencial do registro"},
+                    {14, 1, Fixo, "S", "segmento"},
+                    {15, 1, Brancos},
+                    {16, 2, Num, movimento, "movimento"},
+                    {18, 1, Fixo, "2", "tipo de impressão"},
+                    {19, 200, Alfa, Linhas40(titulo.Mensagem, 2, 5), "mensagens 3 a 7"},
+                    {219, 22, Brancos},
+                }));
+    }
+    return registros.join(QStringLiteral("\r\n"));
+}
+
+QString TFxBancoSantander::GerarRegistroTrailler240(const QStringList&) {
+    struct Reinicio {
+        TFxBancoClass* b;
+        ~Reinicio() { b->ReiniciarContadores(); }
+    } reinicio{this};
+    using enum TipoCampoCnab;
+    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
+                             .Montar({
+                                 {1, 8, Fixo, "03300015", "banco, lote e registro"},
+                                 {9, 9, Brancos},
+                                 {18, 6, Num, fpQtdRegsLote + 2, "quantidade de registros do lote"},
+                                 {24, 217, Brancos},
+                             });
+    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
+                                .Montar({
+                                    {1, 8, Fixo, "03399999", "banco, lote e registro"},
+                                    {9, 9, Brancos},
+                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
+                                    {24, 6, Num, fpQtdRegsLote + 4, "quantidade de registros"},
+                                    {30, 211, Brancos},
+                                });
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(1, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno +
+                        QStringLiteral("não é um arquivo de retorno do banco\r\n") + fpNome);
+    }
+    const QString agencia = header.Aparado(33, 4);
+    const QString conta = SomenteNumeros(header.Copiar(38, 9)).rightJustified(11, QChar('0'));
+    const bool cpf = header.Inteiro(17, 1, 0) == 1;
+    const QString documento = cpf ? header.Copiar(22, 11) : header.Copiar(19, 14);
+    ValidarDadosRetorno(agencia, conta, documento, false);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = header.Aparado(73, 30);
+        c.CodigoCedente = header.Copiar(53, 9);
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = header.Copiar(37, 1);
+        c.SetConta(conta);
+        c.ContaDigito = header.Copiar(47, 1);
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    }
+    boleto.ListadeBoletos.Clear();
+    boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : 0;
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
+
+    TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
+    const int tamanho = boleto.LerNossoNumeroCompleto ? 13 : 12;
+    fpTamanhoMaximoNossoNum = tamanho;
+    TFxTitulo* t = nullptr;
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(8, 1) != QLatin1String("3")) {
+            continue;
+        }
+        const QString segmento = linha.Copiar(14, 1);
+        if (segmento == QLatin1String("T")) {
+            t = boleto.CriarTituloNaLista();
+            const int n = static_cast<int>(linha.Inteiro(16, 2, 0));
+            static const int kComMotivo[] = {3, 6, 9, 17, 26, 30};
+            bool comMotivo = false;
+            for (int k : kComMotivo) {
+                comMotivo = comMotivo || n == k;
+            }
+            switch (n) {
+                case 3:
+                    t->OcorrenciaOriginal.Tipo = toRetornoRegistroRecusado;
+                    break;
+                case 26:
+                    t->OcorrenciaOriginal.Tipo = toRetornoInstrucaoRejeitada;
+                    break;
+                case 30:
+                    t->OcorrenciaOriginal.Tipo = toRetornoAlteracaoDadosRejeitados;
+                    break;
+                case 51:
+                    t->OcorrenciaOriginal.Tipo = toRetornoTituloDDAReconhecidoPagador;
+                    break;
+                case 52:
+                    t->OcorrenciaOriginal.Tipo = toRetornoTituloDDANaoReconhecidoPagador;
+                    break;
+                case 53:
+                    t->OcorrenciaOriginal.Tipo = toRetornoTituloDDARecusadoCIP;
+                    break;
+                default:
+                    t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(n);
+                    break;
+            }
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            t->SetNossoNumero(linha.Copiar(41, tamanho));
+            t->NumeroDocumento = linha.Copiar(55, 15);
+            t->SeuNumero = linha.Copiar(101, 25);
+            t->SetCarteira(linha.Copiar(54, 1));
+            if (linha.Inteiro(70, 8, 0) > 0 || linha.Estrita()) {
+                const TDateTime v = linha.Data(70, 4);
+                if (v > 0) {
+                    t->SetVencimento(v);
+                }
+            }
+            t->SetValorDocumento(linha.Valor(78, 15));
+            t->ValorDespesaCobranca = linha.Valor(194, 15);
+            if (linha.Copiar(128, 1) != QLatin1String("1")) {
+                t->Sacado.TipoPessoa = pJuridica;
+                t->Sacado.CNPJCPF = linha.Aparado(129, 15);
+            } else {
+                t->Sacado.TipoPessoa = pFisica;
+                t->Sacado.CNPJCPF = linha.Aparado(133, 11);
+            }
+            t->Sacado.NomeSacado = linha.Aparado(144, 40);
+            if (comMotivo) {
+                for (int pos = 209; pos <= 217; pos += 2) {
+                    const int motivo = static_cast<int>(linha.Inteiro(pos, 2, 0));
+                    if (motivo > 0) {
+                        t->MotivoRejeicaoComando.append(linha.Copiar(pos, 2));
+                        t->DescricaoMotivoRejeicaoComando.append(
+                            CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+                    }
+                }
+            }
+            continue;
+        }
+        if (segmento != QLatin1String("U") && segmento != QLatin1String("Y")) {
+            continue;
+        }
+        if (t == nullptr) {
+            throw EFxBoleto(QStringLiteral("Linha %1 do arquivo de retorno: segmento %2 antes de "
+                                           "qualquer segmento T.")
+                                .arg(linha.Numero())
+                                .arg(segmento));
+        }
+        if (segmento == QLatin1String("U")) {
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+            t->ValorDesconto = linha.Valor(33, 15);
+            t->ValorAbatimento = linha.Valor(48, 15);
+            t->ValorIOF = linha.Valor(63, 15);
+            t->ValorPago = linha.Valor(78, 15);
+            t->ValorRecebido = linha.Valor(93, 15);
+            t->ValorOutrasDespesas = linha.Valor(108, 15);
+            t->ValorOutrosCreditos = linha.Valor(123, 15);
+            if (linha.Inteiro(138, 8, 0) > 0 || linha.Estrita()) {
+                t->DataOcorrencia = linha.Data(138, 4);
+            }
+            if (linha.Inteiro(146, 8, 0) > 0) {
+                t->DataCredito = linha.Data(146, 4);
+            }
+        } else if (linha.Copiar(18, 2) == QLatin1String("03")) {
+            const QString url = linha.Aparado(82, 77);
+            const QString txId = linha.Aparado(159, 35);
+            if (!url.isEmpty() && !txId.isEmpty()) {
+                t->QrCode.PIXQRCodeDinamico(url, txId, *t);
+            }
+        }
+    }
+}
+
+}  // namespace banking
