@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "bo_caminhos.h"
 
@@ -345,6 +346,43 @@ TEST_F(EsquemaNFe, IcmsGroupsValidateAndUnnamedSituationsAreRefused) {
                                 << grupo.toStdString();
         (void)escrito;
     }
+}
+
+// The same groups in layout 3.10, against that layout's schema of the package: the example
+// document is brought back to 3.10 (no FCP totals, no payment group, empty GTIN).
+TEST_F(EsquemaNFe, IdentificationAndPartiesOfLayout310Validate) {
+    TNFe n;
+    Preencher(n);
+    n.infNFe.Versao = 3.1;
+    n.Ide.finNFe = TFinalidadeNFe::fnNormal;
+    n.Ide.dPrevEntrega = 0;  // newer than 3.10
+    n.Ide.cMunFGIBS = 0;
+    n.Ide.gCompraGov = TgCompraGov();
+    n.Ide.gPagAntecipado = TgPagAntecipado();
+    n.Ide.NFref.Items(1).refNFeSig.clear();  // newer than 3.10
+    n.agropecuario = Tagropecuario();
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString escrito = QString::fromUtf8(w.Document().Xml());
+    const int ini = escrito.indexOf("<ide>");
+    const int fim = escrito.indexOf("</infNFe>");
+    QString xml = dfe::testing::NFeExemplo();
+    const int i0 = xml.indexOf("<ide>");
+    const int i1 = xml.indexOf("</emit>") + QStringLiteral("</emit>").size();
+    xml.replace(i0, i1 - i0, escrito.mid(ini, fim - ini));
+    xml.replace("versao=\"4.00\"", "versao=\"3.10\"");
+    xml.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>");
+    xml.replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
+    for (const char* tag : {"vFCP", "vFCPST", "vFCPSTRet", "vIPIDevol"})
+        xml.remove(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(tag)));
+    xml.remove(QRegularExpression(QStringLiteral("<pag>.*</pag>")));
+    const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    QString erro;
+    EXPECT_TRUE(ssl_.Validar(
+        assinado, bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v3.10.xsd"),
+        erro))
+        << erro.toStdString() << "\n"
+        << xml.toStdString();
 }
 
 }  // namespace

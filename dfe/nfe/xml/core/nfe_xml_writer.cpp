@@ -763,9 +763,13 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_local(const TLocal& l, const QString&
     TNo no = ElementoSemPrefixo(tag);
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    // Before 4.00 the places held only the document and the address up to the state (the
+    // schema of 3.10 has nothing else).
+    const bool v4 = Versao() >= 4.0;
     add(AddNodeCNPJCPF(id("02"), id("02a"), l.CNPJCPF, true, false));
-    add(AddNode(T::tcStr, id("02b"), "xNome", 2, 60, 0, l.xNome,
-                QStringLiteral("Razão social ou Nome")));
+    if (v4)
+        add(AddNode(T::tcStr, id("02b"), "xNome", 2, 60, 0, l.xNome,
+                    QStringLiteral("Razão social ou Nome")));
     add(AddNode(T::tcStr, id("03"), "xLgr", 2, 60, 1, l.xLgr, QStringLiteral("Logradouro")));
     add(AddNode(T::tcStr, id("04"), "nro", 1, 60, 1,
                 util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, l.nro),
@@ -783,6 +787,8 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_local(const TLocal& l, const QString&
     if (!util::ValidarUF(conferirGuardado ? l.UF : uf))
         AdicionarAlerta(id("09"), "UF", QStringLiteral("Conteúdo inválido"),
                         QStringLiteral("Sigla da UF"));
+    if (!v4)
+        return no;
     add(AddNode(T::tcInt, id("10"), "CEP", 8, 8, 0, l.CEP, QStringLiteral("CEP")));
     add(AddNode(T::tcInt, id("11"), "cPais", 1, 4, 0, l.cPais, QStringLiteral("Código do País")));
     if (util::ValidarCodigoPais(l.cPais) == -1)

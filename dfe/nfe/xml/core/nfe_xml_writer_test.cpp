@@ -624,5 +624,15 @@ TEST_F(EscritorNFe, IssuerRegistrationAndAdditionalIdentification) {
     EXPECT_TRUE(w.ListaDeAlertas().contains("C17|IE|Conteúdo inválido"));
 }
 
+// Date-times take the offset of the document's state; the national codes 90 and 91 count as DF.
+TEST_F(EscritorNFe, DateTimesCarryTheStatesOffset) {
+    const TDateTime inverno = Momento(2026, 7, 1, 12, 0);
+    EXPECT_EQ(TNFeXmlWriter::DataHoraComOffset(inverno, 35), "2026-07-01T12:00:00-03:00");
+    EXPECT_EQ(TNFeXmlWriter::DataHoraComOffset(inverno, 13), "2026-07-01T12:00:00-04:00");
+    EXPECT_EQ(TNFeXmlWriter::DataHoraComOffset(inverno, 12), "2026-07-01T12:00:00-05:00");
+    for (int codigo : {53, 90, 91})
+        EXPECT_EQ(TNFeXmlWriter::DataHoraComOffset(inverno, codigo), "2026-07-01T12:00:00-03:00");
+}
+
 }  // namespace
 }  // namespace dfe::nfe
