@@ -634,5 +634,65 @@ TEST_F(EscritorNFe, DateTimesCarryTheStatesOffset) {
         EXPECT_EQ(TNFeXmlWriter::DataHoraComOffset(inverno, codigo), "2026-07-01T12:00:00-03:00");
 }
 
+TEST_F(EscritorNFe, MunicipalityCompletion) {
+    TNFe n;
+    Basica(n);
+    TNFeXmlWriter w(n);
+    int cMun = 0;
+    QString xMun = "Campinas", uf = "SP";
+    w.CompletarMunicipio(cMun, xMun, uf, 1058);
+    EXPECT_EQ(cMun, 0);  // nothing is looked up while the option is off
+    w.Opcoes().NormatizarMunicipios = true;
+    w.CompletarMunicipio(cMun, xMun, uf, 0);
+    EXPECT_EQ(cMun, 3509502);
+    cMun = 3304557;
+    xMun.clear();
+    uf.clear();
+    w.CompletarMunicipio(cMun, xMun, uf, 1058);
+    EXPECT_EQ(uf, "RJ");
+    EXPECT_EQ(xMun, "Rio de Janeiro");
+    cMun = 0;
+    xMun = "Paris";
+    uf = "";
+    w.CompletarMunicipio(cMun, xMun, uf, 2755);
+    EXPECT_EQ(cMun, 9999999);
+    EXPECT_EQ(xMun, "EXTERIOR");
+    EXPECT_EQ(uf, "EX");
+
+    // In the document: the issuer's municipality from its name.
+    n.Emit.EnderEmit.xMun = "São Paulo";
+    n.Emit.EnderEmit.UF = "SP";
+    n.Emit.EnderEmit.cMun = 0;
+    w.GerarXml();
+    EXPECT_TRUE(QString::fromUtf8(w.Document().Xml())
+                    .contains("<cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF>"))
+        << QString::fromUtf8(w.Document().Xml()).toStdString();
+}
+
+// Layout 2.00: no indIEDest (the model's indicator is reset), an empty IE is an empty element.
+TEST_F(EscritorNFe, RecipientOfLayout200) {
+    TNFe n;
+    Basica(n, 2.0);
+    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
+    n.Dest.CNPJCPF = "11222333000181";
+    n.Dest.xNome = "CLIENTE";
+    n.Dest.EnderDest.xLgr = "RUA";
+    n.Dest.EnderDest.nro = "1";
+    n.Dest.EnderDest.xBairro = "B";
+    n.Dest.EnderDest.cMun = 3550308;
+    n.Dest.EnderDest.xMun = "SAO PAULO";
+    n.Dest.EnderDest.UF = "SP";
+    n.Dest.indIEDest = TindIEDest::inNaoContribuinte;
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    EXPECT_TRUE(
+        Xml(w).contains("<dest><CNPJ>11222333000181</CNPJ><xNome>CLIENTE</xNome>"
+                        "<enderDest><xLgr>RUA</xLgr><nro>1</nro><xBairro>B</xBairro>"
+                        "<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><cPais>1058"
+                        "</cPais><xPais>BRASIL</xPais></enderDest><IE></IE></dest>"))
+        << Xml(w).toStdString();
+    EXPECT_EQ(n.Dest.indIEDest, TindIEDest::inContribuinte);
+}
+
 }  // namespace
 }  // namespace dfe::nfe
