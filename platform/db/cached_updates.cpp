@@ -348,6 +348,8 @@ WriteOutcome EditSession::Apply(QString& message) {
             t->ApplyWrites(connection_);
         for (auto* t : tables_)
             t->Verify(connection_);
+        if (beforeCommit_)
+            beforeCommit_();
         tx.Commit();
     } catch (const std::exception& e) {
         message = ErrorText(e);

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace platform::db {
 
 // Condition of an update or delete: every column with the value it had when read, or the
@@ -95,10 +97,15 @@ public:
     // rollback's text). Indeterminate: the link failed after the commit was requested.
     // Confirmed: every table accepted its changes.
     WriteOutcome Apply(QString& message);
+    // Runs once every change is written and verified, right before the commit.
+    void SetBeforeCommit(std::function<void()> beforeCommit) {
+        beforeCommit_ = std::move(beforeCommit);
+    }
 
 private:
     Connection& connection_;
     QStringList reserved_;
+    std::function<void()> beforeCommit_;
     QVector<CachedTable*> tables_;
 };
 

@@ -158,6 +158,7 @@ void TEmpresaSessaoCadastroFireDAC::Gravar(bool& ConfirmacaoIndeterminada) {
     FErro.clear();
     platform::db::EditSession sessao(*FConexao);
     sessao.Add(FDados);
+    sessao.SetBeforeCommit([this] { AntesDaConfirmacao(); });
     const platform::db::WriteOutcome resultado = sessao.Apply(FErro);
     FConexao->Close();
     switch (resultado) {

@@ -32,7 +32,7 @@ private:
 class TEmpresaSessaoCadastroFireDAC {
 public:
     TEmpresaSessaoCadastroFireDAC();
-    ~TEmpresaSessaoCadastroFireDAC();
+    virtual ~TEmpresaSessaoCadastroFireDAC();
     TEmpresaSessaoCadastroFireDAC(const TEmpresaSessaoCadastroFireDAC&) = delete;
     TEmpresaSessaoCadastroFireDAC& operator=(const TEmpresaSessaoCadastroFireDAC&) = delete;
 
@@ -62,6 +62,10 @@ public:
     // the required columns, then the document checks (EValidacaoEmpresa), then Gravar.
     void Salvar(bool& ConfirmacaoIndeterminada, const TValidadorDocumento& documentoValido,
                 const TValidadorInscricao& inscricaoValida, const TValidadorCEP& validarCEP);
+
+protected:
+    // Right before the commit of a save (every change written and checked).
+    virtual void AntesDaConfirmacao() {}
 
 private:
     std::unique_ptr<platform::db::Connection> FConexao;
