@@ -267,6 +267,73 @@ set term ; ^
 
 /* ---- end of customers ---- */
 
+/* ---- Suppliers: the supplier row and its phones ---- */
+
+create generator GEN_TBFORNECEDOR_ID;
+
+/* No column default: the edit session writes every value itself and reads back exactly what
+   it wrote. The legal name is required by the session, not here (other programs write rows
+   of their own). */
+create table TBFORNECEDOR (
+    FOR_IDFORNECEDOR integer not null,
+    FOR_TPPESSOA varchar(1),
+    FOR_RAZAOSOCIAL varchar(60),
+    FOR_NOMEFANTASIA varchar(60),
+    FOR_CNPJCPF varchar(18),
+    FOR_INSCESTRG varchar(20),
+    FOR_MEEPP varchar(1),
+    FOR_CONTATO varchar(50),
+    FOR_EMAIL varchar(100),
+    FOR_WEBSITE varchar(100),
+    FOR_ENDCEP varchar(8),
+    FOR_ENDUF varchar(2),
+    FOR_ENDERECO varchar(50),
+    FOR_ENDNUMERO varchar(10),
+    FOR_ENDCOMPLEMENTO varchar(50),
+    FOR_ENDBAIRRO varchar(30),
+    FOR_ENDCIDADE varchar(30),
+    FOR_OBSERVACOES blob sub_type text,
+    FOR_TIPOFRETE varchar(1),
+    FOR_BSICMSIPI varchar(1),
+    FOR_BSICMSFRETE varchar(1),
+    FOR_BSICMSDESPESAS varchar(1),
+    FOR_BSICMSSEGURO varchar(1),
+    FOR_PRAZOENTREGA varchar(30),
+    FOR_PRAZOPAGAMENTO integer,
+    FOR_PAG_QTPARCELAS integer,
+    FOR_PAG_INTERVALO integer,
+    FOR_PAG_PRIMEIRAAVISTA varchar(1),
+    FOR_PAG_DIFERENCA1PARCELA varchar(1),
+    FOR_PAG_TPJURO varchar(1),
+    FOR_PAG_TPTAXAJURO varchar(1),
+    FOR_PAG_VLJURO numeric(15, 4),
+    FOR_PAG_TPDESCONTO varchar(1),
+    FOR_PAG_VLDESCONTO numeric(15, 4),
+    FOR_PAG_IDNATLANCAMENTO integer,
+    constraint PK_TBFORNECEDOR primary key (FOR_IDFORNECEDOR)
+);
+
+/* The document as the duplicate check, the import's lookup and the migration compare it:
+   the same expression as the customers' (trimmed, without blanks, "(", ")", ",", "-", "."
+   and "/"), written exactly so by every lookup. */
+create index IDX_TBFORNECEDOR_DOCUMENTO on TBFORNECEDOR computed by (replace(replace(replace(replace(replace(replace(replace(trim(FOR_CNPJCPF), ' ', ''), '(', ''), ')', ''), ',', ''), '-', ''), '.', ''), '/', ''));
+
+create index IDX_TBFORNECEDOR_RAZAOSOCIAL on TBFORNECEDOR (FOR_RAZAOSOCIAL);
+
+create table TBFORFONE (
+    FORF_IDFORNECEDOR integer not null,
+    FORF_FONE varchar(20) not null,
+    FORF_TIPO varchar(1) not null,
+    FORF_RAMAL varchar(10),
+    FORF_CONTATO varchar(50),
+    constraint PK_TBFORFONE primary key (FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO),
+    constraint FK_TBFORFONE_FORNECEDOR foreign key (FORF_IDFORNECEDOR)
+        references TBFORNECEDOR (FOR_IDFORNECEDOR) on delete cascade,
+    constraint FK_TBFORFONE_TIPO foreign key (FORF_TIPO) references TBTIPOFONE (TPF_IDTIPOFONE)
+);
+
+/* ---- end of suppliers ---- */
+
 /* ---- Auxiliary registries: point of sale (payment methods, installment plans, operators,
    waiters) and the chart of accounts ---- */
 

@@ -33,14 +33,6 @@ create table TBNATLANCAMENTO (
     constraint PK_TBNATLANCAMENTO primary key (NTL_IDNATLANCAMENTO)
 );
 
-/* The supplier columns read here; the registrations complete the table. */
-create table TBFORNECEDOR (
-    FOR_IDFORNECEDOR integer not null,
-    FOR_ENDUF varchar(2),
-    FOR_CNPJCPF varchar(18),
-    constraint PK_TBFORNECEDOR primary key (FOR_IDFORNECEDOR)
-);
-
 /* CNAE 2.3: the divisions (codes 1 to 99) and the 7-digit subclasses. */
 create table TB_CNAE (
     ID_CNAE integer not null,

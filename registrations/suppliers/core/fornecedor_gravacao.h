@@ -1,0 +1,140 @@
+#pragma once
+
+#include "framework/cadastro/core/cadastro_operacao.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace registrations {
+
+namespace mensagens_fornecedor {
+inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
+inline const QString kInscricaoInvalida = QStringLiteral("Inscrição estadual inválida. ");
+inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
+inline const QString kDocumentoCadastrado = QStringLiteral("CPF/CNPJ já cadastrado para ");
+inline const QString kJaExcluido = QStringLiteral("O fornecedor já foi excluído em outra sessão.");
+inline const QString kTelefonesMudaram = QStringLiteral(
+    "Os telefones do fornecedor mudaram em outra sessão. Atualize a lista antes de excluir.");
+inline const QString kNaoAplicou =
+    QStringLiteral("O FireDAC não conseguiu aplicar as alterações do fornecedor e dos telefones.");
+inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
+inline const QString kConfirmadaReabra =
+    QStringLiteral("A gravação foi confirmada. Reabra o cadastro para atualizar a edição. ");
+inline const QString kIndeterminada = QStringLiteral(
+    "Não foi possível confirmar a gravação. Confira os dados antes de tentar novamente. ");
+inline const QString kFalhaEncerrar = QStringLiteral(" Falha ao encerrar a transação: ");
+inline const QString kCoincidem = QStringLiteral(
+    " Os dados atuais coincidem com a operação, mas o commit não pôde ser confirmado.");
+inline const QString kFalhaConsultar = QStringLiteral(" Falha ao consultar: ");
+inline const QString kFalhaLiberar = QStringLiteral(" Falha ao liberar a conexão: ");
+inline const QString kChaveRepetida =
+    QStringLiteral("A chave informada corresponde a mais de um cadastro.");
+inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
+inline const QString kImportacaoIndeterminada =
+    QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
+}  // namespace mensagens_fornecedor
+
+struct TResultadoGravacaoFornecedor {
+    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
+    int Codigo = 0;  // the supplier written or deleted
+    QString Mensagem;
+};
+
+// One supplier as the migration spreadsheet delivers it.
+struct TDadosImportacaoFornecedor {
+    QString TipoPessoa;
+    QString RazaoSocial;
+    QString NomeFantasia;
+    QString Documento;
+    QString Inscricao;
+    QString Contato;
+    QString Telefone;
+    QString Email;
+    QString CEP;
+    QString Logradouro;
+    QString Numero;
+    QString Complemento;
+    QString Bairro;
+    QString Cidade;
+    QString UF;
+    QString Observacoes;
+    bool InformouPrazo = false;
+    int PrazoPagamento = 0;
+};
+
+struct TLinhaImportacaoFornecedor {
+    int Numero = 0;  // the spreadsheet line
+    TDadosImportacaoFornecedor Dados;
+};
+
+struct TResultadoImportacaoFornecedor {
+    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
+    int LinhaErro = 0;
+    int Novos = 0;
+    int Atualizados = 0;
+    int Ignorados = 0;
+    QString Mensagem;
+};
+
+// A phone as it was read (extension and contact keep a null apart from an empty text).
+struct TTelefoneFornecedorOriginal {
+    QString Numero;
+    QString Tipo;
+    QVariant Ramal;
+    QVariant Contato;
+};
+
+// An address found by postal code.
+struct TEnderecoConsultadoFornecedor {
+    QString UF;
+    QString Logradouro;
+    QString Bairro;
+    QString Cidade;
+};
+
+class IGravacaoFornecedor {
+public:
+    virtual ~IGravacaoFornecedor() = default;
+    virtual TResultadoGravacaoFornecedor Gravar() = 0;
+};
+
+// The import of many suppliers in one transaction, in the order the operations are declared.
+class IImportacaoFornecedor {
+public:
+    virtual ~IImportacaoFornecedor() = default;
+    virtual void IniciarImportacao() = 0;
+    // The first supplier whose stored document is this one (0: none); Quantidade: how many
+    // were found, at most 2.
+    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
+    // Writes the line into the supplier of that code (a new one for 0), inside the import's
+    // transaction.
+    virtual void Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) = 0;
+    virtual void ConfirmarImportacao() = 0;
+    virtual void ReverterImportacao() = 0;
+};
+
+class IConsultaCEPFornecedor {
+public:
+    virtual ~IConsultaCEPFornecedor() = default;
+    // True with the address of the postal code, false when the service knows none.
+    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoFornecedor& Endereco) = 0;
+};
+
+// Trimmed, without blanks, "(", ")", ",", "-", "." and "/": the one way supplier documents
+// are compared and stored.
+QString NormalizarDocumentoFornecedor(const QString& Documento);
+// The same rule in SQL over a column, exactly as the expression index of TBFORNECEDOR has it.
+QString ExpressaoDocumentoFornecedor(const QString& Coluna);
+
+// Checks the legal name, then saves through the session.
+void GravarFornecedor(IGravacaoFornecedor& Gravacao, const QString& RazaoSocial,
+                      TResultadoGravacaoFornecedor& Resultado);
+
+// Imports the lines in one transaction: new documents are created, known ones updated only
+// with the flag (else ignored); a document found twice stops the whole import.
+void ImportarFornecedores(IImportacaoFornecedor& Importacao,
+                          const QVector<TLinhaImportacaoFornecedor>& Linhas, bool Atualizar,
+                          TResultadoImportacaoFornecedor& Resultado);
+
+}  // namespace registrations

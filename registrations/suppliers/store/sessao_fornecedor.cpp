@@ -1,0 +1,577 @@
+#include "registrations/suppliers/store/sessao_fornecedor.h"
+
+#include "framework/common/core/campos_obrigatorios.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/base/currency.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+#include "platform/fxutil/cpf_cnpj.h"
+#include "platform/fxutil/validadores_cadastro.h"
+
+namespace registrations {
+
+using framework::TCampoObrigatorio;
+using framework::TConfirmacaoCadastro;
+using platform::db::CachedTable;
+using platform::db::DbError;
+using platform::db::ErrorText;
+using platform::db::Query;
+using platform::db::RowState;
+using platform::db::WriteTransaction;
+using namespace mensagens_fornecedor;
+
+namespace {
+
+const QString kTabelaMestre = QStringLiteral("TBFORNECEDOR");
+const QString kTabelaTelefones = QStringLiteral("TBFORFONE");
+const QString kUFExterior = QStringLiteral("EX");
+const QString kSelectMestre =
+    QStringLiteral("select * from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO");
+const QString kSelectTelefones = QStringLiteral(
+    "select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, FORF_CONTATO from TBFORFONE "
+    "where FORF_IDFORNECEDOR = :CODIGO order by FORF_FONE, FORF_TIPO");
+const QString kComTrava = QStringLiteral(" with lock");
+const QStringList kChaveTelefones{QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
+                                  QStringLiteral("FORF_TIPO")};
+
+bool Iguais(const QVariant& lido, const QVariant& gravado) {
+    return platform::db::SameStoredValue(lido, gravado);
+}
+
+// A text that is empty travels as a null, the way an emptied editor leaves its field.
+QVariant TextoOuNulo(const QString& texto) {
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+// The rows of a select, each with the values of the given columns.
+QVector<QVector<QVariant>> LerLinhas(platform::db::Connection& conexao, const QString& sql,
+                                     int codigo, const QStringList& campos) {
+    Query q(conexao);
+    q.Open(sql, {codigo});
+    QVector<QVector<QVariant>> linhas;
+    while (!q.Eof()) {
+        QVector<QVariant> linha;
+        for (const QString& c : campos)
+            linha.append(q.FieldByName(c).Value());
+        linhas.append(linha);
+        q.Next();
+    }
+    q.Close();
+    return linhas;
+}
+
+}  // namespace
+
+TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC(const QString& DefinicaoConexao)
+    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
+      FMestre(kTabelaMestre, {QStringLiteral("FOR_IDFORNECEDOR")}),
+      FTelefones(kTabelaTelefones, kChaveTelefones) {
+    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
+    FTelefones.SetWhereMode(platform::db::WhereMode::AllColumns);
+}
+
+TFornecedorSessaoFireDAC::~TFornecedorSessaoFireDAC() {
+    if (FImportacao)
+        FImportacao->Rollback();
+}
+
+void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
+                                                 platform::db::MemoryTable& TiposTelefone,
+                                                 platform::db::MemoryTable& Naturezas) {
+    try {
+        const std::pair<QString, platform::db::MemoryTable*> catalogos[] = {
+            {QStringLiteral("select * from TBUF order by UF_IDUF"), &UF},
+            {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone},
+            {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas},
+        };
+        for (const auto& [sql, destino] : catalogos) {
+            Query q(*FConexao);
+            q.Open(sql);
+            destino->CopyFrom(q);
+            q.Close();
+        }
+    } catch (...) {
+        FConexao->Close();
+        throw;
+    }
+    FConexao->Close();
+}
+
+void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidades,
+                                               const QString& UF) {
+    try {
+        Query q(*FConexao);
+        q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where "
+                              "CID_UF = :UF order by CID_DESCRICAO"),
+               {UF});
+        Cidades.CopyFrom(q);
+        q.Close();
+    } catch (...) {
+        FConexao->Close();
+        throw;
+    }
+    FConexao->Close();
+}
+
+void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
+    try {
+        FMestre.Load(*FConexao, kSelectMestre, {Codigo});
+        FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+    } catch (...) {
+        if (!FConexao->InTransaction())
+            FConexao->Close();
+        throw;
+    }
+    FCodigoExcluido = 0;
+    FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
+    if (Codigo == 0) {
+        const int r = FMestre.AppendRow();
+        const std::pair<const char*, QVariant> padroes[] = {
+            {"FOR_TPPESSOA", "F"},
+            {"FOR_MEEPP", "N"},
+            {"FOR_ENDUF", "MG"},
+            {"FOR_TIPOFRETE", "1"},
+            {"FOR_BSICMSIPI", "N"},
+            {"FOR_BSICMSFRETE", "N"},
+            {"FOR_BSICMSDESPESAS", "N"},
+            {"FOR_BSICMSSEGURO", "N"},
+            {"FOR_PAG_QTPARCELAS", 1},
+            {"FOR_PAG_INTERVALO", 30},
+            {"FOR_PAG_PRIMEIRAAVISTA", "N"},
+            {"FOR_PAG_DIFERENCA1PARCELA", "N"},
+            {"FOR_PAG_TPJURO", "P"},
+            {"FOR_PAG_TPTAXAJURO", "D"},
+            {"FOR_PAG_VLJURO", QVariant::fromValue(platform::base::Currency())},
+            {"FOR_PAG_TPDESCONTO", "P"},
+            {"FOR_PAG_VLDESCONTO", QVariant::fromValue(platform::base::Currency())},
+            {"FOR_PAG_IDNATLANCAMENTO", 1},
+        };
+        for (const auto& [coluna, valor] : padroes)
+            FMestre.SetValue(r, QString::fromLatin1(coluna), valor);
+    }
+    TirarFoto();
+    if (!FConexao->InTransaction())
+        FConexao->Close();
+}
+
+void TFornecedorSessaoFireDAC::TirarFoto() {
+    FTelefonesOriginais.clear();
+    for (int r = 0; r < FTelefones.RowCount(); ++r)
+        FTelefonesOriginais.append({FTelefones.Value(r, "FORF_FONE").toString(),
+                                    FTelefones.Value(r, "FORF_TIPO").toString(),
+                                    FTelefones.Value(r, "FORF_RAMAL"),
+                                    FTelefones.Value(r, "FORF_CONTATO")});
+}
+
+int TFornecedorSessaoFireDAC::Linha() const {
+    if (FMestre.RowCount() == 0)
+        throw DbError(QStringLiteral("O fornecedor não está aberto."));
+    return 0;
+}
+
+QVariant TFornecedorSessaoFireDAC::Valor(const QString& Coluna) const {
+    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
+}
+
+void TFornecedorSessaoFireDAC::DefinirValor(const QString& Coluna, const QVariant& Valor) {
+    FMestre.SetValue(Linha(), Coluna, Valor);
+}
+
+QString TFornecedorSessaoFireDAC::Texto(const QString& Coluna) const {
+    return Valor(Coluna).toString().trimmed();
+}
+
+int TFornecedorSessaoFireDAC::AdicionarTelefone(const QString& Numero, const QString& Tipo,
+                                                const QVariant& Ramal, const QVariant& Contato) {
+    Linha();
+    const int r = FTelefones.AppendRow();
+    if (FCodigo > 0)
+        FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
+    FTelefones.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
+    FTelefones.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
+    FTelefones.SetValue(r, "FORF_RAMAL", Ramal);
+    FTelefones.SetValue(r, "FORF_CONTATO", Contato);
+    return r;
+}
+
+void TFornecedorSessaoFireDAC::ExcluirTelefone(int Linha) {
+    FTelefones.DeleteRow(Linha);
+}
+
+// Raised as a database error, in this order: the legal name; for a supplier abroad nothing
+// else; the document; a CNPJ's state registration; the postal code of the state.
+void TFornecedorSessaoFireDAC::ValidarFornecedor() const {
+    const QString falta = framework::MensagemCamposObrigatorios({TCampoObrigatorio::Criar(
+        QStringLiteral("Razão social"), !Texto("FOR_RAZAOSOCIAL").isEmpty())});
+    if (!falta.isEmpty())
+        throw DbError(falta);
+    const QString uf = Texto("FOR_ENDUF");
+    if (uf == kUFExterior)
+        return;
+    const QString documento = NormalizarDocumentoFornecedor(Valor("FOR_CNPJCPF").toString());
+    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
+        throw DbError(kDocumentoInvalido);
+    if (documento.size() > 11) {
+        QString mensagem;
+        if (!platform::fxutil::InscricaoEstadualValida(Texto("FOR_INSCESTRG"), uf, mensagem))
+            throw DbError(kInscricaoInvalida + mensagem);
+    }
+    if (!platform::fxutil::CEPValido(Texto("FOR_ENDCEP"), uf))
+        throw DbError(kCEPInvalido);
+}
+
+void TFornecedorSessaoFireDAC::ValidarTelefones() const {
+    for (int r = 0; r < FTelefones.RowCount(); ++r) {
+        if (FTelefones.State(r) == RowState::Unchanged)
+            continue;
+        const QString falta = framework::MensagemCamposObrigatorios(
+            {TCampoObrigatorio::Criar(
+                 QStringLiteral("Telefone"),
+                 !FTelefones.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
+             TCampoObrigatorio::Criar(
+                 QStringLiteral("Tipo de telefone"),
+                 !FTelefones.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
+        if (!falta.isEmpty())
+            throw DbError(falta);
+    }
+}
+
+void TFornecedorSessaoFireDAC::EncerrarEdicao() {
+    if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
+        return;
+    const RowState estado = FMestre.State(0);
+    if (estado == RowState::Modified || estado == RowState::Inserted) {
+        ValidarFornecedor();
+        // The column holds the document without its mask (digits, and the letters of the
+        // alphanumeric CNPJ), the form every lookup compares with.
+        if (Texto("FOR_ENDUF") != kUFExterior) {
+            const QVariant atual = Valor("FOR_CNPJCPF");
+            const QString documento = NormalizarDocumentoFornecedor(atual.toString());
+            if (!atual.isNull() && atual.toString() != documento)
+                FMestre.SetValue(0, "FOR_CNPJCPF", TextoOuNulo(documento));
+            // An accepted postal code ("99999-999", "99.999-999") is kept as its 8 digits.
+            QString cep = Texto("FOR_ENDCEP");
+            cep.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+            if (!Valor("FOR_ENDCEP").isNull() && Valor("FOR_ENDCEP").toString() != cep)
+                FMestre.SetValue(0, "FOR_ENDCEP", TextoOuNulo(cep));
+        }
+    }
+    ValidarTelefones();
+}
+
+void TFornecedorSessaoFireDAC::Excluir() {
+    FCodigoExcluido = Valor("FOR_IDFORNECEDOR").toInt();
+    for (int r = FTelefones.RowCount() - 1; r >= 0; --r)
+        FTelefones.DeleteRow(r);
+    FMestre.DeleteRow(Linha());
+}
+
+void TFornecedorSessaoFireDAC::VerificarDocumentoDuplicado() {
+    if (Texto("FOR_ENDUF") == kUFExterior)
+        return;
+    const QString documento = NormalizarDocumentoFornecedor(Valor("FOR_CNPJCPF").toString());
+    if (documento.isEmpty())
+        return;
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select FOR_RAZAOSOCIAL from TBFORNECEDOR where FOR_IDFORNECEDOR <> "
+                          ":CODIGO and %1 = :DOCUMENTO")
+               .arg(ExpressaoDocumentoFornecedor(QStringLiteral("FOR_CNPJCPF"))),
+           {FCodigo, documento});
+    if (!q.Eof()) {
+        const QString nome = q.Fields(0).AsString();
+        q.Close();
+        throw DbError(kDocumentoCadastrado + nome + QLatin1Char('.'));
+    }
+    q.Close();
+}
+
+// Before a deletion: the supplier and its phones read again with lock must be as they were
+// when the supplier was opened.
+void TFornecedorSessaoFireDAC::VerificarExclusao() {
+    {
+        Query q(*FConexao);
+        q.Open(kSelectMestre + kComTrava, {FCodigoExcluido});
+        const bool existe = !q.Eof();
+        q.Close();
+        if (!existe)
+            throw DbError(kJaExcluido);
+    }
+    const auto lidos = LerLinhas(*FConexao, kSelectTelefones + kComTrava, FCodigoExcluido,
+                                 {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
+    bool iguais = lidos.size() == FTelefonesOriginais.size();
+    for (const TTelefoneFornecedorOriginal& o : FTelefonesOriginais) {
+        if (!iguais)
+            break;
+        const QVector<QVariant>* achado = nullptr;
+        for (const auto& l : lidos) {
+            if (l[0].toString() == o.Numero && l[1].toString() == o.Tipo) {
+                achado = &l;
+                break;
+            }
+        }
+        iguais = achado && Iguais((*achado)[2], o.Ramal) && Iguais((*achado)[3], o.Contato);
+    }
+    if (!iguais)
+        throw DbError(kTelefonesMudaram);
+}
+
+// A new supplier takes its code from the generator inside the write's transaction; its
+// phones follow it.
+void TFornecedorSessaoFireDAC::AtribuirCodigo() {
+    if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
+        return;
+    if (FMestre.Value(0, "FOR_IDFORNECEDOR").isNull()) {
+        const int codigo = int(FConexao->GenId(QStringLiteral("GEN_TBFORNECEDOR_ID")));
+        FMestre.SetValue(0, "FOR_IDFORNECEDOR", codigo);
+        FCodigo = codigo;
+    }
+    for (int r = 0; r < FTelefones.RowCount(); ++r) {
+        if (FTelefones.State(r) == RowState::Inserted &&
+            FTelefones.Value(r, "FORF_IDFORNECEDOR").isNull())
+            FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
+    }
+}
+
+void TFornecedorSessaoFireDAC::Aplicar() {
+    try {
+        FTelefones.ApplyDeletes(*FConexao);
+        FMestre.ApplyDeletes(*FConexao);
+        FMestre.ApplyWrites(*FConexao);
+        FTelefones.ApplyWrites(*FConexao);
+    } catch (const DbError&) {
+        throw DbError(kNaoAplicou);
+    }
+}
+
+// The written rows read again on the session's connection: after a deletion nothing of the
+// supplier remains; after a save the row and every phone equal the session's, column by
+// column.
+bool TFornecedorSessaoFireDAC::ConferirGravacao() {
+    if (FCodigoExcluido != 0) {
+        Query q(*FConexao);
+        q.Open(QStringLiteral("select (select count(*) from TBFORNECEDOR where FOR_IDFORNECEDOR "
+                              "= :A) + (select count(*) from TBFORFONE where FORF_IDFORNECEDOR "
+                              "= :B) from RDB$DATABASE"),
+               {FCodigoExcluido, FCodigoExcluido});
+        const qint64 restantes = q.Fields(0).AsLargeInt();
+        q.Close();
+        return restantes == 0;
+    }
+    const QStringList camposMestre = FMestre.Fields();
+    const auto mestre = LerLinhas(*FConexao, kSelectMestre, FCodigo, camposMestre);
+    if (mestre.size() != 1)
+        return false;
+    for (int c = 0; c < camposMestre.size(); ++c) {
+        if (!Iguais(mestre[0][c], FMestre.Value(0, camposMestre[c])))
+            return false;
+    }
+    const QStringList campos = FTelefones.Fields();
+    const auto lidos = LerLinhas(*FConexao, kSelectTelefones, FCodigo, campos);
+    if (lidos.size() != FTelefones.RowCount())
+        return false;
+    for (int r = 0; r < FTelefones.RowCount(); ++r) {
+        const QVector<QVariant>* achado = nullptr;
+        for (const auto& l : lidos) {
+            bool igual = true;
+            for (int k = 0; k < 3; ++k)
+                igual = igual && Iguais(l[campos.indexOf(kChaveTelefones[k])],
+                                        FTelefones.Value(r, kChaveTelefones[k]));
+            if (igual) {
+                achado = &l;
+                break;
+            }
+        }
+        if (!achado)
+            return false;
+        for (int c = 0; c < campos.size(); ++c) {
+            if (!Iguais((*achado)[c], FTelefones.Value(r, campos[c])))
+                return false;
+        }
+    }
+    return true;
+}
+
+void TFornecedorSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
+    Transacao.Commit();
+}
+
+void TFornecedorSessaoFireDAC::LiberarConexao() {
+    FConexao->Close();
+}
+
+TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
+    TResultadoGravacaoFornecedor resultado;
+    const bool excluindo = FCodigoExcluido != 0;
+    bool commitIniciado = false;
+    {
+        QStringList reservadas;
+        std::unique_ptr<WriteTransaction> tx;
+        try {
+            EncerrarEdicao();
+            if (!excluindo && FMestre.RowCount() > 0 && Texto("FOR_ENDUF") != kUFExterior &&
+                !Texto("FOR_CNPJCPF").isEmpty())
+                reservadas << kTabelaMestre;
+            tx = std::make_unique<WriteTransaction>(*FConexao, reservadas);
+            tx->Start();
+            if (excluindo)
+                VerificarExclusao();
+            else
+                VerificarDocumentoDuplicado();
+            AtribuirCodigo();
+            Aplicar();
+            resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
+            if (!ConferirGravacao())
+                throw DbError(kDivergem);
+            commitIniciado = true;
+            ConfirmarTransacao(*tx);
+            resultado.Estado = TConfirmacaoCadastro::ccConfirmada;
+            try {
+                FMestre.AcceptChanges();
+                FTelefones.AcceptChanges();
+                TirarFoto();
+            } catch (const std::exception& e) {
+                resultado.Mensagem = kConfirmadaReabra + ErrorText(e);
+            }
+        } catch (const std::exception& e) {
+            resultado.Mensagem = ErrorText(e);
+            if (commitIniciado) {
+                resultado.Estado = TConfirmacaoCadastro::ccIndeterminada;
+                resultado.Mensagem = kIndeterminada + resultado.Mensagem;
+            }
+            if (tx) {
+                const QString falha = tx->Rollback();
+                if (!falha.isEmpty())
+                    resultado.Mensagem += kFalhaEncerrar + falha;
+            }
+            if (commitIniciado) {
+                // A fresh link and a read outside any transaction tell whether the data of the
+                // operation are in the database now.
+                try {
+                    FConexao->Close();
+                    FConexao->Open();
+                    if (ConferirGravacao())
+                        resultado.Mensagem += kCoincidem;
+                } catch (const std::exception& c) {
+                    resultado.Mensagem += kFalhaConsultar + ErrorText(c);
+                }
+            }
+        }
+    }
+    try {
+        LiberarConexao();
+    } catch (const std::exception& e) {
+        resultado.Mensagem = (resultado.Mensagem + kFalhaLiberar + ErrorText(e)).trimmed();
+    }
+    return resultado;
+}
+
+void TFornecedorSessaoFireDAC::IniciarImportacao() {
+    FImportacao = std::make_unique<WriteTransaction>(*FConexao, QStringList{kTabelaMestre});
+    FImportacao->Start();
+}
+
+int TFornecedorSessaoFireDAC::LocalizarDocumentoImportado(const QString& Documento,
+                                                          int& Quantidade) {
+    Quantidade = 0;
+    const QString documento = NormalizarDocumentoFornecedor(Documento);
+    if (documento.isEmpty())
+        return 0;
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select first 2 FOR_IDFORNECEDOR from TBFORNECEDOR where %1 = "
+                          ":DOCUMENTO")
+               .arg(ExpressaoDocumentoFornecedor(QStringLiteral("FOR_CNPJCPF"))),
+           {documento});
+    int codigo = 0;
+    while (!q.Eof()) {
+        if (Quantidade == 0)
+            codigo = q.Fields(0).AsInteger();
+        ++Quantidade;
+        q.Next();
+    }
+    q.Close();
+    return codigo;
+}
+
+void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) {
+    Abrir(Codigo);
+    if (Codigo != 0 && FMestre.RowCount() == 0)
+        throw DbError(QStringLiteral("O fornecedor %1 não foi encontrado.").arg(Codigo));
+    const std::pair<const char*, QString> campos[] = {
+        {"FOR_TPPESSOA", Dados.TipoPessoa},
+        {"FOR_RAZAOSOCIAL", Dados.RazaoSocial},
+        {"FOR_NOMEFANTASIA", Dados.NomeFantasia},
+        {"FOR_CNPJCPF", NormalizarDocumentoFornecedor(Dados.Documento)},
+        {"FOR_INSCESTRG", Dados.Inscricao},
+        {"FOR_CONTATO", Dados.Contato},
+        {"FOR_EMAIL", Dados.Email},
+        {"FOR_ENDCEP", Dados.CEP},
+        {"FOR_ENDERECO", Dados.Logradouro},
+        {"FOR_ENDNUMERO", Dados.Numero},
+        {"FOR_ENDCOMPLEMENTO", Dados.Complemento},
+        {"FOR_ENDBAIRRO", Dados.Bairro},
+        {"FOR_ENDCIDADE", Dados.Cidade},
+        {"FOR_ENDUF", Dados.UF},
+    };
+    for (const auto& [coluna, valor] : campos)
+        FMestre.SetValue(0, QString::fromLatin1(coluna), TextoOuNulo(valor));
+    if (Dados.InformouPrazo)
+        FMestre.SetValue(0, "FOR_PRAZOPAGAMENTO", Dados.PrazoPagamento);
+    FMestre.SetValue(0, "FOR_OBSERVACOES", TextoOuNulo(Dados.Observacoes));
+
+    // The imported phone replaces the phones of type "R"; the other types stay.
+    const QString telefone = Dados.Telefone.trimmed();
+    bool achou = false;
+    for (int r = FTelefones.RowCount() - 1; r >= 0; --r) {
+        if (FTelefones.Value(r, "FORF_TIPO").toString() != QLatin1String("R"))
+            continue;
+        if (!telefone.isEmpty() && FTelefones.Value(r, "FORF_FONE").toString() == telefone) {
+            FTelefones.SetValue(r, "FORF_RAMAL", QVariant());
+            FTelefones.SetValue(r, "FORF_CONTATO", QVariant());
+            achou = true;
+        } else {
+            FTelefones.DeleteRow(r);
+        }
+    }
+    if (!telefone.isEmpty() && !achou)
+        AdicionarTelefone(telefone, QStringLiteral("R"));
+
+    EncerrarEdicao();
+    VerificarDocumentoDuplicado();
+    AtribuirCodigo();
+    Aplicar();
+    if (!ConferirGravacao())
+        throw DbError(kDivergem);
+    FMestre.AcceptChanges();
+    FTelefones.AcceptChanges();
+}
+
+void TFornecedorSessaoFireDAC::ConfirmarImportacao() {
+    ConfirmarTransacao(*FImportacao);
+    FImportacao.reset();
+    FConexao->Close();
+}
+
+void TFornecedorSessaoFireDAC::ReverterImportacao() {
+    if (!FImportacao)
+        return;
+    const QString falha = FImportacao->Rollback();
+    FImportacao.reset();
+    FConexao->Close();
+    if (!falha.isEmpty())
+        throw DbError(falha);
+}
+
+bool FornecedorBaseICMSComIPI(int Codigo, const QString& DefinicaoConexao) {
+    auto conexao = framework::CriarConexaoFireDAC(DefinicaoConexao);
+    Query q(*conexao);
+    q.Open(QStringLiteral("select FOR_BSICMSIPI from TBFORNECEDOR where FOR_IDFORNECEDOR = "
+                          ":CODIGO"),
+           {Codigo});
+    const bool soma = !q.Eof() && q.Fields(0).AsString().trimmed() == QLatin1String("S");
+    q.Close();
+    return soma;
+}
+
+}  // namespace registrations
