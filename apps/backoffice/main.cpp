@@ -5,6 +5,7 @@
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "framework/forms/ui/campo_senha.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     banking::RegistrarLayoutBancoBrasil();
     banking::RegistrarLayoutPenseBank();
     banking::RegistrarLayoutSantander();
+    banking::RegistrarLayoutCaixa();
 
     std::unique_ptr<invoicing::TNFEletronica> nfe;
     std::unique_ptr<banking::TBoleto> boleto;

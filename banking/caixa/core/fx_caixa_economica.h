@@ -1,0 +1,55 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// Layout of Caixa Econômica Federal (bank 104), registered collection: wallets "RG" and "SR"
+// with the modality they give (11, 14, 21, 24), the 17-digit nosso número with its modality,
+// the three Caixa modulus-11 digits (nosso número, beneficiary code, barcode free field) and
+// the barcode. Its CNAB 240 and 400 files are not carried yet: those operations refuse naming
+// the bank rather than write another bank's layout.
+class TFxCaixaEconomica : public TFxBancoClass {
+public:
+    explicit TFxCaixaEconomica(TFxBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString CodigoAceiteSN(const TFxTitulo& titulo) override;
+    void EhObrigatorioAgenciaDV() override;
+    QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
+    QString MontarCodigoBarras(const TFxTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
+
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+    void LerRetorno240(const QStringList& retorno) override;
+
+    // The check digit of the beneficiary code as the barcode and slip use it.
+    QString CalcularDVCedente(const TFxTitulo& titulo);
+
+    // Caixa's modulus 11: weights 9 down to 2 from the right, the remainder is the digit and
+    // a remainder of 10 gives "0".
+    static QString Modulo11(const QString& digitos);
+    // "14"/"11" for wallet "RG", "24"/"21" for "SR" (beneficiary or bank issues).
+    QString ModalidadeCarteira(const TFxTitulo& titulo) const;
+    // The modality followed by the number zero-filled to 15 digits.
+    QString NossoNumeroComModalidade(const TFxTitulo& titulo) const;
+    // The beneficiary code zero-filled to 6 digits (7 in the layout versions 107/67 and 7).
+    QString CodigoCedenteFormatado() const;
+    // "RG" for modality 11 and 14, "SR" for 21 and 24.
+    static QString CarteiraDaModalidade(int modalidade);
+
+private:
+    [[noreturn]] void SemArquivos() const;
+};
+
+// Puts the Caixa layout in place for cobCaixaEconomica; the programs call it once at start-up.
+void RegistrarLayoutCaixa();
+
+}  // namespace banking
