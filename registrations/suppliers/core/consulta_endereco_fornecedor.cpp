@@ -1,0 +1,57 @@
+#include "registrations/suppliers/core/consulta_endereco_fornecedor.h"
+
+#include "platform/fxutil/texto.h"
+
+namespace registrations {
+
+using platform::fxutil::NormalizarTexto;
+
+namespace {
+
+QString RuaCompleta(const platform::net::CepEndereco& e) {
+    return (e.tipoLogradouro + QLatin1Char(' ') + e.logradouro).trimmed();
+}
+
+}  // namespace
+
+TConsultaLogradouroFx::TConsultaLogradouroFx(platform::net::CepService& CEP) : FServico(CEP) {}
+
+QVector<TEndereco> TConsultaLogradouroFx::Buscar(const QString& UnidadeFederativa,
+                                                 const QString& Cidade, const QString& Logradouro) {
+    const QString rua = NormalizarTexto(Logradouro, true);
+    const QString cidade = NormalizarTexto(Cidade, true);
+    QVector<TEndereco> enderecos;
+    if (FServico.BuscarPorLogradouro(cidade, QString(), rua, UnidadeFederativa, QString()) < 1)
+        return enderecos;
+    for (const platform::net::CepEndereco& e : FServico.Enderecos()) {
+        TEndereco t;
+        t.Cep = platform::fxutil::SomenteNumeros(e.cep);
+        t.Logradouro = RuaCompleta(e);
+        t.Bairro = e.bairro;
+        t.Cidade = e.municipio;
+        t.UnidadeFederativa = e.uf;
+        bool numero = false;
+        const int ibge = e.ibge.trimmed().toInt(&numero);
+        t.CodigoIBGE = numero ? ibge : 0;
+        enderecos.append(t);
+    }
+    return enderecos;
+}
+
+TConsultaCEPFornecedorFx::TConsultaCEPFornecedorFx(platform::net::CepService& Servico)
+    : FServico(Servico) {}
+
+bool TConsultaCEPFornecedorFx::Consultar(const QString& CEP,
+                                         TEnderecoConsultadoFornecedor& Endereco) {
+    Endereco = {};
+    if (FServico.BuscarPorCEP(CEP) < 1 || FServico.Enderecos().isEmpty())
+        return false;
+    const platform::net::CepEndereco& e = FServico.Enderecos().first();
+    Endereco.UF = NormalizarTexto(e.uf);
+    Endereco.Logradouro = NormalizarTexto(RuaCompleta(e)).left(50);
+    Endereco.Bairro = NormalizarTexto(e.bairro).left(30);
+    Endereco.Cidade = NormalizarTexto(e.municipio).left(30);
+    return true;
+}
+
+}  // namespace registrations

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/net/cep_service.h"
+#include "registrations/suppliers/core/fornecedor_gravacao.h"
+
+#include <QString>
+#include <QVector>
+
+namespace registrations {
+
+// One address found by street.
+struct TEndereco {
+    QString Cep;  // 8 digits
+    QString Logradouro;
+    QString Bairro;
+    QString Cidade;
+    QString UnidadeFederativa;
+    int CodigoIBGE = 0;
+};
+
+// The street search of the address dialogs.
+class IConsultaLogradouro {
+public:
+    virtual ~IConsultaLogradouro() = default;
+    // The addresses the service knows for that street in that city.
+    virtual QVector<TEndereco> Buscar(const QString& UnidadeFederativa, const QString& Cidade,
+                                      const QString& Logradouro) = 0;
+};
+
+// The street search on the postal-code component (used, not owned). Street and city are sent
+// as plain upper-case letters and digits separated by single blanks.
+class TConsultaLogradouroFx : public IConsultaLogradouro {
+public:
+    explicit TConsultaLogradouroFx(platform::net::CepService& CEP);
+    QVector<TEndereco> Buscar(const QString& UnidadeFederativa, const QString& Cidade,
+                              const QString& Logradouro) override;
+
+private:
+    platform::net::CepService& FServico;
+};
+
+// The supplier tab's lookup by postal code (component used, not owned): the first address,
+// normalised, the street cut to 50 characters and district and city to 30 (the columns'
+// sizes).
+class TConsultaCEPFornecedorFx : public IConsultaCEPFornecedor {
+public:
+    explicit TConsultaCEPFornecedorFx(platform::net::CepService& Servico);
+    bool Consultar(const QString& CEP, TEnderecoConsultadoFornecedor& Endereco) override;
+
+private:
+    platform::net::CepService& FServico;
+};
+
+}  // namespace registrations
