@@ -1,0 +1,176 @@
+/* Finance: the receivable titles and the received cheques, with the procedure that lists a
+   customer's open titles and cheques together for the customer receipt window. */
+
+create generator GEN_TBCONTAR_ID;
+
+create table TBCONTAR (
+    REC_IDRECEBER bigint not null,
+    REC_IDCLIENTE integer,
+    REC_IDNATLANCAMENTO integer,
+    REC_SITUACAO char(1),
+    REC_HISTORICO varchar(50),
+    REC_NUMDOCUMENTO varchar(15),
+    REC_DTEMISSAO date,
+    REC_DTVENCIMENTO date,
+    REC_VALOR numeric(18,4),
+    REC_TPJURO char(1),
+    REC_TPTAXAJURO char(1),
+    REC_VLRJURO numeric(18,4),
+    REC_TPDESCONTO char(1),
+    REC_VLRDESCONTO numeric(18,4),
+    REC_DTVENCDESCONTO date,
+    REC_DTCADASTRO timestamp,
+    REC_DTQUITACAO timestamp,
+    REC_PARCNUMERO integer,
+    REC_PARCQUANTIDADE integer,
+    REC_IDNFSAIDA integer,
+    REC_NFSERIE integer,
+    REC_IDTIPODOCUMENTO integer,
+    REC_IDBANCOEMISSAO integer,
+    REC_IDBANCOPAGTO integer,
+    REC_DTRECEBIMENTO date,
+    REC_DTALTERACAO timestamp,
+    REC_DTESTORNO timestamp,
+    REC_USUARIO_CADASTRO varchar(50),
+    REC_USUARIO_ALTERACAO varchar(50),
+    REC_USUARIO_ESTORNO varchar(50),
+    REC_USUARIO_LIQUIDACAO varchar(50),
+    REC_DESPESA_COBRANCA numeric(18,4),
+    REC_DTEMISSAOBOLETO timestamp,
+    REC_USUARIO_EMISSAOBOLETO integer,
+    REC_GERA_COMISSAO char(1),
+    REC_GERA_COMISSAO_IDTECNICO integer,
+    REC_ORIGEM_MODULO varchar(20),
+    REC_ORIGEM_MODULO_ID varchar(20),
+    REC_VALOR_AMORTIZADO numeric(18,4),
+    ID_TBCONTAR_PAGAMENTO bigint,
+    REC_VALOR_RESTANTE numeric(18,4),
+    constraint PK_TBCONTAR primary key (REC_IDRECEBER)
+);
+
+create index IDX_TBCONTAR_CLIENTE on TBCONTAR (REC_IDCLIENTE, REC_SITUACAO);
+
+create generator GEN_TBCHEQUERECEB_ID;
+
+create table TBCHEQUERECEB (
+    CHR_IDCHEQUEREC bigint not null,
+    CHR_IDCLIENTE integer,
+    CHR_EMITENTE varchar(60),
+    CHR_EMITCPFCNPJ varchar(18),
+    CHR_IDNATLANCAMENTO integer,
+    CHR_IDBANCO integer,
+    CHR_AGENCIA varchar(10),
+    CHR_CONTA varchar(20),
+    CHR_NUMCHEQUE varchar(20),
+    CHR_DTEMISSAO date,
+    CHR_DTVENCIMENTO date,
+    CHR_VALOR numeric(18,4),
+    CHR_TPJURO char(1),
+    CHR_TPTAXAJURO char(1),
+    CHR_VLRJURO numeric(18,4),
+    CHR_TPDESCONTO char(1),
+    CHR_VLRDESCONTO numeric(18,4),
+    CHR_DTVENCDESCONTO date,
+    CHR_HISTORICO varchar(50),
+    CHR_CMC7 varchar(40),
+    CHR_OBSERVACAO blob sub_type text,
+    CHR_SITUACAO char(1),
+    CHR_DTCADASTRO timestamp,
+    CHR_DTQUITACAO timestamp,
+    CHR_ORIGEM_MODULO varchar(20),
+    CHR_ORIGEM_MODULO_ID varchar(20),
+    constraint PK_TBCHEQUERECEB primary key (CHR_IDCHEQUEREC)
+);
+
+create index IDX_TBCHEQUERECEB_CLIENTE on TBCHEQUERECEB (CHR_IDCLIENTE, CHR_SITUACAO);
+
+set term ^ ;
+
+/* The codes of new titles and cheques come from their generators. */
+create trigger TBCONTAR_BI for TBCONTAR active before insert position 0
+as
+begin
+    if (new.REC_IDRECEBER is null) then
+        new.REC_IDRECEBER = gen_id(GEN_TBCONTAR_ID, 1);
+end^
+
+create trigger TBCHEQUERECEB_BI for TBCHEQUERECEB active before insert position 0
+as
+begin
+    if (new.CHR_IDCHEQUEREC is null) then
+        new.CHR_IDCHEQUEREC = gen_id(GEN_TBCHEQUERECEB_ID, 1);
+end^
+
+/* A customer's open receivable titles ("TIT") and open received cheques ("CHQ"), with the
+   days past due (0 when not due yet). */
+create procedure SP_CLIENTE_CONTARECEBER (IDCLIENTE integer)
+returns (
+    REC_IDRECEBER bigint,
+    REC_IDCLIENTE integer,
+    REC_TIPO varchar(3),
+    REC_SITUACAO char(1),
+    REC_IDBANCO integer,
+    REC_AGENCIA varchar(10),
+    REC_NUMCONTA varchar(20),
+    REC_NUMDOCUMENTO varchar(20),
+    REC_HISTORICO varchar(50),
+    REC_DTEMISSAO date,
+    REC_DTVENCIMENTO date,
+    REC_PARCNUMERO integer,
+    REC_PARCQUANTIDADE integer,
+    REC_VALOR numeric(18,4),
+    REC_TPJURO char(1),
+    REC_TPTAXAJURO char(1),
+    REC_VLRJURO numeric(18,4),
+    REC_TPDESCONTO char(1),
+    REC_VLRDESCONTO numeric(18,4),
+    REC_DTVENCDESCONTO date,
+    REC_DTCADASTRO timestamp,
+    REC_DTQUITACAO timestamp,
+    REC_DIASVENCIDOS integer,
+    REC_IDNATLANCAMENTO integer,
+    REC_VALOR_AMORTIZADO numeric(18,4),
+    REC_VALOR_RESTANTE numeric(18,4))
+as
+begin
+    for select R.REC_IDRECEBER, R.REC_IDCLIENTE, 'TIT', R.REC_SITUACAO, R.REC_IDBANCOEMISSAO,
+               null, null, R.REC_NUMDOCUMENTO, R.REC_HISTORICO, R.REC_DTEMISSAO,
+               R.REC_DTVENCIMENTO, R.REC_PARCNUMERO, R.REC_PARCQUANTIDADE, R.REC_VALOR,
+               R.REC_TPJURO, R.REC_TPTAXAJURO, R.REC_VLRJURO, R.REC_TPDESCONTO,
+               R.REC_VLRDESCONTO, R.REC_DTVENCDESCONTO, R.REC_DTCADASTRO, R.REC_DTQUITACAO,
+               R.REC_IDNATLANCAMENTO, coalesce(R.REC_VALOR_AMORTIZADO, 0),
+               coalesce(R.REC_VALOR_RESTANTE, 0)
+          from TBCONTAR R
+         where R.REC_IDCLIENTE = :IDCLIENTE and R.REC_SITUACAO = 'A'
+          into :REC_IDRECEBER, :REC_IDCLIENTE, :REC_TIPO, :REC_SITUACAO, :REC_IDBANCO,
+               :REC_AGENCIA, :REC_NUMCONTA, :REC_NUMDOCUMENTO, :REC_HISTORICO, :REC_DTEMISSAO,
+               :REC_DTVENCIMENTO, :REC_PARCNUMERO, :REC_PARCQUANTIDADE, :REC_VALOR,
+               :REC_TPJURO, :REC_TPTAXAJURO, :REC_VLRJURO, :REC_TPDESCONTO, :REC_VLRDESCONTO,
+               :REC_DTVENCDESCONTO, :REC_DTCADASTRO, :REC_DTQUITACAO, :REC_IDNATLANCAMENTO,
+               :REC_VALOR_AMORTIZADO, :REC_VALOR_RESTANTE
+    do
+    begin
+        REC_DIASVENCIDOS = maxvalue(0, coalesce(current_date - REC_DTVENCIMENTO, 0));
+        suspend;
+    end
+    for select C.CHR_IDCHEQUEREC, C.CHR_IDCLIENTE, 'CHQ', C.CHR_SITUACAO, C.CHR_IDBANCO,
+               C.CHR_AGENCIA, C.CHR_CONTA, C.CHR_NUMCHEQUE, C.CHR_HISTORICO, C.CHR_DTEMISSAO,
+               C.CHR_DTVENCIMENTO, 1, 1, C.CHR_VALOR, C.CHR_TPJURO, C.CHR_TPTAXAJURO,
+               C.CHR_VLRJURO, C.CHR_TPDESCONTO, C.CHR_VLRDESCONTO, C.CHR_DTVENCDESCONTO,
+               C.CHR_DTCADASTRO, C.CHR_DTQUITACAO, C.CHR_IDNATLANCAMENTO, 0, 0
+          from TBCHEQUERECEB C
+         where C.CHR_IDCLIENTE = :IDCLIENTE and C.CHR_SITUACAO = 'A'
+          into :REC_IDRECEBER, :REC_IDCLIENTE, :REC_TIPO, :REC_SITUACAO, :REC_IDBANCO,
+               :REC_AGENCIA, :REC_NUMCONTA, :REC_NUMDOCUMENTO, :REC_HISTORICO, :REC_DTEMISSAO,
+               :REC_DTVENCIMENTO, :REC_PARCNUMERO, :REC_PARCQUANTIDADE, :REC_VALOR,
+               :REC_TPJURO, :REC_TPTAXAJURO, :REC_VLRJURO, :REC_TPDESCONTO, :REC_VLRDESCONTO,
+               :REC_DTVENCDESCONTO, :REC_DTCADASTRO, :REC_DTQUITACAO, :REC_IDNATLANCAMENTO,
+               :REC_VALOR_AMORTIZADO, :REC_VALOR_RESTANTE
+    do
+    begin
+        REC_DIASVENCIDOS = maxvalue(0, coalesce(current_date - REC_DTVENCIMENTO, 0));
+        suspend;
+    end
+end^
+
+set term ; ^
