@@ -13,7 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace framework {
 
@@ -159,7 +164,44 @@ void TfrmBasicaBranco::showEvent(QShowEvent* evento) {
     if (windowTitle().isEmpty() || windowTitle() == objectName()) {
         setWindowTitle(lbDescTela->text().trimmed());
     }
+    if (!evento->spontaneous()) {
+        CaberNaTela();
+    }
     TfrmBasico::showEvent(evento);
+}
+
+void TfrmBasicaBranco::CaberNaTela() {
+    QScreen* tela = screen();
+    if (!tela || !layout()) {
+        return;
+    }
+    const QRect area = tela->availableGeometry();
+    // Room for the window manager's frame and title bar.
+    const QSize espaco(std::max(320, area.width() - 16), std::max(240, area.height() - 40));
+    layout()->activate();
+    const QSize minimo = minimumSizeHint().expandedTo(minimumSize());
+    if (!FRolagemCorpo && (minimo.height() > espaco.height() || minimo.width() > espaco.width())) {
+        auto* rolagem = new QScrollArea(this);
+        rolagem->setObjectName(QStringLiteral("scrCorpo"));
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidgetResizable(true);
+        layout()->replaceWidget(pnCorpo, rolagem);
+        rolagem->setWidget(pnCorpo);
+        FRolagemCorpo = rolagem;
+        setMinimumSize(0, 0);
+        layout()->activate();
+    }
+    const QSize alvo = size().boundedTo(espaco);
+    if (alvo != size()) {
+        resize(alvo);
+    }
+    // Inside the free area of the screen.
+    QRect g(pos(), size());
+    g.moveLeft(std::clamp(g.left(), area.left(), std::max(area.left(), area.right() - g.width())));
+    g.moveTop(std::clamp(g.top(), area.top(), std::max(area.top(), area.bottom() - g.height())));
+    if (g.topLeft() != pos()) {
+        move(g.topLeft());
+    }
 }
 
 void TfrmBasicaBranco::btConfirmaClick() {

@@ -16,6 +16,8 @@ namespace platform::ui {
 class TFiltroTeclasFormulario;
 }
 
+class QScrollArea;
+
 namespace framework {
 
 // The base of every window: Enter moves to the next control (Ctrl+Enter does not),
@@ -75,15 +77,24 @@ public:
     QPushButton* btCancela = nullptr;
 
     QVariant Retorno() const { return FRetorno; }
+    // The scroll area the body moved into because the dialog would not fit the screen;
+    // null while it fits.
+    QScrollArea* RolagemCorpo() const { return FRolagemCorpo; }
 
 protected:
     bool FormKeyDown(QKeyEvent& tecla) override;
     void showEvent(QShowEvent* evento) override;
+    // Makes the dialog fit the screen's free area: a body taller or wider than the room
+    // scrolls, the title and the buttons stay in view, and the window stays on the screen.
+    void CaberNaTela();
     // The buttons: by default they allow closing and close with OK / Cancel.
     virtual void btConfirmaClick();
     virtual void btCancelaClick();
 
     QVariant FRetorno;
+
+private:
+    QScrollArea* FRolagemCorpo = nullptr;
 };
 
 }  // namespace framework

@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -168,6 +172,40 @@ TEST_F(FrmBasicoTest, F12DoesNothingWhileTheConfirmButtonIsHiddenOrDisabled) {
     d.btCancela->setEnabled(true);
     d.btCancela->click();
     EXPECT_FALSE(d.isVisible());
+}
+
+// A dialog whose body is taller than the screen: the body scrolls, the title and the
+// buttons stay inside the screen; a small dialog is left as it is.
+TEST_F(FrmBasicoTest, ADialogTallerThanTheScreenScrollsItsBodyAndKeepsItsButtons) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TfrmBasicaBranco alto;
+    auto* corpo = new QVBoxLayout(alto.pnCorpo);
+    for (int i = 0; i < 40; ++i) {
+        auto* campo = new QLineEdit(alto.pnCorpo);
+        campo->setMinimumHeight(40);
+        corpo->addWidget(campo);
+    }
+    alto.resize(594, 2000);
+    Mostrar(alto);
+    ASSERT_NE(alto.RolagemCorpo(), nullptr);
+    EXPECT_TRUE(alto.RolagemCorpo()->isAncestorOf(alto.pnCorpo) ||
+                alto.RolagemCorpo()->widget() == alto.pnCorpo);
+    EXPECT_LE(alto.height(), area.height());
+    EXPECT_TRUE(area.contains(QRect(alto.pos(), alto.size())));
+    for (QWidget* w :
+         {static_cast<QWidget*>(alto.btConfirma), static_cast<QWidget*>(alto.btCancela),
+          static_cast<QWidget*>(alto.lbDescTela)}) {
+        const QRect r(w->mapTo(&alto, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(alto.rect().contains(r)) << w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GT(alto.RolagemCorpo()->verticalScrollBar()->maximum(), 0) << "the body scrolls";
+
+    TfrmBasicaBranco pequeno;
+    Mostrar(pequeno);
+    EXPECT_EQ(pequeno.RolagemCorpo(), nullptr);
+    EXPECT_EQ(pequeno.size(), QSize(594, 319));
 }
 
 }  // namespace
