@@ -213,9 +213,8 @@ TEST_F(CFOPTest, ACFOPInUseKeepsItsCodeAndCannotBeDeleted) {
     Inserir(venda);
     Inserir(Exemplo(6102));
     Inserir(Exemplo(1403));
-    // A table of another subsystem that lands later joins the check by itself.
-    Exec("create table TB_CONFIG_CORR_CFOP (CFOP_FORNECEDOR integer, CFOP_ENTRADA integer)");
-    Exec("insert into TB_CONFIG_CORR_CFOP values (5405, 1403)");
+    // The supplier-CFOP correspondence is one of the tables that use a CFOP.
+    Exec("insert into TB_CONFIG_CORR_CFOP (CFOP_FORNECEDOR, CFOP_ENTRADA) values (5405, 1403)");
 
     for (int usado : {6102, 1403}) {
         Sessao s(banco->Params());
