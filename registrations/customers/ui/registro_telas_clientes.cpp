@@ -2,6 +2,7 @@
 
 #include "framework/shell/ui/registro_comandos.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
+#include "registrations/customers/ui/frm_cliente_recebimento.h"
 
 namespace registrations {
 
