@@ -2,13 +2,13 @@
 // Fixture of the users' window tests: a fresh database per suite, the scrambler key of the
 // tests, scripted messages and a session user (test support, header only).
 
-#include "framework/testing/banco_suite_teste.h"
-#include "framework/testing/servico_teste.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/core/mapa_menu.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/mapa_direitos_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/forms/core/versao_lista_cadastro.h"
+#include "framework/cadastro/core/versao_lista_cadastro.h"
 
 #include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/cadastro/store/repositorio_gravacao_firedac.h"

@@ -1,8 +1,8 @@
 #include "framework/cnae/ui/frm_cnae_busca.h"
 
+#include "framework/cnae/core/codigo_cnae.h"
+#include "framework/cnae/store/cnae.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/shell/core/codigo_cnae.h"
-#include "framework/shell/store/cnae.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"

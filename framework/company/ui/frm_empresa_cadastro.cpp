@@ -1,5 +1,6 @@
 #include "framework/company/ui/frm_empresa_cadastro.h"
 
+#include "framework/cnae/store/cnae.h"
 #include "framework/common/store/listas_cadastro.h"
 #include "framework/company/core/texto_campo.h"
 #include "framework/company/core/validacao_empresa.h"
@@ -10,7 +11,6 @@
 #include "framework/company/ui/listas_endereco.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/core/assinatura_editor.h"
-#include "framework/shell/store/cnae.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"

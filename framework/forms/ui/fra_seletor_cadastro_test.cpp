@@ -1,6 +1,6 @@
 #include "framework/forms/ui/fra_seletor_cadastro.h"
 
-#include "framework/forms/core/versao_lista_cadastro.h"
+#include "framework/cadastro/core/versao_lista_cadastro.h"
 #include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>

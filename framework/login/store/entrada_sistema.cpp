@@ -1,9 +1,9 @@
 #include "framework/login/store/entrada_sistema.h"
 
-#include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/config_registro.h"
+#include "framework/startup/core/embaralhar_senha.h"
 #include "framework/startup/core/login_banco.h"
 #include "framework/startup/store/atualizar_bd.h"
 #include "framework/startup/store/dtm_conn.h"

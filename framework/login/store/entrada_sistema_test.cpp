@@ -1,9 +1,9 @@
 #include "framework/login/store/entrada_sistema.h"
 
 #include "framework/login/core/empresas_entrada.h"
-#include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
+#include "framework/startup/core/embaralhar_senha.h"
 #include "framework/startup/store/atualizar_bd.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/banco_suite_teste.h"

@@ -1,8 +1,8 @@
 #include "framework/session/store/confirmacao_supervisor.h"
 
-#include "framework/session/core/embaralhar_senha.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
+#include "framework/startup/core/embaralhar_senha.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 

@@ -1,10 +1,10 @@
 #include "framework/session/store/confirmacao_supervisor.h"
 
-#include "framework/testing/banco_suite_teste.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "framework/session/store/usuario.h"
 
-#include "framework/common/core/host_info.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -150,8 +149,8 @@ void RegistrarConexaoUsuario(int codigo, bool conectado) {
         QVariant terminal;
         QVariant ip;
         if (conectado) {
-            terminal = NomeComputador();
-            ip = IPLocal();
+            terminal = NomeTerminal();
+            ip = EnderecoIPLocal();
         }
         conexao->ExecSQL(
             QStringLiteral("update TBUSUARIO set USU_CONECTADO = :CONECTADO,\r\n"

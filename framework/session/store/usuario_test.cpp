@@ -1,8 +1,8 @@
 #include "framework/session/store/usuario.h"
 
-#include "framework/common/core/host_info.h"
-#include "framework/testing/banco_suite_teste.h"
+#include "framework/startup/core/app_info.h"
 #include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/query.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +166,8 @@ TEST_F(UsuarioTest, SessionMarksConnectedThenDisconnectedWithNulls) {
     EXPECT_EQ(UsuarioSessao().Nome(), "SESSAO");
     const auto conectado = Estado(codigo);
     EXPECT_EQ(conectado[0].toString(), "S");
-    EXPECT_EQ(conectado[1].toString(), NomeComputador());
-    EXPECT_EQ(conectado[2].toString(), IPLocal());
+    EXPECT_EQ(conectado[1].toString(), NomeTerminal());
+    EXPECT_EQ(conectado[2].toString(), EnderecoIPLocal());
 
     EncerrarUsuarioSessao();
     EXPECT_FALSE(SessaoIniciada());

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
-#include "framework/forms/ui/frm_basica_relatorio_aba.h"
-#include "framework/session/store/usuario.h"
-#include "framework/shell/ui/janelas.h"
-
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -13,6 +7,8 @@
 class QWidget;
 
 namespace framework {
+
+class TMapaMenu;
 
 // The handlers of the main window's commands, keyed by the command button's name (compared
 // without regard to case), and the screens the modules make available to the menu, keyed by
@@ -38,23 +34,19 @@ public:
     TFabricaTela JanelaUnica(const QString& classe) const;
 
     // The usual factories: the list's AbrirPeloMenu (rights, second tab, tab limit), the
-    // report's AbrirPeloMenu with the session user, and the single window of the class.
+    // report's AbrirPeloMenu with the session user, and the single window of the class. They
+    // are defined in framework/forms/ui/registro_telas.h, beside the forms they open.
     template <class T>
-    void RegistrarTelaLista(const QString& classe) {
-        RegistrarTelaLista(classe, [](QWidget* owner, const QString& chave) {
-            TfrmBasicaManutencao::AbrirPeloMenu<T>(owner, chave);
-        });
-    }
+    void RegistrarTelaLista(const QString& classe);
     template <class T>
-    void RegistrarTelaRelatorio(const QString& classe) {
-        RegistrarTelaRelatorio(classe, [](QWidget* owner, const QString& chave) {
-            TfrmBasicaRelatorioAba::AbrirPeloMenu<T>(owner, UsuarioSessao(), chave);
-        });
-    }
+    void RegistrarTelaRelatorio(const QString& classe);
     template <class T>
-    void RegistrarJanelaUnica(const QString& classe) {
-        RegistrarJanelaUnica(classe, [](QWidget*, const QString&) { MostrarJanelaUnica<T>(); });
-    }
+    void RegistrarJanelaUnica(const QString& classe);
+
+    // The main window's menu, handed in by the main window when it is built, for the screens
+    // that list it (the users' rights tree); none before.
+    void DefinirMapaMenu(const TMapaMenu* mapa) { FMapaMenu = mapa; }
+    const TMapaMenu* MapaMenu() const { return FMapaMenu; }
 
 private:
     static QString Chave(const QString& nome) { return nome.toLower(); }
@@ -63,6 +55,7 @@ private:
     QHash<QString, TFabricaTela> FListas;
     QHash<QString, TFabricaTela> FRelatorios;
     QHash<QString, TFabricaTela> FUnicas;
+    const TMapaMenu* FMapaMenu = nullptr;
 };
 
 }  // namespace framework

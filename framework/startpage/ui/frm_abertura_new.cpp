@@ -1,7 +1,7 @@
 #include "framework/startpage/ui/frm_abertura_new.h"
 
-#include "framework/shell/core/pagina_abertura.h"
 #include "framework/startpage/core/formatos_exibicao.h"
+#include "framework/startpage/core/pagina_abertura.h"
 
 #include <QCloseEvent>
 #include <QFrame>

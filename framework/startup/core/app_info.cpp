@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "framework/common/core/host_info.h"
+#include "platform/os/host_info.h"
 #include "platform/os/program_info.h"
 
 namespace framework {
@@ -71,11 +71,11 @@ QString PrefixoLog() {
 }
 
 QString NomeTerminal() {
-    return NomeComputador();
+    return platform::os::ComputerName();
 }
 
 QString EnderecoIPLocal() {
-    return IPLocal();
+    return platform::os::FirstIPv4Address();
 }
 
 }  // namespace framework

@@ -1,6 +1,6 @@
 #include "framework/startup/store/inicializador_banco.h"
 
-#include "framework/session/core/embaralhar_senha.h"
+#include "framework/startup/core/embaralhar_senha.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/errors.h"

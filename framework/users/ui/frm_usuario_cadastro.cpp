@@ -1,13 +1,12 @@
 #include "framework/users/ui/frm_usuario_cadastro.h"
 
+#include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
-#include "framework/session/ui/frm_login.h"
 #include "framework/shell/core/mapa_menu.h"
-#include "framework/shell/store/usuarios.h"
-#include "framework/shell/ui/frm_principal_new.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/users/core/arvore_direitos.h"
+#include "framework/users/store/usuarios.h"
 #include "framework/users/ui/frm_usuario_senha.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -77,14 +76,6 @@ QCheckBox* CriarMarca(QWidget* pai, const char* nome, const QString& texto) {
     auto* c = new QCheckBox(texto, pai);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
-}
-
-// The menu of the main window the rights tree lists.
-const TMapaMenu& MapaDaJanelaPrincipal() {
-    auto* principal = qobject_cast<TfrmPrincipal_new*>(JanelaPrincipal());
-    if (!principal || !principal->navPrincipal)
-        throw EInvalidOpException(kMenuPrincipalNaoEncontrado);
-    return principal->Mapa();
 }
 
 }  // namespace
@@ -330,7 +321,7 @@ TPerfilUsuario TfrmUsuarioCadastro::LerPerfil() const {
 }
 
 void TfrmUsuarioCadastro::MontarArvore() {
-    const TMapaMenu& mapa = FMapa ? *FMapa : MapaDaJanelaPrincipal();
+    const TMapaMenu& mapa = MapaMenu();
     const auto grupos = MontarArvoreDireitos(mapa, FDireitos);
     trvMenusSistema->setUpdatesEnabled(false);
     trvMenusSistema->clear();
@@ -462,7 +453,7 @@ QList<TDireitoPerfilUsuario> TfrmUsuarioCadastro::ColetarDireitos() const {
         }
     }
     QList<TDireitoPerfilUsuario> direitos = MesclarDireitos(FDireitos, nos);
-    DerivarDireitosSubMenus(FMapa ? *FMapa : MapaDaJanelaPrincipal(), direitos);
+    DerivarDireitosSubMenus(MapaMenu(), direitos);
     return direitos;
 }
 
@@ -525,8 +516,17 @@ bool TfrmUsuarioCadastro::ConfirmarSupervisor() {
     return TfrmLogin::ConfirmarSupervisor(true);
 }
 
-bool CadastrarPrimeiroAdministrador(QWidget* parent) {
+// The menu of the main window the rights tree lists, as handed in.
+const TMapaMenu& TfrmUsuarioCadastro::MapaMenu() const {
+    if (!FMapa) {
+        throw EInvalidOpException(kMenuPrincipalNaoEncontrado);
+    }
+    return *FMapa;
+}
+
+bool CadastrarPrimeiroAdministrador(QWidget* parent, const TMapaMenu* mapa) {
     TfrmUsuarioCadastro janela(parent);
+    janela.DefinirMapaMenu(mapa);
     janela.setWindowFlags(Qt::Dialog);
     janela.setWindowModality(Qt::ApplicationModal);
     try {

@@ -60,7 +60,8 @@ public:
     QPushButton* btnMarcarTudo = nullptr;
     QPushButton* btnDesmarcarTudo = nullptr;
 
-    // The menu the rights tree is built from; without one, the main window's.
+    // The main window's menu the rights tree is built from, handed in by whoever opens the
+    // tab; without one the tree cannot be built.
     void DefinirMapaMenu(const TMapaMenu* Mapa) { FMapa = Mapa; }
     // The key of the stored passwords for the first-password dialog; default the
     // installation's.
@@ -101,6 +102,7 @@ public:
 private:
     void ExibirPerfil(const TPerfilUsuario& Perfil);
     void MontarArvore();
+    const TMapaMenu& MapaMenu() const;
     static void Marcar(QTreeWidgetItem* No, bool Valor);
     void MarcarTudo(bool Valor);
 
@@ -116,8 +118,9 @@ private:
 };
 
 // The main window's initial-user check: the first administrator's registration as a dialog
-// centred on the screen; true when it ends with OK (the user was saved).
-bool CadastrarPrimeiroAdministrador(QWidget* parent);
+// centred on the screen, its rights tree built from the main window's menu; true when it ends
+// with OK (the user was saved).
+bool CadastrarPrimeiroAdministrador(QWidget* parent, const TMapaMenu* Mapa);
 
 inline const QString kMenuPrincipalNaoEncontrado =
     QString::fromUtf8("Menu da tela principal não encontrado.");

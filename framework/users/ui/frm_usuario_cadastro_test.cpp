@@ -1,11 +1,10 @@
 #include "framework/users/ui/frm_usuario_cadastro.h"
 
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/shell/store/usuarios.h"
-#include "framework/shell/ui/frm_principal_new.h"
+#include "framework/testing/usuarios_teste.h"
+#include "framework/users/store/usuarios.h"
 #include "framework/users/ui/frm_usuario_senha.h"
 #include "framework/users/ui/registro_usuarios.h"
-#include "framework/testing/usuarios_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +91,7 @@ TEST_F(FrmUsuarioCadastroTest, TheFirstAdministratorIsCreatedThroughTheDialog) {
         j.btConfirma->click();
         verificado = true;
     });
-    EXPECT_TRUE(CadastrarPrimeiroAdministrador(nullptr));
+    EXPECT_TRUE(CadastrarPrimeiroAdministrador(nullptr, nullptr));
     EXPECT_TRUE(verificado);
     ASSERT_EQ(janelas_->Dialogos.size(), 1);
     EXPECT_EQ(janelas_->Dialogos[0].Titulo, kTituloValidacaoCadastro);
@@ -116,7 +115,7 @@ TEST_F(FrmUsuarioCadastroTest, CancellingTheFirstAdministratorLeavesNoUser) {
         j.edNome->setText("ADMINISTRADOR");
         j.btCancela->click();
     });
-    EXPECT_FALSE(CadastrarPrimeiroAdministrador(nullptr));
+    EXPECT_FALSE(CadastrarPrimeiroAdministrador(nullptr, nullptr));
     EXPECT_FALSE(ExisteUsuarioCadastrado());
     EXPECT_TRUE(janelas_->Dialogos.isEmpty());
 }
@@ -278,37 +277,7 @@ TEST_F(FrmUsuarioCadastroTest, OnlyAMasterSavesAndADuplicateNicknameIsRefused) {
               "OUTRO");
 }
 
-// The main window's initial-user check runs the first administrator's dialog; afterwards the
-// rights tree lists the main window's own menu.
-TEST_F(FrmUsuarioCadastroTest, TheMainWindowAsksForTheFirstAdministrator) {
-    qApp->setQuitOnLastWindowClosed(false);
-    banco_->Exec("delete from TBEMPRESA");
-    banco_->Exec("insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, 'LOJA')");
-    banco_->InserirUsuario("KOVRAL", "");
-    auto comandos = std::make_shared<TRegistroComandos>();
-    TServicosPrincipal servicos;
-    RegistrarUsuarios(*comandos, servicos);
-    int terminou = -1;
-    servicos.Terminar = [&terminou](int codigo) { terminou = codigo; };
-    QuandoModal<TfrmUsuarioCadastro>([](TfrmUsuarioCadastro& j) {
-        j.edApelido->setText("GERENTE");
-        j.edNome->setText("GERENTE DA LOJA");
-        EscolherSenha("9");
-        j.btConfirma->click();
-    });
-    TfrmPrincipal_new principal(servicos, comandos);
-    EXPECT_TRUE(principal.CriacaoConcluida());
-    EXPECT_EQ(terminou, -1);
-    EXPECT_TRUE(ExisteUsuarioCadastrado());
-
-    TfrmUsuarioCadastro j;
-    j.Abrir(0, false);
-    QTreeWidgetItem* cliente = j.NoDoMenu("btnCadCliente");
-    ASSERT_NE(cliente, nullptr);
-    EXPECT_EQ(cliente->childCount(), 4);
-    banco_->Exec("delete from TBEMPRESA");
-}
-
+// A tab opened without the main window's menu cannot build the rights tree.
 TEST_F(FrmUsuarioCadastroTest, WithoutTheMainWindowTheTreeCannotBeBuilt) {
     TfrmUsuarioCadastro j;
     try {

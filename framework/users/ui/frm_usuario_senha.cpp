@@ -2,8 +2,8 @@
 
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/shell/store/usuarios.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/users/store/usuarios.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/dica_campo.h"

@@ -1,10 +1,10 @@
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
-#include "framework/forms/core/versao_lista_cadastro.h"
+#include "framework/cadastro/core/versao_lista_cadastro.h"
 
-#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/shell/ui/frm_principal_abas.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/exibidor_teste.h"
 #include "platform/ui/grade_dados.h"
 
 #include "framework/session/store/usuario.h"

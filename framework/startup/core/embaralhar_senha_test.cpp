@@ -1,4 +1,4 @@
-#include "framework/session/core/embaralhar_senha.h"
+#include "framework/startup/core/embaralhar_senha.h"
 
 #include "platform/os/installation_secrets.h"
 

@@ -1,4 +1,4 @@
-#include "framework/startup/ui/localizacao_portugues.h"
+#include "framework/app/ui/localizacao_portugues.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
 

@@ -1,5 +1,7 @@
-#include "framework/startup/ui/programa_principal.h"
+#include "framework/app/ui/programa_principal.h"
 
+#include "framework/app/ui/frm_splash.h"
+#include "framework/app/ui/localizacao_portugues.h"
 #include "framework/login/store/entrada_sistema.h"
 #include "framework/login/ui/frm_entrar_sistema.h"
 #include "framework/messages/core/configuracao_mensagens.h"
@@ -12,8 +14,6 @@
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/startup/store/atualizar_bd.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/ui/frm_splash.h"
-#include "framework/startup/ui/localizacao_portugues.h"
 #include "platform/os/program_info.h"
 
 #include <QApplication>

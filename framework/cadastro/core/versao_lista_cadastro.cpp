@@ -1,4 +1,4 @@
-#include "framework/forms/core/versao_lista_cadastro.h"
+#include "framework/cadastro/core/versao_lista_cadastro.h"
 
 #include <QHash>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "framework/shell/core/codigo_cnae.h"
+#include "framework/cnae/core/codigo_cnae.h"
 
 namespace framework {
 

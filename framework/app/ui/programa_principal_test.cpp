@@ -1,14 +1,14 @@
-#include "framework/startup/ui/programa_principal.h"
+#include "framework/app/ui/programa_principal.h"
 
+#include "framework/app/ui/frm_splash.h"
+#include "framework/app/ui/localizacao_portugues.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/login/ui/frm_entrar_sistema.h"
-#include "framework/testing/servico_teste.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
-#include "framework/startup/ui/frm_splash.h"
-#include "framework/startup/ui/localizacao_portugues.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

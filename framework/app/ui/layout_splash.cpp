@@ -1,4 +1,4 @@
-#include "framework/startup/ui/layout_splash.h"
+#include "framework/app/ui/layout_splash.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,4 +1,4 @@
-#include "framework/session/ui/frm_login.h"
+#include "framework/login/ui/frm_login.h"
 
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/mensagem_control.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/app/ui/layout_splash.h"
 #include "framework/forms/ui/frm_basico.h"
 #include "framework/startup/core/inicializacao_programa.h"
-#include "framework/startup/ui/layout_splash.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "framework/shell/store/cnae.h"
+#include "framework/cnae/store/cnae.h"
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"

@@ -1,21 +1,21 @@
-#include "framework/shell/ui/frm_principal_new.h"
+#include "framework/app/ui/frm_principal_new.h"
 
 #include "framework/common/core/basico.h"
 #include "framework/common/store/empresa.h"
+#include "framework/forms/ui/registro_telas.h"
 #include "framework/messages/core/configuracao_mensagens.h"
 #include "framework/messages/core/execucao_principal.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/core/abas_trabalho.h"
-#include "framework/shell/core/pagina_abertura.h"
 #include "framework/shell/core/regras_menu.h"
 #include "framework/shell/store/menu_frequente.h"
 #include "framework/shell/store/sessao_abas.h"
-#include "framework/shell/store/usuarios.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/menu_da_aba.h"
 #include "framework/shell/ui/programa_irmao.h"
 #include "framework/startpage/core/formatos_exibicao.h"
+#include "framework/startpage/core/pagina_abertura.h"
 #include "framework/startpage/ui/frm_abertura_new.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_launcher.h"
@@ -24,6 +24,7 @@
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/startup/store/controle.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "framework/users/store/usuarios.h"
 #include "platform/os/registry.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ TfrmPrincipal_new::TfrmPrincipal_new(TServicosPrincipal servicos,
     if (!FServicos.Terminar) {
         FServicos.Terminar = [](int codigo) { std::exit(codigo); };
     }
+    FComandos->DefinirMapaMenu(FMapa.get());
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(kTituloAplicacao);
     setMinimumSize(1000, 730);

@@ -1,12 +1,12 @@
-#include "framework/session/ui/frm_login.h"
+#include "framework/login/ui/frm_login.h"
 
-#include "framework/testing/banco_suite_teste.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/testing/servico_teste.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_registro.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "framework/testing/servico_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "framework/shell/store/usuarios.h"
+#include "framework/users/store/usuarios.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "framework/session/core/embaralhar_senha.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
+#include "framework/startup/core/embaralhar_senha.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 

@@ -1,8 +1,8 @@
-#include "framework/shell/store/cnae.h"
+#include "framework/cnae/store/cnae.h"
 
-#include "framework/testing/banco_suite_teste.h"
+#include "framework/cnae/core/codigo_cnae.h"
 #include "framework/testing/banco_sessao_teste.h"
-#include "framework/shell/core/codigo_cnae.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/fxutil/ibge_uf.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "framework/startup/ui/frm_splash.h"
+#include "framework/app/ui/frm_splash.h"
 
 #include "framework/startup/core/app_info.h"
 #include "platform/ui/fontes.h"

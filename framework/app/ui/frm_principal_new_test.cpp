@@ -1,4 +1,5 @@
-#include "framework/shell/ui/frm_principal_new.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "framework/forms/ui/registro_telas.h"
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/session/store/usuario.h"

@@ -1,4 +1,4 @@
-#include "framework/shell/core/pagina_abertura.h"
+#include "framework/startpage/core/pagina_abertura.h"
 
 #include <gtest/gtest.h>
 

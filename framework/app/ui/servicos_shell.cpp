@@ -1,5 +1,6 @@
-#include "framework/shell/ui/servicos_shell.h"
+#include "framework/app/ui/servicos_shell.h"
 
+#include "framework/app/ui/frm_principal_new.h"
 #include "framework/cnae/ui/frm_cnae_busca.h"
 #include "framework/company/ui/editores_empresa.h"
 #include "framework/company/ui/frm_contador_cadastro.h"
@@ -7,7 +8,6 @@
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/store/vigencia_ibpt.h"
-#include "framework/shell/ui/frm_principal_new.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/shell/ui/servicos_principal.h"
 #include "framework/startpage/ui/frm_sobre.h"

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Lists the include edges between the areas of framework/ and dfe/ and fails on one that runs
+against the declared levels.
+
+The areas and their levels come from the bo_add_area(<folder>/<area> LEVEL n DEPENDS ...)
+declarations of every CMakeLists.txt. A file of an area may include:
+  - its own area, a lower role never reaching a higher one (core < store < ui) in production
+    files;
+  - an area it depends on (directly or through its dependencies), with the same role rule;
+  - test fixtures (framework/testing, <folder>/testing, testsupport/) from tests only.
+Anything else is reported: an upward include (the other area has a higher level), or an
+include of an area that is not among its dependencies.
+
+usage: check_include_levels.py [--list] [--root DIR] [folders...]   (default: framework dfe)
+"""
+import argparse
+import os
+import re
+import sys
+
+ROLES = {"core": 0, "store": 1, "ui": 2}
+KEYWORDS = {"LEVEL", "DEPENDS", "CORE", "STORE", "UI"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def read_areas(root):
+    """area -> (level, [direct dependencies]) from every bo_add_area call."""
+    areas = {}
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = [d for d in dirnames if not d.startswith(".") and d != "build"]
+        if "CMakeLists.txt" not in filenames:
+            continue
+        with open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8") as f:
+            text = "\n".join(line.split("#", 1)[0] for line in f)
+        for m in re.finditer(r"\bbo_add_area\s*\(([^)]*)\)", text):
+            tokens = m.group(1).split()
+            if not tokens:
+                continue
+            area, level, deps, key = tokens[0], None, [], None
+            for tok in tokens[1:]:
+                if tok in KEYWORDS:
+                    key = tok
+                elif key == "LEVEL":
+                    level = int(tok)
+                elif key == "DEPENDS":
+                    deps.append(tok)
+            areas[area] = (level, deps)
+    return areas
+
+
+def closure(areas, area):
+    seen, todo = set(), list(areas[area][1])
+    while todo:
+        a = todo.pop()
+        if a in seen or a not in areas:
+            continue
+        seen.add(a)
+        todo.extend(areas[a][1])
+    return seen
+
+
+def place(path):
+    """(area, role) of a repository path such as framework/forms/ui/x.h."""
+    parts = path.split("/")
+    if len(parts) >= 3:
+        area = parts[0] + "/" + parts[1]
+        role = parts[2] if len(parts) >= 4 else None
+        return area, role
+    return None, None
+
+
+def is_fixture(path):
+    parts = path.split("/")
+    return parts[0] == "testsupport" or "testing" in parts[:-1]
+
+
+def is_test(path):
+    return path.endswith("_test.cpp") or is_fixture(path) or "/demo/" in path
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--list", action="store_true", help="print every edge between areas")
+    ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    ap.add_argument("folders", nargs="*", default=["framework", "dfe"])
+    args = ap.parse_args()
+    root = os.path.abspath(args.root)
+    areas = read_areas(root)
+
+    edges = {}
+    faults = []
+    for folder in args.folders:
+        declared = any(a.startswith(folder + "/") for a in areas)
+        if not declared:
+            print(f"{folder}/: no areas declared with bo_add_area yet; not checked")
+            continue
+        for dirpath, _, filenames in os.walk(os.path.join(root, folder)):
+            for name in sorted(filenames):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+                if is_fixture(rel):
+                    continue  # fixtures sit above every area they serve
+                src_area, src_role = place(rel)
+                if src_area not in areas:
+                    faults.append(f"{rel}: the area {src_area} is not declared with bo_add_area")
+                    continue
+                level, _ = areas[src_area]
+                allowed = closure(areas, src_area)
+                with open(os.path.join(dirpath, name), encoding="utf-8", errors="replace") as f:
+                    for lineno, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        inc = m.group(1)
+                        if is_fixture(inc):
+                            if not is_test(rel):
+                                faults.append(f"{rel}:{lineno}: production code includes the "
+                                              f"test fixture {inc}")
+                            continue
+                        dst_area, dst_role = place(inc)
+                        if dst_area not in areas:
+                            top = inc.split("/")[0]
+                            if any(a.startswith(top + "/") for a in areas):
+                                faults.append(f"{rel}:{lineno}: {inc} is in no declared area")
+                            continue
+                        if dst_area != src_area:
+                            edges.setdefault((src_area, dst_area), 0)
+                            edges[(src_area, dst_area)] += 1
+                            dst_level = areas[dst_area][0]
+                            if dst_area not in allowed:
+                                why = ("upward" if dst_level > level
+                                       else "not among its dependencies")
+                                faults.append(f"{rel}:{lineno}: {src_area} (level {level}) "
+                                              f"includes {inc} of {dst_area} (level {dst_level}):"
+                                              f" {why}")
+                                continue
+                        if (not is_test(rel) and src_role in ROLES and dst_role in ROLES
+                                and ROLES[dst_role] > ROLES[src_role]):
+                            faults.append(f"{rel}:{lineno}: a {src_role} file includes the "
+                                          f"{dst_role} file {inc}")
+
+    if args.list:
+        for (a, b), n in sorted(edges.items()):
+            print(f"{a} (level {areas[a][0]}) -> {b} (level {areas[b][0]}): {n}")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) run against the declared levels", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
