@@ -7,7 +7,8 @@
 # modules of KIND testing, which production modules may not link.
 #
 # Levels by top folder (a folder's areas take levels inside its range):
-#   platform 1-9, framework 10-29, testsupport 30, dfe 31-39, registrations 40-44, tax 45-49,
+#   platform 1-9, framework 10-28 (framework/app 28), testsupport 29, framework/testing 30,
+#   dfe 31-39, registrations 40-44, tax 45-49,
 #   banking 50-59, invoicing 60-69, nfse 70-79, tools 90-99; folders still to come take the
 #   next free ranges. An area may sit one folder deeper (tools/sped/txt: tools_sped_txt_core).
 

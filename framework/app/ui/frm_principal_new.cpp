@@ -2,7 +2,7 @@
 
 #include "framework/common/core/basico.h"
 #include "framework/common/store/empresa.h"
-#include "framework/forms/ui/registro_telas.h"
+#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/configuracao_mensagens.h"
 #include "framework/messages/core/execucao_principal.h"
 #include "framework/messages/core/mensagem_control.h"

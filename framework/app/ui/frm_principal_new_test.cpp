@@ -1,5 +1,4 @@
 #include "framework/app/ui/frm_principal_new.h"
-#include "framework/forms/ui/registro_telas.h"
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/session/store/usuario.h"

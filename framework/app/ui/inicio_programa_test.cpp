@@ -6,7 +6,6 @@
 #include "framework/cnae/ui/frm_cnae_busca.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/forms/ui/registro_telas.h"
 #include "framework/session/store/usuario.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"

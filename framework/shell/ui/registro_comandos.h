@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/session/store/usuario.h"
+#include "framework/shell/ui/janelas.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -9,6 +12,8 @@ class QWidget;
 namespace framework {
 
 class TMapaMenu;
+class TfrmBasicaManutencao;
+class TfrmBasicaRelatorioAba;
 
 // The handlers of the main window's commands, keyed by the command button's name (compared
 // without regard to case), and the screens the modules make available to the menu, keyed by
@@ -34,14 +39,25 @@ public:
     TFabricaTela JanelaUnica(const QString& classe) const;
 
     // The usual factories: the list's AbrirPeloMenu (rights, second tab, tab limit), the
-    // report's AbrirPeloMenu with the session user, and the single window of the class. They
-    // are defined in framework/forms/ui/registro_telas.h, beside the forms they open.
+    // report's AbrirPeloMenu with the session user, and the single window of the class. The
+    // list and report tabs are the forms' (declared above the registry): the calls resolve
+    // where a module registers its screens, which includes their forms.
+    template <class T, class TLista = TfrmBasicaManutencao>
+    void RegistrarTelaLista(const QString& classe) {
+        RegistrarTelaLista(classe, [](QWidget* owner, const QString& chave) {
+            TLista::template AbrirPeloMenu<T>(owner, chave);
+        });
+    }
+    template <class T, class TRelatorio = TfrmBasicaRelatorioAba>
+    void RegistrarTelaRelatorio(const QString& classe) {
+        RegistrarTelaRelatorio(classe, [](QWidget* owner, const QString& chave) {
+            TRelatorio::template AbrirPeloMenu<T>(owner, UsuarioSessao(), chave);
+        });
+    }
     template <class T>
-    void RegistrarTelaLista(const QString& classe);
-    template <class T>
-    void RegistrarTelaRelatorio(const QString& classe);
-    template <class T>
-    void RegistrarJanelaUnica(const QString& classe);
+    void RegistrarJanelaUnica(const QString& classe) {
+        RegistrarJanelaUnica(classe, [](QWidget*, const QString&) { MostrarJanelaUnica<T>(); });
+    }
 
     // The main window's menu, handed in by the main window when it is built, for the screens
     // that list it (the users' rights tree); none before.

@@ -1,6 +1,5 @@
 #include "framework/users/ui/registro_usuarios.h"
 
-#include "framework/forms/ui/registro_telas.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/shell/ui/servicos_principal.h"
 #include "framework/users/ui/frm_usuario_cadastro.h"
