@@ -1,0 +1,100 @@
+#include "apps/backoffice/programa_backoffice.h"
+
+#include "banking/bancobrasil/core/fx_banco_brasil.h"
+#include "banking/bancobrasil/core/fx_banco_pensebank.h"
+#include "banking/boleto_dm/core/boleto_dm.h"
+#include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/caixa/core/fx_caixa_economica.h"
+#include "banking/santander/core/fx_banco_santander.h"
+#include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "framework/app/ui/programa_principal.h"
+#include "framework/app/ui/servicos_shell.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/shell/ui/registro_comandos.h"
+#include "framework/shell/ui/servicos_principal.h"
+#include "framework/startup/core/app_log.h"
+#include "framework/startup/core/inicializacao_programa.h"
+#include "invoicing/nfe_dm/core/nf_eletronica.h"
+#include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "registrations/telas/ui/registrar.h"
+#include "tax/telas/ui/registrar_telas_tax.h"
+
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace backoffice {
+namespace {
+
+// The failure report of an error before the message loop (the message service serves the
+// loop only): standard error, the application log and, on a desktop, a plain box.
+void RelatarFalhaInicial(const QString& texto) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(texto));
+    try {
+        framework::RegistrarLogErro(texto);
+    } catch (...) {
+    }
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal")) {
+        QMessageBox::critical(nullptr, framework::kTituloAplicacao, texto);
+    }
+}
+
+// The main window with the framework's screens and the registrations built so far; every
+// other menu command says its screen is not available yet.
+std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
+    framework::TServicosPrincipal servicos;
+    auto comandos = std::make_shared<framework::TRegistroComandos>();
+    framework::MontarServicosShell(servicos, *comandos);
+    registrations::Registrar(*comandos);
+    tax::RegistrarTelasTax(*comandos);
+    return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
+}
+
+}  // namespace
+
+int ExecutarBackoffice(int argc, char** argv,
+                       const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
+    framework::TAplicacaoMensagens app(argc, argv);
+    framework::InstalarJanelasMensagens();
+    // The bank layouts this build carries; the other collection types refuse their
+    // operations naming the bank.
+    banking::RegistrarLayoutSicredi();
+    banking::RegistrarLayoutBradesco();
+    banking::RegistrarLayoutBancoBrasil();
+    banking::RegistrarLayoutPenseBank();
+    banking::RegistrarLayoutSantander();
+    banking::RegistrarLayoutCaixa();
+
+    std::unique_ptr<invoicing::TNFEletronica> nfe;
+    std::unique_ptr<banking::TBoleto> boleto;
+    std::unique_ptr<nfse::TdmNFSeEmissaoFx> nfseEmissao;
+    framework::TProgramaPrincipal programa;
+    programa.CriarModulosSessao = {
+        [&] { nfe = std::make_unique<invoicing::TNFEletronica>(); },
+        [&] { boleto = std::make_unique<banking::TBoleto>(); },
+        [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
+    };
+    programa.LiberarModulosSessao = [&] {
+        nfseEmissao.reset();
+        boleto.reset();
+        nfe.reset();
+    };
+    programa.CriarPrincipal = CriarJanelaPrincipal;
+    if (Preparar) {
+        Preparar(programa);
+    }
+    try {
+        framework::ExecutarProgramaPrincipal(app, programa);
+        return 0;
+    } catch (const std::exception& e) {
+        RelatarFalhaInicial(QString::fromUtf8(e.what()));
+    } catch (...) {
+        RelatarFalhaInicial(QStringLiteral("Erro desconhecido na inicialização do programa."));
+    }
+    return 1;
+}
+
+}  // namespace backoffice

@@ -1,0 +1,22 @@
+#include "registrations/telas/ui/registrar.h"
+
+#include "framework/shell/ui/registro_comandos.h"
+
+#include <gtest/gtest.h>
+
+namespace registrations {
+namespace {
+
+// The folder's one registration function offers every registrations screen the menu names.
+TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
+    framework::TRegistroComandos comandos;
+    Registrar(comandos);
+    for (const char* classe :
+         {"TfrmClienteGrupoManutencaoAba", "TfrmClienteManutencao", "TfrmMarcaManutencaoAba",
+          "TfrmUFManutencaoAba", "TfrmCidadeManutencaoAba", "TfrmNatLancamentoManutencaoAba"}) {
+        EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QString::fromLatin1(classe)))) << classe;
+    }
+}
+
+}  // namespace
+}  // namespace registrations
