@@ -59,13 +59,18 @@ def closure(areas, area):
     return seen
 
 
-def place(path):
-    """(area, role) of a repository path such as framework/forms/ui/x.h."""
+def place(path, areas):
+    """(area, role) of a repository path such as framework/forms/ui/x.h: the longest declared
+    area the path lies in (an area may sit one folder deeper, dfe/nfe/conversions), else its
+    first two folders."""
     parts = path.split("/")
+    for n in range(len(parts) - 1, 1, -1):
+        area = "/".join(parts[:n])
+        if area in areas:
+            role = parts[n] if len(parts) > n + 1 else None
+            return area, role
     if len(parts) >= 3:
-        area = parts[0] + "/" + parts[1]
-        role = parts[2] if len(parts) >= 4 else None
-        return area, role
+        return parts[0] + "/" + parts[1], (parts[2] if len(parts) >= 4 else None)
     return None, None
 
 
@@ -101,7 +106,7 @@ def main():
                 rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
                 if is_fixture(rel):
                     continue  # fixtures sit above every area they serve
-                src_area, src_role = place(rel)
+                src_area, src_role = place(rel, areas)
                 if src_area not in areas:
                     faults.append(f"{rel}: the area {src_area} is not declared with bo_add_area")
                     continue
@@ -118,7 +123,7 @@ def main():
                                 faults.append(f"{rel}:{lineno}: production code includes the "
                                               f"test fixture {inc}")
                             continue
-                        dst_area, dst_role = place(inc)
+                        dst_area, dst_role = place(inc, areas)
                         if dst_area not in areas:
                             top = inc.split("/")[0]
                             if any(a.startswith(top + "/") for a in areas):

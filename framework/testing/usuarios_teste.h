@@ -9,6 +9,7 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/mapa_direitos_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "testsupport/janela_modal.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -49,11 +50,7 @@ protected:
     // Runs the action on the modal window of the class once the window's loop runs.
     template <class T>
     static void QuandoModal(std::function<void(T&)> acao) {
-        QTimer::singleShot(0, [acao] {
-            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
-            ASSERT_NE(janela, nullptr) << "no modal window of the expected class";
-            acao(*janela);
-        });
+        testsupport::QuandoModal<T>(std::move(acao));
     }
 
     QTemporaryDir pasta_;

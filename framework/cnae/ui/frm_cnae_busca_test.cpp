@@ -1,8 +1,9 @@
 #include "framework/cnae/ui/frm_cnae_busca.h"
 
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/servico_teste.h"
-#include "framework/testing/banco_sessao_teste.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +122,10 @@ TEST_F(FrmCNAEBuscaTest, AGroupCannotBeConfirmedByButtonNorDoubleClick) {
 
 // Runs the search modally; the action drives the open dialog.
 qint64 Pesquisar(const std::function<void(TfrmCNAEBusca&)>& acao) {
-    QTimer::singleShot(0, [acao] {
-        auto* f = qobject_cast<TfrmCNAEBusca*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        acao(*f);
-        if (f->isVisible()) {
-            f->btCancela->click();
+    testsupport::QuandoModal<TfrmCNAEBusca>([acao](TfrmCNAEBusca& f) {
+        acao(f);
+        if (f.isVisible()) {
+            f.btCancela->click();
         }
     });
     return PesquisarCNAE(nullptr);

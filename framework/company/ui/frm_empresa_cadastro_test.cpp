@@ -1,15 +1,16 @@
 #include "framework/company/ui/frm_empresa_cadastro.h"
 
 #include "framework/company/ui/frm_previa_cadastro_empresa.h"
-#include "framework/testing/servico_teste.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/core/config_ini.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,7 @@ protected:
     // Runs the action on the modal window as soon as it shows.
     template <class T>
     static void NaJanelaModal(std::function<void(T&)> acao) {
-        QTimer::singleShot(0, [acao] {
-            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
-            ASSERT_NE(janela, nullptr);
-            acao(*janela);
-        });
+        testsupport::QuandoModal<T>(std::move(acao));
     }
 
     std::unique_ptr<teste::BancoSessao> banco_;

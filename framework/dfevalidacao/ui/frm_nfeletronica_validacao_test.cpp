@@ -1,6 +1,7 @@
 #include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 
 #include "framework/testing/servico_teste.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrmNFEletronicaValidacaoTest, OnlyCancelarClosesTheModalDialog) {
     bool verificado = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<TfrmNFEletronicaValidacao*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
+    testsupport::QuandoModal<TfrmNFEletronicaValidacao>([&](TfrmNFEletronicaValidacao& j) {
+        auto* f = &j;
         EXPECT_EQ(TfrmNFEletronicaValidacao::Atual(), f);
         EXPECT_TRUE(f->isModal());
         EXPECT_EQ(f->parentWidget(), nullptr);

@@ -7,6 +7,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -109,17 +110,9 @@ TEST_F(FrmLoginTest, ConfirmarSupervisorAsksOnlyWhenNeeded) {
     Usuario("CHEFE", "222", "S");
     banco_->Exec("update TBEMPRESA set EMP_CONFIRMASUPERVISOR = 'S'");
     // The modal dialog is answered once its loop runs.
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        Confirmar(*d, "CHEFE", "222");
-    });
+    testsupport::QuandoModal<TfrmLogin>([](TfrmLogin& d) { Confirmar(d, "CHEFE", "222"); });
     EXPECT_TRUE(SolicitarConfirmacaoSupervisor());
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->btCancela->click();
-    });
+    testsupport::QuandoModal<TfrmLogin>([](TfrmLogin& d) { d.btCancela->click(); });
     EXPECT_FALSE(SolicitarConfirmacaoSupervisor());
 }
 

@@ -1,0 +1,9 @@
+// The Qt application of registrations_tests (offscreen), for every test that shows a window.
+#include "testsupport/ambiente_qt.h"
+
+namespace {
+
+const auto* const kAmbiente =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AmbienteQt("registrations_tests"));
+
+}  // namespace
