@@ -1,6 +1,6 @@
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 
-#include "framework/forms/core/versao_lista_cadastro.h"
+#include "framework/cadastro/core/versao_lista_cadastro.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
