@@ -35,28 +35,6 @@ namespace {
 using framework::TPermissoesCadastroSimples;
 using A = framework::TAcaoCadastroSimples;
 
-class TAmbienteQtClientes : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QApplication::instance())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "registrations_tests";
-        static char* argv[] = {nome, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new TAmbienteQtClientes);
-
 using FrmClienteManutencaoTest = teste::JanelasClientesTest;
 using teste::TPersistenciaSemResposta;
 
