@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const platform::db::DbError& e) {
         std::fprintf(stderr, "Não foi possível criar o banco de dados %s: %s\n",
-                     qUtf8Printable(params.ConnectionText()), qUtf8Printable(e.Message()));
+                     qUtf8Printable(params.ConnectionText()), qUtf8Printable(e.Mensagem()));
         return 1;
     }
     std::printf("Banco de dados criado: %s\n", qUtf8Printable(params.ConnectionText()));

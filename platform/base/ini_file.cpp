@@ -19,8 +19,7 @@
 
 namespace platform::base {
 
-IniFileError::IniFileError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+IniFileError::IniFileError(const QString& message) : EErro(message) {}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,13 +12,9 @@ namespace platform::base {
 
 // A file that cannot be written (or a value that cannot be stored); the message carries the
 // system's error text.
-class IniFileError : public std::runtime_error {
+class IniFileError : public platform::base::EErro {
 public:
     explicit IniFileError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 // A Windows INI file read and written on every call, as the Windows profile functions do:

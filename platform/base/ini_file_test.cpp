@@ -298,8 +298,8 @@ TEST_F(IniFileTest, AWriteWhereTheFileCannotBeCreatedRaisesTheSystemsError) {
         ini.WriteString("S", "K", "1");
         FAIL() << "no exception";
     } catch (const IniFileError& e) {
-        EXPECT_TRUE(e.Message().contains("No such file or directory")) << e.what();
-        EXPECT_TRUE(e.Message().contains("nao-existe/config.ini")) << e.what();
+        EXPECT_TRUE(e.Mensagem().contains("No such file or directory")) << e.what();
+        EXPECT_TRUE(e.Mensagem().contains("nao-existe/config.ini")) << e.what();
     }
 }
 
@@ -319,7 +319,7 @@ TEST_F(IniFileTest, AWriteInAReadOnlyFolderRaisesTheSystemsError) {
         try {
             TIniFile(path_).WriteString("S", "K", "2");
         } catch (const IniFileError& e) {
-            ::_exit(e.Message().contains("Permission denied") ? 0 : 3);
+            ::_exit(e.Mensagem().contains("Permission denied") ? 0 : 3);
         }
         ::_exit(4);  // no exception
     }

@@ -122,7 +122,7 @@ Attachment::Attachment(const ConnectionParams& params)
         } catch (const DbError& mapped) {
             throw ConnectionFailedError(
                 QString("Não foi possível conectar ao banco de dados \"%1\".\n%2")
-                    .arg(params.ConnectionText(), mapped.Message()),
+                    .arg(params.ConnectionText(), mapped.Mensagem()),
                 mapped.GdsCode(), mapped.SqlCode());
         }
     }

@@ -46,7 +46,7 @@ TEST_P(ConnectionTest, SecondNowaitWriterOnOneRowFailsAtOnceWithLockConflict) {
     } catch (const LockConflictError& e) {
         EXPECT_NE(e.GdsCode(), 0);
         EXPECT_NE(e.SqlCode(), 0);
-        EXPECT_FALSE(e.Message().isEmpty());
+        EXPECT_FALSE(e.Mensagem().isEmpty());
     }
     second.Rollback();
     first.Commit();
@@ -153,8 +153,8 @@ TEST(ConnectionFailure, WrongPasswordNamesTheAddressNotThePassword) {
         Connection(p).Open();
         ADD_FAILURE() << "attached with a wrong password";
     } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Message().contains(p.ConnectionText())) << e.Message().toStdString();
-        EXPECT_FALSE(e.Message().contains("Wr0ngSecret")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains(p.ConnectionText())) << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Mensagem().contains("Wr0ngSecret")) << e.Mensagem().toStdString();
     }
 }
 
@@ -169,9 +169,9 @@ TEST(ConnectionFailure, UnreachableServerNamesTheAddress) {
         Connection(p).Open();
         ADD_FAILURE() << "attached to nothing";
     } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Message().contains("127.0.0.1/1:/nowhere/x.fdb"))
-            << e.Message().toStdString();
-        EXPECT_FALSE(e.Message().contains("NotShown")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains("127.0.0.1/1:/nowhere/x.fdb"))
+            << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Mensagem().contains("NotShown")) << e.Mensagem().toStdString();
     }
 }
 
@@ -184,7 +184,7 @@ TEST(ConnectionFailure, MissingEmbeddedFileIsNotLookedForOnAServer) {
         Connection(p).Open();
         ADD_FAILURE() << "opened a missing file";
     } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Message().contains(p.database)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains(p.database)) << e.Mensagem().toStdString();
     }
 }
 

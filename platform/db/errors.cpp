@@ -3,9 +3,6 @@
 namespace platform::db {
 
 DbError::DbError(const QString& message, long gdsCode, int sqlCode)
-    : std::runtime_error(message.toStdString()),
-      message_(message),
-      gdsCode_(gdsCode),
-      sqlCode_(sqlCode) {}
+    : EErro(message), gdsCode_(gdsCode), sqlCode_(sqlCode) {}
 
 }  // namespace platform::db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,15 +9,13 @@ namespace platform::db {
 
 // Every database failure is a DbError carrying Firebird's codes and text; the subclasses
 // name the failures that callers handle on their own.
-class DbError : public std::runtime_error {
+class DbError : public platform::base::EErro {
 public:
     DbError(const QString& message, long gdsCode = 0, int sqlCode = 0);
-    QString Message() const { return message_; }
     long GdsCode() const { return gdsCode_; }
     int SqlCode() const { return sqlCode_; }
 
 private:
-    QString message_;
     long gdsCode_;
     int sqlCode_;
 };

@@ -175,8 +175,8 @@ TEST_P(QueryTest, TextOutsideLatin1IsRefusedNamingTheParameter) {
                           {QString::fromUtf8("preço 日本")});
             ADD_FAILURE() << "accepted text Latin-1 cannot hold in " << column;
         } catch (const TextEncodingError& e) {
-            EXPECT_TRUE(e.Message().contains(column)) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains("ISO8859_1"));
+            EXPECT_TRUE(e.Mensagem().contains(column)) << e.Mensagem().toStdString();
+            EXPECT_TRUE(e.Mensagem().contains("ISO8859_1"));
         }
     }
     EXPECT_EQ(conn->ExecScalar("select count(*) from types_t").toInt(), 0);

@@ -103,7 +103,7 @@ bool ScriptRunner::ExecuteText(const QString& script) {
                     startedHere = false;
                 }
             } catch (const DbError& e) {
-                if (!fail(QString("Erro na linha %1: %2").arg(st.line).arg(e.Message())))
+                if (!fail(QString("Erro na linha %1: %2").arg(st.line).arg(e.Mensagem())))
                     return false;
             }
             continue;
@@ -116,7 +116,7 @@ bool ScriptRunner::ExecuteText(const QString& script) {
             q.SetSQL(st.text);
             q.ExecSQL();
         } catch (const DbError& e) {
-            if (!fail(QString("Erro na linha %1: %2").arg(st.line).arg(e.Message())))
+            if (!fail(QString("Erro na linha %1: %2").arg(st.line).arg(e.Mensagem())))
                 return false;
         }
     }
@@ -125,7 +125,7 @@ bool ScriptRunner::ExecuteText(const QString& script) {
         try {
             connection_.Commit();
         } catch (const DbError& e) {
-            fail(QString("Erro ao confirmar a transação do script: %1").arg(e.Message()));
+            fail(QString("Erro ao confirmar a transação do script: %1").arg(e.Mensagem()));
         }
     }
     return errors_.isEmpty();

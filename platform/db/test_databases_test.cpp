@@ -97,7 +97,7 @@ std::optional<ConnectionParams> ServerDatabase(QString* reason) {
                 CreateDatabase(p, 8192);
                 s.server = p;
             } catch (const DbError& e) {
-                s.serverError = e.Message();
+                s.serverError = e.Mensagem();
             }
         }
     }

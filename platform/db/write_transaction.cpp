@@ -64,7 +64,7 @@ WriteOutcome WriteTransaction::OutcomeOf(const std::exception& error) const {
 
 QString ErrorText(const std::exception& error) {
     if (const auto* db = dynamic_cast<const DbError*>(&error))
-        return db->Message();
+        return db->Mensagem();
     return QString::fromUtf8(error.what());
 }
 

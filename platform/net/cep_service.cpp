@@ -85,8 +85,7 @@ QJsonDocument Parse(const QByteArray& body) {
 
 }  // namespace
 
-CepError::CepError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+CepError::CepError(Kind kind, const QString& message) : EErro(message), kind_(kind) {}
 
 CepService::CepService(CepSettings settings) : settings_(std::move(settings)) {}
 
@@ -102,7 +101,7 @@ QByteArray CepService::Fetch(const QString& url) const {
         }
         throw CepError(
             Kind::Unavailable,
-            QStringLiteral("Não foi possível consultar o serviço de CEP: %1").arg(e.message()));
+            QStringLiteral("Não foi possível consultar o serviço de CEP: %1").arg(e.Mensagem()));
     }
     if (response.status == 404) {
         return {};  // not found

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 // The postal-code (CEP) component: looks addresses up in a postal-code web service over HTTP(S).
 //
 // JSON contract (the one of the public ViaCEP service; any service answering the same way may
@@ -48,16 +50,14 @@ struct CepSettings {
     }
 };
 
-class CepError : public std::runtime_error {
+class CepError : public platform::base::EErro {
 public:
     enum class Kind { InvalidInput, Timeout, Unavailable, MalformedAnswer };
     CepError(Kind kind, const QString& message);
     Kind kind() const { return kind_; }
-    QString message() const { return message_; }
 
 private:
     Kind kind_;
-    QString message_;
 };
 
 class CepService {

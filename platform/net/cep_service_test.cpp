@@ -85,7 +85,7 @@ protected:
             call();
         } catch (const CepError& e) {
             if (message != nullptr) {
-                *message = e.message();
+                *message = e.Mensagem();
             }
             return e.kind();
         }

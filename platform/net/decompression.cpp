@@ -178,7 +178,7 @@ bool IsZlib(const uchar* p, qsizetype n) {
 }  // namespace
 
 DecompressionError::DecompressionError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+    : EErro(message), kind_(kind) {}
 
 FormatoCompactacao DetectarFormato(const QByteArray& data) {
     const auto* p = reinterpret_cast<const uchar*>(data.constData());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 // Decompression of received documents (the GZip contents of fiscal distribution answers and the
 // like). The format is recognised by the leading bytes: GZip (1F 8B), zlib (a valid CMF/FLG
 // pair), ZIP (PK 03 04, whose first entry is taken); anything else is inflated as raw deflate
@@ -17,16 +19,14 @@ inline constexpr qint64 kLimiteDescompactacaoPadrao = 64LL * 1024 * 1024;
 
 enum class FormatoCompactacao { GZip, ZLib, Zip, Deflate };
 
-class DecompressionError : public std::runtime_error {
+class DecompressionError : public platform::base::EErro {
 public:
     enum class Kind { Corrupted, TooLarge, Unsupported, Empty };
     DecompressionError(Kind kind, const QString& message);
     Kind kind() const { return kind_; }
-    QString message() const { return message_; }
 
 private:
     Kind kind_;
-    QString message_;
 };
 
 // The format the leading bytes announce; Deflate when no other matches.

@@ -119,7 +119,7 @@ TEST_P(DescompactarTest, RecognisesTheFormatAndRestoresTheDocument) {
         ADD_FAILURE() << "cap not enforced";
     } catch (const DecompressionError& e) {
         EXPECT_EQ(e.kind(), DecompressionError::Kind::TooLarge);
-        EXPECT_TRUE(e.message().contains("excede o limite")) << e.message().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains("excede o limite")) << e.Mensagem().toStdString();
     }
 }
 

@@ -74,8 +74,7 @@ QByteArray HttpResponse::Header(const QByteArray& name) const {
     return {};
 }
 
-HttpError::HttpError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+HttpError::HttpError(Kind kind, const QString& message) : EErro(message), kind_(kind) {}
 
 QString UrlForMessages(const QString& url) {
     const QUrl parsed(url);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 // HTTP(S) transport on libcurl.
 //
 // Every request verifies the server certificate and host name (against the configured CA
@@ -47,7 +49,7 @@ struct HttpResponse {
     QByteArray Header(const QByteArray& name) const;
 };
 
-class HttpError : public std::runtime_error {
+class HttpError : public platform::base::EErro {
 public:
     enum class Kind {
         Timeout,         // the time-out ran out
@@ -64,11 +66,9 @@ public:
     HttpError(Kind kind, const QString& message);
 
     Kind kind() const { return kind_; }
-    QString message() const { return message_; }
 
 private:
     Kind kind_;
-    QString message_;
 };
 
 struct HttpRequest {

@@ -17,7 +17,7 @@ HttpError::Kind KindOf(const std::function<void()>& call, QString* message = nul
         call();
     } catch (const HttpError& e) {
         if (message != nullptr) {
-            *message = e.message();
+            *message = e.Mensagem();
         }
         return e.kind();
     }

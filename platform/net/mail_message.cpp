@@ -124,8 +124,7 @@ QByteArray Multipart(const char* subtype, const QByteArray& boundary,
 
 }  // namespace
 
-MailError::MailError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+MailError::MailError(Kind kind, const QString& message) : EErro(message), kind_(kind) {}
 
 bool IsValidMailAddress(const QString& address) {
     const QString a = address.trimmed();

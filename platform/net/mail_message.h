@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 // An e-mail message and its MIME form (RFC 5322 headers, RFC 2045-2047 and 2231 encodings):
 // UTF-8 text and subject, optional HTML with a plain alternative, attachments from files or from
 // memory. Addresses and names are checked so that no header can be injected.
@@ -13,7 +15,7 @@
 
 namespace platform::net {
 
-class MailError : public std::runtime_error {
+class MailError : public platform::base::EErro {
 public:
     enum class Kind {
         InvalidMessage,  // bad address, no recipient, unreadable attachment
@@ -26,11 +28,9 @@ public:
     };
     MailError(Kind kind, const QString& message);
     Kind kind() const { return kind_; }
-    QString message() const { return message_; }
 
 private:
     Kind kind_;
-    QString message_;
 };
 
 struct MailAddress {

@@ -153,7 +153,7 @@ TEST(MailMessageTest, NoHeaderCanBeInjectedAndBadInputIsRefused) {
         ADD_FAILURE() << "missing file accepted";
     } catch (const MailError& e) {
         EXPECT_EQ(e.kind(), MailError::Kind::InvalidMessage);
-        EXPECT_TRUE(e.message().contains("anexo.pdf"));
+        EXPECT_TRUE(e.Mensagem().contains("anexo.pdf"));
     }
 }
 

@@ -57,7 +57,7 @@ protected:
             mailer.Send();
         } catch (const MailError& e) {
             if (message != nullptr) {
-                *message = e.message();
+                *message = e.Mensagem();
             }
             return e.kind();
         }

@@ -9,8 +9,7 @@
 
 namespace platform::os {
 
-SecretsError::SecretsError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+SecretsError::SecretsError(const QString& message) : EErro(message) {}
 
 QString DefaultSecretsPath() {
     const QString overridden = qEnvironmentVariable("BACKOFFICE_SECRETS_FILE");

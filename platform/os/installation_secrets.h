@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QHash>
 #include <QString>
 #include <stdexcept>
 
 namespace platform::os {
 
-class SecretsError : public std::runtime_error {
+class SecretsError : public platform::base::EErro {
 public:
     explicit SecretsError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 // Default file of the installation's secrets: $BACKOFFICE_SECRETS_FILE when set, else

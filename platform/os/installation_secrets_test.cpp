@@ -55,9 +55,9 @@ TEST_F(InstallationSecretsTest, RefusesAFileOthersCanRead) {
             InstallationSecrets::Load(path);
             ADD_FAILURE() << "file accepted";
         } catch (const SecretsError& e) {
-            EXPECT_TRUE(e.Message().contains("pode ser lido por outros usuários"));
-            EXPECT_TRUE(e.Message().contains(path));
-            EXPECT_FALSE(e.Message().contains("segredo123"));
+            EXPECT_TRUE(e.Mensagem().contains("pode ser lido por outros usuários"));
+            EXPECT_TRUE(e.Mensagem().contains(path));
+            EXPECT_FALSE(e.Mensagem().contains("segredo123"));
         }
     }
 }
@@ -68,8 +68,8 @@ TEST_F(InstallationSecretsTest, NamesABadLineWithoutShowingIt) {
         InstallationSecrets::Load(path);
         ADD_FAILURE() << "bad line accepted";
     } catch (const SecretsError& e) {
-        EXPECT_TRUE(e.Message().startsWith("Linha 2 "));
-        EXPECT_FALSE(e.Message().contains("segredo-sem-chave"));
+        EXPECT_TRUE(e.Mensagem().startsWith("Linha 2 "));
+        EXPECT_FALSE(e.Mensagem().contains("segredo-sem-chave"));
     }
 }
 

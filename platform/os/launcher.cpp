@@ -7,8 +7,7 @@
 
 namespace platform::os {
 
-LaunchError::LaunchError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+LaunchError::LaunchError(const QString& message) : EErro(message) {}
 
 QString DocumentOpener() {
     const QString opener = qEnvironmentVariable("BACKOFFICE_OPENER");

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
 
 namespace platform::os {
 
-class LaunchError : public std::runtime_error {
+class LaunchError : public platform::base::EErro {
 public:
     explicit LaunchError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 // What a launch starts: the program, its arguments one by one (no shell ever reads them)

@@ -92,8 +92,8 @@ TEST(LauncherAddress, OpensOnlyWebAndMailAddresses) {
             PlanOpenAddress(QString::fromUtf8(bad));
             ADD_FAILURE() << "accepted " << bad;
         } catch (const LaunchError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Endereço não permitido: somente endereços "
-                                                  "http, https ou mailto podem ser abertos."));
+            EXPECT_EQ(e.Mensagem(), QStringLiteral("Endereço não permitido: somente endereços "
+                                                   "http, https ou mailto podem ser abertos."));
         }
     }
 }

@@ -22,8 +22,7 @@ bool ValidKeyPath(const QString& path) {
 
 }  // namespace
 
-RegistryError::RegistryError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+RegistryError::RegistryError(const QString& message) : EErro(message) {}
 
 QString RegistryFolder() {
     const QString overridden = qEnvironmentVariable("BACKOFFICE_REGISTRY_DIR");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -13,13 +15,9 @@ namespace platform::os {
 enum class RegistryRoot { CurrentUser };
 inline constexpr RegistryRoot HKEY_CURRENT_USER = RegistryRoot::CurrentUser;
 
-class RegistryError : public std::runtime_error {
+class RegistryError : public platform::base::EErro {
 public:
     explicit RegistryError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 // Folder of the registry files: $BACKOFFICE_REGISTRY_DIR when set, else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,14 +9,9 @@ namespace banking {
 
 // The error of the bank-slip component, its records and its layouts. The Portuguese message
 // is kept as a QString; what() holds it in UTF-8.
-class EFxBoleto : public std::runtime_error {
+class EFxBoleto : public platform::base::EErro {
 public:
-    explicit EFxBoleto(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    const QString& Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EFxBoleto(const QString& mensagem) : EErro(mensagem) {}
 };
 
 }  // namespace banking

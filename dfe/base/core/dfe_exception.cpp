@@ -2,7 +2,6 @@
 
 namespace dfe {
 
-EFxException::EFxException(const QString& msg)
-    : std::runtime_error(msg.toStdString()), message_(msg) {}
+EFxException::EFxException(const QString& msg) : EErro(msg) {}
 
 }  // namespace dfe

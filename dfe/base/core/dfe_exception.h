@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace dfe {
 
 // Base of the fiscal core's exceptions: an ordinary exception carrying a message.
-class EFxException : public std::runtime_error {
+class EFxException : public platform::base::EErro {
 public:
     explicit EFxException(const QString& msg);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 // Every failure of the fiscal core.

@@ -63,7 +63,7 @@ TEST_P(CodeTables, BothDirectionsAndUnknownCodes) {
             t.converter(QString::fromUtf8(code));
             ADD_FAILURE() << code;
         } catch (const EFxException& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(t.mensagem) + QString::fromUtf8(code));
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(t.mensagem) + QString::fromUtf8(code));
         }
     }
 }
@@ -167,7 +167,7 @@ TEST(Conversao, SchemaAndGenericLookups) {
         StrToSchemaDFe("xyz");
         FAIL();
     } catch (const EFxException& e) {
-        EXPECT_EQ(e.Message(), "\"schxyz\" não é um valor TSchemaDFe válido.");
+        EXPECT_EQ(e.Mensagem(), "\"schxyz\" não é um valor TSchemaDFe válido.");
     }
     bool ok = false;
     EXPECT_EQ(StrToEnumerado(ok, "abc", {"ABC", "x"}, {7, 8}), QVariant(7));

@@ -183,7 +183,7 @@ TEST_F(ConfigIni, InvalidAmbienteRaisesWhenValidated) {
         dfe.Configuracoes().LerIni(ini, true);
         FAIL();
     } catch (const EFxConversaoEnumeradoException& e) {
-        EXPECT_EQ(e.Message(), "7 não é valor válido para TFxTipoAmbiente");
+        EXPECT_EQ(e.Mensagem(), "7 não é valor válido para TFxTipoAmbiente");
     }
     EXPECT_EQ(dfe.Configuracoes().WebServices().UF(), "SP");
     EXPECT_NO_THROW(dfe.Configuracoes().LerIni(ini, false));

@@ -134,7 +134,7 @@ void TFxDFe::GerarException(const QString& msg, const std::exception* e) {
     QString texto = msg;
     if (e) {
         const auto* fx = dynamic_cast<const EFxException*>(e);
-        const QString emsg = fx ? fx->Message() : QString::fromLocal8Bit(e->what());
+        const QString emsg = fx ? fx->Mensagem() : QString::fromLocal8Bit(e->what());
         texto = msg.isEmpty() ? emsg : msg + QStringLiteral("\r\n") + emsg;
     }
     bool tratado = false;
@@ -395,7 +395,7 @@ bool TFxDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, cons
         return true;
     } catch (const EFxDFeException& e) {
         bool tratado = false;
-        FazerLog(QStringLiteral("ERRO: ") + e.Message(), tratado);
+        FazerLog(QStringLiteral("ERRO: ") + e.Mensagem(), tratado);
         if (!tratado)
             throw;
     } catch (const std::exception& e) {

@@ -91,7 +91,7 @@ TEST_F(ComponenteDFe, ServiceErrorsNameSectionAndResource) {
         try {
             dfe.LerURLDeParams(modelo, uf, TFxTipoAmbiente::taProducao, servico, 4.00);
         } catch (const EFxDFeException& e) {
-            return e.Message();
+            return e.Mensagem();
         }
         return QString();
     };
@@ -153,7 +153,7 @@ TEST_F(ComponenteDFe, GravarWritesUtf8WithItsDeclaration) {
         dfe.Gravar("", "<a/>");
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), "Nome de arquivo não informado");
+        EXPECT_EQ(e.Mensagem(), "Nome de arquivo não informado");
     }
     QStringList log;
     dfe.OnGerarLog = [&](const QString& linha, bool& tratado) {
@@ -170,7 +170,7 @@ TEST_F(ComponenteDFe, GerarExceptionUsesTheExceptionMessageAlone) {
         dfe.GerarException(QString(), &interna);
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), "falha interna");
+        EXPECT_EQ(e.Mensagem(), "falha interna");
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(ComponenteDFe, EnviarEmailThroughTheMailComponent) {
         dfe.EnviarEmail("cliente@exemplo.com.br", "NF-e");
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), "Componente DIZeVavi não associado");
+        EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
     }
 
     platform::net::testing::SmtpSink sink({});

@@ -84,7 +84,7 @@ TEST(TLeitor, UnsupportedKindsAndBadDatePartsRaise) {
             l.rCampo(tipo, "flag");
             ADD_FAILURE() << static_cast<int>(tipo);
         } catch (const EFxException& e) {
-            EXPECT_EQ(e.Message(), "Tag <FLAG> com conteúdo inválido. true");
+            EXPECT_EQ(e.Mensagem(), "Tag <FLAG> com conteúdo inválido. true");
         }
     }
     EXPECT_THROW(l.rCampo(T::tcDat, "d"), EFxException);

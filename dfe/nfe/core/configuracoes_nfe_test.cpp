@@ -58,7 +58,7 @@ TEST(ConfiguracoesNFe, SettersOfModelIdAndCode) {
             g.SetIdCSC(ruim);
             ADD_FAILURE() << "accepted " << ruim;
         } catch (const EFxNFeException& e) {
-            EXPECT_EQ(e.Message(),
+            EXPECT_EQ(e.Mensagem(),
                       QStringLiteral("IdCSC inválido: %1. Informe somente números.").arg(ruim));
         }
         EXPECT_EQ(g.IdCSC(), "000005") << ruim;  // the stored id stays

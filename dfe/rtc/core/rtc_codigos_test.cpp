@@ -73,7 +73,7 @@ TEST_P(CodigosRtc, UnknownCodesAreRefused) {
             t.converter(s);
             ADD_FAILURE() << "no exception for " << codigo;
         } catch (const EFxException& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(t.mensagem) + s);
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(t.mensagem) + s);
         }
     }
 }

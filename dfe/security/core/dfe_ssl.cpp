@@ -341,7 +341,7 @@ QString TDFeSSL::Enviar(QString& conteudoXML, const QString& url, const QString&
             try {
                 response = estado->http->Enviar(xml, url, soapAction, mime, QString(), true);
             } catch (const EFxException& e) {
-                except = e.Message();
+                except = e.Mensagem();
             } catch (const std::exception& e) {
                 except = QString::fromLocal8Bit(e.what());
             }

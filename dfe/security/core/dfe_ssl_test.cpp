@@ -38,7 +38,7 @@ TEST(TDFeSSL, PasswordAndMissingSource) {
         ssl.CertCNPJ();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), "DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !");
+        EXPECT_EQ(e.Mensagem(), "DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !");
     }
     EXPECT_FALSE(ssl.CertificadoLido());
     ssl.SetArquivoPFX("/nao/existe.pfx");
@@ -180,8 +180,8 @@ TEST(TDFeSSL, EnviarSerialisesAndReportsHttpErrors) {
         FAIL();
     } catch (const EFxDFeException& e) {
         EXPECT_TRUE(
-            e.Message().startsWith("Erro Interno: 0\r\nErro HTTP: 500\r\nURL: https://sefaz"));
-        EXPECT_TRUE(e.Message().endsWith("\r\nresposta:<x/>"));
+            e.Mensagem().startsWith("Erro Interno: 0\r\nErro HTTP: 500\r\nURL: https://sefaz"));
+        EXPECT_TRUE(e.Mensagem().endsWith("\r\nresposta:<x/>"));
     }
     EXPECT_EQ(ssl.Enviar(xml, "https://sefaz", "acao", "", "", false), "resposta:<x/>");
     EXPECT_EQ(ssl.SSLHttpClass().MimeType, "application/soap+xml; charset=utf-8");
@@ -193,7 +193,7 @@ TEST(TDFeSSL, EnviarSerialisesAndReportsHttpErrors) {
         ssl.Enviar(xml, "https://sefaz", "acao", "", "", false);
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_TRUE(e.Message().startsWith("Erro na thread de envio: Erro Interno: 0"));
+        EXPECT_TRUE(e.Mensagem().startsWith("Erro na thread de envio: Erro Interno: 0"));
     }
     ssl.AtribuirSSLHttpClass(std::make_unique<FakeHttp>(&ssl, 200, &ativos, &maximo));
     EXPECT_EQ(ssl.Enviar(xml, "https://sefaz", "acao"), "resposta:<x/>");

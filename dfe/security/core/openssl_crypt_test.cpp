@@ -112,7 +112,7 @@ TEST(Certificado, WrongPasswordSaysSo) {
         ssl.CarregarCertificado();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_TRUE(e.Message().startsWith(
+        EXPECT_TRUE(e.Mensagem().startsWith(
             "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\n"));
     }
     EXPECT_FALSE(ssl.CertificadoLido());
@@ -144,7 +144,7 @@ TEST(Certificado, UnsupportedDigestsAreNamed) {
             ssl.CalcHash(QByteArray("abc"), d);
             FAIL();
         } catch (const EFxDFeException& e) {
-            EXPECT_EQ(e.Message(),
+            EXPECT_EQ(e.Mensagem(),
                       QStringLiteral("Digest %1 não suportado em TDFeOpenSSL").arg(nome));
         }
     }
@@ -181,8 +181,8 @@ TEST(Certificado, OpenSSLBackEndHasNoStore) {
         ssl.LerCertificadosStore();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_TRUE(e.Message().contains("não suportado"));
-        EXPECT_TRUE(e.Message().contains("TDFeOpenSSL"));
+        EXPECT_TRUE(e.Mensagem().contains("não suportado"));
+        EXPECT_TRUE(e.Mensagem().contains("TDFeOpenSSL"));
     }
 }
 
@@ -220,7 +220,7 @@ TEST(StoreCertificados, SerialNumberFindsThePfxOfTheFolder) {
         ssl.CarregarCertificado();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), "Certificado Série: \"0102030405\", não encontrado!");
+        EXPECT_EQ(e.Mensagem(), "Certificado Série: \"0102030405\", não encontrado!");
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(TokenSoftHSM, WrongPinIsRefusedAndForgotten) {
         ssl.CarregarCertificado();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(),
+        EXPECT_EQ(e.Mensagem(),
                   "O cartão não pode ser acessado porque o PIN errado foi apresentado.");
     }
     EXPECT_TRUE(ssl.Senha().isEmpty());

@@ -147,7 +147,7 @@ int CodigoDoErro(const HttpError& e, bool verificacaoFalhou) {
         case HttpError::Kind::Connect:
             return kErroConexao;
         case HttpError::Kind::Tls:
-            return verificacaoFalhou || e.message().contains(QLatin1String("não é confiável"))
+            return verificacaoFalhou || e.Mensagem().contains(QLatin1String("não é confiável"))
                        ? kErroCertificadoServidor
                        : kErroTLS;
         case HttpError::Kind::Redirect:
@@ -316,7 +316,7 @@ void TDFeHttpCurl::Execute() {
             lastError_ = QStringLiteral("Conexão foi abortada");
         } else {
             internalErrorCode_ = CodigoDoErro(e, estado_->verificacaoFalhou);
-            lastError_ = e.message();
+            lastError_ = e.Mensagem();
         }
         throw EFxDFeException(lastError_);
     }

@@ -174,7 +174,7 @@ TEST_F(ProcDFeTest, MissingFilesKeyAndAmbiguousSources) {
         semArquivo.GerarXML();
         ADD_FAILURE();
     } catch (const EFxException& e) {
-        EXPECT_EQ(e.Message(), "Arquivo não encontrado");
+        EXPECT_EQ(e.Mensagem(), "Arquivo não encontrado");
     }
 
     TProcDFe semChave("4.00", kNs, "nfeProc", "NFe");
@@ -183,7 +183,7 @@ TEST_F(ProcDFeTest, MissingFilesKeyAndAmbiguousSources) {
         semChave.GerarXML();
         ADD_FAILURE();
     } catch (const EFxException& e) {
-        EXPECT_EQ(e.Message(), "Numero da chave da DFe:Nenhum valor informado");
+        EXPECT_EQ(e.Mensagem(), "Numero da chave da DFe:Nenhum valor informado");
     }
 
     TProcDFe semResposta = NovoProc();

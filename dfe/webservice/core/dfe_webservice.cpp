@@ -18,7 +18,7 @@ constexpr int kErroTimeOut = 10060;
 
 QString MensagemDe(const std::exception& e) {
     if (const auto* fx = dynamic_cast<const EFxException*>(&e))
-        return fx->Message();
+        return fx->Mensagem();
     return QString::fromLocal8Bit(e.what());
 }
 
@@ -331,7 +331,7 @@ bool TDFeWebService::Executar() {
         } catch (const EFxDFeException& e) {
             bool tratado = false;
             if (FPDFeOwner)
-                FPDFeOwner->FazerLog(QStringLiteral("ERRO: ") + e.Message(), tratado);
+                FPDFeOwner->FazerLog(QStringLiteral("ERRO: ") + e.Mensagem(), tratado);
             if (!tratado)
                 throw;
         } catch (const std::exception& e) {

@@ -391,7 +391,7 @@ TEST_F(WebServiceTest, TimeOutRaisesConnectionTimeOutWithCode10060) {
         ws.Executar();
         FAIL() << "no time-out";
     } catch (const EFxDFeExceptionTimeOut& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Connection Time Out"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Connection Time Out"));
     }
     EXPECT_EQ(ws.InternalErrorCode(), 10060);
     EXPECT_EQ(ws.HTTPResultCode(), 0);
@@ -406,9 +406,9 @@ TEST_F(WebServiceTest, Http500IsAFailureCarryingStatusAndAnswer) {
         ws.Executar();
         FAIL() << "HTTP 500 accepted";
     } catch (const EFxDFeException& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("Erro HTTP: 500")))
-            << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("Falha interna do servidor")));
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("Erro HTTP: 500")))
+            << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("Falha interna do servidor")));
     }
     EXPECT_EQ(ws.HTTPResultCode(), 500);
 }
@@ -421,7 +421,7 @@ TEST_F(WebServiceTest, EmptyBodyRaisesNoAnswer) {
         ws.Executar();
         FAIL() << "empty answer accepted";
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao obter resposta do webservice."));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao obter resposta do webservice."));
     }
 }
 
@@ -522,7 +522,7 @@ TEST_F(WebServiceTest, UnimplementedStepIsNamed) {
         ws.Executar();
         FAIL();
     } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("DefinirURL não implementado para: TDFeWebService"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("DefinirURL não implementado para: TDFeWebService"));
     }
 }
 
@@ -694,8 +694,8 @@ TEST_F(EsquemaTest, VoidingByCPFAndNFeStatusWithoutStateAreRefused) {
                 inut.GerarXML();
                 ADD_FAILURE() << "accepted " << documento.toStdString();
             } catch (const EFxDFeException& e) {
-                EXPECT_TRUE(e.Message().contains("inutilização por CPF não é possível"))
-                    << e.Message().toStdString();
+                EXPECT_TRUE(e.Mensagem().contains("inutilização por CPF não é possível"))
+                    << e.Mensagem().toStdString();
             }
         }
     }

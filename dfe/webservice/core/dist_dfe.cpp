@@ -202,7 +202,7 @@ bool TRetDistDFeInt::LerXml() {
             documento = platform::net::Descompactar(*base64, LimiteDescompactacao);
         } catch (const platform::net::DecompressionError& e) {
             throw EFxDFeException(QStringLiteral("Falha ao descompactar o documento do NSU %1: %2")
-                                      .arg(item.NSU, e.message()));
+                                      .arg(item.NSU, e.Mensagem()));
         }
         LerDocumentoDecodificado(DecodificarTexto(documento), item);
         const QString nome = GerarNomeArquivo(item);

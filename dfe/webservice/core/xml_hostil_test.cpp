@@ -80,7 +80,7 @@ TEST_P(XmlHostil, DocumentLayerRefusesFromTextFileAndStream) {
         try {
             carregar(doc);
         } catch (const EFxXmlException& e) {
-            return e.Message() == Recusa();
+            return e.Mensagem() == Recusa();
         }
         return false;
     };
@@ -199,7 +199,7 @@ TEST(DistribuicaoEmbrulhada, SecondInfNFeIsRefused) {
             r.LerXml();
             ADD_FAILURE() << "read";
         } catch (const EFxDFeException& e) {
-            EXPECT_EQ(e.Message(),
+            EXPECT_EQ(e.Mensagem(),
                       "Documento do NSU 000000000000001 recusado: mais de um "
                       "elemento infNFe");
         }

@@ -176,8 +176,8 @@ TEST_F(XmlParseSafety, ExternalEntityAndExternalDtdAreRefused) {
             doc.LoadFromXml(xml);
             ADD_FAILURE() << "accepted: " << xml.toStdString();
         } catch (const EFxXmlException& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(kMensagemDTDRecusado));
-            EXPECT_FALSE(e.Message().contains("SECRETO"));
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(kMensagemDTDRecusado));
+            EXPECT_FALSE(e.Mensagem().contains("SECRETO"));
         }
     }
 }

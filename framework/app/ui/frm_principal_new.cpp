@@ -927,7 +927,7 @@ void TfrmPrincipal_new::AbrirEnderecoSuporte(const QString& chave, bool email) {
             AbrirEnderecoWeb(endereco);
         }
     } catch (const platform::os::LaunchError& e) {
-        TMensagemControl::ShowAviso(QStringLiteral("Suporte"), e.Message());
+        TMensagemControl::ShowAviso(QStringLiteral("Suporte"), e.Mensagem());
     }
 }
 

@@ -33,9 +33,9 @@ TEST_P(CamposObrigatoriosDatasetTest, TheNumericRuleFollowsTheModeAndTheTag) {
         ValidarCamposObrigatoriosDataset(t, GetParam().modo);
         FAIL() << "expected a refusal";
     } catch (const ECamposObrigatorios& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8("Preencha ou corrija os campos obrigatórios:"
-                                                 "\r\n\r\n• Quantidade — ") +
-                                   problema);
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Preencha ou corrija os campos obrigatórios:"
+                                                  "\r\n\r\n• Quantidade — ") +
+                                    problema);
         EXPECT_EQ(e.PrimeiroCampo(), "QTD");
     }
 }
@@ -57,9 +57,9 @@ TEST(CamposObrigatoriosDatasetTextos, BlankTextsAndNullsAreMissingAndAllAreListe
         ValidarCamposObrigatoriosDataset(t, 0);
         FAIL() << "expected a refusal";
     } catch (const ECamposObrigatorios& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8("Preencha ou corrija os campos obrigatórios:\r\n"
-                                                 "\r\n• Nome — preenchimento obrigatório"
-                                                 "\r\n• Código — preenchimento obrigatório"));
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Preencha ou corrija os campos obrigatórios:\r\n"
+                                                  "\r\n• Nome — preenchimento obrigatório"
+                                                  "\r\n• Código — preenchimento obrigatório"));
     }
     t.SetValue("NOME", "Ana");
     EXPECT_NO_THROW(ValidarCamposObrigatoriosDataset(t, 2)) << "mode 2 skips auto-generated fields";

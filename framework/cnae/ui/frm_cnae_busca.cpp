@@ -87,7 +87,7 @@ void TfrmCNAEBusca::edtDescricaoPropertiesChange() {
         } catch (const platform::db::DbError& e) {
             FecharConsulta();
             trvCNAE->clear();
-            TMensagemControl::ShowErro(e.Message());
+            TMensagemControl::ShowErro(e.Mensagem());
         } catch (const std::exception& e) {
             FecharConsulta();
             trvCNAE->clear();

@@ -71,7 +71,7 @@ TEST(EmpresaSessaoServidorTest, ASaveWhoseCommitAnswerIsLostIsIndeterminate) {
                     [](const QString&, const QString&, QString&) { return true; },
                     [](const QString&, const QString&, bool) { return QString(); });
             } catch (const platform::db::DbError& e) {
-                mensagem = e.Message();
+                mensagem = e.Mensagem();
             }
             return mensagem;
         };

@@ -19,7 +19,7 @@ QString Mensagem(const std::function<void()>& f) {
     try {
         f();
     } catch (const platform::db::DbError& e) {
-        return e.Message();
+        return e.Mensagem();
     }
     return QStringLiteral("sem erro");
 }
@@ -145,7 +145,7 @@ TEST_F(EmpresaSessaoTest, ValidationStopsAtTheFirstFailingDocument) {
         try {
             Salvar(s, indeterminada);
         } catch (const EValidacaoEmpresa& e) {
-            return std::make_pair(e.Campo(), e.Message());
+            return std::make_pair(e.Campo(), e.Mensagem());
         }
         return std::make_pair(TCampoInvalidoEmpresa::ciNenhum, QString());
     };

@@ -87,7 +87,7 @@ QFormLayout* Formulario(QWidget* pai) {
 
 QString MensagemDe(const std::exception& e) {
     if (const auto* db = dynamic_cast<const platform::db::DbError*>(&e)) {
-        return db->Message();
+        return db->Mensagem();
     }
     return QString::fromUtf8(e.what());
 }
@@ -992,7 +992,7 @@ void TfrmEmpresaCadastro::Gravar() {
     } catch (const platform::db::DbError& e) {
         if (FIndeterminada) {
             // The commit's answer was lost: nothing more is saved until the row is checked.
-            MarcarIndeterminado(e.Message());
+            MarcarIndeterminado(e.Mensagem());
         }
         throw;
     }

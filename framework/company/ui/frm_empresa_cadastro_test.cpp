@@ -142,7 +142,7 @@ TEST_F(EmpresaCadastroTest, FirstStartRegistersTheCompanyWithItsDefaults) {
         outra.Abrir(true);
         ADD_FAILURE() << "no error";
     } catch (const platform::db::DbError& e) {
-        EXPECT_EQ(e.Message(),
+        EXPECT_EQ(e.Mensagem(),
                   QString::fromUtf8("Já existe uma empresa cadastrada. Reabra a ficha."));
     }
 }

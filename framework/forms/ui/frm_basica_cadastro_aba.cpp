@@ -137,7 +137,7 @@ void TfrmBasicaCadastroAba::btConfirmaClick() {
     try {
         FSalvar();
     } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Message());
+        AvisarValidacao(e.Mensagem());
     }
 }
 

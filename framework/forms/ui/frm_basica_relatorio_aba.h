@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include "framework/forms/ui/frm_basico.h"
 #include "framework/session/core/usuario_direitos.h"
 #include "platform/report/prepared_report.h"
@@ -37,14 +39,9 @@ inline const QString kMsgNenhumRegistro =
 
 // A failure of a report the user can act on (a filter missing, nothing found); the text is
 // shown as it is.
-class ERelatorio : public std::runtime_error {
+class ERelatorio : public platform::base::EErro {
 public:
-    explicit ERelatorio(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
-    QString Mensagem() const { return FMensagem; }
-
-private:
-    QString FMensagem;
+    explicit ERelatorio(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // The message for a period (an invalid date stands for one not typed); empty when valid.

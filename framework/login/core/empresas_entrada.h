@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <QVector>
 #include <stdexcept>
@@ -7,14 +9,9 @@
 namespace framework {
 
 // empresas.xml cannot be read or replaced; the text is for the user.
-class EEmpresasEntrada : public std::runtime_error {
+class EEmpresasEntrada : public platform::base::EErro {
 public:
-    explicit EEmpresasEntrada(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EEmpresasEntrada(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // One row of the list of further databases.

@@ -145,7 +145,7 @@ TRespostaEntradaSistema TControleEntradaSistema::Confirmar(const QString& usuari
     } catch (const EUsuarioSessao& e) {
         return Erro(e.Mensagem());
     } catch (const platform::db::DbError& e) {
-        return Erro(e.Message());
+        return Erro(e.Mensagem());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include "framework/login/core/lista_bancos.h"
 
 #include <QString>
@@ -16,14 +18,9 @@ class TdtmAtualizarBD;
 
 // The chosen database could not be reached or brought to the supported version. The text
 // names the address and the underlying error, never a password.
-class EConexaoBancoDados : public std::runtime_error {
+class EConexaoBancoDados : public platform::base::EErro {
 public:
-    explicit EConexaoBancoDados(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EConexaoBancoDados(const QString& mensagem) : EErro(mensagem) {}
 };
 
 enum class TSituacaoEntrada {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -68,10 +70,9 @@ TColor CorParaRGB(TColor cor);
 using TIdEspera = std::uint64_t;
 
 // Failures of the message library, named as the run-time library's classes.
-class EArgumentException : public std::invalid_argument {
+class EArgumentException : public platform::base::EErro {
 public:
-    explicit EArgumentException(const QString& mensagem)
-        : std::invalid_argument(mensagem.toStdString()) {}
+    using EErro::EErro;
 };
 class EArgumentNilException : public EArgumentException {
 public:
@@ -81,10 +82,9 @@ class EArgumentOutOfRangeException : public EArgumentException {
 public:
     using EArgumentException::EArgumentException;
 };
-class EInvalidOpException : public std::logic_error {
+class EInvalidOpException : public platform::base::EErro {
 public:
-    explicit EInvalidOpException(const QString& mensagem)
-        : std::logic_error(mensagem.toStdString()) {}
+    using EErro::EErro;
 };
 // The silent abort: ends an operation without a message; the global handler ignores it.
 class EAbort : public std::exception {

@@ -100,7 +100,7 @@ TRespostaConfirmacao TConfirmacaoSupervisor::Confirmar(const QString& usuario,
     } catch (const EUsuarioSessao& e) {
         return {TSituacaoConfirmacao::Erro, e.Mensagem(), false};
     } catch (const platform::db::DbError& e) {
-        return {TSituacaoConfirmacao::Erro, e.Message(), false};
+        return {TSituacaoConfirmacao::Erro, e.Mensagem(), false};
     }
 }
 

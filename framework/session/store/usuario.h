@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include "framework/session/core/parametro_financeiro.h"
 #include "framework/session/core/usuario_direitos.h"
 
@@ -13,14 +15,9 @@ class Connection;
 namespace framework {
 
 // A failure of the session user; the text is for the user.
-class EUsuarioSessao : public std::runtime_error {
+class EUsuarioSessao : public platform::base::EErro {
 public:
-    explicit EUsuarioSessao(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EUsuarioSessao(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // The code given does not name a user.

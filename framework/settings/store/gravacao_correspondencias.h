@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -12,9 +14,9 @@ class Connection;
 namespace framework {
 
 // A failure applying the cached updates of a data set.
-class EDatabaseError : public std::runtime_error {
+class EDatabaseError : public platform::base::EErro {
 public:
-    explicit EDatabaseError(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    using EErro::EErro;
 };
 
 // Writes the cached correspondences in one transaction on the connection. The updates are

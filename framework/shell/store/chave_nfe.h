@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QDate>
 #include <QString>
 #include <stdexcept>
@@ -7,10 +9,9 @@
 namespace framework {
 
 // A text that does not read as the number asked for (the state code of a key).
-class EConvertError : public std::invalid_argument {
+class EConvertError : public platform::base::EErro {
 public:
-    explicit EConvertError(const QString& mensagem)
-        : std::invalid_argument(mensagem.toStdString()) {}
+    using EErro::EErro;
 };
 
 // The check of a hand-typed NF-e access key against the supplier, issue date, series and

@@ -1,7 +1,7 @@
 #include "framework/shell/store/chave_nfe.h"
 
-#include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +124,7 @@ TEST_F(ChaveNFeTest, RefusesMissingKeyMissingCodeAndUnknownSupplier) {
         try {
             Verificar(fornecedor, chave, msg);
         } catch (const platform::db::DbError& e) {
-            return e.Message();
+            return e.Mensagem();
         }
         return QStringLiteral("sem erro");
     };

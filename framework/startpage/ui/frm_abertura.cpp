@@ -92,7 +92,7 @@ void TFrmAbertura::ImgChatSuporteClick() {
                 QStringLiteral("Não foi possível abrir o atendimento online."));
         }
     } catch (const platform::os::LaunchError& e) {
-        TMensagemControl::ShowAviso(QStringLiteral("Atendimento online"), e.Message());
+        TMensagemControl::ShowAviso(QStringLiteral("Atendimento online"), e.Mensagem());
     }
 }
 

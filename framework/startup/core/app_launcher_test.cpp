@@ -30,7 +30,7 @@ TEST(AbrirEnderecoWeb, PrefixesHttpAndOpensOnlyWebSchemes) {
         PlanoEnderecoWeb("smb://http/x");
         ADD_FAILURE() << "smb accepted";
     } catch (const LaunchError& e) {
-        EXPECT_EQ(e.Message(),
+        EXPECT_EQ(e.Mensagem(),
                   "Endereço não permitido: somente endereços http ou https podem ser abertos.");
     }
 }

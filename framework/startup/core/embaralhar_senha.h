@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -23,14 +25,9 @@ inline constexpr int kDesembaralhar = 1;
 QString EmbaralharSenha(int modo, const QString& texto, const QString& chave);
 
 // The key setting is missing or malformed. The text names the setting, never its value.
-class EChaveSenhas : public std::runtime_error {
+class EChaveSenhas : public platform::base::EErro {
 public:
-    explicit EChaveSenhas(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EChaveSenhas(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // Reads the key from the installation's secrets (the file defaults to the one of

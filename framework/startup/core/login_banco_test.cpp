@@ -49,7 +49,7 @@ TEST_F(LoginBancoTest, FileThatOthersCanReadIsRefusedWithoutShowingThePassword) 
         LerLoginBanco(arquivo_);
         FAIL() << "a login file others can read is refused";
     } catch (const platform::os::SecretsError& e) {
-        EXPECT_FALSE(e.Message().contains("s3gr3d0"));
+        EXPECT_FALSE(e.Mensagem().contains("s3gr3d0"));
     }
 }
 

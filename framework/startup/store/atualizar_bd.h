@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include "platform/db/script_runner.h"
 
 #include <QString>
@@ -14,14 +16,9 @@ class Connection;
 namespace framework {
 
 // A stop of the schema update (or an unsupported version); the text is for the user.
-class EAtualizacaoBD : public std::runtime_error {
+class EAtualizacaoBD : public platform::base::EErro {
 public:
-    explicit EAtualizacaoBD(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EAtualizacaoBD(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // Brings a database to the one schema version this build works with by running the

@@ -1,8 +1,8 @@
 #include "framework/startup/store/dtm_conn.h"
 
-#include "framework/testing/banco_suite_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/controle.h"
+#include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection_definitions.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -162,8 +162,8 @@ TEST_F(DtmConnServidorTest, ChangingOnlyThePortRepointsTheNextQuery) {
         LerVersaoBanco();
         FAIL() << "nothing listens on port 3999";
     } catch (const platform::db::ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Message().contains(banco_->Params().server + "/3999:")) << e.what();
-        EXPECT_FALSE(e.Message().contains(banco_->Params().password));
+        EXPECT_TRUE(e.Mensagem().contains(banco_->Params().server + "/3999:")) << e.what();
+        EXPECT_FALSE(e.Mensagem().contains(banco_->Params().password));
     }
 
     cfg.Config().AcessoBanco().SetPorta(banco_->Params().port);
@@ -184,8 +184,8 @@ TEST_F(DtmConnServidorTest, WrongPasswordNamesTheAddressNotThePassword) {
         LerVersaoBanco();
         FAIL() << "the server refuses the login";
     } catch (const platform::db::ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Message().contains(p.server)) << e.what();
-        EXPECT_FALSE(e.Message().contains("senha-errada-123"));
+        EXPECT_TRUE(e.Mensagem().contains(p.server)) << e.what();
+        EXPECT_FALSE(e.Mensagem().contains("senha-errada-123"));
     }
 }
 

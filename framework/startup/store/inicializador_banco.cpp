@@ -91,7 +91,7 @@ void CriarBancoInicial(const platform::db::ConnectionParams& params, const QStri
         } catch (const EChaveSenhas& e) {
             throw EInicializacaoBanco(e.Mensagem());
         } catch (const platform::os::SecretsError& e) {
-            throw EInicializacaoBanco(e.Message());
+            throw EInicializacaoBanco(e.Mensagem());
         }
         if (!ChaveSenhasValida(chave)) {
             throw EInicializacaoBanco(QStringLiteral("A chave das senhas deve ter %1 caracteres.")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include "platform/db/connection_params.h"
 
 #include <QString>
@@ -7,14 +9,9 @@
 
 namespace framework {
 
-class EInicializacaoBanco : public std::runtime_error {
+class EInicializacaoBanco : public platform::base::EErro {
 public:
-    explicit EInicializacaoBanco(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    QString Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EInicializacaoBanco(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // The built-in master account that a new database may be created with.

@@ -57,7 +57,7 @@ protected:
         try {
             f();
         } catch (const platform::db::DbError& e) {
-            return e.Message();
+            return e.Mensagem();
         } catch (const std::exception& e) {
             return QString::fromStdString(e.what());
         }

@@ -28,7 +28,7 @@ QString Erro(const std::function<void()>& f) {
     try {
         f();
     } catch (const platform::db::DbError& e) {
-        return e.Message();
+        return e.Mensagem();
     }
     return QStringLiteral("sem erro");
 }
@@ -642,7 +642,7 @@ TEST_F(PersistenciaFichaClienteTest, TwoSavesWithDocumentsAtOnceTheSecondFailsAt
         try {
             t.Start();
         } catch (const platform::db::LockConflictError& e) {
-            conflito = e.Message();
+            conflito = e.Mensagem();
         }
     }
     ASSERT_FALSE(conflito.isEmpty()) << "the reservation does not exclude a second one";

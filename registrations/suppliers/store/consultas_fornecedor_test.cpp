@@ -94,7 +94,7 @@ TEST_F(ConsultasFornecedorTest, TheReportNeedsTheCompanyAndASupplier) {
         try {
             DadosRelatorioFornecedor(consulta);
         } catch (const platform::db::DbError& e) {
-            return e.Message();
+            return e.Mensagem();
         }
         return QStringLiteral("sem erro");
     };

@@ -260,7 +260,7 @@ TEST_F(SessaoFornecedorTest, ASaveWhileTheTableIsReservedFailsAtOnce) {
         try {
             t.Start();
         } catch (const platform::db::LockConflictError& e) {
-            conflito = e.Message();
+            conflito = e.Mensagem();
         }
     }
     ASSERT_FALSE(conflito.isEmpty());

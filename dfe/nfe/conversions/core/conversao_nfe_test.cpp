@@ -211,7 +211,7 @@ TEST_P(TabelasDeCodigos, BothDirectionsExactAndTheTypesMessageOutsideTheTable) {
             t.paraValor(QString::fromUtf8(codigo));
             ADD_FAILURE() << "accepted " << codigo;
         } catch (const EFxException& e) {
-            EXPECT_EQ(e.Message(),
+            EXPECT_EQ(e.Mensagem(),
                       QStringLiteral("Valor string inválido para %1: %2")
                           .arg(QString::fromLatin1(t.nome), QString::fromUtf8(codigo)));
         }

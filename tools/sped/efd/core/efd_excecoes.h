@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,14 +9,9 @@ namespace tools::sped::efd {
 
 // The errors of the SPED files; the Portuguese message is kept as a QString, what() holds it
 // in UTF-8.
-class EFxSPEDException : public std::runtime_error {
+class EFxSPEDException : public platform::base::EErro {
 public:
-    explicit EFxSPEDException(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    const QString& Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EFxSPEDException(const QString& mensagem) : EErro(mensagem) {}
 };
 
 // The error of the EFD ICMS/IPI writers, conversions and file component.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/erro.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,14 +9,9 @@ namespace tools::sped {
 
 // The error the line writer raises. The Portuguese message is kept as a QString; what() holds
 // it in UTF-8.
-class EFxTXTClassErro : public std::runtime_error {
+class EFxTXTClassErro : public platform::base::EErro {
 public:
-    explicit EFxTXTClassErro(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    const QString& Mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    explicit EFxTXTClassErro(const QString& mensagem) : EErro(mensagem) {}
 };
 
 }  // namespace tools::sped
