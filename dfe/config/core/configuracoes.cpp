@@ -11,6 +11,7 @@
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/codes/core/leg_conversao.h"
 #include "dfe/config/core/ini_segredo.h"
+#include "dfe/config/core/leitura_ini.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
 
@@ -54,25 +55,11 @@ QByteArray Xor(const QByteArray& data, const QByteArray& key) {
     return out;
 }
 
-// Readers that leave the current value when the key is missing.
-void LerStr(const TIniFile& ini, const QString& s, const QString& k, QString& v) {
-    if (ini.ValueExists(s, k))
-        v = ini.ReadString(s, k, v);
-}
-void LerBool(const TIniFile& ini, const QString& s, const QString& k, bool& v) {
-    if (ini.ValueExists(s, k))
-        v = ini.ReadBool(s, k, v);
-}
-template <typename E>
-void LerEnum(const TIniFile& ini, const QString& s, const QString& k, E& v, int count) {
-    if (!ini.ValueExists(s, k))
-        return;
-    const int n = ini.ReadInteger(s, k, static_cast<int>(v));
-    if (n >= 0 && n < count)
-        v = static_cast<E>(n);
-}
-
 }  // namespace
+
+using ini::LerBool;
+using ini::LerEnum;
+using ini::LerStr;
 
 QString PastaPrograma() {
     QString dir;

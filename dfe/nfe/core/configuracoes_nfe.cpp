@@ -3,32 +3,18 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "dfe/config/core/leitura_ini.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "platform/base/ini_file.h"
 
 namespace dfe::nfe {
 
+using ini::LerBool;
+using ini::LerEnum;
+using ini::LerStr;
 using platform::base::TIniFile;
 
 namespace {
-
-void LerStr(const TIniFile& ini, const QString& s, const QString& k, QString& v) {
-    if (ini.ValueExists(s, k))
-        v = ini.ReadString(s, k, v);
-}
-void LerBool(const TIniFile& ini, const QString& s, const QString& k, bool& v) {
-    if (ini.ValueExists(s, k))
-        v = ini.ReadBool(s, k, v);
-}
-// An ordinal outside the type keeps the current value.
-template <typename E>
-void LerEnum(const TIniFile& ini, const QString& s, const QString& k, E& v, int membros) {
-    if (!ini.ValueExists(s, k))
-        return;
-    const int n = ini.ReadInteger(s, k, static_cast<int>(v));
-    if (n >= 0 && n < membros)
-        v = static_cast<E>(n);
-}
 
 bool SomenteDigitos(const QString& s) {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
