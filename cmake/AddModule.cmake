@@ -6,11 +6,14 @@
 # never reach Qt Widgets. Test fixtures (*_teste.h/.cpp, testing/ folders) live only in
 # modules of KIND testing, which production modules may not link.
 #
-# Levels by top folder (a folder's areas take levels inside its range):
+# Levels by top folder (a folder's areas take levels inside its range; the ranges leave room
+# for the folders to grow, and a folder may use only lower ranges):
 #   platform 1-9, framework 10-28 (framework/app 28), testsupport 29, framework/testing 30,
-#   dfe 31-39, registrations 40-44, tax 45-49,
-#   banking 50-59, invoicing 60-69, nfse 70-79, tools 90-99; folders still to come take the
-#   next free ranges. An area may sit one folder deeper (tools/sped/txt: tools_sped_txt_core).
+#   dfe 31-79 (fiscal core 31-39, NF-e 40-49), banking 80-99, registrations 100-109,
+#   tax 110-119, products 120-129, finance 130-139, sales 140-149, purchasing 150-159,
+#   invoicing 160-169, nfse 170-179, serviceorders 180-189, transport 190-199,
+#   analytics 200-209, tools 300-399, apps 900. An area may sit one folder deeper
+#   (tools/sped/txt: tools_sped_txt_core).
 
 set(BO_MODULE_KINDS core store ui platform app testing)
 # Qt modules that bring Qt Widgets with them.
