@@ -7,6 +7,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "finance/receivables/store/linha_titulo_receber.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/app/ui/programa_principal.h"
 #include "framework/app/ui/servicos_shell.h"
@@ -17,6 +18,7 @@
 #include "framework/startup/core/inicializacao_programa.h"
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
@@ -67,6 +69,9 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutPenseBank();
     banking::RegistrarLayoutSantander();
     banking::RegistrarLayoutCaixa();
+    // The customer receipt shows the interest and discount of the finance calculation.
+    registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
+        [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
 
     std::unique_ptr<invoicing::TNFEletronica> nfe;
     std::unique_ptr<banking::TBoleto> boleto;

@@ -13,16 +13,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
@@ -92,6 +97,36 @@ QString TextoCelula(const QVariant& v) {
     return v.toString().trimmed();
 }
 
+// The rows of a detail grid carry their row of the persistence; the blank last row, where a
+// new row is typed, carries none.
+constexpr int kLinhaNova = -1;
+
+// The phone type column: a drop-down of the phone types' descriptions.
+class TDelegadoTipoTelefone : public QStyledItemDelegate {
+public:
+    TDelegadoTipoTelefone(const platform::db::MemoryTable& Tipos, QObject* parent)
+        : QStyledItemDelegate(parent), FTipos(Tipos) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* lista = new QComboBox(parent);
+        lista->addItem(QString());
+        for (int i = 0; i < FTipos.RecordCount(); ++i)
+            lista->addItem(FTipos.ValueAt(i, 1).toString().trimmed());
+        return lista;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+        auto* lista = static_cast<QComboBox*>(editor);
+        lista->setCurrentIndex(std::max(0, lista->findText(indice.data().toString())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                      const QModelIndex& indice) const override {
+        modelo->setData(indice, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    const platform::db::MemoryTable& FTipos;
+};
+
 }  // namespace
 
 void TfrmClienteCadastro::DefinirAbridorContato(std::function<void(const QString&)> Abridor) {
@@ -155,6 +190,27 @@ TfrmClienteCadastro::TfrmClienteCadastro(QWidget* parent)
     }
     FEditores.insert(QStringLiteral("CLI_SITUACAO"), situacao);
     Grade(dados)->addWidget(situacao, Grade(dados)->rowCount(), 0, 1, 2);
+    auto* foto = new QGroupBox(QStringLiteral(" Foto "), dados);
+    auto* layFoto = new QVBoxLayout(foto);
+    imgFoto = new QLabel(foto);
+    imgFoto->setObjectName(QStringLiteral("CLI_FOTO"));
+    imgFoto->setFixedSize(120, 150);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    imgFoto->setFrameShape(QFrame::StyledPanel);
+    btnCarregarFoto = new QPushButton(QStringLiteral("Carregar foto..."), foto);
+    btnLimparFoto = new QPushButton(QStringLiteral("Limpar foto"), foto);
+    layFoto->addWidget(imgFoto, 0, Qt::AlignHCenter);
+    layFoto->addWidget(btnCarregarFoto);
+    layFoto->addWidget(btnLimparFoto);
+    Grade(dados)->addWidget(foto, 1, 2, 9, 1, Qt::AlignTop);
+    connect(btnCarregarFoto, &QPushButton::clicked, this, [this] {
+        const QString arquivo =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Foto do cliente"), QString(),
+                                         QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+        if (!arquivo.isEmpty())
+            CarregarFoto(arquivo);
+    });
+    connect(btnLimparFoto, &QPushButton::clicked, this, [this] { LimparFoto(); });
 
     auto* enderecos = new QTabWidget(cadastro);
     layCadastro->addWidget(enderecos);
@@ -189,13 +245,11 @@ TfrmClienteCadastro::TfrmClienteCadastro(QWidget* parent)
     grdTelefones->setHorizontalHeaderLabels({QStringLiteral("Telefone"), QStringLiteral("Tipo"),
                                              QStringLiteral("Ramal"), QStringLiteral("Contato")});
     layTelefones->addWidget(grdTelefones);
-    auto* botoesTelefone = new QHBoxLayout;
-    auto* btnAdicionarTelefone = new QPushButton(QStringLiteral("Adicionar telefone"), telefones);
+    // A phone is typed in the blank last row.
+    grdTelefones->setItemDelegateForColumn(
+        1, new TDelegadoTipoTelefone(CatTiposTelefone, grdTelefones));
     btnRemoverTelefone = new QPushButton(QStringLiteral("Remover telefone"), telefones);
-    botoesTelefone->addWidget(btnAdicionarTelefone);
-    botoesTelefone->addWidget(btnRemoverTelefone);
-    layTelefones->addLayout(botoesTelefone);
-    connect(btnAdicionarTelefone, &QPushButton::clicked, this, [this] { AdicionarTelefone(); });
+    layTelefones->addWidget(btnRemoverTelefone, 0, Qt::AlignLeft);
     connect(btnRemoverTelefone, &QPushButton::clicked, this, [this] { ExcluirDetalheClick(true); });
 
     auto* trabalho = new QWidget(enderecos);
@@ -285,13 +339,10 @@ TfrmClienteCadastro::TfrmClienteCadastro(QWidget* parent)
     grdArmas = new QTableWidget(0, 2, armas);
     grdArmas->setHorizontalHeaderLabels(
         {QStringLiteral("Descrição da Arma"), QStringLiteral("Calibre")});
-    auto* btnAdicionarArma = new QPushButton(QStringLiteral("Adicionar arma"), armas);
     btnRemoverArma = new QPushButton(QStringLiteral("Remover registro"), armas);
     layArmas->addWidget(grdArmas);
-    layArmas->addWidget(btnAdicionarArma);
-    layArmas->addWidget(btnRemoverArma);
+    layArmas->addWidget(btnRemoverArma, 0, Qt::AlignLeft);
     layClube->addWidget(armas);
-    connect(btnAdicionarArma, &QPushButton::clicked, this, [this] { AdicionarArma(); });
     connect(btnRemoverArma, &QPushButton::clicked, this, [this] { ExcluirDetalheClick(false); });
     pgCliente->addTab(tbsClubeTiro, QStringLiteral("Clube de Tiro"));
 
@@ -431,6 +482,7 @@ void TfrmClienteCadastro::Abrir(int Codigo, framework::TPermissoesCadastroSimple
     AtualizarCatalogosClick();
     CarregarEditores();
     CarregarDetalhes();
+    ExibirFoto();
     AtualizarPessoa();
     FFluxo =
         std::make_unique<TFluxoGravacaoFichaCliente>(FPersistencia, Permissoes, CadastroCompleto);
@@ -630,26 +682,86 @@ void TfrmClienteCadastro::CarregarGrade(QTableWidget* Grade, platform::db::Cache
                 for (int u = 0; u < CatUsuarios.RecordCount(); ++u)
                     if (CatUsuarios.ValueAt(u, 0).toInt() == Tabela.Value(r, Colunas[c]).toInt())
                         texto = CatUsuarios.ValueAt(u, 1).toString().trimmed();
+            } else if (Colunas[c] == QLatin1String("CLIF_TIPO")) {
+                texto = DescricaoTipoTelefone(texto);
             }
             auto* item = new QTableWidgetItem(texto);
             item->setData(Qt::UserRole, r);
             Grade->setItem(linha, c, item);
         }
     }
+    if (Grade != grdHistorico) {
+        const int linha = Grade->rowCount();
+        Grade->insertRow(linha);
+        for (int c = 0; c < Colunas.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setData(Qt::UserRole, kLinhaNova);
+            Grade->setItem(linha, c, item);
+        }
+    }
     FCarregando = carregando;
+}
+
+QString TfrmClienteCadastro::DescricaoTipoTelefone(const QString& Codigo) const {
+    for (int i = 0; i < CatTiposTelefone.RecordCount(); ++i)
+        if (CatTiposTelefone.ValueAt(i, 0).toString().trimmed() == Codigo)
+            return CatTiposTelefone.ValueAt(i, 1).toString().trimmed();
+    return Codigo;
+}
+
+// The code of a phone type typed or chosen by its description or by its code; empty when none.
+QString TfrmClienteCadastro::CodigoTipoTelefone(const QString& Texto) const {
+    const QString t = Texto.trimmed();
+    for (int i = 0; i < CatTiposTelefone.RecordCount(); ++i) {
+        const QString codigo = CatTiposTelefone.ValueAt(i, 0).toString().trimmed();
+        if (codigo.compare(t, Qt::CaseInsensitive) == 0 ||
+            CatTiposTelefone.ValueAt(i, 1).toString().trimmed().compare(t, Qt::CaseInsensitive) ==
+                0)
+            return codigo;
+    }
+    return {};
 }
 
 void TfrmClienteCadastro::GravarCelula(QTableWidget* Grade, platform::db::CachedTable& Tabela,
                                        const QStringList& Colunas, int Linha, int Coluna) {
     if (FCarregando || !FPersistencia || Coluna >= Colunas.size())
         return;
-    const QTableWidgetItem* item = Grade->item(Linha, Coluna);
-    const QTableWidgetItem* chave = Grade->item(Linha, 0);
+    QTableWidgetItem* item = Grade->item(Linha, Coluna);
+    QTableWidgetItem* chave = Grade->item(Linha, 0);
     if (!item || !chave)
         return;
-    const QString t = item->text().trimmed().toUpper();
-    Tabela.SetValue(chave->data(Qt::UserRole).toInt(), Colunas[Coluna],
-                    t.isEmpty() ? QVariant() : QVariant(t));
+    QString t = item->text().trimmed().toUpper();
+    const bool tipo = Colunas[Coluna] == QLatin1String("CLIF_TIPO");
+    if (tipo)
+        t = CodigoTipoTelefone(item->text());
+    int registro = chave->data(Qt::UserRole).toInt();
+    if (registro == kLinhaNova) {
+        // Typing in the blank last row adds a row to the card and a new blank row below.
+        if (t.isEmpty())
+            return;
+        registro = Grade == grdTelefones ? FPersistencia->AdicionarTelefone(QString(), QString())
+                                         : FPersistencia->AdicionarArma(QString(), QString());
+        const bool carregando = FCarregando;
+        FCarregando = true;
+        for (int c = 0; c < Grade->columnCount(); ++c)
+            if (QTableWidgetItem* i = Grade->item(Linha, c))
+                i->setData(Qt::UserRole, registro);
+        const int nova = Grade->rowCount();
+        Grade->insertRow(nova);
+        for (int c = 0; c < Colunas.size(); ++c) {
+            auto* i = new QTableWidgetItem;
+            i->setData(Qt::UserRole, kLinhaNova);
+            Grade->setItem(nova, c, i);
+        }
+        FCarregando = carregando;
+    }
+    Tabela.SetValue(registro, Colunas[Coluna], t.isEmpty() ? QVariant() : QVariant(t));
+    if (tipo) {
+        const bool carregando = FCarregando;
+        FCarregando = true;
+        item->setText(t.isEmpty() ? QString() : DescricaoTipoTelefone(t));
+        FCarregando = carregando;
+    }
 }
 
 void TfrmClienteCadastro::CarregarDetalhes() {
@@ -668,16 +780,35 @@ void TfrmClienteCadastro::ExibirHistoricoSelecionado() {
     FCarregando = carregando;
 }
 
-int TfrmClienteCadastro::AdicionarTelefone() {
-    const int r = FPersistencia->AdicionarTelefone(QString(), QString());
-    CarregarGrade(grdTelefones, FPersistencia->Telefones(), kColunasTelefone);
-    return r;
+void TfrmClienteCadastro::ExibirFoto() {
+    const QByteArray bytes = FPersistencia
+                                 ? FPersistencia->Valor(QStringLiteral("CLI_FOTO")).toByteArray()
+                                 : QByteArray();
+    QPixmap imagem;
+    if (!bytes.isEmpty() && imagem.loadFromData(bytes))
+        imgFoto->setPixmap(
+            imagem.scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        imgFoto->clear();
 }
 
-int TfrmClienteCadastro::AdicionarArma() {
-    const int r = FPersistencia->AdicionarArma(QString(), QString());
-    CarregarGrade(grdArmas, FPersistencia->Armas(), kColunasArmas);
-    return r;
+bool TfrmClienteCadastro::CarregarFoto(const QString& Arquivo) {
+    QFile arquivo(Arquivo);
+    QByteArray bytes;
+    if (arquivo.open(QIODevice::ReadOnly))
+        bytes = arquivo.readAll();
+    if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
+        TMensagemControl::ShowAviso(kTituloClientes, kArquivoNaoImagem);
+        return false;
+    }
+    Gravar(QStringLiteral("CLI_FOTO"), bytes);
+    ExibirFoto();
+    return true;
+}
+
+void TfrmClienteCadastro::LimparFoto() {
+    Gravar(QStringLiteral("CLI_FOTO"), QVariant());
+    ExibirFoto();
 }
 
 bool TfrmClienteCadastro::NormalizarCEP() {
@@ -762,7 +893,8 @@ void TfrmClienteCadastro::ExcluirDetalheClick(bool Telefone) {
     platform::db::CachedTable& tabela =
         Telefone ? FPersistencia->Telefones() : FPersistencia->Armas();
     const int linha = grade->currentRow();
-    if (linha < 0 || !grade->item(linha, 0))
+    if (linha < 0 || !grade->item(linha, 0) ||
+        grade->item(linha, 0)->data(Qt::UserRole).toInt() == kLinhaNova)
         return;
     if (TMensagemControl::ShowCaixa(
             QStringLiteral("Remover o registro selecionado da ficha?"), kTituloClientes,

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -71,8 +72,10 @@ public:
     void LimparGrupoClick();
     void AbrirContatoClick(bool Email);
     void AtualizarCatalogosClick();
-    int AdicionarTelefone();
-    int AdicionarArma();
+    // " Foto ": an image file becomes the customer's photo (false and a warning when the file
+    // is not an image); LimparFoto clears it.
+    bool CarregarFoto(const QString& Arquivo);
+    void LimparFoto();
 
     // Where the e-mail and web-site targets go (the desktop by default; tests capture them).
     static void DefinirAbridorContato(std::function<void(const QString&)> Abridor);
@@ -109,6 +112,9 @@ public:
     QTableWidget* grdTelefones = nullptr;
     QTableWidget* grdHistorico = nullptr;
     QTableWidget* grdArmas = nullptr;
+    QLabel* imgFoto = nullptr;
+    QPushButton* btnCarregarFoto = nullptr;
+    QPushButton* btnLimparFoto = nullptr;
     QPlainTextEdit* edHistorico = nullptr;
     QPushButton* btnConsultarCEP = nullptr;
     QPushButton* btnBuscarLogradouro = nullptr;
@@ -151,6 +157,9 @@ private:
                        const QStringList& Colunas);
     void GravarCelula(QTableWidget* Grade, platform::db::CachedTable& Tabela,
                       const QStringList& Colunas, int Linha, int Coluna);
+    void ExibirFoto();
+    QString DescricaoTipoTelefone(const QString& Codigo) const;
+    QString CodigoTipoTelefone(const QString& Texto) const;
     void CarregarDetalhes();
     void ExibirHistoricoSelecionado();
 
@@ -168,5 +177,6 @@ private:
 inline const QString kTituloClientes = QStringLiteral("Clientes");
 inline const QString kNaoIniciouCadastroCliente =
     QStringLiteral("Não foi possível iniciar o cadastro de cliente.");
+inline const QString kArquivoNaoImagem = QStringLiteral("O arquivo escolhido não é uma imagem.");
 
 }  // namespace registrations

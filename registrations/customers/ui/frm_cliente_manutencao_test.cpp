@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -325,8 +327,10 @@ TEST_F(FrmClienteManutencaoTest, AConfirmedSaveRaisesTheVersionAndFindsTheCustom
     EXPECT_EQ(exibidor->Dialogos.value(0).Titulo, "Validação do cadastro");
     Digitar(e->edRazaoSocial, "maria da silva");
     EXPECT_EQ(e->edRazaoSocial->text(), "MARIA DA SILVA");
-    e->AdicionarTelefone();
+    // The phone is typed in the blank last row, which then gets a blank row below it.
+    ASSERT_EQ(e->grdTelefones->rowCount(), 1);
     e->grdTelefones->item(0, 0)->setText("31999998888");
+    ASSERT_EQ(e->grdTelefones->rowCount(), 2);
     e->grdTelefones->item(0, 1)->setText("C");
     e->AdicionarHistoricoClick();
     QTest::keyClicks(e->edHistorico, "primeira visita");
@@ -407,6 +411,86 @@ TEST_F(FrmClienteManutencaoTest, OpeningFromASelectorNeedsTheRights) {
     framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
     framework::IniciarUsuarioSessao(usuario);
     EXPECT_EQ(TfrmClienteManutencao::AbrirPeloSeletor(&dono, c), nullptr) << "no access";
+}
+
+TEST_F(FrmClienteManutencaoTest, PhonesAndFirearmsAreTypedInTheBlankRowAndThePhotoIsShown) {
+    banco->Exec(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_COMERCIALIZA_ARMAS_FOGO) values (1, 'S')");
+    const int c = Cliente("COM FOTO");
+    QTemporaryDir pasta;
+    QImage imagem(40, 50, QImage::Format_RGB32);
+    imagem.fill(Qt::darkGreen);
+    const QString png = pasta.filePath("foto.png");
+    ASSERT_TRUE(imagem.save(png));
+    const QString texto = pasta.filePath("foto.txt");
+    {
+        QFile f(texto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not an image");
+    }
+
+    auto& j = Abrir();
+    j.resize(1366, 768);
+    Selecionar(c);
+    j.cad_Editar->trigger();
+    TfrmClienteCadastro* e = j.Editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->imgFoto->pixmap().isNull(), true);
+    // Only the blank rows: removing one asks nothing and removes nothing.
+    ASSERT_EQ(e->grdTelefones->rowCount(), 1);
+    ASSERT_EQ(e->grdArmas->rowCount(), 1);
+    e->grdTelefones->setCurrentCell(0, 0);
+    e->btnRemoverTelefone->click();
+    EXPECT_TRUE(exibidor->Dialogos.isEmpty());
+
+    // A type typed by its description or its code is stored as the code and shown described.
+    e->grdTelefones->item(0, 1)->setText("celular");
+    ASSERT_EQ(e->grdTelefones->rowCount(), 2) << "the type alone starts the row";
+    EXPECT_EQ(e->grdTelefones->item(0, 1)->text(), "Celular");
+    e->grdTelefones->item(0, 0)->setText("31988887777");
+    e->grdTelefones->item(1, 0)->setText("3133221100");
+    e->grdTelefones->item(1, 1)->setText("R");
+    EXPECT_EQ(e->grdTelefones->item(1, 1)->text(), "Residencial");
+    ASSERT_EQ(e->grdTelefones->rowCount(), 3);
+    e->grdArmas->item(0, 0)->setText("pistola");
+    e->grdArmas->item(0, 1)->setText(".380");
+    ASSERT_EQ(e->grdArmas->rowCount(), 2);
+
+    EXPECT_FALSE(e->CarregarFoto(texto));
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Mensagem, "O arquivo escolhido não é uma imagem.");
+    ASSERT_TRUE(e->CarregarFoto(png));
+    EXPECT_FALSE(e->imgFoto->pixmap().isNull());
+    e->btConfirma->click();
+    ASSERT_EQ(j.Editor(), nullptr) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(banco
+                  ->Scalar("select list(trim(CLIF_FONE) || '/' || CLIF_TIPO, ' ') from (select "
+                           "CLIF_FONE, CLIF_TIPO from TBCLIFONE where CLIF_IDCLIENTE = :C order "
+                           "by CLIF_FONE)",
+                           {c})
+                  .toString(),
+              "3133221100/R 31988887777/C");
+    EXPECT_EQ(
+        banco->Scalar("select ARMA || ' ' || CALIBRE from TBCLIARMA where ID_CLIENTE = :C", {c})
+            .toString(),
+        "PISTOLA .380");
+    EXPECT_FALSE(Coluna(c, "CLI_FOTO").toByteArray().isEmpty());
+
+    // Opened again the photo is shown; cleared and saved, it is gone.
+    j.cad_Editar->trigger();
+    e = j.Editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->imgFoto->pixmap().isNull());
+    QStringList tipos;
+    for (int l = 0; l < e->grdTelefones->rowCount(); ++l)
+        tipos << e->grdTelefones->item(l, 1)->text();
+    tipos.sort();
+    EXPECT_EQ(tipos, QStringList({"", "Celular", "Residencial"}));
+    e->btnLimparFoto->click();
+    EXPECT_TRUE(e->imgFoto->pixmap().isNull());
+    e->btConfirma->click();
+    ASSERT_EQ(j.Editor(), nullptr) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Coluna(c, "CLI_FOTO").isNull());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,31 @@ std::function<int(QWidget*)>& PesquisaCliente() {
     static std::function<int(QWidget*)> pesquisa;
     return pesquisa;
 }
+
+std::function<void(platform::db::MemoryTable&)>& CalculoRecebiveis() {
+    static std::function<void(platform::db::MemoryTable&)> calculo;
+    return calculo;
+}
+
+// Draws the cells in the colour the window gives them.
+class TDelegadoRecebiveis : public QStyledItemDelegate {
+public:
+    explicit TDelegadoRecebiveis(const TfrmClienteRecebimento& Janela)
+        : QStyledItemDelegate(Janela.gridDados), FJanela(Janela) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
+        QStyledItemDelegate::initStyleOption(Opcao, Indice);
+        const QColor cor = FJanela.CorTexto(Indice.row(), Indice.column());
+        if (cor.isValid()) {
+            Opcao->palette.setColor(QPalette::Text, cor);
+            Opcao->palette.setColor(QPalette::HighlightedText, cor.lighter(170));
+        }
+    }
+
+private:
+    const TfrmClienteRecebimento& FJanela;
+};
 
 QString TextoMoeda(const Currency& v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.ToDouble(), 'f', 2);
@@ -67,6 +93,25 @@ std::shared_ptr<IFinanceiroRecebimento> FinanceiroRecebimento() {
 
 void TfrmClienteRecebimento::DefinirPesquisaCliente(std::function<int(QWidget*)> Pesquisa) {
     PesquisaCliente() = std::move(Pesquisa);
+}
+
+void TfrmClienteRecebimento::DefinirCalculoRecebiveis(
+    std::function<void(platform::db::MemoryTable&)> Calculo) {
+    CalculoRecebiveis() = std::move(Calculo);
+}
+
+QColor TfrmClienteRecebimento::CorTexto(int Linha, int Coluna) const {
+    if (!Lista.Active() || Coluna < 0 || Coluna >= gridDados->Modelo()->Colunas().size())
+        return {};
+    const int posicao = gridDados->Modelo()->PosicaoTabela(Linha);
+    if (posicao < 0)
+        return {};
+    if (gridDados->Modelo()->Colunas().at(Coluna).Campo == QLatin1String("calc_VlrJuros"))
+        return QColor(Qt::red);
+    const int dias = Lista.FieldIndex(QStringLiteral("REC_DIASVENCIDOS"));
+    if (dias >= 0 && Lista.ValueAt(posicao, dias).toInt() > 0)
+        return QColor(Qt::red);
+    return {};
 }
 
 TfrmClienteRecebimento::TfrmClienteRecebimento(QWidget* parent)
@@ -132,6 +177,7 @@ TfrmClienteRecebimento::TfrmClienteRecebimento(QWidget* parent)
          {"calc_VlrJuros", QStringLiteral("Juros"), 80, platform::ui::TResumoColuna::rcSoma},
          {"calc_VlrTotal", QStringLiteral("Total"), 90, platform::ui::TResumoColuna::rcSoma}});
     gridDados->DefinirSelecaoMultipla(true);
+    gridDados->Visao()->setItemDelegate(new TDelegadoRecebiveis(*this));
 
     connect(cbxCliente, &QComboBox::currentIndexChanged, this,
             [this] { Executar([this] { cbxClienteValueChanged(); }); });
@@ -226,10 +272,14 @@ void TfrmClienteRecebimento::AbrirRecebiveis() {
     gridDados->Recarregar();
 }
 
-// The calculated amounts of each row: a settled row shows what was recorded at settlement;
-// an open row its balance (the interest and discount of the finance calculation come with the
-// finance module; until then they are 0).
+// The calculated amounts of each row, by the finance calculation when the program set one;
+// otherwise a settled row shows what was recorded at settlement and an open row its balance.
 void TfrmClienteRecebimento::CalcularCampos() {
+    if (CalculoRecebiveis()) {
+        for (bool mais = Lista.First(); mais && !Lista.Eof(); mais = Lista.Next())
+            CalculoRecebiveis()(Lista);
+        return;
+    }
     const auto moeda = [this](const char* campo) {
         const QVariant v = Lista.Value(QString::fromLatin1(campo));
         return v.isNull() ? Currency() : v.value<Currency>();

@@ -4,6 +4,7 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "platform/base/currency.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -85,6 +86,14 @@ public:
 
     // Where the customer search goes (the search window by default; tests answer it).
     static void DefinirPesquisaCliente(std::function<int(QWidget*)> Pesquisa);
+    // The finance calculation that fills calc_VlrJuros, calc_VlrDescontos and calc_VlrTotal of
+    // the current receivable row; the program sets it. Without one an open row shows its
+    // balance with no interest or discount.
+    static void DefinirCalculoRecebiveis(std::function<void(platform::db::MemoryTable&)> Calculo);
+
+    // The text colour of a grid cell (model row and column): red for a row past its due date
+    // and for the interest column; invalid for the grid's own colour.
+    QColor CorTexto(int Linha, int Coluna) const;
 
     platform::db::MemoryTable qryClientes;
     QComboBox* cbxCliente = nullptr;

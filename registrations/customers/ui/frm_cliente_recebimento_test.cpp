@@ -57,6 +57,7 @@ class ClienteRecebimentoTest : public teste::JanelasClientesTest {
 protected:
     void TearDown() override {
         RegistrarFinanceiroRecebimento(nullptr);
+        TfrmClienteRecebimento::DefinirCalculoRecebiveis({});
         recebimento.reset();
         teste::JanelasClientesTest::TearDown();
     }
@@ -240,6 +241,47 @@ TEST_F(ClienteRecebimentoTest, ACustomerWhoseTitlesWereSettledMeanwhileIsAnnounc
     EXPECT_EQ(exibidor->Dialogos[0].Titulo, "Recebimento");
     EXPECT_EQ(exibidor->Dialogos[0].Mensagem, "Cliente não possui contas a receber.");
     EXPECT_FALSE(recebimento->btSelecionarTudo->isEnabled());
+}
+
+TEST_F(ClienteRecebimentoTest, OverdueRowsAreRedAndTheFinanceCalculationFillsTheAmounts) {
+    const QDate hoje = QDate::currentDate();
+    const int eps = Cliente("EPSILON JUROS");
+    const qint64 vencido = Titulo(eps, "A", hoje.addDays(-2), 100, 1);
+    const qint64 hojeVence = Titulo(eps, "A", hoje, 40, 1);
+    // The calculation the program sets: here 2.00 of interest and 0.50 of discount on each row.
+    TfrmClienteRecebimento::DefinirCalculoRecebiveis([](platform::db::MemoryTable& t) {
+        const Currency valor = t.Value("REC_VALOR").value<Currency>();
+        t.SetValue("calc_VlrJuros", QVariant::fromValue(Currency::FromInt(2)));
+        t.SetValue("calc_VlrDescontos", QVariant::fromValue(Currency::FromRaw(5000)));
+        t.SetValue("calc_VlrTotal",
+                   QVariant::fromValue(valor + Currency::FromInt(2) - Currency::FromRaw(5000)));
+    });
+    recebimento = std::make_unique<TfrmClienteRecebimento>();
+    recebimento->resize(1366, 768);
+    recebimento->SelecionarCliente(eps);
+    ASSERT_EQ(recebimento->Lista.RecordCount(), 2);
+
+    auto* grade = recebimento->gridDados;
+    const int colunaValor = 6;
+    const int colunaJuros = 8;
+    ASSERT_EQ(grade->Modelo()->Colunas().at(colunaJuros).Titulo, "Juros");
+    const int campo = recebimento->Lista.FieldIndex("REC_IDRECEBER");
+    for (int linha = 0; linha < grade->Modelo()->rowCount(); ++linha) {
+        const qint64 codigo =
+            recebimento->Lista.ValueAt(grade->Modelo()->PosicaoTabela(linha), campo).toLongLong();
+        SCOPED_TRACE(codigo);
+        EXPECT_EQ(recebimento->CorTexto(linha, colunaValor).isValid(), codigo == vencido)
+            << "only a row past its due date is red";
+        EXPECT_EQ(recebimento->CorTexto(linha, colunaJuros), QColor(Qt::red));
+        EXPECT_TRUE(codigo == vencido || codigo == hojeVence);
+    }
+    recebimento->btSelecionarTudo->click();
+    EXPECT_EQ(recebimento->TotalValor, Currency::FromInt(140));
+    EXPECT_EQ(recebimento->TotalJuros, Currency::FromInt(4));
+    EXPECT_EQ(recebimento->TotalDescontos, Currency::FromInt(1));
+    EXPECT_EQ(recebimento->Total, Currency::FromInt(143));
+    EXPECT_EQ(recebimento->lbJuros->text(), "Juros : 4,00");
+    EXPECT_EQ(recebimento->lbTotal->text(), "Total : 143,00");
 }
 
 }  // namespace
