@@ -89,6 +89,27 @@ QStringList VerificarArquivoSped(const QByteArray& bytes, const LeiauteSped& lei
     if (codigos.isEmpty()) {
         return erros;
     }
+
+    // The record tree: the chain of open records from the level-1 record down.
+    QStringList abertos;
+    for (int n = 0; n < codigos.size(); ++n) {
+        const QString& codigo = codigos[n];
+        auto pai = leiaute.pais.constFind(codigo);
+        if (pai == leiaute.pais.cend()) {
+            abertos = QStringList{codigo};
+            continue;
+        }
+        qsizetype i = abertos.lastIndexOf(pai.value());
+        if (i < 0) {
+            falha(QStringLiteral("linha %1: registro %2 fora do seu pai %3")
+                      .arg(n + 1)
+                      .arg(codigo, pai.value()));
+            abertos = QStringList{codigo};
+            continue;
+        }
+        abertos = abertos.mid(0, i + 1);
+        abertos << codigo;
+    }
     if (codigos.first() != QLatin1String("0000")) {
         falha(QStringLiteral("a primeira linha não é o registro 0000"));
     }

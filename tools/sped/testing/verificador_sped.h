@@ -18,6 +18,9 @@ struct LeiauteSped {
     QSet<QString> codigos;
     // Optional: the accepted numbers of fields (REG not counted) per code.
     QMap<QString, QList<int>> camposPorRegistro;
+    // Optional: the parent record of each code listed. A listed record must follow its parent
+    // or a sibling's or descendant's line of that parent (the record tree written depth first).
+    QMap<QString, QString> pais;
 };
 
 // The fields of one line "|REG|a|b|" (REG first), without the outer delimiters.
@@ -31,7 +34,8 @@ QStringList LinhasDoArquivo(const QByteArray& bytes);
 // once; 0000 first and 9999 last; in each block X001 first (after 0000 in block 0) and X990
 // last (9990 then 9999 in block 9); X990 = lines of its block; one 9900 per code present with
 // its exact count and none above 0 for a code absent; 9900 of 9900 = number of 9900 lines; 9990 =
-// lines of block 9; 9999 = lines of the file. Returns the faults found, empty when none.
+// lines of block 9; 9999 = lines of the file; every record under its parent where the layout
+// names parents. Returns the faults found, empty when none.
 QStringList VerificarArquivoSped(const QByteArray& bytes, const LeiauteSped& leiaute);
 
 }  // namespace tools::sped::testing

@@ -131,6 +131,31 @@ TEST(VerificadorSped, FalhaEmCadaRegraQuebrada) {
     }
 }
 
+TEST(VerificadorSped, RegistroForaDoPai) {
+    LeiauteSped l = Leiaute();
+    for (const char* c : {"C170", "C190", "C191", "C195"}) {
+        l.codigos.insert(QString::fromLatin1(c));
+    }
+    l.pais = {
+        {"C100", "C001"}, {"C170", "C100"}, {"C190", "C100"}, {"C191", "C190"}, {"C195", "C100"}};
+    auto bloco = [](const QStringList& registros) {
+        QStringList linhas = LinhasValidas();
+        QStringList c;
+        for (const QString& r : registros) {
+            c << "|" + r + "|x|";
+        }
+        linhas.insert(6, c.join("\n"));
+        return Arquivo(linhas.join("\n").split("\n"));
+    };
+    auto erros = [&](const QStringList& registros) {
+        return VerificarArquivoSped(bloco(registros), l).filter("fora do seu pai");
+    };
+    EXPECT_EQ(erros({"C100", "C170", "C190", "C191", "C195", "C100", "C190"}), QStringList());
+    EXPECT_EQ(erros({"C100", "C190", "C195", "C191"}),
+              QStringList{"linha 10: registro C191 fora do seu pai C190"});
+    EXPECT_EQ(erros({"C170"}), QStringList{"linha 7: registro C170 fora do seu pai C100"});
+}
+
 TEST(VerificadorSped, LinhaLidaPorCampos) {
     EXPECT_EQ(CamposDaLinha("|0150|P1||x|"), (QStringList{"0150", "P1", "", "x"}));
     EXPECT_EQ(LinhasDoArquivo("|a|\r\n|b|\r\n"), (QStringList{"|a|", "|b|"}));

@@ -34,12 +34,6 @@ QString DataCurta(TDateTime d) {
     return TDateTimeToDate(d).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-EFxSPEDFiscalException SemPai(const char* filho, const char* pai) {
-    return EFxSPEDFiscalException(
-        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-            .arg(QLatin1String(filho), QLatin1String(pai)));
-}
-
 // Field tables of the block's records, in layout order.
 using C0000 = Campos<TRegistro0000>;
 const LayoutRegistro<TRegistro0000>& Layout0000() {

@@ -2,52 +2,145 @@
 
 #include <memory>
 
+#include "tools/sped/efd/core/bloco_c_registros.h"
 #include "tools/sped/efd/core/bloco_efd.h"
+#include "tools/sped/txt/core/layout_registro.h"
 
-// Block C of the EFD ICMS/IPI file (goods documents); its records follow in their own step.
+// Block C of the EFD ICMS/IPI file (goods documents).
 namespace tools::sped::efd {
 
-struct TRegistroC001 : TOpenBlocos {
-    TRegistroC001() { IND_MOV = imSemDados; }
-};
+// The record types of block C with a counter, in record order (C815 and C880 are counted
+// through their parents C810 and C870).
+#define BO_EFD_BLOCO_C_CONTADORES(X)                                                            \
+    X(C100)                                                                                     \
+    X(C101) X(C105) X(C110) X(C112) X(C113) X(C114) X(C115) X(C116) X(C111) X(C120) X(C130)     \
+        X(C140) X(C141) X(C160) X(C165) X(C170) X(C171) X(C172) X(C173) X(C174) X(C175) X(C176) \
+            X(C177) X(C178) X(C179) X(C180) X(C181) X(C185) X(C186) X(C190) X(C191) X(C195)     \
+                X(C197) X(C300) X(C310) X(C320) X(C321) X(C330) X(C350) X(C370) X(C380) X(C390) \
+                    X(C400) X(C405) X(C410) X(C420) X(C425) X(C430) X(C460) X(C465) X(C470)     \
+                        X(C480) X(C490) X(C495) X(C500) X(C510) X(C590) X(C591) X(C595) X(C597) \
+                            X(C600) X(C601) X(C610) X(C690) X(C700) X(C790) X(C791) X(C800)     \
+                                X(C810) X(C850) X(C855) X(C857) X(C860) X(C870) X(C890) X(C895) \
+                                    X(C897)
 
-struct TRegistroC990 {
-    int QTD_LIN_C = 0;
-};
-
+// The block C writer: the record tree under RegistroC001 that the generator fills through
+// the New operations, its lines in layout order, the line count QTD_LIN_C and one counter per
+// record type. WriteRegistroC001 may run several times per file: each call writes and frees
+// the records added since the previous one, so a large month stays in bounded memory.
 class TBloco_C : public TBlocoEfd {
 public:
-    TBloco_C() { Cria(); }
+    TBloco_C();
+    ~TBloco_C() override;
+
+    void LimpaRegistros() override;
 
     TRegistroC001* RegistroC001New() { return registroC001_.get(); }
     TRegistroC001& RegistroC001() const { return *registroC001_; }
     TRegistroC990& RegistroC990() const { return *registroC990_; }
 
-    // C001 is written once per file: block C may be written in several steps.
-    void WriteRegistroC001() {
-        if (QtdLinhas() == 0) {
-            EscreveLinhaAbertura();
-        }
-    }
-    void WriteRegistroC990() { EscreveLinhaFechamento(); }
+    // A New below level 1 attaches the record under the last record of each level above and
+    // raises EFxSPEDFiscalException when one of them is missing (nothing is appended).
+    TRegistroC100* RegistroC100New();
+    TRegistroC101* RegistroC101New();
+    TRegistroC105* RegistroC105New();
+    TRegistroC110* RegistroC110New();
+    TRegistroC111* RegistroC111New();
+    TRegistroC112* RegistroC112New();
+    TRegistroC113* RegistroC113New();
+    TRegistroC114* RegistroC114New();
+    TRegistroC115* RegistroC115New();
+    TRegistroC116* RegistroC116New();
+    TRegistroC120* RegistroC120New();
+    TRegistroC130* RegistroC130New();
+    TRegistroC140* RegistroC140New();
+    TRegistroC141* RegistroC141New();
+    TRegistroC160* RegistroC160New();
+    TRegistroC165* RegistroC165New();
+    TRegistroC185* RegistroC185New();
+    TRegistroC186* RegistroC186New();
+    TRegistroC190* RegistroC190New();
+    TRegistroC191* RegistroC191New();
+    TRegistroC195* RegistroC195New();
+    TRegistroC197* RegistroC197New();
 
-    void WriteAbertura() override { WriteRegistroC001(); }
-    void WriteFechamento() override { WriteRegistroC990(); }
-    QString Letra() const override { return QStringLiteral("C"); }
-    TOpenBlocos& Abertura() const override { return *registroC001_; }
-    int QtdLinhas() const override { return registroC990_->QTD_LIN_C; }
-    void SetQtdLinhas(int valor) override { registroC990_->QTD_LIN_C = valor; }
-    void LimpaRegistros() override {
-        Conteudo().clear();
-        LimpaContagem();
-        Cria();
+    // C001 on the first call for a file, then, when the block has data, the records held in
+    // the tree, which are freed as they are written.
+    void WriteRegistroC001();
+    void WriteRegistroC990();
+
+    // The write events and the check hook, set through the component's EventsBloco_C and
+    // ChecksBloco_C.
+    TWriteRegistroEvent OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120;
+    TWriteRegistroEvent OnWriteRegistroC111, OnWriteRegistroC120;
+    TWriteRegistroEvent OnAfterWriteRegistroC111, OnAfterWriteRegistroC120;
+    TCheckRegistroEvent OnCheckRegistroC100;
+
+#define BO_EFD_CONTADOR_C(c) int Registro##c##Count = 0;
+    BO_EFD_BLOCO_C_CONTADORES(BO_EFD_CONTADOR_C)
+#undef BO_EFD_CONTADOR_C
+
+    // The counter of the record type (C815 and C880 have none: 0).
+    int Contagem(const QString& registro) const override;
+
+    void WriteAbertura() override {
+        WriteRegistroC001();
+    }
+    void WriteFechamento() override {
+        WriteRegistroC990();
+    }
+    QString Letra() const override {
+        return QStringLiteral("C");
+    }
+    TOpenBlocos& Abertura() const override {
+        return *registroC001_;
+    }
+    int QtdLinhas() const override {
+        return registroC990_->QTD_LIN_C;
+    }
+    void SetQtdLinhas(int valor) override {
+        registroC990_->QTD_LIN_C = valor;
     }
 
 private:
-    void Cria() {
-        registroC001_ = std::make_unique<TRegistroC001>();
-        registroC990_ = std::make_unique<TRegistroC990>();
-    }
+    void CriaRegistrosC();
+    void LiberaRegistrosC();
+    // Adds a record's line (through its line event) and counts it in QTD_LIN_C.
+    void Linha(const QString& linha, const TWriteRegistroEvent& evento = {});
+    // One record list written the common way: each record's line (through the line event),
+    // then its descendants, one QTD_LIN_C per record; the before and after events once per
+    // list, their lines counted nowhere; the counter grows by the list's size afterwards.
+    template <class R, class Filhos>
+    void EscreveLista(const TListaRegistros<R>& lista, const tools::sped::LayoutRegistro<R>& layout,
+                      int& contador, Filhos filhos, const TWriteRegistroEvent& antes = {},
+                      const TWriteRegistroEvent& evento = {},
+                      const TWriteRegistroEvent& depois = {});
+    bool VersaoAPartirDe(TFxVersaoLeiauteSPEDFiscal versao) const;
+    TRegistroC100& UltimoC100(const char* filho) const;
+    TRegistroC110& UltimoC110(const char* filho) const;
+
+    void WriteRegistroC100();
+    void WriteRegistroC101(const TRegistroC100& pai);
+    void WriteRegistroC105(const TRegistroC100& pai);
+    void WriteRegistroC110(const TRegistroC100& pai);
+    void WriteRegistroC111(const TRegistroC110& pai);
+    void WriteRegistroC112(const TRegistroC110& pai);
+    void WriteRegistroC113(const TRegistroC110& pai);
+    void WriteRegistroC114(const TRegistroC110& pai);
+    void WriteRegistroC115(const TRegistroC110& pai);
+    void WriteRegistroC116(const TRegistroC110& pai);
+    void WriteRegistroC120(const TRegistroC100& pai);
+    void WriteRegistroC130(const TRegistroC100& pai);
+    void WriteRegistroC140(const TRegistroC100& pai);
+    void WriteRegistroC141(const TRegistroC140& pai);
+    void WriteRegistroC160(const TRegistroC100& pai);
+    void WriteRegistroC165(const TRegistroC100& pai);
+    void WriteRegistroC185(const TRegistroC100& pai);
+    void WriteRegistroC186(const TRegistroC100& pai);
+    void WriteRegistroC190(const TRegistroC100& pai);
+    void WriteRegistroC191(const TRegistroC190& pai);
+    void WriteRegistroC195(const TRegistroC100& pai);
+    void WriteRegistroC197(const TRegistroC195& pai);
+
     std::unique_ptr<TRegistroC001> registroC001_;
     std::unique_ptr<TRegistroC990> registroC990_;
 };

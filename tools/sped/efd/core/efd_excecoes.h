@@ -20,4 +20,11 @@ public:
     using EFxSPEDException::EFxSPEDException;
 };
 
+// The error of a New operation whose parent record is missing.
+inline EFxSPEDFiscalException SemPai(const char* filho, const char* pai) {
+    return EFxSPEDFiscalException(
+        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
+            .arg(QLatin1String(filho), QLatin1String(pai)));
+}
+
 }  // namespace tools::sped::efd

@@ -10,24 +10,27 @@ using tools::sped::TWriteRegistroEvent;
 
 // One event of an event object: keeps the handler assigned to it and sets the same handler
 // on the event of the same name of the block writer. Assigning nullptr clears both.
-class EventoRepassado {
+template <class Tratador>
+class TratadorRepassado {
 public:
-    explicit EventoRepassado(TWriteRegistroEvent& destino) : destino_(destino) {}
-    EventoRepassado(const EventoRepassado&) = delete;
-    EventoRepassado& operator=(const EventoRepassado&) = delete;
+    explicit TratadorRepassado(Tratador& destino) : destino_(destino) {}
+    TratadorRepassado(const TratadorRepassado&) = delete;
+    TratadorRepassado& operator=(const TratadorRepassado&) = delete;
 
-    EventoRepassado& operator=(TWriteRegistroEvent tratador) {
+    TratadorRepassado& operator=(Tratador tratador) {
         proprio_ = tratador;
         destino_ = std::move(tratador);
         return *this;
     }
-    const TWriteRegistroEvent& Tratador() const { return proprio_; }
+    const Tratador& Atual() const { return proprio_; }
     explicit operator bool() const { return static_cast<bool>(proprio_); }
 
 private:
-    TWriteRegistroEvent proprio_;
-    TWriteRegistroEvent& destino_;
+    Tratador proprio_;
+    Tratador& destino_;
 };
+
+using EventoRepassado = TratadorRepassado<TWriteRegistroEvent>;
 
 class TFxSPEDFiscal;
 

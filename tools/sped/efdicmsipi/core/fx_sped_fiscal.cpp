@@ -135,6 +135,19 @@ TEventsBloco_0::TEventsBloco_0(TFxSPEDFiscal* owner, TBloco_0& b)
 TEventsBloco_B::TEventsBloco_B(TFxSPEDFiscal* owner)
     : TEventosBloco(owner, QStringLiteral("EventsBloco_B")) {}
 
+TEventsBloco_C::TEventsBloco_C(TFxSPEDFiscal* owner, TBloco_C& b)
+    : TEventosBloco(owner, QStringLiteral("EventsBloco_C")),
+      OnBeforeWriteRegistroC111(b.OnBeforeWriteRegistroC111),
+      OnBeforeWriteRegistroC120(b.OnBeforeWriteRegistroC120),
+      OnWriteRegistroC111(b.OnWriteRegistroC111),
+      OnWriteRegistroC120(b.OnWriteRegistroC120),
+      OnAfterWriteRegistroC111(b.OnAfterWriteRegistroC111),
+      OnAfterWriteRegistroC120(b.OnAfterWriteRegistroC120) {}
+
+TChecksBloco_C::TChecksBloco_C(TFxSPEDFiscal* owner, TBloco_C& b)
+    : TEventosBloco(owner, QStringLiteral("ChecksBloco_C")),
+      OnCheckRegistroC100(b.OnCheckRegistroC100) {}
+
 TEventsBloco_D::TEventsBloco_D(TFxSPEDFiscal* owner, TBloco_D& b)
     : TEventosBloco(owner, QStringLiteral("EventsBloco_D")),
       OnBeforeWriteRegistroD100(b.OnBeforeWriteRegistroD100),
@@ -179,6 +192,8 @@ TFxSPEDFiscal::TFxSPEDFiscal() {
     SetTrimString(true);
     eventsBloco0_ = std::make_unique<TEventsBloco_0>(this, *bloco0_);
     eventsBlocoB_ = std::make_unique<TEventsBloco_B>(this);
+    eventsBlocoC_ = std::make_unique<TEventsBloco_C>(this, *blocoC_);
+    checksBlocoC_ = std::make_unique<TChecksBloco_C>(this, *blocoC_);
     eventsBlocoD_ = std::make_unique<TEventsBloco_D>(this, *blocoD_);
     eventsBlocoE_ = std::make_unique<TEventsBloco_E>(this, *blocoE_);
 }

@@ -39,6 +39,22 @@ public:
     explicit TEventsBloco_B(TFxSPEDFiscal* owner);
 };
 
+// The write events of block C: C111 and C120 with Before, On and After.
+class TEventsBloco_C : public TEventosBloco {
+public:
+    explicit TEventsBloco_C(TFxSPEDFiscal* owner, TBloco_C& b);
+    EventoRepassado OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120;
+    EventoRepassado OnWriteRegistroC111, OnWriteRegistroC120;
+    EventoRepassado OnAfterWriteRegistroC111, OnAfterWriteRegistroC120;
+};
+
+// The check hook of block C's goods documents.
+class TChecksBloco_C : public TEventosBloco {
+public:
+    explicit TChecksBloco_C(TFxSPEDFiscal* owner, TBloco_C& b);
+    TratadorRepassado<TCheckRegistroEvent> OnCheckRegistroC100;
+};
+
 class TEventsBloco_D : public TEventosBloco {
 public:
     explicit TEventsBloco_D(TFxSPEDFiscal* owner, TBloco_D& b);
@@ -106,6 +122,8 @@ public:
 
     TEventsBloco_0& EventsBloco_0() const { return *eventsBloco0_; }
     TEventsBloco_B& EventsBloco_B() const { return *eventsBlocoB_; }
+    TEventsBloco_C& EventsBloco_C() const { return *eventsBlocoC_; }
+    TChecksBloco_C& ChecksBloco_C() const { return *checksBlocoC_; }
     TEventsBloco_D& EventsBloco_D() const { return *eventsBlocoD_; }
     TEventsBloco_E& EventsBloco_E() const { return *eventsBlocoE_; }
 
@@ -164,6 +182,8 @@ private:
     std::unique_ptr<TBloco_K> blocoK_;
     std::unique_ptr<TEventsBloco_0> eventsBloco0_;
     std::unique_ptr<TEventsBloco_B> eventsBlocoB_;
+    std::unique_ptr<TEventsBloco_C> eventsBlocoC_;
+    std::unique_ptr<TChecksBloco_C> checksBlocoC_;
     std::unique_ptr<TEventsBloco_D> eventsBlocoD_;
     std::unique_ptr<TEventsBloco_E> eventsBlocoE_;
 };

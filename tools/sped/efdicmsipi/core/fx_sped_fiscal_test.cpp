@@ -12,6 +12,7 @@
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/testing/impressao_qt.h"
+#include "tools/sped/testing/leiaute_efd.h"
 #include "tools/sped/testing/verificador_sped.h"
 
 namespace tools::sped::efd {
@@ -27,39 +28,8 @@ TDateTime D(int a, int m, int d) {
     return DateToTDateTime(QDate(a, m, d));
 }
 
-// The EFD ICMS/IPI frame as the validator knows it: block order, the record codes these
-// tests write, and the number of fields of each (from the layout guide).
 const LeiauteSped& LeiauteEfd() {
-    static const LeiauteSped l = [] {
-        LeiauteSped x;
-        x.blocos = QStringList{"0", "B", "C", "D", "E", "G", "H", "K", "1", "9"};
-        const QList<QPair<const char*, QList<int>>> campos{
-            {"0000", {14}}, {"0001", {1}},  {"0002", {1}}, {"0005", {9}},    {"0015", {2}},
-            {"0100", {13}}, {"0150", {12}}, {"0175", {3}}, {"0190", {2}},    {"0200", {11, 12}},
-            {"0205", {4}},  {"0206", {1}},  {"0210", {3}}, {"0220", {2, 3}}, {"0221", {2}},
-            {"0300", {6}},  {"0305", {3}},  {"0400", {2}}, {"0450", {2}},    {"0460", {2}},
-            {"0500", {6}},  {"0600", {3}},  {"0990", {1}}, {"9001", {1}},    {"9900", {2}},
-            {"9990", {1}},  {"9999", {1}}};
-        for (const auto& [codigo, n] : campos) {
-            x.codigos.insert(QString::fromLatin1(codigo));
-            x.camposPorRegistro.insert(QString::fromLatin1(codigo), n);
-        }
-        for (const QString& b : x.blocos) {
-            if (b != "0" && b != "9") {
-                x.codigos.insert(b + "001");
-                x.codigos.insert(b + "990");
-                x.camposPorRegistro.insert(b + "001", {1});
-                x.camposPorRegistro.insert(b + "990", {1});
-            }
-        }
-        for (const char* c : {"C300", "C310", "C320", "C321", "C330", "C350", "C370", "C380",
-                              "C390", "C400", "C405", "C420", "C425", "C430", "C460", "C470",
-                              "C480", "C490", "C810", "C815", "C870", "C880"}) {
-            x.codigos.insert(QString::fromLatin1(c));
-        }
-        return x;
-    }();
-    return l;
+    return tools::sped::testing::LeiauteEfdIcmsIpi();
 }
 
 QByteArray Ler(const QString& caminho) {
@@ -225,6 +195,17 @@ TEST_F(FxSpedFiscalTest, RegistrosDoBlocoCNaOrdemDoArquivo) {
     for (const QString& codigo : codigos) {
         c.Add(c.LFill(codigo) + c.LFill(QStringLiteral("x")));
         c.SetQtdLinhas(c.QtdLinhas() + 1);
+    }
+    // Block 9 takes the counts from block C's counters (C815 and C880 from C810 and C870).
+    for (int TBloco_C::*contador :
+         {&TBloco_C::RegistroC300Count, &TBloco_C::RegistroC310Count, &TBloco_C::RegistroC320Count,
+          &TBloco_C::RegistroC321Count, &TBloco_C::RegistroC330Count, &TBloco_C::RegistroC350Count,
+          &TBloco_C::RegistroC370Count, &TBloco_C::RegistroC380Count, &TBloco_C::RegistroC390Count,
+          &TBloco_C::RegistroC400Count, &TBloco_C::RegistroC405Count, &TBloco_C::RegistroC420Count,
+          &TBloco_C::RegistroC425Count, &TBloco_C::RegistroC430Count, &TBloco_C::RegistroC460Count,
+          &TBloco_C::RegistroC470Count, &TBloco_C::RegistroC480Count, &TBloco_C::RegistroC490Count,
+          &TBloco_C::RegistroC810Count, &TBloco_C::RegistroC870Count}) {
+        c.*contador = 1;
     }
     fx.WriteBloco_C(true);
     fx.SaveFileTXT();
@@ -492,6 +473,146 @@ TEST_F(FxSpedFiscalTest, SegundaGeracaoComecaLimpa) {
     EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
     EXPECT_TRUE(bytes.contains("|0001|1|"));
     EXPECT_TRUE(bytes.endsWith("|9999|45|\r\n"));
+}
+
+// A month of goods documents: every record type of the C100 group once or more.
+void DocumentosDoMes(TBloco_C& c, int de, int ate) {
+    for (int i = de; i < ate; ++i) {
+        TRegistroC100& n = *c.RegistroC100New();
+        n.IND_OPER = i % 2 ? tpSaidaPrestacao : tpEntradaAquisicao;
+        n.COD_PART = "P1";
+        n.COD_MOD = i % 3 ? "55" : "65";
+        n.NUM_DOC = QString::number(i + 1);
+        n.CHV_NFE = QStringLiteral("3524011122233300018155001%1").arg(i + 1, 19, 10, QChar('0'));
+        n.DT_DOC = D(2024, 1, 10);
+        n.VL_DOC = platform::base::Currency::FromInt(100 + i);
+        c.RegistroC101New();
+        c.RegistroC105New()->UF = "SP";
+        c.RegistroC110New()->COD_INF = "1";
+        c.RegistroC111New()->NUM_PROC = "P";
+        c.RegistroC112New()->UF = "SP";
+        c.RegistroC113New()->NUM_DOC = "9";
+        c.RegistroC114New()->NUM_DOC = "8";
+        c.RegistroC115New()->CNPJ_COL = "11222333000181";
+        c.RegistroC116New()->NR_SAT = "1";
+        if (i % 2 == 0) {
+            c.RegistroC120New()->NUM_DOC__IMP = "DI";
+        } else {
+            c.RegistroC130New();
+            c.RegistroC160New();
+            c.RegistroC165New();
+        }
+        c.RegistroC140New()->QTD_PARC = 1;
+        c.RegistroC141New()->NUM_PARC = "1";
+        c.RegistroC185New()->NUM_ITEM = "1";
+        c.RegistroC186New()->NUM_ITEM = "1";
+        for (const char* cfop : {"5102", "5405"}) {
+            c.RegistroC190New()->CFOP = cfop;
+            c.RegistroC191New();
+        }
+        c.RegistroC195New()->COD_OBS = "O1";
+        c.RegistroC197New()->COD_AJ = "SP10090718";
+    }
+}
+
+TEST_F(FxSpedFiscalTest, BlocoCEmPassadasIgualAUmaSo) {
+    struct Resultado {
+        QByteArray bytes;
+        QList<int> contadores;
+    };
+    auto gerar = [&](QList<int> cortes) {
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+        ComDadosBloco0(fx);
+        fx.SetLinhasBuffer(7);
+        TBloco_C& c = fx.Bloco_C();
+        c.RegistroC001New()->IND_MOV = imComDados;
+        fx.IniciaGeracao();
+        int de = 0;
+        for (int ate : cortes) {
+            DocumentosDoMes(c, de, ate);
+            fx.WriteBloco_C(false);
+            EXPECT_EQ(c.RegistroC001().RegistroC100.Count(), 0);
+            de = ate;
+        }
+        DocumentosDoMes(c, de, 5);
+        fx.WriteBloco_C(true);
+        Resultado r;
+        for (const char* codigo :
+             {"C100", "C110", "C111", "C120", "C141", "C190", "C191", "C197"}) {
+            r.contadores << c.Contagem(codigo);
+        }
+        r.contadores << c.RegistroC990().QTD_LIN_C;
+        fx.SaveFileTXT();
+        r.bytes = Ler(arquivo);
+        return r;
+    };
+    Resultado umaSo = gerar({});
+    EXPECT_EQ(VerificarArquivoSped(umaSo.bytes, LeiauteEfd()), QStringList());
+    // 21 lines per entry document, 23 per exit document, C001 and C990.
+    EXPECT_EQ(umaSo.contadores, (QList<int>{5, 5, 5, 3, 5, 10, 10, 5, 3 * 21 + 2 * 23 + 2}));
+    for (const QList<int>& cortes : {QList<int>{2}, QList<int>{1, 2, 4}}) {
+        Resultado passadas = gerar(cortes);
+        EXPECT_EQ(passadas.bytes, umaSo.bytes);
+        EXPECT_EQ(passadas.contadores, umaSo.contadores);
+    }
+    QStringList e = Entradas9900(umaSo.bytes);
+    EXPECT_EQ(e.mid(e.indexOf("C001=1"), 5),
+              (QStringList{"C001=1", "C100=5", "C101=5", "C105=5", "C110=5"}));
+}
+
+TEST_F(FxSpedFiscalTest, EventosEVerificacaoDoBlocoC) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    TBloco_C& c = fx.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    DocumentosDoMes(c, 0, 6);
+    // The model "65" documents (numbers 1 and 4) are left out, and block 9 agrees.
+    fx.ChecksBloco_C().OnCheckRegistroC100 = [](TRegistroC100& r, bool& abortar) {
+        abortar = r.COD_MOD == "65";
+    };
+    EXPECT_TRUE(c.OnCheckRegistroC100);
+    fx.EventsBloco_C().OnWriteRegistroC120 = [](QString& l) { l.replace("|DI|", "|DI-X|"); };
+    EXPECT_TRUE(c.OnWriteRegistroC120);
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    QStringList linhas = LinhasDoArquivo(bytes);
+    QStringList numeros;
+    for (const QString& l : linhas.filter(QRegularExpression("^\\|C100\\|"))) {
+        numeros << CamposDaLinha(l).value(7);
+    }
+    EXPECT_EQ(numeros, (QStringList{"2", "3", "5", "6"}));
+    EXPECT_EQ(linhas.filter("|C120|0|"), (QStringList{"|C120|0|DI-X||||", "|C120|0|DI-X||||"}));
+    EXPECT_TRUE(linhas.contains("|9900|C100|4|"));
+
+    fx.ChecksBloco_C().OnCheckRegistroC100 = nullptr;
+    EXPECT_FALSE(c.OnCheckRegistroC100);
+}
+
+TEST_F(FxSpedFiscalTest, ExcecaoDeTratadorEncerraAGeracao) {
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo\r\n");
+    }
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
+    fx.SetLinhasBuffer(2);
+    TBloco_C& c = fx.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    DocumentosDoMes(c, 0, 3);
+    fx.EventsBloco_C().OnWriteRegistroC111 = [n = 0](QString&) mutable {
+        if (++n == 2) {
+            throw std::runtime_error("tratador falhou");
+        }
+    };
+    EXPECT_THROW(fx.SaveFileTXT(), std::runtime_error);
+    EXPECT_FALSE(fx.Inicializado());
+    EXPECT_EQ(Ler(arquivo), QByteArray("antigo\r\n"));
+    EXPECT_EQ(Pasta(), QStringList{"SPEDFISCAL.txt"});
+    EXPECT_EQ(c.RegistroC001().RegistroC100.Count(), 0);
+    EXPECT_EQ(c.RegistroC100Count, 0);
 }
 
 }  // namespace

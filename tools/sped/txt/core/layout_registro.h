@@ -89,6 +89,16 @@ struct Campos {
                     return e.LFill(std::invoke(acesso, r), 0, Decimal, Nulo, QChar('0'), Mascara);
                 }};
     }
+    // LFill of a number with a width (it matters only without a mask).
+    template <class A>
+    static Campo NumeroLargura(const char* nome, A acesso, int Size, int Decimal = 2,
+                               bool Nulo = false, const QString& Mascara = {}) {
+        return {QString::fromLatin1(nome),
+                [acesso, Size, Decimal, Nulo, Mascara](const TFxTXTClass& e, const R& r) {
+                    return e.LFill(std::invoke(acesso, r), Size, Decimal, Nulo, QChar('0'),
+                                   Mascara);
+                }};
+    }
     // DFill: exactly Decimal decimals.
     template <class A>
     static Campo Decimais(const char* nome, A acesso, int Decimal, bool Nulo = false) {
