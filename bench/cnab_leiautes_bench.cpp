@@ -15,6 +15,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -29,6 +30,7 @@ struct Leiaute {
     const char* pasta;  // the layout's folder below banking/
     TFxTipoCobranca tipo;
     std::function<void(TFxCedente&)> cedente;
+    const char* carteira = "09";
 };
 
 const Leiaute kSicredi{"sicredi/core", cobSicred, [](TFxCedente& c) {
@@ -68,6 +70,15 @@ const Leiaute kSantander{"santander/core", cobSantander, [](TFxCedente& c) {
                              c.PIX.Chave = QStringLiteral("pix@mercearia.com.br");
                          }};
 
+const Leiaute kCaixa{"caixa/core", cobCaixaEconomica,
+                     [](TFxCedente& c) {
+                         c.SetAgencia(QStringLiteral("01234"));
+                         c.SetConta(QStringLiteral("12345"));
+                         c.ContaDigito = QStringLiteral("6");
+                         c.CodigoCedente = QStringLiteral("123456");
+                     },
+                     "RG"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -77,6 +88,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBradesco();
     RegistrarLayoutBancoBrasil();
     RegistrarLayoutSantander();
+    RegistrarLayoutCaixa();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -88,12 +100,12 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     l.cedente(c);
 }
 
-void Titulos(TFxBoleto& b) {
+void Titulos(TFxBoleto& b, const Leiaute& l) {
     b.ListadeBoletos.Reserve(kTitulos);
     for (int i = 0; i < kTitulos; ++i) {
         TFxTitulo* t = b.CriarTituloNaLista();
         const bool par = i % 2 == 0;
-        t->SetCarteira(QStringLiteral("09"));
+        t->SetCarteira(QString::fromLatin1(l.carteira));
         t->NumeroDocumento = QString::number(100000 + i);
         t->SetNossoNumero(QString::number(i % 90000 + 1));
         t->DataDocumento = Dia(2025, 3, 10);
@@ -151,7 +163,7 @@ QByteArray Retorno(const Leiaute& l, TFxLayoutRemessa formato) {
 void Remessa(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato) {
     TFxBoleto b;
     Preparar(b, l, formato);
-    Titulos(b);
+    Titulos(b, l);
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -187,6 +199,8 @@ BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::
 BENCHMARK_CAPTURE(Remessa, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -195,6 +209,8 @@ BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::
 BENCHMARK_CAPTURE(Leitura, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

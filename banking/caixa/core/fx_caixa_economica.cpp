@@ -15,7 +15,7 @@ using platform::fxutil::SomenteNumeros;
 namespace {
 
 // The bank's public site, at the end of the guidance lines.
-const char* const kSiteCaixa = "www.caixa.gov.br";
+constexpr const char* kSiteCaixa = "www.caixa.gov.br";
 
 const QString& MensagemCarteira() {
     static const QString texto = QStringLiteral("Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
@@ -88,10 +88,7 @@ QString TFxCaixaEconomica::NossoNumeroComModalidade(const TFxTitulo& titulo) con
 }
 
 QString TFxCaixaEconomica::CodigoCedenteFormatado() const {
-    const int largura =
-        (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7
-            ? 7
-            : 6;
+    const int largura = CodigoSeteDigitos() ? 7 : 6;
     return layout::Num(SomenteNumeros(Cedente().CodigoCedente), largura, "código do cedente");
 }
 
@@ -141,34 +138,26 @@ QString TFxCaixaEconomica::MontarCodigoBarras(const TFxTitulo& titulo) {
     return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
 }
 
-void TFxCaixaEconomica::SemArquivos() const {
-    throw EFxBoleto(fpNome +
-                    QStringLiteral(": arquivos CNAB 240 e 400 não disponíveis nesta versão."));
+bool TFxCaixaEconomica::CodigoSeteDigitos() const {
+    return (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
 }
 
-void TFxCaixaEconomica::GerarRegistroHeader400(int, QStringList&) {
-    SemArquivos();
+int TFxCaixaEconomica::NumeroModalidade(const QString& carteira, const TFxTitulo& titulo) const {
+    int primeiro = 0;
+    if (carteira == QLatin1String("RG")) {
+        primeiro = 1;
+    } else if (carteira == QLatin1String("SR")) {
+        primeiro = 2;
+    } else {
+        throw EFxBoleto(MensagemCarteira());
+    }
+    return primeiro * 10 + (titulo.CarteiraEnvio == tceCedente ? 4 : 1);
 }
-QString TFxCaixaEconomica::GerarRegistroHeader240(int) {
-    SemArquivos();
-}
-void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo&, QStringList&) {
-    SemArquivos();
-}
-QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo&) {
-    SemArquivos();
-}
-void TFxCaixaEconomica::GerarRegistroTrailler400(QStringList&) {
-    SemArquivos();
-}
-QString TFxCaixaEconomica::GerarRegistroTrailler240(const QStringList&) {
-    SemArquivos();
-}
-void TFxCaixaEconomica::LerRetorno400(const QStringList&) {
-    SemArquivos();
-}
-void TFxCaixaEconomica::LerRetorno240(const QStringList&) {
-    SemArquivos();
+
+void TFxCaixaEconomica::ReiniciarContadores() {
+    TFxBancoClass::ReiniciarContadores();
+    fQtRegLote = 0;
+    fValorTotalDocs = Currency();
 }
 
 }  // namespace banking

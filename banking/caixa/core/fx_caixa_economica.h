@@ -6,9 +6,9 @@ namespace banking {
 
 // Layout of Caixa Econômica Federal (bank 104), registered collection: wallets "RG" and "SR"
 // with the modality they give (11, 14, 21, 24), the 17-digit nosso número with its modality,
-// the three Caixa modulus-11 digits (nosso número, beneficiary code, barcode free field) and
-// the barcode. Its CNAB 240 and 400 files are not carried yet: those operations refuse naming
-// the bank rather than write another bank's layout.
+// the three Caixa modulus-11 digits (nosso número, beneficiary code, barcode free field), the
+// barcode, the CNAB 240 remittance (segments P, Q, R and S) and return (T, U, W), the CNAB 400
+// remittance (detail, message record "2" and e-mail record) and return, and the code tables.
 class TFxCaixaEconomica : public TFxBancoClass {
 public:
     explicit TFxCaixaEconomica(TFxBanco* AOwner);
@@ -21,6 +21,7 @@ public:
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
+    void ReiniciarContadores() override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
@@ -30,6 +31,13 @@ public:
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
 
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
+    QString TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) override;
+    // The settlement channel of a CNAB 240 liquidation (segment T 214-215).
+    static QString CodigoLiquidacao_Descricao(int codLiquidacao);
+
     // The check digit of the beneficiary code as the barcode and slip use it.
     QString CalcularDVCedente(const TFxTitulo& titulo);
 
@@ -38,6 +46,8 @@ public:
     static QString Modulo11(const QString& digitos);
     // "14"/"11" for wallet "RG", "24"/"21" for "SR" (beneficiary or bank issues).
     QString ModalidadeCarteira(const TFxTitulo& titulo) const;
+    // The modality as a number, for a wallet given apart from the title.
+    int NumeroModalidade(const QString& carteira, const TFxTitulo& titulo) const;
     // The modality followed by the number zero-filled to 15 digits.
     QString NossoNumeroComModalidade(const TFxTitulo& titulo) const;
     // The beneficiary code zero-filled to 6 digits (7 in the layout versions 107/67 and 7).
@@ -46,7 +56,12 @@ public:
     static QString CarteiraDaModalidade(int modalidade);
 
 private:
-    [[noreturn]] void SemArquivos() const;
+    // The 7-digit form of the beneficiary code (layout versions 107/67 and 7).
+    bool CodigoSeteDigitos() const;
+
+    // The CNAB 240 batch: segments written and the sum of the documents.
+    int fQtRegLote = 0;
+    Currency fValorTotalDocs;
 };
 
 // Puts the Caixa layout in place for cobCaixaEconomica; the programs call it once at start-up.

@@ -1,0 +1,488 @@
+// CNAB 240 remittance and return of the Caixa layout: file and batch headers, segments P, Q,
+// R and (for titles with messages) S, the trailers counting the records, titles and total of
+// the batch, and the reading of segments T, U and W.
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/caixa/core/fx_caixa_economica.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using layout::Documento;
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+QString TipoInscricaoCedente(const TFxCedente& c) {
+    return c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+// A one-position digit field: the digit, or "0" without one.
+QString DigitoOuZero(const QString& digito) {
+    const QString d = digito.trimmed();
+    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
+}
+
+QString Especie240(const QString& especie) {
+    static const char* const kSiglas[] = {
+        "CH", "DM", "DMI", "DS", "DSI", "DR", "LC", "NCC", "NCE", "NCI", "NCR", "NP", "NPR",
+        "TM", "TS", "NS",  "RC", "FAT", "ND", "AP", "ME",  "PC",  "NF",  "DD",  "CPR"};
+    const QString e = especie.trimmed().toUpper();
+    for (int i = 0; i < static_cast<int>(std::size(kSiglas)); ++i) {
+        if (e == QLatin1String(kSiglas[i])) {
+            return CodigoDoisDigitos(i + 1);
+        }
+    }
+    return QStringLiteral("99");
+}
+
+// Issue and delivery of the slip (segment P 61-62). The bank pre-issuing the slip has no code
+// in this layout: such a title is refused rather than sent with the field left out.
+QString EmissaoEntrega240(TFxResponEmissao emissao) {
+    switch (emissao) {
+        case tbCliEmite:
+            return QStringLiteral("20");
+        case tbBancoEmite:
+            return QStringLiteral("11");
+        case tbBancoReemite:
+            return QStringLiteral("41");
+        case tbBancoNaoReemite:
+            return QStringLiteral("50");
+        default:
+            throw EFxBoleto(QStringLiteral(
+                "O campo identificação da emissão e entrega do boleto (segmento P, posições 61 "
+                "a 62) não tem código para o banco pré-emitir o boleto."));
+    }
+}
+
+// Message lines as text fields of 40.
+QString Linhas(const QStringList& mensagem, int primeira, int quantas) {
+    QString r;
+    r.reserve(quantas * 40);
+    for (int i = primeira; i < primeira + quantas; ++i) {
+        r += mensagem.value(i);
+        r.resize((i - primeira + 1) * 40, QChar(' '));
+    }
+    return r;
+}
+
+}  // namespace
+
+QString TFxCaixaEconomica::GerarRegistroHeader240(int numeroRemessa) {
+    ReiniciarContadores();
+    const TFxBoleto& boleto = FxBoleto();
+    const TFxCedente& c = Cedente();
+    const QDateTime agora = boleto.Agora();
+    const QString tipo = TipoInscricaoCedente(c);
+    const QString documento = Documento(c.CNPJCPF());
+    const QString codigo = CodigoCedenteFormatado();
+    const QString agencia = SomenteNumeros(c.Agencia());
+    using enum TipoCampoCnab;
+    const QString arquivo =
+        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
+            .Montar({
+                {1, 3, Num, fpNumero, "número do banco"},
+                {4, 4, Fixo, "0000", "lote"},
+                {8, 1, Fixo, "0", "tipo de registro"},
+                {9, 9, Brancos},
+                {18, 1, Fixo, tipo, "tipo de inscrição"},
+                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {33, 20, Zeros},
+                {53, 5, Num, agencia, "agência"},
+                {58, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {59, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
+                {66, 6, Zeros},
+                {72, 1, Zeros},
+                {73, 30, Alfa, c.Nome, "nome do cedente"},
+                {103, 30, Alfa, QStringLiteral("CAIXA ECONOMICA FEDERAL"), "nome do banco"},
+                {133, 10, Brancos},
+                {143, 1, Fixo, "1", "código remessa"},
+                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
+                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
+                {158, 6, Num, numeroRemessa, "número da remessa"},
+                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
+                {167, 5, Zeros},
+                {172, 20, Brancos},
+                {192, 20, Alfa,
+                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                    : QStringLiteral("REMESSA-PRODUCAO"),
+                 "uso da empresa"},
+                {212, 29, Brancos},
+            });
+    const QString lote =
+        Registro(240, QStringLiteral("header de lote CNAB 240"))
+            .Montar({
+                {1, 3, Num, fpNumero, "número do banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "1", "tipo de registro"},
+                {9, 1, Fixo, "R", "operação"},
+                {10, 2, Fixo, "01", "serviço"},
+                {12, 2, Fixo, "00", "uso exclusivo"},
+                {14, 3, Num, fpLayoutVersaoLote, "versão do leiaute do lote"},
+                {17, 1, Brancos},
+                {18, 1, Fixo, tipo, "tipo de inscrição"},
+                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {34, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
+                {41, 13, Zeros},
+                {54, 5, Num, agencia, "agência"},
+                {59, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {60, 6, Fixo, codigo.size() == 6 ? codigo : QStringLiteral("000000"),
+                 "código do convênio"},
+                {66, 7, Zeros},
+                {73, 1, Zeros},
+                {74, 30, Alfa, c.Nome, "nome do cedente"},
+                {104, 80, Brancos},
+                {184, 8, Num, numeroRemessa, "número da remessa"},
+                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
+                {200, 8, Zeros},
+                {208, 33, Brancos},
+            });
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+
+    // 1. Modality and the number (the wallet check raises before anything is written).
+    const QString modalidade = ModalidadeCarteira(titulo);
+    const QString nossoNumero = titulo.NossoNumero().trimmed().isEmpty()
+                                    ? QStringLiteral("000000000000000")
+                                    : NossoNumeroComModalidade(titulo).mid(2, 15);
+    // 2. Movement.
+    const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    // 3. Codes of the title, derived without changing it.
+    const QString emissao = EmissaoEntrega240(c.ResponEmissao);
+    const bool comJuros = titulo.ValorMoraJuros > 0;
+    const QString mora = titulo.CodigoMora().trimmed();
+    const QString codigoJuros = comJuros && mora.isEmpty() ? QStringLiteral("1")
+                                : mora.isEmpty()           ? QStringLiteral("3")
+                                                           : mora.left(1);
+    const bool comDesconto = titulo.ValorDesconto > Currency();
+    const bool protesto = titulo.DataProtesto() > 0 && titulo.DiasDeProtesto > 0;
+    const bool baixaDepois = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
+    const bool baixar =
+        titulo.DataProtesto() <= 0 || titulo.DataProtesto() <= titulo.Vencimento() || baixaDepois;
+    const bool comMulta = titulo.PercentualMulta > 0;
+    const TDateTime dataMulta = !comMulta              ? TDateTime(0)
+                                : titulo.DataMulta > 0 ? titulo.DataMulta
+                                                       : titulo.Vencimento() + 1;
+    const QString codigoCedente = CodigoCedenteFormatado().leftJustified(7, QChar('0'));
+    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+
+    using enum TipoCampoCnab;
+    const QString p =
+        Registro(240, QStringLiteral("segmento P"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, fQtRegLote + 1, "sequencial do registro"},
+                {14, 1, Fixo, "P", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+                {23, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {24, 7, Fixo, codigoCedente, "código do cedente"},
+                {31, 10, Zeros},
+                {41, 2, Num, modalidade, "modalidade"},
+                {43, 15, Num, nossoNumero, "nosso número"},
+                {58, 1, Fixo, "1", "carteira"},
+                {59, 1, Fixo, "1", "forma de cadastramento"},
+                {60, 1, Fixo, "2", "tipo de documento"},
+                {61, 2, Fixo, emissao, "emissão e entrega do boleto"},
+                {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {74, 4, Brancos},
+                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
+                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
+                {101, 5, Zeros},
+                {106, 1, Zeros},
+                {107, 2, Fixo, Especie240(titulo.EspecieDoc), "espécie do título"},
+                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+                {118, 1, Num, codigoJuros, "código de juros"},
+                {119, 8, Data8, comJuros ? titulo.DataMoraJuros : TDateTime(0), "data de juros"},
+                {127, 15, Fixo, layout::Escalado(comJuros ? titulo.ValorMoraJuros : 0, 15, "juros"),
+                 "juros"},
+                {142, 1, Fixo,
+                 !comDesconto                                          ? "0"
+                 : titulo.TipoDesconto == tdPercentualAteDataInformada ? "2"
+                                                                       : "1",
+                 "código do desconto"},
+                {143, 8, Data8, comDesconto ? titulo.DataDesconto : TDateTime(0),
+                 "data do desconto"},
+                {151, 15, Valor, comDesconto ? titulo.ValorDesconto : Currency(),
+                 "valor do desconto"},
+                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
+                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {196, 25, Alfa,
+                 titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
+                 "uso da empresa"},
+                {221, 1, Fixo, protesto ? "1" : "3", "código de protesto"},
+                {222, 2, Num, protesto ? titulo.DiasDeProtesto : 0, "dias de protesto"},
+                {224, 1, Fixo, baixar ? "1" : "2", "código de baixa"},
+                {225, 3, Num, baixaDepois ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
+                 "dias para baixa"},
+                {228, 2, Fixo, "09", "moeda"},
+                {230, 10, Zeros},
+                {240, 1, Brancos},
+            });
+
+    const bool comAvalista = !avalista.NomeAvalista.isEmpty();
+    const QString q =
+        Registro(240, QStringLiteral("segmento Q"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, fQtRegLote + 2, "sequencial do registro"},
+                {14, 1, Fixo, "Q", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1", "tipo de inscrição"},
+                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
+                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {74, 40, Alfa,
+                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
+                 "endereço do sacado"},
+                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
+                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+                {152, 2, Alfa, sacado.UF, "UF do sacado"},
+                {154, 1, Fixo,
+                 !comAvalista                       ? "0"
+                 : avalista.TipoPessoa == pJuridica ? "2"
+                                                    : "1",
+                 "tipo de inscrição do avalista"},
+                {155, 15, Inscricao, comAvalista ? Documento(avalista.CNPJCPF) : QString(),
+                 "CNPJ/CPF do avalista"},
+                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
+                {210, 3, Fixo, fpLayoutVersaoArquivo == 50 ? "   " : "000", "banco correspondente"},
+                {213, 28, Brancos},
+            });
+
+    const QString r =
+        Registro(240, QStringLiteral("segmento R"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, fQtRegLote + 3, "sequencial do registro"},
+                {14, 1, Fixo, "R", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 1, Zeros},
+                {19, 8, Zeros},
+                {27, 15, Zeros},
+                {42, 1, Zeros},
+                {43, 8, Zeros},
+                {51, 15, Zeros},
+                {66, 1, Fixo,
+                 !comMulta               ? "0"
+                 : titulo.MultaValorFixo ? "1"
+                                         : "2",
+                 "código da multa"},
+                {67, 8, Data8, dataMulta, "data da multa"},
+                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
+                 "multa"},
+                {90, 10, Brancos},
+                {100, 80, Alfa,
+                 titulo.Mensagem.isEmpty() ? QString() : Linhas(titulo.Mensagem, 0, 2),
+                 "mensagens"},
+                {180, 50, Livre, sacado.Email, "e-mail do sacado"},
+                {230, 11, Brancos},
+            });
+
+    fValorTotalDocs += titulo.ValorDocumento();
+    fQtRegLote += 3;
+    QString registros = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+    if (!titulo.Mensagem.isEmpty()) {
+        // The body of the slip's instructions (code "3"): lines 3 to 7 in blocks of 40.
+        registros +=
+            QStringLiteral("\r\n") +
+            Registro(240, QStringLiteral("segmento S"))
+                .Montar({
+                    {1, 8, Fixo, banco, "banco, lote e registro"},
+                    {9, 5, Num, ++fQtRegLote, "sequencial do registro"},
+                    {14, 1, Fixo, "S", "segmento"},
+                    {15, 1, Brancos},
+                    {16, 2, Fixo, movimento, "movimento"},
+                    {18, 1, Fixo, "3", "tipo de impressão"},
+                    {19, 200, Alfa,
+                     titulo.Mensagem.size() <= 2 ? QString() : Linhas(titulo.Mensagem, 2, 5),
+                     "mensagens"},
+                    {219, 22, Brancos},
+                });
+    }
+    return registros;
+}
+
+QString TFxCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa) {
+    using enum TipoCampoCnab;
+    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
+                             .Montar({
+                                 {1, 3, Num, fpNumero, "número do banco"},
+                                 {4, 4, Fixo, "0001", "lote"},
+                                 {8, 1, Fixo, "5", "tipo de registro"},
+                                 {9, 9, Brancos},
+                                 {18, 6, Num, fQtRegLote + 2, "quantidade de registros do lote"},
+                                 {24, 6, Num, static_cast<int>(remessa.size()) - 1,
+                                  "quantidade de títulos em cobrança simples"},
+                                 {30, 17, Valor, fValorTotalDocs, "valor dos títulos em carteira"},
+                                 {47, 6, Zeros},
+                                 {53, 17, Zeros},
+                                 {70, 6, Zeros},
+                                 {76, 17, Zeros},
+                                 {93, 148, Brancos},
+                             });
+    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
+                                .Montar({
+                                    {1, 3, Num, fpNumero, "número do banco"},
+                                    {4, 4, Fixo, "9999", "lote"},
+                                    {8, 1, Fixo, "9", "tipo de registro"},
+                                    {9, 9, Brancos},
+                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
+                                    {24, 6, Num, fQtRegLote + 4, "quantidade de registros"},
+                                    {30, 211, Brancos},
+                                });
+    ReiniciarContadores();
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno lote = Linha(retorno, 1);
+    if (header.Copiar(1, 3) != QLatin1String("104")) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const TFxPessoaCedente tipo = header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica;
+    const QString agencia = header.Aparado(53, 5);
+    const bool versao47 = header.Copiar(164, 3) == QLatin1String("047");
+    const QString conta = versao47 ? header.Aparado(59, 6) : header.Aparado(59, 5);
+    const QString digitoConta = versao47 ? header.Copiar(65, 1) : header.Copiar(64, 1);
+    const QString nome = header.Aparado(73, 30);
+    const QString documento =
+        tipo == pJuridica ? lote.Copiar(19, 15).right(14).trimmed() : lote.Copiar(23, 11).trimmed();
+
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
+    if (lote.Inteiro(192, 8, 0) > 0) {
+        boleto.DataArquivo = lote.Data(192, 194, 198, 2);
+    }
+    if (lote.Inteiro(200, 8, 0) > 0) {
+        boleto.DataCreditoLanc = lote.Data(200, 202, 206, 2);
+    }
+    c.SetTipoInscricao(tipo);
+
+    // The file must be the beneficiary's own unless its data are taken from it.
+    ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = QStringLiteral("0");
+        c.SetConta(conta);
+        c.ContaDigito = digitoConta;
+        c.CodigoCedente = conta + digitoConta;
+        c.SetTipoInscricao(lote.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    TFxTitulo* t = nullptr;
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        const QString segmento = linha.Copiar(14, 1);
+        if (segmento == QLatin1String("T")) {
+            t = boleto.CriarTituloNaLista();
+            const int movimento = static_cast<int>(linha.Inteiro(16, 2, 0));
+            t->SeuNumero = linha.Aparado(106, 25);
+            t->NumeroDocumento = linha.Copiar(59, 11);
+            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            switch (linha.Inteiro(133, 1, 0)) {
+                case 1:
+                    t->Sacado.TipoPessoa = pFisica;
+                    break;
+                case 2:
+                    t->Sacado.TipoPessoa = pJuridica;
+                    break;
+                case 0:
+                    t->Sacado.TipoPessoa = pOutras;
+                    break;
+                default:
+                    break;
+            }
+            t->Sacado.CNPJCPF = linha.Copiar(134, 15);
+            t->Sacado.NomeSacado = linha.Copiar(149, 40);
+            if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
+                const TDateTime v = linha.Data(74, 76, 80, 2);
+                if (v > 0) {
+                    t->SetVencimento(v);
+                }
+            }
+            t->SetValorDocumento(linha.Valor(82, 15));
+            t->ValorDespesaCobranca = linha.Valor(199, 15);
+            t->SetNossoNumero(linha.Copiar(42, 15));
+            const int modalidade = static_cast<int>(linha.Inteiro(40, 2, 0));
+            t->SetCarteira(modalidade == 0 ? QString() : CarteiraDaModalidade(modalidade));
+            if (movimento == 6 || movimento == 9 || movimento == 17) {
+                t->CodigoLiquidacao = linha.Copiar(214, 2);
+                t->CodigoLiquidacaoDescricao =
+                    CodigoLiquidacao_Descricao(static_cast<int>(linha.Inteiro(214, 2, 0)));
+                switch (linha.Inteiro(216, 2, 0)) {
+                    case 1:
+                        t->Liquidacao.FormaPagto = QStringLiteral("Dinheiro");
+                        break;
+                    case 2:
+                        t->Liquidacao.FormaPagto = QStringLiteral("Cheque");
+                        break;
+                    default:
+                        t->Liquidacao.FormaPagto.clear();
+                        break;
+                }
+            } else if (movimento == 2 || movimento == 3 || movimento == 26 || movimento == 30) {
+                const int motivo = static_cast<int>(linha.Inteiro(214, 2, 0));
+                if (motivo != 0) {
+                    t->MotivoRejeicaoComando.append(QString::number(motivo));
+                    t->DescricaoMotivoRejeicaoComando.append(
+                        CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+                }
+            }
+            const qint64 bancoCobrador = linha.Inteiro(97, 3, -1);
+            t->Liquidacao.Banco = bancoCobrador == 0 ? 104 : static_cast<int>(bancoCobrador);
+            t->Liquidacao.Agencia = linha.Copiar(100, 5);
+            t->Liquidacao.Origem.clear();
+        } else if (segmento == QLatin1String("U") && t != nullptr) {
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+            t->ValorDesconto = linha.Valor(33, 15);
+            t->ValorAbatimento = linha.Valor(48, 15);
+            t->ValorIOF = linha.Valor(63, 15);
+            t->ValorPago = linha.Valor(78, 15);
+            t->ValorRecebido = linha.Valor(93, 15);
+            t->ValorOutrasDespesas = linha.Valor(108, 15);
+            t->ValorOutrosCreditos = linha.Valor(123, 15);
+            if (linha.Inteiro(138, 6, 0) > 0 || linha.Estrita()) {
+                t->DataOcorrencia = linha.Data(138, 4);
+            }
+            if (linha.Inteiro(146, 6, 0) > 0) {
+                t->DataCredito = linha.Data(146, 4);
+            }
+        } else if (segmento == QLatin1String("W") && t != nullptr) {
+            // The reason is a number: a damaged one stops the reading, nothing of the file kept.
+            const QString motivo = linha.Copiar(29, 2);
+            if (!motivo.at(0).isDigit() || !motivo.at(1).isDigit() || motivo.at(0) > QChar('9') ||
+                motivo.at(1) > QChar('9')) {
+                linha.Falhar(29, 2, QStringLiteral("motivo não numérico"));
+            }
+            t->MotivoRejeicaoComando.append(motivo);
+            t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0))), motivo.toInt()));
+        }
+    }
+}
+
+}  // namespace banking
