@@ -174,3 +174,101 @@ begin
 end^
 
 set term ; ^
+
+/* Banks, the company's bank accounts and the movements posted on them. The bank's number is
+   typed by hand; accounts take the highest code plus one; a movement's key is the highest
+   plus one computed inside its insert (the descending index serves that maximum), so that two
+   sessions inserting at once make the later fail on the primary key at once. */
+create table TBBANCO (
+    BAN_IDBANCO integer not null,
+    BAN_DESCRICAO varchar(50),
+    BAN_APELIDO varchar(30),
+    constraint PK_TBBANCO primary key (BAN_IDBANCO)
+);
+
+create table TB_BANCO_CONTA (
+    ID_BANCO_CONTA integer not null,
+    ID_BANCO integer not null,
+    ID_NAT_LANCAMENTO integer,
+    TIPO char(1),
+    AGENCIA varchar(10),
+    NUMERO varchar(20),
+    GERENTE varchar(50),
+    TELEFONE varchar(20),
+    constraint PK_TB_BANCO_CONTA primary key (ID_BANCO_CONTA),
+    constraint FK_TB_BANCO_CONTA_BANCO foreign key (ID_BANCO) references TBBANCO (BAN_IDBANCO)
+);
+
+create table TB_BANCO_MOVIMENTO (
+    ID_BANCO_MOVIMENTO integer not null,
+    ID_CONTA integer not null,
+    DT_LANCAMENTO date,
+    DT_VENCIMENTO date,
+    DT_CONCILIACAO date,
+    ID_OPERACAO varchar(3),
+    TP_OPERACAO char(1),
+    DOCUMENTO varchar(20),
+    HISTORICO varchar(200),
+    VALOR numeric(18,4),
+    SITUACAO char(1),
+    ID_NATLANCAMENTO integer,
+    ID_OPLANCAMENTO integer,
+    ID_OPALTERACAO integer,
+    ID_OPCONCILIACAO integer,
+    constraint PK_TB_BANCO_MOVIMENTO primary key (ID_BANCO_MOVIMENTO),
+    constraint FK_TB_BANCO_MOVIMENTO_CONTA foreign key (ID_CONTA)
+        references TB_BANCO_CONTA (ID_BANCO_CONTA)
+);
+
+create index IDX_TB_BANCO_MOV_CONTA_VENC on TB_BANCO_MOVIMENTO (ID_CONTA, DT_VENCIMENTO);
+create descending index IDX_TB_BANCO_MOV_ID_DESC on TB_BANCO_MOVIMENTO (ID_BANCO_MOVIMENTO);
+
+set term ^ ;
+
+/* The statement of one account: its movements due in the period, in due-date then key order,
+   with the running balance from the balance of every movement due before the period (credits
+   added, debits subtracted, reconciled or not). No opening row: a period without movements
+   gives no rows. */
+create procedure PR_BANCO_EXTRATO (CONTA integer, INICIO date, FIM date)
+returns (
+    ID_BANCO_MOVIMENTO integer,
+    DT_LANCAMENTO date,
+    DT_VENCIMENTO date,
+    DT_CONCILIACAO date,
+    DOCUMENTO varchar(20),
+    VALOR numeric(18,4),
+    VL_SALDO numeric(18,4),
+    TP_OPERACAO char(1),
+    ID_OPERACAO varchar(3),
+    HISTORICO varchar(200),
+    SITUACAO varchar(3))
+as
+declare variable CONCILIADO char(1);
+begin
+    select coalesce(sum(case M.TP_OPERACAO when 'C' then M.VALOR when 'D' then -M.VALOR
+                        else 0 end), 0)
+      from TB_BANCO_MOVIMENTO M
+     where M.ID_CONTA = :CONTA and M.DT_VENCIMENTO < :INICIO
+      into :VL_SALDO;
+    for select M.ID_BANCO_MOVIMENTO, M.DT_LANCAMENTO, M.DT_VENCIMENTO, M.DT_CONCILIACAO,
+               M.DOCUMENTO, M.VALOR, M.TP_OPERACAO, M.ID_OPERACAO, M.HISTORICO, M.SITUACAO
+          from TB_BANCO_MOVIMENTO M
+         where M.ID_CONTA = :CONTA and M.DT_VENCIMENTO between :INICIO and :FIM
+         order by M.DT_VENCIMENTO, M.ID_BANCO_MOVIMENTO
+          into :ID_BANCO_MOVIMENTO, :DT_LANCAMENTO, :DT_VENCIMENTO, :DT_CONCILIACAO,
+               :DOCUMENTO, :VALOR, :TP_OPERACAO, :ID_OPERACAO, :HISTORICO, :CONCILIADO
+    do
+    begin
+        if (TP_OPERACAO = 'C') then
+            VL_SALDO = VL_SALDO + coalesce(VALOR, 0);
+        else if (TP_OPERACAO = 'D') then
+            VL_SALDO = VL_SALDO - coalesce(VALOR, 0);
+        if (DT_CONCILIACAO is not null or CONCILIADO = 'C') then
+            SITUACAO = 'Sim';
+        else
+            SITUACAO = 'Nao';
+        suspend;
+    end
+end^
+
+set term ; ^
