@@ -151,6 +151,17 @@ void Preencher(TNFe& n) {
     def.CPFRespTec = "12345678909";
 }
 
+// Where the groups before the items end in a written document.
+int FimDasPartes(const QString& escrito) {
+    int fim = escrito.indexOf("</infNFe>");
+    for (const char* tag : {"<det ", "<total>", "<transp>"}) {
+        const int i = escrito.indexOf(QLatin1String(tag));
+        if (i >= 0 && i < fim)
+            fim = i;
+    }
+    return fim;
+}
+
 class EsquemaNFe : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,7 +184,7 @@ protected:
         const int ini = escrito.indexOf("<ide>");
         const int agro = escrito.indexOf("<agropecuario>");
         const int fim = escrito.indexOf("</infNFe>");
-        const QString partes = escrito.mid(ini, (agro >= 0 ? agro : fim) - ini);
+        const QString partes = escrito.mid(ini, FimDasPartes(escrito) - ini);
         const QString agropecuario = agro >= 0 ? escrito.mid(agro, fim - agro) : QString();
         QString xml = dfe::testing::NFeExemplo();
         const int i0 = xml.indexOf("<ide>");
@@ -348,8 +359,88 @@ TEST_F(EsquemaNFe, IcmsGroupsValidateAndUnnamedSituationsAreRefused) {
     }
 }
 
-// The same groups in layout 3.10, against that layout's schema of the package: the example
-// document is brought back to 3.10 (no FCP totals, no payment group, empty GTIN).
+// The example document brought back to layout 3.10: no FCP totals, no payment group, empty GTIN.
+QString ExemploEm310(QString xml) {
+    xml.replace("versao=\"4.00\"", "versao=\"3.10\"");
+    xml.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>");
+    xml.replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
+    for (const char* tag : {"vFCP", "vFCPST", "vFCPSTRet", "vIPIDevol"})
+        xml.remove(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(tag)));
+    xml.remove(QRegularExpression(QStringLiteral("<pag>.*</pag>")));
+    return xml;
+}
+
+// Each ICMS situation group of layout 3.10 in place of the example item's ICMS, against that
+// layout's schema: no FCP. The transfer of retained ST (CST 60 passed on) has no group of its
+// own in 3.10: it is written as ICMS60 holding the transfer's destination values, which that
+// layout refuses.
+TEST_F(EsquemaNFe, IcmsGroupsOfLayout310Validate) {
+    using S = TCSTIcms;
+    using N = TCSOSNIcms;
+    const std::pair<TCSTIcms, TCSOSNIcms> casos[] = {
+        {S::cst00, N::csosnVazio},     {S::cst10, N::csosnVazio},    {S::cstPart10, N::csosnVazio},
+        {S::cst20, N::csosnVazio},     {S::cst30, N::csosnVazio},    {S::cst40, N::csosnVazio},
+        {S::cst41, N::csosnVazio},     {S::cst50, N::csosnVazio},    {S::cst51, N::csosnVazio},
+        {S::cst60, N::csosnVazio},     {S::cst70, N::csosnVazio},    {S::cst90, N::csosnVazio},
+        {S::cstPart90, N::csosnVazio}, {S::cstRep41, N::csosnVazio}, {S::cstRep60, N::csosnVazio},
+        {S::cstVazio, N::csosn101},    {S::cstVazio, N::csosn102},   {S::cstVazio, N::csosn201},
+        {S::cstVazio, N::csosn202},    {S::cstVazio, N::csosn500},   {S::cstVazio, N::csosn900},
+    };
+    for (const auto& [cst, csosn] : casos) {
+        TNFe n;
+        Preencher(n);
+        n.infNFe.Versao = 3.1;
+        n.Emit.CRT = csosn == N::csosnVazio ? TCRT::crtRegimeNormal : TCRT::crtSimplesNacional;
+        TICMS& i = n.Det.New().Imposto.ICMS;
+        i.CST = cst;
+        i.CSOSN = csosn;
+        i.modBC = TDeterminacaoBaseIcms::dbiValorOperacao;
+        i.vBC = *Currency::Parse("100");
+        i.pICMS = *Currency::Parse("18");
+        i.vICMS = *Currency::Parse("18");
+        i.pRedBC = *Currency::Parse("10");
+        i.modBCST = TDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
+        i.vBCST = *Currency::Parse("140");
+        i.pICMSST = *Currency::Parse("18");
+        i.vICMSST = *Currency::Parse("7,2");
+        i.pBCOp = *Currency::Parse("100");
+        i.UFST = "RJ";
+        i.pCredSN = *Currency::Parse("1,25");
+        i.vCredICMSSN = *Currency::Parse("1");
+        i.vBCSTRet = *Currency::Parse("50");
+        i.vICMSSTRet = *Currency::Parse("9");
+        i.vBCSTDest = *Currency::Parse("50");
+        i.vICMSSTDest = *Currency::Parse("9");
+        // FCP values belong to 4.00: the 3.10 groups must leave them out.
+        i.vBCFCP = *Currency::Parse("100");
+        i.pFCP = *Currency::Parse("2");
+        i.vFCP = *Currency::Parse("2");
+        if (cst == S::cst51)
+            i.pDif = *Currency::Parse("100");
+        TNFeXmlWriter w(n);
+        w.GerarXml();
+        auto icms = w.GerarGrupoICMS(0);
+        ASSERT_NE(icms, nullptr);
+        const QString grupo = icms->OuterXml();
+        QString xml = ExemploEm310(dfe::testing::NFeExemplo());
+        xml.replace("</natOp>", "</natOp><indPag>0</indPag>");
+        const int i0 = xml.indexOf("<ICMS>");
+        const int i1 = xml.indexOf("</ICMS>") + QStringLiteral("</ICMS>").size();
+        xml.replace(i0, i1 - i0, grupo);
+        const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+        QString erro;
+        EXPECT_EQ(
+            ssl_.Validar(
+                assinado,
+                bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/nfe_v3.10.xsd"), erro),
+            cst != S::cstRep60)
+            << CSTIcmsToStr(cst).toStdString() << "/" << CSOSNIcmsToStr(csosn).toStdString() << " "
+            << erro.toStdString() << "\n"
+            << grupo.toStdString();
+    }
+}
+
+// The same groups in layout 3.10, against that layout's schema of the package.
 TEST_F(EsquemaNFe, IdentificationAndPartiesOfLayout310Validate) {
     TNFe n;
     Preencher(n);
@@ -365,17 +456,12 @@ TEST_F(EsquemaNFe, IdentificationAndPartiesOfLayout310Validate) {
     w.GerarXml();
     const QString escrito = QString::fromUtf8(w.Document().Xml());
     const int ini = escrito.indexOf("<ide>");
-    const int fim = escrito.indexOf("</infNFe>");
+    const int fim = FimDasPartes(escrito);
     QString xml = dfe::testing::NFeExemplo();
     const int i0 = xml.indexOf("<ide>");
     const int i1 = xml.indexOf("</emit>") + QStringLiteral("</emit>").size();
     xml.replace(i0, i1 - i0, escrito.mid(ini, fim - ini));
-    xml.replace("versao=\"4.00\"", "versao=\"3.10\"");
-    xml.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>");
-    xml.replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
-    for (const char* tag : {"vFCP", "vFCPST", "vFCPSTRet", "vIPIDevol"})
-        xml.remove(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(tag)));
-    xml.remove(QRegularExpression(QStringLiteral("<pag>.*</pag>")));
+    xml = ExemploEm310(xml);
     const QString assinado = ssl_.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString erro;
     EXPECT_TRUE(ssl_.Validar(
@@ -383,6 +469,39 @@ TEST_F(EsquemaNFe, IdentificationAndPartiesOfLayout310Validate) {
         erro))
         << erro.toStdString() << "\n"
         << xml.toStdString();
+}
+
+// The protocol the writer appends to a processed document, after a signed NFe, validates as
+// an nfeProc of the package.
+TEST_F(EsquemaNFe, ProcessedDocumentValidates) {
+    TNFe n;
+    Preencher(n);
+    n.procNFe.tpAmb = TFxTipoAmbiente::taHomologacao;
+    n.procNFe.verAplic = "SP_NFE_PL009_V4";
+    n.procNFe.chDFe = dfe::testing::ChaveExemplo();
+    n.procNFe.dhRecbto = QDateTime(QDate(2025, 1, 15), QTime(10, 0, 5));
+    n.procNFe.nProt = "135250000000001";
+    n.procNFe.digVal = "r2sCmmYcmvZkFMPCk9MyHI2sUjs=";
+    n.procNFe.cStat = "100";
+    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString escrito = QString::fromUtf8(w.Document().Xml());
+    const int p0 = escrito.indexOf("<protNFe");
+    const int p1 = escrito.indexOf("</nfeProc>");
+    ASSERT_GE(p0, 0);
+    const QString assinado =
+        ssl_.Assinar(dfe::testing::NFeExemplo(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    QString nfe = assinado;
+    nfe.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*>\\s*")));
+    const QString proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                         nfe.trimmed() + escrito.mid(p0, p1 - p0) + "</nfeProc>";
+    QString erro;
+    EXPECT_TRUE(ssl_.Validar(
+        proc, bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/procNFe_v4.00.xsd"),
+        erro))
+        << erro.toStdString() << "\n"
+        << proc.toStdString();
 }
 
 }  // namespace

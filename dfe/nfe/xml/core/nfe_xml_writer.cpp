@@ -251,6 +251,25 @@ bool TNFeXmlWriter::GerarXml() {
         Anexar(inf, Gerar_local(nfe_.Entrega, QStringLiteral("entrega"), QLatin1Char('G'), true));
     for (TNo& aut : Gerar_autXML())
         Anexar(inf, std::move(aut));
+    for (int i = 0; i < nfe_.Det.Count(); ++i)
+        Anexar(inf, Gerar_det(i));
+    if (nfe_.Det.Count() > 990)
+        AdicionarAlerta("H02", "nItem", Ocorrencias(990), QStringLiteral("Numero do item"));
+    Anexar(inf, Gerar_transp());
+    Anexar(inf, Gerar_cobr());
+    if (Versao() >= 4.0 || (Versao() >= 3.0 && nfe_.Ide.modelo != 55)) {
+        for (TNo& pag : Gerar_pag())
+            Anexar(inf, std::move(pag));
+    }
+    Anexar(inf, Gerar_infIntermed());
+    Anexar(inf,
+           Gerar_pgtoVinc(nfe_.pgtoVinc, QStringLiteral("gPgtoVinc"), QStringLiteral("gPgto")));
+    Anexar(inf, Gerar_infAdic());
+    Anexar(inf, Gerar_exporta());
+    Anexar(inf, Gerar_compra());
+    Anexar(inf, Gerar_cana());
+    if (Versao() >= 4.0)
+        Anexar(inf, Gerar_infRespTec());
     Anexar(inf, Gerar_agropecuario());
     nfeNo->AppendChild(std::move(infNFe));
 
@@ -279,6 +298,8 @@ bool TNFeXmlWriter::GerarXml() {
         nfe_.signature.URI = QStringLiteral("#NFe") + util::ExtrairChaveDoId(nfe_.infNFe.ID);
         Anexar(nfeNo, GerarSignature(nfe_.signature));
     }
+    if (processada)
+        Document().Root()->AppendChild(Gerar_protNFe());
     return true;
 }
 

@@ -94,6 +94,25 @@ protected:
     TNo Gerar_local(const TLocal& local, const QString& tag, QChar letra, bool conferirGuardado);
     std::vector<TNo> Gerar_autXML();
     TNo Gerar_agropecuario();
+    TNo Gerar_det(int index);
+    TNo Gerar_imposto(int index);
+    TNo Gerar_gPagAntecipadoItem(const TDetCollectionItem& item);
+    TNo Gerar_transp();
+    TNo Gerar_cobr();
+    // From 4.00 one pag holding the payments; before, one pag per payment.
+    std::vector<TNo> Gerar_pag();
+    void Gerar_detPag(TFxXmlNode* pai, const TpagCollectionItem& p);
+    TNo Gerar_infIntermed();
+    TNo Gerar_infAdic();
+    template <typename TObs>
+    void Gerar_obs(TFxXmlNode* pai, const TObs& lista, const QString& tag, const char* idLimite,
+                   const QString& descLimite, const char* idCampo, const char* idTexto);
+    TNo Gerar_exporta();
+    TNo Gerar_compra();
+    TNo Gerar_cana();
+    TNo Gerar_infRespTec();
+    TNo Gerar_protNFe();
+    void ConferirUF(const char* id, const char* tag, const QString& uf, const QString& descricao);
     TNo GerarICMSNormal(const TICMS& icms);
     TNo GerarICMSSN(const TICMS& icms);
     TNo CampoICMS(const char* tag, const char* id, int ocorrencia, const QVariant& valor,

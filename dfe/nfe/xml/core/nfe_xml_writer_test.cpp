@@ -518,7 +518,7 @@ TEST_F(EscritorNFe, IssuerRecipientAndPlaces) {
     EXPECT_EQ(n.Dest.xNome, homologacao);  // the model keeps the homologation name
     EXPECT_EQ(xml.count("<autXML><CNPJ>11222333000181</CNPJ></autXML>"), 11);
     EXPECT_TRUE(
-        xml.trimmed().endsWith("</autXML><agropecuario><guiaTransito><tpGuia>1</tpGuia>"
+        xml.trimmed().endsWith("</pag><agropecuario><guiaTransito><tpGuia>1</tpGuia>"
                                "<UFGuia>MT</UFGuia><nGuia>123</nGuia></guiaTransito></agropecuario>"
                                "</infNFe></NFe>"))
         << xml.toStdString();
@@ -692,6 +692,179 @@ TEST_F(EscritorNFe, RecipientOfLayout200) {
                         "</cPais><xPais>BRASIL</xPais></enderDest><IE></IE></dest>"))
         << Xml(w).toStdString();
     EXPECT_EQ(n.Dest.indIEDest, TindIEDest::inContribuinte);
+}
+
+// The payment group: one pag from 4.00 (even empty), one per payment before it for NFC-e and
+// from 3.00, none for a model-55 document before 4.00.
+TEST_F(EscritorNFe, PaymentGroupsByVersionAndModel) {
+    struct Caso {
+        double versao;
+        int modelo;
+        int pagamentos;
+        const char* esperado;  // what stands between </transp> and </infNFe>
+    };
+    const Caso casos[] = {
+        {4.0, 55, 0, "<pag></pag>"},
+        {4.0, 65, 2,
+         "<pag><detPag><indPag>0</indPag><tPag>01</tPag><vPag>10.00</vPag></detPag>"
+         "<detPag><indPag>0</indPag><tPag>03</tPag><vPag>20.50</vPag></detPag>"
+         "<vTroco>1.50</vTroco></pag>"},
+        {3.1, 65, 2,
+         "<pag><tPag>01</tPag><vPag>10.00</vPag></pag>"
+         "<pag><tPag>03</tPag><vPag>20.50</vPag></pag>"},
+        {3.0, 65, 1, "<pag><tPag>01</tPag><vPag>10.00</vPag></pag>"},
+        {3.1, 65, 0, ""},
+        {3.1, 55, 2, ""},
+        {3.0, 55, 1, ""},
+        {2.0, 65, 1, ""},
+    };
+    for (const Caso& c : casos) {
+        TNFe n;
+        Basica(n, c.versao);
+        n.Ide.modelo = c.modelo;
+        for (int i = 0; i < c.pagamentos; ++i) {
+            TpagCollectionItem& p = n.pag.New();
+            p.indPag = TIndicadorPagamento::ipVista;
+            p.tPag = i == 0 ? TTipoPagamento::fpDinheiro : TTipoPagamento::fpCartaoCredito;
+            p.vPag = *Currency::Parse(i == 0 ? "10" : "20,5");
+        }
+        if (c.pagamentos > 0)
+            n.pag.vTroco = *Currency::Parse("1,5");
+        TNFeXmlWriter w(n);
+        w.ModeloDF = c.modelo == 65 ? TModeloDF::moNFCe : TModeloDF::moNFe;
+        w.GerarXml();
+        const QString xml = Xml(w);
+        const int ini = xml.indexOf("</transp>") + 9;
+        EXPECT_EQ(xml.mid(ini, xml.indexOf("</infNFe>") - ini), c.esperado)
+            << c.versao << " " << c.modelo << "\n"
+            << xml.toStdString();
+    }
+}
+
+TEST_F(EscritorNFe, ItemLimitGivesOneAlertAndEveryItemIsWritten) {
+    for (const int itens : {990, 991}) {
+        TNFe n;
+        Basica(n);
+        for (int i = 1; i <= itens; ++i)
+            n.Det.New().Prod.nItem = i;
+        TNFeXmlWriter w(n);
+        w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%|%DESCRICAO%";
+        w.GerarXml();
+        const QString xml = Xml(w);
+        EXPECT_EQ(xml.count("<det nItem="), itens);
+        EXPECT_TRUE(xml.contains(QStringLiteral("<det nItem=\"%1\">").arg(itens)));
+        EXPECT_EQ(w.ListaDeAlertas()
+                      .filter("H02|nItem|Número de ocorrências maior que o máximo permitido - "
+                              "Máximo 990|Numero do item")
+                      .size(),
+                  itens > 990 ? 1 : 0)
+            << itens;
+    }
+}
+
+// The protocol of a processed document, as received: every child, empty ones included; the
+// receipt time carries the state's offset from 3.10 on. NFe keeps its own namespace
+// declaration, as the signed document had it.
+TEST_F(EscritorNFe, ProtocolOfAProcessedDocument) {
+    struct Caso {
+        double versao;
+        int cUF;
+        const char* versaoTexto;
+        const char* recebimento;
+    };
+    for (const Caso& c : {Caso{4.0, 35, "4.00", "2026-03-02T10:31:05-03:00"},
+                          Caso{4.0, 13, "4.00", "2026-03-02T10:31:05-04:00"},
+                          Caso{3.1, 35, "3.10", "2026-03-02T10:31:05-03:00"},
+                          Caso{2.0, 35, "2.00", "2026-03-02T10:31:05"}}) {
+        TNFe n;
+        Basica(n, c.versao);
+        n.Ide.cUF = c.cUF;
+        n.procNFe.tpAmb = TFxTipoAmbiente::taHomologacao;
+        n.procNFe.verAplic = "SP_NFE_PL009_V4";
+        n.procNFe.chDFe = "35260311222333000181550010000001231123456780";
+        n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5));
+        n.procNFe.nProt = "135260000000001";
+        n.procNFe.cStat = "100";
+        n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+        TNFeXmlWriter w(n);
+        w.GerarXml();
+        const QString xml = Xml(w);
+        EXPECT_TRUE(xml.startsWith(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/"
+                                                  "nfe\" versao=\"%1\"><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">")
+                                       .arg(c.versaoTexto)))
+            << xml.toStdString();
+        const QString esperado =
+            QStringLiteral(
+                "</NFe><protNFe versao=\"%1\"><infProt><tpAmb>2</tpAmb><verAplic>"
+                "SP_NFE_PL009_V4</verAplic><chNFe>"
+                "35260311222333000181550010000001231123456780</chNFe><dhRecbto>%2"
+                "</dhRecbto><nProt>135260000000001</nProt><digVal></digVal>"
+                "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+                "</infProt></protNFe></nfeProc>")
+                .arg(c.versaoTexto, c.recebimento);
+        EXPECT_TRUE(xml.trimmed().endsWith(esperado)) << xml.toStdString();
+    }
+}
+
+// ide and a foreign recipient of layout 3.10, from the layout's tables: payment indicator,
+// date-times with offset, no debit/credit types, intermediary or operation-place code, the
+// referenced documents after the contingency justification.
+TEST_F(EscritorNFe, IdentificationAndForeignRecipientOfLayout310) {
+    TNFe n;
+    Basica(n, 3.1);
+    n.Ide.indPag = TIndicadorPagamento::ipPrazo;
+    n.Ide.dSaiEnt = Momento(2026, 3, 3, 8, 0);
+    n.Ide.idDest = TDestinoOperacao::doExterior;
+    n.Ide.finNFe = TFinalidadeNFe::fnDebito;  // no debit type before 4.00
+    n.Ide.tpNFDebito = TtpNFDebito::tdAnulacao;
+    n.Ide.indFinal = TConsumidorFinal::cfNao;
+    n.Ide.indPres = TPresencaComprador::pcPresencial;
+    n.Ide.indIntermed = TindIntermed::iiOperacaoSemIntermediador;
+    n.Ide.cIndOp = "101";
+    n.Ide.tpEmis = TFxTipoEmissao::teSVCRS;
+    n.Ide.dhCont = Momento(2026, 3, 2, 9, 0);
+    n.Ide.xJust = "SEFAZ FORA DO AR HA MAIS DE UMA HORA";
+    TNFrefCollectionItem& papel = n.Ide.NFref.New();
+    papel.RefNF.cUF = 35;
+    papel.RefNF.AAMM = "2512";
+    papel.RefNF.CNPJ = "11222333000181";
+    papel.RefNF.modelo = 2;
+    papel.RefNF.serie = 1;
+    papel.RefNF.nNF = 9;
+    n.Ide.NFref.New().refCTe = "CTe35260311222333000181570010000000011000000010";
+    n.Dest.idEstrangeiro = "AB12345";
+    n.Dest.xNome = "FOREIGN BUYER INC";
+    n.Dest.EnderDest.xLgr = "MAIN STREET";
+    n.Dest.EnderDest.nro = "10";
+    n.Dest.EnderDest.xBairro = "DOWNTOWN";
+    n.Dest.EnderDest.cPais = 2496;
+    n.Dest.EnderDest.xPais = "ESTADOS UNIDOS";
+    n.Dest.indIEDest = TindIEDest::inNaoContribuinte;
+    n.Dest.Email = "buyer@example.com";
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString esperado =
+        "<ide><cUF>35</cUF><cNF>12345678</cNF><natOp>VENDA</natOp><indPag>1</indPag>"
+        "<mod>55</mod><serie>1</serie><nNF>123</nNF><dhEmi>2026-03-02T10:30:00-03:00</dhEmi>"
+        "<dhSaiEnt>2026-03-03T08:00:00-03:00</dhSaiEnt><tpNF>1</tpNF><idDest>3</idDest>"
+        "<cMunFG>3550308</cMunFG><tpImp>1</tpImp><tpEmis>7</tpEmis><cDV>" +
+        QString::number(n.Ide.cDV) +
+        "</cDV><tpAmb>2</tpAmb><finNFe>6</finNFe><indFinal>0</indFinal><indPres>1</indPres>"
+        "<procEmi>0</procEmi><verProc>BO 1.0</verProc>"
+        "<dhCont>2026-03-02T09:00:00-03:00</dhCont>"
+        "<xJust>SEFAZ FORA DO AR HA MAIS DE UMA HORA</xJust>"
+        "<NFref><refNF><cUF>35</cUF><AAMM>2512</AAMM><CNPJ>11222333000181</CNPJ><mod>02</mod>"
+        "<serie>1</serie><nNF>9</nNF></refNF></NFref>"
+        "<NFref><refCTe>35260311222333000181570010000000011000000010</refCTe></NFref></ide>";
+    const QString xml = Xml(w);
+    EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+    const QString dest =
+        "<dest><idEstrangeiro>AB12345</idEstrangeiro><xNome>NF-E EMITIDA EM AMBIENTE DE "
+        "HOMOLOGACAO - SEM VALOR FISCAL</xNome><enderDest><xLgr>MAIN STREET</xLgr><nro>10</nro>"
+        "<xBairro>DOWNTOWN</xBairro><cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"
+        "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais></enderDest><indIEDest>9</indIEDest>"
+        "<email>buyer@example.com</email></dest>";
+    EXPECT_TRUE(xml.contains(dest)) << xml.toStdString();
 }
 
 }  // namespace
