@@ -16,6 +16,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
+#include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -31,6 +32,7 @@ struct Leiaute {
     TFxTipoCobranca tipo;
     std::function<void(TFxCedente&)> cedente;
     const char* carteira = "09";
+    const char* prefixo = "";  // of the return files in testdata
 };
 
 const Leiaute kSicredi{"sicredi/core", cobSicred, [](TFxCedente& c) {
@@ -79,6 +81,16 @@ const Leiaute kCaixa{"caixa/core", cobCaixaEconomica,
                      },
                      "RG"};
 
+const Leiaute kCaixaSicob{"caixa/core", cobCaixaSicob,
+                          [](TFxCedente& c) {
+                              c.SetAgencia(QStringLiteral("1234"));
+                              c.SetConta(QStringLiteral("123"));
+                              c.ContaDigito = QStringLiteral("6");
+                              c.CodigoCedente = QStringLiteral("87000000123");
+                              c.Convenio = QStringLiteral("123456");
+                          },
+                          "SR", "sicob_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -89,6 +101,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBancoBrasil();
     RegistrarLayoutSantander();
     RegistrarLayoutCaixa();
+    RegistrarLayoutCaixaSicob();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -142,9 +155,10 @@ void Titulos(TFxBoleto& b, const Leiaute& l) {
 // The layout's test return with its first title repeated to kTitulos titles (CNAB 400: the
 // first detail line and the lines of type 4/8 after it; CNAB 240: segments T and U).
 QByteArray Retorno(const Leiaute& l, TFxLayoutRemessa formato) {
-    QFile f(QString(bo_caminhos::BANKING_SOURCE_DIR() + QStringLiteral("/%1/testdata/%2"))
-                .arg(QLatin1String(l.pasta), formato == c240 ? QStringLiteral("retorno240.ret")
-                                                             : QStringLiteral("retorno400.ret")));
+    QFile f(QString(bo_caminhos::BANKING_SOURCE_DIR() + QStringLiteral("/%1/testdata/%2%3"))
+                .arg(QLatin1String(l.pasta), QLatin1String(l.prefixo),
+                     formato == c240 ? QStringLiteral("retorno240.ret")
+                                     : QStringLiteral("retorno400.ret")));
     if (!f.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -201,6 +215,8 @@ BENCHMARK_CAPTURE(Remessa, Santander400, kSantander, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -211,6 +227,8 @@ BENCHMARK_CAPTURE(Leitura, Santander400, kSantander, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

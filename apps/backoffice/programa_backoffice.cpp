@@ -5,6 +5,7 @@
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
+#include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
@@ -69,6 +70,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutPenseBank();
     banking::RegistrarLayoutSantander();
     banking::RegistrarLayoutCaixa();
+    banking::RegistrarLayoutCaixaSicob();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

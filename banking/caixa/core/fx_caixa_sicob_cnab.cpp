@@ -1,0 +1,610 @@
+// CNAB 240 and CNAB 400 remittances and returns of the Caixa SICOB layout.
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using layout::Documento;
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+// 1 January 2000 as a day count: a discount date up to it is written "777777".
+constexpr TDateTime k2000 = 36526;
+
+QString TipoInscricao240(const TFxCedente& c) {
+    return c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString DigitoOuZero(const QString& digito) {
+    const QString d = digito.trimmed();
+    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
+}
+
+QString Especie240(const QString& especie) {
+    static const char* const kSiglas[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
+                                          "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                          "RC",  "FAT", "ND",  "AP", "ME",  "PC"};
+    for (int i = 0; i < static_cast<int>(std::size(kSiglas)); ++i) {
+        if (especie == QLatin1String(kSiglas[i])) {
+            return CodigoDoisDigitos(i + 1);
+        }
+    }
+    return QStringLiteral("99");
+}
+
+QString Especie400(const QString& especie) {
+    struct Linha {
+        const char* sigla;
+        const char* codigo;
+    };
+    static const Linha kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+                                      {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
+    for (const Linha& l : kEspecies) {
+        if (especie == QLatin1String(l.sigla)) {
+            return QString::fromLatin1(l.codigo);
+        }
+    }
+    return QStringLiteral("00");
+}
+
+// Issue and delivery (segment P 61-62); the bank pre-issuing has no code in this layout.
+QString EmissaoEntrega(TFxResponEmissao emissao) {
+    switch (emissao) {
+        case tbCliEmite:
+            return QStringLiteral("22");
+        case tbBancoEmite:
+            return QStringLiteral("11");
+        case tbBancoReemite:
+            return QStringLiteral("41");
+        case tbBancoNaoReemite:
+            return QStringLiteral("52");
+        default:
+            throw EFxBoleto(QStringLiteral(
+                "O campo identificação da emissão e entrega do boleto (segmento P, posições 61 "
+                "a 62) não tem código para o banco pré-emitir o boleto."));
+    }
+}
+
+QString TipoPagador240(TFxPessoa tipo) {
+    switch (tipo) {
+        case pFisica:
+            return QStringLiteral("1");
+        case pJuridica:
+            return QStringLiteral("2");
+        case pOutras:
+            return QStringLiteral("9");
+        default:
+            return QStringLiteral("0");
+    }
+}
+
+}  // namespace
+
+QString TFxCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa) {
+    ReiniciarContadores();
+    const TFxBoleto& boleto = FxBoleto();
+    const TFxCedente& c = Cedente();
+    const QDateTime agora = boleto.Agora();
+    const TFxTitulo* primeiro =
+        boleto.ListadeBoletos.Count() > 0 ? &boleto.ListadeBoletos[0] : nullptr;
+    if (primeiro == nullptr) {
+        throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    }
+    const QString tipo = TipoInscricao240(c);
+    const QString documento = Documento(c.CNPJCPF());
+    const QString agencia = SomenteNumeros(c.Agencia());
+    const QString codigo = SomenteNumeros(c.CodigoCedente);
+    const QString conta = SomenteNumeros(c.CodigoCedente.right(8));
+    const QString dvComAgencia = CalcularDVCedente(*primeiro, true);
+    const QString dvConta = CalcularDVCedente(*primeiro, false);
+    const QString dvAgenciaCodigo = CalcularDVAgenciaCodigo(true);
+    using enum TipoCampoCnab;
+    const QString arquivo =
+        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
+            .Montar({
+                {1, 3, Num, fpNumero, "número do banco"},
+                {4, 4, Fixo, "0000", "lote"},
+                {8, 1, Fixo, "0", "tipo de registro"},
+                {9, 9, Brancos},
+                {18, 1, Fixo, tipo, "tipo de inscrição"},
+                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {33, 4, Num, agencia.right(4), "agência"},
+                {37, 11, Num, codigo, "código do cedente"},
+                {48, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
+                {49, 4, Brancos},
+                {53, 5, Num, agencia, "agência"},
+                {58, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {59, 12, Num, conta, "conta"},
+                {71, 1, Fixo, dvConta, "dígito da conta"},
+                {72, 1, Fixo, dvAgenciaCodigo, "dígito da agência e conta"},
+                {73, 30, Alfa, c.Nome, "nome do cedente"},
+                {103, 40, Alfa, QStringLiteral("CAIXA ECONOMICA FEDERAL"), "nome do banco"},
+                {143, 1, Fixo, "1", "código remessa"},
+                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
+                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
+                {158, 6, Num, numeroRemessa, "número da remessa"},
+                {164, 3, Fixo, "030", "versão do leiaute do arquivo"},
+                {167, 5, Zeros},
+                {172, 20, Brancos},
+                {192, 20, Alfa,
+                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                    : QStringLiteral("REMESSA-PRODUCAO"),
+                 "uso da empresa"},
+                {212, 29, Brancos},
+            });
+    const QString lote =
+        Registro(240, QStringLiteral("header de lote CNAB 240"))
+            .Montar({
+                {1, 3, Num, fpNumero, "número do banco"},
+                {4, 4, Fixo, "0001", "lote"},
+                {8, 1, Fixo, "1", "tipo de registro"},
+                {9, 1, Fixo, "R", "operação"},
+                {10, 2, Fixo, "01", "serviço"},
+                {12, 2, Fixo, "00", "uso exclusivo"},
+                {14, 3, Fixo, "020", "versão do leiaute do lote"},
+                {17, 1, Brancos},
+                {18, 1, Fixo, tipo, "tipo de inscrição"},
+                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
+                {34, 4, Num, agencia.right(4), "agência"},
+                {38, 11, Num, codigo, "código do cedente"},
+                {49, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
+                {50, 4, Brancos},
+                {54, 5, Num, agencia, "agência"},
+                {59, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {60, 12, Num, conta, "conta"},
+                {72, 1, Fixo, dvConta, "dígito da conta"},
+                {73, 1, Fixo, dvAgenciaCodigo, "dígito da agência e conta"},
+                {74, 30, Alfa, c.Nome, "nome do cedente"},
+                {104, 80, Brancos},
+                {184, 8, Num, numeroRemessa, "número da remessa"},
+                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
+                {200, 8, Zeros},
+                {208, 33, Brancos},
+            });
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const QString nossoNumero = NossoNumeroComDigito(titulo, "nosso número (segmento P)");
+    const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const QString emissao = EmissaoEntrega(c.ResponEmissao);
+    const bool comJuros = titulo.ValorMoraJuros > 0;
+    const TDateTime dataJuros = !comJuros                  ? TDateTime(0)
+                                : titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros
+                                                           : titulo.Vencimento() + 1;
+    const bool comDesconto = titulo.ValorDesconto > Currency();
+    const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
+    const bool baixa = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
+    const bool comMulta = titulo.PercentualMulta > 0;
+    const TDateTime dataMulta = !comMulta              ? TDateTime(0)
+                                : titulo.DataMulta > 0 ? titulo.DataMulta
+                                                       : titulo.Vencimento() + 1;
+    const bool comAvalista = !avalista.NomeAvalista.isEmpty();
+    const int base = 3 * titulosEscritos_;
+    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+
+    using enum TipoCampoCnab;
+    const QString p =
+        Registro(240, QStringLiteral("segmento P"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, base + 1, "sequencial do registro"},
+                {14, 1, Fixo, "P", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+                {23, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                {24, 12, Num, SomenteNumeros(c.CodigoCedente.right(8)), "conta"},
+                {36, 1, Fixo, CalcularDVCedente(titulo, false), "dígito da conta"},
+                {37, 1, Fixo, CalcularDVAgenciaCodigo(false), "dígito da agência e conta"},
+                {38, 9, Brancos},
+                {47, 11, Num, SomenteNumeros(nossoNumero), "nosso número"},
+                {58, 1, Fixo, "1", "carteira"},
+                {59, 1, Fixo, "1", "forma de cadastramento"},
+                {60, 1, Fixo, "2", "tipo de documento"},
+                {61, 2, Fixo, emissao, "emissão e entrega do boleto"},
+                {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {74, 4, Brancos},
+                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
+                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
+                {101, 5, Zeros},
+                {106, 1, Zeros},
+                {107, 2, Fixo, Especie240(titulo.EspecieDoc), "espécie do título"},
+                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+                {118, 1, Fixo, comJuros ? "1" : "0", "código de juros"},
+                {119, 8, Data8, dataJuros, "data de juros"},
+                {127, 15, Fixo, layout::Escalado(titulo.ValorMoraJuros, 15, "juros"), "juros"},
+                {142, 1, Fixo, comDesconto ? "1" : "0", "código do desconto"},
+                {143, 8, Data8, comDesconto ? titulo.DataDesconto : TDateTime(0),
+                 "data do desconto"},
+                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
+                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {196, 25, Alfa,
+                 titulo.SeuNumero.trimmed().isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
+                 "uso da empresa"},
+                {221, 1, Fixo, protesto ? "1" : "3", "código de protesto"},
+                {222, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
+                 "dias de protesto"},
+                {224, 1, Fixo, baixa ? "1" : "2", "código de baixa"},
+                {225, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
+                 "dias para baixa"},
+                {228, 2, Fixo, "09", "moeda"},
+                {230, 11, Brancos},
+            });
+    const QString q =
+        Registro(240, QStringLiteral("segmento Q"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, base + 2, "sequencial do registro"},
+                {14, 1, Fixo, "Q", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 1, Fixo, TipoPagador240(sacado.TipoPessoa), "tipo de inscrição"},
+                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
+                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {74, 40, Alfa,
+                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
+                 "endereço do sacado"},
+                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
+                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+                {152, 2, Alfa, sacado.UF, "UF do sacado"},
+                {154, 1, Fixo,
+                 comAvalista ? TipoPagador240(avalista.TipoPessoa) : QStringLiteral("0"),
+                 "tipo de inscrição do avalista"},
+                {155, 15, Inscricao, comAvalista ? Documento(avalista.CNPJCPF) : QString(),
+                 "CNPJ/CPF do avalista"},
+                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
+                {210, 31, Brancos},
+            });
+    const QString r =
+        Registro(240, QStringLiteral("segmento R"))
+            .Montar({
+                {1, 8, Fixo, banco, "banco, lote e registro"},
+                {9, 5, Num, base + 3, "sequencial do registro"},
+                {14, 1, Fixo, "R", "segmento"},
+                {15, 1, Brancos},
+                {16, 2, Fixo, movimento, "movimento"},
+                {18, 48, Brancos},
+                {66, 1, Fixo,
+                 !comMulta               ? "0"
+                 : titulo.MultaValorFixo ? "1"
+                                         : "2",
+                 "código da multa"},
+                {67, 8, Data8, dataMulta, "data da multa"},
+                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
+                 "multa"},
+                {90, 151, Brancos},
+            });
+    ++titulosEscritos_;
+    totalTitulos_ += titulo.ValorDocumento();
+    return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+}
+
+QString TFxCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa) {
+    const int itens = static_cast<int>(remessa.size());
+    using enum TipoCampoCnab;
+    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
+                             .Montar({
+                                 {1, 3, Num, fpNumero, "número do banco"},
+                                 {4, 4, Fixo, "0001", "lote"},
+                                 {8, 1, Fixo, "5", "tipo de registro"},
+                                 {9, 9, Brancos},
+                                 {18, 6, Num, 3 * itens - 1, "quantidade de registros do lote"},
+                                 {24, 6, Num, itens - 1, "quantidade de títulos em cobrança"},
+                                 {30, 17, Valor, totalTitulos_, "valor dos títulos em carteira"},
+                                 {47, 6, Zeros},
+                                 {53, 17, Zeros},
+                                 {70, 6, Zeros},
+                                 {76, 17, Zeros},
+                                 {93, 148, Brancos},
+                             });
+    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
+                                .Montar({
+                                    {1, 3, Num, fpNumero, "número do banco"},
+                                    {4, 4, Fixo, "9999", "lote"},
+                                    {8, 1, Fixo, "9", "tipo de registro"},
+                                    {9, 9, Brancos},
+                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
+                                    {24, 6, Num, 3 * (itens - 1) + 4, "quantidade de registros"},
+                                    {30, 211, Brancos},
+                                });
+    ReiniciarContadores();
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno lote = Linha(retorno, 1);
+    if (header.Copiar(143, 1) != QLatin1String("2")) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
+    const QString agencia = header.Aparado(53, 5);
+    const QString conta = header.Aparado(63, 8);
+    const QString digitoConta = header.Copiar(72, 1);
+    const QString nome = header.Aparado(73, 30);
+    const TFxPessoaCedente tipo = lote.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica;
+    const QString documento =
+        tipo == pJuridica ? lote.Copiar(19, 15).right(14).trimmed() : lote.Copiar(23, 11).trimmed();
+    boleto.DataArquivo = header.Data(144, 146, 148, 4);
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
+    if (lote.Inteiro(200, 8, 0) > 0) {
+        boleto.DataCreditoLanc = lote.Data(200, 4);
+    }
+    c.SetTipoInscricao(tipo);
+
+    ValidarDadosRetorno(agencia, conta, documento, false);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = QStringLiteral("0");
+        c.SetConta(conta);
+        c.ContaDigito = digitoConta;
+        c.SetTipoInscricao(tipo);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    TFxTitulo* t = nullptr;
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        const QString segmento = linha.Copiar(14, 1);
+        if (segmento == QLatin1String("T")) {
+            t = boleto.CriarTituloNaLista();
+            fpTamanhoMaximoNossoNum = CalcularTamMaximoNossoNumero(t->Carteira(), {}, c.Convenio);
+            t->SeuNumero = linha.Copiar(59, 11);
+            t->NumeroDocumento = linha.Copiar(106, 25);
+            t->SetNossoNumero(linha.Copiar(47, 10));
+            t->OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            const QString motivo = linha.Copiar(214, 2);
+            if (motivo.trimmed() != QLatin1String("00")) {
+                t->MotivoRejeicaoComando.append(motivo);
+                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                    t->OcorrenciaOriginal.Tipo, static_cast<int>(linha.Inteiro(214, 2, 0))));
+            }
+            if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
+                const TDateTime v = linha.Data(74, 4);
+                if (v > 0) {
+                    t->SetVencimento(v);
+                }
+            }
+            t->SetValorDocumento(linha.Valor(82, 15));
+            t->ValorDespesaCobranca = linha.Valor(199, 15);
+        } else if (segmento == QLatin1String("U") && t != nullptr) {
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+            t->ValorDesconto = linha.Valor(33, 15);
+            t->ValorAbatimento = linha.Valor(48, 15);
+            t->ValorIOF = linha.Valor(63, 15);
+            t->ValorRecebido = linha.Valor(78, 15);
+            t->ValorOutrasDespesas = linha.Valor(108, 15);
+            t->ValorOutrosCreditos = linha.Valor(123, 15);
+            if (linha.Inteiro(138, 8, 0) > 0 || linha.Estrita()) {
+                t->DataOcorrencia = linha.Data(138, 4);
+            }
+            if (linha.Inteiro(146, 8, 0) > 0) {
+                t->DataCredito = linha.Data(146, 4);
+            }
+        }
+    }
+}
+
+void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
+    ReiniciarContadores();
+    const TFxBoleto& boleto = FxBoleto();
+    if (boleto.ListadeBoletos.Count() == 0) {
+        throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    }
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("header CNAB 400"))
+            .Montar({
+                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+                {27, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(boleto.ListadeBoletos[0])),
+                 "código do cedente"},
+                {43, 4, Brancos},
+                {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
+                {77, 3, Num, fpNumero, "número do banco"},
+                {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
+                {95, 6, Fixo, boleto.Agora().toString(QStringLiteral("ddMMyy")),
+                 "data de gravação"},
+                {101, 289, Brancos},
+                {390, 5, Num, numeroRemessa, "número da remessa"},
+                {395, 6, Fixo, "000001", "sequencial do registro"},
+            }));
+}
+
+void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const int carteira = CodigoCarteira400(titulo.Carteira());
+    // Wallets whose number the bank gives (and "CR" the bank issues) send zeros and no digit.
+    const bool numeroDoBanco = carteira == 11 || (carteira == 12 && c.ResponEmissao != tbCliEmite);
+    const QString nossoNumero = numeroDoBanco ? QStringLiteral("0000000000 ")
+                                              : NossoNumeroComDigito(titulo, "nosso número");
+    const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
+    // Without a protest the instruction is "07" (written; the title keeps its own).
+    const QString instrucao1 = protesto ? titulo.Instrucao1.trimmed() : QStringLiteral("07");
+    const bool comJuros = titulo.ValorMoraJuros > 0;
+    const bool comDesconto = titulo.ValorDesconto > Currency();
+    const QString dataDesconto = !comDesconto ? QStringLiteral("000000")
+                                 : titulo.DataDesconto > k2000
+                                     ? DataTexto(titulo.DataDesconto, QStringLiteral("ddmmyy"))
+                                     : QStringLiteral("777777");
+    const bool comMulta = titulo.PercentualMulta > 0;
+    // The fine goes as an amount: the percentage of the document, or the fixed amount itself.
+    const double multa = !comMulta ? 0.0
+                         : titulo.MultaValorFixo
+                             ? titulo.PercentualMulta
+                             : titulo.ValorDocumento().ToDouble() * titulo.PercentualMulta / 100.0;
+
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("detalhe CNAB 400"))
+            .Montar({
+                {1, 1, Fixo, c.Convenio.trimmed().size() > 6 ? "7" : "1", "tipo de registro"},
+                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02",
+                 "tipo de inscrição do cedente"},
+                {4, 14, Inscricao, Documento(c.CNPJCPF()), "CNPJ/CPF do cedente"},
+                {18, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(titulo)),
+                 "código do cedente"},
+                {34, 2, Brancos},
+                {36, 2, Fixo, "00", "taxa de permanência"},
+                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                {63, 10, Fixo, nossoNumero.left(10), "nosso número"},
+                {73, 1, Fixo, nossoNumero.mid(10, 1), "dígito do nosso número"},
+                {74, 3, Brancos},
+                {77, 30, Alfa, titulo.Mensagem.value(0), "mensagem"},
+                {107, 2, Num, carteira, "carteira"},
+                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                 "código da ocorrência"},
+                {111, 10, Alfa, titulo.NumeroDocumento, "seu número"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+                {140, 3, Fixo, "104", "banco cobrador"},
+                {143, 5, Zeros},
+                {148, 2, Fixo, Especie400(titulo.EspecieDoc), "espécie do título"},
+                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 2, Num, instrucao1, "primeira instrução"},
+                {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
+                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+                 "juros de mora"},
+                {174, 6, Fixo, dataDesconto, "data do desconto"},
+                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02",
+                 "tipo de inscrição do sacado"},
+                {221, 14, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
+                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {275, 40, Alfa,
+                 sacado.Logradouro.trimmed() + QStringLiteral(", ") + sacado.Numero.trimmed() +
+                     QChar(' ') + sacado.Complemento.trimmed(),
+                 "endereço do sacado"},
+                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
+                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {335, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
+                {350, 2, Alfa, sacado.UF, "UF do sacado"},
+                {352, 6, Data6,
+                 comJuros && titulo.DataMoraJuros >= 0.00125 ? titulo.DataMoraJuros : TDateTime(0),
+                 "data de juros"},
+                {358, 10, Fixo, layout::Escalado(multa, 10, "valor da multa"), "valor da multa"},
+                {368, 22, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+                {390, 2, Fixo, "00", "terceira instrução"},
+                {392, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
+                 "dias de protesto"},
+                {394, 1, Fixo, "1", "moeda"},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+}
+
+void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("trailer CNAB 400"))
+            .Montar({
+                {1, 1, Fixo, "9", "tipo de registro"},
+                {2, 393, Brancos},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+}
+
+void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(77, 3, -1) != 104) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    // The size set per wallet while reading is the layout's own again when reading ends.
+    TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
+    const QString agencia = header.Aparado(27, 4);
+    const QString conta = header.Aparado(32, 8);
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
+    boleto.DataArquivo = header.Data(95, 2);
+    ValidarDadosRetorno(agencia, conta, QString(), false);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = header.Aparado(47, 30);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = header.Copiar(31, 1);
+        c.SetConta(conta);
+        c.ContaDigito = header.Copiar(40, 1);
+        c.CodigoCedente = header.Copiar(150, 7);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        const QString tipo = linha.Copiar(1, 1);
+        if (tipo != QLatin1String("7") && tipo != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        t->SetCarteira(linha.Copiar(107, 2));
+        fpTamanhoMaximoNossoNum = CalcularTamMaximoNossoNumero(t->Carteira(), {}, c.Convenio);
+        t->SeuNumero = linha.Copiar(38, 25);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        const int ocorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
+        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+        if (ocorrencia >= 2 && ocorrencia <= 10) {
+            // The reason is a number: a damaged one stops the reading.
+            const QString motivo = linha.Copiar(87, 2);
+            if (!motivo.at(0).isDigit() || !motivo.at(1).isDigit() || motivo.at(0) > QChar('9') ||
+                motivo.at(1) > QChar('9')) {
+                linha.Falhar(87, 2, QStringLiteral("motivo não numérico"));
+            }
+            t->MotivoRejeicaoComando.append(motivo);
+            t->DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo.toInt()));
+        }
+        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+            t->DataOcorrencia = linha.Data(111, 2);
+        }
+        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+            const TDateTime v = linha.Data(147, 2);
+            if (v > 0) {
+                t->SetVencimento(v);
+            }
+        }
+        t->SetValorDocumento(linha.Valor(153, 13));
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        t->ValorDesconto = linha.Valor(241, 13);
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        t->ValorOutrosCreditos = linha.Valor(280, 13);
+        t->SetNossoNumero(linha.Copiar(63, 10));
+        t->ValorDespesaCobranca = linha.Valor(182, 7);
+        t->ValorOutrasDespesas = linha.Valor(189, 13);
+        if (linha.Inteiro(294, 6, 0) > 0) {
+            t->DataCredito = linha.Data(294, 2);
+        }
+    }
+}
+
+}  // namespace banking
