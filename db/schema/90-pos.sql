@@ -19,7 +19,54 @@ create table TBVENDAITEM (
     VENI_IDVENDA integer not null,
     VENI_ITEM integer not null,
     VENI_VLRTOTAL numeric(15, 4),
+    VENI_IDPRODUTO integer,
+    VENI_QUANTIDADE numeric(18, 4),
+    VENI_VLRVENDA numeric(18, 4),
+    VENI_CANCELADO char(1) default 'N',
     constraint PK_TBVENDAITEM primary key (VENI_IDVENDA, VENI_ITEM),
     constraint FK_TBVENDAITEM_VENDA foreign key (VENI_IDVENDA)
         references TBVENDA (VEN_IDVENDA) on delete cascade
+);
+
+create index IDX_TBVENDAITEM_PRODUTO on TBVENDAITEM (VENI_IDPRODUTO);
+
+/* The point-of-sale coupons, their items and their payment lines (one per payment means
+   used), as far as the product history reads them. */
+create table TBCUPOMFISCAL (
+    CUF_IDCPFISCAL integer not null,
+    CUF_ECF integer,
+    CUF_COOCUPOM integer,
+    CUF_CHAVE varchar(44),
+    CUF_CANCELADO char(1) default 'N',
+    CUF_DTEMISSAO timestamp,
+    CUF_IDCLIENTE integer,
+    CUF_VLRDESCONTO numeric(18, 4) default 0,
+    CUF_VLRACRESCIMO numeric(18, 4) default 0,
+    CUF_VLRTOTAL numeric(18, 4) default 0,
+    constraint PK_TBCUPOMFISCAL primary key (CUF_IDCPFISCAL)
+);
+
+create table TBCUPOMFISCALITEM (
+    CFI_IDCPFISCAL integer not null,
+    CFI_ITEM integer not null,
+    CFI_IDPRODUTO integer,
+    CFI_QUANTIDADE numeric(18, 4) default 0,
+    CFI_VLRUNITARIO numeric(18, 4) default 0,
+    CFI_VLRTOTAL numeric(18, 4) default 0,
+    CFI_CANCELADO char(1) default 'N',
+    constraint PK_TBCUPOMFISCALITEM primary key (CFI_IDCPFISCAL, CFI_ITEM),
+    constraint FK_TBCUPOMFISCALITEM_CUPOM foreign key (CFI_IDCPFISCAL)
+        references TBCUPOMFISCAL (CUF_IDCPFISCAL) on delete cascade
+);
+
+create index IDX_TBCUPOMFISCALITEM_PRODUTO on TBCUPOMFISCALITEM (CFI_IDPRODUTO);
+
+create table TBCUPOMFISCALFINALIZADORA (
+    CFF_IDCPFISCAL integer not null,
+    CFF_ITEM integer not null,
+    CFF_IDFINALIZADORA integer,
+    CFF_VALOR numeric(18, 4) default 0,
+    constraint PK_TBCUPOMFISCALFINALIZADORA primary key (CFF_IDCPFISCAL, CFF_ITEM),
+    constraint FK_TBCUPOMFISCALFINALIZ_CUPOM foreign key (CFF_IDCPFISCAL)
+        references TBCUPOMFISCAL (CUF_IDCPFISCAL) on delete cascade
 );

@@ -147,6 +147,13 @@ void CachedTable::SetValue(int row, const QString& field, const QVariant& value)
         r.state = RowState::Modified;
 }
 
+void CachedTable::SetStoredValue(int row, const QString& field, const QVariant& value) {
+    const int i = FieldIndex(field);
+    Row& r = rows_[row];
+    r.old[i] = value;
+    r.cur[i] = value;
+}
+
 int CachedTable::AppendRow() {
     Row r;
     r.old = QVector<QVariant>(fields_.size());
@@ -172,6 +179,15 @@ bool CachedTable::HasChanges() const {
             return true;
     }
     return false;
+}
+
+bool CachedTable::IsKeptElsewhere(const QString& field) const {
+    return keptElsewhere_.contains(field, Qt::CaseInsensitive);
+}
+
+bool CachedTable::InCondition(int field) const {
+    return !IsBlob(field) && !IsKeptElsewhere(fields_[field]) &&
+           !outOfConditions_.contains(fields_[field], Qt::CaseInsensitive);
 }
 
 bool CachedTable::Changed(const Row& row, int field) const {
@@ -208,7 +224,7 @@ void CachedTable::ApplyDeletes(Connection& connection) {
         QStringList where;
         for (int i = 0; i < fields_.size(); ++i) {
             const bool key = keys_.contains(fields_[i], Qt::CaseInsensitive);
-            if (IsBlob(i) || (!key && whereMode_ == WhereMode::ChangedColumns))
+            if (!InCondition(i) || (!key && whereMode_ == WhereMode::ChangedColumns))
                 continue;
             AddCondition(where, values, i, r.old[i], n);
         }
@@ -222,7 +238,8 @@ void CachedTable::ApplyDeletes(Connection& connection) {
 }
 
 void CachedTable::ApplyWrites(Connection& connection) {
-    for (const Row& r : rows_) {
+    const int returning = returningKey_.isEmpty() ? -1 : FieldIndex(returningKey_);
+    for (Row& r : rows_) {
         if (r.state == RowState::Unchanged)
             continue;
         QVariantList values;
@@ -230,7 +247,8 @@ void CachedTable::ApplyWrites(Connection& connection) {
         if (r.state == RowState::Inserted) {
             QStringList cols, params;
             for (int i = 0; i < fields_.size(); ++i) {
-                if (r.cur[i].isNull())
+                if (IsKeptElsewhere(fields_[i]) || (i == returning && r.cur[i].isNull()) ||
+                    (!insertNulls_ && r.cur[i].isNull()))
                     continue;
                 cols.append(fields_[i]);
                 params.append(QString(":V%1").arg(i));
@@ -238,10 +256,19 @@ void CachedTable::ApplyWrites(Connection& connection) {
             }
             sql = QString("insert into %1 (%2) values (%3)")
                       .arg(table_, cols.join(", "), params.join(", "));
+            if (returning >= 0 && r.cur[returning].isNull()) {
+                Query q(connection);
+                q.Open(sql + " returning " + fields_[returning], values);
+                if (q.Eof())
+                    throw DbError(kNaoConfirmou);
+                r.cur[returning] = q.Fields(0).Value();
+                q.Close();
+                continue;
+            }
         } else {
             QStringList sets, where;
             for (int i = 0; i < fields_.size(); ++i) {
-                if (changedOnly_ && !Changed(r, i))
+                if (IsKeptElsewhere(fields_[i]) || (changedOnly_ && !Changed(r, i)))
                     continue;
                 sets.append(QString("%1 = :V%2").arg(fields_[i]).arg(i));
                 values.append(r.cur[i]);
@@ -251,7 +278,7 @@ void CachedTable::ApplyWrites(Connection& connection) {
             int n = 0;
             for (int i = 0; i < fields_.size(); ++i) {
                 const bool key = keys_.contains(fields_[i], Qt::CaseInsensitive);
-                if (IsBlob(i))
+                if (!InCondition(i))
                     continue;
                 if (whereMode_ == WhereMode::ChangedColumns && !key && !Changed(r, i))
                     continue;
@@ -292,6 +319,8 @@ void CachedTable::Verify(Connection& connection) {
             throw DbError(kDivergem);
         for (int i = 0; i < fields_.size(); ++i) {
             // Only what this session wrote: another session may own the other columns.
+            if (IsKeptElsewhere(fields_[i]))
+                continue;
             const bool written = r.state == RowState::Inserted ? !r.cur[i].isNull()
                                  : changedOnly_                ? Changed(r, i)
                                                                : true;

@@ -32,6 +32,18 @@ public:
     void SetWriteChangedOnly(bool value) { changedOnly_ = value; }
     // Declared length of a text column; a longer text is refused by SetValue.
     void SetFieldSize(const QString& field, int size);
+    // Columns that other writers keep (stock totals, last purchase ...): never part of a
+    // condition, never written, never compared on read-back; what was read stays shown.
+    void SetKeptElsewhere(const QStringList& fields) { keptElsewhere_ = fields; }
+    // Columns written but left out of update and delete conditions.
+    void SetOutOfConditions(const QStringList& fields) { outOfConditions_ = fields; }
+    // A key column the database fills on insert: left out of the insert and read back into
+    // the row by "returning".
+    void SetReturningKey(const QString& field) { returningKey_ = field; }
+    // True: an insert names every column, nulls too (no database default applies, so the
+    // row reads back exactly as sent); false: only the columns with a value.
+    void SetInsertNulls(bool value) { insertNulls_ = value; }
+    bool IsKeptElsewhere(const QString& field) const;
 
     // Reads the rows of the select as the original values (replacing any rows kept). The
     // select names the table's columns; its parameters take the values in order.
@@ -45,6 +57,9 @@ public:
     QVariant Value(int row, const QString& field) const;
     QVariant OldValue(int row, const QString& field) const;
     void SetValue(int row, const QString& field, const QVariant& value);
+    // The value the database now holds (read back after a write by it or by another
+    // writer): becomes both the original and the current value, the row's state unchanged.
+    void SetStoredValue(int row, const QString& field, const QVariant& value);
     int AppendRow();  // a new row, all null
     void DeleteRow(int row);
     bool HasChanges() const;
@@ -74,6 +89,7 @@ private:
     void AddCondition(QStringList& where, QVariantList& values, int field, const QVariant& v,
                       int& n) const;
     QString KeyWhere(const Row& row, bool useOld, QVariantList& values, int& n) const;
+    bool InCondition(int field) const;
 
     QString table_;
     QStringList keys_;
@@ -84,6 +100,10 @@ private:
     QVector<Row> deleted_;
     WhereMode whereMode_ = WhereMode::AllColumns;
     bool changedOnly_ = true;
+    QStringList keptElsewhere_;
+    QStringList outOfConditions_;
+    QString returningKey_;
+    bool insertNulls_ = false;
 };
 
 // An edit session: a master table and its detail tables written in one transaction

@@ -115,11 +115,11 @@ TEST_F(TelasTabelasTest, TheNatureEditorFollowsTheCST) {
 
 TEST_F(TelasTabelasTest, TheTaxTypeTabOpensICMSAndBaseOnlyWhereTheyApply) {
     banco->Exec(
-        "insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
-        "values ('T', 'TRIBUTADO', 'S')");
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
+        "values ('T', 'TRIBUTADO', 'S') matching (SIT_IDSITTRIBUTARIA)");
     banco->Exec(
-        "insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
-        "values ('I', 'ISENTO', 'N')");
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
+        "values ('I', 'ISENTO', 'N') matching (SIT_IDSITTRIBUTARIA)");
     std::unique_ptr<TfrmTipoTributacaoManutencaoAba> j(
         TfrmTipoTributacaoManutencaoAba::AbrirJanela<TfrmTipoTributacaoManutencaoAba>(
             nullptr, framework::TPermissoesCadastroSimples::Todas(), false));

@@ -26,8 +26,9 @@ protected:
              {std::tuple{"T", "TRIBUTADO", "S"}, std::tuple{"I", "ISENTO", "N"},
               std::tuple{"F", "SUBSTITUICAO", "N"}, std::tuple{"N", "NAO TRIBUTADO", "N"}})
             Exec(
-                "insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
-                "values (?, ?, ?)",
+                "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, "
+                "SIT_TRIBUTA) "
+                "values (?, ?, ?) matching (SIT_IDSITTRIBUTARIA)",
                 {codigo, descricao, tributa});
         repo = std::make_shared<TRepositorioTipoTributacaoRegistro>(*conexao);
         fluxo = std::make_unique<Fluxo>(repo, framework::TPermissoesCadastroSimples::Todas(),
@@ -175,7 +176,7 @@ TEST_F(TipoTributacaoTest, TheLookupsComeFromTheSeededTables) {
                                     "53", "60", "61", "70", "90"}));
     ASSERT_TRUE(situacoes.Locate({"CODIGO"}, {"T"}));
     EXPECT_EQ(situacoes.Value("CLASSIFICACAO").toString(), "S");
-    EXPECT_EQ(situacoes.RecordCount(), 4);
+    EXPECT_EQ(situacoes.RecordCount(), 5) << "T, I, N, F and S ship with the schema";
 }
 
 }  // namespace

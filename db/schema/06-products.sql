@@ -1,0 +1,372 @@
+/* Products and stock: the product record (TBPRODUTO) with its eight details (barcodes,
+   supplier codes, references, grade variations, kit, production recipe, split recipe,
+   picture), the stock movements (TBESTOQUE) and the views and procedures that read them.
+   Amounts and quantities are NUMERIC(18,4). The tax situations (TBSITTRIBUTARIA) are defined
+   in 04-products.sql, before the tax tables that point to them. */
+
+create table TB_TIPO_ITEM (
+    ID_TIPO_ITEM char(2) not null,
+    DESCRICAO varchar(100) not null,
+    constraint PK_TB_TIPO_ITEM primary key (ID_TIPO_ITEM)
+);
+
+/* Service types: the list of services of the municipal service tax. Codes up to 100 are
+   groups and never name a product's service. */
+create table TB_TIPO_SERVICO (
+    ID_TIPO_SERVICO integer not null,
+    DESCRICAO varchar(250) not null,
+    constraint PK_TB_TIPO_SERVICO primary key (ID_TIPO_SERVICO)
+);
+
+/* Product codes: scale products 1-9,999 (what scales hold), the others from 10,000. */
+create sequence GEN_PRODBALANCA_ID;
+create sequence GEN_PRODNORMAL_ID start with 9999;
+
+create table TBPRODUTO (
+    PROD_IDPRODUTO integer not null,
+    PROD_DESCRICAO varchar(100) collate PT_PT,
+    PROD_ATIVO char(1) default 'S',
+    PROD_SINCRONIZADO char(1) default 'N',
+    PROD_IDDEPARTAMENTO integer,
+    PROD_IDSECAO integer,
+    PROD_IDMARCA integer,
+    PROD_IDUNIDADE varchar(3) default 'UN',
+    PROD_CONSUMO char(1) default 'N',
+    PROD_TERCEIROS char(1) default 'N',
+    PROD_UTILIZA3DECIMAIS char(1) default 'N',
+    PROD_BALANCA char(1) default 'N',
+    PROD_PESADO char(1) default 'N',
+    PROD_PROPAGANDA char(1) default 'N',
+    PROD_UTILIZA_NUMSERIE char(1) default 'N',
+    PROD_FAVORITO char(1) default 'N',
+    PROD_IMPRIMECOZINHA char(1) default 'N',
+    PROD_IMPRIMECOPA char(1) default 'N',
+    PROD_IMPRIME_PIZZARIA char(1) default 'N',
+    PROD_PERMITE_KIT char(1) default 'N',
+    PROD_DESMEMBRAVEL char(1) default 'N',
+    PROD_MEMBRO char(1) default 'N',
+    PROD_IPPT char(1) default 'T',
+    PROD_COMISSAO char(1) default 'S',
+    PROD_REGULAR_DISTRESSED char(1) default 'R',
+    PROD_VLRCOMPRA numeric(18, 4) default 0.01,
+    PROD_VLRUNITARIO numeric(18, 4) default 0,
+    PROD_VLRMARGEM numeric(18, 4) default 0.01,
+    PROD_VLRUNITARIO_MAIS_IMPOSTOS numeric(18, 4) default 0,
+    PROD_VLUNITARIO_ANT numeric(18, 4),
+    PROD_DTALTERAVENDA timestamp,
+    PROD_TPIPI char(1) default 'P',
+    PROD_VLRIPI numeric(18, 4) default 0,
+    PROD_TPDESPESA char(1) default 'P',
+    PROD_VLRDESPESA numeric(18, 4) default 0,
+    PROD_TPFRETE char(1) default 'P',
+    PROD_VLRFRETE numeric(18, 4) default 0,
+    PROD_TPENCARGO char(1) default 'P',
+    PROD_VLRENCARGO numeric(18, 4) default 0,
+    PROD_TPDESCONTO char(1) default 'P',
+    PROD_VLRDESCONTO numeric(18, 4) default 0,
+    PROD_TPBONIFICACAO char(1) default 'P',
+    PROD_VLRBONIFICACAO numeric(18, 4) default 0,
+    PROD_VLICMSST numeric(18, 4) default 0,
+    PROD_VLDIFAL numeric(18, 4) default 0,
+    PROD_VLFCP numeric(18, 4),
+    PROD_CODNCM varchar(10),
+    PROD_CEST varchar(9),
+    PROD_IDCSTA smallint default 0,
+    PROD_IDCSTB char(2) default '00',
+    PROD_CSOSN char(3),
+    PROD_IDSITTRIBUTARIA char(1) default 'T',
+    PROD_ICME numeric(18, 4) default 12,
+    PROD_ICMS numeric(18, 4) default 12,
+    PROD_BASEICMS numeric(18, 4) default 100,
+    PROD_VLRISS numeric(18, 4) default 0,
+    PROD_IDTIPOSERVICO integer,
+    PROD_TIPOITEM char(2) default '00',
+    PROD_CFOP integer default 5102,
+    PROD_CFOP_DEVOLUCAO integer default 5102,
+    PROD_CFG_IPI integer default 1,
+    PROD_CFG_PIS integer default 1,
+    PROD_CFG_COFINS integer default 1,
+    PROD_INCIDEPIS char(1) default 'N',
+    PROD_INCIDECOFINS char(1) default 'N',
+    PROD_CODLIVRE varchar(20),
+    CCLASSTRIB varchar(6) default '000001',
+    ALIQ_IBSUF numeric(18, 4) default 0,
+    ALIQ_IBSMUN numeric(18, 4) default 0,
+    ALIQ_CBS numeric(18, 4) default 0,
+    PROD_ESTMINIMO numeric(18, 4) default 0,
+    PROD_ESTMAXIMO numeric(18, 4) default 0,
+    PROD_QTENTRADAS numeric(18, 4) default 0 not null,
+    PROD_QTSAIDAS numeric(18, 4) default 0 not null,
+    PROD_ULTIMACOMPRA date,
+    PROD_ULTIMAVENDA date,
+    PROD_DTCADASTRO timestamp,
+    PROD_DTALTERA timestamp,
+    PROD_DTALTERACAO timestamp,
+    PROD_PESOLIQUIDO numeric(18, 4) default 0,
+    PROD_PESOBRUTO numeric(18, 4) default 0,
+    PROD_CODANP varchar(9),
+    PROD_ALIQ_CIDE numeric(18, 4) default 0,
+    PROD_GAS_PGLP numeric(18, 4) default 0,
+    PROD_GAS_PGNN numeric(18, 4) default 0,
+    PROD_GAS_PGNI numeric(18, 4) default 0,
+    PROD_GAS_VPART numeric(18, 4) default 0,
+    PROD_TRIB_GTIN varchar(14),
+    PROD_TRIB_UNID varchar(6),
+    PROD_TRIB_QT numeric(18, 4) default 0,
+    PROD_SELOARTE_QUANTEMB integer default 0,
+    PROD_SELOARTE_TARAEMB numeric(18, 4) default 0,
+    PROD_SELOARTE_TARACAIXA numeric(18, 4) default 0,
+    PROD_SELOARTE_ID varchar(20),
+    PROD_VALIDOU_GTIN char(1) default 'N',
+    PROD_OBSERVACAO blob sub_type text,
+    PROD_CODORIGINAL varchar(30),
+    PROD_REFERENCIA varchar(30),
+    PROD_LOCALIZACAO varchar(30),
+    PROD_VALIDADE integer,
+    PROD_RECEITA blob sub_type text,
+    PROD_IPI_ENQ varchar(3),
+    constraint PK_TBPRODUTO primary key (PROD_IDPRODUTO)
+);
+
+/* The lists' order (description with the code, in the collation of their paging mark). */
+create index IDX_TBPRODUTO_DESCRICAO on TBPRODUTO (PROD_DESCRICAO, PROD_IDPRODUTO);
+
+/* One product per barcode: the barcode is the key. */
+create table TBEAN (
+    EAN_CODEAN varchar(14) not null,
+    EAN_IDPRODUTO integer not null,
+    EAN_IDUNIDADE varchar(3) default 'UN',
+    EAN_MULTIPLICADOR integer default 1,
+    constraint PK_TBEAN primary key (EAN_CODEAN),
+    constraint CK_TBEAN_MULTIPLICADOR check (EAN_MULTIPLICADOR is null or EAN_MULTIPLICADOR >= 1),
+    constraint FK_TBEAN_PRODUTO foreign key (EAN_IDPRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+create index IDX_TBEAN_PRODUTO on TBEAN (EAN_IDPRODUTO);
+
+create table TBCODFORNECEDOR (
+    PRCF_IDPRODUTO integer not null,
+    PRCF_IDFORNECEDOR integer not null,
+    PRCF_CODIGO varchar(60),
+    constraint PK_TBCODFORNECEDOR primary key (PRCF_IDPRODUTO, PRCF_IDFORNECEDOR),
+    constraint FK_TBCODFORNECEDOR_PRODUTO foreign key (PRCF_IDPRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+create table TB_PRODUTO_REFERENCIA (
+    ID_PRODUTO integer not null,
+    REFERENCIA varchar(60) not null,
+    constraint PK_TB_PRODUTO_REFERENCIA primary key (ID_PRODUTO, REFERENCIA),
+    constraint FK_TB_PRODUTO_REFERENCIA_PROD foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+/* Grade variations (colour and size); the key is filled on insert. The quantities are the
+   stock movement's. */
+create sequence GEN_TB_PRODUTO_GRADE_ID;
+
+create table TB_PRODUTO_GRADE (
+    ID_GRADE bigint not null,
+    ID_PRODUTO integer not null,
+    COR varchar(30),
+    TAMANHO varchar(30),
+    QT_ENTRADAS numeric(18, 4) default 0 not null,
+    QT_SAIDAS numeric(18, 4) default 0 not null,
+    QT_ESTOQUE numeric(18, 4) default 0 not null,
+    constraint PK_TB_PRODUTO_GRADE primary key (ID_GRADE),
+    constraint FK_TB_PRODUTO_GRADE_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+create index IDX_TB_PRODUTO_GRADE_PRODUTO on TB_PRODUTO_GRADE (ID_PRODUTO);
+
+create table TB_PRODUTO_KIT (
+    ID_PRODUTO integer not null,
+    ID_PRODUTO_KIT integer not null,
+    QUANTIDADE numeric(18, 4) default 1,
+    constraint PK_TB_PRODUTO_KIT primary key (ID_PRODUTO, ID_PRODUTO_KIT),
+    constraint FK_TB_PRODUTO_KIT_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade,
+    constraint FK_TB_PRODUTO_KIT_COMPONENTE foreign key (ID_PRODUTO_KIT)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+/* ID_PRODUTO_RECEITA: the product made; ID_PRODUTO: the input. */
+create table TB_PRODUTO_RECEITA (
+    ID_PRODUTO integer not null,
+    ID_PRODUTO_RECEITA integer not null,
+    QUANTIDADE numeric(18, 4) default 1,
+    constraint PK_TB_PRODUTO_RECEITA primary key (ID_PRODUTO, ID_PRODUTO_RECEITA),
+    constraint FK_TB_PRODUTO_RECEITA_PRODUTO foreign key (ID_PRODUTO_RECEITA)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade,
+    constraint FK_TB_PRODUTO_RECEITA_INSUMO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+create index IDX_TB_PRODUTO_RECEITA_PRODUTO on TB_PRODUTO_RECEITA (ID_PRODUTO_RECEITA);
+
+/* ID_PRODUTO_DESMEMBRAVEL_RECEITA: the product that is split; ID_PRODUTO: a member. */
+create table TB_PRODUTO_DESMEMBRAVEL_RECEITA (
+    ID_PRODUTO integer not null,
+    ID_PRODUTO_DESMEMBRAVEL_RECEITA integer not null,
+    QUANTIDADE numeric(18, 4) default 1,
+    constraint PK_TB_PRODUTO_DESMEMBRAVEL_REC primary key (ID_PRODUTO,
+        ID_PRODUTO_DESMEMBRAVEL_RECEITA),
+    constraint FK_TB_PRODUTO_DESMEMB_PRODUTO foreign key (ID_PRODUTO_DESMEMBRAVEL_RECEITA)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade,
+    constraint FK_TB_PRODUTO_DESMEMB_MEMBRO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+create index IDX_TB_PRODUTO_DESMEMB_PRODUTO on TB_PRODUTO_DESMEMBRAVEL_RECEITA
+    (ID_PRODUTO_DESMEMBRAVEL_RECEITA);
+
+create table TB_PRODUTO_IMAGEM (
+    ID_PRODUTO integer not null,
+    IMAGEM blob sub_type binary,
+    constraint PK_TB_PRODUTO_IMAGEM primary key (ID_PRODUTO),
+    constraint FK_TB_PRODUTO_IMAGEM_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+/* Serial numbers of products controlled by serial number, with the purchase and the sale
+   that moved them. */
+create table TBPRODUTO_NUMSERIE (
+    ID_PRODUTO integer not null,
+    NUMERO_SERIE varchar(60) not null,
+    ID_NFCOMPRA integer,
+    ID_NFVENDA integer,
+    ID_NFVENDA_SERIE varchar(3),
+    constraint PK_TBPRODUTO_NUMSERIE primary key (ID_PRODUTO, NUMERO_SERIE)
+);
+
+/* Stock movements: one row per movement, the quantity always positive, EST_TIPO "E" or
+   "S". The product's totals follow from the rows (trigger below). */
+create sequence GEN_TBESTOQUE_ID;
+
+create table TBESTOQUE (
+    EST_IDESTOQUE bigint not null,
+    EST_IDPRODUTO integer not null,
+    EST_IDTIPOMOVIMENTO integer,
+    EST_DATA date,
+    EST_QUANTIDADE numeric(18, 4),
+    EST_TIPO char(1),
+    EST_USUARIO varchar(60),
+    EST_DTLANCAMENTO timestamp,
+    EST_TERMINAL varchar(60),
+    EST_OBSERVACAO varchar(250),
+    constraint PK_TBESTOQUE primary key (EST_IDESTOQUE),
+    constraint FK_TBESTOQUE_PRODUTO foreign key (EST_IDPRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+create index IDX_TBESTOQUE_PRODUTO_DATA on TBESTOQUE (EST_IDPRODUTO, EST_DATA);
+create index IDX_TBESTOQUE_DATA on TBESTOQUE (EST_DATA);
+
+set term ^ ;
+
+/* The previous sale price and the moment of its change, kept by the database. */
+create trigger TBPRODUTO_BU_PRECO for TBPRODUTO
+active before update position 0
+as
+begin
+    if (new.PROD_VLRUNITARIO is distinct from old.PROD_VLRUNITARIO) then
+    begin
+        new.PROD_VLUNITARIO_ANT = old.PROD_VLRUNITARIO;
+        new.PROD_DTALTERAVENDA = current_timestamp;
+    end
+end^
+
+create trigger TB_PRODUTO_GRADE_BI for TB_PRODUTO_GRADE
+active before insert position 0
+as
+begin
+    if (new.ID_GRADE is null) then
+        new.ID_GRADE = next value for GEN_TB_PRODUTO_GRADE_ID;
+end^
+
+create trigger TBESTOQUE_BI for TBESTOQUE
+active before insert position 0
+as
+begin
+    if (new.EST_IDESTOQUE is null) then
+        new.EST_IDESTOQUE = next value for GEN_TBESTOQUE_ID;
+end^
+
+/* Each movement adds its quantity to the product's entries or exits by a relative update,
+   so that writers serialised on the product row never lose one another's quantities. */
+create trigger TBESTOQUE_AI_SALDO for TBESTOQUE
+active after insert position 0
+as
+begin
+    if (new.EST_TIPO = 'E') then
+        update TBPRODUTO set PROD_QTENTRADAS = PROD_QTENTRADAS + new.EST_QUANTIDADE
+        where PROD_IDPRODUTO = new.EST_IDPRODUTO;
+    else if (new.EST_TIPO = 'S') then
+        update TBPRODUTO set PROD_QTSAIDAS = PROD_QTSAIDAS + new.EST_QUANTIDADE
+        where PROD_IDPRODUTO = new.EST_IDPRODUTO;
+end^
+
+/* The balance of a product at the end of a date: entries minus exits of the rows dated up
+   to it. */
+create procedure SP_PRODUTO_ESTOQUE (PRODUTO integer, DATA_REFERENCIA date)
+returns (PROD_QTESTOQUE numeric(18, 4))
+as
+begin
+    select coalesce(sum(case EST_TIPO when 'E' then EST_QUANTIDADE
+                                      when 'S' then -EST_QUANTIDADE else 0 end), 0)
+    from TBESTOQUE
+    where EST_IDPRODUTO = :PRODUTO and EST_DATA <= :DATA_REFERENCIA
+    into :PROD_QTESTOQUE;
+    suspend;
+end^
+
+set term ; ^
+
+/* The product with its descriptions: brand, department, section, tax situation, the
+   PIS/COFINS settings' CST and nature of revenue, whether it has a grade. */
+create view VWPRODUTO as
+select P.*,
+       M.MAR_DESCRICAO as PROD_MARCA,
+       D.DEP_DESCRICAO as PROD_DEPARTAMENTO,
+       S.SEC_DESCRICAO as PROD_SECAO,
+       ST.SIT_DESCRICAO as PROD_SITDESCRICAO,
+       coalesce(ST.SIT_SERVICO, 'N') as PROD_SITSERVICO,
+       P.PROD_ICMS as PROD_VLRALIQUOTA,
+       cast(coalesce(P.PROD_IDCSTA, 0) as varchar(1)) || coalesce(P.PROD_IDCSTB, '') as PROD_CST,
+       CP.CST as PROD_PIS_CST,
+       NP.CODIGO as PROD_PIS_NATUREZA_DA_RECEITA,
+       CC.CST as PROD_COFINS_CST,
+       NC.CODIGO as PROD_COFINS_NATUREZA_DA_RECEITA,
+       case when exists (select 1 from TB_PRODUTO_GRADE G where G.ID_PRODUTO = P.PROD_IDPRODUTO)
+            then 'S' else 'N' end as PROD_POSSUIGRADE,
+       P.CCLASSTRIB as PROD_CCLASSTRIB
+from TBPRODUTO P
+left join TBMARCA M on M.MAR_IDMARCA = P.PROD_IDMARCA
+left join TBDEPARTAMENTO D on D.DEP_IDDEPARTAMENTO = P.PROD_IDDEPARTAMENTO
+left join TBSECAO S on S.SEC_IDDEPARTAMENTO = P.PROD_IDDEPARTAMENTO
+    and S.SEC_IDSECAO = P.PROD_IDSECAO
+left join TBSITTRIBUTARIA ST on ST.SIT_IDSITTRIBUTARIA = P.PROD_IDSITTRIBUTARIA
+left join TB_CONFIG_PIS CP on CP.ID = P.PROD_CFG_PIS
+left join TB_NATUREZA_RECEITA_PIS_COFINS NP on NP.ID_NATUREZA = CP.ID_NATUREZA
+left join TB_CONFIG_COFINS CC on CC.ID = P.PROD_CFG_COFINS
+left join TB_NATUREZA_RECEITA_PIS_COFINS NC on NC.ID_NATUREZA = CC.ID_NATUREZA;
+
+/* The short product row of the pick lists and component lookups. */
+create view VW_PRODUTO_BUSCA (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, PROD_VLRCOMPRA,
+    PROD_VLRUNITARIO, PROD_ESTOQUE, PROD_ATIVO) as
+select PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, PROD_VLRCOMPRA, PROD_VLRUNITARIO,
+       PROD_QTENTRADAS - PROD_QTSAIDAS, PROD_ATIVO
+from TBPRODUTO;
+
+/* The average cost of a product: its purchase-note items on notes not cancelled, weighted
+   by quantity; products never bought have no row. */
+create view VW_PRODUTO_CUSTO_MEDIO (PROD_IDPRODUTO, PROD_VLRCUSTOMEDIO) as
+select I.NFEI_IDPRODUTO,
+       cast(sum(I.NFEI_QUANTIDADE * I.NFEI_VLRUNITARIO) / nullif(sum(I.NFEI_QUANTIDADE), 0)
+            as numeric(18, 4))
+from TBNFENTRADAITEM I
+join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
+where N.NFE_CANCELADO = 'N'
+group by I.NFEI_IDPRODUTO;
