@@ -9,6 +9,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
+#include "finance/telas/ui/registrar_telas_financeiro.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/app/ui/programa_principal.h"
 #include "framework/app/ui/servicos_shell.h"
@@ -53,6 +54,7 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
     framework::MontarServicosShell(servicos, *comandos);
     registrations::Registrar(*comandos);
     tax::RegistrarTelasTax(*comandos);
+    finance::RegistrarTelasFinanceiro(*comandos);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 
