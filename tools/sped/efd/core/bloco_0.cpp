@@ -327,6 +327,8 @@ void TBloco_0::LiberaRegistros0() {
 }
 
 void TBloco_0::LimpaRegistros() {
+    indice0200Itens_ = -1;
+    indice0200_.clear();
     LiberaRegistros0();
     Conteudo().clear();
     LimpaContagem();
@@ -392,6 +394,20 @@ TRegistro0305* TBloco_0::Registro0305New() {
 void TBloco_0::Linha(const QString& linha, const TWriteRegistroEvent& evento) {
     AddLinhaDoRegistro(*this, linha, evento);
     registro0990_->QTD_LIN_0 += 1;
+}
+
+bool TBloco_0::Item0200Existe(const QString& COD_ITEM) const {
+    const TRegistro0200List& lista = registro0001_->Registro0200;
+    if (indice0200Lista_ != registro0001_.get() || indice0200Itens_ != lista.Count()) {
+        indice0200_.clear();
+        indice0200_.reserve(lista.Count());
+        for (const auto& r : lista) {
+            indice0200_.insert(r->COD_ITEM);
+        }
+        indice0200Itens_ = lista.Count();
+        indice0200Lista_ = registro0001_.get();
+    }
+    return indice0200_.contains(COD_ITEM);
 }
 
 bool TBloco_0::Escreve0002() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <memory>
 
 #include "tools/sped/efd/core/bloco_0_registros.h"
@@ -55,6 +56,11 @@ public:
     void WriteRegistro0001();
     void WriteRegistro0990();
 
+    // Whether an item of that COD_ITEM is in the 0200 list: the answer of its LocalizaRegistro,
+    // through an index built on the first question and rebuilt only when the list has grown
+    // or been emptied, so the writers of other blocks can ask once per record.
+    bool Item0200Existe(const QString& COD_ITEM) const;
+
     // Whether 0002 is written: a period from 01/01/2020 and an industrial taxpayer.
     bool Escreve0002() const;
 
@@ -103,6 +109,9 @@ private:
     std::unique_ptr<TRegistro0001> registro0001_;
     std::unique_ptr<TRegistro0002> registro0002_;
     std::unique_ptr<TRegistro0990> registro0990_;
+    mutable QSet<QString> indice0200_;
+    mutable int indice0200Itens_ = -1;
+    mutable const TRegistro0001* indice0200Lista_ = nullptr;
 };
 
 }  // namespace tools::sped::efd

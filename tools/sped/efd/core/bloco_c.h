@@ -13,15 +13,15 @@ namespace tools::sped::efd {
 // through their parents C810 and C870).
 #define BO_EFD_BLOCO_C_CONTADORES(X)                                                            \
     X(C100)                                                                                     \
-    X(C101) X(C105) X(C110) X(C112) X(C113) X(C114) X(C115) X(C116) X(C111) X(C120) X(C130)     \
-        X(C140) X(C141) X(C160) X(C165) X(C170) X(C171) X(C172) X(C173) X(C174) X(C175) X(C176) \
-            X(C177) X(C178) X(C179) X(C180) X(C181) X(C185) X(C186) X(C190) X(C191) X(C195)     \
-                X(C197) X(C300) X(C310) X(C320) X(C321) X(C330) X(C350) X(C370) X(C380) X(C390) \
-                    X(C400) X(C405) X(C410) X(C420) X(C425) X(C430) X(C460) X(C465) X(C470)     \
-                        X(C480) X(C490) X(C495) X(C500) X(C510) X(C590) X(C591) X(C595) X(C597) \
-                            X(C600) X(C601) X(C610) X(C690) X(C700) X(C790) X(C791) X(C800)     \
-                                X(C810) X(C850) X(C855) X(C857) X(C860) X(C870) X(C890) X(C895) \
-                                    X(C897)
+    X(C101)                                                                                     \
+    X(C105) X(C110) X(C112) X(C113) X(C114) X(C115) X(C116) X(C111) X(C120) X(C130) X(C140)     \
+        X(C141) X(C160) X(C165) X(C170) X(C171) X(C172) X(C173) X(C174) X(C175) X(C176) X(C177) \
+            X(C178) X(C179) X(C180) X(C181) X(C185) X(C186) X(C190) X(C191) X(C195) X(C197)     \
+                X(C300) X(C310) X(C320) X(C321) X(C330) X(C350) X(C370) X(C380) X(C390) X(C400) \
+                    X(C405) X(C410) X(C420) X(C425) X(C430) X(C460) X(C465) X(C470) X(C480)     \
+                        X(C490) X(C495) X(C500) X(C510) X(C590) X(C591) X(C595) X(C597) X(C600) \
+                            X(C601) X(C610) X(C690) X(C700) X(C790) X(C791) X(C800) X(C810)     \
+                                X(C850) X(C855) X(C857) X(C860) X(C870) X(C890) X(C895) X(C897)
 
 // The block C writer: the record tree under RegistroC001 that the generator fills through
 // the New operations, its lines in layout order, the line count QTD_LIN_C and one counter per
@@ -56,12 +56,56 @@ public:
     TRegistroC141* RegistroC141New();
     TRegistroC160* RegistroC160New();
     TRegistroC165* RegistroC165New();
+    TRegistroC170* RegistroC170New();
+    TRegistroC171* RegistroC171New();
+    TRegistroC172* RegistroC172New();
+    TRegistroC173* RegistroC173New();
+    TRegistroC174* RegistroC174New();
+    TRegistroC175* RegistroC175New();
+    TRegistroC176* RegistroC176New();
+    TRegistroC177* RegistroC177New();
+    TRegistroC178* RegistroC178New();
+    TRegistroC179* RegistroC179New();
+    TRegistroC180* RegistroC180New();
+    TRegistroC181* RegistroC181New();
     TRegistroC185* RegistroC185New();
     TRegistroC186* RegistroC186New();
     TRegistroC190* RegistroC190New();
     TRegistroC191* RegistroC191New();
     TRegistroC195* RegistroC195New();
     TRegistroC197* RegistroC197New();
+    TRegistroC300* RegistroC300New();
+    // C310 to C330 raise platform::base::EErro with their own texts when a parent is missing.
+    TRegistroC310* RegistroC310New();
+    TRegistroC320* RegistroC320New();
+    TRegistroC321* RegistroC321New();
+    TRegistroC330* RegistroC330New();
+    TRegistroC350* RegistroC350New();
+    TRegistroC370* RegistroC370New();
+    TRegistroC380* RegistroC380New();
+    TRegistroC390* RegistroC390New();
+    TRegistroC400* RegistroC400New();
+    TRegistroC405* RegistroC405New();
+    TRegistroC410* RegistroC410New();
+    TRegistroC420* RegistroC420New();
+    TRegistroC425* RegistroC425New();
+    TRegistroC430* RegistroC430New();
+    TRegistroC460* RegistroC460New();
+    TRegistroC465* RegistroC465New();
+    TRegistroC470* registroC470New();
+    TRegistroC480* registroC480New();
+    TRegistroC490* RegistroC490New();
+    TRegistroC495* RegistroC495New();
+    TRegistroC800* RegistroC800New();
+    TRegistroC810* RegistroC810New();
+    TRegistroC850* RegistroC850New();
+    TRegistroC855* RegistroC855New();
+    TRegistroC857* RegistroC857New();
+    // A C870 is added with New of the RegistroC870 list of its C860.
+    TRegistroC860* RegistroC860New();
+    TRegistroC890* RegistroC890New();
+    TRegistroC895* RegistroC895New();
+    TRegistroC897* RegistroC897New();
 
     // C001 on the first call for a file, then, when the block has data, the records held in
     // the tree, which are freed as they are written.
@@ -70,9 +114,12 @@ public:
 
     // The write events and the check hook, set through the component's EventsBloco_C and
     // ChecksBloco_C.
-    TWriteRegistroEvent OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120;
-    TWriteRegistroEvent OnWriteRegistroC111, OnWriteRegistroC120;
-    TWriteRegistroEvent OnAfterWriteRegistroC111, OnAfterWriteRegistroC120;
+    TWriteRegistroEvent OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120,
+        OnBeforeWriteRegistroC170, OnBeforeWriteRegistroC470, OnBeforeWriteRegistroC465;
+    TWriteRegistroEvent OnWriteRegistroC111, OnWriteRegistroC120, OnWriteRegistroC170,
+        OnWriteRegistroC460, OnWriteRegistroC465, OnWriteRegistroC470;
+    TWriteRegistroEvent OnAfterWriteRegistroC111, OnAfterWriteRegistroC120,
+        OnAfterWriteRegistroC170, OnAfterWriteRegistroC465, OnAfterWriteRegistroC470;
     TCheckRegistroEvent OnCheckRegistroC100;
 
 #define BO_EFD_CONTADOR_C(c) int Registro##c##Count = 0;
@@ -81,6 +128,10 @@ public:
 
     // The counter of the record type (C815 and C880 have none: 0).
     int Contagem(const QString& registro) const override;
+
+    // The items of a document with their complements; a descendant may write them its own
+    // way.
+    virtual void WriteRegistroC170(const TRegistroC100& pai);
 
     void WriteAbertura() override {
         WriteRegistroC001();
@@ -134,12 +185,59 @@ private:
     void WriteRegistroC141(const TRegistroC140& pai);
     void WriteRegistroC160(const TRegistroC100& pai);
     void WriteRegistroC165(const TRegistroC100& pai);
+    void WriteRegistroC171(const TRegistroC170& pai);
+    void WriteRegistroC172(const TRegistroC170& pai);
+    void WriteRegistroC173(const TRegistroC170& pai);
+    void WriteRegistroC174(const TRegistroC170& pai);
+    void WriteRegistroC175(const TRegistroC170& pai);
+    void WriteRegistroC176(const TRegistroC170& pai);
+    void WriteRegistroC177(const TRegistroC170& pai);
+    void WriteRegistroC178(const TRegistroC170& pai);
+    void WriteRegistroC179(const TRegistroC170& pai);
+    void WriteRegistroC180(const TRegistroC100& doc, const TRegistroC170& pai);
+    void WriteRegistroC181(const TRegistroC100& doc, const TRegistroC170& pai);
     void WriteRegistroC185(const TRegistroC100& pai);
     void WriteRegistroC186(const TRegistroC100& pai);
     void WriteRegistroC190(const TRegistroC100& pai);
     void WriteRegistroC191(const TRegistroC190& pai);
     void WriteRegistroC195(const TRegistroC100& pai);
     void WriteRegistroC197(const TRegistroC195& pai);
+    void WriteRegistroC300();
+    void WriteRegistroC310(const TRegistroC300& pai);
+    void WriteRegistroC320(const TRegistroC300& pai);
+    void WriteRegistroC321(const TRegistroC320& pai);
+    void WriteRegistroC330(const TRegistroC321& pai);
+    void WriteRegistroC350();
+    void WriteRegistroC370(const TRegistroC350& pai);
+    void WriteRegistroC380(const TRegistroC370& pai);
+    void WriteRegistroC390(const TRegistroC350& pai);
+    void WriteRegistroC400();
+    void WriteRegistroC405(const TRegistroC400& pai);
+    void WriteRegistroC410(const TRegistroC405& pai);
+    void WriteRegistroC420(const TRegistroC405& pai);
+    void WriteRegistroC425(const TRegistroC420& pai);
+    void WriteRegistroC430(const TRegistroC425& pai);
+    void WriteRegistroC460(const TRegistroC405& pai);
+    void WriteRegistroC465(const TRegistroC460& pai);
+    void WriteRegistroC470(const TRegistroC460& pai);
+    void WriteRegistroC480(const TRegistroC470& pai);
+    void WriteRegistroC490(const TRegistroC405& pai);
+    void WriteRegistroC495();
+    void WriteRegistroC800();
+    void WriteRegistroC810(const TRegistroC800& pai);
+    void WriteRegistroC850(const TRegistroC800& pai);
+    void WriteRegistroC855(const TRegistroC800& pai);
+    void WriteRegistroC857(const TRegistroC855& pai);
+    void WriteRegistroC860();
+    void WriteRegistroC870(const TRegistroC860& pai);
+    void WriteRegistroC890(const TRegistroC860& pai);
+    void WriteRegistroC895(const TRegistroC860& pai);
+    void WriteRegistroC897(const TRegistroC895& pai);
+    // The profile of 0000 and its state.
+    TFxIndPerfil Perfil() const;
+    QString UFContribuinte() const;
+    // A profile message once per list: when the list has records and the profile matches.
+    void CheckPerfil(bool temRegistros, TFxIndPerfil perfil, const char* registro);
 
     std::unique_ptr<TRegistroC001> registroC001_;
     std::unique_ptr<TRegistroC990> registroC990_;

@@ -176,6 +176,135 @@ struct TRegistroC195 {
 };
 using TRegistroC195List = TListaRegistros<TRegistroC195>;
 
+// Items of the goods document and their complements.
+struct TRegistroC171 {
+    QString NUM_TANQUE;
+    double QTDE = 0;
+};
+using TRegistroC171List = TListaRegistros<TRegistroC171>;
+
+struct TRegistroC172 {
+    Currency VL_BC_ISSQN, ALIQ_ISSQN, VL_ISSQN;
+};
+using TRegistroC172List = TListaRegistros<TRegistroC172>;
+
+struct TRegistroC173 {
+    QString LOTE_MED;
+    double QTD_ITEM = 0;
+    TDateTime DT_FAB = 0;
+    TDateTime DT_VAL = 0;
+    TFxTipoBaseMedicamento IND_MED = bmCalcTabeladoSugerido;
+    TFxTipoProduto TP_PROD = tpSimilar;
+    Currency VL_TAB_MAX;
+};
+using TRegistroC173List = TListaRegistros<TRegistroC173>;
+
+struct TRegistroC174 {
+    TFxTipoArmaFogo IND_ARM = tafPermitido;
+    QString NUM_ARM, DESCR_COMPL;
+};
+using TRegistroC174List = TListaRegistros<TRegistroC174>;
+
+struct TRegistroC175 {
+    TFxIndVeicOper IND_VEIC_OPER = tovVendaPConcess;
+    QString CNPJ, UF, CHASSI_VEIC;
+};
+using TRegistroC175List = TListaRegistros<TRegistroC175>;
+
+struct TRegistroC176 {
+    QString COD_MOD_ULT_E, NUM_DOC_ULT_E, SER_ULT_E;
+    TDateTime DT_ULT_E = 0;
+    QString COD_PART_ULT_E;
+    double QUANT_ULT_E = 0, VL_UNIT_ULT_E = 0, VL_UNIT_BC_ST = 0;
+    QString CHAVE_NFE_ULT_E, NUM_ITEM_ULT_E;
+    Currency VL_UNIT_BC_ICMS_ULT_E, ALIQ_ICMS_ULT_E, VL_UNIT_LIMITE_BC_ICMS_ULT_E,
+        VL_UNIT_ICMS_ULT_E, ALIQ_ST_ULT_E, VL_UNIT_RES;
+    QString COD_RESP_RET;
+    TFxCodMotivoRessarcimento COD_MOT_RES = 0;
+    QString CHAVE_NFE_RET, COD_PART_NFE_RET, SER_NFE_RET, NUM_NFE_RET, ITEM_NFE_RET, COD_DA, NUM_DA;
+    Currency VL_UNIT_RES_FCP_ST;
+};
+using TRegistroC176List = TListaRegistros<TRegistroC176>;
+
+struct TRegistroC177 {
+    QString COD_SELO_IPI;
+    Currency QT_SELO_IPI;
+    QString COD_INF_ITEM;
+};
+using TRegistroC177List = TListaRegistros<TRegistroC177>;
+
+struct TRegistroC178 {
+    QString CL_ENQ;
+    Currency VL_UNID;
+    double QUANT_PAD = 0;
+};
+using TRegistroC178List = TListaRegistros<TRegistroC178>;
+
+struct TRegistroC179 {
+    Currency BC_ST_ORIG_DEST, ICMS_ST_REP, ICMS_ST_COMPL, BC_RET, ICMS_RET;
+};
+using TRegistroC179List = TListaRegistros<TRegistroC179>;
+
+struct TRegistroC180 {
+    QString COD_RESP_RET;
+    double QUANT_CONV = 0;
+    QString UNID;
+    double VL_UNIT_CONV = 0, VL_UNIT_ICMS_OP_CONV = 0, VL_UNIT_BC_ICMS_ST_CONV = 0,
+           VL_UNIT_ICMS_ST_CONV = 0, VL_UNIT_FCP_ST_CONV = 0;
+    QString COD_DA, NUM_DA;
+};
+using TRegistroC180List = TListaRegistros<TRegistroC180>;
+
+struct TRegistroC181 {
+    QString COD_MOT_REST_COMPL;
+    double QUANT_CONV = 0;
+    QString UNID, COD_MOD_SAIDA, SERIE_SAIDA, ECF_FAB_SAIDA, NUM_DOC_SAIDA, CHV_DFE_SAIDA;
+    TDateTime DT_DOC_SAIDA = 0;
+    QString NUM_ITEM_SAIDA;
+    double VL_UNIT_CONV_SAIDA = 0;
+    NumeroOpcional VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA,
+        VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA,
+        VL_UNIT_ICMS_OP_CONV_SAIDA, VL_UNIT_ICMS_ST_CONV_REST, VL_UNIT_FCP_ST_CONV_REST,
+        VL_UNIT_ICMS_ST_CONV_COMPL, VL_UNIT_FCP_ST_CONV_COMPL;
+};
+using TRegistroC181List = TListaRegistros<TRegistroC181>;
+
+struct TRegistroC170 {
+    QString NUM_ITEM, COD_ITEM, DESCR_COMPL;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    TFxIndMovFisica IND_MOV = mfSim;
+    QString CST_ICMS, CFOP, COD_NAT;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+    TFxApuracaoIPI IND_APUR = iaMensal;
+    QString CST_IPI, COD_ENQ;
+    Currency VL_BC_IPI, ALIQ_IPI, VL_IPI;
+    QString CST_PIS;
+    Currency VL_BC_PIS, ALIQ_PIS_PERC;
+    double QUANT_BC_PIS = 0, ALIQ_PIS_R = 0;
+    Currency VL_PIS;
+    QString CST_COFINS;
+    Currency VL_BC_COFINS, ALIQ_COFINS_PERC;
+    double QUANT_BC_COFINS = 0, ALIQ_COFINS_R = 0;
+    Currency VL_COFINS;
+    QString COD_CTA;
+    Currency VL_ABAT_NT;
+
+    TRegistroC171List RegistroC171;
+    TRegistroC172List RegistroC172;
+    TRegistroC173List RegistroC173;
+    TRegistroC174List RegistroC174;
+    TRegistroC175List RegistroC175;
+    TRegistroC176List RegistroC176;
+    TRegistroC177List RegistroC177;
+    TRegistroC178List RegistroC178;
+    TRegistroC179List RegistroC179;
+    TRegistroC180List RegistroC180;
+    TRegistroC181List RegistroC181;
+};
+using TRegistroC170List = TListaRegistros<TRegistroC170>;
+
 // The goods document.
 struct TRegistroC100 {
     TFxIndOper IND_OPER = tpEntradaAquisicao;
@@ -200,6 +329,7 @@ struct TRegistroC100 {
     TRegistroC140List RegistroC140;
     TRegistroC160List RegistroC160;
     TRegistroC165List RegistroC165;
+    TRegistroC170List RegistroC170;
     TRegistroC185List RegistroC185;
     TRegistroC186List RegistroC186;
     TRegistroC190List RegistroC190;
@@ -207,9 +337,285 @@ struct TRegistroC100 {
 };
 using TRegistroC100List = TListaRegistros<TRegistroC100>;
 
+// Stock replacement information of an item: C330, and with CST_ICMS and CFOP at the end
+// C380, C430 and C480.
+struct TRegistroRessarcimentoItem {
+    QString COD_MOT_REST_COMPL;
+    Currency QUANT_CONV;
+    QString UNID;
+    Currency VL_UNIT_CONV, VL_UNIT_ICMS_NA_OPERACAO_CONV, VL_UNIT_ICMS_OP_CONV,
+        VL_UNIT_ICMS_OP_ESTOQUE_CONV, VL_UNIT_ICMS_ST_ESTOQUE_CONV,
+        VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV;
+    NumeroOpcional VL_UNIT_ICMS_ST_CONV_REST, VL_UNIT_FCP_ST_CONV_REST, VL_UNIT_ICMS_ST_CONV_COMPL,
+        VL_UNIT_FCP_ST_CONV_COMPL;
+};
+struct TRegistroRessarcimentoItemCst : TRegistroRessarcimentoItem {
+    QString CST_ICMS, CFOP;
+};
+
+// Consumer sales notes: the summary C300 and the single notes C350.
+struct TRegistroC330 : TRegistroRessarcimentoItem {};
+using TRegistroC330List = TListaRegistros<TRegistroC330>;
+
+struct TRegistroC321 {
+    QString COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+    TRegistroC330List RegistroC330;
+};
+using TRegistroC321List = TListaRegistros<TRegistroC321>;
+
+struct TRegistroC320 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+    QString COD_OBS;
+    TRegistroC321List RegistroC321;
+};
+using TRegistroC320List = TListaRegistros<TRegistroC320>;
+
+struct TRegistroC310 {
+    QString NUM_DOC_CANC;
+};
+using TRegistroC310List = TListaRegistros<TRegistroC310>;
+
+struct TRegistroC300 {
+    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    TRegistroC310List RegistroC310;
+    TRegistroC320List RegistroC320;
+};
+using TRegistroC300List = TListaRegistros<TRegistroC300>;
+
+struct TRegistroC380 : TRegistroRessarcimentoItemCst {};
+using TRegistroC380List = TListaRegistros<TRegistroC380>;
+
+struct TRegistroC370 {
+    QString NUM_ITEM, COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    TRegistroC380List RegistroC380;
+};
+using TRegistroC370List = TListaRegistros<TRegistroC370>;
+
+struct TRegistroC390 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+    QString COD_OBS;
+};
+using TRegistroC390List = TListaRegistros<TRegistroC390>;
+
+struct TRegistroC350 {
+    QString SER, SUB_SER, NUM_DOC;
+    TDateTime DT_DOC = 0;
+    QString CNPJ_CPF;
+    Currency VL_MERC, VL_DOC, VL_DESC, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    TRegistroC370List RegistroC370;
+    TRegistroC390List RegistroC390;
+};
+using TRegistroC350List = TListaRegistros<TRegistroC350>;
+
+// Fiscal printers (ECF).
+struct TRegistroC410 {
+    Currency VL_PIS, VL_COFINS;
+};
+using TRegistroC410List = TListaRegistros<TRegistroC410>;
+
+struct TRegistroC430 : TRegistroRessarcimentoItemCst {};
+using TRegistroC430List = TListaRegistros<TRegistroC430>;
+
+struct TRegistroC425 {
+    QString COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_PIS, VL_COFINS;
+    TRegistroC430List RegistroC430;
+};
+using TRegistroC425List = TListaRegistros<TRegistroC425>;
+
+struct TRegistroC420 {
+    QString COD_TOT_PAR;
+    Currency VLR_ACUM_TOT;
+    int NR_TOT = 0;
+    QString DESCR_NR_TOT;
+    TRegistroC425List RegistroC425;
+};
+using TRegistroC420List = TListaRegistros<TRegistroC420>;
+
+struct TRegistroC465 {
+    QString CHV_CFE, NUM_CCF;
+};
+using TRegistroC465List = TListaRegistros<TRegistroC465>;
+
+struct TRegistroC480 : TRegistroRessarcimentoItemCst {};
+using TRegistroC480List = TListaRegistros<TRegistroC480>;
+
+struct TRegistroC470 {
+    QString COD_ITEM;
+    double QTD = 0, QTD_CANC = 0;
+    QString UNID;
+    Currency VL_ITEM;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_PIS, VL_COFINS;
+    TRegistroC480List RegistroC480;
+};
+using TRegistroC470List = TListaRegistros<TRegistroC470>;
+
+struct TRegistroC460 {
+    QString COD_MOD;
+    TFxCodSit COD_SIT = sdRegular;
+    QString NUM_DOC;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC, VL_PIS, VL_COFINS;
+    QString CPF_CNPJ, NOM_ADQ;
+    TRegistroC470List RegistroC470;
+    TRegistroC465List RegistroC465;
+};
+using TRegistroC460List = TListaRegistros<TRegistroC460>;
+
+struct TRegistroC490 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
+    QString COD_OBS;
+};
+using TRegistroC490List = TListaRegistros<TRegistroC490>;
+
+struct TRegistroC405 {
+    TDateTime DT_DOC = 0;
+    int CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
+    Currency GT_FIN, VL_BRT;
+    TRegistroC410List RegistroC410;
+    TRegistroC420List RegistroC420;
+    TRegistroC460List RegistroC460;
+    TRegistroC490List RegistroC490;
+};
+using TRegistroC405List = TListaRegistros<TRegistroC405>;
+
+struct TRegistroC400 {
+    QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+    TRegistroC405List RegistroC405;
+};
+class TRegistroC400List : public TListaRegistros<TRegistroC400> {
+public:
+    // Whether a printer of that manufacturing number (ECF_FAB, exact text) is in the list.
+    bool LocalizaRegistro(const QString& pECF_FAB) const {
+        for (const auto& r : *this) {
+            if (r->ECF_FAB == pECF_FAB) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct TRegistroC495 {
+    Currency ALIQ_ICMS;
+    QString COD_ITEM;
+    double QTD = 0, QTD_CANC = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC, VL_CANC, VL_ACMO, VL_BC_ICMS, VL_ICMS, VL_ISEN, VL_NT, VL_ICMS_ST;
+};
+using TRegistroC495List = TListaRegistros<TRegistroC495>;
+
+// SAT electronic coupons: the coupon C800 and the summary C860 of one equipment and day.
+struct TRegistroC815 {
+    QString COD_MOT_REST_COMPL;
+    double QUANT_CONV = 0;
+    QString UNID;
+    double VL_UNIT_CONV = 0;
+    NumeroOpcional VL_UNIT_ICMS_NA_OPERACAO_CONV, VL_UNIT_ICMS_OP_CONV,
+        VL_UNIT_ICMS_OP_ESTOQUE_CONV, VL_UNIT_ICMS_ST_ESTOQUE_CONV,
+        VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, VL_UNIT_ICMS_ST_CONV_REST, VL_UNIT_FCP_ST_CONV_REST,
+        VL_UNIT_ICMS_ST_CONV_COMPL, VL_UNIT_FCP_ST_CONV_COMPL;
+};
+using TRegistroC880 = TRegistroC815;
+
+struct TRegistroC810 {
+    QString NUM_ITEM, COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM;
+    QString CST_ICMS, CFOP;
+    TRegistroC815 RegistroC815;  // exactly one per item
+};
+using TRegistroC810List = TListaRegistros<TRegistroC810>;
+
+struct TRegistroC850 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
+    QString COD_OBS;
+};
+using TRegistroC850List = TListaRegistros<TRegistroC850>;
+using TRegistroC890 = TRegistroC850;
+using TRegistroC890List = TRegistroC850List;
+
+struct TRegistroC857 {
+    QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
+};
+using TRegistroC857List = TListaRegistros<TRegistroC857>;
+using TRegistroC897 = TRegistroC857;
+using TRegistroC897List = TRegistroC857List;
+
+struct TRegistroC855 {
+    QString COD_OBS, TXT_COMPL;
+    TRegistroC857List RegistroC857;
+};
+using TRegistroC855List = TListaRegistros<TRegistroC855>;
+
+struct TRegistroC895 {
+    QString COD_OBS, TXT_COMPL;
+    TRegistroC897List RegistroC897;
+};
+using TRegistroC895List = TListaRegistros<TRegistroC895>;
+
+struct TRegistroC800 {
+    QString COD_MOD;
+    TFxCodSit COD_SIT = sdRegular;
+    QString NUM_CFE;
+    TDateTime DT_DOC = 0;
+    Currency VL_CFE;
+    NumeroOpcional VL_PIS, VL_COFINS;
+    QString CNPJ_CPF, NR_SAT, CHV_CFE;
+    Currency VL_DESC, VL_MERC, VL_OUT_DA, VL_ICMS;
+    NumeroOpcional VL_PIS_ST, VL_COFINS_ST;
+    TRegistroC810List RegistroC810;
+    TRegistroC850List RegistroC850;
+    TRegistroC855List RegistroC855;
+};
+using TRegistroC800List = TListaRegistros<TRegistroC800>;
+
+struct TRegistroC870 {
+    QString COD_ITEM;
+    double QTD = 0;
+    QString UNID, CST_ICMS, CFOP;
+    TRegistroC880 RegistroC880;  // exactly one per item
+};
+using TRegistroC870List = TListaRegistros<TRegistroC870>;
+
+struct TRegistroC860 {
+    QString COD_MOD, NR_SAT;
+    TDateTime DT_DOC = 0;
+    QString DOC_INI, DOC_FIN;
+    TRegistroC870List RegistroC870;
+    TRegistroC890List RegistroC890;
+    TRegistroC895List RegistroC895;
+};
+using TRegistroC860List = TListaRegistros<TRegistroC860>;
+
 struct TRegistroC001 : TOpenBlocos {
     TRegistroC001() { IND_MOV = imSemDados; }
     TRegistroC100List RegistroC100;
+    TRegistroC300List RegistroC300;
+    TRegistroC350List RegistroC350;
+    TRegistroC400List RegistroC400;
+    TRegistroC495List RegistroC495;
+    TRegistroC800List RegistroC800;
+    TRegistroC860List RegistroC860;
 };
 
 struct TRegistroC990 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "tools/sped/efd/core/bloco_0.h"
@@ -135,6 +136,12 @@ TEST_F(BlocoCTest, NotaSemValorEsvaziaDatasIndicadoresEZeros) {
         r.IND_PGTO = tpVista;
         r.IND_FRT = tfPorContaEmitente;
         r.VL_DOC = M(10);
+        // The record is freed once written: its state is read while its children are written.
+        bool semDatas = false, semIndicadores = false;
+        bloco.OnBeforeWriteRegistroC120 = [&](QString&) {
+            semDatas = r.DT_DOC == 0 && r.DT_E_S == 0;
+            semIndicadores = r.IND_FRT == tfNenhum && r.IND_PGTO == tpNenhum;
+        };
         bloco.WriteRegistroC001();
         QStringList f = CamposDaLinha(bloco.Conteudo().value(1));
         ASSERT_EQ(f.size(), 29) << caso.sit;
@@ -151,10 +158,8 @@ TEST_F(BlocoCTest, NotaSemValorEsvaziaDatasIndicadoresEZeros) {
             EXPECT_EQ(f[i], "") << caso.sit << " campo " << i + 1;
         }
         // The void document is changed in memory before its line.
-        EXPECT_EQ(r.DT_DOC == 0, caso.semValor);
-        EXPECT_EQ(r.DT_E_S == 0, caso.semValor);
-        EXPECT_EQ(r.IND_FRT == tfNenhum, caso.semValor);
-        EXPECT_EQ(r.IND_PGTO == tpNenhum, caso.semValor);
+        EXPECT_EQ(semDatas, caso.semValor) << caso.sit;
+        EXPECT_EQ(semIndicadores, caso.semValor) << caso.sit;
     }
 }
 
@@ -680,6 +685,704 @@ TEST_F(BlocoCTest, DuasPassadasEscrevemCadaRegistroUmaVez) {
     EXPECT_EQ(c190, 9);
     EXPECT_EQ(c.Contagem("C190"), 9);
     EXPECT_EQ(duasPassadas.last(), "|C990|14|");
+}
+
+}  // namespace
+}  // namespace tools::sped::efd
+
+// ---- Items, consumer notes, fiscal printers and electronic coupons ----------------------
+
+namespace tools::sped::efd {
+namespace {
+
+class BlocoCItensTest : public BlocoCTest {
+protected:
+    // An item of 2.5 units with ICMS, PIS and COFINS.
+    TRegistroC170& Item() {
+        TRegistroC170& i = *c.RegistroC170New();
+        i.NUM_ITEM = "1";
+        i.COD_ITEM = "A1";
+        i.QTD = 2.5;
+        i.UNID = "UN";
+        i.VL_ITEM = M(100);
+        i.CST_ICMS = "0";
+        i.CFOP = "5102";
+        i.VL_BC_ICMS = M(100);
+        i.ALIQ_ICMS = M(18);
+        i.VL_ICMS = M(18);
+        i.IND_APUR = iaNenhum;
+        i.CST_PIS = "1";
+        i.VL_BC_PIS = M(100);
+        i.ALIQ_PIS_PERC = M(1.65);
+        i.VL_PIS = M(1.65);
+        i.CST_COFINS = "1";
+        i.VL_BC_COFINS = M(100);
+        i.ALIQ_COFINS_PERC = M(7.6);
+        i.VL_COFINS = M(7.6);
+        return i;
+    }
+    void Reinicia(TDateTime ini, TFxVersaoLeiauteSPEDFiscal versao) {
+        Periodo(ini, versao);
+        c.LimpaRegistros();
+        mensagens.clear();
+    }
+};
+
+TEST_F(BlocoCItensTest, ItemC170PorVersaoEPeriodo) {
+    const QString base =
+        "|C170|1|A1||2,50000|UN|100,00|0,00|0|000|5102||100,00|18,00|18,00|0,00|"
+        "0,00|0,00||||0,00|0,00|0,00|01|100,00|";
+    struct Caso {
+        TDateTime ini;
+        TFxVersaoLeiauteSPEDFiscal versao;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {D(2019, 1, 1), vlVersao111, base + "1,6500|||1,65|01|100,00|7,6000|||7,60||"},
+        {D(2019, 1, 1), vlVersao112, base + "1,6500|||1,65|01|100,00|7,6000|||7,60|||"},
+        {D(2011, 12, 1), vlVersao104, base + "1,65|||1,65|01|100,00|7,60|||7,60||"},
+        {D(2012, 1, 1), vlVersao104, base + "1,6500|||1,65|01|100,00|7,6000|||7,60||"},
+    };
+    for (const Caso& caso : casos) {
+        Reinicia(caso.ini, caso.versao);
+        // The default mask does not decide the quantity's five decimals.
+        c.SetCurMascara("#0.0");
+        c.SetCurMascara("#0.00");
+        Nota();
+        Item();
+        QStringList l = Registros();
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[1], caso.linha) << caso.versao;
+    }
+    Reinicia(D(2019, 1, 1), vlVersao112);
+    Nota();
+    TRegistroC170& a = Item();
+    a.IND_APUR = iaDecendial;
+    a.CST_IPI = "5";
+    a.VL_ABAT_NT = M(3);
+    a.QUANT_BC_PIS = 12.5;
+    a.ALIQ_PIS_R = 0.1234;
+    a.ALIQ_PIS_PERC = M(0);
+    TRegistroC170& b = Item();
+    b.IND_APUR = iaMensal;
+    QStringList l = Registros();
+    QStringList fa = CamposDaLinha(l[1]);
+    QStringList fb = CamposDaLinha(l[2]);
+    EXPECT_EQ(fa[18], "1");
+    EXPECT_EQ(fa[19], "05");
+    EXPECT_EQ(fa[26], "");  // a zero rate is empty
+    EXPECT_EQ(fa[27], "12,500");
+    EXPECT_EQ(fa[28], "0,1234");
+    EXPECT_EQ(fa[37], "3,00");
+    EXPECT_EQ(fb[18], "0");
+    EXPECT_EQ(fb[19], "");
+    EXPECT_EQ(c.RegistroC170Count, 2);
+}
+
+TEST_F(BlocoCItensTest, ComplementosDoItem) {
+    Reinicia(D(2024, 1, 1), vlVersao117);
+    Nota().IND_OPER = tpEntradaAquisicao;
+    Item();
+    TRegistroC171& tanque = *c.RegistroC171New();
+    tanque.NUM_TANQUE = "1";
+    tanque.QTDE = 10.5;
+    TRegistroC172& iss = *c.RegistroC172New();
+    iss.VL_BC_ISSQN = M(10);
+    iss.ALIQ_ISSQN = M(5);
+    iss.VL_ISSQN = M(0.5);
+    TRegistroC173& med = *c.RegistroC173New();
+    med.LOTE_MED = "L1";
+    med.QTD_ITEM = 2;
+    med.DT_FAB = D(2023, 1, 1);
+    med.DT_VAL = D(2025, 1, 1);
+    med.IND_MED = bmCalListaPositiva;
+    med.TP_PROD = tpGenerico;
+    med.VL_TAB_MAX = M(9.99);
+    TRegistroC174& arma = *c.RegistroC174New();
+    arma.IND_ARM = tafRestrito;
+    arma.NUM_ARM = "N1";
+    arma.DESCR_COMPL = "ARMA";
+    TRegistroC175& veic = *c.RegistroC175New();
+    veic.IND_VEIC_OPER = tovVendaOutros;
+    veic.CNPJ = "11222333000181";
+    veic.UF = "SP";
+    veic.CHASSI_VEIC = "9BW";
+    c.RegistroC177New()->COD_INF_ITEM = "INF1";  // not "PE": neither written nor counted
+    TRegistroC178& ipi = *c.RegistroC178New();
+    ipi.CL_ENQ = "CL1";
+    ipi.VL_UNID = M(1.5);
+    ipi.QUANT_PAD = 3;
+    TRegistroC179& st = *c.RegistroC179New();
+    st.BC_ST_ORIG_DEST = M(1);
+    st.ICMS_ST_REP = M(2);
+    st.ICMS_ST_COMPL = M(3);
+    st.BC_RET = M(4);
+    st.ICMS_RET = M(5);
+    TRegistroC180& ent = *c.RegistroC180New();
+    ent.COD_RESP_RET = "1";
+    ent.QUANT_CONV = 2;
+    ent.UNID = "UN";
+    ent.VL_UNIT_CONV = 1.5;
+    TRegistroC181& sai = *c.RegistroC181New();
+    sai.COD_MOT_REST_COMPL = "SP1";
+    sai.QUANT_CONV = 2;
+    sai.UNID = "UN";
+    sai.COD_MOD_SAIDA = "55";
+    sai.NUM_DOC_SAIDA = "1";
+    sai.DT_DOC_SAIDA = D(2024, 1, 2);
+    sai.NUM_ITEM_SAIDA = "1";
+    sai.VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA = 1.5;
+    QStringList l = Registros();
+    EXPECT_EQ(l.mid(2), (QStringList{
+                            "|C171|001|10,500|",
+                            "|C172|10,00|5,00|0,50|",
+                            "|C173|L1|2,000|01012023|01012025|3|1|9,99|",
+                            "|C174|1|N1|ARMA|",
+                            "|C175|9|11222333000181|SP|9BW|",
+                            "|C178|CL1|1,50|3,000|",
+                            "|C179|1,00|2,00|3,00|4,00|5,00|",
+                            "|C180|1|2,000000|UN|1,500000|0,000000|0,000000|0,000000|0,000000|||",
+                            "|C181|SP1|2,00|UN|55|||1||02012024|1||1,500000|||||||||",
+                        }));
+    EXPECT_EQ(mensagens, QStringList());
+    EXPECT_EQ(c.RegistroC177Count, 0);
+    for (int n : {c.RegistroC171Count, c.RegistroC172Count, c.RegistroC173Count,
+                  c.RegistroC174Count, c.RegistroC175Count, c.RegistroC178Count,
+                  c.RegistroC179Count, c.RegistroC180Count, c.RegistroC181Count}) {
+        EXPECT_EQ(n, 1);
+    }
+}
+
+TEST_F(BlocoCItensTest, C176PorPeriodoEVersao) {
+    struct Caso {
+        TDateTime ini;
+        TFxVersaoLeiauteSPEDFiscal versao;
+        int campos;
+    };
+    for (const Caso& caso :
+         {Caso{D(2016, 12, 1), vlVersao112, 9}, Caso{D(2017, 1, 1), vlVersao111, 26},
+          Caso{D(2017, 1, 1), vlVersao112, 27}}) {
+        Reinicia(caso.ini, caso.versao);
+        Nota();
+        Item();
+        TRegistroC176& r = *c.RegistroC176New();
+        r.COD_MOD_ULT_E = "55";
+        r.NUM_DOC_ULT_E = "10";
+        r.SER_ULT_E = "1";
+        r.DT_ULT_E = D(2016, 11, 10);
+        r.COD_PART_ULT_E = "P1";
+        r.QUANT_ULT_E = 2;
+        r.VL_UNIT_ULT_E = 10;
+        r.VL_UNIT_BC_ST = 12;
+        r.VL_UNIT_ICMS_ULT_E = M(1.234);
+        r.COD_MOT_RES = 2;
+        r.VL_UNIT_RES_FCP_ST = M(1.5);
+        QString linha = Registros().value(2);
+        QStringList f = CamposDaLinha(linha);
+        EXPECT_EQ(f.size(), caso.campos) << caso.campos;
+        EXPECT_TRUE(linha.startsWith("|C176|55|10|1|10112016|P1|2,000|10,000|12,000|"))
+            << linha.toStdString();
+        if (caso.campos > 9) {
+            EXPECT_EQ(f.mid(9, 10), (QStringList{"", "", "", "", "", "1,234", "", "", "", "2"}));
+        }
+        if (caso.campos == 27) {
+            EXPECT_EQ(f[26], "1,50");
+        }
+    }
+}
+
+TEST_F(BlocoCItensTest, C177SoParaPernambuco) {
+    struct Caso {
+        const char* uf;
+        TFxVersaoLeiauteSPEDFiscal versao;
+        QStringList linhas;
+    };
+    const Caso casos[] = {{"PE", vlVersao112, {"|C177|INF1|"}},
+                          {"PE", vlVersao111, {"|C177|SELO|3,00|"}},
+                          {"SP", vlVersao112, {}},
+                          {"pe", vlVersao112, {}}};
+    for (const Caso& caso : casos) {
+        Reinicia(D(2019, 1, 1), caso.versao);
+        b0.Registro0000().UF = caso.uf;
+        Nota();
+        Item();
+        TRegistroC177& r = *c.RegistroC177New();
+        r.COD_SELO_IPI = "SELO";
+        r.QT_SELO_IPI = M(3);
+        r.COD_INF_ITEM = "INF1";
+        EXPECT_EQ(Registros().mid(2), caso.linhas) << caso.uf;
+        EXPECT_EQ(c.RegistroC177Count, caso.linhas.size()) << caso.uf;
+    }
+}
+
+TEST_F(BlocoCItensTest, MensagensDeC180EC181) {
+    const QString msg = QStringLiteral(
+        "O Registro%1, não deve ser gerado em movimentações de saída ou PerfilC, conforme ATO "
+        "COTEPE 09/08");
+    struct Caso {
+        TFxIndOper oper;
+        TFxIndPerfil perfil;
+        bool mensagem;
+    };
+    for (const Caso& caso :
+         {Caso{tpSaidaPrestacao, pfPerfilA, true}, Caso{tpEntradaAquisicao, pfPerfilC, true},
+          Caso{tpEntradaAquisicao, pfPerfilB, false}}) {
+        Reinicia(D(2024, 1, 1), vlVersao117);
+        b0.Registro0000().IND_PERFIL = caso.perfil;
+        Nota().IND_OPER = caso.oper;
+        Item();
+        c.RegistroC180New();
+        c.RegistroC180New();
+        c.RegistroC181New();
+        Item();  // without complements: no message
+        QStringList l = Registros();
+        EXPECT_EQ(l.filter("|C180|").size(), 2);
+        EXPECT_EQ(l.filter("|C181|").size(), 1);
+        const QStringList esperadas =
+            caso.mensagem ? QStringList{msg.arg("C180"), msg.arg("C181")} : QStringList();
+        EXPECT_EQ(mensagens, esperadas) << caso.oper << " " << caso.perfil;
+    }
+}
+
+TEST_F(BlocoCItensTest, ArvoreC300EMensagensDosPais) {
+    const auto mensagemDe = [](auto novo) {
+        try {
+            novo();
+        } catch (const platform::base::EErro& e) {
+            return e.Mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC310New(); }),
+              "O registro C310 deve ser filho do registro C300, e não existe nenhum C300 pai!");
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC320New(); }),
+              "O registro C320 deve ser filho do registro C300, e não existe nenhum C300 pai!");
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC321New(); }),
+              "O registro C321 deve ser filho de um registro C320 filho de um registro C300, e "
+              "não existe nenhum C300 pai!");
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC330New(); }),
+              "O registro C330 deve ser filho de um registro C321 filho de um registro C320 filho "
+              "de um registro C300, e não existe nenhum C300 pai!");
+    TRegistroC300& r = *c.RegistroC300New();
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC321New(); }),
+              "O registro C321 deve ser filho do registro C320, e não existe nenhum C320 pai!");
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC330New(); }),
+              "O registro C330 deve ser filho do registro C321 filho de um registro C320, e não "
+              "existe nenhum C320 pai!");
+    r.COD_MOD = "2";
+    r.SER = "1";
+    r.NUM_DOC_INI = "1";
+    r.NUM_DOC_FIN = "9";
+    r.DT_DOC = D(2024, 1, 10);
+    c.RegistroC310New()->NUM_DOC_CANC = "7";
+    TRegistroC320& a = *c.RegistroC320New();
+    a.CST_ICMS = "0";
+    a.CFOP = "5102";
+    a.ALIQ_ICMS = M(18);
+    a.VL_OPR = M(10);
+    a.VL_BC_ICMS = M(10);
+    a.VL_ICMS = M(1.8);
+    EXPECT_EQ(mensagemDe([&] { c.RegistroC330New(); }),
+              "O registro C330 deve ser filho do registro C321, e não existe nenhum C321 pai!");
+    TRegistroC321& i = *c.RegistroC321New();
+    i.COD_ITEM = "1";
+    i.QTD = 2;
+    i.UNID = "UN";
+    i.VL_ITEM = M(10);
+    TRegistroC330& s = *c.RegistroC330New();
+    s.COD_MOT_REST_COMPL = "SP1";
+    s.QUANT_CONV = M(1);
+    s.UNID = "UN";
+    EXPECT_EQ(Registros(), (QStringList{"|C300|02|1||1|9|10012024|0,00|0,00|0,00||", "|C310|7|",
+                                        "|C320|000|5102|18,00|10,00|10,00|1,80|0,00||",
+                                        "|C321|1|2,000|UN|10,00|0,00|0,00|0,00|0,00|0,00|",
+                                        "|C330|SP1|1,00|UN|0,00|0,00|0,00|0,00|0,00|0,00|||||"}));
+    const QString msg = QStringLiteral(
+        "O Registro%1, não deve ser gerado em movimentações de saída, no PerfilA, conforme ATO "
+        "COTEPE 09/08");
+    EXPECT_EQ(mensagens,
+              (QStringList{msg.arg("C300"), msg.arg("C310"), msg.arg("C320"), msg.arg("C321")}));
+    EXPECT_EQ(c.RegistroC330Count, 1);
+    EXPECT_EQ(c.RegistroC001().RegistroC300.Count(), 0);
+}
+
+TEST_F(BlocoCItensTest, ArvoreC350NoPerfilB) {
+    b0.Registro0000().IND_PERFIL = pfPerfilB;
+    TRegistroC350& n = *c.RegistroC350New();
+    n.SER = "1";
+    n.NUM_DOC = "5";
+    n.DT_DOC = D(2024, 1, 11);
+    n.CNPJ_CPF = "52998224725";
+    n.VL_MERC = M(10);
+    n.VL_DOC = M(10);
+    TRegistroC370& i = *c.RegistroC370New();
+    i.NUM_ITEM = "1";
+    i.COD_ITEM = "1";
+    i.QTD = 1;
+    i.UNID = "UN";
+    i.VL_ITEM = M(10);
+    TRegistroC380& s = *c.RegistroC380New();
+    s.COD_MOT_REST_COMPL = "SP1";
+    s.UNID = "UN";
+    s.CST_ICMS = "060";
+    s.CFOP = "5405";
+    TRegistroC390& a = *c.RegistroC390New();
+    a.CST_ICMS = "0";
+    a.CFOP = "5102";
+    a.ALIQ_ICMS = M(18);
+    a.VL_OPR = M(10);
+    a.VL_BC_ICMS = M(10);
+    a.VL_ICMS = M(1.8);
+    EXPECT_EQ(Registros(),
+              (QStringList{"|C350|1||5|11012024|52998224725|10,00|10,00|0,00|0,00|0,00||",
+                           "|C370|001|1|1,000|UN|10,00|0,00|",
+                           "|C380|SP1|0,00|UN|0,00|0,00|0,00|0,00|0,00|0,00|||||060|"
+                           "5405|",
+                           "|C390|000|5102|18,00|10,00|10,00|1,80|0,00||"}));
+    const QString msg = QStringLiteral(
+        "O Registro%1, não deve ser gerado em movimentações de saída, no PerfilB, conforme ATO "
+        "COTEPE 09/08");
+    EXPECT_EQ(mensagens, (QStringList{msg.arg("C350"), msg.arg("C370"), msg.arg("C390")}));
+    EXPECT_EQ(c.RegistroC380Count, 1);
+    EXPECT_THROW(c.RegistroC380New(), EFxSPEDFiscalException);  // the tree was freed
+}
+
+TEST_F(BlocoCItensTest, ImpressoraFiscalEmOrdemDoLeiaute) {
+    b0.Registro0001().Registro0200.New()->COD_ITEM = "1";
+    TRegistroC400& ecf = *c.RegistroC400New();
+    ecf.COD_MOD = "2D";
+    ecf.ECF_MOD = "MOD";
+    ecf.ECF_FAB = "FAB1";
+    ecf.ECF_CX = "1";
+    TRegistroC405& z = *c.RegistroC405New();
+    z.DT_DOC = D(2024, 1, 31);
+    z.CRO = 1;
+    z.CRZ = 25;
+    z.NUM_COO_FIN = 1234;
+    z.GT_FIN = M(1000);
+    z.VL_BRT = M(100);
+    TRegistroC410& pc = *c.RegistroC410New();
+    pc.VL_PIS = M(0.65);
+    pc.VL_COFINS = M(3);
+    TRegistroC420& t1 = *c.RegistroC420New();
+    t1.COD_TOT_PAR = "T18,00";
+    t1.VLR_ACUM_TOT = M(100);
+    for (const char* item : {"1", "X9"}) {
+        TRegistroC425& i = *c.RegistroC425New();
+        i.COD_ITEM = item;
+        i.QTD = 2;
+        i.UNID = "UN";
+        i.VL_ITEM = M(10);
+    }
+    c.RegistroC430New()->UNID = "UN";
+    TRegistroC420& t2 = *c.RegistroC420New();
+    t2.COD_TOT_PAR = "01T1800";
+    t2.VLR_ACUM_TOT = M(50);
+    t2.NR_TOT = 3;
+    t2.DESCR_NR_TOT = "TOT";
+    TRegistroC460& cupom = *c.RegistroC460New();
+    cupom.COD_MOD = "2D";
+    cupom.COD_SIT = sdCancelado;
+    cupom.NUM_DOC = "77";
+    cupom.DT_DOC = D(2024, 1, 31);
+    TRegistroC465& chave = *c.RegistroC465New();
+    chave.CHV_CFE = "CHAVE";
+    chave.NUM_CCF = "123";
+    for (int k = 0; k < 2; ++k) {
+        TRegistroC470& i = *c.registroC470New();
+        i.COD_ITEM = "1";
+        i.QTD = 1;
+        i.UNID = "UN";
+        i.VL_ITEM = M(10);
+        i.CST_ICMS = "0";
+        i.CFOP = "5102";
+        i.ALIQ_ICMS = M(18);
+        if (k == 0) {
+            c.registroC480New()->UNID = "UN";
+        }
+    }
+    TRegistroC490& a = *c.RegistroC490New();
+    a.CST_ICMS = "0";
+    a.CFOP = "5102";
+    a.ALIQ_ICMS = M(18);
+    a.VL_OPR = M(100);
+    a.VL_BC_ICMS = M(100);
+    a.VL_ICMS = M(18);
+    EXPECT_TRUE(c.RegistroC001().RegistroC400.LocalizaRegistro("FAB1"));
+    EXPECT_FALSE(c.RegistroC001().RegistroC400.LocalizaRegistro("FAB"));
+    const QString ressarc = "|UN|0,00|0,00|0,00|0,00|0,00|0,00|||||||";
+    EXPECT_EQ(Registros(),
+              (QStringList{
+                  "|C400|2D|MOD|FAB1|1|", "|C405|31012024|001|000025|000001234|1000,00|100,00|",
+                  "|C410|0,65|3,00|", "|C420|T18,00|100,00|||", "|C425|1|2,000|UN|10,00|0,00|0,00|",
+                  "|C425|X9|2,000|UN|10,00|0,00|0,00|", "|C430||0,00" + ressarc,
+                  "|C420|01T1800|50,00|03|TOT|", "|C460|2D|02|000000077|31012024||||||",
+                  "|C470|1|1,000|0,000|UN|10,00|000|5102|18,00|0,00|0,00|", "|C480||0,00" + ressarc,
+                  "|C470|1|1,000|0,000|UN|10,00|000|5102|18,00|0,00|0,00|", "|C465|CHAVE|123|",
+                  "|C490|000|5102|18,00|100,00|100,00|18,00||"}));
+    EXPECT_EQ(
+        mensagens,
+        (QStringList{"O RegistroC425, não é obrigatório no PerfilA.",
+                     "(C-C425) ITENS: O código do item \"X9\" não existe no registro 0200!"}));
+    EXPECT_EQ(c.RegistroC425Count, 2);
+    EXPECT_EQ(c.RegistroC430Count, 1);
+    EXPECT_EQ(c.RegistroC470Count, 2);
+    EXPECT_EQ(c.RegistroC480Count, 1);
+    EXPECT_EQ(c.RegistroC465Count, 1);
+}
+
+TEST_F(BlocoCItensTest, LargurasDosNumerosDeCupomEmOutubroDe2013) {
+    for (auto [ini, coo, doc] : {std::tuple{D(2013, 9, 1), "001234", "000077"},
+                                 std::tuple{D(2013, 10, 1), "000001234", "000000077"}}) {
+        Reinicia(ini, vlVersao107);
+        c.RegistroC400New();
+        c.RegistroC405New()->NUM_COO_FIN = 1234;
+        c.RegistroC460New()->NUM_DOC = "77";
+        QStringList l = Registros();
+        EXPECT_EQ(CamposDaLinha(l.value(1)).value(4), coo);
+        EXPECT_EQ(CamposDaLinha(l.value(2)).value(3), doc);
+    }
+}
+
+TEST_F(BlocoCItensTest, MensagemDaBahiaNoC495) {
+    struct Caso {
+        const char* uf;
+        TDateTime ini;
+        bool mensagem;
+    };
+    for (const Caso& caso : {Caso{"BA", D(2014, 1, 1), true}, Caso{"SP", D(2014, 1, 1), false},
+                             Caso{"BA", D(2013, 12, 1), false}}) {
+        Reinicia(caso.ini, vlVersao107);
+        b0.Registro0000().UF = caso.uf;
+        for (int i = 0; i < 2; ++i) {
+            TRegistroC495& r = *c.RegistroC495New();
+            r.ALIQ_ICMS = M(18);
+            r.COD_ITEM = "1";
+            r.QTD = 1;
+            r.UNID = "UN";
+            r.VL_ITEM = M(10);
+        }
+        QStringList l = Registros();
+        EXPECT_EQ(l, QStringList(2,
+                                 "|C495|18,00|1|1,000|0,000|UN|10,00|0,00|0,00|0,00|0,00|0,00|"
+                                 "0,00|0,00|0,00|"));
+        EXPECT_EQ(mensagens,
+                  caso.mensagem
+                      ? QStringList{"A partir de 01/01/2014, os contribuintes situados na Bahia "
+                                    "obrigados a este registro devem apresentar o registro C425."}
+                      : QStringList())
+            << caso.uf;
+    }
+}
+
+TEST_F(BlocoCItensTest, CuponsEletronicosRegularESemValor) {
+    auto cupom = [this](TFxCodSit sit) -> TRegistroC800& {
+        TRegistroC800& r = *c.RegistroC800New();
+        r.COD_MOD = "59";
+        r.COD_SIT = sit;
+        r.NUM_CFE = "123";
+        r.DT_DOC = D(2024, 1, 15);
+        r.NR_SAT = "45";
+        r.CHV_CFE = "CFe1";
+        return r;
+    };
+    TRegistroC800& regular = cupom(sdRegular);
+    regular.VL_CFE = M(25.5);
+    regular.VL_COFINS = 0.0;
+    regular.VL_MERC = M(25.5);
+    regular.VL_ICMS = M(4.59);
+    cupom(sdCancelado).VL_PIS = 1.5;
+    cupom(sdRegular).DT_DOC = 0;
+    EXPECT_EQ(Registros(), (QStringList{"|C800|59|00|000123|15012024|25,50||0,00||000000045|CFe1|"
+                                        "0,00|25,50|0,00|4,59|||",
+                                        "|C800|59|02|000123|15012024|||||000000045|CFe1|||||||",
+                                        "|C800|59|00|000123|30121899|0,00||||000000045|CFe1|0,00|"
+                                        "0,00|0,00|0,00|||"}));
+    EXPECT_EQ(c.RegistroC800Count, 3);
+}
+
+TEST_F(BlocoCItensTest, ItensObservacoesEResumoDoSat) {
+    for (auto [versao, observacoes] :
+         {std::pair{vlVersao115, false}, std::pair{vlVersao116, true}}) {
+        Reinicia(D(2024, 1, 1), versao);
+        c.RegistroC800New()->COD_MOD = "59";
+        for (int k = 0; k < 2; ++k) {
+            TRegistroC810& i = *c.RegistroC810New();
+            i.NUM_ITEM = QString::number(k + 1);
+            i.COD_ITEM = "1";
+            i.QTD = 1.5;
+            i.UNID = "UN";
+            i.VL_ITEM = M(10);
+            i.CST_ICMS = "000";
+            i.CFOP = "5102";
+            i.RegistroC815.VL_UNIT_ICMS_OP_CONV = 2.5;
+        }
+        TRegistroC850& a = *c.RegistroC850New();
+        a.CST_ICMS = "0";
+        a.CFOP = "5102";
+        a.ALIQ_ICMS = M(18);
+        a.VL_OPR = M(25.5);
+        a.VL_BC_ICMS = M(25.5);
+        a.VL_ICMS = M(4.59);
+        TRegistroC855& o = *c.RegistroC855New();
+        o.COD_OBS = "O1";
+        o.TXT_COMPL = "T";
+        TRegistroC857& aj = *c.RegistroC857New();
+        aj.COD_AJ = "AJ1";
+        aj.COD_ITEM = "1";
+        aj.VL_BC_ICMS = M(10);
+        aj.ALIQ_ICMS = M(18);
+        aj.VL_ICMS = M(1.8);
+        TRegistroC860& resumo = *c.RegistroC860New();
+        resumo.COD_MOD = "59";
+        resumo.NR_SAT = "45";
+        resumo.DT_DOC = D(2024, 1, 15);
+        resumo.DOC_INI = "1";
+        resumo.DOC_FIN = "9";
+        TRegistroC870& item = *resumo.RegistroC870.New();
+        item.COD_ITEM = "1";
+        item.QTD = 2;
+        item.UNID = "UN";
+        item.CST_ICMS = "000";
+        item.CFOP = "5102";
+        TRegistroC890& b = *c.RegistroC890New();
+        b.CST_ICMS = "0";
+        b.CFOP = "5102";
+        b.ALIQ_ICMS = M(18);
+        b.VL_OPR = M(10);
+        b.VL_BC_ICMS = M(10);
+        b.VL_ICMS = M(1.8);
+        TRegistroC895& o2 = *c.RegistroC895New();
+        o2.COD_OBS = "O2";
+        o2.TXT_COMPL = "T2";
+        c.RegistroC897New()->COD_AJ = "AJ2";
+        QStringList esperado{"|C810|1|1|1,50|UN|10,00|000|5102|", "|C815||0,00||0,00||2,50||||||||",
+                             "|C810|2|1|1,50|UN|10,00|000|5102|", "|C815||0,00||0,00||2,50||||||||",
+                             "|C850|000|5102|18,00|25,50|25,50|4,59||"};
+        if (observacoes) {
+            esperado << "|C855|O1|T|"
+                     << "|C857|AJ1||1|10,00|18,00|1,80|0,00|";
+        }
+        esperado << "|C860|59|45|15012024|1|9|"
+                 << "|C870|1|2,00|UN|000|5102|"
+                 << "|C880||0,00||0,00||||||||||"
+                 << "|C890|000|5102|18,00|10,00|10,00|1,80||";
+        if (observacoes) {
+            esperado << "|C895|O2|T2|"
+                     << "|C897|AJ2|||0,00|0,00|0,00|0,00|";
+        }
+        QStringList l = Registros();
+        EXPECT_EQ(l.mid(1), esperado) << versao;
+        EXPECT_EQ(c.RegistroC810Count, 2);
+        EXPECT_EQ(c.Contagem("C815"), 0);
+        EXPECT_EQ(c.RegistroC870Count, 1);
+        EXPECT_EQ(c.RegistroC855Count, observacoes ? 1 : 0);
+        EXPECT_EQ(c.RegistroC857Count, observacoes ? 1 : 0);
+        EXPECT_EQ(c.RegistroC897Count, observacoes ? 1 : 0);
+        EXPECT_EQ(c.RegistroC990().QTD_LIN_C, static_cast<int>(l.size()) + 2);
+    }
+}
+
+// The events of C170, C460, C465 and C470: Before and After once per parent, their lines
+// counted nowhere; C460 has only its line event.
+TEST_F(BlocoCItensTest, EventosDosItensECupons) {
+    auto preencher = [this] {
+        Nota();
+        Item();
+        Item();
+        Nota();  // without items
+        c.RegistroC400New();
+        c.RegistroC405New();
+        c.RegistroC460New()->NUM_DOC = "1";
+        c.registroC470New()->COD_ITEM = "1";
+        c.RegistroC465New()->NUM_CCF = "9";
+        c.RegistroC460New()->NUM_DOC = "2";  // without items or complement
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(TBloco_C&)> configurar;
+        QStringList extras;  // lines not of a record, in file order
+        QString mudada;      // a line changed by a line event ("" when none)
+    };
+    const Caso casos[] = {
+        {"nenhum", [](TBloco_C&) {}, {}, ""},
+        {"antes e depois de C170",
+         [](TBloco_C& b) {
+             b.OnBeforeWriteRegistroC170 = [](QString& l) { l = "|ANTES170"; };
+             b.OnAfterWriteRegistroC170 = [](QString& l) { l = "|DEPOIS170"; };
+         },
+         {"|ANTES170|", "|DEPOIS170|", "|ANTES170|", "|DEPOIS170|"},
+         ""},
+        {"antes e depois de C465 e C470",
+         [](TBloco_C& b) {
+             b.OnBeforeWriteRegistroC470 = [](QString& l) { l = "|A470"; };
+             b.OnAfterWriteRegistroC470 = [](QString& l) { l = "|D470"; };
+             b.OnBeforeWriteRegistroC465 = [](QString& l) { l = "|A465"; };
+             b.OnAfterWriteRegistroC465 = [](QString& l) { l = "|D465"; };
+         },
+         {"|A470|", "|D470|", "|A465|", "|D465|", "|A470|", "|D470|", "|A465|", "|D465|"},
+         ""},
+        {"linha de C460",
+         [](TBloco_C& b) { b.OnWriteRegistroC460 = [](QString& l) { l += "|X"; }; },
+         {},
+         "|C460||00|000000001|||||||X|"},
+        {"linha de C170",
+         [](TBloco_C& b) { b.OnWriteRegistroC170 = [](QString& l) { l += "|X"; }; },
+         {},
+         "X|"},
+        {"linha de C465 e C470",
+         [](TBloco_C& b) {
+             b.OnWriteRegistroC465 = [](QString& l) { l.replace("|9", "|8"); };
+             b.OnWriteRegistroC470 = [](QString& l) { l += "|X"; };
+         },
+         {},
+         "|C465||8|"},
+    };
+    for (const Caso& caso : casos) {
+        c.LimpaRegistros();
+        for (TWriteRegistroEvent* e :
+             {&c.OnBeforeWriteRegistroC170, &c.OnWriteRegistroC170, &c.OnAfterWriteRegistroC170,
+              &c.OnWriteRegistroC460, &c.OnBeforeWriteRegistroC465, &c.OnWriteRegistroC465,
+              &c.OnAfterWriteRegistroC465, &c.OnBeforeWriteRegistroC470, &c.OnWriteRegistroC470,
+              &c.OnAfterWriteRegistroC470}) {
+            *e = nullptr;
+        }
+        preencher();
+        caso.configurar(c);
+        QStringList l = Registros();
+        QStringList extras;
+        for (const QString& linha : l) {
+            if (!QRegularExpression("^\\|C\\d{3}\\|").match(linha).hasMatch()) {
+                extras << linha;
+            }
+        }
+        EXPECT_EQ(extras, caso.extras) << caso.nome;
+        // C001, 2 C100, 2 C170, C400, C405, 2 C460, C470, C465, C990.
+        EXPECT_EQ(c.RegistroC990().QTD_LIN_C, 12) << caso.nome;
+        EXPECT_EQ(static_cast<int>(l.size()) - static_cast<int>(extras.size()), 10) << caso.nome;
+        if (!caso.mudada.isEmpty()) {
+            EXPECT_FALSE(l.filter(caso.mudada).isEmpty()) << caso.nome;
+        }
+        EXPECT_EQ(c.RegistroC170Count, 2);
+        EXPECT_EQ(c.RegistroC460Count, 2);
+    }
+}
+
+TEST_F(BlocoCItensTest, DuasPassadasComUmaImpressoraCada) {
+    c.RegistroC001New()->IND_MOV = imComDados;
+    c.RegistroC400New()->ECF_FAB = "FAB1";
+    c.RegistroC405New()->CRZ = 1;
+    c.WriteRegistroC001();
+    c.RegistroC400New()->ECF_FAB = "FAB2";
+    c.RegistroC405New()->CRZ = 2;
+    c.WriteRegistroC001();
+    c.WriteRegistroC990();
+    EXPECT_EQ(c.Conteudo().filter(QRegularExpression("^\\|C40[05]\\|")),
+              (QStringList{"|C400|||FAB1||", "|C405||000|000001|000000000|0,00|0,00|",
+                           "|C400|||FAB2||", "|C405||000|000002|000000000|0,00|0,00|"}));
+    EXPECT_EQ(c.RegistroC400Count, 2);
+    EXPECT_EQ(c.RegistroC405Count, 2);
+    EXPECT_EQ(c.Conteudo().filter("|C001|").size(), 1);
 }
 
 }  // namespace

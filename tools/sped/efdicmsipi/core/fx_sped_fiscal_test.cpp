@@ -183,31 +183,32 @@ TEST_F(FxSpedFiscalTest, Bloco0De2010ListaOsRegistrosQueEscreve) {
 TEST_F(FxSpedFiscalTest, RegistrosDoBlocoCNaOrdemDoArquivo) {
     TFxSPEDFiscal fx;
     Prepara(fx, D(2024, 1, 1), D(2024, 1, 31));
-    fx.IniciaGeracao();
-    fx.WriteBloco_B();
+    ComDadosBloco0(fx);
     TBloco_C& c = fx.Bloco_C();
     c.RegistroC001New()->IND_MOV = imComDados;
-    c.WriteRegistroC001();
-    // The consumer-note and fiscal-printer trees as block C writes them.
-    const QStringList codigos{"C300", "C310", "C320", "C321", "C330", "C350", "C370", "C380",
-                              "C390", "C400", "C405", "C420", "C425", "C430", "C460", "C470",
-                              "C480", "C490", "C810", "C815", "C870", "C880"};
-    for (const QString& codigo : codigos) {
-        c.Add(c.LFill(codigo) + c.LFill(QStringLiteral("x")));
-        c.SetQtdLinhas(c.QtdLinhas() + 1);
-    }
-    // Block 9 takes the counts from block C's counters (C815 and C880 from C810 and C870).
-    for (int TBloco_C::*contador :
-         {&TBloco_C::RegistroC300Count, &TBloco_C::RegistroC310Count, &TBloco_C::RegistroC320Count,
-          &TBloco_C::RegistroC321Count, &TBloco_C::RegistroC330Count, &TBloco_C::RegistroC350Count,
-          &TBloco_C::RegistroC370Count, &TBloco_C::RegistroC380Count, &TBloco_C::RegistroC390Count,
-          &TBloco_C::RegistroC400Count, &TBloco_C::RegistroC405Count, &TBloco_C::RegistroC420Count,
-          &TBloco_C::RegistroC425Count, &TBloco_C::RegistroC430Count, &TBloco_C::RegistroC460Count,
-          &TBloco_C::RegistroC470Count, &TBloco_C::RegistroC480Count, &TBloco_C::RegistroC490Count,
-          &TBloco_C::RegistroC810Count, &TBloco_C::RegistroC870Count}) {
-        c.*contador = 1;
-    }
-    fx.WriteBloco_C(true);
+    // The consumer-note, fiscal-printer and electronic-coupon trees, one record of each.
+    c.RegistroC300New()->COD_MOD = "02";
+    c.RegistroC310New()->NUM_DOC_CANC = "7";
+    c.RegistroC320New()->CFOP = "5102";
+    c.RegistroC321New()->COD_ITEM = "1";
+    c.RegistroC330New()->UNID = "UN";
+    c.RegistroC350New()->NUM_DOC = "1";
+    c.RegistroC370New()->COD_ITEM = "1";
+    c.RegistroC380New()->UNID = "UN";
+    c.RegistroC390New()->CFOP = "5102";
+    c.RegistroC400New()->ECF_FAB = "FAB1";
+    c.RegistroC405New()->CRZ = 1;
+    c.RegistroC420New()->COD_TOT_PAR = "T18,00";
+    c.RegistroC425New()->COD_ITEM = "1";
+    c.RegistroC430New()->UNID = "UN";
+    c.RegistroC460New()->NUM_DOC = "1";
+    c.registroC470New()->COD_ITEM = "1";
+    c.registroC480New()->UNID = "UN";
+    c.RegistroC490New()->CFOP = "5102";
+    c.RegistroC800New()->COD_SIT = sdRegular;
+    c.RegistroC810New()->COD_ITEM = "1";
+    c.RegistroC860New()->NR_SAT = "1";
+    c.RegistroC001().RegistroC860.Ultimo()->RegistroC870.New()->COD_ITEM = "1";
     fx.SaveFileTXT();
     QByteArray bytes = Ler(arquivo);
     EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
@@ -215,8 +216,10 @@ TEST_F(FxSpedFiscalTest, RegistrosDoBlocoCNaOrdemDoArquivo) {
     int i = static_cast<int>(e.indexOf("C001=1"));
     ASSERT_GE(i, 0);
     QStringList esperadas{"C001=1"};
-    for (const QString& codigo : codigos) {
-        esperadas << codigo + "=1";
+    for (const char* codigo : {"C300", "C310", "C320", "C321", "C330", "C350", "C370", "C380",
+                               "C390", "C400", "C405", "C420", "C425", "C430", "C460", "C470",
+                               "C480", "C490", "C800", "C810", "C815", "C860", "C870", "C880"}) {
+        esperadas << QString::fromLatin1(codigo) + "=1";
     }
     esperadas << "C990=1";
     EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
@@ -504,6 +507,21 @@ void DocumentosDoMes(TBloco_C& c, int de, int ate) {
         }
         c.RegistroC140New()->QTD_PARC = 1;
         c.RegistroC141New()->NUM_PARC = "1";
+        TRegistroC170& item = *c.RegistroC170New();
+        item.NUM_ITEM = "1";
+        item.COD_ITEM = "1";
+        item.QTD = 1.5;
+        c.RegistroC171New()->QTDE = 1;
+        c.RegistroC172New();
+        c.RegistroC173New()->LOTE_MED = "L";
+        c.RegistroC174New();
+        c.RegistroC175New();
+        c.RegistroC176New()->COD_MOT_RES = 1;
+        c.RegistroC177New()->COD_INF_ITEM = "I";  // not written outside "PE"
+        c.RegistroC178New();
+        c.RegistroC179New();
+        c.RegistroC180New();
+        c.RegistroC181New();
         c.RegistroC185New()->NUM_ITEM = "1";
         c.RegistroC186New()->NUM_ITEM = "1";
         for (const char* cfop : {"5102", "5405"}) {
@@ -538,8 +556,8 @@ TEST_F(FxSpedFiscalTest, BlocoCEmPassadasIgualAUmaSo) {
         DocumentosDoMes(c, de, 5);
         fx.WriteBloco_C(true);
         Resultado r;
-        for (const char* codigo :
-             {"C100", "C110", "C111", "C120", "C141", "C190", "C191", "C197"}) {
+        for (const char* codigo : {"C100", "C110", "C111", "C120", "C141", "C190", "C191", "C197",
+                                   "C170", "C176", "C177", "C181"}) {
             r.contadores << c.Contagem(codigo);
         }
         r.contadores << c.RegistroC990().QTD_LIN_C;
@@ -549,8 +567,9 @@ TEST_F(FxSpedFiscalTest, BlocoCEmPassadasIgualAUmaSo) {
     };
     Resultado umaSo = gerar({});
     EXPECT_EQ(VerificarArquivoSped(umaSo.bytes, LeiauteEfd()), QStringList());
-    // 21 lines per entry document, 23 per exit document, C001 and C990.
-    EXPECT_EQ(umaSo.contadores, (QList<int>{5, 5, 5, 3, 5, 10, 10, 5, 3 * 21 + 2 * 23 + 2}));
+    // 32 lines per entry document, 34 per exit document, C001 and C990.
+    EXPECT_EQ(umaSo.contadores,
+              (QList<int>{5, 5, 5, 3, 5, 10, 10, 5, 5, 5, 0, 5, 3 * 32 + 2 * 34 + 2}));
     for (const QList<int>& cortes : {QList<int>{2}, QList<int>{1, 2, 4}}) {
         Resultado passadas = gerar(cortes);
         EXPECT_EQ(passadas.bytes, umaSo.bytes);
@@ -588,6 +607,26 @@ TEST_F(FxSpedFiscalTest, EventosEVerificacaoDoBlocoC) {
 
     fx.ChecksBloco_C().OnCheckRegistroC100 = nullptr;
     EXPECT_FALSE(c.OnCheckRegistroC100);
+    // Every event of the object reaches the block writer.
+    int chamadas = 0;
+    auto conta = [&chamadas](QString&) { ++chamadas; };
+    for (EventoRepassado* e :
+         {&fx.EventsBloco_C().OnBeforeWriteRegistroC170, &fx.EventsBloco_C().OnWriteRegistroC170,
+          &fx.EventsBloco_C().OnAfterWriteRegistroC170, &fx.EventsBloco_C().OnWriteRegistroC460,
+          &fx.EventsBloco_C().OnBeforeWriteRegistroC465,
+          &fx.EventsBloco_C().OnAfterWriteRegistroC465,
+          &fx.EventsBloco_C().OnBeforeWriteRegistroC470,
+          &fx.EventsBloco_C().OnAfterWriteRegistroC470}) {
+        *e = conta;
+    }
+    for (TWriteRegistroEvent* e :
+         {&c.OnBeforeWriteRegistroC170, &c.OnWriteRegistroC170, &c.OnAfterWriteRegistroC170,
+          &c.OnWriteRegistroC460, &c.OnBeforeWriteRegistroC465, &c.OnAfterWriteRegistroC465,
+          &c.OnBeforeWriteRegistroC470, &c.OnAfterWriteRegistroC470}) {
+        QString l;
+        (*e)(l);
+    }
+    EXPECT_EQ(chamadas, 8);
 }
 
 TEST_F(FxSpedFiscalTest, ExcecaoDeTratadorEncerraAGeracao) {
