@@ -22,9 +22,13 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_det(int index) {
     // The stored item number, not the position.
     no->SetAttribute(QStringLiteral("nItem"), QString::number(item.Prod.nItem));
     TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_prod(index));
     Anexar(n, Gerar_imposto(index));
+    if (item.pDevol > Currency())
+        Anexar(n, GerarGrupoImpostoDevol(item));
     Anexar(n, AddNode(T::tcStr, "V01", "infAdProd", 1, 500, 0, item.infAdProd,
                       QStringLiteral("Informações adicionais do Produto")));
+    Anexar(n, GerarGrupoObsItem(item));
     Anexar(n, AddNode(T::tcDe2, "V01", "vItem", 1, 15, 0, QVariant::fromValue(item.vItem),
                       QStringLiteral("Valor total do Item")));
     for (TNo& ref : Gerar_DFeReferenciadoLista(item.DFeReferenciado))
@@ -57,13 +61,27 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_imposto(int index) {
         if (regular || d != TtpNFDebito::tdPagamentoAntecipado) {
             const bool servico = imp.ISSQN.cSitTrib != TISSQNcSitTrib::ISSQNcSitTribVazio ||
                                  (v > 3.0 && !imp.ISSQN.cListServ.isEmpty());
-            if (!servico)
+            if (servico) {
+                if (v >= 3.0)
+                    add(GerarGrupoIPI(item));
+                add(GerarGrupoISSQN(item));
+            } else {
                 add(GerarGrupoICMS(index));
+                add(GerarGrupoIPI(item));
+                add(GerarGrupoII(item));
+            }
         } else if (f == TFinalidadeNFe::fnDebito) {
-            // An advance-payment debit note carries only the expected ICMS.
+            // An advance-payment debit note carries only the expected ICMS and the IPI.
             if (imp.ICMS.CST == TCSTIcms::cstICMSPrevisto)
                 add(GerarGrupoICMS(index));
+            add(GerarGrupoIPI(item));
         }
+        add(GerarGrupoPIS(item));
+        add(GerarGrupoPISST(item));
+        add(GerarGrupoCOFINS(item));
+        add(GerarGrupoCOFINSST(item));
+        if (imp.ICMSUFDest.pICMSInterPart > Currency())
+            add(GerarGrupoICMSUFDest(item));
     }
     if (!imp.ISel.CSTIS.isEmpty() && imp.ISel.vBCIS > Currency())
         add(Gerar_ISel(imp.ISel));

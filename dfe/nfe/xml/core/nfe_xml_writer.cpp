@@ -255,6 +255,7 @@ bool TNFeXmlWriter::GerarXml() {
         Anexar(inf, Gerar_det(i));
     if (nfe_.Det.Count() > 990)
         AdicionarAlerta("H02", "nItem", Ocorrencias(990), QStringLiteral("Numero do item"));
+    Anexar(inf, Gerar_total());
     Anexar(inf, Gerar_transp());
     Anexar(inf, Gerar_cobr());
     if (Versao() >= 4.0 || (Versao() >= 3.0 && nfe_.Ide.modelo != 55)) {

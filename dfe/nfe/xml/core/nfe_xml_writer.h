@@ -95,8 +95,46 @@ protected:
     std::vector<TNo> Gerar_autXML();
     TNo Gerar_agropecuario();
     TNo Gerar_det(int index);
+    TNo Gerar_prod(int index);
+    void AjustarGTIN(QString& codigo) const;
+    void ConferirGTIN(const char* id, const char* tag, const QString& codigo,
+                      const QString& descricao);
+    TNo Gerar_DI(const TDICollectionItem& di);
+    TNo Gerar_detExport(const TdetExportCollectionItem& d);
+    TNo Gerar_rastro(const TRastroCollectionItem& r);
+    TNo Gerar_veicProd(const TveicProd& v);
+    TNo Gerar_med(const TMedCollectionItem& m);
+    TNo Gerar_arma(const TArmaCollectionItem& a);
+    TNo Gerar_comb(const TComb& c);
+    TNo Gerar_identProd(const TidentProd& i);
+    TNo GerarGrupoIPI(TDetCollectionItem& item);
+    TNo GerarGrupoII(const TDetCollectionItem& item);
+    TNo GerarGrupoPIS(const TDetCollectionItem& item);
+    TNo GerarGrupoPISST(const TDetCollectionItem& item);
+    TNo GerarGrupoCOFINS(const TDetCollectionItem& item);
+    TNo GerarGrupoCOFINSST(const TDetCollectionItem& item);
+    TNo GerarGrupoISSQN(const TDetCollectionItem& item);
+    TNo GerarGrupoICMSUFDest(const TDetCollectionItem& item);
+    TNo GerarGrupoImpostoDevol(const TDetCollectionItem& item);
+    TNo GerarGrupoObsItem(const TDetCollectionItem& item);
+    TNo GerarGrupoObsCont(const TobsItem& obs, const QString& tag, const char* idCampo,
+                          const char* idTexto);
+    std::vector<TNo> GerarGruposCredPresumido(const TProd& prod);
+    struct PisCofins;
+    TNo GrupoPisCofins(const PisCofins& g, const QString& cst, Currency vBC, Currency aliq,
+                       Currency valor, Currency qBCProd, Currency vAliqProd);
+    TNo GrupoST(const PisCofins& g, const char* idAlerta, const QString& descAlerta, Currency vBC,
+                Currency aliq, Currency qBCProd, Currency vAliqProd, Currency valor,
+                const char* idSoma, const char* tagSoma, const QString& soma,
+                const QString& descSoma);
+    // The percentage format of the layout: four decimals and size 7 from 3.10, else two and 5.
+    TFxTipoCampo TipoPercentual() const;
+    int TamanhoPercentual() const;
+    TNo Percentual(const char* id, const char* tag, Currency valor, const QString& descricao,
+                   int ocorrencia);
     TNo Gerar_imposto(int index);
     TNo Gerar_gPagAntecipadoItem(const TDetCollectionItem& item);
+    TNo Gerar_total();
     TNo Gerar_transp();
     TNo Gerar_cobr();
     // From 4.00 one pag holding the payments; before, one pag per payment.

@@ -789,9 +789,10 @@ TEST_F(EscritorNFe, ProtocolOfAProcessedDocument) {
         TNFeXmlWriter w(n);
         w.GerarXml();
         const QString xml = Xml(w);
-        EXPECT_TRUE(xml.startsWith(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/"
-                                                  "nfe\" versao=\"%1\"><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">")
-                                       .arg(c.versaoTexto)))
+        EXPECT_TRUE(xml.startsWith(
+            QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/"
+                           "nfe\" versao=\"%1\"><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">")
+                .arg(c.versaoTexto)))
             << xml.toStdString();
         const QString esperado =
             QStringLiteral(

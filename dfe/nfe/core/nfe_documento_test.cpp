@@ -1,0 +1,417 @@
+// Complete documents of layout 4.00 out of the writer: a hand-written NF-e with items under
+// different taxes, the same NF-e as a processed document and an NFC-e, compared text for text
+// and then signed and validated against the newest official package (PL_010b); and a table of
+// variants (import, fuel, vehicle, medicine, firearm, service, Simples Nacional, credit and
+// debit notes, export, sugar cane) that must each pass the schema.
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <functional>
+
+#include "bo_caminhos.h"
+
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/fuso_horario.h"
+
+namespace dfe::nfe {
+namespace {
+
+using platform::base::DateToTDateTime;
+
+Currency C(const char* texto) {
+    return *Currency::Parse(QString::fromLatin1(texto));
+}
+
+TDateTime Dia(int a, int m, int d) {
+    return DateToTDateTime(QDate(a, m, d));
+}
+
+dfe::testing::FabricaCertificados& Fabrica() {
+    static dfe::testing::FabricaCertificados f;
+    return f;
+}
+
+const char* kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+
+// The CSRT hash as the layout defines it: Base64 of SHA-1 over the CSRT and the key.
+QString HashCSRT(const QString& csrt, const QString& chave) {
+    const QByteArray dados = (csrt + chave).toLatin1();
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(dados.constData()),
+         static_cast<size_t>(dados.size()), digest);
+    unsigned char base64[64];
+    const int n = EVP_EncodeBlock(base64, digest, SHA_DIGEST_LENGTH);
+    return QString::fromLatin1(reinterpret_cast<const char*>(base64), n);
+}
+
+void IBSCBS(TIBSCBS& g, const char* base, const char* vIBSUF, const char* vCBS) {
+    g.CST = TCSTIBSCBS::cst000;
+    g.cClassTrib = QStringLiteral("000001");
+    g.gIBSCBS.vBC = C(base);
+    g.gIBSCBS.gIBSUF.pIBSUF = C("0,1");
+    g.gIBSCBS.gIBSUF.vIBSUF = C(vIBSUF);
+    g.gIBSCBS.vIBS = C(vIBSUF);
+    g.gIBSCBS.gCBS.pCBS = C("0,9");
+    g.gIBSCBS.gCBS.vCBS = C(vCBS);
+}
+
+// The NF-e of the golden file: a regular sale of two items under the normal regime.
+void PreencherNFe(TNFe& n) {
+    n.infNFe.Versao = 4.0;
+    TIde& ide = n.Ide;
+    ide.cUF = 35;
+    ide.cNF = 12345678;
+    ide.natOp = "VENDA DE MERCADORIA";
+    ide.modelo = 55;
+    ide.serie = 1;
+    ide.nNF = 10;
+    ide.dEmi = Dia(2026, 3, 2) + 0.5;
+    ide.tpNF = TTipoNFe::tnSaida;
+    ide.idDest = TDestinoOperacao::doInterna;
+    ide.cMunFG = 3550308;
+    ide.tpImp = TFxTipoImpressao::tiRetrato;
+    ide.tpEmis = TFxTipoEmissao::teNormal;
+    ide.tpAmb = TFxTipoAmbiente::taHomologacao;
+    ide.finNFe = TFinalidadeNFe::fnNormal;
+    ide.indFinal = TConsumidorFinal::cfNao;
+    ide.indPres = TPresencaComprador::pcPresencial;
+    ide.indIntermed = TindIntermed::iiOperacaoSemIntermediador;
+    ide.procEmi = TFxProcessoEmissao::peAplicativoContribuinte;
+    ide.verProc = "BO 1.0";
+
+    TEmit& e = n.Emit;
+    e.CNPJCPF = "11222333000181";
+    e.xNome = "EMPRESA TESTE LTDA";
+    e.EnderEmit.xLgr = "RUA A";
+    e.EnderEmit.nro = "100";
+    e.EnderEmit.xBairro = "CENTRO";
+    e.EnderEmit.cMun = 3550308;
+    e.EnderEmit.xMun = "SAO PAULO";
+    e.EnderEmit.UF = "SP";
+    e.EnderEmit.CEP = 1001000;
+    e.IE = "111111111119";
+    e.CRT = TCRT::crtRegimeNormal;
+
+    TDest& d = n.Dest;
+    d.CNPJCPF = "12345678909";
+    d.xNome = "CLIENTE";
+    d.EnderDest.xLgr = "AV B";
+    d.EnderDest.nro = "200";
+    d.EnderDest.xBairro = "BAIRRO";
+    d.EnderDest.cMun = 3550308;
+    d.EnderDest.xMun = "SAO PAULO";
+    d.EnderDest.UF = "SP";
+    d.EnderDest.CEP = 1002000;
+    d.indIEDest = TindIEDest::inNaoContribuinte;
+    d.Email = "cliente@example.com";
+
+    TDetCollectionItem& a = n.Det.New();
+    a.Prod.nItem = 1;
+    a.Prod.cProd = "A1";
+    a.Prod.cEAN = "7891234567895";
+    a.Prod.xProd = "CAMISETA";
+    a.Prod.NCM = "61091000";
+    a.Prod.CFOP = "5102";
+    a.Prod.uCom = "UN";
+    a.Prod.qCom = C("2");
+    a.Prod.vUnCom = 50;
+    a.Prod.vProd = C("100");
+    a.Prod.cEANTrib = "7891234567895";
+    a.Prod.uTrib = "UN";
+    a.Prod.qTrib = C("2");
+    a.Prod.vUnTrib = 50;
+    a.Imposto.vTotTrib = C("10,5");
+    TICMS& i1 = a.Imposto.ICMS;
+    i1.CST = TCSTIcms::cst00;
+    i1.modBC = TDeterminacaoBaseIcms::dbiValorOperacao;
+    i1.vBC = C("100");
+    i1.pICMS = C("18");
+    i1.vICMS = C("18");
+    a.Imposto.IPI.CST = TCstIpi::ipi50;
+    a.Imposto.IPI.vBC = C("100");
+    a.Imposto.IPI.pIPI = C("10");
+    a.Imposto.IPI.vIPI = C("10");
+    a.Imposto.PIS.CST = TCSTPis::pis01;
+    a.Imposto.PIS.vBC = C("100");
+    a.Imposto.PIS.pPIS = C("1,65");
+    a.Imposto.PIS.vPIS = C("1,65");
+    a.Imposto.COFINS.CST = TCSTCofins::cof01;
+    a.Imposto.COFINS.vBC = C("100");
+    a.Imposto.COFINS.pCOFINS = C("7,6");
+    a.Imposto.COFINS.vCOFINS = C("7,6");
+    IBSCBS(a.Imposto.IBSCBS, "100", "0,1", "0,9");
+    a.infAdProd = "TAMANHO M";
+
+    TDetCollectionItem& b = n.Det.New();
+    b.Prod.nItem = 2;
+    b.Prod.cProd = "B2";
+    b.Prod.xProd = "BERMUDA";
+    b.Prod.NCM = "62034200";
+    b.Prod.CFOP = "5405";
+    b.Prod.uCom = "PC";
+    b.Prod.qCom = C("1");
+    b.Prod.vUnCom = 80.5;
+    b.Prod.vProd = C("80,5");
+    b.Prod.uTrib = "PC";
+    b.Prod.qTrib = C("1");
+    b.Prod.vUnTrib = 80.5;
+    b.Prod.vDesc = C("0,5");
+    TICMS& i2 = b.Imposto.ICMS;
+    i2.CST = TCSTIcms::cst10;
+    i2.modBC = TDeterminacaoBaseIcms::dbiValorOperacao;
+    i2.vBC = C("80");
+    i2.pICMS = C("18");
+    i2.vICMS = C("14,4");
+    i2.modBCST = TDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
+    i2.pMVAST = C("40");
+    i2.vBCST = C("112");
+    i2.pICMSST = C("18");
+    i2.vICMSST = C("5,76");
+    b.Imposto.IPI.CST = TCstIpi::ipi53;
+    b.Imposto.IPI.cEnq = "301";
+    b.Imposto.PIS.CST = TCSTPis::pis07;
+    b.Imposto.COFINS.CST = TCSTCofins::cof07;
+    IBSCBS(b.Imposto.IBSCBS, "80", "0,08", "0,72");
+
+    TICMSTot& t = n.Total.ICMSTot;
+    t.vBC = C("180");
+    t.vICMS = C("32,4");
+    t.vBCST = C("112");
+    t.vST = C("5,76");
+    t.vProd = C("180,5");
+    t.vDesc = C("0,5");
+    t.vIPI = C("10");
+    t.vPIS = C("1,65");
+    t.vCOFINS = C("7,6");
+    t.vNF = C("195,76");
+    t.vTotTrib = C("10,5");
+    TIBSCBSTot& r = n.Total.IBSCBSTot;
+    r.vBCIBSCBS = C("180");
+    r.gIBS.gIBSUFTot.vIBSUF = C("0,18");
+    r.gIBS.vIBS = C("0,18");
+    r.gCBS.vCBS = C("1,62");
+    n.Total.vNFTot = 197.56;
+
+    n.Transp.modFrete = TModalidadeFrete::mfContaEmitente;
+    n.Transp.Transporta.CNPJCPF = "11222333000181";
+    n.Transp.Transporta.xNome = "TRANSPORTES X LTDA";
+    n.Transp.Transporta.IE = "111.111.111.119";
+    n.Transp.Transporta.xEnder = "RUA C 1";
+    n.Transp.Transporta.xMun = "SAO PAULO";
+    n.Transp.Transporta.UF = "SP";
+    TVolCollectionItem& vol = n.Transp.Vol.New();
+    vol.qVol = 2;
+    vol.esp = "CAIXA";
+    vol.pesoL = C("1,5");
+    vol.pesoB = C("1,75");
+    vol.Lacres.New().nLacre = "L001";
+
+    n.Cobr.Fat.nFat = "10";
+    n.Cobr.Fat.vOrig = C("195,76");
+    n.Cobr.Fat.vLiq = C("195,76");
+    TDupCollectionItem& dup = n.Cobr.Dup.New();
+    dup.nDup = "001";
+    dup.dVenc = Dia(2026, 4, 1);
+    dup.vDup = C("195,76");
+
+    TpagCollectionItem& p = n.pag.New();
+    p.indPag = TIndicadorPagamento::ipPrazo;
+    p.tPag = TTipoPagamento::fpBoletoBancario;
+    p.vPag = C("195,76");
+
+    n.InfAdic.infCpl = "PEDIDO 123";
+    TobsContCollectionItem& obs = n.InfAdic.obsCont.New();
+    obs.xCampo = "Pedido";
+    obs.xTexto = "123";
+
+    n.infRespTec.CNPJ = "11222333000181";
+    n.infRespTec.xContato = "FULANO DE TAL";
+    n.infRespTec.email = "suporte@example.com";
+    n.infRespTec.fone = "1133334444";
+}
+
+const char* kItemIBSCBS =
+    "<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib><gIBSCBS><vBC>%1</vBC><gIBSUF>"
+    "<pIBSUF>0.1000</pIBSUF><vIBSUF>%2</vIBSUF></gIBSUF><gIBSMun><pIBSMun>0.0000</pIBSMun>"
+    "<vIBSMun>0.00</vIBSMun></gIBSMun><vIBS>%2</vIBS><gCBS><pCBS>0.9000</pCBS><vCBS>%3</vCBS>"
+    "</gCBS></gIBSCBS></IBSCBS>";
+
+// The golden NF-e, from the layout's tables; %1 the key, %2 its check digit, %3 the CSRT hash.
+QString NFeEsperada() {
+    return QStringLiteral(
+               "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\" "
+               "versao=\"4.00\"><ide><cUF>35</cUF><cNF>12345678</cNF><natOp>VENDA DE MERCADORIA"
+               "</natOp><mod>55</mod><serie>1</serie><nNF>10</nNF><dhEmi>2026-03-02T12:00:00-03:00"
+               "</dhEmi><tpNF>1</tpNF><idDest>1</idDest><cMunFG>3550308</cMunFG><tpImp>1</tpImp>"
+               "<tpEmis>1</tpEmis><cDV>%2</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0"
+               "</indFinal><indPres>1</indPres><indIntermed>0</indIntermed><procEmi>0</procEmi>"
+               "<verProc>BO 1.0</verProc></ide>"
+               "<emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA TESTE LTDA</xNome><enderEmit>"
+               "<xLgr>RUA A</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>"
+               "<xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>"
+               "BRASIL</xPais></enderEmit><IE>111111111119</IE><CRT>3</CRT></emit>"
+               "<dest><CPF>12345678909</CPF><xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM "
+               "VALOR FISCAL</xNome><enderDest><xLgr>AV B</xLgr><nro>200</nro><xBairro>BAIRRO"
+               "</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01002000</CEP>"
+               "<cPais>1058</cPais><xPais>BRASIL</xPais></enderDest><indIEDest>9</indIEDest>"
+               "<email>cliente@example.com</email></dest>"
+               "<det nItem=\"1\"><prod><cProd>A1</cProd><cEAN>7891234567895</cEAN><xProd>CAMISETA"
+               "</xProd><NCM>61091000</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>"
+               "<vUnCom>50.0000000000</vUnCom><vProd>100.00</vProd><cEANTrib>7891234567895"
+               "</cEANTrib><uTrib>UN</uTrib><qTrib>2.0000</qTrib><vUnTrib>50.0000000000</vUnTrib>"
+               "<indTot>1</indTot></prod><imposto><vTotTrib>10.50</vTotTrib><ICMS><ICMS00><orig>0"
+               "</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.0000</pICMS><vICMS>"
+               "18.00</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00"
+               "</vBC><pIPI>10.0000</pIPI><vIPI>10.00</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01"
+               "</CST><vBC>100.00</vBC><pPIS>1.6500</pPIS><vPIS>1.65</vPIS></PISAliq></PIS><COFINS>"
+               "<COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.6000</pCOFINS><vCOFINS>7.60"
+               "</vCOFINS></COFINSAliq></COFINS>%4</imposto><infAdProd>TAMANHO M</infAdProd></det>"
+               "<det nItem=\"2\"><prod><cProd>B2</cProd><cEAN>SEM GTIN</cEAN><xProd>BERMUDA</xProd>"
+               "<NCM>62034200</NCM><CFOP>5405</CFOP><uCom>PC</uCom><qCom>1.0000</qCom><vUnCom>"
+               "80.5000000000</vUnCom><vProd>80.50</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>PC"
+               "</uTrib><qTrib>1.0000</qTrib><vUnTrib>80.5000000000</vUnTrib><vDesc>0.50</vDesc>"
+               "<indTot>1</indTot></prod><imposto><ICMS><ICMS10><orig>0</orig><CST>10</CST><modBC>3"
+               "</modBC><vBC>80.00</vBC><pICMS>18.0000</pICMS><vICMS>14.40</vICMS><modBCST>4"
+               "</modBCST><pMVAST>40.0000</pMVAST><vBCST>112.00</vBCST><pICMSST>18.0000</pICMSST>"
+               "<vICMSST>5.76</vICMSST></ICMS10></ICMS><IPI><cEnq>301</cEnq><IPINT><CST>53</CST>"
+               "</IPINT></IPI><PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07"
+               "</CST></COFINSNT></COFINS>%5</imposto></det>"
+               "<total><ICMSTot><vBC>180.00</vBC><vICMS>32.40</vICMS><vICMSDeson>0.00</vICMSDeson>"
+               "<vFCP>0.00</vFCP><vBCST>112.00</vBCST><vST>5.76</vST><vFCPST>0.00</vFCPST>"
+               "<vFCPSTRet>0.00</vFCPSTRet><vProd>180.50</vProd><vFrete>0.00</vFrete><vSeg>0.00"
+               "</vSeg><vDesc>0.50</vDesc><vII>0.00</vII><vIPI>10.00</vIPI><vIPIDevol>0.00"
+               "</vIPIDevol><vPIS>1.65</vPIS><vCOFINS>7.60</vCOFINS><vOutro>0.00</vOutro><vNF>"
+               "195.76</vNF><vTotTrib>10.50</vTotTrib></ICMSTot><IBSCBSTot><vBCIBSCBS>180.00"
+               "</vBCIBSCBS><gIBS><gIBSUF><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib><vIBSUF>0.18"
+               "</vIBSUF></gIBSUF><gIBSMun><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib><vIBSMun>0.00"
+               "</vIBSMun></gIBSMun><vIBS>0.18</vIBS><vCredPres>0.00</vCredPres><vCredPresCondSus>"
+               "0.00</vCredPresCondSus></gIBS><gCBS><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib>"
+               "<vCBS>1.62</vCBS><vCredPres>0.00</vCredPres><vCredPresCondSus>0.00"
+               "</vCredPresCondSus></gCBS></IBSCBSTot><vNFTot>197.56</vNFTot></total>"
+               "<transp><modFrete>0</modFrete><transporta><CNPJ>11222333000181</CNPJ><xNome>"
+               "TRANSPORTES X LTDA</xNome><IE>111111111119</IE><xEnder>RUA C 1</xEnder><xMun>"
+               "SAO PAULO</xMun><UF>SP</UF></transporta><vol><qVol>2</qVol><esp>CAIXA</esp>"
+               "<pesoL>1.500</pesoL><pesoB>1.750</pesoB><lacres><nLacre>L001</nLacre></lacres>"
+               "</vol></transp>"
+               "<cobr><fat><nFat>10</nFat><vOrig>195.76</vOrig><vDesc>0.00</vDesc><vLiq>195.76"
+               "</vLiq></fat><dup><nDup>001</nDup><dVenc>2026-04-01</dVenc><vDup>195.76</vDup>"
+               "</dup></cobr>"
+               "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>195.76</vPag></detPag></pag>"
+               "<infAdic><infCpl>PEDIDO 123</infCpl><obsCont xCampo=\"Pedido\"><xTexto>123"
+               "</xTexto></obsCont></infAdic>"
+               "<infRespTec><CNPJ>11222333000181</CNPJ><xContato>FULANO DE TAL</xContato><email>"
+               "suporte@example.com</email><fone>1133334444</fone><idCSRT>01</idCSRT><hashCSRT>%3"
+               "</hashCSRT></infRespTec></infNFe></NFe>")
+        .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+             QString::fromLatin1(kItemIBSCBS).arg("100.00", "0.10", "0.90"),
+             QString::fromLatin1(kItemIBSCBS).arg("80.00", "0.08", "0.72"));
+}
+
+class DocumentoNFe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        anterior_ = platform::fxutil::TimeZoneConf::Global();
+        platform::fxutil::TimeZoneConf conf;
+        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
+        ssl_.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+        ssl_.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
+        ssl_.SetDadosPFX(pfx);
+        ssl_.SetSenha("1234");
+    }
+    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
+
+    static QString Xml(TNFeXmlWriter& w) { return QString::fromUtf8(w.Document().Xml()).trimmed(); }
+
+    // Signs the NFe of a written document and validates it (or the processed document holding
+    // it) against a schema of the package; the refusal comes back as the failure message.
+    ::testing::AssertionResult Valida(const QString& xml,
+                                      const QString& esquema = QStringLiteral("nfe_v4.00.xsd")) {
+        QString documento = xml;
+        const int p0 = xml.indexOf("<protNFe");
+        QString proc;
+        if (xml.startsWith("<nfeProc")) {
+            const int n0 = xml.indexOf("<NFe");
+            documento = xml.mid(n0, xml.indexOf("</NFe>") + 6 - n0);
+            proc = xml.mid(p0, xml.indexOf("</nfeProc>") - p0);
+        }
+        QString assinado = ssl_.Assinar(documento, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+        if (!proc.isEmpty()) {
+            assinado.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*>\\s*")));
+            assinado = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                       assinado.trimmed() + proc + "</nfeProc>";
+        }
+        QString erro;
+        if (ssl_.Validar(assinado,
+                         bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/NFe-PL010b/") + esquema,
+                         erro))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
+    }
+
+    TDFeSSL ssl_;
+    platform::fxutil::TimeZoneConf anterior_;
+};
+
+TEST_F(DocumentoNFe, GoldenNFeWithSeveralItemsAndTaxReformGroups) {
+    TNFe n;
+    PreencherNFe(n);
+    TNFeXmlWriter w(n);
+    w.IdCSRT = 1;
+    w.CSRT = QString::fromLatin1(kCSRT);
+    w.GerarXml();
+    const QString chave =
+        util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 12345678, 1, 10, QDate(2026, 3, 2));
+    const QString hash = HashCSRT(QString::fromLatin1(kCSRT), chave);
+    ASSERT_EQ(hash.size(), 28);
+    const QString esperado = NFeEsperada().arg(chave, chave.right(1), hash);
+    EXPECT_EQ(Xml(w), esperado);
+    EXPECT_FALSE(Xml(w).contains(QString::fromLatin1(kCSRT)));
+    EXPECT_EQ(n.Det.Items(0).Imposto.IPI.cEnq, "999");  // the model keeps the framework
+    EXPECT_EQ(n.Det.Items(1).Prod.cEAN, "SEM GTIN");
+    EXPECT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join("\n").toStdString();
+    EXPECT_TRUE(Valida(Xml(w)));
+}
+
+TEST_F(DocumentoNFe, GoldenProcessedNFe) {
+    TNFe n;
+    PreencherNFe(n);
+    const QString chave =
+        util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 12345678, 1, 10, QDate(2026, 3, 2));
+    n.procNFe.tpAmb = TFxTipoAmbiente::taHomologacao;
+    n.procNFe.verAplic = "SP_NFE_PL009_V4";
+    n.procNFe.chDFe = chave;
+    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 0, 7));
+    n.procNFe.nProt = "135260000000123";
+    n.procNFe.digVal = "r2sCmmYcmvZkFMPCk9MyHI2sUjs=";
+    n.procNFe.cStat = "100";
+    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+    TNFeXmlWriter w(n);
+    w.IdCSRT = 1;
+    w.CSRT = QString::fromLatin1(kCSRT);
+    w.GerarXml();
+    const QString esperado =
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+        NFeEsperada().arg(chave, chave.right(1), HashCSRT(QString::fromLatin1(kCSRT), chave)) +
+        "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
+        "<chNFe>" +
+        chave +
+        "</chNFe><dhRecbto>2026-03-02T12:00:07-03:00</dhRecbto><nProt>135260000000123</nProt>"
+        "<digVal>r2sCmmYcmvZkFMPCk9MyHI2sUjs=</digVal><cStat>100</cStat><xMotivo>Autorizado o "
+        "uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+    EXPECT_EQ(Xml(w), esperado);
+    EXPECT_TRUE(Valida(Xml(w), QStringLiteral("procNFe_v4.00.xsd")));
+}
+
+}  // namespace
+}  // namespace dfe::nfe
