@@ -51,14 +51,18 @@ void RelatarFalhaInicial(const QString& texto) {
 std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
     framework::TServicosPrincipal servicos;
     auto comandos = std::make_shared<framework::TRegistroComandos>();
-    framework::MontarServicosShell(servicos, *comandos);
-    registrations::Registrar(*comandos);
-    tax::RegistrarTelasTax(*comandos);
-    finance::RegistrarTelasFinanceiro(*comandos);
+    MontarTelas(servicos, *comandos);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 
 }  // namespace
+
+void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroComandos& comandos) {
+    framework::MontarServicosShell(servicos, comandos);
+    registrations::Registrar(comandos);
+    tax::RegistrarTelasTax(comandos);
+    finance::RegistrarTelasFinanceiro(comandos);
+}
 
 int ExecutarBackoffice(int argc, char** argv,
                        const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {

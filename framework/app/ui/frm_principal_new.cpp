@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -958,8 +960,23 @@ void TfrmPrincipal_new::PosicionarResultadosBusca() {
     const double escala = logicalDpiX() / 96.0;
     QWidget* centro = pnResultadosBusca->parentWidget();
     const QPoint canto = edtBuscaMenu->mapTo(centro, QPoint(0, edtBuscaMenu->height()));
-    pnResultadosBusca->setGeometry(canto.x(), canto.y(), qRound(500 * escala),
-                                   qRound(150 * escala));
+    // 500 x 150 at 96 DPI, wider when a result's text needs it (within the window), so that
+    // no result is cut.
+    int largura = qRound(500 * escala);
+    if (lstBuscaMenu->isVisibleTo(pnResultadosBusca)) {
+        const QFontMetrics medida = lstBuscaMenu->fontMetrics();
+        int texto = 0;
+        for (int i = 0; i < lstBuscaMenu->count(); ++i) {
+            texto = qMax(texto, medida.horizontalAdvance(lstBuscaMenu->item(i)->text()));
+        }
+        const int extra = 2 * lstBuscaMenu->frameWidth() + 12 +
+                          lstBuscaMenu->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          pnResultadosBusca->layout()->contentsMargins().left() +
+                          pnResultadosBusca->layout()->contentsMargins().right();
+        largura = qMax(largura, texto + extra);
+    }
+    largura = qMin(largura, qMax(1, centro->width() - canto.x()));
+    pnResultadosBusca->setGeometry(canto.x(), canto.y(), largura, qRound(150 * escala));
 }
 
 void TfrmPrincipal_new::AbrirLinhaBusca(int linha) {

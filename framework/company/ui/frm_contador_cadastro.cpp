@@ -114,7 +114,8 @@ void TfrmContadorCadastro::CriarControles() {
     formEndereco->addRow(legenda(TCampoContador::ctUF), UF);
     formEndereco->addRow(legenda(TCampoContador::ctCidade), CIDADE);
     formEndereco->addRow(legenda(TCampoContador::ctCEP), FEditores[Indice(TCampoContador::ctCEP)]);
-    pnCorpo->setMinimumSize(460, 420);
+    // As tall as its fields need; at least this wide.
+    pnCorpo->setMinimumWidth(460);
 }
 
 void TfrmContadorCadastro::Carregar() {

@@ -19,6 +19,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/fxutil/validadores_cadastro.h"
+#include "platform/ui/dialogo_arquivo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -579,6 +579,8 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaCarne() {
 
 QWidget* TfrmEmpresaCadastro::CriarPaginaSped() {
     auto* pagina = new QWidget;
+    // The two short choices side by side; the long ones one under the other, so that their
+    // texts show whole on a 1366-pixel screen.
     auto* grade = new QGridLayout(pagina);
     grade->addWidget(
         Opcoes(QStringLiteral("EMP_SPEDPC_TIPOESCRITURACAO"), U8("Tipo de escrituração"),
@@ -602,7 +604,7 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaSped() {
                 {QStringLiteral("1"), U8("1 - Exclusivamente no regime cumulativo")},
                 {QStringLiteral("2"), U8("2 - Nos regimes não-cumulativo e cumulativo")}},
                pagina),
-        1, 0);
+        1, 0, 1, 2);
     grade->addWidget(
         Opcoes(QStringLiteral("EMP_SPEDPC_METODAPROPRCREDCOMUN"),
                U8("Método de apropriação de créditos comuns"),
@@ -610,7 +612,7 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaSped() {
                 {QStringLiteral("1"),
                  QStringLiteral("1 - Metodo de rateio proporcional(Receita Bruta)")}},
                pagina),
-        1, 1);
+        2, 0, 1, 2);
     grade->addWidget(
         Opcoes(QStringLiteral("EMP_SPEDPC_TIPOCONTRAPURPERIODO"),
                U8("Tipo de contribuição apurada no período"),
@@ -619,7 +621,7 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaSped() {
                 {QStringLiteral("1"), U8("1 - Apuração da contribuição a alíquotas específicas "
                                          "(diferenciadas e/ou por unidade de medida)")}},
                pagina),
-        2, 0);
+        3, 0, 1, 2);
     grade->addWidget(
         Opcoes(QStringLiteral("EMP_SPEDPC_CRITERIOESCRAPURADOT"),
                U8("Critério de escrituração e apuração adotado"),
@@ -630,8 +632,8 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaSped() {
                 {QStringLiteral("9"), U8("9 - Regime de competência - escrituração detalhada "
                                          "(blocos A, C, D e F)")}},
                pagina),
-        2, 1);
-    grade->setRowStretch(3, 1);
+        4, 0, 1, 2);
+    grade->setRowStretch(5, 1);
     return pagina;
 }
 
@@ -917,9 +919,9 @@ void TfrmEmpresaCadastro::CarregarLogomarca() {
     if (!FSessao) {
         return;
     }
-    const QString arquivo =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Logomarca"), QString(),
-                                     QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+    const QString arquivo = platform::ui::EscolherArquivoParaAbrir(
+        this, QStringLiteral("Logomarca"), QString(),
+        QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
     if (arquivo.isEmpty()) {
         return;
     }

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -65,7 +66,21 @@ QSize TfrmBasicaCadastroAba::sizeHint() const {
     const QSize base = TfrmBasicaBranco::sizeHint();
     const QSize rolagem = scrDados->sizeHint();
     const QSize dados = tbsDados->sizeHint();
-    return QSize(base.width() - rolagem.width() + dados.width(),
+    // Room for the vertical scroll bar, which shows when the data are taller than the
+    // screen allows: without it the body would scroll sideways as well.
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrDados);
+    // A tab widget's own hint keeps little of a strip with scroll arrows: the data widen by
+    // the largest shortfall, so that every tab's title shows whole.
+    int falta = 0;
+    for (const QTabWidget* t : tbsDados->findChildren<QTabWidget*>()) {
+        if (t->isHidden() || t->tabBar()->isHidden() || t->count() < 2) {
+            continue;
+        }
+        const int faixa = t->tabBar()->sizeHint().width() +
+                          t->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth) / 2;
+        falta = qMax(falta, faixa - t->sizeHint().width());
+    }
+    return QSize(base.width() - rolagem.width() + dados.width() + barra + falta,
                  base.height() - rolagem.height() + dados.height())
         .expandedTo(base);
 }

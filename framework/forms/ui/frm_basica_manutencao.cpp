@@ -5,6 +5,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "platform/db/errors.h"
+#include "platform/ui/dialogo_arquivo.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/exportacao_grade.h"
 #include "platform/ui/grade_dados.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -739,12 +739,20 @@ void TfrmBasicaManutencao::MontarFiltrosDiretos() {
                     FiltroDiretoChange(g);
         });
     }
-    // Two frames per row; at most four rows are visible, a scroll bar beyond.
+    // Two frames per row; at most four rows are visible, a scroll bar beyond. A row is as tall
+    // as its caption and editor need, so that the editor shows its text whole.
     const int linhas = (n + 1) / 2;
-    const int alturaQuadro = 48;
-    fluxoFiltrosDiretos->setFixedSize(2 * 196 + 1, alturaQuadro * qMax(1, linhas));
+    grade->setContentsMargins(0, 0, 0, 0);
+    const int espaco = qMax(0, grade->verticalSpacing());
+    int alturaQuadro = 48;
+    for (const TFiltroDireto& f : FFiltrosDiretos)
+        alturaQuadro = qMax(alturaQuadro, f.Quadro->sizeHint().height());
+    const auto altura = [&](int quantas) {
+        return alturaQuadro * quantas + espaco * qMax(0, quantas - 1);
+    };
+    fluxoFiltrosDiretos->setFixedSize(2 * 196 + 1, altura(qMax(1, linhas)));
     const int barra = linhas > 4 ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    pnFiltrosDiretos->setFixedSize(2 * 196 + 1 + barra, alturaQuadro * qMin(4, qMax(1, linhas)));
+    pnFiltrosDiretos->setFixedSize(2 * 196 + 1 + barra, altura(qMin(4, qMax(1, linhas))));
     pnFiltrosDiretos->setVisible(n > 0);
     lbCampo->setText(n > 0 ? QStringLiteral("Mais filtros") : QStringLiteral("Campo"));
     const bool outros = cbCampoFiltro->count() > 0;
@@ -1285,8 +1293,8 @@ bool TfrmBasicaManutencao::ExecutarDialogoExportacao(const QString& Extensao, co
                                                      QString& Arquivo) {
     const QString filtro = Filtro.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (") +
                            Filtro.section(QLatin1Char('|'), 1, 1) + QLatin1Char(')');
-    Arquivo = QFileDialog::getSaveFileName(this, QString(),
-                                           FTituloExportacao + QLatin1Char('.') + Extensao, filtro);
+    Arquivo = platform::ui::EscolherArquivoParaSalvar(
+        this, QString(), FTituloExportacao + QLatin1Char('.') + Extensao, filtro);
     return !Arquivo.isEmpty();
 }
 

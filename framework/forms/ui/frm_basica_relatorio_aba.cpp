@@ -8,13 +8,13 @@
 #include "platform/report/ui/report_preview.h"
 #include "platform/report/ui/report_printing.h"
 #include "platform/report/xlsx_export.h"
+#include "platform/ui/dialogo_arquivo.h"
 #include "platform/ui/estilo_botao.h"
 #include "platform/ui/fontes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -664,8 +664,8 @@ bool TfrmBasicaRelatorioAba::PodeExportarAgora() const {
 QString TfrmBasicaRelatorioAba::EscolherArquivo(const QString& filtro, const QString& extensao) {
     QString sugestao = windowTitle();
     sugestao.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    QString arquivo = QFileDialog::getSaveFileName(this, windowTitle(),
-                                                   sugestao + QLatin1Char('.') + extensao, filtro);
+    QString arquivo = platform::ui::EscolherArquivoParaSalvar(
+        this, windowTitle(), sugestao + QLatin1Char('.') + extensao, filtro);
     if (!arquivo.isEmpty() && !arquivo.endsWith(QLatin1Char('.') + extensao, Qt::CaseInsensitive)) {
         arquivo += QLatin1Char('.') + extensao;
     }

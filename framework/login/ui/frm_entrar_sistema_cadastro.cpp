@@ -3,9 +3,9 @@
 #include "framework/login/core/lista_bancos.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/app_info.h"
+#include "platform/ui/dialogo_arquivo.h"
 #include "platform/ui/teclas_formulario.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -169,9 +169,9 @@ void TfrmEntrarSistemaCadastro::btnRemoverClick() {
 }
 
 void TfrmEntrarSistemaCadastro::btnProcurarClick() {
-    const QString arquivo =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Procurar arquivo"), edtCaminho->text(),
-                                     QStringLiteral("Arquivos de dados Firebird (*.fdb)"));
+    const QString arquivo = platform::ui::EscolherArquivoParaAbrir(
+        this, QStringLiteral("Procurar arquivo"), edtCaminho->text(),
+        QStringLiteral("Arquivos de dados Firebird (*.fdb)"));
     if (!arquivo.isEmpty()) {
         edtCaminho->setText(arquivo);
     }

@@ -1,0 +1,544 @@
+// Every screen of the program, opened from its menu entry under a real X display at the two
+// common screen sizes (1366x768 and 1920x1080): the window lies on the screen, its buttons
+// are in view (the body scrolls, the buttons do not), and no caption, button text or filled
+// field is cut. A list window is also checked with its filter panel open and with a new
+// record's register tab. A picture of each screen goes to the folder BO_TELAS_CAPTURA names
+// (by default telas/<size> beside the test program).
+#include "apps/backoffice/programa_backoffice.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "framework/forms/ui/frm_basica_manutencao.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/session/store/usuario.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
+#include "framework/shell/core/comandos_menu.h"
+#include "framework/shell/ui/registro_comandos.h"
+#include "framework/shell/ui/servicos_principal.h"
+#include "framework/startup/core/config_ini.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "testsupport/ambiente_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(
+    new testsupport::AmbienteQt("backoffice_tests", [](int& argc, char** argv) {
+        return std::make_unique<framework::TAplicacaoMensagens>(argc, argv);
+    }));
+
+QString Nome(const QWidget* w) {
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() ? classe : classe + QLatin1Char('#') + w->objectName();
+}
+
+// A part of another control (an item view's cell editor, a spin box's or combo box's
+// inner editor, a tab bar's scroll arrows, a text box's buttons): checked with its control.
+bool ParteDeControle(const QWidget* w, const QWidget* janela) {
+    for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QLineEdit*>(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The widget lies inside a scrolled body (a scroll area's viewport), where it may be out of
+// view by design.
+bool DentroDeAreaRolavel(const QWidget* w, const QWidget* janela) {
+    for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) {
+            if (area->viewport() == p) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString SemAtalho(QString texto) {
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return texto;
+}
+
+// What is wrong with one window: parts off the visible area, buttons out of view, cut texts.
+QStringList Conferir(QWidget* janela, const QRect& visivel) {
+    QStringList falhas;
+    const auto retangulo = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    const QRect rj = retangulo(janela);
+    if (!visivel.contains(rj)) {
+        falhas << QStringLiteral("a janela (%1x%2 em %3,%4) sai da area visivel (%5x%6 em %7,%8)")
+                      .arg(rj.width())
+                      .arg(rj.height())
+                      .arg(rj.x())
+                      .arg(rj.y())
+                      .arg(visivel.width())
+                      .arg(visivel.height())
+                      .arg(visivel.x())
+                      .arg(visivel.y());
+    }
+    const QRect area = visivel.intersected(rj);
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(janela) || w->width() <= 0 || ParteDeControle(w, janela)) {
+            continue;
+        }
+        // The window's own state of a hidden parent page does not count.
+        if (!w->isVisible()) {
+            continue;
+        }
+        if (auto* r = qobject_cast<QScrollArea*>(w)) {
+            // The body scrolls down when it must, never sideways on a screen with room.
+            if (r->horizontalScrollBar()->isVisible()) {
+                falhas << QStringLiteral("rolagem horizontal: %1 (%2 de %3 px)")
+                              .arg(Nome(r))
+                              .arg(r->viewport()->width())
+                              .arg(r->widget() ? r->widget()->width() : 0);
+            }
+            continue;
+        }
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            int largura = 0;
+            for (int i = 0; i < t->count(); ++i) {
+                largura += t->isTabVisible(i) ? t->tabRect(i).width() : 0;
+            }
+            if (t->count() > 1 && largura > t->width()) {
+                falhas << QStringLiteral("abas cortadas: %1 (%2 de %3 px)")
+                              .arg(Nome(t))
+                              .arg(t->width())
+                              .arg(largura);
+            }
+            continue;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!DentroDeAreaRolavel(b, janela) && !area.contains(retangulo(b))) {
+                falhas << QStringLiteral("botao fora de vista: %1 \"%2\"").arg(Nome(b), b->text());
+                continue;
+            }
+            const QString texto = SemAtalho(b->text());
+            if (texto.isEmpty()) {
+                continue;
+            }
+            int precisa = b->fontMetrics().horizontalAdvance(texto);
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                precisa = b->sizeHint().width() - 2;
+            } else if (!b->icon().isNull()) {
+                precisa += b->iconSize().width();
+            }
+            if (b->width() < precisa) {
+                falhas << QStringLiteral("texto cortado: %1 \"%2\" (%3 de %4 px)")
+                              .arg(Nome(b), texto)
+                              .arg(b->width())
+                              .arg(precisa);
+            }
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(l->text())) {
+                continue;
+            }
+            const QString texto = SemAtalho(l->text());
+            int precisa = 0;
+            for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+                precisa = qMax(precisa, l->fontMetrics().horizontalAdvance(linha));
+            }
+            const QMargins m = l->contentsMargins();
+            const int largura =
+                l->width() - m.left() - m.right() - 2 * l->margin() - (l->frameWidth() * 2);
+            if (largura < precisa) {
+                falhas << QStringLiteral("texto cortado: %1 \"%2\" (%3 de %4 px)")
+                              .arg(Nome(l), texto)
+                              .arg(largura)
+                              .arg(precisa);
+            }
+        }
+        // An editor squeezed below its own height cuts whatever it holds.
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+             qobject_cast<QAbstractSpinBox*>(w)) &&
+            w->height() < w->minimumSizeHint().height()) {
+            falhas << QStringLiteral("campo achatado: %1 (%2 de %3 px de altura)")
+                          .arg(Nome(w))
+                          .arg(w->height())
+                          .arg(w->minimumSizeHint().height());
+        }
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
+            continue;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) ||
+                qobject_cast<QComboBox*>(e->parentWidget()) || e->text().isEmpty() ||
+                e->echoMode() != QLineEdit::Normal) {
+                continue;
+            }
+            // A filled field shows its whole text (a default value, a date, a code).
+            const int precisa = e->fontMetrics().horizontalAdvance(e->text()) + 6;
+            if (e->width() < precisa && e->text().size() <= 40) {
+                falhas << QStringLiteral("campo cortado: %1 \"%2\" (%3 de %4 px)")
+                              .arg(Nome(e), e->text())
+                              .arg(e->width())
+                              .arg(precisa);
+            }
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (s->width() < s->minimumSizeHint().width()) {
+                falhas << QStringLiteral("campo cortado: %1 \"%2\" (%3 de %4 px)")
+                              .arg(Nome(s), s->text())
+                              .arg(s->width())
+                              .arg(s->minimumSizeHint().width());
+            }
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable() || c->currentText().isEmpty()) {
+                continue;
+            }
+            const int precisa = c->fontMetrics().horizontalAdvance(c->currentText()) + 24;
+            if (c->width() < precisa) {
+                falhas << QStringLiteral("campo cortado: %1 \"%2\" (%3 de %4 px)")
+                              .arg(Nome(c), c->currentText())
+                              .arg(c->width())
+                              .arg(precisa);
+            }
+        }
+    }
+    return falhas;
+}
+
+class TelasTest : public framework::ServicoMensagensTest {
+protected:
+    void SetUp() override {
+        qApp->setQuitOnLastWindowClosed(false);
+        ServicoMensagensTest::SetUp();
+        framework::UsarArquivoConfigINI(banco_.Pasta() + QStringLiteral("/config.ini"));
+        framework::ConfigINI().AcessoBanco().SetServidor(banco_.Params().server);
+        framework::ConfigINI().AcessoBanco().SetPorta(banco_.Params().port);
+        framework::ConfigINI().AcessoBanco().SetCaminho(banco_.Params().database);
+        banco_.Exec(
+            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_UTILIZAOS) values "
+            "(1, 'PADARIA ESTRELA LTDA', 1)");
+        banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+        master_ = banco_.InserirUsuario("CHEFE", "00", "M");
+        framework::DefinirPerguntaAbaAberta(false);
+        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(false);
+    }
+    void TearDown() override {
+        principal_.reset();
+        framework::EncerrarUsuarioSessao();
+        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(true);
+        framework::DefinirPerguntaAbaAberta(true);
+        ServicoMensagensTest::TearDown();
+        qApp->setQuitOnLastWindowClosed(true);
+    }
+
+    framework::teste::BancoSessao banco_;
+    int master_ = 0;
+    std::unique_ptr<framework::TfrmPrincipal_new> principal_;
+};
+
+// Checks and pictures the windows a command opened on its own (dialogs, modal or not) while
+// the command runs, then closes them.
+class ObservadorJanelas : public QObject {
+public:
+    ObservadorJanelas(QStringList& falhas, QString pasta)
+        : falhas_(falhas), pasta_(std::move(pasta)) {
+        connect(&relogio_, &QTimer::timeout, this, [this] { Observar(); });
+        relogio_.start(30);
+    }
+    void Preparar(const QString& comando, const QWidget* principal) {
+        comando_ = comando;
+        antes_.clear();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            antes_.insert(w);
+        }
+        antes_.insert(const_cast<QWidget*>(principal));
+    }
+    // The top-level windows the command left open, checked and closed.
+    void Encerrar() {
+        Observar();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!antes_.contains(w) && w->isVisible()) {
+                Tratar(w);
+            }
+        }
+    }
+
+private:
+    void Observar() {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && !antes_.contains(modal)) {
+            Tratar(modal);
+        }
+    }
+    void Tratar(QWidget* w) {
+        antes_.insert(w);
+        QCoreApplication::processEvents();
+        const QRect visivel = w->screen()->availableGeometry();
+        for (const QString& f : Conferir(w, visivel)) {
+            falhas_ << comando_ + QStringLiteral(" > ") + Nome(w) + QStringLiteral(": ") + f;
+        }
+        w->grab().save(QDir(pasta_).filePath(
+            comando_ + QLatin1Char('-') + QString::number(++sequencia_) + QStringLiteral(".png")));
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        } else {
+            w->close();
+        }
+    }
+
+    QStringList& falhas_;
+    QString pasta_;
+    QString comando_;
+    QSet<QWidget*> antes_;
+    QTimer relogio_;
+    int sequencia_ = 0;
+};
+
+// Runs the check at one screen size under Xvfb, in a child process of this test program.
+void ExecutarSobX(const char* teste) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty()) {
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth)";
+    }
+    for (const char* tela : {"1366x768", "1920x1080"}) {
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("BO_TELAS_TAMANHO"), QString::fromLatin1(tela));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                           QStringLiteral("-screen 0 %1x24").arg(QString::fromLatin1(tela)),
+                           QCoreApplication::applicationFilePath(),
+                           QStringLiteral("--gtest_filter=TelasTest.%1").arg(teste)});
+        ASSERT_TRUE(filho.waitForStarted(-1));
+        ASSERT_TRUE(filho.waitForFinished(-1));
+        const QByteArray saida = filho.readAll();
+        EXPECT_EQ(filho.exitCode(), 0) << tela << "\n" << saida.toStdString();
+        EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << tela << "\n" << saida.toStdString();
+    }
+}
+
+TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
+    const QByteArray tamanho = qgetenv("BO_TELAS_TAMANHO");
+    if (tamanho.isEmpty()) {
+        ExecutarSobX("EveryScreenFitsCommonScreensUnderX");
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    QString pasta = qEnvironmentVariable("BO_TELAS_CAPTURA");
+    if (pasta.isEmpty()) {
+        pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/telas");
+    }
+    pasta += QLatin1Char('/') + QString::fromLatin1(tamanho);
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+
+    framework::CriarUsuarioSessao();
+    framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
+    framework::IniciarUsuarioSessao(master_);
+    framework::TServicosPrincipal servicos;
+    auto comandos = std::make_shared<framework::TRegistroComandos>();
+    backoffice::MontarTelas(servicos, *comandos);
+    servicos.Terminar = [](int) {};
+    servicos.VerificarAtualizacaoIBPT = [] {};
+    principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos, comandos);
+    framework::TfrmPrincipal_new& p = *principal_;
+    p.setGeometry(p.screen()->availableGeometry());
+    p.show();
+    QCoreApplication::processEvents();
+    p.move(p.screen()->availableGeometry().topLeft());
+    QCoreApplication::processEvents();
+
+    QStringList falhas;
+    // The main window with its start page, as the user first sees it.
+    for (const QString& f : Conferir(&p, p.screen()->availableGeometry())) {
+        falhas << QStringLiteral("principal: ") + f;
+    }
+    p.grab().save(QDir(pasta).filePath(QStringLiteral("principal.png")));
+    ObservadorJanelas observador(falhas, pasta);
+    int abertas = 0;
+    const QRect visivel(p.mdiAbas->viewport()->mapToGlobal(QPoint(0, 0)),
+                        p.mdiAbas->viewport()->size());
+    // Checks and pictures a tab; then each page of its tab widgets in turn.
+    const auto conferirAba = [&](QWidget* aba, const QString& nome) {
+        const auto conferir = [&, aba, nome](const QString& etapa) {
+            QCoreApplication::processEvents();
+            for (const QString& f : Conferir(aba, visivel)) {
+                falhas << nome + etapa + QStringLiteral(": ") + f;
+            }
+            aba->grab().save(QDir(pasta).filePath(nome + etapa + QStringLiteral(".png")));
+        };
+        conferir(QString());
+        for (QTabWidget* t : aba->findChildren<QTabWidget*>()) {
+            if (!t->isVisible() || t->tabBar()->isHidden()) {
+                continue;
+            }
+            const int atual = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (i != atual && t->isTabEnabled(i) && t->isTabVisible(i)) {
+                    t->setCurrentIndex(i);
+                    conferir(QStringLiteral("-%1-%2").arg(t->objectName()).arg(i + 1));
+                }
+            }
+            t->setCurrentIndex(atual);
+        }
+        return conferir;
+    };
+    // Runs an opening under the observer and checks every tab it added, then closes them
+    // without the closing questions (the check changes nothing).
+    const auto executar = [&](const QString& nome, const std::function<void()>& abrir) {
+        const QList<QWidget*> antes = p.Abas();
+        observador.Preparar(nome, &p);
+        try {
+            if (abrir) {
+                abrir();
+            }
+        } catch (const std::exception& e) {
+            falhas << nome + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+        QCoreApplication::processEvents();
+        observador.Encerrar();
+        for (QWidget* aba : p.Abas()) {
+            if (antes.contains(aba)) {
+                continue;
+            }
+            ++abertas;
+            const auto conferir = conferirAba(aba, nome);
+            if (auto* central = qobject_cast<framework::TfrmCentralConfiguracoes*>(aba)) {
+                for (int pagina = framework::TfrmCentralConfiguracoes::pgEmpresa;
+                     pagina <= framework::TfrmCentralConfiguracoes::pgCIOT; ++pagina) {
+                    central->SelecionarSecao(pagina);
+                    conferir(QStringLiteral("-secao%1").arg(pagina + 1));
+                }
+            }
+            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
+                if (lista->btFiltros && lista->btFiltros->isVisible() &&
+                    lista->btFiltros->isEnabled()) {
+                    lista->btFiltros->click();
+                    conferir(QStringLiteral("-filtros"));
+                    if (lista->btCancelarFiltros && lista->btCancelarFiltros->isVisible()) {
+                        lista->btCancelarFiltros->click();
+                    }
+                }
+                if (lista->cad_Novo && lista->cad_Novo->isEnabled()) {
+                    observador.Preparar(nome + QStringLiteral("-novo"), &p);
+                    lista->cad_Novo->trigger();
+                    QCoreApplication::processEvents();
+                    observador.Encerrar();
+                    conferirAba(aba, nome + QStringLiteral("-novo"));
+                }
+            }
+            QWidget* moldura = aba;
+            while (moldura && !qobject_cast<QMdiSubWindow*>(moldura)) {
+                moldura = moldura->parentWidget();
+            }
+            // Closed as the user closes a tab (the questions are off); deleted if it stays.
+            QPointer<QWidget> fechar(moldura ? moldura : aba);
+            fechar->close();
+            QCoreApplication::processEvents();
+            if (fechar && p.Abas().contains(aba)) {
+                delete fechar.data();
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+
+    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
+        const bool registrada = !c.Classe.isEmpty() && (comandos->TelaLista(c.Classe) ||
+                                                        comandos->TelaRelatorio(c.Classe) ||
+                                                        comandos->JanelaUnica(c.Classe));
+        if (registrada || comandos->PossuiAcao(c.Botao)) {
+            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
+        }
+    }
+    // The framework's own windows outside the command table.
+    executar(QStringLiteral("centralConfiguracoes"), [&] { p.AbrirCentralConfiguracoes(); });
+    // Each is present in the program's services (an empty one fails the check).
+    const auto servico = [&](auto& funcao, auto chamar) -> std::function<void()> {
+        EXPECT_TRUE(static_cast<bool>(funcao));
+        if (!funcao) {
+            return {};
+        }
+        return chamar;
+    };
+    executar(QStringLiteral("primeiroAdministrador"),
+             servico(servicos.CadastrarPrimeiroAdministrador,
+                     [&] { servicos.CadastrarPrimeiroAdministrador(); }));
+    executar(QStringLiteral("empresa"), servico(servicos.AbrirCadastroEmpresaEmAba, [&] {
+                 servicos.AbrirCadastroEmpresaEmAba(&p, [] {});
+             }));
+    executar(QStringLiteral("contador"),
+             servico(servicos.AbrirCadastroContador, [&] { servicos.AbrirCadastroContador(&p); }));
+    executar(QStringLiteral("sobre"),
+             servico(servicos.AbrirSobre, [&] { servicos.AbrirSobre(&p); }));
+    // The menu search shows each result whole.
+    for (const char* busca : {"a", "e", "cad", "nota", "rel", "fiscal", "config"}) {
+        p.edtBuscaMenu->setText(QString::fromLatin1(busca));
+        QCoreApplication::processEvents();
+        const QRect caixa(p.pnResultadosBusca->mapToGlobal(QPoint(0, 0)),
+                          p.pnResultadosBusca->size());
+        if (!QRect(p.mapToGlobal(QPoint(0, 0)), p.size()).contains(caixa)) {
+            falhas << QStringLiteral("busca \"%1\": os resultados saem da janela").arg(busca);
+        }
+        const int largura = p.lstBuscaMenu->viewport()->width();
+        for (int i = 0; i < p.lstBuscaMenu->count(); ++i) {
+            const QString texto = p.lstBuscaMenu->item(i)->text();
+            const int precisa = p.lstBuscaMenu->fontMetrics().horizontalAdvance(texto);
+            if (precisa > largura) {
+                falhas << QStringLiteral("busca \"%1\": resultado cortado \"%2\" (%3 de %4 px)")
+                              .arg(QString::fromLatin1(busca), texto)
+                              .arg(largura)
+                              .arg(precisa);
+            }
+        }
+        p.grab().save(QDir(pasta).filePath(QStringLiteral("busca-%1.png").arg(busca)));
+    }
+    p.edtBuscaMenu->clear();
+
+    // The start page again, once every tab was closed.
+    for (const QString& f : Conferir(&p, p.screen()->availableGeometry())) {
+        falhas << QStringLiteral("principal ao final: ") + f;
+    }
+    p.grab().save(QDir(pasta).filePath(QStringLiteral("principal-final.png")));
+
+    // The first start's company registration, on a database without the company.
+    banco_.Exec("delete from TBEMPRESA");
+    executar(QStringLiteral("empresaInicial"), servico(servicos.CadastrarEmpresaInicial, [&] {
+                 servicos.CadastrarEmpresaInicial();
+             }));
+    EXPECT_GT(abertas, 10) << "the menu opened too few screens to check";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " falhas em " << tamanho.constData() << ":\n"
+                                  << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
