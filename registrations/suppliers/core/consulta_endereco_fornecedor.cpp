@@ -8,6 +8,17 @@ using platform::fxutil::NormalizarTexto;
 
 namespace {
 
+// The street search's terms: plain letters A to Z and digits separated by single blanks; a
+// letter with no plain form ("º" of "nº", "ª") is a blank too.
+QString TermoBusca(const QString& Texto) {
+    QString t = NormalizarTexto(Texto, true);
+    for (QChar& c : t)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            c = QLatin1Char(' ');
+    return platform::fxutil::ColapsarEspacos(t).trimmed();
+}
+
 QString RuaCompleta(const platform::net::CepEndereco& e) {
     return (e.tipoLogradouro + QLatin1Char(' ') + e.logradouro).trimmed();
 }
@@ -18,8 +29,8 @@ TConsultaLogradouroFx::TConsultaLogradouroFx(platform::net::CepService& CEP) : F
 
 QVector<TEndereco> TConsultaLogradouroFx::Buscar(const QString& UnidadeFederativa,
                                                  const QString& Cidade, const QString& Logradouro) {
-    const QString rua = NormalizarTexto(Logradouro, true);
-    const QString cidade = NormalizarTexto(Cidade, true);
+    const QString rua = TermoBusca(Logradouro);
+    const QString cidade = TermoBusca(Cidade);
     QVector<TEndereco> enderecos;
     if (FServico.BuscarPorLogradouro(cidade, QString(), rua, UnidadeFederativa, QString()) < 1)
         return enderecos;

@@ -4,6 +4,7 @@
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 #include "registrations/customers/ui/registro_telas_clientes.h"
 #include "registrations/registries/ui/registro_telas.h"
+#include "registrations/suppliers/ui/registro_telas_fornecedores.h"
 
 namespace registrations {
 
@@ -13,6 +14,7 @@ void Registrar(framework::TRegistroComandos& Comandos) {
         [](QWidget* dono, const QString&) { TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono); });
     RegistrarTelasRegistros(Comandos);
     RegistrarTelasClientes(Comandos);
+    RegistrarTelasFornecedores(Comandos);
 }
 
 }  // namespace registrations

@@ -16,6 +16,8 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
           "TfrmUFManutencaoAba", "TfrmCidadeManutencaoAba", "TfrmNatLancamentoManutencaoAba"}) {
         EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QString::fromLatin1(classe)))) << classe;
     }
+    EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
+    EXPECT_TRUE(static_cast<bool>(comandos.TelaRelatorio(QStringLiteral("TfrmRelFornecedor"))));
 }
 
 }  // namespace
