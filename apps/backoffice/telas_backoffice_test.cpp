@@ -7,6 +7,7 @@
 #include "apps/backoffice/programa_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
+#include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/session/store/usuario.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
@@ -530,6 +531,28 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
         falhas << QStringLiteral("principal ao final: ") + f;
     }
     p.grab().save(QDir(pasta).filePath(QStringLiteral("principal-final.png")));
+
+    // The message windows over the main window: a two-line notice, a long error and a
+    // question, each whole on the screen with its buttons in view.
+    framework::TMensagemControl::DefinirExibidor(std::make_shared<framework::TExibidorQt>());
+    p.activateWindow();
+    executar(QStringLiteral("mensagem-aviso"), [] {
+        framework::TMensagemControl::ShowAviso(
+            QStringLiteral("Clientes"),
+            QStringLiteral("O CPF informado não é válido.\nConfira os dígitos e tente de novo."));
+    });
+    executar(QStringLiteral("mensagem-erro"), [] {
+        QString longa;
+        for (int i = 0; i < 40; ++i) {
+            longa += QStringLiteral("Linha %1 do detalhe do erro ao gravar o registro.\n").arg(i);
+        }
+        framework::TMensagemControl::ShowErro(longa);
+    });
+    executar(QStringLiteral("mensagem-confirmacao"), [] {
+        framework::TMensagemControl::ShowConfirmacao(
+            QStringLiteral("Deseja excluir o registro selecionado?"));
+    });
+    framework::TMensagemControl::DefinirExibidor(janelas_);
 
     // The first start's company registration, on a database without the company.
     banco_.Exec("delete from TBEMPRESA");
