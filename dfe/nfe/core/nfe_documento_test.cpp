@@ -413,5 +413,403 @@ TEST_F(DocumentoNFe, GoldenProcessedNFe) {
     EXPECT_TRUE(Valida(Xml(w), QStringLiteral("procNFe_v4.00.xsd")));
 }
 
+// The NFC-e of the golden file: a Simples Nacional issuer, no recipient, one item, two payments
+// (cash, and a card with its group) with change, the QR-code supplement.
+TEST_F(DocumentoNFe, GoldenConsumerNote) {
+    TNFe n;
+    n.infNFe.Versao = 4.0;
+    TIde& ide = n.Ide;
+    ide.cUF = 35;
+    ide.cNF = 87654321;
+    ide.natOp = "VENDA";
+    ide.modelo = 65;
+    ide.serie = 2;
+    ide.nNF = 77;
+    ide.dEmi = Dia(2026, 3, 2) + 0.75;
+    ide.tpNF = TTipoNFe::tnSaida;
+    ide.idDest = TDestinoOperacao::doInterna;
+    ide.cMunFG = 3550308;
+    ide.tpImp = TFxTipoImpressao::tiNFCe;
+    ide.tpAmb = TFxTipoAmbiente::taHomologacao;
+    ide.indFinal = TConsumidorFinal::cfConsumidorFinal;
+    ide.indPres = TPresencaComprador::pcPresencial;
+    ide.indIntermed = TindIntermed::iiOperacaoSemIntermediador;
+    ide.verProc = "BO 1.0";
+    n.Emit.CNPJCPF = "11222333000181";
+    n.Emit.xNome = "LOJA TESTE ME";
+    n.Emit.EnderEmit.xLgr = "RUA A";
+    n.Emit.EnderEmit.nro = "100";
+    n.Emit.EnderEmit.xBairro = "CENTRO";
+    n.Emit.EnderEmit.cMun = 3550308;
+    n.Emit.EnderEmit.xMun = "SAO PAULO";
+    n.Emit.EnderEmit.UF = "SP";
+    n.Emit.EnderEmit.CEP = 1001000;
+    n.Emit.IE = "111111111119";
+    n.Emit.CRT = TCRT::crtSimplesNacional;
+    TDetCollectionItem& a = n.Det.New();
+    a.Prod.nItem = 1;
+    a.Prod.cProd = "7891234567895";
+    a.Prod.cEAN = "7891234567895";
+    a.Prod.xProd = "REFRIGERANTE 2L";
+    a.Prod.NCM = "22021000";
+    a.Prod.CEST = "03.007.00";
+    a.Prod.indEscala = TIndEscala::ieRelevante;
+    a.Prod.CFOP = "5.102";
+    a.Prod.uCom = "UN";
+    a.Prod.qCom = C("3");
+    a.Prod.vUnCom = 15;
+    a.Prod.vProd = C("45");
+    a.Prod.cEANTrib = "7891234567895";
+    a.Prod.uTrib = "UN";
+    a.Prod.qTrib = C("3");
+    a.Prod.vUnTrib = 15;
+    a.Imposto.ICMS.CSOSN = TCSOSNIcms::csosn102;
+    a.Imposto.IPI.CST = TCstIpi::ipi50;  // an NFC-e has no IPI
+    a.Imposto.IPI.vIPI = C("1");
+    a.Imposto.PIS.CST = TCSTPis::pis49;
+    a.Imposto.COFINS.CST = TCSTCofins::cof49;
+    IBSCBS(a.Imposto.IBSCBS, "45", "0,05", "0,41");
+    n.Total.ICMSTot.vProd = C("45");
+    n.Total.ICMSTot.vNF = C("45");
+    n.Total.IBSCBSTot.vBCIBSCBS = C("45");
+    n.Total.IBSCBSTot.gIBS.gIBSUFTot.vIBSUF = C("0,05");
+    n.Total.IBSCBSTot.gIBS.vIBS = C("0,05");
+    n.Total.IBSCBSTot.gCBS.vCBS = C("0,41");
+    n.Transp.modFrete = TModalidadeFrete::mfSemFrete;
+    TpagCollectionItem& dinheiro = n.pag.New();
+    dinheiro.indPag = TIndicadorPagamento::ipVista;
+    dinheiro.tPag = TTipoPagamento::fpDinheiro;
+    dinheiro.vPag = C("20");
+    TpagCollectionItem& cartao = n.pag.New();
+    cartao.tPag = TTipoPagamento::fpCartaoCredito;
+    cartao.vPag = C("30");
+    cartao.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+    cartao.tBand = TBandeiraCartao::bcVisa;
+    cartao.cAut = "123456";
+    n.pag.vTroco = C("5");
+    const QString chave =
+        util::GerarChaveAcesso(35, "11222333000181", 2, -1, 65, 87654321, 1, 77, QDate(2026, 3, 2));
+    n.infNFeSupl.qrCode = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + chave +
+                          "|2|2|1|" + QString(40, QLatin1Char('a'));
+    n.infNFeSupl.urlChave = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
+    TNFeXmlWriter w(n);
+    w.ModeloDF = TModeloDF::moNFCe;
+    w.GerarXml();
+    const QString esperado =
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe" + chave +
+        "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>87654321</cNF><natOp>VENDA</natOp><mod>65"
+        "</mod><serie>2</serie><nNF>77</nNF><dhEmi>2026-03-02T18:00:00-03:00</dhEmi><tpNF>1"
+        "</tpNF><idDest>1</idDest><cMunFG>3550308</cMunFG><tpImp>4</tpImp><tpEmis>1</tpEmis>"
+        "<cDV>" +
+        chave.right(1) +
+        "</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>1</indFinal><indPres>1</indPres>"
+        "<indIntermed>0</indIntermed><procEmi>0</procEmi><verProc>BO 1.0</verProc></ide>"
+        "<emit><CNPJ>11222333000181</CNPJ><xNome>LOJA TESTE ME</xNome><enderEmit><xLgr>RUA A"
+        "</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO"
+        "</xMun><UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais>"
+        "</enderEmit><IE>111111111119</IE><CRT>1</CRT></emit>"
+        "<det nItem=\"1\"><prod><cProd>7891234567895</cProd><cEAN>7891234567895</cEAN><xProd>"
+        "NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xProd><NCM>22021000"
+        "</NCM><CEST>0300700</CEST><indEscala>S</indEscala><CFOP>5102</CFOP><uCom>UN</uCom>"
+        "<qCom>3.0000</qCom><vUnCom>15.0000000000</vUnCom><vProd>45.00</vProd><cEANTrib>"
+        "7891234567895</cEANTrib><uTrib>UN</uTrib><qTrib>3.0000</qTrib><vUnTrib>15.0000000000"
+        "</vUnTrib><indTot>1</indTot></prod><imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102"
+        "</CSOSN></ICMSSN102></ICMS><PIS><PISOutr><CST>49</CST><vBC>0.00</vBC><pPIS>0.0000"
+        "</pPIS><vPIS>0.00</vPIS></PISOutr></PIS><COFINS><COFINSOutr><CST>49</CST><vBC>0.00"
+        "</vBC><pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSOutr></COFINS>" +
+        QString::fromLatin1(kItemIBSCBS).arg("45.00", "0.05", "0.41") +
+        "</imposto></det>"
+        "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>"
+        "0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00"
+        "</vFCPSTRet><vProd>45.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00"
+        "</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>0.00</vPIS>"
+        "<vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>45.00</vNF></ICMSTot><IBSCBSTot>"
+        "<vBCIBSCBS>45.00</vBCIBSCBS><gIBS><gIBSUF><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib>"
+        "<vIBSUF>0.05</vIBSUF></gIBSUF><gIBSMun><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib>"
+        "<vIBSMun>0.00</vIBSMun></gIBSMun><vIBS>0.05</vIBS><vCredPres>0.00</vCredPres>"
+        "<vCredPresCondSus>0.00</vCredPresCondSus></gIBS><gCBS><vDif>0.00</vDif><vDevTrib>0.00"
+        "</vDevTrib><vCBS>0.41</vCBS><vCredPres>0.00</vCredPres><vCredPresCondSus>0.00"
+        "</vCredPresCondSus></gCBS></IBSCBSTot></total>"
+        "<transp><modFrete>9</modFrete></transp>"
+        "<pag><detPag><indPag>0</indPag><tPag>01</tPag><vPag>20.00</vPag></detPag><detPag>"
+        "<tPag>03</tPag><vPag>30.00</vPag><card><tpIntegra>2</tpIntegra><tBand>01</tBand><cAut>"
+        "123456</cAut></card></detPag><vTroco>5.00</vTroco></pag></infNFe>"
+        "<infNFeSupl><qrCode>" +
+        n.infNFeSupl.qrCode +
+        "</qrCode><urlChave>https://www.homologacao.nfce.fazenda.sp.gov.br/consulta</urlChave>"
+        "</infNFeSupl></NFe>";
+    EXPECT_EQ(Xml(w), esperado);
+    EXPECT_TRUE(Valida(Xml(w)));
+}
+
+// Variants of the golden NF-e, each signed and validated against the package.
+TEST_F(DocumentoNFe, VariantsValidateAgainstTheOfficialSchema) {
+    struct Variante {
+        const char* nome;
+        std::function<void(TNFe&)> ajustar;
+        TModeloDF modelo = TModeloDF::moNFe;
+    };
+    const Variante variantes[] = {
+        {"import with DI and additions",
+         [](TNFe& n) {
+             n.Ide.tpNF = TTipoNFe::tnEntrada;
+             n.Ide.idDest = TDestinoOperacao::doExterior;
+             n.Dest.CNPJCPF.clear();
+             n.Dest.idEstrangeiro = "X12345";
+             n.Dest.EnderDest.cPais = 2496;
+             n.Dest.EnderDest.xPais = "ESTADOS UNIDOS";
+             n.Dest.EnderDest.CEP = 0;
+             TProd& p = n.Det.Items(0).Prod;
+             p.CFOP = "3102";
+             TDICollectionItem& di = p.DI.New();
+             di.nDi = "2612345678";
+             di.dDi = Dia(2026, 2, 20);
+             di.xLocDesemb = "SANTOS";
+             di.UFDesemb = "SP";
+             di.dDesemb = Dia(2026, 2, 25);
+             di.tpViaTransp = TTipoViaTransp::tvMaritima;
+             di.vAFRMM = C("25");
+             di.tpIntermedio = TTipoIntermedio::tiContaOrdem;
+             di.CNPJ = "11222333000181";
+             di.UFTerceiro = "SP";
+             di.cExportador = "EXP01";
+             TAdiCollectionItem& adi = di.adi.New();
+             adi.nAdicao = 1;
+             adi.nSeqAdi = 1;
+             adi.cFabricante = "FAB01";
+             adi.vDescDI = C("1");
+             TII& ii = n.Det.Items(0).Imposto.II;
+             ii.vBc = C("100");
+             ii.vDespAdu = C("5");
+             ii.vII = C("12");
+             n.Det.Items(1).Prod.CFOP = "3102";  // an import CFOP writes II even with zeros
+         }},
+        {"fuel",
+         [](TNFe& n) {
+             TComb& c = n.Det.Items(0).Prod.comb;
+             c.cProdANP = 320102001;
+             c.descANP = "GASOLINA C COMUM";
+             c.CODIF = "123456";
+             c.qTemp = C("20,5");
+             c.UFcons = "SP";
+             c.CIDE.qBCProd = C("20");
+             c.CIDE.vAliqProd = C("0,1");
+             c.CIDE.vCIDE = C("2");
+             c.encerrante.nBico = 1;
+             c.encerrante.nTanque = 2;
+             c.encerrante.vEncIni = C("1000");
+             c.encerrante.vEncFin = C("1020,5");
+             TComb& g = n.Det.Items(1).Prod.comb;
+             g.cProdANP = 210203001;
+             g.descANP = "GLP";
+             g.pGLP = C("100");
+             g.pGNn = C("45,5");
+             g.pGNi = C("0");
+             g.vPart = C("10");
+             g.UFcons = "SP";
+         }},
+        {"new vehicle",
+         [](TNFe& n) {
+             TveicProd& v = n.Det.Items(0).Prod.veicProd;
+             v.tpOP = TTipoOperacao::toVendaConcessionaria;
+             v.chassi = "9BWZZZ377VT004251";
+             v.cCor = "01";
+             v.xCor = "BRANCO";
+             v.pot = "100";
+             v.Cilin = "1600";
+             v.pesoL = "1000";
+             v.pesoB = "1200";
+             v.nSerie = "123";
+             v.tpComb = "16";
+             v.nMotor = "MOTOR123";
+             v.CMT = "1.2000";
+             v.dist = "2500";
+             v.anoMod = 2026;
+             v.anoFab = 2026;
+             v.tpPint = "S";
+             v.tpVeic = 6;
+             v.espVeic = 1;
+             v.VIN = "N";
+             v.condVeic = TCondicaoVeiculo::cvAcabado;
+             v.cMod = "123456";
+             v.cCorDENATRAN = "01";
+             v.lota = 5;
+             v.tpRest = 0;
+         }},
+        {"medicine with its lot",
+         [](TNFe& n) {
+             TProd& p = n.Det.Items(0).Prod;
+             TMedCollectionItem& m = p.med.New();
+             m.cProdANVISA = "1234567890123";
+             m.vPMC = C("49,9");
+             TRastroCollectionItem& r = p.rastro.New();
+             r.nLote = "L2026";
+             r.qLote = C("10");
+             r.dFab = Dia(2026, 1, 1);
+             r.dVal = Dia(2028, 1, 1);
+         }},
+        {"firearm",
+         [](TNFe& n) {
+             TArmaCollectionItem& a = n.Det.Items(0).Prod.arma.New();
+             a.tpArma = TTipoArma::taUsoPermitido;
+             a.nSerie = "SER123";
+             a.nCano = "CANO123";
+             a.descr = "PISTOLA CALIBRE 380";
+         }},
+        {"service item with ISSQN",
+         [](TNFe& n) {
+             TDetCollectionItem& s = n.Det.Items(1);
+             TISSQN& iss = s.Imposto.ISSQN;
+             iss.vBC = C("80");
+             iss.vAliq = C("5");
+             iss.vISSQN = C("4");
+             iss.cMunFG = 3550308;
+             iss.cListServ = "14.01";
+             iss.indISS = TindISS::iiExigivel;
+             iss.indIncentivo = TindIncentivo::iiNao;
+             n.Emit.IM = "12345";
+             n.Emit.CNAE = "4520001";
+             TISSQNtot& t = n.Total.ISSQNtot;
+             t.vServ = C("80");
+             t.vBC = C("80");
+             t.vISS = C("4");
+             t.dCompet = Dia(2026, 3, 2);
+             t.cRegTrib = TRegTribISSQN::RTISSMicroempresaMunicipal;
+         }},
+        {"Simples Nacional issuer",
+         [](TNFe& n) {
+             n.Emit.CRT = TCRT::crtSimplesNacional;
+             TICMS& a = n.Det.Items(0).Imposto.ICMS;
+             a.CSOSN = TCSOSNIcms::csosn101;
+             a.pCredSN = C("1,25");
+             a.vCredICMSSN = C("1,25");
+             TICMS& b = n.Det.Items(1).Imposto.ICMS;
+             b.CSOSN = TCSOSNIcms::csosn500;
+             b.vBCSTRet = C("50");
+             b.pST = C("18");
+             b.vICMSSTRet = C("9");
+         }},
+        {"credit note (fine and interest): only the tax reform groups",
+         [](TNFe& n) {
+             n.Ide.finNFe = TFinalidadeNFe::fnCredito;
+             n.Ide.tpNFCredito = TtpNFCredito::tcMultaJuros;
+             n.Ide.NFref.New().refNFe = util::GerarChaveAcesso(
+                 35, "11222333000181", 1, -1, 55, 10000001, 1, 1, QDate(2026, 2, 1));
+         }},
+        {"debit note with advance payment",
+         [](TNFe& n) {
+             // No ICMS here (only the expected-ICMS situation would write one, which the
+             // package predates); an IPI alone has no place in the package's imposto, so the
+             // items carry none.
+             n.Ide.finNFe = TFinalidadeNFe::fnDebito;
+             n.Ide.tpNFDebito = TtpNFDebito::tdPagamentoAntecipado;
+             n.Ide.NFref.New().refNFe = util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55,
+                                                               10000001, 1, 1, QDate(2026, 2, 1));
+             for (int i = 0; i < n.Det.Count(); ++i)
+                 n.Det.Items(i).Imposto.IPI = TIPI();
+         }},
+        {"export",
+         [](TNFe& n) {
+             n.Ide.idDest = TDestinoOperacao::doExterior;
+             n.Dest.CNPJCPF.clear();
+             n.Dest.idEstrangeiro = "A1B2C3";
+             n.Dest.EnderDest.cPais = 1600;
+             n.Dest.EnderDest.xPais = "CHINA";
+             n.Dest.EnderDest.CEP = 0;
+             for (int i = 0; i < 2; ++i)
+                 n.Det.Items(i).Prod.CFOP = "7102";
+             TdetExportCollectionItem& e = n.Det.Items(0).Prod.detExport.New();
+             e.nRE = "261234567890";
+             e.chNFe = util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 10000001, 1, 1,
+                                              QDate(2026, 2, 1));
+             e.qExport = C("2");
+             n.exporta.UFSaidaPais = "SP";
+             n.exporta.xLocExporta = "PORTO DE SANTOS";
+             n.exporta.xLocDespacho = "RECINTO ALFANDEGADO";
+             n.compra.xPed = "PO-991";
+         }},
+        {"sugar cane",
+         [](TNFe& n) {
+             Tcana& c = n.cana;
+             c.safra = "2025/2026";
+             c.ref = "03/2026";
+             TForDiaCollectionItem& d = c.fordia.New();
+             d.dia = 5;
+             d.qtde = C("1");
+             c.qTotMes = 1;
+             c.qTotAnt = 10;
+             c.qTotGer = 11;
+             TDeducCollectionItem& de = c.deduc.New();
+             de.xDed = "TAXA";
+             de.vDed = C("2");
+             c.vFor = C("100");
+             c.vTotDed = C("2");
+             c.vLiqFor = C("98");
+         }},
+        {"several payments with card and change",
+         [](TNFe& n) {
+             n.pag.Clear();
+             TpagCollectionItem& a = n.pag.New();
+             a.indPag = TIndicadorPagamento::ipVista;
+             a.tPag = TTipoPagamento::fpDinheiro;
+             a.vPag = C("100");
+             TpagCollectionItem& b = n.pag.New();
+             b.tPag = TTipoPagamento::fpCartaoDebito;
+             b.vPag = C("50");
+             b.tpIntegra = TtpIntegra::tiPagIntegrado;
+             b.CNPJ = "11222333000181";
+             b.tBand = TBandeiraCartao::bcMasterCard;
+             b.cAut = "A1B2";
+             TpagCollectionItem& c = n.pag.New();
+             c.tPag = TTipoPagamento::fpCartaoCredito;
+             c.vPag = C("50,76");
+             c.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+             n.pag.vTroco = C("5");
+             n.infIntermed = TinfIntermed();
+         }},
+        {"returned goods with returned IPI and item observations",
+         [](TNFe& n) {
+             n.Ide.finNFe = TFinalidadeNFe::fnDevolucao;
+             n.Ide.NFref.New().refNFe = util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55,
+                                                               10000001, 1, 1, QDate(2026, 2, 1));
+             TDetCollectionItem& d = n.Det.Items(0);
+             d.pDevol = C("100");
+             d.vIPIDevol = C("10");
+             d.obsCont.xCampo = "LOTE";
+             d.obsCont.xTexto = "L1";
+             n.Total.ICMSTot.vIPIDevol = C("10");
+         }},
+    };
+    for (const Variante& v : variantes) {
+        TNFe n;
+        PreencherNFe(n);
+        v.ajustar(n);
+        TNFeXmlWriter w(n);
+        w.ModeloDF = v.modelo;
+        w.GerarXml();
+        EXPECT_TRUE(Valida(Xml(w))) << v.nome;
+    }
+}
+
+// The golden NF-e in layout 3.10 (no tax reform groups, payment or technical contact there)
+// against that layout's schema of the package.
+TEST_F(DocumentoNFe, Layout310VariantValidates) {
+    TNFe n;
+    PreencherNFe(n);
+    n.infNFe.Versao = 3.1;
+    n.Ide.indPag = TIndicadorPagamento::ipPrazo;
+    for (int i = 0; i < n.Det.Count(); ++i)
+        n.Det.Items(i).Imposto.IBSCBS = TIBSCBS();
+    n.Total.IBSCBSTot = TIBSCBSTot();
+    n.Total.vNFTot = 0;
+    TNFeXmlWriter w(n);
+    w.GerarXml();
+    const QString xml = Xml(w);
+    EXPECT_FALSE(xml.contains("<pag>"));
+    EXPECT_FALSE(xml.contains("<infRespTec>"));
+    EXPECT_TRUE(xml.contains("<cEAN></cEAN>"));  // no "SEM GTIN" before 4.00
+    EXPECT_TRUE(Valida(xml, QStringLiteral("nfe_v3.10.xsd")));
+}
+
 }  // namespace
 }  // namespace dfe::nfe
