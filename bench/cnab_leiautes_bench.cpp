@@ -19,6 +19,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/santander/core/fx_banco_santander.h"
+#include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 
 namespace {
@@ -91,6 +92,17 @@ const Leiaute kCaixaSicob{"caixa/core", cobCaixaSicob,
                           },
                           "SR", "sicob_"};
 
+const Leiaute kSicoob{"sicoob/core", cobBancoob,
+                      [](TFxCedente& c) {
+                          c.SetAgencia(QStringLiteral("3069"));
+                          c.AgenciaDigito = QStringLiteral("1");
+                          c.SetConta(QStringLiteral("123456"));
+                          c.ContaDigito = QStringLiteral("7");
+                          c.CodigoCedente = QStringLiteral("1234567");
+                          c.Modalidade = QStringLiteral("01");
+                      },
+                      "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -102,6 +114,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSantander();
     RegistrarLayoutCaixa();
     RegistrarLayoutCaixaSicob();
+    RegistrarLayoutSicoob();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -217,6 +230,8 @@ BENCHMARK_CAPTURE(Remessa, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(Remessa, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -229,6 +244,8 @@ BENCHMARK_CAPTURE(Leitura, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(Leitura, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/santander/core/fx_banco_santander.h"
+#include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/telas/ui/registrar_telas_financeiro.h"
@@ -77,6 +78,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSantander();
     banking::RegistrarLayoutCaixa();
     banking::RegistrarLayoutCaixaSicob();
+    banking::RegistrarLayoutSicoob();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

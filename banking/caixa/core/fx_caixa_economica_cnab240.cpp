@@ -296,11 +296,17 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
     fValorTotalDocs += titulo.ValorDocumento();
     fQtRegLote += 3;
-    QString registros = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+    QString registros;
+    registros.reserve(4 * 242);
+    registros += p;
+    registros += QLatin1String("\r\n");
+    registros += q;
+    registros += QLatin1String("\r\n");
+    registros += r;
     if (!titulo.Mensagem.isEmpty()) {
         // The body of the slip's instructions (code "3"): lines 3 to 7 in blocks of 40.
+        registros += QLatin1String("\r\n");
         registros +=
-            QStringLiteral("\r\n") +
             Registro(240, QStringLiteral("segmento S"))
                 .Montar({
                     {1, 8, Fixo, banco, "banco, lote e registro"},
