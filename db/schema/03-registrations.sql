@@ -422,3 +422,6 @@ create table TB_CONTA_CONTABIL (
     DATA_ALTERACAO timestamp,
     constraint PK_TB_CONTA_CONTABIL primary key (ID_CONTA_CONTABIL)
 );
+
+/* The company's mobile phone, printed on the customer firearms card ("WhatsApp:"). */
+alter table TBEMPRESA add EMP_CELULAR varchar(14);

@@ -12,6 +12,7 @@
 #include "registrations/customers/core/fluxo_gravacao_ficha_cliente.h"
 #include "registrations/customers/store/persistencia_ficha_cliente.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
+#include "registrations/customers/ui/frm_previa_relatorio_armas_cliente.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -452,9 +453,7 @@ void TfrmClienteManutencao::RelacaoArmasClick() {
     if (RelacaoArmas())
         RelacaoArmas()(this, codigo);
     else
-        TMensagemControl::ShowAviso(
-            kTituloClientes, QStringLiteral("A tela “%1” ainda não está disponível nesta versão.")
-                                 .arg(QStringLiteral("Relação de armamentos")));
+        TfrmPreviaRelatorioArmasCliente::Exibir(codigo);
 }
 
 void TfrmClienteManutencao::ExibirCompras() {

@@ -1,5 +1,6 @@
 #include "registrations/customers/ui/registro_telas_clientes.h"
 
+#include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
@@ -10,6 +11,7 @@ void RegistrarTelasClientes(framework::TRegistroComandos& c) {
     c.RegistrarTelaLista(
         QStringLiteral("TfrmClienteManutencao"),
         [](QWidget* dono, const QString&) { TfrmClienteManutencao::AbrirPeloMenu(dono); });
+    c.RegistrarJanelaUnica<TfrmClienteRecebimento>(QStringLiteral("TfrmClienteRecebimento"));
 }
 
 }  // namespace registrations

@@ -18,6 +18,7 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
     }
     EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
     EXPECT_TRUE(static_cast<bool>(comandos.TelaRelatorio(QStringLiteral("TfrmRelFornecedor"))));
+    EXPECT_TRUE(static_cast<bool>(comandos.JanelaUnica(QStringLiteral("TfrmClienteRecebimento"))));
 }
 
 }  // namespace
