@@ -272,3 +272,96 @@ begin
 end^
 
 set term ; ^
+
+/* The receivable titles as the lists read them. */
+create index IDX_TBCONTAR_SITUACAO_VENC on TBCONTAR (REC_SITUACAO, REC_DTVENCIMENTO);
+create index IDX_TBCONTAR_IDCLIENTE on TBCONTAR (REC_IDCLIENTE);
+create index IDX_TBCONTAR_DTCADASTRO on TBCONTAR (REC_DTCADASTRO);
+create index IDX_TBCONTAR_DTEMISSAO on TBCONTAR (REC_DTEMISSAO);
+create index IDX_TBCONTAR_NUMDOCUMENTO on TBCONTAR (REC_NUMDOCUMENTO);
+create index IDX_TBCONTAR_NFSAIDA on TBCONTAR (REC_IDNFSAIDA, REC_NFSERIE);
+
+/* Every column of a receivable title with its customer (the CNPJ/CPF as digits), nature and
+   document type; REC_REMESSA_GERADA stays 0 until the bank-slip remittances exist. */
+create view VWCONTAR as
+select R.*,
+       cast(C.CLI_RAZAOSOCIAL as varchar(60)) as REC_CLIRAZAOSOCIAL,
+       cast(left(replace(replace(replace(replace(replace(trim(coalesce(C.CLI_CNPJCPF, '')),
+            '.', ''), '-', ''), '/', ''), ' ', ''), ',', ''), 14) as varchar(14))
+           as REC_CLICNPJCPF,
+       cast(left(N.NTL_DESCRICAO, 50) as varchar(50)) as REC_NTLDESCRICAO,
+       cast(T.DESCRICAO as varchar(50)) as REC_TIPODOCUMENTO,
+       cast(left(C.CLI_ENDERECO, 50) as varchar(50)) as CLI_ENDERECO,
+       C.CLI_ENDNUMERO,
+       cast(left(C.CLI_ENDBAIRRO, 30) as varchar(30)) as CLI_ENDBAIRRO,
+       cast(left(C.CLI_ENDCIDADE, 30) as varchar(30)) as CLI_ENDCIDADE,
+       C.CLI_ENDUF,
+       C.CLI_ENDCEP,
+       0 as REC_REMESSA_GERADA
+  from TBCONTAR R
+  left join TBCLIENTE C on C.CLI_IDCLIENTE = R.REC_IDCLIENTE
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = R.REC_IDNATLANCAMENTO
+  left join TB_TIPO_DOCUMENTO T on T.ID_TIPO_DOCUMENTO = R.REC_IDTIPODOCUMENTO;
+
+/* The payable titles: the key from the generator behind "returning PAG_IDPAGAR". */
+create generator GEN_TBCONTAP_ID;
+
+create table TBCONTAP (
+    PAG_IDPAGAR bigint not null,
+    PAG_IDFORNECEDOR integer,
+    PAG_IDNATLANCAMENTO integer,
+    PAG_IDTIPODOCUMENTO integer,
+    PAG_SITUACAO char(1),
+    PAG_NUMDOCUMENTO varchar(100),
+    PAG_HISTORICO varchar(50),
+    PAG_TPJURO char(1),
+    PAG_TPTAXAJURO char(1),
+    PAG_TPDESCONTO char(1),
+    PAG_DTEMISSAO date,
+    PAG_DTVENCIMENTO date,
+    PAG_DTVENCDESCONTO date,
+    PAG_DTCADASTRO timestamp,
+    PAG_DTQUITACAO timestamp,
+    PAG_DTPAGAMENTO date,
+    PAG_DTALTERACAO timestamp,
+    PAG_DTESTORNO timestamp,
+    PAG_VALOR numeric(18,4),
+    PAG_VLRJURO numeric(18,4),
+    PAG_VLRDESCONTO numeric(18,4),
+    PAG_PARCNUMERO integer,
+    PAG_PARCQUANTIDADE integer,
+    PAG_IDBANCOEMISSAO integer,
+    PAG_IDBANCOPAGTO integer,
+    PAG_USUARIO_CADASTRO varchar(50),
+    PAG_USUARIO_ALTERACAO varchar(50),
+    PAG_USUARIO_ESTORNO varchar(50),
+    PAG_USUARIO_LIQUIDACAO varchar(50),
+    PAG_IDNFENTRADA integer,
+    constraint PK_TBCONTAP primary key (PAG_IDPAGAR)
+);
+
+create index IDX_TBCONTAP_FORNECEDOR_DOC on TBCONTAP (PAG_IDFORNECEDOR, PAG_NUMDOCUMENTO);
+create index IDX_TBCONTAP_SITUACAO_VENC on TBCONTAP (PAG_SITUACAO, PAG_DTVENCIMENTO);
+
+set term ^ ;
+
+create trigger TBCONTAP_BI for TBCONTAP active before insert position 0
+as
+begin
+    if (new.PAG_IDPAGAR is null) then
+        new.PAG_IDPAGAR = gen_id(GEN_TBCONTAP_ID, 1);
+end^
+
+set term ; ^
+
+/* Every column of a payable title with its supplier, nature and document type. */
+create view VWCONTAP as
+select P.*,
+       cast(F.FOR_RAZAOSOCIAL as varchar(60)) as PAG_FORRAZAOSOCIAL,
+       cast(F.FOR_CNPJCPF as varchar(18)) as PAG_FORCNPJCPF,
+       cast(left(N.NTL_DESCRICAO, 50) as varchar(50)) as PAG_NTLDESCRICAO,
+       cast(T.DESCRICAO as varchar(50)) as PAG_TIPODOCUMENTO
+  from TBCONTAP P
+  left join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = P.PAG_IDFORNECEDOR
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = P.PAG_IDNATLANCAMENTO
+  left join TB_TIPO_DOCUMENTO T on T.ID_TIPO_DOCUMENTO = P.PAG_IDTIPODOCUMENTO;

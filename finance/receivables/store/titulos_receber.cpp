@@ -1,0 +1,355 @@
+#include "finance/receivables/store/titulos_receber.h"
+
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/errors.h"
+
+namespace finance {
+
+using framework::TAcaoCadastroSimples;
+using framework::TConfirmacaoCadastro;
+using platform::base::Currency;
+using platform::db::DbError;
+using platform::db::Query;
+namespace msg = mensagens_titulo;
+
+namespace {
+
+QDateTime Momento(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+
+Currency Moeda(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.canConvert<Currency>() && v.typeId() == qMetaTypeId<Currency>())
+        return v.value<Currency>();
+    return Currency::FromDoubleBankers(v.toDouble());
+}
+
+QString Texto(const QVariant& v) {
+    QString s = v.toString();
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+void DataOuNulo(Query& q, const char* nome, const QDateTime& d) {
+    if (d.isValid())
+        q.ParamByName(QString::fromLatin1(nome)).SetAsDate(d.date());
+    else
+        q.ParamByName(QString::fromLatin1(nome)).Clear();
+}
+
+// Opens a query on a connection of its own and copies every row into the table.
+void CarregarEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
+                      const QVariantMap& Parametros = {}) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(SQL);
+    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+    platform::db::MemoryTable t;
+    t.CopyFrom(q);
+    q.Close();
+    Destino = t;
+    Destino.First();
+}
+
+}  // namespace
+
+TTituloReceber LerTituloReceber(const TLeitorColunas& c) {
+    TTituloReceber t;
+    t.Codigo = c("REC_IDRECEBER").toLongLong();
+    t.Cliente = c("REC_IDCLIENTE").toInt();
+    t.Natureza = c("REC_IDNATLANCAMENTO").toInt();
+    t.TipoDocumento = c("REC_IDTIPODOCUMENTO").toInt();
+    t.Parcela = c("REC_PARCNUMERO").toInt();
+    t.Parcelas = c("REC_PARCQUANTIDADE").toInt();
+    t.BancoEmissao = c("REC_IDBANCOEMISSAO").toInt();
+    t.BancoPagamento = c("REC_IDBANCOPAGTO").toInt();
+    t.Situacao = Texto(c("REC_SITUACAO"));
+    t.Documento = Texto(c("REC_NUMDOCUMENTO"));
+    t.Historico = Texto(c("REC_HISTORICO"));
+    t.TipoJuro = Texto(c("REC_TPJURO"));
+    t.TaxaJuro = Texto(c("REC_TPTAXAJURO"));
+    t.TipoDesconto = Texto(c("REC_TPDESCONTO"));
+    t.Emissao = Momento(c("REC_DTEMISSAO"));
+    t.Vencimento = Momento(c("REC_DTVENCIMENTO"));
+    t.VencimentoDesconto = Momento(c("REC_DTVENCDESCONTO"));
+    t.Cadastro = Momento(c("REC_DTCADASTRO"));
+    t.Quitacao = Momento(c("REC_DTQUITACAO"));
+    t.Recebimento = Momento(c("REC_DTRECEBIMENTO"));
+    t.Valor = Moeda(c("REC_VALOR"));
+    t.Juro = Moeda(c("REC_VLRJURO"));
+    t.Desconto = Moeda(c("REC_VLRDESCONTO"));
+    t.Restante = Moeda(c("REC_VALOR_RESTANTE"));
+    t.Amortizado = Moeda(c("REC_VALOR_AMORTIZADO"));
+    return t;
+}
+
+TTituloReceber LerTituloReceber(const Query& q) {
+    return LerTituloReceber([&q](const QString& n) {
+        const platform::db::Field* f = q.FindField(n);
+        return f ? f->Value() : QVariant();
+    });
+}
+
+void PreencherParametrosTitulo(Query& q, const TTituloReceber& t) {
+    q.ParamByName("Cliente").SetAsInteger(t.Cliente);
+    q.ParamByName("Natureza").SetAsInteger(t.Natureza);
+    q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
+    q.ParamByName("Parcela").SetAsInteger(t.Parcela);
+    q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
+    q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
+    q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
+    q.ParamByName("Documento").SetAsString(t.Documento);
+    q.ParamByName("Historico").SetAsString(t.Historico);
+    q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
+    q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
+    q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
+    DataOuNulo(q, "Emissao", t.Emissao);
+    DataOuNulo(q, "Vencimento", t.Vencimento);
+    q.ParamByName("Valor").SetAsCurrency(t.Valor);
+    q.ParamByName("Restante").SetAsCurrency(t.Restante);
+    q.ParamByName("Juro").SetAsCurrency(t.Juro);
+    q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
+    DataOuNulo(q, "VencimentoDesconto", t.VencimentoDesconto);
+    DataOuNulo(q, "Pagamento", t.Recebimento);
+}
+
+bool TGravacaoTituloReceber::Identificar(const TTituloReceber& Dados) {
+    return Dados.Codigo > 0;
+}
+
+QString TGravacaoTituloReceber::Preparar(TAcaoCadastroSimples Acao, const TTituloReceber& Original,
+                                         TTituloReceber& Dados) {
+    if (Dados.Codigo != Original.Codigo ||
+        (Acao != TAcaoCadastroSimples::csIncluir && Original.Situacao != QLatin1String("A")))
+        return msg::kExigeTituloAberto;
+    if (Acao == TAcaoCadastroSimples::csExcluir)
+        return {};
+    Dados.Documento = Dados.Documento.trimmed();
+    Dados.Historico = Dados.Historico.trimmed();
+    return ValidarTituloReceber(Dados);
+}
+
+TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
+                                                       const QString& Definicao)
+    : FUsuario(Usuario),
+      FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+
+TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
+                                                        const TTituloReceber& Original,
+                                                        TTituloReceber& Dados, QString& Mensagem) {
+    Mensagem.clear();
+    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
+    platform::db::WriteTransaction transacao(*conexao);
+    TConfirmacaoCadastro resultado = TConfirmacaoCadastro::ccConfirmada;
+    try {
+        auto q = std::make_unique<Query>(*conexao);
+        transacao.Start();
+        if (Acao != TAcaoCadastroSimples::csIncluir) {
+            q->SetSQL(
+                QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo with lock"));
+            q->ParamByName("Codigo").SetAsInteger(Original.Codigo);
+            q->Open();
+            const bool igual =
+                !q->Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(*q), Original);
+            q->Close();
+            if (!igual)
+                throw DbError(msg::kTituloAlterado);
+        }
+        switch (Acao) {
+            case TAcaoCadastroSimples::csIncluir:
+                q->SetSQL(QStringLiteral(
+                    "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
+                    "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
+                    "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
+                    "REC_TPTAXAJURO,\r\n"
+                    "  REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, "
+                    "REC_PARCNUMERO,\r\n"
+                    "  REC_PARCQUANTIDADE, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO, "
+                    "REC_DTRECEBIMENTO,\r\n"
+                    "  REC_VALOR_RESTANTE, REC_SITUACAO, REC_DTCADASTRO, REC_USUARIO_CADASTRO, "
+                    "REC_IDNFSAIDA,\r\n"
+                    "  REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, "
+                    "REC_VALOR_AMORTIZADO)\r\n"
+                    "values (:Cliente, :Natureza, :TipoDocumento, :Documento, :Historico, "
+                    ":Emissao,\r\n"
+                    "  :Vencimento, :Valor, :TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, "
+                    ":Desconto,\r\n"
+                    "  :VencimentoDesconto, :Parcela, :Parcelas, :BancoEmissao, :BancoPagamento, "
+                    ":Pagamento,\r\n"
+                    "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
+                    "returning REC_IDRECEBER"));
+                PreencherParametrosTitulo(*q, Dados);
+                q->ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
+                q->ParamByName("Usuario").SetAsString(FUsuario);
+                q->Open();
+                Dados.Codigo = q->Eof() ? 0 : q->FieldByName("REC_IDRECEBER").AsLargeInt();
+                q->Close();
+                if (Dados.Codigo <= 0)
+                    throw DbError(msg::kSemCodigo);
+                break;
+            case TAcaoCadastroSimples::csEditar:
+                q->SetSQL(QStringLiteral(
+                    "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
+                    ":Natureza,\r\n"
+                    "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
+                    "  REC_HISTORICO = :Historico, REC_DTEMISSAO = :Emissao, REC_DTVENCIMENTO = "
+                    ":Vencimento,\r\n"
+                    "  REC_VALOR = :Valor, REC_TPJURO = :TipoJuro, REC_TPTAXAJURO = :TaxaJuro,\r\n"
+                    "  REC_VLRJURO = :Juro, REC_TPDESCONTO = :TipoDesconto, REC_VLRDESCONTO = "
+                    ":Desconto,\r\n"
+                    "  REC_DTVENCDESCONTO = :VencimentoDesconto, REC_PARCNUMERO = :Parcela,\r\n"
+                    "  REC_PARCQUANTIDADE = :Parcelas, REC_IDBANCOEMISSAO = :BancoEmissao,\r\n"
+                    "  REC_IDBANCOPAGTO = :BancoPagamento, REC_DTRECEBIMENTO = :Pagamento,\r\n"
+                    "  REC_VALOR_RESTANTE = :Restante,\r\n"
+                    "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
+                    "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
+                    "where REC_IDRECEBER = :Codigo"));
+                PreencherParametrosTitulo(*q, Dados);
+                q->ParamByName("Usuario").SetAsString(FUsuario);
+                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q->ExecSQL();
+                if (q->RowsAffected() != 1)
+                    throw DbError(msg::kNaoConfirmou);
+                break;
+            case TAcaoCadastroSimples::csExcluir:
+                q->SetSQL(QStringLiteral(
+                    "update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"));
+                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q->ExecSQL();
+                if (q->RowsAffected() != 1)
+                    throw DbError(msg::kNaoConfirmou);
+                break;
+        }
+        q->SetSQL(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"));
+        q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+        q->Open();
+        if (Acao == TAcaoCadastroSimples::csExcluir) {
+            const bool cancelado =
+                !q->Eof() && Texto(q->FieldByName("REC_SITUACAO").Value()) == QLatin1String("C");
+            q->Close();
+            if (!cancelado)
+                throw DbError(msg::kCancelamentoNaoConfirmado);
+        } else {
+            const bool igual =
+                !q->Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(*q), Dados);
+            q->Close();
+            if (!igual)
+                throw DbError(msg::kReleituraDivergiu);
+        }
+        q.reset();
+        Confirmar(transacao);
+    } catch (const std::exception& e) {
+        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
+            Mensagem = msg::kConfirmeNaLista + platform::db::ErrorText(e);
+            resultado = TConfirmacaoCadastro::ccIndeterminada;
+        } else {
+            Mensagem = platform::db::ErrorText(e);
+            resultado = TConfirmacaoCadastro::ccRejeitada;
+            transacao.Rollback();
+        }
+    }
+    try {
+        conexao->Close();
+    } catch (...) {
+        // The write's own outcome is the one reported.
+    }
+    return resultado;
+}
+
+std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>
+CriarRepositorioTitulosReceber(const QString& Usuario) {
+    return std::make_shared<TRepositorioTitulosReceber>(Usuario);
+}
+
+void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Condicao,
+                            const QVariantMap& Parametros) {
+    QString sql = QStringLiteral("select * from VWCONTAR");
+    if (!Condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Condicao;
+    CarregarEmTabela(Lista, sql, Parametros);
+}
+
+void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
+                          platform::db::MemoryTable* Documentos, platform::db::MemoryTable* Bancos,
+                          bool SomenteCredito) {
+    CarregarEmTabela(
+        Naturezas,
+        QStringLiteral("select NTL_IDNATLANCAMENTO, NTL_DESCRICAO from TBNATLANCAMENTO") +
+            (SomenteCredito ? QStringLiteral(" where NTL_TIPO = 'C' order by NTL_DESCRICAO")
+                            : QStringLiteral(" order by NTL_DESCRICAO")));
+    if (Documentos)
+        CarregarEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
+    if (Bancos)
+        CarregarEmTabela(*Bancos, QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
+                                                 "from TBBANCO order by BAN_DESCRICAO"));
+}
+
+TTituloReceber AbrirTituloReceber(qint64 Codigo) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"));
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    if (q.Eof())
+        throw DbError(msg::kNaoEncontrado);
+    TTituloReceber t = LerTituloReceber(q);
+    q.Close();
+    return t;
+}
+
+bool DocumentoTituloReceberExiste(const QString& Documento, qint64 Codigo) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(
+        QStringLiteral("select first 1 REC_IDRECEBER from TBCONTAR where REC_NUMDOCUMENTO = "
+                       ":Documento and REC_IDRECEBER <> :Codigo"));
+    q.ParamByName("Documento").SetAsString(Documento);
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+bool ClienteLiberado(int Cliente) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(QStringLiteral("select CLI_SITUACAO from TBCLIENTE where CLI_IDCLIENTE = :Cliente"));
+    q.ParamByName("Cliente").SetAsInteger(Cliente);
+    q.Open();
+    const bool liberado = !q.Eof() && Texto(q.Fields(0).Value()) == QLatin1String("L");
+    q.Close();
+    return liberado;
+}
+
+void CarregarTelefonesCliente(platform::db::MemoryTable& Destino, int Cliente) {
+    CarregarEmTabela(Destino,
+                     QStringLiteral("select F.CLIF_FONE, F.CLIF_RAMAL, T.TPF_DESCRICAO as "
+                                    "CLIF_TIPO, F.CLIF_CONTATO from TBCLIFONE F join TBTIPOFONE "
+                                    "T on T.TPF_IDTIPOFONE = F.CLIF_TIPO where F.CLIF_IDCLIENTE "
+                                    "= :Cliente"),
+                     {{QStringLiteral("Cliente"), Cliente}});
+}
+
+void MarcarBoletoEmitido(int Usuario, qint64 Codigo) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    const int linhas = conexao->ExecSQL(
+        QStringLiteral("update TBCONTAR set REC_DTEMISSAOBOLETO = current_timestamp, "
+                       "REC_USUARIO_EMISSAOBOLETO = :Usuario where REC_IDRECEBER = :Codigo and "
+                       "REC_SITUACAO = 'A'"),
+        {Usuario, Codigo});
+    conexao->Close();
+    if (linhas != 1)
+        throw DbError(msg::kNaoMaisAberto);
+}
+
+}  // namespace finance
