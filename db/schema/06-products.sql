@@ -10,13 +10,8 @@ create table TB_TIPO_ITEM (
     constraint PK_TB_TIPO_ITEM primary key (ID_TIPO_ITEM)
 );
 
-/* Service types: the list of services of the municipal service tax. Codes up to 100 are
-   groups and never name a product's service. */
-create table TB_TIPO_SERVICO (
-    ID_TIPO_SERVICO integer not null,
-    DESCRICAO varchar(250) not null,
-    constraint PK_TB_TIPO_SERVICO primary key (ID_TIPO_SERVICO)
-);
+/* Service types (TB_TIPO_SERVICO, the LC 116/2003 list; codes up to 99 are groups and never
+   name a product's service) are defined with the tax pickers in 05-tax-ncm.sql. */
 
 /* Product codes: scale products 1-9,999 (what scales hold), the others from 10,000. */
 create sequence GEN_PRODBALANCA_ID;

@@ -478,11 +478,10 @@ TEST_F(SessaoProdutoTest, LookupsOfTheTab) {
     EXPECT_TRUE(permite);
     banco_->Exec("update TBEMPRESA set EMP_PERMPRODDESCREPETIDA = 'N'");
 
-    banco_->Exec("insert into TB_TIPO_SERVICO (ID_TIPO_SERVICO, DESCRICAO) values (100, 'GRUPO')");
-    banco_->Exec("insert into TB_TIPO_SERVICO (ID_TIPO_SERVICO, DESCRICAO) values (101, 'ITEM')");
-    EXPECT_FALSE(sessao->TipoServicoExiste(100));
+    // The shipped LC 116 list: 01.01 is a subitem, 14 a group, 9999 absent.
+    EXPECT_FALSE(sessao->TipoServicoExiste(14));
     EXPECT_TRUE(sessao->TipoServicoExiste(101));
-    EXPECT_FALSE(sessao->TipoServicoExiste(102));
+    EXPECT_FALSE(sessao->TipoServicoExiste(9999));
 
     bool servico = true, tributado = true;
     sessao->ConsultarSituacaoTributaria("S", servico, tributado);
