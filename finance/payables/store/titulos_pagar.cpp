@@ -1,0 +1,331 @@
+#include "finance/payables/store/titulos_pagar.h"
+
+#include "finance/receivables/store/titulos_receber.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/errors.h"
+
+namespace finance {
+
+using framework::TAcaoCadastroSimples;
+using framework::TConfirmacaoCadastro;
+using platform::base::Currency;
+using platform::db::DbError;
+using platform::db::Query;
+namespace msg = mensagens_titulo;
+
+namespace {
+
+QDateTime Momento(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+
+Currency Moeda(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == qMetaTypeId<Currency>())
+        return v.value<Currency>();
+    return Currency::FromDoubleBankers(v.toDouble());
+}
+
+QString Texto(const QVariant& v) {
+    QString s = v.toString();
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+TTituloPagar Ler(const std::function<QVariant(const char*)>& c) {
+    TTituloPagar t;
+    t.Codigo = c("PAG_IDPAGAR").toLongLong();
+    t.Fornecedor = c("PAG_IDFORNECEDOR").toInt();
+    t.Natureza = c("PAG_IDNATLANCAMENTO").toInt();
+    t.TipoDocumento = c("PAG_IDTIPODOCUMENTO").toInt();
+    t.Parcela = c("PAG_PARCNUMERO").toInt();
+    t.Parcelas = c("PAG_PARCQUANTIDADE").toInt();
+    t.BancoEmissao = c("PAG_IDBANCOEMISSAO").toInt();
+    t.BancoPagamento = c("PAG_IDBANCOPAGTO").toInt();
+    t.Situacao = Texto(c("PAG_SITUACAO"));
+    t.Documento = Texto(c("PAG_NUMDOCUMENTO"));
+    t.Historico = Texto(c("PAG_HISTORICO"));
+    t.TipoJuro = Texto(c("PAG_TPJURO"));
+    t.TaxaJuro = Texto(c("PAG_TPTAXAJURO"));
+    t.TipoDesconto = Texto(c("PAG_TPDESCONTO"));
+    t.Emissao = Momento(c("PAG_DTEMISSAO"));
+    t.Vencimento = Momento(c("PAG_DTVENCIMENTO"));
+    t.VencimentoDesconto = Momento(c("PAG_DTVENCDESCONTO"));
+    t.Cadastro = Momento(c("PAG_DTCADASTRO"));
+    t.Quitacao = Momento(c("PAG_DTQUITACAO"));
+    t.Pagamento = Momento(c("PAG_DTPAGAMENTO"));
+    t.Valor = Moeda(c("PAG_VALOR"));
+    t.Juro = Moeda(c("PAG_VLRJURO"));
+    t.Desconto = Moeda(c("PAG_VLRDESCONTO"));
+    return t;
+}
+
+void DataOuNulo(Query& q, const char* nome, const QDateTime& d) {
+    if (d.isValid())
+        q.ParamByName(QString::fromLatin1(nome)).SetAsDate(d.date());
+    else
+        q.ParamByName(QString::fromLatin1(nome)).Clear();
+}
+
+void CarregarEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
+                      const QVariantMap& Parametros = {}) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(SQL);
+    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+    platform::db::MemoryTable t;
+    t.CopyFrom(q);
+    q.Close();
+    Destino = t;
+    Destino.First();
+}
+
+const char* const kColunasGravacao =
+    "PAG_IDFORNECEDOR, PAG_IDNATLANCAMENTO, PAG_IDTIPODOCUMENTO, PAG_NUMDOCUMENTO, PAG_HISTORICO,";
+
+}  // namespace
+
+TTituloPagar LerTituloPagar(const Query& q) {
+    return Ler([&q](const char* n) {
+        const platform::db::Field* f = q.FindField(QString::fromLatin1(n));
+        return f ? f->Value() : QVariant();
+    });
+}
+
+TTituloPagar LerTituloPagar(const platform::db::MemoryTable& t) {
+    return Ler([&t](const char* n) {
+        const QString nome = QString::fromLatin1(n);
+        return t.FieldIndex(nome) >= 0 ? t.Value(nome) : QVariant();
+    });
+}
+
+void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela) {
+    const TCamposCalculadosTitulo c = CalcularCamposTituloPagar(LerTituloPagar(Tabela));
+    const auto valor = [](const std::optional<Currency>& v) {
+        return v ? QVariant::fromValue(*v) : QVariant();
+    };
+    Tabela.SetValue(QStringLiteral("calc_VlrJuros"), valor(c.Juros));
+    Tabela.SetValue(QStringLiteral("calc_VlrDescontos"), valor(c.Descontos));
+    Tabela.SetValue(QStringLiteral("calc_VlrTotal"), valor(c.Total));
+}
+
+void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
+    q.ParamByName("Fornecedor").SetAsInteger(t.Fornecedor);
+    q.ParamByName("Natureza").SetAsInteger(t.Natureza);
+    q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
+    q.ParamByName("Documento").SetAsString(t.Documento);
+    q.ParamByName("Historico").SetAsString(t.Historico);
+    DataOuNulo(q, "Emissao", t.Emissao);
+    DataOuNulo(q, "Vencimento", t.Vencimento);
+    q.ParamByName("Valor").SetAsCurrency(t.Valor);
+    q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
+    q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
+    q.ParamByName("Juro").SetAsCurrency(t.Juro);
+    q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
+    q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
+    DataOuNulo(q, "VencimentoDesconto", t.VencimentoDesconto);
+    q.ParamByName("Parcela").SetAsInteger(t.Parcela);
+    q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
+    q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
+    q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
+    DataOuNulo(q, "Pagamento", t.Pagamento);
+}
+
+TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
+    : FUsuario(Usuario),
+      FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+
+TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
+                                                      const TTituloPagar& Original,
+                                                      TTituloPagar& Dados, QString& Mensagem) {
+    Mensagem.clear();
+    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
+    platform::db::WriteTransaction transacao(*conexao);
+    TConfirmacaoCadastro resultado = TConfirmacaoCadastro::ccConfirmada;
+    try {
+        auto q = std::make_unique<Query>(*conexao);
+        transacao.Start();
+        if (Acao != TAcaoCadastroSimples::csIncluir) {
+            q->SetSQL(
+                QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo with lock"));
+            q->ParamByName("Codigo").SetAsInteger(Original.Codigo);
+            q->Open();
+            const bool igual = !q->Eof() && TitulosPagarIguais(LerTituloPagar(*q), Original);
+            q->Close();
+            if (!igual)
+                throw DbError(msg::kTituloAlterado);
+        }
+        switch (Acao) {
+            case TAcaoCadastroSimples::csIncluir:
+                q->SetSQL(
+                    QStringLiteral(
+                        "insert into TBCONTAP (\r\n%1\r\n"
+                        "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
+                        "PAG_VLRJURO,\r\n"
+                        "PAG_TPDESCONTO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_PARCNUMERO, "
+                        "PAG_PARCQUANTIDADE,\r\n"
+                        "PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO, PAG_DTPAGAMENTO, PAG_SITUACAO, "
+                        "PAG_DTCADASTRO,\r\n"
+                        "PAG_USUARIO_CADASTRO, PAG_IDNFENTRADA\r\n"
+                        ") values (\r\n"
+                        ":Fornecedor, :Natureza, :TipoDocumento, :Documento, :Historico, :Emissao, "
+                        ":Vencimento, :Valor,\r\n"
+                        ":TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, :Desconto, "
+                        ":VencimentoDesconto, "
+                        ":Parcela, :Parcelas,\r\n"
+                        ":BancoEmissao, :BancoPagamento, :Pagamento, 'A', :Cadastro, :Usuario, "
+                        "null\r\n"
+                        ")\r\n"
+                        "returning PAG_IDPAGAR")
+                        .arg(QLatin1String(kColunasGravacao)));
+                PreencherParametrosTituloPagar(*q, Dados);
+                q->ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
+                q->ParamByName("Usuario").SetAsString(FUsuario);
+                q->Open();
+                Dados.Codigo = q->Eof() ? 0 : q->FieldByName("PAG_IDPAGAR").AsLargeInt();
+                q->Close();
+                if (Dados.Codigo <= 0)
+                    throw DbError(msg::kSemCodigo);
+                break;
+            case TAcaoCadastroSimples::csEditar:
+                q->SetSQL(QStringLiteral(
+                    "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
+                    ":Natureza,\r\n"
+                    "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
+                    "PAG_HISTORICO = :Historico,\r\n"
+                    "PAG_DTEMISSAO = :Emissao, PAG_DTVENCIMENTO = :Vencimento, PAG_VALOR = "
+                    ":Valor,\r\n"
+                    "PAG_TPJURO = :TipoJuro, PAG_TPTAXAJURO = :TaxaJuro, PAG_VLRJURO = :Juro,\r\n"
+                    "PAG_TPDESCONTO = :TipoDesconto, PAG_VLRDESCONTO = :Desconto, "
+                    "PAG_DTVENCDESCONTO = :VencimentoDesconto,\r\n"
+                    "PAG_PARCNUMERO = :Parcela, PAG_PARCQUANTIDADE = :Parcelas,\r\n"
+                    "PAG_IDBANCOEMISSAO = :BancoEmissao, PAG_IDBANCOPAGTO = :BancoPagamento,\r\n"
+                    "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
+                    "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
+                    "where PAG_IDPAGAR = :Codigo"));
+                PreencherParametrosTituloPagar(*q, Dados);
+                q->ParamByName("Usuario").SetAsString(FUsuario);
+                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q->ExecSQL();
+                if (q->RowsAffected() != 1)
+                    throw DbError(msg::kNaoConfirmou);
+                break;
+            case TAcaoCadastroSimples::csExcluir:
+                q->SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
+                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q->ExecSQL();
+                if (q->RowsAffected() != 1)
+                    throw DbError(msg::kNaoConfirmou);
+                break;
+        }
+        q->SetSQL(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"));
+        q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+        q->Open();
+        if (Acao == TAcaoCadastroSimples::csExcluir) {
+            const bool resta = !q->Eof();
+            q->Close();
+            if (resta)
+                throw DbError(QString::fromUtf8("O título ainda consta no banco."));
+        } else {
+            const bool igual = !q->Eof() && TitulosPagarIguais(LerTituloPagar(*q), Dados);
+            q->Close();
+            if (!igual)
+                throw DbError(msg::kReleituraDivergiu);
+        }
+        q.reset();
+        Confirmar(transacao);
+    } catch (const std::exception& e) {
+        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
+            Mensagem = msg::kConfirmeNaLista + platform::db::ErrorText(e);
+            resultado = TConfirmacaoCadastro::ccIndeterminada;
+        } else {
+            Mensagem = platform::db::ErrorText(e);
+            resultado = TConfirmacaoCadastro::ccRejeitada;
+            transacao.Rollback();
+        }
+    }
+    try {
+        conexao->Close();
+    } catch (...) {
+        // The write's own outcome is the one reported.
+    }
+    return resultado;
+}
+
+std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
+    const QString& Usuario) {
+    return std::make_shared<TRepositorioTitulosPagar>(Usuario);
+}
+
+TTituloPagar AbrirTituloPagar(qint64 Codigo) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"));
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    if (q.Eof())
+        throw DbError(msg::kNaoEncontrado);
+    TTituloPagar t = LerTituloPagar(q);
+    q.Close();
+    return t;
+}
+
+bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64 Codigo) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(
+        QStringLiteral("select first 1 PAG_IDPAGAR from TBCONTAP\r\nwhere PAG_IDFORNECEDOR = "
+                       ":Fornecedor and PAG_NUMDOCUMENTO = :Documento and PAG_IDPAGAR <> "
+                       ":Codigo"));
+    q.ParamByName("Fornecedor").SetAsInteger(Fornecedor);
+    q.ParamByName("Documento").SetAsString(Documento);
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
+                          const QVariantMap& Parametros) {
+    QString sql = QStringLiteral("select * from VWCONTAP");
+    if (!Condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Condicao;
+    CarregarEmTabela(Lista, sql, Parametros);
+}
+
+void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores) {
+    CarregarEmTabela(Fornecedores,
+                     QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF from "
+                                    "TBFORNECEDOR order by FOR_RAZAOSOCIAL"));
+}
+
+void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
+                               platform::db::MemoryTable& Naturezas,
+                               platform::db::MemoryTable* Documentos,
+                               platform::db::MemoryTable* Bancos, bool SomenteDebito) {
+    if (Fornecedores)
+        CarregarFornecedoresPagar(*Fornecedores);
+    CarregarEmTabela(
+        Naturezas,
+        QStringLiteral("select NTL_IDNATLANCAMENTO, NTL_DESCRICAO, NTL_TIPO_DESPESA from "
+                       "TBNATLANCAMENTO") +
+            (SomenteDebito
+                 ? QStringLiteral(" where NTL_TIPO = 'D' order by NTL_TIPO_DESPESA, NTL_DESCRICAO")
+                 : QStringLiteral(" order by NTL_DESCRICAO")));
+    if (Documentos)
+        CarregarEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
+    if (Bancos)
+        CarregarEmTabela(*Bancos, QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
+                                                 "from TBBANCO order by BAN_DESCRICAO"));
+}
+
+}  // namespace finance

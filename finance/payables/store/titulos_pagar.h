@@ -1,0 +1,56 @@
+#pragma once
+
+#include "finance/payables/core/titulo_pagar.h"
+#include "platform/db/memory_table.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+namespace finance {
+
+// The TBCONTAP columns of a query's or a table's current row.
+TTituloPagar LerTituloPagar(const platform::db::Query& Consulta);
+TTituloPagar LerTituloPagar(const platform::db::MemoryTable& Tabela);
+// The calculated columns of a table's current row: fills calc_VlrJuros, calc_VlrDescontos and
+// calc_VlrTotal (null for a title neither open nor settled).
+void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela);
+void PreencherParametrosTituloPagar(platform::db::Query& Consulta, const TTituloPagar& Titulo);
+
+// Inserts, edits and deletes payable titles, one transaction each: the stored row re-read
+// with lock and compared with the version the edit started from, exactly one row written, the
+// row read back and compared before the commit; a failed commit is indeterminate.
+class TRepositorioTitulosPagar : public framework::IRepositorioGravacaoCadastro<TTituloPagar> {
+public:
+    explicit TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao = {});
+    framework::TConfirmacaoCadastro Gravar(framework::TAcaoCadastroSimples Acao,
+                                           const TTituloPagar& Original, TTituloPagar& Dados,
+                                           QString& Mensagem) override;
+
+protected:
+    virtual void Confirmar(platform::db::WriteTransaction& Transacao) { Transacao.Commit(); }
+
+private:
+    QString FUsuario;
+    QString FDefinicao;
+};
+
+std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
+    const QString& Usuario);
+
+// DbError "O título não foi encontrado." without a row.
+TTituloPagar AbrirTituloPagar(qint64 Codigo);
+bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64 Codigo);
+// "select * from VWCONTAP" with the condition, whose values are named parameters.
+void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao = {},
+                          const QVariantMap& Parametros = {});
+void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores);
+// Suppliers, natures (debit only when asked), document types and banks of the editor.
+void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
+                               platform::db::MemoryTable& Naturezas,
+                               platform::db::MemoryTable* Documentos,
+                               platform::db::MemoryTable* Bancos, bool SomenteDebito);
+
+}  // namespace finance
