@@ -70,3 +70,25 @@ create table TBCUPOMFISCALFINALIZADORA (
     constraint FK_TBCUPOMFISCALFINALIZ_CUPOM foreign key (CFF_IDCPFISCAL)
         references TBCUPOMFISCAL (CUF_IDCPFISCAL) on delete cascade
 );
+
+/* The customer list and birthday reports read the customers through these views: a phone of
+   the customer, the date of the last finished sale ('F') and the group's description; dates
+   without time so that a period of days compares whole days. */
+create view VW_CLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_FONE, CLI_DTNASCIMENTO,
+    CLI_DTCADASTRO, CLI_DTULTIMACOMPRA, CLI_GRUPODESCRICAO, CLI_OBSERVACAO) as
+select C.CLI_IDCLIENTE, C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF,
+    (select first 1 F.CLIF_FONE from TBCLIFONE F where F.CLIF_IDCLIENTE = C.CLI_IDCLIENTE),
+    C.CLI_DTNASCIMENTO, cast(C.CLI_DTCADASTRO as date),
+    (select cast(max(V.VEN_DATA) as date) from TBVENDA V
+        where V.VEN_IDCLIENTE = C.CLI_IDCLIENTE and V.VEN_SITUACAO = 'F'),
+    G.DESCRICAO, C.CLI_OBSERVACAO
+from TBCLIENTE C
+left join TB_CLIENTE_GRUPO G on G.ID = C.CLI_IDGRUPO;
+
+/* Birthdays: the customers whose birth date is known. */
+create view VWCLIANIVERSARIO (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_FONE,
+    CLI_DTNASCIMENTO, CLI_DTCADASTRO, CLI_DTULTIMACOMPRA, CLI_GRUPODESCRICAO, CLI_OBSERVACAO) as
+select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_FONE, CLI_DTNASCIMENTO, CLI_DTCADASTRO,
+    CLI_DTULTIMACOMPRA, CLI_GRUPODESCRICAO, CLI_OBSERVACAO
+from VW_CLIENTE
+where CLI_DTNASCIMENTO is not null;

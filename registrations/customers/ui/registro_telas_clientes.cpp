@@ -1,9 +1,11 @@
 #include "registrations/customers/ui/registro_telas_clientes.h"
 
+#include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
+#include "registrations/customers/ui/frm_rel_cliente.h"
 
 namespace registrations {
 
@@ -12,6 +14,8 @@ void RegistrarTelasClientes(framework::TRegistroComandos& c) {
         QStringLiteral("TfrmClienteManutencao"),
         [](QWidget* dono, const QString&) { TfrmClienteManutencao::AbrirPeloMenu(dono); });
     c.RegistrarJanelaUnica<TfrmClienteRecebimento>(QStringLiteral("TfrmClienteRecebimento"));
+    c.RegistrarTelaRelatorio<TfrmRelCliente>(QStringLiteral("TfrmRelCliente"));
+    c.RegistrarTelaRelatorio<TfrmRelClienteFicha>(QStringLiteral("TfrmRelClienteFicha"));
 }
 
 }  // namespace registrations

@@ -19,6 +19,9 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
     EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
     EXPECT_TRUE(static_cast<bool>(comandos.TelaRelatorio(QStringLiteral("TfrmRelFornecedor"))));
     EXPECT_TRUE(static_cast<bool>(comandos.JanelaUnica(QStringLiteral("TfrmClienteRecebimento"))));
+    for (const char* relatorio : {"TfrmRelCliente", "TfrmRelClienteFicha"})
+        EXPECT_TRUE(static_cast<bool>(comandos.TelaRelatorio(QString::fromLatin1(relatorio))))
+            << relatorio;
 }
 
 }  // namespace
