@@ -38,8 +38,9 @@ QByteArray ArquivoEstado(platform::db::Connection& c) {
         "vigenciainicio;vigenciafim;chave;versao;fonte\r\n";
     for (int i = 0; i < kLinhas; ++i) {
         const QString ex = i < codigos.size() ? QString() : (i % 2 ? "01" : "02");
-        b += QStringLiteral("%1;%2;0;Descrição do produto %3 com acentuação;%4;%5;18.00;0.00;"
-                            "01/01/2027;31/03/2027;A1B2C3;26.1.K;IBPT/empresometro.com.br\r\n")
+        b += QStringLiteral(
+                 "%1;%2;0;Descrição do produto %3 com acentuação;%4;%5;18.00;0.00;"
+                 "01/01/2027;31/03/2027;A1B2C3;26.1.K;IBPT/empresometro.com.br\r\n")
                  .arg(codigos.at(i % codigos.size()), ex)
                  .arg(i)
                  .arg(4.2 + (i % 7), 0, 'f', 2)
@@ -111,10 +112,10 @@ int main(int argc, char** argv) {
         t.restart();
         janela.cbSecao->setCurrentIndex(maior - 1);
         QApplication::processEvents();
-        std::printf("NCM tree of section %d (%d nodes) shown %8.1f ms (goal < 1000 ms; query "
-                    "alone %.1f ms)\n",
-                    maior, janela.tvNCM->topLevelItemCount() > 0 ? nosMaior : 0, Ms(t),
-                    soConsulta);
+        std::printf(
+            "NCM tree of section %d (%d nodes) shown %8.1f ms (goal < 1000 ms; query "
+            "alone %.1f ms)\n",
+            maior, janela.tvNCM->topLevelItemCount() > 0 ? nosMaior : 0, Ms(t), soConsulta);
     }
     platform::db::ClearConnectionPool();
     return 0;
