@@ -108,6 +108,22 @@ QString FormatarDecimais(double valor, int decimais) {
 }
 
 QString FormatarComMascara(platform::base::Currency valor, const QString& mascara) {
+    // The masks the writers use on almost every value, "#0.00" and the like ("#0." and only
+    // zeros after it): the amount with that many decimals, an amount having four at most.
+    if (mascara.size() > 3 && mascara.startsWith(QLatin1String("#0."))) {
+        qsizetype casas = mascara.size() - 3;
+        bool soZeros = true;
+        for (qsizetype i = 3; i < mascara.size() && soZeros; ++i) {
+            soZeros = mascara[i] == QChar('0');
+        }
+        if (soZeros) {
+            QString texto = valor.ToString(casas > 4 ? 4 : static_cast<int>(casas), QChar(','));
+            for (qsizetype i = 4; i < casas; ++i) {
+                texto += QChar('0');
+            }
+            return texto;
+        }
+    }
     // The mask's number section runs from the first to the last of "0#.,"; what lies around it
     // is written as it stands.
     qsizetype ini = -1, fim = -1;

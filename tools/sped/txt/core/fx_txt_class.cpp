@@ -39,6 +39,11 @@ void TFxTXTClass::WriteBuffer() {
         throw EFxTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
     }
     QByteArray bytes;
+    qsizetype tamanho = 0;
+    for (const QString& linha : conteudo_) {
+        tamanho += linha.size() + 2;
+    }
+    bytes.reserve(tamanho);
     for (const QString& linha : conteudo_) {
         bytes += CodificarLinhaSped(linha);
         bytes += "\r\n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/sped/testing/impressao_qt.h"
+#include "tools/sped/txt/core/formatacao_sped.h"
 
 #include <QDate>
 #include <QFile>
@@ -110,6 +111,29 @@ TEST(LFillNumero, MascaraPadraoEMascaraVazia) {
     EXPECT_EQ(w.LFill(12.5, 0, 2), QStringLiteral("|1250"));
     EXPECT_EQ(w.LFill(Currency::FromRaw(125000), 0, 2, false, QChar('0'), QStringLiteral("#0.00")),
               QStringLiteral("|12,50"));
+}
+
+// "#0.00" and its kin take a short path; a mask with a suffix takes the general one, which
+// must give the same number.
+TEST(LFillNumero, MascarasComunsComoAGeral) {
+    std::vector<std::int64_t> brutos{
+        0,   1,   4,    5,    49,    50,    51,    99,        149,
+        150, 151, 5000, 9999, 10000, 12345, 99995, 123456789, 9223372036854775807LL / 10000};
+    for (std::int64_t b = 1; b < 3000; b += 7) {
+        brutos.push_back(b * 13);
+    }
+    for (const char* mascara : {"#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000", "#0.000000"}) {
+        const QString m = QString::fromLatin1(mascara);
+        for (std::int64_t b : brutos) {
+            for (std::int64_t sinal : {1, -1}) {
+                Currency v = Currency::FromRaw(b * sinal);
+                EXPECT_EQ(FormatarComMascara(v, m) + "x", FormatarComMascara(v, m + "x"))
+                    << mascara << " " << b * sinal;
+            }
+        }
+    }
+    EXPECT_EQ(FormatarComMascara(Currency::FromRaw(25000), "#0.00000"), "2,50000");
+    EXPECT_EQ(FormatarComMascara(Currency::FromRaw(-16500), "#0.0000"), "-1,6500");
 }
 
 TEST(LFillInteiroEData, NuloCorteEZeros) {

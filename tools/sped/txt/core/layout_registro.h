@@ -37,6 +37,7 @@ struct LayoutRegistro {
 template <class R>
 QString MontaLinha(const TFxTXTClass& escritor, const LayoutRegistro<R>& layout, const R& r) {
     QString linha = escritor.LFill(layout.codigo);
+    linha.reserve(16 * static_cast<qsizetype>(layout.campos.size() + 1));
     for (const auto& campo : layout.campos) {
         linha += campo.preencher(escritor, r);
     }
