@@ -425,3 +425,21 @@ create table TB_CONTA_CONTABIL (
 
 /* The company's mobile phone, printed on the customer firearms card ("WhatsApp:"). */
 alter table TBEMPRESA add EMP_CELULAR varchar(14);
+
+/* Service contracts of the customers; the key is the highest plus one. */
+create table TB_CONTRATO (
+    ID_CONTRATO integer not null,
+    ID_CLIENTE integer not null,
+    DT_CADASTRO timestamp not null,
+    DT_INICIO timestamp not null,
+    DT_FINAL timestamp,
+    ATIVO char(1) default 'S' not null,
+    OBSERVACAO blob sub_type text,
+    VALOR_CONTRATO numeric(18, 4) default 0,
+    constraint PK_TB_CONTRATO primary key (ID_CONTRATO),
+    constraint FK_TB_CONTRATO_CLIENTE foreign key (ID_CLIENTE)
+        references TBCLIENTE (CLI_IDCLIENTE),
+    constraint CK_TB_CONTRATO_ATIVO check (ATIVO in ('S', 'N'))
+);
+
+create index IDX_TB_CONTRATO_CLIENTE on TB_CONTRATO (ID_CLIENTE);
