@@ -901,5 +901,57 @@ TEST_F(GruposNFe, TechnicalContactWithAndWithoutCsrt) {
     EXPECT_NE(hashes[0], hashes[1]);  // the hash follows the key
 }
 
+// Item numbers as stored, the import declarations by transport, export details without the
+// export sub-group, and fuel of layout 2.00 whose old ICMS values no longer count.
+TEST_F(GruposNFe, ItemNumbersImportExportAndFuelOf200) {
+    {
+        TNFe n;
+        Documento(n).Prod.nItem = 1;
+        n.Det.New().Prod.nItem = 2;
+        n.Det.New().Prod.nItem = 5;
+        const Saida s = Escrever(n);
+        EXPECT_TRUE(s.xml.contains("<det nItem=\"1\">"));
+        EXPECT_TRUE(s.xml.contains("<det nItem=\"5\">"));
+        EXPECT_FALSE(s.xml.contains("<det nItem=\"3\">"));
+    }
+    for (const auto& [via, afrmm] : {std::pair<TTipoViaTransp, const char*>{
+                                         TTipoViaTransp::tvMaritima, "<vAFRMM>0.00</vAFRMM>"},
+                                     {TTipoViaTransp::tvRodoviaria, ""}}) {
+        TNFe n;
+        TDICollectionItem& di = Documento(n).Prod.DI.New();
+        di.nDi = "1";
+        di.UFDesemb = "SP";
+        di.tpViaTransp = via;
+        const QString esperado = QStringLiteral("<tpViaTransp>%1</tpViaTransp>%2<tpIntermedio>")
+                                     .arg(TipoViaTranspToStr(via), afrmm);
+        EXPECT_TRUE(Escrever(n).Grupo("DI").contains(esperado)) << Escrever(n).xml.toStdString();
+    }
+    {
+        TNFe n;
+        TDetCollectionItem& d = Documento(n);
+        d.Prod.detExport.New().nDraw = "20261234567";
+        TdetExportCollectionItem& e = d.Prod.detExport.New();
+        e.chNFe = "NFe" + QString(44, QLatin1Char('1'));
+        e.qExport = C("1");
+        const Saida s = Escrever(n);
+        EXPECT_TRUE(s.xml.contains("<detExport><nDraw>20261234567</nDraw></detExport>"));
+        EXPECT_TRUE(s.xml.contains("<detExport><exportInd><nRE></nRE><chNFe>" +
+                                   QString(44, QLatin1Char('1')) +
+                                   "</chNFe><qExport>1.0000</qExport></exportInd></detExport>"));
+        EXPECT_TRUE(
+            s.Alerta("I54|chNFe|Conteúdo inválido|Chave de acesso das NF-e "
+                     "referenciadas"));
+    }
+    {
+        TNFe n;
+        TComb& c = Documento(n, 2.0).Prod.comb;
+        c.cProdANP = 320102001;
+        c.UFcons = "SP";
+        c.ICMS.vBCICMS = C("100");
+        EXPECT_EQ(Escrever(n).Grupo("comb"),
+                  "<comb><cProdANP>320102001</cProdANP><UFCons>SP</UFCons></comb>");
+    }
+}
+
 }  // namespace
 }  // namespace dfe::nfe
