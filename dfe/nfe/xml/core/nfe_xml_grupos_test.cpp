@@ -953,5 +953,26 @@ TEST_F(GruposNFe, ItemNumbersImportExportAndFuelOf200) {
     }
 }
 
+// The linked payments of the tax reform stand between the intermediary and the additional
+// information.
+TEST_F(GruposNFe, LinkedPaymentsFollowTheIntermediary) {
+    TNFe n;
+    Documento(n);
+    n.infIntermed.CNPJ = "11222333000181";
+    n.infIntermed.idCadIntTran = "LOJA1";
+    TpgtoCollectionItem& p = n.pgtoVinc.pgto.New();
+    p.nPag = 1;
+    p.idTransacao = "T1";
+    p.tpMeioPgto = "17";
+    p.CNPJReceb = "11222333000181";
+    p.CNPJBasePSP = "12345678";
+    n.InfAdic.infCpl = "OBS";
+    EXPECT_TRUE(Escrever(n).xml.contains(
+        "</pag><infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA1</idCadIntTran>"
+        "</infIntermed><gPgtoVinc><gPgto nPag=\"1\" idTransacao=\"T1\"><tpMeioPgto>17"
+        "</tpMeioPgto><CNPJReceb>11222333000181</CNPJReceb><CNPJBasePSP>12345678</CNPJBasePSP>"
+        "</gPgto></gPgtoVinc><infAdic><infCpl>OBS</infCpl></infAdic>"));
+}
+
 }  // namespace
 }  // namespace dfe::nfe
