@@ -693,8 +693,8 @@ TEST_F(DocumentoNFe, VariantsValidateAgainstTheOfficialSchema) {
          [](TNFe& n) {
              n.Ide.finNFe = TFinalidadeNFe::fnCredito;
              n.Ide.tpNFCredito = TtpNFCredito::tcMultaJuros;
-             n.Ide.NFref.New().refNFe = util::GerarChaveAcesso(
-                 35, "11222333000181", 1, -1, 55, 10000001, 1, 1, QDate(2026, 2, 1));
+             n.Ide.NFref.New().refNFe = util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55,
+                                                               10000001, 1, 1, QDate(2026, 2, 1));
          }},
         {"debit note with advance payment",
          [](TNFe& n) {
@@ -766,6 +766,58 @@ TEST_F(DocumentoNFe, VariantsValidateAgainstTheOfficialSchema) {
              c.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
              n.pag.vTroco = C("5");
              n.infIntermed = TinfIntermed();
+         }},
+        {"interstate sale to a consumer: partition, presumed credits, vehicle, trailer, retained "
+         "taxes, intermediary, fiscal observations and processes",
+         [](TNFe& n) {
+             n.Ide.idDest = TDestinoOperacao::doInterestadual;
+             n.Ide.indFinal = TConsumidorFinal::cfConsumidorFinal;
+             n.Ide.indPres = TPresencaComprador::pcInternet;
+             n.Ide.indIntermed = TindIntermed::iiOperacaoComIntermediador;
+             n.Dest.EnderDest.cMun = 3304557;
+             n.Dest.EnderDest.xMun = "RIO DE JANEIRO";
+             n.Dest.EnderDest.UF = "RJ";
+             TDetCollectionItem& d = n.Det.Items(0);
+             d.Prod.CFOP = "6102";
+             d.Prod.cBenef = "RJ801000";
+             TCredPresumidoCollectionItem& cp = d.Prod.CredPresumido.New();
+             cp.cCredPresumido = "RJ801001";
+             cp.pCredPresumido = 2;
+             cp.vCredPresumido = 2;
+             TICMSUFDest& u = d.Imposto.ICMSUFDest;
+             u.vBCUFDest = u.vBCFCPUFDest = C("100");
+             u.pFCPUFDest = C("2");
+             u.pICMSUFDest = C("20");
+             u.pICMSInter = C("12");
+             u.pICMSInterPart = C("100");
+             u.vFCPUFDest = C("2");
+             u.vICMSUFDest = C("8");
+             n.Total.ICMSTot.vFCPUFDest = C("2");
+             n.Total.ICMSTot.vICMSUFDest = C("8");
+             n.Total.retTrib.vRetPIS = C("0,65");
+             n.Total.retTrib.vBCIRRF = C("100");
+             n.Total.retTrib.vIRRF = C("1,5");
+             n.Transp.retTransp.vServ = C("50");
+             n.Transp.retTransp.vBCRet = C("50");
+             n.Transp.retTransp.pICMSRet = C("12");
+             n.Transp.retTransp.vICMSRet = C("6");
+             n.Transp.retTransp.CFOP = "5353";
+             n.Transp.retTransp.cMunFG = 3550308;
+             n.Transp.veicTransp.placa = "ABC1D23";
+             n.Transp.veicTransp.UF = "SP";
+             n.Transp.veicTransp.RNTC = "12345678";
+             TReboqueCollectionItem& r = n.Transp.Reboque.New();
+             r.placa = "XYZ9K87";
+             r.UF = "SP";
+             n.infIntermed.CNPJ = "11222333000181";
+             n.infIntermed.idCadIntTran = "LOJA-ONLINE";
+             TobsFiscoCollectionItem& of = n.InfAdic.obsFisco.New();
+             of.xCampo = "Regime";
+             of.xTexto = "ESPECIAL";
+             TprocRefCollectionItem& pr = n.InfAdic.procRef.New();
+             pr.nProc = "PROC123";
+             pr.indProc = TIndicadorProcesso::ipSEFAZ;
+             pr.tpAto = TtpAto::taTermoAcordo;
          }},
         {"returned goods with returned IPI and item observations",
          [](TNFe& n) {
