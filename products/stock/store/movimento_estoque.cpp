@@ -18,131 +18,175 @@ QVariant Quantia(Currency c) {
     return QVariant::fromValue(c);
 }
 
-void InserirMovimento(Connection& c, int produto, int movimento, Currency quantidade,
-                      const QString& tipo, const QString& usuario, const QString& terminal,
-                      const QString& observacao) {
-    const QString obs = observacao.trimmed();
-    Query q(c);
-    q.SetSQL(QStringLiteral(
-        "insert into TBESTOQUE (EST_IDPRODUTO, EST_IDTIPOMOVIMENTO, EST_DATA, EST_QUANTIDADE, "
-        "EST_TIPO, EST_USUARIO, EST_DTLANCAMENTO, EST_TERMINAL, EST_OBSERVACAO) values "
-        "(:PRODUTO, :MOVIMENTO, current_date, :QUANTIDADE, :TIPO, :USUARIO, current_timestamp, "
-        ":TERMINAL, :OBSERVACAO)"));
-    q.SetParamValues({produto, movimento, Quantia(quantidade), tipo, usuario, terminal,
-                      obs.isEmpty() ? QVariant() : QVariant(observacao)});
-    q.ExecSQL();
+// A statement prepared on first use and reused afterwards.
+class Comando {
+public:
+    Comando(Connection& c, const char* sql) : q_(c), sql_(QString::fromLatin1(sql)) {}
+    Query& Abrir(const QVariantList& valores) {
+        q_.Close();
+        q_.SetSQL(sql_);
+        q_.SetParamValues(valores);
+        q_.Open();
+        return q_;
+    }
+    int Executar(const QVariantList& valores) {
+        q_.SetSQL(sql_);
+        q_.SetParamValues(valores);
+        q_.ExecSQL();
+        return q_.RowsAffected();
+    }
+    void Fechar() { q_.Close(); }
+
+private:
+    Query q_;
+    QString sql_;
+};
+
+}  // namespace
+
+struct TMovimentoEstoqueProduto::Comandos {
+    explicit Comandos(Connection& c)
+        : travarProduto(c,
+                        "select PROD_TERCEIROS from TBPRODUTO where PROD_IDPRODUTO = :PRODUTO with "
+                        "lock"),
+          movimentaEstoque(c,
+                           "select count(*) from VWPRODUTO where PROD_IDPRODUTO = :PRODUTO and "
+                           "PROD_TERCEIROS = 'N' and PROD_SITSERVICO = 'N'"),
+          tipo(c, "select TPM_TIPO from TBTIPOMOVIMENTO where TPM_IDTIPOMOVIMENTO = :MOVIMENTO"),
+          inserir(c,
+                  "insert into TBESTOQUE (EST_IDPRODUTO, EST_IDTIPOMOVIMENTO, EST_DATA, "
+                  "EST_QUANTIDADE, EST_TIPO, EST_USUARIO, EST_DTLANCAMENTO, EST_TERMINAL, "
+                  "EST_OBSERVACAO) values (:PRODUTO, :MOVIMENTO, current_date, :QUANTIDADE, "
+                  ":TIPO, :USUARIO, current_timestamp, :TERMINAL, :OBSERVACAO)"),
+          // A row already marked is left as it is: one record version less per movement.
+          sincronizar(c,
+                      "update TBPRODUTO set PROD_SINCRONIZADO = 'N' where PROD_IDPRODUTO = "
+                      ":PRODUTO and PROD_SINCRONIZADO is distinct from 'N'"),
+          saldo(c, "select PROD_QTESTOQUE from SP_PRODUTO_ESTOQUE(:PRODUTO, current_date)"),
+          zerarTotais(c,
+                      "update TBPRODUTO set PROD_QTENTRADAS = 0, PROD_QTSAIDAS = 0 where "
+                      "PROD_IDPRODUTO = :PRODUTO"),
+          travarGrade(c,
+                      "select QT_ENTRADAS, QT_SAIDAS from TB_PRODUTO_GRADE where ID_PRODUTO = "
+                      ":PRODUTO and ID_GRADE = :GRADE with lock"),
+          gradeEntrada(c,
+                       "update TB_PRODUTO_GRADE set QT_ENTRADAS = QT_ENTRADAS + :QUANTIDADE "
+                       "where ID_GRADE = :GRADE"),
+          gradeSaida(c,
+                     "update TB_PRODUTO_GRADE set QT_SAIDAS = QT_SAIDAS + :QUANTIDADE where "
+                     "ID_GRADE = :GRADE"),
+          gradeAcerto(c,
+                      "update TB_PRODUTO_GRADE set QT_ENTRADAS = :QUANTIDADE, QT_SAIDAS = 0 "
+                      "where ID_GRADE = :GRADE"),
+          gradeEstoque(c,
+                       "update TB_PRODUTO_GRADE set QT_ESTOQUE = QT_ENTRADAS - QT_SAIDAS where "
+                       "ID_GRADE = :GRADE"),
+          totalGrade(c,
+                     "select coalesce(sum(QT_ENTRADAS - QT_SAIDAS), 0) from TB_PRODUTO_GRADE "
+                     "where ID_PRODUTO = :PRODUTO") {}
+    Comando travarProduto, movimentaEstoque, tipo, inserir, sincronizar, saldo, zerarTotais;
+    Comando travarGrade, gradeEntrada, gradeSaida, gradeAcerto, gradeEstoque, totalGrade;
+};
+
+TMovimentoEstoqueProduto::TMovimentoEstoqueProduto(Connection& Conexao)
+    : FConexao(Conexao), FComandos(std::make_unique<Comandos>(Conexao)) {}
+
+TMovimentoEstoqueProduto::~TMovimentoEstoqueProduto() = default;
+
+void TMovimentoEstoqueProduto::Inserir(int Produto, int Movimento, Currency Quantidade,
+                                       const QString& Tipo, const QString& Usuario,
+                                       const QString& Terminal, const QString& Observacao) {
+    const QString obs = Observacao.trimmed();
+    FComandos->inserir.Executar({Produto, Movimento, Quantia(Quantidade), Tipo, Usuario, Terminal,
+                                 obs.isEmpty() ? QVariant() : QVariant(Observacao)});
 }
 
 // The grade variation's balance moves by the type; the result is the quantity for the
 // product-level row (for an adjustment, the total of every variation of the product).
-Currency MovimentarGradeProduto(Connection& c, int produto, Currency quantidade,
-                                const QString& tipo, qint64 grade) {
-    if (quantidade <= Currency())
+Currency TMovimentoEstoqueProduto::MovimentarGrade(int Produto, Currency Quantidade,
+                                                   const QString& Tipo, qint64 Grade) {
+    if (Quantidade <= Currency())
         throw DbError(kQuantidadeInvalida);
-    Query q(c);
-    q.Open(QStringLiteral("select QT_ENTRADAS, QT_SAIDAS from TB_PRODUTO_GRADE where ID_PRODUTO "
-                          "= :PRODUTO and ID_GRADE = :GRADE with lock"),
-           {produto, grade});
+    Comandos& c = *FComandos;
+    Query& q = c.travarGrade.Abrir({Produto, Grade});
     if (q.Eof())
         throw DbError(kGradeNaoEncontrada);
     const Currency saldo = q.Fields(0).AsCurrency() - q.Fields(1).AsCurrency();
-    q.Close();
-    if (tipo == QLatin1String("S") && (saldo <= Currency() || quantidade > saldo))
+    c.travarGrade.Fechar();
+    if (Tipo == QLatin1String("S") && (saldo <= Currency() || Quantidade > saldo))
         throw DbError(kSaldoNegativo);
-    QString sql;
-    if (tipo == QLatin1String("E"))
-        sql = QStringLiteral(
-            "update TB_PRODUTO_GRADE set QT_ENTRADAS = QT_ENTRADAS + :QUANTIDADE "
-            "where ID_GRADE = :GRADE");
-    else if (tipo == QLatin1String("S"))
-        sql = QStringLiteral(
-            "update TB_PRODUTO_GRADE set QT_SAIDAS = QT_SAIDAS + :QUANTIDADE "
-            "where ID_GRADE = :GRADE");
-    else if (tipo == QLatin1String("A"))
-        sql = QStringLiteral(
-            "update TB_PRODUTO_GRADE set QT_ENTRADAS = :QUANTIDADE, QT_SAIDAS = 0 "
-            "where ID_GRADE = :GRADE");
-    else
+    Comando* atualizar = Tipo == QLatin1String("E")   ? &c.gradeEntrada
+                         : Tipo == QLatin1String("S") ? &c.gradeSaida
+                         : Tipo == QLatin1String("A") ? &c.gradeAcerto
+                                                      : nullptr;
+    if (atualizar == nullptr)
         throw DbError(kErroTipo);
-    if (c.ExecSQL(sql, {Quantia(quantidade), grade}) != 1)
+    if (atualizar->Executar({Quantia(Quantidade), Grade}) != 1)
         throw DbError(kGradeNaoAtualizada);
-    c.ExecSQL(QStringLiteral("update TB_PRODUTO_GRADE set QT_ESTOQUE = QT_ENTRADAS - QT_SAIDAS "
-                             "where ID_GRADE = :GRADE"),
-              {grade});
-    if (tipo != QLatin1String("A"))
-        return quantidade;
-    q.Open(QStringLiteral("select coalesce(sum(QT_ENTRADAS - QT_SAIDAS), 0) from "
-                          "TB_PRODUTO_GRADE where ID_PRODUTO = :PRODUTO"),
-           {produto});
-    const Currency total = q.Fields(0).AsCurrency();
-    q.Close();
+    c.gradeEstoque.Executar({Grade});
+    if (Tipo != QLatin1String("A"))
+        return Quantidade;
+    const Currency total = c.totalGrade.Abrir({Produto}).Fields(0).AsCurrency();
+    c.totalGrade.Fechar();
     return total;
 }
 
-}  // namespace
+void TMovimentoEstoqueProduto::Movimentar(int Produto, int Movimento, double Quantidade,
+                                          const QString& Usuario, const QString& Terminal,
+                                          const QString& Observacao, qint64 Grade) {
+    if (!FConexao.InTransaction())
+        throw DbError(kSemTransacao);
+    // A negative quantity would turn an exit into an entry: refused before any read.
+    Currency quantidade = Currency::FromDoubleBankers(Quantidade);
+    if (quantidade < Currency())
+        throw DbError(kQuantidadeInvalida);
+    Comandos& c = *FComandos;
+    Query& produto = c.travarProduto.Abrir({Produto});
+    if (produto.Eof())
+        throw DbError(kProdutoNaoLocalizado.arg(Produto));
+    bool movimenta = produto.Fields(0).AsString().trimmed() != QLatin1String("S");
+    c.travarProduto.Fechar();
+    if (movimenta) {
+        movimenta = c.movimentaEstoque.Abrir({Produto}).Fields(0).AsLargeInt() > 0;
+        c.movimentaEstoque.Fechar();
+    }
+    QString tipo;
+    if (movimenta || Grade != 0) {
+        Query& q = c.tipo.Abrir({Movimento});
+        if (q.Eof())
+            throw DbError(kTipoNaoEncontrado.arg(Movimento));
+        tipo = q.Fields(0).AsString().trimmed();
+        c.tipo.Fechar();
+        if (Grade != 0)
+            quantidade = MovimentarGrade(Produto, quantidade, tipo, Grade);
+    }
+    if (!movimenta)
+        return;
+    QString observacao = Observacao;
+    if (tipo == QLatin1String("A")) {
+        const Currency saldo = c.saldo.Abrir({Produto}).Fields(0).AsCurrency();
+        c.saldo.Fechar();
+        if (saldo > Currency())
+            Inserir(Produto, Movimento, saldo, QStringLiteral("S"), Usuario, Terminal,
+                    kZerarEstoque);
+        else if (saldo < Currency())
+            Inserir(Produto, Movimento, -saldo, QStringLiteral("E"), Usuario, Terminal,
+                    kZerarEstoque);
+        c.zerarTotais.Executar({Produto});
+        tipo = QStringLiteral("E");
+        observacao = kAcertoEstoque;
+    }
+    Inserir(Produto, Movimento, quantidade, tipo, Usuario, Terminal, observacao);
+    c.sincronizar.Executar({Produto});
+}
 
 void MovimentarEstoqueProduto(Connection& Conexao, int Produto, int Movimento, double Quantidade,
                               const QString& Usuario, const QString& Terminal,
                               const QString& Observacao, qint64 Grade) {
     if (!Conexao.InTransaction())
         throw DbError(kSemTransacao);
-    // A negative quantity would turn an exit into an entry: refused before any read.
-    Currency quantidade = Currency::FromDoubleBankers(Quantidade);
-    if (quantidade < Currency())
-        throw DbError(kQuantidadeInvalida);
-    Query q(Conexao);
-    q.Open(QStringLiteral(
-               "select PROD_TERCEIROS from TBPRODUTO where PROD_IDPRODUTO = :PRODUTO with lock"),
-           {Produto});
-    if (q.Eof())
-        throw DbError(kProdutoNaoLocalizado.arg(Produto));
-    bool movimenta = q.Fields(0).AsString().trimmed() != QLatin1String("S");
-    q.Close();
-    if (movimenta) {
-        q.Open(QStringLiteral("select count(*) from VWPRODUTO where PROD_IDPRODUTO = :PRODUTO and "
-                              "PROD_TERCEIROS = 'N' and PROD_SITSERVICO = 'N'"),
-               {Produto});
-        movimenta = q.Fields(0).AsLargeInt() > 0;
-        q.Close();
-    }
-    QString tipo;
-    if (movimenta || Grade != 0) {
-        q.Open(QStringLiteral(
-                   "select TPM_TIPO from TBTIPOMOVIMENTO where TPM_IDTIPOMOVIMENTO = :MOVIMENTO"),
-               {Movimento});
-        if (q.Eof())
-            throw DbError(kTipoNaoEncontrado.arg(Movimento));
-        tipo = q.Fields(0).AsString().trimmed();
-        q.Close();
-        if (Grade != 0)
-            quantidade = MovimentarGradeProduto(Conexao, Produto, quantidade, tipo, Grade);
-    }
-    if (!movimenta)
-        return;
-    QString observacao = Observacao;
-    if (tipo == QLatin1String("A")) {
-        q.Open(
-            QStringLiteral("select PROD_QTESTOQUE from SP_PRODUTO_ESTOQUE(:PRODUTO, current_date)"),
-            {Produto});
-        const Currency saldo = q.Fields(0).AsCurrency();
-        q.Close();
-        if (saldo > Currency())
-            InserirMovimento(Conexao, Produto, Movimento, saldo, QStringLiteral("S"), Usuario,
-                             Terminal, kZerarEstoque);
-        else if (saldo < Currency())
-            InserirMovimento(Conexao, Produto, Movimento, -saldo, QStringLiteral("E"), Usuario,
-                             Terminal, kZerarEstoque);
-        Conexao.ExecSQL(QStringLiteral("update TBPRODUTO set PROD_QTENTRADAS = 0, PROD_QTSAIDAS = "
-                                       "0 where PROD_IDPRODUTO = :PRODUTO"),
-                        {Produto});
-        tipo = QStringLiteral("E");
-        observacao = kAcertoEstoque;
-    }
-    InserirMovimento(Conexao, Produto, Movimento, quantidade, tipo, Usuario, Terminal, observacao);
-    Conexao.ExecSQL(
-        QStringLiteral(
-            "update TBPRODUTO set PROD_SINCRONIZADO = 'N' where PROD_IDPRODUTO = :PRODUTO"),
-        {Produto});
+    TMovimentoEstoqueProduto(Conexao).Movimentar(Produto, Movimento, Quantidade, Usuario, Terminal,
+                                                 Observacao, Grade);
 }
 
 void LancarEstoqueProduto(int Produto, int Movimento, const QString& Usuario, double Quantidade,

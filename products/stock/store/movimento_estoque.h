@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace platform::db {
 class Connection;
@@ -47,6 +48,30 @@ public:
 void MovimentarEstoqueProduto(platform::db::Connection& Conexao, int Produto, int Movimento,
                               double Quantidade, const QString& Usuario, const QString& Terminal,
                               const QString& Observacao, qint64 Grade = 0);
+
+// The same, for callers that move many items in one transaction (an invoice's closing, a
+// purchase entry): the statements are prepared once on the connection and reused.
+class TMovimentoEstoqueProduto {
+public:
+    explicit TMovimentoEstoqueProduto(platform::db::Connection& Conexao);
+    ~TMovimentoEstoqueProduto();
+    TMovimentoEstoqueProduto(const TMovimentoEstoqueProduto&) = delete;
+    TMovimentoEstoqueProduto& operator=(const TMovimentoEstoqueProduto&) = delete;
+
+    void Movimentar(int Produto, int Movimento, double Quantidade, const QString& Usuario,
+                    const QString& Terminal, const QString& Observacao, qint64 Grade = 0);
+
+private:
+    struct Comandos;
+    platform::base::Currency MovimentarGrade(int Produto, platform::base::Currency Quantidade,
+                                             const QString& Tipo, qint64 Grade);
+    void Inserir(int Produto, int Movimento, platform::base::Currency Quantidade,
+                 const QString& Tipo, const QString& Usuario, const QString& Terminal,
+                 const QString& Observacao);
+
+    platform::db::Connection& FConexao;
+    std::unique_ptr<Comandos> FComandos;
+};
 
 // One movement in a transaction of its own on a transactional connection of the definition.
 // AntesDeConfirmar runs right before the commit (tests cut the link there).
