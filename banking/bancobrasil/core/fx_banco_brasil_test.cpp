@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
@@ -127,6 +129,31 @@ TEST_F(BancoBrasil, Remessa400ConvenioDeSeisDigitosConfereComArquivoDeReferencia
     EXPECT_EQ(b.ListadeBoletos[1].Instrucao1, QStringLiteral("88"));
     EXPECT_EQ(b.ListadeBoletos[0].Instrucao1, QString());
     EXPECT_EQ(Remessa(17), Remessa(17));
+}
+
+TEST_F(BancoBrasil, Remessa400ConvenioDeQuatroDigitosConfereComArquivoDeReferencia) {
+    // The titles of the 6-digit file: only the convênio (zero-filled to 6 in the header and
+    // the detail) and the nosso número (convênio of 4 and a sequence of 7) change.
+    Preparar(QStringLiteral("1234"));
+    TitulosConvenio6();
+    EXPECT_EQ(b.ListadeBoletos[0].NossoNumero(), QStringLiteral("0000012"));
+    EXPECT_TRUE(
+        testing::ConfereComArquivo(Remessa(17), "bancobrasil/core", "remessa400_convenio4.rem"));
+}
+
+TEST_F(BancoBrasil, NomeDoArquivoDeRemessaPulaOsExistentes) {
+    QTemporaryDir pasta;
+    b.DirArqRemessa = pasta.path();
+    b.Relogio = [] { return QDateTime(QDate(2025, 10, 7), QTime(9, 0)); };
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071001.rem"));
+    for (int i = 1; i <= 2; ++i) {
+        QFile f(pasta.filePath(QStringLiteral("cb0710%1.rem").arg(i, 2, 10, QChar('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071003.rem"));
+    // A name of the user's is kept; the folder still comes from the configuration.
+    b.NomeArqRemessa = QStringLiteral("fixo.rem");
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("fixo.rem"));
 }
 
 TEST_F(BancoBrasil, Remessa400ConvenioDeSeteDigitosConfereComArquivoDeReferencia) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
@@ -103,6 +105,16 @@ protected:
 
     TFxBoleto b;
 };
+
+TEST_F(Santander, NomeDoArquivoDeRemessaPulaOsExistentes) {
+    QTemporaryDir pasta;
+    b.DirArqRemessa = pasta.path();
+    b.Relogio = [] { return QDateTime(QDate(2025, 10, 7), QTime(9, 0)); };
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071001.rem"));
+    QFile f(pasta.filePath("cb071001.rem"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(b.Banco().CalcularNomeArquivoRemessa(), pasta.filePath("cb071002.rem"));
+}
 
 TEST_F(Santander, Remessa400ConfereComArquivoDeReferencia) {
     Titulos();

@@ -203,6 +203,23 @@ TEST_F(Sicoob, Remessa400ConfereComArquivoDeReferencia) {
     EXPECT_EQ(Remessa(11), Remessa(11));
 }
 
+TEST_F(Sicoob, Remessa400CarteirasEVersao810ConferemComArquivosDeReferencia) {
+    auto simples = [this](const char* carteira, const char* nossoNumero, const char* documento) {
+        TFxTitulo& t = Titulo(carteira, nossoNumero);
+        t.NumeroDocumento = QString::fromUtf8(documento);
+        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+    };
+    // Carteira 3 (7 digits and the digit) and carteira 9 (9 digits and the digit).
+    simples("3", "3", "1003");
+    simples("9", "123456789", "1009");
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(13), "sicoob/core", "remessa400_carteiras.rem"));
+    // Version 810: 8 digits without a digit of their own.
+    Preparar();
+    Banco().SetLayoutVersaoArquivo(810);
+    simples("1", "12345678", "1810");
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(14), "sicoob/core", "remessa400_v810.rem"));
+}
+
 TEST_F(Sicoob, Remessa240ConfereComArquivoDeReferencia) {
     b.LayoutRemessa = c240;
     TitulosDeReferencia();
