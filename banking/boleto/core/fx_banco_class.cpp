@@ -61,7 +61,7 @@ bool TFxBancoClass::CodigoGeracaoAceito(const QString& codigo) const {
     return !codigo.isEmpty() && fpCodigosGeracaoAceitos.contains(codigo);
 }
 
-int TFxBancoClass::TamanhoEsperadoRegistro(const QString&) const {
+int TFxBancoClass::TamanhoEsperadoRegistro(QStringView) const {
     return TamanhoRegistroRemessa();
 }
 

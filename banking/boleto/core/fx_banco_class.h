@@ -80,7 +80,7 @@ public:
     virtual int TamanhoRegistroRemessa() const;
     // Length a given remittance record must have; a layout whose records differ in length
     // (an optional extension of one record type) says so here. Default: the file's size.
-    virtual int TamanhoEsperadoRegistro(const QString& registro) const;
+    virtual int TamanhoEsperadoRegistro(QStringView registro) const;
 
     virtual QString GetLocalPagamento();
     virtual QString CalcularDVCodigoBarras(const QString& codigoBarras);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <deque>
+#include <vector>
 
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "platform/base/text_encoding.h"
@@ -14,13 +16,16 @@ namespace banking {
 
 namespace {
 
-bool SoAscii(const QString& texto) {
-    for (QChar c : texto) {
-        if (c.unicode() >= 0x80 || c.unicode() < 32) {
-            return false;
-        }
+bool SoAscii(QStringView texto) {
+    // One pass without early exit: the common record is all ASCII.
+    const char16_t* c = reinterpret_cast<const char16_t*>(texto.constData());
+    char16_t alto = 0;
+    bool controle = false;
+    for (qsizetype i = 0, n = texto.size(); i < n; ++i) {
+        alto |= c[i];
+        controle |= c[i] < 32;
     }
-    return true;
+    return alto < 0x80 && !controle;
 }
 
 }  // namespace
@@ -119,29 +124,29 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
         }
 
         // One item may hold several records; each record becomes its own line. An item
-        // with nothing in it (a layout that writes nothing for a title) adds no line.
-        QStringList linhas;
-        linhas.reserve(itens.size() * 3);
+        // with nothing in it (a layout that writes nothing for a title) adds no line. The
+        // lines are views into the items; only a line that must change is copied.
+        std::vector<QStringView> linhas;
+        linhas.reserve(static_cast<std::size_t>(itens.size()) * 4);
         for (const QString& item : itens) {
-            if (item.isEmpty()) {
-                continue;
-            }
-            if (item.contains(QChar('\r')) || item.contains(QChar('\n'))) {
-                linhas.append(DividirLinhas(item));
-            } else {
-                linhas.append(item);
+            if (!item.isEmpty()) {
+                DividirLinhasEm(item, linhas);
             }
         }
-        for (qsizetype i = 0; i < linhas.size(); ++i) {
-            QString& linha = linhas[i];
+        std::deque<QString> alteradas;
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            QStringView linha = linhas[i];
             if (RemoveAcentosArqRemessa) {
                 // The text fields came through the remittance text routine already; a
                 // record of plain ASCII has nothing left to change.
                 if (!SoAscii(linha)) {
-                    linha = platform::fxutil::RemoverAcentos(linha);
+                    alteradas.push_back(platform::fxutil::RemoverAcentos(linha.toString()));
+                    linha = linhas[i] = alteradas.back();
                 }
             } else if (!MesmoEmWindows1252(linha)) {
-                linha = platform::fxutil::DeWindows1252(platform::fxutil::ParaWindows1252(linha));
+                alteradas.push_back(platform::fxutil::DeWindows1252(
+                    platform::fxutil::ParaWindows1252(linha.toString())));
+                linha = linhas[i] = alteradas.back();
             }
             const int tamanho = layout.TamanhoEsperadoRegistro(linha);
             if (linha.size() != tamanho) {

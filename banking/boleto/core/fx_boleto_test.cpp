@@ -147,7 +147,7 @@ public:
         }
         t.UsoBanco = QStringLiteral("gravado");
     }
-    int TamanhoEsperadoRegistro(const QString& registro) const override {
+    int TamanhoEsperadoRegistro(QStringView registro) const override {
         if (declarada_ && FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1')) &&
             registro.size() > 400) {
             return 444;

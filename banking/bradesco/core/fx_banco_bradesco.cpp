@@ -49,7 +49,7 @@ void RegistrarLayoutBradesco() {
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoBradesco>(dono); });
 }
 
-int TFxBancoBradesco::TamanhoEsperadoRegistro(const QString& registro) const {
+int TFxBancoBradesco::TamanhoEsperadoRegistro(QStringView registro) const {
     if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1')) &&
         registro.size() > 400) {
         return 444;

@@ -14,7 +14,7 @@ public:
     explicit TFxBancoBradesco(TFxBanco* AOwner);
 
     // A record "1" with NF-e data has 444 positions: 400 and the 44-character key.
-    int TamanhoEsperadoRegistro(const QString& registro) const override;
+    int TamanhoEsperadoRegistro(QStringView registro) const override;
     QString ObterDigitoCalculado() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo) override;

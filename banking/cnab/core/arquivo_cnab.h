@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <vector>
 
 namespace banking {
 
@@ -14,13 +16,18 @@ QStringList LerLinhasArquivo(const QByteArray& bytes, bool* tinhaBom = nullptr);
 // The text split at CR LF, LF or CR, as above.
 QStringList DividirLinhas(const QString& texto);
 
+// The lines of a text appended to `linhas` as views into it (split as above), for a writer
+// that keeps the text alive while the views are used.
+void DividirLinhasEm(QStringView texto, std::vector<QStringView>& linhas);
+
 // The lines in Windows-1252, each followed by CR LF (the last one too), no byte-order mark.
 // A character the code page cannot hold becomes "?".
 QByteArray GravarLinhasArquivo(const QStringList& linhas);
+QByteArray GravarLinhasArquivo(const std::vector<QStringView>& linhas);
 
 // True when every character is held by Windows-1252 as the same code (ASCII and
 // U+00A0-U+00FF), so that a round trip through the code page leaves the text unchanged.
-bool MesmoEmWindows1252(const QString& texto);
+bool MesmoEmWindows1252(QStringView texto);
 
 // Text read byte by byte from a UTF-8 file: its Windows-1252 bytes decoded as UTF-8 when
 // they are well-formed UTF-8 (else kept), then brought back to what Windows-1252 can hold.

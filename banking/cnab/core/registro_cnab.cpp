@@ -1,5 +1,7 @@
 #include "banking/cnab/core/registro_cnab.h"
 
+#include <cstring>
+
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/texto_remessa.h"
@@ -89,13 +91,28 @@ QString RegistroCnab::Campo(const CampoCnab& campo) const {
 void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
     const int n = campo.tamanho;
     auto nomeCampo = [&campo] { return QString::fromUtf8(campo.nome); };
+    if (campo.literal != nullptr) {
+        // An ASCII constant: a fixed value is copied as it is; any other kind reads it as text.
+        const auto tamanho = static_cast<int>(std::strlen(campo.literal));
+        if (campo.tipo == TipoCampoCnab::Fixo && tamanho == n) {
+            for (int i = 0; i < n; ++i) {
+                destino[i] = QChar(static_cast<char16_t>(campo.literal[i]));
+            }
+            return;
+        }
+        CampoCnab texto = campo;
+        texto.texto = QString::fromLatin1(campo.literal);
+        texto.literal = nullptr;
+        Escrever(texto, destino);
+        return;
+    }
     auto naoCabe = [&](const QString& valor) {
         throw EFxBoleto(
             QStringLiteral("O campo %1 excede %2 posições: %3").arg(nomeCampo()).arg(n).arg(valor));
     };
     switch (campo.tipo) {
         case TipoCampoCnab::Alfa:
-            std::copy_n(CampoTextoRemessa(campo.texto, n, removerAcentos_).constData(), n, destino);
+            EscreverTextoRemessa(campo.texto, n, removerAcentos_, destino);
             return;
         case TipoCampoCnab::Livre:
             EscreverTexto(campo.texto, n, destino);

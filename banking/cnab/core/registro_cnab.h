@@ -32,12 +32,23 @@ struct CampoCnab {
         : posicao(pos), tamanho(len), tipo(kind), nome(nomeCampo) {}
     CampoCnab(int pos, int len, TipoCampoCnab kind, QString valor, const char* nomeCampo = "")
         : posicao(pos), tamanho(len), tipo(kind), texto(std::move(valor)), nome(nomeCampo) {}
+    // A constant of plain ASCII is kept as it is and copied into the record when written (no
+    // text is built for it); any other is converted from UTF-8.
     CampoCnab(int pos, int len, TipoCampoCnab kind, const char* valor, const char* nomeCampo)
-        : posicao(pos),
-          tamanho(len),
-          tipo(kind),
-          texto(QString::fromUtf8(valor)),
-          nome(nomeCampo) {}
+        : posicao(pos), tamanho(len), tipo(kind), nome(nomeCampo) {
+        bool ascii = true;
+        for (const char* c = valor; *c != '\0'; ++c) {
+            if (static_cast<unsigned char>(*c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            literal = valor;
+        } else {
+            texto = QString::fromUtf8(valor);
+        }
+    }
     CampoCnab(int pos, int len, TipoCampoCnab kind, std::int64_t valor, const char* nomeCampo)
         : posicao(pos), tamanho(len), tipo(kind), numero(valor), temNumero(true), nome(nomeCampo) {}
     CampoCnab(int pos, int len, TipoCampoCnab kind, int valor, const char* nomeCampo)
@@ -53,6 +64,7 @@ struct CampoCnab {
     int tamanho;
     TipoCampoCnab tipo;
     QString texto;
+    const char* literal = nullptr;  // an ASCII constant given in place of `texto`
     std::int64_t numero = 0;
     bool temNumero = false;
     platform::base::Currency valorMonetario;

@@ -8,13 +8,21 @@ namespace {
 
 constexpr char16_t kSinais[] = u".,;:/-()&*%$@+=_!?'#";
 
-bool EhSinalPermitido(char16_t u) {
-    for (char16_t s : kSinais) {
-        if (s != 0 && s == u) {
-            return true;
+// The signs allowed among the ASCII characters, looked up by code.
+struct TabelaSinais {
+    bool permitido[128] = {};
+    constexpr TabelaSinais() {
+        for (char16_t s : kSinais) {
+            if (s != 0) {
+                permitido[s] = true;
+            }
         }
     }
-    return false;
+};
+constexpr TabelaSinais kTabelaSinais;
+
+bool EhSinalPermitido(char16_t u) {
+    return u < 128 && kTabelaSinais.permitido[u];
 }
 
 // Capital of a letter: a-z, and with accents kept the Latin-1 small letters à-þ (not ÷, ß, ÿ,
@@ -42,9 +50,7 @@ bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
     return EhSinalPermitido(u);
 }
 
-QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos) {
-    QString r(largura, QChar(' '));
-    QChar* saida = r.data();
+void EscreverTextoRemessa(const QString& texto, int largura, bool removerAcentos, QChar* saida) {
     int k = 0;
     for (QChar c : texto) {
         if (k == largura) {
@@ -60,6 +66,14 @@ QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos
         u = Maiuscula(u);
         saida[k++] = CaractereRemessaPermitido(QChar(u), removerAcentos) ? QChar(u) : QChar(' ');
     }
+    for (; k < largura; ++k) {
+        saida[k] = QChar(' ');
+    }
+}
+
+QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos) {
+    QString r(largura, Qt::Uninitialized);
+    EscreverTextoRemessa(texto, largura, removerAcentos, r.data());
     return r;
 }
 

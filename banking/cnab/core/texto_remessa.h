@@ -16,6 +16,9 @@ QString TextoRemessa(const QString& texto, bool removerAcentos = true);
 // The text through TextoRemessa, left-aligned, blank-filled and cut to the width, in one pass.
 QString CampoTextoRemessa(const QString& texto, int largura, bool removerAcentos = true);
 
+// The same field written into `saida`, which has room for `largura` characters.
+void EscreverTextoRemessa(const QString& texto, int largura, bool removerAcentos, QChar* saida);
+
 // True when the character may stand in a remittance text field.
 bool CaractereRemessaPermitido(QChar c, bool removerAcentos = true);
 
