@@ -48,7 +48,8 @@ QString TRepositorioContratoRegistro::ColunasAdicionais(bool Listagem) const {
     if (Listagem)
         s += QStringLiteral(
             ", (select C.CLI_RAZAOSOCIAL from TBCLIENTE C where C.CLI_IDCLIENTE = "
-            "TB_CONTRATO.ID_CLIENTE) as CLIENTE_NOME");
+            "TB_CONTRATO.ID_CLIENTE) as CLIENTE_NOME, case ATIVO when 'S' then 'Sim' when 'N' then "
+            "'Não' else ATIVO end as ATIVO_DESCR");
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "registrations/telas/ui/registrar.h"
 
 #include "framework/shell/ui/registro_comandos.h"
+#include "registrations/contracts/ui/frm_contrato.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 #include "registrations/customers/ui/registro_telas_clientes.h"
 #include "registrations/registries/ui/registro_telas.h"
@@ -14,6 +15,9 @@ void Registrar(framework::TRegistroComandos& Comandos) {
         [](QWidget* dono, const QString&) { TfrmClienteGrupoManutencaoAba::AbrirPeloMenu(dono); });
     RegistrarTelasRegistros(Comandos);
     RegistrarTelasClientes(Comandos);
+    Comandos.RegistrarTelaLista(
+        QStringLiteral("TfrmContratoManutencaoAba"),
+        [](QWidget* dono, const QString&) { TfrmContratoManutencaoAba::AbrirPeloMenu(dono); });
     RegistrarTelasFornecedores(Comandos);
 }
 

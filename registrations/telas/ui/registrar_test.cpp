@@ -13,7 +13,8 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
     Registrar(comandos);
     for (const char* classe :
          {"TfrmClienteGrupoManutencaoAba", "TfrmClienteManutencao", "TfrmMarcaManutencaoAba",
-          "TfrmUFManutencaoAba", "TfrmCidadeManutencaoAba", "TfrmNatLancamentoManutencaoAba"}) {
+          "TfrmUFManutencaoAba", "TfrmCidadeManutencaoAba", "TfrmNatLancamentoManutencaoAba",
+          "TfrmContratoManutencaoAba"}) {
         EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QString::fromLatin1(classe)))) << classe;
     }
     EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
