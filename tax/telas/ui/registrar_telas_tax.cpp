@@ -1,7 +1,9 @@
 #include "tax/telas/ui/registrar_telas_tax.h"
 
+#include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "tax/cfop/ui/frm_cfop.h"
+#include "tax/correspondencia/ui/frm_correspondencias.h"
 #include "tax/mensagemfiscal/ui/frm_mensagem.h"
 #include "tax/tabelaipi/ui/frm_tabela_ipi.h"
 #include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
@@ -10,6 +12,9 @@
 namespace tax {
 
 void RegistrarTelasTax(framework::TRegistroComandos& Comandos) {
+    // The three correspondence dialogs: modal from the menu and pages of the settings centre.
+    RegistrarComandosCorrespondencia(Comandos);
+    RegistrarEditoresCorrespondencia(framework::RegistroEditoresConfiguracao());
     Comandos.RegistrarTelaLista<TfrmCFOPManutencao>(QStringLiteral("TfrmCFOPManutencao"));
     Comandos.RegistrarTelaLista<TfrmTipoTributacaoManutencaoAba>(
         QStringLiteral("TfrmTipoTributacaoManutencaoAba"));
