@@ -443,3 +443,23 @@ create table TB_CONTRATO (
 );
 
 create index IDX_TB_CONTRATO_CLIENTE on TB_CONTRATO (ID_CLIENTE);
+
+/* Objects a customer brings in for service; an object without customer is offered to every
+   customer. The key is the highest plus one; DT_CADASTRO is written on insert only. */
+create table TB_CLIENTE_OBJETO (
+    ID_CLIENTE_OBJETO integer not null,
+    DESCRICAO varchar(100) not null,
+    OBSERVACAO varchar(1000),
+    ID_CLIENTE integer,
+    DT_CADASTRO date not null,
+    ATIVO char(1) default 'S' not null,
+    MODELO varchar(50),
+    NU_SERIE varchar(50),
+    IDENTIFICADOR varchar(50),
+    constraint PK_TB_CLIENTE_OBJETO primary key (ID_CLIENTE_OBJETO),
+    constraint FK_TB_CLIENTE_OBJETO_CLIENTE foreign key (ID_CLIENTE)
+        references TBCLIENTE (CLI_IDCLIENTE),
+    constraint CK_TB_CLIENTE_OBJETO_ATIVO check (ATIVO in ('S', 'N'))
+);
+
+create index IDX_TB_CLIENTE_OBJETO_CLIENTE on TB_CLIENTE_OBJETO (ID_CLIENTE, ATIVO);
