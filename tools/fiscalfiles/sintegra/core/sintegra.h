@@ -41,6 +41,15 @@ public:
     void NotificarErro(const QString& mensagem) const;
     void NotificarProgresso(const QString& mensagem, int total, int progresso) const;
 
+    // Writes the file of the model (full path): the period and company checks, then the
+    // record groups in the file's order, each record as soon as it is built, into a
+    // temporary file beside the chosen one that replaces it at the end; after a failure no
+    // new file is left and an older one stays as it was. Findings go to OnErro and do not
+    // stop it. True when the file was written; every failure raises ESintegraException.
+    bool GerarArquivo(const QString& aArquivo);
+    // The clock of the period check "not after today" (by default the system's date).
+    void DefinirRelogio(std::function<QDate()> hoje) { FHoje = std::move(hoje); }
+
     // Empties the notes, reductions, coupon months, consumer notes, consumer-note months and
     // products; the guides, the inventory, the telecommunication notes, the company, the
     // period, the nature and the purpose stay.
@@ -79,8 +88,24 @@ public:
     // A rate of four digits with two implied decimals other than zero, or one of the letter
     // codes "F", "I", "N", "CANC", "DESC", "ISS" (blanks around removed).
     static bool SituacaoTributariaValida(const QString& texto);
+
+private:
+    using TEscrever = std::function<void(const QString& tipo, const QString& registro)>;
+    void ConferirPeriodoEEmpresa() const;
+    void GerarRegistros10e11(const TEscrever& escrever) const;
+    void GerarRegistros50a55(const TEscrever& escrever) const;
+    void GerarRegistros90(const TEscrever& escrever, const QHash<QString, int>& contagem) const;
+    QString DataCurta(const QDate& data) const;
+
+    std::function<QDate()> FHoje;
 };
 using ISintegra = std::shared_ptr<TSintegra>;
+
+// The totals records 90 of a file whose records of each type (by their two-digit type) were
+// counted as they were written: the pairs of the types present in the file's order, nine to
+// a line, the "99" pair with the number of lines of the whole file last, and the number of
+// type-90 lines at the end of each.
+QStringList MontarRegistros90(const TEmpresa& empresa, const QHash<QString, int>& contagem);
 
 ISintegra NovoSintegra();
 IProduto NovoProduto();

@@ -1,0 +1,182 @@
+#include "tools/fiscalfiles/sintegra/core/registro_sintegra.h"
+
+#include "tools/fiscalfiles/sintegra/core/sintegra.h"
+
+namespace tools::sintegra {
+
+namespace {
+
+using K = TTipoCampoSintegra;
+
+TCampoSintegra F(int inicio, int largura, K tipo, int decimais = 0) {
+    return TCampoSintegra{inicio, largura, tipo, decimais, false};
+}
+TCampoSintegra Aparado(int inicio, int largura) {
+    return TCampoSintegra{inicio, largura, K::ComoEsta, 0, true};
+}
+
+QString SemControles(QString t) {
+    for (QChar& c : t) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return t;
+}
+
+// A value held at four fixed decimals: money as it is; a floating value rounded to the
+// nearest ten-thousandth (ties to even) first.
+Currency Quatro(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        return v.value<Currency>();
+    }
+    return Currency::FromDoubleBankers(v.toDouble());
+}
+
+QString Texto(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<QDate>()) {
+        return TSintegra::FormatarData(v.toDate());
+    }
+    return SemControles(v.toString());
+}
+
+}  // namespace
+
+QString MontarRegistroSintegra(const TLeiauteSintegra& leiaute, const QVariantList& valores) {
+    QString r;
+    r.reserve(kTamanhoRegistroSintegra);
+    for (size_t i = 0; i < leiaute.Campos.size(); ++i) {
+        const TCampoSintegra& c = leiaute.Campos[i];
+        const QVariant v =
+            i < static_cast<size_t>(valores.size()) ? valores[static_cast<int>(i)] : QVariant();
+        switch (c.Tipo) {
+            case K::Fixo:
+                r += Texto(v);
+                break;
+            case K::Alfa:
+                r += TSintegra::AlinharEsquerda(Texto(v), c.Largura, QLatin1Char(' '));
+                break;
+            case K::Numerico:
+                r += TSintegra::AlinharDireita(Texto(v), c.Largura, QLatin1Char('0'));
+                break;
+            case K::Valor:
+                r += TSintegra::FormatarValor(c.Largura, c.Decimais, QLatin1Char('0'), Quatro(v));
+                break;
+            case K::Data:
+                r += TSintegra::FormatarData(v.toDate());
+                break;
+            case K::ComoEsta: {
+                // A state code as held; one of another length (reported by its check) is
+                // fitted to its positions, so that the fields after it stay in place.
+                const QString t = c.Aparar ? Texto(v).trimmed() : Texto(v);
+                r += t.size() == c.Largura
+                         ? t
+                         : TSintegra::AlinharEsquerda(t, c.Largura, QLatin1Char(' '));
+                break;
+            }
+            case K::Brancos:
+                r += QString(c.Largura, QLatin1Char(' '));
+                break;
+            case K::Zeros:
+                r += QString(c.Largura, QLatin1Char('0'));
+                break;
+        }
+    }
+    if (r.size() != kTamanhoRegistroSintegra) {
+        throw ESintegraException(
+            QStringLiteral("O registro %1 tem %2 posições; o leiaute pede %3: %4")
+                .arg(leiaute.Tipo)
+                .arg(r.size())
+                .arg(kTamanhoRegistroSintegra)
+                .arg(r));
+    }
+    return r;
+}
+
+QStringList LerRegistroSintegra(const TLeiauteSintegra& leiaute, const QString& registro) {
+    QStringList campos;
+    for (const TCampoSintegra& c : leiaute.Campos) {
+        campos << registro.mid(c.Inicio - 1, c.Largura);
+    }
+    return campos;
+}
+
+const TLeiauteSintegra& LeiauteRegistro10() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("10"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 35, K::Alfa),
+         F(66, 30, K::Alfa), F(96, 2, K::ComoEsta), F(98, 10, K::Numerico), F(108, 8, K::Data),
+         F(116, 8, K::Data), F(124, 1, K::Fixo), F(125, 1, K::Fixo), F(126, 1, K::Fixo)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro11() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("11"),
+        {F(1, 2, K::Fixo), F(3, 34, K::Alfa), F(37, 5, K::Numerico), F(42, 22, K::Alfa),
+         F(64, 15, K::Alfa), F(79, 8, K::Numerico), F(87, 28, K::Alfa), F(115, 12, K::Numerico)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro50() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("50"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         F(39, 2, K::Alfa), F(41, 2, K::Numerico), F(43, 3, K::Alfa), F(46, 6, K::Numerico),
+         F(52, 4, K::Numerico), F(56, 1, K::Alfa), F(57, 13, K::Valor, 2), F(70, 13, K::Valor, 2),
+         F(83, 13, K::Valor, 2), F(96, 13, K::Valor, 2), F(109, 13, K::Valor, 2),
+         F(122, 4, K::Valor, 2), F(126, 1, K::Fixo)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro51() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("51"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         Aparado(39, 2), F(41, 3, K::Alfa), F(44, 6, K::Numerico), F(50, 4, K::Numerico),
+         F(54, 13, K::Valor, 2), F(67, 13, K::Valor, 2), F(80, 13, K::Valor, 2),
+         F(93, 13, K::Valor, 2), F(106, 20, K::Brancos), F(126, 1, K::Fixo)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro53() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("53"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         Aparado(39, 2), F(41, 2, K::Numerico), F(43, 3, K::Alfa), F(46, 6, K::Numerico),
+         F(52, 4, K::Numerico), F(56, 1, K::Fixo), F(57, 13, K::Valor, 2), F(70, 13, K::Valor, 2),
+         F(83, 13, K::Valor, 2), F(96, 1, K::Fixo), F(97, 30, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro54() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("54"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 2, K::Numerico), F(19, 3, K::Alfa),
+         F(22, 6, K::Numerico), F(28, 4, K::Numerico), F(32, 3, K::Alfa), F(35, 3, K::Numerico),
+         F(38, 14, K::Alfa), F(52, 11, K::Valor, 3), F(63, 12, K::Valor, 2), F(75, 12, K::Valor, 2),
+         F(87, 12, K::Valor, 2), F(99, 12, K::Valor, 2), F(111, 12, K::Valor, 2),
+         F(123, 4, K::Valor, 2)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro55() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("55"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         Aparado(39, 2), Aparado(41, 2), F(43, 3, K::Numerico), F(46, 4, K::Numerico),
+         F(50, 20, K::Alfa), F(70, 13, K::Valor, 2), F(83, 8, K::Data), F(91, 2, K::Numerico),
+         F(93, 4, K::Numerico), F(97, 30, K::Alfa)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro90() {
+    // Field 4 holds the line's pairs (90 characters, filled with blanks); field 5 the
+    // number of type-90 lines, right-aligned with blanks.
+    static const TLeiauteSintegra l{QStringLiteral("90"),
+                                    {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa),
+                                     F(31, 90, K::Alfa), F(121, 6, K::ComoEsta)}};
+    return l;
+}
+
+}  // namespace tools::sintegra
