@@ -2,6 +2,7 @@
 
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
+#include "finance/telas/ui/financeiro_recebimento.h"
 #include "framework/shell/ui/registro_comandos.h"
 
 namespace finance {
@@ -12,6 +13,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmBancoContaManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
+    // The receivable title the customer receipt opens for correction.
+    registrations::RegistrarFinanceiroRecebimento(std::make_shared<TFinanceiroRecebimento>());
 }
 
 }  // namespace finance

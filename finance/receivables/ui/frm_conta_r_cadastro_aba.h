@@ -1,0 +1,97 @@
+#pragma once
+
+#include "finance/receivables/core/titulo_receber.h"
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "platform/db/memory_table.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace platform::ui {
+class TEditorData;
+}
+namespace registrations {
+class TEditorMoeda;
+class TfraSeletorCliente;
+class TGrupoOpcoes;
+class TLookupCodigo;
+}  // namespace registrations
+
+namespace finance {
+
+inline const QString kMsgVencimentoMenorEmissao =
+    QString::fromUtf8("Data de Vencimento não pode ser menor que a Data de Emissão!");
+inline const QString kMsgVencimentoDescontoForaJanela = QString::fromUtf8(
+    "Data do Vencimento do Desconto deve ser menor ou igual a Data de Vencimento e maior que a "
+    "data de emissão!");
+
+// "Lançamento de Conta a Receber": one receivable title typed or corrected; read-only unless
+// the title is open. Embedded by the receivables window, or on its own (AbrirEdicao,
+// SalvarEdicao) by the customer receipt.
+class TfrmContaRCadastroAba : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmContaRCadastroAba(QWidget* parent = nullptr);
+
+    registrations::TfraSeletorCliente* SeletorCliente = nullptr;
+    QLineEdit* REC_NUMDOCUMENTO = nullptr;
+    registrations::TEditorMoeda* REC_VALOR = nullptr;
+    platform::ui::TEditorData* REC_DTEMISSAO = nullptr;
+    platform::ui::TEditorData* REC_DTVENCIMENTO = nullptr;
+    QLineEdit* REC_HISTORICO = nullptr;
+    registrations::TLookupCodigo* REC_IDNATLANCAMENTO = nullptr;
+    registrations::TLookupCodigo* REC_IDTIPODOCUMENTO = nullptr;
+    QLabel* lbParcelamento = nullptr;
+    QLabel* lbCadastro = nullptr;
+    QLabel* lbQuitacao = nullptr;
+    QLabel* lbPagamento = nullptr;
+    QLabel* calc_VlrJuros = nullptr;
+    QLabel* calc_VlrDescontos = nullptr;
+    QLabel* calc_VlrTotal = nullptr;
+    QLabel* lbRestante = nullptr;
+    registrations::TEditorMoeda* REC_VLRJURO = nullptr;
+    registrations::TEditorMoeda* REC_VLRDESCONTO = nullptr;
+    platform::ui::TEditorData* REC_DTVENCDESCONTO = nullptr;
+    registrations::TGrupoOpcoes* REC_TPJURO = nullptr;
+    registrations::TGrupoOpcoes* REC_TPTAXAJURO = nullptr;
+    registrations::TGrupoOpcoes* REC_TPDESCONTO = nullptr;
+    registrations::TLookupCodigo* REC_IDBANCOEMISSAO = nullptr;
+    QLineEdit* REC_IDBANCOPAGTO = nullptr;
+
+    platform::db::MemoryTable Rascunho;
+    platform::db::MemoryTable Naturezas;
+    platform::db::MemoryTable Documentos;
+    platform::db::MemoryTable Bancos;
+
+    void Abrir(const TTituloReceber& Dados);
+    // Opens the stored title on its own; DbError "O título não foi encontrado.".
+    void AbrirEdicao(qint64 Codigo);
+    // The tab on its own: saved through the save flow with the edit right alone.
+    bool SalvarEdicao();
+    TTituloReceber LerRascunho() const;
+    bool ValidarParaSalvar(const TTituloReceber& Original, const TTituloReceber& Dados);
+    void CalcularRascunho();
+    void AtualizarAoAtivarAba() override;
+    const TTituloReceber& OriginalEdicao() const { return FOriginalEdicao; }
+
+    // The field checks: empty when the date may stay.
+    QString REC_DTVENCIMENTOPropertiesValidate(const QDate& Data) const;
+    QString REC_DTVENCDESCONTOPropertiesValidate(const QDate& Data) const;
+    void REC_DTEMISSAOPropertiesEditValueChanged();
+    void REC_TPJUROPropertiesEditValueChanged();
+    void REC_TPDESCONTOPropertiesEditValueChanged();
+    void REC_VLRDESCONTOExit();
+
+    // The supervisor's confirmation (the login's dialog by default; tests answer it).
+    static void DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar);
+
+private:
+    void CarregarListas();
+    TTituloReceber FOriginalEdicao;
+    TTituloReceber FDados;
+    bool FCarregando = false;
+};
+
+}  // namespace finance

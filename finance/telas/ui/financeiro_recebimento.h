@@ -1,0 +1,25 @@
+#pragma once
+
+#include "registrations/customers/ui/frm_cliente_recebimento.h"
+
+namespace finance {
+
+// The finance side of the customer receipt: a receivable title opened for correction and
+// saved on its own. The settlement and the cheques are not part of this version yet: they
+// say so and open nothing.
+class TFinanceiroRecebimento : public registrations::IFinanceiroRecebimento {
+public:
+    framework::TfrmBasicaCadastroAba* CriarBaixa(
+        QWidget* Dono, const registrations::TBaixaRecebimento& Baixa) override;
+    void ConfirmarBaixa(framework::TfrmBasicaCadastroAba* Baixa) override;
+    framework::TfrmBasicaCadastroAba* AbrirTitulo(QWidget* Dono, std::int64_t Codigo) override;
+    framework::TfrmBasicaCadastroAba* AbrirCheque(QWidget* Dono, std::int64_t Codigo) override;
+    bool SalvarEdicao(framework::TfrmBasicaCadastroAba* Edicao) override;
+};
+
+inline const QString kMsgBaixaIndisponivel =
+    QString::fromUtf8("A baixa de títulos ainda não está disponível nesta versão.");
+inline const QString kMsgChequeIndisponivel =
+    QString::fromUtf8("A edição de cheques recebidos ainda não está disponível nesta versão.");
+
+}  // namespace finance
