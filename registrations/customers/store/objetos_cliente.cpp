@@ -54,8 +54,15 @@ bool TRepositorioClienteObjetoRegistro::Iguais(const TRegistroClienteObjeto& A,
     return ObjetosClienteIguais(A, B);
 }
 
-QString TRepositorioClienteObjetoRegistro::ColunasAdicionais(bool) const {
-    return QStringLiteral(", ID_CLIENTE, DT_CADASTRO, ATIVO, MODELO, NU_SERIE, IDENTIFICADOR");
+QString TRepositorioClienteObjetoRegistro::ColunasAdicionais(bool Listagem) const {
+    QString s = QStringLiteral(", ID_CLIENTE, DT_CADASTRO, ATIVO, MODELO, NU_SERIE, IDENTIFICADOR");
+    // The list shows the customer's name and the situation in words.
+    if (Listagem)
+        s += QStringLiteral(
+            ", (select C.CLI_RAZAOSOCIAL from TBCLIENTE C where C.CLI_IDCLIENTE = "
+            "TB_CLIENTE_OBJETO.ID_CLIENTE) as CLIENTE_NOME, case ATIVO when 'S' then 'Sim' when "
+            "'N' then 'Não' else ATIVO end as ATIVO_DESCR");
+    return s;
 }
 
 TRegistroClienteObjeto TRepositorioClienteObjetoRegistro::Ler(

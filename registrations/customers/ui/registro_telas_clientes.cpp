@@ -4,6 +4,7 @@
 #include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
+#include "registrations/customers/ui/frm_cliente_objeto.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/customers/ui/frm_rel_cliente.h"
 
@@ -14,6 +15,9 @@ void RegistrarTelasClientes(framework::TRegistroComandos& c) {
         QStringLiteral("TfrmClienteManutencao"),
         [](QWidget* dono, const QString&) { TfrmClienteManutencao::AbrirPeloMenu(dono); });
     c.RegistrarJanelaUnica<TfrmClienteRecebimento>(QStringLiteral("TfrmClienteRecebimento"));
+    c.RegistrarTelaLista(
+        QStringLiteral("TfrmClienteObjetoManutencaoAba"),
+        [](QWidget* dono, const QString&) { TfrmClienteObjetoManutencaoAba::AbrirPeloMenu(dono); });
     c.RegistrarTelaRelatorio<TfrmRelCliente>(QStringLiteral("TfrmRelCliente"));
     c.RegistrarTelaRelatorio<TfrmRelClienteFicha>(QStringLiteral("TfrmRelClienteFicha"));
 }

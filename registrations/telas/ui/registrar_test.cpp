@@ -14,7 +14,7 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
     for (const char* classe :
          {"TfrmClienteGrupoManutencaoAba", "TfrmClienteManutencao", "TfrmMarcaManutencaoAba",
           "TfrmUFManutencaoAba", "TfrmCidadeManutencaoAba", "TfrmNatLancamentoManutencaoAba",
-          "TfrmContratoManutencaoAba"}) {
+          "TfrmContratoManutencaoAba", "TfrmClienteObjetoManutencaoAba"}) {
         EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QString::fromLatin1(classe)))) << classe;
     }
     EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
