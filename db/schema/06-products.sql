@@ -365,3 +365,7 @@ from TBNFENTRADAITEM I
 join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
 where N.NFE_CANCELADO = 'N'
 group by I.NFEI_IDPRODUTO;
+
+/* The list's exact conditions on barcodes and supplier codes compare these expressions. */
+create index IDX_TBEAN_BUSCA on TBEAN computed by (upper(trim(EAN_CODEAN)));
+create index IDX_TBCODFORNECEDOR_BUSCA on TBCODFORNECEDOR computed by (upper(trim(PRCF_CODIGO)));

@@ -1,0 +1,402 @@
+#include "products/search/store/busca_produto.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/cached_updates.h"
+#include "platform/db/connection.h"
+#include "platform/db/memory_table.h"
+#include "platform/db/query.h"
+
+#include <QSet>
+
+namespace products {
+
+using platform::db::Connection;
+using platform::db::Query;
+
+namespace {
+
+const char* CondicaoTipo(TTipoProdutoBusca t) {
+    switch (t) {
+        case TTipoProdutoBusca::tpbSemRestricao:
+            return "";
+        case TTipoProdutoBusca::tpbServico:
+            return "and PROD_IDSITTRIBUTARIA = 'S'";
+        case TTipoProdutoBusca::tpbServicoProprio:
+            return "and PROD_TERCEIROS = 'N' and PROD_IDSITTRIBUTARIA = 'S'";
+        case TTipoProdutoBusca::tpbProdutoTerceiro:
+            return "and PROD_TERCEIROS = 'S' and PROD_IDSITTRIBUTARIA <> 'S'";
+        case TTipoProdutoBusca::tpbServicoTerceiro:
+            return "and PROD_TERCEIROS = 'S' and PROD_IDSITTRIBUTARIA = 'S'";
+        case TTipoProdutoBusca::tpbInsumoProducao:
+            return "and exists (select 1 from TBPRODUTO P where P.PROD_IDPRODUTO = "
+                   "VWPRODUTO.PROD_IDPRODUTO and P.PROD_ATIVO = 'S' and P.PROD_IPPT = 'T')";
+    }
+    return "";
+}
+
+int Inteiro(const QString& texto) {
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : -1;
+}
+
+void Vincular(Query& q, const TComandoBusca& c) {
+    q.SetSQL(c.SQL);
+    for (const auto& [nome, valor] : c.Parametros)
+        q.ParamByName(nome).SetValue(valor);
+}
+
+const QString kColunasLista = QStringLiteral(
+    "P.PROD_IDPRODUTO, P.PROD_ATIVO, P.PROD_TERCEIROS, P.PROD_UTILIZA3DECIMAIS, P.PROD_MARCA, "
+    "P.PROD_DEPARTAMENTO, P.PROD_SECAO, P.PROD_IDUNIDADE, P.PROD_DESCRICAO, P.PROD_CODORIGINAL, "
+    "P.PROD_REFERENCIA, P.PROD_LOCALIZACAO, P.PROD_VLRCOMPRA, P.PROD_VLRUNITARIO, "
+    "P.PROD_SITDESCRICAO, P.PROD_VLRALIQUOTA, P.PROD_ESTMINIMO, P.PROD_ESTMAXIMO, "
+    "P.PROD_ULTIMACOMPRA, P.PROD_ULTIMAVENDA, P.PROD_QTENTRADAS - P.PROD_QTSAIDAS as "
+    "PROD_QTESTOQUE, P.PROD_CODNCM, P.PROD_CEST, P.PROD_CST, P.PROD_CSOSN, P.PROD_PIS_CST, "
+    "P.PROD_PIS_NATUREZA_DA_RECEITA, P.PROD_COFINS_CST, P.PROD_COFINS_NATUREZA_DA_RECEITA, "
+    "P.PROD_POSSUIGRADE, P.PROD_BALANCA, P.PROD_VLRUNITARIO_MAIS_IMPOSTOS, P.PROD_CFOP, "
+    "P.PROD_CCLASSTRIB");
+
+// One condition of the list as SQL, taking the next "BUSCA" parameter.
+QString TextoCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, int& n) {
+    const bool inteiro = c.Operador == TOperadorListaProduto::olpInteiroExato;
+    if (!inteiro && c.Valor.toString().size() > kTamanhoMaximoBusca)
+        return QStringLiteral("1 = 0");
+    const QString nome = QStringLiteral("BUSCA%1").arg(n++);
+    const QString valor =
+        inteiro ? QStringLiteral("cast(:%1 as bigint)").arg(nome)
+                : QStringLiteral("cast(:%1 as varchar(%2))").arg(nome).arg(kTamanhoMaximoBusca);
+    comando.Parametros.append({nome, inteiro ? QVariant(c.Valor.toLongLong()) : c.Valor});
+    const QString campo = c.Campo.toUpper();
+    if (campo == QLatin1String("EAN_BUSCA"))
+        return QStringLiteral(
+                   "exists (select 1 from TBEAN E where E.EAN_IDPRODUTO = "
+                   "P.PROD_IDPRODUTO and upper(trim(E.EAN_CODEAN)) = upper(trim(%1)))")
+            .arg(valor);
+    if (campo == QLatin1String("FORNECEDOR_BUSCA"))
+        return QStringLiteral(
+                   "exists (select 1 from TBCODFORNECEDOR F where F.PRCF_IDPRODUTO = "
+                   "P.PROD_IDPRODUTO and upper(trim(F.PRCF_CODIGO)) = upper(trim(%1)))")
+            .arg(valor);
+    if (campo == QLatin1String("REFERENCIA_BUSCA"))
+        return QStringLiteral(
+                   "exists (select 1 from TB_PRODUTO_REFERENCIA R where R.ID_PRODUTO = "
+                   "P.PROD_IDPRODUTO and R.REFERENCIA containing %1)")
+            .arg(valor);
+    if (campo == QLatin1String("FAVORITO_BUSCA"))
+        return QStringLiteral(
+                   "exists (select 1 from TBPRODUTO FV where FV.PROD_IDPRODUTO = "
+                   "P.PROD_IDPRODUTO and upper(FV.PROD_FAVORITO) = upper(%1))")
+            .arg(valor);
+    // The field name comes from the window's field list; it must still be a plain identifier.
+    if (!platform::db::IsPlainIdentifier(c.Campo))
+        throw framework::EArgumentException(
+            QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
+    switch (c.Operador) {
+        case TOperadorListaProduto::olpContem:
+            return QStringLiteral("P.%1 containing %2").arg(c.Campo, valor);
+        case TOperadorListaProduto::olpTextoExato:
+            return QStringLiteral("upper(trim(P.%1)) = upper(trim(%2))").arg(c.Campo, valor);
+        case TOperadorListaProduto::olpInteiroExato:
+            return QStringLiteral("P.%1 = %2").arg(c.Campo, valor);
+    }
+    throw framework::EArgumentException(
+        QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
+}
+
+}  // namespace
+
+TComandoBusca MontarBuscaProduto(const TCriteriosBuscaProduto& c) {
+    TComandoBusca r;
+    QStringList l{QStringLiteral("select PROD_IDPRODUTO, PROD_UTILIZA3DECIMAIS, PROD_DESCRICAO, "
+                                 "PROD_VLRUNITARIO, PROD_QTENTRADAS - PROD_QTSAIDAS as "
+                                 "PROD_QTESTOQUE"),
+                  QStringLiteral("from VWPRODUTO"),
+                  QStringLiteral("where PROD_DESMEMBRAVEL <> 'D'")};
+    const QString tipo = QString::fromLatin1(CondicaoTipo(c.Tipo));
+    if (!tipo.isEmpty())
+        l << tipo;
+    if (c.SomenteAtivos)
+        l << QStringLiteral("and PROD_ATIVO = 'S'");
+    if (c.SomentePesaveis)
+        l << QStringLiteral("and PROD_BALANCA = 'S'");
+    const auto param = [&r](const char* nome, const QVariant& v) {
+        r.Parametros.append({QString::fromLatin1(nome), v});
+    };
+    if (c.Marca > 0) {
+        l << QStringLiteral("and PROD_IDMARCA = :MARCA");
+        param("MARCA", c.Marca);
+    }
+    if (c.Departamento > 0) {
+        l << QStringLiteral("and PROD_IDDEPARTAMENTO = :DEPARTAMENTO");
+        param("DEPARTAMENTO", c.Departamento);
+    }
+    if (c.Secao > 0) {
+        l << QStringLiteral("and PROD_IDSECAO = :SECAO");
+        param("SECAO", c.Secao);
+    }
+    if (!c.CodigoOuBarras.isEmpty()) {
+        l << QStringLiteral(
+            "and (PROD_IDPRODUTO = :CODIGO or exists (select 1 from TBEAN E where "
+            "E.EAN_IDPRODUTO = VWPRODUTO.PROD_IDPRODUTO and E.EAN_CODEAN = "
+            "cast(:BARRAS as varchar(255))))");
+        param("CODIGO", Inteiro(c.CodigoOuBarras));
+        param("BARRAS", c.CodigoOuBarras);
+    }
+    if (!c.Referencia.isEmpty()) {
+        l << QStringLiteral(
+            "and exists (select 1 from TB_PRODUTO_REFERENCIA R where R.ID_PRODUTO "
+            "= VWPRODUTO.PROD_IDPRODUTO and R.REFERENCIA = cast(:REFERENCIA as "
+            "varchar(255)))");
+        param("REFERENCIA", c.Referencia);
+    }
+    if (!c.Descricao.isEmpty()) {
+        l << QStringLiteral("and PROD_DESCRICAO containing :DESCRICAO");
+        param("DESCRICAO", c.Descricao);
+    }
+    const QString exato = QStringLiteral(
+        "(PROD_IDPRODUTO = :CODIGO_RAPIDO or exists (select 1 from TBEAN E where E.EAN_IDPRODUTO "
+        "= VWPRODUTO.PROD_IDPRODUTO and E.EAN_CODEAN = cast(:BARRAS_RAPIDAS as varchar(255))) or "
+        "exists (select 1 from TB_PRODUTO_REFERENCIA R where R.ID_PRODUTO = "
+        "VWPRODUTO.PROD_IDPRODUTO and R.REFERENCIA = cast(:REFERENCIA_RAPIDA as varchar(255))))");
+    if (!c.TextoRapido.isEmpty()) {
+        l << QStringLiteral(
+                 "and (%1 or PROD_DESCRICAO containing cast(:DESCRICAO_RAPIDA as "
+                 "varchar(255)))")
+                 .arg(exato);
+        param("CODIGO_RAPIDO", Inteiro(c.TextoRapido));
+        param("BARRAS_RAPIDAS", c.TextoRapido);
+        param("REFERENCIA_RAPIDA", c.TextoRapido);
+        param("DESCRICAO_RAPIDA", c.TextoRapido);
+    }
+    if (!c.Codigos.isEmpty()) {
+        l << QStringLiteral("and (");
+        for (int inicio = 0; inicio < c.Codigos.size(); inicio += 1000) {
+            if (inicio > 0)
+                l << QStringLiteral("or");
+            QStringList nomes;
+            for (int i = inicio; i < std::min<int>(inicio + 1000, c.Codigos.size()); ++i) {
+                const QString nome = QStringLiteral("ID_PRODUTO_%1").arg(i);
+                nomes << ':' + nome;
+                r.Parametros.append({nome, c.Codigos[i]});
+            }
+            l << QStringLiteral("PROD_IDPRODUTO in (%1)").arg(nomes.join(QStringLiteral(", ")));
+        }
+        l << QStringLiteral(")");
+    }
+    if (!c.TextoRapido.isEmpty())
+        l << QStringLiteral("order by case when %1 then 0 else 1 end, PROD_IDPRODUTO").arg(exato);
+    else
+        l << QStringLiteral("order by PROD_IDPRODUTO");
+    r.SQL = l.join(QStringLiteral("\r\n"));
+    return r;
+}
+
+TConsultaBuscaProdutoFireDAC::TConsultaBuscaProdutoFireDAC(const QString& DefinicaoConexao)
+    : FDefinicaoConexao(DefinicaoConexao) {}
+
+QVector<TOpcaoBuscaProduto> TConsultaBuscaProdutoFireDAC::Opcoes(const QString& SQL,
+                                                                 const QVariantList& Valores) {
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicaoConexao);
+    QVector<TOpcaoBuscaProduto> r;
+    Query q(*conexao);
+    q.Open(SQL, Valores);
+    while (!q.Eof()) {
+        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+        q.Next();
+    }
+    q.Close();
+    return r;
+}
+
+QVector<TOpcaoBuscaProduto> TConsultaBuscaProdutoFireDAC::ListarMarcas() {
+    return Opcoes(
+        QStringLiteral("select MAR_IDMARCA, MAR_DESCRICAO from TBMARCA order by MAR_DESCRICAO"),
+        {});
+}
+
+QVector<TOpcaoBuscaProduto> TConsultaBuscaProdutoFireDAC::ListarDepartamentos() {
+    return Opcoes(QStringLiteral("select DEP_IDDEPARTAMENTO, DEP_DESCRICAO from TBDEPARTAMENTO"),
+                  {});
+}
+
+QVector<TOpcaoBuscaProduto> TConsultaBuscaProdutoFireDAC::ListarSecoes(int Departamento) {
+    if (Departamento <= 0)
+        return {};
+    return Opcoes(QStringLiteral("select SEC_IDSECAO, SEC_DESCRICAO from TBSECAO where "
+                                 "SEC_IDDEPARTAMENTO = :DEPARTAMENTO"),
+                  {Departamento});
+}
+
+QVector<TProdutoBusca> TConsultaBuscaProdutoFireDAC::Buscar(
+    const TCriteriosBuscaProduto& Criterios) {
+    const TComandoBusca comando = MontarBuscaProduto(Criterios);
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicaoConexao);
+    QVector<TProdutoBusca> r;
+    Query q(*conexao);
+    Vincular(q, comando);
+    q.Open();
+    while (!q.Eof()) {
+        r.append({q.Fields(0).AsInteger(), q.Fields(2).AsString(),
+                  q.Fields(3).AsCurrency().RoundHalfEven(4), q.Fields(1).AsString().trimmed(),
+                  q.Fields(4).AsCurrency().RoundHalfEven(4)});
+        q.Next();
+    }
+    q.Close();
+    return r;
+}
+
+QVector<TProdutoBusca> BuscarComponentesProduto(const QString& Definicao, const QString& Texto,
+                                                bool SomenteTerceiros) {
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty())
+        return {};
+    bool inteiro = false;
+    const int codigo = texto.toInt(&inteiro);
+    const QString escolha =
+        QStringLiteral(
+            "select first :LIMITE T.PROD_IDPRODUTO from TBPRODUTO T where T.PROD_ATIVO "
+            "= 'S'%1 and %2 order by T.PROD_DESCRICAO, T.PROD_IDPRODUTO")
+            .arg(SomenteTerceiros ? QStringLiteral(" and T.PROD_IPPT = 'T'") : QString(),
+                 inteiro ? QStringLiteral("T.PROD_IDPRODUTO = :TEXTO")
+                         : QStringLiteral("T.PROD_DESCRICAO containing :TEXTO"));
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    Query q(*conexao);
+    q.Open(QStringLiteral("select B.PROD_IDPRODUTO, B.PROD_DESCRICAO, B.PROD_VLRUNITARIO, "
+                          "B.PROD_ESTOQUE, P.PROD_UTILIZA3DECIMAIS from VW_PRODUTO_BUSCA B inner "
+                          "join TBPRODUTO P on P.PROD_IDPRODUTO = B.PROD_IDPRODUTO where "
+                          "B.PROD_IDPRODUTO in (%1) order by B.PROD_DESCRICAO, B.PROD_IDPRODUTO")
+               .arg(escolha),
+           {50, inteiro ? QVariant(codigo) : QVariant(texto)});
+    QVector<TProdutoBusca> r;
+    while (!q.Eof()) {
+        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsCurrency(),
+                  q.Fields(4).AsString().trimmed(), q.Fields(3).AsCurrency()});
+        q.Next();
+    }
+    q.Close();
+    return r;
+}
+
+void CodigoReferenciaProduto(const QString& Codigo, QString& Referencia, const QString& Definicao) {
+    Referencia = Codigo;
+    bool inteiro = false;
+    const int produto = Codigo.trimmed().toInt(&inteiro);
+    if (!inteiro)
+        return;
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    Query q(*conexao);
+    q.Open(QStringLiteral(
+               "select first 1 REFERENCIA from TB_PRODUTO_REFERENCIA where ID_PRODUTO = :PRODUTO"),
+           {produto});
+    if (!q.Eof())
+        Referencia = q.Fields(0).AsString();
+    q.Close();
+}
+
+TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,
+                                  const TMarcoListaProduto& Marco, int Limite) {
+    TComandoBusca r;
+    QStringList termos;
+    int n = 0;
+    for (const auto& c : Criterios.Filtros)
+        termos << TextoCondicao(c, r, n);
+    QStringList rapida;
+    for (const auto& c : Criterios.BuscaRapida)
+        rapida << TextoCondicao(c, r, n);
+    if (!rapida.isEmpty())
+        termos << '(' + rapida.join(QStringLiteral(" or ")) + ')';
+    if (Marco.Codigo > 0) {
+        if (Marco.Descricao.isNull()) {
+            termos << QStringLiteral(
+                "(P.PROD_DESCRICAO is not null or (P.PROD_DESCRICAO is null "
+                "and P.PROD_IDPRODUTO > :MARCO_ID))");
+        } else {
+            const QString d = QStringLiteral(
+                "cast(:MARCO_DESCRICAO as varchar(100) character set "
+                "ISO8859_1) collate PT_PT");
+            termos << QStringLiteral(
+                          "(P.PROD_DESCRICAO > %1 or (P.PROD_DESCRICAO = %1 and "
+                          "P.PROD_IDPRODUTO > :MARCO_ID))")
+                          .arg(d);
+            r.Parametros.append({QStringLiteral("MARCO_DESCRICAO"), Marco.Descricao});
+        }
+        r.Parametros.append({QStringLiteral("MARCO_ID"), Marco.Codigo});
+    }
+    r.SQL = QStringLiteral("select ") + kColunasLista + QStringLiteral("\r\nfrom VWPRODUTO P");
+    if (!termos.isEmpty())
+        r.SQL += QStringLiteral("\r\nwhere ") + termos.join(QStringLiteral(" and "));
+    r.SQL += QStringLiteral("\r\norder by P.PROD_DESCRICAO nulls first, P.PROD_IDPRODUTO");
+    if (Limite > 0)
+        r.SQL += QStringLiteral("\r\nrows %1").arg(Limite);
+    return r;
+}
+
+bool CarregarPaginaListaProdutos(Connection& Conexao, platform::db::MemoryTable& Destino,
+                                 const TCriteriosListaProduto& Criterios, int Limite,
+                                 TMarcoListaProduto& Marco) {
+    try {
+        const TComandoBusca comando = MontarListaProdutos(Criterios, Marco, Limite);
+        Query q(Conexao);
+        Vincular(q, comando);
+        q.Open();
+        int lidas = 0;
+        int ultimoCodigo = 0;
+        QVariant ultimaDescricao;
+        if (Marco.Codigo < 1) {
+            Destino.CopyFrom(q);
+            lidas = Destino.RecordCount();
+            if (lidas > 0) {
+                Destino.MoveTo(lidas - 1);
+                ultimoCodigo = Destino.Value("PROD_IDPRODUTO").toInt();
+                ultimaDescricao = Destino.Value("PROD_DESCRICAO");
+                Destino.First();
+            }
+        } else {
+            // Rows already loaded (inserted between pages and read again) are skipped.
+            QSet<int> carregados;
+            const int fCodigo = Destino.FieldIndex(QStringLiteral("PROD_IDPRODUTO"));
+            for (int i = 0; i < Destino.TotalRecordCount(); ++i)
+                carregados.insert(Destino.RecordValue(i, fCodigo).toInt());
+            QVector<int> campos;
+            for (int f = 0; f < Destino.FieldCount(); ++f) {
+                const platform::db::Field* campo = q.FindField(Destino.FieldDef(f).name);
+                campos.append(campo == nullptr ? -1 : f);
+            }
+            while (!q.Eof()) {
+                ++lidas;
+                ultimoCodigo = q.FieldByName(QStringLiteral("PROD_IDPRODUTO")).AsInteger();
+                ultimaDescricao = q.FieldByName(QStringLiteral("PROD_DESCRICAO")).Value();
+                if (!carregados.contains(ultimoCodigo)) {
+                    QVariantList valores;
+                    for (int f = 0; f < Destino.FieldCount(); ++f)
+                        valores.append(campos[f] < 0
+                                           ? QVariant()
+                                           : q.FieldByName(Destino.FieldDef(f).name).Value());
+                    Destino.Append(valores);
+                    carregados.insert(ultimoCodigo);
+                }
+                q.Next();
+            }
+        }
+        q.Close();
+        if (Limite > 0 && lidas > 0) {
+            Marco.Codigo = ultimoCodigo;
+            Marco.Descricao = ultimaDescricao;
+        }
+        Conexao.Close();
+        return Limite >= 1 && lidas == Limite;
+    } catch (...) {
+        Conexao.Close();
+        throw;
+    }
+}
+
+void CarregarListaProdutos(Connection& Conexao, platform::db::MemoryTable& Destino,
+                           const TCriteriosListaProduto& Criterios) {
+    TMarcoListaProduto marco;
+    CarregarPaginaListaProdutos(Conexao, Destino, Criterios, 0, marco);
+}
+
+}  // namespace products

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/base/currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace platform::db {
+class Connection;
+class MemoryTable;
+}  // namespace platform::db
+
+namespace products {
+
+using platform::base::Currency;
+
+// The kind of product a pick list is restricted to.
+enum class TTipoProdutoBusca {
+    tpbSemRestricao,
+    tpbServico,
+    tpbServicoProprio,
+    tpbProdutoTerceiro,
+    tpbServicoTerceiro,
+    tpbInsumoProducao
+};
+
+struct TCriteriosBuscaProduto {
+    TTipoProdutoBusca Tipo = TTipoProdutoBusca::tpbSemRestricao;
+    QVector<int> Codigos;  // when not empty, only these products
+    bool SomenteAtivos = false;
+    bool SomentePesaveis = false;
+    int Marca = 0;  // <= 0: no filter (likewise department and section)
+    int Departamento = 0;
+    int Secao = 0;
+    QString CodigoOuBarras;
+    QString Referencia;
+    QString Descricao;
+    QString TextoRapido;
+};
+
+struct TProdutoBusca {
+    int Codigo = 0;
+    QString Descricao;
+    Currency ValorUnitario;
+    QString TresDecimais;
+    Currency Estoque;
+};
+
+struct TOpcaoBuscaProduto {
+    int Codigo = 0;
+    QString Descricao;
+};
+
+// A statement with its parameters by name (fixed texts; every value bound).
+struct TComandoBusca {
+    QString SQL;
+    QVector<QPair<QString, QVariant>> Parametros;
+};
+
+// The pick list's search statement for the criteria.
+TComandoBusca MontarBuscaProduto(const TCriteriosBuscaProduto& Criterios);
+
+class IConsultaBuscaProduto {
+public:
+    virtual ~IConsultaBuscaProduto() = default;
+    virtual QVector<TOpcaoBuscaProduto> ListarMarcas() = 0;
+    virtual QVector<TOpcaoBuscaProduto> ListarDepartamentos() = 0;
+    virtual QVector<TOpcaoBuscaProduto> ListarSecoes(int Departamento) = 0;
+    virtual QVector<TProdutoBusca> Buscar(const TCriteriosBuscaProduto& Criterios) = 0;
+};
+
+// Every operation opens and frees a connection of its own on the definition.
+class TConsultaBuscaProdutoFireDAC : public IConsultaBuscaProduto {
+public:
+    explicit TConsultaBuscaProdutoFireDAC(const QString& DefinicaoConexao);
+    QVector<TOpcaoBuscaProduto> ListarMarcas() override;
+    QVector<TOpcaoBuscaProduto> ListarDepartamentos() override;
+    QVector<TOpcaoBuscaProduto> ListarSecoes(int Departamento) override;
+    QVector<TProdutoBusca> Buscar(const TCriteriosBuscaProduto& Criterios) override;
+
+private:
+    QVector<TOpcaoBuscaProduto> Opcoes(const QString& SQL, const QVariantList& Valores);
+    QString FDefinicaoConexao;
+};
+
+// Up to 50 active products (produced by others when asked) whose code is the text, or whose
+// description contains it; nothing for an empty text.
+QVector<TProdutoBusca> BuscarComponentesProduto(const QString& Definicao, const QString& Texto,
+                                                bool SomenteTerceiros);
+
+// The product's first reference code when Codigo is a product code, else Codigo itself.
+void CodigoReferenciaProduto(const QString& Codigo, QString& Referencia,
+                             const QString& Definicao = QStringLiteral("DtmConn_Firebird"));
+
+// ---- The product list: criteria, statement and keyset paging ----
+
+enum class TOperadorListaProduto { olpContem, olpTextoExato, olpInteiroExato };
+
+struct TCondicaoListaProduto {
+    QString Campo;  // a column of VWPRODUTO or EAN_BUSCA, FORNECEDOR_BUSCA, REFERENCIA_BUSCA,
+                    // FAVORITO_BUSCA; from the window's field list, never from input
+    TOperadorListaProduto Operador = TOperadorListaProduto::olpContem;
+    QVariant Valor;
+};
+
+struct TCriteriosListaProduto {
+    QVector<TCondicaoListaProduto> Filtros;      // all must hold
+    QVector<TCondicaoListaProduto> BuscaRapida;  // one must hold
+};
+
+// The position after the last row read: code (< 1: none yet) and description (maybe null).
+struct TMarcoListaProduto {
+    int Codigo = 0;
+    QVariant Descricao;
+};
+
+inline constexpr int kTamanhoMaximoBusca = 1024;
+
+// The list's statement: conditions, position after the mark, order by description and code.
+TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,
+                                  const TMarcoListaProduto& Marco, int Limite = 0);
+
+// Loads one page after the mark (Limite > 0) or everything (Limite 0, mark empty): a first
+// page replaces the destination's rows, a later one appends the rows not loaded yet (skipped
+// by their codes). True when a full page came back. The connection is closed at the end.
+bool CarregarPaginaListaProdutos(platform::db::Connection& Conexao,
+                                 platform::db::MemoryTable& Destino,
+                                 const TCriteriosListaProduto& Criterios, int Limite,
+                                 TMarcoListaProduto& Marco);
+void CarregarListaProdutos(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino,
+                           const TCriteriosListaProduto& Criterios);
+
+}  // namespace products

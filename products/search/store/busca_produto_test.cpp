@@ -1,0 +1,239 @@
+#include "products/search/store/busca_produto.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/testing/banco_suite_teste.h"
+#include "platform/db/connection.h"
+#include "platform/db/memory_table.h"
+#include "products/product/store/banco_produto_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace products {
+namespace {
+
+using O = TOperadorListaProduto;
+
+TEST(MontarBuscaProdutoTest, ACodeListOf2500BecomesThreeInListsJoinedByOr) {
+    TCriteriosBuscaProduto c;
+    for (int i = 1; i <= 2500; ++i)
+        c.Codigos.append(i);
+    const TComandoBusca b = MontarBuscaProduto(c);
+    EXPECT_EQ(b.SQL.count("PROD_IDPRODUTO in ("), 3);
+    EXPECT_EQ(b.SQL.count("\r\nor\r\n"), 2);
+    ASSERT_EQ(b.Parametros.size(), 2500);
+    EXPECT_EQ(b.Parametros[0].first, "ID_PRODUTO_0");
+    EXPECT_EQ(b.Parametros[2499].first, "ID_PRODUTO_2499");
+    EXPECT_EQ(b.Parametros[2499].second.toInt(), 2500);
+    const QStringList linhas = b.SQL.split("\r\n");
+    const int primeira = linhas.indexOf(QRegularExpression("^PROD_IDPRODUTO in .*"));
+    ASSERT_GE(primeira, 0);
+    EXPECT_EQ(linhas[primeira].count(':'), 1000);
+    EXPECT_EQ(linhas[primeira + 2].count(':'), 1000);
+    EXPECT_EQ(linhas[primeira + 4].count(':'), 500);
+    EXPECT_TRUE(b.SQL.endsWith("order by PROD_IDPRODUTO"));
+}
+
+TEST(MontarBuscaProdutoTest, CriteriaToLinesAndParameters) {
+    const struct {
+        const char* nome;
+        void (*preparar)(TCriteriosBuscaProduto&);
+        const char* linha;
+        QStringList parametros;
+    } casos[] = {
+        {"Tipo",
+         [](TCriteriosBuscaProduto& c) { c.Tipo = TTipoProdutoBusca::tpbServicoProprio; },
+         "and PROD_TERCEIROS = 'N' and PROD_IDSITTRIBUTARIA = 'S'",
+         {}},
+        {"Ativos",
+         [](TCriteriosBuscaProduto& c) { c.SomenteAtivos = true; },
+         "and PROD_ATIVO = 'S'",
+         {}},
+        {"MarcaZeroNaoFiltra", [](TCriteriosBuscaProduto& c) { c.Marca = 0; }, nullptr, {}},
+        {"Secao",
+         [](TCriteriosBuscaProduto& c) { c.Secao = 4; },
+         "and PROD_IDSECAO = :SECAO",
+         {"SECAO"}},
+        {"CodigoOuBarras",
+         [](TCriteriosBuscaProduto& c) { c.CodigoOuBarras = "789"; },
+         nullptr,
+         {"CODIGO", "BARRAS"}},
+        {"TextoRapido",
+         [](TCriteriosBuscaProduto& c) { c.TextoRapido = "ARROZ"; },
+         nullptr,
+         {"CODIGO_RAPIDO", "BARRAS_RAPIDAS", "REFERENCIA_RAPIDA", "DESCRICAO_RAPIDA"}},
+    };
+    for (const auto& c : casos) {
+        TCriteriosBuscaProduto cr;
+        c.preparar(cr);
+        const TComandoBusca b = MontarBuscaProduto(cr);
+        if (c.linha != nullptr) {
+            EXPECT_TRUE(b.SQL.split("\r\n").contains(QString::fromUtf8(c.linha))) << c.nome;
+        }
+        QStringList nomes;
+        for (const auto& p : b.Parametros)
+            nomes << p.first;
+        EXPECT_EQ(nomes, c.parametros) << c.nome;
+        EXPECT_TRUE(b.SQL.contains("where PROD_DESMEMBRAVEL <> 'D'")) << c.nome;
+    }
+    TCriteriosBuscaProduto cr;
+    cr.TextoRapido = "ABC";
+    EXPECT_EQ(MontarBuscaProduto(cr).Parametros[0].second.toInt(), -1)
+        << "a quick text that is not a number matches no code";
+}
+
+TEST(MontarListaProdutosTest, ConditionsToSqlAndParameters) {
+    TCriteriosListaProduto c;
+    c.Filtros = {{"PROD_DESCRICAO", O::olpContem, "ARROZ"},
+                 {"PROD_IDPRODUTO", O::olpInteiroExato, "42"},
+                 {"PROD_CODNCM", O::olpTextoExato, QString(1025, 'X')},
+                 {"EAN_BUSCA", O::olpTextoExato, "7891000315507"}};
+    c.BuscaRapida = {{"PROD_DESCRICAO", O::olpContem, "FEIJ"},
+                     {"REFERENCIA_BUSCA", O::olpContem, "FEIJ"}};
+    const TComandoBusca b = MontarListaProdutos(c, {}, 0);
+    EXPECT_TRUE(
+        b.SQL.contains("P.PROD_DESCRICAO containing cast(:BUSCA0 as varchar(1024)) and "
+                       "P.PROD_IDPRODUTO = cast(:BUSCA1 as bigint) and 1 = 0 and exists "
+                       "(select 1 from TBEAN E where E.EAN_IDPRODUTO = P.PROD_IDPRODUTO and "
+                       "upper(trim(E.EAN_CODEAN)) = upper(trim(cast(:BUSCA2 as "
+                       "varchar(1024))))) and (P.PROD_DESCRICAO containing cast(:BUSCA3 "
+                       "as varchar(1024)) or exists"))
+        << b.SQL.toStdString();
+    ASSERT_EQ(b.Parametros.size(), 5) << "the text over 1,024 characters takes no parameter";
+    EXPECT_EQ(b.Parametros[1].second, QVariant(qlonglong(42)));
+    EXPECT_TRUE(b.SQL.endsWith("order by P.PROD_DESCRICAO nulls first, P.PROD_IDPRODUTO"));
+    EXPECT_FALSE(b.SQL.contains("MARCO"));
+
+    const TComandoBusca nulo = MontarListaProdutos({}, {7, QVariant()}, 100);
+    EXPECT_TRUE(
+        nulo.SQL.contains("where (P.PROD_DESCRICAO is not null or (P.PROD_DESCRICAO is "
+                          "null and P.PROD_IDPRODUTO > :MARCO_ID))"));
+    EXPECT_TRUE(nulo.SQL.endsWith("\r\nrows 100"));
+
+    for (const TCondicaoListaProduto& ruim :
+         {TCondicaoListaProduto{"PROD_X; delete from TBPRODUTO", O::olpContem, "A"},
+          TCondicaoListaProduto{"PROD_DESCRICAO", static_cast<O>(7), "A"}}) {
+        TCriteriosListaProduto cr;
+        cr.Filtros = {ruim};
+        try {
+            MontarListaProdutos(cr, {}, 0);
+            ADD_FAILURE() << ruim.Campo.toStdString();
+        } catch (const framework::EArgumentException& e) {
+            EXPECT_EQ(
+                e.Mensagem(),
+                QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(ruim.Campo));
+        }
+    }
+}
+
+class BuscaProdutoBancoTest : public framework::teste::TesteComBanco<teste::BancoProduto> {
+protected:
+    void Inserir(int codigo, const QVariant& descricao, const QString& ativo = "S") {
+        banco_->Exec(
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_ATIVO) values "
+            "(:C, :D, :A)",
+            {codigo, descricao, ativo});
+    }
+};
+
+TEST_F(BuscaProdutoBancoTest, QuickText123PutsExactMatchesFirst) {
+    Inserir(123, "PRODUTO CENTO E VINTE E TRES");
+    Inserir(200, "CAIXA 123 UNIDADES");
+    Inserir(300, "COM CODIGO DE BARRAS 123");
+    Inserir(400, "COM REFERENCIA 123");
+    Inserir(500, "NADA A VER");
+    banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('123', 300)");
+    banco_->Exec("insert into TB_PRODUTO_REFERENCIA (ID_PRODUTO, REFERENCIA) values (400, '123')");
+    TConsultaBuscaProdutoFireDAC consulta(teste::BancoProduto::kDefinicao);
+    TCriteriosBuscaProduto c;
+    c.TextoRapido = "123";
+    QVector<int> codigos;
+    for (const auto& p : consulta.Buscar(c))
+        codigos << p.Codigo;
+    EXPECT_EQ(codigos, (QVector<int>{123, 300, 400, 200}))
+        << "code, barcode and reference first, then the description";
+    c.TextoRapido.clear();
+    c.Codigos = {500, 123};
+    c.SomenteAtivos = true;
+    banco_->Exec("update TBPRODUTO set PROD_ATIVO = 'N' where PROD_IDPRODUTO = 500");
+    codigos.clear();
+    for (const auto& p : consulta.Buscar(c))
+        codigos << p.Codigo;
+    EXPECT_EQ(codigos, QVector<int>{123});
+
+    QString referencia;
+    CodigoReferenciaProduto("400", referencia, teste::BancoProduto::kDefinicao);
+    EXPECT_EQ(referencia, "123");
+    CodigoReferenciaProduto("ABC", referencia, teste::BancoProduto::kDefinicao);
+    EXPECT_EQ(referencia, "ABC");
+    CodigoReferenciaProduto("500", referencia, teste::BancoProduto::kDefinicao);
+    EXPECT_EQ(referencia, "500");
+
+    EXPECT_TRUE(BuscarComponentesProduto(teste::BancoProduto::kDefinicao, "  ", false).isEmpty());
+    const auto um = BuscarComponentesProduto(teste::BancoProduto::kDefinicao, "123", false);
+    ASSERT_EQ(um.size(), 1);
+    EXPECT_EQ(um[0].Codigo, 123);
+    EXPECT_EQ(BuscarComponentesProduto(teste::BancoProduto::kDefinicao, "COM", false).size(), 2);
+    EXPECT_TRUE(BuscarComponentesProduto(teste::BancoProduto::kDefinicao, "500", false).isEmpty())
+        << "inactive";
+}
+
+TEST_F(BuscaProdutoBancoTest, KeysetPagingSkipsAndDoublesNothing) {
+    // Equal and null descriptions, in pages of 3, with rows inserted between the pages.
+    const QVariant nulo;
+    int codigo = 2000;
+    QVector<QVariant> descricoes{nulo,  nulo,  nulo,  "AAA", "AAA", "AAA",
+                                 "AAA", "BBB", "CCC", "CCC", "DDD"};
+    for (const QVariant& d : descricoes)
+        Inserir(++codigo, d);
+    platform::db::Connection conexao(banco_->Params());
+    platform::db::MemoryTable lista;
+    const TCriteriosListaProduto criterios;
+    TMarcoListaProduto marco;
+    int paginas = 0;
+    while (CarregarPaginaListaProdutos(conexao, lista, criterios, 3, marco)) {
+        ++paginas;
+        EXPECT_FALSE(conexao.IsOpen());
+        // Rows inserted meanwhile, after the mark: a null description of higher code, the
+        // mark's own description with a higher code, and one at the end.
+        if (paginas == 1) {
+            Inserir(++codigo, nulo);
+            Inserir(++codigo, "AAA");
+        } else if (paginas == 2) {
+            Inserir(++codigo, "AAA");
+            Inserir(++codigo, "ZZZ");
+        }
+        ASSERT_LT(paginas, 20);
+    }
+    QSet<int> vistos;
+    QVector<int> ordem;
+    for (int i = 0; i < lista.RecordCount(); ++i) {
+        lista.MoveTo(i);
+        const int c = lista.Value("PROD_IDPRODUTO").toInt();
+        EXPECT_FALSE(vistos.contains(c)) << "doubled " << c;
+        vistos.insert(c);
+        ordem << c;
+    }
+    // Everything stored after the first page's mark is there; the row inserted before the
+    // mark (a null description of higher code than the null rows read... ) is shown or not by
+    // its place: only rows after the mark are read.
+    const int total =
+        banco_->Scalar("select count(*) from TBPRODUTO where PROD_IDPRODUTO > 2000").toInt();
+    EXPECT_GE(vistos.size(), total - 1);
+    for (int c = 2001; c <= 2011; ++c)
+        EXPECT_TRUE(vistos.contains(c)) << "skipped " << c;
+    EXPECT_TRUE(vistos.contains(2014)) << "AAA inserted after the second page";
+    EXPECT_TRUE(vistos.contains(2015)) << "ZZZ inserted after the second page";
+
+    // A full load and a page over it: rows already in the list are not appended again.
+    CarregarListaProdutos(conexao, lista, criterios);
+    EXPECT_EQ(lista.RecordCount(), total);
+    TMarcoListaProduto inicio{2001, QVariant()};
+    CarregarPaginaListaProdutos(conexao, lista, criterios, 5, inicio);
+    EXPECT_EQ(lista.RecordCount(), total);
+}
+
+}  // namespace
+}  // namespace products
