@@ -213,17 +213,19 @@ TEST_F(RegistrosBancoTest, SeededMovementTypesAreInternalAndDescriptionsUnique) 
     EXPECT_EQ(s.mensagem, kDescricaoJaCadastrada);
     ASSERT_EQ(s.Salvar(A::csIncluir, {}, {"", "Acerto", "A"}), R::ccConfirmada)
         << s.mensagem.toStdString();
-    EXPECT_EQ(s.ultimo.Codigo, "3");
+    // The next code follows the highest one: the internal types 90 to 93 ship with the
+    // database.
+    EXPECT_EQ(s.ultimo.Codigo, "94");
     EXPECT_EQ(
-        Scalar("select TPM_SISTEMA from TBTIPOMOVIMENTO where TPM_IDTIPOMOVIMENTO = 3").toString(),
+        Scalar("select TPM_SISTEMA from TBTIPOMOVIMENTO where TPM_IDTIPOMOVIMENTO = 94").toString(),
         "N");
     // An own row is edited and deleted; the edit may not take another row's description.
-    const TDadosTipoMovimento acerto = s.LerDaLista(3);
-    EXPECT_EQ(s.Salvar(A::csEditar, acerto, {"3", QString::fromUtf8("Saída"), "A"}),
+    const TDadosTipoMovimento acerto = s.LerDaLista(94);
+    EXPECT_EQ(s.Salvar(A::csEditar, acerto, {"94", QString::fromUtf8("Saída"), "A"}),
               R::ccRejeitada);
     EXPECT_EQ(s.mensagem, kDescricaoJaCadastrada);
-    ASSERT_EQ(s.Salvar(A::csEditar, acerto, {"3", "Acerto de estoque", "A"}), R::ccConfirmada);
-    const TDadosTipoMovimento lido = s.LerDaLista(3);
+    ASSERT_EQ(s.Salvar(A::csEditar, acerto, {"94", "Acerto de estoque", "A"}), R::ccConfirmada);
+    const TDadosTipoMovimento lido = s.LerDaLista(94);
     ASSERT_EQ(s.Salvar(A::csExcluir, lido, lido), R::ccConfirmada) << s.mensagem.toStdString();
 }
 
