@@ -67,6 +67,12 @@ public:                                     \
 private:                                    \
     Tipo F##Nome{};
 
+// The shared record of a kind (I...), its list (T...Lista) and the shared list (I...Lista).
+#define BO_SINTEGRA_TIPOS(Registro)                         \
+    using I##Registro = std::shared_ptr<T##Registro>;       \
+    using T##Registro##Lista = TListaSintegra<T##Registro>; \
+    using I##Registro##Lista = std::shared_ptr<T##Registro##Lista>;
+
 // A list of one record kind: an ordered array of shared records. An index outside 0 to
 // Count() - 1 raises.
 template <class T>
@@ -313,9 +319,7 @@ public:
 private:
     QString FUFContribuinte, FUFFavorecido;
 };
-using IGNRE = std::shared_ptr<TGNRE>;
-using TGNRELista = TListaSintegra<TGNRE>;
-using IGNRELista = std::shared_ptr<TGNRELista>;
+BO_SINTEGRA_TIPOS(GNRE)
 
 // A telecommunication note: double-precision amounts, nothing cleaned.
 class TNFTelecomunicacaoItem : public TSintegraObject {
@@ -358,9 +362,7 @@ public:
 private:
     INFTelecomunicaoItens FItens;
 };
-using INFTelecomunicacao = std::shared_ptr<TNFTelecomunicacao>;
-using TNFTelecomunicacaoLista = TListaSintegra<TNFTelecomunicacao>;
-using INFTelecomunicacaoLista = std::shared_ptr<TNFTelecomunicacaoLista>;
+BO_SINTEGRA_TIPOS(NFTelecomunicacao)
 
 // --- point of sale, consumer notes, products and inventory --------------------------------
 
@@ -449,9 +451,7 @@ private:
     ICFResumoDiaLista FCFResumoDia;
     ICFItemLista FCFItem;
 };
-using ICFReducao = std::shared_ptr<TCFReducao>;
-using TCFReducaoLista = TListaSintegra<TCFReducao>;
-using ICFReducaoLista = std::shared_ptr<TCFReducaoLista>;
+BO_SINTEGRA_TIPOS(CFReducao)
 
 class TCFResumoMes : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(qint16, Mes)
@@ -462,9 +462,7 @@ class TCFResumoMes : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, ValorAcumICMS)
     BO_SINTEGRA_PROPRIEDADE(QString, SitTributaria)
 };
-using ICFResumoMes = std::shared_ptr<TCFResumoMes>;
-using TCFResumoMesLista = TListaSintegra<TCFResumoMes>;
-using ICFResumoMesLista = std::shared_ptr<TCFResumoMesLista>;
+BO_SINTEGRA_TIPOS(CFResumoMes)
 
 class TNFC : public TSintegraObject {
 public:
@@ -486,9 +484,7 @@ public:
 private:
     QString FSerie, FSubSerie;
 };
-using INFC = std::shared_ptr<TNFC>;
-using TNFCLista = TListaSintegra<TNFC>;
-using INFCLista = std::shared_ptr<TNFCLista>;
+BO_SINTEGRA_TIPOS(NFC)
 
 class TNFCResumoMes : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(qint16, Mes)
@@ -499,9 +495,7 @@ class TNFCResumoMes : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, BaseCalcICMS)
     BO_SINTEGRA_PROPRIEDADE(Currency, Aliquota)
 };
-using INFCResumoMes = std::shared_ptr<TNFCResumoMes>;
-using TNFCResumoMesLista = TListaSintegra<TNFCResumoMes>;
-using INFCResumoMesLista = std::shared_ptr<TNFCResumoMesLista>;
+BO_SINTEGRA_TIPOS(NFCResumoMes)
 
 class TProduto : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(QDate, ValidadeInicial)
@@ -555,8 +549,6 @@ public:
 private:
     QString FCNPJ, FInscEstadual;
 };
-using IInventario = std::shared_ptr<TInventario>;
-using TInventarioLista = TListaSintegra<TInventario>;
-using IInventarioLista = std::shared_ptr<TInventarioLista>;
+BO_SINTEGRA_TIPOS(Inventario)
 
 }  // namespace tools::sintegra
