@@ -192,3 +192,49 @@ std::optional<TRegistroClasseFiscal> ConsultarClasseFiscal(platform::db::Connect
 }
 
 }  // namespace tax
+
+namespace tax {
+
+namespace {
+
+const char* const kSqlCatalogos[kQuantidadeCatalogosClasseFiscal] = {
+    "select distinct trim(N.ID_NCM) as CODIGO, N.DESCRICAO from TB_NCM N where exists (select 1 "
+    "from TB_IBPT B where B.CODIGO = N.ID_NCM) order by 1",
+    "select CFOP_IDCFOP as CODIGO, CFOP_DESCRESUMIDA as DESCRICAO, CFOP_TIPO as TIPO from VWCFOP "
+    "order by 1",
+    "select trim(UF_IDUF) as CODIGO, UF_DESCRICAO as DESCRICAO from TBUF order by 1",
+    "select trim(CSTB_IDCSTB) as CODIGO, CSTB_DESCRICAO as DESCRICAO from TBCSTB order by 1",
+    "select trim(ID_CSOSN) as CODIGO, DESCRICAO from TB_CSOSN order by 1",
+    "select trim(ID_TIPO_IPI) as CODIGO, DESCRICAO from TB_TIPO_IPI order by 1",
+    "select trim(ID_TIPO_PIS) as CODIGO, DESCRICAO from TB_TIPO_PIS order by 1",
+    "select trim(ID_TIPO_COFINS) as CODIGO, DESCRICAO from TB_TIPO_COFINS order by 1"};
+
+}  // namespace
+
+void CarregarCatalogosClasseFiscal(platform::db::Connection& Conexao,
+                                   TCatalogosClasseFiscal& Catalogos, QString& Regime) {
+    {
+        Regime = Conexao
+                     .ExecScalar(QStringLiteral(
+                         "select EMP_REGIMETRIBUTARIO from TBEMPRESA where EMP_IDEMPRESA = 1"))
+                     .toString()
+                     .trimmed();
+        for (int i = 0; i < kQuantidadeCatalogosClasseFiscal; ++i) {
+            platform::db::Query q(Conexao);
+            q.Open(QString::fromLatin1(kSqlCatalogos[i]));
+            Catalogos[i].CopyFrom(q);
+            q.Close();
+        }
+    }
+    Conexao.Close();
+}
+
+void CarregarCFOPsClasseFiscal(platform::db::Connection& Conexao,
+                               platform::db::MemoryTable& Destino) {
+    platform::db::Query q(Conexao);
+    q.Open(QString::fromLatin1(kSqlCatalogos[catCFOP]));
+    Destino.CopyFrom(q);
+    q.Close();
+}
+
+}  // namespace tax

@@ -3,6 +3,9 @@
 #include "framework/cadastro/store/repositorio_gravacao_firedac.h"
 #include "tax/classefiscal/core/classe_fiscal.h"
 
+#include "platform/db/memory_table.h"
+
+#include <array>
 #include <optional>
 
 namespace tax {
@@ -41,5 +44,23 @@ void VerificarClasseFiscal(platform::db::Query& Consulta, framework::TAcaoCadast
 std::optional<TRegistroClasseFiscal> ConsultarClasseFiscal(platform::db::Connection& Conexao,
                                                            const QString& NCM, int CFOP,
                                                            const QString& UF);
+
+}  // namespace tax
+
+namespace tax {
+
+// The catalogues of the fiscal-class editors, in this order.
+enum TCatalogoClasseFiscal { catNCM, catCFOP, catUF, catICMS, catCSOSN, catIPI, catPIS, catCOFINS };
+inline constexpr int kQuantidadeCatalogosClasseFiscal = 8;
+using TCatalogosClasseFiscal =
+    std::array<platform::db::MemoryTable, kQuantidadeCatalogosClasseFiscal>;
+
+// The company's trimmed regime and the eight catalogues (CODIGO, DESCRICAO; the CFOPs also
+// TIPO); the connection is closed at the end.
+void CarregarCatalogosClasseFiscal(platform::db::Connection& Conexao,
+                                   TCatalogosClasseFiscal& Catalogos, QString& Regime);
+// The CFOP catalogue alone, on a fresh query.
+void CarregarCFOPsClasseFiscal(platform::db::Connection& Conexao,
+                               platform::db::MemoryTable& Destino);
 
 }  // namespace tax

@@ -3,6 +3,7 @@
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "tax/cfop/ui/frm_cfop.h"
+#include "tax/classefiscal/ui/frm_classe_fiscal.h"
 #include "tax/correspondencia/ui/frm_correspondencias.h"
 #include "tax/mensagemfiscal/ui/frm_mensagem.h"
 #include "tax/tabelaipi/ui/frm_tabela_ipi.h"
@@ -16,6 +17,8 @@ void RegistrarTelasTax(framework::TRegistroComandos& Comandos) {
     RegistrarComandosCorrespondencia(Comandos);
     RegistrarEditoresCorrespondencia(framework::RegistroEditoresConfiguracao());
     Comandos.RegistrarTelaLista<TfrmCFOPManutencao>(QStringLiteral("TfrmCFOPManutencao"));
+    Comandos.RegistrarTelaLista<TfrmClasseFiscalManutencaoAba>(
+        QStringLiteral("TfrmClasseFiscalManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmTipoTributacaoManutencaoAba>(
         QStringLiteral("TfrmTipoTributacaoManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmTabelaIPIManutencaoAba>(
