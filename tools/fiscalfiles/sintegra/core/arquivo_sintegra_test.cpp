@@ -370,5 +370,121 @@ TEST_F(ArquivoSintegraTest, AFolderThatCannotBeWrittenLeavesTheOlderFile) {
     EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(ArquivoSintegraTest, TheFiscalPrinterGroup) {
+    const ICFReducao z = s_->CFReducao()->New();
+    z->SetDataEmissao(QDate(2026, 12, 28));
+    z->SetNumSerieEquip(QStringLiteral("BE091010100011234567"));
+    z->SetNumSequencial(1);
+    z->SetModDocFiscal(modECF);
+    z->SetCOOInicial(1001);
+    z->SetCOOFinal(1050);
+    z->SetContReducaoZ(345);
+    z->SetContReinicioOper(2);
+    z->SetValorST(C(10));
+    z->SetValorCancelamentos(C(2.5));
+    z->SetValorDescontos(C(-1));  // negative: no line, no finding
+    z->CFICMS()->New()->SetSitTributaria(C(17));
+    z->CFICMS()->Last()->SetValorAcumulado(C(100));
+    z->CFICMS()->New()->SetSitTributaria(C(7));
+    z->CFICMS()->Last()->SetValorAcumulado(C(20));
+    z->SetVendaBruta(C(131.51));  // 0.01 above the analytic totals
+    z->SetGTFinal(C(5000));
+    const ICFResumoDia r = z->CFResumoDia()->New();
+    r->SetCodProduto(QStringLiteral("789"));
+    r->SetQuantAcumulada(3);
+    r->SetValorAcumulado(C(30));
+    r->SetBaseCalcICMS(C(30));
+    r->SetSitTributaria(QStringLiteral("1700"));
+    const ICFItem i = z->CFItem()->New();
+    i->SetCOOCupom(1002);
+    i->SetNumItem(1);
+    i->SetCodProduto(QStringLiteral("789"));
+    i->SetQuantidade(1);
+    i->SetValorUnitario(C(10));
+    i->SetBaseICMS(C(10));
+    i->SetSitTributaria(QStringLiteral("1700"));
+    const ICFResumoMes m = s_->CFResumoMes()->New();
+    m->SetMes(12);
+    m->SetANo(2026);
+    m->SetCodProduto(QStringLiteral("789"));
+    m->SetQuantidade(1.2345);
+    m->SetValorAcumProduto(C(30));
+    m->SetSitTributaria(QStringLiteral("F"));
+    const QStringList linhas = Gerar();
+    QStringList subtipos, totalizadores;
+    for (const QString& l : linhas) {
+        subtipos << (l.startsWith(QStringLiteral("60")) ? l.left(3) : l.left(2));
+        if (l.startsWith(QStringLiteral("60A"))) {
+            totalizadores << l.mid(31, 4);
+        }
+    }
+    EXPECT_EQ(S(subtipos.join(QLatin1Char(' '))), "10 11 60M 60A 60A 60A 60A 60D 60I 60R 90");
+    EXPECT_EQ(S(totalizadores.join(QLatin1Char(','))), "F   ,CANC,1700,0700");
+    EXPECT_EQ(S(erros_.join(QLatin1Char('\n'))),
+              "CFICMS: ECF: 001 Emissão: 28/12/2026 - A soma dos analíticos difere do valor "
+              "informado no registro mestre!\n"
+              "Produto: Nenhum Produto foi assinalado!\n"
+              "Produto: Nenhum Produto foi assinalado!\n"
+              "Produto: Nenhum Produto foi assinalado!");
+    EXPECT_EQ(S(linhas[2]), S(QStringLiteral("60M") + "20261228" + "BE091010100011234567" + "001" +
+                              "2D" + "001001" + "001050" + "000345" + "002" + "0000000000013151" +
+                              "0000000000500000" + B(37)));
+    EXPECT_EQ(S(linhas[5]), S(QStringLiteral("60A") + "20261228" + "BE091010100011234567" + "1700" +
+                              "000000010000" + B(79)));
+    EXPECT_EQ(S(linhas[7].mid(31)),
+              S(QStringLiteral("789") + B(11) + "0000000003000" + "0000000000003000" +
+                "0000000000003000" + "1700" + "0000000000510" + B(19)));
+    EXPECT_EQ(S(linhas[9].mid(3, 33)), "122026789           0000000001234");
+    ConferirTotais(linhas);
+    EXPECT_EQ(S(linhas.last().mid(30, 20)), "60000000089900000011");
+}
+
+TEST_F(ArquivoSintegraTest, ConsumerNotesAndTheirMonthlySummaries) {
+    s_->SetDataInicial(QDate(2024, 3, 1));
+    s_->SetDataFinal(QDate(2024, 3, 31));
+    const INFC n = s_->NFC()->New();
+    n->SetDataEmissao(QDate(2024, 3, 5));
+    n->SetModeloDoc(2);
+    n->SetSerie(QStringLiteral("d"));
+    n->SetNumInicial(1);
+    n->SetNumFinal(40);
+    n->SetValorTotal(C(400));
+    n->SetBaseICMS(C(400));
+    n->SetAliquota(C(18));
+    const INFCResumoMes marco = s_->NFCResumoMes()->New();
+    marco->SetMes(3);
+    marco->SetAno(2024);
+    marco->SetCodProduto(QStringLiteral("789"));
+    marco->SetQuantidade(1.2345);
+    marco->SetValorBrutoProduto(C(10));
+    marco->SetBaseCalcICMS(C(10));
+    marco->SetAliquota(C(18));
+    const INFCResumoMes antigo = s_->NFCResumoMes()->New();
+    *antigo = *marco;
+    antigo->SetAno(2002);
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(S(Tipos(linhas).join(QLatin1Char(' '))), "10 11 61 61 61 90");
+    EXPECT_EQ(S(linhas[2]), S(QStringLiteral("61") + B(28) + "20240305" + "02" + "D  " + "  " +
+                              "000001" + "000040" + "0000000040000" + "0000000040000" +
+                              "000000007200" + Z(13) + Z(13) + "1800" + " "));
+    EXPECT_EQ(S(linhas[3]),
+              S(QStringLiteral("61R") + "03" + "2024" + "789" + B(11) + "0000000001234" +
+                "0000000000001000" + "0000000000001000" + "1800" + B(54)));
+    EXPECT_EQ(S(erros_.join(QLatin1Char('\n'))),
+              "NFCResumoMes: Mês/Ano \"03/2002\" fora do período informado \"01/03/2024 à "
+              "31/03/2024\"!\nNFCResumoMes: Ano Informado inválido!");
+    ConferirTotais(linhas);
+    // A month that forms no date ends the generation with its message.
+    antigo->SetMes(13);
+    EXPECT_THROW(s_->GerarArquivo(Caminho()), ESintegraException);
+}
+
+TEST_F(ArquivoSintegraTest, MonthlySummariesWithoutReductionsAreNotWritten) {
+    s_->CFResumoMes()->New()->SetMes(12);
+    s_->GNRE()->New();  // guides without notes: no record 55 either
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(S(Tipos(linhas).join(QLatin1Char(' '))), "10 11 90");
+}
+
 }  // namespace
 }  // namespace tools::sintegra

@@ -170,6 +170,73 @@ const TLeiauteSintegra& LeiauteRegistro55() {
     return l;
 }
 
+const TLeiauteSintegra& LeiauteRegistro60M() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("60M"),
+        {F(1, 3, K::Fixo), F(4, 8, K::Data), F(12, 20, K::Alfa), F(32, 3, K::Numerico),
+         F(35, 2, K::Fixo), F(37, 6, K::Numerico), F(43, 6, K::Numerico), F(49, 6, K::Numerico),
+         F(55, 3, K::Numerico), F(58, 16, K::Valor, 2), F(74, 16, K::Valor, 2),
+         F(90, 37, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro60A() {
+    // Field 4: a special totaliser's code, or the rate already written as four digits.
+    static const TLeiauteSintegra l{
+        QStringLiteral("60A"),
+        {F(1, 3, K::Fixo), F(4, 8, K::Data), F(12, 20, K::Alfa), F(32, 4, K::Alfa),
+         F(36, 12, K::Valor, 2), F(48, 79, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro60D() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("60D"),
+        {F(1, 3, K::Fixo), F(4, 8, K::Data), F(12, 20, K::Alfa), F(32, 14, K::Alfa),
+         F(46, 13, K::Valor, 3), F(59, 16, K::Valor, 2), F(75, 16, K::Valor, 2), F(91, 4, K::Alfa),
+         F(95, 13, K::Valor, 2), F(108, 19, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro60I() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("60I"),
+        {F(1, 3, K::Fixo), F(4, 8, K::Data), F(12, 20, K::Alfa), F(32, 2, K::Fixo),
+         F(34, 6, K::Numerico), F(40, 3, K::Numerico), F(43, 14, K::Alfa), F(57, 13, K::Valor, 3),
+         F(70, 13, K::Valor, 2), F(83, 12, K::Valor, 2), F(95, 4, K::Alfa), F(99, 12, K::Valor, 2),
+         F(111, 16, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro60R() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("60R"),
+        {F(1, 3, K::Fixo), F(4, 2, K::Numerico), F(6, 4, K::Numerico), F(10, 14, K::Alfa),
+         F(24, 13, K::Valor, 3), F(37, 16, K::Valor, 2), F(53, 16, K::Valor, 2), F(69, 4, K::Alfa),
+         F(73, 54, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro61() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("61"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Brancos), F(17, 14, K::Brancos), F(31, 8, K::Data),
+         F(39, 2, K::Numerico), F(41, 3, K::Alfa), F(44, 2, K::Alfa), F(46, 6, K::Numerico),
+         F(52, 6, K::Numerico), F(58, 13, K::Valor, 2), F(71, 13, K::Valor, 2),
+         F(84, 12, K::Valor, 2), F(96, 13, K::Valor, 2), F(109, 13, K::Valor, 2),
+         F(122, 4, K::Valor, 2), F(126, 1, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro61R() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("61R"),
+        {F(1, 3, K::Fixo), F(4, 2, K::Numerico), F(6, 4, K::Numerico), F(10, 14, K::Alfa),
+         F(24, 13, K::Valor, 3), F(37, 16, K::Valor, 2), F(53, 16, K::Valor, 2),
+         F(69, 4, K::Valor, 2), F(73, 54, K::Brancos)}};
+    return l;
+}
+
 const TLeiauteSintegra& LeiauteRegistro90() {
     // Field 4 holds the line's pairs (90 characters, filled with blanks); field 5 the
     // number of type-90 lines, right-aligned with blanks.

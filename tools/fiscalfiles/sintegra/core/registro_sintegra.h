@@ -45,6 +45,13 @@ const TLeiauteSintegra& LeiauteRegistro51();
 const TLeiauteSintegra& LeiauteRegistro53();
 const TLeiauteSintegra& LeiauteRegistro54();
 const TLeiauteSintegra& LeiauteRegistro55();
+const TLeiauteSintegra& LeiauteRegistro60M();
+const TLeiauteSintegra& LeiauteRegistro60A();
+const TLeiauteSintegra& LeiauteRegistro60D();
+const TLeiauteSintegra& LeiauteRegistro60I();
+const TLeiauteSintegra& LeiauteRegistro60R();
+const TLeiauteSintegra& LeiauteRegistro61();
+const TLeiauteSintegra& LeiauteRegistro61R();
 const TLeiauteSintegra& LeiauteRegistro90();
 
 }  // namespace tools::sintegra

@@ -94,6 +94,11 @@ private:
     void ConferirPeriodoEEmpresa() const;
     void GerarRegistros10e11(const TEscrever& escrever) const;
     void GerarRegistros50a55(const TEscrever& escrever) const;
+    void GerarRegistros60(const TEscrever& escrever) const;
+    void GerarRegistros61(const TEscrever& escrever) const;
+    // The first day of the month of a monthly summary; a month and year that form no date
+    // raise (the generation ends with the message).
+    static QDate PrimeiroDia(int ano, int mes);
     void GerarRegistros90(const TEscrever& escrever, const QHash<QString, int>& contagem) const;
     QString DataCurta(const QDate& data) const;
 
