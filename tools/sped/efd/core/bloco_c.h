@@ -11,17 +11,17 @@ namespace tools::sped::efd {
 
 // The record types of block C with a counter, in record order (C815 and C880 are counted
 // through their parents C810 and C870).
-#define BO_EFD_BLOCO_C_CONTADORES(X)                                                            \
-    X(C100)                                                                                     \
-    X(C101)                                                                                     \
-    X(C105) X(C110) X(C112) X(C113) X(C114) X(C115) X(C116) X(C111) X(C120) X(C130) X(C140)     \
-        X(C141) X(C160) X(C165) X(C170) X(C171) X(C172) X(C173) X(C174) X(C175) X(C176) X(C177) \
-            X(C178) X(C179) X(C180) X(C181) X(C185) X(C186) X(C190) X(C191) X(C195) X(C197)     \
-                X(C300) X(C310) X(C320) X(C321) X(C330) X(C350) X(C370) X(C380) X(C390) X(C400) \
-                    X(C405) X(C410) X(C420) X(C425) X(C430) X(C460) X(C465) X(C470) X(C480)     \
-                        X(C490) X(C495) X(C500) X(C510) X(C590) X(C591) X(C595) X(C597) X(C600) \
-                            X(C601) X(C610) X(C690) X(C700) X(C790) X(C791) X(C800) X(C810)     \
-                                X(C850) X(C855) X(C857) X(C860) X(C870) X(C890) X(C895) X(C897)
+// clang-format off
+#define BO_EFD_BLOCO_C_CONTADORES(X) \
+    X(C100) X(C101) X(C105) X(C110) X(C112) X(C113) X(C114) X(C115) X(C116) X(C111) \
+    X(C120) X(C130) X(C140) X(C141) X(C160) X(C165) X(C170) X(C171) X(C172) X(C173) \
+    X(C174) X(C175) X(C176) X(C177) X(C178) X(C179) X(C180) X(C181) X(C185) X(C186) \
+    X(C190) X(C191) X(C195) X(C197) X(C300) X(C310) X(C320) X(C321) X(C330) X(C350) \
+    X(C370) X(C380) X(C390) X(C400) X(C405) X(C410) X(C420) X(C425) X(C430) X(C460) \
+    X(C465) X(C470) X(C480) X(C490) X(C495) X(C500) X(C510) X(C590) X(C591) X(C595) \
+    X(C597) X(C600) X(C601) X(C610) X(C690) X(C700) X(C790) X(C791) X(C800) X(C810) \
+    X(C850) X(C855) X(C857) X(C860) X(C870) X(C890) X(C895) X(C897)
+// clang-format on
 
 // The block C writer: the record tree under RegistroC001 that the generator fills through
 // the New operations, its lines in layout order, the line count QTD_LIN_C and one counter per
