@@ -15,6 +15,7 @@
 #include "bo_caminhos.h"
 
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/nfe/xml/core/nfe_xml_reader.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
@@ -415,8 +416,7 @@ TEST_F(DocumentoNFe, GoldenProcessedNFe) {
 
 // The NFC-e of the golden file: a Simples Nacional issuer, no recipient, one item, two payments
 // (cash, and a card with its group) with change, the QR-code supplement.
-TEST_F(DocumentoNFe, GoldenConsumerNote) {
-    TNFe n;
+void PreencherNFCe(TNFe& n) {
     n.infNFe.Versao = 4.0;
     TIde& ide = n.Ide;
     ide.cUF = 35;
@@ -492,6 +492,13 @@ TEST_F(DocumentoNFe, GoldenConsumerNote) {
     n.infNFeSupl.qrCode = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + chave +
                           "|2|2|1|" + QString(40, QLatin1Char('a'));
     n.infNFeSupl.urlChave = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
+}
+
+TEST_F(DocumentoNFe, GoldenConsumerNote) {
+    TNFe n;
+    PreencherNFCe(n);
+    const QString chave =
+        util::GerarChaveAcesso(35, "11222333000181", 2, -1, 65, 87654321, 1, 77, QDate(2026, 3, 2));
     TNFeXmlWriter w(n);
     w.ModeloDF = TModeloDF::moNFCe;
     w.GerarXml();
@@ -861,6 +868,149 @@ TEST_F(DocumentoNFe, Layout310VariantValidates) {
     EXPECT_FALSE(xml.contains("<infRespTec>"));
     EXPECT_TRUE(xml.contains("<cEAN></cEAN>"));  // no "SEM GTIN" before 4.00
     EXPECT_TRUE(Valida(xml, QStringLiteral("nfe_v3.10.xsd")));
+}
+
+}  // namespace
+}  // namespace dfe::nfe
+
+namespace dfe::nfe {
+namespace {
+
+// The complete documents written, read into a fresh model and written again: the two texts are
+// the same, and the model read equals the written one except where the reader differs.
+TEST_F(DocumentoNFe, WrittenDocumentsReadBackIntoTheSameModel) {
+    const auto nfeProc = [](TNFe& n) {
+        PreencherNFe(n);
+        n.procNFe.tpAmb = TFxTipoAmbiente::taHomologacao;
+        n.procNFe.verAplic = "SP_NFE_PL009_V4";
+        n.procNFe.chDFe = util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 12345678, 1, 10,
+                                                 QDate(2026, 3, 2));
+        n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 0, 7));
+        n.procNFe.nProt = "135260000000123";
+        n.procNFe.digVal = "r2sCmmYcmvZkFMPCk9MyHI2sUjs=";
+        n.procNFe.cStat = "100";
+        n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+    };
+    const auto layout310 = [](TNFe& n) {
+        PreencherNFe(n);
+        n.infNFe.Versao = 3.1;
+        n.Ide.indPag = TIndicadorPagamento::ipPrazo;
+        for (int i = 0; i < n.Det.Count(); ++i)
+            n.Det.Items(i).Imposto.IBSCBS = TIBSCBS();
+        n.Total.IBSCBSTot = TIBSCBSTot();
+        n.Total.vNFTot = 0;
+    };
+    struct Documento {
+        const char* nome;
+        std::function<void(TNFe&)> preencher;
+        TModeloDF modelo;
+    };
+    const Documento documentos[] = {
+        {"NF-e 4.00", PreencherNFe, TModeloDF::moNFe},
+        {"NFC-e 4.00", PreencherNFCe, TModeloDF::moNFCe},
+        {"nfeProc", nfeProc, TModeloDF::moNFe},
+        {"NF-e 3.10", layout310, TModeloDF::moNFe},
+    };
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.nome);
+        const auto escrever = [&](TNFe& n) {
+            TNFeXmlWriter w(n);
+            w.IdCSRT = 1;
+            w.CSRT = QString::fromLatin1(kCSRT);
+            w.ModeloDF = d.modelo;
+            w.GerarXml();
+            return Xml(w);
+        };
+        TNFe origem;
+        d.preencher(origem);
+        const QString xml = escrever(origem);
+        TNFe lido;
+        TNFeXmlReader leitor(&lido);
+        leitor.SetArquivo(xml);
+        ASSERT_TRUE(leitor.LerXml());
+        TNFe relido = lido;
+        EXPECT_EQ(escrever(relido), xml);
+
+        // What the reader gives differently from the model that was written.
+        TNFe esperado = origem;
+        if (esperado.infNFe.Versao >= 4.0)
+            esperado.Ide.indPag = TIndicadorPagamento::ipNenhum;  // no indPag in ide from 4.00
+        if (esperado.Dest.CNPJCPF.isEmpty())
+            esperado.Dest.indIEDest = TindIEDest::inNaoContribuinte;  // no dest written
+        if (!lido.infRespTec.hashCSRT.isEmpty()) {
+            // The technical contact's CSRT identifier and hash travel in the document.
+            esperado.infRespTec.idCSRT = 1;
+            esperado.infRespTec.hashCSRT = lido.infRespTec.hashCSRT;
+        }
+        if (esperado.infNFe.Versao < 4.0) {
+            // The 3.10 layout has no intermediary indicator, payment group or technical
+            // contact: the fresh model keeps its values there.
+            esperado.Ide.indIntermed = TIde().indIntermed;
+            esperado.pag = TpagCollection();
+            esperado.infRespTec = TinfRespTec();
+        }
+        const auto digitos = [](QString t) {
+            return t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        };
+        // The layout writes these codes as digits only.
+        esperado.Transp.Transporta.IE = digitos(esperado.Transp.Transporta.IE);
+        for (int i = 0; i < esperado.Det.Count(); ++i) {
+            TDetCollectionItem& item = esperado.Det.Items(i);
+            const int inicio = xml.indexOf(QStringLiteral("<det nItem=\"%1\"").arg(i + 1));
+            const QString det =
+                xml.mid(inicio, xml.indexOf(QLatin1String("</det>"), inicio) - inicio);
+            ASSERT_FALSE(det.isEmpty());
+            item.Prod.CFOP = digitos(item.Prod.CFOP);
+            item.Prod.CEST = digitos(item.Prod.CEST);
+            // An enumeration the item's ICMS group does not carry reads as its empty code.
+            TICMS& icms = item.Imposto.ICMS;
+            if (!det.contains(QLatin1String("<modBC>")))
+                icms.modBC = TDeterminacaoBaseIcms::dbiNenhum;
+            if (!det.contains(QLatin1String("<modBCST>")))
+                icms.modBCST = TDeterminacaoBaseIcmsST::dbisNenhum;
+            if (!det.contains(QLatin1String("<motDesICMS>")))
+                icms.motDesICMS = TMotivoDesoneracaoICMS::mdiNenhum;
+            if (!det.contains(QLatin1String("<motDesICMSST>")))
+                icms.motDesICMSST = TMotivoDesoneracaoICMS::mdiNenhum;
+            // An item written without IPI (an NFC-e) keeps the values of a new item.
+            if (!det.contains(QLatin1String("<IPI>")))
+                item.Imposto.IPI = TIPI();
+        }
+
+        EXPECT_TRUE(lido.infNFe == esperado.infNFe);
+        EXPECT_TRUE(lido.Ide == esperado.Ide);
+        EXPECT_TRUE(lido.Emit == esperado.Emit);
+        EXPECT_TRUE(lido.Avulsa == esperado.Avulsa);
+        EXPECT_TRUE(lido.Dest == esperado.Dest);
+        EXPECT_TRUE(lido.Retirada == esperado.Retirada);
+        EXPECT_TRUE(lido.Entrega == esperado.Entrega);
+        EXPECT_TRUE(lido.autXML == esperado.autXML);
+        ASSERT_EQ(lido.Det.Count(), esperado.Det.Count());
+        for (int i = 0; i < lido.Det.Count(); ++i) {
+            SCOPED_TRACE(i);
+            const TDetCollectionItem& a = lido.Det.Items(i);
+            const TDetCollectionItem& b = esperado.Det.Items(i);
+            EXPECT_TRUE(a.Prod == b.Prod);
+            EXPECT_TRUE(a.Imposto.ICMS == b.Imposto.ICMS);
+            EXPECT_TRUE(a.Imposto.IPI == b.Imposto.IPI);
+            EXPECT_TRUE(a.Imposto.PIS == b.Imposto.PIS);
+            EXPECT_TRUE(a.Imposto.COFINS == b.Imposto.COFINS);
+            EXPECT_TRUE(a.Imposto.IBSCBS == b.Imposto.IBSCBS);
+            EXPECT_TRUE(a.Imposto == b.Imposto);
+            EXPECT_TRUE(a == b);
+        }
+        EXPECT_TRUE(lido.Total.ICMSTot == esperado.Total.ICMSTot);
+        EXPECT_TRUE(lido.Total.IBSCBSTot == esperado.Total.IBSCBSTot);
+        EXPECT_TRUE(lido.Total == esperado.Total);
+        EXPECT_TRUE(lido.Transp == esperado.Transp);
+        EXPECT_TRUE(lido.Cobr == esperado.Cobr);
+        EXPECT_TRUE(lido.pag == esperado.pag);
+        EXPECT_TRUE(lido.InfAdic == esperado.InfAdic);
+        EXPECT_TRUE(lido.infNFeSupl == esperado.infNFeSupl);
+        EXPECT_TRUE(lido.infRespTec == esperado.infRespTec);
+        EXPECT_EQ(lido.procNFe.nProt, esperado.procNFe.nProt);
+        EXPECT_TRUE(lido == esperado);
+    }
 }
 
 }  // namespace
