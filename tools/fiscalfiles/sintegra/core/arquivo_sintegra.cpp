@@ -15,6 +15,11 @@ const QString kArquivoEmUso = QStringLiteral(
     "Não foi possível gravar o arquivo, ele já se encontra aberto por outro aplicativo.");
 
 // The models whose notes produce records 50 to 54.
+// The models of the transport documents (records 70 and 71).
+bool ModeloDeTransporte(int modelo) {
+    return (modelo >= 7 && modelo <= 11) || modelo == 26 || modelo == 57;
+}
+
 bool ModeloDeNota(int modelo) {
     return modelo == 1 || modelo == 4 || modelo == 6 || modelo == 21 || modelo == 22 ||
            modelo == 55;
@@ -564,6 +569,188 @@ void TSintegra::GerarRegistros61(const TEscrever& escrever) const {
     }
 }
 
+void TSintegra::GerarRegistros70e71(const TEscrever& escrever) const {
+    const auto noPeriodo = [this](const QDate& d) {
+        return d.isValid() && DataInicial() <= d && d <= DataFinal();
+    };
+    const QString periodo70 = QStringLiteral(
+        "CT 70: Data de emissão \"%s\" fora do período \"%s\" a \"%s\" no conhecimento \"%s\".");
+    const QString periodo71 = QStringLiteral(
+        "CT 71: Data de emissão \"%s\" fora do período \"%s\" a \"%s\" no conhecimento \"%s\".");
+    for (const INF& nota : *NF()) {
+        const TNF& n = *nota;
+        if (!ModeloDeTransporte(n.Modelo())) {
+            continue;
+        }
+        const QString numero = QString::number(n.Numero()).rightJustified(6, QLatin1Char('0'));
+        Check(noPeriodo(n.Data()), periodo70,
+              {DataCurta(n.Data()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
+        Check(CNPJCPFValido(n.CNPJ()),
+              QStringLiteral("CT 70: CNPJ inválido para o conhecimento número \"%s\""), {numero});
+        if (!n.UF().trimmed().isEmpty()) {
+            Check(UFValida(n.UF()),
+                  QStringLiteral("CT 70: UF \"%s\" inválida no conhecimento \"%s\""),
+                  {n.UF(), numero});
+        }
+        for (const INFICMS& l : *n.NFICMS()) {
+            if (l->CFOP() > 0) {
+                Check(
+                    CFOPValido(l->CFOP()),
+                    QStringLiteral("CT 70: CFOP \"%d\" inválido para o conhecimento número \"%s\""),
+                    {l->CFOP(), numero});
+            }
+            escrever(
+                QStringLiteral("70"),
+                MontarRegistroSintegra(
+                    LeiauteRegistro70(),
+                    {QStringLiteral("70"), n.CNPJ(), n.InscEstadual(), n.Data(), n.UF(), n.Modelo(),
+                     n.Serie(), n.SubSerie(), n.Numero(), l->CFOP(), V(l->ValorTotal()),
+                     V(l->BaseICMS()), V(l->ValorICMS()), V(l->IsentasNTribut()), V(l->Outras()),
+                     CodigoModalidadeFrete(n.ModFrete()), CodigoSituacao(n.Situacao())}));
+        }
+    }
+    for (const INF& nota : *NF()) {
+        const TNF& n = *nota;
+        if (!ModeloDeTransporte(n.Modelo()) || n.CargaNFCNPJ().trimmed().isEmpty()) {
+            continue;
+        }
+        const QString numero = QString::number(n.Numero()).rightJustified(6, QLatin1Char('0'));
+        Check(CNPJCPFValido(n.CNPJ()),
+              QStringLiteral("CT 71: CNPJ inválido para o conhecimento número \"%s\""), {numero});
+        Check(noPeriodo(n.Data()), periodo71,
+              {DataCurta(n.Data()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
+        Check(UFValida(n.UF()), QStringLiteral("CT 71: UF \"%s\" inválida no conhecimento \"%s\""),
+              {n.UF(), numero});
+        Check(CNPJCPFValido(n.CargaNFCNPJ()),
+              QStringLiteral("CT 71: CNPJ Nota fiscal inválido para o conhecimento número \"%s\""),
+              {numero});
+        Check(
+            noPeriodo(n.CargaNFData()), periodo71,
+            {DataCurta(n.CargaNFData()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
+        Check(UFValida(n.CargaNFUF()),
+              QStringLiteral("CT 71: UF \"%s\" da Nota fiscal inválida no conhecimento \"%s\""),
+              {n.CargaNFUF(), numero});
+        escrever(QStringLiteral("71"),
+                 MontarRegistroSintegra(
+                     LeiauteRegistro71(),
+                     {QStringLiteral("71"), n.CNPJ(), n.InscEstadual(), n.Data(), n.UF(),
+                      n.Modelo(), n.Serie(), n.SubSerie(), n.Numero(), n.CargaNFUF(),
+                      n.CargaNFCNPJ(), n.CargaNFInscEstadual(), n.CargaNFData(), n.CargaNFModelo(),
+                      n.CargaNFSerie(), n.CargaNFNumero(), V(n.CargaNFVlrTotal()), QVariant()}));
+    }
+}
+
+void TSintegra::GerarRegistros74(const TEscrever& escrever) const {
+    for (const IInventario& item : *Inventario()) {
+        TInventario& i = *item;
+        if (i.TipoPosse() == tpo1) {
+            i.SetCNPJ(QStringLiteral("0"));
+            i.SetInscEstadual(QString());
+        }
+        Check(i.CodProduto(), QStringLiteral("Inventario: informe o Código do produto!"));
+        Check(i.UF(), QStringLiteral("Inventario: Informe a UF para o produto \"%s\"!"),
+              {i.CodProduto()});
+        Check(i.DataInventario().isValid(),
+              QStringLiteral("Inventario: Informe da data do inventário!"));
+        Check(UFValida(i.UF()), QStringLiteral("Inventario: UF \"%s\" digitada inválida!"),
+              {i.UF()});
+        if (i.CNPJ() != QLatin1String("0")) {
+            Check(CNPJCPFValido(i.CNPJ()),
+                  QStringLiteral("Inventario: CNPJ \"%s\" digitado inválido!"), {i.CNPJ()});
+        }
+        escrever(QStringLiteral("74"),
+                 MontarRegistroSintegra(
+                     LeiauteRegistro74(),
+                     {QStringLiteral("74"), i.DataInventario(), i.CodProduto(), i.Quantidade(),
+                      V(i.ValorTotal()), CodigoTipoPosse(i.TipoPosse()), i.CNPJ(), i.InscEstadual(),
+                      i.UF(), QVariant()}));
+    }
+}
+
+void TSintegra::GerarRegistros75(const TEscrever& escrever) const {
+    const TProdutoLista& produtos = *Produto();
+    const QString progresso =
+        ExpandirMensagem(QStringLiteral("Gerando registro %s"), {QStringLiteral("75")});
+    const auto noPeriodo = [this](const QDate& d) {
+        return d.isValid() && DataInicial() <= d && d <= DataFinal();
+    };
+    int posicao = 0;
+    for (const IProduto& produto : produtos) {
+        const TProduto& p = *produto;
+        NotificarProgresso(progresso, produtos.Count(), ++posicao);
+        const QString codigo = p.CodProduto();
+        Check(p.CodProduto(), QStringLiteral("Produto \"%s\": Informe o Código do Produto!"),
+              {p.Descricao()});
+        Check(p.Descricao(), QStringLiteral("Produto %s: Informe a Descrição do produto!"),
+              {codigo});
+        Check(p.Unidade(), QStringLiteral("Produto %s \"%s\": Informe a Unidade do produto!"),
+              {codigo, p.Descricao()});
+        Check(p.AliquotaICMS().ToDouble(), 0, 99.99,
+              QStringLiteral("Produto %s: Aliquota de ICMS inválida!"), {codigo});
+        Check(p.AliquotaIPI().ToDouble(), 0, 999.99,
+              QStringLiteral("Produto %s: Alíquota de IPI inválido!"), {codigo});
+        Check(p.ReducaoBaseCalc().ToDouble(), 0, 999.99,
+              QStringLiteral("Produto %s: Redução da base de calculo inválida!"), {codigo});
+        Check(p.ValidadeInicial().isValid(),
+              QStringLiteral("Produto %s: Informe a Validade inicial do produto!"), {codigo});
+        Check(p.ValidadeFinal().isValid(),
+              QStringLiteral("Produto %s: Informe a Validade final do produto!"), {codigo});
+        const QString periodo = QStringLiteral(
+            "Produto %s: Data \"%s\" não corresponde ao período informado \"%s à %s\"!");
+        Check(noPeriodo(p.ValidadeInicial()), periodo,
+              {codigo, DataCurta(p.ValidadeInicial()), DataCurta(DataInicial()),
+               DataCurta(DataFinal())});
+        Check(noPeriodo(p.ValidadeFinal()), periodo,
+              {codigo, DataCurta(p.ValidadeFinal()), DataCurta(DataInicial()),
+               DataCurta(DataFinal())});
+        if (Empresa()->ContribuinteIPI()) {
+            Check(p.AliquotaIPI() > Currency(),
+                  QStringLiteral("Produto %s: Alíquota do IPI e obrigatória para empresas "
+                                 "Contribuintes do IPI "),
+                  {codigo});
+        }
+        escrever(QStringLiteral("75"),
+                 MontarRegistroSintegra(
+                     LeiauteRegistro75(),
+                     {QStringLiteral("75"), p.ValidadeInicial(), p.ValidadeFinal(), p.CodProduto(),
+                      p.CodNCM(), p.Descricao(), p.Unidade(), V(p.AliquotaIPI()),
+                      V(p.AliquotaICMS()), V(p.ReducaoBaseCalc()), V(p.BaseICMSST())}));
+    }
+}
+
+void TSintegra::GerarRegistros76e77(const TEscrever& escrever) const {
+    const TNFTelecomunicacaoLista& notas = *NFTelecomunicao();
+    const QString progresso =
+        ExpandirMensagem(QStringLiteral("Gerando registro %s"), {QStringLiteral("76")});
+    int posicao = 0;
+    for (const INFTelecomunicacao& nota : notas) {
+        const TNFTelecomunicacao& n = *nota;
+        NotificarProgresso(progresso, notas.Count(), ++posicao);
+        escrever(QStringLiteral("76"),
+                 MontarRegistroSintegra(
+                     LeiauteRegistro76(),
+                     {QStringLiteral("76"), n.Cnpj(), n.InscrEstadual(), n.Modelo(), n.Serie(),
+                      n.SubSerie(), n.Numero(), n.Cfop(), CodigoTipoReceita(n.TipoReceita()),
+                      n.DtEmissaoRecebimento(), n.Uf(), n.VlrTotal(), n.VlrBaseICMS(), n.VlrICMS(),
+                      n.VlrIsentaNaoTrib(), n.VlrOutras(), n.AliquotaICMS(),
+                      CodigoSituacao(n.Situacao())}));
+    }
+    // All 77 lines after the 76 lines, note by note.
+    for (const INFTelecomunicacao& nota : notas) {
+        const TNFTelecomunicacao& n = *nota;
+        for (const INFTelecomunicacaoItem& item : *n.Itens()) {
+            const TNFTelecomunicacaoItem& i = *item;
+            escrever(QStringLiteral("77"),
+                     MontarRegistroSintegra(
+                         LeiauteRegistro77(),
+                         {QStringLiteral("77"), n.Cnpj(), n.Modelo(), n.Serie(), n.SubSerie(),
+                          n.Numero(), n.Cfop(), CodigoTipoReceita(n.TipoReceita()), i.NumItem(),
+                          i.CodigoServico(), i.Quantidade(), i.VlrServico(), i.VlrDesconto(),
+                          i.VlrBaseICMS(), i.AliquotaICMS(), i.CnpjMfDestino(), i.NumTerminal()}));
+        }
+    }
+}
+
 QStringList MontarRegistros90(const TEmpresa& empresa, const QHash<QString, int>& contagem) {
     static const char* const kOrdem[] = {"50", "51", "53", "54", "55", "60", "61",
                                          "70", "71", "74", "75", "76", "77"};
@@ -631,6 +818,18 @@ bool TSintegra::GerarArquivo(const QString& aArquivo) {
         }
         if (NFC()->Count() > 0) {
             GerarRegistros61(escrever);
+        }
+        if (NF()->Count() > 0) {
+            GerarRegistros70e71(escrever);
+        }
+        if (Inventario()->Count() > 0) {
+            GerarRegistros74(escrever);
+        }
+        if (Produto()->Count() > 0) {
+            GerarRegistros75(escrever);
+        }
+        if (NFTelecomunicao()->Count() > 0) {
+            GerarRegistros76e77(escrever);
         }
         GerarRegistros90(escrever, contagem);
     } catch (const ESintegraException&) {

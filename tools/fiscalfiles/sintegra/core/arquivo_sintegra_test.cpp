@@ -486,5 +486,105 @@ TEST_F(ArquivoSintegraTest, MonthlySummariesWithoutReductionsAreNotWritten) {
     EXPECT_EQ(S(Tipos(linhas).join(QLatin1Char(' '))), "10 11 90");
 }
 
+TEST_F(ArquivoSintegraTest, TransportDocumentsAndTheirCargoNotes) {
+    const INF cte = Nota(321);
+    cte->SetModelo(57);
+    cte->SetSubSerie(QString());
+    Icms(cte, 5353, 350, 12);
+    Icms(cte, 5353, 50, 12);
+    cte->SetModFrete(mdfFOB);
+    cte->SetCargaNFCNPJ(QStringLiteral("11.222.333/0001-81"));
+    cte->SetCargaNFData(QDate(2026, 12, 9));
+    cte->SetCargaNFUF(QStringLiteral("sp"));
+    cte->SetCargaNFModelo(55);
+    cte->SetCargaNFSerie(QStringLiteral("1"));
+    cte->SetCargaNFNumero(4567);
+    cte->SetCargaNFVlrTotal(C(1000));
+    const INF semCarga = Nota(322);
+    semCarga->SetModelo(57);
+    semCarga->SetUF(QString());  // no UF: record 70 does not report it
+    Icms(semCarga, 5353, 10, 12);
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(S(Tipos(linhas).join(QLatin1Char(' '))), "10 11 70 70 70 71 90");
+    EXPECT_TRUE(erros_.isEmpty()) << S(erros_.join(QLatin1Char('\n')));
+    EXPECT_EQ(S(linhas[2]),
+              S(QStringLiteral("70") + "12345678000195" + "123456789012  " + "20261210" + "SP" +
+                "57" + "1" + "  " + "000321" + "5353" + "0000000035000" + "00000000035000" +
+                "00000000004200" + Z(14) + Z(14) + "2" + "N"));
+    EXPECT_EQ(S(linhas[5]),
+              S(QStringLiteral("71") + "12345678000195" + "123456789012  " + "20261210" + "SP" +
+                "57" + "1" + "  " + "000321" + "SP" + "11222333000181" + B(14) + "20261209" + "55" +
+                "1  " + "004567" + "00000000100000" + B(12)));
+    ConferirTotais(linhas);
+    // With a cargo note, the missing UF is reported by record 71.
+    semCarga->SetCargaNFCNPJ(QStringLiteral("11222333000181"));
+    semCarga->SetCargaNFData(QDate(2026, 12, 9));
+    semCarga->SetCargaNFUF(QStringLiteral("SP"));
+    erros_.clear();
+    Gerar();
+    EXPECT_EQ(S(erros_.join(QLatin1Char('\n'))),
+              "CT 71: UF \"\" inválida no conhecimento \"000322\"");
+}
+
+TEST_F(ArquivoSintegraTest, InventoryProductsAndTelecommunicationNotes) {
+    const IInventario proprio = s_->Inventario()->New();
+    proprio->SetTipoPosse(tpo1);
+    proprio->SetCNPJ(QStringLiteral("11222333000181"));
+    proprio->SetInscEstadual(QStringLiteral("110042490114"));
+    proprio->SetUF(QStringLiteral("SP"));
+    proprio->SetDataInventario(QDate(2026, 12, 31));
+    proprio->SetCodProduto(QStringLiteral("789"));
+    proprio->SetQuantidade(2.5);
+    proprio->SetValorTotal(C(25));
+    const IInventario terceiro = s_->Inventario()->New();
+    *terceiro = *proprio;
+    terceiro->SetTipoPosse(tpo2);
+    terceiro->SetCNPJ(QString());
+    const IProduto p = s_->Produto()->New();
+    p->SetCodProduto(QStringLiteral("789"));
+    p->SetCodNCM(QStringLiteral("10063021"));
+    p->SetDescricao(QString(60, QLatin1Char('A')));
+    p->SetUnidade(QStringLiteral("UN"));
+    p->SetAliquotaICMS(C(18));
+    p->SetValidadeInicial(QDate(2026, 12, 1));
+    p->SetValidadeFinal(QDate(2027, 1, 31));  // beyond the period
+    s_->Empresa()->SetContribuinteIPI(true);
+    const INFTelecomunicacao t = s_->NFTelecomunicao()->New();
+    t->SetCnpj(QStringLiteral("12345678000195"));
+    t->SetModelo(QStringLiteral("22"));
+    t->SetSerie(QStringLiteral("U"));
+    t->SetNumero(12);
+    t->SetCfop(5307);
+    t->SetTipoReceita(recPropria);
+    t->SetDtEmissaoRecebimento(QDate(2026, 12, 5));
+    t->SetUf(QStringLiteral("SP"));
+    t->SetVlrTotal(10.005);
+    t->SetAliquotaICMS(25);
+    const INFTelecomunicacaoItem item = t->Itens()->New();
+    item->SetNumItem(1);
+    item->SetCodigoServico(QStringLiteral("0101"));
+    item->SetQuantidade(1);
+    item->SetVlrServico(10.005);
+    item->SetAliquotaICMS(25);
+    item->SetNumTerminal(1234);
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(S(Tipos(linhas).join(QLatin1Char(' '))), "10 11 74 74 75 76 77 90");
+    EXPECT_EQ(S(linhas[2].mid(50, 31)), S(QStringLiteral("1") + Z(14) + B(14) + "SP"));
+    EXPECT_EQ(S(linhas[3].mid(50, 15)), S(QStringLiteral("2") + Z(14)));
+    EXPECT_EQ(S(proprio->InscEstadual()), "");  // the model keeps what the writer set
+    EXPECT_EQ(S(linhas[4]),
+              S(QStringLiteral("75") + "20261201" + "20270131" + "789" + B(11) + "10063021" +
+                QString(53, QLatin1Char('A')) + "UN    " + "00000" + "1800" + "00000" + Z(13)));
+    EXPECT_EQ(S(linhas[5].mid(61, 13)), "0000000001000");
+    EXPECT_EQ(S(linhas[6].mid(64, 12)), "000000001000");
+    EXPECT_EQ(S(linhas[6].right(10)), "0000001234");
+    EXPECT_EQ(S(erros_.join(QLatin1Char('\n'))),
+              "Inventario: CNPJ \"\" digitado inválido!\n"
+              "Produto 789: Data \"31/01/2027\" não corresponde ao período informado "
+              "\"01/12/2026 à 31/12/2026\"!\n"
+              "Produto 789: Alíquota do IPI e obrigatória para empresas Contribuintes do IPI ");
+    ConferirTotais(linhas);
+}
+
 }  // namespace
 }  // namespace tools::sintegra

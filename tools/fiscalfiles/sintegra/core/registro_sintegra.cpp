@@ -237,6 +237,68 @@ const TLeiauteSintegra& LeiauteRegistro61R() {
     return l;
 }
 
+const TLeiauteSintegra& LeiauteRegistro70() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("70"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         F(39, 2, K::ComoEsta), F(41, 2, K::Numerico), F(43, 1, K::Alfa), F(44, 2, K::Alfa),
+         F(46, 6, K::Numerico), F(52, 4, K::Numerico), F(56, 13, K::Valor, 2),
+         F(69, 14, K::Valor, 2), F(83, 14, K::Valor, 2), F(97, 14, K::Valor, 2),
+         F(111, 14, K::Valor, 2), F(125, 1, K::Fixo), F(126, 1, K::Fixo)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro71() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("71"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 8, K::Data),
+         F(39, 2, K::ComoEsta), F(41, 2, K::Numerico), F(43, 1, K::Alfa), F(44, 2, K::Alfa),
+         F(46, 6, K::Numerico), F(52, 2, K::ComoEsta), F(54, 14, K::Numerico), F(68, 14, K::Alfa),
+         F(82, 8, K::Data), F(90, 2, K::Numerico), F(92, 3, K::Alfa), F(95, 6, K::Numerico),
+         F(101, 14, K::Valor, 2), F(115, 12, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro74() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("74"),
+        {F(1, 2, K::Fixo), F(3, 8, K::Data), F(11, 14, K::Alfa), F(25, 13, K::Valor, 3),
+         F(38, 13, K::Valor, 2), F(51, 1, K::Fixo), F(52, 14, K::Numerico), F(66, 14, K::Alfa),
+         F(80, 2, K::ComoEsta), F(82, 45, K::Brancos)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro75() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("75"),
+        {F(1, 2, K::Fixo), F(3, 8, K::Data), F(11, 8, K::Data), F(19, 14, K::Alfa),
+         F(33, 8, K::Alfa), F(41, 53, K::Alfa), F(94, 6, K::Alfa), F(100, 5, K::Valor, 2),
+         F(105, 4, K::Valor, 2), F(109, 5, K::Valor, 2), F(114, 13, K::Valor, 2)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro76() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("76"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 14, K::Alfa), F(31, 2, K::Numerico),
+         F(33, 2, K::Alfa), F(35, 2, K::Alfa), F(37, 10, K::Numerico), F(47, 4, K::Numerico),
+         F(51, 1, K::Fixo), F(52, 8, K::Data), F(60, 2, K::Alfa), F(62, 13, K::Valor, 2),
+         F(75, 13, K::Valor, 2), F(88, 12, K::Valor, 2), F(100, 12, K::Valor, 2),
+         F(112, 12, K::Valor, 2), F(124, 2, K::Numerico), F(126, 1, K::Fixo)}};
+    return l;
+}
+
+const TLeiauteSintegra& LeiauteRegistro77() {
+    static const TLeiauteSintegra l{
+        QStringLiteral("77"),
+        {F(1, 2, K::Fixo), F(3, 14, K::Numerico), F(17, 2, K::Numerico), F(19, 2, K::Alfa),
+         F(21, 2, K::Alfa), F(23, 10, K::Numerico), F(33, 4, K::Numerico), F(37, 1, K::Fixo),
+         F(38, 3, K::Numerico), F(41, 11, K::Alfa), F(52, 13, K::Valor, 3), F(65, 12, K::Valor, 2),
+         F(77, 12, K::Valor, 2), F(89, 12, K::Valor, 2), F(101, 2, K::Numerico),
+         F(103, 14, K::Numerico), F(117, 10, K::Numerico)}};
+    return l;
+}
+
 const TLeiauteSintegra& LeiauteRegistro90() {
     // Field 4 holds the line's pairs (90 characters, filled with blanks); field 5 the
     // number of type-90 lines, right-aligned with blanks.

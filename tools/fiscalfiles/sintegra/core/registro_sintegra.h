@@ -52,6 +52,12 @@ const TLeiauteSintegra& LeiauteRegistro60I();
 const TLeiauteSintegra& LeiauteRegistro60R();
 const TLeiauteSintegra& LeiauteRegistro61();
 const TLeiauteSintegra& LeiauteRegistro61R();
+const TLeiauteSintegra& LeiauteRegistro70();
+const TLeiauteSintegra& LeiauteRegistro71();
+const TLeiauteSintegra& LeiauteRegistro74();
+const TLeiauteSintegra& LeiauteRegistro75();
+const TLeiauteSintegra& LeiauteRegistro76();
+const TLeiauteSintegra& LeiauteRegistro77();
 const TLeiauteSintegra& LeiauteRegistro90();
 
 }  // namespace tools::sintegra

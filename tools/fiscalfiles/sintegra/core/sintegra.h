@@ -96,6 +96,10 @@ private:
     void GerarRegistros50a55(const TEscrever& escrever) const;
     void GerarRegistros60(const TEscrever& escrever) const;
     void GerarRegistros61(const TEscrever& escrever) const;
+    void GerarRegistros70e71(const TEscrever& escrever) const;
+    void GerarRegistros74(const TEscrever& escrever) const;
+    void GerarRegistros75(const TEscrever& escrever) const;
+    void GerarRegistros76e77(const TEscrever& escrever) const;
     // The first day of the month of a monthly summary; a month and year that form no date
     // raise (the generation ends with the message).
     static QDate PrimeiroDia(int ano, int mes);
