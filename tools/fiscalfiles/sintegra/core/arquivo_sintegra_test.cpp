@@ -586,5 +586,38 @@ TEST_F(ArquivoSintegraTest, InventoryProductsAndTelecommunicationNotes) {
     ConferirTotais(linhas);
 }
 
+TEST_F(ArquivoSintegraTest, AModelWithEveryRecordKindWritesTheGroupsInTheFilesOrder) {
+    Icms(Nota(1), 5102, 10, 18);
+    const INF cte = Nota(2);
+    cte->SetModelo(57);
+    Icms(cte, 5353, 10, 12);
+    cte->SetCargaNFCNPJ(QStringLiteral("11222333000181"));
+    s_->GNRE()->New();
+    const ICFReducao z = s_->CFReducao()->New();
+    z->CFICMS()->New();
+    z->CFResumoDia()->New();
+    z->CFItem()->New();
+    const ICFResumoMes m = s_->CFResumoMes()->New();
+    m->SetMes(12);
+    m->SetANo(2026);
+    s_->NFC()->New();
+    const INFCResumoMes nm = s_->NFCResumoMes()->New();
+    nm->SetMes(12);
+    nm->SetAno(2026);
+    s_->Inventario()->New();
+    s_->Produto()->New();
+    s_->NFTelecomunicao()->New()->Itens()->New();
+    const QStringList linhas = Gerar();
+    QStringList tipos;
+    for (const QString& l : linhas) {
+        tipos << (l.startsWith(QStringLiteral("60")) || l.startsWith(QStringLiteral("61R"))
+                      ? l.left(3).trimmed()
+                      : l.left(2));
+    }
+    EXPECT_EQ(S(tipos.join(QLatin1Char(' '))),
+              "10 11 50 55 60M 60A 60D 60I 60R 61 61R 70 71 74 75 76 77 90 90");
+    ConferirTotais(linhas);
+}
+
 }  // namespace
 }  // namespace tools::sintegra
