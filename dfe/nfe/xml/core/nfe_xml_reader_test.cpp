@@ -366,6 +366,31 @@ TEST(LeitorNFe, ReadsTheTableOfDocuments) {
              EXPECT_EQ(c.cProdANP, 210203001);
              EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.CST, TCSTIcms::cst60);
          }},
+        {"comb with UFCons and no ICMSCons",
+         [] { return ComImposto("", "<comb><cProdANP>1</cProdANP><UFCons>SP</UFCons></comb>"); },
+         [](const TNFe& n) {
+             EXPECT_EQ(n.Det.Items(0).Prod.comb.UFcons, "SP");
+             EXPECT_TRUE(n.Det.Items(0).Prod.comb.ICMSCons.UFcons.isEmpty());
+         }},
+        {"3.10: ICMS60 stays cst60 and med carries its batch",
+         [] {
+             QString det = QString::fromLatin1(kDet);
+             det.replace(QRegularExpression(QStringLiteral("<ICMS00>.*</ICMS00>")),
+                         "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>");
+             det.replace("<indTot>1</indTot>",
+                         "<indTot>1</indTot><med><nLote>L1</nLote><qLote>2.500</qLote><dFab>"
+                         "2024-01-01</dFab><dVal>2025-01-01</dVal><vPMC>9.90</vPMC></med>");
+             return Nota(QStringLiteral("3.10"), det);
+         },
+         [](const TNFe& n) {
+             EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.CST, TCSTIcms::cst60);
+             ASSERT_EQ(n.Det.Items(0).Prod.med.Count(), 1);
+             const TMedCollectionItem& m = n.Det.Items(0).Prod.med.Items(0);
+             EXPECT_EQ(m.nLote, "L1");
+             EXPECT_EQ(m.qLote, C("2,5"));
+             EXPECT_EQ(m.dVal, DateToTDateTime(QDate(2025, 1, 1)));
+             EXPECT_EQ(m.vPMC, C("9,9"));
+         }},
         {"comb with qMixGN only",
          [] { return ComImposto("", "<comb><cProdANP>1</cProdANP><qMixGN>0.5</qMixGN></comb>"); },
          [](const TNFe& n) { EXPECT_EQ(n.Det.Items(0).Prod.comb.pMixGN, C("0,5")); }},
