@@ -256,26 +256,30 @@ std::vector<TCampoIntegracao> CamposImpostosItem(int inicio, const char* pis, co
     };
 }
 
+// An item record: its own leading fields, then the tax columns from CST on.
+TLeiauteIntegracao ComImpostos(TLeiauteIntegracao leiaute, int cst, const char* pis,
+                               const char* cofins) {
+    for (TCampoIntegracao& c : CamposImpostosItem(cst, pis, cofins)) {
+        leiaute.Campos.push_back(std::move(c));
+    }
+    return leiaute;
+}
+
 }  // namespace
 
 const TLeiauteIntegracao& LeiauteRZI() {
-    static const TLeiauteIntegracao l = [] {
-        TLeiauteIntegracao r{QStringLiteral("RZI"),
-                             {
-                                 Literal(1, 3, "RZI"),
-                                 Chave(4, 43),
-                                 Campo(47, 6, T::N, "COO_CUPOM"),
-                                 Campo(53, 14, T::N, "ID_PRODUTO"),
-                                 V(67, 15, 3, "QUANTIDADE"),
-                                 V(82, 15, 2, "VL_CALCULADO"),
-                                 V(97, 15, 2, "VL_DESCONTO"),
-                             },
-                             {}};
-        for (TCampoIntegracao& c : CamposImpostosItem(112, "PIS_", "COFINS_")) {
-            r.Campos.push_back(std::move(c));
-        }
-        return r;
-    }();
+    static const TLeiauteIntegracao l = ComImpostos({QStringLiteral("RZI"),
+                                                     {
+                                                         Literal(1, 3, "RZI"),
+                                                         Chave(4, 43),
+                                                         Campo(47, 6, T::N, "COO_CUPOM"),
+                                                         Campo(53, 14, T::N, "ID_PRODUTO"),
+                                                         V(67, 15, 3, "QUANTIDADE"),
+                                                         V(82, 15, 2, "VL_CALCULADO"),
+                                                         V(97, 15, 2, "VL_DESCONTO"),
+                                                     },
+                                                     {}},
+                                                    112, "PIS_", "COFINS_");
     return l;
 }
 
@@ -346,22 +350,17 @@ const TLeiauteIntegracao& LeiauteNFD() {
 }
 
 const TLeiauteIntegracao& LeiauteNFI() {
-    static const TLeiauteIntegracao l = [] {
-        TLeiauteIntegracao r{QStringLiteral("NFI"),
-                             {
-                                 Literal(1, 3, "NFI"),
-                                 Chave(4, 63),
-                                 Campo(67, 14, T::N, "ID_PRODUTO"),
-                                 V(81, 15, 3, "QUANTIDADE"),
-                                 V(96, 15, 2, "VL_TOTAL"),
-                                 V(111, 15, 2, "VL_DESCONTO"),
-                             },
-                             {}};
-        for (TCampoIntegracao& c : CamposImpostosItem(126, "NF_PIS_", "NF_COFINS_")) {
-            r.Campos.push_back(std::move(c));
-        }
-        return r;
-    }();
+    static const TLeiauteIntegracao l = ComImpostos({QStringLiteral("NFI"),
+                                                     {
+                                                         Literal(1, 3, "NFI"),
+                                                         Chave(4, 63),
+                                                         Campo(67, 14, T::N, "ID_PRODUTO"),
+                                                         V(81, 15, 3, "QUANTIDADE"),
+                                                         V(96, 15, 2, "VL_TOTAL"),
+                                                         V(111, 15, 2, "VL_DESCONTO"),
+                                                     },
+                                                     {}},
+                                                    126, "NF_PIS_", "NF_COFINS_");
     return l;
 }
 

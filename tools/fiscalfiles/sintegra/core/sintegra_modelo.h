@@ -68,10 +68,12 @@ private:                                    \
     Tipo F##Nome{};
 
 // The shared record of a kind (I...), its list (T...Lista) and the shared list (I...Lista).
-#define BO_SINTEGRA_TIPOS(Registro)                         \
-    using I##Registro = std::shared_ptr<T##Registro>;       \
-    using T##Registro##Lista = TListaSintegra<T##Registro>; \
+#define BO_SINTEGRA_TIPOS_DE(Registro, ModeloLista)      \
+    using I##Registro = std::shared_ptr<T##Registro>;    \
+    using T##Registro##Lista = ModeloLista<T##Registro>; \
     using I##Registro##Lista = std::shared_ptr<T##Registro##Lista>;
+
+#define BO_SINTEGRA_TIPOS(Registro) BO_SINTEGRA_TIPOS_DE(Registro, TListaSintegra)
 
 // A list of one record kind: an ordered array of shared records. An index outside 0 to
 // Count() - 1 raises.
@@ -189,7 +191,7 @@ class TNFICMS : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, IsentasNTribut)
     BO_SINTEGRA_PROPRIEDADE(Currency, Outras)
 };
-using INFICMS = std::shared_ptr<TNFICMS>;
+BO_SINTEGRA_TIPOS(NFICMS)
 
 class TNFIPI : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(qint16, CFOP)
@@ -198,7 +200,7 @@ class TNFIPI : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, IsentaNTrib)
     BO_SINTEGRA_PROPRIEDADE(Currency, Outras)
 };
-using INFIPI = std::shared_ptr<TNFIPI>;
+BO_SINTEGRA_TIPOS(NFIPI)
 
 class TNFST : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(qint16, CFOP)
@@ -206,7 +208,7 @@ class TNFST : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, ICMSRetido)
     BO_SINTEGRA_PROPRIEDADE(Currency, DespAcessoria)
 };
-using INFST = std::shared_ptr<TNFST>;
+BO_SINTEGRA_TIPOS(NFST)
 
 class TNFItem : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(qint16, CFOP)
@@ -221,16 +223,7 @@ class TNFItem : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, IPI)
     BO_SINTEGRA_PROPRIEDADE(Currency, Aliquota)
 };
-using INFItem = std::shared_ptr<TNFItem>;
-
-using TNFICMSLista = TListaSintegra<TNFICMS>;
-using TNFIPILista = TListaSintegra<TNFIPI>;
-using TNFSTLista = TListaSintegra<TNFST>;
-using TNFItemLista = TListaSintegra<TNFItem>;
-using INFICMSLista = std::shared_ptr<TNFICMSLista>;
-using INFIPILista = std::shared_ptr<TNFIPILista>;
-using INFSTLista = std::shared_ptr<TNFSTLista>;
-using INFItemLista = std::shared_ptr<TNFItemLista>;
+BO_SINTEGRA_TIPOS(NFItem)
 
 class TNF : public TSintegraObject {
 public:
@@ -370,7 +363,6 @@ class TCFICMS : public TSintegraObject {
     BO_SINTEGRA_PROPRIEDADE(Currency, SitTributaria)
     BO_SINTEGRA_PROPRIEDADE(Currency, ValorAcumulado)
 };
-using ICFICMS = std::shared_ptr<TCFICMS>;
 
 class TCFResumoDia : public TSintegraObject {
 public:
@@ -386,7 +378,6 @@ public:
 private:
     QString FSitTributaria = QStringLiteral("0");
 };
-using ICFResumoDia = std::shared_ptr<TCFResumoDia>;
 
 class TCFItem : public TSintegraObject {
 public:
@@ -400,7 +391,6 @@ public:
     BO_SINTEGRA_PROPRIEDADE(Currency, BaseICMS)
     BO_SINTEGRA_PROPRIEDADE(QString, SitTributaria)
 };
-using ICFItem = std::shared_ptr<TCFItem>;
 
 // The totalizers and day summaries, with the sum of their accumulated amounts.
 template <class T>
@@ -414,12 +404,9 @@ public:
         return total;
     }
 };
-using TCFICMSLista = TListaAcumulada<TCFICMS>;
-using TCFResumoDiaLista = TListaAcumulada<TCFResumoDia>;
-using TCFItemLista = TListaSintegra<TCFItem>;
-using ICFICMSLista = std::shared_ptr<TCFICMSLista>;
-using ICFResumoDiaLista = std::shared_ptr<TCFResumoDiaLista>;
-using ICFItemLista = std::shared_ptr<TCFItemLista>;
+BO_SINTEGRA_TIPOS_DE(CFICMS, TListaAcumulada)
+BO_SINTEGRA_TIPOS_DE(CFResumoDia, TListaAcumulada)
+BO_SINTEGRA_TIPOS(CFItem)
 
 class TCFReducao : public TSintegraObject {
 public:
