@@ -2,6 +2,7 @@
 // information, export, purchase, sugar cane, technical contact, and the protocol of a
 // processed document.
 
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 
 #include "dfe/util/core/dfe_util.h"
@@ -15,29 +16,11 @@ using T = TFxTipoCampo;
 
 namespace {
 
-QString Ocorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
-
-QString Digitos(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isDigit())
-            d += c;
-    }
-    return d;
-}
-
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-bool Positivo(Currency c) {
-    return c > Currency();
-}
-
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
+using escrita::Data;
+using escrita::Digitos;
+using escrita::kInvalido;
+using escrita::Ocorrencias;
+using escrita::Positivo;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 
 namespace dfe::nfe {
@@ -10,6 +11,8 @@ namespace dfe::nfe {
 using T = TFxTipoCampo;
 
 namespace {
+
+using escrita::Positivo;
 
 // Type: 's' text, '2' two decimals, '4' four decimals, 'v' the writer's percentage format.
 struct Elemento {
@@ -97,10 +100,6 @@ const Elemento& Procurar(const char* tag) {
             return e;
     }
     throw std::logic_error(std::string("ICMS element without a row: ") + tag);
-}
-
-bool Positivo(Currency c) {
-    return c > Currency();
 }
 
 }  // namespace

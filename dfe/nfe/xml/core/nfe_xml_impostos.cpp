@@ -2,6 +2,7 @@
 // destination-state ICMS partition, the returned tax, the item observations and the presumed
 // credits of the product.
 
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 
 #include "dfe/util/core/dfe_util.h"
@@ -12,14 +13,8 @@ using T = TFxTipoCampo;
 
 namespace {
 
-bool Positivo(Currency c) {
-    return c > Currency();
-}
-
-QString Ocorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
+using escrita::Ocorrencias;
+using escrita::Positivo;
 
 const QString kDescCST = QStringLiteral("Código da situação tributária ");
 

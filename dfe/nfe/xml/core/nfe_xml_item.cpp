@@ -1,6 +1,7 @@
 // The items: det with its product, the tax frame imposto (which tax groups an item writes,
 // in which order) and the advance-payment references.
 
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 
 namespace dfe::nfe {
@@ -9,10 +10,7 @@ using T = TFxTipoCampo;
 
 namespace {
 
-QString Ocorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
+using escrita::Ocorrencias;
 
 }  // namespace
 

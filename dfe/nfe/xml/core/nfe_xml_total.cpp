@@ -1,5 +1,6 @@
 // The totals (total): copied from the model, never added up from the items.
 
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 
 #include "platform/base/date_time.h"
@@ -10,9 +11,7 @@ using T = TFxTipoCampo;
 
 namespace {
 
-bool Positivo(Currency c) {
-    return c > Currency();
-}
+using escrita::Positivo;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/nfe/xml/core/nfe_xml_comum.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -11,22 +12,11 @@ using T = TFxTipoCampo;
 
 namespace {
 
+using escrita::Digitos;
+using escrita::Ocorrencias;
+
 QString TextoVersao(double v) {
     return QString::number(v, 'f', 2);
-}
-
-QString Ocorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
-
-QString Digitos(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isDigit())
-            d += c;
-    }
-    return d;
 }
 
 QString Alfanumericos(const QString& s) {
