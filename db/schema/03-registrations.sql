@@ -332,6 +332,45 @@ create table TBFORFONE (
     constraint FK_TBFORFONE_TIPO foreign key (FORF_TIPO) references TBTIPOFONE (TPF_IDTIPOFONE)
 );
 
+/* Carriers and their vehicles (the plate identifies a vehicle across carriers). */
+create generator GEN_TBTRANSPORTADORA_ID;
+
+create table TBTRANSPORTADORA (
+    TRA_IDTRANSPORTADORA integer not null,
+    TRA_TPPESSOA varchar(1),
+    TRA_RAZAOSOCIAL varchar(60),
+    TRA_CNPJCPF varchar(18),
+    TRA_INSCESTRG varchar(20),
+    TRA_CONTATO varchar(50),
+    TRA_FONE varchar(20),
+    TRA_EMAIL varchar(100),
+    TRA_WEBSITE varchar(100),
+    TRA_ENDCEP varchar(8),
+    TRA_ENDUF varchar(2),
+    TRA_ENDERECO varchar(50),
+    TRA_ENDNUMERO varchar(10),
+    TRA_ENDCOMPLEMENTO varchar(50),
+    TRA_ENDBAIRRO varchar(30),
+    TRA_ENDCIDADE varchar(30),
+    constraint PK_TBTRANSPORTADORA primary key (TRA_IDTRANSPORTADORA)
+);
+
+create index IDX_TBTRANSP_RAZAOSOCIAL on TBTRANSPORTADORA (TRA_RAZAOSOCIAL);
+
+create table TBTRANSPCARRO (
+    TCAR_PLACA varchar(8) not null,
+    TCAR_IDTRANSPORTADORA integer not null,
+    TCAR_DESCRICAO varchar(60),
+    TCAR_UF varchar(2),
+    TCAR_RNTC varchar(15),
+    TCAR_RENAVAN varchar(11),
+    constraint PK_TBTRANSPCARRO primary key (TCAR_PLACA),
+    constraint FK_TBTRANSPCARRO_TRANSPORTADORA foreign key (TCAR_IDTRANSPORTADORA)
+        references TBTRANSPORTADORA (TRA_IDTRANSPORTADORA) on delete cascade
+);
+
+create index IDX_TBTRANSPCARRO_TRANSP on TBTRANSPCARRO (TCAR_IDTRANSPORTADORA);
+
 /* ---- end of suppliers ---- */
 
 /* ---- Auxiliary registries: point of sale (payment methods, installment plans, operators,

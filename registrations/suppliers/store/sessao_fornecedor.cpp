@@ -1,5 +1,7 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
+#include "registrations/suppliers/store/conferencia_sessao.h"
+
 #include "framework/common/core/campos_obrigatorios.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/currency.h"
@@ -43,23 +45,6 @@ bool Iguais(const QVariant& lido, const QVariant& gravado) {
 // A text that is empty travels as a null, the way an emptied editor leaves its field.
 QVariant TextoOuNulo(const QString& texto) {
     return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
-// The rows of a select, each with the values of the given columns.
-QVector<QVector<QVariant>> LerLinhas(platform::db::Connection& conexao, const QString& sql,
-                                     int codigo, const QStringList& campos) {
-    Query q(conexao);
-    q.Open(sql, {codigo});
-    QVector<QVector<QVariant>> linhas;
-    while (!q.Eof()) {
-        QVector<QVariant> linha;
-        for (const QString& c : campos)
-            linha.append(q.FieldByName(c).Value());
-        linhas.append(linha);
-        q.Next();
-    }
-    q.Close();
-    return linhas;
 }
 
 }  // namespace
@@ -298,8 +283,8 @@ void TFornecedorSessaoFireDAC::VerificarExclusao() {
         if (!existe)
             throw DbError(kJaExcluido);
     }
-    const auto lidos = LerLinhas(*FConexao, kSelectTelefones + kComTrava, FCodigoExcluido,
-                                 {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
+    const auto lidos = LerLinhasSessao(*FConexao, kSelectTelefones + kComTrava, FCodigoExcluido,
+                                       {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
     bool iguais = lidos.size() == FTelefonesOriginais.size();
     for (const TTelefoneFornecedorOriginal& o : FTelefonesOriginais) {
         if (!iguais)
@@ -359,38 +344,8 @@ bool TFornecedorSessaoFireDAC::ConferirGravacao() {
         q.Close();
         return restantes == 0;
     }
-    const QStringList camposMestre = FMestre.Fields();
-    const auto mestre = LerLinhas(*FConexao, kSelectMestre, FCodigo, camposMestre);
-    if (mestre.size() != 1)
-        return false;
-    for (int c = 0; c < camposMestre.size(); ++c) {
-        if (!Iguais(mestre[0][c], FMestre.Value(0, camposMestre[c])))
-            return false;
-    }
-    const QStringList campos = FTelefones.Fields();
-    const auto lidos = LerLinhas(*FConexao, kSelectTelefones, FCodigo, campos);
-    if (lidos.size() != FTelefones.RowCount())
-        return false;
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        const QVector<QVariant>* achado = nullptr;
-        for (const auto& l : lidos) {
-            bool igual = true;
-            for (int k = 0; k < 3; ++k)
-                igual = igual && Iguais(l[campos.indexOf(kChaveTelefones[k])],
-                                        FTelefones.Value(r, kChaveTelefones[k]));
-            if (igual) {
-                achado = &l;
-                break;
-            }
-        }
-        if (!achado)
-            return false;
-        for (int c = 0; c < campos.size(); ++c) {
-            if (!Iguais((*achado)[c], FTelefones.Value(r, campos[c])))
-                return false;
-        }
-    }
-    return true;
+    return MestreConfere(*FConexao, kSelectMestre, FCodigo, FMestre) &&
+           DetalheConfere(*FConexao, kSelectTelefones, FCodigo, FTelefones, kChaveTelefones);
 }
 
 void TFornecedorSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
