@@ -1,6 +1,7 @@
 #include "registrations/telas/ui/registrar.h"
 
 #include "framework/shell/ui/registro_comandos.h"
+#include "registrations/carriers/ui/registro_telas_transportadoras.h"
 #include "registrations/contracts/ui/frm_contrato.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 #include "registrations/customers/ui/registro_telas_clientes.h"
@@ -19,6 +20,7 @@ void Registrar(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmContratoManutencaoAba"),
         [](QWidget* dono, const QString&) { TfrmContratoManutencaoAba::AbrirPeloMenu(dono); });
     RegistrarTelasFornecedores(Comandos);
+    RegistrarTelasTransportadoras(Comandos);
 }
 
 }  // namespace registrations

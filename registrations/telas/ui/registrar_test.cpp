@@ -18,6 +18,8 @@ TEST(RegistrarRegistrations, OffersTheCustomerGroupsAndTheAuxiliaryRegistries) {
         EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QString::fromLatin1(classe)))) << classe;
     }
     EXPECT_TRUE(static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmFornecedorManutencao"))));
+    EXPECT_TRUE(
+        static_cast<bool>(comandos.TelaLista(QStringLiteral("TfrmTransportadoraManutencao"))));
     EXPECT_TRUE(static_cast<bool>(comandos.TelaRelatorio(QStringLiteral("TfrmRelFornecedor"))));
     EXPECT_TRUE(static_cast<bool>(comandos.JanelaUnica(QStringLiteral("TfrmClienteRecebimento"))));
     for (const char* relatorio : {"TfrmRelCliente", "TfrmRelClienteFicha"})

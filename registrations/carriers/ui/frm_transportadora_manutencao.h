@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/forms/ui/fra_seletor_cadastro.h"
+#include "framework/forms/ui/frm_basica_busca.h"
+#include "framework/forms/ui/frm_basica_manutencao.h"
+#include "registrations/carriers/ui/frm_transportadora_cadastro.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+
+namespace framework {
+class TBuscaDataset;
+}
+namespace platform::db {
+class Connection;
+}
+
+namespace registrations {
+
+std::uint64_t VersaoListaTransportadoras();
+std::uint64_t IncrementarVersaoListaTransportadoras();
+
+inline const QString kMenuTransportadoras = QStringLiteral("btnCadTransportadora");
+
+// "Transportadoras": every carrier, searched in memory; new, edit and delete through the
+// embedded carrier edit tab and the carrier session, as the supplier list does.
+class TfrmTransportadoraManutencao : public framework::TfrmBasicaManutencao {
+    Q_OBJECT
+public:
+    explicit TfrmTransportadoraManutencao(QWidget* parent = nullptr);
+    ~TfrmTransportadoraManutencao() override;
+
+    void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
+    static TfrmTransportadoraManutencao* AbrirPeloMenu(QWidget* AOwner);
+    static TfrmTransportadoraManutencao* AbrirPeloSeletor(QWidget* Janela, int Codigo);
+
+    using TFabricaSessao = std::function<std::unique_ptr<TTransportadoraSessaoFireDAC>()>;
+    static void DefinirFabricaSessao(TFabricaSessao Fabrica);
+
+    void NovoClick();
+    void EditarClick();
+    void ExcluirClick();
+    void AtualizarClick();
+    void RecarregarLista(int Codigo);
+    int CodigoSelecionado() const;
+    void AbrirCadastro(int Codigo);
+    void SalvarCadastro();
+    void FecharCadastro();
+    void AtualizarAcoes();
+
+    TfrmTransportadoraCadastro* Editor() const { return FEditor; }
+    bool ExclusaoIndeterminada() const { return FExclusaoIndeterminada; }
+
+private:
+    std::unique_ptr<TTransportadoraSessaoFireDAC> NovaSessao() const;
+
+    std::unique_ptr<platform::db::Connection> FConexao;
+    QPointer<TfrmTransportadoraCadastro> FEditor;
+    bool FExclusaoIndeterminada = false;
+};
+
+// "Buscar transportadora": every carrier loaded once and filtered in memory while typing
+// (code or part of the legal name).
+class TfrmTransportadoraBusca : public framework::TfrmBasicaBusca {
+    Q_OBJECT
+public:
+    explicit TfrmTransportadoraBusca(QWidget* parent = nullptr);
+    ~TfrmTransportadoraBusca() override;
+
+    // The chosen carrier's code; 0 when cancelled or when the list could not be loaded
+    // ("Não foi possível carregar as transportadoras: " and the error).
+    static int Selecionar(QWidget* Proprietario);
+
+    // Loads every carrier (errors propagate).
+    void Carregar();
+    void FiltrarTexto(const QString& Texto);
+
+    QLineEdit* edtBusca = nullptr;
+    platform::db::MemoryTable& Lista = Dados;
+
+protected:
+    void btConfirmaClick() override;
+
+private:
+    std::unique_ptr<platform::db::Connection> FConexao;
+    std::unique_ptr<framework::TBuscaDataset> FBusca;
+    int FCodigo = 0;
+};
+
+class TfraSeletorTransportadora : public framework::TfraSeletorCadastro {
+    Q_OBJECT
+public:
+    explicit TfraSeletorTransportadora(QWidget* parent = nullptr);
+    // Binds the frame to the field and loads its own list of carriers.
+    void ConfigurarTransportadora(platform::db::MemoryTable* Fonte, const QString& Campo,
+                                  framework::TNotificacao SelecaoAlterada = {});
+    static void DefinirPesquisa(std::function<int()> Pesquisa);
+
+protected:
+    QString MenuCadastro() const override;
+    std::uint64_t VersaoLista() const override;
+    int BuscarRegistro() override;
+    void AbrirCadastro(QWidget* Janela, int Codigo) override;
+};
+
+}  // namespace registrations
