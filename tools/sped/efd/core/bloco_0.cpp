@@ -19,19 +19,11 @@ using tools::sped::TFxTXTClass;
 
 namespace {
 
-TDateTime Data(int ano, int mes, int dia) {
-    return DateToTDateTime(QDate(ano, mes, dia));
-}
-
 QString TipoItem(TFxTipoItem tipo) {
     if (tipo == tiOutras) {
         return QStringLiteral("99");
     }
     return QString::number(static_cast<int>(tipo)).rightJustified(2, QChar('0'));
-}
-
-QString DataCurta(TDateTime d) {
-    return TDateTimeToDate(d).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // Field tables of the block's records, in layout order.

@@ -20,14 +20,6 @@ using tools::sped::TFxTXTClass;
 
 namespace {
 
-TDateTime Data(int ano, int mes, int dia) {
-    return DateToTDateTime(QDate(ano, mes, dia));
-}
-
-QString DataCurta(TDateTime d) {
-    return TDateTimeToDate(d).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 const auto semFilhos = [](const auto&) {};
 
 // ---- C100 ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include "platform/base/date_time.h"
@@ -28,6 +29,15 @@ QString FinEmissaoFaturaParaTexto(TFxFinEmissaoFaturaEletronica valor);
 QString FormaPagtoParaTexto(TFxIndicadorFormaPagto valor);
 QString TipoFaturamentoParaTexto(TFxTipoFaturamentoDocumentoEletronico valor);
 QString TipoOperacaoSTParaTexto(TFxIndTipoOperacaoST valor);
+
+// A date of the calendar as the record values hold it, and a date written as the findings
+// name it ("dd/MM/yyyy").
+inline platform::base::TDateTime Data(int ano, int mes, int dia) {
+    return platform::base::DateToTDateTime(QDate(ano, mes, dia));
+}
+inline QString DataCurta(platform::base::TDateTime d) {
+    return platform::base::TDateTimeToDate(d).toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 // The layout version of a period starting on the date (the main window's rule); raises
 // EFxSPEDFiscalException "Versão do layout não implementada!" after 2026.

@@ -1,4 +1,5 @@
 #include "tools/sped/efdicmsipi/core/fx_sped_fiscal.h"
+#include "tools/sped/efd/core/efd_conversoes.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -13,10 +14,6 @@ using platform::base::DateToTDateTime;
 using platform::base::TDateTimeToDate;
 
 namespace {
-
-TDateTime Data(int ano, int mes, int dia) {
-    return DateToTDateTime(QDate(ano, mes, dia));
-}
 
 // One 9900 entry of a block: the record type and whose tally it carries (its own when null).
 struct Entrada9900 {
