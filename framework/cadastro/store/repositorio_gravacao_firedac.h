@@ -73,6 +73,10 @@ public:
                                  QString& /*Atribuicoes*/) {}
     virtual void AjustarParametros(platform::db::Query& /*Consulta*/, TAcaoCadastroSimples,
                                    const T& /*Dados*/) {}
+    // The parameters of FiltroAdicional in the update and the delete, from the record as
+    // loaded (every action; the insert has no key filter).
+    virtual void AjustarParametrosChave(platform::db::Query& /*Consulta*/, TAcaoCadastroSimples,
+                                        const T& /*Original*/) {}
     virtual void Desconectar() { FConexao.Close(); }
     virtual void Confirmar() { FTransacao->Commit(); }
     T LerParaAlteracao(const TLinhaCadastro& Linha) override { return Ler(Linha); }
@@ -145,6 +149,7 @@ public:
                     Acao, filtro,
                     [this](QString& a, QString& b, QString& c) { AjustarComandos(a, b, c); }));
                 FComandos.DefinirParametros(*consulta, Acao, CamposDe(Original), CamposDe(Dados));
+                AjustarParametrosChave(*consulta, Acao, Original);
                 if (Acao != TAcaoCadastroSimples::csExcluir)
                     AjustarParametros(*consulta, Acao, Dados);
                 consulta->ExecSQL();
