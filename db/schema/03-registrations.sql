@@ -72,6 +72,42 @@ create table TB_COMBUSTIVEL (
     constraint PK_TB_COMBUSTIVEL primary key (ID_COMBUSTIVEL)
 );
 
+/* Vehicle models, numbered within their brand (the next number is the brand's highest plus
+   one), and the vehicles. */
+create table TB_CARROMODELO (
+    ID_CARROMARCA integer not null,
+    ID_CARROMODELO integer not null,
+    DESCRICAO varchar(50) not null,
+    constraint PK_TB_CARROMODELO primary key (ID_CARROMARCA, ID_CARROMODELO),
+    constraint FK_TB_CARROMODELO_MARCA foreign key (ID_CARROMARCA)
+        references TB_CARROMARCA (ID_CARROMARCA)
+);
+
+create table TB_CARRO (
+    PLACA varchar(8) not null,
+    CHASSI varchar(17),
+    ID_CARROMARCA integer,
+    ID_CARROMODELO integer,
+    ID_CARROCOR integer,
+    ID_COMBUSTIVEL integer,
+    ANO_FABRICACAO integer,
+    ANO_MODELO integer,
+    constraint PK_TB_CARRO primary key (PLACA)
+);
+
+create index IDX_TB_CARRO_MARCA on TB_CARRO (ID_CARROMARCA);
+
+/* Every vehicle with the names of its colour, brand and model. */
+create view VW_CARRO (PLACA, CARRO_COR, CARRO_MARCA, CARRO_MODELO, ANO_FABRICACAO, ANO_MODELO)
+as
+select C.PLACA, COR.DESCRICAO, MARCA.DESCRICAO, MODELO.DESCRICAO, C.ANO_FABRICACAO,
+       C.ANO_MODELO
+from TB_CARRO C
+left join TB_CARROCOR COR on COR.ID_CARROCOR = C.ID_CARROCOR
+left join TB_CARROMARCA MARCA on MARCA.ID_CARROMARCA = C.ID_CARROMARCA
+left join TB_CARROMODELO MODELO on MODELO.ID_CARROMARCA = C.ID_CARROMARCA
+    and MODELO.ID_CARROMODELO = C.ID_CARROMODELO;
+
 create generator GEN_TB_MECANICO_ID;
 
 create table TB_MECANICO (

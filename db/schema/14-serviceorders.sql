@@ -48,3 +48,42 @@ create table TB_OSGERAL_SERVICO (
     constraint FK_TB_OSGERAL_SERVICO_OS foreign key (ID_OSGERAL)
         references TB_OSGERAL (ID_OSGERAL) on delete cascade
 );
+
+/* Workshop service orders: the head of each order and its vehicle (the plate stored without
+   "-"). */
+create table TB_ORDEMSERVICO (
+    ID_ORDEMSERVICO integer not null,
+    FL_SITUACAO varchar(1),
+    REQUISICAO varchar(30),
+    ID_CLIENTE integer,
+    ID_MECANICO integer,
+    DT_ENTRADA timestamp,
+    DT_CADASTRO timestamp,
+    DT_ENTREGA timestamp,
+    DT_FECHAMENTO timestamp,
+    OBSERVACAO blob sub_type text,
+    constraint PK_TB_ORDEMSERVICO primary key (ID_ORDEMSERVICO)
+);
+
+create table TB_OS_CARRO (
+    ID_ORDEMSERVICO integer not null,
+    PLACA varchar(8),
+    QUILOMETRAGEM integer,
+    COMBUSTIVEL integer,
+    constraint PK_TB_OS_CARRO primary key (ID_ORDEMSERVICO),
+    constraint FK_TB_OS_CARRO_ORDEM foreign key (ID_ORDEMSERVICO)
+        references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
+);
+
+create index IDX_TB_OS_CARRO_PLACA on TB_OS_CARRO (PLACA);
+
+/* One row per registered vehicle and customer of its workshop orders. */
+create view VW_CARROCLIENTE (PLACA, COR, MARCA, MODELO, ANO_FABRICACAO, ANO_MODELO, ID_CLIENTE,
+    RAZAO_SOCIAL, CNPJ_CPF)
+as
+select distinct V.PLACA, V.CARRO_COR, V.CARRO_MARCA, V.CARRO_MODELO, V.ANO_FABRICACAO,
+       V.ANO_MODELO, CLI.CLI_IDCLIENTE, CLI.CLI_RAZAOSOCIAL, CLI.CLI_CNPJCPF
+from TB_OS_CARRO OC
+join TB_ORDEMSERVICO OS on OS.ID_ORDEMSERVICO = OC.ID_ORDEMSERVICO
+join TBCLIENTE CLI on CLI.CLI_IDCLIENTE = OS.ID_CLIENTE
+join VW_CARRO V on replace(V.PLACA, '-', '') = replace(OC.PLACA, '-', '');
