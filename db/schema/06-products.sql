@@ -64,7 +64,7 @@ create table TBPRODUTO (
     PROD_VLICMSST numeric(18, 4) default 0,
     PROD_VLDIFAL numeric(18, 4) default 0,
     PROD_VLFCP numeric(18, 4),
-    PROD_CODNCM varchar(10),
+    PROD_CODNCM varchar(12),
     PROD_CEST varchar(9),
     PROD_IDCSTA smallint default 0,
     PROD_IDCSTB char(2) default '00',
