@@ -121,6 +121,16 @@ QString RemoverAcentos(const QString& texto) {
     return r;
 }
 
+QString ControlesEmBrancos(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return r;
+}
+
 QString ColapsarEspacos(const QString& texto) {
     QString r = texto;
     while (r.contains(QStringLiteral("  "))) {

@@ -19,6 +19,9 @@ QChar LetraSemAcento(QChar c);
 // Accent removal of the fiscal and bank files: each character taken in Windows-1252, accented
 // letters to their base letter, then everything except backspace, LF, CR and 32-126 to a blank.
 QString RemoverAcentos(const QString& texto);
+// Control characters (below 32, and 127) replaced by blanks, so that a value written into a
+// fixed-width text file can never split its line.
+QString ControlesEmBrancos(const QString& texto);
 // Every double blank replaced by one until none is left.
 QString ColapsarEspacos(const QString& texto);
 

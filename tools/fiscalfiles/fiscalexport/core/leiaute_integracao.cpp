@@ -1,4 +1,5 @@
 #include "tools/fiscalfiles/fiscalexport/core/leiaute_integracao.h"
+#include "platform/fxutil/texto.h"
 
 #include "platform/base/currency.h"
 #include "tools/fiscalfiles/fiscalexport/core/formatacao_integracao.h"
@@ -50,15 +51,6 @@ TCampoIntegracao Ajustado(TCampoIntegracao c, TAjusteCampo ajuste, const char* f
     return c;
 }
 
-QString SemControles(QString texto) {
-    for (QChar& c : texto) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return texto;
-}
-
 QString Texto(const QVariant& v) {
     if (v.isNull()) {
         return {};
@@ -66,7 +58,7 @@ QString Texto(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Currency>()) {
         return v.value<Currency>().ToString(4, QLatin1Char('.'));
     }
-    return SemControles(v.toString());
+    return platform::fxutil::ControlesEmBrancos(v.toString());
 }
 
 std::int64_t Inteiro(const QVariant& v, const QString& campo) {

@@ -1,4 +1,5 @@
 #include "tools/fiscalfiles/sintegra/core/registro_sintegra.h"
+#include "platform/fxutil/texto.h"
 
 #include "tools/fiscalfiles/sintegra/core/sintegra.h"
 
@@ -15,15 +16,6 @@ TCampoSintegra Aparado(int inicio, int largura) {
     return TCampoSintegra{inicio, largura, K::ComoEsta, 0, true};
 }
 
-QString SemControles(QString t) {
-    for (QChar& c : t) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return t;
-}
-
 // A value held at four fixed decimals: money as it is; a floating value rounded to the
 // nearest ten-thousandth (ties to even) first.
 Currency Quatro(const QVariant& v) {
@@ -37,7 +29,7 @@ QString Texto(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<QDate>()) {
         return TSintegra::FormatarData(v.toDate());
     }
-    return SemControles(v.toString());
+    return platform::fxutil::ControlesEmBrancos(v.toString());
 }
 
 }  // namespace
