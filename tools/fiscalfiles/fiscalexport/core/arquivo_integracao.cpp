@@ -104,7 +104,7 @@ void TArquivoIntegracaoContabil::Escrever(const QString& linha) {
 void TArquivoIntegracaoContabil::Percorrer(
     IOrigemDados* origem, const QDate& inicio, const QDate& fim, int& contador,
     const std::function<void(const ILinhaDados&)>& linha,
-    const std::function<QString(const ILinhaDados&)>& descricao, bool abrir) {
+    const std::function<QString(const ILinhaDados&)>& descricao, bool abrir, bool fechar) {
     if (!origem) {
         return;
     }
@@ -131,6 +131,9 @@ void TArquivoIntegracaoContabil::Percorrer(
         const QString texto = atual ? descricao(*atual) : descricao(TLinhaMemoria());
         origem->Fechar();
         throw EDatabaseError(texto + TextoErro(e));
+    }
+    if (fechar) {
+        origem->Fechar();
     }
 }
 
@@ -208,9 +211,6 @@ void TArquivoIntegracaoContabil::GerarRegistrosReducaoZ(const QDate& inicio, con
             return QStringLiteral("Ocorreu um erro:\rRedução Z dia: %1\r\r")
                 .arg(DataErro(l, QStringLiteral("RDZ_DTEMISSAO")));
         });
-    if (origem) {
-        origem->Fechar();
-    }
 }
 
 void TArquivoIntegracaoContabil::GerarRegistrosNF(IOrigemDados* origem, bool saida,
@@ -238,9 +238,6 @@ void TArquivoIntegracaoContabil::GerarRegistrosNF(IOrigemDados* origem, bool sai
                 .arg(DataErro(l, p + QStringLiteral("DTEMISSAO")),
                      NumeroErro(l, p + QStringLiteral("NUMERO")));
         });
-    if (origem) {
-        origem->Fechar();
-    }
 }
 
 void TArquivoIntegracaoContabil::GerarRegistrosNFEntrada(const QDate& inicio, const QDate& fim) {
@@ -262,9 +259,6 @@ void TArquivoIntegracaoContabil::GerarRegistrosPessoa(const QDate& inicio, const
                        "Ocorreu um erro:\rGeração do cadastro de Pessoas: Razão Social: %1\r\r")
                 .arg(TextoColunaErro(l, QStringLiteral("RAZAOSOCIAL")));
         });
-    if (FOrigens.Pessoas) {
-        FOrigens.Pessoas->Fechar();
-    }
 }
 
 void TArquivoIntegracaoContabil::GerarRegistrosProduto(const QDate& inicio, const QDate& fim) {
@@ -279,9 +273,6 @@ void TArquivoIntegracaoContabil::GerarRegistrosProduto(const QDate& inicio, cons
                        "Descrição: %1\r\r")
                 .arg(TextoColunaErro(l, QStringLiteral("DESCRICAO")));
         });
-    if (FOrigens.Produtos) {
-        FOrigens.Produtos->Fechar();
-    }
 }
 
 void TArquivoIntegracaoContabil::GerarRegistrosCTe(const QDate& inicio, const QDate& fim) {
@@ -295,7 +286,7 @@ void TArquivoIntegracaoContabil::GerarRegistrosCTe(const QDate& inicio, const QD
     Percorrer(
         origem, inicio, fim, FCTECount,
         [&](const ILinhaDados& cte) { Escrever(MontarLinha(LeiauteCTE(), cte, {}, Separadores)); },
-        descricao);
+        descricao, true, false);
     if (!origem) {
         return;
     }
@@ -303,8 +294,7 @@ void TArquivoIntegracaoContabil::GerarRegistrosCTe(const QDate& inicio, const QD
     Percorrer(
         origem, inicio, fim, FCTICount,
         [&](const ILinhaDados& cte) { Escrever(MontarLinha(LeiauteCTI(), cte, {}, Separadores)); },
-        descricao, false);
-    origem->Fechar();
+        descricao, false, true);
 }
 
 void TArquivoIntegracaoContabil::GerarRegistroFim() {

@@ -93,10 +93,12 @@ private:
     void GerarRegistrosNF(IOrigemDados* origem, bool saida, const QDate& inicio, const QDate& fim);
     // Walks the rows of a stage: opens the source for the period (errors pass unchanged),
     // runs `linha` on each row and adds to the master counter; an error on a row becomes
-    // EDatabaseError with `descricao`'s text of the row. The source is closed in the end.
+    // EDatabaseError with `descricao`'s text of the row. The source is closed after a
+    // failure, and at the end unless `fechar` is false (a first pass of two).
     void Percorrer(IOrigemDados* origem, const QDate& inicio, const QDate& fim, int& contador,
                    const std::function<void(const ILinhaDados&)>& linha,
-                   const std::function<QString(const ILinhaDados&)>& descricao, bool abrir = true);
+                   const std::function<QString(const ILinhaDados&)>& descricao, bool abrir = true,
+                   bool fechar = true);
 
     TOrigensIntegracao FOrigens;
     std::function<void(const QString&)> FSaida;
