@@ -35,6 +35,10 @@ QString TSintegra::DataCurta(const QDate& data) const {
     return (data.isValid() ? data : QDate(1899, 12, 30)).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+bool TSintegra::NoPeriodo(const QDate& data) const {
+    return data.isValid() && DataInicial() <= data && data <= DataFinal();
+}
+
 void TSintegra::ConferirPeriodoEEmpresa() const {
     const QDate ini = DataInicial();
     const QDate fim = DataFinal();
@@ -127,7 +131,7 @@ void TSintegra::GerarRegistros50a55(const TEscrever& escrever) const {
             Check(CNPJCPFValido(n.CNPJ()),
                   QStringLiteral("NF: Nota Fiscal %6.6d de %s, CNPJ/CPF \"%s\" inválido!"),
                   {n.Numero(), data, n.CNPJ()});
-            Check(n.Data().isValid() && DataInicial() <= n.Data() && n.Data() <= DataFinal(),
+            Check(NoPeriodo(n.Data()),
                   QStringLiteral("NF: Nota Fiscal %6.6d, Data \"%s\" não corresponde ao período "
                                  "informado \"%s à %s\"!"),
                   {n.Numero(), data, DataCurta(DataInicial()), DataCurta(DataFinal())});
@@ -291,13 +295,11 @@ void TSintegra::GerarRegistros50a55(const TEscrever& escrever) const {
               QStringLiteral("GNRE: UF \"%s\" Contribuinte inválida!"), {g.UFContribuinte()});
         Check(UFValida(g.UFFavorecido()), QStringLiteral("GNRE: UF \"%s\" Favorecido inválida!"),
               {g.UFFavorecido()});
-        Check(g.DataPagamento().isValid() && DataInicial() <= g.DataPagamento() &&
-                  g.DataPagamento() <= DataFinal(),
+        Check(NoPeriodo(g.DataPagamento()),
               QStringLiteral("GNRE: Data de pagamento \"%s\" fora do período informado \"%s à "
                              "%s\"!"),
               {DataCurta(g.DataPagamento()), DataCurta(DataInicial()), DataCurta(DataFinal())});
-        Check(g.Vencimento().isValid() && DataInicial() <= g.Vencimento() &&
-                  g.Vencimento() <= DataFinal(),
+        Check(NoPeriodo(g.Vencimento()),
               QStringLiteral("GNRE: Data de vencimento \"%s\" fora do período informado \"%s à "
                              "%s\"!"),
               {DataCurta(g.Vencimento()), DataCurta(DataInicial()), DataCurta(DataFinal())});
@@ -330,9 +332,6 @@ void TSintegra::GerarRegistros60(const TEscrever& escrever) const {
         Check(Produto() && Produto()->Count() > 0,
               QStringLiteral("Produto: Nenhum Produto foi assinalado!"));
     };
-    const auto periodo = [this](const QDate& d) {
-        return d.isValid() && DataInicial() <= d && d <= DataFinal();
-    };
     int posicao = 0;
     for (const ICFReducao& reducao : reducoes) {
         const TCFReducao& z = *reducao;
@@ -340,7 +339,7 @@ void TSintegra::GerarRegistros60(const TEscrever& escrever) const {
         const QString data = DataCurta(z.DataEmissao());
         const QVariantList ecf{z.NumSequencial(), data};
         Check(z.DataEmissao().isValid(), QStringLiteral("CFReducao: Informe a Data de Emissão!"));
-        Check(periodo(z.DataEmissao()),
+        Check(NoPeriodo(z.DataEmissao()),
               QStringLiteral("CFReducao: Data \"%s\" não corresponde ao período informado \"%s à "
                              "%s\"!"),
               {data, DataCurta(DataInicial()), DataCurta(DataFinal())});
@@ -474,7 +473,7 @@ void TSintegra::GerarRegistros60(const TEscrever& escrever) const {
         conferirProdutos();
         for (const ICFResumoMes& m : *CFResumoMes()) {
             const QDate dia = PrimeiroDia(m->ANo(), m->Mes());
-            Check(periodo(dia),
+            Check(NoPeriodo(dia),
                   QStringLiteral("CFResumoMes: Mês/Ano \"%s\" fora do período informado \"%s à "
                                  "%s\"!"),
                   {dia.toString(QStringLiteral("MM/yyyy")), DataCurta(DataInicial()),
@@ -507,8 +506,7 @@ void TSintegra::GerarRegistros61(const TEscrever& escrever) const {
     for (const INFC& nota : notas) {
         const TNFC& n = *nota;
         NotificarProgresso(progresso, notas.Count(), ++posicao);
-        Check(n.DataEmissao().isValid() && DataInicial() <= n.DataEmissao() &&
-                  n.DataEmissao() <= DataFinal(),
+        Check(NoPeriodo(n.DataEmissao()),
               QStringLiteral("NFC: Data \"%s\" não corresponde ao período informado \"%s à "
                              "%s\"!"),
               {DataCurta(n.DataEmissao()), DataCurta(DataInicial()), DataCurta(DataFinal())});
@@ -544,7 +542,7 @@ void TSintegra::GerarRegistros61(const TEscrever& escrever) const {
         const TNFCResumoMes& m = *mes;
         NotificarProgresso(progressoR, meses.Count(), ++posicao);
         const QDate dia = PrimeiroDia(m.Ano(), m.Mes());
-        Check(DataInicial() <= dia && dia <= DataFinal(),
+        Check(NoPeriodo(dia),
               QStringLiteral("NFCResumoMes: Mês/Ano \"%s\" fora do período informado \"%s à "
                              "%s\"!"),
               {dia.toString(QStringLiteral("MM/yyyy")), DataCurta(DataInicial()),
@@ -570,9 +568,6 @@ void TSintegra::GerarRegistros61(const TEscrever& escrever) const {
 }
 
 void TSintegra::GerarRegistros70e71(const TEscrever& escrever) const {
-    const auto noPeriodo = [this](const QDate& d) {
-        return d.isValid() && DataInicial() <= d && d <= DataFinal();
-    };
     const QString periodo70 = QStringLiteral(
         "CT 70: Data de emissão \"%s\" fora do período \"%s\" a \"%s\" no conhecimento \"%s\".");
     const QString periodo71 = QStringLiteral(
@@ -583,7 +578,7 @@ void TSintegra::GerarRegistros70e71(const TEscrever& escrever) const {
             continue;
         }
         const QString numero = QString::number(n.Numero()).rightJustified(6, QLatin1Char('0'));
-        Check(noPeriodo(n.Data()), periodo70,
+        Check(NoPeriodo(n.Data()), periodo70,
               {DataCurta(n.Data()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
         Check(CNPJCPFValido(n.CNPJ()),
               QStringLiteral("CT 70: CNPJ inválido para o conhecimento número \"%s\""), {numero});
@@ -617,7 +612,7 @@ void TSintegra::GerarRegistros70e71(const TEscrever& escrever) const {
         const QString numero = QString::number(n.Numero()).rightJustified(6, QLatin1Char('0'));
         Check(CNPJCPFValido(n.CNPJ()),
               QStringLiteral("CT 71: CNPJ inválido para o conhecimento número \"%s\""), {numero});
-        Check(noPeriodo(n.Data()), periodo71,
+        Check(NoPeriodo(n.Data()), periodo71,
               {DataCurta(n.Data()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
         Check(UFValida(n.UF()), QStringLiteral("CT 71: UF \"%s\" inválida no conhecimento \"%s\""),
               {n.UF(), numero});
@@ -625,7 +620,7 @@ void TSintegra::GerarRegistros70e71(const TEscrever& escrever) const {
               QStringLiteral("CT 71: CNPJ Nota fiscal inválido para o conhecimento número \"%s\""),
               {numero});
         Check(
-            noPeriodo(n.CargaNFData()), periodo71,
+            NoPeriodo(n.CargaNFData()), periodo71,
             {DataCurta(n.CargaNFData()), DataCurta(DataInicial()), DataCurta(DataFinal()), numero});
         Check(UFValida(n.CargaNFUF()),
               QStringLiteral("CT 71: UF \"%s\" da Nota fiscal inválida no conhecimento \"%s\""),
@@ -671,9 +666,6 @@ void TSintegra::GerarRegistros75(const TEscrever& escrever) const {
     const TProdutoLista& produtos = *Produto();
     const QString progresso =
         ExpandirMensagem(QStringLiteral("Gerando registro %s"), {QStringLiteral("75")});
-    const auto noPeriodo = [this](const QDate& d) {
-        return d.isValid() && DataInicial() <= d && d <= DataFinal();
-    };
     int posicao = 0;
     for (const IProduto& produto : produtos) {
         const TProduto& p = *produto;
@@ -697,10 +689,10 @@ void TSintegra::GerarRegistros75(const TEscrever& escrever) const {
               QStringLiteral("Produto %s: Informe a Validade final do produto!"), {codigo});
         const QString periodo = QStringLiteral(
             "Produto %s: Data \"%s\" não corresponde ao período informado \"%s à %s\"!");
-        Check(noPeriodo(p.ValidadeInicial()), periodo,
+        Check(NoPeriodo(p.ValidadeInicial()), periodo,
               {codigo, DataCurta(p.ValidadeInicial()), DataCurta(DataInicial()),
                DataCurta(DataFinal())});
-        Check(noPeriodo(p.ValidadeFinal()), periodo,
+        Check(NoPeriodo(p.ValidadeFinal()), periodo,
               {codigo, DataCurta(p.ValidadeFinal()), DataCurta(DataInicial()),
                DataCurta(DataFinal())});
         if (Empresa()->ContribuinteIPI()) {
@@ -798,12 +790,10 @@ bool TSintegra::GerarArquivo(const QString& aArquivo) {
         throw ESintegraException(kArquivoEmUso);
     }
     QHash<QString, int> contagem;
-    bool falhaGravacao = false;
     const TEscrever escrever = [&](const QString& tipo, const QString& registro) {
         QByteArray bytes = platform::base::EncodeWindows1252(registro);
         bytes.append("\r\n", 2);
         if (arquivo.write(bytes) != bytes.size()) {
-            falhaGravacao = true;
             throw ESintegraException(kArquivoEmUso);
         }
         ++contagem[tipo];
@@ -842,7 +832,7 @@ bool TSintegra::GerarArquivo(const QString& aArquivo) {
         arquivo.cancelWriting();
         throw ESintegraException(QString::fromUtf8(e.what()));
     }
-    if (falhaGravacao || !arquivo.commit()) {
+    if (!arquivo.commit()) {
         throw ESintegraException(kArquivoEmUso);
     }
     return true;

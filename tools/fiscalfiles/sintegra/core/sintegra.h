@@ -105,6 +105,8 @@ private:
     static QDate PrimeiroDia(int ano, int mes);
     void GerarRegistros90(const TEscrever& escrever, const QHash<QString, int>& contagem) const;
     QString DataCurta(const QDate& data) const;
+    // A valid date within DataInicial..DataFinal.
+    bool NoPeriodo(const QDate& data) const;
 
     std::function<QDate()> FHoje;
 };
