@@ -20,6 +20,34 @@ PreparedReport::PreparedReport(std::shared_ptr<const ReportDefinition> definitio
                                std::vector<PreparedPage> pages, std::vector<ExportRow> rows)
     : definition_(std::move(definition)), pages_(std::move(pages)), rows_(std::move(rows)) {}
 
+PreparedReport PreparedReport::Join(const std::vector<const PreparedReport*>& reports) {
+    PreparedReport out;
+    bool first = true;
+    for (const PreparedReport* r : reports) {
+        if (!r || r->IsEmpty()) {
+            continue;
+        }
+        if (first) {
+            out.definition_ = r->definition_;
+            first = false;
+        }
+        out.sources_.push_back(r->definition_);
+        for (const auto& kept : r->sources_) {
+            out.sources_.push_back(kept);
+        }
+        const int count = r->PageCount();
+        for (const PreparedPage& page : r->pages_) {
+            PreparedPage copy = page;
+            for (PreparedItem& item : copy.items) {
+                item.text = ResolvedText{item.text.With(count), {}};
+            }
+            out.pages_.push_back(std::move(copy));
+        }
+        out.rows_.insert(out.rows_.end(), r->rows_.begin(), r->rows_.end());
+    }
+    return out;
+}
+
 QString PreparedReport::PageText(int index) const {
     std::vector<const PreparedItem*> items;
     for (const PreparedItem& item : Page(index).items) {

@@ -71,6 +71,10 @@ public:
     PreparedReport(std::shared_ptr<const ReportDefinition> definition,
                    std::vector<PreparedPage> pages, std::vector<ExportRow> rows);
 
+    // The pages of several reports one after the other, each page numbered within its own
+    // report (page counts filled in); the page setup is the first report's.
+    static PreparedReport Join(const std::vector<const PreparedReport*>& reports);
+
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const PreparedPage& Page(int index) const { return pages_.at(static_cast<size_t>(index)); }
     const PageSetup& Setup() const { return definition_->page; }
@@ -91,6 +95,7 @@ private:
         std::make_shared<const ReportDefinition>();
     std::vector<PreparedPage> pages_;
     std::vector<ExportRow> rows_;
+    std::vector<std::shared_ptr<const ReportDefinition>> sources_;  // joined reports' elements
 };
 
 }  // namespace platform::report

@@ -54,7 +54,10 @@ struct Element {
     bool keepAspect = true;
     BarcodeType barcodeType = BarcodeType::Code128;
     double penWidth = 0.2;  // lines, rectangles, frames
-    QColor fill;            // rectangles (invalid: no fill)
+    QColor fill;            // rectangles and text backgrounds (invalid: no fill)
+    // Texts turned by 90 (reading upwards) or 270 degrees (reading downwards) inside their
+    // rectangle; the alignment applies along the turned lines.
+    int rotation = 0;
 
     static Element Text(double x, double y, double w, double h, QString text, TextStyle style = {});
     static Element Picture(double x, double y, double w, double h, QImage picture);
@@ -93,7 +96,14 @@ struct Element {
         frame = on;
         return *this;
     }
+    Element& Rotated(int degrees) {
+        rotation = degrees;
+        return *this;
+    }
 };
+
+// A text printed as it is: the brackets of the template language are doubled.
+QString LiteralText(const QString& text);
 
 // Values a band condition may look at while the report is prepared.
 class BandContext {
@@ -169,6 +179,9 @@ struct PageSetup {
 struct ReportDefinition {
     QString name;
     PageSetup page;
+    // Printed on every page (that its condition accepts) before anything else, behind the other
+    // bands, its elements placed from the page's top-left margin corner: a watermark.
+    Band background;
     Band title;
     Band pageHeader;
     Band columnHeader;

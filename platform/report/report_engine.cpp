@@ -494,6 +494,11 @@ private:
         pages_.emplace_back();
         curY_ = d.page.marginTop;
         contentTop_ = curY_;
+        if (!d.background.IsEmpty() && (!d.background.printWhen || d.background.printWhen(*this))) {
+            double height = 0;
+            auto resolved = ResolveBand(d.background, &height);
+            Place(resolved, BandKind::PageHeader, d.page.marginTop);
+        }
         const bool first = pages_.size() == 1;
         if (first && d.titleBeforeHeader) {
             EmitBand(d.title, BandKind::Title, false);
@@ -658,6 +663,11 @@ private:
 };
 
 }  // namespace
+
+QString LiteralText(const QString& text) {
+    QString out = text;
+    return out.replace('[', "[[");
+}
 
 Element Element::Text(double x, double y, double w, double h, QString text, TextStyle style) {
     Element e;

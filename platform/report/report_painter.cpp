@@ -1,10 +1,13 @@
 #include "platform/report/report_painter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPen>
+#include <QRegularExpression>
 
 namespace platform::report {
 namespace {
@@ -121,6 +124,11 @@ double MeasureTextHeight(const TextStyle& style, double widthMm, const QString& 
     return bounds.height() * kMmPerInch / kMeasureDpi;
 }
 
+double MeasureTextWidth(const TextStyle& style, const QString& text) {
+    const QFontMetricsF metrics(FontOf(style), &MeasureDevice());
+    return metrics.horizontalAdvance(text) * kMmPerInch / kMeasureDpi;
+}
+
 void PaintPage(QPainter& painter, const PreparedReport& report, int page, double dpi) {
     const double k = dpi / kMmPerInch;
     const int total = report.PageCount();
@@ -129,14 +137,29 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, double
         const QRectF rect = ToDevice(item.rect, dpi);
         switch (e.kind) {
             case ElementKind::Text: {
-                if (e.frame) {
-                    painter.setPen(QPen(Qt::black, e.penWidth * k));
-                    painter.setBrush(Qt::NoBrush);
+                if (e.frame || e.fill.isValid()) {
+                    painter.setPen(e.frame ? QPen(Qt::black, e.penWidth * k) : QPen(Qt::NoPen));
+                    painter.setBrush(e.fill.isValid() ? QBrush(e.fill) : QBrush(Qt::NoBrush));
                     painter.drawRect(rect);
                 }
                 painter.setFont(FontOf(e.style));
                 painter.setPen(e.style.color);
-                painter.drawText(rect, TextFlags(e.style), item.text.With(total));
+                if (e.rotation == 90 || e.rotation == 270) {
+                    // The lines run along the rectangle's height.
+                    painter.save();
+                    if (e.rotation == 90) {
+                        painter.translate(rect.bottomLeft());
+                        painter.rotate(-90);
+                    } else {
+                        painter.translate(rect.topRight());
+                        painter.rotate(90);
+                    }
+                    painter.drawText(QRectF(0, 0, rect.height(), rect.width()), TextFlags(e.style),
+                                     item.text.With(total));
+                    painter.restore();
+                } else {
+                    painter.drawText(rect, TextFlags(e.style), item.text.With(total));
+                }
                 break;
             }
             case ElementKind::Picture: {
@@ -186,6 +209,123 @@ void PaintPages(QPagedPaintDevice& device, const PreparedReport& report, int fir
         PaintPage(painter, report, p, dpi);
     }
     painter.end();
+}
+
+namespace {
+
+QPageSize PageSizeOf(const PreparedReport& report) {
+    const PageSetup& setup = report.Setup();
+    return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
+}
+
+// A PDF text string: UTF-16BE with its byte-order mark, in hexadecimal.
+QByteArray PdfString(const QString& text) {
+    QByteArray out = "<FEFF";
+    for (const QChar c : text) {
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    }
+    return out + ">";
+}
+
+}  // namespace
+
+void PaintJob(QPagedPaintDevice& device, const std::vector<const PreparedReport*>& reports) {
+    std::vector<const PreparedReport*> kept;
+    for (const PreparedReport* r : reports) {
+        if (r && !r->IsEmpty()) {
+            kept.push_back(r);
+        }
+    }
+    if (kept.empty()) {
+        throw ReportError(QString("O relatório não tem páginas."));
+    }
+    device.setPageSize(PageSizeOf(*kept.front()));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        throw ReportError(QString("Não foi possível iniciar a impressão do relatório."));
+    }
+    const double dpi = device.logicalDpiX();
+    bool first = true;
+    for (const PreparedReport* r : kept) {
+        for (int p = 0; p < r->PageCount(); ++p) {
+            if (!first) {
+                device.setPageSize(PageSizeOf(*r));
+                device.newPage();
+            }
+            first = false;
+            PaintPage(painter, *r, p, dpi);
+        }
+    }
+    painter.end();
+}
+
+QByteArray WithPdfDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info) {
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || start < trailer) {
+        throw ReportError(QString("PDF sem trailer: as informações do documento não cabem."));
+    }
+    const QString tail = QString::fromLatin1(pdf.mid(trailer));
+    const auto size = QRegularExpression(R"(/Size\s+(\d+))").match(tail);
+    const auto root = QRegularExpression(R"(/Root\s+(\d+\s+\d+)\s+R)").match(tail);
+    const auto prev = QRegularExpression(R"(startxref\s+(\d+))").match(tail);
+    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch()) {
+        throw ReportError(QString("PDF sem trailer: as informações do documento não cabem."));
+    }
+    const int object = size.captured(1).toInt();
+    QByteArray out = pdf;
+    if (!out.endsWith('\n')) {
+        out += '\n';
+    }
+    const qsizetype offset = out.size();
+    QByteArray dict = QByteArray::number(object) + " 0 obj\n<<";
+    auto add = [&](const char* key, const QString& value) {
+        if (!value.isEmpty()) {
+            dict += QByteArray("\n/") + key + ' ' + PdfString(value);
+        }
+    };
+    add("Title", info.title);
+    add("Author", info.author);
+    add("Subject", info.subject);
+    add("Keywords", info.keywords);
+    add("Creator", info.creator);
+    dict += "\n>>\nendobj\n";
+    out += dict;
+    const qsizetype xref = out.size();
+    out += "xref\n" + QByteArray::number(object) + " 1\n" +
+           QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " +
+           root.captured(1).toLatin1() + " R\n/Info " + QByteArray::number(object) +
+           " 0 R\n/Prev " + prev.captured(1).toLatin1() + "\n>>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
+QByteArray PdfBytes(const std::vector<const PreparedReport*>& reports,
+                    const PdfDocumentInfo& info) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        PaintJob(writer, reports);
+    }
+    return WithPdfDocumentInfo(bytes, info);
+}
+
+void ExportPdf(const std::vector<const PreparedReport*>& reports, const QString& path,
+               const PdfDocumentInfo& info) {
+    const QByteArray bytes = PdfBytes(reports, info);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        throw ReportError(QString("Não foi possível gravar o arquivo PDF \"%1\".").arg(path));
+    }
 }
 
 void ExportPdf(const PreparedReport& report, const QString& path, const QString& title) {

@@ -32,6 +32,11 @@ void PrintReport(const PreparedReport& report, QPrinter& printer) {
     PaintPages(printer, report, first, last);
 }
 
+void PrintReports(const std::vector<const PreparedReport*>& reports, QPrinter& printer) {
+    printer.setFullPage(true);
+    PaintJob(printer, reports);
+}
+
 bool PrintReportWithDialog(const PreparedReport& report, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.Name());
