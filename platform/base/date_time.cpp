@@ -35,11 +35,15 @@ QDate TDateTimeToDate(TDateTime value) {
     if (!Split(value, days, ms)) {
         return QDate();
     }
-    const QDate date = Epoch().addDays(days);
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999) {
+    // Years 1 to 9999, checked on the day number (asking the year converts the date twice).
+    static const qint64 primeiro = QDate(1, 1, 1).toJulianDay();
+    static const qint64 ultimo = QDate(9999, 12, 31).toJulianDay();
+    static const qint64 epoca = Epoch().toJulianDay();
+    const qint64 juliano = epoca + days;
+    if (juliano < primeiro || juliano > ultimo) {
         return QDate();
     }
-    return date;
+    return QDate::fromJulianDay(juliano);
 }
 
 QTime TDateTimeToTime(TDateTime value) {

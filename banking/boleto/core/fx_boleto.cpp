@@ -16,22 +16,6 @@ namespace banking {
 
 namespace {
 
-bool SoAscii(QStringView texto) {
-    // One pass without early exit: the common record is all ASCII.
-    const char16_t* c = reinterpret_cast<const char16_t*>(texto.constData());
-    char16_t alto = 0;
-    bool controle = false;
-    for (qsizetype i = 0, n = texto.size(); i < n; ++i) {
-        alto |= c[i];
-        controle |= c[i] < 32;
-    }
-    return alto < 0x80 && !controle;
-}
-
-}  // namespace
-
-namespace {
-
 // Well-formed UTF-8 with at least one multi-byte letter: text in Windows-1252 with accented
 // letters is practically never well-formed UTF-8.
 bool EhUtf8SemMarca(const QByteArray& bytes) {
@@ -128,9 +112,20 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
         // lines are views into the items; only a line that must change is copied.
         std::vector<QStringView> linhas;
         linhas.reserve(static_cast<std::size_t>(itens.size()) * 4);
+        // Lines known to be plain ASCII without control characters.
+        std::vector<bool> simples;
+        simples.reserve(linhas.capacity());
         for (const QString& item : itens) {
-            if (!item.isEmpty()) {
+            if (item.isEmpty()) {
+                continue;
+            }
+            // The common item is one record of plain ASCII: no line break to split at.
+            if (SoAsciiVisivel(item)) {
+                linhas.emplace_back(item);
+                simples.push_back(true);
+            } else {
                 DividirLinhasEm(item, linhas);
+                simples.resize(linhas.size(), false);
             }
         }
         std::deque<QString> alteradas;
@@ -139,11 +134,11 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
             if (RemoveAcentosArqRemessa) {
                 // The text fields came through the remittance text routine already; a
                 // record of plain ASCII has nothing left to change.
-                if (!SoAscii(linha)) {
+                if (!simples[i] && !SoAsciiVisivel(linha)) {
                     alteradas.push_back(platform::fxutil::RemoverAcentos(linha.toString()));
                     linha = linhas[i] = alteradas.back();
                 }
-            } else if (!MesmoEmWindows1252(linha)) {
+            } else if (!simples[i] && !MesmoEmWindows1252(linha)) {
                 alteradas.push_back(platform::fxutil::DeWindows1252(
                     platform::fxutil::ParaWindows1252(linha.toString())));
                 linha = linhas[i] = alteradas.back();
@@ -157,8 +152,7 @@ QString TFxBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
                                     .arg(tamanho));
             }
         }
-        const QByteArray bytes = GravarLinhasArquivo(linhas);
-        if (stream.write(bytes) != bytes.size()) {
+        if (!GravarLinhasArquivo(linhas, stream)) {
             throw EFxBoleto(
                 QStringLiteral("Não foi possível gravar a remessa: %1").arg(stream.errorString()));
         }

@@ -21,7 +21,7 @@ constexpr TDateTime k2000 = 36526;
 
 QString Concluir(QString registro, int sequencia, int tamanho, const char* nome) {
     registro += Num(sequencia, 6, "sequencial do registro");
-    ConferirTamanhoRegistro(registro, tamanho, QString::fromUtf8(nome));
+    ConferirTamanhoRegistro(registro, tamanho, nome);
     return registro;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,7 +24,12 @@ void DividirLinhasEm(QStringView texto, std::vector<QStringView>& linhas);
 // The lines in Windows-1252, each followed by CR LF (the last one too), no byte-order mark.
 // A character the code page cannot hold becomes "?".
 QByteArray GravarLinhasArquivo(const QStringList& linhas);
-QByteArray GravarLinhasArquivo(const std::vector<QStringView>& linhas);
+// The same lines written to a device as they are encoded; false when a write fails.
+bool GravarLinhasArquivo(const std::vector<QStringView>& linhas, QIODevice& destino);
+
+// True when every character is ASCII from the blank up: no control character and so no line
+// break (DEL is let through). Scans in blocks the compiler can vectorise.
+bool SoAsciiVisivel(QStringView texto);
 
 // True when every character is held by Windows-1252 as the same code (ASCII and
 // U+00A0-U+00FF), so that a round trip through the code page leaves the text unchanged.

@@ -1,5 +1,6 @@
 #include "banking/cnab/core/campos_cnab.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "banking/cnab/core/fx_boleto_erro.h"
@@ -39,22 +40,119 @@ QString CampoTexto(const QString& valor, int largura, QChar preenchimento) {
     return v.leftJustified(largura, preenchimento);
 }
 
-QString CampoNumerico(const QString& valor, int largura, const QString& campo,
-                      QChar preenchimento) {
+namespace {
+
+QString NomeDoCampo(const QString& campo) {
+    return campo;
+}
+
+QString NomeDoCampo(const char* campo) {
+    return QString::fromUtf8(campo);
+}
+
+template <class Nome>
+QString Numerico(const QString& valor, int largura, const Nome& campo, QChar preenchimento) {
     QString v = LimparValorCampo(valor);
     if (v.size() > largura) {
-        throw EFxBoleto(
-            QStringLiteral("O campo %1 excede %2 posições: %3").arg(campo).arg(largura).arg(v));
+        throw EFxBoleto(QStringLiteral("O campo %1 excede %2 posições: %3")
+                            .arg(NomeDoCampo(campo))
+                            .arg(largura)
+                            .arg(v));
     }
-    return v.rightJustified(largura, preenchimento);
+    if (v.size() == largura) {
+        return v;
+    }
+    QString r(largura, Qt::Uninitialized);
+    QChar* saida = r.data();
+    const qsizetype enchimento = largura - v.size();
+    std::fill(saida, saida + enchimento, preenchimento);
+    std::copy(v.cbegin(), v.cend(), saida + enchimento);
+    return r;
+}
+
+// Digits written straight into the field, zero-filled on the left.
+template <class Nome>
+QString Numerico(std::int64_t valor, int largura, const Nome& campo) {
+    if (valor < 0) {
+        throw EFxBoleto(QStringLiteral("O campo %1 não aceita valor negativo: %2")
+                            .arg(NomeDoCampo(campo))
+                            .arg(valor));
+    }
+    char16_t digitos[20];
+    int n = 0;
+    auto resto = static_cast<std::uint64_t>(valor);
+    do {
+        digitos[n++] = static_cast<char16_t>('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (n > largura) {
+        throw EFxBoleto(QStringLiteral("O campo %1 excede %2 posições: %3")
+                            .arg(NomeDoCampo(campo))
+                            .arg(largura)
+                            .arg(valor));
+    }
+    QString r(largura, Qt::Uninitialized);
+    QChar* saida = r.data();
+    const int zeros = largura - n;
+    std::fill(saida, saida + zeros, QChar('0'));
+    for (int i = 0; i < n; ++i) {
+        saida[zeros + i] = QChar(digitos[n - 1 - i]);
+    }
+    return r;
+}
+
+template <class Nome>
+QString Escalado(double valor, int casas, int largura, const Nome& campo) {
+    double escalado = valor * std::pow(10.0, casas);
+    if (!std::isfinite(escalado) || std::fabs(escalado) > 9.0e17) {
+        throw EFxBoleto(QStringLiteral("O campo %1 tem valor inválido").arg(NomeDoCampo(campo)));
+    }
+    return Numerico(platform::fxutil::RoundDelphi(escalado), largura, campo);
+}
+
+// A constant run of one character as wide as the widest record, shared by every field that
+// asks for up to that many.
+template <char16_t C>
+struct Repetido {
+    static constexpr int kTamanho = 512;
+    char16_t texto[kTamanho] = {};
+    constexpr Repetido() {
+        for (char16_t& c : texto) {
+            c = C;
+        }
+    }
+};
+constexpr Repetido<u' '> kBrancos;
+constexpr Repetido<u'0'> kZeros;
+
+template <char16_t C>
+QString Repetir(const Repetido<C>& tabela, int n) {
+    if (n <= 0) {
+        return {};
+    }
+    if (n <= Repetido<C>::kTamanho) {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(tabela.texto), n);
+    }
+    return QString(n, QChar(C));
+}
+
+}  // namespace
+
+QString CampoNumerico(const QString& valor, int largura, const QString& campo,
+                      QChar preenchimento) {
+    return Numerico(valor, largura, campo, preenchimento);
+}
+
+QString CampoNumerico(const QString& valor, int largura, const char* campo, QChar preenchimento) {
+    return Numerico(valor, largura, campo, preenchimento);
 }
 
 QString CampoNumerico(std::int64_t valor, int largura, const QString& campo) {
-    if (valor < 0) {
-        throw EFxBoleto(
-            QStringLiteral("O campo %1 não aceita valor negativo: %2").arg(campo).arg(valor));
-    }
-    return CampoNumerico(QString::number(valor), largura, campo);
+    return Numerico(valor, largura, campo);
+}
+
+QString CampoNumerico(std::int64_t valor, int largura, const char* campo) {
+    return Numerico(valor, largura, campo);
 }
 
 std::int64_t Centavos(Currency valor) {
@@ -62,23 +160,44 @@ std::int64_t Centavos(Currency valor) {
 }
 
 QString CampoValor(Currency valor, int largura, const QString& campo) {
-    return CampoNumerico(Centavos(valor), largura, campo);
+    return Numerico(Centavos(valor), largura, campo);
+}
+
+QString CampoValor(Currency valor, int largura, const char* campo) {
+    return Numerico(Centavos(valor), largura, campo);
 }
 
 QString CampoEscalado(double valor, int casas, int largura, const QString& campo) {
-    double escalado = valor * std::pow(10.0, casas);
-    if (!std::isfinite(escalado) || std::fabs(escalado) > 9.0e17) {
-        throw EFxBoleto(QStringLiteral("O campo %1 tem valor inválido").arg(campo));
-    }
-    return CampoNumerico(platform::fxutil::RoundDelphi(escalado), largura, campo);
+    return Escalado(valor, casas, largura, campo);
+}
+
+QString CampoEscalado(double valor, int casas, int largura, const char* campo) {
+    return Escalado(valor, casas, largura, campo);
+}
+
+QString CampoBrancos(int n) {
+    return Repetir(kBrancos, n);
+}
+
+QString CampoZeros(int n) {
+    return Repetir(kZeros, n);
 }
 
 QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato) {
     // Day and time of the value itself: no time zone enters (and none is looked up).
-    const QDate d = platform::base::TDateTimeToDate(data);
-    const bool comHora = formato.contains(QLatin1Char('h'), Qt::CaseInsensitive) ||
-                         formato.contains(QLatin1Char('n'), Qt::CaseInsensitive) ||
-                         formato.contains(QLatin1Char('s'), Qt::CaseInsensitive);
+    auto minuscula = [&](qsizetype i) {
+        const char16_t u = formato[i].unicode();
+        return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u;
+    };
+    bool comHora = false;
+    for (qsizetype i = 0; i < formato.size() && !comHora; ++i) {
+        const char16_t u = minuscula(i);
+        comHora = u == 'h' || u == 'n' || u == 's';
+    }
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    platform::base::TDateTimeToDate(data).getDate(&ano, &mes, &dia);
     const QTime t = comHora ? platform::base::TDateTimeToTime(data) : QTime(0, 0);
     QString r(formato.size(), Qt::Uninitialized);
     QChar* saida = r.data();
@@ -86,10 +205,6 @@ QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato)
     auto dois = [&](int n) {
         saida[k++] = QChar(static_cast<char16_t>('0' + n / 10 % 10));
         saida[k++] = QChar(static_cast<char16_t>('0' + n % 10));
-    };
-    auto minuscula = [&](qsizetype i) {
-        const char16_t u = formato[i].unicode();
-        return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u;
     };
     auto bate = [&](qsizetype i, char c, int n) {
         if (i + n > formato.size()) {
@@ -104,17 +219,17 @@ QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato)
     };
     for (qsizetype i = 0; i < formato.size();) {
         if (bate(i, 'y', 4)) {
-            dois(d.year() / 100);
-            dois(d.year() % 100);
+            dois(ano / 100);
+            dois(ano % 100);
             i += 4;
         } else if (bate(i, 'y', 2)) {
-            dois(d.year() % 100);
+            dois(ano % 100);
             i += 2;
         } else if (bate(i, 'd', 2)) {
-            dois(d.day());
+            dois(dia);
             i += 2;
         } else if (bate(i, 'm', 2)) {
-            dois(d.month());
+            dois(mes);
             i += 2;
         } else if (bate(i, 'h', 2)) {
             dois(t.hour());
@@ -142,6 +257,12 @@ QString MaiusculasAscii(const QString& texto) {
         }
     }
     return r;
+}
+
+void ConferirTamanhoRegistro(const QString& registro, int tamanho, const char* registroNome) {
+    if (registro.size() != tamanho) {
+        ConferirTamanhoRegistro(registro, tamanho, QString::fromUtf8(registroNome));
+    }
 }
 
 void ConferirTamanhoRegistro(const QString& registro, int tamanho, const QString& registroNome) {

@@ -27,13 +27,24 @@ QString CampoTexto(const QString& valor, int largura, QChar preenchimento = QCha
 QString CampoNumerico(const QString& valor, int largura, const QString& campo,
                       QChar preenchimento = QChar('0'));
 QString CampoNumerico(std::int64_t valor, int largura, const QString& campo);
+// The same, naming the field by a UTF-8 text that is only converted when an error needs it.
+QString CampoNumerico(const QString& valor, int largura, const char* campo,
+                      QChar preenchimento = QChar('0'));
+QString CampoNumerico(std::int64_t valor, int largura, const char* campo);
 
 // An amount in whole cents (× 100, ties to even), zero-filled; a negative amount raises.
 QString CampoValor(platform::base::Currency valor, int largura, const QString& campo);
+QString CampoValor(platform::base::Currency valor, int largura, const char* campo);
 // Cents of an amount, ties to even.
 std::int64_t Centavos(platform::base::Currency valor);
 // A floating value × 10^casas rounded to an integer (ties to even), zero-filled.
 QString CampoEscalado(double valor, int casas, int largura, const QString& campo);
+QString CampoEscalado(double valor, int casas, int largura, const char* campo);
+
+// n blanks, or n zeros. Up to a record's width they share one constant text (no copy is made
+// until the text is changed).
+QString CampoBrancos(int n);
+QString CampoZeros(int n);
 
 // A date by a picture of "dd", "mm", "yy", "yyyy", "hh", "nn" (minutes) and "ss"
 // ("ddmmyy", "ddmmyyyy", "hhmmss", "dd/mm/yyyy"); other characters are copied.
@@ -44,5 +55,6 @@ QString MaiusculasAscii(const QString& texto);
 
 // Raises when a record does not have the length its table gives.
 void ConferirTamanhoRegistro(const QString& registro, int tamanho, const QString& registroNome);
+void ConferirTamanhoRegistro(const QString& registro, int tamanho, const char* registroNome);
 
 }  // namespace banking

@@ -12,11 +12,11 @@
 namespace banking::layout {
 
 inline QString Brancos(int n) {
-    return QString(n, QChar(' '));
+    return CampoBrancos(n);
 }
 
 inline QString Zeros(int n) {
-    return QString(n, QChar('0'));
+    return CampoZeros(n);
 }
 
 // Letters and digits, upper case (CNPJ/CPF, the alphanumeric CNPJ included).
@@ -25,20 +25,20 @@ inline QString Documento(const QString& cnpjCpf) {
 }
 
 inline QString Num(const QString& valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
+    return CampoNumerico(valor, largura, campo);
 }
 
 inline QString Num(std::int64_t valor, int largura, const char* campo) {
-    return CampoNumerico(valor, largura, QString::fromUtf8(campo));
+    return CampoNumerico(valor, largura, campo);
 }
 
 inline QString Valor(platform::base::Currency valor, int largura, const char* campo) {
-    return CampoValor(valor, largura, QString::fromUtf8(campo));
+    return CampoValor(valor, largura, campo);
 }
 
 // A rate or amount × 100, rounded, zero-filled.
 inline QString Escalado(double valor, int largura, const char* campo) {
-    return CampoEscalado(valor, 2, largura, QString::fromUtf8(campo));
+    return CampoEscalado(valor, 2, largura, campo);
 }
 
 }  // namespace banking::layout

@@ -21,13 +21,13 @@ struct TabelaSinais {
 };
 constexpr TabelaSinais kTabelaSinais;
 
-bool EhSinalPermitido(char16_t u) {
+constexpr bool EhSinalPermitido(char16_t u) {
     return u < 128 && kTabelaSinais.permitido[u];
 }
 
 // Capital of a letter: a-z, and with accents kept the Latin-1 small letters à-þ (not ÷, ß, ÿ,
 // which have no capital in the code page).
-char16_t Maiuscula(char16_t u) {
+constexpr char16_t Maiuscula(char16_t u) {
     if (u >= 'a' && u <= 'z') {
         return static_cast<char16_t>(u - 32);
     }
@@ -36,6 +36,20 @@ char16_t Maiuscula(char16_t u) {
     }
     return u;
 }
+
+// What an ASCII character becomes in a remittance text: its capital when allowed, else a
+// blank; 0 for a control character, which is dropped. The same with or without accents.
+struct TabelaAscii {
+    char16_t saida[128] = {};
+    constexpr TabelaAscii() {
+        for (int u = 32; u < 127; ++u) {
+            const char16_t m = Maiuscula(static_cast<char16_t>(u));
+            const bool permitido =
+                (m >= 'A' && m <= 'Z') || (m >= '0' && m <= '9') || m == ' ' || EhSinalPermitido(m);
+            saida[u] = permitido ? m : u' ';
+        }
+    }
+};
 
 }  // namespace
 
@@ -51,13 +65,18 @@ bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
 }
 
 void EscreverTextoRemessa(const QString& texto, int largura, bool removerAcentos, QChar* saida) {
+    static constexpr TabelaAscii kAscii;
     int k = 0;
     for (QChar c : texto) {
         if (k == largura) {
             break;
         }
         char16_t u = c.unicode();
-        if (u < 32 || u == 127) {
+        if (u < 128) {
+            const char16_t m = kAscii.saida[u];
+            if (m != 0) {
+                saida[k++] = QChar(m);
+            }
             continue;
         }
         if (removerAcentos && u >= 0xC0) {

@@ -419,7 +419,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
     }
     auto concluir = [&remessa](QString registro, const char* nome) {
         registro += Num(remessa.size() + 1, 6, "sequencial do registro");
-        ConferirTamanhoRegistro(registro, 400, QString::fromUtf8(nome));
+        ConferirTamanhoRegistro(registro, 400, nome);
         remessa.append(std::move(registro));
     };
     concluir(std::move(r), "detalhe CNAB 400");
