@@ -1,0 +1,183 @@
+#include "dfe/report/core/dfe_report_fortes.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <filesystem>
+#include <system_error>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/config/core/configuracoes.h"
+
+namespace dfe {
+namespace {
+
+TSaidaRelatorios* g_saida = nullptr;
+
+}  // namespace
+
+TRLPDFFilter::TRLPDFFilter() : DisplayName(QStringLiteral("Documento PDF")) {
+    DocumentInfo.author = QStringLiteral("Gerador de relatórios do sistema de retaguarda");
+    DocumentInfo.creator = QStringLiteral("Projeto Fx (Componente NF-e)");
+}
+
+TSaidaRelatorios* TSaidaRelatorios::Instalada() {
+    return g_saida;
+}
+
+void TSaidaRelatorios::Instalar(TSaidaRelatorios* saida) {
+    g_saida = saida;
+}
+
+TSaidaRelatorios& TSaidaRelatorios::Atual() {
+    if (!g_saida) {
+        throw EFxDFeException(
+            QStringLiteral("Impressão indisponível: nenhuma impressora foi preparada."));
+    }
+    return *g_saida;
+}
+
+void TDFeReportFortes::AjustarMargem(platform::report::ReportDefinition& layout,
+                                     const TFxDFeReport& config) {
+    layout.page.marginTop = config.MargemSuperior;
+    layout.page.marginBottom = config.MargemInferior;
+    layout.page.marginLeft = config.MargemEsquerda;
+    layout.page.marginRight = config.MargemDireita;
+}
+
+void TDFeReportFortes::AjustarMargem(TRLReport& report, const TFxDFeReport& config) {
+    AjustarMargem(report.Layout, config);
+}
+
+void TDFeReportFortes::AjustarReport(TRLReport& report, const TFxDFeReport& config) {
+    report.ShowProgress = config.MostraStatus;
+    report.PrintDialog = config.MostraSetup && !config.MostraPreview;
+}
+
+void TDFeReportFortes::AjustarFiltroPDF(TRLPDFFilter& filtro, const TFxDFeReport& config,
+                                        const QString& aFile) {
+    QString arquivo = aFile.trimmed();
+    if (arquivo.isEmpty()) {
+        throw EFxDFeException(QStringLiteral("Erro ao gerar PDF. Arquivo não informado"));
+    }
+    const qsizetype barra = arquivo.lastIndexOf('/');
+    if (barra < 0) {
+        arquivo = PastaPrograma() + arquivo;
+    } else {
+        const QString pasta = arquivo.left(barra + 1);
+        std::error_code erro;
+        const std::filesystem::path caminho(pasta.toStdString());
+        std::filesystem::create_directories(caminho, erro);
+        if (erro || !std::filesystem::is_directory(caminho)) {
+            throw EFxDFeException(QStringLiteral("Erro ao gerar PDF. Diretório: ") + pasta +
+                                  QStringLiteral(" não pode ser criado"));
+        }
+    }
+    filtro.ShowProgress = config.MostraStatus;
+    filtro.FileName = arquivo;
+}
+
+void TDFeReportFortes::AjustarFiltroStream(TRLPDFFilter& filtro, const TFxDFeReport& config) {
+    filtro.ShowProgress = config.MostraStatus;
+}
+
+bool TDFeReportFortes::CarregarLogo(QImage& aLogoImage, const QString& aLogo) {
+    aLogoImage = QImage();
+    const QString logo = aLogo.trimmed();
+    if (logo.isEmpty()) {
+        return false;
+    }
+    const QFileInfo arquivo(logo);
+    if (logo.size() < 4096 && arquivo.exists() && arquivo.isFile()) {
+        aLogoImage = QImage(logo);
+        return !aLogoImage.isNull();
+    }
+    // The text holds the picture's bytes (one character per byte).
+    QByteArray bytes = aLogo.toLatin1();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.read(&aLogoImage)) {
+        aLogoImage = QImage();
+        return false;
+    }
+    return true;
+}
+
+bool TDFeReportFortes::CarregarLogo(TRLImage& aLogoImage, const QString& aLogo) {
+    return CarregarLogo(aLogoImage.Picture, aLogo);
+}
+
+void TDFeReportFortes::AjustarLogo(TRLImage& aLogoImage,
+                                   const TExpandeLogoMarcaConfig& aPropExpandeLogoMarca) {
+    const TExpandeLogoMarcaConfig& p = aPropExpandeLogoMarca;
+    aLogoImage.Scaled = p.Dimensionar;
+    aLogoImage.Stretch = p.Esticar;
+    if (p.Altura < 1 && p.Esquerda < 1 && p.Topo < 1 && p.Largura < 1) {
+        return;
+    }
+    aLogoImage.Top = p.Topo;
+    aLogoImage.Left = p.Esquerda;
+    aLogoImage.Height = p.Altura;
+    aLogoImage.Width = p.Largura;
+}
+
+void TDFeReportFortes::DiminuirFonteSeNecessario(platform::report::TextStyle& fonte,
+                                                 const QString& texto, double largura,
+                                                 int tamanhoMinimo) {
+    const int minimo = std::max(tamanhoMinimo, 1);
+    const double limite = Mm(largura);
+    while (fonte.pointSize > minimo && platform::report::MeasureTextWidth(fonte, texto) > limite) {
+        fonte.pointSize -= 1;
+    }
+}
+
+QString TDFeReportFortes::EspacejarTextoGrafico(const QString& aText, double aWidth,
+                                                const platform::report::TextStyle& aFonte) {
+    const int marcas = static_cast<int>(aText.count('|'));
+    const QStringList partes = aText.split('|');
+    const int base = static_cast<int>(aText.size()) - marcas;
+    const double limite = Mm(aWidth);
+    // The text at a target length: the missing blanks spread over the marks, the first marks
+    // taking one more when they do not divide evenly.
+    auto espacejar = [&](int comprimento) {
+        const int faltam = std::max(comprimento - base, 0);
+        QString out = partes.front();
+        for (int i = 1; i < partes.size(); ++i) {
+            const int n = marcas > 0 ? faltam / marcas + ((i - 1) < faltam % marcas ? 1 : 0) : 0;
+            out += QString(n, ' ') + partes.at(i);
+        }
+        return out;
+    };
+    // From the text's own length (each mark a blank) up; a width no text reaches stops at a
+    // bound instead of growing without end.
+    const int inicio = static_cast<int>(aText.size());
+    QString resultado = espacejar(inicio);
+    if (marcas == 0) {
+        return resultado;
+    }
+    for (int comprimento = inicio; comprimento < inicio + 4096; ++comprimento) {
+        const QString tentativa = espacejar(comprimento);
+        if (platform::report::MeasureTextWidth(aFonte, tentativa) >= limite) {
+            break;
+        }
+        resultado = tentativa;
+    }
+    return resultado;
+}
+
+double TDFeReportFortes::FatorEscala(const TFxDFeReport& config) {
+    return config.AlterarEscalaPadrao ? config.NovaEscala / kUnidadesPorPolegada : 1.0;
+}
+
+void TDFeReportFortes::GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,
+                                 const TRLPDFFilter& filtro) {
+    platform::report::ExportPdf(job, filtro.FileName, filtro.DocumentInfo);
+}
+
+void TDFeReportFortes::GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,
+                                 const TRLPDFFilter& filtro, QByteArray& aStream) {
+    aStream = platform::report::PdfBytes(job, filtro.DocumentInfo);
+}
+
+}  // namespace dfe
