@@ -366,6 +366,14 @@ join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
 where N.NFE_CANCELADO = 'N'
 group by I.NFEI_IDPRODUTO;
 
+/* The reference codes in use (the product's own and the extra ones of its record), offered
+   by the registration tab's reference list. */
+create view VW_PRODUTO_REFERENCIA (REFERENCIA) as
+select REFERENCIA from TB_PRODUTO_REFERENCIA
+union
+select PROD_REFERENCIA from TBPRODUTO
+where PROD_REFERENCIA is not null and trim(PROD_REFERENCIA) <> '';
+
 /* The list's exact conditions on barcodes and supplier codes compare these expressions. */
 create index IDX_TBEAN_BUSCA on TBEAN computed by (upper(trim(EAN_CODEAN)));
 create index IDX_TBCODFORNECEDOR_BUSCA on TBCODFORNECEDOR computed by (upper(trim(PRCF_CODIGO)));

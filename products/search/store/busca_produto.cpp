@@ -1,5 +1,6 @@
 #include "products/search/store/busca_produto.h"
 
+#include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/cached_updates.h"
@@ -106,6 +107,16 @@ QString TextoCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, in
 }
 
 }  // namespace
+
+QString TextoValorProduto(Currency Valor, bool TresDecimais) {
+    QString texto = Valor.ToString(TresDecimais ? 3 : 2);
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    if (negativo)
+        texto.remove(0, 1);
+    for (int i = int(texto.indexOf(QLatin1Char(','))) - 3; i > 0; i -= 3)
+        texto.insert(i, QLatin1Char('.'));
+    return negativo ? QLatin1Char('-') + texto : texto;
+}
 
 TComandoBusca MontarBuscaProduto(const TCriteriosBuscaProduto& c) {
     TComandoBusca r;
@@ -293,6 +304,47 @@ void CodigoReferenciaProduto(const QString& Codigo, QString& Referencia, const Q
     if (!q.Eof())
         Referencia = q.Fields(0).AsString();
     q.Close();
+}
+
+void AdicionarCondicaoListaProduto(QVector<TCondicaoListaProduto>& Condicoes,
+                                   const framework::TCampoBusca& Campo, const QString& Texto) {
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty() || !Campo.ValorValido(texto))
+        return;
+    TCondicaoListaProduto c;
+    c.Campo = Campo.Nome;
+    switch (Campo.Modo) {
+        case framework::TModoBusca::bmInteiroExato: {
+            bool ok = false;
+            const qint64 v = QString(texto).remove(QLatin1Char('.')).toLongLong(&ok);
+            if (!ok)
+                return;
+            c.Operador = TOperadorListaProduto::olpInteiroExato;
+            c.Valor = v;
+            break;
+        }
+        case framework::TModoBusca::bmContem:
+            c.Operador = TOperadorListaProduto::olpContem;
+            c.Valor = texto;
+            break;
+        case framework::TModoBusca::bmTextoExato:
+        case framework::TModoBusca::bmElementoExato:
+            c.Operador = TOperadorListaProduto::olpTextoExato;
+            c.Valor = texto;
+            break;
+    }
+    Condicoes.append(c);
+}
+
+void MontarCriteriosListaProduto(const framework::TBuscaDataset& Busca, const QString& TextoRapido,
+                                 const QStringList& Valores, TCriteriosListaProduto& Criterios) {
+    Criterios = {};
+    for (int i = 0; i < Busca.Count(); ++i) {
+        const framework::TCampoBusca campo = Busca.Campo(i);
+        AdicionarCondicaoListaProduto(Criterios.Filtros, campo, Valores.value(i));
+        if (campo.BuscaRapida)
+            AdicionarCondicaoListaProduto(Criterios.BuscaRapida, campo, TextoRapido);
+    }
 }
 
 TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,

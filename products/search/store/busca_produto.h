@@ -12,6 +12,11 @@ class Connection;
 class MemoryTable;
 }  // namespace platform::db
 
+namespace framework {
+struct TCampoBusca;
+class TBuscaDataset;
+}  // namespace framework
+
 namespace products {
 
 using platform::base::Currency;
@@ -52,6 +57,10 @@ struct TOpcaoBuscaProduto {
     int Codigo = 0;
     QString Descricao;
 };
+
+// A price as the lists show it: ",#0.000" for products priced with three decimals, else
+// ",#0.00" (thousands by ".", decimals by ","; rounded half away from zero).
+QString TextoValorProduto(Currency Valor, bool TresDecimais);
 
 // A statement with its parameters by name (fixed texts; every value bound).
 struct TComandoBusca {
@@ -117,6 +126,16 @@ struct TMarcoListaProduto {
 };
 
 inline constexpr int kTamanhoMaximoBusca = 1024;
+
+// Appends the condition of one search field for the trimmed text, when the text is not empty
+// and the field accepts it: exact integers (the text without ".") as olpInteiroExato,
+// "contains" as olpContem, exact texts and exact elements as olpTextoExato.
+void AdicionarCondicaoListaProduto(QVector<TCondicaoListaProduto>& Condicoes,
+                                   const framework::TCampoBusca& Campo, const QString& Texto);
+// The list's criteria: each field's value as a filter and, for the quick-search fields, the
+// quick text as one of the alternatives (a text no integer field accepts never reaches it).
+void MontarCriteriosListaProduto(const framework::TBuscaDataset& Busca, const QString& TextoRapido,
+                                 const QStringList& Valores, TCriteriosListaProduto& Criterios);
 
 // The list's statement: conditions, position after the mark, order by description and code.
 TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,

@@ -1,9 +1,12 @@
 #include "products/search/store/busca_produto.h"
 
+#include "framework/cadastro/core/busca_cadastro.h"
+
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
+#include "platform/db/query.h"
 #include "products/product/store/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +236,112 @@ TEST_F(BuscaProdutoBancoTest, KeysetPagingSkipsAndDoublesNothing) {
     TMarcoListaProduto inicio{2001, QVariant()};
     CarregarPaginaListaProdutos(conexao, lista, criterios, 5, inicio);
     EXPECT_EQ(lista.RecordCount(), total);
+}
+
+}  // namespace
+}  // namespace products
+
+namespace products {
+namespace {
+
+TEST(CriteriosListaProdutoTest, FieldsAndQuickTextToConditions) {
+    using framework::TCampoBusca;
+    using framework::TModoBusca;
+    const framework::TBuscaDataset busca({
+        TCampoBusca::Criar("PROD_IDPRODUTO", "Código", TModoBusca::bmInteiroExato, "000000", true),
+        TCampoBusca::Criar("PROD_DESCRICAO", "Descrição", TModoBusca::bmContem, {}, true),
+        TCampoBusca::Criar("EAN_BUSCA", "Código de barras", TModoBusca::bmElementoExato, {}, true),
+        TCampoBusca::Criar("PROD_CODORIGINAL", "Código original", TModoBusca::bmTextoExato, {},
+                           true),
+        TCampoBusca::SimNao("PROD_ATIVO", "Ativo", framework::TSituacaoFiltro::sfSim),
+    });
+    const struct {
+        const char* rapido;
+        QStringList valores;
+        QStringList filtros;  // campo:operador:valor
+        QStringList rapidas;
+    } casos[] = {
+        {"", {"", "", "", "", ""}, {}, {}},
+        {"",
+         {" 1234 ", "  arroz ", "", "", "S"},
+         {"PROD_IDPRODUTO:2:1234", "PROD_DESCRICAO:0:arroz", "PROD_ATIVO:1:S"},
+         {}},
+        // A value the field refuses never becomes a condition.
+        {"", {"12a", "", "", "", "X"}, {}, {}},
+        // A quick text that is not an integer leaves the code out.
+        {" feijao ",
+         {},
+         {},
+         {"PROD_DESCRICAO:0:feijao", "EAN_BUSCA:1:feijao", "PROD_CODORIGINAL:1:feijao"}},
+        {"123",
+         {},
+         {},
+         {"PROD_IDPRODUTO:2:123", "PROD_DESCRICAO:0:123", "EAN_BUSCA:1:123",
+          "PROD_CODORIGINAL:1:123"}},
+    };
+    const auto texto = [](const QVector<TCondicaoListaProduto>& cs) {
+        QStringList r;
+        for (const auto& c : cs)
+            r << QStringLiteral("%1:%2:%3")
+                     .arg(c.Campo)
+                     .arg(int(c.Operador))
+                     .arg(c.Valor.toString());
+        return r;
+    };
+    for (const auto& c : casos) {
+        TCriteriosListaProduto criterios;
+        criterios.Filtros.append(TCondicaoListaProduto{});  // replaced, not appended to
+        MontarCriteriosListaProduto(busca, QString::fromUtf8(c.rapido), c.valores, criterios);
+        EXPECT_EQ(texto(criterios.Filtros), c.filtros)
+            << c.rapido << c.valores.join('|').toStdString();
+        EXPECT_EQ(texto(criterios.BuscaRapida), c.rapidas) << c.rapido;
+    }
+    QVector<TCondicaoListaProduto> v;
+    AdicionarCondicaoListaProduto(v, busca.Campo(0), "001500");
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_EQ(v[0].Valor.toLongLong(), 1500);
+    EXPECT_EQ(v[0].Valor.typeId(), QMetaType::LongLong);
+}
+
+TEST(TextoValorProdutoTest, TwoOrThreeDecimalsWithThousands) {
+    const struct {
+        const char* valor;
+        bool tres;
+        const char* texto;
+    } casos[] = {{"0", false, "0,00"},
+                 {"1234567.891", false, "1.234.567,89"},
+                 {"1234.5675", true, "1.234,568"},
+                 {"-1234.5", false, "-1.234,50"},
+                 {"999.999", false, "1.000,00"},
+                 {"12.3", true, "12,300"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoValorProduto(*Currency::Parse(c.valor), c.tres), c.texto) << c.valor;
+}
+
+}  // namespace
+}  // namespace products
+
+namespace products {
+namespace {
+
+TEST(VwProdutoReferenciaTest, ListsEveryReferenceInUseOnce) {
+    teste::BancoProduto banco;
+    const int a = banco.InserirProduto("A");
+    const int b = banco.InserirProduto("B");
+    banco.Exec("update TBPRODUTO set PROD_REFERENCIA = 'R-1' where PROD_IDPRODUTO = :C", {a});
+    banco.Exec("update TBPRODUTO set PROD_REFERENCIA = ' ' where PROD_IDPRODUTO = :C", {b});
+    banco.Exec("insert into TB_PRODUTO_REFERENCIA (ID_PRODUTO, REFERENCIA) values (:C, 'R-1')",
+               {b});
+    banco.Exec("insert into TB_PRODUTO_REFERENCIA (ID_PRODUTO, REFERENCIA) values (:C, 'R-2')",
+               {b});
+    platform::db::Connection c(banco.Params());
+    platform::db::MemoryTable t;
+    platform::db::Query q(c);
+    q.Open("select REFERENCIA from VW_PRODUTO_REFERENCIA order by 1");
+    t.CopyFrom(q);
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.ValueAt(0, 0).toString().trimmed(), "R-1");
+    EXPECT_EQ(t.ValueAt(1, 0).toString().trimmed(), "R-2");
 }
 
 }  // namespace

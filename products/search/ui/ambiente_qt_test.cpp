@@ -1,0 +1,9 @@
+// The Qt application of products_tests (offscreen), for every test that shows a window.
+#include "testsupport/ambiente_qt.h"
+
+namespace {
+
+const auto* const kAmbiente =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AmbienteQt("products_tests"));
+
+}  // namespace
