@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/nfe/conversions/core/conversao_nfe.h"
+#include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/core/configuracoes_nfe.h"
+#include "dfe/nfe/core/danfe_report.h"
+#include "dfe/nfe/core/notas_fiscais.h"
+#include "dfe/webservice/core/dfe_comum.h"
+
+// The NF-e / NFC-e component: the one object through which the suite signs, validates, loads,
+// saves, prints and mails NF-e documents. It owns its settings, its document list and its
+// voiding request, and links (without owning them) one DANFE print component and one mail
+// component. It also holds the NF-e family's computations others call: the status-code tests,
+// schema identification and naming, the service lookups, the NFC-e QR-code text and
+// consultation address, and the 36-digit contingency key.
+
+namespace dfe::nfe {
+
+class TFxNFe : public TFxDFe {
+public:
+    TFxNFe();
+    ~TFxNFe() override;
+
+    TConfiguracoesNFe& Configuracoes() {
+        return static_cast<TConfiguracoesNFe&>(TFxDFe::Configuracoes());
+    }
+
+    TFxDFeDANFeReport* DANFE() const { return danfe_; }
+    // Links a DANFE (null unlinks); the old one loses its back-link.
+    void SetDANFE(TFxDFeDANFeReport* value);
+    // Called by a DANFE that goes away.
+    void Notification(TFxDFeDANFeReport* removido);
+
+    TNotasFiscais& NotasFiscais() { return *notasFiscais_; }
+    TinutDFe& InutNFe() { return *inutNFe_; }
+
+    TStatusFxNFe Status() const { return status_; }
+    void SetStatus(TStatusFxNFe value);
+    std::function<void(TFxNFe&)> OnStatusChange;
+
+    QString GetNomeModeloDFe() const override;
+    QString GetNameSpaceURI() const override;
+    QString ObterSchemaDoServico(const QString& nomeServico) const override;
+    // The newer official package (NFe-PL010b) first, then the schema folder; includes stay in
+    // each file's own folder.
+    void LocalizarSchema(const QString& nomeBase, double& versao, QString& arquivo) override;
+    // Both folders, the newer first, each with a trailing delimiter (only those that exist).
+    QStringList PastasSchemas();
+
+    static bool CstatConfirmada(int cStat);
+    static bool CstatProcessado(int cStat);
+    static bool CstatCancelada(int cStat);
+
+    static bool EhAutorizacao(TVersaoDF aVersao, TModeloDF aModelo, int aUFCodigo);
+    static TSchemaNFe IdentificaSchema(const QString& xml);
+    QString GerarNomeArqSchema(TLayOut aLayOut, double versaoServico);
+    QString GerarNomeArqSchemaEvento(TSchemaNFe aSchemaEventoNFe, double versaoServico);
+
+    QString LerVersaoDeParams(TLayOut layOutServico);
+    void LerServicoDeParams(TLayOut layOutServico, double& versao, QString& url, QString& servico,
+                            QString& soapAction);
+    static TVersaoQrCode AjustarVersaoQRCode(TVersaoQrCode aVersaoQRCode, TVersaoDF aVersaoXML);
+
+    QString GetURLConsultaNFCe(int cUF, TFxTipoAmbiente tipoAmbiente, double versao);
+    QString GetURLQRCode(const TNFe& nfe);
+    QString GetURLQRCode(int cUF, TFxTipoAmbiente tipoAmbiente, const QString& aChaveNFe,
+                         const QString& destinatario, TDateTime dataHoraEmissao,
+                         Currency valorTotalNF, Currency valorTotalICMS, const QString& digestValue,
+                         double versao);
+    QString GerarChaveContingencia(const TNFe& nfe);
+    // 11 minus the remainder of the weighted sum (0 for remainders 0 and 1); ok tells whether
+    // the text had 35 characters.
+    static int DigitoChaveContingencia(const QString& chave35, bool& ok);
+
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+
+    // The status is stNFeEmail while the mail goes, stIdle afterwards, also on failure.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                     const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
+                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
+                     const QStringList& sBCC = {}) override;
+
+    // Refuses a certificate of another company or person than the issuer (a CNPJ by its root,
+    // a CPF by all 11 digits), and a certificate of the other kind.
+    void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
+
+    // Copies the time-zone settings of the configuration into the process-wide ones the
+    // document writers use.
+    void AplicarTimeZone();
+
+private:
+    void ExigirDANFE() const;
+    QString MontarQRCodeV1(const TNFe& nfe, const QString& url, const QString& chave);
+    QString MontarQRCodeV2(const TNFe& nfe, const QString& url, const QString& chave,
+                           const QString& digitoVersao = QStringLiteral("2"));
+    QString MontarQRCodeV3(const TNFe& nfe, const QString& chave);
+    void ExigirCSC() const;
+
+    TFxDFeDANFeReport* danfe_ = nullptr;
+    std::unique_ptr<TNotasFiscais> notasFiscais_;
+    std::unique_ptr<TinutDFe> inutNFe_;
+    TStatusFxNFe status_ = TStatusFxNFe::stIdle;
+};
+
+}  // namespace dfe::nfe

@@ -1,0 +1,632 @@
+#include "dfe/nfe/core/notas_fiscais.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "dfe/nfe/conversions/core/nfe_exception.h"
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/dist_dfe.h"
+#include "platform/base/date_time.h"
+
+namespace dfe::nfe {
+
+namespace {
+
+const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// The declaration counts as UTF-8 when, within the first 50 characters, "encoding" is followed
+// by "utf-8".
+bool DeclaracaoUTF8(const QString& xml) {
+    const QString inicio = xml.left(50).toLower();
+    const int enc = inicio.indexOf(QLatin1String("encoding"));
+    return enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) > enc;
+}
+
+QString ComDeclaracaoUTF8(const QString& xml) {
+    if (DeclaracaoUTF8(xml))
+        return xml;
+    QString texto = xml;
+    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    texto.remove(declaracao);
+    return kDeclaracaoUTF8 + texto;
+}
+
+void Substituir(QIODevice& stream, const QByteArray& bytes) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        const QIODevice::OpenMode modo =
+            buffer->isOpen() ? buffer->openMode() : QIODevice::ReadWrite;
+        buffer->close();
+        buffer->setData(bytes);
+        buffer->open(modo);
+        buffer->seek(bytes.size());
+        return;
+    }
+    if (!stream.isOpen())
+        stream.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    stream.seek(0);
+    stream.write(bytes);
+}
+
+void Esvaziar(QIODevice& stream) {
+    Substituir(stream, QByteArray());
+}
+
+// Joins a file name inside its folder (the name may not leave it).
+QString Juntar(const QString& pasta, const QString& nome) {
+    const std::filesystem::path p = std::filesystem::path(pasta.toStdString()) / nome.toStdString();
+    return QString::fromStdString(p.lexically_normal().string());
+}
+
+}  // namespace
+
+QString DecodificarXML(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const QByteArray inicio = bytes.left(100).toLower();
+    const int fim = inicio.indexOf("?>");
+    if (inicio.startsWith("<?xml") && fim > 0) {
+        const QByteArray decl = inicio.left(fim);
+        if (decl.contains("iso-8859-1") || decl.contains("latin1") || decl.contains("latin-1"))
+            return QString::fromLatin1(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
+
+// ---- NotaFiscal ----
+
+NotaFiscal::NotaFiscal(TNotasFiscais& colecao)
+    : colecao_(colecao),
+      nfe_(std::make_unique<TNFe>()),
+      writer_(std::make_unique<TNFeXmlWriter>(*nfe_)),
+      reader_(std::make_unique<TNFeXmlReader>(nfe_.get())) {
+    TConfiguracoesNFe& c = Configuracoes();
+    TNFe& n = *nfe_;
+    n.Ide.tpNF = TTipoNFe::tnSaida;
+    n.Ide.indPag = TIndicadorPagamento::ipVista;
+    n.Ide.verProc = QStringLiteral("FxNFe");
+    n.Emit.EnderEmit.xPais = QStringLiteral("BRASIL");
+    n.Emit.EnderEmit.cPais = 1058;
+    n.Emit.EnderEmit.nro = QStringLiteral("SEM NUMERO");
+    n.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
+    n.Dest.EnderDest.cPais = 1058;
+    n.Ide.modelo = ModeloDFToStr(c.Geral().ModeloDF()).toInt();
+    n.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    n.Ide.tpAmb = c.WebServices().Ambiente;
+    n.Ide.tpEmis = c.Geral().FormaEmissao;
+    if (TFxDFeDANFeReport* danfe = Dono().DANFE())
+        n.Ide.tpImp = danfe->TipoDANFE;
+}
+
+NotaFiscal::~NotaFiscal() {
+    reader_.reset();
+    writer_.reset();
+    nfe_.reset();
+}
+
+void NotaFiscal::Assign(const NotaFiscal& source) {
+    if (&source == this)
+        return;
+    nfe_->Assign(*source.nfe_);
+    xmlOriginal_ = source.xmlOriginal_;
+    xmlAssinado_ = source.xmlAssinado_;
+    Alertas = source.Alertas;
+    ErroValidacao = source.ErroValidacao;
+    ErroValidacaoCompleto = source.ErroValidacaoCompleto;
+    NomeArq = source.NomeArq;
+}
+
+TFxNFe& NotaFiscal::Dono() const {
+    return colecao_.FxNFe();
+}
+
+TConfiguracoesNFe& NotaFiscal::Configuracoes() const {
+    return colecao_.Configuracoes();
+}
+
+int NotaFiscal::Index() const {
+    return colecao_.IndexOf(this);
+}
+
+void NotaFiscal::SetXMLOriginal(const QString& xml) {
+    xmlOriginal_ = ComDeclaracaoUTF8(xml);
+    if (dfe::util::XmlEstaAssinado(xmlOriginal_))
+        xmlAssinado_ = xmlOriginal_;
+    else
+        xmlAssinado_.clear();
+}
+
+QString NotaFiscal::XMLAssinado() {
+    if (xmlAssinado_.isEmpty())
+        Assinar();
+    return xmlAssinado_;
+}
+
+bool NotaFiscal::Confirmada() const {
+    return TFxNFe::CstatConfirmada(cStat());
+}
+
+bool NotaFiscal::Processada() const {
+    return TFxNFe::CstatProcessado(cStat());
+}
+
+bool NotaFiscal::Cancelada() const {
+    return TFxNFe::CstatCancelada(cStat());
+}
+
+int NotaFiscal::cStat() const {
+    return nfe_->procNFe.cStat.trimmed().toInt();
+}
+
+QString NotaFiscal::NumID() const {
+    const QString& id = nfe_->infNFe.ID;
+    for (int i = 0; i + 1 < id.size(); ++i)
+        if (id.at(i).isDigit() && id.at(i + 1).isDigit())
+            return id.mid(i);
+    return QString();
+}
+
+void NotaFiscal::CopiarOpcoes() {
+    TConfiguracoesNFe& c = Configuracoes();
+    TNFeXmlWriterOptions& o = writer_->Opcoes();
+    o.FormatoAlerta = c.Geral().FormatoAlerta;
+    o.RetirarAcentos = c.Geral().RetirarAcentos;
+    o.RetirarEspacos = c.Geral().RetirarEspacos;
+    o.IdentarXML = c.Geral().IdentarXML;
+    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
+    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    o.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
+    o.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
+    o.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
+    o.GerargIBSCBSEgTribSN = c.Geral().GerargIBSCBSEgTribSN;
+    o.QuebraLinha = c.WebServices().QuebradeLinha;
+    Dono().AplicarTimeZone();
+    writer_->VersaoDF = c.Geral().VersaoDF();
+    writer_->ModeloDF = c.Geral().ModeloDF();
+    writer_->tpAmb = c.WebServices().Ambiente;
+    writer_->tpEmis = c.Geral().FormaEmissao;
+    writer_->IdCSRT = c.RespTec().IdCSRT;
+    writer_->CSRT = c.RespTec().CSRT;
+}
+
+QString NotaFiscal::GerarXML() {
+    const QString idAnterior = nfe_->infNFe.ID;
+    CopiarOpcoes();
+    writer_->GerarXml();
+    SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
+    if (!NomeArq.isEmpty() && nfe_->infNFe.ID != idAnterior)
+        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
+    Alertas = writer_->ListaDeAlertas().join(QStringLiteral("\r\n"));
+    return xmlOriginal_;
+}
+
+void NotaFiscal::ConferirCertificado() {
+    Dono().ConferirCertificadoEmitente(nfe_->Emit.CNPJCPF);
+}
+
+void NotaFiscal::Assinar() {
+    ConferirCertificado();
+    const QString xml = ComDeclaracaoUTF8(GerarXML());
+    const QString assinado =
+        Dono().SSL().Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    xmlAssinado_ = assinado;
+    xmlOriginal_ = assinado;
+
+    // The signature's values go back into the model.
+    static const QRegularExpression uri(QStringLiteral("<Reference URI=\"([^\"]*)\""));
+    const auto valor = [&](const QString& tag) {
+        const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(tag));
+        return re.match(assinado).captured(1);
+    };
+    nfe_->signature.URI = uri.match(assinado).captured(1);
+    nfe_->signature.DigestValue = valor(QStringLiteral("DigestValue"));
+    nfe_->signature.SignatureValue = valor(QStringLiteral("SignatureValue"));
+    nfe_->signature.X509Certificate = valor(QStringLiteral("X509Certificate"));
+
+    if (nfe_->Ide.modelo == 65 ||
+        (nfe_->Ide.modelo == 55 && nfe_->Ide.tpImp == TFxTipoImpressao::tiSimplificadoTipo2))
+        GerarQRCode();
+
+    TConfiguracoesNFe& c = Configuracoes();
+    if (c.Arquivos().Salvar && !c.Arquivos().SalvarApenasNFeProcessadas) {
+        const QString nome = NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq;
+        Dono().Gravar(nome, xmlAssinado_);
+    }
+}
+
+void NotaFiscal::GerarQRCode() {
+    nfe_->infNFeSupl.qrCode = Dono().GetURLQRCode(*nfe_);
+    if (nfe_->infNFe.Versao >= 4)
+        nfe_->infNFeSupl.urlChave =
+            Dono().GetURLConsultaNFCe(nfe_->Ide.cUF, nfe_->Ide.tpAmb, nfe_->infNFe.Versao);
+    // The supplement lies outside the signed element: it is written by the writer and put
+    // into the signed text, which otherwise stays byte for byte.
+    CopiarOpcoes();
+    writer_->GerarXml();
+    const QString gerado = QString::fromUtf8(writer_->Document().Xml());
+    const int ini = gerado.indexOf(QLatin1String("<infNFeSupl"));
+    const QString fimTag = QStringLiteral("</infNFeSupl>");
+    const int fim = gerado.indexOf(fimTag, ini);
+    if (ini < 0 || fim < 0)
+        return;
+    const QString supl = gerado.mid(ini, fim + fimTag.size() - ini);
+    QString texto = xmlAssinado_;
+    const int velhoIni = texto.indexOf(QLatin1String("<infNFeSupl"));
+    if (velhoIni >= 0) {
+        const int velhoFim = texto.indexOf(fimTag, velhoIni);
+        texto.replace(velhoIni, velhoFim + fimTag.size() - velhoIni, supl);
+    } else {
+        const int posInf = texto.indexOf(QLatin1String("</infNFe>"));
+        if (posInf < 0)
+            return;
+        texto.insert(posInf + 9, supl);
+    }
+    xmlAssinado_ = texto;
+    xmlOriginal_ = texto;
+}
+
+QString NotaFiscal::TextoParaValidar() const {
+    return xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+}
+
+void NotaFiscal::Validar() {
+    const QString xml = TextoParaValidar();
+    bool ok = false;
+    const TModeloDF modelo = StrToModeloDF(ok, QString::number(nfe_->Ide.modelo));
+    const TVersaoDF versao = DblToVersaoDF(ok, nfe_->infNFe.Versao);
+    const TLayOut layout = TFxNFe::EhAutorizacao(versao, modelo, nfe_->Ide.cUF)
+                               ? TLayOut::LayNfeAutorizacao
+                               : TLayOut::LayNfeRecepcao;
+    const QString grupo = dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("NFe"),
+                                                              QString::fromLatin1(kNFeNamespace));
+    QString erro;
+    bool valido = false;
+    if (grupo.isEmpty())
+        erro = QStringLiteral("NFe não encontrada no XML");
+    else
+        valido = Dono().SSL().Validar(grupo, Dono().GerarNomeArqSchema(layout, nfe_->infNFe.Versao),
+                                      erro);
+    if (valido)
+        return;
+    ErroValidacao = QStringLiteral("Falha na validação dos dados da nota: ") +
+                    QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + Alertas;
+    ErroValidacaoCompleto = ErroValidacao + QStringLiteral("\r\n") + erro;
+    throw EFxNFeException(Configuracoes().Geral().ExibirErroSchema ? ErroValidacaoCompleto
+                                                                   : ErroValidacao);
+}
+
+bool NotaFiscal::VerificarAssinatura() {
+    const QString grupo = dfe::util::ExtrairGrupoComNamespace(
+        TextoParaValidar(), QStringLiteral("NFe"), QString::fromLatin1(kNFeNamespace));
+    QString erro;
+    bool ok = false;
+    if (grupo.isEmpty())
+        erro = QStringLiteral("NFe não encontrada no XML");
+    else
+        ok = Dono().SSL().VerificarAssinatura(grupo, erro, QStringLiteral("infNFe"));
+    if (!ok)
+        ErroValidacao = QStringLiteral("Falha na validação da assinatura da nota: ") +
+                        QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + erro;
+    return ok;
+}
+
+bool NotaFiscal::LerXML(const QString& xml) {
+    SetXMLOriginal(xml);
+    reader_->SetArquivo(xmlOriginal_);
+    reader_->LerXml();
+    return true;
+}
+
+QString NotaFiscal::NomeArquivoPadrao() const {
+    const QString id = NumID();
+    // The key becomes a file name only in its own shape: a loaded Id may carry anything.
+    if (!ChaveAcessoBemFormada(id))
+        throw EFxNFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+    return id + QStringLiteral("-nfe.xml");
+}
+
+QString NotaFiscal::PastaArquivoPadrao() {
+    TConfiguracoesNFe& c = Configuracoes();
+    const QDateTime data = c.Arquivos().EmissaoPathNFe
+                               ? platform::base::TDateTimeToDateTime(nfe_->Ide.dEmi)
+                               : QDateTime::currentDateTime();
+    QString pasta =
+        c.Arquivos().GetPathNFe(data, nfe_->Emit.CNPJCPF, nfe_->Emit.IE, nfe_->Ide.modelo);
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+QString NotaFiscal::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
+    if (nomeArquivo.isEmpty())
+        nomeArquivo = NomeArquivoPadrao();
+    if (nomeArquivo.contains(QLatin1Char('/')))
+        return nomeArquivo;
+    if (pathArquivo.isEmpty())
+        pathArquivo = PastaArquivoPadrao();
+    return Juntar(pathArquivo, nomeArquivo);
+}
+
+bool NotaFiscal::GravarXML(const QString& nomeArquivo, const QString& pathArquivo) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
+    return Dono().Gravar(NomeArq, xmlOriginal_);
+}
+
+bool NotaFiscal::GravarTXT(const QString& nomeArquivo, const QString& pathArquivo) {
+    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
+    const QFileInfo info(NomeArq);
+    const QString txt = Juntar(info.path(), info.completeBaseName() + QStringLiteral(".txt"));
+    return Dono().Gravar(txt, GerarTXT());
+}
+
+bool NotaFiscal::GravarStream(QIODevice& stream) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    Substituir(stream, xmlOriginal_.toUtf8());
+    return true;
+}
+
+void NotaFiscal::Imprimir() {
+    TFxDFeDANFeReport* danfe = Dono().DANFE();
+    if (!danfe)
+        throw EFxNFeException(QStringLiteral("Componente DA") +
+                              ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
+                              QStringLiteral(" não associado."));
+    danfe->ImprimirDANFE(nfe_.get());
+}
+
+void NotaFiscal::ImprimirPDF() {
+    TFxDFeDANFeReport* danfe = Dono().DANFE();
+    if (!danfe)
+        throw EFxNFeException(QStringLiteral("Componente DA") +
+                              ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
+                              QStringLiteral(" não associado."));
+    danfe->IndexImpressaoIndividual = Index() + danfe->DeslocamentoIndiceImpressao();
+    danfe->ImprimirDANFEPDF(nfe_.get());
+}
+
+bool NotaFiscal::ImprimirPDF(QIODevice& stream) {
+    TFxDFeDANFeReport* danfe = Dono().DANFE();
+    if (!danfe)
+        throw EFxNFeException(QStringLiteral("Componente DA") +
+                              ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
+                              QStringLiteral(" não associado."));
+    Esvaziar(stream);
+    danfe->ImprimirDANFEPDF(stream, nfe_.get());
+    return true;
+}
+
+void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                             const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
+                             const QStringList& anexos, const QStringList& sReplyTo,
+                             bool manterPDFSalvo, const QStringList& sBCC) {
+    TFxNFe& dono = Dono();
+    if (!dono.MAIL)
+        throw EFxNFeException(QStringLiteral("Componente DIZeVavi não associado"));
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    QString pdf;
+    try {
+        if (enviaPDF && dono.DANFE()) {
+            dono.DANFE()->ImprimirDANFEPDF(nfe_.get());
+            pdf = dono.DANFE()->ArquivoPDF;
+            if (!pdf.isEmpty())
+                arquivos << pdf;
+        }
+        const QByteArray bytes = stream.data();
+        dono.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                         NumID() + QStringLiteral("-nfe.xml"), sReplyTo, sBCC);
+    } catch (...) {
+        if (!manterPDFSalvo && !pdf.isEmpty())
+            QFile::remove(pdf);
+        throw;
+    }
+    if (!manterPDFSalvo && !pdf.isEmpty())
+        QFile::remove(pdf);
+}
+
+// ---- TNotasFiscais ----
+
+TNotasFiscais::TNotasFiscais(TFxNFe* owner) : owner_(owner) {
+    if (!owner)
+        throw EFxNFeException(QStringLiteral("AOwner deve ser do tipo TFxNFe"));
+}
+
+TNotasFiscais::~TNotasFiscais() = default;
+
+TConfiguracoesNFe& TNotasFiscais::Configuracoes() const {
+    return owner_->Configuracoes();
+}
+
+NotaFiscal& TNotasFiscais::Add() {
+    itens_.push_back(std::make_unique<NotaFiscal>(*this));
+    return *itens_.back();
+}
+
+NotaFiscal& TNotasFiscais::Insert(int index) {
+    auto it = itens_.begin() + std::clamp(index, 0, Count());
+    return **itens_.insert(it, std::make_unique<NotaFiscal>(*this));
+}
+
+int TNotasFiscais::IndexOf(const NotaFiscal* item) const {
+    for (int i = 0; i < Count(); ++i)
+        if (itens_[static_cast<size_t>(i)].get() == item)
+            return i;
+    return -1;
+}
+
+void TNotasFiscais::Assinar() {
+    for (auto& n : itens_)
+        n->Assinar();
+}
+
+void TNotasFiscais::Validar() {
+    for (auto& n : itens_)
+        n->Validar();
+}
+
+void TNotasFiscais::GerarNFe() {
+    for (auto& n : itens_)
+        n->GerarXML();
+}
+
+bool TNotasFiscais::VerificarAssinatura(QString& erros) {
+    erros.clear();
+    if (itens_.empty()) {
+        erros = QStringLiteral("Nenhuma ") + ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
+                QStringLiteral(" carregada");
+        return false;
+    }
+    bool resultado = true;
+    for (auto& n : itens_)
+        if (!n->VerificarAssinatura()) {
+            erros += n->ErroValidacao + QStringLiteral("\r\n");
+            resultado = false;
+        }
+    return resultado;
+}
+
+void TNotasFiscais::ExigirDANFE() const {
+    if (!owner_->DANFE())
+        throw EFxNFeException(QStringLiteral("Componente DANFE não associado."));
+}
+
+void TNotasFiscais::Imprimir() {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFE(nullptr);
+}
+
+void TNotasFiscais::ImprimirCancelado() {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFECancelado(nullptr);
+}
+
+void TNotasFiscais::ImprimirResumido() {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFEResumido(nullptr);
+}
+
+void TNotasFiscais::ImprimirPDF() {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFEPDF(nullptr);
+}
+
+void TNotasFiscais::ImprimirPDF(QIODevice& stream) {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFEPDF(stream, nullptr);
+}
+
+void TNotasFiscais::ImprimirResumidoPDF() {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFEResumidoPDF(nullptr);
+}
+
+void TNotasFiscais::ImprimirResumidoPDF(QIODevice& stream) {
+    ExigirDANFE();
+    owner_->DANFE()->ImprimirDANFEResumidoPDF(stream, nullptr);
+}
+
+bool TNotasFiscais::LoadFromString(const QString& aXMLString, bool aGerarNFe) {
+    QString texto = aXMLString;
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    else if (texto.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        texto.remove(0, 3);
+    static const QRegularExpression declaracao(QStringLiteral("<\\?[^>]*\\?>"));
+    texto.remove(declaracao);
+
+    // Each round searches from where the previous document ended.
+    qsizetype pos = 0;
+    while (texto.indexOf(QLatin1String("</NFe>"), pos) >= 0) {
+        struct Forma {
+            const char* abre;
+            const char* fecha;
+        };
+        static const Forma formas[] = {
+            {"<nfeProc", "</nfeProc>"}, {"<procNFe", "</procNFe>"}, {"<NFe", "</NFe>"}};
+        qsizetype ini = -1;
+        const Forma* escolhida = nullptr;
+        for (const Forma& f : formas) {
+            const qsizetype i = texto.indexOf(QLatin1String(f.abre), pos);
+            if (i >= 0 && texto.indexOf(QLatin1String(f.fecha), i) >= 0 && (ini < 0 || i < ini)) {
+                ini = i;
+                escolhida = &f;
+            }
+        }
+        if (!escolhida)
+            break;
+        const QLatin1String fecha(escolhida->fecha);
+        const qsizetype fim = texto.indexOf(fecha, ini) + fecha.size();
+        const QString documento = texto.mid(ini, fim - ini);
+        pos = fim;
+        NotaFiscal& nota = Add();
+        nota.LerXML(documento);
+        // A document loaded signed keeps its text: the model need not give it back whole.
+        if (aGerarNFe && !dfe::util::XmlEstaAssinado(documento))
+            nota.GerarXML();
+    }
+    return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe) {
+    QFile f(caminhoArquivo);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        throw EFxNFeException(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
+    const int antes = Count();
+    const bool ok = LoadFromString(DecodificarXML(f.readAll()), aGerarNFe);
+    if (ok)
+        for (int i = antes; i < Count(); ++i)
+            Items(i).NomeArq = caminhoArquivo;
+    return ok;
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& stream, bool aGerarNFe) {
+    stream.seek(0);
+    return LoadFromString(DecodificarXML(stream.readAll()), aGerarNFe);
+}
+
+bool TNotasFiscais::GravarXML(const QString& aPathNomeArquivo) {
+    QString nome, pasta;
+    if (!aPathNomeArquivo.isEmpty()) {
+        const QFileInfo info(aPathNomeArquivo);
+        nome = info.fileName();
+        pasta = aPathNomeArquivo.contains(QLatin1Char('/')) ? info.path() : QString();
+    }
+    bool ok = true;
+    for (auto& n : itens_) {
+        if (!ok)
+            break;
+        ok = n->GravarXML(nome, pasta);
+    }
+    return ok;
+}
+
+bool TNotasFiscais::GravarTXT(const QString& aPathNomeArquivo) {
+    if (itens_.empty())
+        return false;
+    QStringList linhas;
+    linhas << QStringLiteral("NOTA FISCAL|") + QString::number(Count());
+    for (auto& n : itens_)
+        for (const QString& l : n->GerarTXT().split(QStringLiteral("\r\n")))
+            if (!l.trimmed().isEmpty())
+                linhas << l;
+    const QString arquivo =
+        aPathNomeArquivo.isEmpty()
+            ? Juntar(Configuracoes().Arquivos().PathSalvar(), QStringLiteral("NFe.TXT"))
+            : aPathNomeArquivo;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFxNFeException(QStringLiteral("Erro ao salvar: ") + arquivo);
+    f.write(linhas.join(QStringLiteral("\r\n")).toUtf8());
+    return true;
+}
+
+}  // namespace dfe::nfe

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "dfe/nfe/core/configuracoes_nfe.h"
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/nfe/xml/core/nfe_xml_reader.h"
+#include "dfe/nfe/xml/core/nfe_xml_writer.h"
+
+class QIODevice;
+
+// The documents held by an NF-e component. Each item is one document: its model, the writer and
+// reader bound to it and the XML texts produced along the way (always UTF-8 text with a UTF-8
+// declaration). An item generates, signs (with the NFC-e QR code), validates against the
+// official schemas, verifies, loads, saves, prints through the linked DANFE and mails its note.
+
+namespace dfe::nfe {
+
+class TFxNFe;
+class TNotasFiscais;
+
+class NotaFiscal {
+public:
+    explicit NotaFiscal(TNotasFiscais& colecao);
+    ~NotaFiscal();
+    NotaFiscal(const NotaFiscal&) = delete;
+    NotaFiscal& operator=(const NotaFiscal&) = delete;
+    // The model, the texts and the file name of another item.
+    void Assign(const NotaFiscal& source);
+
+    TNFe& NFe() { return *nfe_; }
+    const TNFe& NFe() const { return *nfe_; }
+    TNFeXmlWriter& NFeW() { return *writer_; }
+    TNFeXmlReader& NFeR() { return *reader_; }
+    TConfiguracoesNFe& Configuracoes() const;
+    int Index() const;
+
+    QString GerarXML();
+    // Raise EFxNFeException (or the core's exceptions) on failure.
+    void Assinar();
+    void Validar();
+    bool VerificarAssinatura();
+    bool LerXML(const QString& xml);
+
+    bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
+    bool GravarTXT(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
+    // The stream is emptied and gets the UTF-8 bytes of XMLOriginal.
+    bool GravarStream(QIODevice& stream);
+    QString CalcularNomeArquivoCompleto(QString nomeArquivo = QString(),
+                                        QString pathArquivo = QString());
+    QString NomeArquivoPadrao() const;
+    QString PastaArquivoPadrao();
+
+    void Imprimir();
+    void ImprimirPDF();
+    bool ImprimirPDF(QIODevice& stream);
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, bool enviaPDF = true,
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
+                     const QStringList& sBCC = {});
+    // The text layout is not produced.
+    QString GerarTXT() const { return QString(); }
+
+    QString XML() const { return xmlOriginal_; }
+    void SetXML(const QString& xml) { LerXML(xml); }
+    QString XMLOriginal() const { return xmlOriginal_; }
+    // Puts a UTF-8 declaration in front unless the text has one; keeps XMLAssinado in step.
+    void SetXMLOriginal(const QString& xml);
+    // Signs first when empty.
+    QString XMLAssinado();
+    void SetXMLAssinado(const QString& xml) { xmlAssinado_ = xml; }
+
+    bool Confirmada() const;
+    bool Processada() const;
+    bool Cancelada() const;
+    int cStat() const;
+    QString Msg() const { return nfe_->procNFe.xMotivo; }
+    // The access key: infNFe.ID from its first digit followed by another digit on.
+    QString NumID() const;
+
+    QString Alertas;
+    QString ErroValidacao;
+    QString ErroValidacaoCompleto;
+    QString NomeArq;
+
+private:
+    TFxNFe& Dono() const;
+    void CopiarOpcoes();
+    void ConferirCertificado();
+    void GerarQRCode();
+    QString TextoParaValidar() const;
+
+    TNotasFiscais& colecao_;
+    std::unique_ptr<TNFe> nfe_;
+    std::unique_ptr<TNFeXmlWriter> writer_;
+    std::unique_ptr<TNFeXmlReader> reader_;
+    QString xmlOriginal_;
+    QString xmlAssinado_;
+};
+
+class TNotasFiscais {
+public:
+    explicit TNotasFiscais(TFxNFe* owner);
+    ~TNotasFiscais();
+    TNotasFiscais(const TNotasFiscais&) = delete;
+    TNotasFiscais& operator=(const TNotasFiscais&) = delete;
+
+    TFxNFe& FxNFe() const { return *owner_; }
+    TConfiguracoesNFe& Configuracoes() const;
+    QString GetNamePath() const { return QStringLiteral("NotaFiscal"); }
+
+    NotaFiscal& Add();
+    NotaFiscal& Insert(int index);
+    NotaFiscal& Items(int index) { return *itens_.at(static_cast<size_t>(index)); }
+    NotaFiscal& operator[](int index) { return Items(index); }
+    // Copies the given item into the one at the index.
+    void SetItem(int index, const NotaFiscal& value) { Items(index).Assign(value); }
+    int Count() const { return static_cast<int>(itens_.size()); }
+    void Clear() { itens_.clear(); }
+    int IndexOf(const NotaFiscal* item) const;
+
+    void Assinar();
+    void Validar();
+    void GerarNFe();
+    // Checks every item; the failures' texts are joined in erros.
+    bool VerificarAssinatura(QString& erros);
+
+    void Imprimir();
+    void ImprimirCancelado();
+    void ImprimirResumido();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& stream);
+    void ImprimirResumidoPDF();
+    void ImprimirResumidoPDF(QIODevice& stream);
+
+    bool LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe = false);
+    bool LoadFromStream(QIODevice& stream, bool aGerarNFe = false);
+    bool LoadFromString(const QString& aXMLString, bool aGerarNFe = false);
+    bool GravarXML(const QString& aPathNomeArquivo = QString());
+    bool GravarTXT(const QString& aPathNomeArquivo = QString());
+
+private:
+    void ExigirDANFE() const;
+
+    TFxNFe* owner_;
+    std::vector<std::unique_ptr<NotaFiscal>> itens_;
+};
+
+// The text of bytes read from a file or stream, decoded as the reader does: a byte-order mark
+// or an ISO-8859-1 declaration decide, UTF-8 otherwise.
+QString DecodificarXML(const QByteArray& bytes);
+
+}  // namespace dfe::nfe
