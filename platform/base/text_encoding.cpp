@@ -48,16 +48,17 @@ bool CabeEmWindows1252(const QString& text) {
 }
 
 QByteArray EncodeWindows1252(const QString& text, bool* ok) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* saida = out.data();
     bool all = true;
+    qsizetype i = 0;
     for (QChar c : text) {
         const int b = ByteOf(c.unicode());
         if (b < 0) {
             all = false;
-            out.append('?');
+            saida[i++] = '?';
         } else {
-            out.append(static_cast<char>(b));
+            saida[i++] = static_cast<char>(b);
         }
     }
     if (ok) {
@@ -67,11 +68,13 @@ QByteArray EncodeWindows1252(const QString& text, bool* ok) {
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        out.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)));
+    // One character per byte, written in place (a large file is read in one call).
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(out.data());
+    const char* entrada = bytes.constData();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const auto b = static_cast<unsigned char>(entrada[i]);
+        saida[i] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
     }
     return out;
 }

@@ -319,14 +319,15 @@ QString TextoMotivo(const Motivo& m, bool semCodigo) {
 
 QString TFxBancoBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                        const QString& codMotivo) {
-    const QString outros = codMotivo + QStringLiteral(" - Outros Motivos");
+    // Built only when no listed reason matches (the common reason is listed).
+    auto outros = [&codMotivo] { return codMotivo + QStringLiteral(" - Outros Motivos"); };
     switch (tipo) {
         case toRetornoAbatimentoCancelado:
         case toRetornoAbatimentoConcedido:
         case toRetornoVencimentoAlterado:
             return codMotivo == QLatin1String("P8")
                        ? QStringLiteral("P8-Alteração não Permitida - QR CODE Pago ou Cancelado")
-                       : outros;
+                       : outros();
         case toRetornoDebitoTarifas: {
             const int n = CodigoInteiro(codMotivo);
             for (const Motivo& m : MotivosTarifas()) {
@@ -334,7 +335,7 @@ QString TFxBancoBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                     return TextoMotivo(m, false);
                 }
             }
-            return outros;
+            return outros();
         }
         default:
             break;
@@ -356,9 +357,9 @@ QString TFxBancoBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                 }
             }
         }
-        return outros;
+        return outros();
     }
-    return outros;
+    return outros();
 }
 
 }  // namespace banking

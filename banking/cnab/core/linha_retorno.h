@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
@@ -41,6 +42,9 @@ public:
     [[noreturn]] void Falhar(int pos, int len, const QString& oQue) const;
 
 private:
+    // The part of pos..pos+len-1 that the line holds (shorter near its end).
+    QStringView Vista(int pos, int len) const;
+
     QString texto_;
     int numero_;
     int anoReferencia_;
