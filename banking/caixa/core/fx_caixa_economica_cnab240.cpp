@@ -8,6 +8,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
@@ -74,75 +75,53 @@ QString Linhas(const QStringList& mensagem, int primeira, int quantas) {
 
 }  // namespace
 
+namespace {
+
+febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
+    febraban240::Empresa e;
+    e.banco = banco;
+    e.tipoInscricao = TipoInscricaoCedente(c);
+    e.documento = c.CNPJCPF();
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.nome = c.Nome;
+    return e;
+}
+
+}  // namespace
+
 QString TFxCaixaEconomica::GerarRegistroHeader240(int numeroRemessa) {
     ReiniciarContadores();
     const TFxBoleto& boleto = FxBoleto();
-    const TFxCedente& c = Cedente();
     const QDateTime agora = boleto.Agora();
-    const QString tipo = TipoInscricaoCedente(c);
-    const QString documento = Documento(c.CNPJCPF());
     const QString codigo = CodigoCedenteFormatado();
-    const QString agencia = SomenteNumeros(c.Agencia());
+    const febraban240::Empresa e = Empresa240(Cedente(), fpNumero);
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {33, 20, Zeros},
-                {53, 5, Num, agencia, "agência"},
-                {58, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
-                {66, 6, Zeros},
-                {72, 1, Zeros},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, QStringLiteral("CAIXA ECONOMICA FEDERAL"), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
-                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
-                {167, 5, Zeros},
-                {172, 20, Brancos},
-                {192, 20, Alfa,
-                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
-                                    : QStringLiteral("REMESSA-PRODUCAO"),
-                 "uso da empresa"},
-                {212, 29, Brancos},
-            });
-    const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Fixo, "00", "uso exclusivo"},
-                {14, 3, Num, fpLayoutVersaoLote, "versão do leiaute do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {34, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
-                {41, 13, Zeros},
-                {54, 5, Num, agencia, "agência"},
-                {59, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {60, 6, Fixo, codigo.size() == 6 ? codigo : QStringLiteral("000000"),
-                 "código do convênio"},
-                {66, 7, Zeros},
-                {73, 1, Zeros},
-                {74, 30, Alfa, c.Nome, "nome do cedente"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
-                {200, 8, Zeros},
-                {208, 33, Brancos},
-            });
+    const QString arquivo = febraban240::HeaderArquivo(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+        {QStringLiteral("CAIXA ECONOMICA FEDERAL"), agora, numeroRemessa, fpLayoutVersaoArquivo},
+        {
+            {33, 20, Zeros},
+            {59, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
+            {66, 6, Zeros},
+            {72, 1, Zeros},
+            {192, 20, Alfa,
+             boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                : QStringLiteral("REMESSA-PRODUCAO"),
+             "uso da empresa"},
+        });
+    const QString lote = febraban240::HeaderLote(
+        Registro(240, QStringLiteral("header de lote CNAB 240")), e,
+        {fpLayoutVersaoLote, numeroRemessa, agora},
+        {
+            {12, 2, Fixo, "00", "uso exclusivo"},
+            {34, 7, Fixo, codigo.leftJustified(7, QChar('0')), "código do cedente"},
+            {41, 13, Zeros},
+            {60, 6, Fixo, codigo.size() == 6 ? codigo : QStringLiteral("000000"),
+             "código do convênio"},
+            {66, 7, Zeros},
+            {73, 1, Zeros},
+        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -162,137 +141,94 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const QString emissao = EmissaoEntrega240(c.ResponEmissao);
     const bool comJuros = titulo.ValorMoraJuros > 0;
     const QString mora = titulo.CodigoMora().trimmed();
-    const QString codigoJuros = comJuros && mora.isEmpty() ? QStringLiteral("1")
-                                : mora.isEmpty()           ? QStringLiteral("3")
-                                                           : mora.left(1);
     const bool comDesconto = titulo.ValorDesconto > Currency();
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DiasDeProtesto > 0;
     const bool baixaDepois = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
     const bool baixar =
         titulo.DataProtesto() <= 0 || titulo.DataProtesto() <= titulo.Vencimento() || baixaDepois;
     const bool comMulta = titulo.PercentualMulta > 0;
-    const TDateTime dataMulta = !comMulta              ? TDateTime(0)
-                                : titulo.DataMulta > 0 ? titulo.DataMulta
-                                                       : titulo.Vencimento() + 1;
     const QString codigoCedente = CodigoCedenteFormatado().leftJustified(7, QChar('0'));
-    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+    const febraban240::Empresa e = Empresa240(Cedente(), fpNumero);
+
+    febraban240::TituloP dp;
+    dp.carteira = QStringLiteral("1");
+    dp.tipoDocumento = QStringLiteral("2");
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = Especie240(titulo.EspecieDoc);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = comJuros && mora.isEmpty() ? QStringLiteral("1")
+                     : mora.isEmpty()           ? QStringLiteral("3")
+                                                : mora.left(1);
+    dp.dataJuros = comJuros ? titulo.DataMoraJuros : TDateTime(0);
+    dp.juros = comJuros ? titulo.ValorMoraJuros : 0;
+    dp.codigoDesconto = !comDesconto                                          ? QStringLiteral("0")
+                        : titulo.TipoDesconto == tdPercentualAteDataInformada ? QStringLiteral("2")
+                                                                              : QStringLiteral("1");
+    dp.dataDesconto = comDesconto ? titulo.DataDesconto : TDateTime(0);
+    dp.valorDesconto = comDesconto ? titulo.ValorDesconto : Currency();
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
+    dp.codigoProtesto = protesto ? QStringLiteral("1") : QStringLiteral("3");
+    dp.diasProtesto = protesto ? titulo.DiasDeProtesto : 0;
+    dp.codigoBaixa = baixar ? QStringLiteral("1") : QStringLiteral("2");
+    dp.diasBaixa = baixaDepois ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0;
 
     using enum TipoCampoCnab;
     const QString p =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, fQtRegLote + 1, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {23, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {24, 7, Fixo, codigoCedente, "código do cedente"},
-                {31, 10, Zeros},
-                {41, 2, Num, modalidade, "modalidade"},
-                {43, 15, Num, nossoNumero, "nosso número"},
-                {58, 1, Fixo, "1", "carteira"},
-                {59, 1, Fixo, "1", "forma de cadastramento"},
-                {60, 1, Fixo, "2", "tipo de documento"},
-                {61, 2, Fixo, emissao, "emissão e entrega do boleto"},
-                {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {74, 4, Brancos},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 5, Zeros},
-                {106, 1, Zeros},
-                {107, 2, Fixo, Especie240(titulo.EspecieDoc), "espécie do título"},
-                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Num, codigoJuros, "código de juros"},
-                {119, 8, Data8, comJuros ? titulo.DataMoraJuros : TDateTime(0), "data de juros"},
-                {127, 15, Fixo, layout::Escalado(comJuros ? titulo.ValorMoraJuros : 0, 15, "juros"),
-                 "juros"},
-                {142, 1, Fixo,
-                 !comDesconto                                          ? "0"
-                 : titulo.TipoDesconto == tdPercentualAteDataInformada ? "2"
-                                                                       : "1",
-                 "código do desconto"},
-                {143, 8, Data8, comDesconto ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {151, 15, Valor, comDesconto ? titulo.ValorDesconto : Currency(),
-                 "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa,
-                 titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-                 "uso da empresa"},
-                {221, 1, Fixo, protesto ? "1" : "3", "código de protesto"},
-                {222, 2, Num, protesto ? titulo.DiasDeProtesto : 0, "dias de protesto"},
-                {224, 1, Fixo, baixar ? "1" : "2", "código de baixa"},
-                {225, 3, Num, baixaDepois ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
-                 "dias para baixa"},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Zeros},
-                {240, 1, Brancos},
-            });
+        febraban240::SegmentoP(Registro(240, QStringLiteral("segmento P")), e,
+                               {fpNumero, fQtRegLote + 1, "P", movimento}, dp,
+                               {
+                                   {24, 7, Fixo, codigoCedente, "código do cedente"},
+                                   {31, 10, Zeros},
+                                   {41, 2, Num, modalidade, "modalidade"},
+                                   {43, 15, Num, nossoNumero, "nosso número"},
+                                   {61, 2, Fixo, emissao, "emissão e entrega do boleto"},
+                                   {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
+                                   {74, 4, Brancos},
+                                   {106, 1, Zeros},
+                               });
 
     const bool comAvalista = !avalista.NomeAvalista.isEmpty();
-    const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, fQtRegLote + 2, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1", "tipo de inscrição"},
-                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo,
-                 !comAvalista                       ? "0"
-                 : avalista.TipoPessoa == pJuridica ? "2"
-                                                    : "1",
-                 "tipo de inscrição do avalista"},
-                {155, 15, Inscricao, comAvalista ? Documento(avalista.CNPJCPF) : QString(),
-                 "CNPJ/CPF do avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {210, 3, Fixo, fpLayoutVersaoArquivo == 50 ? "   " : "000", "banco correspondente"},
-                {213, 28, Brancos},
-            });
+    febraban240::Pagador pq;
+    pq.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista = !comAvalista                       ? QStringLiteral("0")
+                               : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
+                                                                  : QStringLiteral("1");
+    pq.documentoAvalista = comAvalista ? avalista.CNPJCPF : QString();
+    pq.nomeAvalista = avalista.NomeAvalista;
+    const QString q = febraban240::SegmentoQ(
+        Registro(240, QStringLiteral("segmento Q")), {fpNumero, fQtRegLote + 2, "Q", movimento}, pq,
+        {
+            {210, 3, Fixo, fpLayoutVersaoArquivo == 50 ? "   " : "000", "banco correspondente"},
+        });
 
-    const QString r =
-        Registro(240, QStringLiteral("segmento R"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, fQtRegLote + 3, "sequencial do registro"},
-                {14, 1, Fixo, "R", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Zeros},
-                {19, 8, Zeros},
-                {27, 15, Zeros},
-                {42, 1, Zeros},
-                {43, 8, Zeros},
-                {51, 15, Zeros},
-                {66, 1, Fixo,
-                 !comMulta               ? "0"
-                 : titulo.MultaValorFixo ? "1"
-                                         : "2",
-                 "código da multa"},
-                {67, 8, Data8, dataMulta, "data da multa"},
-                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
-                 "multa"},
-                {90, 10, Brancos},
-                {100, 80, Alfa,
-                 titulo.Mensagem.isEmpty() ? QString() : Linhas(titulo.Mensagem, 0, 2),
-                 "mensagens"},
-                {180, 50, Livre, sacado.Email, "e-mail do sacado"},
-                {230, 11, Brancos},
-            });
+    febraban240::TituloR dr;
+    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
+                     : titulo.MultaValorFixo ? QStringLiteral("1")
+                                             : QStringLiteral("2");
+    dr.dataMulta = !comMulta              ? TDateTime(0)
+                   : titulo.DataMulta > 0 ? titulo.DataMulta
+                                          : titulo.Vencimento() + 1;
+    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    const QString r = febraban240::SegmentoR(
+        Registro(240, QStringLiteral("segmento R")), {fpNumero, fQtRegLote + 3, "R", movimento}, dr,
+        {
+            {100, 80, Alfa, titulo.Mensagem.isEmpty() ? QString() : Linhas(titulo.Mensagem, 0, 2),
+             "mensagens"},
+            {180, 50, Livre, sacado.Email, "e-mail do sacado"},
+            {230, 11, Brancos},
+        });
 
     fValorTotalDocs += titulo.ValorDocumento();
     fQtRegLote += 3;
@@ -305,6 +241,7 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
     registros += r;
     if (!titulo.Mensagem.isEmpty()) {
         // The body of the slip's instructions (code "3"): lines 3 to 7 in blocks of 40.
+        const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
         registros += QLatin1String("\r\n");
         registros +=
             Registro(240, QStringLiteral("segmento S"))
@@ -326,32 +263,15 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa) {
     using enum TipoCampoCnab;
-    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Num, fpNumero, "número do banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "5", "tipo de registro"},
-                                 {9, 9, Brancos},
-                                 {18, 6, Num, fQtRegLote + 2, "quantidade de registros do lote"},
-                                 {24, 6, Num, static_cast<int>(remessa.size()) - 1,
-                                  "quantidade de títulos em cobrança simples"},
-                                 {30, 17, Valor, fValorTotalDocs, "valor dos títulos em carteira"},
-                                 {47, 6, Zeros},
-                                 {53, 17, Zeros},
-                                 {70, 6, Zeros},
-                                 {76, 17, Zeros},
-                                 {93, 148, Brancos},
-                             });
-    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
-                                .Montar({
-                                    {1, 3, Num, fpNumero, "número do banco"},
-                                    {4, 4, Fixo, "9999", "lote"},
-                                    {8, 1, Fixo, "9", "tipo de registro"},
-                                    {9, 9, Brancos},
-                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
-                                    {24, 6, Num, fQtRegLote + 4, "quantidade de registros"},
-                                    {30, 211, Brancos},
-                                });
+    febraban240::Totais totais;
+    totais.quantidade[0] = static_cast<int>(remessa.size()) - 1;
+    totais.valor[0] = fValorTotalDocs;
+    const QString lote =
+        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+                                 fpNumero, fQtRegLote + 2, totais, {{93, 148, Brancos}});
+    const QString arquivo =
+        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
+                                    fpNumero, fQtRegLote + 4, {{30, 211, Brancos}});
     ReiniciarContadores();
     return lote + QStringLiteral("\r\n") + arquivo;
 }

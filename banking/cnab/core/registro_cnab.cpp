@@ -57,10 +57,20 @@ RegistroCnab::RegistroCnab(int tamanho, QString nome, bool removerAcentos)
     : tamanho_(tamanho), nome_(std::move(nome)), removerAcentos_(removerAcentos) {}
 
 QString RegistroCnab::Montar(std::initializer_list<CampoCnab> campos) const {
+    return MontarCampos(static_cast<int>(campos.size()), campos.begin(), nullptr);
+}
+
+QString RegistroCnab::Montar(const CampoCnab* const* campos, int quantos) const {
+    return MontarCampos(quantos, nullptr, campos);
+}
+
+QString RegistroCnab::MontarCampos(int quantos, const CampoCnab* lista,
+                                   const CampoCnab* const* enderecos) const {
     QString r(tamanho_, Qt::Uninitialized);
     QChar* saida = r.data();
     int proxima = 1;
-    for (const CampoCnab& campo : campos) {
+    for (int i = 0; i < quantos; ++i) {
+        const CampoCnab& campo = lista != nullptr ? lista[i] : *enderecos[i];
         if (campo.posicao != proxima || campo.tamanho <= 0 ||
             campo.posicao + campo.tamanho - 1 > tamanho_) {
             throw EFxBoleto(QStringLiteral("O registro %1 tem o campo %2 fora de ordem: "

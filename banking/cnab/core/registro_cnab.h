@@ -85,11 +85,16 @@ public:
 
     // The record of the table.
     QString Montar(std::initializer_list<CampoCnab> campos) const;
+    // The record of a table given as its fields' addresses, in position order.
+    QString Montar(const CampoCnab* const* campos, int quantos) const;
 
     // One field alone, as the table would write it (for fields a layout builds in parts).
     QString Campo(const CampoCnab& campo) const;
 
 private:
+    // The fields from `lista` (a table) or, without one, from `enderecos`.
+    QString MontarCampos(int quantos, const CampoCnab* lista,
+                         const CampoCnab* const* enderecos) const;
     void Escrever(const CampoCnab& campo, QChar* destino) const;
 
     int tamanho_;

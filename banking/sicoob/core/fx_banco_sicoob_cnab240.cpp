@@ -8,6 +8,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -78,71 +79,49 @@ QString TipoAvalista(const TFxSacadoAvalista& a) {
 
 }  // namespace
 
+namespace {
+
+febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
+    febraban240::Empresa e;
+    e.banco = banco;
+    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+    e.documento = c.CNPJCPF();
+    e.convenio = c.Convenio;
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.conta = SomenteNumeros(c.Conta());
+    e.contaDigito = DigitoOuZero(c.ContaDigito);
+    e.digitoAgenciaConta = DigitoOuZero(c.DigitoVerificadorAgenciaConta);
+    e.nome = c.Nome;
+    return e;
+}
+
+}  // namespace
+
 QString TFxBancoSicoob::GerarRegistroHeader240(int numeroRemessa) {
     ReiniciarContadores();
-    const TFxBoleto& boleto = FxBoleto();
-    const TFxCedente& c = Cedente();
-    const QDateTime agora = boleto.Agora();
-    const QString tipo = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-    const QString documento = Documento(c.CNPJCPF());
+    const QDateTime agora = FxBoleto().Agora();
+    const febraban240::Empresa e = Empresa240(Cedente(), fpNumero);
     const int versao =
         fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81 ? 81 : fpLayoutVersaoArquivo;
     using enum TipoCampoCnab;
+    // The cooperative's branch has four digits after a zero.
     const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {33, 20, Alfa, c.Convenio, "convênio"},
-                {53, 1, Zeros},
-                {54, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {71, 1, Num, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {72, 1, Num, DigitoOuZero(c.DigitoVerificadorAgenciaConta),
-                 "dígito da agência e conta"},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, QStringLiteral("SICOOB"), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
-                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, versao, "versão do leiaute do arquivo"},
-                {167, 5, Zeros},
-                {172, 69, Brancos},
-            });
+        febraban240::HeaderArquivo(Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+                                   {QStringLiteral("SICOOB"), agora, numeroRemessa, versao},
+                                   {
+                                       {53, 1, Zeros},
+                                       {54, 4, Num, e.agencia, "agência"},
+                                   });
     const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Brancos},
-                {14, 3, Num, fpLayoutVersaoLote, "versão do leiaute do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {34, 20, Brancos},
-                {54, 1, Zeros},
-                {55, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {59, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {72, 1, Num, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {73, 1, Brancos},
-                {74, 30, Alfa, c.Nome, "nome do cedente"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
-                {200, 8, Zeros},
-                {208, 33, Brancos},
-            });
+        febraban240::HeaderLote(Registro(240, QStringLiteral("header de lote CNAB 240")), e,
+                                {fpLayoutVersaoLote, numeroRemessa, agora},
+                                {
+                                    {34, 20, Brancos},
+                                    {54, 1, Zeros},
+                                    {55, 4, Num, e.agencia, "agência"},
+                                    {73, 1, Brancos},
+                                });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -198,148 +177,107 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
         mensagem += QString(linha).remove(QChar('\r')).remove(QChar('\n'));
     }
     const QString movimento = CodigoMovimento240(titulo.OcorrenciaOriginal.Tipo);
-    const QString emissor = Emissor(c.ResponEmissao);
     const bool comMulta = titulo.PercentualMulta > 0;
-    const QString agencia = SomenteNumeros(c.Agencia());
-    const QString conta = SomenteNumeros(c.Conta());
-    const QString inicio = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
     const QString carteira =
         titulo.Carteira() == QLatin1String("9") ? QStringLiteral("1") : titulo.Carteira();
+    const febraban240::Empresa e = Empresa240(c, fpNumero);
+    const int sequencial = FNumeroSequencialRegistroNoLote;
+
+    febraban240::TituloP dp;
+    dp.emissao = Emissor(c.ResponEmissao);
+    dp.distribuicao =
+        titulo.CarteiraEnvio == tceCedente ? QStringLiteral("2") : QStringLiteral("1");
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = Especie240(titulo.EspecieDoc);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = mora.left(1);
+    dp.dataJuros = titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0);
+    dp.juros = mora == QLatin1String("0") ? 0 : titulo.ValorMoraJuros;
+    dp.codigoDesconto = TipoDescontoToString(titulo.TipoDesconto);
+    dp.dataDesconto = titulo.ValorDesconto > Currency() ? titulo.DataDesconto : TDateTime(0);
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero;
+    dp.codigoProtesto = protesto;
+    dp.diasProtesto = dias;
 
     using enum TipoCampoCnab;
-    const QString p =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 8, Fixo, inicio, "banco, lote e registro"},
-                {9, 5, Num, FNumeroSequencialRegistroNoLote + 1, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Zeros},
-                {19, 4, Num, agencia, "agência"},
-                {23, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {24, 12, Num, conta, "conta"},
-                {36, 1, Num, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {37, 1, Brancos},
-                {38, 10, Num, nossoNumero, "nosso número"},
-                {48, 2, Num, std::max(titulo.Parcela, 1), "parcela"},
-                {50, 2, Num,
-                 c.Modalidade.trimmed().isEmpty() ? QStringLiteral("02") : c.Modalidade.trimmed(),
-                 "modalidade"},
-                {52, 1, Fixo, "4", "tipo de formulário"},
-                {53, 5, Brancos},
-                {58, 1, Alfa, carteira, "carteira"},
-                {59, 1, Zeros},
-                {60, 1, Brancos},
-                {61, 1, Fixo, emissor, "emissão do boleto"},
-                {62, 1, Fixo, titulo.CarteiraEnvio == tceCedente ? "2" : "1",
-                 "distribuição do boleto"},
-                {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 5, Zeros},
-                {106, 1, Brancos},
-                {107, 2, Fixo, Especie240(titulo.EspecieDoc), "espécie do título"},
-                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Num, mora.left(1), "código de juros"},
-                {119, 8, Data8, titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0),
-                 "data de juros"},
-                {127, 15, Fixo,
-                 layout::Escalado(mora == QLatin1String("0") ? 0 : titulo.ValorMoraJuros, 15,
-                                  "juros"),
-                 "juros"},
-                {142, 1, Num, TipoDescontoToString(titulo.TipoDesconto), "código do desconto"},
-                {143, 8, Data8,
-                 titulo.ValorDesconto > Currency() ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {221, 1, Fixo, protesto, "código de protesto"},
-                {222, 2, Num, dias, "dias de protesto"},
-                {224, 1, Zeros},
-                {225, 3, Brancos},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Num, SomenteNumeros(c.Operacao), "operação"},
-                {240, 1, Brancos},
-            });
-    const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 8, Fixo, inicio, "banco, lote e registro"},
-                {9, 5, Num, FNumeroSequencialRegistroNoLote + 2, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, pagadorFisico ? "1" : "2", "tipo de inscrição"},
-                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo, TipoAvalista(avalista), "tipo de inscrição do avalista"},
-                {155, 15, Inscricao, Documento(avalista.CNPJCPF), "CNPJ/CPF do avalista"},
-                {170, 30, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {200, 10, Brancos},
-                {210, 3, Zeros},
-                {213, 28, Brancos},
-            });
-    const QString r =
-        Registro(240, QStringLiteral("segmento R"))
-            .Montar({
-                {1, 8, Fixo, inicio, "banco, lote e registro"},
-                {9, 5, Num, FNumeroSequencialRegistroNoLote + 3, "sequencial do registro"},
-                {14, 1, Fixo, "R", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Num, TipoDescontoToString(titulo.TipoDesconto2), "código do desconto 2"},
-                {19, 8, Data8,
-                 titulo.ValorDesconto2 > Currency() ? titulo.DataDesconto2 : TDateTime(0),
-                 "data do desconto 2"},
-                {27, 15, Valor, titulo.ValorDesconto2, "valor do desconto 2"},
-                {42, 1, Zeros},
-                {43, 8, Zeros},
-                {51, 15, Zeros},
-                {66, 1, Fixo,
-                 !comMulta               ? "0"
-                 : titulo.MultaValorFixo ? "1"
-                                         : "2",
-                 "código da multa"},
-                {67, 8, Data8, comMulta ? titulo.DataMulta : TDateTime(0), "data da multa"},
-                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
-                 "multa"},
-                {90, 110, Brancos},
-                {200, 8, Data8, titulo.DataLimitePagto, "data limite de pagamento"},
-                {208, 3, Zeros},
-                {211, 5, Zeros},
-                {216, 1, Brancos},
-                {217, 12, Zeros},
-                {229, 2, Brancos},
-                {231, 1, Zeros},
-                {232, 9, Brancos},
-            });
-    const QString s =
-        Registro(240, QStringLiteral("segmento S"))
-            .Montar({
-                {1, 8, Fixo, inicio, "banco, lote e registro"},
-                {9, 5, Num, FNumeroSequencialRegistroNoLote + 4, "sequencial do registro"},
-                {14, 1, Fixo, "S", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, "3", "tipo de impressão"},
-                {19, 40, Alfa, mensagem.mid(0, 40), "mensagem 1"},
-                {59, 40, Alfa, mensagem.mid(40, 40), "mensagem 2"},
-                {99, 40, Alfa, mensagem.mid(80, 40), "mensagem 3"},
-                {139, 40, Alfa, mensagem.mid(120, 40), "mensagem 4"},
-                {179, 40, Alfa, mensagem.mid(160, 40), "mensagem 5"},
-                {219, 22, Brancos},
-            });
+    const QString p = febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), e, {fpNumero, sequencial + 1, "P", movimento},
+        dp,
+        {
+            {18, 1, Zeros},
+            {19, 4, Num, e.agencia, "agência"},
+            {37, 1, Brancos},
+            {38, 10, Num, nossoNumero, "nosso número"},
+            {48, 2, Num, std::max(titulo.Parcela, 1), "parcela"},
+            {50, 2, Num,
+             c.Modalidade.trimmed().isEmpty() ? QStringLiteral("02") : c.Modalidade.trimmed(),
+             "modalidade"},
+            {52, 1, Fixo, "4", "tipo de formulário"},
+            {53, 5, Brancos},
+            {58, 1, Alfa, carteira, "carteira"},
+            {59, 1, Zeros},
+            {60, 1, Brancos},
+            {224, 1, Zeros},
+            {225, 3, Brancos},
+            {230, 10, Num, SomenteNumeros(c.Operacao), "operação"},
+        });
+
+    febraban240::Pagador pq;
+    pq.tipoInscricao = pagadorFisico ? QStringLiteral("1") : QStringLiteral("2");
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista = TipoAvalista(avalista);
+    pq.documentoAvalista = avalista.CNPJCPF;
+    pq.nomeAvalista = avalista.NomeAvalista;
+    const QString q = febraban240::SegmentoQ(
+        Registro(240, QStringLiteral("segmento Q")), {fpNumero, sequencial + 2, "Q", movimento}, pq,
+        {
+            {170, 30, Alfa, avalista.NomeAvalista, "nome do avalista"},
+            {200, 10, Brancos},
+        });
+
+    febraban240::TituloR dr;
+    dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
+    dr.dataDesconto2 = titulo.ValorDesconto2 > Currency() ? titulo.DataDesconto2 : TDateTime(0);
+    dr.valorDesconto2 = titulo.ValorDesconto2;
+    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
+                     : titulo.MultaValorFixo ? QStringLiteral("1")
+                                             : QStringLiteral("2");
+    dr.dataMulta = comMulta ? titulo.DataMulta : TDateTime(0);
+    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    const QString r = febraban240::SegmentoR(
+        Registro(240, QStringLiteral("segmento R")), {fpNumero, sequencial + 3, "R", movimento}, dr,
+        {
+            {90, 110, Brancos},
+            {200, 8, Data8, titulo.DataLimitePagto, "data limite de pagamento"},
+        });
+    const QString inicio = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+    const QString s = Registro(240, QStringLiteral("segmento S"))
+                          .Montar({
+                              {1, 8, Fixo, inicio, "banco, lote e registro"},
+                              {9, 5, Num, sequencial + 4, "sequencial do registro"},
+                              {14, 1, Fixo, "S", "segmento"},
+                              {15, 1, Brancos},
+                              {16, 2, Fixo, movimento, "movimento"},
+                              {18, 1, Fixo, "3", "tipo de impressão"},
+                              {19, 40, Alfa, mensagem.mid(0, 40), "mensagem 1"},
+                              {59, 40, Alfa, mensagem.mid(40, 40), "mensagem 2"},
+                              {99, 40, Alfa, mensagem.mid(80, 40), "mensagem 3"},
+                              {139, 40, Alfa, mensagem.mid(120, 40), "mensagem 4"},
+                              {179, 40, Alfa, mensagem.mid(160, 40), "mensagem 5"},
+                              {219, 22, Brancos},
+                          });
     fpValorTotalDocs += titulo.ValorDocumento();
     FNumeroSequencialRegistroNoLote += 4;
     QString registros;
@@ -356,30 +294,13 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxBancoSicoob::GerarRegistroTrailler240(const QStringList& remessa) {
     const int n = static_cast<int>(remessa.size()) - 1;
-    using enum TipoCampoCnab;
-    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Num, fpNumero, "número do banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "5", "tipo de registro"},
-                                 {9, 9, Brancos},
-                                 {18, 6, Num, 4 * n + 2, "quantidade de registros do lote"},
-                                 {24, 6, Num, n, "quantidade de títulos em cobrança"},
-                                 {30, 17, Valor, fpValorTotalDocs, "valor dos títulos"},
-                                 {47, 69, Zeros},
-                                 {116, 125, Brancos},
-                             });
-    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
-                                .Montar({
-                                    {1, 3, Num, fpNumero, "número do banco"},
-                                    {4, 4, Fixo, "9999", "lote"},
-                                    {8, 1, Fixo, "9", "tipo de registro"},
-                                    {9, 9, Brancos},
-                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
-                                    {24, 6, Num, 4 * n + 4, "quantidade de registros"},
-                                    {30, 6, Zeros},
-                                    {36, 205, Brancos},
-                                });
+    febraban240::Totais totais;
+    totais.quantidade[0] = n;
+    totais.valor[0] = fpValorTotalDocs;
+    const QString lote = febraban240::TrailerLote(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")), fpNumero, 4 * n + 2, totais);
+    const QString arquivo = febraban240::TrailerArquivo(
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 4 * n + 4);
     ReiniciarContadores();
     return lote + QStringLiteral("\r\n") + arquivo;
 }
