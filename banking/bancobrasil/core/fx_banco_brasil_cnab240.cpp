@@ -10,6 +10,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
@@ -72,13 +73,17 @@ QString Movimento240(TFxTipoOcorrencia tipo) {
     }
 }
 
-QString TipoInscricaoCedente(const TFxCedente& c) {
-    return c.TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-}
-
-QString DataOito(TDateTime data) {
-    return data > 0 ? FormatarDataCnab(data, QStringLiteral("ddmmyyyy"))
-                    : QStringLiteral("00000000");
+febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
+    febraban240::Empresa e;
+    e.banco = banco;
+    e.tipoInscricao = c.TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    e.documento = c.CNPJCPF();
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.conta = SomenteNumeros(c.Conta());
+    e.contaDigito = DigitoOuZero(c.ContaDigito);
+    e.nome = c.Nome;
+    return e;
 }
 
 }  // namespace
@@ -124,76 +129,38 @@ QString TFxBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
     const QDateTime agora = boleto.Agora();
     const QString carteira =
         boleto.ListadeBoletos.Count() > 0 ? boleto.ListadeBoletos[0].Carteira() : QString();
-    const QString tipo = TipoInscricaoCedente(c);
-    const QString documento = Documento(c.CNPJCPF());
     const QString variacao = c.Modalidade.trimmed();
     const int versao = VersaoArquivo240();
+    const febraban240::Empresa e = Empresa240(c, fpNumero);
     using enum TipoCampoCnab;
+    // The agreement fields carry the convênio, the collection kind, wallet and variation.
     const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {33, 9, Num, c.Convenio.trimmed(), "convênio"},
-                {42, 4, Fixo, "0014", "cobrança cedente"},
-                {46, 2, Num, Ultimos(carteira, 2, "carteira"), "carteira"},
-                {48, 3, Num, variacao, "variação da carteira"},
-                {51, 2, Brancos},
-                {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {71, 1, Alfa, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {72, 1, Brancos},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, fpNome, "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
-                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, versao, "versão do leiaute"},
-                {167, 5, Zeros},
-                {172, 20, Brancos},
-                {192, 20, Zeros},
-                {212, 11, Brancos},
-                {223, 3, Fixo, versao == 30 ? "CSP" : "   ", "uso do banco"},
-                {226, 3, Fixo, versao == 30 ? "000" : "   ", "uso do banco"},
-                {229, 12, Brancos},
-            });
-    const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Brancos},
-                {14, 3, Num, VersaoLote240(), "versão do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {34, 9, Num, c.Convenio.trimmed(), "convênio"},
-                {43, 4, Fixo, "0014", "cobrança cedente"},
-                {47, 2, Num, Ultimos(carteira, 2, "carteira"), "carteira"},
-                {49, 3, Num, variacao, "variação da carteira"},
-                {52, 2, Fixo, boleto.Homologacao ? "TS" : "  ", "remessa de teste"},
-                {54, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {59, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {72, 1, Alfa, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {73, 1, Brancos},
-                {74, 30, Alfa, c.Nome, "nome do cedente"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
-                {200, 8, Zeros},
-                {208, 33, Brancos},
-            });
+        febraban240::HeaderArquivo(Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+                                   {fpNome, agora, numeroRemessa, versao},
+                                   {
+                                       {33, 9, Num, c.Convenio.trimmed(), "convênio"},
+                                       {42, 4, Fixo, "0014", "cobrança cedente"},
+                                       {46, 2, Num, Ultimos(carteira, 2, "carteira"), "carteira"},
+                                       {48, 3, Num, variacao, "variação da carteira"},
+                                       {51, 2, Brancos},
+                                       {72, 1, Brancos},
+                                       {192, 20, Zeros},
+                                       {212, 11, Brancos},
+                                       {223, 3, Fixo, versao == 30 ? "CSP" : "   ", "uso do banco"},
+                                       {226, 3, Fixo, versao == 30 ? "000" : "   ", "uso do banco"},
+                                       {229, 12, Brancos},
+                                   });
+    const QString lote = febraban240::HeaderLote(
+        Registro(240, QStringLiteral("header de lote CNAB 240")), e,
+        {VersaoLote240(), numeroRemessa, agora},
+        {
+            {34, 9, Num, c.Convenio.trimmed(), "convênio"},
+            {43, 4, Fixo, "0014", "cobrança cedente"},
+            {47, 2, Num, Ultimos(carteira, 2, "carteira"), "carteira"},
+            {49, 3, Num, variacao, "variação da carteira"},
+            {52, 2, Fixo, boleto.Homologacao ? "TS" : "  ", "remessa de teste"},
+            {73, 1, Brancos},
+        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -283,28 +250,25 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const QString codigoMora = titulo.CodigoMora().trimmed().isEmpty()
                                    ? (comJuros ? QStringLiteral("1") : QStringLiteral("3"))
                                    : titulo.CodigoMora().trimmed().left(1);
-    const QString dataJuros =
-        comJuros && titulo.DataMoraJuros > 0 ? DataOito(titulo.DataMoraJuros) : DataOito(0);
+    const TDateTime dataJuros = comJuros && titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros : 0;
 
     // 8. Discounts. A second or third discount without an amount says "no discount".
     const bool comDesconto = titulo.ValorDesconto > Currency();
     QString codigoDesconto;
-    QString dataDesconto = DataOito(0);
+    TDateTime dataDesconto = 0;
     if (comDesconto && titulo.DataDesconto > 0) {
         codigoDesconto = titulo.TipoDesconto == tdPercentualAteDataInformada ? QStringLiteral("2")
                                                                              : QStringLiteral("1");
-        dataDesconto = DataOito(titulo.DataDesconto);
+        dataDesconto = titulo.DataDesconto;
     } else {
         codigoDesconto = comDesconto ? QStringLiteral("3") : QStringLiteral("0");
     }
     const bool comDesconto2 = titulo.ValorDesconto2 > Currency();
     const bool comDesconto3 = titulo.ValorDesconto3 > Currency();
-    const QString dataDesconto2 = comDesconto2 && titulo.DataDesconto2 > titulo.DataDesconto
-                                      ? DataOito(titulo.DataDesconto2)
-                                      : DataOito(0);
-    const QString dataDesconto3 = comDesconto3 && titulo.DataDesconto3 > titulo.DataDesconto2
-                                      ? DataOito(titulo.DataDesconto3)
-                                      : DataOito(0);
+    const TDateTime dataDesconto2 =
+        comDesconto2 && titulo.DataDesconto2 > titulo.DataDesconto ? titulo.DataDesconto2 : 0;
+    const TDateTime dataDesconto3 =
+        comDesconto3 && titulo.DataDesconto3 > titulo.DataDesconto2 ? titulo.DataDesconto3 : 0;
 
     // 9. Protest or negativação.
     QString codigoProtesto;
@@ -343,117 +307,76 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
                         : QStringLiteral("000");
     }
 
-    const QString mensagem = titulo.Mensagem.value(0);
     const bool comMulta = titulo.PercentualMulta > 0;
 
-    using enum TipoCampoCnab;
-    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+    const febraban240::Empresa e = Empresa240(c, fpNumero);
+    febraban240::TituloP dp;
+    dp.nossoNumero = nossoNumero;
+    dp.carteira = cobranca;
+    dp.tipoDocumento = CodigoTipoDocumento();
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = CodigoEspecie240(titulo.EspecieDoc);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = codigoMora;
+    dp.dataJuros = dataJuros;
+    dp.juros = comJuros ? titulo.ValorMoraJuros : 0;
+    dp.codigoDesconto = codigoDesconto;
+    dp.dataDesconto = dataDesconto;
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero;
+    dp.codigoProtesto = codigoProtesto;
+    dp.diasProtesto = diasProtesto;
+    dp.codigoBaixa = QStringLiteral("0");
 
-    const QString p =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, ++fpQtdRegsLote, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {23, 1, Alfa, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {24, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {36, 1, Alfa, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {37, 1, Brancos},
-                {38, 20, Alfa, nossoNumero, "nosso número"},
-                {58, 1, Fixo, cobranca, "carteira"},
-                {59, 1, Fixo, "1", "forma de cadastramento"},
-                {60, 1, Fixo, CodigoTipoDocumento(), "tipo de documento"},
-                {61, 2, Fixo, emissao, "emissão e distribuição"},
-                {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 5, Zeros},
-                {106, 1, Brancos},
-                {107, 2, Fixo, CodigoEspecie240(titulo.EspecieDoc), "espécie do título"},
-                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Num, codigoMora, "código de juros"},
-                {119, 8, Fixo, dataJuros, "data de juros"},
-                {127, 15, Fixo, layout::Escalado(comJuros ? titulo.ValorMoraJuros : 0, 15, "juros"),
-                 "juros"},
-                {142, 1, Fixo, codigoDesconto, "código do desconto"},
-                {143, 8, Fixo, dataDesconto, "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {221, 1, Fixo, codigoProtesto, "código de protesto"},
-                {222, 2, Num, diasProtesto, "dias de protesto"},
-                {224, 1, Fixo, "0", "código de baixa"},
-                {225, 3, Fixo, diasBaixa, "dias para baixa"},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Zeros},
-                {240, 1, Brancos},
-            });
+    using enum TipoCampoCnab;
+    const QString p = febraban240::SegmentoP(Registro(240, QStringLiteral("segmento P")), e,
+                                             {fpNumero, ++fpQtdRegsLote, "P", movimento}, dp,
+                                             {
+                                                 {37, 1, Brancos},
+                                                 {61, 2, Fixo, emissao, "emissão e distribuição"},
+                                                 {225, 3, Fixo, diasBaixa, "dias para baixa"},
+                                             });
 
     const bool avalistaDocumento = !avalista.CNPJCPF.trimmed().isEmpty();
-    const QString tipoAvalista = !avalistaDocumento                 ? QStringLiteral("0")
-                                 : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
-                                                                    : QStringLiteral("1");
-    const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, ++fpQtdRegsLote, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1", "tipo de inscrição"},
-                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
-                {155, 15, Inscricao, Documento(avalista.CNPJCPF), "CNPJ/CPF do avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {210, 3, Zeros},
-                {213, 28, Brancos},
-            });
+    febraban240::Pagador pq;
+    pq.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista = !avalistaDocumento                 ? QStringLiteral("0")
+                               : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
+                                                                  : QStringLiteral("1");
+    pq.documentoAvalista = avalista.CNPJCPF;
+    pq.nomeAvalista = avalista.NomeAvalista;
+    const QString q = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                                             {fpNumero, ++fpQtdRegsLote, "Q", movimento}, pq);
 
+    febraban240::TituloR dr;
+    dr.codigoDesconto2 = comDesconto2 ? codigoDesconto : QStringLiteral("0");
+    dr.dataDesconto2 = dataDesconto2;
+    dr.valorDesconto2 = titulo.ValorDesconto2;
+    dr.codigoDesconto3 = comDesconto3 ? codigoDesconto : QStringLiteral("0");
+    dr.dataDesconto3 = dataDesconto3;
+    dr.valorDesconto3 = titulo.ValorDesconto3;
+    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
+                     : titulo.MultaValorFixo ? QStringLiteral("1")
+                                             : QStringLiteral("2");
+    dr.dataMulta = comMulta ? titulo.DataMulta : TDateTime(0);
+    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    dr.mensagem3 = titulo.Mensagem.value(0);
     const QString r =
-        Registro(240, QStringLiteral("segmento R"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, ++fpQtdRegsLote, "sequencial do registro"},
-                {14, 1, Fixo, "R", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, comDesconto2 ? codigoDesconto : QStringLiteral("0"),
-                 "código do desconto 2"},
-                {19, 8, Fixo, dataDesconto2, "data do desconto 2"},
-                {27, 15, Valor, titulo.ValorDesconto2, "valor do desconto 2"},
-                {42, 1, Fixo, comDesconto3 ? codigoDesconto : QStringLiteral("0"),
-                 "código do desconto 3"},
-                {43, 8, Fixo, dataDesconto3, "data do desconto 3"},
-                {51, 15, Valor, titulo.ValorDesconto3, "valor do desconto 3"},
-                {66, 1, Fixo,
-                 !comMulta               ? "0"
-                 : titulo.MultaValorFixo ? "1"
-                                         : "2",
-                 "código da multa"},
-                {67, 8, Fixo, comMulta ? DataOito(titulo.DataMulta) : DataOito(0), "data da multa"},
-                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
-                 "multa"},
-                {90, 10, Brancos},
-                {100, 40, Alfa, mensagem, "mensagem"},
-                {140, 60, Brancos},
-                {200, 8, Zeros},
-                {208, 24, Zeros},
-                {232, 9, Brancos},
-            });
+        febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
+                               {fpNumero, ++fpQtdRegsLote, "R", movimento}, dr, {{208, 24, Zeros}});
+    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
     QString registros = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (email) {
         registros +=

@@ -7,6 +7,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
@@ -100,77 +101,42 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa) {
     if (primeiro == nullptr) {
         throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
     }
-    const QString tipo = TipoInscricao240(c);
-    const QString documento = Documento(c.CNPJCPF());
-    const QString agencia = SomenteNumeros(c.Agencia());
     const QString codigo = SomenteNumeros(c.CodigoCedente);
-    const QString conta = SomenteNumeros(c.CodigoCedente.right(8));
     const QString dvComAgencia = CalcularDVCedente(*primeiro, true);
-    const QString dvConta = CalcularDVCedente(*primeiro, false);
-    const QString dvAgenciaCodigo = CalcularDVAgenciaCodigo(true);
+    febraban240::Empresa e;
+    e.banco = fpNumero;
+    e.tipoInscricao = TipoInscricao240(c);
+    e.documento = c.CNPJCPF();
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.conta = SomenteNumeros(c.CodigoCedente.right(8));
+    e.contaDigito = CalcularDVCedente(*primeiro, false);
+    e.digitoAgenciaConta = CalcularDVAgenciaCodigo(true);
+    e.nome = c.Nome;
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 14, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {33, 4, Num, agencia.right(4), "agência"},
-                {37, 11, Num, codigo, "código do cedente"},
-                {48, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
-                {49, 4, Brancos},
-                {53, 5, Num, agencia, "agência"},
-                {58, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 12, Num, conta, "conta"},
-                {71, 1, Fixo, dvConta, "dígito da conta"},
-                {72, 1, Fixo, dvAgenciaCodigo, "dígito da agência e conta"},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 40, Alfa, QStringLiteral("CAIXA ECONOMICA FEDERAL"), "nome do banco"},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
-                {152, 6, Fixo, agora.toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Fixo, "030", "versão do leiaute do arquivo"},
-                {167, 5, Zeros},
-                {172, 20, Brancos},
-                {192, 20, Alfa,
-                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
-                                    : QStringLiteral("REMESSA-PRODUCAO"),
-                 "uso da empresa"},
-                {212, 29, Brancos},
-            });
-    const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "número do banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Fixo, "00", "uso exclusivo"},
-                {14, 3, Fixo, "020", "versão do leiaute do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {34, 4, Num, agencia.right(4), "agência"},
-                {38, 11, Num, codigo, "código do cedente"},
-                {49, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
-                {50, 4, Brancos},
-                {54, 5, Num, agencia, "agência"},
-                {59, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {60, 12, Num, conta, "conta"},
-                {72, 1, Fixo, dvConta, "dígito da conta"},
-                {73, 1, Fixo, dvAgenciaCodigo, "dígito da agência e conta"},
-                {74, 30, Alfa, c.Nome, "nome do cedente"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
-                {200, 8, Zeros},
-                {208, 33, Brancos},
-            });
+    // The agreement fields carry the branch, the beneficiary code and its digit.
+    const QString arquivo = febraban240::HeaderArquivo(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+        {QStringLiteral("CAIXA ECONOMICA FEDERAL"), agora, numeroRemessa, 30},
+        {
+            {33, 4, Num, e.agencia.right(4), "agência"},
+            {37, 11, Num, codigo, "código do cedente"},
+            {48, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
+            {49, 4, Brancos},
+            {192, 20, Alfa,
+             boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                : QStringLiteral("REMESSA-PRODUCAO"),
+             "uso da empresa"},
+        });
+    const QString lote = febraban240::HeaderLote(
+        Registro(240, QStringLiteral("header de lote CNAB 240")), e, {20, numeroRemessa, agora},
+        {
+            {12, 2, Fixo, "00", "uso exclusivo"},
+            {34, 4, Num, e.agencia.right(4), "agência"},
+            {38, 11, Num, codigo, "código do cedente"},
+            {49, 1, Fixo, dvComAgencia, "dígito do código do cedente"},
+            {50, 4, Brancos},
+        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -180,117 +146,87 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QString nossoNumero = NossoNumeroComDigito(titulo, "nosso número (segmento P)");
     const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    const QString emissao = EmissaoEntrega(c.ResponEmissao);
     const bool comJuros = titulo.ValorMoraJuros > 0;
-    const TDateTime dataJuros = !comJuros                  ? TDateTime(0)
-                                : titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros
-                                                           : titulo.Vencimento() + 1;
     const bool comDesconto = titulo.ValorDesconto > Currency();
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const bool baixa = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
     const bool comMulta = titulo.PercentualMulta > 0;
-    const TDateTime dataMulta = !comMulta              ? TDateTime(0)
-                                : titulo.DataMulta > 0 ? titulo.DataMulta
-                                                       : titulo.Vencimento() + 1;
     const bool comAvalista = !avalista.NomeAvalista.isEmpty();
     const int base = 3 * titulosEscritos_;
-    const QString banco = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
+
+    febraban240::Empresa e;
+    e.banco = fpNumero;
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.conta = SomenteNumeros(c.CodigoCedente.right(8));
+    e.contaDigito = CalcularDVCedente(titulo, false);
+    e.digitoAgenciaConta = CalcularDVAgenciaCodigo(false);
+    febraban240::TituloP dp;
+    dp.carteira = QStringLiteral("1");
+    dp.tipoDocumento = QStringLiteral("2");
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = Especie240(titulo.EspecieDoc);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = comJuros ? QStringLiteral("1") : QStringLiteral("0");
+    dp.dataJuros = !comJuros                  ? TDateTime(0)
+                   : titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros
+                                              : titulo.Vencimento() + 1;
+    dp.juros = titulo.ValorMoraJuros;
+    dp.codigoDesconto = comDesconto ? QStringLiteral("1") : QStringLiteral("0");
+    dp.dataDesconto = comDesconto ? titulo.DataDesconto : TDateTime(0);
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa =
+        titulo.SeuNumero.trimmed().isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
+    dp.codigoProtesto = protesto ? QStringLiteral("1") : QStringLiteral("3");
+    dp.diasProtesto = protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0;
+    dp.codigoBaixa = baixa ? QStringLiteral("1") : QStringLiteral("2");
+    dp.diasBaixa = baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0;
 
     using enum TipoCampoCnab;
-    const QString p =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, base + 1, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {23, 1, Num, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {24, 12, Num, SomenteNumeros(c.CodigoCedente.right(8)), "conta"},
-                {36, 1, Fixo, CalcularDVCedente(titulo, false), "dígito da conta"},
-                {37, 1, Fixo, CalcularDVAgenciaCodigo(false), "dígito da agência e conta"},
-                {38, 9, Brancos},
-                {47, 11, Num, SomenteNumeros(nossoNumero), "nosso número"},
-                {58, 1, Fixo, "1", "carteira"},
-                {59, 1, Fixo, "1", "forma de cadastramento"},
-                {60, 1, Fixo, "2", "tipo de documento"},
-                {61, 2, Fixo, emissao, "emissão e entrega do boleto"},
-                {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {74, 4, Brancos},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 5, Zeros},
-                {106, 1, Zeros},
-                {107, 2, Fixo, Especie240(titulo.EspecieDoc), "espécie do título"},
-                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Fixo, comJuros ? "1" : "0", "código de juros"},
-                {119, 8, Data8, dataJuros, "data de juros"},
-                {127, 15, Fixo, layout::Escalado(titulo.ValorMoraJuros, 15, "juros"), "juros"},
-                {142, 1, Fixo, comDesconto ? "1" : "0", "código do desconto"},
-                {143, 8, Data8, comDesconto ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa,
-                 titulo.SeuNumero.trimmed().isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-                 "uso da empresa"},
-                {221, 1, Fixo, protesto ? "1" : "3", "código de protesto"},
-                {222, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
-                 "dias de protesto"},
-                {224, 1, Fixo, baixa ? "1" : "2", "código de baixa"},
-                {225, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
-                 "dias para baixa"},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 11, Brancos},
-            });
+    const QString p = febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), e, {fpNumero, base + 1, "P", movimento}, dp,
+        {
+            {38, 9, Brancos},
+            {47, 11, Num, SomenteNumeros(nossoNumero), "nosso número"},
+            {61, 2, Fixo, EmissaoEntrega(c.ResponEmissao), "emissão e entrega do boleto"},
+            {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
+            {74, 4, Brancos},
+            {106, 1, Zeros},
+            {230, 11, Brancos},
+        });
+
+    febraban240::Pagador pq;
+    pq.tipoInscricao = TipoPagador240(sacado.TipoPessoa);
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista =
+        comAvalista ? TipoPagador240(avalista.TipoPessoa) : QStringLiteral("0");
+    pq.documentoAvalista = comAvalista ? avalista.CNPJCPF : QString();
+    pq.nomeAvalista = avalista.NomeAvalista;
     const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, base + 2, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, TipoPagador240(sacado.TipoPessoa), "tipo de inscrição"},
-                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo,
-                 comAvalista ? TipoPagador240(avalista.TipoPessoa) : QStringLiteral("0"),
-                 "tipo de inscrição do avalista"},
-                {155, 15, Inscricao, comAvalista ? Documento(avalista.CNPJCPF) : QString(),
-                 "CNPJ/CPF do avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {210, 31, Brancos},
-            });
-    const QString r =
-        Registro(240, QStringLiteral("segmento R"))
-            .Montar({
-                {1, 8, Fixo, banco, "banco, lote e registro"},
-                {9, 5, Num, base + 3, "sequencial do registro"},
-                {14, 1, Fixo, "R", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 48, Brancos},
-                {66, 1, Fixo,
-                 !comMulta               ? "0"
-                 : titulo.MultaValorFixo ? "1"
-                                         : "2",
-                 "código da multa"},
-                {67, 8, Data8, dataMulta, "data da multa"},
-                {75, 15, Fixo, layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
-                 "multa"},
-                {90, 151, Brancos},
-            });
+        febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                               {fpNumero, base + 2, "Q", movimento}, pq, {{210, 31, Brancos}});
+
+    febraban240::TituloR dr;
+    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
+                     : titulo.MultaValorFixo ? QStringLiteral("1")
+                                             : QStringLiteral("2");
+    dr.dataMulta = !comMulta              ? TDateTime(0)
+                   : titulo.DataMulta > 0 ? titulo.DataMulta
+                                          : titulo.Vencimento() + 1;
+    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    const QString r = febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
+                                             {fpNumero, base + 3, "R", movimento}, dr,
+                                             {{18, 48, Brancos}, {90, 151, Brancos}});
     ++titulosEscritos_;
     totalTitulos_ += titulo.ValorDocumento();
     return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
@@ -299,31 +235,15 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
 QString TFxCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa) {
     const int itens = static_cast<int>(remessa.size());
     using enum TipoCampoCnab;
-    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Num, fpNumero, "número do banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "5", "tipo de registro"},
-                                 {9, 9, Brancos},
-                                 {18, 6, Num, 3 * itens - 1, "quantidade de registros do lote"},
-                                 {24, 6, Num, itens - 1, "quantidade de títulos em cobrança"},
-                                 {30, 17, Valor, totalTitulos_, "valor dos títulos em carteira"},
-                                 {47, 6, Zeros},
-                                 {53, 17, Zeros},
-                                 {70, 6, Zeros},
-                                 {76, 17, Zeros},
-                                 {93, 148, Brancos},
-                             });
-    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
-                                .Montar({
-                                    {1, 3, Num, fpNumero, "número do banco"},
-                                    {4, 4, Fixo, "9999", "lote"},
-                                    {8, 1, Fixo, "9", "tipo de registro"},
-                                    {9, 9, Brancos},
-                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
-                                    {24, 6, Num, 3 * (itens - 1) + 4, "quantidade de registros"},
-                                    {30, 211, Brancos},
-                                });
+    febraban240::Totais totais;
+    totais.quantidade[0] = itens - 1;
+    totais.valor[0] = totalTitulos_;
+    const QString lote =
+        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+                                 fpNumero, 3 * itens - 1, totais, {{93, 148, Brancos}});
+    const QString arquivo =
+        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
+                                    fpNumero, 3 * (itens - 1) + 4, {{30, 211, Brancos}});
     ReiniciarContadores();
     return lote + QStringLiteral("\r\n") + arquivo;
 }
