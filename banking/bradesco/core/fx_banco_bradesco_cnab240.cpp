@@ -7,6 +7,7 @@
 #include "banking/bradesco/core/campos_bradesco.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/febraban240.h"
 #include "platform/fxutil/arredondamento.h"
 
 #include <cmath>
@@ -36,7 +37,6 @@ QString TFxBancoBradesco::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QString m = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     const QString dv = CalcularDigitoVerificador(titulo);
-    const QString banco = bradesco::Num(fpNumero, 3, "número do banco");
     ContarTituloLote(titulo);
 
     auto sequencial = [this] { return ++fpQtdRegsLote; };
@@ -64,87 +64,63 @@ QString TFxBancoBradesco::GerarRegistroTransacao240(TFxTitulo& titulo) {
     }
     const QString emissao = CodigoResponsavelEmissao();
 
-    const RegistroCnab segmento = Registro(240, QStringLiteral("segmento P"));
-    const QString p = segmento.Montar({
-        {1, 3, Fixo, banco, "banco"},
-        {4, 4, Fixo, "0001", "lote"},
-        {8, 1, Fixo, "3", "tipo de registro"},
-        {9, 5, Num, sequencial(), "sequencial do registro no lote"},
-        {14, 1, Fixo, "P", "segmento"},
-        {15, 1, Brancos},
-        {16, 2, Num, m, "código de movimento"},
-        {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-        {23, 1, Alfa, c.AgenciaDigito.isEmpty() ? QStringLiteral("0") : c.AgenciaDigito,
-         "dígito da agência"},
-        {24, 12, Num, c.Conta(), "conta"},
-        {36, 1, Num, c.ContaDigito, "dígito da conta"},
-        {37, 1, Brancos},
-        {38, 3, Num, titulo.Carteira(), "carteira"},
-        {41, 5, Zeros},
-        {46, 11, Num, titulo.NossoNumero(), "nosso número"},
-        {57, 1, Alfa, dv, "dígito do nosso número"},
-        {58, 1, Num, CodigoCaracteristicaTitulo(titulo), "carteira de cobrança"},
-        {59, 1, Fixo, "1", "forma de cadastramento"},
-        {60, 1, Fixo, "1", "tipo de documento"},
-        {61, 1, Num, emissao, "emissão do boleto"},
-        {62, 1, Num, emissao, "distribuição do boleto"},
-        {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
-        {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-        {86, 15, Valor, titulo.ValorDocumento(), "valor do documento"},
-        {101, 5, Zeros},
-        {106, 1, Zeros},
-        {107, 2, Alfa, DefineEspecieDoc(titulo), "espécie do título"},
-        {109, 1, Alfa, CodigoAceite(titulo), "aceite"},
-        {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-        {118, 1, Num, CodigoMoraJurosRemessa(titulo), "código dos juros de mora"},
-        {119, 8, Num, DataMoraJurosRemessa(titulo, QStringLiteral("ddmmyyyy")),
-         "data dos juros de mora"},
-        {127, 15, Num, escalado(titulo.ValorMoraJuros), "juros de mora"},
-        {142, 1, Num, CodigoDescontoRemessa(titulo), "código do desconto"},
-        {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")), "data do desconto"},
-        {151, 15, Valor, valorOuZeros(titulo.ValorDesconto), "valor do desconto"},
-        {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-        {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-        {196, 25, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-         "uso da empresa"},
-        {221, 3, Num, protesto, "protesto"},
-        {224, 4, Num, baixa, "baixa/devolução"},
-        {228, 2, Fixo, "09", "moeda"},
-        {230, 10, Zeros},
-        {240, 1, Brancos},
-    });
+    febraban240::Empresa e;
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.agenciaDigito = c.AgenciaDigito.isEmpty() ? QStringLiteral("0") : c.AgenciaDigito;
+    e.conta = c.Conta();
+    febraban240::TituloP dp;
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = CodigoMoraJurosRemessa(titulo);
+    dp.valorDesconto = valorOuZeros(titulo.ValorDesconto);
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
+    // The nosso número field holds the wallet, zeros, the number and its digit; rates are
+    // rounded as the bank's other records round them.
+    const QString p = febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), e, {fpNumero, sequencial(), "P", m}, dp,
+        {
+            {36, 1, Num, c.ContaDigito, "dígito da conta"},
+            {38, 3, Num, titulo.Carteira(), "carteira"},
+            {41, 5, Zeros},
+            {46, 11, Num, titulo.NossoNumero(), "nosso número"},
+            {57, 1, Alfa, dv, "dígito do nosso número"},
+            {58, 1, Num, CodigoCaracteristicaTitulo(titulo), "carteira de cobrança"},
+            {61, 1, Num, emissao, "emissão do boleto"},
+            {62, 1, Num, emissao, "distribuição do boleto"},
+            {106, 1, Zeros},
+            {107, 2, Alfa, DefineEspecieDoc(titulo), "espécie do título"},
+            {109, 1, Alfa, CodigoAceite(titulo), "aceite"},
+            {119, 8, Num, DataMoraJurosRemessa(titulo, QStringLiteral("ddmmyyyy")),
+             "data dos juros de mora"},
+            {127, 15, Num, escalado(titulo.ValorMoraJuros), "juros de mora"},
+            {142, 1, Num, CodigoDescontoRemessa(titulo), "código do desconto"},
+            {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
+             "data do desconto"},
+            {221, 3, Num, protesto, "protesto"},
+            {224, 4, Num, baixa, "baixa/devolução"},
+        });
 
     // The guarantor goes as FEBRABAN holds it: inscription type 1 (CPF) or 2 (CNPJ) and the
     // document's digits right-aligned; 0 and zeros without one.
     const QString docAvalista = Documento(avalista.CNPJCPF);
-    const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 3, Fixo, banco, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, sequencial(), "sequencial do registro no lote"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Num, m, "código de movimento"},
-                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1",
-                 "tipo de inscrição do pagador"},
-                {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do pagador"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do pagador"},
-                {74, 40, Alfa,
-                 Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro}),
-                 "endereço do pagador"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do pagador"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-                {152, 2, Alfa, sacado.UF, "UF do pagador"},
-                {154, 1, Fixo, TipoInscricaoAvalista(docAvalista),
-                 "tipo de inscrição do sacador avalista"},
-                {155, 15, Inscricao, docAvalista, "CNPJ/CPF do sacador avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do sacador avalista"},
-                {210, 3, Zeros},
-                {213, 28, Brancos},
-            });
+    febraban240::Pagador pq;
+    pq.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = Juntar({sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro});
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista = TipoInscricaoAvalista(docAvalista);
+    pq.documentoAvalista = docAvalista;
+    pq.nomeAvalista = avalista.NomeAvalista;
+    const QString q = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                                             {fpNumero, sequencial(), "Q", m}, pq);
 
     QString resultado = p + QStringLiteral("\r\n") + q;
     if (titulo.TipoDesconto2 != tdNaoConcederDesconto ||
@@ -160,42 +136,25 @@ QString TFxBancoBradesco::GerarRegistroTransacao240(TFxTitulo& titulo) {
         const QString codigoMulta = titulo.PercentualMulta <= 0 ? QStringLiteral("0")
                                     : titulo.MultaValorFixo     ? QStringLiteral("1")
                                                                 : QStringLiteral("2");
-        const QString r =
-            Registro(240, QStringLiteral("segmento R"))
-                .Montar({
-                    {1, 3, Fixo, banco, "banco"},
-                    {4, 4, Fixo, "0001", "lote"},
-                    {8, 1, Fixo, "3", "tipo de registro"},
-                    {9, 5, Num, sequencial(), "sequencial do registro no lote"},
-                    {14, 1, Fixo, "R", "segmento"},
-                    {15, 1, Brancos},
-                    {16, 2, Num, m, "código de movimento"},
-                    {18, 1, Num, TipoDescontoToString(titulo.TipoDesconto2),
-                     "código do segundo desconto"},
-                    {19, 8, Data8, dataDesconto(titulo.TipoDesconto2, titulo.DataDesconto2),
-                     "data do segundo desconto"},
-                    {27, 15, Valor, valorDesconto(titulo.TipoDesconto2, titulo.ValorDesconto2),
-                     "valor do segundo desconto"},
-                    {42, 1, Num, TipoDescontoToString(titulo.TipoDesconto3),
-                     "código do terceiro desconto"},
-                    {43, 8, Data8, dataDesconto(titulo.TipoDesconto3, titulo.DataDesconto3),
-                     "data do terceiro desconto"},
-                    {51, 15, Valor, valorDesconto(titulo.TipoDesconto3, titulo.ValorDesconto3),
-                     "valor do terceiro desconto"},
-                    {66, 1, Fixo, codigoMulta, "código da multa"},
-                    {67, 8, Num, DataMultaRemessa(titulo, QStringLiteral("ddmmyyyy")),
-                     "data da multa"},
-                    {75, 15, Num, escalado(titulo.PercentualMulta), "multa"},
-                    {90, 38, Brancos},
-                    {128, 8, Zeros},
-                    {136, 64, Brancos},
-                    {200, 16, Zeros},
-                    {216, 1, Brancos},
-                    {217, 12, Zeros},
-                    {229, 2, Brancos},
-                    {231, 1, Fixo, "3", "aviso de débito automático"},
-                    {232, 9, Brancos},
-                });
+        febraban240::TituloR dr;
+        dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
+        dr.dataDesconto2 = dataDesconto(titulo.TipoDesconto2, titulo.DataDesconto2);
+        dr.valorDesconto2 = valorDesconto(titulo.TipoDesconto2, titulo.ValorDesconto2);
+        dr.codigoDesconto3 = TipoDescontoToString(titulo.TipoDesconto3);
+        dr.dataDesconto3 = dataDesconto(titulo.TipoDesconto3, titulo.DataDesconto3);
+        dr.valorDesconto3 = valorDesconto(titulo.TipoDesconto3, titulo.ValorDesconto3);
+        dr.codigoMulta = codigoMulta;
+        const QString r = febraban240::SegmentoR(
+            Registro(240, QStringLiteral("segmento R")), {fpNumero, sequencial(), "R", m}, dr,
+            {
+                {67, 8, Num, DataMultaRemessa(titulo, QStringLiteral("ddmmyyyy")), "data da multa"},
+                {75, 15, Num, escalado(titulo.PercentualMulta), "multa"},
+                {90, 38, Brancos},
+                {128, 8, Zeros},
+                {136, 64, Brancos},
+                {200, 16, Zeros},
+                {231, 1, Fixo, "3", "aviso de débito automático"},
+            });
         resultado += QStringLiteral("\r\n") + r;
     }
     return resultado;

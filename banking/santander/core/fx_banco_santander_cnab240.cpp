@@ -8,6 +8,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "platform/fxutil/texto.h"
@@ -73,52 +74,35 @@ QString TFxBancoSantander::GerarRegistroHeader240(int numeroRemessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     const QDateTime agora = FxBoleto().Agora();
-    const QString tipo = CodigoTipoInscricaoBeneficiario();
-    const QString documento = Documento(c.CNPJCPF());
+    febraban240::Empresa e;
+    e.banco = fpNumero;
+    e.tipoInscricao = CodigoTipoInscricaoBeneficiario();
+    e.documento = c.CNPJCPF();
+    e.nome = c.Nome;
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Fixo, "033", "número do banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 8, Brancos},
-                {17, 1, Fixo, tipo, "tipo de inscrição"},
-                {18, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {33, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
-                {48, 25, Brancos},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Fixo, "BANCO SANTANDER               ", "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de geração"},
-                {152, 6, Brancos},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute"},
-                {167, 74, Brancos},
-            });
-    const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Fixo, "033", "número do banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Brancos},
-                {14, 3, Num, fpLayoutVersaoLote, "versão do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, tipo, "tipo de inscrição"},
-                {19, 15, Inscricao, documento, "CNPJ/CPF do cedente"},
-                {34, 20, Brancos},
-                {54, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
-                {69, 5, Brancos},
-                {74, 30, Alfa, c.Nome, "nome do cedente"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Fixo, agora.toString(QStringLiteral("ddMMyyyy")), "data de gravação"},
-                {200, 41, Brancos},
-            });
+    // The file header's document starts one position early; the beneficiary is known by its
+    // transmission code.
+    const QString arquivo = febraban240::HeaderArquivo(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+        {QStringLiteral("BANCO SANTANDER"), agora, numeroRemessa, fpLayoutVersaoArquivo},
+        {
+            {9, 8, Brancos},
+            {17, 1, Fixo, e.tipoInscricao, "tipo de inscrição"},
+            {18, 15, Inscricao, e.documento, "CNPJ/CPF do cedente"},
+            {33, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
+            {48, 25, Brancos},
+            {152, 6, Brancos},
+            {167, 74, Brancos},
+        });
+    const QString lote = febraban240::HeaderLote(
+        Registro(240, QStringLiteral("header de lote CNAB 240")), e,
+        {fpLayoutVersaoLote, numeroRemessa, agora},
+        {
+            {34, 20, Brancos},
+            {54, 15, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
+            {69, 5, Brancos},
+            {200, 41, Brancos},
+        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -166,77 +150,64 @@ QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo& titulo) {
     auto sequencia = [this]() { return ++fpQtdRegsLote; };
     const QString inicio = QStringLiteral("03300013");
 
+    febraban240::TituloP dp;
+    dp.carteira = CodigoCaracteristicaTitulo(titulo);
+    dp.cadastramento = CodigoFormaCadastramento();
+    dp.tipoDocumento = CodigoTipoDocumento();
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.valor = titulo.ValorDocumento();
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = codigoJuros;
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero;
+    // Branch and account twice, the number with its digit; protest and write-off in one group.
     QStringList registros;
-    registros.append(Registro(240, QStringLiteral("segmento P"))
-                         .Montar({
-                             {1, 8, Fixo, inicio, "banco, lote e registro"},
-                             {9, 5, Num, sequencia(), "sequencial do registro"},
-                             {14, 1, Fixo, "P", "segmento"},
-                             {15, 1, Brancos},
-                             {16, 2, Num, movimento, "movimento"},
-                             {18, 5, Fixo, agencia, "agência"},
-                             {23, 10, Fixo, conta, "conta"},
-                             {33, 10, Fixo, conta, "conta cobrança"},
-                             {43, 2, Brancos},
-                             {45, 13, Num, nossoNumero, "nosso número"},
-                             {58, 1, Fixo, CodigoCaracteristicaTitulo(titulo), "tipo de cobrança"},
-                             {59, 1, Fixo, CodigoFormaCadastramento(), "forma de cadastramento"},
-                             {60, 1, Fixo, CodigoTipoDocumento(), "tipo de documento"},
-                             {61, 2, Brancos},
-                             {63, 15, Alfa, titulo.NumeroDocumento, "seu número"},
-                             {78, 8, Fixo,
-                              especie == QLatin1String("31") ? QStringLiteral("00000000")
-                                                             : DataOito(titulo.Vencimento()),
-                              "vencimento"},
-                             {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                             {101, 4, Zeros},
-                             {105, 1, Zeros},
-                             {106, 1, Brancos},
-                             {107, 2, Num, especie, "espécie do título"},
-                             {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                             {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                             {118, 1, Num, codigoJuros, "código de juros"},
-                             {119, 8, Fixo, dataJuros, "data de juros"},
-                             {127, 15, Fixo, juros, "juros de mora"},
-                             {142, 1, Num, CodigoDescontoRemessa(titulo), "código do desconto"},
-                             {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
-                              "data do desconto"},
-                             {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                             {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                             {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                             {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                             {221, 4, Fixo, protesto, "protesto e baixa"},
-                             {225, 1, Zeros},
-                             {226, 2, Fixo, diasBaixa, "dias para baixa"},
-                             {228, 2, Zeros},
-                             {230, 11, Brancos},
-                         }));
+    registros.append(febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), {}, {fpNumero, sequencia(), "P", movimento},
+        dp,
+        {
+            {18, 5, Fixo, agencia, "agência"},
+            {23, 10, Fixo, conta, "conta"},
+            {33, 10, Fixo, conta, "conta cobrança"},
+            {43, 2, Brancos},
+            {45, 13, Num, nossoNumero, "nosso número"},
+            {61, 2, Brancos},
+            {78, 8, Fixo,
+             especie == QLatin1String("31") ? QStringLiteral("00000000")
+                                            : DataOito(titulo.Vencimento()),
+             "vencimento"},
+            {107, 2, Num, especie, "espécie do título"},
+            {119, 8, Fixo, dataJuros, "data de juros"},
+            {127, 15, Fixo, juros, "juros de mora"},
+            {142, 1, Num, CodigoDescontoRemessa(titulo), "código do desconto"},
+            {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
+             "data do desconto"},
+            {221, 4, Fixo, protesto, "protesto e baixa"},
+            {225, 1, Zeros},
+            {226, 2, Fixo, diasBaixa, "dias para baixa"},
+            {228, 2, Zeros},
+            {230, 11, Brancos},
+        }));
     if (registro) {
-        registros.append(
-            Registro(240, QStringLiteral("segmento Q"))
-                .Montar({
-                    {1, 8, Fixo, inicio, "banco, lote e registro"},
-                    {9, 5, Num, sequencia(), "sequencial do registro"},
-                    {14, 1, Fixo, "Q", "segmento"},
-                    {15, 1, Brancos},
-                    {16, 2, Num, movimento, "movimento"},
-                    {18, 1, Fixo, tipoPagador, "tipo de inscrição do sacado"},
-                    {19, 15, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                    {34, 40, Alfa, sacado.NomeSacado.trimmed(), "nome do sacado"},
-                    {74, 40, Alfa,
-                     sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') +
-                         sacado.Complemento,
-                     "endereço do sacado"},
-                    {114, 15, Alfa, sacado.Bairro.trimmed(), "bairro do sacado"},
-                    {129, 8, Fixo, cep, "CEP do sacado"},
-                    {137, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
-                    {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                    {154, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
-                    {155, 15, Inscricao, Documento(avalista.CNPJCPF), "CNPJ/CPF do avalista"},
-                    {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                    {210, 12, Zeros},
-                    {222, 19, Brancos},
-                }));
+        febraban240::Pagador pq;
+        pq.tipoInscricao = tipoPagador;
+        pq.documento = sacado.CNPJCPF;
+        pq.nome = sacado.NomeSacado.trimmed();
+        pq.endereco =
+            sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+        pq.bairro = sacado.Bairro.trimmed();
+        pq.cep = cep;
+        pq.cidade = sacado.Cidade.trimmed();
+        pq.uf = sacado.UF;
+        pq.tipoInscricaoAvalista = tipoAvalista;
+        pq.documentoAvalista = avalista.CNPJCPF;
+        pq.nomeAvalista = avalista.NomeAvalista;
+        registros.append(febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                                                {fpNumero, sequencia(), "Q", movimento}, pq,
+                                                {{210, 12, Zeros}, {222, 19, Brancos}}));
         const bool comMulta = titulo.PercentualMulta > 0;
         const bool comDesconto2 =
             titulo.TipoDesconto2 != tdNaoConcederDesconto && titulo.ValorDesconto2 > Currency();
@@ -245,44 +216,29 @@ QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo& titulo) {
         const bool comMensagem =
             !titulo.Mensagem.value(0).isEmpty() || !titulo.Mensagem.value(1).isEmpty();
         if (comMulta || comDesconto2 || comDesconto3 || comMensagem) {
-            registros.append(
-                Registro(240, QStringLiteral("segmento R"))
-                    .Montar({
-                        {1, 8, Fixo, inicio, "banco, lote e registro"},
-                        {9, 5, Num, sequencia(), "sequencial do registro"},
-                        {14, 1, Fixo, "R", "segmento"},
-                        {15, 1, Brancos},
-                        {16, 2, Num, movimento, "movimento"},
-                        {18, 1, Num,
-                         comDesconto2 ? TipoDescontoToString(titulo.TipoDesconto2)
-                                      : QStringLiteral("0"),
-                         "código do desconto 2"},
-                        {19, 8, Fixo, comDesconto2 ? DataOito(titulo.DataDesconto2) : DataOito(0),
-                         "data do desconto 2"},
-                        {27, 15, Valor, comDesconto2 ? titulo.ValorDesconto2 : Currency(),
-                         "valor do desconto 2"},
-                        {42, 1, Num,
-                         comDesconto3 ? TipoDescontoToString(titulo.TipoDesconto3)
-                                      : QStringLiteral("0"),
-                         "código do desconto 3"},
-                        {43, 8, Fixo, comDesconto3 ? DataOito(titulo.DataDesconto3) : DataOito(0),
-                         "data do desconto 3"},
-                        {51, 15, Valor, comDesconto3 ? titulo.ValorDesconto3 : Currency(),
-                         "valor do desconto 3"},
-                        {66, 1, Fixo,
-                         !comMulta               ? "0"
-                         : titulo.MultaValorFixo ? "1"
-                                                 : "2",
-                         "código da multa"},
-                        {67, 8, Fixo, comMulta ? DataOito(titulo.DataMulta) : DataOito(0),
-                         "data da multa"},
-                        {75, 15, Fixo,
-                         layout::Escalado(comMulta ? titulo.PercentualMulta : 0, 15, "multa"),
-                         "multa"},
-                        {90, 10, Brancos},
-                        {100, 80, Alfa, Linhas40(titulo.Mensagem, 0, 2), "mensagens 1 e 2"},
-                        {180, 61, Brancos},
-                    }));
+            febraban240::TituloR dr;
+            if (comDesconto2) {
+                dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
+                dr.dataDesconto2 = titulo.DataDesconto2;
+                dr.valorDesconto2 = titulo.ValorDesconto2;
+            }
+            if (comDesconto3) {
+                dr.codigoDesconto3 = TipoDescontoToString(titulo.TipoDesconto3);
+                dr.dataDesconto3 = titulo.DataDesconto3;
+                dr.valorDesconto3 = titulo.ValorDesconto3;
+            }
+            if (comMulta) {
+                dr.codigoMulta = titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2");
+                dr.dataMulta = titulo.DataMulta;
+                dr.multa = titulo.PercentualMulta;
+            }
+            registros.append(febraban240::SegmentoR(
+                Registro(240, QStringLiteral("segmento R")),
+                {fpNumero, sequencia(), "R", movimento}, dr,
+                {
+                    {100, 80, Alfa, Linhas40(titulo.Mensagem, 0, 2), "mensagens 1 e 2"},
+                    {180, 61, Brancos},
+                }));
         }
         if (c.PIX.TipoChavePIX != tchNenhuma) {
             registros.append(
@@ -323,21 +279,12 @@ QString TFxBancoSantander::GerarRegistroTrailler240(const QStringList&) {
         ~Reinicio() { b->ReiniciarContadores(); }
     } reinicio{this};
     using enum TipoCampoCnab;
-    const QString lote = Registro(240, QStringLiteral("trailer de lote CNAB 240"))
-                             .Montar({
-                                 {1, 8, Fixo, "03300015", "banco, lote e registro"},
-                                 {9, 9, Brancos},
-                                 {18, 6, Num, fpQtdRegsLote + 2, "quantidade de registros do lote"},
-                                 {24, 217, Brancos},
-                             });
-    const QString arquivo = Registro(240, QStringLiteral("trailer de arquivo CNAB 240"))
-                                .Montar({
-                                    {1, 8, Fixo, "03399999", "banco, lote e registro"},
-                                    {9, 9, Brancos},
-                                    {18, 6, Fixo, "000001", "quantidade de lotes"},
-                                    {24, 6, Num, fpQtdRegsLote + 4, "quantidade de registros"},
-                                    {30, 211, Brancos},
-                                });
+    const QString lote =
+        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+                                 fpNumero, fpQtdRegsLote + 2, {}, {{24, 217, Brancos}});
+    const QString arquivo =
+        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
+                                    fpNumero, fpQtdRegsLote + 4, {{30, 211, Brancos}});
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 

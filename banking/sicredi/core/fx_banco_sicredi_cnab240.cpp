@@ -7,6 +7,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "platform/fxutil/texto.h"
@@ -127,37 +128,29 @@ QString TFxBancoSicredi::DefinirCodigoMora240(const TFxTitulo& titulo) const {
 QString TFxBancoSicredi::GerarRegistroHeader240(int numeroRemessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    const TDateTime agora = platform::base::DateTimeToTDateTime(FxBoleto().Agora());
-    const QString inscricao = TipoInscricao(c.TipoInscricao());
-    const QString documento = Documento(c.CNPJCPF());
-    const QString agencia = SomenteNumeros(c.Agencia());
-    const QString conta = SomenteNumeros(c.Conta());
-
-    QString a = QStringLiteral("74800000") + layout::Brancos(9) + inscricao +
-                layout::Num(documento, 14, "CNPJ/CPF do beneficiário") + layout::Brancos(20) +
-                layout::Num(agencia, 5, "agência") + QChar(' ') + layout::Num(conta, 12, "conta") +
-                CampoTexto(c.ContaDigito, 1, QChar('0')) +
-                CampoTexto(c.DigitoVerificadorAgenciaConta, 1) + Texto(c.Nome, 30) +
-                CampoTexto(QStringLiteral("SICREDI"), 30) + layout::Brancos(10) + QChar('1') +
-                FormatarDataCnab(agora, QStringLiteral("ddmmyyyy")) +
-                FormatarDataCnab(agora, QStringLiteral("hhnnss")) +
-                layout::Num(numeroRemessa, 6, "número da remessa") +
-                layout::Num(fpLayoutVersaoArquivo, 3, "versão do leiaute do arquivo") +
-                QStringLiteral("01600") + layout::Brancos(69);
-    ConferirTamanhoRegistro(a, 240, QStringLiteral("header de arquivo CNAB 240"));
-
-    QString l = QStringLiteral("74800011R01") + layout::Brancos(2) +
-                layout::Num(fpLayoutVersaoLote, 3, "versão do leiaute do lote") + QChar(' ') +
-                inscricao + layout::Num(documento, 15, "CNPJ/CPF do beneficiário") +
-                layout::Brancos(20) + layout::Num(agencia, 5, "agência") + QChar(' ') +
-                layout::Num(conta, 12, "conta") + CampoTexto(c.ContaDigito, 1) +
-                CampoTexto(c.DigitoVerificadorAgenciaConta, 1) + Texto(c.Nome, 30) +
-                layout::Brancos(40) + layout::Brancos(40) +
-                layout::Num(numeroRemessa, 8, "número da remessa") +
-                FormatarDataCnab(agora, QStringLiteral("ddmmyyyy")) + layout::Zeros(8) +
-                layout::Brancos(33);
-    ConferirTamanhoRegistro(l, 240, QStringLiteral("header de lote CNAB 240"));
-    return a + QStringLiteral("\r\n") + l;
+    const QDateTime agora = FxBoleto().Agora();
+    febraban240::Empresa e;
+    e.banco = fpNumero;
+    e.tipoInscricao = TipoInscricao(c.TipoInscricao());
+    e.documento = c.CNPJCPF();
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.conta = SomenteNumeros(c.Conta());
+    e.contaDigito = c.ContaDigito;
+    e.digitoAgenciaConta = c.DigitoVerificadorAgenciaConta;
+    e.nome = c.Nome;
+    using enum TipoCampoCnab;
+    // The file header fills a missing account digit with "0", the batch header with a blank.
+    const QString arquivo = febraban240::HeaderArquivo(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+        {QStringLiteral("SICREDI"), agora, numeroRemessa, fpLayoutVersaoArquivo},
+        {
+            {71, 1, Fixo, CampoTexto(c.ContaDigito, 1, QChar('0')), "dígito da conta"},
+            {167, 5, Fixo, "01600", "densidade de gravação"},
+        });
+    const QString lote =
+        febraban240::HeaderLote(Registro(240, QStringLiteral("header de lote CNAB 240")), e,
+                                {fpLayoutVersaoLote, numeroRemessa, agora});
+    return arquivo + QStringLiteral("\r\n") + lote;
 }
 
 QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
@@ -172,145 +165,93 @@ QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const QString m = Movimento240(titulo.OcorrenciaOriginal.Tipo);
 
     QString codigoProtesto = QStringLiteral("3");
-    QString diasProtesto = QStringLiteral("00");
+    int diasProtesto = 0;
     if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento()) {
         codigoProtesto = QStringLiteral("1");
-        diasProtesto = layout::Num(DiasEntre(titulo.Vencimento(), titulo.DataProtesto()), 2,
-                                   "dias de protesto");
+        diasProtesto = DiasEntre(titulo.Vencimento(), titulo.DataProtesto());
     } else if (titulo.DataNegativacao > 0 && titulo.DataNegativacao >= titulo.Vencimento() + 3) {
         codigoProtesto = QStringLiteral("8");
-        diasProtesto = layout::Num(DiasEntre(titulo.Vencimento(), titulo.DataNegativacao), 2,
-                                   "dias de negativação");
+        diasProtesto = DiasEntre(titulo.Vencimento(), titulo.DataNegativacao);
     }
     if (m == QLatin1String("75") || m == QLatin1String("76")) {
         codigoProtesto = QStringLiteral("9");
     }
     const QString banco = layout::Num(fpNumero, 3, "número do banco");
-    const QString docSacado = Documento(sacado.CNPJCPF);
     const QString docAvalista = Documento(avalista.CNPJCPF);
     QString endereco = sacado.Logradouro;
     if (!sacado.Numero.isEmpty()) {
         endereco += QStringLiteral(", ") + sacado.Numero;
     }
 
-    const QString p =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 3, Fixo, banco, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, base + 1, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Num, m, "código de movimento"},
-                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {23, 1, Brancos},
-                {24, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {36, 1, Alfa, c.ContaDigito, "dígito da conta"},
-                {37, 1, Brancos},
-                {38, 20, Fixo,
-                 CampoTexto(SomenteNumeros(MontarCampoNossoNumero(titulo)), 20, QChar('0')),
-                 "nosso número"},
-                {58, 1, Fixo, "1", "carteira"},
-                {59, 1, Fixo, "1", "forma de cadastramento"},
-                {60, 1, Num, CodigoTipoDocumento(), "tipo de documento"},
-                {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão"},
-                {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do documento"},
-                {101, 5, Zeros},
-                {106, 1, Brancos},
-                {107, 2, Num, Especie240(titulo.EspecieDoc), "espécie"},
-                {109, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Num, DefinirCodigoMora240(titulo), "código dos juros"},
-                {119, 8, Data8, titulo.DataMoraJuros, "data dos juros"},
-                {127, 15, Fixo,
-                 CampoEscalado(titulo.ValorMoraJuros, 2, 15, QStringLiteral("juros de mora")),
-                 "juros de mora"},
-                {142, 1, Num, TipoDescontoToString(titulo.TipoDesconto), "código do desconto"},
-                {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
-                 "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {221, 1, Num, codigoProtesto, "código de protesto"},
-                {222, 2, Num, diasProtesto, "prazo de protesto"},
-                {224, 1, Fixo, "1", "código de baixa"},
-                {225, 3, Zeros},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Zeros},
-                {240, 1, Brancos},
-            });
+    febraban240::Empresa e;
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.conta = SomenteNumeros(c.Conta());
+    e.contaDigito = c.ContaDigito;
+    febraban240::TituloP dp;
+    dp.carteira = QStringLiteral("1");
+    dp.tipoDocumento = CodigoTipoDocumento();
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = DefinirCodigoMora240(titulo);
+    dp.dataJuros = titulo.DataMoraJuros;
+    dp.juros = titulo.ValorMoraJuros;
+    dp.codigoDesconto = TipoDescontoToString(titulo.TipoDesconto);
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero;
+    dp.codigoProtesto = codigoProtesto;
+    dp.diasProtesto = diasProtesto;
+    dp.codigoBaixa = QStringLiteral("1");
+    using enum TipoCampoCnab;
+    // The nosso número is zero-padded on the right.
+    const QString p = febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), e, {fpNumero, base + 1, "P", m}, dp,
+        {
+            {38, 20, Fixo,
+             CampoTexto(SomenteNumeros(MontarCampoNossoNumero(titulo)), 20, QChar('0')),
+             "nosso número"},
+            {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão"},
+            {107, 2, Num, Especie240(titulo.EspecieDoc), "espécie"},
+            {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
+             "data do desconto"},
+        });
 
     // Without a guarantor (or a payer's document) the numeric fields hold zeros, never blanks.
-    const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 3, Fixo, banco, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, base + 2, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Num, m, "código de movimento"},
-                {18, 1, Fixo, TipoInscricao(sacado.TipoPessoa), "tipo de inscrição do pagador"},
-                {19, 15, Inscricao, docSacado, "CNPJ/CPF do pagador"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do pagador"},
-                {74, 40, Alfa, endereco.trimmed(), "endereço do pagador"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do pagador"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-                {152, 2, Alfa, sacado.UF, "UF do pagador"},
-                {154, 1, Fixo, TipoInscricaoAvalista(docAvalista),
-                 "tipo de inscrição do sacador avalista"},
-                {155, 15, Inscricao, docAvalista, "CNPJ/CPF do sacador avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do sacador avalista"},
-                {210, 3, Zeros},
-                {213, 28, Brancos},
-            });
+    febraban240::Pagador pq;
+    pq.tipoInscricao = TipoInscricao(sacado.TipoPessoa);
+    pq.documento = sacado.CNPJCPF;
+    pq.nome = sacado.NomeSacado;
+    pq.endereco = endereco.trimmed();
+    pq.bairro = sacado.Bairro;
+    pq.cep = sacado.CEP;
+    pq.cidade = sacado.Cidade;
+    pq.uf = sacado.UF;
+    pq.tipoInscricaoAvalista = TipoInscricaoAvalista(docAvalista);
+    pq.documentoAvalista = docAvalista;
+    pq.nomeAvalista = avalista.NomeAvalista;
+    const QString q = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                                             {fpNumero, base + 2, "Q", m}, pq);
 
-    const double multa = CalcularPercentualMulta(titulo);
     auto dataSeValor = [](Currency valor, TDateTime data) {
         return valor > Currency() ? data : TDateTime(0);
     };
-    const QString r =
-        Registro(240, QStringLiteral("segmento R"))
-            .Montar({
-                {1, 3, Fixo, banco, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, base + 3, "sequencial do registro"},
-                {14, 1, Fixo, "R", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Num, m, "código de movimento"},
-                {18, 1, Num, TipoDescontoToString(titulo.TipoDesconto2),
-                 "código do segundo desconto"},
-                {19, 8, Data8, dataSeValor(titulo.ValorDesconto2, titulo.DataDesconto2),
-                 "data do segundo desconto"},
-                {27, 15, Valor, titulo.ValorDesconto2, "valor do segundo desconto"},
-                {42, 1, Num, TipoDescontoToString(titulo.TipoDesconto3),
-                 "código do terceiro desconto"},
-                {43, 8, Data8, dataSeValor(titulo.ValorDesconto3, titulo.DataDesconto3),
-                 "data do terceiro desconto"},
-                {51, 15, Valor, titulo.ValorDesconto3, "valor do terceiro desconto"},
-                {66, 1, Fixo, "2", "código da multa"},
-                {67, 8, Data8, titulo.DataMulta, "data da multa"},
-                {75, 15, Fixo,
-                 multa > 0 ? CampoEscalado(multa, 2, 15, QStringLiteral("percentual de multa"))
-                           : layout::Zeros(15),
-                 "percentual de multa"},
-                {90, 110, Brancos},
-                {200, 8, Zeros},
-                {208, 3, Zeros},
-                {211, 5, Zeros},
-                {216, 1, Zeros},
-                {217, 12, Zeros},
-                {229, 2, Brancos},
-                {231, 1, Zeros},
-                {232, 9, Brancos},
-            });
+    febraban240::TituloR dr;
+    dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
+    dr.dataDesconto2 = dataSeValor(titulo.ValorDesconto2, titulo.DataDesconto2);
+    dr.valorDesconto2 = titulo.ValorDesconto2;
+    dr.codigoDesconto3 = TipoDescontoToString(titulo.TipoDesconto3);
+    dr.dataDesconto3 = dataSeValor(titulo.ValorDesconto3, titulo.DataDesconto3);
+    dr.valorDesconto3 = titulo.ValorDesconto3;
+    dr.codigoMulta = QStringLiteral("2");
+    dr.dataMulta = titulo.DataMulta;
+    dr.multa = std::max(CalcularPercentualMulta(titulo), 0.0);
+    const QString r = febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
+                                             {fpNumero, base + 3, "R", m}, dr,
+                                             {{90, 110, Brancos}, {216, 1, Zeros}});
 
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!pix) {
@@ -337,18 +278,12 @@ QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxBancoSicredi::GerarRegistroTrailler240(const QStringList& remessa) {
     const int n = static_cast<int>(remessa.size()) - 1;
-    QString lote = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00015") +
-                   layout::Brancos(9) +
-                   layout::Num(n * fpQtdRegsCobranca + 2, 6, "quantidade de registros do lote");
-    for (int i = 0; i < 4; ++i) {
-        lote += layout::Zeros(6) + layout::Zeros(17);
-    }
-    lote += layout::Brancos(8) + layout::Brancos(117);
-    ConferirTamanhoRegistro(lote, 240, QStringLiteral("trailer de lote CNAB 240"));
-    QString arquivo = QStringLiteral("74899999") + layout::Brancos(9) + QStringLiteral("000001") +
-                      layout::Num(n * fpQtdRegsCobranca + 4, 6, "quantidade de registros") +
-                      layout::Zeros(6) + layout::Brancos(205);
-    ConferirTamanhoRegistro(arquivo, 240, QStringLiteral("trailer de arquivo CNAB 240"));
+    const QString lote =
+        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+                                 fpNumero, n * fpQtdRegsCobranca + 2, {});
+    const QString arquivo =
+        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
+                                    fpNumero, n * fpQtdRegsCobranca + 4);
     ReiniciarContadores();
     return lote + QStringLiteral("\r\n") + arquivo;
 }
