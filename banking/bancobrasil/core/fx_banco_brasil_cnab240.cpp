@@ -167,7 +167,6 @@ QString TFxBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
 QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
-    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
 
     // 1. Nosso número: zeros for a number the bank gives.
     const std::int64_t carteira = InteiroOuZero(titulo.Carteira());
@@ -342,21 +341,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
                                                  {225, 3, Fixo, diasBaixa, "dias para baixa"},
                                              });
 
-    const bool avalistaDocumento = !avalista.CNPJCPF.trimmed().isEmpty();
-    febraban240::Pagador pq;
-    pq.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    pq.documento = sacado.CNPJCPF;
-    pq.nome = sacado.NomeSacado;
-    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
-    pq.bairro = sacado.Bairro;
-    pq.cep = sacado.CEP;
-    pq.cidade = sacado.Cidade;
-    pq.uf = sacado.UF;
-    pq.tipoInscricaoAvalista = !avalistaDocumento                 ? QStringLiteral("0")
-                               : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
-                                                                  : QStringLiteral("1");
-    pq.documentoAvalista = avalista.CNPJCPF;
-    pq.nomeAvalista = avalista.NomeAvalista;
+    const febraban240::Pagador pq = Pagador240(sacado);
     const QString q = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
                                              {fpNumero, ++fpQtdRegsLote, "Q", movimento}, pq);
 

@@ -80,6 +80,25 @@ RegistroCnab TFxBancoClass::Registro(int tamanho, const QString& nome) const {
     return RegistroCnab(tamanho, nome, FxBoleto().RemoveAcentosArqRemessa);
 }
 
+febraban240::Pagador TFxBancoClass::Pagador240(const TFxSacado& sacado) {
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+    febraban240::Pagador p;
+    p.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    p.documento = sacado.CNPJCPF;
+    p.nome = sacado.NomeSacado;
+    p.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
+    p.bairro = sacado.Bairro;
+    p.cep = sacado.CEP;
+    p.cidade = sacado.Cidade;
+    p.uf = sacado.UF;
+    p.tipoInscricaoAvalista = avalista.CNPJCPF.trimmed().isEmpty() ? QStringLiteral("0")
+                              : avalista.TipoPessoa == pJuridica   ? QStringLiteral("2")
+                                                                   : QStringLiteral("1");
+    p.documentoAvalista = avalista.CNPJCPF;
+    p.nomeAvalista = avalista.NomeAvalista;
+    return p;
+}
+
 LinhaRetorno TFxBancoClass::Linha(const QStringList& retorno, int indice) const {
     return LinhaRetorno(retorno.value(indice), indice + 1, FxBoleto().Agora().date().year());
 }

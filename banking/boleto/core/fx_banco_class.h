@@ -5,6 +5,7 @@
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_tipos.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/registro_cnab.h"
 #include "platform/base/currency.h"
@@ -17,6 +18,7 @@ class TFxBanco;
 class TFxBoleto;
 class TFxCedente;
 class TFxTitulo;
+struct TFxSacado;
 class LinhaRetorno;
 
 using platform::base::Currency;
@@ -185,6 +187,10 @@ protected:
     QString Texto(const QString& valor, int largura) const;
     // A record written from a field table, with the component's accent setting.
     RegistroCnab Registro(int tamanho, const QString& nome) const;
+    // The payer and guarantor of a CNAB 240 segment Q as most banks send them: the address
+    // is street, number and complement; the kinds are "2" for a company, else "1", and the
+    // guarantor's "0" without its document.
+    static febraban240::Pagador Pagador240(const TFxSacado& sacado);
 
     int fpDigito = 0;
     QString fpNome = QStringLiteral("Não definido");

@@ -193,20 +193,11 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
                                });
 
     const bool comAvalista = !avalista.NomeAvalista.isEmpty();
-    febraban240::Pagador pq;
-    pq.tipoInscricao = sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    pq.documento = sacado.CNPJCPF;
-    pq.nome = sacado.NomeSacado;
-    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
-    pq.bairro = sacado.Bairro;
-    pq.cep = sacado.CEP;
-    pq.cidade = sacado.Cidade;
-    pq.uf = sacado.UF;
+    febraban240::Pagador pq = Pagador240(sacado);
     pq.tipoInscricaoAvalista = !comAvalista                       ? QStringLiteral("0")
                                : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
                                                                   : QStringLiteral("1");
     pq.documentoAvalista = comAvalista ? avalista.CNPJCPF : QString();
-    pq.nomeAvalista = avalista.NomeAvalista;
     const QString q = febraban240::SegmentoQ(
         Registro(240, QStringLiteral("segmento Q")), {fpNumero, fQtRegLote + 2, "Q", movimento}, pq,
         {

@@ -199,19 +199,11 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {230, 11, Brancos},
         });
 
-    febraban240::Pagador pq;
+    febraban240::Pagador pq = Pagador240(sacado);
     pq.tipoInscricao = TipoPagador240(sacado.TipoPessoa);
-    pq.documento = sacado.CNPJCPF;
-    pq.nome = sacado.NomeSacado;
-    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
-    pq.bairro = sacado.Bairro;
-    pq.cep = sacado.CEP;
-    pq.cidade = sacado.Cidade;
-    pq.uf = sacado.UF;
     pq.tipoInscricaoAvalista =
         comAvalista ? TipoPagador240(avalista.TipoPessoa) : QStringLiteral("0");
     pq.documentoAvalista = comAvalista ? avalista.CNPJCPF : QString();
-    pq.nomeAvalista = avalista.NomeAvalista;
     const QString q =
         febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
                                {fpNumero, base + 2, "Q", movimento}, pq, {{210, 31, Brancos}});

@@ -192,19 +192,13 @@ QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {230, 11, Brancos},
         }));
     if (registro) {
-        febraban240::Pagador pq;
+        febraban240::Pagador pq = Pagador240(sacado);
         pq.tipoInscricao = tipoPagador;
-        pq.documento = sacado.CNPJCPF;
         pq.nome = sacado.NomeSacado.trimmed();
-        pq.endereco =
-            sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
         pq.bairro = sacado.Bairro.trimmed();
         pq.cep = cep;
         pq.cidade = sacado.Cidade.trimmed();
-        pq.uf = sacado.UF;
         pq.tipoInscricaoAvalista = tipoAvalista;
-        pq.documentoAvalista = avalista.CNPJCPF;
-        pq.nomeAvalista = avalista.NomeAvalista;
         registros.append(febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
                                                 {fpNumero, sequencia(), "Q", movimento}, pq,
                                                 {{210, 12, Zeros}, {222, 19, Brancos}}));

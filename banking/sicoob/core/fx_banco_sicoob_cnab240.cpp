@@ -228,18 +228,9 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {230, 10, Num, SomenteNumeros(c.Operacao), "operação"},
         });
 
-    febraban240::Pagador pq;
+    febraban240::Pagador pq = Pagador240(sacado);
     pq.tipoInscricao = pagadorFisico ? QStringLiteral("1") : QStringLiteral("2");
-    pq.documento = sacado.CNPJCPF;
-    pq.nome = sacado.NomeSacado;
-    pq.endereco = sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento;
-    pq.bairro = sacado.Bairro;
-    pq.cep = sacado.CEP;
-    pq.cidade = sacado.Cidade;
-    pq.uf = sacado.UF;
     pq.tipoInscricaoAvalista = TipoAvalista(avalista);
-    pq.documentoAvalista = avalista.CNPJCPF;
-    pq.nomeAvalista = avalista.NomeAvalista;
     const QString q = febraban240::SegmentoQ(
         Registro(240, QStringLiteral("segmento Q")), {fpNumero, sequencial + 2, "Q", movimento}, pq,
         {
