@@ -1,5 +1,8 @@
 #include "banking/testing/titulos_teste.h"
 
+#include <QBuffer>
+#include <QList>
+
 namespace banking::testing {
 
 QDateTime RelogioFixo() {
@@ -70,6 +73,40 @@ TFxTitulo& NovoTitulo(TFxBoleto& b, const char* documento, const char* nossoNume
     t->SetVencimento(vencimento);
     t->SetValorDocumento(valor);
     return *t;
+}
+
+TFxTitulo& TituloDeCarteira(TFxBoleto& b, const char* carteira, const char* nossoNumero) {
+    TFxTitulo* t = b.CriarTituloNaLista();
+    t->SetCarteira(QString::fromUtf8(carteira));
+    t->SetNossoNumero(QString::fromUtf8(nossoNumero));
+    t->DataDocumento = Dia(2025, 3, 10);
+    t->SetVencimento(Dia(2025, 4, 10));
+    t->SetValorDocumento(Currency::FromInt(150));
+    return *t;
+}
+
+void BeneficiarioDeTeste(TFxCedente& c) {
+    c.Nome = QStringLiteral("Mercearia São João Ltda");
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+}
+
+QByteArray RemessaEmMemoria(TFxBoleto& b, int numero) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(numero, buffer);
+    return buffer.data();
+}
+
+void LerRetornoEmMemoria(TFxBoleto& b, const QByteArray& dados) {
+    QBuffer buffer;
+    buffer.setData(dados);
+    b.LerRetorno(&buffer);
+}
+
+QByteArray Trocar(const QByteArray& original, int linha, int pos, const char* valor) {
+    QList<QByteArray> linhas = original.split('\n');
+    linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
+    return linhas.join('\n');
 }
 
 }  // namespace banking::testing

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 
 // Payers, guarantors and titles of the layout tests: one set of people and addresses, so that
@@ -35,5 +37,20 @@ void DefinirAvalista(TFxSacadoAvalista& a, Avalista tipo, const Endereco& e);
 // due and worth what is given.
 TFxTitulo& NovoTitulo(TFxBoleto& b, const char* documento, const char* nossoNumero,
                       TDateTime vencimento, Currency valor);
+
+// A title of the layout tests in `carteira` with `nossoNumero`: issued on 10 March 2025, due
+// on 10 April 2025, worth 150.00.
+TFxTitulo& TituloDeCarteira(TFxBoleto& b, const char* carteira, const char* nossoNumero);
+
+// The beneficiary of the golden files: Mercearia São João Ltda, CNPJ 11.222.333/0001-81
+// (each layout adds its branch, account and codes).
+void BeneficiarioDeTeste(TFxCedente& c);
+
+// The remittance numbered `numero` as the component writes it.
+QByteArray RemessaEmMemoria(TFxBoleto& b, int numero);
+// The component reads `dados` as a return file.
+void LerRetornoEmMemoria(TFxBoleto& b, const QByteArray& dados);
+// The file with `valor` written over line `linha` (1-based, lines ended by LF) from `pos`.
+QByteArray Trocar(const QByteArray& original, int linha, int pos, const char* valor);
 
 }  // namespace banking::testing

@@ -31,8 +31,7 @@ protected:
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobBancoDoBrasil);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("1234"));
         c.AgenciaDigito = QStringLiteral("5");
         c.SetConta(QStringLiteral("12345"));
@@ -42,13 +41,7 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->SetCarteira(QString::fromUtf8(carteira));
-        t->SetNossoNumero(QString::fromUtf8(nossoNumero));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 10));
-        t->SetValorDocumento(Currency::FromInt(150));
-        return *t;
+        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // The two titles of the short-form golden file (convênio of 6 digits).
@@ -101,18 +94,9 @@ protected:
                                  {"São Paulo", "SP", "01001-000"});
     }
 
-    QByteArray Remessa(int numero) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(numero, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
 
-    void LerRetorno(const QByteArray& dados) {
-        QBuffer buffer;
-        buffer.setData(dados);
-        b.LerRetorno(&buffer);
-    }
+    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
 
     QString Linha(int numero) {
         return DividirLinhas(QString::fromLatin1(Remessa(17))).value(numero - 1);

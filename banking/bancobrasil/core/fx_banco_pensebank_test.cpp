@@ -21,8 +21,7 @@ protected:
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobPenseBankAPI);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("1234"));
         c.AgenciaDigito = QStringLiteral("5");
         c.SetConta(QString::fromUtf8(conta));
@@ -32,14 +31,9 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->SetCarteira(QString::fromUtf8(carteira));
-        t->SetNossoNumero(QString::fromUtf8(nossoNumero));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 10));
-        t->SetValorDocumento(Currency::FromInt(150));
-        testing::PagadorPessoaFisica(t->Sacado, {"Osasco", "SP", "06029-900"});
-        return *t;
+        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
+        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+        return t;
     }
 
     QStringList Linhas() {

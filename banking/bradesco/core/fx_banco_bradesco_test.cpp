@@ -100,12 +100,7 @@ protected:
                                  {"Carapicuíba", "SP", "06300-100"});
     }
 
-    QByteArray Remessa() {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(17, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa() { return testing::RemessaEmMemoria(b, 17); }
 
     QStringList Linhas() { return DividirLinhas(QString::fromLatin1(Remessa())); }
 

@@ -22,12 +22,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("caixa/core", nome);
 }
 
-// The fixture with `valor` written over line `linha` from position `pos`.
-QByteArray Trocar(const QByteArray& original, int linha, int pos, const char* valor) {
-    QList<QByteArray> linhas = original.split('\n');
-    linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
-    return linhas.join('\n');
-}
+using testing::Trocar;
 
 class Caixa : public ::testing::Test {
 protected:
@@ -36,8 +31,7 @@ protected:
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobCaixaEconomica);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("01234"));
         c.SetConta(QStringLiteral("12345"));
         c.ContaDigito = QStringLiteral("6");
@@ -93,22 +87,13 @@ protected:
                                  {"Barueri", "SP", "06400-000"});
     }
 
-    QByteArray Remessa(int numero) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(numero, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
 
     QStringList Linhas(int numero = 1) {
         return DividirLinhas(QString::fromLatin1(Remessa(numero)));
     }
 
-    void LerRetorno(const QByteArray& dados) {
-        QBuffer buffer;
-        buffer.setData(dados);
-        b.LerRetorno(&buffer);
-    }
+    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
 
     TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
 

@@ -20,11 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("caixa/core", nome);
 }
 
-QByteArray Trocar(const QByteArray& original, int linha, int pos, const char* valor) {
-    QList<QByteArray> linhas = original.split('\n');
-    linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
-    return linhas.join('\n');
-}
+using testing::Trocar;
 
 class CaixaSicob : public ::testing::Test {
 protected:
@@ -37,8 +33,7 @@ protected:
         b.Banco().SetTipoCobranca(cobBancoDoBrasil);
         b.Banco().SetTipoCobranca(cobCaixaSicob);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("1234"));
         c.AgenciaDigito.clear();
         c.SetConta(QStringLiteral("123"));
@@ -50,13 +45,7 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->SetCarteira(QString::fromUtf8(carteira));
-        t->SetNossoNumero(QString::fromUtf8(nossoNumero));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 10));
-        t->SetValorDocumento(Currency::FromInt(150));
-        return *t;
+        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // Wallet "SR" of an ordinary agreement with interest (no date), a percentage fine,
@@ -92,18 +81,9 @@ protected:
         t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
 
-    QByteArray Remessa(int numero) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(numero, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
 
-    void LerRetorno(const QByteArray& dados) {
-        QBuffer buffer;
-        buffer.setData(dados);
-        b.LerRetorno(&buffer);
-    }
+    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
 
     TFxCaixaEconomicaSICOB& Sicob() {
         return dynamic_cast<TFxCaixaEconomicaSICOB&>(b.Banco().BancoClass());

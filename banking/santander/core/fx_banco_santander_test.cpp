@@ -31,9 +31,8 @@ protected:
         b.Relogio = testing::RelogioFixo;
         b.Banco().SetTipoCobranca(cobSantander);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
         c.SetTipoInscricao(pJuridica);
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("3456"));
         c.AgenciaDigito = QStringLiteral("7");
         c.SetConta(QStringLiteral("1300123"));
@@ -88,20 +87,11 @@ protected:
         testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
     }
 
-    QByteArray Remessa() {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(1, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa() { return testing::RemessaEmMemoria(b, 1); }
 
     QStringList Linhas() { return DividirLinhas(QString::fromLatin1(Remessa())); }
 
-    void LerRetorno(const QByteArray& dados) {
-        QBuffer buffer;
-        buffer.setData(dados);
-        b.LerRetorno(&buffer);
-    }
+    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
 
     TFxBoleto b;
 };

@@ -22,11 +22,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("sicoob/core", nome);
 }
 
-QByteArray Trocar(const QByteArray& original, int linha, int pos, const char* valor) {
-    QList<QByteArray> linhas = original.split('\n');
-    linhas[linha - 1].replace(pos - 1, static_cast<int>(qstrlen(valor)), valor);
-    return linhas.join('\n');
-}
+using testing::Trocar;
 
 class Sicoob : public ::testing::Test {
 protected:
@@ -40,9 +36,8 @@ protected:
         b.Banco().SetTipoCobranca(cobBancoDoBrasil);
         b.Banco().SetTipoCobranca(cobBancoob);
         TFxCedente& c = b.Cedente();
-        c.Nome = QStringLiteral("Mercearia São João Ltda");
         c.SetTipoInscricao(pJuridica);
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        testing::BeneficiarioDeTeste(c);
         c.SetAgencia(QStringLiteral("3069"));
         c.AgenciaDigito = QStringLiteral("1");
         c.SetConta(QStringLiteral("123456"));
@@ -56,13 +51,7 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo* t = b.CriarTituloNaLista();
-        t->SetCarteira(QString::fromUtf8(carteira));
-        t->SetNossoNumero(QString::fromUtf8(nossoNumero));
-        t->DataDocumento = Dia(2025, 3, 10);
-        t->SetVencimento(Dia(2025, 4, 10));
-        t->SetValorDocumento(Currency::FromInt(150));
-        return *t;
+        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // Wallet 1: interest by month, a percentage fine, protest in calendar days, two message
@@ -102,22 +91,13 @@ protected:
         t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
 
-    QByteArray Remessa(int numero) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(numero, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
 
     QString Linha(int numero) {
         return DividirLinhas(QString::fromLatin1(Remessa(1))).value(numero - 1);
     }
 
-    void LerRetorno(const QByteArray& dados) {
-        QBuffer buffer;
-        buffer.setData(dados);
-        b.LerRetorno(&buffer);
-    }
+    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
 
     TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
 

@@ -79,12 +79,7 @@ protected:
         s.SacadoAvalista.Complemento = QStringLiteral("ap 1");
     }
 
-    QByteArray Remessa() {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        b.GerarRemessaStream(17, buffer);
-        return buffer.data();
-    }
+    QByteArray Remessa() { return testing::RemessaEmMemoria(b, 17); }
 
     void LerRetorno(const char* nome) {
         QBuffer buffer;
