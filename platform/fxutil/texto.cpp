@@ -2,38 +2,52 @@
 
 #include "platform/fxutil/windows1252.h"
 
+#include <algorithm>
+
 namespace platform::fxutil {
 
-QString SomenteNumeros(const QString& texto) {
-    QString r;
-    for (QChar c : texto) {
-        if (c >= QChar('0') && c <= QChar('9')) {
-            r.append(c);
+namespace {
+
+// The characters `fica` keeps, in order. A text that keeps them all is returned as it is
+// (shared, not copied): the common number is already clean.
+template <class Fica>
+QString Filtrar(const QString& texto, Fica fica) {
+    qsizetype primeiro = 0;
+    const qsizetype n = texto.size();
+    while (primeiro < n && fica(texto[primeiro].unicode())) {
+        ++primeiro;
+    }
+    if (primeiro == n) {
+        return texto;
+    }
+    QString r(n, Qt::Uninitialized);
+    QChar* saida = r.data();
+    std::copy(texto.cbegin(), texto.cbegin() + primeiro, saida);
+    qsizetype k = primeiro;
+    for (qsizetype i = primeiro + 1; i < n; ++i) {
+        if (fica(texto[i].unicode())) {
+            saida[k++] = texto[i];
         }
     }
+    r.truncate(k);
     return r;
+}
+
+}  // namespace
+
+QString SomenteNumeros(const QString& texto) {
+    return Filtrar(texto, [](char16_t u) { return u >= '0' && u <= '9'; });
 }
 
 QString SomenteLetrasENumeros(const QString& texto) {
-    QString r;
-    for (QChar c : texto) {
-        char16_t u = c.unicode();
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) {
-            r.append(c);
-        }
-    }
-    return r;
+    return Filtrar(texto, [](char16_t u) {
+        return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    });
 }
 
 QString DigitosDocumento(const QString& texto) {
-    QString r;
-    for (QChar c : texto) {
-        char16_t u = c.unicode();
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) {
-            r.append(c);
-        }
-    }
-    return r;
+    return Filtrar(texto,
+                   [](char16_t u) { return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'); });
 }
 
 bool ApenasDigitos(const QString& texto) {

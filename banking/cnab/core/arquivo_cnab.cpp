@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,29 +12,47 @@
 
 namespace banking {
 
+namespace {
+
+// The position of the next CR or LF from `de`, or -1.
+qsizetype ProximaQuebra(QStringView v, qsizetype de) {
+    const char16_t* c = reinterpret_cast<const char16_t*>(v.constData());
+    const qsizetype n = v.size();
+    qsizetype i = de;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const int m =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(x, cr), _mm_cmpeq_epi16(x, lf)));
+        if (m != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(m)) / 2;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (c[i] == u'\r' || c[i] == u'\n') {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 void DividirLinhasEm(QStringView v, std::vector<QStringView>& linhas) {
     const qsizetype n = v.size();
-    // The next line break of each kind, searched with the library's vectorised search.
-    qsizetype proximoCr = v.indexOf(u'\r');
-    qsizetype proximoLf = v.indexOf(u'\n');
     qsizetype inicio = 0;
     while (inicio < n) {
-        if (proximoCr >= 0 && proximoCr < inicio) {
-            proximoCr = v.indexOf(u'\r', inicio);
-        }
-        if (proximoLf >= 0 && proximoLf < inicio) {
-            proximoLf = v.indexOf(u'\n', inicio);
-        }
-        const qsizetype fim = proximoCr < 0   ? proximoLf
-                              : proximoLf < 0 ? proximoCr
-                                              : std::min(proximoCr, proximoLf);
+        const qsizetype fim = ProximaQuebra(v, inicio);
         if (fim < 0) {
             linhas.push_back(v.mid(inicio));
             break;
         }
         linhas.push_back(v.mid(inicio, fim - inicio));
         inicio = fim + 1;
-        if (fim == proximoCr && inicio < n && v[inicio] == u'\n') {
+        if (v[fim] == u'\r' && inicio < n && v[inicio] == u'\n') {
             ++inicio;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 
+#include "banking/cnab/core/linha_cnab.h"
 #include "banking/cnab/core/texto_remessa.h"
 
 namespace banking {
@@ -67,6 +68,50 @@ TEST(ArquivoCnab, CampoDeTextoIgualAoTextoDeRemessaPorCaractere) {
                 << int(u) << " " << remover;
         }
     }
+}
+
+// Line breaks of every kind at every offset across a vector block, against a plain splitter.
+TEST(ArquivoCnab, DividirLinhasEmQualquerPosicaoEQuebra) {
+    auto referencia = [](const QString& t) {
+        QStringList r;
+        QString atual;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == QChar('\r') || t[i] == QChar('\n')) {
+                r << atual;
+                atual.clear();
+                if (t[i] == QChar('\r') && i + 1 < t.size() && t[i + 1] == QChar('\n')) {
+                    ++i;
+                }
+            } else {
+                atual += t[i];
+            }
+        }
+        if (!atual.isEmpty()) {
+            r << atual;
+        }
+        return r;
+    };
+    for (const char* quebra : {"\r\n", "\n", "\r", "\n\r", "\r\r\n"}) {
+        for (int a = 0; a < 20; ++a) {
+            for (int b = 0; b < 20; b += 3) {
+                const QString t = QString(a, QChar('A')) + QLatin1String(quebra) +
+                                  QString(b, QChar('B')) + QLatin1String(quebra) +
+                                  QString(9, QChar('C'));
+                EXPECT_EQ(DividirLinhas(t), referencia(t)) << quebra << " " << a << " " << b;
+            }
+        }
+    }
+}
+
+// A record builder grows past the width it was started with and keeps what was written.
+TEST(ArquivoCnab, LinhaCnabCresceAlemDaLargura) {
+    LinhaCnab l(4);
+    l += QStringLiteral("AB");
+    l += QChar('C');
+    l += QLatin1StringView("D\xC9");
+    l += QStringView(u"FGH");
+    EXPECT_EQ(l.size(), 8);
+    EXPECT_EQ(std::move(l).Texto(), QStringLiteral("ABCDÉFGH"));
 }
 
 }  // namespace

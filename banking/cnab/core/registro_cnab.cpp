@@ -170,22 +170,34 @@ void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
             return;
         }
         case TipoCampoCnab::Inscricao: {
-            QString v;
-            v.reserve(campo.texto.size());
-            for (QChar c : campo.texto) {
-                const char16_t u = c.unicode();
+            // Digits and capitals (small letters raised), right-aligned, zero-filled.
+            auto caractere = [](char16_t u) -> char16_t {
                 if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) {
-                    v.append(c);
-                } else if (u >= 'a' && u <= 'z') {
-                    v.append(QChar(static_cast<char16_t>(u - 32)));
+                    return u;
                 }
+                return u >= 'a' && u <= 'z' ? static_cast<char16_t>(u - 32) : 0;
+            };
+            int validos = 0;
+            for (QChar c : campo.texto) {
+                validos += caractere(c.unicode()) != 0 ? 1 : 0;
             }
-            if (v.size() > n) {
+            if (validos > n) {
+                QString v;
+                for (QChar c : campo.texto) {
+                    if (const char16_t u = caractere(c.unicode()); u != 0) {
+                        v.append(QChar(u));
+                    }
+                }
                 naoCabe(v);
             }
-            const int zeros = n - static_cast<int>(v.size());
+            const int zeros = n - validos;
             Preencher(destino, zeros, QChar('0'));
-            std::copy(v.cbegin(), v.cend(), destino + zeros);
+            int k = zeros;
+            for (QChar c : campo.texto) {
+                if (const char16_t u = caractere(c.unicode()); u != 0) {
+                    destino[k++] = QChar(u);
+                }
+            }
             return;
         }
         case TipoCampoCnab::Valor: {

@@ -10,6 +10,7 @@
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
@@ -351,8 +352,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
     titulo.SetCodigoMora(DefinirCodigoMora400(titulo));
     const bool carne = titulo.TipoImpressao == tipCarne;
 
-    QString r;
-    r.reserve(400);
+    LinhaCnab r(400);
     r += QChar('1');
     r += a ? QStringLiteral("AA") : QStringLiteral("C ");
     r += carne ? QChar('B') : QChar('A');
@@ -422,24 +422,22 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
         ConferirTamanhoRegistro(registro, 400, nome);
         remessa.append(std::move(registro));
     };
-    concluir(std::move(r), "detalhe CNAB 400");
+    concluir(std::move(r).Texto(), "detalhe CNAB 400");
 
     if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        QString m;
-        m.reserve(400);
+        LinhaCnab m(400);
         m += QChar('2') + Brancos(11) + Num(nn, 9, "nosso número");
         for (int i = 0; i < 4; ++i) {
             m += Texto(titulo.Mensagem.value(i), 80);
         }
         m += sn + Brancos(43);
-        concluir(std::move(m), "de mensagens (tipo 2)");
+        concluir(std::move(m).Texto(), "de mensagens (tipo 2)");
     }
 
     if (!titulo.Informativo.isEmpty()) {
         const int registros = titulo.Informativo.size() > 4 ? 2 : 1;
         for (int k = 0; k < registros; ++k) {
-            QString e;
-            e.reserve(400);
+            LinhaCnab e(400);
             e += QStringLiteral("5E") + Num(c.CodigoCedente, 5, "código do beneficiário");
             e += a ? sn : Num(nn, 10, "nosso número");
             e += QChar(' ');
@@ -449,7 +447,7 @@ void TFxBancoSicredi::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& 
                 e += Num(n + 1, 2, "linha informativa") + Texto(titulo.Informativo.value(n), 80);
             }
             e += Brancos(47);
-            concluir(std::move(e), "informativo (tipo 5E)");
+            concluir(std::move(e).Texto(), "informativo (tipo 5E)");
         }
     }
 
