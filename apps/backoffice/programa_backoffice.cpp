@@ -10,6 +10,7 @@
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
+#include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/telas/ui/registrar_telas_financeiro.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/app/ui/programa_principal.h"
@@ -19,6 +20,7 @@
 #include "framework/shell/ui/servicos_principal.h"
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/core/inicializacao_programa.h"
+#include "invoicing/clientes/store/lista_clientes.h"
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
@@ -63,6 +65,8 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     registrations::Registrar(comandos);
     tax::RegistrarTelasTax(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
+    // The title screens list the customers through the outgoing invoices' list.
+    finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
 }
 
 int ExecutarBackoffice(int argc, char** argv,

@@ -1,5 +1,6 @@
 #include "finance/payables/store/titulos_pagar.h"
 
+#include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
@@ -15,29 +16,6 @@ namespace msg = mensagens_titulo;
 
 namespace {
 
-QDateTime Momento(const QVariant& v) {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    return v.toDateTime();
-}
-
-Currency Moeda(const QVariant& v) {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.typeId() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::FromDoubleBankers(v.toDouble());
-}
-
-QString Texto(const QVariant& v) {
-    QString s = v.toString();
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
-
 TTituloPagar Ler(const std::function<QVariant(const char*)>& c) {
     TTituloPagar t;
     t.Codigo = c("PAG_IDPAGAR").toLongLong();
@@ -48,44 +26,22 @@ TTituloPagar Ler(const std::function<QVariant(const char*)>& c) {
     t.Parcelas = c("PAG_PARCQUANTIDADE").toInt();
     t.BancoEmissao = c("PAG_IDBANCOEMISSAO").toInt();
     t.BancoPagamento = c("PAG_IDBANCOPAGTO").toInt();
-    t.Situacao = Texto(c("PAG_SITUACAO"));
-    t.Documento = Texto(c("PAG_NUMDOCUMENTO"));
-    t.Historico = Texto(c("PAG_HISTORICO"));
-    t.TipoJuro = Texto(c("PAG_TPJURO"));
-    t.TaxaJuro = Texto(c("PAG_TPTAXAJURO"));
-    t.TipoDesconto = Texto(c("PAG_TPDESCONTO"));
-    t.Emissao = Momento(c("PAG_DTEMISSAO"));
-    t.Vencimento = Momento(c("PAG_DTVENCIMENTO"));
-    t.VencimentoDesconto = Momento(c("PAG_DTVENCDESCONTO"));
-    t.Cadastro = Momento(c("PAG_DTCADASTRO"));
-    t.Quitacao = Momento(c("PAG_DTQUITACAO"));
-    t.Pagamento = Momento(c("PAG_DTPAGAMENTO"));
-    t.Valor = Moeda(c("PAG_VALOR"));
-    t.Juro = Moeda(c("PAG_VLRJURO"));
-    t.Desconto = Moeda(c("PAG_VLRDESCONTO"));
+    t.Situacao = VariantParaTexto(c("PAG_SITUACAO"));
+    t.Documento = VariantParaTexto(c("PAG_NUMDOCUMENTO"));
+    t.Historico = VariantParaTexto(c("PAG_HISTORICO"));
+    t.TipoJuro = VariantParaTexto(c("PAG_TPJURO"));
+    t.TaxaJuro = VariantParaTexto(c("PAG_TPTAXAJURO"));
+    t.TipoDesconto = VariantParaTexto(c("PAG_TPDESCONTO"));
+    t.Emissao = VariantParaData(c("PAG_DTEMISSAO"));
+    t.Vencimento = VariantParaData(c("PAG_DTVENCIMENTO"));
+    t.VencimentoDesconto = VariantParaData(c("PAG_DTVENCDESCONTO"));
+    t.Cadastro = VariantParaData(c("PAG_DTCADASTRO"));
+    t.Quitacao = VariantParaData(c("PAG_DTQUITACAO"));
+    t.Pagamento = VariantParaData(c("PAG_DTPAGAMENTO"));
+    t.Valor = VariantParaMoeda(c("PAG_VALOR"));
+    t.Juro = VariantParaMoeda(c("PAG_VLRJURO"));
+    t.Desconto = VariantParaMoeda(c("PAG_VLRDESCONTO"));
     return t;
-}
-
-void DataOuNulo(Query& q, const char* nome, const QDateTime& d) {
-    if (d.isValid())
-        q.ParamByName(QString::fromLatin1(nome)).SetAsDate(d.date());
-    else
-        q.ParamByName(QString::fromLatin1(nome)).Clear();
-}
-
-void CarregarEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
-                      const QVariantMap& Parametros = {}) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(SQL);
-    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.Open();
-    platform::db::MemoryTable t;
-    t.CopyFrom(q);
-    q.Close();
-    Destino = t;
-    Destino.First();
 }
 
 const char* const kColunasGravacao =
@@ -123,20 +79,20 @@ void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
     q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
     q.ParamByName("Documento").SetAsString(t.Documento);
     q.ParamByName("Historico").SetAsString(t.Historico);
-    DataOuNulo(q, "Emissao", t.Emissao);
-    DataOuNulo(q, "Vencimento", t.Vencimento);
+    DefinirDataOuNulo(q, QStringLiteral("Emissao"), t.Emissao);
+    DefinirDataOuNulo(q, QStringLiteral("Vencimento"), t.Vencimento);
     q.ParamByName("Valor").SetAsCurrency(t.Valor);
     q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
     q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
     q.ParamByName("Juro").SetAsCurrency(t.Juro);
     q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
     q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
-    DataOuNulo(q, "VencimentoDesconto", t.VencimentoDesconto);
+    DefinirDataOuNulo(q, QStringLiteral("VencimentoDesconto"), t.VencimentoDesconto);
     q.ParamByName("Parcela").SetAsInteger(t.Parcela);
     q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
     q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
     q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
-    DataOuNulo(q, "Pagamento", t.Pagamento);
+    DefinirDataOuNulo(q, QStringLiteral("Pagamento"), t.Pagamento);
 }
 
 TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
@@ -146,26 +102,15 @@ TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const
 TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                                                       const TTituloPagar& Original,
                                                       TTituloPagar& Dados, QString& Mensagem) {
-    Mensagem.clear();
-    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
-    platform::db::WriteTransaction transacao(*conexao);
-    TConfirmacaoCadastro resultado = TConfirmacaoCadastro::ccConfirmada;
-    try {
-        auto q = std::make_unique<Query>(*conexao);
-        transacao.Start();
-        if (Acao != TAcaoCadastroSimples::csIncluir) {
-            q->SetSQL(
-                QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo with lock"));
-            q->ParamByName("Codigo").SetAsInteger(Original.Codigo);
-            q->Open();
-            const bool igual = !q->Eof() && TitulosPagarIguais(LerTituloPagar(*q), Original);
-            q->Close();
-            if (!igual)
-                throw DbError(msg::kTituloAlterado);
-        }
+    TPassosGravacaoTitulo passos;
+    passos.SelecaoPorCodigo = QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo");
+    passos.OriginalConfere = [&Original](const Query& q) {
+        return TitulosPagarIguais(LerTituloPagar(q), Original);
+    };
+    passos.Escrever = [&, this](Query& q) -> qint64 {
         switch (Acao) {
             case TAcaoCadastroSimples::csIncluir:
-                q->SetSQL(
+                q.SetSQL(
                     QStringLiteral(
                         "insert into TBCONTAP (\r\n%1\r\n"
                         "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
@@ -186,17 +131,17 @@ TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                         ")\r\n"
                         "returning PAG_IDPAGAR")
                         .arg(QLatin1String(kColunasGravacao)));
-                PreencherParametrosTituloPagar(*q, Dados);
-                q->ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q->ParamByName("Usuario").SetAsString(FUsuario);
-                q->Open();
-                Dados.Codigo = q->Eof() ? 0 : q->FieldByName("PAG_IDPAGAR").AsLargeInt();
-                q->Close();
+                PreencherParametrosTituloPagar(q, Dados);
+                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
+                q.ParamByName("Usuario").SetAsString(FUsuario);
+                q.Open();
+                Dados.Codigo = q.Eof() ? 0 : q.FieldByName("PAG_IDPAGAR").AsLargeInt();
+                q.Close();
                 if (Dados.Codigo <= 0)
                     throw DbError(msg::kSemCodigo);
                 break;
             case TAcaoCadastroSimples::csEditar:
-                q->SetSQL(QStringLiteral(
+                q.SetSQL(QStringLiteral(
                     "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
                     ":Natureza,\r\n"
                     "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
@@ -211,58 +156,71 @@ TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                     "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
                     "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
                     "where PAG_IDPAGAR = :Codigo"));
-                PreencherParametrosTituloPagar(*q, Dados);
-                q->ParamByName("Usuario").SetAsString(FUsuario);
-                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q->ExecSQL();
-                if (q->RowsAffected() != 1)
+                PreencherParametrosTituloPagar(q, Dados);
+                q.ParamByName("Usuario").SetAsString(FUsuario);
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q.ExecSQL();
+                if (q.RowsAffected() != 1)
                     throw DbError(msg::kNaoConfirmou);
                 break;
             case TAcaoCadastroSimples::csExcluir:
-                q->SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
-                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q->ExecSQL();
-                if (q->RowsAffected() != 1)
+                q.SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q.ExecSQL();
+                if (q.RowsAffected() != 1)
                     throw DbError(msg::kNaoConfirmou);
                 break;
         }
-        q->SetSQL(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"));
-        q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-        q->Open();
-        if (Acao == TAcaoCadastroSimples::csExcluir) {
-            const bool resta = !q->Eof();
-            q->Close();
-            if (resta)
-                throw DbError(QString::fromUtf8("O título ainda consta no banco."));
-        } else {
-            const bool igual = !q->Eof() && TitulosPagarIguais(LerTituloPagar(*q), Dados);
-            q->Close();
-            if (!igual)
-                throw DbError(msg::kReleituraDivergiu);
-        }
-        q.reset();
-        Confirmar(transacao);
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            Mensagem = msg::kConfirmeNaLista + platform::db::ErrorText(e);
-            resultado = TConfirmacaoCadastro::ccIndeterminada;
-        } else {
-            Mensagem = platform::db::ErrorText(e);
-            resultado = TConfirmacaoCadastro::ccRejeitada;
-            transacao.Rollback();
-        }
-    }
-    try {
-        conexao->Close();
-    } catch (...) {
-        // The write's own outcome is the one reported.
-    }
-    return resultado;
+        return Dados.Codigo;
+    };
+    passos.ReleituraConfere = [&](const Query& q) {
+        if (Acao == TAcaoCadastroSimples::csExcluir)
+            return q.Eof() ? QString() : QString::fromUtf8("O título ainda consta no banco.");
+        return !q.Eof() && TitulosPagarIguais(LerTituloPagar(q), Dados) ? QString()
+                                                                        : msg::kReleituraDivergiu;
+    };
+    return GravarTituloNumaTransacao(
+        FDefinicao, Acao, Original.Codigo, passos,
+        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
 }
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
     const QString& Usuario) {
     return std::make_shared<TRepositorioTitulosPagar>(Usuario);
+}
+
+void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTituloPagar& t) {
+    PrepararRascunhoTitulo(Rascunho, QStringLiteral("TBCONTAP"));
+    const auto valor = [&Rascunho](const char* campo, const QVariant& v) {
+        Rascunho.SetValue(QString::fromLatin1(campo), v);
+    };
+    const auto dia = [](const QDateTime& d) {
+        return d.isValid() ? QVariant(d.date()) : QVariant();
+    };
+    const auto codigo = [](qint64 c) { return c > 0 ? QVariant(c) : QVariant(); };
+    valor("PAG_IDPAGAR", codigo(t.Codigo));
+    valor("PAG_IDFORNECEDOR", codigo(t.Fornecedor));
+    valor("PAG_IDNATLANCAMENTO", codigo(t.Natureza));
+    valor("PAG_IDTIPODOCUMENTO", codigo(t.TipoDocumento));
+    valor("PAG_PARCNUMERO", t.Parcela);
+    valor("PAG_PARCQUANTIDADE", t.Parcelas);
+    valor("PAG_IDBANCOEMISSAO", codigo(t.BancoEmissao));
+    valor("PAG_IDBANCOPAGTO", codigo(t.BancoPagamento));
+    valor("PAG_SITUACAO", t.Situacao);
+    valor("PAG_NUMDOCUMENTO", t.Documento);
+    valor("PAG_HISTORICO", t.Historico);
+    valor("PAG_TPJURO", t.TipoJuro);
+    valor("PAG_TPTAXAJURO", t.TaxaJuro);
+    valor("PAG_TPDESCONTO", t.TipoDesconto);
+    valor("PAG_DTEMISSAO", dia(t.Emissao));
+    valor("PAG_DTVENCIMENTO", dia(t.Vencimento));
+    valor("PAG_DTVENCDESCONTO", dia(t.VencimentoDesconto));
+    valor("PAG_DTCADASTRO", t.Cadastro.isValid() ? QVariant(t.Cadastro) : QVariant());
+    valor("PAG_DTQUITACAO", t.Quitacao.isValid() ? QVariant(t.Quitacao) : QVariant());
+    valor("PAG_DTPAGAMENTO", dia(t.Pagamento));
+    valor("PAG_VALOR", QVariant::fromValue(t.Valor));
+    valor("PAG_VLRJURO", QVariant::fromValue(t.Juro));
+    valor("PAG_VLRDESCONTO", QVariant::fromValue(t.Desconto));
 }
 
 TTituloPagar AbrirTituloPagar(qint64 Codigo) {
@@ -299,13 +257,13 @@ void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condi
     QString sql = QStringLiteral("select * from VWCONTAP");
     if (!Condicao.trimmed().isEmpty())
         sql += QStringLiteral(" where ") + Condicao;
-    CarregarEmTabela(Lista, sql, Parametros);
+    CarregarConsultaEmTabela(Lista, sql, Parametros);
 }
 
 void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores) {
-    CarregarEmTabela(Fornecedores,
-                     QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF from "
-                                    "TBFORNECEDOR order by FOR_RAZAOSOCIAL"));
+    CarregarConsultaEmTabela(
+        Fornecedores, QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF from "
+                                     "TBFORNECEDOR order by FOR_RAZAOSOCIAL"));
 }
 
 void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
@@ -314,7 +272,7 @@ void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
                                platform::db::MemoryTable* Bancos, bool SomenteDebito) {
     if (Fornecedores)
         CarregarFornecedoresPagar(*Fornecedores);
-    CarregarEmTabela(
+    CarregarConsultaEmTabela(
         Naturezas,
         QStringLiteral("select NTL_IDNATLANCAMENTO, NTL_DESCRICAO, NTL_TIPO_DESPESA from "
                        "TBNATLANCAMENTO") +
@@ -322,10 +280,11 @@ void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
                  ? QStringLiteral(" where NTL_TIPO = 'D' order by NTL_TIPO_DESPESA, NTL_DESCRICAO")
                  : QStringLiteral(" order by NTL_DESCRICAO")));
     if (Documentos)
-        CarregarEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
+        CarregarConsultaEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
     if (Bancos)
-        CarregarEmTabela(*Bancos, QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
-                                                 "from TBBANCO order by BAN_DESCRICAO"));
+        CarregarConsultaEmTabela(*Bancos,
+                                 QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
+                                                "from TBBANCO order by BAN_DESCRICAO"));
 }
 
 }  // namespace finance

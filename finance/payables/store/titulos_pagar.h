@@ -40,6 +40,9 @@ private:
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
     const QString& Usuario);
 
+// The draft of the payable tab: the columns of TBCONTAP, the calculated fields and one row
+// holding the title (the optional dates and the banks only when set).
+void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTituloPagar& Titulo);
 // DbError "O título não foi encontrado." without a row.
 TTituloPagar AbrirTituloPagar(qint64 Codigo);
 bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64 Codigo);

@@ -1,7 +1,9 @@
 #include "finance/payables/ui/frm_conta_p_cadastro.h"
 
 #include "finance/payables/store/titulos_pagar.h"
+#include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
+#include "finance/receivables/ui/vinculo_rascunho.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -30,37 +32,6 @@ using registrations::TGrupoOpcoes;
 using registrations::TLookupCodigo;
 
 namespace {
-
-void Preencher(QComboBox& c, const platform::db::MemoryTable& t, const char* codigo,
-               const char* texto) {
-    c.clear();
-    c.addItem(QString(), QVariant());
-    const int ic = t.FieldIndex(QLatin1String(codigo));
-    const int it = t.FieldIndex(QLatin1String(texto));
-    if (ic < 0 || it < 0)
-        return;
-    for (int i = 0; i < t.RecordCount(); ++i)
-        c.addItem(t.ValueAt(i, it).toString().trimmed(), t.ValueAt(i, ic));
-}
-
-QString Dinheiro(const std::optional<Currency>& v) {
-    return v ? v->ToString(2) : QString();
-}
-
-QString DataTexto(const QDateTime& d) {
-    return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QDateTime Dia(const QDate& d) {
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
-TGrupoOpcoes* Grupo(QWidget* pai, const char* nome, const QString& titulo,
-                    const QVector<QPair<QString, QString>>& opcoes) {
-    auto* g = new TGrupoOpcoes(titulo, opcoes, 2, pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
 
 std::function<framework::TConfiguracaoInicialTitulo()>& PadroesUsuario() {
     static std::function<framework::TConfiguracaoInicialTitulo()> f;
@@ -134,11 +105,12 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaC
     PAG_DTVENCDESCONTO = new platform::ui::TEditorData(cobranca);
     const QVector<QPair<QString, QString>> pv{{QStringLiteral("Percentual"), QStringLiteral("P")},
                                               {QStringLiteral("Valor"), QStringLiteral("V")}};
-    PAG_TPJURO = Grupo(cobranca, "PAG_TPJURO", QStringLiteral("Tipo de juro"), pv);
-    PAG_TPTAXAJURO = Grupo(cobranca, "PAG_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
-                           {{QString::fromUtf8("Diário"), QStringLiteral("D")},
-                            {QStringLiteral("Mensal"), QStringLiteral("M")}});
-    PAG_TPDESCONTO = Grupo(cobranca, "PAG_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
+    PAG_TPJURO = CriarGrupoOpcoes(cobranca, "PAG_TPJURO", QStringLiteral("Tipo de juro"), pv);
+    PAG_TPTAXAJURO = CriarGrupoOpcoes(cobranca, "PAG_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
+                                      {{QString::fromUtf8("Diário"), QStringLiteral("D")},
+                                       {QStringLiteral("Mensal"), QStringLiteral("M")}});
+    PAG_TPDESCONTO =
+        CriarGrupoOpcoes(cobranca, "PAG_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
     c->addRow(QStringLiteral("Juros"), PAG_VLRJURO);
     c->addRow(QStringLiteral("Desconto"), PAG_VLRDESCONTO);
     c->addRow(QStringLiteral("Vencim.Desconto"), PAG_DTVENCDESCONTO);
@@ -156,111 +128,82 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaC
     raiz->addWidget(cobranca);
     raiz->addWidget(bancos);
 
-    connect(PAG_DTEMISSAO, &QDateEdit::dateChanged, this, [this] { EmissaoAlterada(); });
-    connect(PAG_DTVENCIMENTO, &QDateEdit::editingFinished, this, [this] {
-        const QString m = ValidarData(PAG_DTVENCIMENTO->Data());
-        if (!m.isEmpty()) {
-            AvisarValidacao(m);
-            PAG_DTVENCIMENTO->DefinirData(FDados.Vencimento.date());
-        }
-    });
-    connect(PAG_DTVENCDESCONTO, &QDateEdit::editingFinished, this, [this] {
-        const QString m = ValidarDataDesconto(PAG_DTVENCDESCONTO->Data());
-        if (!m.isEmpty()) {
-            AvisarValidacao(m);
-            PAG_DTVENCDESCONTO->DefinirData(FDados.VencimentoDesconto.date());
-        }
-    });
-    connect(PAG_TPJURO, &TGrupoOpcoes::valorAlterado, this, [this] { TipoJuroAlterado(); });
-    connect(PAG_TPDESCONTO, &TGrupoOpcoes::valorAlterado, this, [this] { TipoDescontoAlterado(); });
+    Vinculo = new TVinculoRascunho(Rascunho, this);
+    Vinculo->Lista(PAG_IDNATLANCAMENTO, QStringLiteral("PAG_IDNATLANCAMENTO"));
+    Vinculo->Lista(PAG_IDTIPODOCUMENTO, QStringLiteral("PAG_IDTIPODOCUMENTO"));
+    Vinculo->Texto(PAG_HISTORICO, QStringLiteral("PAG_HISTORICO"));
+    Vinculo->Texto(PAG_NUMDOCUMENTO, QStringLiteral("PAG_NUMDOCUMENTO"));
+    Vinculo->Moeda(PAG_VALOR, QStringLiteral("PAG_VALOR"));
+    Vinculo->Data(PAG_DTEMISSAO, QStringLiteral("PAG_DTEMISSAO"));
+    Vinculo->Data(PAG_DTVENCIMENTO, QStringLiteral("PAG_DTVENCIMENTO"),
+                  [this](const QDate& d) { return ValidarData(d); });
+    Vinculo->Moeda(PAG_VLRJURO, QStringLiteral("PAG_VLRJURO"));
+    Vinculo->Moeda(PAG_VLRDESCONTO, QStringLiteral("PAG_VLRDESCONTO"));
+    Vinculo->Data(PAG_DTVENCDESCONTO, QStringLiteral("PAG_DTVENCDESCONTO"),
+                  [this](const QDate& d) { return ValidarDataDesconto(d); });
+    Vinculo->Opcoes(PAG_TPJURO, QStringLiteral("PAG_TPJURO"));
+    Vinculo->Opcoes(PAG_TPTAXAJURO, QStringLiteral("PAG_TPTAXAJURO"));
+    Vinculo->Opcoes(PAG_TPDESCONTO, QStringLiteral("PAG_TPDESCONTO"));
+    Vinculo->Lista(PAG_IDBANCOEMISSAO, QStringLiteral("PAG_IDBANCOEMISSAO"));
+    Vinculo->AoRecusar = [this](const QString& m) { AvisarValidacao(m); };
+    Vinculo->AoAlterar = [this](const QString& campo) {
+        if (campo == QLatin1String("PAG_DTEMISSAO"))
+            EmissaoAlterada();
+        else if (campo == QLatin1String("PAG_TPJURO"))
+            TipoJuroAlterado();
+        else if (campo == QLatin1String("PAG_TPDESCONTO"))
+            TipoDescontoAlterado();
+        CalcularRascunho();
+    };
     connect(PAG_VLRDESCONTO, &QLineEdit::editingFinished, this, [this] {
         if (PAG_DTVENCDESCONTO->isEnabled() && PAG_DTVENCDESCONTO->isVisible())
             PAG_DTVENCDESCONTO->setFocus();
     });
-    for (QLineEdit* e : {static_cast<QLineEdit*>(PAG_VALOR), static_cast<QLineEdit*>(PAG_VLRJURO),
-                         static_cast<QLineEdit*>(PAG_VLRDESCONTO)})
-        connect(e, &QLineEdit::textChanged, this, [this] { CalcularRascunho(); });
 }
 
 void TfrmContaPCadastro::Abrir(const TTituloPagar& d) {
     const QScopedValueRollback<bool> carregando(FCarregando, true);
-    FDados = d;
+    // The draft holds the title; the editors and the supplier's selector write into it.
+    PreencherRascunhoTituloPagar(Rascunho, d);
     CarregarListasTituloPagar(nullptr, Naturezas, &Documentos, &Bancos, true);
-    Preencher(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
-    Preencher(*PAG_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
-    Preencher(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-    {
-        auto conexao = framework::CriarConexaoFireDAC();
-        platform::db::Query q(*conexao);
-        q.Open(QStringLiteral("select * from TBCONTAP where 1 = 0"));
-        platform::db::MemoryTable t;
-        t.CopyFrom(q);
-        q.Close();
-        for (int i = 0; i < t.FieldCount(); ++i) {
-            t.FieldDefRef(i).required = false;
-            t.FieldDefRef(i).readOnly = false;
-        }
-        Rascunho = t;
-        Rascunho.Open();
-        Rascunho.Append();
-        Rascunho.SetValue(QStringLiteral("PAG_IDFORNECEDOR"),
-                          d.Fornecedor > 0 ? QVariant(d.Fornecedor) : QVariant());
-    }
+    Vinculo->SemGravar([this] {
+        PreencherListaCodigos(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
+                              "NTL_DESCRICAO");
+        PreencherListaCodigos(*PAG_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
+        PreencherListaCodigos(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
+    });
     SeletorFornecedor->ConfigurarFornecedor(&Rascunho, QStringLiteral("PAG_IDFORNECEDOR"));
     SeletorFornecedor->AtualizarExibicao();
-    PAG_IDNATLANCAMENTO->Selecionar(d.Natureza > 0 ? QVariant(d.Natureza) : QVariant());
-    PAG_IDTIPODOCUMENTO->Selecionar(d.TipoDocumento > 0 ? QVariant(d.TipoDocumento) : QVariant());
-    PAG_HISTORICO->setText(d.Historico);
-    PAG_NUMDOCUMENTO->setText(d.Documento);
-    PAG_VALOR->DefinirValor(d.Valor);
-    PAG_DTEMISSAO->DefinirData(d.Emissao.date());
-    PAG_DTVENCIMENTO->DefinirData(d.Vencimento.date());
-    lbCadastro->setText(DataTexto(d.Cadastro));
-    lbQuitacao->setText(DataTexto(d.Quitacao));
-    lbPagamento->setText(DataTexto(d.Pagamento));
+    lbCadastro->setText(TextoDia(d.Cadastro));
+    lbQuitacao->setText(TextoDia(d.Quitacao));
+    lbPagamento->setText(TextoDia(d.Pagamento));
     lbParcelamento->setText(QStringLiteral("%1 / %2").arg(d.Parcela).arg(d.Parcelas));
-    PAG_VLRJURO->DefinirValor(d.Juro);
-    PAG_VLRDESCONTO->DefinirValor(d.Desconto);
-    PAG_DTVENCDESCONTO->DefinirData(d.VencimentoDesconto.date());
-    PAG_TPJURO->DefinirValor(d.TipoJuro);
-    PAG_TPTAXAJURO->DefinirValor(d.TaxaJuro);
-    PAG_TPDESCONTO->DefinirValor(d.TipoDesconto);
-    PAG_IDBANCOEMISSAO->Selecionar(d.BancoEmissao > 0 ? QVariant(d.BancoEmissao) : QVariant());
     PAG_IDBANCOPAGTO->setText(d.BancoPagamento > 0 ? QString::number(d.BancoPagamento) : QString());
     TipoJuroAlterado();
     TipoDescontoAlterado();
     DefinirTitulo(QString::fromUtf8("Lançamento de Conta a Pagar"), d.Codigo > 0);
     lbCodigo->setText(d.Codigo > 0 ? QString::number(d.Codigo) : QString());
     tbsDados->setEnabled(d.Situacao == QLatin1String("A"));
+    FCarregando = false;
     CalcularRascunho();
 }
 
 TTituloPagar TfrmContaPCadastro::LerRascunho() const {
-    TTituloPagar t = FDados;
-    t.Fornecedor = SeletorFornecedor->CodigoAtual();
-    t.Natureza = PAG_IDNATLANCAMENTO->CodigoInteiro();
-    t.TipoDocumento = PAG_IDTIPODOCUMENTO->CodigoInteiro();
-    t.Historico = PAG_HISTORICO->text();
-    t.Documento = PAG_NUMDOCUMENTO->text();
-    t.Valor = PAG_VALOR->Valor().RoundHalfEven(4);
-    t.Emissao = Dia(PAG_DTEMISSAO->Data());
-    t.Vencimento = Dia(PAG_DTVENCIMENTO->Data());
-    t.Juro = PAG_VLRJURO->Valor().RoundHalfEven(4);
-    t.Desconto = PAG_VLRDESCONTO->Valor().RoundHalfEven(4);
-    t.VencimentoDesconto = Dia(PAG_DTVENCDESCONTO->Data());
-    t.TipoJuro = PAG_TPJURO->Valor();
-    t.TaxaJuro = PAG_TPTAXAJURO->Valor();
-    t.TipoDesconto = PAG_TPDESCONTO->Valor();
-    t.BancoEmissao = PAG_IDBANCOEMISSAO->CodigoInteiro();
-    return t;
+    return LerTituloPagar(Rascunho);
 }
 
 void TfrmContaPCadastro::CalcularRascunho() {
+    if (FCarregando || Rascunho.RecNo() < 0)
+        return;
     try {
-        const TCamposCalculadosTitulo c = CalcularCamposTituloPagar(LerRascunho());
-        calc_VlrJuros->setText(Dinheiro(c.Juros));
-        calc_VlrDescontos->setText(Dinheiro(c.Descontos));
-        calc_VlrTotal->setText(Dinheiro(c.Total));
+        CalcularCamposTituloPagar(Rascunho);
+        const auto dinheiro = [this](const char* campo) {
+            const QVariant v = Rascunho.Value(QString::fromLatin1(campo));
+            return v.isNull() ? QString() : VariantParaMoeda(v).ToString(2);
+        };
+        calc_VlrJuros->setText(dinheiro("calc_VlrJuros"));
+        calc_VlrDescontos->setText(dinheiro("calc_VlrDescontos"));
+        calc_VlrTotal->setText(dinheiro("calc_VlrTotal"));
     } catch (const std::exception& e) {
         ExibirMensagem(platform::db::ErrorText(e));
     }
@@ -283,10 +226,13 @@ QString TfrmContaPCadastro::ValidarDataDesconto(const QDate& Data) const {
 }
 
 void TfrmContaPCadastro::EmissaoAlterada() {
-    if (FCarregando || !tbsDados->isEnabled())
+    if (FCarregando || !tbsDados->isEnabled() || Rascunho.RecNo() < 0)
         return;
-    if (PAG_DTEMISSAO->Data().isValid())
-        PAG_DTVENCIMENTO->DefinirData(PAG_DTEMISSAO->Data().addMonths(1));
+    const QDate emissao = VariantParaData(Rascunho.Value(QStringLiteral("PAG_DTEMISSAO"))).date();
+    if (emissao.isValid()) {
+        Rascunho.SetValue(QStringLiteral("PAG_DTVENCIMENTO"), emissao.addMonths(1));
+        Vinculo->Exibir(QStringLiteral("PAG_DTVENCIMENTO"));
+    }
 }
 
 void TfrmContaPCadastro::TipoJuroAlterado() {
@@ -311,14 +257,14 @@ void TfrmContaPCadastro::AtualizarAoAtivarAba() {
         ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de fornecedores. ") +
                        platform::db::ErrorText(e));
     }
-    const QVariant natureza = PAG_IDNATLANCAMENTO->Codigo();
-    const QVariant banco = PAG_IDBANCOEMISSAO->Codigo();
     try {
         CarregarListasTituloPagar(nullptr, Naturezas, nullptr, &Bancos, true);
-        Preencher(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
-        Preencher(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-        PAG_IDNATLANCAMENTO->Selecionar(natureza);
-        PAG_IDBANCOEMISSAO->Selecionar(banco);
+        // The choices stay those of the draft.
+        Vinculo->SemGravar([this] {
+            PreencherListaCodigos(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
+                                  "NTL_DESCRICAO");
+            PreencherListaCodigos(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
+        });
     } catch (const std::exception& e) {
         ExibirMensagem(
             QString::fromUtf8("Não foi possível atualizar bancos e naturezas de lançamento. ") +

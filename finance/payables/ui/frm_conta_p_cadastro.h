@@ -24,6 +24,8 @@ class TLookupCodigo;
 
 namespace finance {
 
+class TVinculoRascunho;
+
 // "Lançamento de Conta a Pagar": one payable title created, edited or looked at (read-only
 // unless open).
 class TfrmContaPCadastro : public framework::TfrmBasicaCadastroAba {
@@ -55,7 +57,9 @@ public:
     registrations::TLookupCodigo* PAG_IDBANCOEMISSAO = nullptr;
     QLineEdit* PAG_IDBANCOPAGTO = nullptr;
 
+    // The one-row draft of the title: the editors write into it, the save reads it.
     platform::db::MemoryTable Rascunho;
+    TVinculoRascunho* Vinculo = nullptr;
     platform::db::MemoryTable Naturezas;
     platform::db::MemoryTable Documentos;
     platform::db::MemoryTable Bancos;
@@ -71,7 +75,6 @@ public:
     void TipoDescontoAlterado();
 
 private:
-    TTituloPagar FDados;
     bool FCarregando = false;
 };
 

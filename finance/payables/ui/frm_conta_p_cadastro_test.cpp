@@ -117,6 +117,16 @@ TEST_F(ContaPAbaTest, ANewTitleWithItsDefaultsAndFieldRules) {
     EXPECT_EQ(aba->ValidarDataDesconto(QDate(2027, 1, 31)), QString()) << "the issue day";
     EXPECT_EQ(aba->ValidarDataDesconto(QDate(2027, 3, 1)), kMsgVencimentoDescontoForaJanela);
     EXPECT_EQ(aba->ValidarData(QDate(2027, 1, 1)), kMsgVencimentoMenorEmissao);
+    // A discount date after the due date never reaches the draft and is refused on leaving.
+    const int dialogos = exibidor->Dialogos.size();
+    aba->PAG_DTVENCDESCONTO->DefinirData(QDate(2027, 3, 1));
+    emit aba->PAG_DTVENCDESCONTO->editingFinished();
+    ASSERT_EQ(exibidor->Dialogos.size(), dialogos + 1);
+    EXPECT_TRUE(UltimoDialogo().contains(kMsgVencimentoDescontoForaJanela));
+    EXPECT_TRUE(aba->PAG_DTVENCDESCONTO->Vazio());
+    EXPECT_FALSE(aba->LerRascunho().VencimentoDesconto.isValid());
+    aba->PAG_DTVENCDESCONTO->DefinirData(QDate(2027, 2, 10));
+    EXPECT_EQ(aba->LerRascunho().VencimentoDesconto.date(), QDate(2027, 2, 10));
 
     // Missing supplier: the validation dialog, the tab stays.
     aba->PAG_NUMDOCUMENTO->setText("NF 1");

@@ -1,5 +1,7 @@
 #include "finance/receivables/store/titulos_receber.h"
 
+#include "finance/receivables/store/consulta_titulos.h"
+
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 
@@ -12,56 +14,6 @@ using platform::db::DbError;
 using platform::db::Query;
 namespace msg = mensagens_titulo;
 
-namespace {
-
-QDateTime Momento(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    return v.toDateTime();
-}
-
-Currency Moeda(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.canConvert<Currency>() && v.typeId() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::FromDoubleBankers(v.toDouble());
-}
-
-QString Texto(const QVariant& v) {
-    QString s = v.toString();
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
-
-void DataOuNulo(Query& q, const char* nome, const QDateTime& d) {
-    if (d.isValid())
-        q.ParamByName(QString::fromLatin1(nome)).SetAsDate(d.date());
-    else
-        q.ParamByName(QString::fromLatin1(nome)).Clear();
-}
-
-// Opens a query on a connection of its own and copies every row into the table.
-void CarregarEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
-                      const QVariantMap& Parametros = {}) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(SQL);
-    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.Open();
-    platform::db::MemoryTable t;
-    t.CopyFrom(q);
-    q.Close();
-    Destino = t;
-    Destino.First();
-}
-
-}  // namespace
-
 TTituloReceber LerTituloReceber(const TLeitorColunas& c) {
     TTituloReceber t;
     t.Codigo = c("REC_IDRECEBER").toLongLong();
@@ -72,23 +24,23 @@ TTituloReceber LerTituloReceber(const TLeitorColunas& c) {
     t.Parcelas = c("REC_PARCQUANTIDADE").toInt();
     t.BancoEmissao = c("REC_IDBANCOEMISSAO").toInt();
     t.BancoPagamento = c("REC_IDBANCOPAGTO").toInt();
-    t.Situacao = Texto(c("REC_SITUACAO"));
-    t.Documento = Texto(c("REC_NUMDOCUMENTO"));
-    t.Historico = Texto(c("REC_HISTORICO"));
-    t.TipoJuro = Texto(c("REC_TPJURO"));
-    t.TaxaJuro = Texto(c("REC_TPTAXAJURO"));
-    t.TipoDesconto = Texto(c("REC_TPDESCONTO"));
-    t.Emissao = Momento(c("REC_DTEMISSAO"));
-    t.Vencimento = Momento(c("REC_DTVENCIMENTO"));
-    t.VencimentoDesconto = Momento(c("REC_DTVENCDESCONTO"));
-    t.Cadastro = Momento(c("REC_DTCADASTRO"));
-    t.Quitacao = Momento(c("REC_DTQUITACAO"));
-    t.Recebimento = Momento(c("REC_DTRECEBIMENTO"));
-    t.Valor = Moeda(c("REC_VALOR"));
-    t.Juro = Moeda(c("REC_VLRJURO"));
-    t.Desconto = Moeda(c("REC_VLRDESCONTO"));
-    t.Restante = Moeda(c("REC_VALOR_RESTANTE"));
-    t.Amortizado = Moeda(c("REC_VALOR_AMORTIZADO"));
+    t.Situacao = VariantParaTexto(c("REC_SITUACAO"));
+    t.Documento = VariantParaTexto(c("REC_NUMDOCUMENTO"));
+    t.Historico = VariantParaTexto(c("REC_HISTORICO"));
+    t.TipoJuro = VariantParaTexto(c("REC_TPJURO"));
+    t.TaxaJuro = VariantParaTexto(c("REC_TPTAXAJURO"));
+    t.TipoDesconto = VariantParaTexto(c("REC_TPDESCONTO"));
+    t.Emissao = VariantParaData(c("REC_DTEMISSAO"));
+    t.Vencimento = VariantParaData(c("REC_DTVENCIMENTO"));
+    t.VencimentoDesconto = VariantParaData(c("REC_DTVENCDESCONTO"));
+    t.Cadastro = VariantParaData(c("REC_DTCADASTRO"));
+    t.Quitacao = VariantParaData(c("REC_DTQUITACAO"));
+    t.Recebimento = VariantParaData(c("REC_DTRECEBIMENTO"));
+    t.Valor = VariantParaMoeda(c("REC_VALOR"));
+    t.Juro = VariantParaMoeda(c("REC_VLRJURO"));
+    t.Desconto = VariantParaMoeda(c("REC_VLRDESCONTO"));
+    t.Restante = VariantParaMoeda(c("REC_VALOR_RESTANTE"));
+    t.Amortizado = VariantParaMoeda(c("REC_VALOR_AMORTIZADO"));
     return t;
 }
 
@@ -112,14 +64,14 @@ void PreencherParametrosTitulo(Query& q, const TTituloReceber& t) {
     q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
     q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
     q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
-    DataOuNulo(q, "Emissao", t.Emissao);
-    DataOuNulo(q, "Vencimento", t.Vencimento);
+    DefinirDataOuNulo(q, QStringLiteral("Emissao"), t.Emissao);
+    DefinirDataOuNulo(q, QStringLiteral("Vencimento"), t.Vencimento);
     q.ParamByName("Valor").SetAsCurrency(t.Valor);
     q.ParamByName("Restante").SetAsCurrency(t.Restante);
     q.ParamByName("Juro").SetAsCurrency(t.Juro);
     q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
-    DataOuNulo(q, "VencimentoDesconto", t.VencimentoDesconto);
-    DataOuNulo(q, "Pagamento", t.Recebimento);
+    DefinirDataOuNulo(q, QStringLiteral("VencimentoDesconto"), t.VencimentoDesconto);
+    DefinirDataOuNulo(q, QStringLiteral("Pagamento"), t.Recebimento);
 }
 
 bool TGravacaoTituloReceber::Identificar(const TTituloReceber& Dados) {
@@ -146,27 +98,16 @@ TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
 TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
                                                         const TTituloReceber& Original,
                                                         TTituloReceber& Dados, QString& Mensagem) {
-    Mensagem.clear();
-    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
-    platform::db::WriteTransaction transacao(*conexao);
-    TConfirmacaoCadastro resultado = TConfirmacaoCadastro::ccConfirmada;
-    try {
-        auto q = std::make_unique<Query>(*conexao);
-        transacao.Start();
-        if (Acao != TAcaoCadastroSimples::csIncluir) {
-            q->SetSQL(
-                QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo with lock"));
-            q->ParamByName("Codigo").SetAsInteger(Original.Codigo);
-            q->Open();
-            const bool igual =
-                !q->Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(*q), Original);
-            q->Close();
-            if (!igual)
-                throw DbError(msg::kTituloAlterado);
-        }
+    TPassosGravacaoTitulo passos;
+    passos.SelecaoPorCodigo =
+        QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo");
+    passos.OriginalConfere = [&Original](const Query& q) {
+        return TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Original);
+    };
+    passos.Escrever = [&, this](Query& q) -> qint64 {
         switch (Acao) {
             case TAcaoCadastroSimples::csIncluir:
-                q->SetSQL(QStringLiteral(
+                q.SetSQL(QStringLiteral(
                     "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
                     "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
                     "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
@@ -187,17 +128,17 @@ TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Aca
                     ":Pagamento,\r\n"
                     "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
                     "returning REC_IDRECEBER"));
-                PreencherParametrosTitulo(*q, Dados);
-                q->ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q->ParamByName("Usuario").SetAsString(FUsuario);
-                q->Open();
-                Dados.Codigo = q->Eof() ? 0 : q->FieldByName("REC_IDRECEBER").AsLargeInt();
-                q->Close();
+                PreencherParametrosTitulo(q, Dados);
+                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
+                q.ParamByName("Usuario").SetAsString(FUsuario);
+                q.Open();
+                Dados.Codigo = q.Eof() ? 0 : q.FieldByName("REC_IDRECEBER").AsLargeInt();
+                q.Close();
                 if (Dados.Codigo <= 0)
                     throw DbError(msg::kSemCodigo);
                 break;
             case TAcaoCadastroSimples::csEditar:
-                q->SetSQL(QStringLiteral(
+                q.SetSQL(QStringLiteral(
                     "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
                     ":Natureza,\r\n"
                     "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
@@ -213,56 +154,37 @@ TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Aca
                     "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
                     "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
                     "where REC_IDRECEBER = :Codigo"));
-                PreencherParametrosTitulo(*q, Dados);
-                q->ParamByName("Usuario").SetAsString(FUsuario);
-                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q->ExecSQL();
-                if (q->RowsAffected() != 1)
+                PreencherParametrosTitulo(q, Dados);
+                q.ParamByName("Usuario").SetAsString(FUsuario);
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q.ExecSQL();
+                if (q.RowsAffected() != 1)
                     throw DbError(msg::kNaoConfirmou);
                 break;
             case TAcaoCadastroSimples::csExcluir:
-                q->SetSQL(QStringLiteral(
+                q.SetSQL(QStringLiteral(
                     "update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"));
-                q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q->ExecSQL();
-                if (q->RowsAffected() != 1)
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                q.ExecSQL();
+                if (q.RowsAffected() != 1)
                     throw DbError(msg::kNaoConfirmou);
                 break;
         }
-        q->SetSQL(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"));
-        q->ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-        q->Open();
-        if (Acao == TAcaoCadastroSimples::csExcluir) {
-            const bool cancelado =
-                !q->Eof() && Texto(q->FieldByName("REC_SITUACAO").Value()) == QLatin1String("C");
-            q->Close();
-            if (!cancelado)
-                throw DbError(msg::kCancelamentoNaoConfirmado);
-        } else {
-            const bool igual =
-                !q->Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(*q), Dados);
-            q->Close();
-            if (!igual)
-                throw DbError(msg::kReleituraDivergiu);
-        }
-        q.reset();
-        Confirmar(transacao);
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            Mensagem = msg::kConfirmeNaLista + platform::db::ErrorText(e);
-            resultado = TConfirmacaoCadastro::ccIndeterminada;
-        } else {
-            Mensagem = platform::db::ErrorText(e);
-            resultado = TConfirmacaoCadastro::ccRejeitada;
-            transacao.Rollback();
-        }
-    }
-    try {
-        conexao->Close();
-    } catch (...) {
-        // The write's own outcome is the one reported.
-    }
-    return resultado;
+        return Dados.Codigo;
+    };
+    passos.ReleituraConfere = [&](const Query& q) {
+        if (Acao == TAcaoCadastroSimples::csExcluir)
+            return !q.Eof() && VariantParaTexto(q.FieldByName("REC_SITUACAO").Value()) ==
+                                   QLatin1String("C")
+                       ? QString()
+                       : msg::kCancelamentoNaoConfirmado;
+        return !q.Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Dados)
+                   ? QString()
+                   : msg::kReleituraDivergiu;
+    };
+    return GravarTituloNumaTransacao(
+        FDefinicao, Acao, Original.Codigo, passos,
+        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
 }
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>
@@ -275,22 +197,70 @@ void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Con
     QString sql = QStringLiteral("select * from VWCONTAR");
     if (!Condicao.trimmed().isEmpty())
         sql += QStringLiteral(" where ") + Condicao;
-    CarregarEmTabela(Lista, sql, Parametros);
+    CarregarConsultaEmTabela(Lista, sql, Parametros);
 }
 
 void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
                           platform::db::MemoryTable* Documentos, platform::db::MemoryTable* Bancos,
                           bool SomenteCredito) {
-    CarregarEmTabela(
+    CarregarConsultaEmTabela(
         Naturezas,
         QStringLiteral("select NTL_IDNATLANCAMENTO, NTL_DESCRICAO from TBNATLANCAMENTO") +
             (SomenteCredito ? QStringLiteral(" where NTL_TIPO = 'C' order by NTL_DESCRICAO")
                             : QStringLiteral(" order by NTL_DESCRICAO")));
     if (Documentos)
-        CarregarEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
+        CarregarConsultaEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
     if (Bancos)
-        CarregarEmTabela(*Bancos, QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
-                                                 "from TBBANCO order by BAN_DESCRICAO"));
+        CarregarConsultaEmTabela(*Bancos,
+                                 QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
+                                                "from TBBANCO order by BAN_DESCRICAO"));
+}
+
+void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloReceber& t) {
+    PrepararRascunhoTitulo(Rascunho, QStringLiteral("TBCONTAR"));
+    const auto formato = [&Rascunho](const char* campo, const QString& texto) {
+        const int i = Rascunho.FieldIndex(QString::fromLatin1(campo));
+        if (i >= 0)
+            Rascunho.FieldDefRef(i).displayFormat = texto;
+    };
+    formato("REC_IDRECEBER", QStringLiteral("000\".\"000"));
+    formato("REC_IDCLIENTE", QStringLiteral("00000"));
+    formato("REC_DTCADASTRO", QStringLiteral("dd/MM/yyy"));
+    formato("REC_DTQUITACAO", QStringLiteral("dd/MM/yyy"));
+    const auto valor = [&Rascunho](const char* campo, const QVariant& v) {
+        Rascunho.SetValue(QString::fromLatin1(campo), v);
+    };
+    const auto dia = [](const QDateTime& d) {
+        return d.isValid() ? QVariant(d.date()) : QVariant();
+    };
+    const auto dinheiro = [](const Currency& v) { return QVariant::fromValue(v); };
+    valor("REC_IDRECEBER", t.Codigo > 0 ? QVariant(qlonglong(t.Codigo)) : QVariant());
+    valor("REC_IDCLIENTE", t.Cliente > 0 ? QVariant(t.Cliente) : QVariant());
+    valor("REC_IDNATLANCAMENTO", t.Natureza > 0 ? QVariant(t.Natureza) : QVariant());
+    valor("REC_IDTIPODOCUMENTO", t.TipoDocumento > 0 ? QVariant(t.TipoDocumento) : QVariant());
+    valor("REC_PARCNUMERO", t.Parcela);
+    valor("REC_PARCQUANTIDADE", t.Parcelas);
+    if (t.BancoEmissao > 0)
+        valor("REC_IDBANCOEMISSAO", t.BancoEmissao);
+    if (t.BancoPagamento > 0)
+        valor("REC_IDBANCOPAGTO", t.BancoPagamento);
+    valor("REC_SITUACAO", t.Situacao);
+    valor("REC_NUMDOCUMENTO", t.Documento);
+    valor("REC_HISTORICO", t.Historico);
+    valor("REC_TPJURO", t.TipoJuro);
+    valor("REC_TPTAXAJURO", t.TaxaJuro);
+    valor("REC_TPDESCONTO", t.TipoDesconto);
+    valor("REC_DTEMISSAO", dia(t.Emissao));
+    valor("REC_DTVENCIMENTO", dia(t.Vencimento));
+    valor("REC_DTVENCDESCONTO", dia(t.VencimentoDesconto));
+    valor("REC_DTCADASTRO", t.Cadastro.isValid() ? QVariant(t.Cadastro) : QVariant());
+    valor("REC_DTQUITACAO", t.Quitacao.isValid() ? QVariant(t.Quitacao) : QVariant());
+    valor("REC_DTRECEBIMENTO", dia(t.Recebimento));
+    valor("REC_VALOR", dinheiro(t.Valor));
+    valor("REC_VLRJURO", dinheiro(t.Juro));
+    valor("REC_VLRDESCONTO", dinheiro(t.Desconto));
+    valor("REC_VALOR_RESTANTE", dinheiro(t.Restante));
+    valor("REC_VALOR_AMORTIZADO", dinheiro(t.Amortizado));
 }
 
 TTituloReceber AbrirTituloReceber(qint64 Codigo) {
@@ -326,18 +296,19 @@ bool ClienteLiberado(int Cliente) {
     q.SetSQL(QStringLiteral("select CLI_SITUACAO from TBCLIENTE where CLI_IDCLIENTE = :Cliente"));
     q.ParamByName("Cliente").SetAsInteger(Cliente);
     q.Open();
-    const bool liberado = !q.Eof() && Texto(q.Fields(0).Value()) == QLatin1String("L");
+    const bool liberado = !q.Eof() && VariantParaTexto(q.Fields(0).Value()) == QLatin1String("L");
     q.Close();
     return liberado;
 }
 
 void CarregarTelefonesCliente(platform::db::MemoryTable& Destino, int Cliente) {
-    CarregarEmTabela(Destino,
-                     QStringLiteral("select F.CLIF_FONE, F.CLIF_RAMAL, T.TPF_DESCRICAO as "
-                                    "CLIF_TIPO, F.CLIF_CONTATO from TBCLIFONE F join TBTIPOFONE "
-                                    "T on T.TPF_IDTIPOFONE = F.CLIF_TIPO where F.CLIF_IDCLIENTE "
-                                    "= :Cliente"),
-                     {{QStringLiteral("Cliente"), Cliente}});
+    CarregarConsultaEmTabela(
+        Destino,
+        QStringLiteral("select F.CLIF_FONE, F.CLIF_RAMAL, T.TPF_DESCRICAO as "
+                       "CLIF_TIPO, F.CLIF_CONTATO from TBCLIFONE F join TBTIPOFONE "
+                       "T on T.TPF_IDTIPOFONE = F.CLIF_TIPO where F.CLIF_IDCLIENTE "
+                       "= :Cliente"),
+        {{QStringLiteral("Cliente"), Cliente}});
 }
 
 void MarcarBoletoEmitido(int Usuario, qint64 Codigo) {

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/core/titulo_receber.h"
+#include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "framework/cadastro/core/fluxo_gravacao_cadastro.h"
 #include "platform/db/memory_table.h"
@@ -82,6 +83,10 @@ void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Con
 void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
                           platform::db::MemoryTable* Documentos, platform::db::MemoryTable* Bancos,
                           bool SomenteCredito);
+// The draft of the title tab: the columns of TBCONTAR without required or read-only marks,
+// the calculated fields, and one row holding the title (the optional dates and the banks only
+// when set).
+void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloReceber& Titulo);
 // DbError "O título não foi encontrado." without a row.
 TTituloReceber AbrirTituloReceber(qint64 Codigo);
 bool DocumentoTituloReceberExiste(const QString& Documento, qint64 Codigo);

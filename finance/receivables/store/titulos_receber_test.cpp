@@ -104,7 +104,8 @@ TEST_F(TitulosReceberTest, InsertEditAndCancelWithTheirChecks) {
     EXPECT_FALSE(ClienteLiberado(99));
 
     // Edited by another connection since it was read: refused, nothing written.
-    banco.Exec("update TBCONTAR set REC_VALOR = 999 where REC_IDRECEBER = ?", {qlonglong(t.Codigo)});
+    banco.Exec("update TBCONTAR set REC_VALOR = 999 where REC_IDRECEBER = ?",
+               {qlonglong(t.Codigo)});
     TTituloReceber editado = lido;
     editado.Historico = "OUTRO";
     EXPECT_EQ(Salvar(&repo, A::csEditar, lido, editado, m), R::ccRejeitada);

@@ -1,6 +1,8 @@
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 
+#include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/store/titulos_receber.h"
+#include "finance/receivables/ui/vinculo_rascunho.h"
 #include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -30,43 +32,34 @@ using registrations::TLookupCodigo;
 
 namespace {
 
+TCarregarListaClientes& ListaClientes() {
+    static TCarregarListaClientes f;
+    return f;
+}
+
 std::function<bool()>& ConfirmacaoSupervisor() {
     static std::function<bool()> f;
     return f;
 }
 
-void Preencher(QComboBox& c, const platform::db::MemoryTable& t, const char* codigo,
-               const char* texto) {
-    c.clear();
-    c.addItem(QString(), QVariant());
-    const int ic = t.FieldIndex(QLatin1String(codigo));
-    const int it = t.FieldIndex(QLatin1String(texto));
-    if (ic < 0 || it < 0)
-        return;
-    for (int i = 0; i < t.RecordCount(); ++i)
-        c.addItem(t.ValueAt(i, it).toString().trimmed(), t.ValueAt(i, ic));
-}
-
-QString Dinheiro(const std::optional<Currency>& v) {
-    return v ? v->ToString(2) : QString();
-}
-
-QString DataTexto(const QDateTime& d) {
-    return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QDateTime Dia(const QDate& d) {
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
-TGrupoOpcoes* Grupo(QWidget* pai, const char* nome, const QString& titulo,
-                    const QVector<QPair<QString, QString>>& opcoes) {
-    auto* g = new TGrupoOpcoes(titulo, opcoes, 2, pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
 }  // namespace
+
+void DefinirListaClientesTitulos(TCarregarListaClientes Carregar) {
+    ListaClientes() = std::move(Carregar);
+}
+
+std::function<void(platform::db::MemoryTable&)> TfrmContaRCadastroAba::CarregamentoClientes()
+    const {
+    return [](platform::db::MemoryTable& Destino) {
+        if (ListaClientes()) {
+            ListaClientes()(Destino, false);
+            return;
+        }
+        auto conexao = framework::CriarConexaoFireDAC();
+        registrations::CarregarConsultaClientes(*conexao, Destino, 0, QString());
+        conexao->Close();
+    };
+}
 
 void TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
     ConfirmacaoSupervisor() = std::move(Confirmar);
@@ -121,11 +114,12 @@ TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
     REC_DTVENCDESCONTO = new platform::ui::TEditorData(cobranca);
     const QVector<QPair<QString, QString>> pv{{QStringLiteral("Percentual"), QStringLiteral("P")},
                                               {QStringLiteral("Valor"), QStringLiteral("V")}};
-    REC_TPJURO = Grupo(cobranca, "REC_TPJURO", QStringLiteral("Tipo de juro"), pv);
-    REC_TPTAXAJURO = Grupo(cobranca, "REC_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
-                           {{QString::fromUtf8("Diário"), QStringLiteral("D")},
-                            {QStringLiteral("Mensal"), QStringLiteral("M")}});
-    REC_TPDESCONTO = Grupo(cobranca, "REC_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
+    REC_TPJURO = CriarGrupoOpcoes(cobranca, "REC_TPJURO", QStringLiteral("Tipo de juro"), pv);
+    REC_TPTAXAJURO = CriarGrupoOpcoes(cobranca, "REC_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
+                                      {{QString::fromUtf8("Diário"), QStringLiteral("D")},
+                                       {QStringLiteral("Mensal"), QStringLiteral("M")}});
+    REC_TPDESCONTO =
+        CriarGrupoOpcoes(cobranca, "REC_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
     c->addRow(QStringLiteral("Juros"), REC_VLRJURO);
     c->addRow(QStringLiteral("Desconto"), REC_VLRDESCONTO);
     c->addRow(QStringLiteral("Vencim.Desconto"), REC_DTVENCDESCONTO);
@@ -143,95 +137,67 @@ TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
     raiz->addWidget(cobranca);
     raiz->addWidget(bancos);
 
-    connect(REC_DTEMISSAO, &QDateEdit::dateChanged, this,
-            [this] { REC_DTEMISSAOPropertiesEditValueChanged(); });
-    connect(REC_DTVENCIMENTO, &QDateEdit::editingFinished, this, [this] {
-        const QString m = REC_DTVENCIMENTOPropertiesValidate(REC_DTVENCIMENTO->Data());
-        if (!m.isEmpty()) {
-            AvisarValidacao(m);
-            REC_DTVENCIMENTO->DefinirData(FDados.Vencimento.date());
-        }
-    });
-    connect(REC_DTVENCDESCONTO, &QDateEdit::editingFinished, this, [this] {
-        const QString m = REC_DTVENCDESCONTOPropertiesValidate(REC_DTVENCDESCONTO->Data());
-        if (!m.isEmpty()) {
-            AvisarValidacao(m);
-            REC_DTVENCDESCONTO->DefinirData(FDados.VencimentoDesconto.date());
-        }
-    });
-    connect(REC_TPJURO, &TGrupoOpcoes::valorAlterado, this,
-            [this] { REC_TPJUROPropertiesEditValueChanged(); });
-    connect(REC_TPDESCONTO, &TGrupoOpcoes::valorAlterado, this,
-            [this] { REC_TPDESCONTOPropertiesEditValueChanged(); });
+    Vinculo = new TVinculoRascunho(Rascunho, this);
+    Vinculo->Texto(REC_NUMDOCUMENTO, QStringLiteral("REC_NUMDOCUMENTO"));
+    Vinculo->Moeda(REC_VALOR, QStringLiteral("REC_VALOR"));
+    Vinculo->Data(REC_DTEMISSAO, QStringLiteral("REC_DTEMISSAO"));
+    Vinculo->Data(REC_DTVENCIMENTO, QStringLiteral("REC_DTVENCIMENTO"),
+                  [this](const QDate& d) { return REC_DTVENCIMENTOPropertiesValidate(d); });
+    Vinculo->Texto(REC_HISTORICO, QStringLiteral("REC_HISTORICO"));
+    Vinculo->Lista(REC_IDNATLANCAMENTO, QStringLiteral("REC_IDNATLANCAMENTO"));
+    Vinculo->Lista(REC_IDTIPODOCUMENTO, QStringLiteral("REC_IDTIPODOCUMENTO"));
+    Vinculo->Moeda(REC_VLRJURO, QStringLiteral("REC_VLRJURO"));
+    Vinculo->Moeda(REC_VLRDESCONTO, QStringLiteral("REC_VLRDESCONTO"));
+    Vinculo->Data(REC_DTVENCDESCONTO, QStringLiteral("REC_DTVENCDESCONTO"),
+                  [this](const QDate& d) { return REC_DTVENCDESCONTOPropertiesValidate(d); });
+    Vinculo->Opcoes(REC_TPJURO, QStringLiteral("REC_TPJURO"));
+    Vinculo->Opcoes(REC_TPTAXAJURO, QStringLiteral("REC_TPTAXAJURO"));
+    Vinculo->Opcoes(REC_TPDESCONTO, QStringLiteral("REC_TPDESCONTO"));
+    Vinculo->Lista(REC_IDBANCOEMISSAO, QStringLiteral("REC_IDBANCOEMISSAO"));
+    Vinculo->AoRecusar = [this](const QString& m) { AvisarValidacao(m); };
+    Vinculo->AoAlterar = [this](const QString& campo) {
+        if (campo == QLatin1String("REC_DTEMISSAO"))
+            REC_DTEMISSAOPropertiesEditValueChanged();
+        else if (campo == QLatin1String("REC_TPJURO"))
+            REC_TPJUROPropertiesEditValueChanged();
+        else if (campo == QLatin1String("REC_TPDESCONTO"))
+            REC_TPDESCONTOPropertiesEditValueChanged();
+        CalcularRascunho();
+    };
     connect(REC_VLRDESCONTO, &QLineEdit::editingFinished, this, [this] { REC_VLRDESCONTOExit(); });
-    for (QLineEdit* e : {static_cast<QLineEdit*>(REC_VALOR), static_cast<QLineEdit*>(REC_VLRJURO),
-                         static_cast<QLineEdit*>(REC_VLRDESCONTO)})
-        connect(e, &QLineEdit::textChanged, this, [this] { CalcularRascunho(); });
 }
 
 void TfrmContaRCadastroAba::CarregarListas() {
     CarregarListasTitulo(Naturezas, &Documentos, &Bancos, true);
-    Preencher(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
-    Preencher(*REC_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
-    Preencher(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
+    Vinculo->SemGravar([this] {
+        PreencherListaCodigos(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
+                              "NTL_DESCRICAO");
+        PreencherListaCodigos(*REC_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
+        PreencherListaCodigos(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
+    });
 }
 
 void TfrmContaRCadastroAba::Abrir(const TTituloReceber& d) {
     const QScopedValueRollback<bool> carregando(FCarregando, true);
-    FDados = d;
+    // The draft holds the title; the editors and the customer's selector write into it.
+    PreencherRascunhoTitulo(Rascunho, d);
     CarregarListas();
-    // The draft: the columns of TBCONTAR, one row (the customer's selector is bound to it).
-    {
-        auto conexao = framework::CriarConexaoFireDAC();
-        platform::db::Query q(*conexao);
-        q.Open(QStringLiteral("select * from TBCONTAR where 1 = 0"));
-        platform::db::MemoryTable t;
-        t.CopyFrom(q);
-        q.Close();
-        for (int i = 0; i < t.FieldCount(); ++i) {
-            t.FieldDefRef(i).required = false;
-            t.FieldDefRef(i).readOnly = false;
-        }
-        Rascunho = t;
-        Rascunho.Open();
-        Rascunho.Append();
-        Rascunho.SetValue(QStringLiteral("REC_IDCLIENTE"),
-                          d.Cliente > 0 ? QVariant(d.Cliente) : QVariant());
-    }
-    SeletorCliente->Configurar(&Rascunho, QStringLiteral("REC_IDCLIENTE"),
-                               [](platform::db::MemoryTable& Destino) {
-                                   auto conexao = framework::CriarConexaoFireDAC();
-                                   registrations::CarregarConsultaClientes(*conexao, Destino, 0,
-                                                                           QString());
-                                   conexao->Close();
-                               },
-                               {});
+    SeletorCliente->Configurar(&Rascunho, QStringLiteral("REC_IDCLIENTE"), CarregamentoClientes(),
+                               [this](QObject*) { CalcularRascunho(); });
     SeletorCliente->AtualizarExibicao();
-    REC_NUMDOCUMENTO->setText(d.Documento);
-    REC_VALOR->DefinirValor(d.Valor);
-    REC_DTEMISSAO->DefinirData(d.Emissao.date());
-    REC_DTVENCIMENTO->DefinirData(d.Vencimento.date());
-    REC_HISTORICO->setText(d.Historico);
-    REC_IDNATLANCAMENTO->Selecionar(d.Natureza > 0 ? QVariant(d.Natureza) : QVariant());
-    REC_IDTIPODOCUMENTO->Selecionar(d.TipoDocumento > 0 ? QVariant(d.TipoDocumento) : QVariant());
+    Vinculo->Exibir();
     lbParcelamento->setText(QStringLiteral("%1 / %2").arg(d.Parcela).arg(d.Parcelas));
-    lbCadastro->setText(DataTexto(d.Cadastro));
-    lbQuitacao->setText(DataTexto(d.Quitacao));
-    lbPagamento->setText(DataTexto(d.Recebimento));
+    lbCadastro->setText(TextoDia(d.Cadastro));
+    lbQuitacao->setText(TextoDia(d.Quitacao));
+    lbPagamento->setText(TextoDia(d.Recebimento));
     lbRestante->setText(d.Restante.ToString(2));
-    REC_VLRJURO->DefinirValor(d.Juro);
-    REC_VLRDESCONTO->DefinirValor(d.Desconto);
-    REC_DTVENCDESCONTO->DefinirData(d.VencimentoDesconto.date());
-    REC_TPJURO->DefinirValor(d.TipoJuro);
-    REC_TPTAXAJURO->DefinirValor(d.TaxaJuro);
-    REC_TPDESCONTO->DefinirValor(d.TipoDesconto);
-    REC_IDBANCOEMISSAO->Selecionar(d.BancoEmissao > 0 ? QVariant(d.BancoEmissao) : QVariant());
     REC_IDBANCOPAGTO->setText(d.BancoPagamento > 0 ? QString::number(d.BancoPagamento) : QString());
     REC_TPJUROPropertiesEditValueChanged();
     REC_TPDESCONTOPropertiesEditValueChanged();
     DefinirTitulo(QString::fromUtf8("Lançamento de Conta a Receber"), d.Codigo > 0);
     lbCodigo->setText(d.Codigo > 0 ? QString::number(d.Codigo) : QString());
     tbsDados->setEnabled(d.Situacao == QLatin1String("A"));
+    FCarregando = false;
     CalcularRascunho();
 }
 
@@ -242,33 +208,21 @@ void TfrmContaRCadastroAba::AbrirEdicao(qint64 Codigo) {
 }
 
 TTituloReceber TfrmContaRCadastroAba::LerRascunho() const {
-    TTituloReceber t = FDados;
-    t.Cliente = SeletorCliente->CodigoAtual();
-    t.Documento = REC_NUMDOCUMENTO->text();
-    t.Valor = REC_VALOR->Valor().RoundHalfEven(4);
-    t.Emissao = Dia(REC_DTEMISSAO->Data());
-    t.Vencimento = Dia(REC_DTVENCIMENTO->Data());
-    t.Historico = REC_HISTORICO->text();
-    t.Natureza = REC_IDNATLANCAMENTO->CodigoInteiro();
-    t.TipoDocumento = REC_IDTIPODOCUMENTO->CodigoInteiro();
-    t.Juro = REC_VLRJURO->Valor().RoundHalfEven(4);
-    t.Desconto = REC_VLRDESCONTO->Valor().RoundHalfEven(4);
-    t.VencimentoDesconto = Dia(REC_DTVENCDESCONTO->Data());
-    t.TipoJuro = REC_TPJURO->Valor();
-    t.TaxaJuro = REC_TPTAXAJURO->Valor();
-    t.TipoDesconto = REC_TPDESCONTO->Valor();
-    t.BancoEmissao = REC_IDBANCOEMISSAO->CodigoInteiro();
-    return t;
+    return LerTituloReceber(Rascunho);
 }
 
 void TfrmContaRCadastroAba::CalcularRascunho() {
-    if (FCarregando && !REC_VALOR)
+    if (FCarregando || Rascunho.RecNo() < 0)
         return;
     try {
-        const TCamposCalculadosTitulo c = CalcularCamposTituloReceber(LerRascunho());
-        calc_VlrJuros->setText(Dinheiro(c.Juros));
-        calc_VlrDescontos->setText(Dinheiro(c.Descontos));
-        calc_VlrTotal->setText(Dinheiro(c.Total));
+        CalcularCamposTituloReceber(Rascunho);
+        const auto dinheiro = [this](const char* campo) {
+            const QVariant v = Rascunho.Value(QString::fromLatin1(campo));
+            return v.isNull() ? QString() : VariantParaMoeda(v).ToString(2);
+        };
+        calc_VlrJuros->setText(dinheiro("calc_VlrJuros"));
+        calc_VlrDescontos->setText(dinheiro("calc_VlrDescontos"));
+        calc_VlrTotal->setText(dinheiro("calc_VlrTotal"));
     } catch (const std::exception& e) {
         ExibirMensagem(platform::db::ErrorText(e));
     }
@@ -292,11 +246,13 @@ QString TfrmContaRCadastroAba::REC_DTVENCDESCONTOPropertiesValidate(const QDate&
 }
 
 void TfrmContaRCadastroAba::REC_DTEMISSAOPropertiesEditValueChanged() {
-    if (FCarregando || !tbsDados->isEnabled())
+    if (FCarregando || !tbsDados->isEnabled() || Rascunho.RecNo() < 0)
         return;
-    const QDate emissao = REC_DTEMISSAO->Data();
-    if (emissao.isValid())
-        REC_DTVENCIMENTO->DefinirData(emissao.addMonths(1));
+    const QDate emissao = VariantParaData(Rascunho.Value(QStringLiteral("REC_DTEMISSAO"))).date();
+    if (emissao.isValid()) {
+        Rascunho.SetValue(QStringLiteral("REC_DTVENCIMENTO"), emissao.addMonths(1));
+        Vinculo->Exibir(QStringLiteral("REC_DTVENCIMENTO"));
+    }
 }
 
 void TfrmContaRCadastroAba::REC_TPJUROPropertiesEditValueChanged() {
@@ -385,14 +341,14 @@ void TfrmContaRCadastroAba::AtualizarAoAtivarAba() {
         ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
                        platform::db::ErrorText(e));
     }
-    const QVariant natureza = REC_IDNATLANCAMENTO->Codigo();
-    const QVariant banco = REC_IDBANCOEMISSAO->Codigo();
     try {
         CarregarListasTitulo(Naturezas, nullptr, &Bancos, true);
-        Preencher(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
-        Preencher(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-        REC_IDNATLANCAMENTO->Selecionar(natureza);
-        REC_IDBANCOEMISSAO->Selecionar(banco);
+        // The choices stay those of the draft.
+        Vinculo->SemGravar([this] {
+            PreencherListaCodigos(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
+                                  "NTL_DESCRICAO");
+            PreencherListaCodigos(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
+        });
     } catch (const std::exception& e) {
         ExibirMensagem(
             QString::fromUtf8("Não foi possível atualizar bancos e naturezas de lançamento. ") +

@@ -27,6 +27,15 @@ inline const QString kMsgVencimentoDescontoForaJanela = QString::fromUtf8(
     "Data do Vencimento do Desconto deve ser menor ou igual a Data de Vencimento e maior que a "
     "data de emissão!");
 
+class TVinculoRascunho;
+
+// The customers' list of the title screens (code, name, situation, CNPJ/CPF, address and the
+// situation's text; all customers unless SomenteAtivos). The program hands over the outgoing
+// invoices' list; without it the registrations' customer query serves.
+using TCarregarListaClientes =
+    std::function<void(platform::db::MemoryTable& Destino, bool SomenteAtivos)>;
+void DefinirListaClientesTitulos(TCarregarListaClientes Carregar);
+
 // "Lançamento de Conta a Receber": one receivable title typed or corrected; read-only unless
 // the title is open. Embedded by the receivables window, or on its own (AbrirEdicao,
 // SalvarEdicao) by the customer receipt.
@@ -60,7 +69,9 @@ public:
     registrations::TLookupCodigo* REC_IDBANCOEMISSAO = nullptr;
     QLineEdit* REC_IDBANCOPAGTO = nullptr;
 
+    // The one-row draft of the title: the editors write into it, the save reads it.
     platform::db::MemoryTable Rascunho;
+    TVinculoRascunho* Vinculo = nullptr;
     platform::db::MemoryTable Naturezas;
     platform::db::MemoryTable Documentos;
     platform::db::MemoryTable Bancos;
@@ -89,8 +100,8 @@ public:
 
 private:
     void CarregarListas();
+    std::function<void(platform::db::MemoryTable&)> CarregamentoClientes() const;
     TTituloReceber FOriginalEdicao;
-    TTituloReceber FDados;
     bool FCarregando = false;
 };
 

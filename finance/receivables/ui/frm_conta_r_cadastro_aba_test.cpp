@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace finance {
 namespace {
@@ -125,6 +126,57 @@ TEST_F(ContaRAbaTest, FieldRulesOfTheTab) {
     EXPECT_FALSE(liquidado.tbsDados->isEnabled());
     EXPECT_FALSE(liquidado.btConfirma->isEnabled());
     EXPECT_THROW(liquidado.AbrirEdicao(9999), platform::db::DbError);
+}
+
+// The editors write into the one-row draft; a refused date never reaches it, and Esc empties a
+// pick list.
+TEST_F(ContaRAbaTest, TheDraftHoldsWhatTheEditorsAccept) {
+    TfrmContaRCadastroAba aba;
+    aba.AbrirEdicao(Titulo(1, "D1"));
+    ASSERT_EQ(aba.Rascunho.RecordCount(), 1);
+    EXPECT_EQ(aba.LerRascunho().Documento, "D1");
+    EXPECT_EQ(aba.Rascunho.Value("calc_VlrTotal").value<Currency>(), M("80"));
+
+    aba.REC_NUMDOCUMENTO->setText("D9");
+    aba.REC_VALOR->DefinirValor(M("120.5"));
+    aba.REC_DTEMISSAO->DefinirData(QDate(2027, 1, 31));
+    EXPECT_EQ(aba.Rascunho.Value("REC_NUMDOCUMENTO").toString(), "D9");
+    EXPECT_EQ(aba.Rascunho.Value("REC_VALOR").value<Currency>(), M("120.5"));
+    EXPECT_EQ(aba.Rascunho.Value("REC_DTVENCIMENTO").toDate(), QDate(2027, 2, 28));
+    EXPECT_EQ(aba.calc_VlrTotal->text(), M("120.5").ToString(2)) << "recalculated at once";
+
+    // A due date before the issue: kept out of the draft, refused when the editor is left.
+    aba.show();
+    aba.REC_DTVENCIMENTO->setFocus();
+    const int antes = exibidor->Dialogos.size();
+    aba.REC_DTVENCIMENTO->DefinirData(QDate(2027, 1, 10));
+    EXPECT_EQ(aba.Rascunho.Value("REC_DTVENCIMENTO").toDate(), QDate(2027, 2, 28));
+    emit aba.REC_DTVENCIMENTO->editingFinished();
+    ASSERT_EQ(exibidor->Dialogos.size(), antes + 1);
+    EXPECT_TRUE(UltimoDialogo().contains(kMsgVencimentoMenorEmissao))
+        << UltimoDialogo().toStdString();
+    EXPECT_EQ(aba.REC_DTVENCIMENTO->Data(), QDate(2027, 2, 28)) << "the draft's date again";
+    EXPECT_EQ(aba.LerRascunho().Vencimento.date(), QDate(2027, 2, 28));
+    // An accepted date, and an empty discount date, pass without a word.
+    aba.REC_DTVENCIMENTO->DefinirData(QDate(2027, 3, 15));
+    emit aba.REC_DTVENCIMENTO->editingFinished();
+    aba.REC_DTVENCDESCONTO->Limpar();
+    emit aba.REC_DTVENCDESCONTO->editingFinished();
+    EXPECT_EQ(exibidor->Dialogos.size(), antes + 1);
+    EXPECT_EQ(aba.LerRascunho().Vencimento.date(), QDate(2027, 3, 15));
+    EXPECT_FALSE(aba.LerRascunho().VencimentoDesconto.isValid());
+
+    // Esc on a pick list empties it (and the draft's field).
+    ASSERT_EQ(aba.LerRascunho().Natureza, 30);
+    QTest::keyClick(aba.REC_IDNATLANCAMENTO, Qt::Key_Escape);
+    EXPECT_EQ(aba.REC_IDNATLANCAMENTO->currentIndex(), 0);
+    EXPECT_TRUE(aba.Rascunho.Value("REC_IDNATLANCAMENTO").isNull());
+    EXPECT_EQ(aba.LerRascunho().Natureza, 0);
+    // A refresh of the lists keeps the draft's choices.
+    aba.REC_IDNATLANCAMENTO->setCurrentIndex(aba.REC_IDNATLANCAMENTO->findText("VENDAS"));
+    aba.AtualizarAoAtivarAba();
+    EXPECT_EQ(aba.LerRascunho().Natureza, 30);
+    EXPECT_EQ(aba.REC_IDNATLANCAMENTO->currentText(), "VENDAS");
 }
 
 TEST_F(ContaRAbaTest, SavingOnItsOwnWithTheEditRightAlone) {
