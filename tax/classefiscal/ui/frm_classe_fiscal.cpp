@@ -263,6 +263,11 @@ void TfrmClasseFiscalCadastroAba::AtualizarAoAtivarAba(platform::db::Connection&
     }
 }
 
+void TfrmClasseFiscalCadastroAba::AtualizarAoAtivarAba() {
+    if (FConexao)
+        AtualizarAoAtivarAba(*FConexao);
+}
+
 TRegistroClasseFiscal TfrmClasseFiscalCadastroAba::Ler() const {
     TRegistroClasseFiscal r = FOriginal;
     TDadosClasseFiscal& d = r.ClasseFiscal;
@@ -313,6 +318,7 @@ void TfrmClasseFiscalManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
         *this, Lista, repositorio, PodeExportar, false,
         [this](const TRegistroClasseFiscal& registro) -> IEditorCadastro* {
             auto* aba = new TfrmClasseFiscalCadastroAba(this);
+            aba->DefinirConexao(Conexao.get());
             aba->Abrir(registro, Catalogos, FRegime);
             return aba;
         },
@@ -329,6 +335,16 @@ void TfrmClasseFiscalManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
             [c] { c->AtualizarAcoes(); });
     AdotarControleCadastro(std::move(controle));
     c->Iniciar();
+    using framework::TCampoBusca;
+    using framework::TModoBusca;
+    ConfigurarBusca(QStringLiteral("Buscar por NCM, CFOP ou UF"),
+                    {TCampoBusca::Criar("DESCRICAO", QStringLiteral("NCM"), TModoBusca::bmContem,
+                                        QString(), true),
+                     TCampoBusca::Criar("CFOP", QStringLiteral("CFOP"), TModoBusca::bmInteiroExato,
+                                        QStringLiteral("0000"), true),
+                     TCampoBusca::Criar("UF", QStringLiteral("UF"), TModoBusca::bmTextoExato,
+                                        QString(), true)});
+    ReaplicarBusca();
 }
 
 TfrmClasseFiscalManutencaoAba* TfrmClasseFiscalManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {

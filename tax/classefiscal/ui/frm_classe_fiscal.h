@@ -27,6 +27,9 @@ public:
     void AtualizarCampos();
     // Reloads the CFOPs when the tab becomes active again; a failure is shown in the tab.
     void AtualizarAoAtivarAba(platform::db::Connection& Conexao);
+    // The same on the list's connection, when the list window is activated again.
+    void AtualizarAoAtivarAba() override;
+    void DefinirConexao(platform::db::Connection* Conexao) { FConexao = Conexao; }
     bool Simples() const { return FSimples; }
     bool Entrada() const { return FEntrada; }
 
@@ -43,6 +46,7 @@ private:
     void AjusteChange(void (*Ajuste)(TDadosClasseFiscal&));
 
     TRegistroClasseFiscal FOriginal;
+    platform::db::Connection* FConexao = nullptr;
     platform::db::MemoryTable FCFOPs;
     platform::db::MemoryTable IPIFiltrado;
     bool FCarregando = false;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tax {
@@ -107,6 +108,50 @@ TEST_F(TelaClasseFiscalTest, TheSimplifiedRegimeAsksForTheCSOSN) {
     aba->btConfirma->click();
     EXPECT_NE(j->CadastroExibido(), nullptr) << "refused";
     EXPECT_EQ(banco->Scalar("select count(*) from TB_CLASSE_FISCAL").toInt(), 0);
+}
+
+TEST_F(TelaClasseFiscalTest, QuickSearchByNCMCFOPOrUFAndCFOPsReloadedOnReactivation) {
+    const struct {
+        int id;
+        const char* ncm;
+        int cfop;
+        const char* uf;
+    } classes[] = {{1, "22.03.00.0.0", 5102, "SP"},
+                   {2, "22.03.00.0.0", 6102, "RJ"},
+                   {3, "84.71.30.1.2", 5102, "RJ"}};
+    for (const auto& c : classes)
+        banco->Exec(
+            "insert into TB_CLASSE_FISCAL (ID_CLASSE_FISCAL, NCM, CFOP, UF, ICMS_CST, "
+            "PIS_CST, COFINS_CST) values (:ID, :NCM, :CFOP, :UF, '00', '01', '01')",
+            {c.id, c.ncm, c.cfop, c.uf});
+    std::unique_ptr<TfrmClasseFiscalManutencaoAba> j(new TfrmClasseFiscalManutencaoAba);
+    j->Abrir(framework::TPermissoesCadastroSimples::Todas(), false);
+    EXPECT_EQ(j->edBusca->placeholderText(), QStringLiteral("Buscar por NCM, CFOP ou UF"));
+    ASSERT_EQ(j->Lista.RecordCount(), 3);
+    const struct {
+        const char* texto;
+        int linhas;
+    } buscas[] = {{"84.71", 1},  // NCM contains
+                  {"5102", 2},   // CFOP exact
+                  {"510", 0},    // never a part of a CFOP
+                  {"RJ", 2},     // UF exact
+                  {"R", 0},     {"", 3}};
+    for (const auto& b : buscas) {
+        j->edBusca->setText(QString::fromLatin1(b.texto));
+        j->btBusca->click();
+        EXPECT_EQ(j->Lista.RecordCount(), b.linhas) << b.texto;
+    }
+
+    j->cad_Novo->trigger();
+    auto* aba = dynamic_cast<TfrmClasseFiscalCadastroAba*>(j->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_LT(aba->cbCFOP->findData("5999"), 0);
+    banco->Exec(
+        "insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRICAO, CFOP_DESCRESUMIDA, CFOP_TIPO) "
+        "values (5999, 'Outra saida', 'OUTRA', 'S')");
+    aba->AtualizarAoAtivarAba();
+    EXPECT_GE(aba->cbCFOP->findData("5999"), 0) << "a CFOP created meanwhile is offered";
+    EXPECT_TRUE(aba->lbMensagem->text().isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tax/cfop/ui/frm_cfop.h"
 #include "tax/classefiscal/ui/frm_classe_fiscal.h"
 #include "tax/correspondencia/ui/frm_correspondencias.h"
+#include "tax/ibpt/ui/frm_ibpt.h"
 #include "tax/mensagemfiscal/ui/frm_mensagem.h"
 #include "tax/tabelaipi/ui/frm_tabela_ipi.h"
 #include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
@@ -23,6 +24,7 @@ void RegistrarTelasTax(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmTipoTributacaoManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmTabelaIPIManutencaoAba>(
         QStringLiteral("TfrmTabelaIPIManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmIBPTManutencaoAba>(QStringLiteral("TfrmIBPTManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmMensagemManutencaoAba>(
         QStringLiteral("TfrmMensagemManutencaoAba"));
     // One window class for both taxes: the menu item that opens it names the tax.

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmTabelaIPIManutencaoAba", "btnTabelaIPI", "Tabelas de IPI"},
         TelaMenu{"TfrmTabelaPisCofinsManutencaoAba", "btnTabelaPIS", "Tabelas de PIS"},
         TelaMenu{"TfrmTabelaPisCofinsManutencaoAba", "btnTabelaCOFINS", "Tabelas de COFINS"},
-        TelaMenu{"TfrmMensagemManutencaoAba", "btnCadMensagemNF", "Mensagens Fiscais"}),
+        TelaMenu{"TfrmMensagemManutencaoAba", "btnCadMensagemNF", "Mensagens Fiscais"},
+        TelaMenu{"TfrmIBPTManutencaoAba", "btnTabelaValorAproximadoImpostos", "Tabela IBPT"},
+        TelaMenu{"TfrmClasseFiscalManutencaoAba", "btnCadClasseFiscal", "Classes Fiscais"}),
     [](const auto& info) { return std::string(info.param.menu); });
 
 }  // namespace
