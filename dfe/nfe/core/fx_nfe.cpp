@@ -17,11 +17,6 @@ namespace dfe::nfe {
 using platform::base::TDateTimeToDate;
 using platform::base::TDateTimeToDateTime;
 
-TFxDFeDANFeReport::~TFxDFeDANFeReport() {
-    if (fxNFe_)
-        fxNFe_->Notification(this);
-}
-
 TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesNFe>(dono); }) {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();

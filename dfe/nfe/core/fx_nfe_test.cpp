@@ -112,7 +112,7 @@ TEST_F(ComponenteNFe, DanfeIsLinkedWithoutOwnershipAndUnlinkedWhenEitherGoesAway
     nfe_.SetDANFE(danfe.get());
     EXPECT_EQ(danfe->FxNFe(), &nfe_);
     // A new document takes the DANFE's print type.
-    danfe->TipoDANFE = TFxTipoImpressao::tiPaisagem;
+    danfe->SetTipoDANFE(TFxTipoImpressao::tiPaisagem);
     EXPECT_EQ(nfe_.NotasFiscais().Add().NFe().Ide.tpImp, TFxTipoImpressao::tiPaisagem);
 
     DANFEGravador outro;

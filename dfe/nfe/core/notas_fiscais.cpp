@@ -99,7 +99,7 @@ NotaFiscal::NotaFiscal(TNotasFiscais& colecao)
     n.Ide.tpAmb = c.WebServices().Ambiente;
     n.Ide.tpEmis = c.Geral().FormaEmissao;
     if (TFxDFeDANFeReport* danfe = Dono().DANFE())
-        n.Ide.tpImp = danfe->TipoDANFE;
+        n.Ide.tpImp = danfe->TipoDANFE();
 }
 
 NotaFiscal::~NotaFiscal() {

@@ -106,7 +106,7 @@ void TFxDFeReport::SetPathPDF(const QString& value) {
 }
 
 void TFxDFeReport::AcrescentarArquivoPDF(const QString& value) {
-    arquivoPDF_ = arquivoPDF_.isEmpty() ? value : arquivoPDF_ + QStringLiteral("\r\n") + value;
+    ArquivoPDF = ArquivoPDF.isEmpty() ? value : ArquivoPDF + QStringLiteral("\r\n") + value;
 }
 
 QString TFxDFeReport::GetSeparadorPathPDF(const QString& aInitialPath) const {

@@ -59,7 +59,8 @@ public:
     // UsaSeparadorPathPDF the separated folder below it.
     QString PathPDF() const;
     void SetPathPDF(const QString& value);
-    const QString& ArquivoPDF() const { return arquivoPDF_; }
+    // The PDF written by the last PDF operation (several joined by CR LF); set by the prints.
+    QString ArquivoPDF;
     bool UsaSeparadorPathPDF = false;
     QString Logo;
     QString Sistema;
@@ -92,14 +93,13 @@ public:
     static QString SistemaPadrao();
 
 protected:
-    void SetArquivoPDF(const QString& value) { arquivoPDF_ = value; }
+    // Appends a file name to ArquivoPDF, CR LF between names.
     void AcrescentarArquivoPDF(const QString& value);
 
 private:
     QString nomeDocumento_;
     int numCopias_ = 1;
     QString pathPDF_;
-    QString arquivoPDF_;
     std::unique_ptr<TExpandeLogoMarcaConfig> expandeLogo_;
     std::unique_ptr<TCasasDecimais> casasDecimais_;
 };

@@ -22,7 +22,7 @@ TEST(FxDFeReport, FreshComponentHasTheDefaults) {
     EXPECT_TRUE(r.MostraStatus);
     EXPECT_EQ(r.NovaEscala, 96);
     EXPECT_FALSE(r.Sistema.isEmpty());
-    EXPECT_TRUE(r.ArquivoPDF().isEmpty());
+    EXPECT_TRUE(r.ArquivoPDF.isEmpty());
     EXPECT_EQ(r.CasasDecimais().qCom(), 2);
     EXPECT_EQ(r.CasasDecimais().MaskqCom, ",0.00");
     EXPECT_TRUE(r.ExpandeLogoMarcaConfig().Esticar);
