@@ -1,5 +1,6 @@
 #include "dfe/nfe/core/fx_nfe.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,8 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     notasFiscais_ = std::make_unique<TNotasFiscais>(this);
+    cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
+    eventoNFe_ = std::make_unique<TEventoNFe>();
     inutNFe_ =
         std::make_unique<TinutDFe>(QString::fromLatin1(kNFeNamespace), QStringLiteral("inutNFe"),
                                    QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
@@ -29,6 +32,8 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
 TFxNFe::~TFxNFe() {
     SetDANFE(nullptr);
     notasFiscais_.reset();
+    cartaCorrecao_.reset();
+    eventoNFe_.reset();
     inutNFe_.reset();
 }
 
@@ -502,6 +507,41 @@ void TFxNFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
         throw;
     }
     SetStatus(TStatusFxNFe::stIdle);
+}
+
+bool TFxNFe::GravarStream(QIODevice& stream) {
+    if (eventoNFe_->XmlEnvio.isEmpty())
+        eventoNFe_->GerarXml();
+    const QByteArray bytes = eventoNFe_->XmlEnvio.toUtf8();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->close();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadWrite);
+        buffer->seek(bytes.size());
+    } else {
+        stream.seek(0);
+        stream.write(bytes);
+    }
+    return true;
+}
+
+void TFxNFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                               const QStringList& sMensagem, const QStringList& sCC,
+                               const QStringList& anexos, const QStringList& sReplyTo) {
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    ImprimirEventoPDF();
+    if (!danfe_->ArquivoPDF.isEmpty())
+        arquivos << danfe_->ArquivoPDF;
+    const QString chave =
+        eventoNFe_->Evento.Count() > 0
+            ? dfe::util::ExtrairChaveDoId(eventoNFe_->Evento.Items(0).InfEvento.id)
+            : QString();
+    const QByteArray bytes = stream.data();
+    EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                chave + QStringLiteral("-procEventoNFe.xml"), sReplyTo, {});
 }
 
 void TFxNFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {

@@ -12,6 +12,7 @@
 #include "dfe/nfe/core/configuracoes_nfe.h"
 #include "dfe/nfe/core/danfe_report.h"
 #include "dfe/nfe/core/notas_fiscais.h"
+#include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/webservice/core/dfe_comum.h"
 
 // The NF-e / NFC-e component: the one object through which the suite signs, validates, loads,
@@ -22,6 +23,12 @@
 // consultation address, and the 36-digit contingency key.
 
 namespace dfe::nfe {
+
+// Holds the correction-letter events the caller fills before sending them.
+class TCartaCorrecao {
+public:
+    TEventoNFe CCe;
+};
 
 class TFxNFe : public TFxDFe {
 public:
@@ -40,6 +47,8 @@ public:
 
     TNotasFiscais& NotasFiscais() { return *notasFiscais_; }
     TinutDFe& InutNFe() { return *inutNFe_; }
+    TCartaCorrecao& CartaCorrecao() { return *cartaCorrecao_; }
+    TEventoNFe& EventoNFe() { return *eventoNFe_; }
 
     TStatusFxNFe Status() const { return status_; }
     void SetStatus(TStatusFxNFe value);
@@ -91,6 +100,14 @@ public:
                      const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                      const QStringList& sBCC = {}) override;
 
+    // The event batch's request (generated when still empty) as UTF-8 bytes into the emptied
+    // stream.
+    bool GravarStream(QIODevice& stream);
+    // Mails the event batch's request with the events' PDF (a DANFE must be linked).
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                           const QStringList& anexos = {}, const QStringList& sReplyTo = {});
+
     // Refuses a certificate of another company or person than the issuer (a CNPJ by its root,
     // a CPF by all 11 digits), and a certificate of the other kind.
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
@@ -109,6 +126,8 @@ private:
 
     TFxDFeDANFeReport* danfe_ = nullptr;
     std::unique_ptr<TNotasFiscais> notasFiscais_;
+    std::unique_ptr<TCartaCorrecao> cartaCorrecao_;
+    std::unique_ptr<TEventoNFe> eventoNFe_;
     std::unique_ptr<TinutDFe> inutNFe_;
     TStatusFxNFe status_ = TStatusFxNFe::stIdle;
 };
