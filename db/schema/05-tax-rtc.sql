@@ -63,6 +63,21 @@ create table TB_RTC_REGRA (
 
 create descending index IX_TB_RTC_REGRA_VIGENCIA on TB_RTC_REGRA (CCLASSTRIB, DT_INI_VIGENCIA);
 
+/* The monophasic ad-rem amounts per ANP fuel code of a monophasic rule (the rule's key), per
+   taxable unit; NULL where not informed. They follow the rule when its key changes and go with
+   it when it is deleted. */
+create table TB_RTC_MONO_REGRA (
+    CCLASSTRIB varchar(15) not null,
+    DT_INI_VIGENCIA date not null,
+    COD_ANP integer not null,
+    UNIDADE_TRIBUTAVEL varchar(6),
+    ADREM_IBS numeric(15, 4),
+    ADREM_CBS numeric(15, 4),
+    constraint PK_TB_RTC_MONO_REGRA primary key (CCLASSTRIB, DT_INI_VIGENCIA, COD_ANP),
+    constraint FK_TB_RTC_MONO_REGRA_REGRA foreign key (CCLASSTRIB, DT_INI_VIGENCIA)
+        references TB_RTC_REGRA (CCLASSTRIB, DT_INI_VIGENCIA) on update cascade on delete cascade
+);
+
 create exception EX_RTC_SEM_REGRA 'Nao ha regra RTC vigente para a classificacao na data.';
 create exception EX_RTC_VALOR_INVALIDO 'Valor ou percentual RTC invalido.';
 create exception EX_RTC_BASE_NEGATIVA 'As exclusoes excedem o valor do item.';

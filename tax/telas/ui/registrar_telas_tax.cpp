@@ -7,6 +7,8 @@
 #include "tax/correspondencia/ui/frm_correspondencias.h"
 #include "tax/ibpt/ui/frm_ibpt.h"
 #include "tax/mensagemfiscal/ui/frm_mensagem.h"
+#include "tax/rtc/ui/frm_rtc_catalogo.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
 #include "tax/tabelaipi/ui/frm_tabela_ipi.h"
 #include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
 #include "tax/tipotributacao/ui/frm_tipo_tributacao.h"
@@ -25,6 +27,9 @@ void RegistrarTelasTax(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmTabelaIPIManutencaoAba>(
         QStringLiteral("TfrmTabelaIPIManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmIBPTManutencaoAba>(QStringLiteral("TfrmIBPTManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmRTCManutencaoCatalogo>(
+        QStringLiteral("TfrmRTCManutencaoCatalogo"));
+    Comandos.RegistrarTelaLista<TfrmRTCRegraManutencao>(QStringLiteral("TfrmRTCRegraManutencao"));
     Comandos.RegistrarTelaLista<TfrmMensagemManutencaoAba>(
         QStringLiteral("TfrmMensagemManutencaoAba"));
     // One window class for both taxes: the menu item that opens it names the tax.

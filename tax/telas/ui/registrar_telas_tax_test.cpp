@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmTabelaPisCofinsManutencaoAba", "btnTabelaCOFINS", "Tabelas de COFINS"},
         TelaMenu{"TfrmMensagemManutencaoAba", "btnCadMensagemNF", "Mensagens Fiscais"},
         TelaMenu{"TfrmIBPTManutencaoAba", "btnTabelaValorAproximadoImpostos", "Tabela IBPT"},
-        TelaMenu{"TfrmClasseFiscalManutencaoAba", "btnCadClasseFiscal", "Classes Fiscais"}),
+        TelaMenu{"TfrmClasseFiscalManutencaoAba", "btnCadClasseFiscal", "Classes Fiscais"},
+        TelaMenu{"TfrmRTCManutencaoCatalogo", "btnCadCatalogoRTC",
+                 "Classificações Tributárias (cClassTrib)"},
+        TelaMenu{"TfrmRTCRegraManutencao", "btnCadRegrasRTC", "Regras da Reforma Tributária"}),
     [](const auto& info) { return std::string(info.param.menu); });
 
 }  // namespace
