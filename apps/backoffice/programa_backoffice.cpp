@@ -6,6 +6,7 @@
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/itau/core/fx_banco_itau.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -83,6 +84,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCaixa();
     banking::RegistrarLayoutCaixaSicob();
     banking::RegistrarLayoutSicoob();
+    banking::RegistrarLayoutItau();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
