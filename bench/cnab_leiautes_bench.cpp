@@ -18,6 +18,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/itau/core/fx_banco_itau.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -103,6 +104,16 @@ const Leiaute kSicoob{"sicoob/core", cobBancoob,
                       },
                       "1"};
 
+const Leiaute kItau{"itau/core", cobItau,
+                    [](TFxCedente& c) {
+                        c.SetTipoInscricao(pJuridica);
+                        c.SetAgencia(QStringLiteral("0057"));
+                        c.SetConta(QStringLiteral("12345"));
+                        c.ContaDigito = QStringLiteral("6");
+                        c.PIX.Chave = QStringLiteral("pix@mercearia.com.br");
+                    },
+                    "109"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -115,6 +126,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutCaixa();
     RegistrarLayoutCaixaSicob();
     RegistrarLayoutSicoob();
+    RegistrarLayoutItau();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -232,6 +244,8 @@ BENCHMARK_CAPTURE(Remessa, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Remessa, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -246,6 +260,8 @@ BENCHMARK_CAPTURE(Leitura, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Leitura, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,8 +37,9 @@ public:
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
-    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
+    // A reason read as text (the CNAB 240 reader): its number's text; empty when not a number.
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) override;
     // The text of a settlement channel code of a return ("B1", "CC"...); empty when unknown.
     static QString CodigoLiquidacao_Descricao(const QString& codigo);

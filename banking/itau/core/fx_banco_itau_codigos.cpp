@@ -611,6 +611,12 @@ QString TFxBancoItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int c
     }
 }
 
+QString TFxBancoItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
+                                                   const QString& codMotivo) {
+    const int codigo = CodigoNumerico(codMotivo.trimmed(), -1);
+    return codigo < 0 ? QString() : CodMotivoRejeicaoToDescricao(tipo, codigo);
+}
+
 QString TFxBancoItau::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
     const bool c240 = FxBoleto().LayoutRemessa == banking::c240;
     const std::span<const CodTipo> tabela =

@@ -366,6 +366,32 @@ TEST_F(Itau, Retorno400LiquidacaoRecusaEPix) {
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 8);
 }
 
+TEST_F(Itau, Retorno240LiquidacaoERecusa) {
+    b.LayoutRemessa = c240;
+    LerRetorno(Fixture("retorno240.ret"));
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 3, 12));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("12345678"));
+    EXPECT_EQ(pago.Carteira(), QStringLiteral("109"));
+    EXPECT_EQ(pago.NumeroDocumento.trimmed(), QStringLiteral("1001"));
+    EXPECT_EQ(pago.SeuNumero.trimmed(), QStringLiteral("SEU1001"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 11));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando,
+              (QStringList{QStringLiteral("03"), QStringLiteral("14"), QStringLiteral("92")}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando.value(2),
+              QStringLiteral("DAC -DAC AGÊNCIA/CONTA/CARTEIRA/NOSSO NÚMERO INVÁLIDO"));
+}
+
 TEST_F(Itau, Retorno400DoCedenteQuandoPedido) {
     b.LeCedenteRetorno = true;
     b.Cedente().SetAgencia(QStringLiteral("9999"));
