@@ -93,6 +93,27 @@ void TRepositorioCatalogoRTC::AjustarParametros(platform::db::Query& Consulta, T
     flag("IND_CTEOS", Dados.CTeOS);
 }
 
+void TRepositorioCatalogoRTC::Carregar(platform::db::MemoryTable& Destino) {
+    TRepositorioGravacaoFireDAC::Carregar(Destino);
+    const char* const flags[] = {"IND_NFE", "IND_NFCE", "IND_CTE", "IND_CTEOS"};
+    for (const char* f : flags) {
+        // A list loaded again keeps the fields of the last load.
+        if (Destino.FieldIndex(QLatin1String(f) + QStringLiteral("_MARCA")) >= 0)
+            continue;
+        platform::db::MemoryField marca;
+        marca.name = QLatin1String(f) + QStringLiteral("_MARCA");
+        marca.size = 1;
+        marca.readOnly = true;
+        Destino.AddField(marca);
+    }
+    for (bool mais = Destino.First(); mais && !Destino.Eof(); mais = Destino.Next())
+        for (const char* f : flags)
+            Destino.SetValue(
+                QLatin1String(f) + QStringLiteral("_MARCA"),
+                Marcado(Destino.Value(QLatin1String(f))) ? QString::fromUtf8("✔") : QString());
+    Destino.First();
+}
+
 QString ConsultaClassificacaoEmUsoRTC(platform::db::Connection& Conexao) {
     QStringList condicoes;
     for (const auto& uso : kUsos) {

@@ -22,6 +22,9 @@ public:
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
     void AjustarParametros(platform::db::Query& Consulta, framework::TAcaoCadastroSimples Acao,
                            const TClassificacaoRTC& Dados) override;
+    // The list, with a tick text per document flag (<flag>_MARCA: "✔" for '1', empty for '0'
+    // or NULL) for the grid.
+    void Carregar(platform::db::MemoryTable& Destino) override;
     void VerificarDescricaoUnica(platform::db::Query& Consulta,
                                  framework::TAcaoCadastroSimples Acao,
                                  const TClassificacaoRTC& Original,

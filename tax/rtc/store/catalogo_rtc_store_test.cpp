@@ -52,6 +52,8 @@ TEST_F(CatalogoRTCStoreTest, WritesReadsAndRefusesAnExistingOrUsedCode) {
     ASSERT_EQ(lista.RecordCount(), 3);
     ASSERT_TRUE(repositorio.Selecionar(lista, Classificacao("410004", "", false)));
     EXPECT_EQ(lista.Value("CLASSIFICACAO").toString(), "410");
+    EXPECT_EQ(lista.Value("IND_NFE_MARCA").toString(), QString::fromUtf8("✔"));
+    EXPECT_EQ(lista.Value("IND_CTE_MARCA").toString(), QString());
     const TClassificacaoRTC lida = repositorio.Ler(framework::TLinhaCadastro::DaLista(lista));
     EXPECT_EQ(lida, Classificacao("410004", "Exportacao de servicos", false));
 

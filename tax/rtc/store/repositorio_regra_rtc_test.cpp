@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "tax/rtc/store/regra_vigente_rtc.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,39 @@ TEST_F(RepositorioRegraRTCTest, RulesByStartTheirKeyChangesAndTheRefusals) {
               TConfirmacaoCadastro::ccConfirmada)
         << msg.toStdString();
     EXPECT_EQ(Nova().ExecScalar("select count(*) from TB_RTC_REGRA").toInt(), 1);
+}
+
+// Arms the relay just before the commit.
+class RegraComRelay : public TRepositorioRTCRegraRegistro {
+public:
+    RegraComRelay(Connection& c, testsupport::RelayTcp& r)
+        : TRepositorioRTCRegraRegistro(c), relay(r) {}
+
+protected:
+    void Confirmar() override {
+        relay.Armar();
+        TRepositorioRTCRegraRegistro::Confirmar();
+    }
+
+private:
+    testsupport::RelayTcp& relay;
+};
+
+TEST(RegraRTCServidorTest, ALostCommitIsUndeterminedWithTheFrameworksText) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams viaRelay = banco.Params();
+    viaRelay.port = relay.Porta();
+    Connection c(viaRelay);
+    RegraComRelay repositorio(c, relay);
+    TRegistroRTCRegra regra = Regra("000001", QDate(2026, 1, 1), "0.9");
+    QString msg;
+    EXPECT_EQ(repositorio.Gravar(TAcaoCadastroSimples::csIncluir, {}, regra, msg),
+              TConfirmacaoCadastro::ccIndeterminada);
+    EXPECT_TRUE(msg.startsWith(framework::mensagens_cadastro::kIndeterminada)) << msg.toStdString();
+    EXPECT_TRUE(relay.Cortou());
 }
 
 }  // namespace

@@ -123,10 +123,10 @@ TfrmRTCManutencaoCatalogo::TfrmRTCManutencaoCatalogo(QWidget* parent)
                                {"CLASSIFICACAO", QStringLiteral("CST IBS/CBS"), 85},
                                {"DESCRICAO", QString::fromUtf8("Descrição"), 380},
                                {"TIPO_ALIQUOTA", QString::fromUtf8("Tipo de alíquota"), 170},
-                               {"IND_NFE", QStringLiteral("NF-e"), 50},
-                               {"IND_NFCE", QStringLiteral("NFC-e"), 50},
-                               {"IND_CTE", QStringLiteral("CT-e"), 50},
-                               {"IND_CTEOS", QStringLiteral("CT-e OS"), 60}});
+                               {"IND_NFE_MARCA", QStringLiteral("NF-e"), 50},
+                               {"IND_NFCE_MARCA", QStringLiteral("NFC-e"), 50},
+                               {"IND_CTE_MARCA", QStringLiteral("CT-e"), 50},
+                               {"IND_CTEOS_MARCA", QStringLiteral("CT-e OS"), 60}});
 }
 
 TfrmRTCManutencaoCatalogo::~TfrmRTCManutencaoCatalogo() {
