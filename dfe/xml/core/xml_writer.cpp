@@ -78,12 +78,18 @@ QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
         intPart.remove(0, 1);
     if (intPart.isEmpty())
         intPart = QStringLiteral("0");
-    const bool zero = !intPart.contains(QRegularExpression("[1-9]")) &&
-                      !fracPart.contains(QRegularExpression("[1-9]"));
+    // A plain scan: a pattern here would be compiled for every decimal field written.
+    const auto temSignificativo = [](const QString& t) {
+        for (const QChar c : t)
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+                return true;
+        return false;
+    };
+    const bool zero = !temSignificativo(intPart) && !temSignificativo(fracPart);
     if (ehZero)
         *ehZero = zero;
     QString text = intPart;
-    const bool inteiro = !fracPart.contains(QRegularExpression("[1-9]"));
+    const bool inteiro = !temSignificativo(fracPart);
     if (casas > 0 && !(suprimirDecimais && inteiro))
         text += decimalChar + fracPart;
     if (negativo && !zero)
