@@ -7,6 +7,7 @@
 #include "registrations/customers/ui/registro_telas_clientes.h"
 #include "registrations/registries/ui/registro_telas.h"
 #include "registrations/suppliers/ui/registro_telas_fornecedores.h"
+#include "registrations/vehicles/ui/registro_telas_veiculos.h"
 
 namespace registrations {
 
@@ -21,6 +22,7 @@ void Registrar(framework::TRegistroComandos& Comandos) {
         [](QWidget* dono, const QString&) { TfrmContratoManutencaoAba::AbrirPeloMenu(dono); });
     RegistrarTelasFornecedores(Comandos);
     RegistrarTelasTransportadoras(Comandos);
+    RegistrarTelasVeiculos(Comandos);
 }
 
 }  // namespace registrations

@@ -33,4 +33,29 @@ QString DescricaoCarro(const TRegistroCarro& Carro) {
                             : Carro.Codigo.trimmed() + QStringLiteral(" - ") + chassi;
 }
 
+framework::TDefinicaoCadastro DefinicaoCadastroCarros() {
+    framework::TDefinicaoCadastro d;
+    d.Titulo = QString::fromUtf8("Veículos");
+    d.Tabela = QStringLiteral("TB_CARRO");
+    d.Chave = QStringLiteral("PLACA");
+    d.Descricao = QStringLiteral("CHASSI");
+    d.Regras.Perfil = framework::TPerfilCadastro::pcVeiculo;
+    d.Regras.CodigoManual = true;
+    d.Regras.LimiteDescricao = kLimiteChassi;
+    return d;
+}
+
+QString PrepararCarro(framework::TAcaoCadastroSimples Acao, const TRegistroCarro& /*Original*/,
+                      TRegistroCarro& Dados) {
+    if (Acao == framework::TAcaoCadastroSimples::csExcluir)
+        return {};
+    QString mensagem;
+    ValidarCarro(Dados.Veiculo, Dados.Codigo, Dados.Descricao, kLimiteChassi, mensagem);
+    return mensagem;
+}
+
+bool IdentificarCarro(const TRegistroCarro& Dados) {
+    return !Dados.Codigo.trimmed().isEmpty();
+}
+
 }  // namespace registrations
