@@ -5,8 +5,8 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "registrations/customers/store/conferencia_sessao.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
-#include "registrations/suppliers/store/conferencia_sessao.h"
 
 namespace registrations {
 

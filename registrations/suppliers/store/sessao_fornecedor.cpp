@@ -1,6 +1,6 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
-#include "registrations/suppliers/store/conferencia_sessao.h"
+#include "registrations/customers/store/conferencia_sessao.h"
 
 #include "framework/common/core/campos_obrigatorios.h"
 #include "framework/startup/store/dtm_conn.h"

@@ -1,4 +1,4 @@
-#include "registrations/suppliers/store/conferencia_sessao.h"
+#include "registrations/customers/store/conferencia_sessao.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"

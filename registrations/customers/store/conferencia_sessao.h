@@ -13,8 +13,8 @@ class Connection;
 
 namespace registrations {
 
-// The read-back of the master-detail edit sessions (suppliers, carriers): what a write left
-// in the database compared with the session's cached rows, on the write's connection.
+// The read-back of the master-detail edit sessions (customer import, suppliers, carriers): what a
+// write left in the database compared with the session's cached rows, on the write's connection.
 
 // The rows of a select of one master code, each with the values of the given columns.
 QVector<QVector<QVariant>> LerLinhasSessao(platform::db::Connection& Conexao, const QString& Sql,

@@ -1,0 +1,479 @@
+#include "registrations/customers/store/sessao_cliente.h"
+
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+#include "platform/fxutil/validadores_cadastro.h"
+#include "registrations/customers/core/ficha_cliente.h"
+#include "registrations/customers/store/conferencia_sessao.h"
+
+#include <QDateTime>
+
+namespace registrations {
+
+using framework::TConfirmacaoCadastro;
+using platform::db::CachedTable;
+using platform::db::DbError;
+using platform::db::ErrorText;
+using platform::db::Query;
+using platform::db::RowState;
+using platform::db::WriteTransaction;
+using namespace mensagens_importacao_cliente;
+
+namespace {
+
+const QString kTabelaMestre = QStringLiteral("TBCLIENTE");
+const QString kTabelaTelefones = QStringLiteral("TBCLIFONE");
+const QString kTabelaGrupos = QStringLiteral("TB_CLIENTE_GRUPO");
+const QString kExterior = QStringLiteral("EX");
+const QString kSelectMestre =
+    QStringLiteral("select * from TBCLIENTE where CLI_IDCLIENTE = :CODIGO");
+const QString kSelectTelefones = QStringLiteral(
+    "select CLIF_IDCLIENTE, CLIF_FONE, CLIF_TIPO, CLIF_RAMAL, CLIF_CONTATO from TBCLIFONE "
+    "where CLIF_IDCLIENTE = :CODIGO order by CLIF_FONE, CLIF_TIPO");
+const QStringList kChaveTelefones{QStringLiteral("CLIF_IDCLIENTE"), QStringLiteral("CLIF_FONE"),
+                                  QStringLiteral("CLIF_TIPO")};
+
+// An empty sheet cell is written as a null, as an emptied editor leaves its field.
+QVariant TextoOuNulo(const QString& texto) {
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+bool ForaLatin1(const QString& texto, QChar& Caractere) {
+    for (QChar c : texto) {
+        if (c.unicode() > 0xFF) {
+            Caractere = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TClienteSessaoFireDAC::TClienteSessaoFireDAC(bool ValidarCadastro, const QString& DefinicaoConexao)
+    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
+      FMestre(kTabelaMestre, {QStringLiteral("CLI_IDCLIENTE")}),
+      FTelefones(kTabelaTelefones, kChaveTelefones),
+      FValidarCadastro(ValidarCadastro) {
+    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
+    FMestre.SetWriteChangedOnly(false);
+    FTelefones.SetWhereMode(platform::db::WhereMode::AllColumns);
+}
+
+TClienteSessaoFireDAC::~TClienteSessaoFireDAC() {
+    if (FImportacao)
+        FImportacao->Rollback();
+}
+
+void TClienteSessaoFireDAC::CarregarTamanhos() {
+    if (!FTamanhos.isEmpty())
+        return;
+    Query q(*FConexao);
+    q.Open(QStringLiteral(
+               "select trim(RF.RDB$RELATION_NAME), trim(RF.RDB$FIELD_NAME), "
+               "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE from RDB$RELATION_FIELDS RF join "
+               "RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME "
+               "in (:MESTRE, :TELEFONES)"),
+           {kTabelaMestre, kTabelaTelefones});
+    while (!q.Eof()) {
+        const int tipo = q.Fields(3).AsInteger();
+        if (tipo == 14 || tipo == 37)  // CHAR, VARCHAR
+            FTamanhos.insert(q.Fields(0).AsString() + '.' + q.Fields(1).AsString(),
+                             q.Fields(2).AsInteger());
+        q.Next();
+    }
+    q.Close();
+}
+
+void TClienteSessaoFireDAC::Abrir(int Codigo) {
+    int codigo = Codigo;
+    try {
+        CarregarTamanhos();
+        FMestre.Load(*FConexao, kSelectMestre, {Codigo});
+        FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+        if (Codigo != 0 && FMestre.RowCount() == 0)
+            throw DbError(QStringLiteral("Cliente não localizado."));
+        // The code is taken now: a customer never written leaves a gap.
+        if (Codigo == 0)
+            codigo = int(FConexao->GenId(QStringLiteral("GEN_TBCLIENTE_ID")));
+    } catch (...) {
+        if (!FConexao->InTransaction())
+            FConexao->Close();
+        throw;
+    }
+    if (!FConexao->InTransaction())
+        FConexao->Close();
+    FCodigo = codigo;
+    if (Codigo == 0) {
+        const int r = FMestre.AppendRow();
+        const std::pair<const char*, QVariant> padroes[] = {
+            {"CLI_IDCLIENTE", codigo},
+            {"CLI_TPPESSOA", "F"},
+            {"CLI_SITUACAO", "L"},
+            {"CLI_ESTCIVIL", "S"},
+            {"CLI_ENDUF", "MG"},
+            {"CLI_INDIE", "9"},
+            {"CLI_VLRSALARIO", QVariant::fromValue(platform::base::Currency())},
+            {"CLI_VLRLIMITE", QVariant::fromValue(platform::base::Currency::FromRaw(100))},
+            {"CLI_DTCADASTRO", QDateTime::currentDateTime()},
+            {"CLI_PRODUTORRURAL", "N"},
+            {"CLI_FILIAR_CLUBE_TIRO", "N"},
+        };
+        for (const auto& [coluna, valor] : padroes)
+            FMestre.SetValue(r, QString::fromLatin1(coluna), valor);
+    }
+}
+
+QVariant TClienteSessaoFireDAC::Valor(const QString& Coluna) const {
+    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
+}
+
+void TClienteSessaoFireDAC::DefinirValor(const QString& Coluna, const QVariant& Valor) {
+    if (FMestre.RowCount() == 0)
+        throw DbError(QStringLiteral("Cliente não localizado."));
+    FMestre.SetValue(0, Coluna, Valor);
+}
+
+QString TClienteSessaoFireDAC::Texto(const QString& Coluna) const {
+    return Valor(Coluna).toString().trimmed();
+}
+
+// The customer row's checks, first failure wins.
+void TClienteSessaoFireDAC::ValidarCliente() const {
+    const QString tipo = Valor("CLI_TPPESSOA").toString();
+    if (tipo != QLatin1String("F") && tipo != QLatin1String("J"))
+        throw DbError(kTipoPessoa);
+    if (tipo == QLatin1String("F") || FValidarCadastro) {
+        const QString nome = ValidarNomeCliente(Valor("CLI_RAZAOSOCIAL").toString());
+        if (!nome.isEmpty())
+            throw DbError(nome);
+    }
+    if (FValidarCadastro) {
+        QStringList exigidos{"CLI_CNPJCPF", "CLI_ENDERECO", "CLI_ENDBAIRRO", "CLI_ENDCIDADE",
+                             "CLI_ENDUF"};
+        if (Valor("CLI_INDIE").toString() == QLatin1String("1"))
+            exigidos << "CLI_INSCESTRG";
+        if (tipo == QLatin1String("J"))
+            exigidos << "CLI_NOMEFANTASIA";
+        else
+            exigidos << "CLI_PAI"
+                     << "CLI_MAE"
+                     << "CLI_DTNASCIMENTO";
+        for (const QString& campo : exigidos)
+            if (Valor(campo).isNull())
+                throw DbError(kPreenchaCampo.arg(campo));
+    }
+    const QString uf = Texto("CLI_ENDUF");
+    if (uf == kExterior)
+        return;
+    const QString documento = NormalizarDocumento(Valor("CLI_CNPJCPF").toString());
+    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
+        throw DbError(kDocumentoInvalido);
+    if (ExigeInscricaoEstadual(uf, tipo, Texto("CLI_PRODUTORRURAL"), Texto("CLI_INSCESTRG"))) {
+        QString mensagem;
+        if (!platform::fxutil::InscricaoEstadualValida(Texto("CLI_INSCESTRG"), uf, mensagem))
+            throw DbError(kInscricaoInvalida + mensagem);
+    }
+    if (!platform::fxutil::CEPValido(Texto("CLI_ENDCEP"), uf))
+        throw DbError(kCEPInvalido);
+}
+
+void TClienteSessaoFireDAC::ValidarTelefones() const {
+    for (int r = 0; r < FTelefones.RowCount(); ++r) {
+        if (FTelefones.State(r) == RowState::Unchanged)
+            continue;
+        const QString falta = ValidarTelefoneCliente(FTelefones.Value(r, "CLIF_FONE").toString(),
+                                                     FTelefones.Value(r, "CLIF_TIPO").toString());
+        if (!falta.isEmpty())
+            throw DbError(falta);
+    }
+}
+
+// Texts that a column cannot hold (too long, or outside the connection's Latin-1) are refused
+// before any write, naming the column, instead of the server's truncation error.
+void TClienteSessaoFireDAC::VerificarTextos() const {
+    const bool latin1 =
+        FConexao->Params().charset.compare(QLatin1String("ISO8859_1"), Qt::CaseInsensitive) == 0;
+    for (const CachedTable* t : {&FMestre, &FTelefones}) {
+        for (int r = 0; r < t->RowCount(); ++r) {
+            if (t->State(r) == RowState::Unchanged)
+                continue;
+            for (const QString& campo : t->Fields()) {
+                const QVariant v = t->Value(r, campo);
+                if (v.isNull() || v.typeId() != QMetaType::QString)
+                    continue;
+                const QString texto = v.toString();
+                const int tamanho = FTamanhos.value(t->Table() + '.' + campo.toUpper());
+                if (tamanho > 0 && texto.size() > tamanho)
+                    throw DbError(QStringLiteral("O campo %1 aceita até %2 caracteres.")
+                                      .arg(campo)
+                                      .arg(tamanho));
+                QChar c;
+                if (latin1 && ForaLatin1(texto, c))
+                    throw DbError(QStringLiteral("O campo %1 contém caracteres não aceitos pelo "
+                                                 "banco de dados: %2.")
+                                      .arg(campo, QString(c)));
+            }
+        }
+    }
+}
+
+void TClienteSessaoFireDAC::EncerrarEdicao() {
+    if (FMestre.RowCount() == 0)
+        return;
+    const RowState estado = FMestre.State(0);
+    if (estado == RowState::Modified || estado == RowState::Inserted) {
+        ValidarCliente();
+        FMestre.SetValue(0, "CLI_SINCRONIZADO", QStringLiteral("N"));
+        FMestre.SetValue(0, "CLI_DTALTERACAO", QDateTime::currentDateTime());
+    }
+    ValidarTelefones();
+    VerificarTextos();
+}
+
+void TClienteSessaoFireDAC::VerificarDocumentoDuplicado() {
+    if (!ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
+                             Valor("CLI_CNPJCPF").toString()))
+        return;
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select CLI_RAZAOSOCIAL from TBCLIENTE where CLI_IDCLIENTE <> :CODIGO "
+                          "and %1 = :DOCUMENTO")
+               .arg(ExpressaoDocumentoNormalizado(QStringLiteral("CLI_CNPJCPF"))),
+           {FCodigo, NormalizarDocumento(Valor("CLI_CNPJCPF").toString())});
+    if (!q.Eof()) {
+        const QString nome = q.Fields(0).AsString().trimmed();
+        q.Close();
+        throw DbError(kDocumentoCadastrado + nome + QLatin1Char('.'));
+    }
+    q.Close();
+}
+
+int TClienteSessaoFireDAC::ResolverGrupo(const QString& Grupo) {
+    const QString descricao = Grupo.trimmed();
+    // No stored group can match a text longer than the column.
+    if (descricao.size() > 100)
+        throw DbError(kGrupoLongo);
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select first 2 ID from TB_CLIENTE_GRUPO where upper(trim(DESCRICAO)) = "
+                          "upper(trim(:DESCRICAO))"),
+           {descricao});
+    int codigo = 0;
+    int achados = 0;
+    while (!q.Eof()) {
+        if (achados == 0)
+            codigo = q.Fields(0).AsInteger();
+        ++achados;
+        q.Next();
+    }
+    q.Close();
+    if (achados > 1)
+        throw DbError(kGrupoRepetido.arg(Grupo));
+    if (achados == 1)
+        return codigo;
+    QChar c;
+    if (ForaLatin1(descricao, c))
+        throw DbError(QStringLiteral("O campo %1 contém caracteres não aceitos pelo banco de "
+                                     "dados: %2.")
+                          .arg(QStringLiteral("TB_CLIENTE_GRUPO.DESCRICAO"), QString(c)));
+    // The highest code plus one is safe under the reservation of the import.
+    codigo = FConexao
+                 ->ExecScalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from "
+                                             "TB_CLIENTE_GRUPO"))
+                 .toInt();
+    FConexao->ExecSQL(QStringLiteral("insert into TB_CLIENTE_GRUPO (ID, DESCRICAO) values (:ID, "
+                                     ":DESCRICAO)"),
+                      {codigo, descricao});
+    return codigo;
+}
+
+void TClienteSessaoFireDAC::Aplicar() {
+    try {
+        FTelefones.ApplyDeletes(*FConexao);
+        FMestre.ApplyWrites(*FConexao);
+        FTelefones.ApplyWrites(*FConexao);
+    } catch (const DbError& e) {
+        throw DbError(kNaoGravou + ErrorText(e));
+    }
+}
+
+bool TClienteSessaoFireDAC::ConferirGravacao() {
+    return MestreConfere(*FConexao, kSelectMestre, FCodigo, FMestre) &&
+           DetalheConfere(*FConexao, kSelectTelefones, FCodigo, FTelefones, kChaveTelefones);
+}
+
+void TClienteSessaoFireDAC::SalvarImportacao() {
+    EncerrarEdicao();
+    VerificarDocumentoDuplicado();
+    Aplicar();
+    if (!ConferirGravacao())
+        throw DbError(kDivergem);
+    FMestre.AcceptChanges();
+    FTelefones.AcceptChanges();
+}
+
+void TClienteSessaoFireDAC::IniciarImportacao() {
+    FImportacao =
+        std::make_unique<WriteTransaction>(*FConexao, QStringList{kTabelaMestre, kTabelaGrupos});
+    FImportacao->Start();
+}
+
+int TClienteSessaoFireDAC::LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) {
+    Quantidade = 0;
+    const QString documento = NormalizarDocumento(Documento);
+    if (documento.isEmpty())
+        return 0;
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select first 2 CLI_IDCLIENTE from TBCLIENTE where %1 = :DOCUMENTO")
+               .arg(ExpressaoDocumentoNormalizado(QStringLiteral("CLI_CNPJCPF"))),
+           {documento});
+    int codigo = 0;
+    while (!q.Eof()) {
+        if (Quantidade == 0)
+            codigo = q.Fields(0).AsInteger();
+        ++Quantidade;
+        q.Next();
+    }
+    q.Close();
+    return codigo;
+}
+
+void TClienteSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoCliente& Dados) {
+    Abrir(Codigo);
+    const auto texto = [this](const char* coluna, const QString& valor) {
+        FMestre.SetValue(0, QString::fromLatin1(coluna), TextoOuNulo(valor));
+    };
+    texto("CLI_TPPESSOA", Dados.TipoPessoa);
+    texto("CLI_RAZAOSOCIAL", Dados.RazaoSocial);
+    texto("CLI_NOMEFANTASIA", Dados.NomeFantasia);
+    // Stored the way the card stores it, so that every lookup by typed digits finds it.
+    texto("CLI_CNPJCPF", NormalizarDocumento(Dados.Documento));
+    texto("CLI_INSCESTRG", Dados.Inscricao);
+    texto("CLI_INDIE", Dados.IndicadorIE);
+    if (!Dados.Grupo.trimmed().isEmpty())
+        FMestre.SetValue(0, "CLI_IDGRUPO", ResolverGrupo(Dados.Grupo));
+    texto("CLI_EMAIL", Dados.Email);
+    texto("CLI_ENDCEP", Dados.CEP);
+    texto("CLI_ENDERECO", Dados.Logradouro);
+    texto("CLI_ENDNUMERO", Dados.Numero);
+    texto("CLI_ENDCOMPLEMENTO", Dados.Complemento);
+    texto("CLI_ENDBAIRRO", Dados.Bairro);
+    texto("CLI_ENDCIDADE", Dados.Cidade);
+    texto("CLI_ENDUF", Dados.UF);
+    if (Dados.InformouLimite)
+        FMestre.SetValue(0, "CLI_VLRLIMITE", QVariant::fromValue(Dados.Limite));
+    FMestre.SetValue(0, "CLI_SITUACAO", Dados.Ativo ? QStringLiteral("L") : QStringLiteral("B"));
+    texto("CLI_OBSERVACAO", Dados.Observacoes);
+
+    const QString telefone = Dados.Telefone.trimmed();
+    bool mantido = false;
+    for (int r = FTelefones.RowCount() - 1; r >= 0; --r) {
+        switch (AcaoTelefoneImportado(FTelefones.Value(r, "CLIF_TIPO").toString(),
+                                      FTelefones.Value(r, "CLIF_FONE").toString(), telefone)) {
+            case TAcaoTelefoneImportado::atManter:
+                break;
+            case TAcaoTelefoneImportado::atManterLimpando:
+                FTelefones.SetValue(r, "CLIF_RAMAL", QVariant());
+                FTelefones.SetValue(r, "CLIF_CONTATO", QVariant());
+                mantido = true;
+                break;
+            case TAcaoTelefoneImportado::atExcluir:
+                FTelefones.DeleteRow(r);
+                break;
+        }
+    }
+    if (IncluirTelefoneImportado(telefone, mantido)) {
+        const int r = FTelefones.AppendRow();
+        FTelefones.SetValue(r, "CLIF_IDCLIENTE", FCodigo);
+        FTelefones.SetValue(r, "CLIF_FONE", telefone);
+        FTelefones.SetValue(r, "CLIF_TIPO", QStringLiteral("R"));
+    }
+    SalvarImportacao();
+}
+
+void TClienteSessaoFireDAC::ConfirmarImportacao() {
+    ConfirmarTransacao(*FImportacao);
+    FImportacao.reset();
+    FConexao->Close();
+}
+
+void TClienteSessaoFireDAC::ReverterImportacao() {
+    if (!FImportacao)
+        return;
+    const QString falha = FImportacao->Rollback();
+    FImportacao.reset();
+    FConexao->Close();
+    if (!falha.isEmpty())
+        throw DbError(falha);
+}
+
+void TClienteSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
+    Transacao.Commit();
+}
+
+void TClienteSessaoFireDAC::LiberarConexao() {
+    FConexao->Close();
+}
+
+TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
+    TResultadoGravacaoCliente resultado;
+    bool confirmando = false;
+    {
+        std::unique_ptr<WriteTransaction> tx;
+        try {
+            EncerrarEdicao();
+            QStringList reservadas;
+            if (ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
+                                    Valor("CLI_CNPJCPF").toString()))
+                reservadas << kTabelaMestre;
+            tx = std::make_unique<WriteTransaction>(*FConexao, reservadas);
+            tx->Start();
+            VerificarDocumentoDuplicado();
+            Aplicar();
+            resultado.Codigo = FCodigo;
+            if (!ConferirGravacao())
+                throw DbError(kDivergem);
+            confirmando = true;
+            ConfirmarTransacao(*tx);
+            resultado.Estado = TConfirmacaoCadastro::ccConfirmada;
+            try {
+                FMestre.AcceptChanges();
+                FTelefones.AcceptChanges();
+            } catch (const std::exception& e) {
+                resultado.Mensagem = kConfirmadaReabra + ErrorText(e);
+            }
+        } catch (const std::exception& e) {
+            resultado.Mensagem = ErrorText(e);
+            if (confirmando) {
+                resultado.Estado = TConfirmacaoCadastro::ccIndeterminada;
+                resultado.Mensagem = kIndeterminada + resultado.Mensagem;
+            }
+            if (tx) {
+                const QString falha = tx->Rollback();
+                if (!falha.isEmpty())
+                    resultado.Mensagem += kFalhaEncerrar + falha;
+            }
+            if (confirmando) {
+                // A fresh link, outside any transaction, tells whether the data are there.
+                try {
+                    FConexao->Close();
+                    FConexao->Open();
+                    if (ConferirGravacao())
+                        resultado.Mensagem += kCoincidem;
+                } catch (const std::exception& c) {
+                    resultado.Mensagem += kFalhaConsultar + ErrorText(c);
+                }
+            }
+        }
+    }
+    try {
+        LiberarConexao();
+    } catch (const std::exception& e) {
+        resultado.Mensagem = (resultado.Mensagem + kFalhaLiberar + ErrorText(e)).trimmed();
+    }
+    return resultado;
+}
+
+}  // namespace registrations

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/db/cached_updates.h"
+#include "registrations/customers/core/cliente_importacao.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace platform::db {
+class Connection;
+class WriteTransaction;
+}  // namespace platform::db
+
+namespace registrations {
+
+// The customer writer of the migration: one customer with its phones in cached tables,
+// the sheet's values applied, the row checked as the customer rules demand, written and read
+// back column by column. All customers of one import share one transaction with TBCLIENTE
+// and TB_CLIENTE_GRUPO reserved. It also saves one customer edited through its tables.
+class TClienteSessaoFireDAC : public IImportacaoCliente, public IGravacaoCliente {
+public:
+    // ValidarCadastro: the full registration rules ([CLIENTES] ValidarCadastro).
+    TClienteSessaoFireDAC(bool ValidarCadastro, const QString& DefinicaoConexao);
+    ~TClienteSessaoFireDAC() override;
+    TClienteSessaoFireDAC(const TClienteSessaoFireDAC&) = delete;
+    TClienteSessaoFireDAC& operator=(const TClienteSessaoFireDAC&) = delete;
+
+    // The customer of that code with its phones, or a new customer with the defaults (its
+    // code taken from the generator at once) for code 0.
+    void Abrir(int Codigo);
+    // Checks the customer row and the phone rows that changed (a failure raises its text).
+    void EncerrarEdicao();
+
+    void IniciarImportacao() override;
+    int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) override;
+    void Importar(int Codigo, const TDadosImportacaoCliente& Dados) override;
+    void ConfirmarImportacao() override;
+    void ReverterImportacao() override;
+
+    TResultadoGravacaoCliente Gravar() override;
+
+    platform::db::CachedTable& Cliente() { return FMestre; }
+    platform::db::CachedTable& Telefones() { return FTelefones; }
+    QVariant Valor(const QString& Coluna) const;
+    void DefinirValor(const QString& Coluna, const QVariant& Valor);
+
+protected:
+    // Commits the save's transaction; whatever fails from here on is indeterminate.
+    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
+    // Takes the connection offline.
+    virtual void LiberarConexao();
+
+private:
+    QString Texto(const QString& Coluna) const;
+    void CarregarTamanhos();
+    void ValidarCliente() const;
+    void ValidarTelefones() const;
+    void VerificarTextos() const;
+    void VerificarDocumentoDuplicado();
+    int ResolverGrupo(const QString& Grupo);
+    void Aplicar();
+    bool ConferirGravacao();
+    void SalvarImportacao();
+
+    std::unique_ptr<platform::db::Connection> FConexao;
+    platform::db::CachedTable FMestre;
+    platform::db::CachedTable FTelefones;
+    std::unique_ptr<platform::db::WriteTransaction> FImportacao;
+    QHash<QString, int> FTamanhos;  // "TABLE.COLUMN" -> declared length of its text
+    bool FValidarCadastro = false;
+    int FCodigo = 0;
+};
+
+}  // namespace registrations
