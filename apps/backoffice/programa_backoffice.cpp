@@ -10,6 +10,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/telas/ui/registrar_telas_financeiro.h"
@@ -74,6 +75,8 @@ int ExecutarBackoffice(int argc, char** argv,
                        const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
     framework::TAplicacaoMensagens app(argc, argv);
     framework::InstalarJanelasMensagens();
+    // The fiscal prints (DANFE, events, voidings) print and preview through Qt.
+    dfe::InstalarSaidaRelatoriosQt();
     // The bank layouts this build carries; the other collection types refuse their
     // operations naming the bank.
     banking::RegistrarLayoutSicredi();

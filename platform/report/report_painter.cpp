@@ -119,8 +119,9 @@ QFont FontOf(const TextStyle& style) {
 double MeasureTextHeight(const TextStyle& style, double widthMm, const QString& text) {
     const QFontMetricsF metrics(FontOf(style), &MeasureDevice());
     const double widthPx = widthMm * kMeasureDpi / kMmPerInch;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthPx, 1e7), TextFlags(style),
-                                               text.isEmpty() ? " " : text);
+    QString lines = text.isEmpty() ? QStringLiteral(" ") : text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthPx, 1e7), TextFlags(style), lines);
     return bounds.height() * kMmPerInch / kMeasureDpi;
 }
 
@@ -144,6 +145,9 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, double
                 }
                 painter.setFont(FontOf(e.style));
                 painter.setPen(e.style.color);
+                // CR LF line ends (fiscal free texts) break the line once.
+                QString texto = item.text.With(total);
+                texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 if (e.rotation == 90 || e.rotation == 270) {
                     // The lines run along the rectangle's height.
                     painter.save();
@@ -155,10 +159,10 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, double
                         painter.rotate(90);
                     }
                     painter.drawText(QRectF(0, 0, rect.height(), rect.width()), TextFlags(e.style),
-                                     item.text.With(total));
+                                     texto);
                     painter.restore();
                 } else {
-                    painter.drawText(rect, TextFlags(e.style), item.text.With(total));
+                    painter.drawText(rect, TextFlags(e.style), texto);
                 }
                 break;
             }

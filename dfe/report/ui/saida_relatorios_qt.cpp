@@ -85,4 +85,9 @@ void TSaidaRelatoriosQt::Visualizar(const std::vector<const platform::report::Pr
     dialogo.exec();
 }
 
+void InstalarSaidaRelatoriosQt() {
+    static TSaidaRelatoriosQt saida;
+    TSaidaRelatorios::Instalar(&saida);
+}
+
 }  // namespace dfe

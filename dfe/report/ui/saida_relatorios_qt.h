@@ -33,4 +33,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
+// Installs the Qt output of the fiscal prints for the whole program (once, at start).
+void InstalarSaidaRelatoriosQt();
+
 }  // namespace dfe
