@@ -365,3 +365,69 @@ select P.*,
   left join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = P.PAG_IDFORNECEDOR
   left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = P.PAG_IDNATLANCAMENTO
   left join TB_TIPO_DOCUMENTO T on T.ID_TIPO_DOCUMENTO = P.PAG_IDTIPODOCUMENTO;
+
+/* The cash book: one row per movement of money through the till that is not a bank
+   movement. The key comes from the generator behind "returning CXA_IDCAIXA". */
+create generator GEN_TBCAIXA_ID;
+
+create table TBCAIXA (
+    CXA_IDCAIXA bigint not null,
+    CXA_TIPO char(1),
+    CXA_IDNATLANCAMENTO integer,
+    CXA_DTEMISSAO date,
+    CXA_DTCADASTRO timestamp,
+    CXA_VALOR numeric(18,4),
+    CXA_HISTORICO varchar(200),
+    CXA_ORIGEM_MODULO varchar(20),
+    CXA_ORIGEM_MODULO_ID varchar(20),
+    constraint PK_TBCAIXA primary key (CXA_IDCAIXA)
+);
+
+create index IDX_TBCAIXA_ORIGEM on TBCAIXA (CXA_ORIGEM_MODULO, CXA_ORIGEM_MODULO_ID);
+create index IDX_TBCAIXA_DTEMISSAO on TBCAIXA (CXA_DTEMISSAO);
+
+set term ^ ;
+
+create trigger TBCAIXA_BI for TBCAIXA active before insert position 0
+as
+begin
+    if (new.CXA_IDCAIXA is null) then
+        new.CXA_IDCAIXA = gen_id(GEN_TBCAIXA_ID, 1);
+end^
+
+/* One open receivable title typed by a settlement for the unpaid remainder: instalment 1 of
+   1, document type 1, discount "P" 0, created now, origin "BAIXA". */
+create procedure SP_TBCONTAR_NOVO (
+    CLIENTE integer, NATUREZA integer, HISTORICO varchar(50), DOCUMENTO varchar(15),
+    PARCELA integer, PARCELAS integer, EMISSAO date, VALOR numeric(18,4), VENCIMENTO date,
+    TIPOJURO char(1), TAXAJURO char(1), JURO numeric(18,4))
+as
+begin
+    insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, REC_IDTIPODOCUMENTO,
+        REC_NUMDOCUMENTO, REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR,
+        REC_TPJURO, REC_TPTAXAJURO, REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO,
+        REC_PARCNUMERO, REC_PARCQUANTIDADE, REC_SITUACAO, REC_DTCADASTRO,
+        REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, REC_VALOR_AMORTIZADO,
+        REC_VALOR_RESTANTE)
+    values (:CLIENTE, :NATUREZA, 1, :DOCUMENTO, :HISTORICO, :EMISSAO, :VENCIMENTO, :VALOR,
+        :TIPOJURO, :TAXAJURO, :JURO, 'P', 0, :PARCELA, :PARCELAS, 'A', current_timestamp,
+        'BAIXA', 'N', 0, 0, 0);
+end^
+
+set term ; ^
+
+/* The received cheques as the lists read them: the customer, nature and bank, and the name
+   of who signed the cheque (the issuer when set, else the customer). */
+create view VWCHQRECEBIDO as
+select Q.*,
+       cast(C.CLI_RAZAOSOCIAL as varchar(60)) as CHR_CLIRAZAOSOCIAL,
+       cast(left(replace(replace(replace(replace(trim(coalesce(C.CLI_CNPJCPF, '')),
+            '.', ''), '-', ''), '/', ''), ' ', ''), 14) as varchar(14)) as CHR_CLICNPJCPF,
+       cast(left(N.NTL_DESCRICAO, 50) as varchar(50)) as CHR_NTLDESCRICAO,
+       B.BAN_APELIDO as CHR_BANAPELIDO,
+       cast(coalesce(nullif(trim(Q.CHR_EMITENTE), ''), C.CLI_RAZAOSOCIAL) as varchar(60))
+           as CHR_FORRAZAOSOCIAL
+  from TBCHEQUERECEB Q
+  left join TBCLIENTE C on C.CLI_IDCLIENTE = Q.CHR_IDCLIENTE
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = Q.CHR_IDNATLANCAMENTO
+  left join TBBANCO B on B.BAN_IDBANCO = Q.CHR_IDBANCO;
