@@ -1,5 +1,7 @@
 #include "platform/db/attachment.h"
 
+#include <atomic>
+
 #include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -200,6 +202,8 @@ void Attachment::StartTransaction(const TransactionOptions& options) {
     if (transaction_)
         throw UsageError("Já existe uma transação aberta nesta conexão.");
     transaction_ = StartShortTransaction(options);
+    static std::atomic<quint64> serial{0};
+    transactionSerial_ = ++serial;
 }
 
 ITransaction* Attachment::StartShortTransaction(const TransactionOptions& options) {

@@ -48,6 +48,8 @@ public:
 
     // The explicit transaction, null when none is open.
     Firebird::ITransaction* Transaction() const { return transaction_; }
+    // A number no other transaction of the process had: changes with every start.
+    quint64 TransactionSerial() const { return transactionSerial_; }
     void StartTransaction(const TransactionOptions& options);
     void Commit();
     void Rollback();
@@ -80,6 +82,7 @@ private:
     QByteArray key_;
     Firebird::IAttachment* attachment_ = nullptr;
     Firebird::ITransaction* transaction_ = nullptr;
+    quint64 transactionSerial_ = 0;
     std::set<detail::AttachmentUser*> users_;
     bool broken_ = false;
 };

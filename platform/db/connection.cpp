@@ -114,6 +114,10 @@ bool Connection::InTransaction() const {
     return d_->attachment && d_->attachment->Transaction() != nullptr;
 }
 
+quint64 Connection::TransactionSerial() const {
+    return InTransaction() ? d_->attachment->TransactionSerial() : 0;
+}
+
 int Connection::ExecSQL(const QString& sql, const QVariantList& values) {
     Query q(*this);
     q.SetSQL(sql);

@@ -46,6 +46,9 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // Identifies the open transaction (0 with none): what a caller remembers of one
+    // transaction (a lock it holds) is stale once this changes.
+    quint64 TransactionSerial() const;
 
     // One statement with positional values for its :NAME or ? parameters; opens the
     // connection when needed; outside a transaction it commits on its own.

@@ -98,6 +98,27 @@ TEST_P(ConnectionTest, CloseRollsBackAnOpenTransaction) {
     EXPECT_EQ(other.ExecScalar("select count(*) from lock_t").toInt(), 1);
 }
 
+// What a caller keeps of one transaction is told apart from the next by its serial, also on
+// two connections and after a rollback.
+TEST_P(ConnectionTest, EveryTransactionHasItsOwnSerial) {
+    Connection a(params);
+    Connection b(params);
+    EXPECT_EQ(a.TransactionSerial(), 0u);
+    a.StartTransaction();
+    const quint64 primeira = a.TransactionSerial();
+    EXPECT_NE(primeira, 0u);
+    a.ExecSQL("update lock_t set v = 1 where id = 1");
+    EXPECT_EQ(a.TransactionSerial(), primeira) << "statements keep the transaction's serial";
+    b.StartTransaction();
+    EXPECT_NE(b.TransactionSerial(), primeira);
+    b.Rollback();
+    a.Rollback();
+    EXPECT_EQ(a.TransactionSerial(), 0u);
+    a.StartTransaction();
+    EXPECT_NE(a.TransactionSerial(), primeira);
+    a.Commit();
+}
+
 TEST_P(ConnectionTest, PoolGivesBackIdleAttachmentsOnly) {
     ClearConnectionPool();
     qint64 firstId;

@@ -1,5 +1,7 @@
 #include "products/stock/store/movimento_estoque.h"
 
+#include <QHash>
+
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -86,6 +88,20 @@ struct TMovimentoEstoqueProduto::Comandos {
                      "where ID_PRODUTO = :PRODUTO") {}
     Comando travarProduto, movimentaEstoque, tipo, inserir, sincronizar, saldo, zerarTotais;
     Comando travarGrade, gradeEntrada, gradeSaida, gradeAcerto, gradeEstoque, totalGrade;
+
+    // What this transaction already knows: the products it locked (a lock lasts until the
+    // transaction ends) with whether they move stock, and the types it read. Forgotten when
+    // the connection's transaction changes.
+    quint64 transacao = 0;
+    QHash<int, bool> travados;
+    QHash<int, QString> tipos;
+    void Conferir(const Connection& conexao) {
+        if (conexao.TransactionSerial() != transacao) {
+            transacao = conexao.TransactionSerial();
+            travados.clear();
+            tipos.clear();
+        }
+    }
 };
 
 TMovimentoEstoqueProduto::TMovimentoEstoqueProduto(Connection& Conexao)
@@ -141,22 +157,34 @@ void TMovimentoEstoqueProduto::Movimentar(int Produto, int Movimento, double Qua
     if (quantidade < Currency())
         throw DbError(kQuantidadeInvalida);
     Comandos& c = *FComandos;
-    Query& produto = c.travarProduto.Abrir({Produto});
-    if (produto.Eof())
-        throw DbError(kProdutoNaoLocalizado.arg(Produto));
-    bool movimenta = produto.Fields(0).AsString().trimmed() != QLatin1String("S");
-    c.travarProduto.Fechar();
-    if (movimenta) {
-        movimenta = c.movimentaEstoque.Abrir({Produto}).Fields(0).AsLargeInt() > 0;
-        c.movimentaEstoque.Fechar();
+    c.Conferir(FConexao);
+    bool movimenta = false;
+    if (const auto travado = c.travados.constFind(Produto); travado != c.travados.cend()) {
+        movimenta = *travado;
+    } else {
+        Query& produto = c.travarProduto.Abrir({Produto});
+        if (produto.Eof())
+            throw DbError(kProdutoNaoLocalizado.arg(Produto));
+        movimenta = produto.Fields(0).AsString().trimmed() != QLatin1String("S");
+        c.travarProduto.Fechar();
+        if (movimenta) {
+            movimenta = c.movimentaEstoque.Abrir({Produto}).Fields(0).AsLargeInt() > 0;
+            c.movimentaEstoque.Fechar();
+        }
+        c.travados.insert(Produto, movimenta);
     }
     QString tipo;
     if (movimenta || Grade != 0) {
-        Query& q = c.tipo.Abrir({Movimento});
-        if (q.Eof())
-            throw DbError(kTipoNaoEncontrado.arg(Movimento));
-        tipo = q.Fields(0).AsString().trimmed();
-        c.tipo.Fechar();
+        if (const auto lido = c.tipos.constFind(Movimento); lido != c.tipos.cend()) {
+            tipo = *lido;
+        } else {
+            Query& q = c.tipo.Abrir({Movimento});
+            if (q.Eof())
+                throw DbError(kTipoNaoEncontrado.arg(Movimento));
+            tipo = q.Fields(0).AsString().trimmed();
+            c.tipo.Fechar();
+            c.tipos.insert(Movimento, tipo);
+        }
         if (Grade != 0)
             quantidade = MovimentarGrade(Produto, quantidade, tipo, Grade);
     }

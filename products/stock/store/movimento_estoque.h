@@ -50,7 +50,8 @@ void MovimentarEstoqueProduto(platform::db::Connection& Conexao, int Produto, in
                               const QString& Observacao, qint64 Grade = 0);
 
 // The same, for callers that move many items in one transaction (an invoice's closing, a
-// purchase entry): the statements are prepared once on the connection and reused.
+// purchase entry): the statements are prepared once on the connection and reused, and a
+// product is locked and read once per transaction (its lock holds to the transaction's end).
 class TMovimentoEstoqueProduto {
 public:
     explicit TMovimentoEstoqueProduto(platform::db::Connection& Conexao);

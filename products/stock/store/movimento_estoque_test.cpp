@@ -250,6 +250,39 @@ TEST_F(MovimentoEstoqueTest, ProductsForOthersAndServicesMoveOnlyTheirGrade) {
     }
 }
 
+// A mover of many items locks and reads a product once per transaction: the lock holds to the
+// transaction's end, and the next transaction locks and reads the product again.
+TEST_F(MovimentoEstoqueTest, AManyItemMoverLocksAndReadsAProductOncePerTransaction) {
+    const int p = banco_->InserirProduto("MUITOS ITENS");
+    auto outra = framework::CriarConexaoTransacional(teste::BancoProduto::kDefinicao);
+    TMovimentoEstoqueProduto movimento(*conexao);
+    conexao->StartTransaction();
+    movimento.Movimentar(p, 1, 2, "A", "T1", {});
+    movimento.Movimentar(p, 2, 0.5, "A", "T1", {});
+    outra->StartTransaction();
+    EXPECT_THROW(MovimentarEstoqueProduto(*outra, p, 1, 1, "B", "T2", {}),
+                 platform::db::LockConflictError)
+        << "the product stays locked after its second movement";
+    outra->Rollback();
+    conexao->Commit();
+    EXPECT_EQ(Linhas(p), 2);
+    EXPECT_EQ(Saldo(p), Q("1.5"));
+
+    // Between the transactions the product turns into one kept for others: the next
+    // transaction reads it again and moves nothing.
+    banco_->Exec("update TBPRODUTO set PROD_TERCEIROS = 'S' where PROD_IDPRODUTO = :P", {p});
+    conexao->StartTransaction();
+    movimento.Movimentar(p, 1, 3, "A", "T1", {});
+    outra->StartTransaction();
+    EXPECT_THROW(MovimentarEstoqueProduto(*outra, p, 1, 1, "B", "T2", {}),
+                 platform::db::LockConflictError)
+        << "the new transaction locks the product again";
+    outra->Rollback();
+    conexao->Commit();
+    EXPECT_EQ(Linhas(p), 2);
+    EXPECT_EQ(Saldo(p), Q("1.5"));
+}
+
 TEST_F(MovimentoEstoqueTest, TwoWritersOfOneProductAreSerialised) {
     const int p = banco_->InserirProduto("CONCORRIDO");
     auto outra = framework::CriarConexaoTransacional(teste::BancoProduto::kDefinicao);
