@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
+#include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
@@ -114,6 +115,16 @@ const Leiaute kItau{"itau/core", cobItau,
                     },
                     "109"};
 
+const Leiaute kBanrisul{"banrisul/core", cobBanrisul,
+                        [](TFxCedente& c) {
+                            c.SetTipoInscricao(pJuridica);
+                            c.SetAgencia(QStringLiteral("1102"));
+                            c.SetConta(QStringLiteral("0612345"));
+                            c.ContaDigito = QStringLiteral("8");
+                            c.CodigoCedente = QStringLiteral("900015046");
+                        },
+                        "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -127,6 +138,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutCaixaSicob();
     RegistrarLayoutSicoob();
     RegistrarLayoutItau();
+    RegistrarLayoutBanrisul();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -246,6 +258,7 @@ BENCHMARK_CAPTURE(Remessa, Sicoob400, kSicoob, c400)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Remessa, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -262,6 +275,7 @@ BENCHMARK_CAPTURE(Leitura, Sicoob400, kSicoob, c400)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Leitura, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
