@@ -27,6 +27,7 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     inutNFe_ =
         std::make_unique<TinutDFe>(QString::fromLatin1(kNFeNamespace), QStringLiteral("inutNFe"),
                                    QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
+    webServices_ = std::make_unique<TWebServices>(this);
 }
 
 TFxNFe::~TFxNFe() {
@@ -35,6 +36,7 @@ TFxNFe::~TFxNFe() {
     cartaCorrecao_.reset();
     eventoNFe_.reset();
     inutNFe_.reset();
+    webServices_.reset();
 }
 
 void TFxNFe::SetDANFE(TFxDFeDANFeReport* value) {

@@ -11,6 +11,7 @@
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/configuracoes_nfe.h"
 #include "dfe/nfe/core/danfe_report.h"
+#include "dfe/nfe/core/nfe_webservice.h"
 #include "dfe/nfe/core/notas_fiscais.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/webservice/core/dfe_comum.h"
@@ -49,6 +50,7 @@ public:
     TinutDFe& InutNFe() { return *inutNFe_; }
     TCartaCorrecao& CartaCorrecao() { return *cartaCorrecao_; }
     TEventoNFe& EventoNFe() { return *eventoNFe_; }
+    TWebServices& WebServices() { return *webServices_; }
 
     TStatusFxNFe Status() const { return status_; }
     void SetStatus(TStatusFxNFe value);
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<TCartaCorrecao> cartaCorrecao_;
     std::unique_ptr<TEventoNFe> eventoNFe_;
     std::unique_ptr<TinutDFe> inutNFe_;
+    std::unique_ptr<TWebServices> webServices_;
     TStatusFxNFe status_ = TStatusFxNFe::stIdle;
 };
 
