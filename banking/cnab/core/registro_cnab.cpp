@@ -1,5 +1,6 @@
 #include "banking/cnab/core/registro_cnab.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "banking/cnab/core/campos_cnab.h"
@@ -107,6 +108,16 @@ void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
         if (campo.tipo == TipoCampoCnab::Fixo && tamanho == n) {
             for (int i = 0; i < n; ++i) {
                 destino[i] = QChar(static_cast<char16_t>(campo.literal[i]));
+            }
+            return;
+        }
+        // A number given as digits that fit: zero-filled in place.
+        if (campo.tipo == TipoCampoCnab::Num && tamanho <= n &&
+            std::all_of(campo.literal, campo.literal + tamanho,
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            Preencher(destino, n - tamanho, QChar('0'));
+            for (int i = 0; i < tamanho; ++i) {
+                destino[n - tamanho + i] = QChar(static_cast<char16_t>(campo.literal[i]));
             }
             return;
         }
@@ -224,14 +235,17 @@ void RegistroCnab::Escrever(const CampoCnab& campo, QChar* destino) const {
                 Preencher(destino, n, QChar('0'));
                 return;
             }
-            const QDate d = platform::base::TDateTimeToDate(campo.data);
-            EscreverDoisDigitos(d.day(), destino);
-            EscreverDoisDigitos(d.month(), destino + 2);
+            int ano = 0;
+            int mes = 0;
+            int dia = 0;
+            platform::base::TDateTimeToDate(campo.data).getDate(&ano, &mes, &dia);
+            EscreverDoisDigitos(dia, destino);
+            EscreverDoisDigitos(mes, destino + 2);
             if (largura == 8) {
-                EscreverDoisDigitos(d.year() / 100, destino + 4);
-                EscreverDoisDigitos(d.year() % 100, destino + 6);
+                EscreverDoisDigitos(ano / 100, destino + 4);
+                EscreverDoisDigitos(ano % 100, destino + 6);
             } else {
-                EscreverDoisDigitos(d.year() % 100, destino + 4);
+                EscreverDoisDigitos(ano % 100, destino + 4);
             }
             return;
         }

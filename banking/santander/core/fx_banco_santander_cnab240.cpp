@@ -11,6 +11,8 @@
 #include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/santander/core/fx_banco_santander.h"
+
+#include <algorithm>
 #include "platform/fxutil/texto.h"
 
 namespace banking {
@@ -27,9 +29,15 @@ QString DataOito(TDateTime data) {
 
 // Message lines from `primeira` on, each cut or filled to 40.
 QString Linhas40(const QStringList& mensagem, int primeira, int quantas) {
-    QString r;
-    for (int i = primeira; i < primeira + quantas; ++i) {
-        r += mensagem.value(i).left(40).leftJustified(40, QChar(' '));
+    // Each line cut or blank-filled to 40, written in place.
+    QString r(quantas * 40, QChar(' '));
+    for (int i = 0; i < quantas; ++i) {
+        const int indice = primeira + i;
+        if (indice < 0 || indice >= mensagem.size()) {
+            continue;
+        }
+        const QString& linha = mensagem.at(indice);
+        std::copy_n(linha.cbegin(), std::min<qsizetype>(linha.size(), 40), r.begin() + i * 40);
     }
     return r;
 }
