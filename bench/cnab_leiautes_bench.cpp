@@ -122,6 +122,7 @@ const Leiaute kBanrisul{"banrisul/core", cobBanrisul,
                             c.SetConta(QStringLiteral("0612345"));
                             c.ContaDigito = QStringLiteral("8");
                             c.CodigoCedente = QStringLiteral("900015046");
+                            c.Convenio = QStringLiteral("123456789");
                         },
                         "1"};
 
@@ -259,6 +260,7 @@ BENCHMARK_CAPTURE(Remessa, Sicoob240, kSicoob, c240)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Remessa, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -276,6 +278,7 @@ BENCHMARK_CAPTURE(Leitura, Sicoob240, kSicoob, c240)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Leitura, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -68,6 +68,7 @@ void RegistrarLayoutBanrisul() {
 void TFxBanrisul::ReiniciarContadores() {
     TFxBancoClass::ReiniciarContadores();
     totalRemessa400_ = Currency();
+    totalLote240_ = Currency();
 }
 
 QString TFxBanrisul::CalculaDigitosChaveASBACE(const QString& chaveSemDigito) {
@@ -356,27 +357,6 @@ void TFxBanrisul::LerRetorno400(const QStringList& retorno) {
             }
         }
     }
-}
-
-void TFxBanrisul::Recusar240() const {
-    throw EFxBoleto(QStringLiteral(
-        "O leiaute CNAB 240 do Banrisul ainda não está disponível; use o CNAB 400."));
-}
-
-QString TFxBanrisul::GerarRegistroHeader240(int) {
-    Recusar240();
-}
-
-QString TFxBanrisul::GerarRegistroTransacao240(TFxTitulo&) {
-    Recusar240();
-}
-
-QString TFxBanrisul::GerarRegistroTrailler240(const QStringList&) {
-    Recusar240();
-}
-
-void TFxBanrisul::LerRetorno240(const QStringList&) {
-    Recusar240();
 }
 
 }  // namespace banking

@@ -6,8 +6,8 @@ namespace banking {
 
 // Layout of Banrisul (bank 041) for cobBanrisul: nosso número of 8 digits with its two ASBACE
 // digits, barcode, CNAB 400 remittance (detail and a trailer with the remittance's total) and
-// return, and the occurrence and reason tables of both formats. The CNAB 240 records of this
-// bank are not written yet: they are refused with a message naming the bank.
+// return, CNAB 240 segments P, Q, R, Y-04 (PIX) and Y-52 (invoices) and return (T, U, Y), and
+// the occurrence and reason tables of both formats.
 class TFxBanrisul : public TFxBancoClass {
 public:
     explicit TFxBanrisul(TFxBanco* AOwner);
@@ -43,9 +43,11 @@ public:
 private:
     // Branch and beneficiary code of the CNAB 400 header and detail (13 digits).
     QString AgenciaCodigo400() const;
-    [[noreturn]] void Recusar240() const;
+    // The interest group of segment P (code, date, value; 24 positions).
+    QString GrupoJuros240(const TFxTitulo& titulo) const;
 
     Currency totalRemessa400_;
+    Currency totalLote240_;
 };
 
 // Puts the Banrisul layout in place for cobBanrisul; the programs call it once at start-up.

@@ -176,10 +176,144 @@ TEST_F(Banrisul, RemessaEntradaInvalida) {
                 << e.Mensagem().toStdString();
         }
     }
-    Preparar();
-    Titulo("1", "1");
+}
+
+TEST_F(Banrisul, Remessa240EntradaInvalida) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxBoleto&, TFxTitulo&)> preparar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"código de baixa fora de 0, 1 e 2",
+         [](TFxBoleto&, TFxTitulo& t) { t.Instrucao2 = QStringLiteral("5"); },
+         "Código de Baixa/Devolução informado incorretamente!"},
+        {"juros acima de 99,99 %",
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.Banco().BancoClass().SetLayoutVersaoArquivo(103);
+             t.SetCodigoMora(QStringLiteral("2"));
+             t.ValorMoraJuros = 100;
+             t.DataMoraJuros = Dia(2025, 4, 11);
+         },
+         "Percentual ValorMoraJuros não pode ser maior que 99,99% !"},
+        {"dias de protesto de três dígitos",
+         [](TFxBoleto&, TFxTitulo& t) { t.SetDataProtesto(Dia(2025, 8, 1)); }, "dias de protesto"},
+        {"dígito da conta de dois caracteres",
+         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ContaDigito = QStringLiteral("81"); },
+         "dígito da conta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        b.LayoutRemessa = c240;
+        TFxTitulo& t = Titulo("1", "1");
+        c.preparar(b, t);
+        try {
+            Remessa(1);
+            ADD_FAILURE() << "sem erro";
+        } catch (const EFxBoleto& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
+                << e.Mensagem().toStdString();
+        }
+    }
+}
+
+TEST_F(Banrisul, Remessa240ConfereComArquivosDeReferencia) {
     b.LayoutRemessa = c240;
-    EXPECT_THROW(Remessa(1), EFxBoleto);
+    b.Cedente().Convenio = QStringLiteral("123456789");
+    // Layout 040: a title with interest, protest and a percentage fine (segment R), and one with
+    // discount, rebate and a write-off; records numbered as written: P 1, Q 2, R 3, P 4, Q 5.
+    TFxTitulo& t1 = Titulo("1", "1");
+    t1.NumeroDocumento = QStringLiteral("1001");
+    t1.SeuNumero = QStringLiteral("SEU1001");
+    t1.DataProcessamento = Dia(2025, 3, 10);
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.PercentualMulta = 2;
+    t1.DataMulta = Dia(2025, 4, 11);
+    t1.SetDataProtesto(Dia(2025, 4, 20));
+    TFxTitulo& t2 = Titulo("1", "12345678");
+    t2.NumeroDocumento = QStringLiteral("1002");
+    t2.DataProcessamento = Dia(2025, 3, 10);
+    t2.SetVencimento(Dia(2025, 4, 20));
+    t2.SetValorDocumento(Currency::FromInt(12345));
+    t2.EspecieDoc = QStringLiteral("NP");
+    t2.Aceite = atSim;
+    t2.ValorDesconto = Currency::FromInt(10);
+    t2.DataDesconto = Dia(2025, 4, 15);
+    t2.ValorAbatimento = Currency::FromInt(5);
+    t2.DataBaixa = Dia(2025, 5, 20);
+    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
+    t2.Sacado.Complemento = QStringLiteral("sala 3");
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(5), "banrisul/core", "remessa240.rem"));
+    EXPECT_TRUE(t2.Instrucao2.isEmpty());
+
+    // Layout 103: PIX (distribution "P" and segment Y-04), a fixed fine, no protest ("300") and
+    // the invoice segment Y-52.
+    Preparar();
+    b.LayoutRemessa = c240;
+    Banco().SetLayoutVersaoArquivo(103);
+    Banco().SetLayoutVersaoLote(60);
+    b.Cedente().Convenio = QStringLiteral("12345abc");
+    b.Cedente().PIX.Chave = QStringLiteral("pix@mercearia.com.br");
+    TFxTitulo& t3 = Titulo("1", "3");
+    t3.NumeroDocumento = QStringLiteral("1003");
+    t3.DataProcessamento = Dia(2025, 3, 10);
+    t3.SetCodigoMora(QStringLiteral("1"));
+    t3.ValorMoraJuros = 0.10;
+    t3.DataMoraJuros = Dia(2025, 4, 11);
+    t3.MultaValorFixo = true;
+    t3.PercentualMulta = 5;
+    t3.DataMulta = Dia(2025, 4, 11);
+    TFxDadosNFe nota;
+    nota.NumNFe = QStringLiteral("123");
+    nota.ValorNFe = Currency::FromInt(150);
+    nota.EmissaoNFe = Dia(2025, 3, 10);
+    nota.ChaveNFe = QStringLiteral("35250311222333000181550010000001231000001230");
+    t3.ListaDadosNFe.push_back(nota);
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(5), "banrisul/core", "remessa240_v103.rem"));
+}
+
+TEST_F(Banrisul, Retorno240LiquidacaoPixEEmTransito) {
+    b.LayoutRemessa = c240;
+    b.Cedente().Cidade = QStringLiteral("Osasco");
+    LerRetorno(Fixture("retorno240.ret"));
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 3, 12));
+    EXPECT_EQ(b.DataCreditoLanc, Dia(2025, 3, 14));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("00000001"));
+    EXPECT_EQ(pago.SeuNumero.trimmed(), QStringLiteral("SEU1001"));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.Sacado.CNPJCPF, QStringLiteral("12345678909"));
+    EXPECT_EQ(pago.QrCode.txId, QStringLiteral("TxIdBanrisul123"));
+    EXPECT_FALSE(pago.QrCode.emv.isEmpty());
+    const TFxTitulo& transito = b.ListadeBoletos[1];
+    EXPECT_EQ(transito.OcorrenciaOriginal.Tipo, toRetornoEmTransito);
+    EXPECT_EQ(transito.MotivoRejeicaoComando,
+              (QStringList{QStringLiteral("01"), QStringLiteral("08")}));
+    EXPECT_EQ(transito.SeuNumero, QStringLiteral("1002"));
+    EXPECT_EQ(b.Cedente().Nome, QStringLiteral("Mercearia São João Ltda"));
+    EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 8);
+
+    // A damaged settlement keeps the reading's message with the line and positions.
+    const QByteArray danificado = Trocar(Fixture("retorno240.ret"), 4, 78, "00000000000X5100");
+    Preparar();
+    b.LayoutRemessa = c240;
+    try {
+        LerRetorno(danificado);
+        ADD_FAILURE() << "sem erro";
+    } catch (const EFxBoleto& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(
+            QStringLiteral("Não foi possível realizar a leitura do arquivo de retorno")));
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("Linha 4, posições 78 a 92")))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 
 TEST_F(Banrisul, Retorno400LiquidacaoERecusa) {
