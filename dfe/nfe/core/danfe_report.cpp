@@ -49,13 +49,20 @@ QString FormatarMoedaDANFE(Currency valor) {
 }
 
 QString FormatarCNPJouCPFDANFE(const QString& documento) {
-    if (documento.size() == 11) {
-        return documento.left(3) + '.' + documento.mid(3, 3) + '.' + documento.mid(6, 3) + '-' +
-               documento.mid(9, 2);
+    // The digits (and the capitals of an alphanumeric CNPJ) decide; any other count prints the
+    // value as stored.
+    QString d;
+    for (const QChar c : documento) {
+        if (c.isDigit() || (c >= 'A' && c <= 'Z')) {
+            d += c;
+        }
     }
-    if (documento.size() == 14) {
-        return documento.left(2) + '.' + documento.mid(2, 3) + '.' + documento.mid(5, 3) + '/' +
-               documento.mid(8, 4) + '-' + documento.mid(12, 2);
+    if (d.size() == 11) {
+        return d.left(3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.mid(9, 2);
+    }
+    if (d.size() == 14) {
+        return d.left(2) + '.' + d.mid(2, 3) + '.' + d.mid(5, 3) + '/' + d.mid(8, 4) + '-' +
+               d.mid(12, 2);
     }
     return documento;
 }

@@ -6,7 +6,9 @@
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_evento.h"
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
+#include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dist_dfe.h"
@@ -302,16 +304,73 @@ void TFxNFeDANFeRL::ImprimirDANFEPDF(QIODevice& stream, TNFe* nfe) {
     }
 }
 
-void TFxNFeDANFeRL::ImprimirEVENTO(TNFe*) {
-    NaoImplementado("ImprimirEVENTO");
+std::vector<std::pair<TInfEventoCollectionItem*, TNFe*>> TFxNFeDANFeRL::EventosComNotas(
+    TNFe* nfe) const {
+    TFxNFe& componente = ComponenteExigido();
+    TInfEventoCollection& eventos = componente.EventoNFe().Evento;
+    TNotasFiscais& notas = componente.NotasFiscais();
+    std::vector<std::pair<TInfEventoCollectionItem*, TNFe*>> out;
+    for (int i = 0; i < eventos.Count(); ++i) {
+        TInfEventoCollectionItem* evento = &eventos.Items(i);
+        TNFe* par = nfe;
+        if (!nfe && notas.Count() > 0) {
+            const QString chave = util::ExtrairChaveDoId(evento->InfEvento.chNFe);
+            for (int n = 0; n < notas.Count() && !par; ++n) {
+                if (util::ExtrairChaveDoId(notas.Items(n).NFe().infNFe.ID) == chave) {
+                    par = &notas.Items(n).NFe();
+                }
+            }
+        }
+        out.emplace_back(evento, par);
+    }
+    return out;
 }
 
-void TFxNFeDANFeRL::ImprimirEVENTOPDF(TNFe*) {
-    NaoImplementado("ImprimirEVENTOPDF");
+void TFxNFeDANFeRL::ImprimirEVENTO(TNFe* nfe) {
+    for (const auto& [evento, nota] : EventosComNotas(nfe)) {
+        TfrlDANFeEventoRL::Imprimir(*this, *evento, nota);
+    }
 }
 
-void TFxNFeDANFeRL::ImprimirEVENTOPDF(QIODevice&, TNFe*) {
-    NaoImplementado("ImprimirEVENTOPDF");
+void TFxNFeDANFeRL::ImprimirEVENTOPDF(TNFe* nfe) {
+    ArquivoPDF.clear();
+    for (const auto& [evento, nota] : EventosComNotas(nfe)) {
+        const QString arquivo = NomeArquivoPDF(
+            NomeBasePDFDocumento(evento->InfEvento.id, QStringLiteral("-procEventoNFe.pdf")));
+        TfrlDANFeEventoRL::SalvarPDF(*this, *evento, arquivo, nota);
+        AcrescentarArquivoPDF(arquivo);
+    }
+}
+
+void TFxNFeDANFeRL::ImprimirEVENTOPDF(QIODevice& stream, TNFe* nfe) {
+    TFxNFe& componente = ComponenteExigido();
+    TInfEventoCollection& eventos = componente.EventoNFe().Evento;
+    if (nfe || componente.NotasFiscais().Count() == 0) {
+        if (eventos.Count() == 0) {
+            return;
+        }
+        // The first event of the note's key with the note, else the first event alone.
+        TInfEventoCollectionItem* escolhido = nullptr;
+        if (nfe) {
+            const QString chave = util::ExtrairChaveDoId(nfe->infNFe.ID);
+            for (int i = 0; i < eventos.Count() && !escolhido; ++i) {
+                if (util::ExtrairChaveDoId(eventos.Items(i).InfEvento.chNFe) == chave) {
+                    escolhido = &eventos.Items(i);
+                }
+            }
+        }
+        EsvaziarStream(stream);
+        if (escolhido) {
+            TfrlDANFeEventoRL::SalvarPDF(*this, *escolhido, stream, nfe);
+        } else {
+            TfrlDANFeEventoRL::SalvarPDF(*this, eventos.Items(0), stream, nullptr);
+        }
+        return;
+    }
+    for (const auto& [evento, nota] : EventosComNotas(nullptr)) {
+        EsvaziarStream(stream);
+        TfrlDANFeEventoRL::SalvarPDF(*this, *evento, stream, nota);
+    }
 }
 
 void TFxNFeDANFeRL::ImprimirINUTILIZACAO(TNFe* nfe) {

@@ -40,6 +40,7 @@ enum class TLeiauteFormDANFE { Retrato, Paisagem, Simplificado, Etiqueta, Retrat
 QString NomeLeiauteForm(TLeiauteFormDANFE leiaute);
 
 class TFxNFeDANFeRL;
+class TInfEventoCollectionItem;
 
 // The base form of the DANFE layouts: one note laid out as one report with its PDF filter.
 class TfrlDANFeRL {
@@ -146,6 +147,9 @@ public:
     static QString NomeBasePDFDocumento(const QString& id, const QString& sufixo);
 
 private:
+    // The events of the linked component, each with the given note, or (none given) with the
+    // first loaded note of its key.
+    std::vector<std::pair<TInfEventoCollectionItem*, TNFe*>> EventosComNotas(TNFe* nfe) const;
     // The given note, or every note of the linked component; none and no component raise.
     std::vector<TNFe*> NotasParaImprimir(TNFe* nfe) const;
     TFxNFe& ComponenteExigido() const;
