@@ -311,7 +311,8 @@ QString TFxDFeDANFeReport::ManterProcreferenciado(const TNFe& nfe) const {
     QStringList partes;
     for (int i = 0; i < lista.Count(); ++i) {
         partes << QStringLiteral("PROCESSO OU ATO CONCESSÓRIO Nº: ") + lista.Items(i).nProc +
-                      QStringLiteral(" - ORIGEM: ") + IndicadorProcessoToDescricao(lista.Items(i).indProc);
+                      QStringLiteral(" - ORIGEM: ") +
+                      IndicadorProcessoToDescricao(lista.Items(i).indProc);
     }
     return partes.join(quebra) + quebra + QLatin1Char(' ');
 }

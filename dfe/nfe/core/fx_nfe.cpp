@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -28,6 +29,33 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
         std::make_unique<TinutDFe>(QString::fromLatin1(kNFeNamespace), QStringLiteral("inutNFe"),
                                    QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
     webServices_ = std::make_unique<TWebServices>(this);
+    AguardarConsultaRecibo = [](unsigned ms) {
+        if (ms > 0)
+            QThread::msleep(ms);
+        return true;
+    };
+}
+
+bool TFxNFe::Enviar(const QString& aLote, bool imprimir, bool sincrono, bool zipado) {
+    WebServices().Enviar().Clear();
+    WebServices().Retorno().Clear();
+    const int n = notasFiscais_->Count();
+    if (n <= 0)
+        GerarException(QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
+    if (n > 50)
+        GerarException(QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+    if (n <= 0 || n > 50)
+        return false;
+    notasFiscais_->Assinar();
+    notasFiscais_->Validar();
+    const bool resultado = WebServices().Envia(aLote, sincrono, zipado);
+    if (imprimir && danfe_)
+        for (int i = 0; i < n; ++i)
+            if (notasFiscais_->Items(i).Confirmada())
+                notasFiscais_->Items(i).Imprimir();
+    return resultado;
 }
 
 TFxNFe::~TFxNFe() {

@@ -52,6 +52,18 @@ public:
     TEventoNFe& EventoNFe() { return *eventoNFe_; }
     TWebServices& WebServices() { return *webServices_; }
 
+    // Sends the list as one batch: every note is signed and validated first; false never
+    // (failures are reported).
+    bool Enviar(const QString& aLote, bool imprimir = false, bool sincrono = false,
+                bool zipado = false);
+    bool Enviar(std::int64_t aLote, bool imprimir = false, bool sincrono = false,
+                bool zipado = false) {
+        return Enviar(QString::number(aLote), imprimir, sincrono, zipado);
+    }
+    // The wait between receipt queries (milliseconds); false cancels the polling. A sleep by
+    // default; callers bind a cancellable wait window.
+    std::function<bool(unsigned)> AguardarConsultaRecibo;
+
     TStatusFxNFe Status() const { return status_; }
     void SetStatus(TStatusFxNFe value);
     std::function<void(TFxNFe&)> OnStatusChange;

@@ -1,8 +1,13 @@
 #include "dfe/nfe/core/nfe_webservice.h"
 
+#include <zlib.h>
+#include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
@@ -189,10 +194,523 @@ QString TNFeStatusServico::GerarMsgErro(const std::exception&) {
            QStringLiteral("- Inativo ou Inoperante tente novamente.");
 }
 
+// ---- batch sending ----
+
+namespace {
+
+// The signed NFe element of a document's text (an nfeProc gives its inner NFe).
+QString ElementoNFe(const QString& xml) {
+    const int ini = xml.indexOf(QLatin1String("<NFe"));
+    const int fim = xml.indexOf(QLatin1String("</NFe>"), ini);
+    return ini < 0 || fim < 0 ? QString() : xml.mid(ini, fim + 6 - ini);
+}
+
+QByteArray Gzip(const QByteArray& dados) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray saida(static_cast<int>(deflateBound(&z, static_cast<uLong>(dados.size()))), 0);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = static_cast<uInt>(dados.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = static_cast<uInt>(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(static_cast<int>(z.total_out));
+    deflateEnd(&z);
+    return saida;
+}
+
+QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
+    for (const char* nome : nomes) {
+        const QString c = ExtrairConteudoResposta(retorno, QString::fromLatin1(nome));
+        if (!c.isEmpty())
+            return c;
+    }
+    return QString();
+}
+
+// A file-name prefix from a number: digits only, else nothing.
+QString SoDigitos(const QString& t) {
+    for (const QChar c : t)
+        if (!c.isDigit())
+            return QString();
+    return t;
+}
+
+}  // namespace
+
+void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
+                         const QString& versaoServico) {
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    TNFe& n = nota.NFe();
+    // Base64 is case-sensitive: the digests are compared exactly.
+    if (c.Geral().ValidarDigest && !prot.digVal.isEmpty() && prot.digVal != n.signature.DigestValue)
+        throw EFxNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
+                              QStringLiteral(" não confere."));
+    TProcDFe& p = n.procNFe;
+    p.tpAmb = prot.tpAmb;
+    p.verAplic = prot.verAplic;
+    p.chDFe = prot.chDFe;
+    p.dhRecbto = prot.dhRecbto;
+    p.nProt = prot.nProt;
+    p.digVal = prot.digVal;
+    p.cStat = QString::number(prot.cStat);
+    p.xMotivo = prot.xMotivo;
+    p.cMsg = QString::number(prot.cMSg);
+    p.xMsg = prot.xMsg;
+    p.XML_prot = prot.XMLprotDFe;
+    if (!CStatAutorizado(prot.cStat))
+        return;
+    TProcDFe proc(versaoServico, NsAtributo(), QStringLiteral("nfeProc"), QStringLiteral("NFe"));
+    proc.XML_DFe = nota.XMLAssinado();
+    proc.XML_prot = prot.XMLprotDFe;
+    nota.SetXMLOriginal(proc.GerarXML());
+    if (!c.Arquivos().Salvar || (c.Arquivos().SalvarApenasNFeProcessadas && !nota.Processada()))
+        return;
+    const QString padrao = nota.CalcularNomeArquivoCompleto();
+    if (!nota.NomeArq.isEmpty() && QFileInfo::exists(nota.NomeArq))
+        nfe.Gravar(nota.NomeArq, nota.XMLOriginal());
+    if (QFileInfo(nota.NomeArq).absoluteFilePath() != QFileInfo(padrao).absoluteFilePath())
+        nota.GravarXML();
+}
+
+TNFeRecepcao::TNFeRecepcao(TFxNFe* owner, TNotasFiscais& notas)
+    : TNFeWebService(owner), notas_(notas) {
+    Clear();
+}
+
+void TNFeRecepcao::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeRecepcao;
+    PLayout = TLayOut::LayNfeRecepcao;
+    FPArqEnv = QStringLiteral("env-lot");
+    FPArqResp = QStringLiteral("rec");
+    versao.clear();
+    verAplic.clear();
+    xMotivo.clear();
+    recibo_.clear();
+    Protocolo.clear();
+    TMed = 0;
+    cStat = 0;
+    dhRecbto = QDateTime();
+    if (FPConfiguracoes) {
+        TpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TNFeRecepcao::InicializarServico() {
+    const int n = notas_.Count();
+    QString erro;
+    if (ConfiguracoesNFe().Geral().ModeloDF() == TModeloDF::moNFCe) {
+        Sincrono = true;
+        if (n > 1)
+            erro = QStringLiteral(
+                       "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) "
+                       "excedido. Quantidade atual: ") +
+                   QString::number(n);
+    } else if (n > 50) {
+        erro = QStringLiteral(
+                   "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) "
+                   "excedido. Quantidade atual: ") +
+               QString::number(n);
+    }
+    if (!erro.isEmpty()) {
+        // Reported, and the batch never goes out, handled or not.
+        GerarException(erro);
+        throw EFxNFeException(erro);
+    }
+    bool ok = false;
+    VersaoDF = n > 0 ? DblToVersaoDF(ok, notas_.Items(0).NFe().infNFe.Versao)
+                     : ConfiguracoesNFe().Geral().VersaoDF();
+    TNFeWebService::InicializarServico();
+    FPHeaderElement = VersaoDF < TVersaoDF::ve400 ? OldHeaderElement : QString();
+}
+
+void TNFeRecepcao::DefinirURL() {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    TModeloDF modelo = c.Geral().ModeloDF();
+    int uf = c.WebServices().UFCodigo();
+    bool semIE = false;
+    if (notas_.Count() > 0) {
+        const TNFe& n = notas_.Items(0).NFe();
+        bool ok = false;
+        modelo = StrToModeloDF(ok, QString::number(n.Ide.modelo));
+        uf = n.Ide.cUF;
+        semIE = n.Emit.IE.trimmed().isEmpty();
+        if (n.Ide.tpAmb != c.WebServices().Ambiente)
+            throw EFxNFeException(
+                QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                               "(Configuracoes.WebServices.Ambiente)"));
+    }
+    TpAmb = c.WebServices().Ambiente;
+    FPVersaoServico.clear();
+    FPURL.clear();
+    PLayout = TFxNFe::EhAutorizacao(VersaoDF, modelo, uf) ? TLayOut::LayNfeAutorizacao
+                                                          : TLayOut::LayNfeRecepcao;
+    QString secao;
+    if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCAN)
+        secao = QStringLiteral("SVC-AN");
+    else if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCRS)
+        secao = QStringLiteral("SVC-RS");
+    else
+        secao = platform::fxutil::UFDoCodigoIBGE(uf);
+    if (semIE)
+        secao = QStringLiteral("SVRS");
+    double versao = VersaoDFToDbl(VersaoDF);
+    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), secao, TpAmb,
+                                     LayOutToServico(PLayout), versao, FPURL, FPServico,
+                                     FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TNFeRecepcao::DefinirServicoEAction() {
+    const QString n = GerarNameSpaceWsdl();
+    const bool v4 = VersaoDF == TVersaoDF::ve400;
+    if (PLayout == TLayOut::LayNfeRecepcao) {
+        FPServico = n + QStringLiteral("NfeRecepcao2");
+        FPSoapAction = FPServico;
+    } else if (!v4) {
+        FPServico = n + QStringLiteral("NfeAutorizacao");
+        FPSoapAction = FPServico;
+    } else {
+        if (FPServico.isEmpty())
+            FPServico = n + QStringLiteral("NFeAutorizacao4");
+        if (FPSoapAction.isEmpty())
+            FPSoapAction = FPServico + QStringLiteral("/nfeAutorizacaoLote");
+    }
+    if (Zipado) {
+        FPSoapAction += v4 ? QStringLiteral("ZIP") : QStringLiteral("LoteZip");
+        FPBodyElement = QStringLiteral("nfeDadosMsgZip");
+    } else {
+        FPBodyElement = QStringLiteral("nfeDadosMsg");
+    }
+}
+
+void TNFeRecepcao::DefinirDadosMsg() {
+    QString indSinc;
+    if (PLayout == TLayOut::LayNfeAutorizacao ||
+        ConfiguracoesNFe().Geral().ModeloDF() == TModeloDF::moNFCe || VersaoDF >= TVersaoDF::ve310)
+        indSinc = QStringLiteral("<indSinc>") + (Sincrono ? QLatin1Char('1') : QLatin1Char('0')) +
+                  QStringLiteral("</indSinc>");
+    QString documentos;
+    for (int i = 0; i < notas_.Count(); ++i)
+        documentos += ElementoNFe(notas_.Items(i).XMLAssinado());
+    QString msg = QStringLiteral("<enviNFe ") + NsAtributo() + QStringLiteral(" versao=\"") +
+                  FPVersaoServico + QStringLiteral("\"><idLote>") + lote_ +
+                  QStringLiteral("</idLote>") + indSinc + documentos + QStringLiteral("</enviNFe>");
+    if (Zipado)
+        msg = QString::fromLatin1(
+            Gzip((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + msg).toUtf8())
+                .toBase64());
+    FPDadosMsg = msg;
+    // The limit counts the bytes that go out; it stops the call, handled or not.
+    const qsizetype bytes = msg.toUtf8().size();
+    if (bytes > 512000) {
+        const QString erro =
+            QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: ") +
+            QString::number(bytes / 1024) + QStringLiteral(" Kbytes");
+        FPDadosMsg.clear();
+        throw EFxNFeException(erro);
+    }
+    recibo_.clear();
+}
+
+bool TNFeRecepcao::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult",
+                                             "nfeAutorizacaoLoteZipResult", "nfeResultMsg",
+                                             "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
+    VerificarSemResposta();
+    const bool assincrono =
+        !Sincrono ||
+        (ConfiguracoesNFe().Geral().ModeloDF() == TModeloDF::moNFe && VersaoDF < TVersaoDF::ve310);
+    if (assincrono) {
+        TretEnvDFe ret{QStringLiteral("NFe")};
+        ret.XmlRetorno = FPRetWS;
+        if (!ret.LerXml())
+            throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+        versao = ret.versao;
+        TpAmb = ret.tpAmb;
+        verAplic = ret.verAplic;
+        cStat = ret.cStat;
+        xMotivo = ret.xMotivo;
+        cUF = ret.cUF;
+        dhRecbto = ret.infRec.dhRecbto;
+        TMed = ret.infRec.tMed;
+        FPMsg = xMotivo;
+        recibo_ = ret.infRec.nRec;
+        return cStat == 103;
+    }
+    TRetConsReciDFe ret{QStringLiteral("NFe")};
+    ret.XmlRetorno = FPRetWS;
+    if (FPRetWS.isEmpty() || !ret.LerXML())
+        throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+    versao = ret.versao;
+    TpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cUF = ret.cUF;
+    recibo_ = ret.nRec;
+    if (recibo_.isEmpty()) {
+        // A synchronous request answered with a receipt carries it in infRec.
+        TretEnvDFe env{QStringLiteral("NFe")};
+        env.XmlRetorno = FPRetWS;
+        if (env.LerXml())
+            recibo_ = env.infRec.nRec;
+    }
+    const TProtDFeCollectionItem* prot = ret.ProtDFe.Count() > 0 ? &ret.ProtDFe.Items(0) : nullptr;
+    cStat = prot && prot->cStat > 0 ? prot->cStat : ret.cStat;
+    xMotivo = prot && !prot->xMotivo.isEmpty() ? prot->xMotivo : ret.xMotivo;
+    FPMsg = xMotivo;
+    if (prot)
+        dhRecbto = prot->dhRecbto;
+    FPArqResp = recibo_.isEmpty() ? QStringLiteral("pro-lot") : QStringLiteral("pro-rec");
+    if (ret.cStat != 104 || !prot || !CStatAutorizado(prot->cStat))
+        return false;
+    Protocolo = prot->nProt;
+    const QString chave = util::ExtrairChaveDoId(prot->chDFe);
+    for (int i = 0; i < notas_.Count(); ++i)
+        if (notas_.Items(i).NumID() == chave) {
+            AplicarProtocoloNFe(NFe(), notas_.Items(i), *prot, FPVersaoServico);
+            break;
+        }
+    return true;
+}
+
+QString TNFeRecepcao::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(TipoAmbienteToStr(TpAmb)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
+           QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
+           QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto)) + kCRLF +
+           QStringLiteral("Tempo Médio: %1 ").arg(TMed) + kCRLF;
+}
+
+QString TNFeRecepcao::GerarPrefixoArquivo() {
+    const QString p = SoDigitos(!Recibo().isEmpty() ? Recibo() : Lote());
+    return p.isEmpty() ? TNFeWebService::GerarPrefixoArquivo() : p;
+}
+
+// ---- receipt query ----
+
+TNFeRetRecepcao::TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas)
+    : TNFeWebService(owner), notas_(notas), retorno_(std::make_unique<TRetConsReciDFe>("NFe")) {
+    Clear();
+}
+
+void TNFeRetRecepcao::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeRetRecepcao;
+    PLayout = TLayOut::LayNfeRetRecepcao;
+    FPArqEnv = QStringLiteral("ped-rec");
+    FPArqResp = QStringLiteral("pro-rec");
+    verAplic.clear();
+    xMotivo.clear();
+    versao.clear();
+    xMsg.clear();
+    cStat = 0;
+    cMsg = 0;
+    if (FPConfiguracoes) {
+        TpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
+}
+
+void TNFeRetRecepcao::InicializarServico() {
+    bool ok = false;
+    VersaoDF = notas_.Count() > 0 ? DblToVersaoDF(ok, notas_.Items(0).NFe().infNFe.Versao)
+                                  : ConfiguracoesNFe().Geral().VersaoDF();
+    TNFeWebService::InicializarServico();
+    FPHeaderElement = VersaoDF < TVersaoDF::ve400 ? OldHeaderElement : QString();
+}
+
+void TNFeRetRecepcao::DefinirURL() {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    TModeloDF modelo = c.Geral().ModeloDF();
+    int uf = c.WebServices().UFCodigo();
+    if (notas_.Count() > 0) {
+        const TNFe& n = notas_.Items(0).NFe();
+        bool ok = false;
+        modelo = StrToModeloDF(ok, QString::number(n.Ide.modelo));
+        uf = n.Ide.cUF;
+        if (n.Ide.tpAmb != c.WebServices().Ambiente)
+            throw EFxNFeException(
+                QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                               "(Configuracoes.WebServices.Ambiente)"));
+    }
+    TpAmb = c.WebServices().Ambiente;
+    PLayout = TFxNFe::EhAutorizacao(VersaoDF, modelo, uf) ? TLayOut::LayNfeRetAutorizacao
+                                                          : TLayOut::LayNfeRetRecepcao;
+    QString secao = platform::fxutil::UFDoCodigoIBGE(uf);
+    if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCAN)
+        secao = QStringLiteral("SVC-AN");
+    else if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCRS)
+        secao = QStringLiteral("SVC-RS");
+    double versao = VersaoDFToDbl(VersaoDF);
+    FPURL.clear();
+    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), secao, TpAmb,
+                                     LayOutToServico(PLayout), versao, FPURL, FPServico,
+                                     FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TNFeRetRecepcao::DefinirServicoEAction() {
+    const QString n = GerarNameSpaceWsdl();
+    if (PLayout == TLayOut::LayNfeRetRecepcao) {
+        FPServico = n + QStringLiteral("NfeRetRecepcao2");
+        FPSoapAction = FPServico;
+    } else if (VersaoDF < TVersaoDF::ve400) {
+        FPServico = n + QStringLiteral("NfeRetAutorizacao");
+        FPSoapAction = FPServico;
+    } else {
+        if (FPServico.isEmpty())
+            FPServico = n + QStringLiteral("NFeRetAutorizacao4");
+        if (FPSoapAction.isEmpty())
+            FPSoapAction = FPServico + QStringLiteral("/nfeRetAutorizacaoLote");
+    }
+}
+
+void TNFeRetRecepcao::DefinirDadosMsg() {
+    TConsReciDFe cons(FPVersaoServico, NsAtributo(), QStringLiteral("NFe"));
+    cons.tpAmb = TpAmb;
+    cons.nRec = Recibo;
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TNFeRetRecepcao::TratarResposta() {
+    FPRetWS =
+        PrimeiroConteudo(FPRetornoWS, {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult",
+                                       "nfeResultMsg", "nfeRetRecepcao2Result"});
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    if (!retorno_->LerXML())
+        throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+    versao = retorno_->versao;
+    TpAmb = retorno_->tpAmb;
+    verAplic = retorno_->verAplic;
+    cStat = retorno_->cStat;
+    cUF = retorno_->cUF;
+    xMotivo = retorno_->xMotivo;
+    cMsg = retorno_->cMsg;
+    xMsg = retorno_->xMsg;
+    FPMsg = xMotivo;
+    return cStat == 105;
+}
+
+void TNFeRetRecepcao::FinalizarServico() {
+    NFe().SSL().SSLType = OldSSLType;
+    FPHeaderElement = OldHeaderElement;
+}
+
+QString TNFeRetRecepcao::GerarPrefixoArquivo() {
+    const QString p = SoDigitos(Recibo.trimmed());
+    return p.isEmpty() ? TNFeWebService::GerarPrefixoArquivo() : p;
+}
+
+QString TNFeRetRecepcao::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(TipoAmbienteToStr(TpAmb)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
+           QStringLiteral("Recibo: %1 ").arg(Recibo) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
+           QStringLiteral("cMsg: %1 ").arg(cMsg) + kCRLF + QStringLiteral("xMsg: %1 ").arg(xMsg) +
+           kCRLF;
+}
+
+bool TNFeRetRecepcao::Executar() {
+    TFxNFe& nfe = NFe();
+    nfe.SetStatus(TStatusFxNFe::stNFeRetRecepcao);
+    const TWebServicesConf& ws = ConfiguracoesNFe().WebServices();
+    const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
+    bool interrompido = false;
+    try {
+        // The waits go through the component so that a caller may show and cancel them.
+        interrompido = !nfe.AguardarConsultaRecibo(ws.AguardarConsultaRet);
+        int esperas = 0;
+        bool processando = !interrompido && TDFeWebService::Executar();
+        while (!interrompido && processando && esperas < ws.Tentativas()) {
+            ++esperas;
+            interrompido = !nfe.AguardarConsultaRecibo(intervalo);
+            if (!interrompido)
+                processando = TDFeWebService::Executar();
+        }
+    } catch (...) {
+        nfe.SetStatus(TStatusFxNFe::stIdle);
+        throw;
+    }
+    nfe.SetStatus(TStatusFxNFe::stIdle);
+    if (interrompido) {
+        cStat = 105;
+        FPMsg = QStringLiteral("Consulta do recibo interrompida pelo usuário.");
+        return false;
+    }
+    return cStat == 104 && AplicarProtocolos();
+}
+
+bool TNFeRetRecepcao::AplicarProtocolos() {
+    const TProtDFeCollection& prots = retorno_->ProtDFe;
+    if (prots.Count() > 0) {
+        FPMsg = prots.Items(0).xMotivo;
+        xMotivo = FPMsg;
+    }
+    // Each protocol serves the first document of its key.
+    for (int p = 0; p < prots.Count(); ++p) {
+        const QString chave = util::ExtrairChaveDoId(prots.Items(p).chDFe);
+        for (int i = 0; i < notas_.Count(); ++i)
+            if (notas_.Items(i).NumID() == chave) {
+                AplicarProtocoloNFe(NFe(), notas_.Items(i), prots.Items(p), FPVersaoServico);
+                break;
+            }
+    }
+    bool algum = false, todos = true;
+    QString lista;
+    for (int i = 0; i < notas_.Count(); ++i) {
+        NotaFiscal& n = notas_.Items(i);
+        if (n.Confirmada()) {
+            algum = true;
+        } else {
+            todos = false;
+            lista += QString::number(n.NFe().Ide.nNF) + QStringLiteral("->") +
+                     QString::number(n.cStat()) + QLatin1Char('-') + n.Msg() + kCRLF;
+        }
+    }
+    if (!todos)
+        FPMsg = QStringLiteral("Nota(s) não confirmadas:") + kCRLF + lista;
+    if (prots.Count() > 0) {
+        ChaveNFe = prots.Items(0).chDFe;
+        Protocolo = prots.Items(0).nProt;
+        cStat = prots.Items(0).cStat;
+    }
+    return algum;
+}
+
 // ---- the set ----
 
 TWebServices::TWebServices(TFxNFe* owner)
-    : owner_(owner), statusServico_(std::make_unique<TNFeStatusServico>(owner)) {}
+    : owner_(owner),
+      statusServico_(std::make_unique<TNFeStatusServico>(owner)),
+      enviar_(std::make_unique<TNFeRecepcao>(owner, owner->NotasFiscais())),
+      retorno_(std::make_unique<TNFeRetRecepcao>(owner, owner->NotasFiscais())) {}
+
+bool TWebServices::Envia(const QString& aLote, bool aSincrono, bool aZipado) {
+    enviar_->Clear();
+    retorno_->Clear();
+    enviar_->SetLote(aLote);
+    enviar_->Sincrono = aSincrono;
+    enviar_->Zipado = aZipado;
+    if (!enviar_->Executar())
+        owner_->GerarException(enviar_->Msg());
+    if (enviar_->Sincrono && (enviar_->Recibo().isEmpty() || enviar_->cStat != 103))
+        return true;
+    retorno_->Recibo = enviar_->Recibo();
+    if (!retorno_->Executar())
+        owner_->GerarException(retorno_->Msg());
+    return true;
+}
 
 TWebServices::~TWebServices() = default;
 

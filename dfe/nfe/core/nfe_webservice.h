@@ -7,6 +7,7 @@
 #include "dfe/base/core/ssl_types.h"
 #include "dfe/nfe/conversions/core/conversao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dfe_webservice.h"
 
 // The NF-e family's web services over the fiscal core's SOAP template: the frame every NF-e
@@ -76,6 +77,81 @@ protected:
     QString GerarMsgErro(const std::exception& e) override;
 };
 
+class TNotasFiscais;
+class NotaFiscal;
+
+// Batch sending (enviNFe): synchronous answers are read at once and their protocol applied;
+// asynchronous ones give a receipt.
+class TNFeRecepcao : public TNFeWebService {
+public:
+    TNFeRecepcao(TFxNFe* owner, TNotasFiscais& notas);
+    QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
+    void Clear() override;
+
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& v) { lote_ = v; }
+    QString Recibo() const { return recibo_.trimmed(); }
+    bool Sincrono = false;
+    bool Zipado = false;
+    TVersaoDF VersaoDF = TVersaoDF::ve400;
+    QString versao, verAplic, xMotivo, Protocolo;
+    TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
+    int cStat = 0, cUF = 0, TMed = 0;
+    QDateTime dhRecbto;
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    TNotasFiscais& notas_;
+    QString lote_, recibo_;
+};
+
+// The receipt query that polls an accepted batch and applies the protocols to the documents.
+class TNFeRetRecepcao : public TNFeWebService {
+public:
+    TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas);
+    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
+    void Clear() override;
+    // Polls while the batch is in processing (105), at most Tentativas + 1 queries; true when
+    // at least one document is confirmed.
+    bool Executar();
+
+    QString Recibo, Protocolo, ChaveNFe;
+    QString versao, verAplic, xMotivo, xMsg;
+    TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
+    int cStat = 0, cUF = 0, cMsg = 0;
+    TVersaoDF VersaoDF = TVersaoDF::ve400;
+    // The protocols of the last answer.
+    const TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+    void FinalizarServico() override;
+
+private:
+    bool AplicarProtocolos();
+    TNotasFiscais& notas_;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// Applies an authority's protocol to a document: procNFe, the nfeProc text for an authorised
+// one, and its saving. Raises EFxNFeException when the digest differs.
+void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
+                         const QString& versaoServico);
+
 // The NF-e service objects of one component, reused for every call.
 class TWebServices {
 public:
@@ -86,10 +162,17 @@ public:
 
     TFxNFe& FxNFe() const { return *owner_; }
     TNFeStatusServico& StatusServico() { return *statusServico_; }
+    TNFeRecepcao& Enviar() { return *enviar_; }
+    TNFeRetRecepcao& Retorno() { return *retorno_; }
+
+    // Sends the batch and, for an accepted asynchronous one, polls its receipt.
+    bool Envia(const QString& aLote, bool aSincrono = false, bool aZipado = false);
 
 private:
     TFxNFe* owner_;
     std::unique_ptr<TNFeStatusServico> statusServico_;
+    std::unique_ptr<TNFeRecepcao> enviar_;
+    std::unique_ptr<TNFeRetRecepcao> retorno_;
 };
 
 }  // namespace dfe::nfe
