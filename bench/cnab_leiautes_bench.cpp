@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
+#include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
@@ -126,6 +127,15 @@ const Leiaute kBanrisul{"banrisul/core", cobBanrisul,
                         },
                         "1"};
 
+const Leiaute kBanestes{"banestes/core", cobBanestes,
+                        [](TFxCedente& c) {
+                            c.SetTipoInscricao(pJuridica);
+                            c.SetAgencia(QStringLiteral("123"));
+                            c.SetConta(QStringLiteral("12345678901"));
+                            c.ContaDigito = QStringLiteral("5");
+                        },
+                        "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -140,6 +150,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSicoob();
     RegistrarLayoutItau();
     RegistrarLayoutBanrisul();
+    RegistrarLayoutBanestes();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -261,6 +272,7 @@ BENCHMARK_CAPTURE(Remessa, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -279,6 +291,7 @@ BENCHMARK_CAPTURE(Leitura, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

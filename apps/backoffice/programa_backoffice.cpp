@@ -2,6 +2,7 @@
 
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
+#include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
@@ -90,6 +91,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSicoob();
     banking::RegistrarLayoutItau();
     banking::RegistrarLayoutBanrisul();
+    banking::RegistrarLayoutBanestes();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -1,0 +1,380 @@
+// Banestes layout: identity, the ASBACE key and nosso-número digits, barcode, printed fields,
+// the CNAB 400 remittance and return.
+#include "banking/banestes/core/fx_banco_banestes.h"
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/asbace.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+// Modulus 11, weights 2 to 13 from the right; 0 for a remainder of 0 or 1.
+int Modulo11Banestes(const QString& digitos) {
+    int soma = 0;
+    int peso = 2;
+    for (auto i = digitos.size(); i > 0; --i) {
+        soma += (digitos.at(i - 1).unicode() - '0') * peso;
+        peso = peso == 13 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto <= 1 ? 0 : 11 - resto;
+}
+
+bool SoDigitos(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() < '0' || c.unicode() > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The fine as a percentage of the document: the field holds only a rate.
+double PercentualDaMulta(const TFxTitulo& titulo) {
+    if (titulo.MultaValorFixo) {
+        const double valor = titulo.ValorDocumento().ToDouble();
+        return valor > 0 ? titulo.PercentualMulta / valor * 100.0 : 0;
+    }
+    return titulo.PercentualMulta;
+}
+
+QString EspecieRetorno(const QString& codigo) {
+    if (codigo.trimmed().isEmpty()) {
+        return QStringLiteral("99");
+    }
+    switch (CodigoNumerico(codigo.trimmed(), -1)) {
+        case 1:
+        case 21:
+            return QStringLiteral("DM");
+        case 2:
+        case 22:
+            return QStringLiteral("NP");
+        case 3:
+        case 23:
+            return QStringLiteral("NS");
+        case 4:
+        case 24:
+            return QStringLiteral("CS");
+        case 5:
+        case 25:
+            return QStringLiteral("RC");
+        case 10:
+        case 30:
+            return QStringLiteral("LC");
+        case 11:
+        case 31:
+            return QStringLiteral("DS");
+        default:
+            return QStringLiteral("DV");
+    }
+}
+
+}  // namespace
+
+TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpNumero = 21;
+    fpDigito = 3;
+    fpNome = QStringLiteral("Banestes");
+    fpTamanhoMaximoNossoNum = 8;
+    fpTamanhoAgencia = 3;
+    fpTamanhoConta = 11;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 40;
+    fpCodigosMoraAceitos = QStringLiteral("01239");
+}
+
+void RegistrarLayoutBanestes() {
+    RegistrarLayout(cobBanestes,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanestes>(dono); });
+}
+
+void TFxBancoBanestes::EhObrigatorioAgenciaDV() {}
+
+void TFxBancoBanestes::EhObrigatorioContaDV() {}
+
+QString TFxBancoBanestes::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    const QString numero = SomenteNumeros(titulo.NossoNumero());
+    const int dv1 = Modulo11Banestes(numero);
+    const int dv2 = Modulo11Banestes(numero + QString::number(dv1));
+    return QString::number(dv1) + QString::number(dv2);
+}
+
+QString TFxBancoBanestes::CalcularCampoASBACE(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const QString modalidade = c.Modalidade.isEmpty() ? QStringLiteral("4") : c.Modalidade;
+    const QString chave = titulo.NossoNumero().left(8) + c.Conta().trimmed().left(11) + modalidade +
+                          QStringLiteral("021");
+    // The key is defined for 23 digits only: another length or a letter is refused.
+    if (chave.size() != 23 || !SoDigitos(chave)) {
+        throw EFxBoleto(QStringLiteral("O campo chave ASBACE (nosso número de 8, conta de 11, "
+                                       "modalidade e banco) pede 23 dígitos: %1")
+                            .arg(chave));
+    }
+    return chave + DigitosAsbace(chave);
+}
+
+QString TFxBancoBanestes::ASBACE() const {
+    QString r;
+    for (int i = 0; i < fASBACE.size(); i += 4) {
+        if (i > 0) {
+            r += QChar(' ');
+        }
+        r += fASBACE.mid(i, 4);
+    }
+    return r;
+}
+
+QString TFxBancoBanestes::MontarCodigoBarras(const TFxTitulo& titulo) {
+    fASBACE = CalcularCampoASBACE(titulo);
+    const QString semDigito =
+        QStringLiteral("0219") + MontarFatorVencimento(titulo.Vencimento()) +
+        CampoValor(titulo.ValorDocumento(), 10, QStringLiteral("valor do documento")) + fASBACE;
+    return semDigito.left(4) + CalcularDVCodigoBarras(semDigito) + semDigito.mid(4);
+}
+
+QString TFxBancoBanestes::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    return titulo.NossoNumero() + QChar('-') + CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoBanestes::MontarCampoCodigoCedente(const TFxTitulo&) {
+    return Cedente().Agencia() + QChar('/') + Cedente().Conta();
+}
+
+QString TFxBancoBanestes::Conta400() const {
+    const TFxCedente& c = Cedente();
+    return CampoNumerico(SomenteNumeros(c.Conta().trimmed().mid(1, 11)) + c.ContaDigito.trimmed(),
+                         11, QStringLiteral("conta"));
+}
+
+void TFxBancoBanestes::GerarRegistroHeader400(int, QStringList& remessa) {
+    ReiniciarContadores();
+    using enum TipoCampoCnab;
+    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
+                       .Montar({
+                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+                           {27, 11, Num, Conta400(), "conta"},
+                           {38, 9, Brancos},
+                           {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
+                           {77, 3, Fixo, "021", "banco"},
+                           {80, 8, Fixo, "BANESTES", "nome do banco"},
+                           {88, 7, Brancos},
+                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+                            "data de gravação"},
+                           {101, 294, Brancos},
+                           {395, 6, Fixo, "000001", "sequencial do registro"},
+                       }));
+}
+
+void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+
+    QString agenciaCobradora;
+    QString emissao;
+    switch (c.ResponEmissao) {
+        case tbCliEmite:
+        case tbBancoNaoReemite:
+            agenciaCobradora = QStringLiteral("00501");
+            emissao = QStringLiteral("01");
+            break;
+        case tbBancoEmite:
+        case tbBancoReemite:
+            agenciaCobradora = QStringLiteral("00000");
+            emissao = QStringLiteral("21");
+            break;
+        default:
+            throw EFxBoleto(QStringLiteral(
+                "O campo agência cobradora e emissão do boleto (posições 143 a 149) não tem "
+                "código para o banco pré-emitir o boleto."));
+    }
+    const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
+    const QString instrucoes =
+        protesto ? QStringLiteral("P6") +
+                       layout::Num(DiasEntre(titulo.Vencimento(), titulo.DataProtesto()), 2,
+                                   "dias de protesto")
+                 : layout::Num(titulo.Instrucao1.trimmed(), 2, "instrução 1") +
+                       layout::Num(titulo.Instrucao2.trimmed(), 2, "instrução 2");
+    QString tipoAvalista = QStringLiteral("0");
+    if (!avalista.CNPJCPF.isEmpty()) {
+        tipoAvalista = avalista.TipoPessoa == pFisica     ? QStringLiteral("1")
+                       : avalista.TipoPessoa == pJuridica ? QStringLiteral("2")
+                                                          : QStringLiteral("9");
+    }
+    QString tipoPagador = QStringLiteral("99");
+    if (sacado.TipoPessoa == pFisica) {
+        tipoPagador = QStringLiteral("01");
+    } else if (sacado.TipoPessoa == pJuridica) {
+        tipoPagador = QStringLiteral("02");
+    }
+    static const TDateTime k2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
+    const QString nossoNumero =
+        CampoNumerico(titulo.NossoNumero().left(8), 8, QStringLiteral("nosso número")) +
+        CalcularDigitoVerificador(titulo);
+    const double multa = titulo.PercentualMulta > 0 ? PercentualDaMulta(titulo) : 0;
+
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
+            .Montar({
+                {1, 1, Fixo, "1", "tipo de registro"},
+                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                {18, 11, Num, Conta400(), "conta"},
+                {29, 9, Brancos},
+                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                {63, 10, Fixo, nossoNumero, "nosso número"},
+                {73, 1, Fixo, multa > 0 ? "1" : "0", "indicador de multa"},
+                {74, 9, Fixo, layout::Escalado(multa, 9, "percentual de multa"),
+                 "percentual de multa"},
+                {83, 6, Brancos},
+                {89, 4, Zeros},
+                {93, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
+                {94, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
+                {108, 1, Num, CodigoNumerico(titulo.Carteira().trimmed(), 0), "carteira"},
+                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                 "código de ocorrência"},
+                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 3, Zeros},
+                {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
+                {140, 3, Fixo, "021", "banco"},
+                {143, 5, Fixo, agenciaCobradora, "agência cobradora"},
+                {148, 2, Fixo, emissao, "emissão do boleto"},
+                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 4, Fixo, instrucoes, "instruções"},
+                {161, 1, Fixo, titulo.CodigoMoraJuros == cjValorDia ? "0" : "1", "código de mora"},
+                {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros"), "juros"},
+                {174, 6, Data6, titulo.DataDesconto >= k2000 ? titulo.DataDesconto : TDateTime(0),
+                 "data do desconto"},
+                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, Fixo, tipoPagador, "tipo de inscrição do sacado"},
+                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
+                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
+                 "endereço do sacado"},
+                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
+                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+                {350, 2, Alfa, sacado.UF, "UF do sacado"},
+                {352, 40, Alfa, titulo.Mensagem.value(0), "mensagem"},
+                {392, 3, Zeros},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+}
+
+void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    if (header.Inteiro(77, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const QString nome = header.Aparado(47, 30);
+    const QString conta = header.Aparado(27, 11);
+    boleto.DataArquivo = header.Data(95, 2);
+    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
+    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
+    if (!boleto.LeCedenteRetorno) {
+        if (documento != layout::Documento(c.CNPJCPF())) {
+            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+        }
+        // The file carries the account as the remittance writes it.
+        if (conta != Conta400()) {
+            throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+        }
+    } else {
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetConta(conta);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        t->OcorrenciaOriginal.Tipo =
+            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+        t->SeuNumero = linha.Copiar(38, 25);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        // Blank or zero reasons add nothing; each reason has its text at the same index.
+        for (int pos = 319; pos <= 327; pos += 2) {
+            const QString motivo = linha.Copiar(pos, 2);
+            const int codigo = CodigoNumerico(motivo.trimmed(), 0);
+            if (motivo.trimmed().isEmpty() || codigo == 0) {
+                continue;
+            }
+            t->MotivoRejeicaoComando.append(motivo);
+            t->DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, codigo));
+        }
+        t->DataOcorrencia = linha.Data(111, 2);
+        t->EspecieDoc = EspecieRetorno(linha.Copiar(174, 2));
+        const TDateTime vencimento = linha.Data(147, 2);
+        if (vencimento > 0) {
+            t->SetVencimento(vencimento);
+        }
+        t->SetValorDocumento(linha.Valor(156, 10));
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        t->ValorDesconto = linha.Valor(241, 13);
+        t->ValorPago = linha.Valor(254, 13);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        t->ValorOutrosCreditos = linha.Valor(280, 13);
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->ValorRecebido = t->ValorPago - t->ValorDespesaCobranca;
+        t->SetNossoNumero(linha.Copiar(63, 8));
+        t->SetCarteira(linha.Copiar(108, 1));
+        if (linha.Inteiro(111, 6, 0) != 0) {
+            t->DataCredito = t->DataOcorrencia;
+            t->DataBaixa = t->DataOcorrencia;
+        }
+        t->CodigoLiquidacao = linha.Copiar(83, 2);
+    }
+}
+
+void TFxBancoBanestes::Recusar240() const {
+    throw EFxBoleto(QStringLiteral(
+        "O leiaute CNAB 240 do Banestes ainda não está disponível; use o CNAB 400."));
+}
+
+QString TFxBancoBanestes::GerarRegistroHeader240(int) {
+    Recusar240();
+}
+
+QString TFxBancoBanestes::GerarRegistroTransacao240(TFxTitulo&) {
+    Recusar240();
+}
+
+QString TFxBancoBanestes::GerarRegistroTrailler240(const QStringList&) {
+    Recusar240();
+}
+
+void TFxBancoBanestes::LerRetorno240(const QStringList&) {
+    Recusar240();
+}
+
+}  // namespace banking
