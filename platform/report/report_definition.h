@@ -36,6 +36,8 @@ struct TextStyle {
 
 enum class ElementKind { Text, Picture, Barcode, Line, Rect };
 
+class BandContext;
+
 // One object of a band. Text and barcode data are templates: "[NAME]" stands for a field of
 // the band's dataset (or "[DATASET.NAME]", "[DATASET."NAME"]"), an aggregate, a report
 // variable, or a system variable ("[Page#]", "[TotalPages#]", "[Date]", "[Time]", "[Line#]");
@@ -58,6 +60,8 @@ struct Element {
     // Texts turned by 90 (reading upwards) or 270 degrees (reading downwards) inside their
     // rectangle; the alignment applies along the turned lines.
     int rotation = 0;
+    // Printed only when the condition answers true (no condition: always).
+    std::function<bool(const BandContext&)> printWhen;
 
     static Element Text(double x, double y, double w, double h, QString text, TextStyle style = {});
     static Element Picture(double x, double y, double w, double h, QImage picture);
@@ -187,6 +191,7 @@ struct ReportDefinition {
     Band columnHeader;
     std::vector<DataBand> masters;  // printed one after the other
     Band summary;
+    // At the page bottom; it reserves its room only on the pages its condition accepts.
     Band pageFooter;
     std::vector<Aggregate> aggregates;      // whole report
     std::vector<Aggregate> pageAggregates;  // reset on every page

@@ -394,6 +394,9 @@ private:
         out.reserve(band.elements.size());
         double h = band.height;
         for (const Element& e : band.elements) {
+            if (e.printWhen && !e.printWhen(*this)) {
+                continue;
+            }
             ResolvedElement r{&e, {}, {}, e.rect.height()};
             if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode ||
                 (e.kind == ElementKind::Picture && !e.text.isEmpty())) {
@@ -494,6 +497,10 @@ private:
         pages_.emplace_back();
         curY_ = d.page.marginTop;
         contentTop_ = curY_;
+        // A footer that does not print on this page leaves its room to the bands.
+        const bool footer =
+            !d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this));
+        bottomLimit_ = d.page.height - d.page.marginBottom - (footer ? d.pageFooter.height : 0);
         if (!d.background.IsEmpty() && (!d.background.printWhen || d.background.printWhen(*this))) {
             double height = 0;
             auto resolved = ResolveBand(d.background, &height);

@@ -176,5 +176,36 @@ TEST_F(ReportJob, RotatedTextPaintsAlongItsColumnAndMeasuresInEngineMetrics) {
     EXPECT_EQ(LiteralText("[Page#] a[b]"), "[[Page#] a[[b]");
 }
 
+TEST_F(ReportJob, FooterOfThePagesItPrintsOnAndElementsByPage) {
+    ReportDefinition d = Lines("A");
+    d.pageFooter = Band{};
+    d.pageFooter.height = 100;  // a tall footer on page 1 only
+    d.pageFooter.Add(Element::Text(0, 0, 80, 5, "rodapé"));
+    d.pageFooter.printWhen = [](const BandContext& c) { return c.Page() == 1; };
+    Element primeira = Element::Text(0, 10, 80, 5, "só na primeira");
+    primeira.printWhen = [](const BandContext& c) { return c.Page() == 1; };
+    Element seguintes = Element::Text(0, 10, 80, 5, "continuação");
+    seguintes.printWhen = [](const BandContext& c) { return c.Page() > 1; };
+    d.pageHeader.height = 20;
+    d.pageHeader.Add(primeira);
+    d.pageHeader.Add(seguintes);
+    // Page 1: 297 - 10 - 100 - 10 - 20 = 157 mm for lines of 20: 7 lines; page 2 without the
+    // footer takes 12 more.
+    const PreparedReport r = PrepareReport(d, LinesData(19));
+    ASSERT_EQ(r.PageCount(), 2);
+    int linhas1 = 0;
+    for (const PreparedItem& item : r.Page(0).items) {
+        linhas1 += r.ItemText(item).startsWith("A linha") ? 1 : 0;
+    }
+    EXPECT_EQ(linhas1, 7);
+    EXPECT_TRUE(r.PageText(0).contains("rodapé"));
+    EXPECT_FALSE(r.PageText(1).contains("rodapé"));
+    EXPECT_TRUE(r.PageText(0).contains("só na primeira"));
+    EXPECT_FALSE(r.PageText(0).contains("continuação"));
+    EXPECT_TRUE(r.PageText(1).contains("continuação"));
+    EXPECT_FALSE(r.PageText(1).contains("só na primeira"));
+    EXPECT_TRUE(r.PageText(1).contains("A linha 19"));
+}
+
 }  // namespace
 }  // namespace platform::report
