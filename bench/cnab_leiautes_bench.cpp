@@ -273,6 +273,7 @@ BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -292,6 +293,7 @@ BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -356,25 +356,4 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
     }
 }
 
-void TFxBancoBanestes::Recusar240() const {
-    throw EFxBoleto(QStringLiteral(
-        "O leiaute CNAB 240 do Banestes ainda não está disponível; use o CNAB 400."));
-}
-
-QString TFxBancoBanestes::GerarRegistroHeader240(int) {
-    Recusar240();
-}
-
-QString TFxBancoBanestes::GerarRegistroTransacao240(TFxTitulo&) {
-    Recusar240();
-}
-
-QString TFxBancoBanestes::GerarRegistroTrailler240(const QStringList&) {
-    Recusar240();
-}
-
-void TFxBancoBanestes::LerRetorno240(const QStringList&) {
-    Recusar240();
-}
-
 }  // namespace banking

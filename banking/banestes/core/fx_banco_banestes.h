@@ -5,9 +5,9 @@
 namespace banking {
 
 // Layout of Banestes (bank 021) for cobBanestes: nosso número of 8 digits with two modulus-11
-// digits, the 25-digit ASBACE key of the barcode, CNAB 400 remittance and return, and the
-// occurrence and reason tables. The bank's CNAB 240 is not written yet: its operations refuse
-// with a message naming the bank.
+// digits, the 25-digit ASBACE key of the barcode, CNAB 400 remittance and return, CNAB 240
+// segments P, Q, R and S with trailers counting titles by collection kind and the return
+// (T, U), and the occurrence and reason tables.
 class TFxBancoBanestes : public TFxBancoClass {
 public:
     explicit TFxBancoBanestes(TFxBanco* AOwner);
@@ -18,6 +18,7 @@ public:
     // The last key built by MontarCodigoBarras in groups of four.
     QString ASBACE() const;
 
+    void ReiniciarContadores() override;
     void EhObrigatorioAgenciaDV() override;
     void EhObrigatorioContaDV() override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
@@ -44,9 +45,11 @@ private:
     // The account of the CNAB 400 header and detail: its digits from the second character and
     // the account digit (11 positions).
     QString Conta400() const;
-    [[noreturn]] void Recusar240() const;
-
     QString fASBACE;
+    int fSequencialRegistro = 0;
+    // Titles and their total by collection kind: simple, bound (unused), pledged, discounted.
+    int fQuantidades[4] = {};
+    Currency fTotais[4];
 };
 
 // Puts the Banestes layout in place for cobBanestes; the programs call it once at start-up.

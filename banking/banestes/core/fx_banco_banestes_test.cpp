@@ -157,10 +157,109 @@ TEST_F(Banestes, RemessaEntradaInvalida) {
                 << e.Mensagem().toStdString();
         }
     }
-    Preparar();
-    Titulo("1", "12345678");
+}
+
+TEST_F(Banestes, Remessa240ConfereComArquivoDeReferencia) {
     b.LayoutRemessa = c240;
-    EXPECT_THROW(Remessa(1), EFxBoleto);
+    // Simple (wallet 11), discounted (01) and pledged (13) titles in one batch.
+    TFxTitulo& t1 = Titulo("11", "12345678");
+    t1.NumeroDocumento = QStringLiteral("1001");
+    t1.SeuNumero = QStringLiteral("SEU1001");
+    t1.SetCodigoMora(QStringLiteral("1"));
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.PercentualMulta = 2;
+    t1.DataMulta = Dia(2025, 4, 11);
+    t1.CodigoNegativacao = cnProtestarCorrido;
+    t1.DiasDeProtesto = 10;
+    t1.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento"),
+                              QStringLiteral("Juros de R$ 0,05 ao dia")};
+    testing::DefinirAvalista(t1.Sacado.SacadoAvalista, testing::Avalista::Cpf,
+                             {"Osasco", "SP", "06029-900"});
+
+    TFxTitulo& t2 = Titulo("01", "00000002");
+    t2.NumeroDocumento = QStringLiteral("1002");
+    t2.SetVencimento(Dia(2025, 4, 20));
+    t2.SetValorDocumento(Currency::FromInt(12345));
+    t2.EspecieDoc = QStringLiteral("NP");
+    t2.Aceite = atSim;
+    t2.TipoDesconto = tdValorFixoAteDataInformada;
+    t2.ValorDesconto = Currency::FromInt(10);
+    t2.DataDesconto = Dia(2025, 4, 15);
+    t2.ValorAbatimento = Currency::FromInt(5);
+    t2.MultaValorFixo = true;
+    t2.PercentualMulta = 24.69;
+    t2.DataMulta = Dia(2025, 4, 21);
+    t2.DataBaixa = Dia(2025, 5, 20);
+    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
+    t2.Sacado.Complemento = QStringLiteral("sala 3");
+
+    // No protest kind of its own: the days decide (calendar days, "1").
+    TFxTitulo& t3 = Titulo("13", "3");
+    t3.NumeroDocumento = QStringLiteral("1003");
+    t3.CodigoNegativacao = cnNenhum;
+    t3.DiasDeProtesto = 5;
+
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(3), "banestes/core", "remessa240.rem"));
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(3), "banestes/core", "remessa240.rem"));
+}
+
+TEST_F(Banestes, Retorno240LiquidacaoERecusa) {
+    b.LayoutRemessa = c240;
+    LerRetorno(Fixture("retorno240.ret"));
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 3, 12));
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("12345678"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromRaw(1485000));
+    EXPECT_DOUBLE_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 11));
+    EXPECT_EQ(pago.EspecieDoc, QStringLiteral("DM"));
+    EXPECT_EQ(pago.Sacado.CNPJCPF, QStringLiteral("12345678909"));
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando,
+              (QStringList{QStringLiteral("08"), QStringLiteral("48")}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando.value(0),
+              QStringLiteral("NOSSO NUMERO INVALIDO"));
+    EXPECT_EQ(recusado.EspecieDoc, QStringLiteral("NP"));
+
+    const QByteArray r240 = Fixture("retorno240.ret");
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+        std::function<void(TFxBoleto&)> preparar;
+        const char* mensagem;
+    };
+    auto nada = [](TFxBoleto&) {};
+    const Caso casos[] = {
+        {"outra conta", r240, [](TFxBoleto& b) { b.Cedente().SetConta(QStringLiteral("1")); },
+         "Conta do arquivo inválida."},
+        {"outro cedente", r240,
+         [](TFxBoleto& b) { b.Cedente().SetCNPJCPF(QStringLiteral("11.444.777/0001-61")); },
+         "CNPJ\\CPF do arquivo inválido."},
+        {"lote que não é de retorno", Trocar(r240, 2, 9, "R"), nada,
+         "não é um arquivo de retorno."},
+        {"valor danificado numa liquidação", Trocar(r240, 4, 78, "00000000000X5100"), nada,
+         "Linha 4, posições 78 a 92"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        b.LayoutRemessa = c240;
+        c.preparar(b);
+        try {
+            LerRetorno(c.dados);
+            ADD_FAILURE() << "sem erro";
+        } catch (const EFxBoleto& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
+                << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+    }
 }
 
 TEST_F(Banestes, Retorno400LiquidacaoERecusa) {
