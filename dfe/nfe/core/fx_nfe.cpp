@@ -36,6 +36,55 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     };
 }
 
+bool TFxNFe::EnviarEvento(std::int64_t idLote) {
+    TEventoNFe& lote = *eventoNFe_;
+    const int n = lote.Evento.Count();
+    if (n <= 0)
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (n > 20)
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+    if (n <= 0 || n > 20)
+        return false;
+    TNFeEnvEvento& ws = WebServices().EnvEvento();
+    ws.idLote = idLote;
+    for (int i = 0; i < n; ++i) {
+        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
+        if (ev.nSeqEvento == 0)
+            ev.nSeqEvento = 1;
+        ev.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (notasFiscais_->Count() == 0)
+            continue;
+        const QString chave = dfe::util::ExtrairChaveDoId(ev.chNFe);
+        NotaFiscal* nota = nullptr;
+        if (chave.isEmpty()) {
+            nota = &notasFiscais_->Items(0);
+        } else {
+            for (int k = 0; k < notasFiscais_->Count() && !nota; ++k)
+                if (notasFiscais_->Items(k).NumID() == chave)
+                    nota = &notasFiscais_->Items(k);
+            if (!nota) {
+                GerarException(QStringLiteral("Não existe NFe com a chave [") + chave +
+                               QStringLiteral("] carregada"));
+                continue;
+            }
+        }
+        if (ev.CNPJ.trimmed().isEmpty())
+            ev.CNPJ = nota->NFe().Emit.CNPJCPF;
+        if (chave.isEmpty())
+            ev.chNFe = nota->NumID();
+        if (ev.detEvento.nProt.trimmed().isEmpty() &&
+            (ev.tpEvento == TFxTipoEvento::teCancelamento ||
+             ev.tpEvento == TFxTipoEvento::teCancSubst))
+            ev.detEvento.nProt = nota->NFe().procNFe.nProt;
+    }
+    const bool ok = ws.Executar();
+    if (!ok)
+        GerarException(ws.Msg());
+    return ok;
+}
+
 bool TFxNFe::Enviar(const QString& aLote, bool imprimir, bool sincrono, bool zipado) {
     WebServices().Enviar().Clear();
     WebServices().Retorno().Clear();

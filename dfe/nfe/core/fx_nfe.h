@@ -60,6 +60,10 @@ public:
                 bool zipado = false) {
         return Enviar(QString::number(aLote), imprimir, sincrono, zipado);
     }
+    // Completes the event batch (sequence, environment, author, key from the loaded notes)
+    // and sends it.
+    bool EnviarEvento(std::int64_t idLote);
+
     // The wait between receipt queries (milliseconds); false cancels the polling. A sleep by
     // default; callers bind a cancellable wait window.
     std::function<bool(unsigned)> AguardarConsultaRecibo;

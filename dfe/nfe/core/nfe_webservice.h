@@ -7,6 +7,8 @@
 #include "dfe/base/core/ssl_types.h"
 #include "dfe/nfe/conversions/core/conversao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/events/core/env_evento.h"
+#include "dfe/nfe/events/core/ret_env_evento.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dfe_webservice.h"
 
@@ -147,6 +149,34 @@ private:
     std::unique_ptr<TRetConsReciDFe> retorno_;
 };
 
+// Sends the component's event batch: routed by its first event, every event signed and checked
+// against its own detail schema, each result matched to its event and, for a registered one,
+// the processed event built and saved.
+class TNFeEnvEvento : public TNFeWebService {
+public:
+    TNFeEnvEvento(TFxNFe* owner, TEventoNFe& evento);
+    QString ClassName() const override { return QStringLiteral("TNFeEnvEvento"); }
+    void Clear() override;
+
+    std::int64_t idLote = 0;
+    int cStat = 0;
+    QString xMotivo;
+    TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
+    TRetEventoNFe& EventoRetorno() { return *retorno_; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    TEventoNFe& evento_;
+    std::unique_ptr<TRetEventoNFe> retorno_;
+};
+
 // Applies an authority's protocol to a document: procNFe, the nfeProc text for an authorised
 // one, and its saving. Raises EFxNFeException when the digest differs.
 void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
@@ -164,6 +194,7 @@ public:
     TNFeStatusServico& StatusServico() { return *statusServico_; }
     TNFeRecepcao& Enviar() { return *enviar_; }
     TNFeRetRecepcao& Retorno() { return *retorno_; }
+    TNFeEnvEvento& EnvEvento() { return *envEvento_; }
 
     // Sends the batch and, for an accepted asynchronous one, polls its receipt.
     bool Envia(const QString& aLote, bool aSincrono = false, bool aZipado = false);
@@ -173,6 +204,7 @@ private:
     std::unique_ptr<TNFeStatusServico> statusServico_;
     std::unique_ptr<TNFeRecepcao> enviar_;
     std::unique_ptr<TNFeRetRecepcao> retorno_;
+    std::unique_ptr<TNFeEnvEvento> envEvento_;
 };
 
 }  // namespace dfe::nfe
