@@ -29,6 +29,7 @@
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
+#include "products/product/ui/registro_telas_produtos.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QMessageBox>
@@ -68,6 +69,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     framework::MontarServicosShell(servicos, comandos);
     registrations::Registrar(comandos);
     tax::RegistrarTelasTax(comandos);
+    products::RegistrarTelasProdutos(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);

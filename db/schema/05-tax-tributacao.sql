@@ -21,6 +21,13 @@ create table TB_CSOSN (
     constraint PK_TB_CSOSN primary key (ID_CSOSN)
 );
 
+/* The ANP fuel codes the product record and the outgoing-note items choose from. */
+create table TB_CODIGO_ANP (
+    ID_CODIGO_ANP integer not null,
+    DESCRICAO varchar(200),
+    constraint PK_TB_CODIGO_ANP primary key (ID_CODIGO_ANP)
+);
+
 create table TBTIPOTRIBUTACAO (
     TPT_TIPOTRIBUTACAOID integer not null,
     TPT_DESCRICAO varchar(100),

@@ -1,0 +1,226 @@
+#include "products/product/ui/frm_produto_manutencao.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/ui/grade_dados.h"
+#include "products/product/core/versao_cadastro_produtos.h"
+#include "products/product/ui/janelas_produto_teste.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace products {
+namespace {
+
+using framework::TAcaoCadastroSimples;
+using framework::TPermissoesCadastroSimples;
+using P = TPermissoesCadastroSimples;
+using A = TAcaoCadastroSimples;
+
+class FrmProdutoManutencaoTest : public teste::JanelasProdutoTest {};
+
+TEST_F(FrmProdutoManutencaoTest, CommandsFollowRightsAndTheSelectedRow) {
+    const int p = Produto("COMANDOS");
+    const struct {
+        const char* nome;
+        P direitos;
+        bool linha;
+        // clone, situation, margin, stock, GTIN list, shortcuts, sync, export
+        bool esperado[8];
+    } casos[] = {
+        {"todos com linha", P::Todas(), true, {true, true, true, true, true, true, true, true}},
+        {"todos sem linha", P::Todas(), false, {false, false, true, false, true, true, true, true}},
+        {"só inclusão",
+         P{A::csIncluir},
+         true,
+         {true, false, false, false, false, true, false, true}},
+        {"só alteração", P{A::csEditar}, true, {false, true, true, true, true, true, true, true}},
+        {"nenhum", P{}, true, {false, false, false, false, false, true, false, true}},
+    };
+    for (const auto& c : casos) {
+        auto& j = Abrir(c.direitos);
+        if (c.linha) {
+            Selecionar(p);
+        } else {
+            j.Lista.Close();
+            j.AtualizarAcoes();
+        }
+        const QAction* acoes[8] = {j.menClonarProduto,          j.menSituacaoProduto,
+                                   j.prod_AtualizaMargem,       j.prod_Estoque,
+                                   j.menProdutosSemValidarGTIN, j.btnConfigurarAtalhos,
+                                   j.btnSincronizarTudo,        j.btnMixEcel};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(acoes[i]->isEnabled(), c.esperado[i])
+                << c.nome << " " << acoes[i]->objectName().toStdString();
+        EXPECT_EQ(j.cad_Excluir->text(), "Desativar produto");
+    }
+}
+
+TEST_F(FrmProdutoManutencaoTest, BatchesOf1500AndRelocationBeyondTheFirst) {
+    banco->Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDDEPARTAMENTO, "
+        "PROD_IDSECAO, PROD_IDMARCA, PROD_CODNCM) with recursive N as (select 0 as I from "
+        "RDB$DATABASE union all select I + 1 from N where I < 49) select "
+        "gen_id(GEN_PRODNORMAL_ID, 1), 'LOTEX ' || lpad(A.I * 30 + B.I, 5, '0'), 1, 1, 1, "
+        "'10.06.30.2.1' from N A cross join N B where B.I < 30");
+    auto& j = Abrir();
+    j.edBusca->setText("LOTEX");
+    j.btBusca->click();
+    EXPECT_EQ(j.Lista.RecordCount(), 1500);
+    EXPECT_TRUE(j.TemMaisRegistros()) << "exactly a full batch may have more";
+    EXPECT_FALSE(j.RecorteCompleto());
+    EXPECT_FALSE(j.CarregarProximoLoteProdutos()) << "the next batch brings nothing more";
+    EXPECT_EQ(j.Lista.RecordCount(), 1500);
+
+    // A product beyond the first batch: the complete slice, positioned on it.
+    const int ultimo = Produto("LOTEX ZZZ");
+    j.Recarregar(ultimo);
+    EXPECT_TRUE(j.RecorteCompleto());
+    EXPECT_EQ(j.Lista.RecordCount(), 1501);
+    EXPECT_EQ(j.CodigoSelecionado(), ultimo);
+    banco->Exec("update TBPRODUTO set PROD_ATIVO = 'N' where PROD_DESCRICAO starting 'LOTEX'");
+}
+
+TEST_F(FrmProdutoManutencaoTest, ActivationConfirmedRejectedAndUndetermined) {
+    const int p = Produto("ATIVACAO");
+    auto& j = Abrir();
+    j.edBusca->setText("ATIVACAO");
+    j.btBusca->click();
+    Selecionar(p);
+    const auto versao = VersaoCadastroProdutos();
+
+    exibidor->ResponderDialogo(framework::mrNo);
+    j.cad_Excluir->trigger();
+    EXPECT_EQ(Coluna(p, "PROD_ATIVO").toString(), "S");
+    ASSERT_FALSE(exibidor->Dialogos.isEmpty());
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem, "Desativar o produto selecionado?");
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, "Produtos");
+
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.menSituacaoProduto->trigger();
+    EXPECT_EQ(Coluna(p, "PROD_ATIVO").toString(), "N");
+    EXPECT_EQ(VersaoCadastroProdutos(), versao + 1);
+
+    // A lost commit confirmation: the list blocks its commands until "Atualizar".
+    banco->Exec("update TBPRODUTO set PROD_ATIVO = 'S' where PROD_IDPRODUTO = :C", {p});
+    j.AtualizarClick();
+    j.edBusca->setText("ATIVACAO");
+    j.btBusca->click();
+    Selecionar(p);
+    TfrmProdutoManutencao::DefinirFabricaSessao([] {
+        return std::make_shared<teste::TSessaoProdutoSemResposta>(framework::kDefinicaoConexao);
+    });
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.cad_Excluir->trigger();
+    EXPECT_TRUE(j.DesativacaoIndeterminada());
+    EXPECT_EQ(VersaoCadastroProdutos(), versao + 1);
+    EXPECT_FALSE(j.cad_Novo->isEnabled());
+    EXPECT_FALSE(j.cad_Editar->isEnabled());
+    EXPECT_FALSE(j.menSituacaoProduto->isEnabled());
+    j.AbrirFicha(p, 0);
+    EXPECT_EQ(j.Editor(), nullptr);
+    TfrmProdutoManutencao::DefinirFabricaSessao({});
+    j.cad_Atualizar->trigger();
+    EXPECT_FALSE(j.DesativacaoIndeterminada());
+    EXPECT_TRUE(j.cad_Novo->isEnabled());
+}
+
+TEST_F(FrmProdutoManutencaoTest, SavingANewProductRaisesTheCatalogueVersion) {
+    auto& j = Abrir();
+    const auto versao = VersaoCadastroProdutos();
+    j.cad_Novo->trigger();
+    ASSERT_NE(j.Editor(), nullptr) << Mensagens().join(" | ").toStdString();
+    auto& aba = *j.Editor();
+    EXPECT_EQ(aba.Titulo(), "Novo produto");
+    aba.Digitar("PROD_DESCRICAO", "SALVO PELA LISTA");
+    aba.Digitar("PROD_IDDEPARTAMENTO", 1);
+    aba.Digitar("PROD_IDSECAO", 1);
+    aba.Digitar("PROD_IDMARCA", 1);
+    aba.Digitar("PROD_CODNCM", "10.06.30.2.1");
+    aba.Digitar("PROD_VLRCOMPRA", QVariant::fromValue(*Currency::Parse("10")));
+    aba.Digitar("PROD_VLRUNITARIO", QVariant::fromValue(*Currency::Parse("20")));
+    aba.btConfirma->click();
+    ASSERT_EQ(j.Editor(), nullptr) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(VersaoCadastroProdutos(), versao + 1);
+    const int novo = banco
+                         ->Scalar(
+                             "select PROD_IDPRODUTO from TBPRODUTO where PROD_DESCRICAO = "
+                             "'SALVO PELA LISTA'")
+                         .toInt();
+    EXPECT_GT(novo, 0);
+    EXPECT_EQ(j.CodigoSelecionado(), novo) << "the list keeps the saved product";
+}
+
+TEST_F(FrmProdutoManutencaoTest, HistoryTabsAndThePeriodWarning) {
+    const int p = Produto("HISTORICO");
+    Estoque(p, "4");
+    auto& j = Abrir();
+    j.edBusca->setText("HISTORICO");
+    j.btBusca->click();
+    Selecionar(p);
+    EXPECT_EQ(j.edFim[0]->date(), QDate::currentDate());
+    EXPECT_EQ(j.edInicio[0]->date(), QDate::currentDate().addDays(-29));
+    j.ConsultarHistorico(1);
+    EXPECT_TRUE(j.Historico[0].Active());
+    EXPECT_EQ(j.Historico[0].RecordCount(), 1);
+    j.Historico[0].First();
+    EXPECT_EQ(j.Historico[0].Value("TPM_TIPO").toString(), "Entrada");
+    EXPECT_EQ(j.lbEstoqueAtual->text(), "4,00");
+    EXPECT_EQ(j.lbDescricaoHistorico[0]->text(), "HISTORICO");
+
+    // A start after the end: the warning, the grid closed, the totals still refreshed.
+    j.edInicio[0]->setDate(QDate::currentDate().addDays(1));
+    Estoque(p, "1");
+    j.btFiltrar[0]->click();
+    EXPECT_FALSE(j.Historico[0].Active());
+    EXPECT_EQ(Mensagens().last(), kPeriodoInvalidoHistorico);
+    EXPECT_EQ(j.lbEstoqueAtual->text(), "5,00");
+    // The undated tabs need no period.
+    j.ConsultarHistorico(6);
+    EXPECT_TRUE(j.Historico[5].Active());
+}
+
+TEST_F(FrmProdutoManutencaoTest, OpeningFromASelectorNeedsTheRights) {
+    const int p = Produto("PELO SELETOR");
+    Entrar("SOEDITA", "S", "N", "S", "N");
+    QWidget dono;
+    const int dialogos = int(exibidor->Dialogos.size());
+    EXPECT_EQ(TfrmProdutoManutencao::AbrirPeloSeletor(&dono, 0), nullptr);
+    EXPECT_EQ(exibidor->Dialogos.size(), dialogos) << "nothing shown";
+    auto* aberta = TfrmProdutoManutencao::AbrirPeloSeletor(&dono, p);
+    ASSERT_NE(aberta, nullptr);
+    ASSERT_NE(aberta->Editor(), nullptr);
+    EXPECT_EQ(aberta->Editor()->Titulo(), "Editar produto");
+    aberta->Editor()->btCancela->click();
+    EXPECT_EQ(aberta->Editor(), nullptr);
+    delete aberta;
+    framework::EncerrarUsuarioSessao();
+    Entrar("SEMACESSO", "N", "S", "S", "S");
+    EXPECT_EQ(TfrmProdutoManutencao::AbrirPeloSeletor(&dono, p), nullptr);
+}
+
+TEST(PivoGradeProdutoTest, ColoursBySizesWithThreeValues) {
+    platform::db::MemoryTable t;
+    for (const char* f : {"COR", "TAMANHO", "QT_ENTRADAS", "QT_SAIDAS", "QT_ESTOQUE"}) {
+        platform::db::MemoryField campo;
+        campo.name = QString::fromLatin1(f);
+        t.AddField(campo);
+    }
+    t.Open();
+    t.Append({"AZUL", "P", 3, 1, 2});
+    t.Append({"VERDE", "M", 5, 0, 5});
+    t.Append({"AZUL", "M", 1, 1, 0});
+    const TPivoGradeProduto p = MontarPivoGradeProduto(t);
+    EXPECT_EQ(p.Cores, QStringList({"AZUL", "VERDE"}));
+    EXPECT_EQ(p.Tamanhos, QStringList({"P", "M"}));
+    EXPECT_EQ(p.Valores["AZUL"]["P"][2], 2.0);
+    EXPECT_EQ(p.Valores["VERDE"]["M"][0], 5.0);
+    EXPECT_FALSE(p.Valores["VERDE"].contains("P"));
+}
+
+}  // namespace
+}  // namespace products
