@@ -331,10 +331,14 @@ void TfrmProdutoCadastroAba::Montar() {
         if (coluna == 1)
             ++l;
     };
-    linha(fi, QStringLiteral("Origem *"),
-          Lista(icms, "PROD_IDCSTA", "dsLocalCSTA", "CSTA_IDCSTA", "CSTA_DESCRICAO"), 0);
+    // The origins' descriptions are long: the origin takes a row of its own.
+    fi->addWidget(new QLabel(QStringLiteral("Origem *")), l, 0);
+    fi->addWidget(Lista(icms, "PROD_IDCSTA", "dsLocalCSTA", "CSTA_IDCSTA", "CSTA_DESCRICAO"), l, 1,
+                  1, 3);
+    ++l;
     linha(fi, QStringLiteral("CST *"),
-          Lista(icms, "PROD_IDCSTB", "dsLocalCSTB", "CSTB_IDCSTB", "CSTB_DESCRICAO"), 1);
+          Lista(icms, "PROD_IDCSTB", "dsLocalCSTB", "CSTB_IDCSTB", "CSTB_DESCRICAO"), 0);
+    ++l;
     linha(fi, QString::fromUtf8("Situação tributária *"),
           Lista(icms, "PROD_IDSITTRIBUTARIA", "dsLocalSitTributaria", "SIT_IDSITTRIBUTARIA",
                 "SIT_DESCRICAO"),
