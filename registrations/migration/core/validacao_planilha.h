@@ -18,6 +18,9 @@ public:
     // there are (at most 2); 0 and 0 when none and always for products.
     virtual qint64 BuscarDocumento(TMigracaoTipo tipo, const QString& documento,
                                    int& quantidade) = 0;
+    // The current registrations of the kind as rows of texts in template column order
+    // (numbers with a decimal comma, empty for a null), for a template filled with them.
+    virtual std::vector<QStringList> Exportar(TMigracaoTipo tipo) = 0;
 };
 
 struct TErroPlanilhaMigracao {

@@ -29,6 +29,7 @@ public:
         quantidade = it->second;
         return it->first;
     }
+    std::vector<QStringList> Exportar(TMigracaoTipo) override { return {}; }
 };
 
 // Valid documents for the tests: anything of 11 or 14 digits not starting with "0".

@@ -5,6 +5,7 @@
 #include "registrations/contracts/ui/frm_contrato.h"
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 #include "registrations/customers/ui/registro_telas_clientes.h"
+#include "registrations/migration/ui/frm_migracao_cadastros.h"
 #include "registrations/registries/ui/registro_telas.h"
 #include "registrations/suppliers/ui/registro_telas_fornecedores.h"
 #include "registrations/vehicles/ui/registro_telas_veiculos.h"
@@ -23,6 +24,7 @@ void Registrar(framework::TRegistroComandos& Comandos) {
     RegistrarTelasFornecedores(Comandos);
     RegistrarTelasTransportadoras(Comandos);
     RegistrarTelasVeiculos(Comandos);
+    RegistrarTelasMigracao(Comandos);
 }
 
 }  // namespace registrations
