@@ -1,0 +1,269 @@
+#include "products/product/ui/frm_produto_cadastro_aba.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "products/product/ui/janelas_produto_teste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace products {
+namespace {
+
+using namespace mensagens_ficha_produto;
+
+class FrmProdutoCadastroAbaTest : public teste::JanelasProdutoTest {
+protected:
+    void SetUp() override {
+        teste::JanelasProdutoTest::SetUp();
+        sessao = std::make_unique<TSessaoProdutoFireDAC>(framework::kDefinicaoConexao);
+    }
+    TfrmProdutoCadastroAba& Aba(int codigo, int origem = 0) {
+        aba = std::make_unique<TfrmProdutoCadastroAba>();
+        aba->Abrir(*sessao, codigo, origem);
+        return *aba;
+    }
+    static QString Texto(QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentData().toString();
+        return {};
+    }
+    std::unique_ptr<TSessaoProdutoFireDAC> sessao;
+    std::unique_ptr<TfrmProdutoCadastroAba> aba;
+};
+
+TEST_F(FrmProdutoCadastroAbaTest, NewEditAndCloneTitles) {
+    const int p = Produto("ORIGEM DO CLONE");
+    banco->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891234567895', :P)", {p});
+    Estoque(p, "5");
+
+    auto& novo = Aba(0);
+    EXPECT_EQ(novo.Titulo(), "Novo produto");
+    EXPECT_FALSE(novo.lbCodigo->isVisible() && !novo.lbCodigo->text().isEmpty());
+
+    auto& editar = Aba(p);
+    EXPECT_EQ(editar.Titulo(), "Editar produto");
+    EXPECT_EQ(editar.lbCodigo->text(), QStringLiteral("%1").arg(p, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(editar.lbEstoqueAtual->text(), "5,00");
+    EXPECT_EQ(Texto(editar.Editor("PROD_DESCRICAO")), "ORIGEM DO CLONE");
+    EXPECT_EQ(editar.Grade(TDetalheProduto::dpCodigoBarras)->rowCount(), 1);
+
+    sessao = std::make_unique<TSessaoProdutoFireDAC>(framework::kDefinicaoConexao);
+    auto& clone = Aba(0, p);
+    EXPECT_EQ(clone.Titulo(), "Clonar produto");
+    EXPECT_TRUE(clone.Sessao().Valor("PROD_IDPRODUTO").isNull());
+    EXPECT_EQ(Texto(clone.Editor("PROD_CODNCM")), "10.06.30.2.1") << "the source's columns";
+    EXPECT_EQ(clone.Grade(TDetalheProduto::dpCodigoBarras)->rowCount(), 0) << "no details";
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, RulesThroughTheEditors) {
+    auto& a = Aba(Produto("REGRAS"));
+    // Situation "F": CST B 60 and the ICMS rate off and zeroed.
+    auto* situacao = qobject_cast<QComboBox*>(a.Editor("PROD_IDSITTRIBUTARIA"));
+    ASSERT_NE(situacao, nullptr);
+    situacao->setCurrentIndex(situacao->findData("F"));
+    emit situacao->activated(situacao->currentIndex());
+    EXPECT_EQ(Texto(a.Editor("PROD_IDCSTB")), "60");
+    EXPECT_FALSE(a.Editor("PROD_ICMS")->isEnabled());
+    EXPECT_EQ(a.Sessao().Valor("PROD_ICMS").value<Currency>(), Currency());
+    // A service: the service type on, NCM and sale CFOP off.
+    a.Digitar("PROD_IDSITTRIBUTARIA", "S");
+    EXPECT_TRUE(a.Editor("PROD_IDTIPOSERVICO")->isEnabled());
+    EXPECT_FALSE(a.Editor("PROD_CODNCM")->isEnabled());
+    EXPECT_FALSE(a.btNCM->isEnabled());
+    // Item type 9 through its combo.
+    a.Digitar("PROD_IDSITTRIBUTARIA", "T");
+    auto* tipo = qobject_cast<QComboBox*>(a.Editor("PROD_TIPOITEM"));
+    tipo->setCurrentIndex(tipo->findData("09"));
+    emit tipo->activated(tipo->currentIndex());
+    EXPECT_EQ(a.Sessao().Valor("PROD_IDSITTRIBUTARIA").toString(), "S");
+    EXPECT_EQ(a.Sessao().Valor("PROD_CSOSN").toString(), "900");
+    // ANP 210203001 by typing.
+    auto* anp = qobject_cast<QComboBox*>(a.Editor("PROD_CODANP"));
+    anp->setEditText("210203001");
+    emit anp->lineEdit()->editingFinished();
+    EXPECT_EQ(Texto(a.Editor("PROD_TRIB_UNID")), "KG");
+    EXPECT_EQ(Texto(a.Editor("PROD_GAS_PGLP")), "100,00");
+    // The scale page and the fractional sale follow "Produto de balança".
+    auto* balanca = qobject_cast<QCheckBox*>(a.Editor("PROD_BALANCA"));
+    EXPECT_FALSE(a.pgProduto->isTabVisible(a.pgProduto->indexOf(a.tsBalanca)));
+    balanca->setChecked(true);
+    EXPECT_TRUE(a.pgProduto->isTabVisible(a.pgProduto->indexOf(a.tsBalanca)));
+    EXPECT_TRUE(a.Editor("PROD_PESADO")->isEnabled());
+    EXPECT_EQ(a.Sessao().Valor("PROD_PESADO").toString(), "N");
+    // Three decimals in the price editors.
+    a.Digitar("PROD_VLRUNITARIO", QVariant::fromValue(*Currency::Parse("12.345")));
+    qobject_cast<QCheckBox*>(a.Editor("PROD_UTILIZA3DECIMAIS"))->setChecked(true);
+    EXPECT_EQ(Texto(a.Editor("PROD_VLRUNITARIO")), "12,345");
+    // The ICMS rate left: the ICMS of exit follows.
+    a.Digitar("PROD_ICMS", QVariant::fromValue(*Currency::Parse("7")));
+    EXPECT_EQ(a.Sessao().Valor("PROD_ICME").value<Currency>(), *Currency::Parse("7"));
+    // Own production on a split product is refused.
+    a.Digitar("PROD_DESMEMBRAVEL", "S");
+    qobject_cast<QCheckBox*>(a.Editor("PROD_IPPT"))->setChecked(true);
+    EXPECT_EQ(a.Sessao().Valor("PROD_IPPT").toString(), "T");
+    EXPECT_EQ(Mensagens().last(), kProducaoDesmembravel);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(a.Editor("PROD_IPPT"))->isChecked());
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, DuplicateDescriptionAsksOrRefuses) {
+    const int outro = Produto("NOME EM USO");
+    auto& a = Aba(0);
+    auto* descricao = qobject_cast<QLineEdit*>(a.Editor("PROD_DESCRICAO"));
+    descricao->setText("  NOME EM USO ");
+    emit descricao->editingFinished();
+    EXPECT_TRUE(a.Sessao().Valor("PROD_DESCRICAO").toString().isEmpty());
+    EXPECT_EQ(Mensagens().last(),
+              kDescricaoRepetida.arg(QStringLiteral("%1").arg(outro, 5, 10, QLatin1Char('0'))));
+    banco->Exec("update TBEMPRESA set EMP_PERMPRODDESCREPETIDA = 'S'");
+    exibidor->ResponderDialogo(framework::mrNo);
+    descricao->setText("NOME EM USO");
+    emit descricao->editingFinished();
+    EXPECT_TRUE(a.Sessao().Valor("PROD_DESCRICAO").toString().isEmpty()) << "No refuses";
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Descrição do produto"));
+    exibidor->ResponderDialogo(framework::mrYes);
+    descricao->setText(" NOME EM USO ");
+    emit descricao->editingFinished();
+    EXPECT_EQ(a.Sessao().Valor("PROD_DESCRICAO").toString(), "NOME EM USO") << "trimmed";
+    banco->Exec("update TBEMPRESA set EMP_PERMPRODDESCREPETIDA = 'N'");
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, GradeColourWithStockAndGradeRemoval) {
+    const int p = Produto("GRADE COM ESTOQUE");
+    Estoque(p, "5");
+    auto& a = Aba(p);
+    QTableWidget* g = a.Grade(TDetalheProduto::dpGrade);
+    ASSERT_NE(g, nullptr);
+    // The first variation of a product with stock is refused.
+    const int linha = a.Sessao().NovaLinha(TDetalheProduto::dpGrade);
+    Q_UNUSED(linha);
+    a.CarregarEditores();
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_FALSE(a.AlterarCelula(TDetalheProduto::dpGrade, 0, "COR", "AZUL"));
+    EXPECT_EQ(Mensagens().last(), kGradeComEstoque);
+
+    // With a row already in the grade, any colour; removal needs no balance.
+    const int q = Produto("GRADE EXISTENTE");
+    Estoque(q, "5");
+    banco->Exec(
+        "insert into TB_PRODUTO_GRADE (ID_PRODUTO, COR, TAMANHO, QT_ENTRADAS, QT_SAIDAS) values "
+        "(:P, 'AZUL', 'P', 3, 2)",
+        {q});
+    banco->Exec(
+        "insert into TB_PRODUTO_GRADE (ID_PRODUTO, COR, TAMANHO, QT_ENTRADAS, QT_SAIDAS) values "
+        "(:P, 'VERDE', 'P', 3, 3)",
+        {q});
+    sessao = std::make_unique<TSessaoProdutoFireDAC>(framework::kDefinicaoConexao);
+    auto& b = Aba(q);
+    g = b.Grade(TDetalheProduto::dpGrade);
+    ASSERT_EQ(g->rowCount(), 2);
+    const int nova = b.Sessao().NovaLinha(TDetalheProduto::dpGrade);
+    b.CarregarEditores();
+    EXPECT_TRUE(b.AlterarCelula(TDetalheProduto::dpGrade, 2, "COR", "ROXO"));
+    EXPECT_EQ(b.Sessao().ObterDetalhe(TDetalheProduto::dpGrade).Value(nova, "COR").toString(),
+              "ROXO");
+    for (int r = 0; r < 2; ++r) {
+        const bool semSaldo = b.Sessao()
+                                  .ObterDetalhe(TDetalheProduto::dpGrade)
+                                  .Value(b.LinhaSessao(TDetalheProduto::dpGrade, r), "COR")
+                                  .toString() == "VERDE";
+        g->setCurrentCell(r, 0);
+        exibidor->ResponderDialogo(framework::mrYes);
+        const int antes = g->rowCount();
+        b.RemoverLinha(TDetalheProduto::dpGrade);
+        if (semSaldo) {
+            EXPECT_EQ(g->rowCount(), antes - 1);
+            EXPECT_EQ(exibidor->Dialogos.last().Mensagem, "Deseja remover o item selecionado?");
+        } else {
+            EXPECT_EQ(g->rowCount(), antes);
+            EXPECT_EQ(Mensagens().last(), kGradeComSaldo);
+            exibidor->Respostas.clear();
+        }
+        if (semSaldo)
+            break;
+    }
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, EnteringAnEmptyGridOpensARowAndComponentsMustBeAvailable) {
+    const int p = Produto("COM KIT");
+    banco->Exec("update TBPRODUTO set PROD_PERMITE_KIT = 'S' where PROD_IDPRODUTO = :C", {p});
+    const int inativo = Produto("COMPONENTE INATIVO", "N");
+    const int ativo = Produto("COMPONENTE ATIVO");
+    auto& a = Aba(p);
+    EXPECT_TRUE(a.pgProduto->isTabVisible(a.pgProduto->indexOf(a.tsKit)));
+    a.EntrarGrade(TDetalheProduto::dpKit);
+    EXPECT_EQ(a.Grade(TDetalheProduto::dpKit)->rowCount(), 1);
+    EXPECT_EQ(a.Grade(TDetalheProduto::dpCodigoBarras)->rowCount(), 0) << "no barcode row";
+
+    TSeletoresFichaProduto s;
+    int escolhido = inativo;
+    s.SelecionarComponente = [&escolhido](QWidget*, bool, int& codigo) {
+        codigo = escolhido;
+        return true;
+    };
+    DefinirSeletoresFichaProduto(s);
+    a.btBuscarKit->click();
+    EXPECT_EQ(Mensagens().last(), kComponenteIndisponivel);
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, "Produto");
+    escolhido = ativo;
+    a.Grade(TDetalheProduto::dpKit)->setCurrentCell(0, 0);
+    a.btBuscarKit->click();
+    EXPECT_EQ(a.Sessao().ObterDetalhe(TDetalheProduto::dpKit).Value(0, "ID_PRODUTO_KIT").toInt(),
+              ativo);
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersAndTheUnavailableClassification) {
+    auto& a = Aba(Produto("PICKERS"));
+    TSeletoresFichaProduto s;
+    s.BuscarNCM = [] { return QStringLiteral(" 22.03.00.0.0 "); };
+    s.SelecionarCEST = [](QWidget*, QString& c) {
+        c = QStringLiteral("03.001.00");
+        return true;
+    };
+    DefinirSeletoresFichaProduto(s);
+    a.btNCM->click();
+    EXPECT_EQ(a.Sessao().Valor("PROD_CODNCM").toString(), "22.03.00.0.0");
+    a.btCEST->click();
+    EXPECT_EQ(a.Sessao().Valor("PROD_CEST").toString(), "0300100") << "the digits";
+    a.btClassificacao->click();
+    EXPECT_EQ(Mensagens().last(), QString::fromUtf8("A tela “Classificação Tributária” ainda "
+                                                    "não está disponível nesta versão."));
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, BarcodeQueryUnavailableLeavesTheFlag) {
+    const int p = Produto("GTIN INDISPONIVEL");
+    banco->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891234567888', :P)", {p});
+    auto& a = Aba(p);
+    a.Grade(TDetalheProduto::dpCodigoBarras)->setCurrentCell(0, 0);
+    a.btConsultarGTIN->click();
+    EXPECT_EQ(Mensagens().last(), MensagemErroConsultaGTIN(kConsultaGTINIndisponivel));
+    EXPECT_EQ(a.Sessao().Valor("PROD_VALIDOU_GTIN").toString(), "N");
+    EXPECT_EQ(a.lblMensagem->text(), kConsultaGTINIndisponivel) << "the tab's error text";
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, WebSearchAddressEncodesTheDescription) {
+    auto& a = Aba(0);
+    a.Digitar("PROD_DESCRICAO", QString::fromUtf8("CAFÉ & LEITE 1/2"));
+    EXPECT_EQ(a.EnderecoBuscaInternet(),
+              "https://www.google.com/search?q=CAF%C3%89%20%26%20LEITE%201%2F2");
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, LookupsAreReadAgainWhenTheTabIsActivated) {
+    auto& a = Aba(0);
+    auto* marca = qobject_cast<QComboBox*>(a.Editor("PROD_IDMARCA"));
+    const int antes = marca->count();
+    banco->Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (77, 'MARCA NOVA')");
+    a.AtualizarAoAtivarAba();
+    EXPECT_EQ(marca->count(), antes + 1);
+    EXPECT_GE(marca->findData("77"), 0);
+    banco->Exec("delete from TBMARCA where MAR_IDMARCA = 77");
+}
+
+}  // namespace
+}  // namespace products
