@@ -4,9 +4,9 @@
 
 namespace finance {
 
-// The finance side of the customer receipt: a receivable title opened for correction and
-// saved on its own. The settlement and the cheques are not part of this version yet: they
-// say so and open nothing.
+// The finance side of the customer receipt: the settlement window of the chosen titles and
+// cheques, and a receivable title opened for correction and saved on its own. The cheque
+// editor is not part of this version yet: it says so and opens nothing.
 class TFinanceiroRecebimento : public registrations::IFinanceiroRecebimento {
 public:
     framework::TfrmBasicaCadastroAba* CriarBaixa(
@@ -17,8 +17,6 @@ public:
     bool SalvarEdicao(framework::TfrmBasicaCadastroAba* Edicao) override;
 };
 
-inline const QString kMsgBaixaIndisponivel =
-    QString::fromUtf8("A baixa de títulos ainda não está disponível nesta versão.");
 inline const QString kMsgChequeIndisponivel =
     QString::fromUtf8("A edição de cheques recebidos ainda não está disponível nesta versão.");
 
