@@ -36,6 +36,62 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     };
 }
 
+bool TFxNFe::Consultar(const QString& aChave, bool aExtrairEventos) {
+    if (notasFiscais_->Count() == 0 && aChave.trimmed().isEmpty()) {
+        GerarException(QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
+        return false;
+    }
+    TNFeConsulta& c = WebServices().Consulta();
+    if (!aChave.trimmed().isEmpty()) {
+        notasFiscais_->Clear();
+        c.SetNFeChave(aChave);
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+        return true;
+    }
+    for (int i = 0; i < notasFiscais_->Count(); ++i) {
+        c.SetNFeChave(notasFiscais_->Items(i).NumID());
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+    }
+    return true;
+}
+
+bool TFxNFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
+    if (notasFiscais_->Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica Informada!"));
+        return false;
+    }
+    for (int i = 0; i < notasFiscais_->Count(); ++i) {
+        NotaFiscal& nota = notasFiscais_->Items(i);
+        TNFeConsulta& c = WebServices().Consulta();
+        c.SetNFeChave(nota.NumID());
+        if (!c.Executar()) {
+            GerarException(c.Msg());
+            continue;
+        }
+        eventoNFe_->Evento.Clear();
+        TInfEvento& ev = eventoNFe_->Evento.New().InfEvento;
+        ev.CNPJ = nota.NFe().Emit.CNPJCPF;
+        bool ok = false;
+        const int orgao = c.NFeChave().left(2).toInt(&ok);
+        ev.SetcOrgao(ok ? orgao : 0);
+        ev.dhEvento = platform::base::DateTimeToTDateTime(dfe::util::ObterAgoraTimeZone(*this));
+        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.chNFe = c.NFeChave();
+        ev.detEvento.nProt = c.Protocolo;
+        ev.detEvento.xJust = aJustificativa;
+        try {
+            EnviarEvento(aLote);
+        } catch (const std::exception& e) {
+            // The answer's reason when there is one, else the failure's own message.
+            const QString motivo = WebServices().EnvEvento().EventoRetorno().xMotivo;
+            GerarException(motivo.isEmpty() ? QString::fromUtf8(e.what()) : motivo);
+        }
+    }
+    return true;
+}
+
 bool TFxNFe::EnviarEvento(std::int64_t idLote) {
     TEventoNFe& lote = *eventoNFe_;
     const int n = lote.Evento.Count();

@@ -60,6 +60,10 @@ public:
                 bool zipado = false) {
         return Enviar(QString::number(aLote), imprimir, sincrono, zipado);
     }
+    // The protocol query of a key (the list is emptied first) or of every loaded note.
+    bool Consultar(const QString& aChave = QString(), bool aExtrairEventos = false);
+    // One cancellation event per loaded note, its protocol from a query.
+    bool Cancelamento(const QString& aJustificativa, std::int64_t aLote = 0);
     // Completes the event batch (sequence, environment, author, key from the loaded notes)
     // and sends it.
     bool EnviarEvento(std::int64_t idLote);

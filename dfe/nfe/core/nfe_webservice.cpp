@@ -13,6 +13,8 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
+#include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
@@ -942,6 +944,255 @@ QString TNFeEnvEvento::GerarPrefixoArquivo() {
     return QString::number(idLote);
 }
 
+// ---- protocol query ----
+
+TNFeConsulta::TNFeConsulta(TFxNFe* owner, TNotasFiscais& notas)
+    : TNFeWebService(owner), notas_(notas) {
+    Clear();
+}
+
+void TNFeConsulta::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeConsulta;
+    PLayout = TLayOut::LayNfeConsulta;
+    FPArqEnv = QStringLiteral("ped-sit");
+    FPArqResp = QStringLiteral("sit");
+    verAplic.clear();
+    XMotivo.clear();
+    Protocolo.clear();
+    versao.clear();
+    cStat = 0;
+    DhRecbto = QDateTime();
+    protNFe = TProtDFeCollectionItem();
+    XMLprotNFe.clear();
+    if (FPConfiguracoes) {
+        TpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TNFeConsulta::SetNFeChave(const QString& valor) {
+    if (valor == chave_)
+        return;
+    const QString chave = util::ExtrairChaveDoId(valor);
+    if (!util::ValidarChaveAcesso(chave))
+        throw EFxNFeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
+    chave_ = chave;
+}
+
+void TNFeConsulta::DefinirURL() {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    FPVersaoServico.clear();
+    FPURL.clear();
+    const TModeloDF modelo = ModeloDaChave(chave_);
+    cUF = util::ExtrairUFChaveAcesso(chave_);
+    TpAmb = notas_.Count() == 0 ? c.WebServices().Ambiente : notas_.Items(0).NFe().Ide.tpAmb;
+    QString uf = platform::fxutil::UFDoCodigoIBGE(cUF);
+    if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCAN)
+        uf = QStringLiteral("SVC-AN");
+    else if (c.Geral().FormaEmissao == TFxTipoEmissao::teSVCRS)
+        uf = QStringLiteral("SVC-RS");
+    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), uf, TpAmb, LayOutToServico(PLayout),
+                                     versao, FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TNFeConsulta::DefinirServicoEAction() {
+    const TGeralConfNFe& g = ConfiguracoesNFe().Geral();
+    const QString n = GerarNameSpaceWsdl();
+    if (g.VersaoDF() < TVersaoDF::ve400) {
+        FPServico = ConfiguracoesNFe().WebServices().UFCodigo() == 29 &&
+                            g.ModeloDF() == TModeloDF::moNFe && g.VersaoDF() == TVersaoDF::ve310 &&
+                            g.FormaEmissao == TFxTipoEmissao::teNormal
+                        ? n + QStringLiteral("NfeConsulta")
+                        : n + QStringLiteral("NfeConsulta2");
+        FPSoapAction = FPServico;
+        return;
+    }
+    if (FPServico.isEmpty())
+        FPServico = n + QStringLiteral("NFeConsultaProtocolo4");
+    if (FPSoapAction.isEmpty())
+        FPSoapAction = FPServico + QStringLiteral("/nfeConsultaNF");
+}
+
+void TNFeConsulta::DefinirDadosMsg() {
+    FPDadosMsg = QStringLiteral("<consSitNFe ") + NsAtributo() + QStringLiteral(" versao=\"") +
+                 FPVersaoServico + QStringLiteral("\"><tpAmb>") + TipoAmbienteToStr(TpAmb) +
+                 QStringLiteral("</tpAmb><xServ>CONSULTAR</xServ><chNFe>") + chave_ +
+                 QStringLiteral("</chNFe></consSitNFe>");
+}
+
+QString TNFeConsulta::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
+}
+
+QString TNFeConsulta::GerarPrefixoArquivo() {
+    return chave_.trimmed();
+}
+
+bool TNFeConsulta::TratarResposta() {
+    using namespace dfe::mensagens;
+    FPRetWS = PrimeiroConteudo(FPRetornoWS,
+                               {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"})
+                  .trimmed();
+    VerificarSemResposta();
+    bool achouProtocolo = false;
+    QString cancProt;
+    QDateTime cancData;
+    const bool lido = LerResposta(FPRetWS, [&](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        LerAmbiente(&raiz, TpAmb);
+        verAplic = Texto(&raiz, QStringLiteral("verAplic"));
+        cUF = Inteiro(&raiz, QStringLiteral("cUF"));
+        cStat = Inteiro(&raiz, QStringLiteral("cStat"));
+        XMotivo = Texto(&raiz, QStringLiteral("xMotivo"));
+        static const QList<int> comProtocolo = {100, 101, 104, 120, 150, 151, 155};
+        const TFxXmlNode* prot = Filho(&raiz, QStringLiteral("protNFe"));
+        if (prot && comProtocolo.contains(cStat)) {
+            // The protocol's text as received.
+            const int ini = FPRetWS.indexOf(QLatin1String("<protNFe"));
+            const int fim = FPRetWS.indexOf(QLatin1String("</protNFe>"), ini);
+            XMLprotNFe =
+                ini >= 0 && fim > ini ? FPRetWS.mid(ini, fim + 10 - ini) : prot->OuterXml();
+            const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
+            if (inf) {
+                LerAmbiente(inf, protNFe.tpAmb);
+                protNFe.verAplic = Texto(inf, QStringLiteral("verAplic"));
+                protNFe.chDFe = Texto(inf, QStringLiteral("chNFe"));
+                protNFe.dhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRecbto"));
+                protNFe.nProt = Texto(inf, QStringLiteral("nProt"));
+                protNFe.digVal = Texto(inf, QStringLiteral("digVal"));
+                protNFe.cStat = Inteiro(inf, QStringLiteral("cStat"));
+                protNFe.xMotivo = Texto(inf, QStringLiteral("xMotivo"));
+                protNFe.cMSg = Inteiro(inf, QStringLiteral("cMsg"));
+                protNFe.xMsg = Texto(inf, QStringLiteral("xMsg"));
+                protNFe.XMLprotDFe = XMLprotNFe;
+            }
+        }
+        const TFxXmlNode* canc = Filho(&raiz, QStringLiteral("retCancNFe"));
+        if (canc && (cStat == 101 || cStat == 151 || cStat == 155)) {
+            if (const TFxXmlNode* inf = Filho(canc, QStringLiteral("infCanc"))) {
+                if (Inteiro(inf, QStringLiteral("cStat")) > 0) {
+                    Protocolo = Texto(inf, QStringLiteral("nProt"));
+                    DhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRecbto"));
+                    achouProtocolo = true;
+                }
+            }
+        }
+        // Cancellation events: the last one wins.
+        for (const TFxXmlNode* pe :
+             raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoNFe"))) {
+            const TFxXmlNode* ret = Filho(pe, QStringLiteral("retEvento"));
+            const TFxXmlNode* inf = ret ? Filho(ret, QStringLiteral("infEvento")) : nullptr;
+            if (!inf)
+                continue;
+            const QString tipo = Texto(inf, QStringLiteral("tpEvento"));
+            if (tipo == QLatin1String("110111") || tipo == QLatin1String("110112")) {
+                Protocolo = Texto(inf, QStringLiteral("nProt"));
+                DhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRegEvento"));
+                FPMsg = Texto(inf, QStringLiteral("xMotivo"));
+                achouProtocolo = true;
+            }
+        }
+    });
+    (void)lido;
+    if (FPMsg.isEmpty() || !achouProtocolo)
+        FPMsg = XMotivo;
+    if (!achouProtocolo && !protNFe.nProt.isEmpty()) {
+        Protocolo = protNFe.nProt;
+        DhRecbto = protNFe.dhRecbto;
+        FPMsg = protNFe.xMotivo;
+    }
+    if (!TFxNFe::CstatProcessado(cStat) && !TFxNFe::CstatCancelada(cStat))
+        return false;
+    for (int i = 0; i < notas_.Count(); ++i)
+        if (notas_.Items(i).NumID() == chave_) {
+            AtualizarNota(notas_.Items(i));
+            break;
+        }
+    return true;
+}
+
+void TNFeConsulta::AtualizarNota(NotaFiscal& nota) {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    const bool cancelada = TFxNFe::CstatCancelada(cStat);
+    const bool atualizarCancelado = c.Geral().AtualizarXMLCancelado;
+    bool atualizar = !XMLprotNFe.isEmpty();
+    if (cancelada && !atualizarCancelado)
+        atualizar = false;
+    if (!atualizar && TFxNFe::CstatProcessado(protNFe.cStat))
+        atualizar = true;
+    TNFe& n = nota.NFe();
+    // Base64 is case-sensitive: compared exactly.
+    if (c.Geral().ValidarDigest && !protNFe.digVal.isEmpty() &&
+        !n.signature.DigestValue.isEmpty() && protNFe.digVal != n.signature.DigestValue)
+        throw EFxNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
+                              QStringLiteral(" não confere."));
+    TProcDFe& p = n.procNFe;
+    p.cStat = QString::number(cStat);
+    if (!atualizar)
+        return;
+    QString protocolo;
+    if (cancelada && atualizarCancelado) {
+        p.tpAmb = TpAmb;
+        p.verAplic = verAplic;
+        p.chDFe = chave_;
+        p.xMotivo = XMotivo;
+        p.dhRecbto = DhRecbto;
+        p.nProt = Protocolo;
+        p.digVal = protNFe.digVal;
+        // The protocol group as the writer makes it; the signed note's bytes are kept.
+        nota.NFeW().GerarXml();
+        const QString gerado = QString::fromUtf8(nota.NFeW().Document().Xml());
+        const int ini = gerado.indexOf(QLatin1String("<protNFe"));
+        const int fim = gerado.indexOf(QLatin1String("</protNFe>"), ini);
+        protocolo = ini >= 0 && fim > ini ? gerado.mid(ini, fim + 10 - ini) : QString();
+    } else {
+        p.tpAmb = protNFe.tpAmb;
+        p.verAplic = protNFe.verAplic;
+        p.chDFe = protNFe.chDFe;
+        p.dhRecbto = protNFe.dhRecbto;
+        p.nProt = protNFe.nProt;
+        p.digVal = protNFe.digVal;
+        p.cMsg = QString::number(protNFe.cMSg);
+        p.xMsg = protNFe.xMsg;
+        // A cancelled note keeps the answer's status and reason, so it never reads confirmed.
+        if (cancelada) {
+            p.xMotivo = XMotivo;
+        } else {
+            p.cStat = QString::number(protNFe.cStat);
+            p.xMotivo = protNFe.xMotivo;
+        }
+        protocolo = XMLprotNFe;
+    }
+    p.XML_prot = protocolo;
+    TProcDFe proc(FPVersaoServico, NsAtributo(), QStringLiteral("nfeProc"), QStringLiteral("NFe"));
+    proc.XML_DFe = nota.XMLAssinado().isEmpty() ? nota.XMLOriginal() : nota.XMLAssinado();
+    proc.XML_prot = protocolo;
+    const QString texto = proc.GerarXML();
+    if (texto.isEmpty())
+        return;
+    nota.SetXMLOriginal(texto);
+    if (!c.Arquivos().Salvar)
+        return;
+    const QString padrao = nota.CalcularNomeArquivoCompleto();
+    if (!nota.NomeArq.isEmpty() && QFileInfo::exists(nota.NomeArq))
+        NFe().Gravar(nota.NomeArq, nota.XMLOriginal());
+    if (QFileInfo(nota.NomeArq).absoluteFilePath() != QFileInfo(padrao).absoluteFilePath())
+        nota.GravarXML();
+}
+
+QString TNFeConsulta::GerarMsgLog() {
+    return QStringLiteral(
+               "Versão Layout: %1 \r\nIdentificador: %2 \r\nAmbiente: %3 \r\nVersão "
+               "Aplicativo: %4 \r\nStatus Código: %5 \r\nStatus Descrição: %6 \r\nUF: "
+               "%7 \r\nChave Acesso: %8 \r\nRecebimento: %9 \r\n")
+               .arg(versao, chave_, TipoAmbienteToStr(TpAmb), verAplic, QString::number(cStat),
+                    XMotivo, platform::fxutil::UFDoCodigoIBGE(cUF), chave_, DataHora(DhRecbto)) +
+           QStringLiteral("Protocolo: %1 \r\nDigest Value: %2 \r\n").arg(Protocolo, protNFe.digVal);
+}
+
 // ---- the set ----
 
 TWebServices::TWebServices(TFxNFe* owner)
@@ -949,7 +1200,8 @@ TWebServices::TWebServices(TFxNFe* owner)
       statusServico_(std::make_unique<TNFeStatusServico>(owner)),
       enviar_(std::make_unique<TNFeRecepcao>(owner, owner->NotasFiscais())),
       retorno_(std::make_unique<TNFeRetRecepcao>(owner, owner->NotasFiscais())),
-      envEvento_(std::make_unique<TNFeEnvEvento>(owner, owner->EventoNFe())) {}
+      envEvento_(std::make_unique<TNFeEnvEvento>(owner, owner->EventoNFe())),
+      consulta_(std::make_unique<TNFeConsulta>(owner, owner->NotasFiscais())) {}
 
 bool TWebServices::Envia(const QString& aLote, bool aSincrono, bool aZipado) {
     enviar_->Clear();

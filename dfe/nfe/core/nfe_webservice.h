@@ -177,6 +177,42 @@ private:
     std::unique_ptr<TRetEventoNFe> retorno_;
 };
 
+// The protocol query (consSitNFe) of one key: the answer's protocol, cancellation and
+// cancellation events, brought into the loaded note of that key.
+class TNFeConsulta : public TNFeWebService {
+public:
+    TNFeConsulta(TFxNFe* owner, TNotasFiscais& notas);
+    QString ClassName() const override { return QStringLiteral("TNFeConsulta"); }
+    void Clear() override;
+
+    QString NFeChave() const { return chave_; }
+    // Refuses a value that is not an access key (prefix allowed): "Chave "..." inválida.".
+    void SetNFeChave(const QString& valor);
+    bool ExtrairEventos = false;
+
+    QString Protocolo, XMotivo, versao, verAplic;
+    QDateTime DhRecbto;
+    TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
+    int cStat = 0, cUF = 0;
+    // The answer's authorisation protocol and its text as received.
+    TProtDFeCollectionItem protNFe;
+    QString XMLprotNFe;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarUFSoap() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    void AtualizarNota(NotaFiscal& nota);
+    TNotasFiscais& notas_;
+    QString chave_;
+};
+
 // Applies an authority's protocol to a document: procNFe, the nfeProc text for an authorised
 // one, and its saving. Raises EFxNFeException when the digest differs.
 void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
@@ -195,6 +231,7 @@ public:
     TNFeRecepcao& Enviar() { return *enviar_; }
     TNFeRetRecepcao& Retorno() { return *retorno_; }
     TNFeEnvEvento& EnvEvento() { return *envEvento_; }
+    TNFeConsulta& Consulta() { return *consulta_; }
 
     // Sends the batch and, for an accepted asynchronous one, polls its receipt.
     bool Envia(const QString& aLote, bool aSincrono = false, bool aZipado = false);
@@ -205,6 +242,7 @@ private:
     std::unique_ptr<TNFeRecepcao> enviar_;
     std::unique_ptr<TNFeRetRecepcao> retorno_;
     std::unique_ptr<TNFeEnvEvento> envEvento_;
+    std::unique_ptr<TNFeConsulta> consulta_;
 };
 
 }  // namespace dfe::nfe

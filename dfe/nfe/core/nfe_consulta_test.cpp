@@ -1,0 +1,218 @@
+// The protocol query against a local HTTPS SOAP 1.2 fake: an authorised note brought up to
+// date into nfeProc, a cancelled one under both AtualizarXMLCancelado settings, a denial, the
+// key check; and the component's Cancelamento (query, then the cancellation event).
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "bo_caminhos.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/nfe/conversions/core/nfe_exception.h"
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/transport/core/dfe_http_curl.h"
+#include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/fxutil/fuso_horario.h"
+#include "platform/net/testing/test_pki.h"
+
+namespace dfe::nfe {
+namespace {
+
+using platform::net::testing::TestPki;
+
+struct Ambiente {
+    TestPki servidor;
+    dfe::testing::FabricaCertificados clientes;
+    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
+};
+Ambiente& Pki() {
+    static Ambiente a;
+    return a;
+}
+
+const std::string kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+
+std::string Prot(const std::string& chave, const std::string& digest) {
+    return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4"
+           "</verAplic><chNFe>" +
+           chave +
+           "</chNFe><dhRecbto>2026-03-02T12:01:00-03:00</dhRecbto><nProt>135260000000001"
+           "</nProt><digVal>" +
+           digest +
+           "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+           "</infProt></protNFe>";
+}
+
+std::string Sit(int cStat, const std::string& motivo, const std::string& chave,
+                const std::string& resto) {
+    return "<retConsSitNFe " + kNs +
+           " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4"
+           "</verAplic><cStat>" +
+           std::to_string(cStat) + "</cStat><xMotivo>" + motivo +
+           "</xMotivo><cUF>35</cUF><dhRecbto>2026-03-10T10:00:00-03:00</dhRecbto><chNFe>" + chave +
+           "</chNFe>" + resto + "</retConsSitNFe>";
+}
+
+std::string EventoCanc(const std::string& chave, const std::string& nProt) {
+    return "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"/><retEvento versao=\"1.00\">"
+           "<infEvento><tpAmb>2</tpAmb><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
+           "<chNFe>" +
+           chave +
+           "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+           "<dhRegEvento>2026-03-10T09:00:00-03:00</dhRegEvento><nProt>" +
+           nProt + "</nProt></infEvento></retEvento></procEventoNFe>";
+}
+
+class Consulta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        anterior_ = platform::fxutil::TimeZoneConf::Global();
+        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
+                                                        Pki().servidor.ServerKeyFile(),
+                                                        Pki().clientes.CaFile());
+        TConfiguracoesNFe& c = nfe_.Configuracoes();
+        c.WebServices().Params =
+            QStringLiteral(
+                "[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\nRecepcaoEvento_4.00=%1/"
+                "eve\n")
+                .arg(srv_->Url("/ws"))
+                .split('\n');
+        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
+        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
+        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
+        c.Arquivos().SetPathSalvar(dir_.path());
+        c.Geral().Salvar = false;
+        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
+        nfe_.SSL().SetSenha("senha123");
+        nfe_.SSL().TimeOut = 10000;
+        RegistrarHttpCurl(nfe_.SSL());
+        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
+        NotaFiscal& n = nfe_.NotasFiscais().Add();
+        testing::PreencherNFe(n.NFe());
+        n.Assinar();
+        nota_ = &n;
+        chave_ = n.NumID().toStdString();
+        digest_ = n.NFe().signature.DigestValue.toStdString();
+    }
+    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
+    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
+        QString erro;
+        if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
+    }
+    static QString InfNFe(const QString& xml) {
+        const int i = xml.indexOf("<infNFe");
+        return xml.mid(i, xml.indexOf("</infNFe>") + 9 - i);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<dfe::testing::SoapFake> srv_;
+    TFxNFe nfe_;
+    NotaFiscal* nota_ = nullptr;
+    std::string chave_, digest_;
+    platform::fxutil::TimeZoneConf anterior_;
+};
+
+TEST_F(Consulta, AuthorisedNoteIsBroughtUpToDate) {
+    const std::string resposta =
+        Sit(100, "Autorizado o uso da NF-e", chave_, Prot(chave_, digest_));
+    EXPECT_TRUE(Valida(QString::fromStdString(resposta), "retConsSitNFe_v4.00.xsd"));
+    srv_->ResponderEnvelope(resposta);
+    ASSERT_TRUE(nfe_.Consultar());
+    TNFeConsulta& c = nfe_.WebServices().Consulta();
+    EXPECT_EQ(c.cStat, 100);
+    EXPECT_EQ(c.Protocolo, "135260000000001");
+    EXPECT_TRUE(nota_->Confirmada());
+    EXPECT_TRUE(nota_->XMLOriginal().contains("<nfeProc"));
+    EXPECT_TRUE(Valida(nota_->XMLOriginal(), "procNFe_v4.00.xsd"));
+    const std::string corpo = srv_->Pedidos().at(0).body;
+    const QString pedido = QString::fromStdString(corpo).mid(
+        QString::fromStdString(corpo).indexOf("<consSitNFe"),
+        QString::fromStdString(corpo).indexOf("</consSitNFe>") + 13 -
+            QString::fromStdString(corpo).indexOf("<consSitNFe"));
+    EXPECT_EQ(pedido,
+              "<consSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+              "<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" +
+                  nota_->NumID() + "</chNFe></consSitNFe>");
+    EXPECT_TRUE(Valida(pedido, "consSitNFe_v4.00.xsd"));
+}
+
+TEST_F(Consulta, CancelledNoteUnderBothSettings) {
+    const QString assinado = InfNFe(nota_->XMLAssinado());
+    srv_->ResponderEnvelope(Sit(101, "Cancelamento de NF-e homologado", chave_,
+                                Prot(chave_, digest_) + EventoCanc(chave_, "135260000000777")));
+    // Off: the authorisation protocol is applied, the status stays the answer's.
+    ASSERT_TRUE(nfe_.Consultar());
+    TNFeConsulta& c = nfe_.WebServices().Consulta();
+    EXPECT_EQ(c.cStat, 101);
+    EXPECT_EQ(c.Protocolo, "135260000000777");
+    EXPECT_EQ(nota_->NFe().procNFe.cStat, "101");
+    EXPECT_EQ(nota_->NFe().procNFe.nProt, "135260000000001");
+    EXPECT_TRUE(nota_->Cancelada());
+    EXPECT_FALSE(nota_->Confirmada());
+    EXPECT_TRUE(nota_->XMLOriginal().contains("<nfeProc"));
+    EXPECT_EQ(InfNFe(nota_->XMLOriginal()), assinado);
+
+    // On: the cancellation's protocol, the signed note's bytes kept.
+    nfe_.Configuracoes().Geral().AtualizarXMLCancelado = true;
+    ASSERT_TRUE(nfe_.Consultar());
+    EXPECT_EQ(nota_->NFe().procNFe.nProt, "135260000000777");
+    EXPECT_EQ(nota_->NFe().procNFe.cStat, "101");
+    EXPECT_EQ(nota_->NFe().procNFe.xMotivo, "Cancelamento de NF-e homologado");
+    EXPECT_EQ(InfNFe(nota_->XMLOriginal()), assinado);
+    QString msg;
+    EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(nota_->XMLOriginal(), msg, "infNFe"))
+        << msg.toStdString();
+}
+
+TEST_F(Consulta, DenialKeyCheckAndCancellationFlow) {
+    srv_->ResponderEnvelope(Sit(110, "Uso Denegado", chave_, ""));
+    EXPECT_TRUE(nfe_.Consultar());
+    EXPECT_FALSE(nfe_.WebServices().Consulta().Executar());
+    EXPECT_EQ(nfe_.WebServices().Consulta().cStat, 110);
+    EXPECT_FALSE(nota_->XMLOriginal().contains("<nfeProc"));
+
+    try {
+        nfe_.WebServices().Consulta().SetNFeChave("NFe123");
+        ADD_FAILURE();
+    } catch (const EFxNFeException& e) {
+        EXPECT_EQ(e.Mensagem(), "Chave \"NFe123\" inválida.");
+    }
+    nfe_.WebServices().Consulta().SetNFeChave("NFe" + nota_->NumID());
+    EXPECT_EQ(nfe_.WebServices().Consulta().NFeChave(), nota_->NumID());
+
+    // Cancelamento: the query gives the protocol, then the event goes with it.
+    const std::string sit = Sit(100, "Autorizado o uso da NF-e", chave_, Prot(chave_, digest_));
+    const std::string ret =
+        "<retEnvEvento " + kNs +
+        " versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>"
+        "SP</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de evento processado"
+        "</xMotivo><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
+        "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chNFe>" +
+        chave_ +
+        "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+        "2026-03-10T10:01:00-03:00</dhRegEvento><nProt>135260000000888</nProt></infEvento>"
+        "</retEvento></retEnvEvento>";
+    srv_->Responder([&](const httplib::Request& req, httplib::Response& res) {
+        const std::string corpo = req.path == "/ws/eve" ? ret : sit;
+        res.set_content(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap="
+            "\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg>" +
+                corpo + "</nfeResultMsg></soap:Body></soap:Envelope>",
+            "application/soap+xml");
+    });
+    ASSERT_TRUE(nfe_.Cancelamento("ERRO NA EMISSAO DA NOTA", 1));
+    const TInfEventoCollectionItem& ev = nfe_.EventoNFe().Evento.Items(0);
+    EXPECT_EQ(ev.InfEvento.detEvento.nProt, "135260000000001");
+    EXPECT_EQ(ev.RetInfEvento.cStat, 135);
+    EXPECT_EQ(ev.RetInfEvento.nProt, "135260000000888");
+    EXPECT_EQ(srv_->Pedidos().back().path, "/ws/eve");
+}
+
+}  // namespace
+}  // namespace dfe::nfe
