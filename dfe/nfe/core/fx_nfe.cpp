@@ -92,6 +92,29 @@ bool TFxNFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
     return true;
 }
 
+bool TFxNFe::EnviarCartaCorrecao(std::int64_t idLote) {
+    eventoNFe_->Evento.Clear();
+    const TInfEventoCollection& cartas = cartaCorrecao_->CCe.Evento;
+    for (int i = 0; i < cartas.Count(); ++i) {
+        const TInfEvento& o = cartas.Items(i).InfEvento;
+        TInfEvento& ev = eventoNFe_->Evento.New().InfEvento;
+        ev.id = o.id;
+        ev.SetcOrgao(o.cOrgao());
+        ev.tpAmb = o.tpAmb;
+        ev.CNPJ = o.CNPJ;
+        ev.chNFe = o.chNFe;
+        ev.dhEvento = o.dhEvento;
+        ev.nSeqEvento = o.nSeqEvento;
+        ev.versaoEvento = o.versaoEvento;
+        ev.detEvento.versao = o.detEvento.versao;
+        ev.detEvento.descEvento = o.detEvento.descEvento;
+        ev.detEvento.SetxCondUso(o.detEvento.xCondUso());
+        ev.detEvento.xCorrecao = o.detEvento.xCorrecao;
+        ev.tpEvento = TFxTipoEvento::teCCe;
+    }
+    return EnviarEvento(idLote);
+}
+
 bool TFxNFe::EnviarEvento(std::int64_t idLote) {
     TEventoNFe& lote = *eventoNFe_;
     const int n = lote.Evento.Count();

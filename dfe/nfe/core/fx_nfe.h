@@ -64,6 +64,8 @@ public:
     bool Consultar(const QString& aChave = QString(), bool aExtrairEventos = false);
     // One cancellation event per loaded note, its protocol from a query.
     bool Cancelamento(const QString& aJustificativa, std::int64_t aLote = 0);
+    // The correction letters of CartaCorrecao as the event batch, then sent.
+    bool EnviarCartaCorrecao(std::int64_t idLote);
     // Completes the event batch (sequence, environment, author, key from the loaded notes)
     // and sends it.
     bool EnviarEvento(std::int64_t idLote);

@@ -184,6 +184,23 @@ TEST_F(EventoWS, RoutingAndResultsOtherThanRegistered) {
     EXPECT_EQ(Mensagem([&] { nfe_.EnviarEvento(3); }), "Lote de evento processado");
 }
 
+TEST_F(EventoWS, CorrectionLetterGoesThroughItsHolder) {
+    TInfEvento& carta = nfe_.CartaCorrecao().CCe.Evento.New().InfEvento;
+    carta.chNFe = Chave();
+    carta.CNPJ = "11222333000181";
+    carta.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
+    carta.nSeqEvento = 2;
+    carta.detEvento.xCorrecao = "CORRIGIR O ENDERECO DO DESTINATARIO";
+    srv_->ResponderEnvelope(Lote(Resultado(Chave().toStdString(), "110110", 2, 135)));
+    ASSERT_TRUE(nfe_.EnviarCartaCorrecao(4));
+    const TInfEventoCollectionItem& ev = nfe_.EventoNFe().Evento.Items(0);
+    EXPECT_EQ(ev.InfEvento.tpEvento, E::teCCe);
+    EXPECT_EQ(ev.InfEvento.detEvento.xCondUso(), kXCondUsoCCe);  // the setter's legal text
+    EXPECT_EQ(ev.InfEvento.id, "ID110110" + Chave() + "02");
+    EXPECT_EQ(ev.RetInfEvento.cStat, 135);
+    EXPECT_EQ(srv_->Pedidos().back().path, "/ws/sp");
+}
+
 TEST_F(EventoWS, BatchLimitsLoadedNotesAndMissingSchemas) {
     EXPECT_EQ(Mensagem([&] { nfe_.EnviarEvento(1); }), "ERRO: Nenhum Evento adicionado ao Lote");
     for (int i = 0; i < 21; ++i)
