@@ -1,5 +1,7 @@
 #include "registrations/carriers/store/sessao_transportadora.h"
 
+#include "framework/cadastro/store/gravacao_sessao.h"
+
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -234,63 +236,34 @@ void TTransportadoraSessaoFireDAC::LiberarConexao() {
 }
 
 TResultadoGravacaoTransportadora TTransportadoraSessaoFireDAC::Gravar() {
-    using namespace mensagens_fornecedor;
     TResultadoGravacaoTransportadora resultado;
     const bool excluindo = FCodigoExcluido != 0;
-    bool commitIniciado = false;
-    {
-        std::unique_ptr<WriteTransaction> tx;
-        try {
-            EncerrarEdicao();
-            tx = std::make_unique<WriteTransaction>(*FConexao, QStringList());
-            tx->Start();
-            if (excluindo)
-                VerificarExclusao();
-            AtribuirCodigo();
-            Aplicar();
-            resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
-            if (!ConferirGravacao())
-                throw DbError(kDivergem);
-            commitIniciado = true;
-            ConfirmarTransacao(*tx);
-            resultado.Estado = E::gtConfirmada;
-            try {
-                FMestre.AcceptChanges();
-                FVeiculos.AcceptChanges();
-                FQuantidadeVeiculosOriginal = FVeiculos.RowCount();
-            } catch (const std::exception& e) {
-                resultado.Mensagem = kConfirmadaReabra + ErrorText(e);
-            }
-        } catch (const std::exception& e) {
-            resultado.Mensagem = ErrorText(e);
-            if (commitIniciado) {
-                resultado.Estado = E::gtIndeterminada;
-                resultado.Mensagem = kIndeterminada + resultado.Mensagem;
-            }
-            if (tx) {
-                const QString falha = tx->Rollback();
-                if (!falha.isEmpty())
-                    resultado.Mensagem += kFalhaEncerrar + falha;
-            }
-            if (commitIniciado) {
-                // A fresh link and a read outside any transaction tell whether the data of the
-                // operation are in the database now.
-                try {
-                    FConexao->Close();
-                    FConexao->Open();
-                    if (ConferirGravacao())
-                        resultado.Mensagem += kCoincidem;
-                } catch (const std::exception& c) {
-                    resultado.Mensagem += kFalhaConsultar + ErrorText(c);
-                }
-            }
-        }
-    }
-    try {
-        LiberarConexao();
-    } catch (const std::exception& e) {
-        resultado.Mensagem = (resultado.Mensagem + kFalhaLiberar + ErrorText(e)).trimmed();
-    }
+    framework::TEtapasGravacaoSessao etapas;
+    etapas.Preparar = [this] {
+        EncerrarEdicao();
+        return QStringList();
+    };
+    etapas.Escrever = [this, excluindo, &resultado] {
+        if (excluindo)
+            VerificarExclusao();
+        AtribuirCodigo();
+        Aplicar();
+        resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
+    };
+    etapas.Conferir = [this] { return ConferirGravacao(); };
+    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
+    etapas.Aceitar = [this] {
+        FMestre.AcceptChanges();
+        FVeiculos.AcceptChanges();
+        FQuantidadeVeiculosOriginal = FVeiculos.RowCount();
+    };
+    etapas.Liberar = [this] { LiberarConexao(); };
+    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    resultado.Estado =
+        desfecho.Estado == framework::TConfirmacaoCadastro::ccConfirmada      ? E::gtConfirmada
+        : desfecho.Estado == framework::TConfirmacaoCadastro::ccIndeterminada ? E::gtIndeterminada
+                                                                              : E::gtFalhou;
+    resultado.Mensagem = desfecho.Mensagem;
     return resultado;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
+
 #include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
 
@@ -28,15 +30,12 @@ inline const QString kChaveRepetida =
 inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
 inline const QString kImportacaoIndeterminada =
     QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
-inline const QString kIndeterminada = QStringLiteral(
-    "Não foi possível confirmar a gravação. Confira os dados antes de tentar novamente. ");
-inline const QString kFalhaEncerrar = QStringLiteral(" Falha ao encerrar a transação: ");
-inline const QString kCoincidem = QStringLiteral(
-    " Os dados atuais coincidem com a operação, mas o commit não pôde ser confirmado.");
-inline const QString kFalhaConsultar = QStringLiteral(" Falha ao consultar: ");
-inline const QString kFalhaLiberar = QStringLiteral(" Falha ao liberar a conexão: ");
-inline const QString kConfirmadaReabra =
-    QStringLiteral("A gravação foi confirmada. Reabra o cadastro para atualizar a edição. ");
+using framework::mensagens_gravacao_sessao::kCoincidem;
+using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
+using framework::mensagens_gravacao_sessao::kFalhaConsultar;
+using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
+using framework::mensagens_gravacao_sessao::kFalhaLiberar;
+using framework::mensagens_gravacao_sessao::kIndeterminada;
 }  // namespace mensagens_importacao_cliente
 
 // One customer as the migration spreadsheet delivers it.

@@ -1,5 +1,7 @@
 #include "registrations/customers/store/sessao_cliente.h"
 
+#include "framework/cadastro/store/gravacao_sessao.h"
+
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -419,60 +421,30 @@ void TClienteSessaoFireDAC::LiberarConexao() {
 
 TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
     TResultadoGravacaoCliente resultado;
-    bool confirmando = false;
-    {
-        std::unique_ptr<WriteTransaction> tx;
-        try {
-            EncerrarEdicao();
-            QStringList reservadas;
-            if (ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
-                                    Valor("CLI_CNPJCPF").toString()))
-                reservadas << kTabelaMestre;
-            tx = std::make_unique<WriteTransaction>(*FConexao, reservadas);
-            tx->Start();
-            VerificarDocumentoDuplicado();
-            Aplicar();
-            resultado.Codigo = FCodigo;
-            if (!ConferirGravacao())
-                throw DbError(kDivergem);
-            confirmando = true;
-            ConfirmarTransacao(*tx);
-            resultado.Estado = TConfirmacaoCadastro::ccConfirmada;
-            try {
-                FMestre.AcceptChanges();
-                FTelefones.AcceptChanges();
-            } catch (const std::exception& e) {
-                resultado.Mensagem = kConfirmadaReabra + ErrorText(e);
-            }
-        } catch (const std::exception& e) {
-            resultado.Mensagem = ErrorText(e);
-            if (confirmando) {
-                resultado.Estado = TConfirmacaoCadastro::ccIndeterminada;
-                resultado.Mensagem = kIndeterminada + resultado.Mensagem;
-            }
-            if (tx) {
-                const QString falha = tx->Rollback();
-                if (!falha.isEmpty())
-                    resultado.Mensagem += kFalhaEncerrar + falha;
-            }
-            if (confirmando) {
-                // A fresh link, outside any transaction, tells whether the data are there.
-                try {
-                    FConexao->Close();
-                    FConexao->Open();
-                    if (ConferirGravacao())
-                        resultado.Mensagem += kCoincidem;
-                } catch (const std::exception& c) {
-                    resultado.Mensagem += kFalhaConsultar + ErrorText(c);
-                }
-            }
-        }
-    }
-    try {
-        LiberarConexao();
-    } catch (const std::exception& e) {
-        resultado.Mensagem = (resultado.Mensagem + kFalhaLiberar + ErrorText(e)).trimmed();
-    }
+    framework::TEtapasGravacaoSessao etapas;
+    etapas.Preparar = [this] {
+        EncerrarEdicao();
+        QStringList reservadas;
+        if (ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
+                                Valor("CLI_CNPJCPF").toString()))
+            reservadas << kTabelaMestre;
+        return reservadas;
+    };
+    etapas.Escrever = [this, &resultado] {
+        VerificarDocumentoDuplicado();
+        Aplicar();
+        resultado.Codigo = FCodigo;
+    };
+    etapas.Conferir = [this] { return ConferirGravacao(); };
+    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
+    etapas.Aceitar = [this] {
+        FMestre.AcceptChanges();
+        FTelefones.AcceptChanges();
+    };
+    etapas.Liberar = [this] { LiberarConexao(); };
+    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    resultado.Estado = desfecho.Estado;
+    resultado.Mensagem = desfecho.Mensagem;
     return resultado;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
+
 #include "framework/cadastro/core/cadastro_operacao.h"
 
 #include <QString>
@@ -19,15 +21,12 @@ inline const QString kTelefonesMudaram = QStringLiteral(
 inline const QString kNaoAplicou =
     QStringLiteral("O FireDAC não conseguiu aplicar as alterações do fornecedor e dos telefones.");
 inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
-inline const QString kConfirmadaReabra =
-    QStringLiteral("A gravação foi confirmada. Reabra o cadastro para atualizar a edição. ");
-inline const QString kIndeterminada = QStringLiteral(
-    "Não foi possível confirmar a gravação. Confira os dados antes de tentar novamente. ");
-inline const QString kFalhaEncerrar = QStringLiteral(" Falha ao encerrar a transação: ");
-inline const QString kCoincidem = QStringLiteral(
-    " Os dados atuais coincidem com a operação, mas o commit não pôde ser confirmado.");
-inline const QString kFalhaConsultar = QStringLiteral(" Falha ao consultar: ");
-inline const QString kFalhaLiberar = QStringLiteral(" Falha ao liberar a conexão: ");
+using framework::mensagens_gravacao_sessao::kCoincidem;
+using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
+using framework::mensagens_gravacao_sessao::kFalhaConsultar;
+using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
+using framework::mensagens_gravacao_sessao::kFalhaLiberar;
+using framework::mensagens_gravacao_sessao::kIndeterminada;
 inline const QString kChaveRepetida =
     QStringLiteral("A chave informada corresponde a mais de um cadastro.");
 inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");

@@ -1,5 +1,7 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
+#include "framework/cadastro/store/gravacao_sessao.h"
+
 #include "registrations/customers/store/conferencia_sessao.h"
 
 #include "framework/common/core/campos_obrigatorios.h"
@@ -359,66 +361,35 @@ void TFornecedorSessaoFireDAC::LiberarConexao() {
 TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
     TResultadoGravacaoFornecedor resultado;
     const bool excluindo = FCodigoExcluido != 0;
-    bool commitIniciado = false;
-    {
+    framework::TEtapasGravacaoSessao etapas;
+    etapas.Preparar = [this, excluindo] {
+        EncerrarEdicao();
         QStringList reservadas;
-        std::unique_ptr<WriteTransaction> tx;
-        try {
-            EncerrarEdicao();
-            if (!excluindo && FMestre.RowCount() > 0 && Texto("FOR_ENDUF") != kUFExterior &&
-                !Texto("FOR_CNPJCPF").isEmpty())
-                reservadas << kTabelaMestre;
-            tx = std::make_unique<WriteTransaction>(*FConexao, reservadas);
-            tx->Start();
-            if (excluindo)
-                VerificarExclusao();
-            else
-                VerificarDocumentoDuplicado();
-            AtribuirCodigo();
-            Aplicar();
-            resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
-            if (!ConferirGravacao())
-                throw DbError(kDivergem);
-            commitIniciado = true;
-            ConfirmarTransacao(*tx);
-            resultado.Estado = TConfirmacaoCadastro::ccConfirmada;
-            try {
-                FMestre.AcceptChanges();
-                FTelefones.AcceptChanges();
-                TirarFoto();
-            } catch (const std::exception& e) {
-                resultado.Mensagem = kConfirmadaReabra + ErrorText(e);
-            }
-        } catch (const std::exception& e) {
-            resultado.Mensagem = ErrorText(e);
-            if (commitIniciado) {
-                resultado.Estado = TConfirmacaoCadastro::ccIndeterminada;
-                resultado.Mensagem = kIndeterminada + resultado.Mensagem;
-            }
-            if (tx) {
-                const QString falha = tx->Rollback();
-                if (!falha.isEmpty())
-                    resultado.Mensagem += kFalhaEncerrar + falha;
-            }
-            if (commitIniciado) {
-                // A fresh link and a read outside any transaction tell whether the data of the
-                // operation are in the database now.
-                try {
-                    FConexao->Close();
-                    FConexao->Open();
-                    if (ConferirGravacao())
-                        resultado.Mensagem += kCoincidem;
-                } catch (const std::exception& c) {
-                    resultado.Mensagem += kFalhaConsultar + ErrorText(c);
-                }
-            }
-        }
-    }
-    try {
-        LiberarConexao();
-    } catch (const std::exception& e) {
-        resultado.Mensagem = (resultado.Mensagem + kFalhaLiberar + ErrorText(e)).trimmed();
-    }
+        if (!excluindo && FMestre.RowCount() > 0 && Texto("FOR_ENDUF") != kUFExterior &&
+            !Texto("FOR_CNPJCPF").isEmpty())
+            reservadas << kTabelaMestre;
+        return reservadas;
+    };
+    etapas.Escrever = [this, excluindo, &resultado] {
+        if (excluindo)
+            VerificarExclusao();
+        else
+            VerificarDocumentoDuplicado();
+        AtribuirCodigo();
+        Aplicar();
+        resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
+    };
+    etapas.Conferir = [this] { return ConferirGravacao(); };
+    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
+    etapas.Aceitar = [this] {
+        FMestre.AcceptChanges();
+        FTelefones.AcceptChanges();
+        TirarFoto();
+    };
+    etapas.Liberar = [this] { LiberarConexao(); };
+    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    resultado.Estado = desfecho.Estado;
+    resultado.Mensagem = desfecho.Mensagem;
     return resultado;
 }
 
