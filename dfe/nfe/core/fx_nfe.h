@@ -64,6 +64,14 @@ public:
     bool Consultar(const QString& aChave = QString(), bool aExtrairEventos = false);
     // One cancellation event per loaded note, its protocol from a query.
     bool Cancelamento(const QString& aJustificativa, std::int64_t aLote = 0);
+    // Voids a range of numbers of the configured model.
+    bool Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
+                    int aNumInicial, int aNumFinal) {
+        WebServices().Inutiliza(aCNPJ, aJustificativa, aAno,
+                                Configuracoes().Geral().ModeloDFCodigo(), aSerie, aNumInicial,
+                                aNumFinal);
+        return true;
+    }
     // The correction letters of CartaCorrecao as the event batch, then sent.
     bool EnviarCartaCorrecao(std::int64_t idLote);
     // Completes the event batch (sequence, environment, author, key from the loaded notes)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
@@ -76,7 +78,7 @@ protected:
         c.WebServices().Params =
             QStringLiteral(
                 "[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\nRecepcaoEvento_4.00=%1/"
-                "eve\n")
+                "eve\nNfeInutilizacao_4.00=%1/inu\n")
                 .arg(srv_->Url("/ws"))
                 .split('\n');
         c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
@@ -212,6 +214,72 @@ TEST_F(Consulta, DenialKeyCheckAndCancellationFlow) {
     EXPECT_EQ(ev.RetInfEvento.cStat, 135);
     EXPECT_EQ(ev.RetInfEvento.nProt, "135260000000888");
     EXPECT_EQ(srv_->Pedidos().back().path, "/ws/eve");
+}
+
+std::string RetInut(int cStat) {
+    return "<retInutNFe " + kNs +
+           " versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>SP_NFE"
+           "</verAplic><cStat>" +
+           std::to_string(cStat) +
+           "</cStat><xMotivo>Inutilizacao de "
+           "numero homologado</xMotivo><cUF>35</cUF><ano>26</ano><CNPJ>11222333000181</CNPJ>"
+           "<mod>55</mod><serie>1</serie><nNFIni>1</nNFIni><nNFFin>10</nNFFin><dhRecbto>"
+           "2026-03-10T10:00:00-03:00</dhRecbto><nProt>135260000000555</nProt></infInut>"
+           "</retInutNFe>";
+}
+
+TEST_F(Consulta, VoidingIsSignedSentAndItsProcessedFileSaved) {
+    nfe_.Configuracoes().Geral().Salvar = true;
+    nfe_.Configuracoes().Arquivos().PathInu = dir_.filePath("inu");
+    const auto mensagem = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EFxDFeException& e) {
+            return e.Mensagem();
+        }
+        return QStringLiteral("(nada)");
+    };
+    // Justifications and the model are checked before anything goes out, handled or not.
+    nfe_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    EXPECT_EQ(mensagem([&] { nfe_.Inutilizar("11222333000181", "  abc  ", 26, 1, 1, 10); }),
+              "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter "
+              "no minimo 15 caracteres");
+    nfe_.OnGerarLog = nullptr;
+    EXPECT_EQ(mensagem([&] {
+                  nfe_.WebServices().Inutiliza("11222333000181", "NUMERACAO PULADA NO SISTEMA", 26,
+                                               57, 1, 1, 10);
+              }),
+              "Modelo Inválido: 57");
+    EXPECT_EQ(
+        mensagem([&] { nfe_.Inutilizar("11.111.111/1111-11", "NUMERACAO PULADA", 26, 1, 1, 10); }),
+        "CNPJ: 11111111111111, inválido.");
+    EXPECT_TRUE(srv_->Pedidos().empty());
+
+    srv_->ResponderEnvelope(RetInut(102));
+    ASSERT_TRUE(nfe_.Inutilizar("11.222.333/0001-81", "NUMERACAO PULADA NO SISTEMA", 26, 1, 1, 10));
+    TNFeInutilizacao& i = nfe_.WebServices().Inutilizacao();
+    EXPECT_EQ(i.ID, "ID35261122233300018155001000000001000000010");
+    EXPECT_EQ(i.Protocolo, "135260000000555");
+    EXPECT_TRUE(
+        i.NomeArquivo.endsWith("/35261122233300018155001000000001000000010-procInutNFe.xml"));
+    EXPECT_TRUE(QFile::exists(i.NomeArquivo));
+    EXPECT_TRUE(Valida(i.XML_ProcInutNFe, "procInutNFe_v4.00.xsd"));
+    QString msg;
+    EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(i.XML_ProcInutNFe, msg, "infInut"))
+        << msg.toStdString();
+    const QString corpo = QString::fromStdString(srv_->Pedidos().back().body);
+    const int ini = corpo.indexOf("<inutNFe");
+    EXPECT_TRUE(
+        Valida(corpo.mid(ini, corpo.indexOf("</inutNFe>") + 10 - ini), "inutNFe_v4.00.xsd"));
+
+    // 563 keeps the processed voiding but is no success.
+    QFile::remove(i.NomeArquivo);
+    srv_->ResponderEnvelope(RetInut(563));
+    EXPECT_EQ(mensagem([&] {
+                  nfe_.Inutilizar("11222333000181", "NUMERACAO PULADA NO SISTEMA", 26, 1, 1, 10);
+              }),
+              "Inutilizacao de numero homologado");
+    EXPECT_TRUE(QFile::exists(i.NomeArquivo));
 }
 
 }  // namespace

@@ -1193,6 +1193,156 @@ QString TNFeConsulta::GerarMsgLog() {
            QStringLiteral("Protocolo: %1 \r\nDigest Value: %2 \r\n").arg(Protocolo, protNFe.digVal);
 }
 
+// ---- number voiding ----
+
+TNFeInutilizacao::TNFeInutilizacao(TFxNFe* owner) : TNFeWebService(owner) {
+    Clear();
+}
+
+void TNFeInutilizacao::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeInutilizacao;
+    PLayout = TLayOut::LayNfeInutilizacao;
+    FPArqEnv = QStringLiteral("ped-inu");
+    FPArqResp = QStringLiteral("inu");
+    verAplic.clear();
+    xMotivo.clear();
+    versao.clear();
+    Protocolo.clear();
+    XML_ProcInutNFe.clear();
+    cStat = 0;
+    dhRecbto = QDateTime();
+    if (FPConfiguracoes) {
+        TpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TNFeInutilizacao::SetJustificativa(const QString& valor) {
+    const QString t = valor.trimmed();
+    QString erro;
+    if (t.isEmpty())
+        erro = QStringLiteral(
+            "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
+    else if (t.size() < 15)
+        erro = QStringLiteral(
+            "A Justificativa para Inutilização de numeração da Nota Fiscal "
+            "Eletronica deve ter no minimo 15 caracteres");
+    if (!erro.isEmpty()) {
+        GerarException(erro);
+        throw EFxNFeException(erro);
+    }
+    justificativa_ = t;
+}
+
+void TNFeInutilizacao::DefinirURL() {
+    FPVersaoServico.clear();
+    FPURL.clear();
+    bool ok = false;
+    const TModeloDF modelo = StrToModeloDF(ok, QString::number(Modelo));
+    if (!ok)
+        throw EFxNFeException(QStringLiteral("Modelo Inválido: ") + QString::number(Modelo));
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), c.WebServices().UF(),
+                                     c.WebServices().Ambiente, LayOutToServico(PLayout), versao,
+                                     FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TNFeInutilizacao::DefinirServicoEAction() {
+    const TGeralConfNFe& g = ConfiguracoesNFe().Geral();
+    const QString n = GerarNameSpaceWsdl();
+    if (g.VersaoDF() == TVersaoDF::ve400) {
+        if (FPServico.isEmpty())
+            FPServico = n + QStringLiteral("NFeInutilizacao4");
+        if (FPSoapAction.isEmpty())
+            FPSoapAction = FPServico + QStringLiteral("/nfeInutilizacaoNF");
+    } else if (ConfiguracoesNFe().WebServices().UFCodigo() == 29 &&
+               g.ModeloDF() == TModeloDF::moNFe && g.VersaoDF() == TVersaoDF::ve310 &&
+               g.FormaEmissao == TFxTipoEmissao::teNormal) {
+        if (FPServico.isEmpty())
+            FPServico = n + QStringLiteral("NfeInutilizacao");
+        FPSoapAction = FPServico + QStringLiteral("/NfeInutilizacao");
+    } else {
+        FPServico = n + QStringLiteral("NfeInutilizacao2");
+        FPSoapAction = FPServico;
+    }
+}
+
+void TNFeInutilizacao::DefinirDadosMsg() {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    TinutDFe inut(NsAtributo(), QStringLiteral("NFe"), QStringLiteral("nNFIni"),
+                  QStringLiteral("nNFFin"));
+    inut.tpAmb = c.WebServices().Ambiente;
+    inut.cUF = c.WebServices().UFCodigo();
+    inut.ano = Ano;
+    inut.CNPJ = CNPJ;
+    inut.modelo = Modelo;
+    inut.serie = Serie;
+    inut.nNumIni = NumeroInicial;
+    inut.nNumFin = NumeroFinal;
+    inut.xJust = justificativa_;
+    inut.Versao = FPVersaoServico;
+    const QString xml = inut.GerarXML();
+    AssinarXML(xml, QStringLiteral("inutNFe"), QStringLiteral("infInut"), QString(), QString(),
+               QString(), QStringLiteral("Falha ao assinar Inutilização Nota Fiscal Eletrônica "));
+    FPDadosMsg.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+    ID = inut.ID;
+}
+
+QString TNFeInutilizacao::GerarPrefixoArquivo() {
+    return util::ExtrairChaveDoId(ID).trimmed();
+}
+
+bool TNFeInutilizacao::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult",
+                                             "nfeResultMsg"})
+                  .trimmed();
+    VerificarSemResposta();
+    TRetInutDFe ret(QStringLiteral("NFe"), QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+    versao = ret.versao;
+    TpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cStat = ret.cStat;
+    xMotivo = ret.xMotivo;
+    cUF = ret.cUF;
+    dhRecbto = ret.dhRecbto;
+    Protocolo = ret.nProt;
+    FPMsg = xMotivo;
+    if (cStat == 102 || cStat == 563) {
+        XML_ProcInutNFe =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe ") +
+            QStringLiteral("versao=\"") + FPVersaoServico + QStringLiteral("\" ") + NsAtributo() +
+            QLatin1Char('>') + FPDadosMsg + FPRetWS + QStringLiteral("</ProcInutNFe>");
+        TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+        bool ok = false;
+        const QString pasta =
+            a.GetPathInu(a.SepararPorCNPJ ? CNPJ : QString(), QString(),
+                         ModeloDFToPrefixo(StrToModeloDF(ok, QString::number(Modelo))));
+        // The name is the Id's digits; an Id of another shape gives no file.
+        const QString prefixo = GerarPrefixoArquivo();
+        if (!prefixo.isEmpty() && SoDigitos(prefixo) == prefixo) {
+            NomeArquivo = QDir(pasta).filePath(prefixo + QStringLiteral("-procInutNFe.xml"));
+            if (ConfiguracoesNFe().Geral().Salvar)
+                NFe().Gravar(NomeArquivo, XML_ProcInutNFe);
+        }
+    }
+    return cStat == 102;
+}
+
+QString TNFeInutilizacao::GerarMsgLog() {
+    return QStringLiteral(
+               "Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\n"
+               "Status Código: %4 \r\nStatus Descrição: %5 \r\nUF: %6 \r\n"
+               "Recebimento: %7 \r\n")
+        .arg(versao, TipoAmbienteToStr(TpAmb), verAplic, QString::number(cStat), xMotivo,
+             platform::fxutil::UFDoCodigoIBGE(cUF), DataHora(dhRecbto));
+}
+
 // ---- the set ----
 
 TWebServices::TWebServices(TFxNFe* owner)
@@ -1201,7 +1351,28 @@ TWebServices::TWebServices(TFxNFe* owner)
       enviar_(std::make_unique<TNFeRecepcao>(owner, owner->NotasFiscais())),
       retorno_(std::make_unique<TNFeRetRecepcao>(owner, owner->NotasFiscais())),
       envEvento_(std::make_unique<TNFeEnvEvento>(owner, owner->EventoNFe())),
-      consulta_(std::make_unique<TNFeConsulta>(owner, owner->NotasFiscais())) {}
+      consulta_(std::make_unique<TNFeConsulta>(owner, owner->NotasFiscais())),
+      inutilizacao_(std::make_unique<TNFeInutilizacao>(owner)) {}
+
+void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano,
+                             int modelo, int serie, int numeroInicial, int numeroFinal) {
+    QString digitos;
+    for (const QChar ch : cnpj)
+        if (ch.isDigit() || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')))
+            digitos += ch;
+    if (!util::ValidarCNPJouCPF(digitos))
+        throw EFxNFeException(QStringLiteral("CNPJ: ") + digitos + QStringLiteral(", inválido."));
+    TNFeInutilizacao& i = *inutilizacao_;
+    i.CNPJ = digitos;
+    i.Modelo = modelo;
+    i.Serie = serie;
+    i.Ano = ano;
+    i.NumeroInicial = numeroInicial;
+    i.NumeroFinal = numeroFinal;
+    i.SetJustificativa(aJustificativa);
+    if (!i.Executar())
+        owner_->GerarException(i.Msg());
+}
 
 bool TWebServices::Envia(const QString& aLote, bool aSincrono, bool aZipado) {
     enviar_->Clear();

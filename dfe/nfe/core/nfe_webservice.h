@@ -213,6 +213,36 @@ private:
     QString chave_;
 };
 
+// Number voiding (inutNFe), signed, with the processed voiding built and saved.
+class TNFeInutilizacao : public TNFeWebService {
+public:
+    explicit TNFeInutilizacao(TFxNFe* owner);
+    QString ClassName() const override { return QStringLiteral("TNFeInutilizacao"); }
+    void Clear() override;
+
+    QString ID, Protocolo, CNPJ;
+    int Modelo = 55, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+    QString Justificativa() const { return justificativa_; }
+    // At least 15 characters once trimmed; a refusal stops the call even when handled.
+    void SetJustificativa(const QString& valor);
+    QString versao, verAplic, xMotivo;
+    TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
+    int cStat = 0, cUF = 0;
+    QDateTime dhRecbto;
+    QString XML_ProcInutNFe, NomeArquivo;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    QString justificativa_;
+};
+
 // Applies an authority's protocol to a document: procNFe, the nfeProc text for an authorised
 // one, and its saving. Raises EFxNFeException when the digest differs.
 void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
@@ -232,6 +262,9 @@ public:
     TNFeRetRecepcao& Retorno() { return *retorno_; }
     TNFeEnvEvento& EnvEvento() { return *envEvento_; }
     TNFeConsulta& Consulta() { return *consulta_; }
+    TNFeInutilizacao& Inutilizacao() { return *inutilizacao_; }
+    void Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano, int modelo,
+                   int serie, int numeroInicial, int numeroFinal);
 
     // Sends the batch and, for an accepted asynchronous one, polls its receipt.
     bool Envia(const QString& aLote, bool aSincrono = false, bool aZipado = false);
@@ -243,6 +276,7 @@ private:
     std::unique_ptr<TNFeRetRecepcao> retorno_;
     std::unique_ptr<TNFeEnvEvento> envEvento_;
     std::unique_ptr<TNFeConsulta> consulta_;
+    std::unique_ptr<TNFeInutilizacao> inutilizacao_;
 };
 
 }  // namespace dfe::nfe
