@@ -10,6 +10,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/codes/core/leg_conversao.h"
+#include "dfe/config/core/campos_ini.h"
 #include "dfe/config/core/ini_segredo.h"
 #include "dfe/config/core/leitura_ini.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -20,9 +21,6 @@ namespace dfe {
 using platform::base::TIniFile;
 
 namespace {
-
-const QString kDFe = QStringLiteral("DFe");
-const QString kProxy = QStringLiteral("Proxy");
 
 struct UFItem {
     const char* sigla;
@@ -58,7 +56,6 @@ QByteArray Xor(const QByteArray& data, const QByteArray& key) {
 }  // namespace
 
 using ini::LerBool;
-using ini::LerEnum;
 using ini::LerStr;
 
 QString PastaPrograma() {
@@ -165,58 +162,39 @@ int TGeralConf::FormaEmissaoCodigo() const {
     return legTipoEmissaoToStr(FormaEmissao).toInt();
 }
 
+const ini::TCampos<TGeralConf>& TGeralConf::Campos() {
+    using G = TGeralConf;
+    using ini::TSecao;
+    // The library choices go through their setters, which forward them to the security
+    // facade (a choice it refuses raises before it is stored).
+    static const ini::TCampos<G> campos = {
+        ini::PropriedadeEnum(TSecao::DFe, "SSLCryptLib", 5, &G::SSLCryptLib, &G::SetSSLCryptLib),
+        ini::PropriedadeEnum(TSecao::DFe, "SSLHttpLib", 5, &G::SSLHttpLib, &G::SetSSLHttpLib),
+        ini::PropriedadeEnum(TSecao::DFe, "SSLXmlSignLib", 5, &G::SSLXmlSignLib,
+                             &G::SetSSLXmlSignLib),
+        ini::CampoEnum(TSecao::Sessao, "FormaEmissao", &G::FormaEmissao,
+                       MemberCount<TFxTipoEmissao>()),
+        ini::Campo(TSecao::Sessao, "SalvarGer", &G::Salvar),
+        ini::Campo(TSecao::Sessao, "ExibirErroSchema", &G::ExibirErroSchema),
+        ini::Campo(TSecao::Sessao, "FormatoAlerta", &G::FormatoAlerta),
+        ini::Campo(TSecao::Sessao, "RetirarAcentos", &G::RetirarAcentos),
+        ini::Campo(TSecao::Sessao, "RetirarEspacos", &G::RetirarEspacos),
+        ini::Campo(TSecao::Sessao, "IdentarXML", &G::IdentarXML),
+        ini::Campo(TSecao::Sessao, "ValidarDigest", &G::ValidarDigest),
+    };
+    return campos;
+}
+
 void TGeralConf::Assign(const TGeralConf& s) {
-    SetSSLCryptLib(s.cryptLib_);
-    SetSSLHttpLib(s.httpLib_);
-    SetSSLXmlSignLib(s.xmlSignLib_);
-    FormaEmissao = s.FormaEmissao;
-    Salvar = s.Salvar;
-    ExibirErroSchema = s.ExibirErroSchema;
-    FormatoAlerta = s.FormatoAlerta;
-    RetirarAcentos = s.RetirarAcentos;
-    RetirarEspacos = s.RetirarEspacos;
-    IdentarXML = s.IdentarXML;
-    ValidarDigest = s.ValidarDigest;
+    ini::Copiar(*this, s, Campos());
 }
 
 void TGeralConf::GravarIni(TIniFile& ini) const {
-    ini.WriteInteger(kDFe, "SSLCryptLib", static_cast<int>(cryptLib_));
-    ini.WriteInteger(kDFe, "SSLHttpLib", static_cast<int>(httpLib_));
-    ini.WriteInteger(kDFe, "SSLXmlSignLib", static_cast<int>(xmlSignLib_));
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, "FormaEmissao", static_cast<int>(FormaEmissao));
-    ini.WriteBool(s, "SalvarGer", Salvar);
-    ini.WriteBool(s, "ExibirErroSchema", ExibirErroSchema);
-    ini.WriteString(s, "FormatoAlerta", FormatoAlerta);
-    ini.WriteBool(s, "RetirarAcentos", RetirarAcentos);
-    ini.WriteBool(s, "RetirarEspacos", RetirarEspacos);
-    ini.WriteBool(s, "IdentarXML", IdentarXML);
-    ini.WriteBool(s, "ValidarDigest", ValidarDigest);
+    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 void TGeralConf::LerIni(const TIniFile& ini) {
-    TSSLCryptLib c = cryptLib_;
-    TSSLHttpLib h = httpLib_;
-    TSSLXmlSignLib x = xmlSignLib_;
-    LerEnum(ini, kDFe, "SSLCryptLib", c, 5);
-    LerEnum(ini, kDFe, "SSLHttpLib", h, 5);
-    LerEnum(ini, kDFe, "SSLXmlSignLib", x, 5);
-    SetSSLCryptLib(c);
-    SetSSLHttpLib(h);
-    SetSSLXmlSignLib(x);
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    LerEnum(ini, s, "FormaEmissao", FormaEmissao, MemberCount<TFxTipoEmissao>());
-    LerBool(ini, s, "SalvarGer", Salvar);
-    LerBool(ini, s, "ExibirErroSchema", ExibirErroSchema);
-    LerStr(ini, s, "FormatoAlerta", FormatoAlerta);
-    LerBool(ini, s, "RetirarAcentos", RetirarAcentos);
-    LerBool(ini, s, "RetirarEspacos", RetirarEspacos);
-    LerBool(ini, s, "IdentarXML", IdentarXML);
-    LerBool(ini, s, "ValidarDigest", ValidarDigest);
+    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 // ---- web services ----
@@ -304,101 +282,66 @@ void TWebServicesConf::LerParams() {
         Params.removeLast();
 }
 
+const ini::TCampos<TWebServicesConf>& TWebServicesConf::Campos() {
+    using W = TWebServicesConf;
+    using ini::TSecao;
+    static const ini::TCampos<W> campos = {
+        ini::Propriedade(TSecao::DFe, "UF", &W::UF, &W::SetUF),
+        ini::CampoEnum(TSecao::DFe, "TimeZone.Modo", &W::TimeZoneModo, 3),
+        ini::Campo(TSecao::DFe, "TimeZone.Str", &W::TimeZoneStr),
+        ini::Propriedade(TSecao::Proxy, "Servidor", &W::ProxyHost, &W::SetProxyHost),
+        ini::Propriedade(TSecao::Proxy, "Porta", &W::ProxyPort, &W::SetProxyPort),
+        ini::Propriedade(TSecao::Proxy, "Usuario", &W::ProxyUser, &W::SetProxyUser),
+        ini::Segredo<W>(
+            TSecao::Proxy, "Senha", [](const W& w) { return w.proxyPass_.toUtf8(); },
+            [](W& w, const QByteArray& v) { w.SetProxyPass(QString::fromUtf8(v)); },
+            [](W& w, const W& o) { w.SetProxyPass(o.proxyPass_); }),
+        // An environment outside the type raises when the caller validates, else it is left.
+        {TSecao::Sessao, "Ambiente",
+         [](const W& w, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteInteger(s, k, static_cast<int>(w.Ambiente));
+         },
+         [](W& w, const TIniFile& ini, const QString& s, const QString& k, bool validar) {
+             if (!ini.ValueExists(s, k))
+                 return;
+             const QString text = ini.ReadString(s, k, QString());
+             const int n = ini.ReadInteger(s, k, -1);
+             if (n == 0 || n == 1)
+                 w.Ambiente = static_cast<TFxTipoAmbiente>(n);
+             else if (validar)
+                 throw EFxConversaoEnumeradoException(
+                     text + QStringLiteral(" não é valor válido para TFxTipoAmbiente"));
+         },
+         [](W& w, const W& o) { w.Ambiente = o.Ambiente; }},
+        ini::Campo(TSecao::Sessao, "SalvarWS", &W::Salvar),
+        ini::Propriedade(TSecao::Sessao, "Timeout", &W::TimeOut, &W::SetTimeOut),
+        ini::Propriedade(TSecao::Sessao, "TimeoutPorThread", &W::TimeOutPorThread,
+                         &W::SetTimeOutPorThread),
+        ini::Campo(TSecao::Sessao, "Visualizar", &W::Visualizar),
+        ini::Campo(TSecao::Sessao, "AjustaAguardaConsultaRet", &W::AjustaAguardaConsultaRet),
+        ini::Campo(TSecao::Sessao, "AguardarConsultaRet", &W::AguardarConsultaRet),
+        ini::Propriedade(TSecao::Sessao, "IntervaloTentativas", &W::IntervaloTentativas,
+                         &W::SetIntervaloTentativas),
+        ini::Propriedade(TSecao::Sessao, "Tentativas", &W::Tentativas, &W::SetTentativas),
+        ini::PropriedadeEnum(TSecao::Sessao, "SSLType", 8, &W::SSLType, &W::SetSSLType),
+        ini::Propriedade(TSecao::Sessao, "ArquivoCA", &W::ArquivoCA, &W::SetArquivoCA),
+        ini::Campo(TSecao::Sessao, "QuebradeLinha", &W::QuebradeLinha),
+    };
+    return campos;
+}
+
 void TWebServicesConf::Assign(const TWebServicesConf& s) {
-    Visualizar = s.Visualizar;
-    SetUF(s.uf_);
-    Ambiente = s.Ambiente;
-    SetProxyHost(s.proxyHost_);
-    SetProxyPort(s.proxyPort_);
-    SetProxyUser(s.proxyUser_);
-    SetProxyPass(s.proxyPass_);
-    AguardarConsultaRet = s.AguardarConsultaRet;
-    SetTentativas(s.tentativas_);
-    SetIntervaloTentativas(s.intervalo_);
-    AjustaAguardaConsultaRet = s.AjustaAguardaConsultaRet;
-    Salvar = s.Salvar;
-    SetTimeOut(s.timeOut_);
-    SetTimeOutPorThread(s.timeOutPorThread_);
-    QuebradeLinha = s.QuebradeLinha;
-    SetSSLType(s.sslType_);
-    SetArquivoCA(s.arquivoCA_);
+    ini::Copiar(*this, s, Campos());
     ResourceName = s.ResourceName;
     Params = s.Params;
-    TimeZoneModo = s.TimeZoneModo;
-    TimeZoneStr = s.TimeZoneStr;
 }
 
 void TWebServicesConf::GravarIni(TIniFile& ini) const {
-    ini.WriteString(kDFe, "UF", uf_);
-    ini.WriteInteger(kDFe, "TimeZone.Modo", static_cast<int>(TimeZoneModo));
-    ini.WriteString(kDFe, "TimeZone.Str", TimeZoneStr);
-    ini.WriteString(kProxy, "Servidor", proxyHost_);
-    ini.WriteString(kProxy, "Porta", proxyPort_);
-    ini.WriteString(kProxy, "Usuario", proxyUser_);
-    if (!owner_->ChaveCryptINI.isEmpty())
-        ini.WriteString(kProxy, "Senha", owner_->CifrarSegredo(proxyPass_.toUtf8()));
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, "Ambiente", static_cast<int>(Ambiente));
-    ini.WriteBool(s, "SalvarWS", Salvar);
-    ini.WriteInteger(s, "Timeout", timeOut_);
-    ini.WriteBool(s, "TimeoutPorThread", timeOutPorThread_);
-    ini.WriteBool(s, "Visualizar", Visualizar);
-    ini.WriteBool(s, "AjustaAguardaConsultaRet", AjustaAguardaConsultaRet);
-    ini.WriteInteger(s, "AguardarConsultaRet", static_cast<int>(AguardarConsultaRet));
-    ini.WriteInteger(s, "IntervaloTentativas", static_cast<int>(intervalo_));
-    ini.WriteInteger(s, "Tentativas", tentativas_);
-    ini.WriteInteger(s, "SSLType", static_cast<int>(sslType_));
-    ini.WriteString(s, "ArquivoCA", arquivoCA_);
-    ini.WriteString(s, "QuebradeLinha", QuebradeLinha);
+    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 void TWebServicesConf::LerIni(const TIniFile& ini, bool validarAmbiente) {
-    if (ini.ValueExists(kDFe, "UF"))
-        SetUF(ini.ReadString(kDFe, "UF", uf_));
-    LerEnum(ini, kDFe, "TimeZone.Modo", TimeZoneModo, 3);
-    LerStr(ini, kDFe, "TimeZone.Str", TimeZoneStr);
-    if (ini.ValueExists(kProxy, "Servidor"))
-        SetProxyHost(ini.ReadString(kProxy, "Servidor", proxyHost_));
-    if (ini.ValueExists(kProxy, "Porta"))
-        SetProxyPort(ini.ReadString(kProxy, "Porta", proxyPort_));
-    if (ini.ValueExists(kProxy, "Usuario"))
-        SetProxyUser(ini.ReadString(kProxy, "Usuario", proxyUser_));
-    SetProxyPass(QString::fromUtf8(owner_->DecifrarSegredo(ini.ReadString(kProxy, "Senha", ""))));
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    if (ini.ValueExists(s, "Ambiente")) {
-        const QString text = ini.ReadString(s, "Ambiente", QString());
-        const int n = ini.ReadInteger(s, "Ambiente", -1);
-        if (n == 0 || n == 1)
-            Ambiente = static_cast<TFxTipoAmbiente>(n);
-        else if (validarAmbiente)
-            throw EFxConversaoEnumeradoException(
-                text + QStringLiteral(" não é valor válido para TFxTipoAmbiente"));
-    }
-    LerBool(ini, s, "SalvarWS", Salvar);
-    if (ini.ValueExists(s, "Timeout"))
-        SetTimeOut(ini.ReadInteger(s, "Timeout", timeOut_));
-    if (ini.ValueExists(s, "TimeoutPorThread"))
-        SetTimeOutPorThread(ini.ReadBool(s, "TimeoutPorThread", timeOutPorThread_));
-    LerBool(ini, s, "Visualizar", Visualizar);
-    LerBool(ini, s, "AjustaAguardaConsultaRet", AjustaAguardaConsultaRet);
-    if (ini.ValueExists(s, "AguardarConsultaRet"))
-        AguardarConsultaRet = static_cast<unsigned>(qMax(
-            0, ini.ReadInteger(s, "AguardarConsultaRet", static_cast<int>(AguardarConsultaRet))));
-    if (ini.ValueExists(s, "IntervaloTentativas"))
-        SetIntervaloTentativas(static_cast<unsigned>(
-            qMax(0, ini.ReadInteger(s, "IntervaloTentativas", static_cast<int>(intervalo_)))));
-    if (ini.ValueExists(s, "Tentativas"))
-        SetTentativas(ini.ReadInteger(s, "Tentativas", tentativas_));
-    TSSLType t = sslType_;
-    LerEnum(ini, s, "SSLType", t, 8);
-    SetSSLType(t);
-    if (ini.ValueExists(s, "ArquivoCA"))
-        SetArquivoCA(ini.ReadString(s, "ArquivoCA", arquivoCA_));
-    LerStr(ini, s, "QuebradeLinha", QuebradeLinha);
+    ini::Ler(*this, Campos(), ini, owner_->SessaoIni, validarAmbiente);
 }
 
 // ---- certificates ----
@@ -446,43 +389,44 @@ void TCertificadosConf::SetSenha(const QByteArray& v) {
         ssl->SetSenha(v);
 }
 
+const ini::TCampos<TCertificadosConf>& TCertificadosConf::Campos() {
+    using C = TCertificadosConf;
+    using ini::TSecao;
+    static const ini::TCampos<C> campos = {
+        ini::Propriedade(TSecao::DFe, "URLPFX", &C::URLPFX, &C::SetURLPFX),
+        ini::Propriedade(TSecao::DFe, "ArquivoPFX", &C::ArquivoPFX, &C::SetArquivoPFX),
+        // The certificate itself, as Base64; read whether present or not (missing: none).
+        {TSecao::DFe, "DadosPFX",
+         [](const C& c, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteString(s, k, QString::fromLatin1(c.dadosPFX_.toBase64()));
+         },
+         [](C& c, const TIniFile& ini, const QString& s, const QString& k, bool) {
+             c.SetDadosPFX(QByteArray::fromBase64(ini.ReadString(s, k, QString()).toLatin1()));
+         },
+         [](C& c, const C& o) { c.SetDadosPFX(o.dadosPFX_); }},
+        ini::Segredo<C>(
+            TSecao::DFe, "Senha", [](const C& c) { return c.Senha(); },
+            [](C& c, const QByteArray& v) { c.SetSenha(v); },
+            [](C& c, const C& o) { c.SetSenha(o.Senha()); }),
+        ini::Propriedade(TSecao::DFe, "NumeroSerie", &C::NumeroSerie, &C::SetNumeroSerie),
+        ini::Campo(TSecao::DFe, "VerificarValidade", &C::VerificarValidade),
+        ini::Propriedade(TSecao::DFe, "PastaCertificados", &C::PastaCertificados,
+                         &C::SetPastaCertificados),
+        ini::Propriedade(TSecao::DFe, "ModuloPKCS11", &C::ModuloPKCS11, &C::SetModuloPKCS11),
+    };
+    return campos;
+}
+
 void TCertificadosConf::Assign(const TCertificadosConf& s) {
-    SetURLPFX(s.urlPFX_);
-    SetArquivoPFX(s.arquivoPFX_);
-    SetDadosPFX(s.dadosPFX_);
-    SetNumeroSerie(s.numeroSerie_);
-    SetSenha(s.Senha());
-    SetPastaCertificados(s.pastaCertificados_);
-    SetModuloPKCS11(s.moduloPKCS11_);
-    VerificarValidade = s.VerificarValidade;
+    ini::Copiar(*this, s, Campos());
 }
 
 void TCertificadosConf::GravarIni(TIniFile& ini) const {
-    ini.WriteString(kDFe, "URLPFX", urlPFX_);
-    ini.WriteString(kDFe, "ArquivoPFX", arquivoPFX_);
-    ini.WriteString(kDFe, "DadosPFX", QString::fromLatin1(dadosPFX_.toBase64()));
-    if (!owner_->ChaveCryptINI.isEmpty())
-        ini.WriteString(kDFe, "Senha", owner_->CifrarSegredo(Senha()));
-    ini.WriteString(kDFe, "NumeroSerie", numeroSerie_);
-    ini.WriteBool(kDFe, "VerificarValidade", VerificarValidade);
-    ini.WriteString(kDFe, "PastaCertificados", pastaCertificados_);
-    ini.WriteString(kDFe, "ModuloPKCS11", moduloPKCS11_);
+    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 void TCertificadosConf::LerIni(const TIniFile& ini) {
-    if (ini.ValueExists(kDFe, "URLPFX"))
-        SetURLPFX(ini.ReadString(kDFe, "URLPFX", urlPFX_));
-    if (ini.ValueExists(kDFe, "ArquivoPFX"))
-        SetArquivoPFX(ini.ReadString(kDFe, "ArquivoPFX", arquivoPFX_));
-    SetDadosPFX(QByteArray::fromBase64(ini.ReadString(kDFe, "DadosPFX", "").toLatin1()));
-    SetSenha(owner_->DecifrarSegredo(ini.ReadString(kDFe, "Senha", "")));
-    if (ini.ValueExists(kDFe, "NumeroSerie"))
-        SetNumeroSerie(ini.ReadString(kDFe, "NumeroSerie", numeroSerie_));
-    LerBool(ini, kDFe, "VerificarValidade", VerificarValidade);
-    if (ini.ValueExists(kDFe, "PastaCertificados"))
-        SetPastaCertificados(ini.ReadString(kDFe, "PastaCertificados", pastaCertificados_));
-    if (ini.ValueExists(kDFe, "ModuloPKCS11"))
-        SetModuloPKCS11(ini.ReadString(kDFe, "ModuloPKCS11", moduloPKCS11_));
+    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 // ---- files ----
@@ -635,87 +579,118 @@ QString TArquivosConf::GetPathDownloadEvento(TFxTipoEvento tipoEvento, const QSt
     return dir;
 }
 
+const ini::TCampos<TArquivosConf>& TArquivosConf::Campos() {
+    using A = TArquivosConf;
+    using ini::TSecao;
+    // The folders are written with their trailing delimiter and read as they stand.
+    const auto pasta = [](const char* chave, QString A::*m, QString (A::*get)() const) {
+        return ini::TCampo<A>{TSecao::Sessao, chave,
+                              [get](const A& a, TIniFile& ini, const QString& s, const QString& k) {
+                                  ini.WriteString(s, k, (a.*get)());
+                              },
+                              [m](A& a, const TIniFile& ini, const QString& s, const QString& k,
+                                  bool) { LerStr(ini, s, k, a.*m); },
+                              [m](A& a, const A& o) { a.*m = o.*m; }};
+    };
+    const auto porData = [](const char* chave, bool A::*m) {
+        return ini::TCampo<A>{TSecao::Sessao,
+                              chave,
+                              [m](const A& a, TIniFile& ini, const QString& s, const QString& k) {
+                                  ini.WriteBool(s, k, a.*m);
+                              },
+                              {},
+                              {}};
+    };
+    static const ini::TCampos<A> campos = {
+        pasta("PathSalvar", &A::pathSalvar_, &A::PathSalvar),
+        pasta("PathSchemas", &A::pathSchemas_, &A::PathSchemas),
+        ini::Campo(TSecao::Sessao, "IniServicos", &A::iniServicos_),
+        ini::Campo(TSecao::Sessao, "SalvarArq", &A::Salvar),
+        ini::Campo(TSecao::Sessao, "AdicionarLiteral", &A::AdicionarLiteral),
+        ini::Campo(TSecao::Sessao, "SepararPorCNPJ", &A::SepararPorCNPJ),
+        ini::Campo(TSecao::Sessao, "SepararPorIE", &A::SepararPorIE),
+        ini::Campo(TSecao::Sessao, "SepararPorModelo", &A::SepararPorModelo),
+        // The year, month and day switches depend on each other: the three are read first
+        // and then set in that order (with the year's field), so that a file holding only
+        // some of them ends as it always did.
+        {TSecao::Sessao, "SepararPorAno",
+         [](const A& a, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteBool(s, k, a.porAno_);
+         },
+         [](A& a, const TIniFile& ini, const QString& s, const QString&, bool) {
+             bool ano = a.porAno_, mes = a.porMes_, dia = a.porDia_;
+             LerBool(ini, s, QStringLiteral("SepararPorAno"), ano);
+             LerBool(ini, s, QStringLiteral("SepararPorMes"), mes);
+             LerBool(ini, s, QStringLiteral("SepararPorDia"), dia);
+             a.SetSepararPorAno(ano);
+             a.SetSepararPorMes(mes);
+             a.SetSepararPorDia(dia);
+         },
+         [](A& a, const A& o) {
+             a.SetSepararPorAno(o.porAno_);
+             a.SetSepararPorMes(o.porMes_);
+             a.SetSepararPorDia(o.porDia_);
+         }},
+        porData("SepararPorMes", &A::porMes_),
+        porData("SepararPorDia", &A::porDia_),
+        {TSecao::Sessao, "Download.PathDownload",
+         [](const A& a, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteString(s, k, a.DownloadDFe.PathDownload);
+         },
+         [](A& a, const TIniFile& ini, const QString& s, const QString& k, bool) {
+             LerStr(ini, s, k, a.DownloadDFe.PathDownload);
+         },
+         [](A& a, const A& o) { a.DownloadDFe.PathDownload = o.DownloadDFe.PathDownload; }},
+        {TSecao::Sessao, "Download.SepararPorNome",
+         [](const A& a, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteBool(s, k, a.DownloadDFe.SepararPorNome);
+         },
+         [](A& a, const TIniFile& ini, const QString& s, const QString& k, bool) {
+             LerBool(ini, s, k, a.DownloadDFe.SepararPorNome);
+         },
+         [](A& a, const A& o) { a.DownloadDFe.SepararPorNome = o.DownloadDFe.SepararPorNome; }},
+    };
+    return campos;
+}
+
 void TArquivosConf::Assign(const TArquivosConf& s) {
-    pathSalvar_ = s.pathSalvar_;
-    pathSchemas_ = s.pathSchemas_;
-    SetIniServicos(s.iniServicos_);
-    Salvar = s.Salvar;
-    AdicionarLiteral = s.AdicionarLiteral;
-    SepararPorCNPJ = s.SepararPorCNPJ;
-    SepararPorIE = s.SepararPorIE;
-    SepararPorModelo = s.SepararPorModelo;
-    SetSepararPorAno(s.porAno_);
-    SetSepararPorMes(s.porMes_);
-    SetSepararPorDia(s.porDia_);
+    ini::Copiar(*this, s, Campos());
     OrdenacaoPath = s.OrdenacaoPath;
-    DownloadDFe = s.DownloadDFe;
 }
 
 void TArquivosConf::GravarIni(TIniFile& ini) const {
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteString(s, "PathSalvar", PathSalvar());
-    ini.WriteString(s, "PathSchemas", PathSchemas());
-    ini.WriteString(s, "IniServicos", IniServicos());
-    ini.WriteBool(s, "SalvarArq", Salvar);
-    ini.WriteBool(s, "AdicionarLiteral", AdicionarLiteral);
-    ini.WriteBool(s, "SepararPorCNPJ", SepararPorCNPJ);
-    ini.WriteBool(s, "SepararPorIE", SepararPorIE);
-    ini.WriteBool(s, "SepararPorModelo", SepararPorModelo);
-    ini.WriteBool(s, "SepararPorAno", porAno_);
-    ini.WriteBool(s, "SepararPorMes", porMes_);
-    ini.WriteBool(s, "SepararPorDia", porDia_);
-    ini.WriteString(s, "Download.PathDownload", DownloadDFe.PathDownload);
-    ini.WriteBool(s, "Download.SepararPorNome", DownloadDFe.SepararPorNome);
+    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 void TArquivosConf::LerIni(const TIniFile& ini) {
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    LerStr(ini, s, "PathSalvar", pathSalvar_);
-    LerStr(ini, s, "PathSchemas", pathSchemas_);
-    LerStr(ini, s, "IniServicos", iniServicos_);
-    LerBool(ini, s, "SalvarArq", Salvar);
-    LerBool(ini, s, "AdicionarLiteral", AdicionarLiteral);
-    LerBool(ini, s, "SepararPorCNPJ", SepararPorCNPJ);
-    LerBool(ini, s, "SepararPorIE", SepararPorIE);
-    LerBool(ini, s, "SepararPorModelo", SepararPorModelo);
-    bool ano = porAno_, mes = porMes_, dia = porDia_;
-    LerBool(ini, s, "SepararPorAno", ano);
-    LerBool(ini, s, "SepararPorMes", mes);
-    LerBool(ini, s, "SepararPorDia", dia);
-    SetSepararPorAno(ano);
-    SetSepararPorMes(mes);
-    SetSepararPorDia(dia);
-    LerStr(ini, s, "Download.PathDownload", DownloadDFe.PathDownload);
-    LerBool(ini, s, "Download.SepararPorNome", DownloadDFe.SepararPorNome);
+    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 // ---- responsible technician ----
 
+const ini::TCampos<TRespTecConf>& TRespTecConf::Campos() {
+    using R = TRespTecConf;
+    using ini::TSecao;
+    static const ini::TCampos<R> campos = {
+        ini::Campo(TSecao::Sessao, "IdCSRT", &R::IdCSRT),
+        ini::Segredo<R>(
+            TSecao::Sessao, "CSRT", [](const R& r) { return r.CSRT.toUtf8(); },
+            [](R& r, const QByteArray& v) { r.CSRT = QString::fromUtf8(v); },
+            [](R& r, const R& o) { r.CSRT = o.CSRT; }),
+    };
+    return campos;
+}
+
 void TRespTecConf::Assign(const TRespTecConf& s) {
-    IdCSRT = s.IdCSRT;
-    CSRT = s.CSRT;
+    ini::Copiar(*this, s, Campos());
 }
 
 void TRespTecConf::GravarIni(TIniFile& ini) const {
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, "IdCSRT", IdCSRT);
-    if (!owner_->ChaveCryptINI.isEmpty())
-        ini.WriteString(s, "CSRT", owner_->CifrarSegredo(CSRT.toUtf8()));
+    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 void TRespTecConf::LerIni(const TIniFile& ini) {
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    if (ini.ValueExists(s, "IdCSRT"))
-        IdCSRT = ini.ReadInteger(s, "IdCSRT", IdCSRT);
-    CSRT = QString::fromUtf8(owner_->DecifrarSegredo(ini.ReadString(s, "CSRT", "")));
+    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
 }
 
 // ---- configuration ----

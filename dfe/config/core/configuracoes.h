@@ -16,6 +16,11 @@ class TIniFile;
 
 namespace dfe {
 
+namespace ini {
+template <class G>
+struct TCampo;
+}
+
 class TDonoConfiguracoes;
 class TDFeSSL;
 class TConfiguracoes;
@@ -58,6 +63,8 @@ public:
     bool ValidarDigest = true;
 
 private:
+    // The INI keys of the group, in file order.
+    static const std::vector<ini::TCampo<TGeralConf>>& Campos();
     void RecalcularSSLLib();
     TSSLLib sslLib_ = TSSLLib::libNone;
     TSSLCryptLib cryptLib_ = TSSLCryptLib::cryNone;
@@ -116,6 +123,8 @@ public:
     void SetArquivoCA(const QString& v);
 
 private:
+    // The INI keys of the group, in file order.
+    static const std::vector<ini::TCampo<TWebServicesConf>>& Campos();
     QString uf_ = QStringLiteral("SP");
     int ufCodigo_ = 35;
     QString proxyHost_, proxyPort_, proxyUser_, proxyPass_;
@@ -154,6 +163,8 @@ public:
     void SetModuloPKCS11(const QString& v);
 
 private:
+    // The INI keys of the group, in file order.
+    static const std::vector<ini::TCampo<TCertificadosConf>>& Campos();
     QString urlPFX_, arquivoPFX_, numeroSerie_, pastaCertificados_, moduloPKCS11_;
     QByteArray dadosPFX_;
     QByteArray senhaCifrada_, senhaChave_;
@@ -203,6 +214,8 @@ public:
     TDownloadConf DownloadDFe;
 
 private:
+    // The INI keys of the group, in file order.
+    static const std::vector<ini::TCampo<TArquivosConf>>& Campos();
     QString pathSalvar_, pathSchemas_, iniServicos_;
     bool porAno_ = false, porMes_ = false, porDia_ = false;
 };
@@ -215,6 +228,10 @@ public:
     virtual void LerIni(const platform::base::TIniFile& ini);
     int IdCSRT = 0;
     QString CSRT;
+
+private:
+    // The INI keys of the group, in file order.
+    static const std::vector<ini::TCampo<TRespTecConf>>& Campos();
 };
 
 // What the settings need of the fiscal component that owns them: its security facade (settings

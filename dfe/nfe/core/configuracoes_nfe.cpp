@@ -3,15 +3,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "dfe/config/core/leitura_ini.h"
+#include "dfe/config/core/campos_ini.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "platform/base/ini_file.h"
 
 namespace dfe::nfe {
 
-using ini::LerBool;
-using ini::LerEnum;
-using ini::LerStr;
 using platform::base::TIniFile;
 
 namespace {
@@ -47,118 +44,102 @@ void TGeralConfNFe::SetCSC(const QString& value) {
     csc_ = value.trimmed();
 }
 
+const ini::TCampos<TGeralConfNFe>& TGeralConfNFe::CamposNFe() {
+    using G = TGeralConfNFe;
+    using ini::TSecao;
+    static const ini::TCampos<G> campos = {
+        // Loading never fails: an id that is not a number is left empty, and the QR step
+        // then refuses the missing security code.
+        {TSecao::Sessao, "IdCSC",
+         [](const G& g, TIniFile& ini, const QString& s, const QString& k) {
+             ini.WriteString(s, k, g.idCSC_);
+         },
+         [](G& g, const TIniFile& ini, const QString& s, const QString& k, bool) {
+             if (!ini.ValueExists(s, k))
+                 return;
+             const QString id = ini.ReadString(s, k, g.idCSC_).trimmed();
+             if (SomenteDigitos(id))
+                 g.SetIdCSC(id);
+             else
+                 g.idCSC_.clear();
+         },
+         [](G& g, const G& o) { g.idCSC_ = o.idCSC_; }},
+        // The security code goes to the file only encrypted; without the installation's key
+        // nothing is written (and no earlier value is left behind). Read only when present.
+        {TSecao::Sessao, "CSC",
+         [](const G& g, TIniFile& ini, const QString& s, const QString& k) {
+             if (!g.Owner()->ChaveCryptINI.isEmpty())
+                 ini.WriteString(s, k, g.Owner()->CifrarSegredo(g.csc_.toUtf8()));
+             else if (ini.ValueExists(s, k))
+                 ini.DeleteKey(s, k);
+         },
+         [](G& g, const TIniFile& ini, const QString& s, const QString& k, bool) {
+             if (ini.ValueExists(s, k))
+                 g.SetCSC(QString::fromUtf8(
+                     g.Owner()->DecifrarSegredo(ini.ReadString(s, k, QString()))));
+         },
+         [](G& g, const G& o) { g.SetCSC(o.csc_); }},
+        ini::PropriedadeEnum(TSecao::Sessao, "ModeloDF", 2, &G::ModeloDF, &G::SetModeloDF),
+        ini::CampoEnum(TSecao::Sessao, "VersaoDF", &G::versaoDF_, 4),
+        ini::Campo(TSecao::Sessao, "AtualizarXMLCancelado", &G::AtualizarXMLCancelado),
+        ini::CampoEnum(TSecao::Sessao, "VersaoQRCode", &G::VersaoQRCode, 4),
+        ini::Campo(TSecao::Sessao, "CamposFatObrigatorios", &G::CamposFatObrigatorios),
+        ini::CampoEnum(TSecao::Sessao, "TagNT2018005", &G::ForcarGerarTagRejeicao938, 4),
+        ini::CampoEnum(TSecao::Sessao, "ForcarGerarTagRejeicao906", &G::ForcarGerarTagRejeicao906,
+                       4),
+        ini::CampoEnum(TSecao::Sessao, "GerargIBSCBSEgTribSN", &G::GerargIBSCBSEgTribSN, 4),
+    };
+    return campos;
+}
+
 void TGeralConfNFe::Assign(const TGeralConf& source) {
     TGeralConf::Assign(source);
-    const auto* s = dynamic_cast<const TGeralConfNFe*>(&source);
-    if (!s)
-        return;
-    SetModeloDF(s->modeloDF_);
-    SetVersaoDF(s->versaoDF_);
-    AtualizarXMLCancelado = s->AtualizarXMLCancelado;
-    idCSC_ = s->idCSC_;
-    SetCSC(s->csc_);
-    VersaoQRCode = s->VersaoQRCode;
-    CamposFatObrigatorios = s->CamposFatObrigatorios;
-    ForcarGerarTagRejeicao938 = s->ForcarGerarTagRejeicao938;
-    ForcarGerarTagRejeicao906 = s->ForcarGerarTagRejeicao906;
-    GerargIBSCBSEgTribSN = s->GerargIBSCBSEgTribSN;
+    if (const auto* s = dynamic_cast<const TGeralConfNFe*>(&source))
+        ini::Copiar(*this, *s, CamposNFe());
 }
 
 void TGeralConfNFe::GravarIni(TIniFile& ini) const {
     TGeralConf::GravarIni(ini);
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteString(s, "IdCSC", idCSC_);
-    // The security code goes to the file only encrypted; without the installation's key
-    // nothing is written (and no earlier value is left behind).
-    if (!owner_->ChaveCryptINI.isEmpty())
-        ini.WriteString(s, "CSC", owner_->CifrarSegredo(csc_.toUtf8()));
-    else if (ini.ValueExists(s, "CSC"))
-        ini.DeleteKey(s, "CSC");
-    ini.WriteInteger(s, "ModeloDF", static_cast<int>(modeloDF_));
-    ini.WriteInteger(s, "VersaoDF", static_cast<int>(versaoDF_));
-    ini.WriteBool(s, "AtualizarXMLCancelado", AtualizarXMLCancelado);
-    ini.WriteInteger(s, "VersaoQRCode", static_cast<int>(VersaoQRCode));
-    ini.WriteBool(s, "CamposFatObrigatorios", CamposFatObrigatorios);
-    ini.WriteInteger(s, "TagNT2018005", static_cast<int>(ForcarGerarTagRejeicao938));
-    ini.WriteInteger(s, "ForcarGerarTagRejeicao906", static_cast<int>(ForcarGerarTagRejeicao906));
-    ini.WriteInteger(s, "GerargIBSCBSEgTribSN", static_cast<int>(GerargIBSCBSEgTribSN));
+    ini::Gravar(*this, CamposNFe(), ini, owner_->SessaoIni);
 }
 
 void TGeralConfNFe::LerIni(const TIniFile& ini) {
     TGeralConf::LerIni(ini);
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    if (ini.ValueExists(s, "IdCSC")) {
-        // Loading never fails: an id that is not a number is left empty, and the QR step
-        // then refuses the missing security code.
-        const QString id = ini.ReadString(s, "IdCSC", idCSC_).trimmed();
-        if (SomenteDigitos(id))
-            SetIdCSC(id);
-        else
-            idCSC_.clear();
-    }
-    if (ini.ValueExists(s, "CSC"))
-        SetCSC(QString::fromUtf8(owner_->DecifrarSegredo(ini.ReadString(s, "CSC", QString()))));
-    TModeloDF modelo = modeloDF_;
-    LerEnum(ini, s, "ModeloDF", modelo, 2);
-    SetModeloDF(modelo);
-    LerEnum(ini, s, "VersaoDF", versaoDF_, 4);
-    LerBool(ini, s, "AtualizarXMLCancelado", AtualizarXMLCancelado);
-    LerEnum(ini, s, "VersaoQRCode", VersaoQRCode, 4);
-    LerBool(ini, s, "CamposFatObrigatorios", CamposFatObrigatorios);
-    LerEnum(ini, s, "TagNT2018005", ForcarGerarTagRejeicao938, 4);
-    LerEnum(ini, s, "ForcarGerarTagRejeicao906", ForcarGerarTagRejeicao906, 4);
-    LerEnum(ini, s, "GerargIBSCBSEgTribSN", GerargIBSCBSEgTribSN, 4);
+    ini::Ler(*this, CamposNFe(), ini, owner_->SessaoIni);
 }
 
 // ---- files ----
 
+const ini::TCampos<TArquivosConfNFe>& TArquivosConfNFe::CamposNFe() {
+    using A = TArquivosConfNFe;
+    using ini::TSecao;
+    static const ini::TCampos<A> campos = {
+        ini::Campo(TSecao::Sessao, "SalvarEvento", &A::SalvarEvento),
+        ini::Campo(TSecao::Sessao, "SalvarApenasNFeProcessadas", &A::SalvarApenasNFeProcessadas),
+        ini::Campo(TSecao::Sessao, "EmissaoPathNFe", &A::EmissaoPathNFe),
+        ini::Campo(TSecao::Sessao, "NormatizarMunicipios", &A::NormatizarMunicipios),
+        ini::Campo(TSecao::Sessao, "PathNFe", &A::PathNFe),
+        ini::Campo(TSecao::Sessao, "PathInu", &A::PathInu),
+        ini::Campo(TSecao::Sessao, "PathEvento", &A::PathEvento),
+        ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
+    };
+    return campos;
+}
+
 void TArquivosConfNFe::Assign(const TArquivosConf& source) {
     TArquivosConf::Assign(source);
-    const auto* s = dynamic_cast<const TArquivosConfNFe*>(&source);
-    if (!s)
-        return;
-    EmissaoPathNFe = s->EmissaoPathNFe;
-    SalvarEvento = s->SalvarEvento;
-    SalvarApenasNFeProcessadas = s->SalvarApenasNFeProcessadas;
-    NormatizarMunicipios = s->NormatizarMunicipios;
-    PathNFe = s->PathNFe;
-    PathInu = s->PathInu;
-    PathEvento = s->PathEvento;
-    PathArquivoMunicipios = s->PathArquivoMunicipios;
+    if (const auto* s = dynamic_cast<const TArquivosConfNFe*>(&source))
+        ini::Copiar(*this, *s, CamposNFe());
 }
 
 void TArquivosConfNFe::GravarIni(TIniFile& ini) const {
     TArquivosConf::GravarIni(ini);
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteBool(s, "SalvarEvento", SalvarEvento);
-    ini.WriteBool(s, "SalvarApenasNFeProcessadas", SalvarApenasNFeProcessadas);
-    ini.WriteBool(s, "EmissaoPathNFe", EmissaoPathNFe);
-    ini.WriteBool(s, "NormatizarMunicipios", NormatizarMunicipios);
-    ini.WriteString(s, "PathNFe", PathNFe);
-    ini.WriteString(s, "PathInu", PathInu);
-    ini.WriteString(s, "PathEvento", PathEvento);
-    ini.WriteString(s, "PathArquivoMunicipios", PathArquivoMunicipios);
+    ini::Gravar(*this, CamposNFe(), ini, owner_->SessaoIni);
 }
 
 void TArquivosConfNFe::LerIni(const TIniFile& ini) {
     TArquivosConf::LerIni(ini);
-    const QString& s = owner_->SessaoIni;
-    if (s.isEmpty())
-        return;
-    LerBool(ini, s, "SalvarEvento", SalvarEvento);
-    LerBool(ini, s, "SalvarApenasNFeProcessadas", SalvarApenasNFeProcessadas);
-    LerBool(ini, s, "EmissaoPathNFe", EmissaoPathNFe);
-    LerBool(ini, s, "NormatizarMunicipios", NormatizarMunicipios);
-    LerStr(ini, s, "PathNFe", PathNFe);
-    LerStr(ini, s, "PathInu", PathInu);
-    LerStr(ini, s, "PathEvento", PathEvento);
-    LerStr(ini, s, "PathArquivoMunicipios", PathArquivoMunicipios);
+    ini::Ler(*this, CamposNFe(), ini, owner_->SessaoIni);
 }
 
 QString TArquivosConfNFe::GetPathNFe(const QDateTime& data, const QString& cnpj, const QString& ie,

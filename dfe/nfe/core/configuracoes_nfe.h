@@ -41,6 +41,8 @@ public:
     TGerargIBSCBSEgTribSN GerargIBSCBSEgTribSN = TGerargIBSCBSEgTribSN::fggSomentegIBSCBS;
 
 private:
+    // The NF-e keys of the group, in file order (after the core's).
+    static const std::vector<ini::TCampo<TGeralConfNFe>>& CamposNFe();
     TModeloDF modeloDF_ = TModeloDF::moNFe;
     int modeloDFCodigo_ = 55;
     TVersaoDF versaoDF_ = TVersaoDF::ve400;
@@ -72,6 +74,9 @@ public:
     bool SalvarApenasNFeProcessadas = false;
     bool NormatizarMunicipios = false;
     QString PathNFe, PathInu, PathEvento, PathArquivoMunicipios;
+
+private:
+    static const std::vector<ini::TCampo<TArquivosConfNFe>>& CamposNFe();
 };
 
 class TConfiguracoesNFe : public TConfiguracoes {
