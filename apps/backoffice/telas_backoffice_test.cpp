@@ -17,7 +17,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
-#include "testsupport/ambiente_qt.h"
+#include "testsupport/qt/ambiente_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -498,8 +498,10 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
     executar(QStringLiteral("empresa"), servico(servicos.AbrirCadastroEmpresaEmAba, [&] {
                  servicos.AbrirCadastroEmpresaEmAba(&p, [] {});
              }));
+    // The accountant's window is a single window of the company area, opened from the menu.
+    const auto contador = comandos->JanelaUnica(QStringLiteral("TfrmContadorCadastro"));
     executar(QStringLiteral("contador"),
-             servico(servicos.AbrirCadastroContador, [&] { servicos.AbrirCadastroContador(&p); }));
+             servico(contador, [&] { p.ExecutarItemMenu(QStringLiteral("navi_configContador")); }));
     executar(QStringLiteral("sobre"),
              servico(servicos.AbrirSobre, [&] { servicos.AbrirSobre(&p); }));
     // The menu search shows each result whole.

@@ -1,31 +1,11 @@
-// Test environment of the widget layer: one application object under the offscreen
-// platform (unless the environment chose another).
+// Test environment of the widget layer: the tests' shared Qt application.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "testsupport/qt/ambiente_qt.h"
 
 namespace {
 
-class TAmbienteQt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char nome[] = "platform_ui_tests";
-        static char* argv[] = {nome, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-
-const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new TAmbienteQt);
+const auto* const kAmbiente =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AmbienteQt("platform_ui_tests"));
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "testsupport/ambiente_qt.h"
+#include "testsupport/qt/ambiente_qt.h"
 
 #include <cstring>
 

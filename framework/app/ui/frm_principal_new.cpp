@@ -747,10 +747,10 @@ void TfrmPrincipal_new::ExecutarConfiguracao(const QString& item) {
         return nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
     };
     const QString legenda = LegendaComando(nome);
-    // A window the program may not have been given.
-    const auto abrir = [this, &legenda](const std::function<void(QWidget*)>& servico) {
-        if (servico) {
-            servico(this);
+    // A window another area registers under its class; not registered: not built yet.
+    const auto abrir = [this, &legenda, &nome](const char* classe) {
+        if (const auto fabrica = FComandos->JanelaUnica(QLatin1String(classe))) {
+            fabrica(this, nome);
         } else {
             AvisarIndisponivel(legenda);
         }
@@ -762,11 +762,15 @@ void TfrmPrincipal_new::ExecutarConfiguracao(const QString& item) {
     } else if (eh("configNFe")) {
         ConfigurarNFe();
     } else if (eh("configContador")) {
-        abrir(FServicos.AbrirCadastroContador);
+        abrir("TfrmContadorCadastro");
     } else if (eh("configBoleto")) {
-        abrir(FServicos.ConfigurarBoleto);
+        abrir("TfrmBoletoConfig");
     } else if (eh("configSobre")) {
-        abrir(FServicos.AbrirSobre);
+        if (FServicos.AbrirSobre) {
+            FServicos.AbrirSobre(this);
+        } else {
+            AvisarIndisponivel(legenda);
+        }
     } else if (eh("configSite")) {
         AbrirEnderecoSuporte(QStringLiteral("Site"), false);
     } else if (eh("configEmail")) {
@@ -846,8 +850,8 @@ void TfrmPrincipal_new::ConfigurarNFe() {
             QString::fromUtf8("Nota fiscal eletrônica."), MB_ICONINFORMATION);
         return;
     }
-    if (FServicos.ConfigurarNFeModal) {
-        FServicos.ConfigurarNFeModal(this);
+    if (const auto fabrica = FComandos->JanelaUnica(QStringLiteral("TfrmNFEletronicaConfig"))) {
+        fabrica(this, QStringLiteral("configNFe"));
     } else {
         AvisarIndisponivel(QString::fromUtf8("Nota Fiscal Eletrônica"));
     }

@@ -26,7 +26,6 @@ void MontarServicosShell(TServicosPrincipal& Servicos, TRegistroComandos& Comand
     Servicos.AbrirCadastroEmpresaEmAba = [](QWidget*, std::function<void()> aoGravar) {
         AbrirCadastroEmpresa(std::move(aoGravar));
     };
-    Servicos.AbrirCadastroContador = [](QWidget* dono) { AbrirCadastroContador(dono); };
     Servicos.AbrirCentralConfiguracoes = [](QWidget*, std::function<void()> aoGravarEmpresa,
                                             std::function<bool(const QString&)> disponivel) {
         AbrirCentralConfiguracoes(std::move(aoGravarEmpresa), std::move(disponivel));
@@ -39,6 +38,9 @@ void MontarServicosShell(TServicosPrincipal& Servicos, TRegistroComandos& Comand
         MostrarSobre(dono, logo);
     };
     Servicos.VerificarAtualizacaoIBPT = [] { VerificarAtualizacaoIBPT(); };
+    Comandos.RegistrarJanelaUnica(
+        QStringLiteral("TfrmContadorCadastro"),
+        [](QWidget* dono, const QString&) { AbrirCadastroContador(dono); });
     RegistrarUsuarios(Comandos, Servicos);
 }
 

@@ -1,7 +1,7 @@
 // Test environment of the framework tests: one application object of the programs' class
 // under the offscreen platform (unless the environment chose another).
 #include "framework/messages/ui/exibidor_qt.h"
-#include "testsupport/ambiente_qt.h"
+#include "testsupport/qt/ambiente_qt.h"
 
 namespace {
 

@@ -7,10 +7,11 @@ class QWidget;
 
 namespace framework {
 
-// What the main window needs from other areas of the program (company, users, settings
-// centre, about window, fiscal modules), given by the program when it builds the window.
-// An empty entry stands for an area not built yet: the window says so instead of doing
-// nothing.
+// The shell's own services: what the main window's start-up sequence and its own commands
+// (company, settings centre, about window) need from other areas, given by the program when
+// it builds the window. An empty entry stands for an area not built yet: the window says so
+// instead of doing nothing. The other windows of the settings menu (accountant, NF-e, bank
+// slip) are single windows each area registers in the command registry under its class.
 struct TServicosPrincipal {
     // Company row missing: the company registration in insert mode, modally; true on OK.
     std::function<bool()> CadastrarEmpresaInicial;
@@ -18,7 +19,6 @@ struct TServicosPrincipal {
     std::function<bool()> CadastrarPrimeiroAdministrador;
     // The company registration as a tab; the callback runs after each save.
     std::function<void(QWidget* owner, std::function<void()> aoGravar)> AbrirCadastroEmpresaEmAba;
-    std::function<void(QWidget* owner)> AbrirCadastroContador;
     // The settings centre as a tab: the callback after the company section is saved, and
     // the permission test of its sections (a nav item name answers whether it is usable).
     std::function<void(QWidget* owner, std::function<void()> aoGravarEmpresa,
@@ -29,8 +29,6 @@ struct TServicosPrincipal {
     // The class name of the company registration's window, to find an open one.
     QString ClasseCadastroEmpresa = QStringLiteral("TfrmEmpresaCadastro");
     std::function<void(QWidget* owner)> AbrirSobre;
-    std::function<void(QWidget* owner)> ConfigurarNFeModal;
-    std::function<void(QWidget* owner)> ConfigurarBoleto;
     // The approximate-tax table check, once per window.
     std::function<void()> VerificarAtualizacaoIBPT;
     // The NF-e module set up after the start-up checks passed.

@@ -1,6 +1,6 @@
 // One QApplication for every window test of the tax executable (offscreen unless the
 // environment names a platform).
-#include "testsupport/ambiente_qt.h"
+#include "testsupport/qt/ambiente_qt.h"
 
 namespace {
 
