@@ -1,5 +1,5 @@
 // The Qt application of products_tests (offscreen), for every test that shows a window.
-#include "testsupport/ambiente_qt.h"
+#include "testsupport/qt/ambiente_qt.h"
 
 namespace {
 
