@@ -174,9 +174,9 @@ void TCalculoItemNFSaida::AplicarCalculo(TItemNFSaidaCalculo& it, bool forcarRTC
         if ((forcarRTC || !it.CCLASSTRIB.trimmed().isEmpty()) && servicos_.CalcularPreviaRTCItem) {
             const TValoresRTCItem rtc = servicos_.CalcularPreviaRTCItem(it, cx.DataEmissao);
             it.VL_BC_IBSCBS = rtc.Base;
-            it.VL_IBSUF = rtc.IBSUF;
-            it.VL_IBSMUN = rtc.IBSMun;
-            it.VL_CBS = rtc.CBS;
+            it.VL_IBSUF = rtc.VlIbsUf;
+            it.VL_IBSMUN = rtc.VlIbsMun;
+            it.VL_CBS = rtc.VlCbs;
         }
     }
     if (servicos_.AtualizarResultadoMono)

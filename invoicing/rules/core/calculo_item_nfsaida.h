@@ -36,9 +36,10 @@ struct TItemNFSaidaCalculo {
     Currency VL_BC_IBSCBS, VL_IBSUF, VL_IBSMUN, VL_CBS;
 };
 
-// The IBS/CBS amounts of a line's preview.
+// The IBS/CBS of a line's preview: base, amounts and rates (VL_BC_IBSCBS, VL_IBSUF, VL_IBSMUN,
+// VL_CBS, ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS).
 struct TValoresRTCItem {
-    Currency Base, IBSUF, IBSMun, CBS;
+    Currency Base, VlIbsUf, VlIbsMun, VlCbs, AliqIbsUf, AliqIbsMun, AliqCbs;
 };
 
 // What the calculation reads besides the row: the header's emission date, the company's and

@@ -146,7 +146,8 @@ protected:
         s.CalcularPreviaRTCItem = [this](const TItemNFSaidaCalculo&, const QDate& d) {
             ++previas_;
             dataPrevia_ = d;
-            return TValoresRTCItem{M("100"), M("0.1"), M("0"), M("0.9")};
+            return TValoresRTCItem{M("100"), M("0.1"), M("0"),  M("0.9"),
+                                   M("0.1"), M("0"),   M("0.9")};
         };
         s.AtualizarResultadoMono = [this] { ++mono_; };
         s.Hoje = [this] { return hoje_; };

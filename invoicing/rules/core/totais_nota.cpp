@@ -24,9 +24,9 @@ TTotaisFichaNFSaida SomarTotaisFichaNFSaida(const std::vector<TItemNFSaidaTotais
     const auto somar = [&r](double& soma, Currency valor) { soma += r(2, valor.ToDouble()); };
     const auto somarRTC = [&t](const TValoresRTCItem& v) {
         t.BaseIBSCBS += v.Base;
-        t.IBSUF += v.IBSUF;
-        t.IBSMun += v.IBSMun;
-        t.CBS += v.CBS;
+        t.IBSUF += v.VlIbsUf;
+        t.IBSMun += v.VlIbsMun;
+        t.CBS += v.VlCbs;
     };
     for (std::size_t i = 0; i < itens.size(); ++i) {
         const TItemNFSaidaTotais& it = itens[i];

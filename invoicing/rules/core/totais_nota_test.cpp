@@ -77,11 +77,13 @@ TEST(TotaisNota, IBSCBSOfEveryLineSumExactly) {
     std::vector<std::size_t> itensVistos, servicosVistos;
     p.PreviaItem = [&](std::size_t i) {
         itensVistos.push_back(i);
-        return TValoresRTCItem{M("1"), M("0.0001"), M("0"), M("0.0009")};
+        return TValoresRTCItem{M("1"),    M("0.0001"), M("0"),   M("0.0009"),
+                               M("0.01"), M("0"),      M("0.09")};
     };
     p.RTCServico = [&](std::size_t i) {
         servicosVistos.push_back(i);
-        return TValoresRTCItem{M("1"), M("0.0001"), M("0.0002"), M("0.0009")};
+        return TValoresRTCItem{M("1"),    M("0.0001"), M("0.0002"), M("0.0009"),
+                               M("0.01"), M("0.02"),   M("0.09")};
     };
     p.NFeConfigurada = true;
     const TTotaisFichaNFSaida t = SomarTotaisFichaNFSaida(itens, {s}, p);

@@ -129,7 +129,7 @@ public:
             "NFS_SITUACAO) values (13, '1', 1, '2026-02-14 09:00', 'C')");
         for (int nota : {12, 13})
             Exec(
-                "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_ITEM, "
+                "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
                 "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRDESCONTO, NFSI_VLRTOTAL) values (:N, "
                 "'1', 1, :P, 1, 2, 40)",
                 {nota, produto});
