@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_options.h"
 
 namespace invoicing {
 
@@ -89,9 +90,28 @@ void Valor(Query& q, const char* nome, Currency v) {
 
 }  // namespace
 
-TPreviaRTCItem::TPreviaRTCItem(platform::db::Connection& conexao) : conexao_(conexao) {}
+TPreviaRTCItem::TPreviaRTCItem(platform::db::Connection& conexao) : conexao_(conexao) {
+    // One read-only transaction for every preview of the object (unless the caller runs one):
+    // a transaction per statement would cost more than the procedure itself.
+    if (!conexao_.InTransaction()) {
+        platform::db::TransactionOptions leitura;
+        leitura.readOnly = true;
+        conexao_.StartTransaction(leitura);
+        transacaoPropria_ = true;
+    }
+}
 
-TPreviaRTCItem::~TPreviaRTCItem() = default;
+TPreviaRTCItem::~TPreviaRTCItem() {
+    fotografia_.reset();
+    previa_.reset();
+    if (transacaoPropria_ && conexao_.InTransaction()) {
+        try {
+            conexao_.Commit();
+        } catch (...) {
+            // Nothing was written: a lost read-only transaction loses nothing.
+        }
+    }
+}
 
 void TPreviaRTCItem::Calcular(const TItemPreviaRTC& item, TValoresRTCItem& valores,
                               const QDate& dataEmissao) {

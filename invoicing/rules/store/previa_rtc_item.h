@@ -33,7 +33,8 @@ struct TItemPreviaRTC {
 };
 
 // The previews of one connection: each statement is prepared once and reused for every line
-// (the note totals run one per line).
+// (the note totals run one per line), all in one read-only transaction of the object's own
+// when the caller has none open.
 class TPreviaRTCItem {
 public:
     explicit TPreviaRTCItem(platform::db::Connection& conexao);
@@ -60,6 +61,7 @@ private:
     platform::db::Connection& conexao_;
     std::unique_ptr<platform::db::Query> fotografia_;
     std::unique_ptr<platform::db::Query> previa_;
+    bool transacaoPropria_ = false;
 };
 
 // One preview on the caller's connection, and on a connection of its own on
