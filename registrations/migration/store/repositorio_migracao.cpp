@@ -84,6 +84,10 @@ void TRepositorioMigracaoFireDAC::DefinirEsperaBloqueio(int Segundos) {
     FEsperaBloqueio = Segundos;
     platform::db::TransactionOptions o = FConexao->DefaultTransactionOptions();
     o.isolation = platform::db::Isolation::ReadCommitted;
+    // The lookups, previews and exports only read: as read-only statements they end without
+    // a write to the transaction inventory, which a validation of thousands of rows would
+    // otherwise pay once per lookup.
+    o.readOnly = true;
     o.wait = true;
     o.lockTimeoutSeconds = Segundos;
     o.reservations.clear();
@@ -257,6 +261,7 @@ void TRepositorioMigracaoFireDAC::VerificarTextos(const TProdutoImportado& p) co
 
 void TRepositorioMigracaoFireDAC::Iniciar() {
     platform::db::TransactionOptions o = FConexao->DefaultTransactionOptions();
+    o.readOnly = false;
     o.reservations.clear();
     for (const QString& t : kTabelasReservadas)
         o.reservations.append({t, true, true});
