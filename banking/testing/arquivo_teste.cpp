@@ -2,6 +2,7 @@
 
 #include "bo_caminhos.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -42,6 +43,39 @@ QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome) {
                << "obtido:   [" << lb.toStdString() << "]";
     }
     return ::testing::AssertionFailure() << nome << ": tamanhos diferentes";
+}
+
+::testing::AssertionResult RetornoRecusado(TFxBoleto& b, const QByteArray& dados,
+                                           const char* mensagem) {
+    try {
+        QBuffer buffer;
+        buffer.setData(dados);
+        b.LerRetorno(&buffer);
+    } catch (const EFxBoleto& e) {
+        if (!e.Mensagem().contains(QString::fromUtf8(mensagem))) {
+            return ::testing::AssertionFailure() << "mensagem: " << e.Mensagem().toStdString();
+        }
+        if (b.ListadeBoletos.Count() != 0) {
+            return ::testing::AssertionFailure()
+                   << b.ListadeBoletos.Count() << " títulos guardados de um retorno recusado";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "o retorno foi lido sem erro";
+}
+
+::testing::AssertionResult RemessaRecusada(TFxBoleto& b, int numero, const char* mensagem) {
+    try {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        b.GerarRemessaStream(numero, buffer);
+    } catch (const EFxBoleto& e) {
+        if (!e.Mensagem().contains(QString::fromUtf8(mensagem))) {
+            return ::testing::AssertionFailure() << "mensagem: " << e.Mensagem().toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "a remessa foi gerada sem erro";
 }
 
 }  // namespace banking::testing

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "banking/boleto/core/fx_boleto.h"
+
 // Golden and return files of the layout tests, found through the source folder that the
 // build passes in (paths in the compiled code may be relative to the build folder).
 namespace banking::testing {
@@ -16,5 +18,12 @@ QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome);
 // field; a missing golden file fails too.
 ::testing::AssertionResult ConfereComArquivo(const QByteArray& obtido, const char* pastaDoLeiaute,
                                              const char* nome);
+
+// The return `dados` is refused with a message containing `mensagem`, and no title of it is
+// kept.
+::testing::AssertionResult RetornoRecusado(TFxBoleto& b, const QByteArray& dados,
+                                           const char* mensagem);
+// The remittance numbered `numero` is refused with a message containing `mensagem`.
+::testing::AssertionResult RemessaRecusada(TFxBoleto& b, int numero, const char* mensagem);
 
 }  // namespace banking::testing

@@ -40,15 +40,6 @@ bool SoDigitos(const QString& texto) {
     return true;
 }
 
-// The fine as a percentage of the document: the field holds only a rate.
-double PercentualDaMulta(const TFxTitulo& titulo) {
-    if (titulo.MultaValorFixo) {
-        const double valor = titulo.ValorDocumento().ToDouble();
-        return valor > 0 ? titulo.PercentualMulta / valor * 100.0 : 0;
-    }
-    return titulo.PercentualMulta;
-}
-
 QString EspecieRetorno(const QString& codigo) {
     if (codigo.trimmed().isEmpty()) {
         return QStringLiteral("99");
@@ -224,7 +215,7 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const QString nossoNumero =
         CampoNumerico(titulo.NossoNumero().left(8), 8, QStringLiteral("nosso número")) +
         CalcularDigitoVerificador(titulo);
-    const double multa = titulo.PercentualMulta > 0 ? PercentualDaMulta(titulo) : 0;
+    const double multa = titulo.PercentualMulta > 0 ? PercentualMultaSobreDocumento(titulo) : 0;
 
     using enum TipoCampoCnab;
     remessa.append(

@@ -294,13 +294,11 @@ const CodTipo kRemessa400[] = {
     {24, toRemessaAlterarDadosSacadorAvalista},
 };
 
+// The reason's text; a code the table does not list has none when `outros` is off.
 QString Motivo(std::span<const CodigoTexto> tabela, int codigo, bool outros) {
-    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
-        return linha->texto != nullptr
-                   ? QString::fromUtf8(linha->texto)
-                   : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(codigo));
-    }
-    return outros ? CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos") : QString();
+    return outros || LinhaDoCodigo({tabela}, codigo) != nullptr
+               ? TextoMotivoOuOutros(tabela, codigo)
+               : QString();
 }
 
 }  // namespace

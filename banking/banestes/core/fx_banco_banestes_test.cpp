@@ -149,13 +149,7 @@ TEST_F(Banestes, RemessaEntradaInvalida) {
         Preparar();
         TFxTitulo& t = Titulo("1", "12345678");
         c.preparar(b, t);
-        try {
-            Remessa(1);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
+        EXPECT_TRUE(testing::RemessaRecusada(b, 1, c.mensagem));
     }
 }
 
@@ -251,14 +245,7 @@ TEST_F(Banestes, Retorno240LiquidacaoERecusa) {
         Preparar();
         b.LayoutRemessa = c240;
         c.preparar(b);
-        try {
-            LerRetorno(c.dados);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
-        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
     }
 }
 
@@ -311,14 +298,7 @@ TEST_F(Banestes, RetornoRecusadoSemNadaGuardar) {
         Preparar();
         c.preparar(b);
         Titulo("1", "1");
-        try {
-            LerRetorno(c.dados);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
-        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
     }
 }
 

@@ -24,15 +24,6 @@ QString Zerado(const QString& valor, int largura, const char* campo) {
     return CampoNumerico(SomenteNumeros(valor), largura, QString::fromUtf8(campo));
 }
 
-// The fine as a percentage of the document: the field holds only a rate.
-double PercentualDaMulta(const TFxTitulo& titulo) {
-    if (titulo.MultaValorFixo) {
-        const double valor = titulo.ValorDocumento().ToDouble();
-        return valor > 0 ? titulo.PercentualMulta / valor * 100.0 : 0;
-    }
-    return titulo.PercentualMulta;
-}
-
 // A code of two positions right-aligned with blanks; a longer one is an error naming the field.
 QString DuasPosicoes(const QString& valor, const char* campo) {
     const QString v = valor.trimmed();
@@ -193,7 +184,7 @@ void TFxBanrisul::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& reme
         protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto())
                  : (baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0);
     const QString nossoNumero = Zerado(titulo.NossoNumero(), 8, "nosso número");
-    const double multa = titulo.PercentualMulta > 0 ? PercentualDaMulta(titulo) : 0;
+    const double multa = titulo.PercentualMulta > 0 ? PercentualMultaSobreDocumento(titulo) : 0;
 
     using enum TipoCampoCnab;
     remessa.append(

@@ -253,15 +253,6 @@ const CodTipo kRemessa[] = {
     {16, toRemessaAlterarNumeroDiasProtesto},
 };
 
-QString Motivo(std::span<const CodigoTexto> tabela, int codigo) {
-    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
-        return linha->texto != nullptr
-                   ? QString::fromUtf8(linha->texto)
-                   : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(codigo));
-    }
-    return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
-}
-
 }  // namespace
 
 TFxTipoOcorrencia TFxBanrisul::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -300,16 +291,16 @@ QString TFxBanrisul::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int co
         case toRetornoAlteracaoDadosRejeitados:
         case toRetornoInstrucaoRejeitada:
         case toRetornoRegistroRecusado:
-            return Motivo(kRejeicao, codMotivo);
+            return TextoMotivoOuOutros(kRejeicao, codMotivo);
         case toRetornoBaixado:
-            return Motivo(kBaixado, codMotivo);
+            return TextoMotivoOuOutros(kBaixado, codMotivo);
         case toRetornoDebitoTarifas:
-            return Motivo(kTarifas, codMotivo);
+            return TextoMotivoOuOutros(kTarifas, codMotivo);
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-            return Motivo(kLiquidado, codMotivo);
+            return TextoMotivoOuOutros(kLiquidado, codMotivo);
         case toRetornoTituloEmSer:
-            return Motivo(kEmSer, codMotivo);
+            return TextoMotivoOuOutros(kEmSer, codMotivo);
         default:
             return CodigoDoisDigitos(codMotivo) + QStringLiteral(" - Outros Motivos");
     }

@@ -168,13 +168,7 @@ TEST_F(Banrisul, RemessaEntradaInvalida) {
         Preparar();
         TFxTitulo& t = Titulo("1", "1");
         c.preparar(b, t);
-        try {
-            Remessa(1);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
+        EXPECT_TRUE(testing::RemessaRecusada(b, 1, c.mensagem));
     }
 }
 
@@ -208,13 +202,7 @@ TEST_F(Banrisul, Remessa240EntradaInvalida) {
         b.LayoutRemessa = c240;
         TFxTitulo& t = Titulo("1", "1");
         c.preparar(b, t);
-        try {
-            Remessa(1);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
+        EXPECT_TRUE(testing::RemessaRecusada(b, 1, c.mensagem));
     }
 }
 
@@ -367,14 +355,7 @@ TEST_F(Banrisul, RetornoRecusadoSemNadaGuardar) {
         Preparar();
         c.preparar(b);
         Titulo("1", "1");
-        try {
-            LerRetorno(c.dados);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
-        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
         EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 8);
     }
 }

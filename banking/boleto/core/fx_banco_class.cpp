@@ -99,6 +99,14 @@ febraban240::Pagador TFxBancoClass::Pagador240(const TFxSacado& sacado) {
     return p;
 }
 
+double TFxBancoClass::PercentualMultaSobreDocumento(const TFxTitulo& titulo) {
+    if (titulo.MultaValorFixo) {
+        const double valor = titulo.ValorDocumento().ToDouble();
+        return valor > 0 ? titulo.PercentualMulta / valor * 100.0 : 0;
+    }
+    return titulo.PercentualMulta;
+}
+
 LinhaRetorno TFxBancoClass::Linha(const QStringList& retorno, int indice) const {
     return LinhaRetorno(retorno.value(indice), indice + 1, FxBoleto().Agora().date().year());
 }

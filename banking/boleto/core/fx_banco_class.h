@@ -191,6 +191,9 @@ protected:
     // is street, number and complement; the kinds are "2" for a company, else "1", and the
     // guarantor's "0" without its document.
     static febraban240::Pagador Pagador240(const TFxSacado& sacado);
+    // The fine as a percentage of the document, for the layouts whose field holds only a rate:
+    // a fixed amount (`MultaValorFixo`) goes as its share of the document value.
+    static double PercentualMultaSobreDocumento(const TFxTitulo& titulo);
 
     int fpDigito = 0;
     QString fpNome = QStringLiteral("Não definido");

@@ -76,6 +76,18 @@ inline QString CodigoDoisDigitos(int codigo) {
     return QString::number(codigo).rightJustified(2, QChar('0'));
 }
 
+// The text of a reason in a layout's table: its wording; "NN - Motivo NN" for a code the table
+// lists without carrying its wording; "NN - Outros Motivos" for a code it does not list (the
+// code whole, at least two digits).
+inline QString TextoMotivoOuOutros(std::span<const CodigoTexto> tabela, int codigo) {
+    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
+        return linha->texto != nullptr
+                   ? QString::fromUtf8(linha->texto)
+                   : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(codigo));
+    }
+    return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
+}
+
 // A code read from a file as a whole number; `padrao` when it is not one ("A1", blanks).
 inline int CodigoNumerico(const QString& codigo, int padrao) {
     bool ok = false;

@@ -542,15 +542,6 @@ const CodigoCanal kLiquidacao[] = {
     {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
-QString Motivo(std::span<const CodigoTexto> tabela, int codigo) {
-    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
-        return linha->texto != nullptr
-                   ? QString::fromUtf8(linha->texto)
-                   : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(codigo));
-    }
-    return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
-}
-
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoItau::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -582,30 +573,30 @@ QString TFxBancoItau::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
 QString TFxBancoItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
     switch (tipo) {
         case toRetornoAlegacaoDoSacado:
-            return Motivo(kAlegacao, codMotivo);
+            return TextoMotivoOuOutros(kAlegacao, codMotivo);
         case toRetornoAlteracaoDadosRejeitados:
-            return Motivo(kAlteracaoRejeitada, codMotivo);
+            return TextoMotivoOuOutros(kAlteracaoRejeitada, codMotivo);
         case toRetornoBaixaRejeitada:
-            return Motivo(kBaixaRejeitada, codMotivo);
+            return TextoMotivoOuOutros(kBaixaRejeitada, codMotivo);
         case toRetornoChequeDevolvido:
-            return Motivo(kChequeDevolvido, codMotivo);
+            return TextoMotivoOuOutros(kChequeDevolvido, codMotivo);
         case toRetornoCobrancaContratual:
-            return Motivo(kContratual, codMotivo);
+            return TextoMotivoOuOutros(kContratual, codMotivo);
         case toRetornoEntradaRejeitadaCarne:
         case toRetornoRegistroRecusado:
-            return Motivo(kRecusado, codMotivo);
+            return TextoMotivoOuOutros(kRecusado, codMotivo);
         case toRetornoInstrucaoCancelada:
-            return Motivo(kCancelada, codMotivo);
+            return TextoMotivoOuOutros(kCancelada, codMotivo);
         case toRetornoInstrucaoNegativacaoExpressaRejeitada:
-            return Motivo(kNegativacaoRejeitada, codMotivo);
+            return TextoMotivoOuOutros(kNegativacaoRejeitada, codMotivo);
         case toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente:
-            return Motivo(kProtestoRejeitado, codMotivo);
+            return TextoMotivoOuOutros(kProtestoRejeitado, codMotivo);
         case toRetornoInstrucaoRejeitada:
-            return Motivo(kInstrucaoRejeitada, codMotivo);
+            return TextoMotivoOuOutros(kInstrucaoRejeitada, codMotivo);
         case toRetornoNegativacaoExpressaInformacional:
-            return Motivo(kNegativacaoInformacional, codMotivo);
+            return TextoMotivoOuOutros(kNegativacaoInformacional, codMotivo);
         case toRetornoRegistroConfirmado:
-            return Motivo(kConfirmado, codMotivo);
+            return TextoMotivoOuOutros(kConfirmado, codMotivo);
         default:
             return CodigoDoisDigitos(codMotivo) + QStringLiteral(" - Outros Motivos");
     }

@@ -308,13 +308,7 @@ TEST_F(Itau, RemessaEntradaInvalida) {
         TFxTitulo& t = Titulo("109", "12345678");
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         c.preparar(b, t);
-        try {
-            Remessa(1);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
+        EXPECT_TRUE(testing::RemessaRecusada(b, 1, c.mensagem));
     }
     Preparar();
     EXPECT_THROW(Titulo("109", "123456789"), EFxBoleto);
@@ -427,14 +421,7 @@ TEST_F(Itau, RetornoRecusadoSemNadaGuardar) {
         Preparar();
         c.preparar(b);
         Titulo("109", "1");
-        try {
-            LerRetorno(c.dados);
-            ADD_FAILURE() << "sem erro";
-        } catch (const EFxBoleto& e) {
-            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem)))
-                << e.Mensagem().toStdString();
-        }
-        EXPECT_EQ(b.ListadeBoletos.Count(), 0);
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
         EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 8);
     }
 }

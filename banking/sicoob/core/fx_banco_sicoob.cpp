@@ -48,15 +48,6 @@ QString Especie400(const QString& especie) {
             .arg(e));
 }
 
-// The fine as a percentage of the document: the layout carries only a rate.
-double PercentualDaMulta(const TFxTitulo& titulo) {
-    if (titulo.MultaValorFixo) {
-        const double valor = titulo.ValorDocumento().ToDouble();
-        return valor > 0 ? titulo.PercentualMulta / valor * 100.0 : 0;
-    }
-    return titulo.PercentualMulta;
-}
-
 }  // namespace
 
 TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
@@ -238,7 +229,8 @@ void TFxBancoSicoob::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
                 {161, 6, Fixo, CampoEscalado(titulo.ValorMoraJuros, 4, 6, QStringLiteral("juros")),
                  "taxa de juros"},
                 {167, 6, Fixo,
-                 CampoEscalado(PercentualDaMulta(titulo), 4, 6, QStringLiteral("multa")),
+                 CampoEscalado(PercentualMultaSobreDocumento(titulo), 4, 6,
+                               QStringLiteral("multa")),
                  "taxa de multa"},
                 {173, 1, Fixo, titulo.CarteiraEnvio == tceCedente ? "2" : "1",
                  "distribuição do boleto"},

@@ -352,15 +352,6 @@ const CodigoTexto kTarifas[] = {
     {20, "Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
 };
 
-QString Motivo(std::span<const CodigoTexto> tabela, int codigo) {
-    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
-        return linha->texto != nullptr
-                   ? QString::fromUtf8(linha->texto)
-                   : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(codigo));
-    }
-    return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
-}
-
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSicoob::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -387,15 +378,15 @@ QString TFxBancoSicoob::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
         case toRetornoInstrucaoRejeitada:
         case toRetornoRegistroConfirmado:
         case toRetornoRegistroRecusado:
-            return Motivo(kRejeicao, codMotivo);
+            return TextoMotivoOuOutros(kRejeicao, codMotivo);
         case toRetornoBaixaPorProtesto:
         case toRetornoBaixaSimples:
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
         case toRetornoTransferenciaCarteira:
-            return Motivo(kLiquidacao, codMotivo);
+            return TextoMotivoOuOutros(kLiquidacao, codMotivo);
         case toRetornoDebitoTarifas:
-            return Motivo(kTarifas, codMotivo);
+            return TextoMotivoOuOutros(kTarifas, codMotivo);
         default:
             return {};
     }
