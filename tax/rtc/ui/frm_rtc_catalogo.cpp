@@ -1,6 +1,7 @@
 #include "tax/rtc/ui/frm_rtc_catalogo.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grade_dados.h"
@@ -213,10 +214,13 @@ TfrmRTCManutencaoCatalogo* TfrmRTCManutencaoCatalogo::AbrirPeloSeletor(QWidget* 
         }
         janela->gridDados->Recarregar();
     }
-    if (nova)
+    if (nova) {
         janela->Exibir();
-    else
-        janela->activateWindow();
+    } else {
+        if (auto* principal = framework::JanelaPrincipal())
+            principal->AtivarAba(janela);
+        janela->show();
+    }
     if (codigo.isEmpty())
         janela->ControleCadastro()->NovoClick();
     else

@@ -162,6 +162,13 @@ TEST_F(TelasRTCTest, CatalogueScreenValidatesStoresAndOpensFromTheRuleEditor) {
     auto* edicao = dynamic_cast<TfrmRTCCadastroClassificacao*>(aberta->CadastroExibido());
     ASSERT_NE(edicao, nullptr) << "editing the code";
     EXPECT_EQ(edicao->edCodigo->text(), "410004");
+    edicao->btCancela->click();
+    // The open tab serves the next call: no second tab, editing the other code.
+    EXPECT_EQ(TfrmRTCManutencaoCatalogo::AbrirPeloSeletor(&principal, "000001"), aberta);
+    EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 1);
+    edicao = dynamic_cast<TfrmRTCCadastroClassificacao*>(aberta->CadastroExibido());
+    ASSERT_NE(edicao, nullptr);
+    EXPECT_EQ(edicao->edCodigo->text(), "000001");
 }
 
 TEST_F(TelasRTCTest, RuleEditorReadsTextsAndOpensTheANPPageOnlyForAStoredMonophasicRule) {
