@@ -72,6 +72,9 @@ TRepositorioMigracaoFireDAC::TRepositorioMigracaoFireDAC(const QString& Definica
 }
 
 TRepositorioMigracaoFireDAC::~TRepositorioMigracaoFireDAC() {
+    FBuscaProduto.reset();
+    FBuscaCliente.reset();
+    FBuscaFornecedor.reset();
     try {
         if (FConexao->InTransaction())
             FConexao->Rollback();
@@ -111,12 +114,29 @@ qint64 TRepositorioMigracaoFireDAC::BuscarUnico(const QString& Sql, const QVaria
     return codigo;
 }
 
+platform::db::Query& TRepositorioMigracaoFireDAC::ConsultaPreparada(
+    std::unique_ptr<platform::db::Query>& Consulta, const QString& Sql) {
+    if (!Consulta) {
+        auto q = std::make_unique<Query>(*FConexao);
+        q->SetSQL(Sql);
+        q->Prepare();
+        Consulta = std::move(q);
+    }
+    return *Consulta;
+}
+
 qint64 TRepositorioMigracaoFireDAC::BuscarProduto(qint64 Codigo) {
     if (Codigo <= 0)
         return 0;
-    return BuscarUnico(QStringLiteral("select PROD_IDPRODUTO from TBPRODUTO where PROD_IDPRODUTO "
-                                      "= :CODIGO"),
-                       {Codigo}, QString::number(Codigo));
+    // The key is unique: at most one row.
+    Query& q = ConsultaPreparada(FBuscaProduto, QStringLiteral("select PROD_IDPRODUTO from "
+                                                               "TBPRODUTO where PROD_IDPRODUTO = "
+                                                               ":CODIGO"));
+    q.ParamByName("CODIGO").SetValue(Codigo);
+    q.Open();
+    const qint64 codigo = q.Eof() ? 0 : q.Fields(0).Value().toLongLong();
+    q.Close();
+    return codigo;
 }
 
 qint64 TRepositorioMigracaoFireDAC::BuscarDocumento(TMigracaoTipo Tipo, const QString& Documento,
@@ -137,8 +157,10 @@ qint64 TRepositorioMigracaoFireDAC::BuscarDocumento(TMigracaoTipo Tipo, const QS
                   "select first 2 FOR_IDFORNECEDOR from TBFORNECEDOR where %1 = "
                   ":DOCUMENTO")
                   .arg(ExpressaoDocumentoFornecedor(QStringLiteral("FOR_CNPJCPF")));
-    Query q(*FConexao);
-    q.Open(sql, {documento});
+    Query& q = ConsultaPreparada(
+        Tipo == TMigracaoTipo::mtClientes ? FBuscaCliente : FBuscaFornecedor, sql);
+    q.ParamByName("DOCUMENTO").SetValue(documento);
+    q.Open();
     qint64 codigo = 0;
     while (!q.Eof()) {
         if (Quantidade == 0)

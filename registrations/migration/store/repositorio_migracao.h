@@ -8,7 +8,8 @@
 
 namespace platform::db {
 class Connection;
-}
+class Query;
+}  // namespace platform::db
 
 namespace registrations {
 
@@ -52,7 +53,14 @@ private:
     void LancarEstoque(qint64 Codigo, bool Novo, const TContextoImportacaoProduto& Contexto,
                        platform::base::Currency Quantidade);
 
+    // The lookup of one kind, prepared once: a validation asks it for every row.
+    platform::db::Query& ConsultaPreparada(std::unique_ptr<platform::db::Query>& Consulta,
+                                           const QString& Sql);
+
     std::unique_ptr<platform::db::Connection> FConexao;
+    std::unique_ptr<platform::db::Query> FBuscaProduto;
+    std::unique_ptr<platform::db::Query> FBuscaCliente;
+    std::unique_ptr<platform::db::Query> FBuscaFornecedor;
     QHash<QString, int> FTamanhos;  // "TABLE.COLUMN" -> declared length of its text
     int FEsperaBloqueio = kEsperaBloqueioMigracao;
 };
