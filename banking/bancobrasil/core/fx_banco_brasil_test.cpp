@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -22,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("bancobrasil/core", nome);
 }
 
-class BancoBrasil : public ::testing::Test {
+class BancoBrasil : public testing::TesteDeLeiaute {
 protected:
     BancoBrasil() { Preparar(QStringLiteral("123456")); }
 
@@ -38,10 +39,6 @@ protected:
         c.ContaDigito = QStringLiteral("6");
         c.Convenio = convenio;
         c.Modalidade = QStringLiteral("019");
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // The two titles of the short-form golden file (convênio of 6 digits).
@@ -94,15 +91,9 @@ protected:
                                  {"São Paulo", "SP", "01001-000"});
     }
 
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-
     QString Linha(int numero) {
         return DividirLinhas(QString::fromLatin1(Remessa(17))).value(numero - 1);
     }
-
-    TFxBoleto b;
 };
 
 TEST_F(BancoBrasil, Remessa400ConvenioDeSeisDigitosConfereComArquivoDeReferencia) {

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -20,7 +21,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("banestes/core", nome);
 }
 
-class Banestes : public ::testing::Test {
+class Banestes : public testing::TesteDeLeiaute {
 protected:
     Banestes() { Preparar(); }
 
@@ -46,11 +47,7 @@ protected:
         return t;
     }
 
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
     TFxBancoBanestes& Banco() { return dynamic_cast<TFxBancoBanestes&>(b.Banco().BancoClass()); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Banestes, DigitosChaveAsbaceECodigoDeBarras) {

@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -22,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("banrisul/core", nome);
 }
 
-class Banrisul : public ::testing::Test {
+class Banrisul : public testing::TesteDeLeiaute {
 protected:
     Banrisul() { Preparar(); }
 
@@ -48,15 +49,6 @@ protected:
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         return t;
     }
-
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-    QString Linha(int numero) {
-        return DividirLinhas(QString::fromLatin1(Remessa(1))).value(numero - 1);
-    }
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-    TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Banrisul, DigitosAsbace) {

@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -24,7 +25,7 @@ QByteArray Fixture(const char* nome) {
 
 using testing::Trocar;
 
-class Caixa : public ::testing::Test {
+class Caixa : public testing::TesteDeLeiaute {
 protected:
     Caixa() {
         RegistrarLayoutCaixa();
@@ -87,17 +88,9 @@ protected:
                                  {"Barueri", "SP", "06400-000"});
     }
 
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-
     QStringList Linhas(int numero = 1) {
         return DividirLinhas(QString::fromLatin1(Remessa(numero)));
     }
-
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-
-    TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Caixa, DigitosDoModulo11) {

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -22,7 +23,7 @@ QByteArray Fixture(const char* nome) {
 
 using testing::Trocar;
 
-class CaixaSicob : public ::testing::Test {
+class CaixaSicob : public testing::TesteDeLeiaute {
 protected:
     CaixaSicob() { Preparar(); }
 
@@ -42,10 +43,6 @@ protected:
         c.Convenio = QStringLiteral("123456");
         c.TipoCarteira = tctSimples;
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // Wallet "SR" of an ordinary agreement with interest (no date), a percentage fine,
@@ -81,15 +78,9 @@ protected:
         t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
 
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-
     TFxCaixaEconomicaSICOB& Sicob() {
         return dynamic_cast<TFxCaixaEconomicaSICOB&>(b.Banco().BancoClass());
     }
-
-    TFxBoleto b;
 };
 
 TEST_F(CaixaSicob, NossoNumeroDigitosECodigoDeBarras) {

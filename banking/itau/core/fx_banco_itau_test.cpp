@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -22,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("itau/core", nome);
 }
 
-class Itau : public ::testing::Test {
+class Itau : public testing::TesteDeLeiaute {
 protected:
     Itau() { Preparar(); }
 
@@ -39,10 +40,6 @@ protected:
         c.SetConta(QStringLiteral("12345"));
         c.ContaDigito = QStringLiteral("6");
         c.PIX.Chave.clear();
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // Wallet 109 with interest, a percentage fine, protest in calendar days, messages, e-mail,
@@ -83,15 +80,6 @@ protected:
         testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
         t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
-
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-    QString Linha(int numero) {
-        return DividirLinhas(QString::fromLatin1(Remessa(1))).value(numero - 1);
-    }
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-    TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Itau, NossoNumeroDigitoECodigoDeBarras) {

@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -22,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("santander/core", nome);
 }
 
-class Santander : public ::testing::Test {
+class Santander : public testing::TesteDeLeiaute {
 protected:
     Santander() { Preparar(); }
 
@@ -90,10 +91,6 @@ protected:
     QByteArray Remessa() { return testing::RemessaEmMemoria(b, 1); }
 
     QStringList Linhas() { return DividirLinhas(QString::fromLatin1(Remessa())); }
-
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Santander, NomeDoArquivoDeRemessaPulaOsExistentes) {

@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -24,7 +25,7 @@ QByteArray Fixture(const char* nome) {
 
 using testing::Trocar;
 
-class Sicoob : public ::testing::Test {
+class Sicoob : public testing::TesteDeLeiaute {
 protected:
     Sicoob() { Preparar(); }
 
@@ -48,10 +49,6 @@ protected:
         c.CodigoTransmissao.clear();
         c.Operacao.clear();
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        return testing::TituloDeCarteira(b, carteira, nossoNumero);
     }
 
     // Wallet 1: interest by month, a percentage fine, protest in calendar days, two message
@@ -90,18 +87,6 @@ protected:
         testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
         t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
-
-    QByteArray Remessa(int numero) { return testing::RemessaEmMemoria(b, numero); }
-
-    QString Linha(int numero) {
-        return DividirLinhas(QString::fromLatin1(Remessa(1))).value(numero - 1);
-    }
-
-    void LerRetorno(const QByteArray& dados) { testing::LerRetornoEmMemoria(b, dados); }
-
-    TFxBancoClass& Banco() { return b.Banco().BancoClass(); }
-
-    TFxBoleto b;
 };
 
 TEST_F(Sicoob, DigitoETamanhoDoNossoNumero) {
