@@ -483,20 +483,8 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
             // Lines before the first segment T have no title to complete: they are skipped.
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             t->CodigoLiquidacao = linha.Copiar(16, 2);
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
-            t->ValorPago = linha.Valor(78, 15);
-            t->ValorRecebido = linha.Valor(93, 15);
-            t->ValorOutrasDespesas = linha.Valor(108, 15);
-            t->ValorOutrosCreditos = linha.Valor(123, 15);
-            if (linha.Inteiro(138, 8, 0) > 0 || linha.Estrita()) {
-                t->DataOcorrencia = linha.Data(138, 4);
-            }
-            if (linha.Inteiro(146, 8, 0) > 0) {
-                t->DataCredito = linha.Data(146, 4);
-            }
+            LerValoresSegmentoU240(linha, *t);
+            LerDatasSegmentoU240(linha, *t, 8);
         }
     }
 }

@@ -342,14 +342,7 @@ void TFxBancoBanestes::LerRetorno240(const QStringList& retorno) {
                                             : QString();
         } else if (tipo == QLatin1String("3") && segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
-            t->ValorPago = linha.Valor(78, 15);
-            t->ValorRecebido = linha.Valor(93, 15);
-            t->ValorOutrasDespesas = linha.Valor(108, 15);
-            t->ValorOutrosCreditos = linha.Valor(123, 15);
+            LerValoresSegmentoU240(linha, *t);
             const TDateTime ocorrencia = linha.Data(138, 4);
             t->DataOcorrencia = ocorrencia > 0 ? ocorrencia : boleto.DataArquivo;
         }

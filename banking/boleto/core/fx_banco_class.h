@@ -194,6 +194,22 @@ protected:
     // The fine as a percentage of the document, for the layouts whose field holds only a rate:
     // a fixed amount (`MultaValorFixo`) goes as its share of the document value.
     static double PercentualMultaSobreDocumento(const TFxTitulo& titulo);
+    // Segment T of a CNAB 240 return: the due date (day at 74, month at 76, the year of
+    // `larguraAno` digits at `posAno`; read when the field is filled or the line is strict,
+    // kept when it is a date), the document value and the collection fee.
+    static void LerVencimentoEValorSegmentoT240(const LinhaRetorno& linha, TFxTitulo& titulo,
+                                                int posAno, int larguraAno);
+    // Segment U of a CNAB 240 return: interest, discount, rebate, IOF, amount paid, amount
+    // credited, other expenses and other credits, in the positions every bank keeps.
+    static void LerValoresSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo);
+    // Segment U of a CNAB 240 return: the occurrence date (read when its first
+    // `digitosConferidos` digits are not zero, or the line is strict) and the credit date
+    // (read when they are not zero), both "ddmmyyyy".
+    static void LerDatasSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo,
+                                     int digitosConferidos);
+    // Segment W of a CNAB 240 return: one reason of the title's occurrence. The reason is a
+    // number: a damaged one stops the reading, nothing of the file kept.
+    void LerMotivoSegmentoW240(const LinhaRetorno& linha, TFxTitulo& titulo);
 
     int fpDigito = 0;
     QString fpNome = QStringLiteral("Não definido");

@@ -541,4 +541,48 @@ QString TFxBancoClass::CalcularNomeArquivoRemessa() {
                         .arg(boleto.DirArqRemessa));
 }
 
+void TFxBancoClass::LerVencimentoEValorSegmentoT240(const LinhaRetorno& linha, TFxTitulo& titulo,
+                                                    int posAno, int larguraAno) {
+    if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
+        const TDateTime v = linha.Data(74, 76, posAno, larguraAno);
+        if (v > 0) {
+            titulo.SetVencimento(v);
+        }
+    }
+    titulo.SetValorDocumento(linha.Valor(82, 15));
+    titulo.ValorDespesaCobranca = linha.Valor(199, 15);
+}
+
+void TFxBancoClass::LerValoresSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+    titulo.ValorDesconto = linha.Valor(33, 15);
+    titulo.ValorAbatimento = linha.Valor(48, 15);
+    titulo.ValorIOF = linha.Valor(63, 15);
+    titulo.ValorPago = linha.Valor(78, 15);
+    titulo.ValorRecebido = linha.Valor(93, 15);
+    titulo.ValorOutrasDespesas = linha.Valor(108, 15);
+    titulo.ValorOutrosCreditos = linha.Valor(123, 15);
+}
+
+void TFxBancoClass::LerDatasSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo,
+                                         int digitosConferidos) {
+    if (linha.Inteiro(138, digitosConferidos, 0) > 0 || linha.Estrita()) {
+        titulo.DataOcorrencia = linha.Data(138, 4);
+    }
+    if (linha.Inteiro(146, digitosConferidos, 0) > 0) {
+        titulo.DataCredito = linha.Data(146, 4);
+    }
+}
+
+void TFxBancoClass::LerMotivoSegmentoW240(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    const QString motivo = linha.Copiar(29, 2);
+    if (!motivo.at(0).isDigit() || !motivo.at(1).isDigit() || motivo.at(0) > QChar('9') ||
+        motivo.at(1) > QChar('9')) {
+        linha.Falhar(29, 2, QStringLiteral("motivo não numérico"));
+    }
+    titulo.MotivoRejeicaoComando.append(motivo);
+    titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+        CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0))), motivo.toInt()));
+}
+
 }  // namespace banking

@@ -334,14 +334,7 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
             }
             t->Sacado.CNPJCPF = linha.Copiar(134, 15);
             t->Sacado.NomeSacado = linha.Copiar(149, 40);
-            if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
-                const TDateTime v = linha.Data(74, 76, 80, 2);
-                if (v > 0) {
-                    t->SetVencimento(v);
-                }
-            }
-            t->SetValorDocumento(linha.Valor(82, 15));
-            t->ValorDespesaCobranca = linha.Valor(199, 15);
+            LerVencimentoEValorSegmentoT240(linha, *t, 80, 2);
             t->SetNossoNumero(linha.Copiar(42, 15));
             const int modalidade = static_cast<int>(linha.Inteiro(40, 2, 0));
             t->SetCarteira(modalidade == 0 ? QString() : CarteiraDaModalidade(modalidade));
@@ -374,30 +367,10 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
             t->Liquidacao.Origem.clear();
         } else if (segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
-            t->ValorPago = linha.Valor(78, 15);
-            t->ValorRecebido = linha.Valor(93, 15);
-            t->ValorOutrasDespesas = linha.Valor(108, 15);
-            t->ValorOutrosCreditos = linha.Valor(123, 15);
-            if (linha.Inteiro(138, 6, 0) > 0 || linha.Estrita()) {
-                t->DataOcorrencia = linha.Data(138, 4);
-            }
-            if (linha.Inteiro(146, 6, 0) > 0) {
-                t->DataCredito = linha.Data(146, 4);
-            }
+            LerValoresSegmentoU240(linha, *t);
+            LerDatasSegmentoU240(linha, *t, 6);
         } else if (segmento == QLatin1String("W") && t != nullptr) {
-            // The reason is a number: a damaged one stops the reading, nothing of the file kept.
-            const QString motivo = linha.Copiar(29, 2);
-            if (!motivo.at(0).isDigit() || !motivo.at(1).isDigit() || motivo.at(0) > QChar('9') ||
-                motivo.at(1) > QChar('9')) {
-                linha.Falhar(29, 2, QStringLiteral("motivo não numérico"));
-            }
-            t->MotivoRejeicaoComando.append(motivo);
-            t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0))), motivo.toInt()));
+            LerMotivoSegmentoW240(linha, *t);
         }
     }
 }

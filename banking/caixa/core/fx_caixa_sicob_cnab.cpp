@@ -295,14 +295,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
                 t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
                     t->OcorrenciaOriginal.Tipo, static_cast<int>(linha.Inteiro(214, 2, 0))));
             }
-            if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
-                const TDateTime v = linha.Data(74, 4);
-                if (v > 0) {
-                    t->SetVencimento(v);
-                }
-            }
-            t->SetValorDocumento(linha.Valor(82, 15));
-            t->ValorDespesaCobranca = linha.Valor(199, 15);
+            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
         } else if (segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
@@ -312,12 +305,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
             t->ValorRecebido = linha.Valor(78, 15);
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
-            if (linha.Inteiro(138, 8, 0) > 0 || linha.Estrita()) {
-                t->DataOcorrencia = linha.Data(138, 4);
-            }
-            if (linha.Inteiro(146, 8, 0) > 0) {
-                t->DataCredito = linha.Data(146, 4);
-            }
+            LerDatasSegmentoU240(linha, *t, 8);
         }
     }
 }

@@ -402,20 +402,8 @@ void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
         }
         if (segmento == QLatin1String("U")) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
-            t->ValorPago = linha.Valor(78, 15);
-            t->ValorRecebido = linha.Valor(93, 15);
-            t->ValorOutrasDespesas = linha.Valor(108, 15);
-            t->ValorOutrosCreditos = linha.Valor(123, 15);
-            if (linha.Inteiro(138, 8, 0) > 0 || linha.Estrita()) {
-                t->DataOcorrencia = linha.Data(138, 4);
-            }
-            if (linha.Inteiro(146, 8, 0) > 0) {
-                t->DataCredito = linha.Data(146, 4);
-            }
+            LerValoresSegmentoU240(linha, *t);
+            LerDatasSegmentoU240(linha, *t, 8);
         } else if (linha.Copiar(18, 2) == QLatin1String("03")) {
             const QString url = linha.Aparado(82, 77);
             const QString txId = linha.Aparado(159, 35);

@@ -357,14 +357,7 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
             t->NumeroDocumento = linha.Copiar(59, 15);
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
-                const TDateTime v = linha.Data(74, 76, 80, 2);
-                if (v > 0) {
-                    t->SetVencimento(v);
-                }
-            }
-            t->SetValorDocumento(linha.Valor(82, 15));
-            t->ValorDespesaCobranca = linha.Valor(199, 15);
+            LerVencimentoEValorSegmentoT240(linha, *t, 80, 2);
             t->SetCarteira(linha.Copiar(58, 1));
             AtribuirNossoNumeroRetorno(*t, linha.Copiar(40, 8), linha.Copiar(40, 7));
             if (codigo == 6 || codigo == 9 || codigo == 17) {
@@ -391,12 +384,7 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
             }
         } else if (segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            if (linha.Inteiro(138, 6, 0) > 0 || linha.Estrita()) {
-                t->DataOcorrencia = linha.Data(138, 140, 142, 4);
-            }
-            if (linha.Inteiro(146, 6, 0) > 0) {
-                t->DataCredito = linha.Data(146, 148, 150, 4);
-            }
+            LerDatasSegmentoU240(linha, *t, 6);
             t->ValorPago = linha.Valor(78, 15);
             t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
             t->ValorDesconto = linha.Valor(33, 15);
@@ -406,14 +394,7 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
         } else if (segmento == QLatin1String("W") && t != nullptr) {
-            const QString motivo = linha.Copiar(29, 2);
-            if (!motivo.at(0).isDigit() || !motivo.at(1).isDigit() || motivo.at(0) > QChar('9') ||
-                motivo.at(1) > QChar('9')) {
-                linha.Falhar(29, 2, QStringLiteral("motivo não numérico"));
-            }
-            t->MotivoRejeicaoComando.append(motivo);
-            t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0))), motivo.toInt()));
+            LerMotivoSegmentoW240(linha, *t);
         }
     }
 }
