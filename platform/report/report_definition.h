@@ -45,6 +45,7 @@ class BandContext;
 // a template, so a variable holding "[Page#]" prints "[Page#]".
 struct Element {
     ElementKind kind = ElementKind::Text;
+    QString name;  // names the object for whoever inspects the prepared pages
     QRectF rect;  // relative to the band's top-left corner
     QString text;
     TextStyle style;
@@ -98,6 +99,10 @@ struct Element {
     }
     Element& Framed(bool on = true) {
         frame = on;
+        return *this;
+    }
+    Element& Named(QString objectName) {
+        name = std::move(objectName);
         return *this;
     }
     Element& Rotated(int degrees) {

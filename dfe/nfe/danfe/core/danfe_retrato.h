@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dfe/nfe/danfe/core/danfe_rl.h"
+
+// The standard DANFE on an A4 page in portrait orientation: receipt stub, the header with the
+// issuer, the identification and the key box (every page), the recipient, places, invoice,
+// instalments, payments, taxes and carrier (page 1), the item grid over as many pages as it
+// needs, the ISSQN block and the additional data (page 1) with the continuation of the
+// complementary information.
+
+namespace dfe::nfe {
+
+class TfrlDANFeRLRetrato : public TfrlDANFeRL {
+public:
+    platform::report::PreparedReport Preparar() override;
+
+    // What the preparation decided, for whoever checks the layout.
+    struct Decisoes {
+        QString textoStatus;      // over the key box; empty when hidden
+        QString tituloProtocolo;  // empty when hidden
+        QString valorProtocolo;
+        QString faixa;              // "NF-e CANCELADA" / "NF-e DENEGADA" or empty
+        QString contingencia;       // contingency banner text or empty
+        QString homologacao;        // text of the additional-data band or empty
+        QString chaveContingencia;  // second barcode or empty
+        bool linhasConsulta = false;
+        double linhaCanhoto = 0;  // the stub's dividing line
+        double alturaFatura = 0;  // instalment frame and band
+        double bandaFatura = 0;
+        double alturaPagamento = 0;
+        double bandaPagamento = 0;
+        std::vector<double> divisoresImposto;  // first row, left to right
+        double alturaTransporte = 0;
+        int volumes = 0;
+        bool descontoVisivel = true;
+        double larguraQuantidade = 0, larguraUnitario = 0, larguraTotal = 0;
+        QString tituloCodigo, tituloDescricao;
+        QString dadosPrimeiraPagina, continuacao;
+        bool issqn = false;
+    };
+    const Decisoes& Decidido() const { return decisoes_; }
+
+    // The longest prefix of the text ending before a blank or line break that fits in the
+    // height (units) at the width, in whole lines; the rest continues. A text without any such
+    // break that does not fit goes whole to the continuation.
+    static void DividirTexto(const QString& texto, const platform::report::TextStyle& fonte,
+                             double largura, double altura, QString& cabe, QString& resto);
+
+private:
+    Decisoes decisoes_;
+};
+
+}  // namespace dfe::nfe

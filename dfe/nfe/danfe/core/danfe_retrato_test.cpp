@@ -1,0 +1,412 @@
+#include "dfe/nfe/danfe/core/danfe_retrato.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/report/barcode.h"
+#include "platform/report/testing/test_app.h"
+
+namespace dfe::nfe {
+namespace {
+
+namespace rt = platform::report::testing;
+using platform::report::PreparedItem;
+using platform::report::PreparedReport;
+
+QString Normalizado(QString t) {
+    return t.replace(QRegularExpression("\\s+"), " ");
+}
+
+// The authorised note of the library's examples.
+TNFe NotaAutorizada() {
+    TNFe n;
+    testing::PreencherNFe(n);
+    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
+    n.procNFe.cStat = "100";
+    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+    n.procNFe.nProt = "135260000000123";
+    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
+    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
+    return n;
+}
+
+class DANFeRetrato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::EnsureApplication();
+        ASSERT_TRUE(dir_.isValid());
+        danfe_.SetFxNFe(&nfe_);
+        danfe_.SetPathPDF(dir_.path());
+        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
+    }
+    // Prepares the note in the portrait layout.
+    PreparedReport Preparar(TNFe& n, TfrlDANFeRLRetrato& form) {
+        form.fpNFe = &n;
+        form.fpDANFe = &danfe_;
+        return form.Preparar();
+    }
+    QString TextoPDF(TNFe& n) {
+        danfe_.ImprimirDANFEPDF(&n);
+        return Normalizado(rt::PdfText(danfe_.ArquivoPDF));
+    }
+    static const PreparedItem* Item(const PreparedReport& r, int pagina, const QString& nome) {
+        for (const PreparedItem& i : r.Page(pagina).items) {
+            if (i.element->name == nome) {
+                return &i;
+            }
+        }
+        return nullptr;
+    }
+    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int pagina,
+                                                  const QString& nome) {
+        std::vector<const PreparedItem*> out;
+        for (const PreparedItem& i : r.Page(pagina).items) {
+            if (i.element->name == nome) {
+                out.push_back(&i);
+            }
+        }
+        return out;
+    }
+    QTemporaryDir dir_;
+    TFxNFe nfe_;
+    TFxNFeDANFeRL danfe_;
+};
+
+TEST_F(DANFeRetrato, HeaderAndStatusOfEachSituation) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TNFe&, TFxNFeDANFeRL&)> ajustar;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const std::vector<Caso> casos = {
+        {"authorised",
+         {},
+         {"DANFE",
+          "DOCUMENTO AUXILIAR",
+          "DA NOTA FISCAL",
+          "ELETRÔNICA",
+          "0 - ENTRADA",
+          "1 - SAÍDA",
+          "Nº 000.000.010",
+          "SÉRIE 001",
+          "fl. 1/1",
+          "11.222.333/0001-81",
+          "CHAVE DE ACESSO",
+          "3526 0312 3456 7800 0190 5500 1000 0000 1011 2345 6780",
+          "Consulta de autenticidade no portal nacional da NF-e",
+          "www.nfe.fazenda.gov.br/portal",
+          "ou no site da Sefaz Autorizadora",
+          "NATUREZA DE OPERAÇÃO",
+          "VENDA DE MERCADORIA",
+          "PROTOCOLO DE AUTORIZAÇÃO DE USO",
+          "135260000000123 02/03/2026 12:30:00",
+          "INSCRIÇÃO ESTADUAL",
+          "INSCRIÇÃO ESTADUAL DO SUBST. TRIB.",
+
+          "DESTINATÁRIO / REMETENTE",
+          "CÁLCULO DO IMPOSTO",
+          "VALOR TOTAL DA NOTA",
+          "TRANSPORTADOR / VOLUMES TRANSPORTADOS",
+          "DADOS DO PRODUTO / SERVIÇOS",
+          "DADOS ADICIONAIS",
+          "INFORMAÇÕES COMPLEMENTARES",
+          "RESERVADO AO FISCO",
+          "RECEBEMOS DE",
+          "DATA DE RECEBIMENTO",
+          "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"},
+         {"NF-e CANCELADA", "NF-E NÃO ENVIADA", "HOMOLOGAÇÃO"}},
+        {"not sent",
+         [](TNFe& n, TFxNFeDANFeRL&) { n.procNFe.cStat = "0"; },
+         {"NF-E NÃO ENVIADA PARA SEFAZ", "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL"},
+         {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135260000000123", "Consulta de autenticidade"}},
+        {"cancelled",
+         [](TNFe& n, TFxNFeDANFeRL&) { n.procNFe.cStat = "101"; },
+         {"NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO",
+          "135260000000123 02/03/2026 12:30:00"},
+         {"PROTOCOLO DE AUTORIZAÇÃO DE USO"}},
+        {"denied",
+         [](TNFe& n, TFxNFeDANFeRL&) { n.procNFe.cStat = "110"; },
+         {"NF-e DENEGADA", "PROTOCOLO DE DENEGAÇÃO DE USO"},
+         {}},
+        {"DPEC without protocol",
+         [](TNFe& n, TFxNFeDANFeRL& d) {
+             n.Ide.tpEmis = TFxTipoEmissao::teDPEC;
+             n.procNFe.nProt.clear();
+             d.Protocolo = "EPEC-777";
+         },
+         {"NÚMERO DE REGISTRO DO EPEC", "EPEC-777",
+          "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do "
+          "Brasil"},
+         {}},
+        {"DPEC with protocol",
+         [](TNFe& n, TFxNFeDANFeRL&) { n.Ide.tpEmis = TFxTipoEmissao::teDPEC; },
+         {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135260000000123 02/03/2026 12:30:00"},
+         {"NÚMERO DE REGISTRO DO EPEC", "DPEC regularmente"}},
+        {"homologation",
+         [](TNFe& n, TFxNFeDANFeRL&) { n.Ide.tpAmb = TFxTipoAmbiente::taHomologacao; },
+         {"AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"},
+         {}},
+        {"plain number",
+         [](TNFe&, TFxNFeDANFeRL& d) { d.FormatarNumeroDocumento = false; },
+         {"Nº 10"},
+         {"000.000.010"}},
+    };
+    for (const Caso& c : casos) {
+        TNFe n = NotaAutorizada();
+        TFxNFeDANFeRL& d = danfe_;
+        d.FormatarNumeroDocumento = true;
+        d.Protocolo.clear();
+        if (c.ajustar) {
+            c.ajustar(n, d);
+        }
+        const QString texto = TextoPDF(n);
+        for (const QString& p : c.presentes) {
+            EXPECT_TRUE(texto.contains(Normalizado(p))) << c.nome << ": " << qPrintable(p);
+        }
+        for (const QString& a : c.ausentes) {
+            EXPECT_FALSE(texto.contains(a)) << c.nome << ": " << qPrintable(a);
+        }
+    }
+}
+
+TEST_F(DANFeRetrato, ContingencyKeyAndBarcodeInCodeSetC) {
+    TNFe n = NotaAutorizada();
+    n.Ide.tpEmis = TFxTipoEmissao::teFSDA;
+    nfe_.NotasFiscais().Add().NFe() = n;
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    const QString chaveFS = nfe_.GerarChaveContingencia(n);
+    ASSERT_EQ(chaveFS.size(), 36);
+    EXPECT_EQ(form.Decidido().tituloProtocolo, "DADOS DA NF-E");
+    EXPECT_EQ(form.Decidido().valorProtocolo, util::FormatarChaveAcesso(chaveFS));
+    EXPECT_EQ(form.Decidido().contingencia,
+              "DANFE em Contingência - Impresso em decorrência de problemas técnicos");
+    const PreparedItem* fs = Item(r, 0, "codigoBarrasFS");
+    ASSERT_NE(fs, nullptr);
+    EXPECT_EQ(r.ItemText(*fs), chaveFS);
+    // The key barcode: the 44 digits in code set C (start C, 22 data symbols, check).
+    const PreparedItem* cb = Item(r, 0, "codigoBarras");
+    ASSERT_NE(cb, nullptr);
+    const QString chave = "35260312345678000190550010000000101123456780";
+    EXPECT_EQ(r.ItemText(*cb), chave);
+    const std::vector<int> valores = platform::report::Code128Values(chave);
+    ASSERT_EQ(valores.size(), 24u);
+    EXPECT_EQ(valores.front(), 105);  // start C
+    for (int i = 0; i < 22; ++i) {
+        EXPECT_EQ(valores[static_cast<size_t>(i + 1)], chave.mid(2 * i, 2).toInt()) << i;
+    }
+    EXPECT_NEAR(cb->rect.width(), Mm(367), 1e-6);
+    // The key text fits its box with 10 units to spare, shrinking when it must.
+    const PreparedItem* k = Item(r, 0, "chave");
+    ASSERT_NE(k, nullptr);
+    EXPECT_LE(Unidades(platform::report::MeasureTextWidth(k->element->style, r.ItemText(*k))) + 10,
+              376);
+}
+
+TEST_F(DANFeRetrato, StubPlacesAndLine) {
+    struct Caso {
+        bool resumo;
+        TPosRecibo pos;
+        double linha;
+    };
+    const Caso casos[] = {{true, TPosRecibo::prCabecalho, 25},
+                          {false, TPosRecibo::prCabecalho, 15},
+                          {true, TPosRecibo::prRodape, 25}};
+    for (const Caso& c : casos) {
+        TNFe n = NotaAutorizada();
+        danfe_.ExibeResumoCanhoto = c.resumo;
+        danfe_.PosCanhoto = c.pos;
+        TfrlDANFeRLRetrato form;
+        const PreparedReport r = Preparar(n, form);
+        EXPECT_DOUBLE_EQ(form.Decidido().linhaCanhoto, c.linha);
+        const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
+        const PreparedItem* linha = Item(r, 0, "canhotoLinha");
+        const PreparedItem* data = Item(r, 0, "canhotoData");
+        ASSERT_TRUE(moldura && linha && data);
+        EXPECT_NEAR(linha->rect.top() - moldura->rect.top(), Mm(c.linha), 1e-6);
+        EXPECT_NEAR(data->rect.top() - linha->rect.top(), Mm(3), 1e-6);
+        EXPECT_EQ(Item(r, 0, "resumo") != nullptr, c.resumo);
+        const PreparedItem* numero = Item(r, 0, "numero");
+        ASSERT_NE(numero, nullptr);
+        if (c.pos == TPosRecibo::prCabecalho) {
+            EXPECT_LT(moldura->rect.top(), numero->rect.top());
+        } else {
+            EXPECT_GT(moldura->rect.top(), Mm(900));  // at the foot of page 1
+        }
+    }
+    EXPECT_TRUE(true);
+}
+
+TEST_F(DANFeRetrato, BlocksGeometry) {
+    // Tax dividers with and without the approximate taxes.
+    for (bool aprox : {false, true}) {
+        TNFe n = NotaAutorizada();
+        n.Total.ICMSTot.vTotTrib = aprox ? Currency::FromInt(10) : Currency();
+        TfrlDANFeRLRetrato form;
+        Preparar(n, form);
+        const std::vector<double> esperado =
+            aprox ? std::vector<double>{112, 228, 344, 460} : std::vector<double>{141, 285, 429};
+        EXPECT_EQ(form.Decidido().divisoresImposto, esperado);
+    }
+    // Instalments: 61 print 60 (frame 209, band 226); 5 make two rows (40, 57).
+    for (const auto& [quantas, frame, banda] :
+         std::vector<std::tuple<int, double, double>>{{61, 209, 226}, {5, 40, 57}}) {
+        TNFe n = NotaAutorizada();
+        n.Cobr.Dup.Clear();
+        for (int i = 1; i <= quantas; ++i) {
+            auto& dup = n.Cobr.Dup.Add();
+            dup.nDup = QString("%1").arg(i, 3, 10, QChar('0'));
+            dup.dVenc = 46100 + i;
+            dup.vDup = Currency::FromInt(10);
+        }
+        TfrlDANFeRLRetrato form;
+        const PreparedReport r = Preparar(n, form);
+        EXPECT_DOUBLE_EQ(form.Decidido().alturaFatura, frame);
+        EXPECT_DOUBLE_EQ(form.Decidido().bandaFatura, banda);
+        EXPECT_EQ(r.Find("060").Found(), quantas >= 60);
+        EXPECT_FALSE(r.Find("061").Found());
+    }
+    // Three volumes: two extra rows and a taller frame; the common line height.
+    TNFe n = NotaAutorizada();
+    n.Transp.Vol.Clear();
+    for (int i = 1; i <= 3; ++i) {
+        auto& v = n.Transp.Vol.Add();
+        v.qVol = i;
+        v.esp = QString("CAIXA%1").arg(i);
+    }
+    danfe_.AltLinhaComun = 40;
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    EXPECT_DOUBLE_EQ(form.Decidido().alturaTransporte, 3 * 40 + 1 + 2 * 11);
+    EXPECT_EQ(Itens(r, 0, "volume2").size(), 6u);
+    EXPECT_TRUE(r.Find("CAIXA3").Found());
+    danfe_.AltLinhaComun = 30;
+    // A pickup place without street is absent.
+    TNFe sem = NotaAutorizada();
+    sem.Retirada.xLgr.clear();
+    sem.Retirada.xNome = "DEPOSITO";
+    TfrlDANFeRLRetrato f2;
+    EXPECT_FALSE(Preparar(sem, f2).Find("INFORMAÇÕES DO LOCAL DE RETIRADA").Found());
+}
+
+TEST_F(DANFeRetrato, ItemColumnsAndCells) {
+    TNFe n = NotaAutorizada();
+    n.Total.ICMSTot.vDesc = Currency();
+    danfe_.ImprimeDescAcrescItem = TImprimeDescAcrescItem::idaiComValor;
+    danfe_.LarguraCodProd = 120;
+    n.Det.Items(0).Imposto.ISSQN.cListServ = "01.07";
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    EXPECT_FALSE(form.Decidido().descontoVisivel);
+    EXPECT_DOUBLE_EQ(form.Decidido().larguraQuantidade, 61);
+    EXPECT_DOUBLE_EQ(form.Decidido().larguraUnitario, 61);
+    EXPECT_DOUBLE_EQ(form.Decidido().larguraTotal, 64);
+    EXPECT_EQ(form.Decidido().tituloCodigo, "CÓDIGO DO PRODUTO / SERVIÇO");
+    EXPECT_TRUE(r.Find("QUANTIDADE").Found());
+    EXPECT_TRUE(r.Find("fl. 1/1").Found());
+    // The service item has an empty CST cell; the other shows origin and CST.
+    const auto csts = Itens(r, 0, "CST");
+    ASSERT_EQ(csts.size(), 2u);
+    EXPECT_EQ(r.ItemText(*csts[0]), "");
+    EXPECT_FALSE(r.ItemText(*csts[1]).isEmpty());
+}
+
+TEST_F(DANFeRetrato, ManyItemsContinueOnLaterPages) {
+    TNFe n = NotaAutorizada();
+    const auto modelo = n.Det.Items(0);
+    n.Det.Clear();
+    for (int i = 0; i < 200; ++i) {
+        auto& it = n.Det.Add();
+        it = modelo;
+        it.Prod.xProd = QString("PRODUTO %1").arg(i + 1);
+    }
+    QString palavras;
+    for (int i = 0; palavras.size() < 3000; ++i) {
+        palavras += QString("palavra%1 ").arg(i);
+    }
+    n.InfAdic.infCpl = palavras.trimmed();
+    danfe_.AlternaCoresProdutos = true;
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    ASSERT_GE(r.PageCount(), 3);
+    EXPECT_TRUE(r.PageText(0).contains("DADOS DO PRODUTO / SERVIÇOS"));
+    EXPECT_TRUE(r.PageText(0).contains("RECEBEMOS DE"));
+    EXPECT_TRUE(r.PageText(0).contains("DADOS ADICIONAIS"));
+    for (int p = 1; p < r.PageCount(); ++p) {
+        if (r.PageText(p).contains("PRODUTO ")) {
+            EXPECT_TRUE(r.PageText(p).contains("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")) << p;
+        }
+        EXPECT_FALSE(r.PageText(p).contains("RECEBEMOS DE")) << p;
+        EXPECT_FALSE(r.PageText(p).contains("DADOS ADICIONAIS")) << p;
+        EXPECT_FALSE(r.PageText(p).contains("CÁLCULO DO ISSQN")) << p;
+    }
+    EXPECT_TRUE(r.Find("PRODUTO 200").Found());
+    // The complementary information continues after the items, cut before a blank.
+    const auto& dec = form.Decidido();
+    ASSERT_FALSE(dec.continuacao.isEmpty());
+    EXPECT_EQ((dec.dadosPrimeiraPagina + " " + dec.continuacao).toStdString(),
+              danfe_.ManterInformacoesDadosAdicionais(n).toStdString());
+    EXPECT_TRUE(
+        r.PageText(r.PageCount() - 1).contains("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
+    // Alternate rows are shaded.
+    EXPECT_FALSE(Itens(r, 0, "fundoItem").empty());
+    // With the continuation on the first page allowed, it follows the items directly.
+    danfe_.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
+    TNFe curta = NotaAutorizada();
+    curta.InfAdic.infCpl = palavras.left(1500).trimmed();
+    curta.Retirada = TRetirada{};
+    curta.Entrega = TEntrega{};
+    curta.Cobr.Dup.Clear();
+    TfrlDANFeRLRetrato f2;
+    const PreparedReport r2 = Preparar(curta, f2);
+    EXPECT_EQ(r2.PageCount(), 1);
+    EXPECT_TRUE(r2.PageText(0).contains("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
+}
+
+TEST_F(DANFeRetrato, DividingTheComplementaryInformation) {
+    platform::report::TextStyle fonte;
+    fonte.family = "Times New Roman";
+    fonte.pointSize = 8;
+    fonte.wordWrap = true;
+    QString cabe, resto;
+    TfrlDANFeRLRetrato::DividirTexto("curto", fonte, 458, 120, cabe, resto);
+    EXPECT_EQ(cabe, "curto");
+    EXPECT_TRUE(resto.isEmpty());
+    const QString semBranco(5000, 'X');
+    TfrlDANFeRLRetrato::DividirTexto(semBranco, fonte, 458, 120, cabe, resto);
+    EXPECT_TRUE(cabe.isEmpty());
+    EXPECT_EQ(resto, semBranco);
+    QString longo;
+    for (int i = 0; i < 600; ++i)
+        longo += "abc ";
+    TfrlDANFeRLRetrato::DividirTexto(longo.trimmed(), fonte, 458, 120, cabe, resto);
+    EXPECT_FALSE(cabe.isEmpty());
+    EXPECT_FALSE(resto.isEmpty());
+    EXPECT_TRUE(cabe.endsWith("abc"));
+    // The longest such prefix: one more word no longer fits.
+    EXPECT_GT(platform::report::MeasureTextHeight(fonte, Mm(458), cabe + " abc"), Mm(120));
+}
+
+TEST_F(DANFeRetrato, ContinuousFormKeepsOnlyTheVariableData) {
+    TNFe n = NotaAutorizada();
+    danfe_.FormularioContinuo = true;
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    EXPECT_FALSE(r.Find("RECEBEMOS DE").Found());
+    EXPECT_FALSE(r.Find("0 - ENTRADA").Found());
+    EXPECT_FALSE(r.Find("CHAVE DE ACESSO").Found());
+    EXPECT_EQ(Item(r, 0, "emitenteNome"), nullptr);
+    EXPECT_TRUE(r.Find("Nº 000.000.010").Found());
+    EXPECT_NE(Item(r, 0, "codigoBarras"), nullptr);
+}
+
+}  // namespace
+}  // namespace dfe::nfe
