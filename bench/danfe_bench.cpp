@@ -1,0 +1,70 @@
+// The portrait DANFE of a 1,000-item NF-e with 5,000 characters of complementary information,
+// laid out and written as PDF (goal: under 2 s), with the layout alone beside it.
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/danfe_retrato.h"
+#include "dfe/nfe/model/core/nfe.h"
+
+namespace {
+
+using namespace dfe::nfe;
+
+TNFe NotaGrande() {
+    TNFe n;
+    testing::PreencherNFe(n);
+    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
+    n.procNFe.cStat = "100";
+    n.procNFe.nProt = "135260000000123";
+    const TDetCollectionItem modelo = n.Det.Items(0);
+    n.Det.Clear();
+    for (int i = 0; i < 1000; ++i) {
+        TDetCollectionItem& it = n.Det.Add();
+        it = modelo;
+        it.Prod.cProd = QString::number(100000 + i);
+        it.Prod.xProd = QStringLiteral("PRODUTO DE TESTE NUMERO %1 COM DESCRICAO LONGA").arg(i);
+    }
+    QString texto;
+    for (int i = 0; texto.size() < 5000; ++i) {
+        texto += QStringLiteral("informacao%1 ").arg(i);
+    }
+    n.InfAdic.infCpl = texto.left(5000);
+    return n;
+}
+
+void BM_DANFeRetratoPDF(benchmark::State& state) {
+    QTemporaryDir dir;
+    TNFe n = NotaGrande();
+    TFxNFeDANFeRL danfe;
+    danfe.SetPathPDF(dir.path());
+    for (auto _ : state) {
+        danfe.ImprimirDANFEPDF(&n);
+        benchmark::DoNotOptimize(danfe.ArquivoPDF);
+    }
+}
+BENCHMARK(BM_DANFeRetratoPDF)->Unit(benchmark::kMillisecond);
+
+void BM_DANFeRetratoPaginas(benchmark::State& state) {
+    TNFe n = NotaGrande();
+    TFxNFeDANFeRL danfe;
+    for (auto _ : state) {
+        TfrlDANFeRLRetrato form;
+        form.fpNFe = &n;
+        form.fpDANFe = &danfe;
+        auto paginas = form.Preparar();
+        benchmark::DoNotOptimize(paginas.PageCount());
+    }
+}
+BENCHMARK(BM_DANFeRetratoPaginas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
