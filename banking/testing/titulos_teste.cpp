@@ -85,6 +85,20 @@ TFxTitulo& TituloDeCarteira(TFxBoleto& b, const char* carteira, const char* noss
     return *t;
 }
 
+void TituloDeEmpresa(TFxTitulo& t, Currency valor) {
+    t.NumeroDocumento = QStringLiteral("1002");
+    t.SetVencimento(Dia(2025, 4, 20));
+    t.SetValorDocumento(valor);
+    t.Aceite = atSim;
+    t.ValorDesconto = Currency::FromInt(10);
+    t.DataDesconto = Dia(2025, 4, 15);
+    t.ValorAbatimento = Currency::FromInt(5);
+    t.MultaValorFixo = true;
+    t.PercentualMulta = 24.69;
+    PagadorPessoaJuridica(t.Sacado, {"Barueri", "SP", "06400-000"});
+    t.Sacado.Complemento = QStringLiteral("sala 3");
+}
+
 void BeneficiarioDeTeste(TFxCedente& c) {
     c.Nome = QStringLiteral("Mercearia São João Ltda");
     c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));

@@ -42,6 +42,11 @@ TFxTitulo& NovoTitulo(TFxBoleto& b, const char* documento, const char* nossoNume
 // on 10 April 2025, worth 150.00.
 TFxTitulo& TituloDeCarteira(TFxBoleto& b, const char* carteira, const char* nossoNumero);
 
+// The company's title of the golden files: document 1002 of Ana Paula Comércio in Barueri
+// (sala 3), due on 20 April 2025, worth `valor`, accepted, with a discount of 10.00 until
+// 15 April, a rebate of 5.00 and a fixed fine of 24.69 (each layout adds its own fields).
+void TituloDeEmpresa(TFxTitulo& t, Currency valor);
+
 // The beneficiary of the golden files: Mercearia São João Ltda, CNPJ 11.222.333/0001-81
 // (each layout adds its branch, account and codes).
 void BeneficiarioDeTeste(TFxCedente& c);

@@ -55,24 +55,14 @@ protected:
         t1.Sacado.Email = QStringLiteral("Jose.Ninguem@Exemplo.com.br");
 
         TFxTitulo& t2 = Titulo("17", "345");
-        t2.NumeroDocumento = QStringLiteral("1002");
-        t2.SetVencimento(Dia(2025, 4, 20));
-        t2.SetValorDocumento(Currency::FromRaw(12345000));
-        t2.Aceite = atSim;
+        testing::TituloDeEmpresa(t2, Currency::FromRaw(12345000));
         t2.EspecieDoc = QStringLiteral("NP");
         t2.ValorMoraJuros = 1.5;
-        t2.ValorDesconto = Currency::FromInt(10);
-        t2.DataDesconto = Dia(2025, 4, 15);
-        t2.ValorAbatimento = Currency::FromInt(5);
-        t2.MultaValorFixo = true;
-        t2.PercentualMulta = 24.69;
         t2.DataMulta = Dia(2025, 4, 21);
         t2.DataLimitePagto = Dia(2025, 5, 20);
         t2.Instrucao1 = QStringLiteral("88");
         t2.OrgaoNegativador = QStringLiteral("10");
         t2.DiasDeNegativacao = 30;
-        testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-        t2.Sacado.Complemento = QStringLiteral("sala 3");
         testing::DefinirAvalista(t2.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
                                  {"Barueri", "SP", "06400-000"});
     }

@@ -107,18 +107,8 @@ TEST_F(Banestes, Remessa400ConfereComArquivoDeReferencia) {
                              {"Osasco", "SP", "06029-900"});
 
     TFxTitulo& t2 = Titulo("1", "00000002");
-    t2.NumeroDocumento = QStringLiteral("1002");
-    t2.SetVencimento(Dia(2025, 4, 20));
-    t2.SetValorDocumento(Currency::FromInt(12345));
-    t2.Aceite = atSim;
-    t2.ValorDesconto = Currency::FromInt(10);
-    t2.DataDesconto = Dia(2025, 4, 15);
-    t2.ValorAbatimento = Currency::FromInt(5);
-    t2.MultaValorFixo = true;
-    t2.PercentualMulta = 24.69;  // 0.2 % of 12,345.00
+    testing::TituloDeEmpresa(t2, Currency::FromInt(12345));  // the fine is 0.2 % of it
     t2.Instrucao1 = QStringLiteral("3");
-    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-    t2.Sacado.Complemento = QStringLiteral("sala 3");
 
     EXPECT_TRUE(testing::ConfereComArquivo(Remessa(1), "banestes/core", "remessa400.rem"));
 }
@@ -169,21 +159,11 @@ TEST_F(Banestes, Remessa240ConfereComArquivoDeReferencia) {
                              {"Osasco", "SP", "06029-900"});
 
     TFxTitulo& t2 = Titulo("01", "00000002");
-    t2.NumeroDocumento = QStringLiteral("1002");
-    t2.SetVencimento(Dia(2025, 4, 20));
-    t2.SetValorDocumento(Currency::FromInt(12345));
+    testing::TituloDeEmpresa(t2, Currency::FromInt(12345));  // the fine is 0.2 % of it
     t2.EspecieDoc = QStringLiteral("NP");
-    t2.Aceite = atSim;
     t2.TipoDesconto = tdValorFixoAteDataInformada;
-    t2.ValorDesconto = Currency::FromInt(10);
-    t2.DataDesconto = Dia(2025, 4, 15);
-    t2.ValorAbatimento = Currency::FromInt(5);
-    t2.MultaValorFixo = true;
-    t2.PercentualMulta = 24.69;
     t2.DataMulta = Dia(2025, 4, 21);
     t2.DataBaixa = Dia(2025, 5, 20);
-    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-    t2.Sacado.Complemento = QStringLiteral("sala 3");
 
     // No protest kind of its own: the days decide (calendar days, "1").
     TFxTitulo& t3 = Titulo("13", "3");

@@ -104,19 +104,9 @@ TEST_F(Banrisul, Remessa400ConfereComArquivoDeReferencia) {
     t1.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento")};
 
     TFxTitulo& t2 = Titulo("1", "12345678");
-    t2.NumeroDocumento = QStringLiteral("1002");
-    t2.SetVencimento(Dia(2025, 4, 20));
-    t2.SetValorDocumento(Currency::FromInt(12345));
-    t2.Aceite = atSim;
+    testing::TituloDeEmpresa(t2, Currency::FromInt(12345));  // the fine is 0.2 % of it
     t2.CaracTitulo = tcVinculada;
-    t2.ValorDesconto = Currency::FromInt(10);
-    t2.DataDesconto = Dia(2025, 4, 15);
-    t2.ValorAbatimento = Currency::FromInt(5);
-    t2.MultaValorFixo = true;
-    t2.PercentualMulta = 24.69;  // 0.2 % of 12,345.00
     t2.DataBaixa = Dia(2025, 5, 20);
-    testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-    t2.Sacado.Complemento = QStringLiteral("sala 3");
 
     TFxTitulo& t3 = Titulo("1", "3");
     t3.NumeroDocumento = QStringLiteral("1003");

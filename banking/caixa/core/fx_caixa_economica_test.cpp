@@ -69,21 +69,11 @@ protected:
         t1.Sacado.Email = QStringLiteral("Jose.Ninguem@Exemplo.com.br");
 
         TFxTitulo& t2 = Titulo("SR", "12345", tceBanco);
-        t2.NumeroDocumento = QStringLiteral("1002");
-        t2.SetVencimento(Dia(2025, 4, 20));
-        t2.SetValorDocumento(Currency::FromRaw(12345000));
+        testing::TituloDeEmpresa(t2, Currency::FromRaw(12345000));
         t2.EspecieDoc = QStringLiteral("NP");
-        t2.Aceite = atSim;
         t2.TipoDesconto = tdValorFixoAteDataInformada;
-        t2.ValorDesconto = Currency::FromInt(10);
-        t2.DataDesconto = Dia(2025, 4, 15);
-        t2.ValorAbatimento = Currency::FromInt(5);
-        t2.MultaValorFixo = true;
-        t2.PercentualMulta = 24.69;
         t2.DataMulta = Dia(2025, 4, 21);
         t2.DataBaixa = Dia(2025, 5, 20);
-        testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-        t2.Sacado.Complemento = QStringLiteral("sala 3");
         testing::DefinirAvalista(t2.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
                                  {"Barueri", "SP", "06400-000"});
     }

@@ -65,20 +65,10 @@ protected:
         t1.QrCode.txId = QStringLiteral("TxIdAbc123");
 
         TFxTitulo& t2 = Titulo("112", "1");
-        t2.NumeroDocumento = QStringLiteral("1002");
-        t2.SetVencimento(Dia(2025, 4, 20));
-        t2.SetValorDocumento(Currency::FromInt(12345));
+        testing::TituloDeEmpresa(t2, Currency::FromInt(12345));
         t2.EspecieDoc = QStringLiteral("NP");
-        t2.Aceite = atSim;
-        t2.ValorDesconto = Currency::FromInt(10);
-        t2.DataDesconto = Dia(2025, 4, 15);
-        t2.ValorAbatimento = Currency::FromInt(5);
-        t2.MultaValorFixo = true;
-        t2.PercentualMulta = 24.69;
         t2.DataMulta = Dia(2025, 4, 21);
         t2.DataBaixa = Dia(2025, 5, 20);
-        testing::PagadorPessoaJuridica(t2.Sacado, {"Barueri", "SP", "06400-000"});
-        t2.Sacado.Complemento = QStringLiteral("sala 3");
     }
 };
 
