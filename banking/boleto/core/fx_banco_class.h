@@ -194,6 +194,10 @@ protected:
     // The fine as a percentage of the document, for the layouts whose field holds only a rate:
     // a fixed amount (`MultaValorFixo`) goes as its share of the document value.
     static double PercentualMultaSobreDocumento(const TFxTitulo& titulo);
+    // The detail record of a CNAB 400 return: the occurrence date (111) and the due date (147,
+    // kept when it is a date), each read when filled or the line is strict; the document value,
+    // IOF, rebate and discount.
+    static void LerDatasEValoresDetalhe400(const LinhaRetorno& linha, TFxTitulo& titulo);
     // Segment T of a CNAB 240 return: the due date (day at 74, month at 76, the year of
     // `larguraAno` digits at `posAno`; read when the field is filled or the line is strict,
     // kept when it is a date), the document value and the collection fee.

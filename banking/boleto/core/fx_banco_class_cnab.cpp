@@ -332,19 +332,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
             }
         }
 
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerDatasEValoresDetalhe400(linha, *t);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
         t->ValorRecebido = linha.Valor(254, 13);
@@ -539,6 +527,22 @@ QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     }
     throw EFxBoleto(QStringLiteral("Não há mais nomes livres para arquivos de remessa do dia em %1")
                         .arg(boleto.DirArqRemessa));
+}
+
+void TFxBancoClass::LerDatasEValoresDetalhe400(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+        titulo.DataOcorrencia = linha.Data(111, 2);
+    }
+    if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+        const TDateTime v = linha.Data(147, 2);
+        if (v > 0) {
+            titulo.SetVencimento(v);
+        }
+    }
+    titulo.SetValorDocumento(linha.Valor(153, 13));
+    titulo.ValorIOF = linha.Valor(215, 13);
+    titulo.ValorAbatimento = linha.Valor(228, 13);
+    titulo.ValorDesconto = linha.Valor(241, 13);
 }
 
 void TFxBancoClass::LerVencimentoEValorSegmentoT240(const LinhaRetorno& linha, TFxTitulo& titulo,

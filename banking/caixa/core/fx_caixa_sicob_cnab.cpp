@@ -482,19 +482,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
             t->DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo.toInt()));
         }
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerDatasEValoresDetalhe400(linha, *t);
         t->ValorRecebido = linha.Valor(254, 13);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);

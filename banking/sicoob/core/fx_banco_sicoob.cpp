@@ -324,19 +324,7 @@ void TFxBancoSicoob::LerRetorno400(const QStringList& retorno) {
         t->OcorrenciaOriginal.Tipo =
             CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerDatasEValoresDetalhe400(linha, *t);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
         t->ValorRecebido = linha.Valor(254, 13);
