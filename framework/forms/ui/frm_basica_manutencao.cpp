@@ -478,6 +478,15 @@ void TfrmBasicaManutencao::AdotarControleCadastro(std::unique_ptr<IControleCadas
     FControleCadastro = std::move(Controle);
 }
 
+void TfrmBasicaManutencao::VincularControleCadastro(std::unique_ptr<IControleCadastro> Controle) {
+    IControleCadastro* c = Controle.get();
+    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
+                                    [c] { return c->OrientacaoFechamento(); });
+    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
+            [c] { c->AtualizarAcoes(); });
+    AdotarControleCadastro(std::move(Controle));
+}
+
 void TfrmBasicaManutencao::ConfigurarComportamentoCadastro(std::function<bool()> Consulta,
                                                            std::function<QString()> Orientacao) {
     FConsultaFechamento = std::move(Consulta);

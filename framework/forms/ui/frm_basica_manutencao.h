@@ -188,6 +188,15 @@ public:
     QAction* cad_GrupoExpandir = nullptr;
 
     void AdotarControleCadastro(std::unique_ptr<IControleCadastro> Controle);
+    // Adopts the register controller of the list with its closing check and guidance and the
+    // actions refreshed on each focused row, then runs its construction steps (Iniciar).
+    template <class TControle>
+    TControle* IniciarControleCadastro(std::unique_ptr<TControle> Controle) {
+        TControle* controle = Controle.get();
+        VincularControleCadastro(std::move(Controle));
+        controle->Iniciar();
+        return controle;
+    }
     bool TemControleCadastro() const { return bool(FControleCadastro); }
     IControleCadastro* ControleCadastro() const { return FControleCadastro.get(); }
     void ConfigurarComportamentoCadastro(std::function<bool()> Consulta,
@@ -320,6 +329,7 @@ private:
     void AplicarEstadoAcoes();
     void PosicionarCadastro();
     void Exportar(const QString& Extensao, const QString& Filtro);
+    void VincularControleCadastro(std::unique_ptr<IControleCadastro> Controle);
 
     TPermissoesCadastroSimples FPermissoesCadastro;
     std::unique_ptr<IControleCadastro> FControleCadastro;

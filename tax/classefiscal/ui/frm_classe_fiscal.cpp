@@ -328,13 +328,7 @@ void TfrmClasseFiscalManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
         NovoRegistroClasseFiscal, PrepararClasseFiscal, IdentificarClasseFiscal,
         DescreverClasseFiscal,
         [this] { CarregarCatalogosClasseFiscal(*Conexao, Catalogos, FRegime); });
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
     using framework::TCampoBusca;
     using framework::TModoBusca;
     ConfigurarBusca(QStringLiteral("Buscar por NCM, CFOP ou UF"),

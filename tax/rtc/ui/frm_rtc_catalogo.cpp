@@ -151,13 +151,7 @@ void TfrmRTCManutencaoCatalogo::Abrir(framework::TPermissoesCadastroSimples Perm
         },
         NovaClassificacaoRTC, ValidarClassificacaoRTC, ClassificacaoIdentificada,
         DescreverClassificacaoRTC);
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
     using framework::TCampoBusca;
     using framework::TModoBusca;
     ConfigurarBusca(QString::fromUtf8("Buscar por cClassTrib, CST ou descrição"),

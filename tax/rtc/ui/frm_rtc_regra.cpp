@@ -507,13 +507,7 @@ void TfrmRTCRegraManutencao::Abrir(framework::TPermissoesCadastroSimples Permiss
         },
         [](IEditorCadastro& editor) { return dynamic_cast<TfrmRTCRegraCadastro&>(editor).Ler(); },
         NovaRegraRTC, PrepararRegraRTC, IdentificarRegraRTC, DescreverRegraRTC);
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
     using framework::TCampoBusca;
     using framework::TModoBusca;
     ConfigurarBusca(QString::fromUtf8("Buscar por classificação, CST ou descrição"),

@@ -97,13 +97,7 @@ void TfrmTabelaIPIManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Per
                 *Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoTiposIPI()),
                 TiposIPI);
         });
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
     // The lists of these tables configure no search.
     ConfigurarBusca(QString(), {});
 }

@@ -168,13 +168,7 @@ void TfrmTabelaPisCofinsManutencaoAba::Abrir(framework::TPermissoesCadastroSimpl
             framework::CarregarIdentificacoesCadastro(
                 *Conexao, ConfiguracaoDaDefinicaoCadastro(DefinicaoNaturezasReceita()), Naturezas);
         });
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
     ConfigurarBusca(QString(), {});
 }
 

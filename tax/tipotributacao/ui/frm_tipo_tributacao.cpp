@@ -170,13 +170,7 @@ void TfrmTipoTributacaoManutencaoAba::Abrir(framework::TPermissoesCadastroSimple
         NovoRegistroTipoTributacao, ValidarTipoTributacao, IdentificarTipoTributacao,
         DescreverTipoTributacao,
         [this] { CarregarTabelasTipoTributacao(*Conexao, Situacoes, Origens, Tributacoes); });
-    auto* c = controle.get();
-    ConfigurarComportamentoCadastro([c] { return c->PodeFecharAba(); },
-                                    [c] { return c->OrientacaoFechamento(); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [c] { c->AtualizarAcoes(); });
-    AdotarControleCadastro(std::move(controle));
-    c->Iniciar();
+    IniciarControleCadastro(std::move(controle));
 }
 
 TfrmTipoTributacaoManutencaoAba* TfrmTipoTributacaoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
