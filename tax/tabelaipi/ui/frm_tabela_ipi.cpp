@@ -20,13 +20,7 @@ TfrmTabelaIPICadastroAba::TfrmTabelaIPICadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmTabelaIPICadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = new QLineEdit(tbsDados);
-    edCodigo->setObjectName(QStringLiteral("edCodigo"));
-    edCodigo->setEnabled(false);
-    edCodigo->setFixedWidth(80);
-    edDescricao = new QLineEdit(tbsDados);
-    edDescricao->setObjectName(QStringLiteral("edDescricao"));
-    edDescricao->setMaxLength(kLimiteDescricaoTabela);
+    CriarCodigoDescricao(tbsDados, kLimiteDescricaoTabela, edCodigo, edDescricao);
     cbCST = new QComboBox(tbsDados);
     cbCST->setObjectName(QStringLiteral("cbCST"));
     edBaseCalculo = CriarEditorPercentual(tbsDados, "edBaseCalculo");
@@ -44,10 +38,7 @@ void TfrmTabelaIPICadastroAba::Abrir(const TRegistroTabelaIPI& Registro,
     edCodigo->setText(Registro.Codigo);
     lbCodigo->setText(Registro.Codigo);
     edDescricao->setText(Registro.Descricao);
-    const QString cst = Registro.Observacao.trimmed();
-    if (!cst.isEmpty() && cbCST->findData(cst) < 0)
-        cbCST->addItem(cst, cst);
-    cbCST->setCurrentIndex(cst.isEmpty() ? 0 : cbCST->findData(cst));
+    SelecionarCodigoCombo(cbCST, Registro.Observacao.trimmed());
     ExibirPercentual(edBaseCalculo, Registro.BaseCalculo);
     ExibirPercentual(edAliquota, Registro.Valor);
 }

@@ -20,13 +20,7 @@ TfrmTabelaPisCofinsCadastroAba::TfrmTabelaPisCofinsCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmTabelaPisCofinsCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = new QLineEdit(tbsDados);
-    edCodigo->setObjectName(QStringLiteral("edCodigo"));
-    edCodigo->setEnabled(false);
-    edCodigo->setFixedWidth(80);
-    edDescricao = new QLineEdit(tbsDados);
-    edDescricao->setObjectName(QStringLiteral("edDescricao"));
-    edDescricao->setMaxLength(kLimiteDescricaoTabela);
+    CriarCodigoDescricao(tbsDados, kLimiteDescricaoTabela, edCodigo, edDescricao);
     cbCST = new QComboBox(tbsDados);
     cbCST->setObjectName(QStringLiteral("cbCST"));
     lbNatureza = new QLabel(QStringLiteral("Natureza da receita"), tbsDados);
@@ -69,10 +63,7 @@ void TfrmTabelaPisCofinsCadastroAba::Abrir(const TRegistroTabelaPisCofins& Regis
     {
         const QSignalBlocker bloqueio(cbCST);
         PreencherComboCadastro(cbCST, TiposCST, true);
-        const QString cst = Registro.Observacao.trimmed();
-        if (!cst.isEmpty() && cbCST->findData(cst) < 0)
-            cbCST->addItem(cst, cst);
-        cbCST->setCurrentIndex(qMax(0, cbCST->findData(cst)));
+        SelecionarCodigoCombo(cbCST, Registro.Observacao.trimmed());
     }
     CSTAlterado();
     if (Registro.NaturezaReceita > 0) {

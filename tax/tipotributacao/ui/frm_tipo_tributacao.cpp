@@ -27,6 +27,23 @@ void PreencherComboCadastro(QComboBox* Combo, const platform::db::MemoryTable& T
     }
 }
 
+void SelecionarCodigoCombo(QComboBox* Combo, const QString& Codigo) {
+    if (!Codigo.isEmpty() && Combo->findData(Codigo) < 0)
+        Combo->addItem(Codigo, Codigo);
+    Combo->setCurrentIndex(qMax(0, Combo->findData(Codigo)));
+}
+
+void CriarCodigoDescricao(QWidget* Pai, int LimiteDescricao, QLineEdit*& Codigo,
+                          QLineEdit*& Descricao) {
+    Codigo = new QLineEdit(Pai);
+    Codigo->setObjectName(QStringLiteral("edCodigo"));
+    Codigo->setEnabled(false);
+    Codigo->setFixedWidth(80);
+    Descricao = new QLineEdit(Pai);
+    Descricao->setObjectName(QStringLiteral("edDescricao"));
+    Descricao->setMaxLength(LimiteDescricao);
+}
+
 QDoubleSpinBox* CriarEditorPercentual(QWidget* Pai, const char* Nome) {
     auto* e = new QDoubleSpinBox(Pai);
     e->setObjectName(QString::fromLatin1(Nome));
@@ -49,13 +66,7 @@ TfrmTipoTributacaoCadastroAba::TfrmTipoTributacaoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmTipoTributacaoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = new QLineEdit(tbsDados);
-    edCodigo->setObjectName(QStringLiteral("edCodigo"));
-    edCodigo->setEnabled(false);
-    edCodigo->setFixedWidth(80);
-    edDescricao = new QLineEdit(tbsDados);
-    edDescricao->setObjectName(QStringLiteral("edDescricao"));
-    edDescricao->setMaxLength(kLimiteDescricaoTipoTributacao);
+    CriarCodigoDescricao(tbsDados, kLimiteDescricaoTipoTributacao, edCodigo, edDescricao);
     cbSituacao = new QComboBox(tbsDados);
     cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
     cbCSTA = new QComboBox(tbsDados);

@@ -22,6 +22,13 @@ class TRepositorioTipoTributacaoRegistro;
 // Fills a combo with the CODIGO/DESCRICAO rows of a lookup ("code - description"), the code as
 // the item's data; an empty first item when Vazio.
 void PreencherComboCadastro(QComboBox* Combo, const platform::db::MemoryTable& Tabela, bool Vazio);
+// Selects a stored code in a combo filled with its empty first item; a code the list does not
+// know is added as its own item.
+void SelecionarCodigoCombo(QComboBox* Combo, const QString& Codigo);
+// The code (read-only, the database gives it) and description editors of a table's register
+// tab, in that order.
+void CriarCodigoDescricao(QWidget* Pai, int LimiteDescricao, QLineEdit*& Codigo,
+                          QLineEdit*& Descricao);
 // A percentage editor with two decimals.
 QDoubleSpinBox* CriarEditorPercentual(QWidget* Pai, const char* Nome);
 Currency LerPercentual(const QDoubleSpinBox* Editor);
