@@ -60,6 +60,24 @@ using TConsultaPeriodoManutencao = std::function<void(const QDate& Inicio, const
 using TConsultaFiltrosManutencao =
     std::function<void(const QString& Texto, const QStringList& Valores)>;
 
+// The controller of a list window that runs its own operations: each command goes to the
+// window's member of the same name (closing: PodeFechar and OrientacaoFechamento).
+template <class TJanela>
+class TControleDaJanela : public IControleCadastro {
+public:
+    explicit TControleDaJanela(TJanela& Janela) : FJanela(Janela) {}
+    void NovoClick() override { FJanela.NovoClick(); }
+    void EditarClick() override { FJanela.EditarClick(); }
+    void ExcluirClick() override { FJanela.ExcluirClick(); }
+    void AtualizarClick() override { FJanela.AtualizarClick(); }
+    void AtualizarAcoes() override { FJanela.AtualizarAcoes(); }
+    bool PodeFecharAba() const override { return FJanela.PodeFechar(); }
+    QString OrientacaoFechamento() const override { return FJanela.OrientacaoFechamento(); }
+
+private:
+    TJanela& FJanela;
+};
+
 // The base of every list window: a grid over the memory table Lista with a search box, a
 // toolbar (New/Edit/Delete/Refresh/Export/Close), a status bar, and a register tab shown
 // embedded over the list while the list's own commands are disabled. Opens as a tab of the

@@ -56,22 +56,6 @@ void MarcarFlag(QCheckBox* c, const TTextoOpcional& v) {
     c->setChecked(v.FPresente && v.FValor == QLatin1String("S"));
 }
 
-// Lets the list window's commands reach the CFOP window's own operations.
-class TControleCFOP : public framework::IControleCadastro {
-public:
-    explicit TControleCFOP(TfrmCFOPManutencao& Janela) : FJanela(Janela) {}
-    void NovoClick() override { FJanela.NovoClick(); }
-    void EditarClick() override { FJanela.EditarClick(); }
-    void ExcluirClick() override { FJanela.ExcluirClick(); }
-    void AtualizarClick() override { FJanela.AtualizarClick(); }
-    void AtualizarAcoes() override { FJanela.AtualizarAcoes(); }
-    bool PodeFecharAba() const override { return FJanela.PodeFechar(); }
-    QString OrientacaoFechamento() const override { return FJanela.OrientacaoFechamento(); }
-
-private:
-    TfrmCFOPManutencao& FJanela;
-};
-
 }  // namespace
 
 // ---- register tab ----
@@ -368,7 +352,8 @@ void TfrmCFOPManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
     if (Permissoes.Contem(A::csExcluir))
         permissoes.Incluir(TAcaoCFOP::acExcluir);
     FFluxo = std::make_unique<TFluxoCFOP>(FRepositorio, permissoes);
-    AdotarControleCadastro(std::make_unique<TControleCFOP>(*this));
+    AdotarControleCadastro(
+        std::make_unique<framework::TControleDaJanela<TfrmCFOPManutencao>>(*this));
     ConfigurarExportacao(QStringLiteral("CFOP"), PodeExportar);
     men_Utilitario->setEnabled(PodeExportar);
     ConfigurarBusca(QString::fromUtf8("Buscar por código ou descrição"), CamposBuscaCFOP());

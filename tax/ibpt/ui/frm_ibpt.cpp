@@ -37,22 +37,6 @@ const QString kOrientacaoImportacao =
 // One import at a time in the whole program.
 bool gImportacaoEmAndamento = false;
 
-// Lets the list window's commands reach the IBPT tab's own operations.
-class TControleIBPT : public framework::IControleCadastro {
-public:
-    explicit TControleIBPT(TfrmIBPTManutencaoAba& Janela) : FJanela(Janela) {}
-    void NovoClick() override { FJanela.NovoClick(); }
-    void EditarClick() override { FJanela.EditarClick(); }
-    void ExcluirClick() override { FJanela.ExcluirClick(); }
-    void AtualizarClick() override { FJanela.AtualizarClick(); }
-    void AtualizarAcoes() override { FJanela.AtualizarAcoes(); }
-    bool PodeFecharAba() const override { return FJanela.PodeFechar(); }
-    QString OrientacaoFechamento() const override { return FJanela.OrientacaoFechamento(); }
-
-private:
-    TfrmIBPTManutencaoAba& FJanela;
-};
-
 QDoubleSpinBox* Percentual(QWidget* Pai, const char* Nome) {
     auto* e = new QDoubleSpinBox(Pai);
     e->setObjectName(QString::fromLatin1(Nome));
@@ -263,7 +247,8 @@ void TfrmIBPTManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permisso
     DefinirTituloJanela(kTitulo);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     FRepositorio = CriarRepositorio(*Conexao);
-    AdotarControleCadastro(std::make_unique<TControleIBPT>(*this));
+    AdotarControleCadastro(
+        std::make_unique<framework::TControleDaJanela<TfrmIBPTManutencaoAba>>(*this));
     ConfigurarExportacao(QStringLiteral("IBPT"), PodeExportar);
     men_Utilitario->setEnabled(PodeExportar);
     cad_ImportarIBPT->setEnabled(Permissoes.Contem(TAcaoCadastroSimples::csEditar));
