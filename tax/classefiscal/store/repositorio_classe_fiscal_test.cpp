@@ -1,6 +1,6 @@
 #include "tax/classefiscal/store/repositorio_classe_fiscal.h"
 
-#include "testsupport/banco_teste.h"
+#include "tax/tipotributacao/store/repositorio_cadastro_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@ namespace {
 using platform::db::Connection;
 using A = framework::TAcaoCadastroSimples;
 using R = framework::TConfirmacaoCadastro;
-using Fluxo = framework::TFluxoComRegrasCadastro<TRegistroClasseFiscal>;
 namespace m = mensagens_classe_fiscal;
 
 Currency P(double v) {
@@ -33,38 +32,15 @@ TEST(FormatarNCMTest, EightDigitsWithOrWithoutPointsAndNothingElse) {
         EXPECT_EQ(FormatarNCM(c.typed), QString(c.dotted)) << c.typed;
 }
 
-class ClasseFiscalTest : public ::testing::Test {
+class ClasseFiscalTest
+    : public TTesteRepositorioCadastro<TRegistroClasseFiscal, TRepositorioClasseFiscalRegistro> {
 protected:
     void SetUp() override {
-        banco = std::make_unique<testsupport::BancoTeste>();
-        conexao = std::make_unique<Connection>(banco->Params());
+        AbrirBanco();
         Exec("insert into TBEMPRESA (EMP_IDEMPRESA, EMP_REGIMETRIBUTARIO) values (1, 'N')");
         for (const char* ncm : {"22.03.00.0.0", "84.71.30.1.2"})
             Exec("insert into TB_IBPT (CODIGO, TABELA, EX) values (?, 0, '')", {ncm});
-        repo = std::make_shared<TRepositorioClasseFiscalRegistro>(*conexao);
-        fluxo = std::make_unique<Fluxo>(repo, framework::TPermissoesCadastroSimples::Todas(),
-                                        PrepararClasseFiscal, IdentificarClasseFiscal);
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        Connection c(banco->Params());
-        c.ExecSQL(sql, v);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        Connection c(banco->Params());
-        return c.ExecScalar(sql, v);
-    }
-    R Salvar(A acao, const TRegistroClasseFiscal& original, TRegistroClasseFiscal& dados,
-             QString& msg) {
-        EXPECT_TRUE(fluxo->Iniciar(acao, original));
-        const R r = fluxo->Salvar(dados, msg);
-        if (r != R::ccConfirmada)
-            fluxo->Cancelar();
-        return r;
-    }
-    TRegistroClasseFiscal LerDaLista(const QString& codigo) {
-        repo->Carregar(lista);
-        EXPECT_TRUE(lista.Locate({"CODIGO"}, {codigo.toInt()}));
-        return repo->LerParaAlteracao(framework::TLinhaCadastro::DaLista(lista));
+        AbrirFluxo(PrepararClasseFiscal, IdentificarClasseFiscal);
     }
     static TRegistroClasseFiscal Nova(const QString& ncm = "2203.00.00", int cfop = 5102,
                                       const QString& uf = "SP") {
@@ -74,11 +50,6 @@ protected:
         r.ClasseFiscal.UF = uf;
         return r;
     }
-    std::unique_ptr<testsupport::BancoTeste> banco;
-    std::unique_ptr<Connection> conexao;
-    std::shared_ptr<TRepositorioClasseFiscalRegistro> repo;
-    std::unique_ptr<Fluxo> fluxo;
-    platform::db::MemoryTable lista;
 };
 
 // What a new class stores after the adjustments of its situations.

@@ -1,6 +1,6 @@
 #include "tax/tipotributacao/store/repositorio_tipo_tributacao.h"
 
-#include "testsupport/banco_teste.h"
+#include "tax/tipotributacao/store/repositorio_cadastro_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,16 @@ namespace {
 using platform::db::Connection;
 using A = framework::TAcaoCadastroSimples;
 using R = framework::TConfirmacaoCadastro;
-using Fluxo = framework::TFluxoComRegrasCadastro<TRegistroTipoTributacao>;
 
 Currency P(double v) {
     return Currency::FromDoubleBankers(v);
 }
 
-class TipoTributacaoTest : public ::testing::Test {
+class TipoTributacaoTest : public TTesteRepositorioCadastro<TRegistroTipoTributacao,
+                                                            TRepositorioTipoTributacaoRegistro> {
 protected:
     void SetUp() override {
-        banco = std::make_unique<testsupport::BancoTeste>();
-        conexao = std::make_unique<Connection>(banco->Params());
+        AbrirBanco();
         // The tax situations belong to the products' data; the tests bring their own.
         for (const auto& [codigo, descricao, tributa] :
              {std::tuple{"T", "TRIBUTADO", "S"}, std::tuple{"I", "ISENTO", "N"},
@@ -30,36 +29,8 @@ protected:
                 "SIT_TRIBUTA) "
                 "values (?, ?, ?) matching (SIT_IDSITTRIBUTARIA)",
                 {codigo, descricao, tributa});
-        repo = std::make_shared<TRepositorioTipoTributacaoRegistro>(*conexao);
-        fluxo = std::make_unique<Fluxo>(repo, framework::TPermissoesCadastroSimples::Todas(),
-                                        ValidarTipoTributacao, IdentificarTipoTributacao);
+        AbrirFluxo(ValidarTipoTributacao, IdentificarTipoTributacao);
     }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        Connection c(banco->Params());
-        c.ExecSQL(sql, v);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        Connection c(banco->Params());
-        return c.ExecScalar(sql, v);
-    }
-    R Salvar(A acao, const TRegistroTipoTributacao& original, TRegistroTipoTributacao& dados,
-             QString& msg) {
-        EXPECT_TRUE(fluxo->Iniciar(acao, original));
-        const R r = fluxo->Salvar(dados, msg);
-        if (r != R::ccConfirmada)
-            fluxo->Cancelar();
-        return r;
-    }
-    TRegistroTipoTributacao LerDaLista(const QString& codigo) {
-        repo->Carregar(lista);
-        EXPECT_TRUE(lista.Locate({"CODIGO"}, {codigo.toInt()}));
-        return repo->LerParaAlteracao(framework::TLinhaCadastro::DaLista(lista));
-    }
-    std::unique_ptr<testsupport::BancoTeste> banco;
-    std::unique_ptr<Connection> conexao;
-    std::shared_ptr<TRepositorioTipoTributacaoRegistro> repo;
-    std::unique_ptr<Fluxo> fluxo;
-    platform::db::MemoryTable lista;
 };
 
 struct CasoNormalizacao {
