@@ -37,24 +37,9 @@ constexpr char16_t Maiuscula(char16_t u) {
     return u;
 }
 
-// What an ASCII character becomes in a remittance text: its capital when allowed, else a
-// blank; 0 for a control character, which is dropped. The same with or without accents.
-struct TabelaAscii {
-    char16_t saida[128] = {};
-    constexpr TabelaAscii() {
-        for (int u = 32; u < 127; ++u) {
-            const char16_t m = Maiuscula(static_cast<char16_t>(u));
-            const bool permitido =
-                (m >= 'A' && m <= 'Z') || (m >= '0' && m <= '9') || m == ' ' || EhSinalPermitido(m);
-            saida[u] = permitido ? m : u' ';
-        }
-    }
-};
-
-}  // namespace
-
-bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
-    const char16_t u = c.unicode();
+// A character a remittance text may carry: capitals, digits, blank, the allowed signs and,
+// with accents kept, the Latin-1 capitals (not ×).
+constexpr bool Permitido(char16_t u, bool removerAcentos) {
     if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ') {
         return true;
     }
@@ -62,6 +47,24 @@ bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
         return true;
     }
     return EhSinalPermitido(u);
+}
+
+// What an ASCII character becomes in a remittance text: its capital when allowed, else a
+// blank; 0 for a control character, which is dropped. The same with or without accents.
+struct TabelaAscii {
+    char16_t saida[128] = {};
+    constexpr TabelaAscii() {
+        for (int u = 32; u < 127; ++u) {
+            const char16_t m = Maiuscula(static_cast<char16_t>(u));
+            saida[u] = Permitido(m, true) ? m : u' ';
+        }
+    }
+};
+
+}  // namespace
+
+bool CaractereRemessaPermitido(QChar c, bool removerAcentos) {
+    return Permitido(c.unicode(), removerAcentos);
 }
 
 void EscreverTextoRemessa(const QString& texto, int largura, bool removerAcentos, QChar* saida) {
