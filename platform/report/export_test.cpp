@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/report/report_engine.h"
@@ -48,6 +49,60 @@ TEST_F(ReportExport, PdfHasEveryPageWithItsTexts) {
     const QString second = testing::RunTool("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
     EXPECT_TRUE(second.contains(QString("Página 2 de %1").arg(r.PageCount())));
     EXPECT_FALSE(second.contains("MERCADO EXEMPLO LTDA"));
+}
+
+// A receipt roll: one page as tall as its rows, the footer right under them, whatever the
+// number of rows; the PDF page takes that height.
+TEST_F(ReportExport, EndlessPageIsAsTallAsItsContent) {
+    ReportDefinition def;
+    def.page.width = 80;
+    def.page.height = 297;  // ignored on an endless page
+    def.page.marginLeft = 1;
+    def.page.marginRight = 7;
+    def.page.marginTop = 2;
+    def.page.marginBottom = 5;
+    def.page.endless = true;
+    def.title.height = 10;
+    def.title.Add(Element::Text(0, 0, 70, 5, "Recibo"));
+    def.pageFooter.height = 6;
+    def.pageFooter.Add(Element::Text(0, 0, 70, 5, "Fim [Page#]/[TotalPages#]"));
+    DataBand band;
+    band.dataset = "Linhas";
+    band.detail.height = 8;
+    band.detail.Add(Element::Text(0, 0, 70, 5, "Linha [N]"));
+    def.masters.push_back(band);
+    for (const int linhas : {3, 60}) {
+        ReportData data;
+        auto rows = std::make_shared<ReportDataset>("Linhas", QStringList{"N"});
+        for (int i = 1; i <= linhas; ++i) {
+            rows->AppendRow({i});
+        }
+        data.Add(rows);
+        const PreparedReport r = PrepareReport(def, data);
+        ASSERT_EQ(r.PageCount(), 1) << linhas;
+        // 2 top + 10 title + 8 per row, then the 6 mm footer and the 5 mm bottom margin.
+        const double alto = 2 + 10 + 8.0 * linhas + 6 + 5;
+        EXPECT_DOUBLE_EQ(r.PageHeight(0), alto) << linhas;
+        bool rodape = false;
+        for (const PreparedItem& item : r.Page(0).items) {
+            if (r.ItemText(item) == "Fim 1/1") {
+                rodape = true;
+                EXPECT_DOUBLE_EQ(item.rect.top(), 2 + 10 + 8.0 * linhas);
+            }
+        }
+        EXPECT_TRUE(rodape) << linhas;
+        const QString pdf = Path(QString("bobina%1.pdf").arg(linhas));
+        ExportPdf(r, pdf);
+        const QString info = testing::RunTool("pdfinfo", {pdf});
+        // Points: 80 mm wide, the content's height tall.
+        const QRegularExpression tamanho(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
+        const auto m = tamanho.match(info);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(info);
+        EXPECT_NEAR(m.captured(1).toDouble(), 80 / 25.4 * 72, 1.0);
+        EXPECT_NEAR(m.captured(2).toDouble(), alto / 25.4 * 72, 1.0) << linhas;
+        EXPECT_TRUE(testing::PdfText(pdf).contains(QString("Linha %1").arg(linhas)));
+        EXPECT_EQ(RenderPage(r, 0, 25.4).height(), static_cast<int>(alto + 0.5));
+    }
 }
 
 TEST_F(ReportExport, PrintsThroughAPdfPrinterWithItsPageRange) {

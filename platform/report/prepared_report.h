@@ -43,6 +43,7 @@ struct PreparedItem {
 
 struct PreparedPage {
     std::vector<PreparedItem> items;
+    double height = 0;  // millimetres; 0: the page setup's (an endless page has its own)
 };
 
 // A printed data band as a spreadsheet row: its texts from left to right.
@@ -78,6 +79,11 @@ public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const PreparedPage& Page(int index) const { return pages_.at(static_cast<size_t>(index)); }
     const PageSetup& Setup() const { return definition_->page; }
+    // Height of one page in millimetres: its own on an endless page, else the setup's.
+    double PageHeight(int index) const {
+        const double h = Page(index).height;
+        return h > 0 ? h : definition_->page.height;
+    }
     const QString& Name() const { return definition_->name; }
     const std::vector<ExportRow>& Rows() const { return rows_; }
     bool IsEmpty() const { return pages_.empty(); }

@@ -46,7 +46,7 @@ class BandContext;
 struct Element {
     ElementKind kind = ElementKind::Text;
     QString name;  // names the object for whoever inspects the prepared pages
-    QRectF rect;  // relative to the band's top-left corner
+    QRectF rect;   // relative to the band's top-left corner
     QString text;
     TextStyle style;
     QString displayFormat;  // FormatFloat / FormatDateTime format of the references
@@ -183,6 +183,9 @@ struct PageSetup {
     double marginTop = 10;
     double marginRight = 10;
     double marginBottom = 10;
+    // A receipt roll: one page as tall as its content (height ignored), each page that a band
+    // forces ending where its content ends.
+    bool endless = false;
 };
 
 struct ReportDefinition {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -192,7 +193,7 @@ public:
 
     PreparedReport Run() {
         const ReportDefinition& d = *def_;
-        bottomLimit_ = d.page.height - d.page.marginBottom - d.pageFooter.height;
+        bottomLimit_ = BottomLimit(true);
         reportScope_ = MakeScope(d.aggregates, FirstMasterDataset());
         pageScope_ = MakeScope(d.pageAggregates, FirstMasterDataset());
         StartPage();
@@ -205,6 +206,8 @@ public:
         EmitBand(d.summary, BandKind::Summary);
         if (d.pageFooterOnLastPage) {
             EmitPageFooter();
+        } else if (d.page.endless) {
+            pages_.back().height = curY_ + d.page.marginBottom;
         }
         return PreparedReport(def_, std::move(pages_), std::move(rows_));
     }
@@ -500,7 +503,7 @@ private:
         // A footer that does not print on this page leaves its room to the bands.
         const bool footer =
             !d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this));
-        bottomLimit_ = d.page.height - d.page.marginBottom - (footer ? d.pageFooter.height : 0);
+        bottomLimit_ = BottomLimit(footer);
         if (!d.background.IsEmpty() && (!d.background.printWhen || d.background.printWhen(*this))) {
             double height = 0;
             auto resolved = ResolveBand(d.background, &height);
@@ -523,14 +526,30 @@ private:
         contentTop_ = curY_;
     }
 
+    // Where the bands of a page end: above the footer's room, or nowhere on an endless page.
+    double BottomLimit(bool footer) const {
+        const ReportDefinition& d = *def_;
+        if (d.page.endless) {
+            return std::numeric_limits<double>::max();
+        }
+        return d.page.height - d.page.marginBottom - (footer ? d.pageFooter.height : 0);
+    }
+
     void EmitPageFooter() {
         const ReportDefinition& d = *def_;
-        if (!d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this))) {
+        const bool footer =
+            !d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this));
+        // An endless page ends below its content, the footer right after it.
+        double footerTop = d.page.height - d.page.marginBottom - d.pageFooter.height;
+        if (d.page.endless) {
+            footerTop = curY_;
+            pages_.back().height = curY_ + (footer ? d.pageFooter.height : 0) + d.page.marginBottom;
+        }
+        if (footer) {
             inPageBand_ = true;
             double height = 0;
             auto resolved = ResolveBand(d.pageFooter, &height);
-            Place(resolved, BandKind::PageFooter,
-                  d.page.height - d.page.marginBottom - d.pageFooter.height);
+            Place(resolved, BandKind::PageFooter, footerTop);
             inPageBand_ = false;
         }
         pageScope_ = MakeScope(d.pageAggregates, FirstMasterDataset());

@@ -198,9 +198,17 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, double
     }
 }
 
+QPageSize PageSizeOf(const PreparedReport& report, int page) {
+    return QPageSize(QSizeF(report.Setup().width, report.PageHeight(page)), QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
+}
+
 void PaintPages(QPagedPaintDevice& device, const PreparedReport& report, int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, report.PageCount() - 1);
+    if (report.Setup().endless && first <= last) {
+        device.setPageSize(PageSizeOf(report, first));
+    }
     QPainter painter;
     if (!painter.begin(&device)) {
         throw ReportError(QString("Não foi possível iniciar a impressão do relatório."));
@@ -208,6 +216,9 @@ void PaintPages(QPagedPaintDevice& device, const PreparedReport& report, int fir
     const double dpi = device.logicalDpiX();
     for (int p = first; p <= last; ++p) {
         if (p > first) {
+            if (report.Setup().endless) {
+                device.setPageSize(PageSizeOf(report, p));
+            }
             device.newPage();
         }
         PaintPage(painter, report, p, dpi);
@@ -216,12 +227,6 @@ void PaintPages(QPagedPaintDevice& device, const PreparedReport& report, int fir
 }
 
 namespace {
-
-QPageSize PageSizeOf(const PreparedReport& report) {
-    const PageSetup& setup = report.Setup();
-    return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(),
-                     QPageSize::ExactMatch);
-}
 
 // A PDF text string: UTF-16BE with its byte-order mark, in hexadecimal.
 QByteArray PdfString(const QString& text) {
@@ -244,7 +249,7 @@ void PaintJob(QPagedPaintDevice& device, const std::vector<const PreparedReport*
     if (kept.empty()) {
         throw ReportError(QString("O relatório não tem páginas."));
     }
-    device.setPageSize(PageSizeOf(*kept.front()));
+    device.setPageSize(PageSizeOf(*kept.front(), 0));
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -255,7 +260,7 @@ void PaintJob(QPagedPaintDevice& device, const std::vector<const PreparedReport*
     for (const PreparedReport* r : kept) {
         for (int p = 0; p < r->PageCount(); ++p) {
             if (!first) {
-                device.setPageSize(PageSizeOf(*r));
+                device.setPageSize(PageSizeOf(*r, p));
                 device.newPage();
             }
             first = false;
@@ -340,17 +345,14 @@ void ExportPdf(const PreparedReport& report, const QString& path, const QString&
     writer.setResolution(300);
     writer.setTitle(title.isEmpty() ? report.Name() : title);
     writer.setCreator("backoffice");
-    const PageSetup& setup = report.Setup();
-    writer.setPageSize(QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter,
-                                 QString(), QPageSize::ExactMatch));
+    writer.setPageSize(PageSizeOf(report, 0));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     PaintPages(writer, report, 0, report.PageCount() - 1);
 }
 
 QImage RenderPage(const PreparedReport& report, int page, double dpi) {
-    const PageSetup& setup = report.Setup();
-    const QSize size(static_cast<int>(setup.width * dpi / kMmPerInch + 0.5),
-                     static_cast<int>(setup.height * dpi / kMmPerInch + 0.5));
+    const QSize size(static_cast<int>(report.Setup().width * dpi / kMmPerInch + 0.5),
+                     static_cast<int>(report.PageHeight(page) * dpi / kMmPerInch + 0.5));
     QImage image(size, QImage::Format_RGB32);
     const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dpm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QPainter>
 #include <QString>
 #include <vector>
@@ -18,6 +19,9 @@ double MeasureTextHeight(const TextStyle& style, double widthMm, const QString& 
 
 // Width in millimetres of the text on one line, in the engine's metrics.
 double MeasureTextWidth(const TextStyle& style, const QString& text);
+
+// The paper of one page (an endless page is as tall as its content).
+QPageSize PageSizeOf(const PreparedReport& report, int page);
 
 // Paints one page on a painter whose device has the given resolution (dots per inch), with
 // the page's top-left corner at the painter's origin.

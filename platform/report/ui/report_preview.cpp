@@ -45,11 +45,11 @@ protected:
         }
         const double ppm = owner_->PixelsPerMm(owner_->zoom_);
         const int w = static_cast<int>(std::lround(report->Setup().width * ppm));
-        const int h = static_cast<int>(std::lround(report->Setup().height * ppm));
         const int x = std::max(kGap, (width() - w) / 2);
-        const int first = std::max(0, (event->rect().top() - kGap) / (h + kGap));
+        const int first = owner_->PageAt(event->rect().top());
         for (int p = first; p < report->PageCount(); ++p) {
             const int y = owner_->PageTop(p);
+            const int h = static_cast<int>(std::lround(report->PageHeight(p) * ppm));
             if (y > event->rect().bottom()) {
                 break;
             }
@@ -179,8 +179,25 @@ int ReportPreview::PageTop(int index) const {
     if (!report_) {
         return 0;
     }
-    const int h = static_cast<int>(std::lround(report_->Setup().height * PixelsPerMm(zoom_)));
-    return kGap + index * (h + kGap);
+    const double ppm = PixelsPerMm(zoom_);
+    if (!report_->Setup().endless) {
+        const int h = static_cast<int>(std::lround(report_->Setup().height * ppm));
+        return kGap + index * (h + kGap);
+    }
+    // Endless pages differ in height: their tops add up.
+    int top = kGap;
+    for (int p = 0; p < index && p < report_->PageCount(); ++p) {
+        top += static_cast<int>(std::lround(report_->PageHeight(p) * ppm)) + kGap;
+    }
+    return top;
+}
+
+int ReportPreview::PageAt(int y) const {
+    int page = 0;
+    while (page + 1 < PageCount() && PageTop(page + 1) <= y) {
+        ++page;
+    }
+    return page;
 }
 
 void ReportPreview::GoToPage(int page) {
@@ -205,8 +222,10 @@ void ReportPreview::ScrolledTo(int value) {
     if (scrollingByCode_ || PageCount() == 0) {
         return;
     }
-    const int h = static_cast<int>(std::lround(report_->Setup().height * PixelsPerMm(zoom_)));
-    const int page = std::clamp((value + kGap + h / 3) / (h + kGap) + 1, 1, PageCount());
+    const int h = static_cast<int>(std::lround(report_->PageHeight(0) * PixelsPerMm(zoom_)));
+    const int page = report_->Setup().endless
+                         ? PageAt(value + kGap + h / 3) + 1
+                         : std::clamp((value + kGap + h / 3) / (h + kGap) + 1, 1, PageCount());
     if (page != currentPage_) {
         currentPage_ = page;
         emit PageChanged(page);
@@ -235,7 +254,9 @@ void ReportPreview::FitZoom() {
     const double widthZoom =
         (view.width() - 2.0 * kGap - scroll_->verticalScrollBar()->sizeHint().width()) /
         PixelsPerMm(1.0) / setup.width;
-    const double heightZoom = (view.height() - 2.0 * kGap) / PixelsPerMm(1.0) / setup.height;
+    const double pageHeight =
+        report_ && !report_->IsEmpty() ? report_->PageHeight(0) : setup.height;
+    const double heightZoom = (view.height() - 2.0 * kGap) / PixelsPerMm(1.0) / pageHeight;
     double zoom = mode_ == ZoomMode::PageWidth ? widthZoom : std::min(widthZoom, heightZoom);
     zoom = std::clamp(zoom, kMinZoom / 100.0, kMaxZoom / 100.0);
     ApplyZoom(zoom, true);
@@ -260,9 +281,8 @@ void ReportPreview::UpdateCanvas() {
     }
     const double ppm = PixelsPerMm(zoom_);
     const int w = static_cast<int>(std::lround(report_->Setup().width * ppm));
-    const int h = static_cast<int>(std::lround(report_->Setup().height * ppm));
     canvas_->resize(std::max(w + 2 * kGap, scroll_->viewport()->width()),
-                    kGap + report_->PageCount() * (h + kGap));
+                    PageTop(report_->PageCount()));
     canvas_->Invalidate();
 }
 

@@ -66,6 +66,7 @@ private:
     void ScrolledTo(int value);
     double PixelsPerMm(double zoom) const;
     int PageTop(int index) const;  // 0-based page, canvas pixels
+    int PageAt(int y) const;       // the 0-based page at a canvas height
 
     std::shared_ptr<const PreparedReport> report_;
     QScrollArea* scroll_ = nullptr;

@@ -12,11 +12,11 @@ void PrintReport(const PreparedReport& report, QPrinter& printer) {
     if (report.IsEmpty()) {
         throw ReportError(QString("O relatório não tem páginas."));
     }
-    const PageSetup& setup = report.Setup();
+    const double width = report.Setup().width;
+    const double height = report.PageHeight(0);  // an endless page's own
     printer.setFullPage(true);
-    printer.setPageOrientation(setup.width > setup.height ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
-    const QSizeF portrait(std::min(setup.width, setup.height), std::max(setup.width, setup.height));
+    printer.setPageOrientation(width > height ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QSizeF portrait(std::min(width, height), std::max(width, height));
     printer.setPageSize(
         QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
