@@ -20,6 +20,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -136,6 +137,17 @@ const Leiaute kBanestes{"banestes/core", cobBanestes,
                         },
                         "1"};
 
+const Leiaute kHsbc{"hsbc/core", cobHSBC,
+                    [](TFxCedente& c) {
+                        c.SetTipoInscricao(pJuridica);
+                        c.SetAgencia(QStringLiteral("0123"));
+                        c.SetConta(QStringLiteral("12345"));
+                        c.ContaDigito = QStringLiteral("67");
+                        c.CodigoCedente = QStringLiteral("1234567");
+                        c.Convenio = QStringLiteral("98765");
+                    },
+                    "CSB"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -151,6 +163,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutItau();
     RegistrarLayoutBanrisul();
     RegistrarLayoutBanestes();
+    RegistrarLayoutHSBC();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -274,6 +287,7 @@ BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Remessa, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -294,6 +308,8 @@ BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Leitura, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Hsbc240, kHsbc, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

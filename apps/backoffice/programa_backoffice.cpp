@@ -8,6 +8,7 @@
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -27,9 +28,9 @@
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "products/product/ui/registro_telas_produtos.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
-#include "products/product/ui/registro_telas_produtos.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QMessageBox>
@@ -94,6 +95,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutItau();
     banking::RegistrarLayoutBanrisul();
     banking::RegistrarLayoutBanestes();
+    banking::RegistrarLayoutHSBC();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

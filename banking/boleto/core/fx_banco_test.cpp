@@ -41,13 +41,13 @@ TEST(Banco, TodosOsTiposPodemSerSelecionados) {
 
 TEST(Banco, LeiautePendenteRecusaOperacoesNomeandoOBanco) {
     TFxBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoMercantil);
+    b.Banco().SetTipoCobranca(cobBancoPine);
     TFxTitulo* t = b.CriarTituloNaLista();
     try {
         b.Banco().MontarCodigoBarras(*t);
         FAIL();
     } catch (const EFxBoleto& e) {
-        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("cobBancoMercantil (TFxBancoMercantil)")));
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("cobBancoPine (TFxBancoPine)")));
     }
     QStringList remessa;
     EXPECT_THROW(b.Banco().GerarRegistroHeader400(1, remessa), EFxBoleto);
