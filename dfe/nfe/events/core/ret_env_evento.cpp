@@ -2,6 +2,7 @@
 
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 
@@ -9,15 +10,324 @@ namespace dfe::nfe {
 
 using namespace dfe::mensagens;
 
+namespace {
+
+using T = TFxTipoCampo;
+
+TDateTime DataHoraDe(const TFxXmlNode* no, const char* nome) {
+    const QDateTime dh = DataHora(no, QString::fromLatin1(nome));
+    return dh.isValid() ? platform::base::DateTimeToTDateTime(dh) : 0;
+}
+
+TDateTime DataDe(const TFxXmlNode* no, const char* nome) {
+    const TFxXmlNode* f = no ? Filho(no, QString::fromLatin1(nome)) : nullptr;
+    const QDateTime d = ObterConteudoTag(f, T::tcDat).toDateTime();
+    return d.isValid() ? platform::base::DateToTDateTime(d.date()) : 0;
+}
+
+double Decimal(const TFxXmlNode* no, const char* nome) {
+    const TFxXmlNode* f = no ? Filho(no, QString::fromLatin1(nome)) : nullptr;
+    return f ? ObterConteudoTag(f, T::tcDe6).toDouble() : 0;
+}
+
+Currency Moeda(const TFxXmlNode* no, const char* nome) {
+    return Currency::Parse(Texto(no, QString::fromLatin1(nome))).value_or(Currency());
+}
+
+QString Txt(const TFxXmlNode* no, const char* nome) {
+    return Texto(no, QString::fromLatin1(nome));
+}
+
+int Int(const TFxXmlNode* no, const char* nome) {
+    return Inteiro(no, QString::fromLatin1(nome));
+}
+
+QString CNPJouCPF(const TFxXmlNode* no) {
+    const QString cnpj = Txt(no, "CNPJ");
+    return cnpj.isEmpty() ? Txt(no, "CPF") : cnpj;
+}
+
+// Repeated groups match their names exactly and count their items from their nItem attribute,
+// else from their position.
+TFxXmlNodeArray Todos(const TFxXmlNode* no, const char* nome) {
+    return no->Childrens().FindAll(QString::fromLatin1(nome));
+}
+
+int NumeroItem(const TFxXmlNode* g, int posicao) {
+    bool ok = false;
+    const int n = Atributo(g, QStringLiteral("nItem")).toInt(&ok);
+    return ok ? n : posicao;
+}
+
+// A code converted by its table only when the element has text.
+template <typename E, typename F>
+void Codigo(const TFxXmlNode* no, const char* nome, E& destino, F conversao) {
+    const QString t = Txt(no, nome);
+    if (t.isEmpty())
+        return;
+    bool ok = false;
+    const E v = conversao(ok, t);
+    if (ok)
+        destino = v;
+}
+
+void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
+    using E = TFxTipoEvento;
+    d.versao = Atributo(det, QStringLiteral("versao"));
+    d.descEvento = Txt(det, "descEvento");
+    d.xCorrecao = Txt(det, "xCorrecao");
+    d.nProt = Txt(det, "nProt");
+    d.xJust = Txt(det, "xJust");
+    d.verAplic = Txt(det, "verAplic");
+    d.IE = Txt(det, "IE");
+    d.nDoc = Txt(det, "nDoc");
+    d.xNome = Txt(det, "xNome");
+    d.hashComprovante = Txt(det, "hashComprovante");
+    d.nProtEvento = Txt(det, "nProtEvento");
+    d.idPedidoCancelado = Txt(det, "idPedidoCancelado");
+    d.xJustMotivo = Txt(det, "xJustMotivo");
+    d.hashTentativaEntrega = Txt(det, "hashTentativaEntrega");
+    d.SetxCondUso(Txt(det, "xCondUso"));
+    d.cOrgaoAutor = Int(det, "cOrgaoAutor");
+    d.nTentativa = Int(det, "nTentativa");
+    Codigo(det, "tpAutor", d.tpAutor, StrToTipoAutor);
+    if (const QString t = Txt(det, "tpNF"); !t.isEmpty()) {
+        TTipoNFe v{};
+        if (TryStrToTipoNFe(t, v))
+            d.tpNF = v;
+    }
+    Codigo(det, "tpAutorizacao", d.tpAutorizacao, StrToAutorizacao);
+    bool ok = false;
+    d.tpMotivo = StrTotpMotivo(ok, Txt(det, "tpMotivo"));
+    d.dhEmi = DataHoraDe(det, "dhEmi");
+    d.dhEntrega = DataHoraDe(det, "dhEntrega");
+    d.dhHashComprovante = DataHoraDe(det, "dhHashComprovante");
+    d.dhTentativaEntrega = DataHoraDe(det, "dhTentativaEntrega");
+    d.dhHashTentativaEntrega = DataHoraDe(det, "dhHashTentativaEntrega");
+    d.latGPS = Decimal(det, "latGPS");
+    d.longGPS = Decimal(det, "longGPS");
+    if (const TFxXmlNode* dest = Filho(det, QStringLiteral("dest"))) {
+        d.dest.UF = Txt(dest, "UF");
+        d.dest.CNPJCPF = CNPJouCPF(dest);
+        d.dest.idEstrangeiro = Txt(dest, "idEstrangeiro");
+        d.dest.IE = Txt(dest, "IE");
+        d.vNF = Moeda(dest, "vNF");
+        d.vICMS = Moeda(dest, "vICMS");
+        d.vST = Moeda(dest, "vST");
+    }
+    if (const TFxXmlNode* aut = Filho(det, QStringLiteral("autXML")))
+        d.autXML.New().CNPJCPF = CNPJouCPF(aut);
+    for (const TFxXmlNode* it : Todos(det, "itemPedido")) {
+        TitemPedidoCollectionItem& i = d.itemPedido.New();
+        // The official schema carries the item number as an attribute.
+        bool ok = false;
+        i.numItem = Atributo(it, QStringLiteral("numItem")).toInt(&ok);
+        if (!ok)
+            i.numItem = Int(it, "numItem");
+        i.qtdeItem = Moeda(it, "qtdeItem");
+    }
+    for (const TFxXmlNode* p : Todos(det, "detPag")) {
+        TdetPagCollectionItem& i = d.detPag.New();
+        if (const QString t = Txt(p, "indPag"); !t.isEmpty())
+            i.indPag = StrToIndicadorPagamento(t);
+        Codigo(p, "tPag", i.tPag, StrToTipoPagamento);
+        i.xPag = Txt(p, "xPag");
+        i.vPag = Moeda(p, "vPag");
+        i.dPag = DataDe(p, "dPag");
+        i.CNPJPag = Txt(p, "CNPJPag");
+        i.UFPag = Txt(p, "UFPag");
+        i.CNPJIF = Txt(p, "CNPJIF");
+        Codigo(p, "tBand", i.tBand, StrToBandeiraCartao);
+        i.cAut = Txt(p, "cAut");
+        i.CNPJReceb = Txt(p, "CNPJReceb");
+        i.UFReceb = Txt(p, "UFReceb");
+    }
+
+    const auto estoque = [](const TFxXmlNode* g) {
+        return Filho(g, QStringLiteral("gControleEstoque"));
+    };
+    int pos = 0;
+    switch (tipo) {
+        case E::teCancSubst:
+            d.chNFeRef = Txt(det, "chNFeRef");
+            break;
+        case E::teCancGenerico:
+            d.tpEventoAut = Txt(det, "tpEventoAut");
+            d.nProtEvento = Txt(det, "nProtEvento");
+            break;
+        case E::teImporALCZFM:
+            for (const TFxXmlNode* g : Todos(det, "gConsumo")) {
+                auto& i = d.gConsumoZFM().New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qtde = Decimal(estoque(g), "qtde");
+                i.gControleEstoque.unidade = Txt(estoque(g), "unidade");
+            }
+            break;
+        case E::tePerecPerdaRouboFurtoTranspContratFornec:
+            for (const TFxXmlNode* g : Todos(det, "gPerecimento")) {
+                auto& i = d.gPerecimentoForn().New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                const TFxXmlNode* e = estoque(g);
+                i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
+                i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
+                i.gControleEstoque.vIBS = Decimal(e, "vIBS");
+                i.gControleEstoque.vCBS = Decimal(e, "vCBS");
+            }
+            break;
+        case E::teFornecNaoRealizPagAntec:
+            for (const TFxXmlNode* g : Todos(det, "gItemNaoFornecido")) {
+                auto& i = d.gItemNaoFornecido().New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qNaoFornecida = Decimal(estoque(g), "qNaoFornecida");
+                i.gControleEstoque.uNaoFornecida = Txt(estoque(g), "uNaoFornecida");
+            }
+            break;
+        case E::teSolicApropCredPres: {
+            // The official schema's gCredPres (base vBC, the code inside gIBS and gCBS) and the
+            // older gCredPresOper layout.
+            const auto credito = [](const TFxXmlNode* g, const char* nome, const char* antigo,
+                                    TgIBSgCBS_CredPres& c, TcCredPres& codigo) {
+                const TFxXmlNode* t = Filho(g, QString::fromLatin1(nome));
+                if (!t)
+                    t = Filho(g, QString::fromLatin1(antigo));
+                if (!t)
+                    return;
+                c.pCredPres = Decimal(t, "pCredPres");
+                c.vCredPres = Decimal(t, "vCredPres");
+                TcCredPres v{};
+                if (const QString s = Txt(t, "cCredPres"); !s.isEmpty() && TryStrTocCredPres(s, v))
+                    codigo = v;
+            };
+            TFxXmlNodeArray grupos = Todos(det, "gCredPres");
+            if (grupos.empty())
+                grupos = Todos(det, "gCredPresOper");
+            for (const TFxXmlNode* g : grupos) {
+                auto& i = d.gCredPres.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vBCCredPres = Filho(g, QStringLiteral("vBC")) ? Decimal(g, "vBC")
+                                                                : Decimal(g, "vBCCredPres");
+                TcCredPres v{};
+                if (const QString s = Txt(g, "cCredPres"); !s.isEmpty() && TryStrTocCredPres(s, v))
+                    i.cCredPres = v;
+                credito(g, "gIBS", "gIBSCredPres", i.gIBSCredPres, i.cCredPres);
+                credito(g, "gCBS", "gCBSCredPres", i.gCBSCredPres, i.cCredPres);
+            }
+            break;
+        }
+        case E::teDestItemConsPessoal:
+            for (const TFxXmlNode* g : Todos(det, "gConsumo")) {
+                auto& i = d.gConsumo.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qConsumo = Decimal(estoque(g), "qConsumo");
+                i.gControleEstoque.uConsumo = Txt(estoque(g), "uConsumo");
+                if (const TFxXmlNode* r = Filho(g, QStringLiteral("DFeReferenciado"))) {
+                    // The official schema names the item nItemDFeRef.
+                    i.DFeReferenciado.nItem = Filho(r, QStringLiteral("nItemDFeRef"))
+                                                  ? Int(r, "nItemDFeRef")
+                                                  : Int(r, "nItem");
+                    i.DFeReferenciado.chaveAcesso = Txt(r, "chaveAcesso");
+                }
+            }
+            break;
+        case E::tePerecPerdaRouboFurtoTranspContratAqu:
+            for (const TFxXmlNode* g : Todos(det, "gPerecimento")) {
+                auto& i = d.gPerecimento.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qPerecimento = Decimal(estoque(g), "qPerecimento");
+                i.gControleEstoque.uPerecimento = Txt(estoque(g), "uPerecimento");
+            }
+            break;
+        case E::teAceiteDebitoApuracaoNotaCredito:
+        case E::teManifPedTransfCredIBSSucessao:
+        case E::teManifPedTransfCredCBSSucessao: {
+            TIndAceitacao v{};
+            if (TryStrToIndAceitacao(Txt(det, "indAceitacao"), v))
+                d.indAceitacao = v;
+            break;
+        }
+        case E::teImobilizacaoItem:
+            for (const TFxXmlNode* g : Todos(det, "gImobilizacao")) {
+                auto& i = d.gImobilizacao.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qImobilizado = Decimal(estoque(g), "qImobilizado");
+                i.gControleEstoque.uImobilizado = Txt(estoque(g), "uImobilizado");
+            }
+            break;
+        case E::teSolicApropCredCombustivel:
+            for (const TFxXmlNode* g : Todos(det, "gConsumoComb")) {
+                auto& i = d.gConsumoComb.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vIBS = Decimal(g, "vIBS");
+                i.vCBS = Decimal(g, "vCBS");
+                i.gControleEstoque.qComb = Decimal(estoque(g), "qComb");
+                i.gControleEstoque.uComb = Txt(estoque(g), "uComb");
+            }
+            break;
+        case E::teSolicApropCredBensServicos:
+            for (const TFxXmlNode* g : Todos(det, "gCredito")) {
+                auto& i = d.gCredito.New();
+                i.nItem = NumeroItem(g, ++pos);
+                i.vCredIBS = Decimal(g, "vCredIBS");
+                i.vCredCBS = Decimal(g, "vCredCBS");
+            }
+            break;
+        case E::teAtualizacaoDataPrevisaoEntrega:
+            d.dPrevEntrega = DataDe(det, "dPrevEntrega");
+            break;
+        case E::teVinculoPgto:
+            if (const TFxXmlNode* g = Filho(det, QStringLiteral("gPgto"))) {
+                d.pgto.tpMeioPgto = Txt(g, "tpMeioPgto");
+                d.pgto.CNPJReceb = Txt(g, "CNPJReceb");
+                d.pgto.CNPJBasePSP = Txt(g, "CNPJBasePSP");
+                if (g->Attributes().Count() > 0)
+                    d.pgto.idTransacao = Atributo(g, QStringLiteral("idTransacao"));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
+    if (!inf)
+        return;
+    ev.id = Atributo(inf, QStringLiteral("Id"));
+    ev.SetcOrgao(Int(inf, "cOrgao"));
+    LerAmbiente(inf, ev.tpAmb);
+    ev.CNPJ = CNPJouCPF(inf);
+    ev.chNFe = Txt(inf, "chNFe");
+    ev.dhEvento = DataHoraDe(inf, "dhEvento");
+    bool ok = false;
+    ev.tpEvento = StrToTpEventoNFe(ok, Txt(inf, "tpEvento"));
+    ev.nSeqEvento = Int(inf, "nSeqEvento");
+    ev.versaoEvento = Txt(inf, "verEvento");
+    if (const TFxXmlNode* det = Filho(inf, QStringLiteral("detEvento")))
+        LerDetalhe(det, ev.tpEvento, ev.detEvento);
+}
+
+}  // namespace
+
 bool TRetEventoNFe::LerXml() {
-    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+    const auto lerResposta = [this](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
-        idLote = Texto(&raiz, QStringLiteral("idLote")).toLongLong();
+        idLote = Txt(&raiz, "idLote").toLongLong();
         LerAmbiente(&raiz, tpAmb);
-        verAplic = Texto(&raiz, QStringLiteral("verAplic"));
-        cOrgao = Inteiro(&raiz, QStringLiteral("cOrgao"));
-        cStat = Inteiro(&raiz, QStringLiteral("cStat"));
-        xMotivo = Texto(&raiz, QStringLiteral("xMotivo"));
+        verAplic = Txt(&raiz, "verAplic");
+        cOrgao = Int(&raiz, "cOrgao");
+        cStat = Int(&raiz, "cStat");
+        xMotivo = Txt(&raiz, "xMotivo");
         for (const TFxXmlNode* ret : raiz.Childrens().FindAllAnyNs(QStringLiteral("retEvento"))) {
             const TFxXmlNode* inf = Filho(ret, QStringLiteral("infEvento"));
             if (!inf)
@@ -26,26 +336,59 @@ bool TRetEventoNFe::LerXml() {
             r.XML = inf->OuterXml().toUtf8();
             r.Id = Atributo(inf, QStringLiteral("Id"));
             LerAmbiente(inf, r.tpAmb);
-            r.verAplic = Texto(inf, QStringLiteral("verAplic"));
-            r.cOrgao = Inteiro(inf, QStringLiteral("cOrgao"));
-            r.cStat = Inteiro(inf, QStringLiteral("cStat"));
-            r.xMotivo = Texto(inf, QStringLiteral("xMotivo"));
-            r.chNFe = Texto(inf, QStringLiteral("chNFe"));
+            r.verAplic = Txt(inf, "verAplic");
+            r.cOrgao = Int(inf, "cOrgao");
+            r.cStat = Int(inf, "cStat");
+            r.xMotivo = Txt(inf, "xMotivo");
+            r.chNFe = Txt(inf, "chNFe");
             bool ok = false;
-            r.tpEvento = StrToTpEventoNFe(ok, Texto(inf, QStringLiteral("tpEvento")));
-            r.xEvento = Texto(inf, QStringLiteral("xEvento"));
-            r.nSeqEvento = Inteiro(inf, QStringLiteral("nSeqEvento"));
-            r.CNPJDest = Texto(inf, QStringLiteral("CNPJDest"));
+            r.tpEvento = StrToTpEventoNFe(ok, Txt(inf, "tpEvento"));
+            r.xEvento = Txt(inf, "xEvento");
+            r.nSeqEvento = Int(inf, "nSeqEvento");
+            r.CNPJDest = Txt(inf, "CNPJDest");
             if (r.CNPJDest.isEmpty())
-                r.CNPJDest = Texto(inf, QStringLiteral("CPFDest"));
-            r.emailDest = Texto(inf, QStringLiteral("emailDest"));
-            r.cOrgaoAutor = Inteiro(inf, QStringLiteral("cOrgaoAutor"));
-            const QDateTime dh = DataHora(inf, QStringLiteral("dhRegEvento"));
-            r.dhRegEvento = dh.isValid() ? platform::base::DateTimeToTDateTime(dh) : 0;
-            r.nProt = Texto(inf, QStringLiteral("nProt"));
-            for (const TFxXmlNode* p : inf->Childrens().FindAllAnyNs(QStringLiteral("chNFePend")))
+                r.CNPJDest = Txt(inf, "CPFDest");
+            r.emailDest = Txt(inf, "emailDest");
+            r.cOrgaoAutor = Int(inf, "cOrgaoAutor");
+            r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
+            r.nProt = Txt(inf, "nProt");
+            for (const TFxXmlNode* p : inf->Childrens().FindAll(QStringLiteral("chNFePend")))
                 r.chNFePend.New().ChavePend = p->Content();
         }
+    };
+    // The event of a processed event or a request, with its signature.
+    const auto lerProcessado = [&](const TFxXmlNode& no) {
+        versao = Atributo(&no, QStringLiteral("versao"));
+        const TFxXmlNode* evento = Filho(&no, QStringLiteral("evento"));
+        if (evento) {
+            LerEvento(Filho(evento, QStringLiteral("infEvento")), InfEvento);
+            if (const TFxXmlNode* sig = evento->Childrens().Find(QStringLiteral("Signature")))
+                LerSignature(sig, signature);
+        }
+        lerResposta(no);
+        versao = Atributo(&no, QStringLiteral("versao"));
+    };
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
+        const QString nome = raiz.LocalName();
+        if (nome == QLatin1String("procEventoNFe") || nome == QLatin1String("envEvento")) {
+            lerProcessado(raiz);
+        } else if (nome == QLatin1String("NFeDFe")) {
+            // The combined file of the protocol query: its first processed event (or the one
+            // nested inside it).
+            const TFxXmlNode* pe = Filho(&raiz, QStringLiteral("procEventoNFe"));
+            if (pe)
+                if (const TFxXmlNode* dentro = Filho(pe, QStringLiteral("procEventoNFe")))
+                    pe = dentro;
+            if (pe)
+                lerProcessado(*pe);
+        } else if (nome == QLatin1String("retEnvEvento")) {
+            lerResposta(raiz);
+        } else if (nome == QLatin1String("evento")) {
+            versao = Atributo(&raiz, QStringLiteral("versao"));
+            LerEvento(Filho(&raiz, QStringLiteral("infEvento")), InfEvento);
+        }
+        if (const TFxXmlNode* sig = raiz.Childrens().Find(QStringLiteral("Signature")))
+            LerSignature(sig, signature);
     });
 }
 
