@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -16,6 +20,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/net/testing/test_pki.h"
 
@@ -57,14 +62,38 @@ std::string Sit(int cStat, const std::string& motivo, const std::string& chave,
            "</chNFe>" + resto + "</retConsSitNFe>";
 }
 
-std::string EventoCanc(const std::string& chave, const std::string& nProt) {
-    return "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"/><retEvento versao=\"1.00\">"
-           "<infEvento><tpAmb>2</tpAmb><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
-           "<chNFe>" +
-           chave +
-           "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
-           "<dhRegEvento>2026-03-10T09:00:00-03:00</dhRegEvento><nProt>" +
-           nProt + "</nProt></infEvento></retEvento></procEventoNFe>";
+// A processed event of the note as the authority returns it: the event signed with the test
+// certificate and its result.
+std::string EventoProcessado(TFxNFe& nfe, TFxTipoEvento tipo, const std::string& chave, int seq,
+                             const std::string& nProt) {
+    TEventoNFe lote;
+    lote.Versao = "1.00";
+    TInfEvento& ev = lote.Evento.New().InfEvento;
+    ev.tpEvento = tipo;
+    ev.chNFe = QString::fromStdString(chave);
+    ev.CNPJ = "11222333000181";
+    ev.tpAmb = TFxTipoAmbiente::taHomologacao;
+    ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(9, 0));
+    ev.nSeqEvento = seq;
+    ev.detEvento.nProt = "135260000000001";
+    ev.detEvento.xJust = "ERRO NA EMISSAO DA NOTA";
+    ev.detEvento.xCorrecao = "CORRIGIR O ENDERECO DO DESTINATARIO";
+    ev.detEvento.SetxCondUso("");
+    lote.GerarXml();
+    const QString x = lote.XmlEnvio;
+    const int ini = x.indexOf("<evento ");
+    QString assinado =
+        nfe.SSL().Assinar(x.mid(ini, x.lastIndexOf("</evento>") + 9 - ini), "evento", "infEvento");
+    assinado.remove(QRegularExpression("^<\\?xml[^>]*\\?>"));
+    return "<procEventoNFe versao=\"1.00\">" + assinado.toStdString() +
+           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP_EVENTOS"
+           "</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e "
+           "vinculado a NF-e</xMotivo><chNFe>" +
+           chave + "</chNFe><tpEvento>" +
+           lote.Evento.Items(0).InfEvento.TipoEvento().toStdString() + "</tpEvento><nSeqEvento>" +
+           std::to_string(seq) +
+           "</nSeqEvento><dhRegEvento>2026-03-10T09:00:00-03:00</dhRegEvento><nProt>" + nProt +
+           "</nProt></infEvento></retEvento></procEventoNFe>";
 }
 
 class Consulta : public ::testing::Test {
@@ -85,6 +114,7 @@ protected:
         c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
         c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
         c.Arquivos().SetPathSalvar(dir_.path());
+        c.Arquivos().PathEvento = dir_.filePath("eventos");
         c.Geral().Salvar = false;
         nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
@@ -106,6 +136,28 @@ protected:
         if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
+    }
+    // The signature of a saved file accepted by xmlsec1, the element of that Id verified.
+    ::testing::AssertionResult Xmlsec(const QString& arquivo, const char* elemento) {
+        const QString exe = QStandardPaths::findExecutable("xmlsec1");
+        if (exe.isEmpty())
+            return ::testing::AssertionFailure() << "xmlsec1 not installed";
+        QProcess x;
+        x.start(exe, {"--verify", "--id-attr:Id",
+                      QStringLiteral("http://www.portalfiscal.inf.br/nfe:") + elemento,
+                      "--trusted-pem", Pki().clientes.CaFile(), arquivo});
+        x.waitForFinished(60000);
+        if (x.exitCode() == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << x.readAllStandardError().toStdString();
+    }
+    static QStringList Arquivos(const QString& pasta, const QString& filtro) {
+        QStringList r;
+        QDirIterator it(pasta, {filtro}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << it.next();
+        r.sort();
+        return r;
     }
     static QString InfNFe(const QString& xml) {
         const int i = xml.indexOf("<infNFe");
@@ -146,8 +198,12 @@ TEST_F(Consulta, AuthorisedNoteIsBroughtUpToDate) {
 
 TEST_F(Consulta, CancelledNoteUnderBothSettings) {
     const QString assinado = InfNFe(nota_->XMLAssinado());
-    srv_->ResponderEnvelope(Sit(101, "Cancelamento de NF-e homologado", chave_,
-                                Prot(chave_, digest_) + EventoCanc(chave_, "135260000000777")));
+    const std::string resposta =
+        Sit(101, "Cancelamento de NF-e homologado", chave_,
+            Prot(chave_, digest_) + EventoProcessado(nfe_, TFxTipoEvento::teCancelamento, chave_, 1,
+                                                     "135260000000777"));
+    EXPECT_TRUE(Valida(QString::fromStdString(resposta), "retConsSitNFe_v4.00.xsd"));
+    srv_->ResponderEnvelope(resposta);
     // Off: the authorisation protocol is applied, the status stays the answer's.
     ASSERT_TRUE(nfe_.Consultar());
     TNFeConsulta& c = nfe_.WebServices().Consulta();
@@ -170,6 +226,98 @@ TEST_F(Consulta, CancelledNoteUnderBothSettings) {
     QString msg;
     EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(nota_->XMLOriginal(), msg, "infNFe"))
         << msg.toStdString();
+}
+
+TEST_F(Consulta, EventsGoIntoTheCombinedFileAndAreExtractedEachOnItsOwn) {
+    TArquivosConfNFe& a = nfe_.Configuracoes().Arquivos();
+    a.SalvarEvento = true;
+    // The protocol as the authority wrote it (single quotes, a line break) reaches the nfeProc
+    // byte for byte.
+    std::string prot = Prot(chave_, digest_);
+    prot.replace(prot.find("versao=\"4.00\""), 13, "versao='4.00'");
+    prot.insert(prot.find("<verAplic>"), "\n  ");
+    const std::string canc1 =
+        EventoProcessado(nfe_, TFxTipoEvento::teCancelamento, chave_, 1, "135260000000777");
+    const std::string cce =
+        EventoProcessado(nfe_, TFxTipoEvento::teCCe, chave_, 1, "135260000000780");
+    const std::string canc2 =
+        EventoProcessado(nfe_, TFxTipoEvento::teCancelamento, chave_, 2, "135260000000778");
+    const std::string resposta =
+        Sit(101, "Cancelamento de NF-e homologado", chave_, prot + canc1 + cce + canc2);
+    EXPECT_TRUE(Valida(QString::fromStdString(resposta), "retConsSitNFe_v4.00.xsd"));
+    srv_->ResponderEnvelope(resposta);
+    ASSERT_TRUE(nfe_.Consultar(QString(), true));
+    TNFeConsulta& c = nfe_.WebServices().Consulta();
+    // Two cancellations: the second gives the protocol.
+    EXPECT_EQ(c.Protocolo, "135260000000778");
+    EXPECT_EQ(c.XMLprotNFe.toStdString(), prot);
+    EXPECT_TRUE(nota_->XMLOriginal().contains(QString::fromStdString(prot)));
+    EXPECT_TRUE(Valida(nota_->XMLOriginal(), "procNFe_v4.00.xsd"));
+    ASSERT_EQ(c.procEventoNFe.Count(), 3);
+    EXPECT_EQ(c.procEventoNFe.Items(1).InfEvento.tpEvento, TFxTipoEvento::teCCe);
+    EXPECT_EQ(c.procEventoNFe.Items(1).retEvento.Items(0).nProt, "135260000000780");
+    EXPECT_TRUE(QString::fromUtf8(c.procEventoNFe.Items(2).XML).startsWith("<procEventoNFe"));
+
+    // The combined file: the note's nfeProc content and the events; it reads back.
+    ASSERT_TRUE(c.RetNFeDFe.startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe versao=\"4.00\"><NFe"));
+    const QStringList combinados = Arquivos(dir_.path(), "*-NFeDFe.xml");
+    ASSERT_EQ(combinados.size(), 1);
+    EXPECT_TRUE(combinados.at(0).endsWith("/" + nota_->NumID() + "-NFeDFe.xml"));
+    QFile f(combinados.at(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TRetEventoNFe lido;
+    lido.XmlRetorno = QString::fromUtf8(f.readAll());
+    ASSERT_TRUE(lido.LerXml());
+    EXPECT_EQ(lido.InfEvento.tpEvento, TFxTipoEvento::teCancelamento);
+    ASSERT_EQ(lido.retEvento.Count(), 1);
+    EXPECT_EQ(lido.retEvento.Items(0).nProt, "135260000000777");
+
+    // Each event on its own, named by its Id, schema-valid, its signature accepted.
+    const QStringList eventos = Arquivos(a.PathEvento, "*-procEventoNFe.xml");
+    ASSERT_EQ(eventos.size(), 3);
+    EXPECT_TRUE(eventos.at(0).endsWith("/110110" + nota_->NumID() + "01-procEventoNFe.xml"));
+    EXPECT_TRUE(eventos.at(1).endsWith("/110111" + nota_->NumID() + "01-procEventoNFe.xml"));
+    EXPECT_TRUE(eventos.at(2).endsWith("/110111" + nota_->NumID() + "02-procEventoNFe.xml"));
+    for (const QString& e : eventos) {
+        QFile ef(e);
+        ASSERT_TRUE(ef.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(Valida(QString::fromUtf8(ef.readAll()), "procEventoNFe_v1.00.xsd"));
+        EXPECT_TRUE(Xmlsec(e, "infEvento")) << e.toStdString();
+    }
+}
+
+TEST_F(Consulta, EventsOfAKeyWithoutLoadedNoteAreSavedOnlyWhenProcessedOrCancelled) {
+    TArquivosConfNFe& a = nfe_.Configuracoes().Arquivos();
+    a.SalvarEvento = true;
+    const std::string evento =
+        EventoProcessado(nfe_, TFxTipoEvento::teCancelamento, chave_, 1, "135260000000777");
+    // An Id without the event Id's shape never becomes a file name.
+    std::string estranho =
+        EventoProcessado(nfe_, TFxTipoEvento::teCCe, chave_, 1, "135260000000780");
+    const std::string id = "Id=\"ID110110" + chave_ + "01\"";
+    estranho.replace(estranho.find(id), id.size(), "Id=\"ID110110../../" + chave_ + "\"");
+    srv_->ResponderEnvelope(Sit(110, "Uso Denegado", chave_, evento));
+    EXPECT_TRUE(nfe_.Consultar(QString::fromStdString(chave_), true));
+    EXPECT_TRUE(Arquivos(a.PathEvento, "*.xml").isEmpty());
+
+    srv_->ResponderEnvelope(Sit(101, "Cancelamento de NF-e homologado", chave_, evento + estranho));
+    ASSERT_TRUE(nfe_.Consultar(QString::fromStdString(chave_), true));
+    const QStringList salvos = Arquivos(a.PathEvento, "*.xml");
+    ASSERT_EQ(salvos.size(), 2) << salvos.join(" ").toStdString();
+    EXPECT_TRUE(
+        salvos.at(0).endsWith("/110111" + QString::fromStdString(chave_) + "01-procEventoNFe.xml"));
+    EXPECT_TRUE(
+        QRegularExpression("/[0-9]{14}-procEventoNFe\\.xml$").match(salvos.at(1)).hasMatch())
+        << salvos.at(1).toStdString();
+    EXPECT_TRUE(Xmlsec(salvos.at(0), "infEvento"));
+    EXPECT_EQ(nfe_.WebServices().Consulta().Protocolo, "135260000000777");
+
+    // Off: nothing is extracted.
+    QFile::remove(salvos.at(0));
+    QFile::remove(salvos.at(1));
+    ASSERT_TRUE(nfe_.Consultar(QString::fromStdString(chave_), false));
+    EXPECT_TRUE(Arquivos(a.PathEvento, "*.xml").isEmpty());
 }
 
 TEST_F(Consulta, DenialKeyCheckAndCancellationFlow) {

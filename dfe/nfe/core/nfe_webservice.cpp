@@ -13,6 +13,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
+#include "dfe/webservice/core/dist_dfe.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
@@ -233,6 +234,52 @@ QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const cha
     return QString();
 }
 
+// The elements of that name (unprefixed) as the answer's bytes hold them, in document order.
+// An element that uses a namespace prefix declared outside itself is left out (its text
+// alone would not be well-formed).
+QStringList ElementosRecebidos(const QString& texto, const QString& nome) {
+    static const QRegularExpression prefixo(QStringLiteral("<([A-Za-z_][\\w.-]*):"));
+    QStringList r;
+    const QString abre = QLatin1Char('<') + nome;
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    int i = texto.indexOf(abre);
+    while (i >= 0) {
+        const QChar c = i + abre.size() < texto.size() ? texto.at(i + abre.size()) : QChar();
+        if (c != QLatin1Char('>') && !c.isSpace()) {
+            i = texto.indexOf(abre, i + 1);
+            continue;
+        }
+        const int f = texto.indexOf(fecha, i);
+        if (f < 0)
+            break;
+        const QString el = texto.mid(i, f + fecha.size() - i);
+        bool completo = true;
+        for (const QRegularExpressionMatch& m : prefixo.globalMatch(el))
+            if (!el.contains(QStringLiteral("xmlns:") + m.captured(1) + QLatin1Char('=')))
+                completo = false;
+        r << (completo ? el : QString());
+        i = texto.indexOf(abre, f);
+    }
+    return r;
+}
+
+// The first such element as received, else the parsed node's text.
+QString ElementoRecebido(const QString& texto, const QString& nome, const TFxXmlNode* no) {
+    const QStringList r = ElementosRecebidos(texto, nome);
+    return !r.isEmpty() && !r.first().isEmpty() ? r.first() : (no ? no->OuterXml() : QString());
+}
+
+// The protocols of an answer take their texts as received when the answer holds one unprefixed
+// text for each.
+void ProtocolosRecebidos(const QString& texto, TProtDFeCollection& prots) {
+    const QStringList r = ElementosRecebidos(texto, QStringLiteral("protNFe"));
+    if (r.size() != prots.Count())
+        return;
+    for (int i = 0; i < prots.Count(); ++i)
+        if (!r.at(i).isEmpty())
+            prots.Items(i).XMLprotDFe = r.at(i);
+}
+
 // A file-name prefix from a number: digits only, else nothing.
 QString SoDigitos(const QString& t) {
     for (const QChar c : t)
@@ -449,6 +496,7 @@ bool TNFeRecepcao::TratarResposta() {
     ret.XmlRetorno = FPRetWS;
     if (FPRetWS.isEmpty() || !ret.LerXML())
         throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+    ProtocolosRecebidos(FPRetornoWS, ret.ProtDFe);
     versao = ret.versao;
     TpAmb = ret.tpAmb;
     verAplic = ret.verAplic;
@@ -592,6 +640,7 @@ bool TNFeRetRecepcao::TratarResposta() {
     retorno_->XmlRetorno = FPRetWS;
     if (!retorno_->LerXML())
         throw EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") + FPRetWS);
+    ProtocolosRecebidos(FPRetornoWS, retorno_->ProtDFe);
     versao = retorno_->versao;
     TpAmb = retorno_->tpAmb;
     verAplic = retorno_->verAplic;
@@ -965,6 +1014,9 @@ void TNFeConsulta::Clear() {
     DhRecbto = QDateTime();
     protNFe = TProtDFeCollectionItem();
     XMLprotNFe.clear();
+    retCancNFe = TRetCancNFe();
+    procEventoNFe.Clear();
+    RetNFeDFe.clear();
     if (FPConfiguracoes) {
         TpAmb = FPConfiguracoes->WebServices().Ambiente;
         cUF = FPConfiguracoes->WebServices().UFCodigo();
@@ -1038,8 +1090,6 @@ bool TNFeConsulta::TratarResposta() {
                   .trimmed();
     VerificarSemResposta();
     bool achouProtocolo = false;
-    QString cancProt;
-    QDateTime cancData;
     const bool lido = LerResposta(FPRetWS, [&](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
         LerAmbiente(&raiz, TpAmb);
@@ -1050,13 +1100,9 @@ bool TNFeConsulta::TratarResposta() {
         static const QList<int> comProtocolo = {100, 101, 104, 120, 150, 151, 155};
         const TFxXmlNode* prot = Filho(&raiz, QStringLiteral("protNFe"));
         if (prot && comProtocolo.contains(cStat)) {
-            // The protocol's text as received.
-            const int ini = FPRetWS.indexOf(QLatin1String("<protNFe"));
-            const int fim = FPRetWS.indexOf(QLatin1String("</protNFe>"), ini);
-            XMLprotNFe =
-                ini >= 0 && fim > ini ? FPRetWS.mid(ini, fim + 10 - ini) : prot->OuterXml();
-            const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
-            if (inf) {
+            // The protocol's bytes as received.
+            XMLprotNFe = ElementoRecebido(FPRetornoWS, QStringLiteral("protNFe"), prot);
+            if (const TFxXmlNode* inf = Filho(prot, QStringLiteral("infProt"))) {
                 LerAmbiente(inf, protNFe.tpAmb);
                 protNFe.verAplic = Texto(inf, QStringLiteral("verAplic"));
                 protNFe.chDFe = Texto(inf, QStringLiteral("chNFe"));
@@ -1073,32 +1119,49 @@ bool TNFeConsulta::TratarResposta() {
         const TFxXmlNode* canc = Filho(&raiz, QStringLiteral("retCancNFe"));
         if (canc && (cStat == 101 || cStat == 151 || cStat == 155)) {
             if (const TFxXmlNode* inf = Filho(canc, QStringLiteral("infCanc"))) {
-                if (Inteiro(inf, QStringLiteral("cStat")) > 0) {
-                    Protocolo = Texto(inf, QStringLiteral("nProt"));
-                    DhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRecbto"));
+                retCancNFe.versao = Atributo(canc, QStringLiteral("versao"));
+                LerAmbiente(inf, retCancNFe.tpAmb);
+                retCancNFe.verAplic = Texto(inf, QStringLiteral("verAplic"));
+                retCancNFe.cStat = Inteiro(inf, QStringLiteral("cStat"));
+                retCancNFe.xMotivo = Texto(inf, QStringLiteral("xMotivo"));
+                retCancNFe.cUF = Inteiro(inf, QStringLiteral("cUF"));
+                retCancNFe.chNFE = Texto(inf, QStringLiteral("chNFe"));
+                retCancNFe.dhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRecbto"));
+                retCancNFe.nProt = Texto(inf, QStringLiteral("nProt"));
+                if (retCancNFe.cStat > 0) {
+                    Protocolo = retCancNFe.nProt;
+                    DhRecbto = retCancNFe.dhRecbto;
                     achouProtocolo = true;
                 }
             }
         }
-        // Cancellation events: the last one wins.
+        // The events of the note, each read whole.
         for (const TFxXmlNode* pe :
              raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoNFe"))) {
-            const TFxXmlNode* ret = Filho(pe, QStringLiteral("retEvento"));
-            const TFxXmlNode* inf = ret ? Filho(ret, QStringLiteral("infEvento")) : nullptr;
-            if (!inf)
-                continue;
-            const QString tipo = Texto(inf, QStringLiteral("tpEvento"));
-            if (tipo == QLatin1String("110111") || tipo == QLatin1String("110112")) {
-                Protocolo = Texto(inf, QStringLiteral("nProt"));
-                DhRecbto = dfe::mensagens::DataHora(inf, QStringLiteral("dhRegEvento"));
-                FPMsg = Texto(inf, QStringLiteral("xMotivo"));
-                achouProtocolo = true;
-            }
+            TRetEventoNFe& ev = procEventoNFe.New();
+            const QString texto = pe->OuterXml();
+            ev.XmlRetorno = texto;
+            ev.XML = texto.toUtf8();
+            ev.LerXml();
         }
     });
     (void)lido;
-    if (FPMsg.isEmpty() || !achouProtocolo)
-        FPMsg = XMotivo;
+    FPMsg = XMotivo;
+    // Cancellation events: the last one wins.
+    for (int i = 0; i < procEventoNFe.Count(); ++i) {
+        const TRetEventoNFe& ev = procEventoNFe.Items(i);
+        for (int r = 0; r < ev.retEvento.Count(); ++r) {
+            const TRetInfEvento& ret = ev.retEvento.Items(r);
+            if (ret.tpEvento != TFxTipoEvento::teCancelamento &&
+                ret.tpEvento != TFxTipoEvento::teCancSubst)
+                continue;
+            Protocolo = ret.nProt;
+            DhRecbto = ret.dhRegEvento == 0 ? QDateTime()
+                                            : platform::base::TDateTimeToDateTime(ret.dhRegEvento);
+            FPMsg = ret.xMotivo;
+            achouProtocolo = true;
+        }
+    }
     if (!achouProtocolo && !protNFe.nProt.isEmpty()) {
         Protocolo = protNFe.nProt;
         DhRecbto = protNFe.dhRecbto;
@@ -1106,12 +1169,75 @@ bool TNFeConsulta::TratarResposta() {
     }
     if (!TFxNFe::CstatProcessado(cStat) && !TFxNFe::CstatCancelada(cStat))
         return false;
-    for (int i = 0; i < notas_.Count(); ++i)
-        if (notas_.Items(i).NumID() == chave_) {
-            AtualizarNota(notas_.Items(i));
-            break;
-        }
+    if (notas_.Count() > 0) {
+        for (int i = 0; i < notas_.Count(); ++i)
+            if (notas_.Items(i).NumID() == chave_) {
+                AtualizarNota(notas_.Items(i));
+                break;
+            }
+        return true;
+    }
+    TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+    if (ExtrairEventos && a.SalvarEvento) {
+        QString versaoEventos;
+        const QString eventos = TextoEventos(versaoEventos);
+        if (!eventos.isEmpty())
+            SalvarEventos(eventos, versaoEventos);
+    }
     return true;
+}
+
+QString TNFeConsulta::TextoEventos(QString& versaoEventos) const {
+    // The events as received; the parsed text when the answer's bytes do not hold them.
+    for (const QString* fonte : {&FPRetornoWS, &FPRetWS}) {
+        const int ini = fonte->indexOf(QLatin1String("<procEventoNFe"));
+        const int fim = fonte->indexOf(QLatin1String("</retConsSitNFe"), ini);
+        if (ini < 0 || fim < 0)
+            continue;
+        const QString eventos = fonte->mid(ini, fim - ini);
+        const int v = eventos.indexOf(QLatin1String("versao="));
+        const int aspa = v < 0 ? -1 : v + 8;
+        versaoEventos = aspa < 0
+                            ? QString()
+                            : eventos.mid(aspa, eventos.indexOf(eventos.at(aspa - 1), aspa) - aspa);
+        return eventos;
+    }
+    return QString();
+}
+
+void TNFeConsulta::SalvarEventos(QString eventos, const QString& versaoEventos) {
+    using namespace dfe::mensagens;
+    TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+    static const QRegularExpression formaId(QStringLiteral("^[0-9]{6}(.{44})[0-9]{2}$"));
+    while (true) {
+        const int ini = eventos.indexOf(QLatin1String("<procEventoNFe"));
+        const int fim = eventos.indexOf(QLatin1String("</procEventoNFe>"), ini);
+        if (ini < 0 || fim < 0)
+            break;
+        const QString um = eventos.mid(ini, fim + 16 - ini);
+        eventos.remove(0, fim + 16);
+        const int abre = um.indexOf(QLatin1Char('>'));
+        const QString texto = QStringLiteral("<procEventoNFe versao=\"") + versaoEventos +
+                              QStringLiteral("\" ") + NsAtributo() + QLatin1Char('>') +
+                              um.mid(abre + 1, um.size() - 16 - abre - 1) +
+                              QStringLiteral("</procEventoNFe>");
+        TRetEventoNFe ev;
+        ev.XmlRetorno = texto;
+        if (!ev.LerXml())
+            continue;
+        // Named by the event Id's digits only when they have its shape, else the time stamp.
+        QString nome = util::ExtrairChaveDoId(ev.InfEvento.id);
+        const QRegularExpressionMatch m = formaId.match(nome);
+        if (!m.hasMatch() || !ChaveAcessoBemFormada(m.captured(1)))
+            nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        const QString pasta =
+            a.GetPathEvento(ev.InfEvento.tpEvento, ev.InfEvento.CNPJ, QString(),
+                            ev.InfEvento.dhEvento == 0
+                                ? QDateTime()
+                                : platform::base::TDateTimeToDateTime(ev.InfEvento.dhEvento));
+        if (a.SalvarEvento)
+            NFe().Gravar(nome + QStringLiteral("-procEventoNFe.xml"), texto, pasta);
+    }
 }
 
 void TNFeConsulta::AtualizarNota(NotaFiscal& nota) {
@@ -1174,13 +1300,38 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota) {
     if (texto.isEmpty())
         return;
     nota.SetXMLOriginal(texto);
+
+    // The note with its events in one file, when the answer carries events.
+    QString versaoEventos;
+    const QString eventos = TextoEventos(versaoEventos);
+    RetNFeDFe.clear();
+    if (!eventos.isEmpty()) {
+        const int ini = texto.indexOf(QLatin1String("<nfeProc"));
+        const int abre = texto.indexOf(QLatin1Char('>'), ini);
+        const int fim = texto.lastIndexOf(QLatin1String("</nfeProc>"));
+        if (ini >= 0 && fim > abre)
+            RetNFeDFe = QStringLiteral(
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe "
+                            "versao=\"") +
+                        versao + QStringLiteral("\">") + texto.mid(abre + 1, fim - abre - 1) +
+                        QStringLiteral("</procNFe>") + eventos + QStringLiteral("</NFeDFe>");
+    }
     if (!c.Arquivos().Salvar)
         return;
+    TArquivosConfNFe& a = c.Arquivos();
+    const QString pasta = a.GetPathNFe(a.EmissaoPathNFe && n.Ide.dEmi != 0
+                                           ? platform::base::TDateTimeToDateTime(n.Ide.dEmi)
+                                           : QDateTime::currentDateTime(),
+                                       n.Emit.CNPJCPF, n.Emit.IE, n.Ide.modelo);
+    if (!RetNFeDFe.isEmpty())
+        NFe().Gravar(chave_ + QStringLiteral("-NFeDFe.xml"), RetNFeDFe, pasta);
     const QString padrao = nota.CalcularNomeArquivoCompleto();
     if (!nota.NomeArq.isEmpty() && QFileInfo::exists(nota.NomeArq))
         NFe().Gravar(nota.NomeArq, nota.XMLOriginal());
     if (QFileInfo(nota.NomeArq).absoluteFilePath() != QFileInfo(padrao).absoluteFilePath())
         nota.GravarXML();
+    if (ExtrairEventos && !eventos.isEmpty())
+        SalvarEventos(eventos, versaoEventos);
 }
 
 QString TNFeConsulta::GerarMsgLog() {

@@ -177,6 +177,19 @@ private:
     std::unique_ptr<TRetEventoNFe> retorno_;
 };
 
+// The old-style cancellation result of a protocol query.
+struct TRetCancNFe {
+    QString versao;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QString chNFE;
+    QDateTime dhRecbto;
+    QString nProt;
+};
+
 // The protocol query (consSitNFe) of one key: the answer's protocol, cancellation and
 // cancellation events, brought into the loaded note of that key.
 class TNFeConsulta : public TNFeWebService {
@@ -197,6 +210,11 @@ public:
     // The answer's authorisation protocol and its text as received.
     TProtDFeCollectionItem protNFe;
     QString XMLprotNFe;
+    TRetCancNFe retCancNFe;
+    // The note's events in the answer, each read whole (XML holds its text).
+    TListaEvento<TRetEventoNFe> procEventoNFe;
+    // The note's nfeProc with the answer's events, when there are events.
+    QString RetNFeDFe;
 
 protected:
     void DefinirURL() override;
@@ -209,6 +227,11 @@ protected:
 
 private:
     void AtualizarNota(NotaFiscal& nota);
+    // The answer's events text (from the first procEventoNFe to the end of the answer) and
+    // the version of its first event.
+    QString TextoEventos(QString& versaoEventos) const;
+    // Each event of the text saved on its own in the event folder.
+    void SalvarEventos(QString eventos, const QString& versaoEventos);
     TNotasFiscais& notas_;
     QString chave_;
 };

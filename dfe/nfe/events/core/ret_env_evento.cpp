@@ -210,8 +210,8 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             for (const TFxXmlNode* g : grupos) {
                 auto& i = d.gCredPres.New();
                 i.nItem = NumeroItem(g, ++pos);
-                i.vBCCredPres = Filho(g, QStringLiteral("vBC")) ? Decimal(g, "vBC")
-                                                                : Decimal(g, "vBCCredPres");
+                i.vBCCredPres =
+                    Filho(g, QStringLiteral("vBC")) ? Decimal(g, "vBC") : Decimal(g, "vBCCredPres");
                 TcCredPres v{};
                 if (const QString s = Txt(g, "cCredPres"); !s.isEmpty() && TryStrTocCredPres(s, v))
                     i.cCredPres = v;

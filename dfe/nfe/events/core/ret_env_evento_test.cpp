@@ -76,7 +76,8 @@ TEST_F(RetEventoTest, EveryEventTypeReadsBackIntoTheSameRequest) {
              d.xJust = "ERRO NA EMISSAO DA NOTA";
          }},
         {E::teManifDestCiencia, [](TDetEvento&) {}},
-        {E::teManifDestOperNaoRealizada, [](TDetEvento& d) { d.xJust = "MERCADORIA NAO ENTREGUE"; }},
+        {E::teManifDestOperNaoRealizada,
+         [](TDetEvento& d) { d.xJust = "MERCADORIA NAO ENTREGUE"; }},
         {E::teEPECNFe,
          [](TDetEvento& d) {
              d.cOrgaoAutor = 35;
@@ -323,8 +324,8 @@ TEST_F(RetEventoTest, ProcessedEventSingleEventAndCombinedFile) {
         "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento</xEvento><nSeqEvento>1"
         "</nSeqEvento><CPFDest>12345678909</CPFDest><dhRegEvento>2026-03-10T10:01:00-03:00"
         "</dhRegEvento><nProt>135260000000888</nProt></infEvento></retEvento>";
-    const QString proc = "<procEventoNFe versao=\"1.00\" " + kNs + ">" + evento + ret +
-                         "</procEventoNFe>";
+    const QString proc =
+        "<procEventoNFe versao=\"1.00\" " + kNs + ">" + evento + ret + "</procEventoNFe>";
 
     // A single evento: the event and the signature of its root.
     {
@@ -340,11 +341,12 @@ TEST_F(RetEventoTest, ProcessedEventSingleEventAndCombinedFile) {
     }
     // The processed event and the combined file (its events directly or nested under the
     // root) give the event, its signature and its result.
-    const QString combinado = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe "
-                              "versao=\"4.00\"><NFe/></procNFe>" +
-                              proc + "</NFeDFe>";
-    const QString aninhado = "<NFeDFe><procEventoNFe versao=\"1.00\">" + proc +
-                             "</procEventoNFe></NFeDFe>";
+    const QString combinado =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe "
+        "versao=\"4.00\"><NFe/></procNFe>" +
+        proc + "</NFeDFe>";
+    const QString aninhado =
+        "<NFeDFe><procEventoNFe versao=\"1.00\">" + proc + "</procEventoNFe></NFeDFe>";
     for (const QString& texto : {proc, combinado, aninhado}) {
         TRetEventoNFe r;
         r.XmlRetorno = texto;
@@ -378,8 +380,8 @@ TEST_F(RetEventoTest, BatchAnswerPendingKeysAndRefusedTexts) {
                    " versao=\"1.00\"><idLote>9000000000001</idLote><tpAmb>2</tpAmb>"
                    "<verAplic>AN</verAplic><cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>Lote "
                    "processado</xMotivo>" +
-                   resultado("") + resultado("<chNFePend>" + k + "</chNFePend><chNFePend>" + k +
-                                             "</chNFePend>") +
+                   resultado("") +
+                   resultado("<chNFePend>" + k + "</chNFePend><chNFePend>" + k + "</chNFePend>") +
                    "</retEnvEvento>";
     ASSERT_TRUE(r.LerXml());
     EXPECT_EQ(r.idLote, 9000000000001);
