@@ -63,6 +63,13 @@ struct Element {
     int rotation = 0;
     // Printed only when the condition answers true (no condition: always).
     std::function<bool(const BandContext&)> printWhen;
+    // Lines and rectangles that reach down to the bottom of their band as printed (a row that
+    // grew with its texts).
+    bool stretchToBand = false;
+    // On pages without the report's side strip: moved right and widened by these amounts, to
+    // take the room the strip leaves.
+    double shiftWithoutStrip = 0;
+    double growWithoutStrip = 0;
 
     static Element Text(double x, double y, double w, double h, QString text, TextStyle style = {});
     static Element Picture(double x, double y, double w, double h, QImage picture);
@@ -107,6 +114,15 @@ struct Element {
     }
     Element& Rotated(int degrees) {
         rotation = degrees;
+        return *this;
+    }
+    Element& ToBandBottom(bool on = true) {
+        stretchToBand = on;
+        return *this;
+    }
+    Element& WithoutStrip(double shift, double grow) {
+        shiftWithoutStrip = shift;
+        growWithoutStrip = grow;
         return *this;
     }
 };
@@ -173,7 +189,24 @@ struct DataBand {
     QString detailField;
     std::vector<Aggregate> aggregates;
     bool repeatHeader = false;  // header printed again at the top of a continuation page
+    // With repeatHeader: the header also heads the pages that the bands after this one open
+    // (the summary, later masters), to the end of the report.
+    bool repeatHeaderToEnd = false;
     bool printIfEmpty = false;  // header and footer printed even without rows
+};
+
+// A strip down one side of the page, beside the bands (a receipt stub): its elements placed
+// from the strip's top-left corner at the top margin, the full printable height. On the pages
+// it prints on, the bands begin right of a strip at the left (a strip at the right leaves them
+// where they are); elsewhere the bands have the whole width and elements marked with
+// WithoutStrip take it.
+struct SideStrip {
+    Band band;
+    double width = 0;
+    bool right = false;
+    bool firstPageOnly = true;
+
+    bool IsEmpty() const { return width <= 0 || band.elements.empty(); }
 };
 
 struct PageSetup {
@@ -194,6 +227,7 @@ struct ReportDefinition {
     // Printed on every page (that its condition accepts) before anything else, behind the other
     // bands, its elements placed from the page's top-left margin corner: a watermark.
     Band background;
+    SideStrip sideStrip;
     Band title;
     Band pageHeader;
     Band columnHeader;

@@ -442,12 +442,17 @@ private:
             NewPage();
             resolved = ResolveBand(band, &height);  // [Page#] and the like changed
         }
-        Place(resolved, kind, curY_);
+        Place(resolved, kind, curY_, height);
         curY_ += height;
     }
 
-    void Place(std::vector<ResolvedElement>& resolved, BandKind kind, double top) {
-        const double left = def_->page.marginLeft;
+    // Places a band's elements at the given top; bandHeight is the band's printed height.
+    void Place(std::vector<ResolvedElement>& resolved, BandKind kind, double top, double bandHeight,
+               bool besideStrip = true, double extraLeft = 0) {
+        const SideStrip& strip = def_->sideStrip;
+        const bool adjust = besideStrip && !strip.IsEmpty() && !stripOnPage_;
+        const double left = def_->page.marginLeft + extraLeft +
+                            (besideStrip && stripOnPage_ && !strip.right ? strip.width : 0);
         PreparedPage& page = pages_.back();
         const bool exportable = kind != BandKind::Title && kind != BandKind::PageHeader &&
                                 kind != BandKind::PageFooter &&
@@ -464,6 +469,13 @@ private:
             QRectF rect = e.rect.translated(left, top);
             if (e.kind == ElementKind::Text && e.stretch) {
                 rect.setHeight(r.height);
+            }
+            if (e.stretchToBand && (e.kind == ElementKind::Line || e.kind == ElementKind::Rect)) {
+                rect.setBottom(top + bandHeight);
+            }
+            if (adjust) {
+                rect.translate(e.shiftWithoutStrip, 0);
+                rect.setWidth(rect.width() + e.growWithoutStrip);
             }
             item.rect = rect;
             if (e.kind == ElementKind::Barcode) {
@@ -504,10 +516,21 @@ private:
         const bool footer =
             !d.pageFooter.IsEmpty() && (!d.pageFooter.printWhen || d.pageFooter.printWhen(*this));
         bottomLimit_ = BottomLimit(footer);
+        stripOnPage_ = !d.sideStrip.IsEmpty() && (pages_.size() == 1 || !d.sideStrip.firstPageOnly);
         if (!d.background.IsEmpty() && (!d.background.printWhen || d.background.printWhen(*this))) {
             double height = 0;
             auto resolved = ResolveBand(d.background, &height);
-            Place(resolved, BandKind::PageHeader, d.page.marginTop);
+            Place(resolved, BandKind::PageHeader, d.page.marginTop, height, false);
+        }
+        if (stripOnPage_) {
+            const SideStrip& s = d.sideStrip;
+            double height = 0;
+            auto resolved = ResolveBand(s.band, &height);
+            const double x =
+                s.right ? d.page.width - d.page.marginRight - s.width : d.page.marginLeft;
+            Place(resolved, BandKind::PageHeader, d.page.marginTop,
+                  d.page.height - d.page.marginTop - d.page.marginBottom, false,
+                  x - d.page.marginLeft);
         }
         const bool first = pages_.size() == 1;
         if (first && d.titleBeforeHeader) {
@@ -549,7 +572,7 @@ private:
             inPageBand_ = true;
             double height = 0;
             auto resolved = ResolveBand(d.pageFooter, &height);
-            Place(resolved, BandKind::PageFooter, footerTop);
+            Place(resolved, BandKind::PageFooter, footerTop, height);
             inPageBand_ = false;
         }
         pageScope_ = MakeScope(d.pageAggregates, FirstMasterDataset());
@@ -579,7 +602,7 @@ private:
         }
         int line = 0;
         PrintGroupLevel(band, ds, rows, 0, 0, static_cast<int>(rows.size()), line);
-        if (band.repeatHeader && !band.header.IsEmpty()) {
+        if (band.repeatHeader && !band.header.IsEmpty() && !band.repeatHeaderToEnd) {
             repeats_.pop_back();
         }
         EmitBand(band.footer, BandKind::DataFooter);
@@ -682,6 +705,7 @@ private:
     double contentTop_ = 0;
     double bottomLimit_ = 0;
     bool inPageBand_ = false;
+    bool stripOnPage_ = false;
     bool columnHeaderExported_ = false;
     bool measuring_ = false;
     double measured_ = 0;

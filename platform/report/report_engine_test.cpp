@@ -277,5 +277,77 @@ TEST_F(ReportEngine, SearchFindsTextAcrossPages) {
     EXPECT_TRUE(r.Find("inexistente").page < 0);
 }
 
+TEST_F(ReportEngine, SideStripOnTheFirstPageAndBandsThatTakeItsRoomLater) {
+    // Rows that fill three pages beside a 20 mm strip on page 1; a header repeated to the end,
+    // the summary on a page of its own.
+    for (bool right : {false, true}) {
+        ReportDefinition d;
+        d.page = PageSetup{297, 210, 10, 10, 10, 10};
+        d.sideStrip.width = 20;
+        d.sideStrip.right = right;
+        d.sideStrip.band.Add(Element::Text(2, 5, 10, 5, "CANHOTO"));
+        d.pageHeader.height = 10;
+        d.pageHeader.Add(Element::Text(0, 0, 100, 5, "CABEÇALHO"));
+        d.pageHeader.Add(Element::Rect(50, 0, 100, 5).WithoutStrip(10, 20).Named("caixa"));
+        DataBand linhas;
+        linhas.dataset = "Linhas";
+        linhas.header.height = 6;
+        linhas.header.Add(Element::Text(0, 0, 50, 5, "TÍTULOS"));
+        linhas.repeatHeader = true;
+        linhas.repeatHeaderToEnd = true;
+        linhas.detail.height = 5;
+        linhas.detail.Add(Element::Text(0, 0, 30, 5, "[N]").Stretch());
+        linhas.detail.Add(Element::Line(40, 0, 40, 5).ToBandBottom().Named("divisor"));
+        d.masters.push_back(linhas);
+        d.summary.startNewPage = true;
+        d.summary.height = 5;
+        d.summary.Add(Element::Text(0, 0, 50, 5, "RESUMO"));
+        ReportData data;
+        auto rows = std::make_shared<ReportDataset>("Linhas", QStringList{"N"});
+        for (int i = 1; i <= 60; ++i) {
+            rows->AppendRow({i == 2 ? QString("LINHA LONGA QUE OCUPA VÁRIAS LINHAS DA CÉLULA")
+                                    : QString("L%1").arg(i)});
+        }
+        data.Add(rows);
+        const PreparedReport r = PrepareReport(d, data);
+        ASSERT_GE(r.PageCount(), 3) << right;
+        const double bandLeft = right ? 10 : 30;
+        // Page 1: the strip at its side, the bands beside it.
+        const auto strip = ItemsWithText(r, 0, "CANHOTO");
+        ASSERT_EQ(strip.size(), 1u);
+        EXPECT_DOUBLE_EQ(strip.front()->rect.left(), (right ? 297 - 10 - 20 : 10) + 2);
+        EXPECT_DOUBLE_EQ(strip.front()->rect.top(), 15);
+        EXPECT_DOUBLE_EQ(ItemsWithText(r, 0, "CABEÇALHO").front()->rect.left(), bandLeft);
+        for (int p = 1; p < r.PageCount(); ++p) {
+            EXPECT_TRUE(ItemsWithText(r, p, "CANHOTO").empty()) << p;
+            EXPECT_DOUBLE_EQ(ItemsWithText(r, p, "CABEÇALHO").front()->rect.left(), 10) << p;
+            // The titles head every page, the summary's own page too.
+            EXPECT_EQ(ItemsWithText(r, p, "TÍTULOS").size(), 1u) << p;
+        }
+        EXPECT_EQ(ItemsWithText(r, r.PageCount() - 1, "RESUMO").size(), 1u);
+        EXPECT_TRUE(ItemsWithText(r, r.PageCount() - 1, "L60").empty());
+        // The marked box moves and widens where the strip is absent.
+        for (int p = 0; p < 2; ++p) {
+            for (const PreparedItem& i : r.Page(p).items) {
+                if (i.element->name == "caixa") {
+                    EXPECT_DOUBLE_EQ(i.rect.left(), p == 0 ? bandLeft + 50 : 10 + 50 + 10);
+                    EXPECT_DOUBLE_EQ(i.rect.width(), p == 0 ? 100 : 120);
+                }
+            }
+        }
+        // Dividers reach the bottom of their row, the grown one too.
+        std::vector<double> heights;
+        for (const PreparedItem& i : r.Page(0).items) {
+            if (i.element->name == "divisor") {
+                heights.push_back(i.rect.height());
+            }
+        }
+        ASSERT_GE(heights.size(), 3u);
+        EXPECT_DOUBLE_EQ(heights[0], 5);
+        EXPECT_GT(heights[1], 5);
+        EXPECT_DOUBLE_EQ(heights[2], 5);
+    }
+}
+
 }  // namespace
 }  // namespace platform::report

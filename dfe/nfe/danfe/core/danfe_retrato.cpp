@@ -7,6 +7,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
@@ -32,17 +33,6 @@ const QColor kCinza(0xDD, 0xDD, 0xDD);
 QString Data(TDateTime v) {
     return v == 0 ? QString()
                   : platform::base::TDateTimeToDate(v).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString DataHora(const QDateTime& v) {
-    return v.isValid() ? v.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-}
-
-bool Cancelado(int cStat) {
-    return cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155;
-}
-bool Denegado(int cStat) {
-    return cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302;
 }
 
 // Builds the elements of the layout in layout units.
@@ -166,99 +156,26 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     r.name = chave;
     Desenho g(d, fpEscala, fpAuxDiferencaPDF);
     const double L = d.AltLinhaComun;
-    const int cStat = n.procNFe.cStat.toInt();
     const bool continuo = d.FormularioContinuo;
     const auto pagina1 = [](const BandContext& c) { return c.Page() == 1; };
 
-    // ---- status (header and banners) ----
-    bool protocoloVisivel = true;
-    dec.textoStatus.clear();
-    if (d.Cancelada) {
-        dec.tituloProtocolo = QStringLiteral("PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
-        dec.textoStatus = dec.faixa = QStringLiteral("NF-e CANCELADA");
-    } else if (cStat < 1) {
-        if (n.Ide.tpEmis == TFxTipoEmissao::teNormal || n.Ide.tpEmis == TFxTipoEmissao::teSCAN) {
-            dec.textoStatus = QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ");
-            protocoloVisivel = false;
-            dec.homologacao = QStringLiteral("NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL");
-        }
-    } else if (CStatAutorizado(cStat)) {
-        dec.tituloProtocolo = QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO");
-    } else if (Cancelado(cStat)) {
-        dec.textoStatus = dec.faixa = QStringLiteral("NF-e CANCELADA");
-    } else if (Denegado(cStat)) {
-        dec.textoStatus = dec.faixa = QStringLiteral("NF-e DENEGADA");
-    } else {
-        dec.textoStatus = n.procNFe.xMotivo;
-        protocoloVisivel = false;
-    }
-    if (n.Ide.tpAmb == TFxTipoAmbiente::taHomologacao) {
-        dec.homologacao = QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL");
-    }
-
-    // ---- identification ----
+    // ---- status and identification ----
+    const SituacaoDANFE sit = LerSituacaoDANFE(d, n);
+    dec.textoStatus = sit.textoStatus;
+    dec.tituloProtocolo = sit.tituloProtocolo;
+    dec.valorProtocolo = sit.valorProtocolo;
+    dec.faixa = sit.faixa;
+    dec.contingencia = sit.contingencia;
+    dec.homologacao = sit.homologacao;
+    dec.chaveContingencia = sit.chaveContingencia;
+    dec.linhasConsulta = sit.linhasConsulta;
+    const QString& entradaContingencia = sit.entradaContingencia;
     const QString numero =
         QStringLiteral("Nº ") +
         (d.FormatarNumeroDocumento ? util::FormatarNumeroDocumentoFiscal(QString::number(n.Ide.nNF))
                                    : QString::number(n.Ide.nNF));
     const QString serie =
         QStringLiteral("SÉRIE ") + QString::number(n.Ide.serie).rightJustified(3, '0');
-    QString titulo = QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO");
-    QString valorProtocolo;
-    const QString recebimento = DataHora(n.procNFe.dhRecbto);
-    const QString protocoloNormal =
-        !d.Protocolo.isEmpty()
-            ? d.Protocolo
-            : n.procNFe.nProt +
-                  (recebimento.isEmpty() ? QString() : QLatin1Char(' ') + recebimento);
-    switch (n.Ide.tpEmis) {
-        case TFxTipoEmissao::teContingencia:
-        case TFxTipoEmissao::teFSDA:
-            titulo = QStringLiteral("DADOS DA NF-E");
-            if (d.FxNFe()) {
-                dec.chaveContingencia = d.FxNFe()->GerarChaveContingencia(n);
-            }
-            valorProtocolo = util::FormatarChaveAcesso(dec.chaveContingencia);
-            break;
-        case TFxTipoEmissao::teDPEC:
-            dec.linhasConsulta = true;
-            if (n.procNFe.nProt.isEmpty()) {
-                dec.contingencia = QStringLiteral(
-                    "DANFE impresso em contingência - DPEC regularmente recebida pela Receita "
-                    "Federal do Brasil");
-                titulo = QStringLiteral("NÚMERO DE REGISTRO DO EPEC");
-                valorProtocolo = d.Protocolo;
-            } else {
-                valorProtocolo =
-                    n.procNFe.nProt +
-                    (recebimento.isEmpty() ? QString() : QLatin1Char(' ') + recebimento);
-            }
-            break;
-        case TFxTipoEmissao::teOffLine:
-            break;
-        default:
-            dec.linhasConsulta = cStat > 0;
-            valorProtocolo = protocoloNormal;
-            break;
-    }
-    if (n.Ide.tpEmis != TFxTipoEmissao::teNormal && n.Ide.tpEmis != TFxTipoEmissao::teDPEC) {
-        dec.contingencia =
-            QStringLiteral("DANFE em Contingência - Impresso em decorrência de problemas técnicos");
-    }
-    if (d.Cancelada || Cancelado(cStat)) {
-        titulo = QStringLiteral("PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
-    } else if (Denegado(cStat)) {
-        titulo = QStringLiteral("PROTOCOLO DE DENEGAÇÃO DE USO");
-    }
-    dec.tituloProtocolo = protocoloVisivel ? titulo : QString();
-    dec.valorProtocolo = protocoloVisivel ? valorProtocolo : QString();
-    QString entradaContingencia;
-    if (n.Ide.dhCont > 0 && !n.Ide.xJust.isEmpty()) {
-        entradaContingencia = QStringLiteral("Data / Hora da entrada em contingência: ") +
-                              DataHora(platform::base::TDateTimeToDateTime(n.Ide.dhCont)) +
-                              QStringLiteral(" Motivo contingência: ") + n.Ide.xJust;
-    }
-
     // ---- receipt stub ----
     Band canhoto;
     const double linha = d.ExibeResumoCanhoto ? 25 : 15;
@@ -781,6 +698,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     DataBand itens;
     itens.dataset = QStringLiteral("ITENS");
     itens.repeatHeader = true;
+    // The titles also head a page that only the continuation of the complementary
+    // information opens.
+    itens.repeatHeaderToEnd = true;
     Band& ci = itens.header;
     double y0 = 0;
     if (!dec.faixa.isEmpty()) {
@@ -837,7 +757,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     auto dsItens = std::make_shared<platform::report::ReportDataset>(
         QStringLiteral("ITENS"),
         QStringList{"COD", "DESC", "NCM", "CST", "CFOP", "UN", "QT", "VUN", "VTOT", "VDESC", "BC",
-                    "VICMS", "VIPI", "PICMS", "PIPI", "INFAD", "SOMBRA"});
+                    "VICMS", "VIPI", "PICMS", "PIPI", "INFAD", "SOMBRA", "N"});
+    auto dsInfAd = std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("INFAD"), QStringList{QStringLiteral("N"), QStringLiteral("TEXTO")});
     for (int i = 0; i < n.Det.Count(); ++i) {
         const auto& it = n.Det.Items(i);
         const auto& p = it.Prod;
@@ -875,16 +797,27 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
              FormatarMoedaDANFE(it.Imposto.ICMS.vBC), FormatarMoedaDANFE(it.Imposto.ICMS.vICMS),
              FormatarMoedaDANFE(it.Imposto.IPI.vIPI), FormatarMoedaDANFE(it.Imposto.ICMS.pICMS),
              FormatarMoedaDANFE(it.Imposto.IPI.pIPI), infAd,
-             d.AlternaCoresProdutos && (i % 2 == 1) ? 1 : 0});
+             d.AlternaCoresProdutos && (i % 2 == 1) ? 1 : 0, i});
+        if (!infAd.isEmpty()) {
+            dsInfAd->AppendRow({i, infAd});
+        }
     }
     {
         Band& row = itens.detail;
         row.height = g.U(alturaItem);
-        Element fundo = g.Texto(0, 0, 740, alturaItem, QString(), g.Fonte(8));
-        fundo.fill = fpCorDestaqueProdutos;
+        Element fundo = Element::Rect(0, 0, g.U(740), g.U(alturaItem), 0, fpCorDestaqueProdutos);
         fundo.printWhen = [](const BandContext& c) { return c.Field("SOMBRA").toInt() == 1; };
-        row.Add(fundo.Named("fundoItem"));
-        row.Add(g.Linha(0, 0, 740, 0));
+        row.Add(fundo.ToBandBottom().Named("fundoItem"));
+        // The row's borders and dividers reach its bottom however far its texts grow.
+        row.Add(g.Caixa(0, 0, 740, alturaItem).ToBandBottom().Named("bordaItem"));
+        for (double x : std::vector<double>{LC + 2, 243, 282, 307, 330, xq, xu, xt}) {
+            row.Add(g.Linha(x, 0, x, alturaItem).ToBandBottom().Named("divisorItem"));
+        }
+        if (desconto)
+            row.Add(g.Linha(508, 0, 508, alturaItem).ToBandBottom().Named("divisorItem"));
+        for (double x : {554.0, 609.0, 650.0, 690.0, 714.0}) {
+            row.Add(g.Linha(x, 0, x, alturaItem).ToBandBottom().Named("divisorItem"));
+        }
         TextStyle cel;
         cel.family = QStringLiteral("Arial");
         cel.pointSize = 8 * 0.75;
@@ -914,11 +847,18 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         celula(650, 39, "VIPI", HAlign::Right);
         celula(690, 23, "PICMS", HAlign::Right);
         celula(714, 25, "PIPI", HAlign::Right);
-        Element inf = Element::Text(g.U(4), g.U(alturaItem), g.U(655), g.U(12),
-                                    QStringLiteral("[INFAD]"), cel);
-        inf.Stretch();
-        inf.printWhen = [](const BandContext& c) { return !c.Field("INFAD").toString().isEmpty(); };
-        row.Add(inf.Named("infAdProd"));
+        // The item's additional information on a row of its own below it.
+        DataBand infAd;
+        infAd.dataset = QStringLiteral("INFAD");
+        infAd.masterField = QStringLiteral("N");
+        infAd.detailField = QStringLiteral("N");
+        infAd.detail.height = g.U(14);
+        infAd.detail.Add(g.Caixa(0, 0, 740, 14).ToBandBottom());
+        infAd.detail.Add(
+            Element::Text(g.U(4), g.U(1), g.U(655), g.U(12), QStringLiteral("[TEXTO]"), cel)
+                .Stretch()
+                .Named("infAdProd"));
+        itens.details.push_back(std::move(infAd));
     }
     if (n.Det.Count() > 0) {
         r.masters.push_back(std::move(itens));
@@ -1039,6 +979,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     platform::report::ReportData dadosRel;
     dadosRel.Add(um);
     dadosRel.Add(dsItens);
+    dadosRel.Add(dsInfAd);
     return platform::report::PrepareReport(r, dadosRel);
 }
 

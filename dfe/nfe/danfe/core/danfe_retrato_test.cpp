@@ -319,6 +319,34 @@ TEST_F(DANFeRetrato, ItemColumnsAndCells) {
     EXPECT_FALSE(r.ItemText(*csts[1]).isEmpty());
 }
 
+TEST_F(DANFeRetrato, ItemRowLinesStretchWithTheRowAndInformationGoesBelowIt) {
+    TNFe n = NotaAutorizada();
+    auto& it = n.Det.Items(0);
+    it.Prod.xProd = QString("DESCRIÇÃO MUITO LONGA ").repeated(8).trimmed();
+    it.infAdProd = "LOTE 123;VALIDADE 12/2027";
+    danfe_.ExibeInforAdicProduto = TinfAdcProd::infSeparadamente;
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    const PreparedItem* desc = Item(r, 0, "DESC");
+    const PreparedItem* borda = Item(r, 0, "bordaItem");
+    ASSERT_TRUE(desc && borda);
+    ASSERT_GT(desc->rect.height(), Mm(20));  // several lines
+    // Border and every divider of the row reach the bottom of the grown description.
+    EXPECT_GE(borda->rect.bottom() + 1e-6, desc->rect.bottom());
+    const auto divisores = Itens(r, 0, "divisorItem");
+    ASSERT_FALSE(divisores.empty());
+    for (const PreparedItem* d : divisores) {
+        if (d->rect.top() < borda->rect.bottom() && d->rect.top() >= borda->rect.top() - 1e-6) {
+            EXPECT_NEAR(d->rect.bottom(), borda->rect.bottom(), 1e-6);
+        }
+    }
+    // The additional information is a row of its own under the item, never over it.
+    const PreparedItem* inf = Item(r, 0, "infAdProd");
+    ASSERT_NE(inf, nullptr);
+    EXPECT_GE(inf->rect.top() + 1e-6, borda->rect.bottom());
+    EXPECT_TRUE(r.ItemText(*inf).contains("LOTE 123"));
+}
+
 TEST_F(DANFeRetrato, ManyItemsContinueOnLaterPages) {
     TNFe n = NotaAutorizada();
     const auto modelo = n.Det.Items(0);
@@ -356,6 +384,10 @@ TEST_F(DANFeRetrato, ManyItemsContinueOnLaterPages) {
               danfe_.ManterInformacoesDadosAdicionais(n).toStdString());
     EXPECT_TRUE(
         r.PageText(r.PageCount() - 1).contains("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
+    // A page that only the continuation opens is headed by the item titles too.
+    EXPECT_FALSE(r.PageText(r.PageCount() - 1).contains("PRODUTO 200"));
+    EXPECT_TRUE(
+        r.PageText(r.PageCount() - 1).contains("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS"));
     // Alternate rows are shaded.
     EXPECT_FALSE(Itens(r, 0, "fundoItem").empty());
     // With the continuation on the first page allowed, it follows the items directly.

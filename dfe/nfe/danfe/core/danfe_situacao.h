@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The status of a note as the standard DANFE layouts print it: the text over the key box, the
+// protocol row, the cancelled or denied banner, the contingency banner and entry line, the
+// homologation text, the contingency key and whether the consultation lines show.
+
+namespace dfe::nfe {
+
+class TFxNFeDANFeRL;
+class TNFe;
+
+struct SituacaoDANFE {
+    QString textoStatus;      // empty when hidden
+    QString tituloProtocolo;  // empty when hidden
+    QString valorProtocolo;
+    QString faixa;         // "NF-e CANCELADA" / "NF-e DENEGADA" or empty
+    QString contingencia;  // contingency banner text or empty
+    QString entradaContingencia;
+    QString homologacao;        // text of the additional-data band or empty
+    QString chaveContingencia;  // second barcode or empty
+    bool linhasConsulta = false;
+};
+
+SituacaoDANFE LerSituacaoDANFE(const TFxNFeDANFeRL& d, const TNFe& n);
+
+// "dd/mm/yyyy" of a date, empty when zero; "dd/mm/yyyy hh:nn:ss" of a moment.
+QString DataDANFE(double data);
+QString DataHoraDANFE(const QDateTime& momento);
+
+}  // namespace dfe::nfe
