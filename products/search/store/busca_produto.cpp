@@ -59,16 +59,41 @@ const QString kColunasLista = QStringLiteral(
     "P.PROD_POSSUIGRADE, P.PROD_BALANCA, P.PROD_VLRUNITARIO_MAIS_IMPOSTOS, P.PROD_CFOP, "
     "P.PROD_CCLASSTRIB");
 
-// One condition of the list as SQL, taking the next "BUSCA" parameter.
-QString TextoCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, int& n) {
+// The value of a condition as a bound parameter: the next "BUSCA" parameter, or empty for a
+// text longer than the search accepts (the condition then holds for no row).
+QString ValorCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, int& n) {
     const bool inteiro = c.Operador == TOperadorListaProduto::olpInteiroExato;
     if (!inteiro && c.Valor.toString().size() > kTamanhoMaximoBusca)
-        return QStringLiteral("1 = 0");
+        return {};
     const QString nome = QStringLiteral("BUSCA%1").arg(n++);
-    const QString valor =
-        inteiro ? QStringLiteral("cast(:%1 as bigint)").arg(nome)
-                : QStringLiteral("cast(:%1 as varchar(%2))").arg(nome).arg(kTamanhoMaximoBusca);
     comando.Parametros.append({nome, inteiro ? QVariant(c.Valor.toLongLong()) : c.Valor});
+    return inteiro ? QStringLiteral("cast(:%1 as bigint)").arg(nome)
+                   : QStringLiteral("cast(:%1 as varchar(%2))").arg(nome).arg(kTamanhoMaximoBusca);
+}
+
+// A condition on a column of the view (the name checked as a plain identifier).
+QString CondicaoColuna(const TCondicaoListaProduto& c, const QString& valor) {
+    // The field name comes from the window's field list; it must still be a plain identifier.
+    if (!platform::db::IsPlainIdentifier(c.Campo))
+        throw framework::EArgumentException(
+            QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
+    switch (c.Operador) {
+        case TOperadorListaProduto::olpContem:
+            return QStringLiteral("P.%1 containing %2").arg(c.Campo, valor);
+        case TOperadorListaProduto::olpTextoExato:
+            return QStringLiteral("upper(trim(P.%1)) = upper(trim(%2))").arg(c.Campo, valor);
+        case TOperadorListaProduto::olpInteiroExato:
+            return QStringLiteral("P.%1 = %2").arg(c.Campo, valor);
+    }
+    throw framework::EArgumentException(
+        QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
+}
+
+// One condition of the list as SQL, taking the next "BUSCA" parameter.
+QString TextoCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, int& n) {
+    const QString valor = ValorCondicao(c, comando, n);
+    if (valor.isEmpty())
+        return QStringLiteral("1 = 0");
     const QString campo = c.Campo.toUpper();
     if (campo == QLatin1String("EAN_BUSCA"))
         return QStringLiteral(
@@ -90,20 +115,67 @@ QString TextoCondicao(const TCondicaoListaProduto& c, TComandoBusca& comando, in
                    "exists (select 1 from TBPRODUTO FV where FV.PROD_IDPRODUTO = "
                    "P.PROD_IDPRODUTO and upper(FV.PROD_FAVORITO) = upper(%1))")
             .arg(valor);
-    // The field name comes from the window's field list; it must still be a plain identifier.
-    if (!platform::db::IsPlainIdentifier(c.Campo))
-        throw framework::EArgumentException(
-            QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
-    switch (c.Operador) {
-        case TOperadorListaProduto::olpContem:
-            return QStringLiteral("P.%1 containing %2").arg(c.Campo, valor);
-        case TOperadorListaProduto::olpTextoExato:
-            return QStringLiteral("upper(trim(P.%1)) = upper(trim(%2))").arg(c.Campo, valor);
-        case TOperadorListaProduto::olpInteiroExato:
-            return QStringLiteral("P.%1 = %2").arg(c.Campo, valor);
+    return CondicaoColuna(c, valor);
+}
+
+const QString kOrdemLista =
+    QStringLiteral("order by P.PROD_DESCRICAO nulls first, P.PROD_IDPRODUTO");
+
+// The quick search as the codes of the products it finds. One "or" over the view with a
+// "contains" on the description would test the barcode, supplier-code and reference
+// subqueries on every product; instead each exact condition that has an index (barcode,
+// supplier code, an integer column) is a lookup of its own, the references are one pass over
+// their table, and the conditions on the view's columns are one pass over the view with the
+// list's filters and position, bounded by the page size in the list's order (the page's rows
+// found through those conditions are among the first of that pass). Their union holds every
+// product of the page; the outer statement applies filters, position, order and page size.
+QString BuscaRapidaPorCodigos(const TCriteriosListaProduto& Criterios, const QStringList& Filtros,
+                              int Limite, TComandoBusca& comando, int& n) {
+    QStringList ramos;
+    QStringList colunas;
+    for (const auto& c : Criterios.BuscaRapida) {
+        const QString campo = c.Campo.toUpper();
+        const bool tabela = campo == QLatin1String("EAN_BUSCA") ||
+                            campo == QLatin1String("FORNECEDOR_BUSCA") ||
+                            campo == QLatin1String("REFERENCIA_BUSCA");
+        if (!tabela && (campo == QLatin1String("FAVORITO_BUSCA") ||
+                        c.Operador != TOperadorListaProduto::olpInteiroExato)) {
+            colunas << TextoCondicao(c, comando, n);
+            continue;
+        }
+        const QString valor = ValorCondicao(c, comando, n);
+        if (valor.isEmpty())
+            continue;
+        if (campo == QLatin1String("EAN_BUSCA"))
+            ramos << QStringLiteral(
+                         "select E.EAN_IDPRODUTO as ID from TBEAN E where "
+                         "upper(trim(E.EAN_CODEAN)) = upper(trim(%1))")
+                         .arg(valor);
+        else if (campo == QLatin1String("FORNECEDOR_BUSCA"))
+            ramos << QStringLiteral(
+                         "select F.PRCF_IDPRODUTO as ID from TBCODFORNECEDOR F where "
+                         "upper(trim(F.PRCF_CODIGO)) = upper(trim(%1))")
+                         .arg(valor);
+        else if (campo == QLatin1String("REFERENCIA_BUSCA"))
+            ramos << QStringLiteral(
+                         "select R.ID_PRODUTO as ID from TB_PRODUTO_REFERENCIA R where "
+                         "R.REFERENCIA containing %1")
+                         .arg(valor);
+        else
+            ramos << QStringLiteral("select P.PROD_IDPRODUTO as ID from VWPRODUTO P where %1")
+                         .arg(CondicaoColuna(c, valor));
     }
-    throw framework::EArgumentException(
-        QStringLiteral("Campo de busca de produto sem mapeamento: %1").arg(c.Campo));
+    if (!colunas.isEmpty()) {
+        QStringList termos = Filtros;
+        termos << '(' + colunas.join(QStringLiteral(" or ")) + ')';
+        QString ramo = QStringLiteral("select %1P.PROD_IDPRODUTO as ID from VWPRODUTO P where %2")
+                           .arg(Limite > 0 ? QStringLiteral("first %1 ").arg(Limite) : QString(),
+                                termos.join(QStringLiteral(" and ")));
+        if (Limite > 0)
+            ramo += ' ' + kOrdemLista;
+        ramos << QStringLiteral("select L.ID from (%1) L").arg(ramo);
+    }
+    return ramos.join(QStringLiteral("\r\nunion "));
 }
 
 }  // namespace
@@ -354,11 +426,6 @@ TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,
     int n = 0;
     for (const auto& c : Criterios.Filtros)
         termos << TextoCondicao(c, r, n);
-    QStringList rapida;
-    for (const auto& c : Criterios.BuscaRapida)
-        rapida << TextoCondicao(c, r, n);
-    if (!rapida.isEmpty())
-        termos << '(' + rapida.join(QStringLiteral(" or ")) + ')';
     if (Marco.Codigo > 0) {
         if (Marco.Descricao.isNull()) {
             termos << QStringLiteral(
@@ -376,10 +443,27 @@ TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,
         }
         r.Parametros.append({QStringLiteral("MARCO_ID"), Marco.Codigo});
     }
-    r.SQL = QStringLiteral("select ") + kColunasLista + QStringLiteral("\r\nfrom VWPRODUTO P");
+    r.SQL = QStringLiteral("select ") + kColunasLista;
+    if (Criterios.BuscaRapida.isEmpty()) {
+        r.SQL += QStringLiteral("\r\nfrom VWPRODUTO P");
+    } else {
+        const QString codigos = BuscaRapidaPorCodigos(Criterios, termos, Limite, r, n);
+        if (codigos.isEmpty()) {
+            // Every quick condition was a text too long to match anything.
+            r.SQL += QStringLiteral("\r\nfrom VWPRODUTO P");
+            termos << QStringLiteral("1 = 0");
+        } else {
+            // The codes drive the reading of the view row by row (by its key).
+            r.SQL += QStringLiteral(
+                         "\r\nfrom (%1) K\r\nleft join VWPRODUTO P on "
+                         "P.PROD_IDPRODUTO = K.ID")
+                         .arg(codigos);
+            termos.prepend(QStringLiteral("P.PROD_IDPRODUTO is not null"));
+        }
+    }
     if (!termos.isEmpty())
         r.SQL += QStringLiteral("\r\nwhere ") + termos.join(QStringLiteral(" and "));
-    r.SQL += QStringLiteral("\r\norder by P.PROD_DESCRICAO nulls first, P.PROD_IDPRODUTO");
+    r.SQL += QStringLiteral("\r\n") + kOrdemLista;
     if (Limite > 0)
         r.SQL += QStringLiteral("\r\nrows %1").arg(Limite);
     return r;

@@ -97,13 +97,26 @@ TEST(MontarListaProdutosTest, ConditionsToSqlAndParameters) {
                      {"REFERENCIA_BUSCA", O::olpContem, "FEIJ"}};
     const TComandoBusca b = MontarListaProdutos(c, {}, 0);
     EXPECT_TRUE(
-        b.SQL.contains("P.PROD_DESCRICAO containing cast(:BUSCA0 as varchar(1024)) and "
+        b.SQL.contains("where P.PROD_IDPRODUTO is not null and P.PROD_DESCRICAO containing "
+                       "cast(:BUSCA0 as varchar(1024)) and "
                        "P.PROD_IDPRODUTO = cast(:BUSCA1 as bigint) and 1 = 0 and exists "
                        "(select 1 from TBEAN E where E.EAN_IDPRODUTO = P.PROD_IDPRODUTO and "
                        "upper(trim(E.EAN_CODEAN)) = upper(trim(cast(:BUSCA2 as "
-                       "varchar(1024))))) and (P.PROD_DESCRICAO containing cast(:BUSCA3 "
-                       "as varchar(1024)) or exists"))
+                       "varchar(1024)))))\r\norder by"))
         << b.SQL.toStdString();
+    // The quick search: the references by their own table, the description by one pass over
+    // the view with the same filters (no page size here: unbounded).
+    EXPECT_TRUE(
+        b.SQL.contains("select R.ID_PRODUTO as ID from TB_PRODUTO_REFERENCIA R where "
+                       "R.REFERENCIA containing cast(:BUSCA4 as varchar(1024))"))
+        << b.SQL.toStdString();
+    EXPECT_TRUE(
+        b.SQL.contains("1 = 0 and exists (select 1 from TBEAN E where E.EAN_IDPRODUTO = "
+                       "P.PROD_IDPRODUTO and upper(trim(E.EAN_CODEAN)) = "
+                       "upper(trim(cast(:BUSCA2 as varchar(1024))))) and "
+                       "(P.PROD_DESCRICAO containing cast(:BUSCA3 as varchar(1024))))"))
+        << b.SQL.toStdString();
+    EXPECT_FALSE(b.SQL.contains("first ")) << b.SQL.toStdString();
     ASSERT_EQ(b.Parametros.size(), 5) << "the text over 1,024 characters takes no parameter";
     EXPECT_EQ(b.Parametros[1].second, QVariant(qlonglong(42)));
     EXPECT_TRUE(b.SQL.endsWith("order by P.PROD_DESCRICAO nulls first, P.PROD_IDPRODUTO"));
@@ -236,6 +249,90 @@ TEST_F(BuscaProdutoBancoTest, KeysetPagingSkipsAndDoublesNothing) {
     TMarcoListaProduto inicio{2001, QVariant()};
     CarregarPaginaListaProdutos(conexao, lista, criterios, 5, inicio);
     EXPECT_EQ(lista.RecordCount(), total);
+}
+
+TEST_F(BuscaProdutoBancoTest, QuickSearchFindsEveryKindInListOrderAcrossPages) {
+    // Matches by code, description, original code, own reference, barcode, supplier code and
+    // extra reference; inactive products and non-matches stay out; equal descriptions page by
+    // code.
+    Inserir(5001, "MATCH ZETA");
+    Inserir(5002, "ALFA 777 BETA");
+    Inserir(5003, "GAMA");
+    Inserir(5004, "DELTA");
+    Inserir(5005, "EPSILON");
+    Inserir(5006, "ETA");
+    Inserir(5007, "TETA");
+    Inserir(5008, "IOTA 777");
+    Inserir(5009, "IOTA 777");
+    Inserir(5010, "IOTA 777", "N");
+    Inserir(5011, "KAPPA");
+    Inserir(777, "LAMBDA");
+    Inserir(5012, QVariant());
+    banco_->Exec("update TBPRODUTO set PROD_CODORIGINAL = ' 777' where PROD_IDPRODUTO = 5003");
+    banco_->Exec("update TBPRODUTO set PROD_REFERENCIA = 'R777X' where PROD_IDPRODUTO = 5004");
+    banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('777 ', 5005)");
+    banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7770', 5011)");
+    banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values (' 777', 5010)");
+    banco_->Exec(
+        "insert into TBCODFORNECEDOR (PRCF_IDPRODUTO, PRCF_IDFORNECEDOR, PRCF_CODIGO) values "
+        "(5006, 1, '777')");
+    banco_->Exec(
+        "insert into TB_PRODUTO_REFERENCIA (ID_PRODUTO, REFERENCIA) values (5007, 'X-777-Y')");
+    banco_->Exec("insert into TB_PRODUTO_REFERENCIA (ID_PRODUTO, REFERENCIA) values (5012, '777')");
+    const framework::TBuscaDataset busca({
+        framework::TCampoBusca::Criar("PROD_IDPRODUTO", "Código",
+                                      framework::TModoBusca::bmInteiroExato, "000000", true),
+        framework::TCampoBusca::Criar("PROD_DESCRICAO", "Descrição",
+                                      framework::TModoBusca::bmContem, {}, true),
+        framework::TCampoBusca::Criar("PROD_CODORIGINAL", "Código original",
+                                      framework::TModoBusca::bmTextoExato, {}, true),
+        framework::TCampoBusca::Criar("PROD_REFERENCIA", "Referência",
+                                      framework::TModoBusca::bmContem, {}, true),
+        framework::TCampoBusca::Criar("EAN_BUSCA", "Código de barras",
+                                      framework::TModoBusca::bmElementoExato, {}, true),
+        framework::TCampoBusca::Criar("FORNECEDOR_BUSCA", "Código no fornecedor",
+                                      framework::TModoBusca::bmElementoExato, {}, true),
+        framework::TCampoBusca::Criar("REFERENCIA_BUSCA", "Referências da ficha",
+                                      framework::TModoBusca::bmContem, {}, true),
+        framework::TCampoBusca::SimNao("PROD_ATIVO", "Ativo", framework::TSituacaoFiltro::sfSim),
+    });
+    // In the list's order: null description first, then by description and code.
+    const QVector<int> todos{5012, 5002, 5004, 5005, 5006, 5003, 5008, 5009, 777, 5007};
+    const QVector<int> semFiltro{5012, 5002, 5004, 5005, 5006, 5003, 5008, 5009, 5010, 777, 5007};
+    const struct {
+        const char* rapido;
+        const char* ativo;
+        int limite;
+        QVector<int> esperado;
+    } casos[] = {
+        {"777", "S", 0, todos},    {"777", "S", 3, todos},    {"777", "S", 1, todos},
+        {"777", "", 4, semFiltro}, {"match", "S", 2, {5001}}, {"5001", "S", 0, {5001}},
+        {"nada", "S", 2, {}},
+    };
+    platform::db::Connection conexao(banco_->Params());
+    for (const auto& c : casos) {
+        TCriteriosListaProduto criterios;
+        MontarCriteriosListaProduto(busca, QString::fromUtf8(c.rapido),
+                                    {"", "", "", "", "", "", "", QString::fromUtf8(c.ativo)},
+                                    criterios);
+        platform::db::MemoryTable lista;
+        TMarcoListaProduto marco;
+        int paginas = 0;
+        if (c.limite == 0) {
+            CarregarListaProdutos(conexao, lista, criterios);
+        } else {
+            while (CarregarPaginaListaProdutos(conexao, lista, criterios, c.limite, marco))
+                ASSERT_LT(++paginas, 30) << c.rapido;
+        }
+        QVector<int> codigos;
+        for (int i = 0; i < lista.RecordCount(); ++i) {
+            lista.MoveTo(i);
+            const int codigo = lista.Value("PROD_IDPRODUTO").toInt();
+            if (codigo == 777 || codigo > 5000)
+                codigos << codigo;
+        }
+        EXPECT_EQ(codigos, c.esperado) << c.rapido << " limit " << c.limite;
+    }
 }
 
 }  // namespace
