@@ -240,6 +240,8 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
         boleto.DataCreditoLanc = header.Data(120, 2);
     }
     if (boleto.LeCedenteRetorno) {
+        // The kind first: the document is validated as a CPF or a CNPJ by it.
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         c.Nome = nome;
         if (!cnr && !documento.isEmpty()) {
             c.SetCNPJCPF(documento);
@@ -248,7 +250,6 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
         c.AgenciaDigito.clear();
         c.SetConta(conta);
         c.ContaDigito = digitoConta;
-        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     }
 
     TamanhoDeLeitura restaura{fTamanhoLeitura};
@@ -340,6 +341,7 @@ void TFxBancoHSBC::LerRetorno240(const QStringList& retorno) {
         boleto.DataCreditoLanc = lote.Data(200, 4);
     }
     if (boleto.LeCedenteRetorno) {
+        c.SetTipoInscricao(lote.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
         c.Nome = nome;
         c.SetCNPJCPF(documento);
         c.SetAgencia(agencia);
@@ -347,7 +349,6 @@ void TFxBancoHSBC::LerRetorno240(const QStringList& retorno) {
         c.SetConta(conta);
         c.ContaDigito = digitoConta;
         c.CodigoCedente = conta + digitoConta;
-        c.SetTipoInscricao(lote.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
     }
 
     TamanhoDeLeitura restaura{fTamanhoLeitura};
