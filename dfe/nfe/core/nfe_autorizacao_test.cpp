@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -301,6 +302,51 @@ TEST_F(Autorizacao, PollingFollowsTheReceiptUpToItsLimitAndCanBeCancelled) {
     EXPECT_EQ(nfe_.Status(), TStatusFxNFe::stIdle);
 }
 
+TEST_F(Autorizacao, StandAloneReceiptQueryAndTheProtocolsTakenBackOut) {
+    nfe_.Configuracoes().Geral().Salvar = true;
+    NotaFiscal& n = Nota();
+    n.Assinar();
+    const std::string chave = n.NumID().toStdString();
+    const std::string digest = n.NFe().signature.DigestValue.toStdString();
+    std::string prot = Protocolo(chave, digest, 100, "Autorizado o uso da NF-e");
+    // The protocol as the authority wrote it reaches the nfeProc byte for byte.
+    prot.replace(prot.find("versao=\"4.00\""), 13, "versao='4.00'");
+    Responder([](const std::string& c) { return RetSincrono(c, 103, ""); }, {RetRecibo(104, prot)});
+    ASSERT_TRUE(nfe_.WebServices().Envia("7", false, false));
+    EXPECT_TRUE(n.XMLOriginal().contains(QString::fromStdString(prot)));
+    EXPECT_TRUE(Valida(n.XMLOriginal(), "procNFe_v4.00.xsd"));
+    const QString consulta = QString::fromStdString(srv_->Pedidos().back().body);
+    const int ini = consulta.indexOf("<consReciNFe");
+    EXPECT_TRUE(Valida(consulta.mid(ini, consulta.indexOf("</consReciNFe>") + 14 - ini),
+                       "consReciNFe_v4.00.xsd"));
+
+    // The stand-alone query reads the batch and applies nothing.
+    TNFeRecibo& r = nfe_.WebServices().Recibo();
+    r.Recibo = "351000000000001";
+    recibosUsados_ = 0;
+    Responder([](const std::string&) { return std::string(); },
+              {RetRecibo(104, Protocolo(chave, digest, 110, "Uso Denegado"))});
+    ASSERT_TRUE(r.Executar());
+    EXPECT_EQ(r.cStat, 104);
+    EXPECT_EQ(r.NFeRetorno().ProtDFe.Count(), 1);
+    EXPECT_EQ(r.NFeRetorno().ProtDFe.Items(0).cStat, 110);
+    EXPECT_EQ(n.NFe().procNFe.cStat, "100");
+    EXPECT_EQ(srv_->Pedidos().back().path, "/ws/ret");
+    QStringList salvos = QDir(dir_.path()).entryList({"*-pro-rec.xml"});
+    EXPECT_TRUE(salvos.filter(QRegularExpression("^[0-9]{8}.*-pro-rec\\.xml$")).size() >= 1)
+        << salvos.join(" ").toStdString();
+    EXPECT_TRUE(QFile::exists(dir_.filePath("351000000000001-pro-rec.xml")));
+    recibosUsados_ = 0;
+    Responder([](const std::string&) { return std::string(); }, {RetRecibo(105, "")});
+    EXPECT_FALSE(r.Executar());
+    EXPECT_EQ(r.Msg(), "Lote em processamento");
+
+    // A new send takes the previous answer's protocols back out of their documents.
+    nfe_.WebServices().Retorno().Clear();
+    EXPECT_TRUE(n.NFe().procNFe.nProt.isEmpty());
+    EXPECT_TRUE(n.NFe().procNFe.cStat.isEmpty());
+}
+
 TEST_F(Autorizacao, DigestMismatchAndDenials) {
     NotaFiscal& n = Nota();
     Responder([](const std::string& c) {
@@ -339,6 +385,19 @@ TEST_F(Autorizacao, BatchLimitsRuleAndSizeStopTheCall) {
     nfe_.NotasFiscais().Clear();
     nfe_.Configuracoes().Geral().SetModeloDF(TModeloDF::moNFe);
 
+    // Fifty notes go out in one batch.
+    for (int i = 0; i < 50; ++i)
+        Nota(i + 1);
+    Responder([](const std::string& c) { return RetSincrono(c, 103, ""); }, {RetRecibo(104, "")});
+    EXPECT_TRUE(Mensagem([&] { nfe_.Enviar(1); }).startsWith("Nota(s) não confirmadas:"));
+    ASSERT_FALSE(srv_->Pedidos().empty());
+    const QString lote50 = DadosMsg(srv_->Pedidos().at(0).body);
+    EXPECT_EQ(lote50.count("<NFe "), 50);
+    EXPECT_TRUE(Valida(lote50, "enviNFe_v4.00.xsd"));
+    const size_t antes = srv_->Pedidos().size();
+    recibosUsados_ = 0;
+    nfe_.NotasFiscais().Clear();
+
     // 51 notes are refused before any signing.
     for (int i = 0; i < 51; ++i)
         Nota(i + 1);
@@ -348,6 +407,7 @@ TEST_F(Autorizacao, BatchLimitsRuleAndSizeStopTheCall) {
     EXPECT_TRUE(nfe_.NotasFiscais().Items(0).XMLOriginal().isEmpty());
     nfe_.NotasFiscais().Clear();
     EXPECT_EQ(Mensagem([&] { nfe_.Enviar(1); }), "ERRO: Nenhuma NF-e adicionada ao Lote");
+    EXPECT_EQ(srv_->Pedidos().size(), antes);
 
     // An issuer without IE goes to SVRS; a zipped batch carries the gzip in Base64.
     NotaFiscal& n = Nota();
@@ -356,7 +416,7 @@ TEST_F(Autorizacao, BatchLimitsRuleAndSizeStopTheCall) {
     Responder([](const std::string& c) { return RetSincrono(c, 103, ""); }, {RetRecibo(104, "")});
     tratar_ = true;
     nfe_.WebServices().Envia("5", false, true);
-    const auto p = srv_->Pedidos().at(0);
+    const auto p = srv_->Pedidos().at(antes);
     EXPECT_EQ(p.path, "/ws/svrs");
     EXPECT_TRUE(QString::fromStdString(p.soapAction).endsWith("nfeAutorizacaoLoteZIP\""));
     const QByteArray zip = QByteArray::fromBase64(

@@ -412,6 +412,8 @@ TEST_F(Consulta, VoidingIsSignedSentAndItsProcessedFileSaved) {
         i.NomeArquivo.endsWith("/35261122233300018155001000000001000000010-procInutNFe.xml"));
     EXPECT_TRUE(QFile::exists(i.NomeArquivo));
     EXPECT_TRUE(Valida(i.XML_ProcInutNFe, "procInutNFe_v4.00.xsd"));
+    EXPECT_TRUE(Valida(QString::fromStdString(RetInut(102)), "retInutNFe_v4.00.xsd"));
+    EXPECT_TRUE(Xmlsec(i.NomeArquivo, "infInut"));
     QString msg;
     EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(i.XML_ProcInutNFe, msg, "infInut"))
         << msg.toStdString();

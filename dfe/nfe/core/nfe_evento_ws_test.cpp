@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "bo_caminhos.h"
@@ -157,6 +159,13 @@ TEST_F(EventoWS, CancellationAndCorrectionOfOneKeyAreRegisteredAndSaved) {
         EXPECT_TRUE(
             it.RetInfEvento.NomeArquivo.endsWith(it.InfEvento.id.mid(2) + "-procEventoNFe.xml"));
         EXPECT_TRUE(QFile::exists(it.RetInfEvento.NomeArquivo));
+        const QString exe = QStandardPaths::findExecutable("xmlsec1");
+        ASSERT_FALSE(exe.isEmpty());
+        QProcess x;
+        x.start(exe, {"--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infEvento",
+                      "--trusted-pem", Pki().clientes.CaFile(), it.RetInfEvento.NomeArquivo});
+        x.waitForFinished(60000);
+        EXPECT_EQ(x.exitCode(), 0) << x.readAllStandardError().toStdString();
         QString msg;
         EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(xml, msg, "infEvento")) << msg.toStdString();
     }
@@ -211,6 +220,25 @@ TEST_F(EventoWS, BatchLimitsLoadedNotesAndMissingSchemas) {
     EXPECT_TRUE(srv_->Pedidos().empty());
     nfe_.EventoNFe().Evento.Clear();
 
+    // Twenty go out in one batch, each matched to its own result.
+    std::string resultados;
+    for (int i = 0; i < 20; ++i) {
+        Novo(E::teManifDestCiencia, Chave(20 + i));
+        resultados += Resultado(Chave(20 + i).toStdString(), "210210", 1, 135);
+    }
+    srv_->ResponderEnvelope(Lote(resultados));
+    ASSERT_TRUE(nfe_.EnviarEvento(2));
+    ASSERT_EQ(srv_->Pedidos().size(), 1u);
+    EXPECT_EQ(srv_->Pedidos().at(0).path, "/ws/an");
+    const QString corpo = QString::fromStdString(srv_->Pedidos().at(0).body);
+    const int ini = corpo.indexOf("<envEvento");
+    const QString env = corpo.mid(ini, corpo.indexOf("</envEvento>") + 12 - ini);
+    EXPECT_EQ(env.count("<evento "), 20);
+    EXPECT_TRUE(Valida(env, "envEvento_v1.00.xsd"));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(nfe_.EventoNFe().Evento.Items(i).RetInfEvento.cStat, 135) << i;
+    nfe_.EventoNFe().Evento.Clear();
+
     // A key not among the loaded notes is refused by name.
     NotaFiscal& n = nfe_.NotasFiscais().Add();
     n.NFe().infNFe.ID = "NFe" + Chave(11);
@@ -227,7 +255,7 @@ TEST_F(EventoWS, BatchLimitsLoadedNotesAndMissingSchemas) {
     prev.detEvento.dPrevEntrega = platform::base::DateToTDateTime(QDate(2026, 4, 1));
     const QString msg = Mensagem([&] { nfe_.EnviarEvento(1); });
     EXPECT_TRUE(msg.contains("e112150_v1.00.xsd")) << msg.toStdString();
-    EXPECT_TRUE(srv_->Pedidos().empty());
+    EXPECT_EQ(srv_->Pedidos().size(), 1u);
 }
 
 }  // namespace

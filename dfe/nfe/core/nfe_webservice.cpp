@@ -547,15 +547,10 @@ QString TNFeRecepcao::GerarPrefixoArquivo() {
 
 // ---- receipt query ----
 
-TNFeRetRecepcao::TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas)
-    : TNFeWebService(owner), notas_(notas), retorno_(std::make_unique<TRetConsReciDFe>("NFe")) {
-    Clear();
-}
+TNFeConsultaReciboBase::TNFeConsultaReciboBase(TFxNFe* owner, TNotasFiscais& notas)
+    : TNFeWebService(owner), notas_(notas), retorno_(std::make_unique<TRetConsReciDFe>("NFe")) {}
 
-void TNFeRetRecepcao::Clear() {
-    TNFeWebService::Clear();
-    PStatus = TStatusFxNFe::stNFeRetRecepcao;
-    PLayout = TLayOut::LayNfeRetRecepcao;
+void TNFeConsultaReciboBase::LimparResposta() {
     FPArqEnv = QStringLiteral("ped-rec");
     FPArqResp = QStringLiteral("pro-rec");
     verAplic.clear();
@@ -571,7 +566,7 @@ void TNFeRetRecepcao::Clear() {
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
-void TNFeRetRecepcao::InicializarServico() {
+void TNFeConsultaReciboBase::InicializarServico() {
     bool ok = false;
     VersaoDF = notas_.Count() > 0 ? DblToVersaoDF(ok, notas_.Items(0).NFe().infNFe.Versao)
                                   : ConfiguracoesNFe().Geral().VersaoDF();
@@ -579,7 +574,7 @@ void TNFeRetRecepcao::InicializarServico() {
     FPHeaderElement = VersaoDF < TVersaoDF::ve400 ? OldHeaderElement : QString();
 }
 
-void TNFeRetRecepcao::DefinirURL() {
+void TNFeConsultaReciboBase::DefinirURL() {
     TConfiguracoesNFe& c = ConfiguracoesNFe();
     TModeloDF modelo = c.Geral().ModeloDF();
     int uf = c.WebServices().UFCodigo();
@@ -609,7 +604,7 @@ void TNFeRetRecepcao::DefinirURL() {
     FPVersaoServico = QString::number(versao, 'f', 2);
 }
 
-void TNFeRetRecepcao::DefinirServicoEAction() {
+void TNFeConsultaReciboBase::DefinirServicoEAction() {
     const QString n = GerarNameSpaceWsdl();
     if (PLayout == TLayOut::LayNfeRetRecepcao) {
         FPServico = n + QStringLiteral("NfeRetRecepcao2");
@@ -625,14 +620,14 @@ void TNFeRetRecepcao::DefinirServicoEAction() {
     }
 }
 
-void TNFeRetRecepcao::DefinirDadosMsg() {
+void TNFeConsultaReciboBase::DefinirDadosMsg() {
     TConsReciDFe cons(FPVersaoServico, NsAtributo(), QStringLiteral("NFe"));
     cons.tpAmb = TpAmb;
     cons.nRec = Recibo;
     FPDadosMsg = cons.GerarXML();
 }
 
-bool TNFeRetRecepcao::TratarResposta() {
+void TNFeConsultaReciboBase::LerRetorno() {
     FPRetWS =
         PrimeiroConteudo(FPRetornoWS, {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult",
                                        "nfeResultMsg", "nfeRetRecepcao2Result"});
@@ -650,6 +645,56 @@ bool TNFeRetRecepcao::TratarResposta() {
     cMsg = retorno_->cMsg;
     xMsg = retorno_->xMsg;
     FPMsg = xMotivo;
+}
+
+QString TNFeConsultaReciboBase::LinhasLog(bool comMensagem) const {
+    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
+                QStringLiteral("Ambiente: %1 ").arg(TipoAmbienteToStr(TpAmb)) + kCRLF +
+                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
+                QStringLiteral("Recibo: %1 ").arg(Recibo) + kCRLF +
+                QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
+                QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
+                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF;
+    if (comMensagem)
+        s += QStringLiteral("cMsg: %1 ").arg(cMsg) + kCRLF + QStringLiteral("xMsg: %1 ").arg(xMsg) +
+             kCRLF;
+    return s;
+}
+
+TNFeRetRecepcao::TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas)
+    : TNFeConsultaReciboBase(owner, notas) {
+    Clear();
+}
+
+void TNFeRetRecepcao::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeRetRecepcao;
+    PLayout = TLayOut::LayNfeRetRecepcao;
+    // The protocols the previous answer put into the documents are taken back out.
+    if (retorno_) {
+        for (int p = 0; p < retorno_->ProtDFe.Count(); ++p) {
+            const QString chave = util::ExtrairChaveDoId(retorno_->ProtDFe.Items(p).chDFe);
+            for (int i = 0; i < notas_.Count(); ++i) {
+                if (notas_.Items(i).NumID() != chave)
+                    continue;
+                TProcDFe& pr = notas_.Items(i).NFe().procNFe;
+                pr.verAplic.clear();
+                pr.chDFe.clear();
+                pr.dhRecbto = QDateTime();
+                pr.nProt.clear();
+                pr.digVal.clear();
+                pr.cStat.clear();
+                pr.xMotivo.clear();
+                pr.cMsg.clear();
+                pr.xMsg.clear();
+            }
+        }
+    }
+    LimparResposta();
+}
+
+bool TNFeRetRecepcao::TratarResposta() {
+    LerRetorno();
     return cStat == 105;
 }
 
@@ -664,15 +709,7 @@ QString TNFeRetRecepcao::GerarPrefixoArquivo() {
 }
 
 QString TNFeRetRecepcao::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(TipoAmbienteToStr(TpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
-           QStringLiteral("Recibo: %1 ").arg(Recibo) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
-           QStringLiteral("cMsg: %1 ").arg(cMsg) + kCRLF + QStringLiteral("xMsg: %1 ").arg(xMsg) +
-           kCRLF;
+    return LinhasLog(true);
 }
 
 bool TNFeRetRecepcao::Executar() {
@@ -740,6 +777,28 @@ bool TNFeRetRecepcao::AplicarProtocolos() {
         cStat = prots.Items(0).cStat;
     }
     return algum;
+}
+
+// ---- stand-alone receipt query ----
+
+TNFeRecibo::TNFeRecibo(TFxNFe* owner, TNotasFiscais& notas) : TNFeConsultaReciboBase(owner, notas) {
+    Clear();
+}
+
+void TNFeRecibo::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeRecibo;
+    PLayout = TLayOut::LayNfeRetRecepcao;
+    LimparResposta();
+}
+
+bool TNFeRecibo::TratarResposta() {
+    LerRetorno();
+    return cStat == 104;
+}
+
+QString TNFeRecibo::GerarMsgLog() {
+    return LinhasLog(false);
 }
 
 // ---- events ----
@@ -1501,6 +1560,7 @@ TWebServices::TWebServices(TFxNFe* owner)
       statusServico_(std::make_unique<TNFeStatusServico>(owner)),
       enviar_(std::make_unique<TNFeRecepcao>(owner, owner->NotasFiscais())),
       retorno_(std::make_unique<TNFeRetRecepcao>(owner, owner->NotasFiscais())),
+      recibo_(std::make_unique<TNFeRecibo>(owner, owner->NotasFiscais())),
       envEvento_(std::make_unique<TNFeEnvEvento>(owner, owner->EventoNFe())),
       consulta_(std::make_unique<TNFeConsulta>(owner, owner->NotasFiscais())),
       inutilizacao_(std::make_unique<TNFeInutilizacao>(owner)) {}

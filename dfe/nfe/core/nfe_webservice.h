@@ -115,17 +115,13 @@ private:
     QString lote_, recibo_;
 };
 
-// The receipt query that polls an accepted batch and applies the protocols to the documents.
-class TNFeRetRecepcao : public TNFeWebService {
+// The receipt query's request and answer (consReciNFe, retConsReciNFe), shared by the polling
+// query and the stand-alone one.
+class TNFeConsultaReciboBase : public TNFeWebService {
 public:
-    TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas);
-    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
-    void Clear() override;
-    // Polls while the batch is in processing (105), at most Tentativas + 1 queries; true when
-    // at least one document is confirmed.
-    bool Executar();
+    TNFeConsultaReciboBase(TFxNFe* owner, TNotasFiscais& notas);
 
-    QString Recibo, Protocolo, ChaveNFe;
+    QString Recibo;
     QString versao, verAplic, xMotivo, xMsg;
     TFxTipoAmbiente TpAmb = TFxTipoAmbiente::taProducao;
     int cStat = 0, cUF = 0, cMsg = 0;
@@ -134,10 +130,34 @@ public:
     const TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
 
 protected:
+    // The answer's fields emptied and a fresh answer; Recibo survives.
+    void LimparResposta();
     void InicializarServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
+    // Reads the answer into the fields; raises for an empty or unreadable one.
+    void LerRetorno();
+    QString LinhasLog(bool comMensagem) const;
+
+    TNotasFiscais& notas_;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// The receipt query that polls an accepted batch and applies the protocols to the documents.
+class TNFeRetRecepcao : public TNFeConsultaReciboBase {
+public:
+    TNFeRetRecepcao(TFxNFe* owner, TNotasFiscais& notas);
+    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
+    // Also takes the previous answer's protocols back out of the matching documents.
+    void Clear() override;
+    // Polls while the batch is in processing (105), at most Tentativas + 1 queries; true when
+    // at least one document is confirmed.
+    bool Executar();
+
+    QString Protocolo, ChaveNFe;
+
+protected:
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
@@ -145,8 +165,19 @@ protected:
 
 private:
     bool AplicarProtocolos();
-    TNotasFiscais& notas_;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// The stand-alone receipt query: the caller sets Recibo and runs it; true when the batch is
+// processed (104). No protocol is applied; the answer's files take the time-stamp prefix.
+class TNFeRecibo : public TNFeConsultaReciboBase {
+public:
+    TNFeRecibo(TFxNFe* owner, TNotasFiscais& notas);
+    QString ClassName() const override { return QStringLiteral("TNFeRecibo"); }
+    void Clear() override;
+
+protected:
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
 };
 
 // Sends the component's event batch: routed by its first event, every event signed and checked
@@ -283,6 +314,7 @@ public:
     TNFeStatusServico& StatusServico() { return *statusServico_; }
     TNFeRecepcao& Enviar() { return *enviar_; }
     TNFeRetRecepcao& Retorno() { return *retorno_; }
+    TNFeRecibo& Recibo() { return *recibo_; }
     TNFeEnvEvento& EnvEvento() { return *envEvento_; }
     TNFeConsulta& Consulta() { return *consulta_; }
     TNFeInutilizacao& Inutilizacao() { return *inutilizacao_; }
@@ -297,6 +329,7 @@ private:
     std::unique_ptr<TNFeStatusServico> statusServico_;
     std::unique_ptr<TNFeRecepcao> enviar_;
     std::unique_ptr<TNFeRetRecepcao> retorno_;
+    std::unique_ptr<TNFeRecibo> recibo_;
     std::unique_ptr<TNFeEnvEvento> envEvento_;
     std::unique_ptr<TNFeConsulta> consulta_;
     std::unique_ptr<TNFeInutilizacao> inutilizacao_;
