@@ -22,6 +22,7 @@
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
+#include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -158,6 +159,17 @@ const Leiaute kNordeste{"nordeste/core", cobBancoDoNordeste,
                         },
                         "01"};
 
+const Leiaute kMercantil{"mercantil/core", cobBancoMercantil,
+                         [](TFxCedente& c) {
+                             c.SetTipoInscricao(pJuridica);
+                             c.SetAgencia(QStringLiteral("1234"));
+                             c.AgenciaDigito = QStringLiteral("5");
+                             c.SetConta(QStringLiteral("12345678"));
+                             c.ContaDigito = QStringLiteral("9");
+                             c.CodigoCedente = QStringLiteral("123456789");
+                         },
+                         "01"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -175,6 +187,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBanestes();
     RegistrarLayoutHSBC();
     RegistrarLayoutNordeste();
+    RegistrarLayoutMercantil();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -300,6 +313,7 @@ BENCHMARK_CAPTURE(Remessa, Banestes400, kBanestes, c400)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Remessa, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -323,6 +337,7 @@ BENCHMARK_CAPTURE(Leitura, Banestes240, kBanestes, c240)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Leitura, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Hsbc240, kHsbc, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

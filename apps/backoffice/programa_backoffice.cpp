@@ -10,6 +10,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
+#include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -98,6 +99,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBanestes();
     banking::RegistrarLayoutHSBC();
     banking::RegistrarLayoutNordeste();
+    banking::RegistrarLayoutMercantil();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
