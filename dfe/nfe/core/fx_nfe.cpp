@@ -269,6 +269,12 @@ void TFxNFe::LocalizarSchema(const QString& nomeBase, double& versao, QString& a
     const QStringList pastas = PastasSchemas();
     bool algum = false;
     for (const QString& pasta : pastas) {
+        // The file under its own name is one look-up; the listing below finds it whatever
+        // the case of its name.
+        if (QFileInfo(pasta + exato).isFile()) {
+            arquivo = pasta + exato;
+            return;
+        }
         const QStringList nomes =
             QDir(pasta).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name);
         algum = algum || !nomes.isEmpty();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -34,6 +35,30 @@ QString ComDeclaracaoUTF8(const QString& xml) {
     static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
     texto.remove(declaracao);
     return kDeclaracaoUTF8 + texto;
+}
+
+// The text from the first `abre` at or after `de` up to the next `fecha`; empty when absent.
+QString TextoEntre(const QString& texto, qsizetype de, QLatin1String abre, QLatin1String fecha) {
+    const qsizetype ini = texto.indexOf(abre, de);
+    if (ini < 0)
+        return QString();
+    const qsizetype fim = texto.indexOf(fecha, ini + abre.size());
+    return fim < 0 ? QString() : texto.mid(ini + abre.size(), fim - ini - abre.size());
+}
+
+// The text of the first element <tag> at or after `de` that holds text only.
+QString ConteudoDaTag(const QString& texto, qsizetype de, const char* tag) {
+    const QString abre = QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>');
+    const QString fecha = QStringLiteral("</") + QLatin1String(tag) + QLatin1Char('>');
+    for (qsizetype ini = texto.indexOf(abre, de); ini >= 0; ini = texto.indexOf(abre, ini + 1)) {
+        const qsizetype conteudo = ini + abre.size();
+        const qsizetype proximo = texto.indexOf(QLatin1Char('<'), conteudo);
+        if (proximo < 0)
+            return QString();
+        if (QStringView(texto).mid(proximo).startsWith(fecha))
+            return texto.mid(conteudo, proximo - conteudo);
+    }
+    return QString();
 }
 
 void Substituir(QIODevice& stream, const QByteArray& bytes) {
@@ -216,16 +241,15 @@ void NotaFiscal::Assinar() {
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;
 
-    // The signature's values go back into the model.
-    static const QRegularExpression uri(QStringLiteral("<Reference URI=\"([^\"]*)\""));
-    const auto valor = [&](const QString& tag) {
-        const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(tag));
-        return re.match(assinado).captured(1);
-    };
-    nfe_->signature.URI = uri.match(assinado).captured(1);
-    nfe_->signature.DigestValue = valor(QStringLiteral("DigestValue"));
-    nfe_->signature.SignatureValue = valor(QStringLiteral("SignatureValue"));
-    nfe_->signature.X509Certificate = valor(QStringLiteral("X509Certificate"));
+    // The signature's values go back into the model. The signature closes the document, so
+    // they are looked for from its signed part on.
+    const qsizetype inicioAssinatura =
+        std::max<qsizetype>(0, assinado.lastIndexOf(QLatin1String("<SignedInfo")));
+    nfe_->signature.URI = TextoEntre(assinado, inicioAssinatura, QLatin1String("<Reference URI=\""),
+                                     QLatin1String("\""));
+    nfe_->signature.DigestValue = ConteudoDaTag(assinado, inicioAssinatura, "DigestValue");
+    nfe_->signature.SignatureValue = ConteudoDaTag(assinado, inicioAssinatura, "SignatureValue");
+    nfe_->signature.X509Certificate = ConteudoDaTag(assinado, inicioAssinatura, "X509Certificate");
 
     if (nfe_->Ide.modelo == 65 ||
         (nfe_->Ide.modelo == 55 && nfe_->Ide.tpImp == TFxTipoImpressao::tiSimplificadoTipo2))

@@ -422,7 +422,7 @@ bool ValidarISUF(const QString& isuf) {
 // ---- XML text helpers ----
 
 bool XmlEstaAssinado(const QString& xml) {
-    return xml.toLower().contains(QLatin1String("<signature"));
+    return xml.contains(QLatin1String("<signature"), Qt::CaseInsensitive);
 }
 
 QString GerarSignatureElement(const QString& uri, bool comX509Data, const QString& idSignature,

@@ -197,7 +197,32 @@ void LerSignature(const TFxXmlNode* signatureNode, TSignature& signature) {
         signature.X509Certificate = texto(x509->Childrens().FindAnyNs("X509Certificate"));
 }
 
+namespace {
+
+// Printable ASCII with single inner spaces and none at the ends: a text every step below
+// leaves as it is, so it is shared instead of copied.
+bool TextoJaTratado(const QString& text, bool retirarEspacos) {
+    const qsizetype n = text.size();
+    if (n == 0)
+        return true;
+    const QChar* d = text.constData();
+    if (d[0] == QLatin1Char(' ') || d[n - 1] == QLatin1Char(' '))
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = d[i].unicode();
+        if (u < 32 || u > 126)
+            return false;
+        if (retirarEspacos && u == ' ' && d[i + 1] == QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString TratarTextoNo(const QString& text, const TFxXmlWriterOptions& options) {
+    if (TextoJaTratado(text, options.RetirarEspacos))
+        return text;
     QString s = text;
     if (options.RetirarAcentos) {
         for (QChar& c : s)

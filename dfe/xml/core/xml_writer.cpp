@@ -35,8 +35,59 @@ using campo::PadLeft;
 
 }  // namespace
 
+namespace {
+
+// The money case in integers: a Currency holds four decimals, so up to four places are its
+// units rounded half up at the first dropped digit, the rule the text path below applies.
+QString FormatarCurrencyXml(qint64 raw, int casas, QChar decimalChar, bool suprimirDecimais,
+                            bool* ehZero) {
+    static constexpr quint64 kPot[] = {1, 10, 100, 1000, 10000};
+    const bool negativo = raw < 0;
+    const quint64 a = negativo ? static_cast<quint64>(-(raw + 1)) + 1 : quint64(raw);
+    const quint64 divisor = kPot[4 - casas];
+    quint64 q = a / divisor;
+    if (divisor > 1 && a % divisor >= divisor / 2)
+        ++q;
+    const quint64 escala = kPot[casas];
+    const quint64 inteiro = q / escala;
+    const quint64 fracao = q % escala;
+    const bool zero = q == 0;
+    if (ehZero)
+        *ehZero = zero;
+    char buf[32];
+    char* fim = buf + sizeof buf;
+    char* p = fim;
+    if (casas > 0 && !(suprimirDecimais && fracao == 0)) {
+        quint64 f = fracao;
+        for (int i = 0; i < casas; ++i) {
+            *--p = static_cast<char>('0' + f % 10);
+            f /= 10;
+        }
+        *--p = '.';
+    }
+    quint64 i = inteiro;
+    do {
+        *--p = static_cast<char>('0' + i % 10);
+        i /= 10;
+    } while (i);
+    if (negativo && !zero)
+        *--p = '-';
+    QString text = QString::fromLatin1(p, fim - p);
+    if (decimalChar != QLatin1Char('.') && casas > 0) {
+        const qsizetype ponto = text.indexOf(QLatin1Char('.'));
+        if (ponto >= 0)
+            text[ponto] = decimalChar;
+    }
+    return text;
+}
+
+}  // namespace
+
 QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
                            bool suprimirDecimais, bool* ehZero) {
+    if (casas >= 0 && casas <= 4 && valor.metaType() == QMetaType::fromType<Currency>())
+        return FormatarCurrencyXml(valor.value<Currency>().Raw(), casas, decimalChar,
+                                   suprimirDecimais, ehZero);
     QString intPart, fracPart;
     bool negativo = false;
     if (valor.metaType() == QMetaType::fromType<Currency>()) {

@@ -6,6 +6,8 @@
 #include "dfe/xml/core/xml_reader.h"
 #include "platform/base/currency.h"
 
+#include <cstdint>
+
 namespace dfe {
 namespace {
 
@@ -103,6 +105,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "- Conteúdo inválido."},
         AddNodeCase{"de1NaoFormata", T::tcDe1, 0, 10, 0, 1.5, "<campo></campo>", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Money amounts are formatted from their four exact decimals: half up at the first dropped
+// digit, no sign on a value that rounds to zero, and places beyond four padded with zeros.
+TEST(FormatarDecimalXml, CurrencyRoundsItsExactDecimals) {
+    using platform::base::Currency;
+    struct Caso {
+        qint64 raw;
+        int casas;
+        const char* esperado;
+        bool zero;
+        bool suprimir = false;
+        char decimal = '.';
+    };
+    const Caso casos[] = {
+        {125000, 2, "12.50", false},
+        {50, 2, "0.01", false},  // 0.0050, the tie goes up
+        {49, 2, "0.00", true},   // 0.0049
+        {-49, 2, "0.00", true},  // no minus sign on a zero
+        {-50, 2, "-0.01", false},
+        {-15000, 0, "-2", false},  // -1.5 half away from zero
+        {14999, 0, "1", false},
+        {99995, 3, "10.000", false},  // the carry runs into the integer part
+        {99995, 4, "9.9995", false},
+        {12345678, 4, "1234.5678", false},
+        {100000, 2, "10", false, true},
+        {100100, 2, "10.01", false, true},
+        {100000, 2, "10,00", false, false, ','},
+        {0, 2, "0.00", true},
+        {INT64_MAX, 2, "922337203685477.58", false},
+        {INT64_MIN, 4, "-922337203685477.5808", false},
+        {12345, 6, "1.234500", false},  // beyond four places: the general path
+        {12345, 10, "1.2345000000", false},
+    };
+    for (const Caso& c : casos) {
+        bool zero = !c.zero;
+        const QString texto =
+            FormatarDecimalXml(QVariant::fromValue(Currency::FromRaw(c.raw)), c.casas,
+                               QLatin1Char(c.decimal), c.suprimir, &zero);
+        EXPECT_EQ(texto, QString::fromLatin1(c.esperado)) << c.raw << " casas " << c.casas;
+        EXPECT_EQ(zero, c.zero) << c.raw << " casas " << c.casas;
+    }
+}
 
 TEST(TFxXmlWriter, WarningLineFollowsTheTemplate) {
     TestWriter w;
