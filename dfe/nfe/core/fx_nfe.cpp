@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
+#include <mutex>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -239,6 +242,34 @@ QString TFxNFe::ObterSchemaDoServico(const QString& nomeServico) const {
     return ok ? SchemaNFeToStr(LayOutToSchema(layout)) : QString();
 }
 
+namespace {
+
+// The schema files of a folder, by name. Every validation looks its schema up, so the listing
+// is kept while the folder's modification time stays the same (adding, removing or renaming a
+// file changes it).
+QStringList SchemasDaPasta(const QString& pasta) {
+    struct Listagem {
+        QDateTime modificada;
+        QStringList nomes;
+    };
+    static std::mutex trava;
+    static QHash<QString, Listagem> listagens;
+    const QDateTime modificada = QFileInfo(pasta).lastModified();
+    {
+        const std::lock_guard<std::mutex> g(trava);
+        const auto it = listagens.constFind(pasta);
+        if (it != listagens.constEnd() && modificada.isValid() && it->modificada == modificada)
+            return it->nomes;
+    }
+    const QStringList nomes =
+        QDir(pasta).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name);
+    const std::lock_guard<std::mutex> g(trava);
+    listagens.insert(pasta, Listagem{modificada, nomes});
+    return nomes;
+}
+
+}  // namespace
+
 QStringList TFxNFe::PastasSchemas() {
     const QString base = Configuracoes().Arquivos().PathSchemas();
     QStringList pastas;
@@ -269,14 +300,7 @@ void TFxNFe::LocalizarSchema(const QString& nomeBase, double& versao, QString& a
     const QStringList pastas = PastasSchemas();
     bool algum = false;
     for (const QString& pasta : pastas) {
-        // The file under its own name is one look-up; the listing below finds it whatever
-        // the case of its name.
-        if (QFileInfo(pasta + exato).isFile()) {
-            arquivo = pasta + exato;
-            return;
-        }
-        const QStringList nomes =
-            QDir(pasta).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name);
+        const QStringList nomes = SchemasDaPasta(pasta);
         algum = algum || !nomes.isEmpty();
         for (const QString& nome : nomes)
             if (nome.compare(exato, Qt::CaseInsensitive) == 0) {
@@ -294,8 +318,7 @@ void TFxNFe::LocalizarSchema(const QString& nomeBase, double& versao, QString& a
     QString escolhido;
     const QString prefixo = nomeBase + VersionSeparator();
     for (const QString& pasta : pastas) {
-        for (const QString& nome :
-             QDir(pasta).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name)) {
+        for (const QString& nome : SchemasDaPasta(pasta)) {
             if (!nome.startsWith(prefixo, Qt::CaseInsensitive))
                 continue;
             const double v = StrToVersaoSchema(ObterVersaoDoSchema(nome));

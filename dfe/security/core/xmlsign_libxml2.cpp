@@ -17,9 +17,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/security/core/c14n_subarvore.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/xml_document.h"
@@ -138,6 +140,11 @@ int Visivel(void* dados, xmlNodePtr node, xmlNodePtr parent) {
 }
 
 QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool exclusivo) {
+    // The plain shape of a fiscal document is written in one pass; libxml2 takes the rest.
+    if (!exclusivo && topo) {
+        if (std::optional<QByteArray> simples = CanonizarSubarvoreSimples(topo, excluido))
+            return *std::move(simples);
+    }
     Subconjunto s{topo, excluido};
     xmlOutputBufferPtr buf = xmlAllocOutputBuffer(nullptr);
     if (!buf)
@@ -389,7 +396,8 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     // content, are signed and stay.
     static const QRegularExpression formatacao(QStringLiteral(">[ \\t]*[\\r\\n][\\s]*<"));
     QString xml = conteudoXML;
-    xml.replace(formatacao, QStringLiteral("><"));
+    if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r')))
+        xml.replace(formatacao, QStringLiteral("><"));
     const QString uri = util::ExtrairURI(xml, docElement, idAttr);
 
     QString erro;

@@ -1,0 +1,193 @@
+#include "dfe/security/core/c14n_subarvore.h"
+
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace dfe {
+
+namespace {
+
+const char* C(const xmlChar* s) {
+    return reinterpret_cast<const char*>(s);
+}
+
+bool MesmoTexto(const xmlChar* a, const xmlChar* b) {
+    return std::strcmp(a ? C(a) : "", b ? C(b) : "") == 0;
+}
+
+void EscaparTexto(QByteArray& out, const xmlChar* s) {
+    if (!s)
+        return;
+    const char* p = C(s);
+    const char* corrido = p;
+    for (; *p; ++p) {
+        const char* troca = nullptr;
+        switch (*p) {
+            case '&':
+                troca = "&amp;";
+                break;
+            case '<':
+                troca = "&lt;";
+                break;
+            case '>':
+                troca = "&gt;";
+                break;
+            case '\r':
+                troca = "&#xD;";
+                break;
+            default:
+                continue;
+        }
+        out.append(corrido, p - corrido);
+        out.append(troca);
+        corrido = p + 1;
+    }
+    out.append(corrido, p - corrido);
+}
+
+void EscaparAtributo(QByteArray& out, const QByteArray& valor) {
+    for (const char c : valor) {
+        switch (c) {
+            case '&':
+                out.append("&amp;");
+                break;
+            case '<':
+                out.append("&lt;");
+                break;
+            case '"':
+                out.append("&quot;");
+                break;
+            case '\t':
+                out.append("&#x9;");
+                break;
+            case '\n':
+                out.append("&#xA;");
+                break;
+            case '\r':
+                out.append("&#xD;");
+                break;
+            default:
+                out.append(c);
+        }
+    }
+}
+
+class Escritor {
+public:
+    Escritor(xmlNodePtr excluido, const xmlChar* padrao) : excluido_(excluido), padrao_(padrao) {}
+
+    // False when the subtree leaves the plain shape; the output is then incomplete.
+    bool Elemento(xmlNodePtr e, bool apice) {
+        if (!NamespaceDoElementoServe(e))
+            return false;
+        for (xmlNsPtr d = e->nsDef; d; d = d->next)
+            if (d->prefix || !MesmoTexto(d->href, padrao_))
+                return false;
+        atributos_.clear();
+        for (xmlAttrPtr a = e->properties; a; a = a->next) {
+            if (a->type != XML_ATTRIBUTE_NODE || a->ns)
+                return false;
+            QByteArray valor;
+            for (xmlNodePtr t = a->children; t; t = t->next) {
+                if (t->type != XML_TEXT_NODE)
+                    return false;
+                valor.append(t->content ? C(t->content) : "");
+            }
+            atributos_.push_back({C(a->name), valor});
+        }
+        std::sort(atributos_.begin(), atributos_.end(), [](const Atributo& x, const Atributo& y) {
+            return std::strcmp(x.nome, y.nome) < 0;
+        });
+        out_.append('<');
+        AnexarNome(e);
+        if (apice && padrao_ && *padrao_) {
+            out_.append(" xmlns=\"");
+            EscaparAtributo(out_, QByteArray(C(padrao_)));
+            out_.append('"');
+        }
+        for (const Atributo& a : atributos_) {
+            out_.append(' ');
+            out_.append(a.nome);
+            out_.append("=\"");
+            EscaparAtributo(out_, a.valor);
+            out_.append('"');
+        }
+        out_.append('>');
+        for (xmlNodePtr c = e->children; c; c = c->next) {
+            switch (c->type) {
+                case XML_ELEMENT_NODE:
+                    if (c == excluido_)
+                        break;
+                    if (!Elemento(c, false))
+                        return false;
+                    break;
+                case XML_TEXT_NODE:
+                    EscaparTexto(out_, c->content);
+                    break;
+                case XML_COMMENT_NODE:
+                    break;  // canonical XML without comments
+                default:
+                    return false;
+            }
+        }
+        out_.append("</");
+        AnexarNome(e);
+        out_.append('>');
+        return true;
+    }
+
+    QByteArray& Saida() { return out_; }
+
+private:
+    struct Atributo {
+        const char* nome;
+        QByteArray valor;
+    };
+
+    bool NamespaceDoElementoServe(xmlNodePtr e) const {
+        if (!e->ns)
+            return !padrao_ || !*padrao_;
+        return !e->ns->prefix && MesmoTexto(e->ns->href, padrao_);
+    }
+
+    void AnexarNome(xmlNodePtr e) { out_.append(C(e->name)); }
+
+    xmlNodePtr excluido_;
+    const xmlChar* padrao_;
+    QByteArray out_;
+    std::vector<Atributo> atributos_;
+};
+
+}  // namespace
+
+std::optional<QByteArray> CanonizarSubarvoreSimples(xmlNodePtr topo, xmlNodePtr excluido) {
+    if (!topo || topo->type != XML_ELEMENT_NODE || topo == excluido)
+        return std::nullopt;
+    // The namespaces in scope at the top: only a default one may be there, and no ancestor may
+    // carry an xml:* attribute (both would be inherited by the canonical form).
+    const xmlChar* padrao = nullptr;
+    bool padraoVisto = false;
+    for (xmlNodePtr a = topo; a && a->type == XML_ELEMENT_NODE; a = a->parent) {
+        for (xmlNsPtr d = a->nsDef; d; d = d->next) {
+            if (d->prefix)
+                return std::nullopt;
+            if (!padraoVisto) {
+                padrao = d->href;
+                padraoVisto = true;
+            }
+        }
+        if (a != topo)
+            for (xmlAttrPtr at = a->properties; at; at = at->next)
+                if (at->ns)
+                    return std::nullopt;
+    }
+    Escritor escritor(excluido, padrao);
+    if (!escritor.Elemento(topo, true))
+        return std::nullopt;
+    return std::move(escritor.Saida());
+}
+
+}  // namespace dfe
