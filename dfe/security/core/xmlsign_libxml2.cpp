@@ -173,6 +173,15 @@ void ColetarAssinaturas(xmlNodePtr n, const QString& nome, const QString& ns,
     }
 }
 
+// A line break before the last tag; the one a serialiser leaves at the end is not between tags.
+bool TemQuebraEntreTags(const QString& xml) {
+    qsizetype fim = xml.size();
+    while (fim > 0 && xml.at(fim - 1).isSpace())
+        --fim;
+    const QStringView corpo = QStringView(xml).left(fim);
+    return corpo.contains(QLatin1Char('\n')) || corpo.contains(QLatin1Char('\r'));
+}
+
 struct DocGuard {
     xmlDocPtr doc = nullptr;
     ~DocGuard() {
@@ -396,7 +405,7 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     // content, are signed and stay.
     static const QRegularExpression formatacao(QStringLiteral(">[ \\t]*[\\r\\n][\\s]*<"));
     QString xml = conteudoXML;
-    if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r')))
+    if (TemQuebraEntreTags(xml))
         xml.replace(formatacao, QStringLiteral("><"));
     const QString uri = util::ExtrairURI(xml, docElement, idAttr);
 

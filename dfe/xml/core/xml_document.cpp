@@ -419,7 +419,18 @@ void TFxXmlNode::SetContent(const QString& content) {
         AppendChild(doc_->CreateCDATA(content.mid(from, end - from)));
         return;
     }
-    xmlNodeAddContent(node_, X(U(content)));
+    const QByteArray bytes = U(content);
+    if (bytes.isEmpty())
+        return;
+    if (node_->type == XML_ELEMENT_NODE && !node_->children) {
+        // The usual case of a writer: the first text of a new element, with nothing to merge.
+        xmlNodePtr text = xmlNewDocTextLen(node_->doc, X(bytes), static_cast<int>(bytes.size()));
+        if (!text || xmlAddChild(node_, text) != text)
+            throw EFxXmlException(LastError());
+        children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, text));
+        return;
+    }
+    xmlNodeAddContent(node_, X(bytes));
     SyncChildren();
 }
 
