@@ -12,6 +12,8 @@ create table TBNFENTRADA (
     NFE_SITUACAO char(1),
     NFE_VLRPRODUTO numeric(18, 4) default 0,
     NFE_VLRNOTAFISCAL numeric(18, 4) default 0,
+    NFE_CHAVE varchar(44),
+    NFE_XML blob sub_type binary,
     constraint PK_TBNFENTRADA primary key (NFE_IDNFENTRADA)
 );
 

@@ -377,3 +377,46 @@ where PROD_REFERENCIA is not null and trim(PROD_REFERENCIA) <> '';
 /* The list's exact conditions on barcodes and supplier codes compare these expressions. */
 create index IDX_TBEAN_BUSCA on TBEAN computed by (upper(trim(EAN_CODEAN)));
 create index IDX_TBCODFORNECEDOR_BUSCA on TBCODFORNECEDOR computed by (upper(trim(PRCF_CODIGO)));
+
+/* The fiscal benefit code (cBenef) of a product for an ICMS CST; a row only for a code that
+   is not blank. */
+create table TB_PRODUTO_CBENEF (
+    ID_PRODUTO integer not null,
+    CST char(2) not null,
+    CBENEF varchar(10) not null,
+    constraint PK_TB_PRODUTO_CBENEF primary key (ID_PRODUTO, CST),
+    constraint FK_TB_PRODUTO_CBENEF_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+set term ^ ;
+
+/* The products a typed reference names, once each: the product's own reference, the extra
+   references of its record, its barcodes and the suppliers' codes (only that supplier's when
+   FORNECEDOR is given); compared trimmed and ignoring case. */
+create procedure SP_TBPRODUTO_PROCURA (REFERENCIA varchar(60), FORNECEDOR integer)
+returns (PROD_IDPRODUTO integer, PROD_TERCEIROS char(1), PROD_IDSITTRIBUTARIA char(1))
+as
+declare variable TEXTO varchar(60);
+begin
+    TEXTO = upper(trim(coalesce(REFERENCIA, '')));
+    if (TEXTO = '') then
+        exit;
+    for select P.PROD_IDPRODUTO, P.PROD_TERCEIROS, P.PROD_IDSITTRIBUTARIA
+          from TBPRODUTO P
+         where upper(trim(P.PROD_REFERENCIA)) = :TEXTO
+            or exists (select 1 from TB_PRODUTO_REFERENCIA R
+                        where R.ID_PRODUTO = P.PROD_IDPRODUTO and upper(trim(R.REFERENCIA)) = :TEXTO)
+            or exists (select 1 from TBEAN E
+                        where E.EAN_IDPRODUTO = P.PROD_IDPRODUTO and upper(trim(E.EAN_CODEAN)) = :TEXTO)
+            or exists (select 1 from TBCODFORNECEDOR F
+                        where F.PRCF_IDPRODUTO = P.PROD_IDPRODUTO
+                          and upper(trim(F.PRCF_CODIGO)) = :TEXTO
+                          and (:FORNECEDOR is null or F.PRCF_IDFORNECEDOR = :FORNECEDOR))
+         order by P.PROD_IDPRODUTO
+          into :PROD_IDPRODUTO, :PROD_TERCEIROS, :PROD_IDSITTRIBUTARIA
+    do
+        suspend;
+end^
+
+set term ; ^

@@ -1,8 +1,9 @@
-/* Outgoing invoices: the service lines of a note and the IBS/CBS stored with each, and the
-   IBS/CBS of a service line (after the tax-reform rules it reads). */
+/* Outgoing invoices: the service lines of a note and the IBS/CBS stored with each, the
+   monophasic LPG snapshots of the lines, the documents a note may reference, and the IBS/CBS
+   of a service line (after the tax-reform rules it reads). */
 
 create table TBNFSAIDASERVICO (
-    NFSS_SERIE varchar(3) not null,
+    NFSS_SERIE integer not null,
     NFSS_IDNFSAIDA integer not null,
     NFSS_IDNFSSERVICO integer not null,
     NFSS_IDPRODUTO integer,
@@ -18,7 +19,7 @@ create table TBNFSAIDASERVICO (
 
 /* The IBS/CBS snapshot of a service line (SERVICO = NFSS_IDNFSSERVICO). */
 create table TBNFSERV_RTC (
-    SERIE varchar(3) not null,
+    SERIE integer not null,
     NOTA integer not null,
     SERVICO integer not null,
     CCLASSTRIB varchar(6),
@@ -62,6 +63,62 @@ create table TBNFSERV_RTC (
         references TBNFSAIDASERVICO (NFSS_SERIE, NFSS_IDNFSAIDA, NFSS_IDNFSSERVICO)
         on delete cascade
 );
+
+/* The own monophasic IBS/CBS of an LPG line as computed at its save (rates null when the
+   rule has none), and the monophasic tax withheld earlier on a line. */
+create table TBNF_RTC_MONO_PRO (
+    SERIE integer not null,
+    NOTA integer not null,
+    ITEM integer not null,
+    ANO smallint not null,
+    BASE numeric(18, 4),
+    QUANTIDADE numeric(18, 4),
+    UNIDADE varchar(6),
+    ALIQ_UF numeric(18, 4),
+    ALIQ_MUN numeric(18, 4),
+    ALIQ_CBS numeric(18, 4),
+    ADREM_IBS numeric(18, 4),
+    ADREM_CBS numeric(18, 4),
+    VALOR_IBS numeric(18, 4),
+    VALOR_CBS numeric(18, 4),
+    constraint PK_TBNF_RTC_MONO_PRO primary key (SERIE, NOTA, ITEM),
+    constraint FK_TBNF_RTC_MONO_PRO_ITEM foreign key (NOTA, SERIE, ITEM)
+        references TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM)
+        on delete cascade
+);
+
+create table TBNF_RTC_MONO_RET (
+    SERIE integer not null,
+    NOTA integer not null,
+    ITEM integer not null,
+    VL_IBS_RET numeric(18, 4),
+    VL_CBS_RET numeric(18, 4),
+    constraint PK_TBNF_RTC_MONO_RET primary key (SERIE, NOTA, ITEM),
+    constraint FK_TBNF_RTC_MONO_RET_ITEM foreign key (NOTA, SERIE, ITEM)
+        references TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM)
+        on delete cascade
+);
+
+/* The documents a note may reference. "P": the company's own emitted notes (NF-e with their
+   key, and paper notes of model 01), the recipient's document, name and state; "T": the closed,
+   uncancelled purchase entries, with the supplier's. */
+create view VW_NOTAS_REFERENCIAR (TIPO, NUMERO, SERIE, DT_EMISSAO, VL_PRODUTOS, VL_NOTA, CHAVE,
+    CNPJ, RAZAO_SOCIAL, MODELO, UF) as
+select cast('P' as char(1)), N.NFS_IDNFSAIDA, cast(N.NFS_SERIE as varchar(10)), N.NFS_DTEMISSAO,
+    N.NFS_VLRPRODUTO, N.NFS_VLRNOTAFISCAL,
+    cast(case when N.NFS_IDTIPODOCUMENTO = '55' then N.NFS_NFE_CHAVE end as varchar(44)),
+    C.CLI_CNPJCPF, C.CLI_RAZAOSOCIAL, cast(N.NFS_IDTIPODOCUMENTO as char(2)), C.CLI_ENDUF
+from TBNFSAIDA N
+left join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE
+where N.NFS_SITUACAO = 'E' and N.NFS_IDTIPODOCUMENTO in ('55', '01')
+union all
+select cast('T' as char(1)), E.NFE_NUMERO, cast(E.NFE_SERIE as varchar(10)),
+    cast(E.NFE_DTEMISSAO as timestamp), E.NFE_VLRPRODUTO, E.NFE_VLRNOTAFISCAL,
+    cast(case when E.NFE_IDTIPODOCUMENTO = '55' then E.NFE_CHAVE end as varchar(44)),
+    F.FOR_CNPJCPF, F.FOR_RAZAOSOCIAL, cast(E.NFE_IDTIPODOCUMENTO as char(2)), F.FOR_ENDUF
+from TBNFENTRADA E
+left join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = E.NFE_IDFORNECEDOR
+where E.NFE_SITUACAO = 'F' and coalesce(E.NFE_CANCELADO, 'N') = 'N';
 
 create exception EX_RTC_SERVICO_NEGATIVO 'Valores da base RTC nao podem ser negativos.';
 create exception EX_RTC_SERVICO_EXCLUSOES 'As exclusoes excedem o valor dos servicos.';

@@ -35,6 +35,12 @@ struct TFotografiaMonoProprioGLP {
     Currency ValorIBS, ValorCBS;
 };
 
+// The monophasic tax withheld earlier on a line (Informado: a row exists).
+struct TMonoRetidoNF {
+    bool Informado = false;
+    Currency ValorIBS, ValorCBS;
+};
+
 // A classification starting "620" is monophasic: only LPG (ANP 210203001) with "620001" or
 // "620006" is supported; others pass.
 void ValidarMonofasicoSuportado(const QString& classificacao, qint64 codigoANP);

@@ -1,5 +1,11 @@
 #include "invoicing/rules/core/referencias.h"
 
+#include <QRegularExpression>
+#include <exception>
+
+#include "dfe/nfe/xml/core/nfe_xml_reader.h"
+#include "dfe/util/core/dfe_util.h"
+
 namespace invoicing {
 
 namespace {
@@ -106,6 +112,38 @@ bool AutorizacaoOrigemValida(const TAutorizacaoOrigemDevolucao& a) {
     if (a.Status == 100 || a.Status == 150)
         return true;
     return a.Status == 0 && a.PossuiXML && a.XMLCompativel;
+}
+
+bool XMLOrigemCompativel(const TAutorizacaoOrigemDevolucao& a, const QString& xml) {
+    if (!dfe::util::ValidarChaveAcesso(a.Chave) || xml.trimmed().isEmpty())
+        return false;
+    // Exactly one document: a text carrying two NF-e is not the stored note.
+    static const QRegularExpression fimNFe(QStringLiteral("</([A-Za-z_][\\w.-]*:)?NFe\\s*>"));
+    if (xml.count(fimNFe) != 1)
+        return false;
+    dfe::nfe::TNFe nfe;
+    try {
+        dfe::nfe::TNFeXmlReader leitor(&nfe);
+        leitor.SetArquivo(xml);
+        leitor.LerXml();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto& p = nfe.procNFe;
+    if (nfe.infNFe.ID != QLatin1String("NFe") + a.Chave || p.chDFe != a.Chave)
+        return false;
+    if (nfe.Emit.CNPJCPF != a.Emitente || a.Emitente != a.Chave.mid(6, 14))
+        return false;
+    if (p.nProt.isEmpty() || p.nProt != a.Protocolo)
+        return false;
+    bool ok = false;
+    const int status = p.cStat.toInt(&ok);
+    if (!ok || (status != 100 && status != 150) || (a.Status != 0 && status != a.Status))
+        return false;
+    if (!p.dhRecbto.isValid() || p.tpAmb != nfe.Ide.tpAmb)
+        return false;
+    const QString digest = nfe.signature.DigestValue.trimmed();
+    return !digest.isEmpty() && digest == p.digVal.trimmed();
 }
 
 void PreencherCabecalhoInicialNFSaida(bool modeloNFe, TCabecalhoInicialNFSaida& c,

@@ -45,6 +45,13 @@ struct TAutorizacaoOrigemDevolucao {
 // 100 or 150, or status 0 with a compatible XML.
 bool AutorizacaoOrigemValida(const TAutorizacaoOrigemDevolucao& a);
 
+// Whether the stored XML is the authorised NF-e / NFC-e of that key: a valid key, one document
+// whose Id is "NFe" + key, issued by `Emitente` (also the key's CNPJ), with a protocol of that
+// key and number, status 100 or 150 (and `Status` unless it is 0), a receipt time, the
+// document's environment, and the signature's digest equal to the protocol's. A text that does
+// not read as one NF-e is not compatible.
+bool XMLOrigemCompativel(const TAutorizacaoOrigemDevolucao& a, const QString& xml);
+
 // ---- defaults and comparisons of the editor ----
 
 struct TCabecalhoInicialNFSaida {

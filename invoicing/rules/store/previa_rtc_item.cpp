@@ -133,7 +133,7 @@ void TPreviaRTCItem::Calcular(const TItemPreviaRTC& item, TValoresRTCItem& valor
 
 bool TPreviaRTCItem::FotografiaVigente(const TItemPreviaRTC& item, TValoresRTCItem& valores,
                                        const QDate& dataEmissao) {
-    if (item.NFSI_SERIE.isEmpty() || item.NFSI_IDNFSAIDA <= 0 || item.NFSI_IDNFSAIDAITEM <= 0 ||
+    if (item.NFSI_SERIE < 0 || item.NFSI_IDNFSAIDA <= 0 || item.NFSI_IDNFSAIDAITEM <= 0 ||
         !dataEmissao.isValid())
         return false;
     if (!fotografia_) {
@@ -142,7 +142,7 @@ bool TPreviaRTCItem::FotografiaVigente(const TItemPreviaRTC& item, TValoresRTCIt
         fotografia_->Prepare();
     }
     Query& q = *fotografia_;
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(item.NFSI_SERIE);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsInteger(item.NFSI_SERIE);
     q.ParamByName(QStringLiteral("NOTA")).SetAsInteger(item.NFSI_IDNFSAIDA);
     q.ParamByName(QStringLiteral("ITEM")).SetAsInteger(item.NFSI_IDNFSAIDAITEM);
     q.Open();

@@ -19,7 +19,7 @@ namespace invoicing {
 
 // The fields of the item being edited that the preview reads.
 struct TItemPreviaRTC {
-    QString NFSI_SERIE;          // empty: the line has no stored note yet
+    int NFSI_SERIE = -1;         // -1: the line has no stored note yet
     int NFSI_IDNFSAIDA = 0;      // 0: none
     int NFSI_IDNFSAIDAITEM = 0;  // 0: none
     int NFSI_IDPRODUTO = 0;

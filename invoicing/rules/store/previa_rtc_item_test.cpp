@@ -42,7 +42,7 @@ protected:
 
     static TItemPreviaRTC Item() {
         TItemPreviaRTC i;
-        i.NFSI_SERIE = "1";
+        i.NFSI_SERIE = 1;
         i.NFSI_IDNFSAIDA = 7;
         i.NFSI_IDNFSAIDAITEM = 1;
         i.NFSI_IDPRODUTO = 5;

@@ -39,7 +39,7 @@ void CalcularRTCServico(platform::db::Connection& conexao, const TServicoRTCNFSa
         throw DbError(QStringLiteral("Informe a data de emissao da nota para calcular a RTC."));
     Query q(conexao);
     q.SetSQL(kLeitura);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(s.NFSS_SERIE);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsInteger(s.NFSS_SERIE);
     q.ParamByName(QStringLiteral("NOTA")).SetAsInteger(s.NFSS_IDNFSAIDA);
     q.ParamByName(QStringLiteral("SERVICO")).SetAsInteger(s.NFSS_IDNFSSERVICO);
     q.ParamByName(QStringLiteral("PRODUTO")).SetAsInteger(s.NFSS_IDPRODUTO);

@@ -17,7 +17,7 @@ using platform::base::Currency;
 
 // The service line being added up.
 struct TServicoRTCNFSaida {
-    QString NFSS_SERIE;
+    int NFSS_SERIE = -1;  // -1: the line has no stored note yet
     int NFSS_IDNFSAIDA = 0;
     int NFSS_IDNFSSERVICO = 0;
     int NFSS_IDPRODUTO = 0;  // 0: no service chosen

@@ -50,7 +50,7 @@ protected:
 
     static TServicoRTCNFSaida Servico() {
         TServicoRTCNFSaida s;
-        s.NFSS_SERIE = "1";
+        s.NFSS_SERIE = 1;
         s.NFSS_IDNFSAIDA = 21;
         s.NFSS_IDNFSSERVICO = 1;
         s.NFSS_IDPRODUTO = 901;

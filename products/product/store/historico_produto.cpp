@@ -117,7 +117,7 @@ const char* const kMovimentoValorizado =
     "'F'\r\n"
     "      and not exists (select 1 from TBNFSAIDA NS where NS.NFS_MODULO_ORIGEM = 'VENDA' and "
     "NS.NFS_IDORIGEM = V.VEN_IDVENDA and (\r\n"
-    "        exists (select 1 from TBCUPOMFISCAL C1 where C1.CUF_CHAVE = NS.NFS_REF_CHAVE and "
+    "        exists (select 1 from TBCUPOMFISCAL C1 where C1.DFE_CHAVE = NS.NFS_REF_CHAVE and "
     "C1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I1 where "
     "I1.CFI_IDCPFISCAL = C1.CUF_IDCPFISCAL and I1.CFI_CANCELADO = 'N'))\r\n"
     "        or (NS.NFS_REF_ECF > 0 and NS.NFS_REF_COO > 0 and exists (select 1 from "

@@ -71,16 +71,16 @@ public:
         // Coupon 1: the product at 20, paid with two payment lines. Coupon 2: cancelled,
         // without payment line.
         Exec(
-            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_CHAVE, "
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, DFE_CHAVE, "
             "CUF_CANCELADO, CUF_DTEMISSAO, CUF_IDCLIENTE, CUF_VLRDESCONTO, CUF_VLRTOTAL) values "
             "(1, 3, 777, :K, 'N', '2026-02-10 10:00', 1, 1, 25)",
             {QString(44, '3')});
         Exec(
-            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_ITEM, CFI_IDPRODUTO, "
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
             "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (1, 1, :P, 1, 20, 20)",
             {produto});
         Exec(
-            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_ITEM, CFI_IDPRODUTO, "
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
             "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (1, 2, :P, 1, 5, 5)",
             {outro});
         Exec(
@@ -93,7 +93,7 @@ public:
             "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_CANCELADO, "
             "CUF_DTEMISSAO) values (2, 3, 778, 'S', '2026-02-11 10:00')");
         Exec(
-            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_ITEM, CFI_IDPRODUTO, "
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
             "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (2, 1, :P, 1, 900, 900)",
             {produto});
 
