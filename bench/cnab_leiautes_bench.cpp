@@ -17,6 +17,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
@@ -170,6 +171,16 @@ const Leiaute kMercantil{"mercantil/core", cobBancoMercantil,
                          },
                          "01"};
 
+const Leiaute kBrb{"brb/core", cobBRB,
+                   [](TFxCedente& c) {
+                       c.SetTipoInscricao(pJuridica);
+                       c.SetAgencia(QStringLiteral("123"));
+                       c.SetConta(QStringLiteral("12345"));
+                       c.ContaDigito = QStringLiteral("6");
+                       c.Modalidade = QStringLiteral("1");
+                   },
+                   ""};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -188,6 +199,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutHSBC();
     RegistrarLayoutNordeste();
     RegistrarLayoutMercantil();
+    RegistrarLayoutBRB();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -314,6 +326,7 @@ BENCHMARK_CAPTURE(Remessa, Banestes240, kBanestes, c240)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Remessa, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -338,6 +351,7 @@ BENCHMARK_CAPTURE(Leitura, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Hsbc240, kHsbc, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
@@ -100,6 +101,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutHSBC();
     banking::RegistrarLayoutNordeste();
     banking::RegistrarLayoutMercantil();
+    banking::RegistrarLayoutBRB();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
