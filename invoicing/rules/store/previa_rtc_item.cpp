@@ -1,6 +1,7 @@
 #include "invoicing/rules/store/previa_rtc_item.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "invoicing/rules/store/campos_tabela.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -208,6 +209,48 @@ void CalcularPreviaRTCItem(const TItemPreviaRTC& item, TValoresRTCItem& valores,
                            const QDate& dataEmissao) {
     const auto conexao = framework::CriarConexaoFireDAC();
     CalcularPreviaRTCItem(*conexao, item, valores, dataEmissao);
+}
+
+TItemPreviaRTC LerItemPreviaRTC(const platform::db::MemoryTable& t) {
+    TItemPreviaRTC i;
+    i.NFSI_SERIE = CampoInteiro(t, QStringLiteral("NFSI_SERIE"), -1);
+    i.NFSI_IDNFSAIDA = CampoInteiro(t, QStringLiteral("NFSI_IDNFSAIDA"), 0);
+    i.NFSI_IDNFSAIDAITEM = CampoInteiro(t, QStringLiteral("NFSI_IDNFSAIDAITEM"), 0);
+    i.NFSI_IDPRODUTO = CampoInteiro(t, QStringLiteral("NFSI_IDPRODUTO"), 0);
+    i.CCLASSTRIB = CampoTexto(t, QStringLiteral("CCLASSTRIB"));
+    i.NFSI_QUANTIDADE = CampoMoeda(t, QStringLiteral("NFSI_QUANTIDADE"));
+    i.NFSI_VLRUNITARIO = CampoMoeda(t, QStringLiteral("NFSI_VLRUNITARIO"));
+    i.NFSI_VLRTOTAL = CampoMoeda(t, QStringLiteral("NFSI_VLRTOTAL"));
+    i.NFSI_VLRDESCONTO = CampoMoeda(t, QStringLiteral("NFSI_VLRDESCONTO"));
+    i.NFSI_FRETE = CampoMoeda(t, QStringLiteral("NFSI_FRETE"));
+    i.NFSI_SEGURO = CampoMoeda(t, QStringLiteral("NFSI_SEGURO"));
+    i.NFSI_DESPESAS = CampoMoeda(t, QStringLiteral("NFSI_DESPESAS"));
+    i.NFSI_II_VLIMPOSTO = CampoMoeda(t, QStringLiteral("NFSI_II_VLIMPOSTO"));
+    i.NFSI_PIS_VLRIMPOSTO = CampoMoeda(t, QStringLiteral("NFSI_PIS_VLRIMPOSTO"));
+    i.NFSI_COFINS_VLRIMPOSTO = CampoMoeda(t, QStringLiteral("NFSI_COFINS_VLRIMPOSTO"));
+    i.NFSI_VLRICMS = CampoMoeda(t, QStringLiteral("NFSI_VLRICMS"));
+    i.NFSI_V_ICMS_UF_DEST = CampoMoeda(t, QStringLiteral("NFSI_V_ICMS_UF_DEST"));
+    i.NFSI_V_FCP_UF_DEST = CampoMoeda(t, QStringLiteral("NFSI_V_FCP_UF_DEST"));
+    if (t.FieldIndex(QStringLiteral("NFSI_COMB_CODANP")) >= 0) {
+        const QVariant anp = t.Value(QStringLiteral("NFSI_COMB_CODANP"));
+        i.NFSI_COMB_CODANP = anp.isNull() ? std::optional<qint64>() : anp.toLongLong();
+    }
+    return i;
+}
+
+void GravarValoresRTCNoItem(platform::db::MemoryTable& item, const TValoresRTCItem& v) {
+    const std::pair<const char*, Currency> campos[] = {
+        {"VL_BC_IBSCBS", v.Base},      {"ALIQ_IBSUF", v.AliqIbsUf}, {"VL_IBSUF", v.VlIbsUf},
+        {"ALIQ_IBSMUN", v.AliqIbsMun}, {"VL_IBSMUN", v.VlIbsMun},   {"ALIQ_CBS", v.AliqCbs},
+        {"VL_CBS", v.VlCbs},
+    };
+    for (const auto& [nome, valor] : campos)
+        item.SetValue(QString::fromLatin1(nome), QVariant::fromValue(valor));
+}
+
+void CalcularPreviaRTCItem(platform::db::Connection& conexao, const platform::db::MemoryTable& item,
+                           TValoresRTCItem& valores, const QDate& dataEmissao) {
+    CalcularPreviaRTCItem(conexao, LerItemPreviaRTC(item), valores, dataEmissao);
 }
 
 }  // namespace invoicing

@@ -9,6 +9,7 @@
 
 namespace platform::db {
 class Connection;
+class MemoryTable;
 class Query;
 }  // namespace platform::db
 
@@ -70,5 +71,13 @@ void CalcularPreviaRTCItem(platform::db::Connection& conexao, const TItemPreviaR
                            TValoresRTCItem& valores, const QDate& dataEmissao);
 void CalcularPreviaRTCItem(const TItemPreviaRTC& item, TValoresRTCItem& valores,
                            const QDate& dataEmissao);
+
+// The editor's item table: the fields of its current row the preview reads (a null series or
+// number: none), and the seven values written back into VL_BC_IBSCBS, ALIQ_IBSUF, VL_IBSUF,
+// ALIQ_IBSMUN, VL_IBSMUN, ALIQ_CBS and VL_CBS.
+TItemPreviaRTC LerItemPreviaRTC(const platform::db::MemoryTable& item);
+void GravarValoresRTCNoItem(platform::db::MemoryTable& item, const TValoresRTCItem& valores);
+void CalcularPreviaRTCItem(platform::db::Connection& conexao, const platform::db::MemoryTable& item,
+                           TValoresRTCItem& valores, const QDate& dataEmissao);
 
 }  // namespace invoicing

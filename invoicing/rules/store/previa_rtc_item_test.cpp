@@ -6,8 +6,11 @@
 
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/banco_suite_teste.h"
+#include "invoicing/rules/store/leitura_rtc_nfsaida.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/memory_table.h"
+#include "platform/db/query.h"
 
 namespace invoicing {
 namespace {
@@ -130,6 +133,82 @@ TEST_F(PreviaRTCItem, OneConnectionForManyLines) {
     }
     previa.Calcular(Item(), v, kEmissao);
     EXPECT_EQ(v.Base, M("999"));
+}
+
+// The editor's item row: its stored line is recognised through its series, note and line; the
+// values go back into the row's seven IBS/CBS fields.
+TEST_F(PreviaRTCItem, TheItemRowReadAndWrittenBack) {
+    using platform::db::FieldType;
+    platform::db::MemoryTable t;
+    const std::pair<const char*, FieldType> campos[] = {
+        {"NFSI_SERIE", FieldType::Integer},         {"NFSI_IDNFSAIDA", FieldType::Integer},
+        {"NFSI_IDNFSAIDAITEM", FieldType::Integer}, {"NFSI_IDPRODUTO", FieldType::Integer},
+        {"CCLASSTRIB", FieldType::VarChar},         {"NFSI_QUANTIDADE", FieldType::Numeric},
+        {"NFSI_VLRUNITARIO", FieldType::Numeric},   {"NFSI_VLRTOTAL", FieldType::Numeric},
+        {"NFSI_COMB_CODANP", FieldType::BigInt},    {"VL_BC_IBSCBS", FieldType::Numeric},
+        {"ALIQ_IBSUF", FieldType::Numeric},         {"VL_IBSUF", FieldType::Numeric},
+        {"ALIQ_IBSMUN", FieldType::Numeric},        {"VL_IBSMUN", FieldType::Numeric},
+        {"ALIQ_CBS", FieldType::Numeric},           {"VL_CBS", FieldType::Numeric},
+    };
+    for (const auto& [nome, tipo] : campos) {
+        platform::db::MemoryField f;
+        f.name = QString::fromLatin1(nome);
+        f.type = tipo;
+        t.AddField(f);
+    }
+    t.Open();
+    t.Append({1, 7, 1, 5, "000001", QVariant::fromValue(M("2")), QVariant::fromValue(M("500")),
+              QVariant::fromValue(M("1000")), QVariant()});
+    const TItemPreviaRTC lido = LerItemPreviaRTC(t);
+    EXPECT_EQ(lido.NFSI_SERIE, 1);
+    ASSERT_TRUE(lido.NFSI_COMB_CODANP.has_value()) << "the row has the fuel field";
+    EXPECT_FALSE(lido.NFSI_COMB_CODANP->has_value());
+    EXPECT_FALSE(lido.NFSI_FRETE != Currency()) << "a column the row lacks reads 0";
+
+    platform::db::Connection conexao(framework::kDefinicaoConexao);
+    TValoresRTCItem v;
+    CalcularPreviaRTCItem(conexao, t, v, kEmissao);
+    EXPECT_EQ(v.Base, M("999")) << "the stored snapshot";
+    t.SetValue("NFSI_SERIE", QVariant());
+    CalcularPreviaRTCItem(conexao, t, v, kEmissao);
+    EXPECT_EQ(v.Base, M("1000")) << "no series: computed";
+    GravarValoresRTCNoItem(t, v);
+    EXPECT_EQ(t.Value("VL_BC_IBSCBS").value<Currency>(), M("1000"));
+    EXPECT_EQ(t.Value("VL_CBS").value<Currency>(), M("9"));
+    EXPECT_EQ(t.Value("ALIQ_IBSUF").value<Currency>(), M("0.1"));
+}
+
+// The monophasic snapshots and the lines the emission reads.
+TEST_F(PreviaRTCItem, MonophasicSnapshotsOfALine) {
+    banco_->Exec(
+        "insert into TBNF_RTC_MONO_PRO (SERIE, NOTA, ITEM, ANO, BASE, QUANTIDADE, UNIDADE, "
+        "ALIQ_UF, ALIQ_MUN, ALIQ_CBS, ADREM_IBS, ADREM_CBS, VALOR_IBS, VALOR_CBS) values (1, 7, 1, "
+        "2027, 1000, 13, ' KG ', 0.1, 0, null, null, 0.5, 1, 6.5)");
+    banco_->Exec(
+        "insert into TBNF_RTC_MONO_RET (SERIE, NOTA, ITEM, VL_IBS_RET, VL_CBS_RET) "
+        "values (1, 7, 1, 0.3, 0.7)");
+    platform::db::Connection c(framework::kDefinicaoConexao);
+    const TFotografiaMonoProprioGLP f = LerFotografiaMonoProprio(c, 1, 7, 1);
+    EXPECT_TRUE(f.Informada);
+    EXPECT_EQ(f.Unidade, "KG");
+    EXPECT_EQ(f.Dados.Ano, 2027);
+    EXPECT_EQ(f.Dados.Quantidade, M("13"));
+    EXPECT_TRUE(f.Dados.AliqUFInformada && f.Dados.AliqMunInformada && f.Dados.AdRemCBSInformado);
+    EXPECT_FALSE(f.Dados.AliqCBSInformada || f.Dados.AdRemIBSInformado);
+    EXPECT_EQ(f.ValorCBS, M("6.5"));
+    EXPECT_FALSE(LerFotografiaMonoProprio(c, 1, 7, 2).Informada);
+    const TMonoRetidoNF r = LerMonoRetidoNF(c, 1, 7, 1);
+    EXPECT_TRUE(r.Informado);
+    EXPECT_EQ(r.ValorCBS, M("0.7"));
+    EXPECT_FALSE(LerMonoRetidoNF(c, 2, 7, 1).Informado);
+    banco_->Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, CCLASSTRIB) values (5, "
+        "'GLP', '620001')");
+    auto itens = AbrirItensRTC(c, 1, 7);
+    ASSERT_FALSE(itens->Eof());
+    EXPECT_EQ(itens->FieldByName("CCLASSTRIB").AsString(), "620001");
+    itens->Next();
+    EXPECT_TRUE(itens->Eof());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "invoicing/rules/store/totais_ficha_nfsaida.h"
 
+#include "invoicing/rules/store/campos_tabela.h"
 #include "invoicing/rules/store/previa_rtc_item.h"
 #include "invoicing/rules/store/rtc_servico.h"
 #include "platform/db/memory_table.h"
@@ -11,25 +12,11 @@ using platform::db::MemoryTable;
 namespace {
 
 Currency Moeda(const MemoryTable& t, const QString& campo) {
-    if (t.FieldIndex(campo) < 0)
-        return Currency();
-    const QVariant v = t.Value(campo);
-    if (v.isNull())
-        return Currency();
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>();
-    return Currency::FromDoubleBankers(v.toDouble());
+    return CampoMoeda(t, campo);
 }
 
 int Inteiro(const MemoryTable& t, const QString& campo, int nulo) {
-    if (t.FieldIndex(campo) < 0)
-        return nulo;
-    const QVariant v = t.Value(campo);
-    return v.isNull() ? nulo : v.toInt();
-}
-
-QString Texto(const MemoryTable& t, const QString& campo) {
-    return t.FieldIndex(campo) < 0 ? QString() : t.Value(campo).toString();
+    return CampoInteiro(t, campo, nulo);
 }
 
 #define M(campo) Moeda(t, QStringLiteral(#campo))
@@ -59,33 +46,6 @@ TItemNFSaidaTotais ItemTotais(const MemoryTable& t) {
     i.NFSI_V_ICMS_UF_REMET = M(NFSI_V_ICMS_UF_REMET);
     i.NFSI_PESOLIQUIDO = M(NFSI_PESOLIQUIDO);
     i.NFSI_PESOBRUTO = M(NFSI_PESOBRUTO);
-    return i;
-}
-
-TItemPreviaRTC ItemPrevia(const MemoryTable& t) {
-    TItemPreviaRTC i;
-    i.NFSI_SERIE = Inteiro(t, QStringLiteral("NFSI_SERIE"), -1);
-    i.NFSI_IDNFSAIDA = Inteiro(t, QStringLiteral("NFSI_IDNFSAIDA"), 0);
-    i.NFSI_IDNFSAIDAITEM = Inteiro(t, QStringLiteral("NFSI_IDNFSAIDAITEM"), 0);
-    i.NFSI_IDPRODUTO = Inteiro(t, QStringLiteral("NFSI_IDPRODUTO"), 0);
-    i.CCLASSTRIB = Texto(t, QStringLiteral("CCLASSTRIB"));
-    i.NFSI_QUANTIDADE = M(NFSI_QUANTIDADE);
-    i.NFSI_VLRUNITARIO = M(NFSI_VLRUNITARIO);
-    i.NFSI_VLRTOTAL = M(NFSI_VLRTOTAL);
-    i.NFSI_VLRDESCONTO = M(NFSI_VLRDESCONTO);
-    i.NFSI_FRETE = M(NFSI_FRETE);
-    i.NFSI_SEGURO = M(NFSI_SEGURO);
-    i.NFSI_DESPESAS = M(NFSI_DESPESAS);
-    i.NFSI_II_VLIMPOSTO = M(NFSI_II_VLIMPOSTO);
-    i.NFSI_PIS_VLRIMPOSTO = M(NFSI_PIS_VLRIMPOSTO);
-    i.NFSI_COFINS_VLRIMPOSTO = M(NFSI_COFINS_VLRIMPOSTO);
-    i.NFSI_VLRICMS = M(NFSI_VLRICMS);
-    i.NFSI_V_ICMS_UF_DEST = M(NFSI_V_ICMS_UF_DEST);
-    i.NFSI_V_FCP_UF_DEST = M(NFSI_V_FCP_UF_DEST);
-    if (t.FieldIndex(QStringLiteral("NFSI_COMB_CODANP")) >= 0) {
-        const QVariant anp = t.Value(QStringLiteral("NFSI_COMB_CODANP"));
-        i.NFSI_COMB_CODANP = anp.isNull() ? std::optional<qint64>() : anp.toLongLong();
-    }
     return i;
 }
 
@@ -162,7 +122,7 @@ void LerTotaisFichaNFSaida(MemoryTable& itens, MemoryTable& servicos, TTotaisFic
         if (!itens.IsEmpty()) {
             for (bool ha = itens.First(); ha; ha = itens.Next()) {
                 linhas.push_back(ItemTotais(itens));
-                previas.push_back(ItemPrevia(itens));
+                previas.push_back(LerItemPreviaRTC(itens));
             }
         }
     }
