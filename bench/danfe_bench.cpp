@@ -1,10 +1,12 @@
-// The portrait DANFE of a 1,000-item NF-e with 5,000 characters of complementary information,
-// laid out and written as PDF (goal: under 2 s), with the layout alone beside it.
+// The portrait and landscape DANFE of a 1,000-item NF-e with 5,000 characters of complementary
+// information, laid out and written as PDF (goal: under 2 s each), with the layout alone beside
+// it.
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/danfe_paisagem.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/model/core/nfe.h"
 
@@ -58,6 +60,32 @@ void BM_DANFeRetratoPaginas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DANFeRetratoPaginas)->Unit(benchmark::kMillisecond);
+
+void BM_DANFePaisagemPDF(benchmark::State& state) {
+    QTemporaryDir dir;
+    TNFe n = NotaGrande();
+    TFxNFeDANFeRL danfe;
+    danfe.SetPathPDF(dir.path());
+    danfe.SetTipoDANFE(dfe::TFxTipoImpressao::tiPaisagem);
+    for (auto _ : state) {
+        danfe.ImprimirDANFEPDF(&n);
+        benchmark::DoNotOptimize(danfe.ArquivoPDF);
+    }
+}
+BENCHMARK(BM_DANFePaisagemPDF)->Unit(benchmark::kMillisecond);
+
+void BM_DANFePaisagemPaginas(benchmark::State& state) {
+    TNFe n = NotaGrande();
+    TFxNFeDANFeRL danfe;
+    for (auto _ : state) {
+        TfrlDANFeRLPaisagem form;
+        form.fpNFe = &n;
+        form.fpDANFe = &danfe;
+        auto paginas = form.Preparar();
+        benchmark::DoNotOptimize(paginas.PageCount());
+    }
+}
+BENCHMARK(BM_DANFePaisagemPaginas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

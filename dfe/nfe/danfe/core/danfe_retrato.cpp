@@ -291,7 +291,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         cab.Add(g.Texto(268, 53, 54, 10, QStringLiteral("0 - ENTRADA"), g.Fonte(8)));
         cab.Add(g.Texto(268, 63, 54, 10, QStringLiteral("1 - SAÍDA"), g.Fonte(8)));
         cab.Add(g.Caixa(322, 53, 20, 19));
-        cab.Add(g.Texto(357, 52, 20, 9, QStringLiteral("CHAVE DE ACESSO"), g.Fonte(7))
+        cab.Add(g.Texto(361, 52, 200, 9, QStringLiteral("CHAVE DE ACESSO"), g.Fonte(7))
                     .Named("rotuloChave"));
         cab.Add(g.Caixa(357, 0, 383, 117).Named("caixaChave"));
         cab.Add(g.Linha(357, 48, 740, 48));

@@ -8,6 +8,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_evento.h"
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
+#include "dfe/nfe/danfe/core/danfe_paisagem.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -193,6 +194,9 @@ TLeiauteFormDANFE TFxNFeDANFeRL::EscolherLeiaute() const {
 std::unique_ptr<TfrlDANFeRL> TFxNFeDANFeRL::CriarLeiautePadrao(TLeiauteFormDANFE leiaute) {
     if (leiaute == TLeiauteFormDANFE::Retrato) {
         return std::make_unique<TfrlDANFeRLRetrato>();
+    }
+    if (leiaute == TLeiauteFormDANFE::Paisagem) {
+        return std::make_unique<TfrlDANFeRLPaisagem>();
     }
     throw EFxNFeException(QStringLiteral("Leiaute de DANFE não disponível: ") +
                           NomeLeiauteForm(leiaute));
