@@ -28,6 +28,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/unicred/core/fx_banco_unicred_rs.h"
 
 namespace {
 
@@ -181,6 +182,17 @@ const Leiaute kBrb{"brb/core", cobBRB,
                    },
                    ""};
 
+const Leiaute kUnicredRS{"unicred/core", cobUnicredRS,
+                         [](TFxCedente& c) {
+                             c.SetTipoInscricao(pJuridica);
+                             c.SetAgencia(QStringLiteral("1234"));
+                             c.AgenciaDigito = QStringLiteral("5");
+                             c.SetConta(QStringLiteral("1234567"));
+                             c.ContaDigito = QStringLiteral("8");
+                             c.CodigoCedente = QStringLiteral("12345");
+                         },
+                         "21", "rs_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -200,6 +212,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutNordeste();
     RegistrarLayoutMercantil();
     RegistrarLayoutBRB();
+    RegistrarLayoutUnicredRS();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -327,6 +340,8 @@ BENCHMARK_CAPTURE(Remessa, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -352,6 +367,8 @@ BENCHMARK_CAPTURE(Leitura, Hsbc240, kHsbc, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -102,6 +103,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutNordeste();
     banking::RegistrarLayoutMercantil();
     banking::RegistrarLayoutBRB();
+    banking::RegistrarLayoutUnicredRS();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
