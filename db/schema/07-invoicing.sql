@@ -191,3 +191,68 @@ begin
 end^
 
 set term ; ^
+
+create exception EX_NFSAIDA_NUMERACAO 'Numeracao de nota de saida indisponivel.';
+
+set term ^ ;
+
+/* An item's IBS/CBS classification set or changed to one without a rule in force on the note's
+   emission date is refused (EX_RTC_SEM_REGRA); an empty classification is left to the callers'
+   own checks. */
+create trigger TBNFSAIDAITEM_RTC_BIU for TBNFSAIDAITEM
+active before insert or update position 10
+as
+declare variable EMISSAO date;
+begin
+    if (coalesce(trim(new.CCLASSTRIB), '') <> ''
+        and (inserting or new.CCLASSTRIB is distinct from old.CCLASSTRIB)) then
+    begin
+        select cast(N.NFS_DTEMISSAO as date) from TBNFSAIDA N
+         where N.NFS_IDNFSAIDA = new.NFSI_IDNFSAIDA and N.NFS_SERIE = new.NFSI_SERIE
+          into :EMISSAO;
+        if (EMISSAO is null) then
+            EMISSAO = current_date;
+        if (not exists(select 1 from PR_RTC_REGRA_VIGENTE(trim(new.CCLASSTRIB), :EMISSAO))) then
+            exception EX_RTC_SEM_REGRA;
+    end
+end^
+
+/* The number of the next outgoing note of a series in the current year: the highest note of the
+   series plus 1, above the company's last issued number when that is higher, past every
+   inutilised range of model 55 it falls into. The company row is locked until the caller's
+   transaction ends, which serialises all issuers; every writer of a new note numbers with it. */
+create procedure PR_NFSAIDA_PROXIMO_NUMERO (SERIE integer)
+returns (NUMERO integer)
+as
+declare variable ULTIMA integer;
+declare variable ACHOU smallint = 0;
+declare variable INICIAL integer;
+declare variable FINAL integer;
+begin
+    for select coalesce(E.EMP_NFE_ULTEMITIDA, 0) from TBEMPRESA E where E.EMP_IDEMPRESA = 1
+        with lock into :ULTIMA do
+        ACHOU = 1;
+    if (ACHOU = 0) then
+        exception EX_NFSAIDA_NUMERACAO 'Empresa não encontrada para numeração da nota.';
+    select coalesce(max(N.NFS_IDNFSAIDA), 0) + 1 from TBNFSAIDA N
+     where N.NFS_SERIE = :SERIE
+      into :NUMERO;
+    if (ULTIMA > NUMERO) then
+        NUMERO = ULTIMA + 1;
+    for select I.NUMERO_INICIAL, I.NUMERO_FINAL from TB_NFELETRONICA_INUTILIZACAO I
+         where I.MODELO = 55 and I.ANO = extract(year from current_date) and I.SERIE = :SERIE
+           and I.NUMERO_FINAL >= :NUMERO
+         order by I.NUMERO_INICIAL, I.NUMERO_FINAL
+          into :INICIAL, :FINAL do
+    begin
+        if (INICIAL > NUMERO) then
+            leave;
+        if (FINAL >= NUMERO) then
+            NUMERO = FINAL + 1;
+    end
+    if (NUMERO > 999999999) then
+        exception EX_NFSAIDA_NUMERACAO 'Não há numeração disponível para a série informada.';
+    suspend;
+end^
+
+set term ; ^

@@ -87,3 +87,49 @@ from TB_OS_CARRO OC
 join TB_ORDEMSERVICO OS on OS.ID_ORDEMSERVICO = OC.ID_ORDEMSERVICO
 join TBCLIENTE CLI on CLI.CLI_IDCLIENTE = OS.ID_CLIENTE
 join VW_CARRO V on replace(V.PLACA, '-', '') = replace(OC.PLACA, '-', '');
+
+/* The four item sections of a workshop order (goods, services, goods and services of third
+   parties): a product at most once per section of an order. */
+create table TB_OSITEM (
+    ID_ORDEMSERVICO integer not null,
+    ID_PRODUTO integer not null,
+    ID_UNIDADE varchar(3),
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    VL_UNITARIO numeric(18, 4) default 0 not null,
+    constraint PK_TB_OSITEM primary key (ID_ORDEMSERVICO, ID_PRODUTO),
+    constraint FK_TB_OSITEM_ORDEM foreign key (ID_ORDEMSERVICO)
+        references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
+);
+
+create table TB_OSSERVICO (
+    ID_ORDEMSERVICO integer not null,
+    ID_PRODUTO integer not null,
+    ID_UNIDADE varchar(3),
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    VL_UNITARIO numeric(18, 4) default 0 not null,
+    constraint PK_TB_OSSERVICO primary key (ID_ORDEMSERVICO, ID_PRODUTO),
+    constraint FK_TB_OSSERVICO_ORDEM foreign key (ID_ORDEMSERVICO)
+        references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
+);
+
+create table TB_OSITEMTERCEIRO (
+    ID_ORDEMSERVICO integer not null,
+    ID_PRODUTO integer not null,
+    ID_UNIDADE varchar(3),
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    VL_UNITARIO numeric(18, 4) default 0 not null,
+    constraint PK_TB_OSITEMTERCEIRO primary key (ID_ORDEMSERVICO, ID_PRODUTO),
+    constraint FK_TB_OSITEMTERCEIRO_ORDEM foreign key (ID_ORDEMSERVICO)
+        references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
+);
+
+create table TB_OSSERVICOTERCEIRO (
+    ID_ORDEMSERVICO integer not null,
+    ID_PRODUTO integer not null,
+    ID_UNIDADE varchar(3),
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    VL_UNITARIO numeric(18, 4) default 0 not null,
+    constraint PK_TB_OSSERVICOTERCEIRO primary key (ID_ORDEMSERVICO, ID_PRODUTO),
+    constraint FK_TB_OSSERVICOTERCEIRO_ORDEM foreign key (ID_ORDEMSERVICO)
+        references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
+);

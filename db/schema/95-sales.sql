@@ -60,3 +60,177 @@ left join TBMARCA M on M.MAR_IDMARCA = P.PROD_IDMARCA
 where PE.SITUACAO = 'A' and I.CANCELADO = 'N'
 group by P.PROD_IDPRODUTO, P.PROD_DESCRICAO, P.PROD_VLRUNITARIO, M.MAR_DESCRICAO,
          P.PROD_QTENTRADAS, P.PROD_QTSAIDAS;
+
+create exception EX_PEDIDO 'Pedido indisponivel.';
+
+set term ^ ;
+
+/* One open outgoing note of origin "PEDIDO" from the items not cancelled of an order: the
+   order's customer and seller, one line per item in item order with the product's IBS/CBS
+   classification, and the item's grade lines. Numbered by PR_NFSAIDA_PROXIMO_NUMERO in the
+   company's series. */
+create procedure PR_NFSAIDA_IMPORTAR_PEDIDO (CODIGO integer)
+as
+declare variable CLIENTE integer;
+declare variable VENDEDOR integer;
+declare variable SERIE integer;
+declare variable NUMERO integer;
+declare variable ITEM integer = 0;
+declare variable ITEM_PEDIDO integer;
+declare variable PRODUTO integer;
+declare variable UNIDADE varchar(3);
+declare variable QUANTIDADE numeric(18, 4);
+declare variable UNITARIO numeric(18, 4);
+declare variable DESCONTO numeric(18, 4);
+declare variable ALIQUOTA numeric(18, 4);
+declare variable IMPOSTO varchar(1);
+declare variable CLASSE varchar(6);
+declare variable TOTAL numeric(18, 4);
+declare variable BASE numeric(18, 4);
+begin
+    select ID_CLIENTE, ID_USUARIO from TB_PEDIDO where ID_PEDIDO = :CODIGO
+      into :CLIENTE, :VENDEDOR;
+    select cast(coalesce(nullif(trim(EMP_NFSERIE), ''), '0') as integer) from TBEMPRESA
+     where EMP_IDEMPRESA = 1
+      into :SERIE;
+    select NUMERO from PR_NFSAIDA_PROXIMO_NUMERO(:SERIE) into :NUMERO;
+    insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_IDCLIENTE, NFS_IDVENDEDOR, NFS_DTEMISSAO,
+        NFS_DTSAIDA, NFS_SITUACAO, NFS_TIPO, NFS_IDTIPODOCUMENTO, NFS_FINALIDADE,
+        NFS_MODULO_ORIGEM, NFS_IDORIGEM)
+    values (:NUMERO, :SERIE, :CLIENTE, :VENDEDOR, current_date, current_date,
+        'A', 'S', '55', 'N', 'PEDIDO', :CODIGO);
+    for select I.ID_PEDIDOITEM, I.ID_PRODUTO, I.ID_UNIDADE, I.QT_PEDIDA, I.VL_UNITARIO,
+               I.VL_DESCONTO, coalesce(I.IMPOSTO_ALIQUOTA, 0), I.IMPOSTO_TIPO, P.CCLASSTRIB
+          from TB_PEDIDOITEM I
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+         where I.ID_PEDIDO = :CODIGO and I.CANCELADO = 'N'
+         order by I.ID_PEDIDOITEM
+          into :ITEM_PEDIDO, :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO, :DESCONTO, :ALIQUOTA,
+               :IMPOSTO, :CLASSE do
+    begin
+        ITEM = ITEM + 1;
+        TOTAL = cast(UNITARIO * QUANTIDADE as numeric(18, 4));
+        BASE = case when IMPOSTO = 'T' then TOTAL - DESCONTO else 0 end;
+        insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM,
+            NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, NFSI_VLRDESCONTO,
+            NFSI_VLRTOTAL, NFSI_VLRALIQUOTA, NFSI_VLRBASEICMS, NFSI_VLRICMS, CCLASSTRIB,
+            NFS_PEDIDO_NUMERO, NFS_PEDIDO_ITEM)
+        values (:NUMERO, :SERIE, :ITEM, :PRODUTO, :UNIDADE, :QUANTIDADE,
+            :UNITARIO, :DESCONTO, :TOTAL, :ALIQUOTA, :BASE,
+            cast(:BASE * :ALIQUOTA / 100 as numeric(18, 4)), :CLASSE, :CODIGO, :ITEM_PEDIDO);
+        insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE)
+        select :SERIE, :NUMERO, :ITEM, G.ID_GRADE, G.QUANTIDADE
+          from TB_PEDIDOITEM_GRADE G
+         where G.ID_PEDIDO = :CODIGO and G.ID_PEDIDO_ITEM = :ITEM_PEDIDO;
+    end
+end^
+
+/* An open sale of the point of sale from the items not cancelled of an order (the order's
+   customer, which may be empty, and seller; one line per item with its net total). */
+create procedure PR_PEDIDO_EXPORTAR_VENDA (CODIGO integer)
+as
+declare variable VENDA integer;
+begin
+    VENDA = gen_id(GEN_TBVENDA_ID, 1);
+    insert into TBVENDA (VEN_IDVENDA, VEN_IDCLIENTE, VEN_IDUSUARIO, VEN_DATA, VEN_SITUACAO)
+    select :VENDA, P.ID_CLIENTE, P.ID_USUARIO, current_timestamp, 'A'
+      from TB_PEDIDO P where P.ID_PEDIDO = :CODIGO;
+    insert into TBVENDAITEM (VENI_IDVENDA, VENI_ITEM, VENI_IDPRODUTO, VENI_QUANTIDADE,
+        VENI_VLRVENDA, VENI_VLRTOTAL, VENI_CANCELADO)
+    select :VENDA, row_number() over (order by I.ID_PEDIDOITEM), I.ID_PRODUTO, I.QT_PEDIDA,
+           I.VL_UNITARIO, cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as numeric(15, 4)),
+           'N'
+      from TB_PEDIDOITEM I
+     where I.ID_PEDIDO = :CODIGO and I.CANCELADO = 'N';
+end^
+
+/* The open workshop orders of a customer, by number. */
+create procedure PR_OS_CLIENTE_CONS (CLIENTE integer)
+returns (ID_ORDEMSERVICO integer, REQUISICAO varchar(30), DT_ENTRADA timestamp)
+as
+begin
+    for select O.ID_ORDEMSERVICO, O.REQUISICAO, O.DT_ENTRADA from TB_ORDEMSERVICO O
+         where O.ID_CLIENTE = :CLIENTE and O.FL_SITUACAO = 'A'
+         order by O.ID_ORDEMSERVICO
+          into :ID_ORDEMSERVICO, :REQUISICAO, :DT_ENTRADA do
+        suspend;
+end^
+
+/* An open order of the customer from open workshop orders of that customer: the list is the
+   order numbers separated by commas ("0" entries are ignored), read as text and never run.
+   Every line of the four sections becomes an item; the workshop orders become "F". */
+create procedure PR_PEDIDO_IMPORTAR_OS (CLIENTE integer, USUARIO integer, ORDENS varchar(8000))
+as
+declare variable RESTO varchar(8000);
+declare variable PARTE varchar(8000);
+declare variable P integer;
+declare variable OS integer;
+declare variable PEDIDO integer = 0;
+declare variable ITEM integer = 0;
+declare variable PRODUTO integer;
+declare variable UNIDADE varchar(3);
+declare variable QUANTIDADE numeric(18, 4);
+declare variable UNITARIO numeric(18, 4);
+declare variable LISTA varchar(8000) = '';
+begin
+    RESTO = coalesce(ORDENS, '') || ',';
+    while (RESTO <> '') do
+    begin
+        P = position(',' in RESTO);
+        PARTE = trim(substring(RESTO from 1 for P - 1));
+        RESTO = substring(RESTO from P + 1);
+        if (PARTE = '' or PARTE similar to '%[^0-9]%' or char_length(PARTE) > 9) then
+            exception EX_PEDIDO 'Lista de ordens de serviço inválida.';
+        OS = cast(PARTE as integer);
+        if (OS > 0) then
+        begin
+            if (not exists(select 1 from TB_ORDEMSERVICO O
+                            where O.ID_ORDEMSERVICO = :OS and O.ID_CLIENTE = :CLIENTE
+                              and O.FL_SITUACAO = 'A')) then
+                exception EX_PEDIDO 'A ordem de serviço ' || OS
+                    || ' não está aberta para o cliente informado.';
+            if (PEDIDO = 0) then
+            begin
+                PEDIDO = gen_id(SEQ_PEDIDO_ID, 1);
+                insert into TB_PEDIDO (ID_PEDIDO, SITUACAO, ID_CLIENTE, ID_USUARIO, DT_CADASTRO,
+                    SINCRONIZADO)
+                values (:PEDIDO, 'A', :CLIENTE, :USUARIO, current_timestamp, 'N');
+            end
+            for select S.ID_PRODUTO, S.ID_UNIDADE, S.QUANTIDADE, S.VL_UNITARIO
+                  from (select 1 SECAO, ID_PRODUTO, ID_UNIDADE, QUANTIDADE, VL_UNITARIO
+                          from TB_OSITEM where ID_ORDEMSERVICO = :OS
+                        union all
+                        select 2, ID_PRODUTO, ID_UNIDADE, QUANTIDADE, VL_UNITARIO
+                          from TB_OSSERVICO where ID_ORDEMSERVICO = :OS
+                        union all
+                        select 3, ID_PRODUTO, ID_UNIDADE, QUANTIDADE, VL_UNITARIO
+                          from TB_OSITEMTERCEIRO where ID_ORDEMSERVICO = :OS
+                        union all
+                        select 4, ID_PRODUTO, ID_UNIDADE, QUANTIDADE, VL_UNITARIO
+                          from TB_OSSERVICOTERCEIRO where ID_ORDEMSERVICO = :OS) S
+                 order by S.SECAO, S.ID_PRODUTO
+                  into :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO do
+            begin
+                ITEM = ITEM + 1;
+                insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, ID_UNIDADE,
+                    IMPOSTO_TIPO, IMPOSTO_ALIQUOTA, QT_PEDIDA, VL_UNITARIO, VL_DESCONTO,
+                    CANCELADO, TIPO_DESCONTO, TAXA_DESCONTO)
+                select :PEDIDO, :ITEM, :PRODUTO, coalesce(:UNIDADE, P.PROD_IDUNIDADE),
+                       P.PROD_IDSITTRIBUTARIA, P.PROD_ICMS, :QUANTIDADE, :UNITARIO, 0, 'N', 'V', 0
+                  from TBPRODUTO P where P.PROD_IDPRODUTO = :PRODUTO;
+            end
+            update TB_ORDEMSERVICO set FL_SITUACAO = 'F', DT_FECHAMENTO = current_timestamp
+             where ID_ORDEMSERVICO = :OS and FL_SITUACAO = 'A';
+            if (LISTA = '') then
+                LISTA = OS;
+            else
+                LISTA = LISTA || ', ' || OS;
+        end
+    end
+    if (PEDIDO = 0) then
+        exception EX_PEDIDO 'Selecione pelo menos uma ordem de serviço.';
+    update TB_PEDIDO set OBSERVACAO = substring(('O.S.: ' || :LISTA) from 1 for 250)
+     where ID_PEDIDO = :PEDIDO;
+end^
+
+set term ; ^

@@ -279,8 +279,8 @@ int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido&
             }
         }
         GravarItensPedido(*conexao, codigo, Original, Pedido);
-        if (AntesDeConfirmar())
-            AntesDeConfirmar()();
+        if (const std::function<void()> passo = AntesDeConfirmar())
+            passo();
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
