@@ -1,5 +1,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 
+#include "dfe/nfe/core/nfe_webservice_dfe.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -58,6 +60,46 @@ bool TFxNFe::Consultar(const QString& aChave, bool aExtrairEventos) {
         c.Executar();
     }
     return true;
+}
+
+bool TFxNFe::AdministrarCSC(const QString& aRaizCNPJ, TIndOperacao aIndOP, int aIdCSC,
+                            const QString& aCodigoCSC) {
+    TAdministrarCSCNFCe& s = WebServices().AdministrarCSCNFCe();
+    s.RaizCNPJ = aRaizCNPJ;
+    s.indOP = aIndOP;
+    s.idCsc = aIdCSC;
+    s.codigoCsc = aCodigoCSC;
+    const bool ok = s.Executar();
+    if (!ok)
+        GerarException(s.Msg());
+    return ok;
+}
+
+bool TFxNFe::DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                             const QString& aNSU, const QString& achNFe) {
+    TDistribuicaoDFe& s = WebServices().DistribuicaoDFe();
+    s.cUFAutor = acUFAutor;
+    s.CNPJCPF = aCNPJCPF;
+    s.ultNSU = aultNSU;
+    s.NSU = aNSU;
+    s.chNFe = achNFe;
+    const bool ok = s.Executar();
+    if (!ok)
+        GerarException(s.Msg());
+    return ok;
+}
+
+bool TFxNFe::ObterDFe(TFxObterTipo aTipo, const QString& aChNFCe, TDateTime aDataHoraInicial,
+                      TDateTime aDataHoraFinal) {
+    TNFeObterDFe& s = WebServices().ObterDFe();
+    s.Tipo = aTipo;
+    s.ChNFCe = aChNFCe;
+    s.DataHoraInicial = aDataHoraInicial;
+    s.DataHoraFinal = aDataHoraFinal;
+    const bool ok = s.Executar();
+    if (!ok)
+        GerarException(s.Msg());
+    return ok;
 }
 
 bool TFxNFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {

@@ -78,6 +78,32 @@ public:
     // and sends it.
     bool EnviarEvento(std::int64_t idLote);
 
+    // Lists, issues or revokes the NFC-e security codes; the answer's codes stay in
+    // WebServices().AdministrarCSCNFCe().retAdmCSCNFCe().
+    bool AdministrarCSC(const QString& aRaizCNPJ, TIndOperacao aIndOP, int aIdCSC = 0,
+                        const QString& aCodigoCSC = QString());
+    // The documents addressed to a CNPJ or CPF: after a last NSU, of one NSU or of one key.
+    bool DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                         const QString& aNSU, const QString& achNFe = QString());
+    bool DistribuicaoDFePorUltNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU) {
+        return DistribuicaoDFe(acUFAutor, aCNPJCPF, aultNSU, QString());
+    }
+    bool DistribuicaoDFePorNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aNSU) {
+        return DistribuicaoDFe(acUFAutor, aCNPJCPF, QString(), aNSU);
+    }
+    bool DistribuicaoDFePorChaveNFe(int acUFAutor, const QString& aCNPJCPF, const QString& achNFe) {
+        return DistribuicaoDFe(acUFAutor, aCNPJCPF, QString(), QString(), achNFe);
+    }
+    // The NFC-e key list of a period or the download of one NFC-e.
+    bool ObterDFe(TFxObterTipo aTipo, const QString& aChNFCe, TDateTime aDataHoraInicial,
+                  TDateTime aDataHoraFinal);
+    bool ObterListaChaves(TDateTime aDataHoraInicial, TDateTime aDataHoraFinal) {
+        return ObterDFe(TFxObterTipo::aotListaChaves, QString(), aDataHoraInicial, aDataHoraFinal);
+    }
+    bool ObterDownloadXml(const QString& aChNFCe) {
+        return ObterDFe(TFxObterTipo::aotDownloadXml, aChNFCe, 0, 0);
+    }
+
     // The wait between receipt queries (milliseconds); false cancels the polling. A sleep by
     // default; callers bind a cancellable wait window.
     std::function<bool(unsigned)> AguardarConsultaRecibo;

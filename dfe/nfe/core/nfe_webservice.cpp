@@ -11,6 +11,7 @@
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/nfe_webservice_dfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dist_dfe.h"
@@ -1563,7 +1564,12 @@ TWebServices::TWebServices(TFxNFe* owner)
       recibo_(std::make_unique<TNFeRecibo>(owner, owner->NotasFiscais())),
       envEvento_(std::make_unique<TNFeEnvEvento>(owner, owner->EventoNFe())),
       consulta_(std::make_unique<TNFeConsulta>(owner, owner->NotasFiscais())),
-      inutilizacao_(std::make_unique<TNFeInutilizacao>(owner)) {}
+      inutilizacao_(std::make_unique<TNFeInutilizacao>(owner)),
+      consultaCadastro_(std::make_unique<TNFeConsultaCadastro>(owner)),
+      distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(owner)),
+      obterDFe_(std::make_unique<TNFeObterDFe>(owner)),
+      administrarCSC_(std::make_unique<TAdministrarCSCNFCe>(owner)),
+      envioWebService_(std::make_unique<TNFeEnvioWebService>(owner)) {}
 
 void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano,
                              int modelo, int serie, int numeroInicial, int numeroFinal) {

@@ -302,6 +302,12 @@ private:
 void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
                          const QString& versaoServico);
 
+class TNFeConsultaCadastro;
+class TDistribuicaoDFe;
+class TNFeObterDFe;
+class TAdministrarCSCNFCe;
+class TNFeEnvioWebService;
+
 // The NF-e service objects of one component, reused for every call.
 class TWebServices {
 public:
@@ -318,6 +324,11 @@ public:
     TNFeEnvEvento& EnvEvento() { return *envEvento_; }
     TNFeConsulta& Consulta() { return *consulta_; }
     TNFeInutilizacao& Inutilizacao() { return *inutilizacao_; }
+    TNFeConsultaCadastro& ConsultaCadastro() { return *consultaCadastro_; }
+    TDistribuicaoDFe& DistribuicaoDFe() { return *distribuicaoDFe_; }
+    TNFeObterDFe& ObterDFe() { return *obterDFe_; }
+    TAdministrarCSCNFCe& AdministrarCSCNFCe() { return *administrarCSC_; }
+    TNFeEnvioWebService& EnvioWebService() { return *envioWebService_; }
     void Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano, int modelo,
                    int serie, int numeroInicial, int numeroFinal);
 
@@ -333,6 +344,11 @@ private:
     std::unique_ptr<TNFeEnvEvento> envEvento_;
     std::unique_ptr<TNFeConsulta> consulta_;
     std::unique_ptr<TNFeInutilizacao> inutilizacao_;
+    std::unique_ptr<TNFeConsultaCadastro> consultaCadastro_;
+    std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
+    std::unique_ptr<TNFeObterDFe> obterDFe_;
+    std::unique_ptr<TAdministrarCSCNFCe> administrarCSC_;
+    std::unique_ptr<TNFeEnvioWebService> envioWebService_;
 };
 
 }  // namespace dfe::nfe

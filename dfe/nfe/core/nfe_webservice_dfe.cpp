@@ -1,0 +1,790 @@
+#include "dfe/nfe/core/nfe_webservice_dfe.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/nfe/conversions/core/nfe_exception.h"
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_document.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+
+namespace dfe::nfe {
+
+using namespace dfe::mensagens;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString NsNFe() {
+    return QStringLiteral("xmlns=\"") + QString::fromLatin1(kNameSpaceNFe) + QLatin1Char('"');
+}
+
+QString DataHoraLog(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+QString DataHoraLog(TDateTime d) {
+    return d == 0 ? QString() : DataHoraLog(platform::base::TDateTimeToDateTime(d));
+}
+
+QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
+    for (const char* nome : nomes) {
+        const QString c = ExtrairConteudoResposta(retorno, QString::fromLatin1(nome));
+        if (!c.isEmpty())
+            return c.trimmed();
+    }
+    return QString();
+}
+
+QString Versao2(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+// A folder and a file name joined by the platform's rules.
+QString Juntar(const QString& pasta, const QString& nome) {
+    const std::filesystem::path p = std::filesystem::path(pasta.toStdString()) / nome.toStdString();
+    return QString::fromStdString(p.lexically_normal().string());
+}
+
+TDateTime ParaTDateTime(const QDateTime& d) {
+    return d.isValid() ? platform::base::DateTimeToTDateTime(d) : 0;
+}
+
+}  // namespace
+
+// ---- registration query ----
+
+TNFeConsultaCadastro::TNFeConsultaCadastro(TFxNFe* owner)
+    : TNFeWebService(owner), retorno_(std::make_unique<TRetConsCad>()) {
+    Clear();
+}
+
+void TNFeConsultaCadastro::SetIE(const QString& v) {
+    ie_ = v;
+    if (!v.isEmpty()) {
+        cnpj_.clear();
+        cpf_.clear();
+    }
+}
+
+void TNFeConsultaCadastro::SetCNPJ(const QString& v) {
+    cnpj_ = v;
+    if (!v.isEmpty()) {
+        ie_.clear();
+        cpf_.clear();
+    }
+}
+
+void TNFeConsultaCadastro::SetCPF(const QString& v) {
+    cpf_ = v;
+    if (!v.isEmpty()) {
+        ie_.clear();
+        cnpj_.clear();
+    }
+}
+
+void TNFeConsultaCadastro::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stNFeCadastro;
+    PLayout = TLayOut::LayNfeCadastro;
+    FPArqEnv = QStringLiteral("ped-cad");
+    FPArqResp = QStringLiteral("cad");
+    verAplic.clear();
+    xMotivo.clear();
+    versao.clear();
+    cStat = 0;
+    DhCons = QDateTime();
+    if (FPConfiguracoes)
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    retorno_ = std::make_unique<TRetConsCad>();
+}
+
+bool TNFeConsultaCadastro::MatoGrosso() const {
+    return ConfiguracoesNFe().Geral().VersaoDF() == TVersaoDF::ve400 &&
+           UF.toUpper() == QLatin1String("MT");
+}
+
+void TNFeConsultaCadastro::InicializarServico() {
+    TNFeWebService::InicializarServico();
+    oldBodyElement_ = FPBodyElement;
+    if (MatoGrosso())
+        FPBodyElement = QStringLiteral("consultaCadastro");
+}
+
+void TNFeConsultaCadastro::FinalizarServico() {
+    TNFeWebService::FinalizarServico();
+    FPBodyElement = oldBodyElement_;
+}
+
+void TNFeConsultaCadastro::DefinirURL() {
+    FPVersaoServico.clear();
+    FPURL.clear();
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    if (UF.isEmpty())
+        UF = c.WebServices().UF();
+    NFe().TFxDFe::LerServicoDeParams(NFe().GetNomeModeloDFe(), UF, c.WebServices().Ambiente,
+                                     LayOutToServico(PLayout), versao, FPURL, FPServico,
+                                     FPSoapAction);
+    FPVersaoServico = Versao2(versao);
+}
+
+void TNFeConsultaCadastro::DefinirServicoEAction() {
+    const QString n = GerarNameSpaceWsdl();
+    if (ConfiguracoesNFe().Geral().VersaoDF() < TVersaoDF::ve400) {
+        FPServico = n + QStringLiteral("CadConsultaCadastro2");
+        FPSoapAction = FPServico;
+        return;
+    }
+    if (FPServico.isEmpty())
+        FPServico = n + QStringLiteral("CadConsultaCadastro4");
+    if (FPSoapAction.isEmpty())
+        FPSoapAction = FPServico + QStringLiteral("/consultaCadastro");
+}
+
+void TNFeConsultaCadastro::DefinirDadosMsg() {
+    TConsCad cons;
+    cons.UF = UF;
+    cons.IE = ie_;
+    cons.CNPJ = cnpj_;
+    cons.CPF = cpf_;
+    cons.Versao = FPVersaoServico;
+    FPDadosMsg = cons.GerarXML();
+    if (MatoGrosso())
+        FPDadosMsg =
+            QStringLiteral("<nfeDadosMsg>") + FPDadosMsg + QStringLiteral("</nfeDadosMsg>");
+}
+
+QString TNFeConsultaCadastro::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(platform::fxutil::CodigoIBGEDaUF(UF)) +
+           QStringLiteral("</cUF>");
+}
+
+bool TNFeConsultaCadastro::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"consultaCadastroResult", "consultaCadastro2Result",
+                                             "nfeResultMsg", "consultaCadastro4Result"});
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    retorno_->LerXML();
+    versao = retorno_->versao;
+    verAplic = retorno_->verAplic;
+    cStat = retorno_->cStat;
+    xMotivo = retorno_->xMotivo;
+    DhCons = retorno_->dhCons;
+    cUF = retorno_->cUF;
+    FPMsg = xMotivo;
+    return cStat == 111 || cStat == 112;
+}
+
+QString TNFeConsultaCadastro::GerarMsgLog() {
+    return QStringLiteral(
+               "Versão Layout: %1 \r\nVersão Aplicativo: %2 \r\nStatus Código: %3 \r\nStatus "
+               "Descrição: %4 \r\nUF: %5 \r\nConsulta: %6 \r\n")
+        .arg(retorno_->versao, retorno_->verAplic, QString::number(retorno_->cStat),
+             retorno_->xMotivo, platform::fxutil::UFDoCodigoIBGE(retorno_->cUF),
+             DataHoraLog(retorno_->dhCons));
+}
+
+// ---- DF-e distribution ----
+
+TDistribuicaoDFe::TDistribuicaoDFe(TFxNFe* owner)
+    : TNFeWebService(owner), retorno_(std::make_unique<TRetDistDFeInt>(owner, "NFe")) {
+    Clear();
+}
+
+void TDistribuicaoDFe::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stDistDFeInt;
+    PLayout = TLayOut::LayDistDFeInt;
+    FPArqEnv = QStringLiteral("con-dist-dfe");
+    FPArqResp = QStringLiteral("dist-dfe");
+    FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
+    FPHeaderElement.clear();
+    retorno_ = std::make_unique<TRetDistDFeInt>(&NFe(), QStringLiteral("NFe"));
+    ListaArqs.clear();
+}
+
+void TDistribuicaoDFe::DefinirURL() {
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    FPVersaoServico.clear();
+    FPURL.clear();
+    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(ModeloDaChave(chNFe)), QStringLiteral("AN"),
+                                     c.WebServices().Ambiente, LayOutToServico(PLayout), versao,
+                                     FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = Versao2(versao);
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction() {
+    FPServico = GerarNameSpaceWsdl() + QStringLiteral("NFeDistribuicaoDFe");
+    FPSoapAction = FPServico + QStringLiteral("/nfeDistDFeInteresse");
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg() {
+    TDistDFeInt d(FPVersaoServico, NsNFe(), QStringLiteral("nfeDadosMsg"),
+                  QStringLiteral("consChNFe"), QStringLiteral("chNFe"), true);
+    d.tpAmb = ConfiguracoesNFe().WebServices().Ambiente;
+    d.cUFAutor = cUFAutor;
+    d.CNPJCPF = CNPJCPF;
+    d.ultNSU = ultNSU.trimmed();
+    d.NSU = NSU.trimmed();
+    d.Chave = chNFe.trimmed();
+    FPDadosMsg = d.GerarXML();
+}
+
+QString TDistribuicaoDFe::GerarPathDownload(const TdocZipCollectionItem& item) {
+    TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+    QDateTime data = QDateTime::currentDateTime();
+    if (a.EmissaoPathNFe) {
+        data = item.resDFe.dhEmi;
+        if (!data.isValid())
+            data = item.resEvento.dhEvento;
+        if (!data.isValid())
+            data = item.procEvento.dhEvento;
+    }
+    switch (item.schema) {
+        case TSchemaDFe::schresNFe:
+        case TSchemaDFe::schprocNFe:
+            return a.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, data);
+        case TSchemaDFe::schresEvento:
+            return a.GetPathDownloadEvento(item.resEvento.tpEvento, item.resDFe.xNome,
+                                           item.resEvento.CNPJCPF, item.resDFe.IE, data);
+        case TSchemaDFe::schprocEventoNFe:
+            return a.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome,
+                                           item.procEvento.CNPJ, item.resDFe.IE, data);
+        default:
+            return QString();
+    }
+}
+
+bool TDistribuicaoDFe::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeDistDFeInteresseResult", "nfeResultMsg"});
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    retorno_->LerXml();
+    TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+    for (int i = 0; i < retorno_->docZip.Count(); ++i) {
+        TdocZipCollectionItem& item = retorno_->docZip.Items(i);
+        const TSchemaDFe s = item.schema;
+        const bool nfe = s == TSchemaDFe::schresNFe || s == TSchemaDFe::schresEvento ||
+                         s == TSchemaDFe::schprocNFe || s == TSchemaDFe::schprocEventoNFe;
+        // Only the NF-e kinds, named from a key or event Id of the layout's shape.
+        NomeArq = nfe && !item.XML.isEmpty() ? retorno_->GerarNomeArquivo(item) : QString();
+        if (NomeArq.isEmpty()) {
+            item.NomeArq.clear();
+            if (!item.XML.isEmpty())
+                FazerLog(QStringLiteral("Documento do NSU ") + item.NSU +
+                             QStringLiteral(" sem nome de arquivo válido: não foi salvo"),
+                         false);
+            continue;
+        }
+        if (!a.Salvar)
+            continue;
+        const QString pasta = GerarPathDownload(item);
+        item.NomeArq = Juntar(pasta, NomeArq);
+        ListaArqs << item.NomeArq;
+        const bool evento = s == TSchemaDFe::schresEvento || s == TSchemaDFe::schprocEventoNFe;
+        if (!evento || a.SalvarEvento)
+            NFe().Gravar(NomeArq, item.XML, pasta, true);
+    }
+    FPMsg = retorno_->xMotivo;
+    return retorno_->cStat == 137 || retorno_->cStat == 138;
+}
+
+QString TDistribuicaoDFe::GerarMsgLog() {
+    const TRetDistDFeInt& r = *retorno_;
+    return QStringLiteral(
+               "Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: "
+               "%4 \r\nStatus Descrição: %5 \r\nResposta: %6 \r\nÚltimo NSU: %7 \r\nMáximo NSU: "
+               "%8 \r\n")
+        .arg(r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
+             DataHoraLog(r.dhResp), r.ultNSU, r.maxNSU);
+}
+
+QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral(
+        "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente "
+        "novamente.");
+}
+
+// ---- NFC-e key list and download ----
+
+namespace {
+
+// The next raw element of that name from pos: "<" + name followed by a blank, "/" or ">",
+// through the next end tag; pos moves past it.
+QString ElementoBruto(const QString& texto, const QString& nome, int& pos) {
+    const QString abre = QLatin1Char('<') + nome;
+    int i = texto.indexOf(abre, pos);
+    while (i >= 0) {
+        const int k = i + abre.size();
+        const QChar c = k < texto.size() ? texto.at(k) : QChar();
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+            c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('>'))
+            break;
+        i = texto.indexOf(abre, i + 1);
+    }
+    if (i < 0)
+        return QString();
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    const int f = texto.indexOf(fecha, i);
+    if (f < 0)
+        return QString();
+    pos = f + fecha.size();
+    return texto.mid(i, pos - i);
+}
+
+void LerProcessado(const TFxXmlNode* p, const QString& interno, const QString& bruto,
+                   TObterDFeProcItem& item) {
+    item.versao = Atributo(p, QStringLiteral("versao"));
+    item.dhInc = ParaTDateTime(DataHora(p, QStringLiteral("dhInc")));
+    item.nProt = Texto(p, QStringLiteral("nProt"));
+    item.XML = bruto.isEmpty() ? p->OuterXml() : bruto;
+    const TFxXmlNode* doc = Filho(p, interno);
+    if (!doc)
+        return;
+    int pos = 0;
+    QString dfe = ElementoBruto(item.XML, interno, pos);
+    if (dfe.isEmpty())
+        dfe = doc->OuterXml();
+    item.XMLDFe = IncluirNamespaceNFe(dfe);
+    if (interno == QLatin1String("NFe")) {
+        if (const TFxXmlNode* inf = Filho(doc, QStringLiteral("infNFe"))) {
+            item.Id = Atributo(inf, QStringLiteral("Id"));
+            item.Chave = util::ExtrairChaveDoId(item.Id);
+            if (const TFxXmlNode* e = Filho(inf, QStringLiteral("emit"))) {
+                item.CNPJCPF = Texto(e, QStringLiteral("CNPJ"));
+                if (item.CNPJCPF.isEmpty())
+                    item.CNPJCPF = Texto(e, QStringLiteral("CPF"));
+                item.xNome = Texto(e, QStringLiteral("xNome"));
+                item.IE = Texto(e, QStringLiteral("IE"));
+            }
+            if (const TFxXmlNode* ide = Filho(inf, QStringLiteral("ide")))
+                item.dhDoc = ParaTDateTime(DataHora(ide, QStringLiteral("dhEmi")));
+        }
+    } else if (const TFxXmlNode* inf = Filho(doc, QStringLiteral("infEvento"))) {
+        item.Id = Atributo(inf, QStringLiteral("Id"));
+        item.Chave = Texto(inf, QStringLiteral("chNFe"));
+        item.CNPJCPF = Texto(inf, QStringLiteral("CNPJ"));
+        if (item.CNPJCPF.isEmpty())
+            item.CNPJCPF = Texto(inf, QStringLiteral("CPF"));
+        item.dhDoc = ParaTDateTime(DataHora(inf, QStringLiteral("dhEvento")));
+        bool ok = false;
+        item.tpEvento = StrToTpEventoNFe(ok, Texto(inf, QStringLiteral("tpEvento")));
+    }
+}
+
+}  // namespace
+
+void TRetObterDFe::Clear() {
+    versao.clear();
+    tpAmb = TFxTipoAmbiente::taHomologacao;
+    verAplic.clear();
+    dhReq = 0;
+    cStat = 0;
+    xMotivo.clear();
+    chNFCe.clear();
+    dhEmisUltNfce = 0;
+    nfeProc.Clear();
+    procEventoNFe.Clear();
+    Documentos.Clear();
+}
+
+bool TRetObterDFe::LerXml() {
+    if (XmlRetorno.trimmed().isEmpty())
+        return false;
+    bool temRaiz = false;
+    const bool ok = LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
+        temRaiz = true;
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        LerAmbiente(&raiz, tpAmb);
+        verAplic = Texto(&raiz, QStringLiteral("verAplic"));
+        dhReq = ParaTDateTime(DataHora(&raiz, QStringLiteral("dhReq")));
+        cStat = Inteiro(&raiz, QStringLiteral("cStat"));
+        xMotivo = Texto(&raiz, QStringLiteral("xMotivo"));
+        chNFCe.clear();
+        for (const TFxXmlNode* c : raiz.Childrens().FindAllAnyNs(QStringLiteral("chNFCe"))) {
+            const QString k = c->Content().trimmed();
+            if (!k.isEmpty())
+                chNFCe << k;
+        }
+        dhEmisUltNfce = ParaTDateTime(DataHora(&raiz, QStringLiteral("dhEmisUltNfce")));
+        nfeProc.Clear();
+        procEventoNFe.Clear();
+        Documentos.Clear();
+        const TFxXmlNode* proc = Filho(&raiz, QStringLiteral("proc"));
+        if (!proc)
+            return;
+        if (const TFxXmlNode* np = Filho(proc, QStringLiteral("nfeProc"))) {
+            int pos = 0;
+            LerProcessado(np, QStringLiteral("NFe"),
+                          ElementoBruto(XmlRetorno, QStringLiteral("nfeProc"), pos), nfeProc);
+            if (!nfeProc.XMLDFe.isEmpty()) {
+                TObterDFeDocumento& d = Documentos.New();
+                d.Tipo = TObterDFeTipoDocumento::tdNFCe;
+                d.Chave = nfeProc.Chave;
+                d.Id = nfeProc.Id;
+                d.dhDoc = nfeProc.dhDoc;
+                d.versao = nfeProc.versao;
+                d.dhInc = nfeProc.dhInc;
+                d.nProt = nfeProc.nProt;
+                d.XML = nfeProc.XMLDFe;
+                d.Origem = &nfeProc;
+            }
+        }
+        int pos = 0;
+        for (const TFxXmlNode* pe :
+             proc->Childrens().FindAllAnyNs(QStringLiteral("procEventoNFe"))) {
+            TObterDFeProcItem& ev = procEventoNFe.New();
+            LerProcessado(pe, QStringLiteral("evento"),
+                          ElementoBruto(XmlRetorno, QStringLiteral("procEventoNFe"), pos), ev);
+        }
+        // The list is complete: its items no longer move.
+        for (int i = 0; i < procEventoNFe.Count(); ++i) {
+            TObterDFeProcItem& ev = procEventoNFe.Items(i);
+            if (ev.XMLDFe.isEmpty())
+                continue;
+            TObterDFeDocumento& d = Documentos.New();
+            d.Tipo = TObterDFeTipoDocumento::tdEvento;
+            d.Chave = ev.Chave;
+            d.Id = ev.Id;
+            d.tpEvento = ev.tpEvento;
+            d.dhDoc = ev.dhDoc;
+            d.versao = ev.versao;
+            d.dhInc = ev.dhInc;
+            d.nProt = ev.nProt;
+            d.XML = ev.XMLDFe;
+            d.Origem = &ev;
+        }
+    });
+    return ok && temRaiz;
+}
+
+TNFeObterDFe::TNFeObterDFe(TFxNFe* owner) : TNFeWebService(owner) {
+    Clear();
+}
+
+void TNFeObterDFe::DefinirLayout() {
+    switch (Tipo) {
+        case TFxObterTipo::aotListaChaves:
+            PLayout = TLayOut::LayNFCeListagemChaves;
+            FPArqEnv = QStringLiteral("ped-obter-lst");
+            FPArqResp = QStringLiteral("obter-lst");
+            break;
+        case TFxObterTipo::aotDownloadXml:
+            PLayout = TLayOut::LayNFCeDownloadXML;
+            FPArqEnv = QStringLiteral("ped-obter-xml");
+            FPArqResp = QStringLiteral("obter-xml");
+            break;
+        default:
+            PLayout = TLayOut::LayNFCeListagemChaves;
+            FPArqEnv = QStringLiteral("ped-obter");
+            FPArqResp = QStringLiteral("obter");
+    }
+}
+
+void TNFeObterDFe::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stObterDFe;
+    FPBodyElement = QStringLiteral("nfeDadosMsg");
+    FPHeaderElement.clear();
+    DefinirLayout();
+    retorno_.Clear();
+    ListaArqs.clear();
+}
+
+void TNFeObterDFe::Recusar(const QString& msg) {
+    GerarException(msg);
+    throw EFxNFeException(msg);
+}
+
+void TNFeObterDFe::DefinirURL() {
+    if (Tipo == TFxObterTipo::aotNenhum)
+        Recusar(QStringLiteral(
+            "Obter DFe: informe o tipo da consulta (aotListaChaves ou aotDownloadXml)"));
+    DefinirLayout();
+    FPVersaoServico.clear();
+    FPURL.clear();
+    FPServico.clear();
+    FPSoapAction.clear();
+    TConfiguracoesNFe& c = ConfiguracoesNFe();
+    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    NFe().TFxDFe::LerServicoDeParams(QStringLiteral("NFCe"), c.WebServices().UF(),
+                                     c.WebServices().Ambiente, LayOutToServico(PLayout), versao,
+                                     FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = Versao2(versao);
+}
+
+void TNFeObterDFe::DefinirServicoEAction() {
+    const QString n = GerarNameSpaceWsdl();
+    if (Tipo == TFxObterTipo::aotDownloadXml) {
+        FPServico = n + QStringLiteral("NFCeDownloadXML");
+        FPSoapAction = FPServico + QStringLiteral("/nfceDownloadXML");
+    } else {
+        FPServico = n + QStringLiteral("NFCeListagemChaves");
+        FPSoapAction = FPServico + QStringLiteral("/nfceListagemChaves");
+    }
+}
+
+void TNFeObterDFe::DefinirDadosMsg() {
+    if (Tipo == TFxObterTipo::aotDownloadXml && !ChNFCe.trimmed().isEmpty() &&
+        ModeloDaChave(ChNFCe.trimmed()) != TModeloDF::moNFCe)
+        Recusar(QStringLiteral("A chave informada nao e de uma NFC-e (modelo 65)"));
+    TObterDFe o(FPVersaoServico, NsNFe(), QStringLiteral("nfceListagemChaves"),
+                QStringLiteral("nfceDownloadXML"), QStringLiteral("chNFCe"));
+    o.Tipo = Tipo;
+    o.tpAmb = ConfiguracoesNFe().WebServices().Ambiente;
+    if (DataHoraInicial != 0)
+        o.DataHoraInicial = platform::base::TDateTimeToDateTime(DataHoraInicial);
+    if (DataHoraFinal != 0)
+        o.DataHoraFinal = platform::base::TDateTimeToDateTime(DataHoraFinal);
+    o.Chave = ChNFCe;
+    try {
+        FPDadosMsg = o.GerarXML();
+    } catch (const EFxDFeException& e) {
+        Recusar(e.Mensagem());
+    }
+    const QString esquema = NFe().GerarNomeArqSchema(PLayout, FPVersaoServico.toDouble());
+    if (esquema.isEmpty())
+        Recusar(QStringLiteral("Arquivo de Schema \"") + SchemaNFeToStr(LayOutToSchema(PLayout)) +
+                QStringLiteral("_v") + FPVersaoServico +
+                QStringLiteral(".xsd\" nao encontrado na pasta de Schemas: ") + kCRLF +
+                ConfiguracoesNFe().Arquivos().PathSchemas());
+    FPMsg.clear();
+    QString erro;
+    if (!NFe().SSL().Validar(FPDadosMsg, esquema, erro))
+        Recusar(QStringLiteral("Falha na validacao dos dados do servico Obter DFe: ") + erro);
+}
+
+bool TNFeObterDFe::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeResultMsg"});
+    VerificarSemResposta();
+    retorno_.Clear();
+    retorno_.XmlRetorno = FPRetWS;
+    if (!retorno_.LerXml())
+        GerarException(QStringLiteral("Nao foi possivel interpretar o retorno do servico Obter "
+                                      "DFe") +
+                       kCRLF + FPRetornoWS);
+    FPMsg = retorno_.xMotivo;
+    if (Tipo == TFxObterTipo::aotDownloadXml && retorno_.cStat == 200) {
+        TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
+        static const QRegularExpression formaId(QStringLiteral("^[0-9]{6}(.{44})[0-9]{2}$"));
+        for (int i = 0; i < retorno_.Documentos.Count(); ++i) {
+            TObterDFeDocumento& d = retorno_.Documentos.Items(i);
+            const QDateTime data = a.EmissaoPathNFe && d.dhDoc != 0
+                                       ? platform::base::TDateTimeToDateTime(d.dhDoc)
+                                       : QDateTime::currentDateTime();
+            QString nome, pasta;
+            if (d.Tipo == TObterDFeTipoDocumento::tdEvento) {
+                if (!a.SalvarEvento)
+                    continue;
+                // Named by the event Id only when it has the Id's shape.
+                const QString id = util::ExtrairChaveDoId(d.Id);
+                const QRegularExpressionMatch m = formaId.match(id);
+                if (m.hasMatch() && ChaveAcessoBemFormada(m.captured(1)))
+                    nome = id + QStringLiteral("-ped-eve.xml");
+                pasta = a.GetPathEvento(d.tpEvento, d.Origem ? d.Origem->CNPJCPF : QString(),
+                                        retorno_.nfeProc.IE, data);
+            } else {
+                const QString chave = d.Chave.isEmpty() ? ChNFCe.trimmed() : d.Chave;
+                if (ChaveAcessoBemFormada(chave))
+                    nome = chave + QStringLiteral("-nfe.xml");
+                pasta = a.GetPathNFe(data, d.Origem ? d.Origem->CNPJCPF : QString(),
+                                     d.Origem ? d.Origem->IE : QString(), 65);
+            }
+            if (nome.isEmpty()) {
+                FazerLog(QStringLiteral("Documento ") + QString::number(i) +
+                             QStringLiteral(" do download sem nome de arquivo válido: não foi "
+                                            "salvo"),
+                         false);
+                continue;
+            }
+            if (!a.Salvar)
+                continue;
+            NFe().Gravar(nome, d.XML, pasta, true);
+            d.NomeArq = Juntar(pasta, nome);
+            if (d.Origem)
+                d.Origem->NomeArq = d.NomeArq;
+            ListaArqs << d.NomeArq;
+        }
+    }
+    const int s = retorno_.cStat;
+    return s == 100 || s == 101 || s == 107 || s == 200;
+}
+
+QString TNFeObterDFe::GerarMsgLog() {
+    const TRetObterDFe& r = retorno_;
+    QString s = QStringLiteral(
+                    "Versao Layout: %1 \r\nAmbiente: %2 \r\nVersao Aplicativo: %3 \r\nStatus "
+                    "Codigo: %4 \r\nStatus Descricao: %5 \r\nData/Hora Requisicao: %6 \r\n")
+                    .arg(r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat),
+                         r.xMotivo, DataHoraLog(r.dhReq));
+    if (Tipo == TFxObterTipo::aotListaChaves)
+        s += QStringLiteral("Chaves retornadas: %1 \r\nEmissao da ultima NFC-e: %2 \r\n")
+                 .arg(r.chNFCe.size())
+                 .arg(DataHoraLog(r.dhEmisUltNfce));
+    else if (Tipo == TFxObterTipo::aotDownloadXml)
+        s += QStringLiteral("Eventos retornados: %1 \r\n").arg(r.procEventoNFe.Count());
+    return s;
+}
+
+QString TNFeObterDFe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral(
+        "WebService Obter DFe (SAE NFC-e):\r\n- Inativo ou Inoperante tente "
+        "novamente.");
+}
+
+// ---- NFC-e security code ----
+
+QString TAdmCSCNFCe::GerarXML() const {
+    QString t = QStringLiteral("<admCscNFCe ") + NsNFe() + QStringLiteral(" versao=\"") +
+                Escapar(Versao) + QStringLiteral("\"><tpAmb>") + TipoAmbienteToStr(tpAmb) +
+                QStringLiteral("</tpAmb><indOp>") + IndOperacaoToStr(indOP) +
+                QStringLiteral("</indOp>") + Elemento(QStringLiteral("raizCNPJ"), raizCNPJ);
+    if (indOP == TIndOperacao::ioRevogaCSC)
+        t += QStringLiteral("<dadosCsc><idCsc>") +
+             QStringLiteral("%1").arg(idCsc, 6, 10, QLatin1Char('0')) + QStringLiteral("</idCsc>") +
+             Elemento(QStringLiteral("codigoCsc"), codigoCsc) + QStringLiteral("</dadosCsc>");
+    return t + QStringLiteral("</admCscNFCe>");
+}
+
+QString TAdmCSCNFCe::ObterNomeArquivo() const {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral("-ped-csc.xml");
+}
+
+bool TRetAdmCSCNFCe::LerXml() {
+    return LerResposta(XmlRetorno, [this](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        LerAmbiente(&raiz, tpAmb);
+        bool ok = false;
+        const TIndOperacao op = StrToIndOperacao(ok, Texto(&raiz, QStringLiteral("indOp")));
+        if (ok)
+            indOP = op;
+        cStat = Inteiro(&raiz, QStringLiteral("cStat"));
+        xMotivo = Texto(&raiz, QStringLiteral("xMotivo"));
+        dadosCsc.Clear();
+        for (const TFxXmlNode* d : raiz.Childrens().FindAllAnyNs(QStringLiteral("dadosCsc"))) {
+            TRetdadosCscCollectionItem& i = dadosCsc.New();
+            i.idCsc = Inteiro(d, QStringLiteral("idCsc"));
+            i.codigoCsc = Texto(d, QStringLiteral("codigoCsc"));
+        }
+    });
+}
+
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TFxNFe* owner)
+    : TNFeWebService(owner), retorno_(std::make_unique<TRetAdmCSCNFCe>()) {
+    Clear();
+}
+
+void TAdministrarCSCNFCe::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stAdmCSCNFCe;
+    PLayout = TLayOut::LayAdministrarCSCNFCe;
+    FPArqEnv = QStringLiteral("ped-csc");
+    FPArqResp = QStringLiteral("csc");
+    retorno_ = std::make_unique<TRetAdmCSCNFCe>();
+}
+
+void TAdministrarCSCNFCe::InicializarServico() {
+    TNFeWebService::InicializarServico();
+    FPHeaderElement = QStringLiteral("nfeCabecMsg");
+}
+
+void TAdministrarCSCNFCe::DefinirServicoEAction() {
+    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CscNFCe");
+    FPSoapAction = FPServico + QStringLiteral("/admCscNFCe");
+}
+
+void TAdministrarCSCNFCe::DefinirDadosMsg() {
+    TAdmCSCNFCe adm;
+    adm.Versao = FPVersaoServico;
+    adm.tpAmb = ConfiguracoesNFe().WebServices().Ambiente;
+    adm.indOP = indOP;
+    adm.raizCNPJ = RaizCNPJ;
+    adm.idCsc = idCsc;
+    adm.codigoCsc = codigoCsc;
+    FPDadosMsg = adm.GerarXML();
+}
+
+void TAdministrarCSCNFCe::VerificarSemResposta() {
+    // The answer may carry codes: it never goes into the message.
+    if (FPRetWS.isEmpty())
+        throw EFxDFeException(QStringLiteral("Erro ao obter resposta do webservice."));
+}
+
+bool TAdministrarCSCNFCe::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"admCscNFCeResult"});
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    retorno_->LerXml();
+    FPMsg = retorno_->xMotivo;
+    return retorno_->cStat >= 150 && retorno_->cStat <= 153;
+}
+
+QString TAdministrarCSCNFCe::GerarMsgLog() {
+    return QStringLiteral(
+               "Versão Layout: %1 \r\nAmbiente: %2 \r\nStatus Código: %3 \r\nStatus Descrição: "
+               "%4 \r\n")
+        .arg(retorno_->versao, TipoAmbienteToStr(retorno_->tpAmb), QString::number(retorno_->cStat),
+             retorno_->xMotivo);
+}
+
+QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral(
+        "WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante "
+        "tente novamente.");
+}
+
+// ---- generic sender ----
+
+TNFeEnvioWebService::TNFeEnvioWebService(TFxNFe* owner) : TNFeWebService(owner) {
+    Clear();
+}
+
+void TNFeEnvioWebService::Clear() {
+    TNFeWebService::Clear();
+    PStatus = TStatusFxNFe::stEnvioWebService;
+}
+
+void TNFeEnvioWebService::InicializarServico() {
+    TNFeWebService::InicializarServico();
+    NFe().SetStatus(TStatusFxNFe::stEnvioWebService);
+}
+
+void TNFeEnvioWebService::DefinirURL() {
+    FPURL = URLEnvio;
+}
+
+void TNFeEnvioWebService::DefinirServicoEAction() {
+    // The caller's action is the SOAP action, and so the service.
+    FPSoapAction = SoapActionEnvio;
+    FPServico = FPSoapAction;
+}
+
+void TNFeEnvioWebService::DefinirDadosMsg() {
+    FPDadosMsg = XMLEnvio;
+}
+
+bool TNFeEnvioWebService::TratarResposta() {
+    FPRetWS = ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
+    VerificarSemResposta();
+    return true;
+}
+
+QString TNFeEnvioWebService::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService: ") + FPServico + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+QString TNFeEnvioWebService::GerarVersaoDadosSoap() {
+    return QStringLiteral("<versaoDados>") + Versao + QStringLiteral("</versaoDados>");
+}
+
+}  // namespace dfe::nfe
