@@ -29,6 +29,7 @@
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
+#include "banking/unicred/core/fx_banco_unicred_sc.h"
 
 namespace {
 
@@ -193,6 +194,16 @@ const Leiaute kUnicredRS{"unicred/core", cobUnicredRS,
                          },
                          "21", "rs_"};
 
+const Leiaute kUnicredSC{"unicred/core", cobUnicredSC,
+                         [](TFxCedente& c) {
+                             c.SetTipoInscricao(pJuridica);
+                             c.SetAgencia(QStringLiteral("1234"));
+                             c.SetConta(QStringLiteral("1234567"));
+                             c.ContaDigito = QStringLiteral("8");
+                             c.CodigoCedente = QStringLiteral("12345");
+                         },
+                         "109", "sc_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -213,6 +224,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutMercantil();
     RegistrarLayoutBRB();
     RegistrarLayoutUnicredRS();
+    RegistrarLayoutUnicredSC();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -342,6 +354,7 @@ BENCHMARK_CAPTURE(Remessa, Mercantil400, kMercantil, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -369,6 +382,7 @@ BENCHMARK_CAPTURE(Leitura, Mercantil400, kMercantil, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
+#include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -104,6 +105,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutMercantil();
     banking::RegistrarLayoutBRB();
     banking::RegistrarLayoutUnicredRS();
+    banking::RegistrarLayoutUnicredSC();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
