@@ -43,17 +43,21 @@ public:
 
     // A designed character height as a point size in the component's font (Courier New one
     // point smaller).
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left) const {
+    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
+                    bool menorCourier = true) const {
         TextStyle s;
         s.family = FamiliaFonte(d_.Fonte.Nome);
         s.pointSize = altura * 0.75;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew) {
+        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
             s.pointSize -= 1;
         }
         s.bold = negrito;
         s.hAlign = h;
         return s;
     }
+    // Field and block titles keep their size in Courier New.
+    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Center, false); }
     // Field values: one point above the component's size, bold by Negrito.
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(9, d_.Fonte.Negrito, h);
@@ -80,7 +84,7 @@ public:
     void Campo(Band& b, double x, double top, double w, double L, const QString& titulo,
                const QString& valor, HAlign h = HAlign::Left, const QString& nome = {},
                double semFaixa = 0) const {
-        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Fonte(7)).WithoutStrip(0, U(semFaixa)));
+        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Titulo()).WithoutStrip(0, U(semFaixa)));
         const double largura = w - 8 - (h == HAlign::Left ? auxPDF_ : 0);
         b.Add(Texto(x + 4, top + L - 14, std::max(largura, 1.0), 13, valor, Valor(h))
                   .Named(nome)
@@ -94,7 +98,7 @@ public:
         const double largura = (kColunaTitulo - 4) / std::max<qsizetype>(titulos.size(), 1);
         for (qsizetype i = 0; i < titulos.size(); ++i) {
             b.Add(Girado(2 + static_cast<double>(i) * largura, top + 1, largura,
-                         std::max(altura - 3, 1.0), titulos[i], Fonte(8, true, HAlign::Center))
+                         std::max(altura - 3, 1.0), titulos[i], TituloBloco())
                       .Named(QStringLiteral("tituloBloco")));
         }
     }
@@ -161,16 +165,16 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             s.Add(g.Linha(cx + lv, 138, cx + lv, H).Named("canhotoLinha"));
             s.Add(g.Linha(cx + lv, 617, cx + kLarguraCanhoto, 617));
             s.Add(g.Girado(cx + 2, 2, 16, 134, QStringLiteral("NF-e"),
-                           g.Fonte(13, true, HAlign::Center)));
+                           g.Fonte(13, true, HAlign::Center, false)));
             const QString sentenca =
                 QStringLiteral(
                     "RECEBEMOS DE %1 OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL "
                     "INDICADO AO LADO")
                     .arg(n.Emit.xNome);
             const double larguraSentenca = d.ExibeResumoCanhoto ? 11 : lv - 2;
-            s.Add(g.Girado(cx + 1, 140, larguraSentenca, H - 142, sentenca,
-                           g.Fonte(7, false, HAlign::Center))
-                      .Named("canhotoSentenca"));
+            s.Add(
+                g.Girado(cx + 1, 140, larguraSentenca, H - 142, sentenca, g.Titulo(HAlign::Center))
+                    .Named("canhotoSentenca"));
             if (d.ExibeResumoCanhoto) {
                 const QString resumo = !d.TextoResumoCanhoto.isEmpty()
                                            ? d.TextoResumoCanhoto
@@ -179,23 +183,22 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                                                  n.Dest.xNome +
                                                  QStringLiteral("  -  VALOR TOTAL: R$ ") +
                                                  FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
-                s.Add(g.Girado(cx + 12, 140, 12, H - 142, resumo, g.Fonte(7, false, HAlign::Center))
+                s.Add(g.Girado(cx + 12, 140, 12, H - 142, resumo, g.Titulo(HAlign::Center))
                           .Named("resumo"));
             }
             s.Add(g.Girado(cx + lv + 3, 140, 12, 617 - 142,
-                           QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
-                           g.Fonte(7, false, HAlign::Left))
+                           QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), g.Titulo())
                       .Named("canhotoAssinatura"));
             s.Add(g.Girado(cx + lv + 3, 619, 12, H - 621, QStringLiteral("DATA DE RECEBIMENTO"),
-                           g.Fonte(7, false, HAlign::Left))
+                           g.Titulo())
                       .Named("canhotoData"));
             for (double y = 0; y < H; y += 8) {
                 s.Add(g.Linha(dx + 8, y, dx + 8, std::min(y + 4, H)));
             }
         }
-        s.Add(g.Girado(cx + 19, 2, 17, 134, numero, g.Fonte(13, true, HAlign::Center))
+        s.Add(g.Girado(cx + 19, 2, 17, 134, numero, g.Fonte(13, true, HAlign::Center, false))
                   .Named("canhotoNumero"));
-        s.Add(g.Girado(cx + 37, 2, 17, 134, serie, g.Fonte(13, false, HAlign::Center))
+        s.Add(g.Girado(cx + 37, 2, 17, 134, serie, g.Fonte(13, false, HAlign::Center, false))
                   .Named("canhotoSerie"));
     }
 
@@ -207,7 +210,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     const bool temLogo = TDFeReportFortes::CarregarLogo(logo, d.Logo);
     if (!continuo) {
         cab.Add(g.Caixa(0, 0, 465, T));
-        cab.Add(g.Texto(3, 3, 300, 9, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), g.Fonte(7)));
+        cab.Add(g.Texto(3, 3, 300, 9, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), g.Titulo()));
         const bool expandida = d.ExpandeLogoMarca && temLogo;
         if (temLogo) {
             const double wl = expandida ? 450 : 100;
@@ -255,17 +258,17 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         cab.Add(g.Caixa(465, 0, 145, T));
         cab.Add(
             g.Texto(465, 3, 145, 19, QStringLiteral("DANFE"), g.Fonte(16, true, HAlign::Center)));
-        cab.Add(g.Texto(465, 22, 145, 11, QStringLiteral("DOCUMENTO AUXILIAR DA"),
-                        g.Fonte(8, true, HAlign::Center)));
-        cab.Add(g.Texto(465, 32, 145, 11, QStringLiteral("NOTA FISCAL ELETRÔNICA"),
-                        g.Fonte(8, true, HAlign::Center)));
+        cab.Add(
+            g.Texto(465, 22, 145, 11, QStringLiteral("DOCUMENTO AUXILIAR DA"), g.TituloBloco()));
+        cab.Add(
+            g.Texto(465, 32, 145, 11, QStringLiteral("NOTA FISCAL ELETRÔNICA"), g.TituloBloco()));
         cab.Add(g.Texto(475, 46, 80, 13, QStringLiteral("0 - ENTRADA"), g.Fonte(11)));
         cab.Add(g.Texto(475, 60, 80, 13, QStringLiteral("1 - SAÍDA"), g.Fonte(11)));
         cab.Add(g.Caixa(570, 46, 25, 25));
         cab.Add(g.Caixa(610, 0, 387, T).Named("caixaChave").WithoutStrip(0, g.U(W)));
         cab.Add(g.Linha(610, 42, 997, 42).WithoutStrip(0, g.U(W)));
         cab.Add(g.Linha(610, 68, 997, 68).WithoutStrip(0, g.U(W)));
-        cab.Add(g.Texto(614, 44, 200, 9, QStringLiteral("CHAVE DE ACESSO"), g.Fonte(7)));
+        cab.Add(g.Texto(614, 44, 200, 9, QStringLiteral("CHAVE DE ACESSO"), g.Titulo()));
     }
     cab.Add(g.Texto(570, 48, 25, 21, TipoNFeToStr(n.Ide.tpNF), g.Fonte(16, true, HAlign::Center))
                 .Named("entradaSaida"));
@@ -442,11 +445,11 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             g.Moldura(b, 0, L + 4, {QStringLiteral("FATURA")});
             b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinza));
             b.Add(g.Texto(X0 + 4, 1, 150, 9, v4 ? QString() : QStringLiteral("PAGAMENTO"),
-                          g.Fonte(7)));
+                          g.Titulo()));
             b.Add(g.Texto(X0 + 4, L + 4 - 15, 250, 13, pagamento, g.Valor()));
             if (comFatura) {
                 const auto par = [&](double x, const QString& t, const QString& v) {
-                    b.Add(g.Texto(x, 1, 140, 9, t, g.Fonte(7)));
+                    b.Add(g.Texto(x, 1, 140, 9, t, g.Titulo()));
                     b.Add(g.Texto(x, L + 4 - 15, 140, 13, v, g.Valor()));
                 };
                 par(320, QStringLiteral("NÚMERO"), n.Cobr.Fat.nFat);
@@ -469,18 +472,18 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         tituloUsado = celulas.size() <= 5 ? tituloCurto : titulo;
         Band b;
         b.Add(g.Caixa(0, 0, kLarguraBanda, alturaFrame).Named(titulo + "Moldura"));
-        b.Add(g.Girado(2, 1, X0 - 4, alturaFrame - 2, tituloUsado, g.Fonte(8, true, HAlign::Center))
+        b.Add(g.Girado(2, 1, X0 - 4, alturaFrame - 2, tituloUsado, g.TituloBloco())
                   .Named(QStringLiteral("tituloBloco")));
         b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinza));
         for (size_t c = 0; c < 5; ++c) {
             const double x = divisores[c] + 3;
             if (titulos.size() == 3) {
-                b.Add(g.Texto(x, 1, 70, 9, titulos[0], g.Fonte(7)));
-                b.Add(g.Texto(x + 72, 1, 55, 9, titulos[1], g.Fonte(7, false, HAlign::Right)));
-                b.Add(g.Texto(x + 129, 1, 58, 9, titulos[2], g.Fonte(7, false, HAlign::Right)));
+                b.Add(g.Texto(x, 1, 70, 9, titulos[0], g.Titulo()));
+                b.Add(g.Texto(x + 72, 1, 55, 9, titulos[1], g.Titulo(HAlign::Right)));
+                b.Add(g.Texto(x + 129, 1, 58, 9, titulos[2], g.Titulo(HAlign::Right)));
             } else {
-                b.Add(g.Texto(x, 1, 100, 9, titulos[0], g.Fonte(7)));
-                b.Add(g.Texto(x + 102, 1, 85, 9, titulos[1], g.Fonte(7, false, HAlign::Right)));
+                b.Add(g.Texto(x, 1, 100, 9, titulos[0], g.Titulo()));
+                b.Add(g.Texto(x + 102, 1, 85, 9, titulos[1], g.Titulo(HAlign::Right)));
             }
             b.Add(g.Linha(divisores[c], 0, divisores[c], alturaFrame));
         }
@@ -640,7 +643,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             if (i > 0 && d3[i] != 834)
                 b.Add(g.Linha(d3[i], 2 * L, d3[i], altura));
             b.Add(g.Texto(d3[i] + 3, 2 * L + 1, d3[i + 1] - d3[i] - 6, 9, t3[static_cast<int>(i)],
-                          g.Fonte(7)));
+                          g.Titulo()));
         }
         const auto peso = [](Currency p) {
             return p > Currency()
@@ -989,8 +992,8 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                       : QStringList{QStringLiteral("DADOS"), QStringLiteral("ADICIONAIS")});
         rod.Add(g.Linha(724, yr, 724, yr + frame));
         rod.Add(
-            g.Texto(36, yr + 2, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Fonte(7)));
-        rod.Add(g.Texto(727, yr + 2, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Fonte(7)));
+            g.Texto(36, yr + 2, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Titulo()));
+        rod.Add(g.Texto(727, yr + 2, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Titulo()));
         rod.Add(Element::Text(g.U(36), g.U(yr + 14), g.U(683), g.U(alturaMemo),
                               LiteralText(primeira), memo)
                     .Named("dadosAdicionais"));
@@ -1008,10 +1011,10 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                         QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
                             d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
                             QStringLiteral(" - ") + d.Usuario,
-                        g.Fonte(7)));
+                        g.Titulo()));
         }
         if (!d.Sistema.isEmpty()) {
-            rod.Add(g.Texto(700, yb, 297, 11, d.Sistema, g.Fonte(7, false, HAlign::Right)));
+            rod.Add(g.Texto(700, yb, 297, 11, d.Sistema, g.Titulo(HAlign::Right)));
         }
         yr = yb + 12;
     }
@@ -1027,7 +1030,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                   .ToBandBottom()
                   .WithoutStrip(g.U(W), 0));
         s.Add(g.Texto(8, 12, 600, 9, QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"),
-                      g.Fonte(7)));
+                      g.Titulo()));
         s.Add(Element::Text(g.U(8), g.U(24), g.U(960), g.U(12), LiteralText(continuacao), memo)
                   .Stretch()
                   .Named("continuacao")

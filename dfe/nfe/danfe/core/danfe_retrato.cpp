@@ -43,19 +43,24 @@ public:
 
     double U(double u) const { return Mm(u * escala_); }
 
-    // A designed character height (units) as a point size, in the component's font.
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left) const {
+    // A designed character height (units) as a point size in the component's font: Arial or
+    // Times New Roman by its name, or Courier New with the untagged texts, values and
+    // consultation lines one point smaller (menorCourier).
+    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
+                    bool menorCourier = true) const {
         TextStyle s;
-        s.family = d_.Fonte.Nome == TNomeFonte::nfArial ? QStringLiteral("Arial")
-                                                        : FamiliaFonte(d_.Fonte.Nome);
+        s.family = FamiliaFonte(d_.Fonte.Nome);
         s.pointSize = altura * 0.75;
         s.bold = negrito;
         s.hAlign = h;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew) {
+        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
             s.pointSize -= 1;
         }
         return s;
     }
+    // Field titles and block titles keep their size in Courier New.
+    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Left, false); }
     // Field values (bold by Negrito, the component's size).
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(11, d_.Fonte.Negrito, h);
@@ -76,7 +81,7 @@ public:
     // left-aligned value is narrower in PDF.
     void Campo(Band& b, double x, double top, double w, double L, const QString& titulo,
                const QString& valor, HAlign h = HAlign::Left, const QString& nome = {}) const {
-        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Fonte(7)));
+        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Titulo()));
         const double largura = w - 8 - (h == HAlign::Left ? auxPDF_ : 0);
         b.Add(Texto(x + 4, top + L - 13, std::max(largura, 1.0), 12, valor, Valor(h)).Named(nome));
     }
@@ -151,9 +156,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     r.page.width = 210;
     r.page.height = 297;
     TDFeReportFortes::AjustarMargem(r, d);
-    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
-    RLNFe.Title = chave;
-    r.name = chave;
+    RLNFe.Title = util::ExtrairChaveDoId(n.infNFe.ID);
+    r.name = RLNFe.Title;
     Desenho g(d, fpEscala, fpAuxDiferencaPDF);
     const double L = d.AltLinhaComun;
     const bool continuo = d.FormularioContinuo;
@@ -178,39 +182,85 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         QStringLiteral("SÉRIE ") + QString::number(n.Ide.serie).rightJustified(3, '0');
     // ---- receipt stub ----
     Band canhoto;
-    const double linha = d.ExibeResumoCanhoto ? 25 : 15;
-    dec.linhaCanhoto = linha;
-    canhoto.height = g.U(57);
-    if (!continuo) {
-        canhoto.Add(g.Caixa(0, 0, 740, 55).Named("canhotoMoldura"));
-        canhoto.Add(g.Texto(4, 4, 596, 9,
-                            QStringLiteral("RECEBEMOS DE %1 OS PRODUTOS / SERVIÇOS CONSTANTES DA "
-                                           "NOTA FISCAL INDICADO AO LADO")
-                                .arg(n.Emit.xNome),
-                            g.Fonte(7)));
+    const QString sentenca = QStringLiteral(
+                                 "RECEBEMOS DE %1 OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL "
+                                 "INDICADO AO LADO")
+                                 .arg(n.Emit.xNome);
+    const QString resumo =
+        !d.TextoResumoCanhoto.isEmpty()
+            ? d.TextoResumoCanhoto
+            : QStringLiteral("EMISSÃO: ") + Data(n.Ide.dEmi) + QStringLiteral("  -  ") +
+                  QStringLiteral("DEST. / REM.: ") + n.Dest.xNome + QStringLiteral("  -  ") +
+                  QStringLiteral("VALOR TOTAL: R$ ") + FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
+    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+    if (d.PosCanhotoLayout == TPosReciboLayout::prlBarra) {
+        // The barcode stub: the sentence and summary above a line, the key barcode below it.
+        const double altura = 65 + (d.ExibeResumoCanhoto ? 20 : 0);
+        double linha, linhaNumero;
         if (d.ExibeResumoCanhoto) {
-            const QString resumo =
-                !d.TextoResumoCanhoto.isEmpty()
-                    ? d.TextoResumoCanhoto
-                    : QStringLiteral("EMISSÃO: ") + Data(n.Ide.dEmi) + QStringLiteral("  -  ") +
-                          QStringLiteral("DEST. / REM.: ") + n.Dest.xNome +
-                          QStringLiteral("  -  ") + QStringLiteral("VALOR TOTAL: R$ ") +
-                          FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
-            canhoto.Add(g.Texto(58, 14, 486, 10, resumo, g.Fonte(8, false, HAlign::Center))
-                            .Named("resumo"));
+            linha = 16 + 20;
+            linhaNumero = linha / 2 - 5;
+        } else {
+            linha = 14 + 10;
+            linhaNumero = 1;
         }
-        canhoto.Add(g.Linha(0, linha, 603, linha).Named("canhotoLinha"));
-        canhoto.Add(g.Linha(102, linha, 102, 55).Named("canhotoDivisor"));
-        canhoto.Add(g.Linha(602, 0, 602, 55));
-        canhoto.Add(g.Texto(3, linha + 3, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Fonte(7))
-                        .Named("canhotoData"));
-        canhoto.Add(g.Texto(105, linha + 3, 490, 9,
-                            QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), g.Fonte(7)));
+        dec.linhaCanhoto = linha;
+        canhoto.height = g.U(altura);
+        if (!continuo) {
+            canhoto.Add(g.Caixa(0, 0, 740, altura).Named("canhotoMoldura"));
+            canhoto.Add(g.Texto(4, 1, 440, 9, sentenca, g.Titulo()).Named("canhotoSentenca"));
+            if (d.ExibeResumoCanhoto) {
+                canhoto.Add(g.Texto(4, 16, 440, 10, resumo, g.Fonte(8)).Named("resumo"));
+            }
+            canhoto.Add(g.Linha(0, linha, 740, linha).Named("canhotoLinha"));
+            canhoto.Add(g.Linha(447, 0, 447, linha));
+            canhoto.Add(g.Linha(102, linha, 102, altura).Named("canhotoDivisor"));
+            canhoto.Add(g.Linha(357, linha, 357, altura));
+            canhoto.Add(
+                g.Texto(3, linha + 1, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Titulo())
+                    .Named("canhotoData"));
+            canhoto.Add(g.Texto(105, linha + 1, 250, 9,
+                                QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
+                                g.Titulo()));
+            canhoto.Add(
+                g.Texto(450, linhaNumero, 40, 16, QStringLiteral("NF-e"), g.Fonte(15, true)));
+        }
+        // The key barcode as in the header, kept inside the frame.
+        const double alturaBarras = std::min(40.0, altura - (linha + 3) - 1);
+        canhoto.Add(Element::Barcode(g.U(364), g.U(linha + 3), g.U(367), g.U(alturaBarras),
+                                     platform::report::BarcodeType::Code128, LiteralText(chave))
+                        .Named("canhotoCodigoBarras"));
         canhoto.Add(
-            g.Texto(602, 4, 138, 16, QStringLiteral("NF-e"), g.Fonte(15, true, HAlign::Center)));
+            g.Texto(490, linhaNumero, 110, 16, numero, g.Fonte(15, true)).Named("canhotoNumero"));
+        canhoto.Add(g.Texto(600, linhaNumero, 138, 16, serie, g.Fonte(13)).Named("canhotoSerie"));
+    } else {
+        const double linha = d.ExibeResumoCanhoto ? 25 : 15;
+        dec.linhaCanhoto = linha;
+        canhoto.height = g.U(57);
+        if (!continuo) {
+            canhoto.Add(g.Caixa(0, 0, 740, 55).Named("canhotoMoldura"));
+            canhoto.Add(g.Texto(4, 4, 596, 9, sentenca, g.Titulo()).Named("canhotoSentenca"));
+            if (d.ExibeResumoCanhoto) {
+                canhoto.Add(g.Texto(58, 14, 486, 10, resumo, g.Fonte(8, false, HAlign::Center))
+                                .Named("resumo"));
+            }
+            canhoto.Add(g.Linha(0, linha, 603, linha).Named("canhotoLinha"));
+            canhoto.Add(g.Linha(102, linha, 102, 55).Named("canhotoDivisor"));
+            canhoto.Add(g.Linha(602, 0, 602, 55));
+            canhoto.Add(
+                g.Texto(3, linha + 3, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Titulo())
+                    .Named("canhotoData"));
+            canhoto.Add(g.Texto(105, linha + 3, 490, 9,
+                                QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
+                                g.Titulo()));
+            canhoto.Add(g.Texto(602, 4, 138, 16, QStringLiteral("NF-e"),
+                                g.Fonte(15, true, HAlign::Center)));
+        }
+        canhoto.Add(g.Texto(602, 22, 138, 14, numero, g.Fonte(13, true, HAlign::Center))
+                        .Named("canhotoNumero"));
+        canhoto.Add(g.Texto(602, 38, 138, 14, serie, g.Fonte(13, false, HAlign::Center))
+                        .Named("canhotoSerie"));
     }
-    canhoto.Add(g.Texto(602, 22, 138, 14, numero, g.Fonte(13, true, HAlign::Center)));
-    canhoto.Add(g.Texto(602, 38, 138, 14, serie, g.Fonte(13, false, HAlign::Center)));
     Band corte;
     corte.height = g.U(16);
     if (!continuo) {
@@ -237,46 +287,115 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const bool temLogo = TDFeReportFortes::CarregarLogo(logo, d.Logo);
     if (!continuo) {
         cab.Add(g.Caixa(0, 0, 262, 117));
-        cab.Add(g.Texto(3, 3, 250, 9, QStringLiteral("IDENTIFICAÇAO DO EMITENTE"), g.Fonte(7)));
+        cab.Add(g.Texto(3, 3, 250, 9, QStringLiteral("IDENTIFICAÇAO DO EMITENTE"), g.Titulo()));
+        // The issuer block in one of its arrangements (units inside the issuer frame).
         TextStyle nomeFonte = g.Fonte(11, true, HAlign::Center);
         nomeFonte.pointSize = TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteRazaoSocial);
         nomeFonte.wordWrap = true;
-        cab.Add(g.Texto(8, 18, 248, 32, d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant), nomeFonte)
-                    .Named("emitenteNome"));
-        const auto& ee = n.Emit.EnderEmit;
-        QStringList endereco;
-        QString l1 = ee.xLgr.trimmed();
-        if (ee.nro != QStringLiteral("0")) {
-            l1 += QStringLiteral(", ") + ee.nro;
-        }
-        if (!ee.xCpl.trimmed().isEmpty()) {
-            l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
-        }
-        l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" - CEP:") +
-              FormatarCEPDANFE(ee.CEP) + QStringLiteral(" - ") + ee.xMun + QStringLiteral(" - ") +
-              ee.UF;
-        endereco << l1;
-        if (!ee.fone.trimmed().isEmpty()) {
-            endereco << QStringLiteral("TEL: ") + FormatarFoneDANFE(ee.fone);
-        }
-        if (!d.Site.isEmpty()) {
-            endereco << d.Site;
-        }
-        if (!d.Email.isEmpty()) {
-            endereco << d.Email;
-        }
         TextStyle endFonte = g.Fonte(9, true);
         endFonte.pointSize = d.Fonte.TamanhoFonteEndereco < 1
                                  ? 7
                                  : TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteEndereco);
         endFonte.wordWrap = true;
-        const double xEnd = temLogo ? 81 : 8;
-        const double wEnd = temLogo ? 175 : 248;
-        cab.Add(
-            g.Texto(xEnd, 50, wEnd, 117 - 15 - 50, endereco.join(QStringLiteral("\r\n")), endFonte)
-                .Named("emitenteEndereco"));
+        const auto& ee = n.Emit.EnderEmit;
+        const QString numeroEnd =
+            ee.nro != QStringLiteral("0") ? QStringLiteral(", ") + ee.nro : QString();
+        const auto altura = [&](const TextStyle& f, double w, const QString& t) {
+            return std::ceil(Unidades(platform::report::MeasureTextHeight(f, Mm(w), t)));
+        };
+        QString nome, endereco;
+        QRectF rNome, rEnd, rLogo;
+        bool nomeVisivel = true, enderecoVisivel = true, logoCentrado = true;
+        const int LW = d.TamanhoLogoWidth, LH = d.TamanhoLogoHeight;
+        if (LW == 0 && LH == 0) {
+            nome = d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant);
+            QString l1 = ee.xLgr.trimmed() + numeroEnd;
+            if (!ee.xCpl.trimmed().isEmpty()) {
+                l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
+            }
+            l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" - CEP:") +
+                  FormatarCEPDANFE(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
+                  QStringLiteral(" - ") + ee.UF;
+            QStringList linhas{l1};
+            if (!ee.fone.trimmed().isEmpty()) {
+                linhas << QStringLiteral("TEL: ") + FormatarFoneDANFE(ee.fone);
+            }
+            if (!d.Site.isEmpty()) {
+                linhas << d.Site;
+            }
+            if (!d.Email.isEmpty()) {
+                linhas << d.Email;
+            }
+            endereco = linhas.join(QStringLiteral("\r\n"));
+            rNome = QRectF(8, 18, 248, 32);
+            // Without a logo the address takes the name's left and width.
+            rEnd = temLogo ? QRectF(81, 50, 175, 117 - 15 - 50) : QRectF(8, 50, 248, 117 - 15 - 50);
+            rLogo = QRectF(8, 48, 67, 63);
+            if (d.ExpandeLogoMarca) {
+                nomeVisivel = enderecoVisivel = false;
+                TRLImage grande = logo;
+                grande.Top = 14;
+                grande.Left = 2;
+                grande.Height = 96;
+                grande.Width = 257;
+                TDFeReportFortes::AjustarLogo(grande, d.ExpandeLogoMarcaConfig());
+                rLogo = QRectF(grande.Left, grande.Top, grande.Width, grande.Height);
+                logoCentrado = grande.Scaled || !grande.Stretch;
+            }
+            if (d.LogoemCima) {
+                rLogo = QRectF(4, 16, 252, 41);
+                rNome = QRectF(8, 58, 255, 28);
+                rEnd = QRectF(8, 80, 255, 25);
+            }
+        } else {
+            // A logo of the configured size, the name and a one-line address beside or under it.
+            nome = n.Emit.xNome.trimmed();
+            endereco = ee.xLgr + numeroEnd + QLatin1Char(' ') + ee.xCpl + QStringLiteral(" - ") +
+                       ee.xBairro + QStringLiteral(" - ") + ee.xMun + QStringLiteral(" - ") +
+                       ee.UF + QStringLiteral(" - ") + FormatarCEPDANFE(ee.CEP) +
+                       QStringLiteral(" - ") + FormatarFoneDANFE(ee.fone) + QLatin1Char(' ') +
+                       d.Site + QLatin1Char(' ') + d.Email;
+            endFonte.pointSize = d.Fonte.TamanhoFonteEndereco < 1
+                                     ? 7
+                                     : TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteEndereco);
+            logoCentrado = false;
+            const double frame = 262;
+            if (d.LogoemCima) {
+                rLogo =
+                    QRectF(std::round(frame / 2) - std::round(LW / 2.0), 3 + d.RecuoLogo, LW, LH);
+                const double hNome = altura(nomeFonte, frame - 4, nome);
+                rNome = QRectF(2, rLogo.bottom() + 3, frame - 4, hNome);
+                TextStyle centro = endFonte;
+                centro.hAlign = HAlign::Center;
+                endFonte = centro;
+                rEnd = QRectF(2, rNome.bottom() + 5, frame - 4, 0);
+                rNome.translate(0, d.RecuoEmpresa);
+            } else {
+                const double hNome = altura(nomeFonte, frame - 4, nome);
+                rNome = QRectF(4, 12, frame - 4, hNome);
+                rLogo = QRectF(4, rNome.bottom() + 5 + d.RecuoLogo, LW, LH);
+                rNome.translate(0, d.RecuoEmpresa);
+                const double xEnd = 4 + LW + 5;
+                rEnd = QRectF(xEnd, rNome.bottom() + 5, frame - 4 - xEnd, 0);
+            }
+            rEnd.setHeight(std::max(altura(endFonte, rEnd.width(), endereco), 10.0));
+            rEnd.translate(0, d.RecuoEndereco);
+        }
+        dec.logo = temLogo ? rLogo : QRectF();
+        dec.nome = nomeVisivel ? rNome : QRectF();
+        dec.endereco = enderecoVisivel ? rEnd : QRectF();
+        if (nomeVisivel) {
+            cab.Add(g.Texto(rNome.x(), rNome.y(), rNome.width(), rNome.height(), nome, nomeFonte)
+                        .Named("emitenteNome"));
+        }
+        if (enderecoVisivel) {
+            cab.Add(g.Texto(rEnd.x(), rEnd.y(), rEnd.width(), rEnd.height(), endereco, endFonte)
+                        .Named("emitenteEndereco"));
+        }
         if (temLogo) {
-            Element img = Element::Picture(g.U(8), g.U(48), g.U(67), g.U(63), logo.Picture);
+            Element img = Element::Picture(g.U(rLogo.x()), g.U(rLogo.y()), g.U(rLogo.width()),
+                                           g.U(rLogo.height()), logo.Picture);
+            img.keepAspect = logoCentrado;
             cab.Add(img.Named("logo"));
         }
         cab.Add(g.Linha(261, 0, 740, 0));
@@ -291,7 +410,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         cab.Add(g.Texto(268, 53, 54, 10, QStringLiteral("0 - ENTRADA"), g.Fonte(8)));
         cab.Add(g.Texto(268, 63, 54, 10, QStringLiteral("1 - SAÍDA"), g.Fonte(8)));
         cab.Add(g.Caixa(322, 53, 20, 19));
-        cab.Add(g.Texto(361, 52, 200, 9, QStringLiteral("CHAVE DE ACESSO"), g.Fonte(7))
+        cab.Add(g.Texto(361, 52, 200, 9, QStringLiteral("CHAVE DE ACESSO"), g.Titulo())
                     .Named("rotuloChave"));
         cab.Add(g.Caixa(357, 0, 383, 117).Named("caixaChave"));
         cab.Add(g.Linha(357, 48, 740, 48));
@@ -299,13 +418,24 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     }
     cab.Add(g.Texto(322, 55, 20, 15, TipoNFeToStr(n.Ide.tpNF), g.Fonte(11, true, HAlign::Center))
                 .Named("entradaSaida"));
-    cab.Add(g.Texto(263, 78, 92, 16, numero, g.Fonte(13, true, HAlign::Center)).Named("numero"));
+    {
+        // Courier New: the header number three points smaller and one unit lower.
+        TextStyle f = g.Fonte(13, true, HAlign::Center);
+        const bool courier = d.Fonte.Nome == TNomeFonte::nfCourierNew;
+        if (courier) {
+            f.pointSize -= 3;
+        }
+        cab.Add(g.Texto(263, courier ? 79 : 78, 92, 16, numero, f).Named("numero"));
+    }
     cab.Add(g.Texto(263, 97, 45, 12, serie, g.Fonte(9)).Named("serie"));
     cab.Add(Element::Text(g.U(308), g.U(97), g.U(48), g.U(12),
                           QStringLiteral("fl. [Page#]/[TotalPages#]"), g.Fonte(9))
                 .Named("folha"));
     // The key: a text that does not fit with 10 units to spare shrinks a point at a time.
     TextStyle chaveFonte = g.Fonte(11, true, HAlign::Center);
+    if (d.Fonte.Nome == TNomeFonte::nfCourierNew) {
+        chaveFonte.pointSize -= 1;
+    }
     const QString chaveFormatada = util::FormatarChaveAcesso(chave);
     while (chaveFonte.pointSize > 1 &&
            Unidades(platform::report::MeasureTextWidth(chaveFonte, chaveFormatada)) + 10 > 376) {
@@ -358,7 +488,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     };
     const double F = 11;  // frames start 1 below the block titles
     const auto tituloBloco = [&](Band& b, const QString& t) {
-        b.Add(g.Texto(0, 0, 740, 10, t, g.Fonte(8, true)));
+        b.Add(g.Texto(0, 0, 740, 10, t, g.TituloBloco()));
     };
     // Recipient.
     {
@@ -461,11 +591,11 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             b.Add(g.Caixa(0, F, 740, L + 1));
             b.Add(g.Caixa(1, F + 1, 738, 9, kCinza));
             b.Add(g.Texto(4, F + 1, 150, 9, v4 ? QString() : QStringLiteral("PAGAMENTO"),
-                          g.Fonte(7)));
+                          g.Titulo()));
             b.Add(g.Texto(4, F + L - 12, 250, 12, pagamento, g.Valor()));
             if (comFatura) {
                 const auto par = [&](double x, const QString& t, const QString& v) {
-                    b.Add(g.Texto(x, F + 1, 100, 9, t, g.Fonte(7)));
+                    b.Add(g.Texto(x, F + 1, 100, 9, t, g.Titulo()));
                     b.Add(g.Texto(x, F + L - 12, 86, 12, v, g.Valor()));
                 };
                 par(264, QStringLiteral("NÚMERO"), n.Cobr.Fat.nFat);
@@ -493,7 +623,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         for (size_t c = 0; c < 4; ++c) {
             double x = lefts[c];
             for (const QString& t : titulos) {
-                b.Add(g.Texto(x, topo + 1, 60, 9, t, g.Fonte(7)));
+                b.Add(g.Texto(x, topo + 1, 60, 9, t, g.Titulo()));
                 x += titulos.size() == 3 ? (t == titulos[0] ? 68 : 55) : 95;
             }
         }
@@ -644,7 +774,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             if (i > 0)
                 g.Divisor(b, d3[i], F + 2 * L, F + dec.alturaTransporte);
             b.Add(g.Texto(d3[i] + 3, F + 2 * L + 1, d3[i + 1] - d3[i] - 6, 9,
-                          t3[static_cast<int>(i)], g.Fonte(7)));
+                          t3[static_cast<int>(i)], g.Titulo()));
         }
         const auto peso = [](Currency p) {
             return p > Currency()
@@ -718,19 +848,19 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         y0 += 36;
     }
     {
-        Element t1 = g.Texto(0, y0, 740, 10, QStringLiteral("DADOS DO PRODUTO / SERVIÇOS"),
-                             g.Fonte(8, true));
+        Element t1 =
+            g.Texto(0, y0, 740, 10, QStringLiteral("DADOS DO PRODUTO / SERVIÇOS"), g.TituloBloco());
         t1.printWhen = [](const BandContext& c) { return c.Page() == 1; };
         Element t2 =
             g.Texto(0, y0, 740, 10, QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS"),
-                    g.Fonte(8, true));
+                    g.TituloBloco());
         t2.printWhen = [](const BandContext& c) { return c.Page() > 1; };
         ci.Add(t1);
         ci.Add(t2);
         const double tt = y0 + 11;
         ci.Add(g.Caixa(0, tt, 740, 19, kCinza));
         const auto col = [&](double x, double w, const QString& texto) {
-            TextStyle s = g.Fonte(7, false, HAlign::Center);
+            TextStyle s = g.Titulo(HAlign::Center);
             s.wordWrap = true;
             ci.Add(g.Texto(x, tt + 1, w, 18, texto, s));
             if (x > 0)
@@ -888,7 +1018,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     Band& rod = r.pageFooter;
     double yr = 0;
     if (dec.issqn) {
-        rod.Add(g.Texto(0, 0, 740, 10, QStringLiteral("CÁLCULO DO ISSQN"), g.Fonte(8, true)));
+        rod.Add(g.Texto(0, 0, 740, 10, QStringLiteral("CÁLCULO DO ISSQN"), g.TituloBloco()));
         rod.Add(g.Caixa(0, F, 740, L + 1));
         const std::vector<double> xs = {0, 185, 370, 555, 740};
         const QStringList ts = {"INSCRIÇÃO MUNICIPAL", "VALOR TOTAL DOS SERVIÇOS",
@@ -905,12 +1035,12 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     }
     {
         const double frame = std::max(136.0, alturaMemo + 16);
-        rod.Add(g.Texto(0, yr, 740, 10, QStringLiteral("DADOS ADICIONAIS"), g.Fonte(8, true)));
+        rod.Add(g.Texto(0, yr, 740, 10, QStringLiteral("DADOS ADICIONAIS"), g.TituloBloco()));
         rod.Add(g.Caixa(0, yr + 20, 740, frame));
         rod.Add(g.Linha(468, yr + 20, 468, yr + 20 + frame));
         rod.Add(
-            g.Texto(3, yr + 22, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Fonte(7)));
-        rod.Add(g.Texto(471, yr + 22, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Fonte(7)));
+            g.Texto(3, yr + 22, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Titulo()));
+        rod.Add(g.Texto(471, yr + 22, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Titulo()));
         rod.Add(Element::Text(g.U(8), g.U(yr + 34), g.U(458), g.U(alturaMemo),
                               LiteralText(primeira), memo)
                     .Named("dadosAdicionais"));
@@ -927,10 +1057,10 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                         QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
                             d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
                             QStringLiteral(" - ") + d.Usuario,
-                        g.Fonte(7)));
+                        g.Titulo()));
         }
         if (!d.Sistema.isEmpty()) {
-            rod.Add(g.Texto(562, yb, 177, 11, d.Sistema, g.Fonte(7, false, HAlign::Right)));
+            rod.Add(g.Texto(562, yb, 177, 11, d.Sistema, g.Titulo(HAlign::Right)));
         }
         yr = yb + 12;
     }
@@ -953,7 +1083,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         s.startNewPage = !d.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina;
         s.Add(g.Linha(0, 10, 740, 10));
         s.Add(g.Texto(8, 12, 600, 9, QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"),
-                      g.Fonte(7)));
+                      g.Titulo()));
         s.Add(Element::Text(g.U(8), g.U(24), g.U(673), g.U(12), LiteralText(continuacao), memo)
                   .Stretch()
                   .Named("continuacao"));

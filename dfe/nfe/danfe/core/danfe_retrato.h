@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 
 // The standard DANFE on an A4 page in portrait orientation: receipt stub, the header with the
@@ -37,6 +39,7 @@ public:
         QString tituloCodigo, tituloDescricao;
         QString dadosPrimeiraPagina, continuacao;
         bool issqn = false;
+        QRectF logo, nome, endereco;  // the issuer arrangement (units; empty when hidden)
     };
     const Decisoes& Decidido() const { return decisoes_; }
 

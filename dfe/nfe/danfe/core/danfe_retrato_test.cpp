@@ -245,6 +245,171 @@ TEST_F(DANFeRetrato, StubPlacesAndLine) {
     EXPECT_TRUE(true);
 }
 
+TEST_F(DANFeRetrato, BarcodeStubAndLeftPlacement) {
+    struct Caso {
+        bool resumo;
+        TPosRecibo pos;
+        double altura, linha, numero;
+    };
+    const Caso casos[] = {{true, TPosRecibo::prCabecalho, 85, 36, 13},
+                          {false, TPosRecibo::prEsquerda, 65, 24, 1},
+                          {true, TPosRecibo::prRodape, 85, 36, 13}};
+    danfe_.PosCanhotoLayout = TPosReciboLayout::prlBarra;
+    for (const Caso& c : casos) {
+        TNFe n = NotaAutorizada();
+        danfe_.ExibeResumoCanhoto = c.resumo;
+        danfe_.PosCanhoto = c.pos;
+        TfrlDANFeRLRetrato form;
+        const PreparedReport r = Preparar(n, form);
+        const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
+        const PreparedItem* linha = Item(r, 0, "canhotoLinha");
+        const PreparedItem* data = Item(r, 0, "canhotoData");
+        const PreparedItem* barras = Item(r, 0, "canhotoCodigoBarras");
+        const PreparedItem* numero = Item(r, 0, "canhotoNumero");
+        ASSERT_TRUE(moldura && linha && data && barras && numero);
+        EXPECT_NEAR(moldura->rect.height(), Mm(c.altura), 1e-6);
+        EXPECT_NEAR(linha->rect.top() - moldura->rect.top(), Mm(c.linha), 1e-6);
+        EXPECT_NEAR(data->rect.top() - linha->rect.top(), Mm(1), 1e-6);
+        EXPECT_NEAR(barras->rect.top() - linha->rect.top(), Mm(3), 1e-6);
+        EXPECT_LE(barras->rect.bottom(), moldura->rect.bottom() + 1e-6);
+        EXPECT_NEAR(barras->rect.width(), Mm(367), 1e-6);
+        EXPECT_EQ(r.ItemText(*barras), "35260312345678000190550010000000101123456780");
+        EXPECT_NEAR(numero->rect.top() - moldura->rect.top(), Mm(c.numero), 1e-6);
+        EXPECT_NEAR(numero->rect.left() - moldura->rect.left(), Mm(490), 1e-6);
+        EXPECT_EQ(Item(r, 0, "resumo") != nullptr, c.resumo);
+        // At the top of page 1 (prEsquerda as designed), or at its foot.
+        if (c.pos == TPosRecibo::prRodape) {
+            EXPECT_GT(moldura->rect.top(), Mm(900));
+        } else {
+            EXPECT_LT(moldura->rect.top(), Item(r, 0, "numero")->rect.top());
+        }
+    }
+    danfe_.PosCanhotoLayout = TPosReciboLayout::prlPadrao;
+    danfe_.PosCanhoto = TPosRecibo::prCabecalho;
+    danfe_.ExibeResumoCanhoto = true;
+}
+
+TEST_F(DANFeRetrato, IssuerArrangements) {
+    // A logo file for the arrangements that place it.
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString arquivo = dir_.filePath("logo.png");
+    ASSERT_TRUE(img.save(arquivo));
+    struct Caso {
+        const char* nome;
+        int largura, altura;
+        bool emCima;
+        int recuoEmpresa, recuoEndereco, recuoLogo;
+        QRectF logo;
+        double nomeTopo, nomeEsquerda;
+    };
+    const Caso casos[] = {
+        {"standard", 0, 0, false, 0, 0, 0, QRectF(8, 48, 67, 63), 18, 8},
+        {"standard, logo on top", 0, 0, true, 0, 0, 0, QRectF(4, 16, 252, 41), 58, 8},
+        {"custom size beside", 60, 40, false, 5, 3, 2, QRectF(4, 0, 60, 40), 17, 4},
+        {"custom size on top", 60, 40, true, 5, 3, 2, QRectF(101, 5, 60, 40), 53, 2},
+    };
+    danfe_.Logo = arquivo;
+    for (const Caso& c : casos) {
+        danfe_.TamanhoLogoWidth = c.largura;
+        danfe_.TamanhoLogoHeight = c.altura;
+        danfe_.LogoemCima = c.emCima;
+        danfe_.RecuoEmpresa = c.recuoEmpresa;
+        danfe_.RecuoEndereco = c.recuoEndereco;
+        danfe_.RecuoLogo = c.recuoLogo;
+        TNFe n = NotaAutorizada();
+        TfrlDANFeRLRetrato form;
+        const PreparedReport r = Preparar(n, form);
+        const auto& dec = form.Decidido();
+        EXPECT_DOUBLE_EQ(dec.logo.left(), c.logo.left()) << c.nome;
+        EXPECT_DOUBLE_EQ(dec.logo.width(), c.logo.width()) << c.nome;
+        EXPECT_DOUBLE_EQ(dec.logo.height(), c.logo.height()) << c.nome;
+        EXPECT_DOUBLE_EQ(dec.nome.left(), c.nomeEsquerda) << c.nome;
+        if (c.largura == 0) {
+            EXPECT_DOUBLE_EQ(dec.logo.top(), c.logo.top()) << c.nome;
+            EXPECT_DOUBLE_EQ(dec.nome.top(), c.nomeTopo) << c.nome;
+            EXPECT_EQ(r.ItemText(*Item(r, 0, "emitenteNome")),
+                      danfe_.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant));
+        } else if (c.emCima) {
+            // Centred in the frame, moved down by RecuoLogo; the name 3 below it, then moved.
+            EXPECT_DOUBLE_EQ(dec.logo.top(), 3 + c.recuoLogo) << c.nome;
+            EXPECT_DOUBLE_EQ(dec.nome.top(), dec.logo.bottom() + 3 + c.recuoEmpresa) << c.nome;
+            EXPECT_DOUBLE_EQ(dec.endereco.top(),
+                             dec.nome.bottom() - c.recuoEmpresa + 5 + c.recuoEndereco);
+        } else {
+            // The name at the top, the logo under it, the address beside the logo.
+            EXPECT_DOUBLE_EQ(dec.nome.top(), 12 + c.recuoEmpresa) << c.nome;
+            EXPECT_DOUBLE_EQ(dec.logo.top(), 12 + dec.nome.height() + 5 + c.recuoLogo);
+            EXPECT_DOUBLE_EQ(dec.endereco.left(), 4 + c.largura + 5);
+            EXPECT_DOUBLE_EQ(dec.endereco.right(), 262 - 4);
+            EXPECT_DOUBLE_EQ(dec.endereco.top(), dec.nome.bottom() + 5 + c.recuoEndereco);
+            // One line of address with CEP, phone and the rest.
+            EXPECT_TRUE(r.ItemText(*Item(r, 0, "emitenteEndereco")).contains(" - 01001-000 - "));
+        }
+    }
+    // Enlarged logo: name and address hidden, the logo over the block.
+    danfe_.TamanhoLogoWidth = danfe_.TamanhoLogoHeight = 0;
+    danfe_.LogoemCima = false;
+    danfe_.ExpandeLogoMarca = true;
+    TNFe n = NotaAutorizada();
+    TfrlDANFeRLRetrato form;
+    const PreparedReport r = Preparar(n, form);
+    EXPECT_EQ(Item(r, 0, "emitenteNome"), nullptr);
+    EXPECT_EQ(Item(r, 0, "emitenteEndereco"), nullptr);
+    EXPECT_EQ(form.Decidido().logo, QRectF(2, 14, 257, 96));
+    danfe_.ExpandeLogoMarca = false;
+    danfe_.Logo.clear();
+    danfe_.RecuoEmpresa = danfe_.RecuoEndereco = danfe_.RecuoLogo = 0;
+}
+
+TEST_F(DANFeRetrato, FontRules) {
+    struct Caso {
+        TNomeFonte nome;
+        bool negrito;
+        QString familia;
+        double titulo, valor, numero, consulta;
+    };
+    // Designed sizes: titles 7 units (5.25 pt), values TamanhoFonteDemaisCampos (8 pt), the
+    // number 13 units (9.75 pt), consultation lines 9 units (6.75 pt).
+    const Caso casos[] = {
+        {TNomeFonte::nfTimesNewRoman, false, "Times New Roman", 5.25, 8, 9.75, 6.75},
+        {TNomeFonte::nfArial, true, "Arial", 5.25, 8, 9.75, 6.75},
+        {TNomeFonte::nfCourierNew, true, "Courier New", 5.25, 7, 9.75 - 4, 5.75},
+    };
+    for (const Caso& c : casos) {
+        danfe_.Fonte.Nome = c.nome;
+        danfe_.Fonte.Negrito = c.negrito;
+        TNFe n = NotaAutorizada();
+        TfrlDANFeRLRetrato form;
+        const PreparedReport r = Preparar(n, form);
+        const auto estilo = [&](const QString& texto) -> const platform::report::TextStyle* {
+            for (const PreparedItem& i : r.Page(0).items) {
+                if (r.ItemText(i) == texto)
+                    return &i.element->style;
+            }
+            return nullptr;
+        };
+        const auto* titulo = estilo("NATUREZA DE OPERAÇÃO");
+        const auto* valor = estilo("VENDA DE MERCADORIA");
+        const auto* consulta = estilo("Consulta de autenticidade no portal nacional da NF-e");
+        const auto* memo = Item(r, 0, "dadosAdicionais");
+        ASSERT_TRUE(titulo && valor && consulta && memo);
+        EXPECT_EQ(titulo->family, c.familia);
+        EXPECT_DOUBLE_EQ(titulo->pointSize, c.titulo);
+        EXPECT_EQ(valor->family, c.familia);
+        EXPECT_DOUBLE_EQ(valor->pointSize, c.valor);
+        EXPECT_EQ(valor->bold, c.negrito);
+        EXPECT_DOUBLE_EQ(Item(r, 0, "numero")->element->style.pointSize, c.numero);
+        EXPECT_DOUBLE_EQ(consulta->pointSize, c.consulta);
+        // The complementary information keeps Times New Roman unless Courier New is chosen.
+        EXPECT_EQ(memo->element->style.family,
+                  c.nome == TNomeFonte::nfCourierNew ? "Courier New" : "Times New Roman");
+        // Item cells keep their designed Arial.
+        EXPECT_EQ(Item(r, 0, "DESC")->element->style.family, "Arial");
+    }
+    danfe_.Fonte = TFonte{};
+}
+
 TEST_F(DANFeRetrato, BlocksGeometry) {
     // Tax dividers with and without the approximate taxes.
     for (bool aprox : {false, true}) {
