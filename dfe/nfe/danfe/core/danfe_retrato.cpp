@@ -230,8 +230,10 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         canhoto.Add(Element::Barcode(g.U(364), g.U(linha + 3), g.U(367), g.U(alturaBarras),
                                      platform::report::BarcodeType::Code128, LiteralText(chave))
                         .Named("canhotoCodigoBarras"));
-        canhoto.Add(
-            g.Texto(490, linhaNumero, 110, 16, numero, g.Fonte(15, true)).Named("canhotoNumero"));
+        // The number in the font of "NF-e", smaller when it would run into the series.
+        TextStyle fonteNumero = g.Fonte(15, true);
+        TDFeReportFortes::DiminuirFonteSeNecessario(fonteNumero, numero, 108, 6);
+        canhoto.Add(g.Texto(490, linhaNumero, 110, 16, numero, fonteNumero).Named("canhotoNumero"));
         canhoto.Add(g.Texto(600, linhaNumero, 138, 16, serie, g.Fonte(13)).Named("canhotoSerie"));
     } else {
         const double linha = d.ExibeResumoCanhoto ? 25 : 15;
