@@ -10,12 +10,32 @@ struct Registro {
     const char* pai = nullptr;
 };
 
+LeiauteSped MontaLeiaute(const QStringList& blocos, const QList<Registro>& registros) {
+    LeiauteSped x;
+    x.blocos = blocos;
+    for (const Registro& r : registros) {
+        const QString codigo = QString::fromLatin1(r.codigo);
+        x.codigos.insert(codigo);
+        x.camposPorRegistro.insert(codigo, r.campos);
+        if (r.pai) {
+            x.pais.insert(codigo, QString::fromLatin1(r.pai));
+        }
+    }
+    for (const QString& b : x.blocos) {
+        if (b != "0" && b != "9") {
+            x.codigos.insert(b + "001");
+            x.codigos.insert(b + "990");
+            x.camposPorRegistro.insert(b + "001", {1});
+            x.camposPorRegistro.insert(b + "990", {1});
+        }
+    }
+    return x;
+}
+
 }  // namespace
 
 const LeiauteSped& LeiauteEfdIcmsIpi() {
     static const LeiauteSped l = [] {
-        LeiauteSped x;
-        x.blocos = QStringList{"0", "B", "C", "D", "E", "G", "H", "K", "1", "9"};
         const QList<Registro> registros{
             {"0000", {14}},
             {"0001", {1}},
@@ -112,24 +132,47 @@ const LeiauteSped& LeiauteEfdIcmsIpi() {
             {"9990", {1}},
             {"9999", {1}},
         };
-        for (const Registro& r : registros) {
-            const QString codigo = QString::fromLatin1(r.codigo);
-            x.codigos.insert(codigo);
-            x.camposPorRegistro.insert(codigo, r.campos);
-            if (r.pai) {
-                x.pais.insert(codigo, QString::fromLatin1(r.pai));
-            }
-        }
-        for (const QString& b : x.blocos) {
-            if (b != "0" && b != "9") {
-                x.codigos.insert(b + "001");
-                x.codigos.insert(b + "990");
-                x.camposPorRegistro.insert(b + "001", {1});
-                x.camposPorRegistro.insert(b + "990", {1});
-            }
-        }
-        return x;
+        return MontaLeiaute(QStringList{"0", "B", "C", "D", "E", "G", "H", "K", "1", "9"},
+                            registros);
     }();
+    return l;
+}
+
+const LeiauteSped& LeiauteEfdContribuicoes() {
+    static const LeiauteSped l = MontaLeiaute(
+        QStringList{"0", "A", "C", "D", "F", "I", "M", "P", "1", "9"}, {
+                                                                           {"0000", {13}},
+                                                                           {"0001", {1}},
+                                                                           {"0035", {3}, "0001"},
+                                                                           {"0100", {13}, "0001"},
+                                                                           {"0110", {3, 4}, "0001"},
+                                                                           {"0111", {5}, "0110"},
+                                                                           {"0120", {2}, "0001"},
+                                                                           {"0140", {8}, "0001"},
+                                                                           {"0145", {5}, "0140"},
+                                                                           {"0150", {12}, "0140"},
+                                                                           {"0190", {2}, "0140"},
+                                                                           {"0200", {11}, "0140"},
+                                                                           {"0205", {4}, "0200"},
+                                                                           {"0206", {1}, "0200"},
+                                                                           {"0208", {3}, "0200"},
+                                                                           {"0400", {2}, "0140"},
+                                                                           {"0450", {2}, "0140"},
+                                                                           {"0500", {8}, "0001"},
+                                                                           {"0600", {3}, "0001"},
+                                                                           {"0900", {14}, "0001"},
+                                                                           {"0990", {1}},
+                                                                           {"P010", {1}, "P001"},
+                                                                           {"P100", {11}, "P010"},
+                                                                           {"P110", {4}, "P100"},
+                                                                           {"P199", {2}, "P100"},
+                                                                           {"P200", {6}, "P001"},
+                                                                           {"P210", {6}, "P200"},
+                                                                           {"9001", {1}},
+                                                                           {"9900", {2}},
+                                                                           {"9990", {1}},
+                                                                           {"9999", {1}},
+                                                                       });
     return l;
 }
 

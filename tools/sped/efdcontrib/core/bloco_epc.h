@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+#include "tools/sped/efdcontrib/core/epc_tipos.h"
+#include "tools/sped/txt/core/fx_txt_class.h"
+
+namespace tools::sped::efdcontrib {
+
+class TBloco_0;
+using tools::sped::TFxSPED;
+
+// What the file component uses of every block between 0 and 9: the opening record X001 with
+// its IND_MOV, the closing record's line count (QTD_LIN_X, which counts X001 and X990
+// themselves), the counters of the record types in the order of their 9900 entries, and the
+// reference to block 0 of the same file.
+class TBlocoEpc : public TFxSPED {
+public:
+    explicit TBlocoEpc(QChar letra) : letra_(letra) { CriaAbertura(); }
+
+    QChar Letra() const { return letra_; }
+    TOpenBlocos& Abertura() const { return *abertura_; }
+    int QTD_LIN() const { return qtdLin_; }
+    void SetQTD_LIN(int valor) { qtdLin_ = valor; }
+
+    TBloco_0* Bloco_0() const { return bloco0_; }
+    void SetBloco_0(TBloco_0* bloco) { bloco0_ = bloco; }
+
+    // The record types below X001 with their counters, in the order of the 9900 entries.
+    virtual QList<QPair<QString, int>> Contagens() const { return {}; }
+
+    // |X001|IND_MOV| and, with data, the block's records; then |X990|QTD_LIN_X|.
+    virtual void WriteAbertura();
+    void WriteFechamento();
+
+    // The records and counters made anew, the lines and the line count emptied; X001 starts
+    // with data, as a new opening record does (the component sets the indicators it needs).
+    void LimpaRegistros() override;
+
+protected:
+    // The block's records below X001, with data.
+    virtual void WriteRegistros() {}
+    virtual void CriaRegistrosDoBloco() {}
+    void CriaAbertura();
+    // One line of the block, counted in QTD_LIN_X.
+    void Linha(const QString& linha);
+
+private:
+    QChar letra_;
+    std::unique_ptr<TOpenBlocos> abertura_;
+    int qtdLin_ = 0;
+    TBloco_0* bloco0_ = nullptr;
+};
+
+// The blocks whose records come with their own issues: for now their opening and closing
+// records only.
+class TBloco_A : public TBlocoEpc {
+public:
+    TBloco_A() : TBlocoEpc(QChar('A')) {}
+};
+class TBloco_C : public TBlocoEpc {
+public:
+    TBloco_C() : TBlocoEpc(QChar('C')) {}
+};
+class TBloco_D : public TBlocoEpc {
+public:
+    TBloco_D() : TBlocoEpc(QChar('D')) {}
+};
+class TBloco_F : public TBlocoEpc {
+public:
+    TBloco_F() : TBlocoEpc(QChar('F')) {}
+};
+class TBloco_I : public TBlocoEpc {
+public:
+    TBloco_I() : TBlocoEpc(QChar('I')) {}
+};
+class TBloco_M : public TBlocoEpc {
+public:
+    TBloco_M() : TBlocoEpc(QChar('M')) {}
+};
+class TBloco_1 : public TBlocoEpc {
+public:
+    TBloco_1() : TBlocoEpc(QChar('1')) {}
+};
+
+}  // namespace tools::sped::efdcontrib

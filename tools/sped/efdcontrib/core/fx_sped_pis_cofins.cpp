@@ -1,0 +1,454 @@
+#include "tools/sped/efdcontrib/core/fx_sped_pis_cofins.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <filesystem>
+
+#include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efdcontrib/core/epc_conversoes.h"
+
+namespace tools::sped::efdcontrib {
+
+using platform::base::TDateTimeToDate;
+using tools::sped::efd::Data;
+using tools::sped::efd::DataCurta;
+using tools::sped::efd::TRegistro9900;
+
+namespace {
+
+std::filesystem::path Caminho(const QString& texto) {
+    return std::filesystem::path(texto.toStdU16String());
+}
+
+QString Texto(const std::filesystem::path& p) {
+    return QString::fromStdU16String(p.u16string());
+}
+
+}  // namespace
+
+TFxSPEDPisCofins::TFxSPEDPisCofins() {
+    fxTxt_ = std::make_unique<TFxTXTClass>();
+    fxTxt_->SetLinhasBuffer(1000);
+    bloco0_ = std::make_unique<TBloco_0>();
+    blocoA_ = std::make_unique<TBloco_A>();
+    blocoC_ = std::make_unique<TBloco_C>();
+    blocoD_ = std::make_unique<TBloco_D>();
+    blocoF_ = std::make_unique<TBloco_F>();
+    blocoI_ = std::make_unique<TBloco_I>();
+    blocoM_ = std::make_unique<TBloco_M>();
+    blocoP_ = std::make_unique<TBloco_P>();
+    bloco1_ = std::make_unique<TBloco_1>();
+    bloco9_ = std::make_unique<TBloco_9>();
+    for (TBlocoEpc* b : BlocosIntermediarios()) {
+        b->Abertura().IND_MOV = imSemDados;
+        b->SetBloco_0(bloco0_.get());
+    }
+    hoje_ = [] { return QDate::currentDate(); };
+    SetPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                         : QDir::currentPath());
+    SetDelimitador(QStringLiteral("|"));
+    SetReplaceDelimitador(false);
+    SetCurMascara(QStringLiteral("#0.00"));
+    SetTrimString(true);
+}
+
+TFxSPEDPisCofins::~TFxSPEDPisCofins() {
+    saida_.Descartar();
+}
+
+QList<TFxSPED*> TFxSPEDPisCofins::Blocos() const {
+    return {bloco0_.get(), blocoA_.get(), blocoC_.get(), blocoD_.get(), blocoF_.get(),
+            blocoI_.get(), blocoM_.get(), blocoP_.get(), bloco1_.get(), bloco9_.get()};
+}
+
+QList<TBlocoEpc*> TFxSPEDPisCofins::BlocosIntermediarios() const {
+    return {blocoA_.get(), blocoC_.get(), blocoD_.get(), blocoF_.get(),
+            blocoI_.get(), blocoM_.get(), blocoP_.get(), bloco1_.get()};
+}
+
+void TFxSPEDPisCofins::SetPath(const QString& valor) {
+    QString pasta = valor.trimmed();
+    if (!pasta.isEmpty() && !pasta.endsWith(QChar('/')) && !pasta.endsWith(QDir::separator())) {
+        pasta += QDir::separator();
+    }
+    path_ = pasta;
+}
+
+void TFxSPEDPisCofins::SetArquivo(const QString& valor) {
+    if (valor == arquivo_) {
+        return;
+    }
+    const std::filesystem::path p = Caminho(valor);
+    arquivo_ = Texto(p.filename());
+    if (p.has_parent_path()) {
+        SetPath(Texto(p.parent_path()));
+    }
+}
+
+void TFxSPEDPisCofins::SetDelimitador(const QString& valor) {
+    delimitador_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetDelimitador(valor);
+    }
+}
+
+void TFxSPEDPisCofins::SetReplaceDelimitador(bool valor) {
+    replaceDelimitador_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetReplaceDelimitador(valor);
+    }
+}
+
+void TFxSPEDPisCofins::SetTrimString(bool valor) {
+    trimString_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetTrimString(valor);
+    }
+}
+
+void TFxSPEDPisCofins::SetCurMascara(const QString& valor) {
+    curMascara_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetCurMascara(valor);
+    }
+}
+
+void TFxSPEDPisCofins::SetOnError(TErrorEvent valor) {
+    onError_ = valor;
+    fxTxt_->SetOnError(valor);
+    for (TFxSPED* b : Blocos()) {
+        b->SetOnError(valor);
+    }
+}
+
+void TFxSPEDPisCofins::SetDT_INI(TDateTime valor) {
+    dtIni_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetDT_INI(valor);
+    }
+    bloco0_->Registro0000().DT_INI = valor;
+}
+
+void TFxSPEDPisCofins::SetDT_FIN(TDateTime valor) {
+    dtFin_ = valor;
+    for (TFxSPED* b : Blocos()) {
+        b->SetDT_FIN(valor);
+    }
+    bloco0_->Registro0000().DT_FIN = valor;
+}
+
+void TFxSPEDPisCofins::Falhou() {
+    // The unfinished file goes; the writers lose its name, so that nothing recreates it.
+    saida_.Descartar();
+    fxTxt_->SetNomeArquivo(QString());
+    for (TFxSPED* b : Blocos()) {
+        b->SetNomeArquivo(QString());
+    }
+    inicializado_ = false;
+}
+
+template <class F>
+void TFxSPEDPisCofins::Protegido(F passo) {
+    try {
+        passo();
+    } catch (...) {
+        Falhou();
+        throw;
+    }
+}
+
+void TFxSPEDPisCofins::IniciaGeracao() {
+    if (inicializado_) {
+        return;
+    }
+    if (dtIni_ == 0) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
+    }
+    if (dtFin_ == 0) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Informe a data final das informações contidas no arquivo!"));
+    }
+    if (arquivo_.trimmed().isEmpty() || path_.trimmed().isEmpty()) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Caminho ou nome do arquivo não informado!"));
+    }
+    Protegido([&] {
+        saida_.Iniciar(path_, arquivo_);
+        fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
+        fxTxt_->Conteudo().clear();
+        for (TFxSPED* b : Blocos()) {
+            b->SetNomeArquivo(fxTxt_->NomeArquivo());
+            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
+            b->SetGravado(false);
+            b->Conteudo().clear();
+            b->LimpaContagem();
+        }
+        const QDate ini = TDateTimeToDate(dtIni_);
+        const QDate fin = TDateTimeToDate(dtFin_);
+        const QDate hoje = hoje_();
+        fxTxt_->Check(ini.day() == 1,
+                      QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao "
+                                     "primeiro dia do mês informado!"));
+        fxTxt_->Check(dtFin_ >= dtIni_, QStringLiteral("CHECAGEM INICIAL: A data final deve se "
+                                                       "maior que a data inicial!"));
+        fxTxt_->Check(fin <= hoje,
+                      QStringLiteral("CHECAGEM INICIAL: A data final \"%s\" não pode ser "
+                                     "superior a data atual \"%s\"!"),
+                      DataCurta(dtFin_), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        fxTxt_->Check(fin.day() == fin.daysInMonth(),
+                      QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último "
+                                     "dia do mês informado!"));
+        bloco0_->Registro0990().QTD_LIN_0 = 0;
+        for (TBlocoEpc* b : BlocosIntermediarios()) {
+            b->SetQTD_LIN(0);
+        }
+        bloco9_->Registro9990().QTD_LIN_9 = 0;
+        bloco9_->Registro9999().QTD_LIN = 0;
+        bloco9_->Registro9900() = tools::sped::efd::TRegistro9900List();
+        inicializado_ = true;
+    });
+}
+
+void TFxSPEDPisCofins::Novo9900(const QString& registro, int quantidade) {
+    TRegistro9900* r = bloco9_->Registro9900().New();
+    r->REG_BLC = registro;
+    r->QTD_REG_BLC = quantidade;
+}
+
+void TFxSPEDPisCofins::Abre(TBlocoEpc& bloco) {
+    bloco.WriteAbertura();
+}
+
+void TFxSPEDPisCofins::Fecha(TBlocoEpc& bloco) {
+    const QString letra(bloco.Letra());
+    Novo9900(letra + QStringLiteral("001"), 1);
+    if (bloco.Abertura().IND_MOV == imComDados) {
+        for (const auto& [registro, quantidade] : bloco.Contagens()) {
+            if (quantidade > 0) {
+                Novo9900(registro, quantidade);
+            }
+        }
+    }
+    Novo9900(letra + QStringLiteral("990"), 1);
+    bloco.WriteFechamento();
+}
+
+void TFxSPEDPisCofins::Grava(TFxSPED& bloco, bool gravado) {
+    bloco.WriteBuffer();
+    bloco.Conteudo().clear();
+    bloco.SetGravado(gravado);
+}
+
+void TFxSPEDPisCofins::EscreveBloco(TBlocoEpc& bloco) {
+    Abre(bloco);
+    Fecha(bloco);
+    Grava(bloco, true);
+}
+
+void TFxSPEDPisCofins::WriteBloco_0() {
+    if (bloco0_->Gravado()) {
+        return;
+    }
+    if (!inicializado_) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
+    }
+    Protegido([&] {
+        TBloco_0& b = *bloco0_;
+        Novo9900(QStringLiteral("0000"), 1);
+        b.WriteRegistro0000();
+        b.WriteRegistro0001();
+        Novo9900(QStringLiteral("0001"), 1);
+        if (b.Registro0001().IND_MOV == imComDados) {
+            for (const auto& [registro, quantidade] : b.Contagens()) {
+                if (quantidade > 0) {
+                    Novo9900(registro, quantidade);
+                }
+            }
+        }
+        Novo9900(QStringLiteral("0990"), 1);
+        b.WriteRegistro0990();
+        Grava(b, true);
+    });
+}
+
+void TFxSPEDPisCofins::WriteBloco_A(bool FechaBloco) {
+    if (blocoA_->Gravado()) {
+        return;
+    }
+    WriteBloco_0();
+    Protegido([&] {
+        Abre(*blocoA_);
+        const bool fecha = FechaBloco || blocoA_->Abertura().IND_MOV == imSemDados;
+        if (fecha) {
+            Fecha(*blocoA_);
+        }
+        Grava(*blocoA_, fecha);
+    });
+}
+
+void TFxSPEDPisCofins::WriteBloco_C(bool FechaBloco) {
+    if (blocoC_->Gravado()) {
+        return;
+    }
+    WriteBloco_A(true);
+    Protegido([&] {
+        Abre(*blocoC_);
+        const bool fecha = FechaBloco || blocoC_->Abertura().IND_MOV == imSemDados;
+        if (fecha) {
+            Fecha(*blocoC_);
+        }
+        Grava(*blocoC_, fecha);
+    });
+}
+
+void TFxSPEDPisCofins::WriteBloco_D() {
+    if (blocoD_->Gravado()) {
+        return;
+    }
+    WriteBloco_C(true);
+    Protegido([&] { EscreveBloco(*blocoD_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_F() {
+    if (blocoF_->Gravado()) {
+        return;
+    }
+    WriteBloco_D();
+    Protegido([&] { EscreveBloco(*blocoF_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_I() {
+    if (dtIni_ < Data(2014, 1, 1) || blocoI_->Gravado()) {
+        return;
+    }
+    WriteBloco_F();
+    Protegido([&] { EscreveBloco(*blocoI_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_M() {
+    if (blocoM_->Gravado()) {
+        return;
+    }
+    WriteBloco_F();
+    Protegido([&] { EscreveBloco(*blocoM_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_P() {
+    if (blocoP_->Gravado()) {
+        return;
+    }
+    // The blocks before P come first, also when P itself stays out of the file.
+    WriteBloco_M();
+    const bool escreve = dtIni_ < Data(2025, 1, 1) && (bloco0_->Registro0145Count() != 0 ||
+                                                       blocoP_->Abertura().IND_MOV == imSemDados);
+    if (!escreve) {
+        blocoP_->SetGravado(true);
+        return;
+    }
+    Protegido([&] { EscreveBloco(*blocoP_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_1() {
+    if (bloco1_->Gravado()) {
+        return;
+    }
+    WriteBloco_P();
+    Protegido([&] { EscreveBloco(*bloco1_); });
+}
+
+void TFxSPEDPisCofins::WriteBloco_9() {
+    if (bloco9_->Gravado()) {
+        return;
+    }
+    WriteBloco_1();
+    Protegido([&] {
+        TBloco_9& b = *bloco9_;
+        Novo9900(QStringLiteral("9001"), 1);
+        b.WriteRegistro9001();
+        Novo9900(QStringLiteral("9900"), 0);
+        b.Registro9900().Ultimo()->QTD_REG_BLC = b.Registro9900().Count() + 2;
+        Novo9900(QStringLiteral("9990"), 1);
+        Novo9900(QStringLiteral("9999"), 1);
+        b.WriteRegistro9900();
+        b.WriteRegistro9990();
+        int total = b.Registro9999().QTD_LIN;
+        const auto somar = [&total](int linhas) {
+            if (__builtin_add_overflow(total, linhas, &total)) {
+                throw EFxSPEDPisCofinsException(
+                    QStringLiteral("O total de linhas do arquivo excede o limite do registro "
+                                   "9999."));
+            }
+        };
+        somar(bloco0_->Registro0990().QTD_LIN_0);
+        somar(bloco1_->QTD_LIN());
+        somar(blocoA_->QTD_LIN());
+        somar(blocoC_->QTD_LIN());
+        somar(blocoD_->QTD_LIN());
+        somar(blocoF_->QTD_LIN());
+        if (dtIni_ >= Data(2014, 1, 1)) {
+            somar(blocoI_->QTD_LIN());
+        }
+        somar(blocoM_->QTD_LIN());
+        somar(blocoP_->QTD_LIN());
+        somar(b.Registro9990().QTD_LIN_9);
+        b.Registro9999().QTD_LIN = total;
+        b.WriteRegistro9999();
+        Grava(b, true);
+        // Block 9 ends the file: it replaces the chosen file now.
+        saida_.Concluir();
+    });
+}
+
+void TFxSPEDPisCofins::SaveFileTXT() {
+    try {
+        IniciaGeracao();
+        WriteBloco_0();
+        WriteBloco_A(blocoA_->Abertura().IND_MOV == imComDados);
+        WriteBloco_C(blocoC_->Abertura().IND_MOV == imComDados);
+        const auto comDados = [](const TBlocoEpc& b) { return b.Abertura().IND_MOV == imComDados; };
+        if (comDados(*blocoD_)) {
+            WriteBloco_D();
+        }
+        if (comDados(*blocoF_)) {
+            WriteBloco_F();
+        }
+        if (comDados(*blocoI_)) {
+            WriteBloco_I();
+        }
+        if (comDados(*blocoM_)) {
+            WriteBloco_M();
+        }
+        if (comDados(*blocoP_)) {
+            WriteBloco_P();
+        }
+        if (comDados(*bloco1_)) {
+            WriteBloco_1();
+        }
+        WriteBloco_9();
+    } catch (...) {
+        Falhou();
+        CancelaGeracao();
+        throw;
+    }
+    CancelaGeracao();
+}
+
+void TFxSPEDPisCofins::LimpaRegistros() {
+    for (TFxSPED* b : Blocos()) {
+        b->LimpaRegistros();
+    }
+    for (TBlocoEpc* b : BlocosIntermediarios()) {
+        b->Abertura().IND_MOV = imSemDados;
+    }
+}
+
+void TFxSPEDPisCofins::CancelaGeracao() {
+    LimpaRegistros();
+    fxTxt_->Conteudo().clear();
+    saida_.Descartar();
+    inicializado_ = false;
+}
+
+}  // namespace tools::sped::efdcontrib
