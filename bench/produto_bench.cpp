@@ -68,7 +68,7 @@ struct BancoBench {
         valorizado = NovoProduto(c, "VALORIZADO");
         c.ExecSQL("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_CANCELADO) values (1, 'N')");
         c.ExecSQL(
-            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_ITEM, NFEI_IDPRODUTO, "
+            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
             "NFEI_IDCFOP, NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (1, 1, :P, 1102, 1, 10)",
             {valorizado});
         c.ExecSQL("insert into TBVENDA (VEN_IDVENDA, VEN_SITUACAO) values (1, 'F')");

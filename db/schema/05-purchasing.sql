@@ -21,13 +21,14 @@ create index IDX_TBNFENTRADA_EMISSAO on TBNFENTRADA (NFE_DTEMISSAO);
 
 create table TBNFENTRADAITEM (
     NFEI_IDNFENTRADA integer not null,
-    NFEI_ITEM integer not null,
+    NFEI_IDNFENTRADAITEM integer not null,
     NFEI_IDPRODUTO integer,
+    NFEI_IDUNIDADE varchar(3),
     NFEI_IDCFOP integer,
     NFEI_QUANTIDADE numeric(18, 4) default 0,
     NFEI_VLRUNITARIO numeric(18, 4) default 0,
     NFEI_VLRTOTAL numeric(18, 4) default 0,
-    constraint PK_TBNFENTRADAITEM primary key (NFEI_IDNFENTRADA, NFEI_ITEM),
+    constraint PK_TBNFENTRADAITEM primary key (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM),
     constraint FK_TBNFENTRADAITEM_NOTA foreign key (NFEI_IDNFENTRADA)
         references TBNFENTRADA (NFE_IDNFENTRADA) on delete cascade
 );

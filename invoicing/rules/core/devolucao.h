@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/currency.h"
-#include "platform/base/erro.h"
 
 // The rules of a return note (finality "D"): the lines of the origin document with their
 // remaining balance, the values of a chosen return line and the CFOP of a return line.
@@ -13,9 +13,9 @@ namespace invoicing {
 
 using platform::base::Currency;
 
-class EDevolucao : public platform::base::EErro {
+class EDevolucao : public framework::EArgumentException {
 public:
-    using EErro::EErro;
+    using EArgumentException::EArgumentException;
 };
 
 // One line of the origin document.

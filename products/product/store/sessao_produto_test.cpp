@@ -496,15 +496,15 @@ TEST_F(SessaoProdutoTest, LookupsOfTheTab) {
     banco_->Exec("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_CANCELADO) values (501, 'N')");
     banco_->Exec("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_CANCELADO) values (502, 'S')");
     banco_->Exec(
-        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_ITEM, NFEI_IDPRODUTO, "
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
         "NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (501, 1, :P, 1, 10)",
         {primeiro});
     banco_->Exec(
-        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_ITEM, NFEI_IDPRODUTO, "
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
         "NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (501, 2, :P, 3, 14)",
         {primeiro});
     banco_->Exec(
-        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_ITEM, NFEI_IDPRODUTO, "
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
         "NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (502, 1, :P, 100, 1)",
         {primeiro});
     EXPECT_EQ(sessao->CustoMedio(primeiro), Currency::FromInt(13));
