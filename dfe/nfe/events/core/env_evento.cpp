@@ -1,6 +1,10 @@
 #include "dfe/nfe/events/core/env_evento.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include "dfe/base/core/validador_documento.h"
+#include "dfe/nfe/events/core/ret_env_evento.h"
 #include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/util/core/dfe_util.h"
@@ -594,6 +598,48 @@ TEventoNFe::TNo TEventoNFe::Gerar_detEvento(const TInfEvento& ev) {
             return nullptr;
     }
     return detNo;
+}
+
+bool TEventoNFe::LerXMLFromString(const QString& aXML) {
+    TRetEventoNFe r;
+    // The text is characters already: a declaration naming another encoding must not make
+    // the parser decode it again.
+    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    r.XmlRetorno = QString(aXML).remove(declaracao);
+    if (!r.LerXml() || (!r.EventoLido && r.retEvento.Count() == 0))
+        return false;
+    TInfEventoCollectionItem& item = Evento.New();
+    item.XML = aXML;
+    item.InfEvento = r.InfEvento;
+    // A missing code reads as the key's state.
+    item.InfEvento.SetcOrgao(r.InfEvento.cOrgao());
+    item.InfEvento.detEvento.versao.clear();
+    item.signature = r.signature;
+    if (r.retEvento.Count() > 0) {
+        item.RetInfEvento = r.retEvento.Items(0);
+        item.RetInfEvento.NomeArquivo.clear();
+        item.RetInfEvento.chNFePend.Clear();
+    }
+    return true;
+}
+
+bool TEventoNFe::LerXML(const QString& caminhoArquivo) {
+    QFile f(caminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EventoException(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
+    const QByteArray bytes = f.readAll();
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        texto = QString::fromUtf8(bytes.mid(3));
+    } else {
+        const QByteArray inicio = bytes.left(100).toLower();
+        const int fim = inicio.indexOf("?>");
+        const QByteArray decl = inicio.startsWith("<?xml") && fim > 0 ? inicio.left(fim) : "";
+        texto = decl.contains("iso-8859-1") || decl.contains("latin1") || decl.contains("latin-1")
+                    ? QString::fromLatin1(bytes)
+                    : QString::fromUtf8(bytes);
+    }
+    return LerXMLFromString(texto);
 }
 
 QString TEventoNFe::ObterNomeArquivo(TFxTipoEvento tpEvento) const {

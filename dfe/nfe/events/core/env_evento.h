@@ -27,6 +27,14 @@ public:
     // Builds envEvento into the document and XmlEnvio (line breaks removed); rewrites every
     // entry's id. Returns true.
     bool GerarXml() override;
+    // Appends one entry read from a stored event text (a processed event, a request, an evento
+    // or a batch answer): the event with its detail, the signature of the root and the first
+    // result. False, appending nothing, when the text is unreadable or holds neither an event
+    // nor a result.
+    bool LerXMLFromString(const QString& aXML);
+    // The same from a file, decoded by its byte-order mark or XML declaration (UTF-8 when it
+    // names no other); raises EventoException when the file cannot be read.
+    bool LerXML(const QString& caminhoArquivo);
     // The request file name of an event type; other types raise EventoException.
     QString ObterNomeArquivo(TFxTipoEvento tpEvento) const;
 

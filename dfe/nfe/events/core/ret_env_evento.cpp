@@ -300,9 +300,9 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
     }
 }
 
-void LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
+bool LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     if (!inf)
-        return;
+        return false;
     ev.id = Atributo(inf, QStringLiteral("Id"));
     ev.SetcOrgao(Int(inf, "cOrgao"));
     LerAmbiente(inf, ev.tpAmb);
@@ -315,6 +315,7 @@ void LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.versaoEvento = Txt(inf, "verEvento");
     if (const TFxXmlNode* det = Filho(inf, QStringLiteral("detEvento")))
         LerDetalhe(det, ev.tpEvento, ev.detEvento);
+    return true;
 }
 
 }  // namespace
@@ -360,11 +361,9 @@ bool TRetEventoNFe::LerXml() {
     const auto lerProcessado = [&](const TFxXmlNode& no) {
         versao = Atributo(&no, QStringLiteral("versao"));
         const TFxXmlNode* evento = Filho(&no, QStringLiteral("evento"));
-        if (evento) {
-            LerEvento(Filho(evento, QStringLiteral("infEvento")), InfEvento);
-            if (const TFxXmlNode* sig = evento->Childrens().Find(QStringLiteral("Signature")))
-                LerSignature(sig, signature);
-        }
+        // The signature inside evento is not the root's: it stays unread.
+        if (evento && LerEvento(Filho(evento, QStringLiteral("infEvento")), InfEvento))
+            EventoLido = true;
         lerResposta(no);
         versao = Atributo(&no, QStringLiteral("versao"));
     };
@@ -385,7 +384,7 @@ bool TRetEventoNFe::LerXml() {
             lerResposta(raiz);
         } else if (nome == QLatin1String("evento")) {
             versao = Atributo(&raiz, QStringLiteral("versao"));
-            LerEvento(Filho(&raiz, QStringLiteral("infEvento")), InfEvento);
+            EventoLido = LerEvento(Filho(&raiz, QStringLiteral("infEvento")), InfEvento);
         }
         if (const TFxXmlNode* sig = raiz.Childrens().Find(QStringLiteral("Signature")))
             LerSignature(sig, signature);

@@ -32,6 +32,8 @@ public:
     // The event of a procEventoNFe, envEvento, evento or NFeDFe text.
     TInfEvento InfEvento;
     TSignature signature;
+    // True once an infEvento of an event was read.
+    bool EventoLido = false;
     // The processed event's text, set by the protocol query for each event it finds.
     QByteArray XML;
 };

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
+
+#include <QRegularExpression>
 
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/util/core/dfe_util.h"
@@ -354,7 +358,8 @@ TEST_F(RetEventoTest, ProcessedEventSingleEventAndCombinedFile) {
         EXPECT_EQ(r.versao, "1.00");
         EXPECT_EQ(r.InfEvento.tpEvento, E::teCancelamento);
         EXPECT_EQ(r.InfEvento.id, "ID110111" + k + "01");
-        EXPECT_EQ(r.signature.SignatureValue, "c2lnbmF0dXJl");
+        // The signature sits inside evento, not under the root.
+        EXPECT_TRUE(r.signature.SignatureValue.isEmpty());
         ASSERT_EQ(r.retEvento.Count(), 1);
         const TRetInfEvento& res = r.retEvento.Items(0);
         EXPECT_EQ(res.Id, "ID135260000000888");
@@ -400,6 +405,133 @@ TEST_F(RetEventoTest, BatchAnswerPendingKeysAndRefusedTexts) {
         x.XmlRetorno = ruim;
         EXPECT_FALSE(x.LerXml()) << ruim.toStdString();
     }
+}
+
+// Stored events read back into the batch for printing and mailing.
+TEST_F(RetEventoTest, StoredEventsAreAppendedToTheBatch) {
+    const QString k = Chave();
+    TInfEvento ev;
+    ev.tpEvento = E::teCancelamento;
+    ev.chNFe = k;
+    ev.CNPJ = "11222333000181";
+    ev.tpAmb = TFxTipoAmbiente::taHomologacao;
+    ev.dhEvento = Momento(10, 10);
+    ev.nSeqEvento = 1;
+    ev.detEvento.nProt = "135260000000001";
+    ev.detEvento.xJust = "ERRO NA EMISSAO DA NOTA";
+    QString evento = Escrever(ev);
+    evento = evento.mid(evento.indexOf("<evento "));
+    evento.chop(QStringLiteral("</envEvento>").size());
+    const QString assinatura =
+        "<Signature "
+        "xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#ID110111" +
+        k +
+        "01\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-"
+        "signature\"/><Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+        "</Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"
+        "<DigestValue>ZGlnZXN0</DigestValue></Reference></SignedInfo><SignatureValue>"
+        "c2lnbmF0dXJl</SignatureValue><KeyInfo><X509Data><X509Certificate>Y2VydA=="
+        "</X509Certificate></X509Data></KeyInfo></Signature>";
+    QString assinado = evento;
+    assinado.insert(assinado.lastIndexOf("</evento>"), assinatura);
+    const QString ret =
+        "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35"
+        "</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chNFe>" +
+        k +
+        "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+        "2026-03-10T10:01:00-03:00</dhRegEvento><nProt>135260000000888</nProt><chNFePend>" +
+        k + "</chNFePend></infEvento></retEvento>";
+    const QString proc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe versao=\"1.00\" " + kNs + ">" +
+        assinado + ret + "</procEventoNFe>";
+
+    TEventoNFe lote;
+    // A processed cancellation: the event, its detail and the authority's result.
+    ASSERT_TRUE(lote.LerXMLFromString(proc));
+    ASSERT_EQ(lote.Evento.Count(), 1);
+    const TInfEventoCollectionItem& a = lote.Evento.Items(0);
+    EXPECT_EQ(a.XML, proc);
+    EXPECT_EQ(a.InfEvento.tpEvento, E::teCancelamento);
+    EXPECT_EQ(a.InfEvento.detEvento.nProt, "135260000000001");
+    EXPECT_EQ(a.InfEvento.detEvento.xJust, "ERRO NA EMISSAO DA NOTA");
+    EXPECT_TRUE(a.InfEvento.detEvento.versao.isEmpty());
+    EXPECT_EQ(a.RetInfEvento.cStat, 135);
+    EXPECT_EQ(a.RetInfEvento.nProt, "135260000000888");
+    EXPECT_NE(a.RetInfEvento.dhRegEvento, 0);
+    EXPECT_EQ(a.RetInfEvento.chNFePend.Count(), 0);
+    EXPECT_TRUE(a.signature.URI.isEmpty());
+
+    // A single evento with its signature: regenerated, the signature follows infEvento.
+    ASSERT_TRUE(lote.LerXMLFromString(assinado));
+    ASSERT_EQ(lote.Evento.Count(), 2);
+    EXPECT_EQ(lote.Evento.Items(1).signature.DigestValue, "ZGlnZXN0");
+    lote.Versao = "1.00";
+    lote.GerarXml();
+    const QString x = lote.XmlEnvio;
+    const int segundo = x.indexOf("<evento ", x.indexOf("<evento ") + 1);
+    EXPECT_NE(x.indexOf("</infEvento><Signature", segundo), -1) << x.toStdString();
+
+    // A correction letter without xCondUso holds the legal text; three autXML give one.
+    TInfEvento cce = ev;
+    cce.tpEvento = E::teCCe;
+    cce.detEvento.xCorrecao = "CORRIGIR O ENDERECO";
+    QString semCondicoes = Escrever(cce);
+    semCondicoes.remove(QRegularExpression("<xCondUso>.*</xCondUso>"));
+    ASSERT_TRUE(lote.LerXMLFromString(semCondicoes));
+    EXPECT_EQ(lote.Evento.Items(2).InfEvento.detEvento.xCondUso(), kXCondUsoCCe);
+    EXPECT_EQ(kXCondUsoCCe.size(), 525);
+    TInfEvento ator = ev;
+    ator.tpEvento = E::teAtorInteressadoNFe;
+    for (const char* d : {"12345678000195", "11222333000181", "12345678909"})
+        ator.detEvento.autXML.New().CNPJCPF = d;
+    ASSERT_TRUE(lote.LerXMLFromString(Escrever(ator)));
+    EXPECT_EQ(lote.Evento.Items(3).InfEvento.detEvento.autXML.Count(), 1);
+
+    // A batch answer with two results: the first; no key, so no authority code.
+    const QString resposta = "<retEnvEvento " + kNs +
+                             " versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><cStat>128"
+                             "</cStat>" +
+                             ret + QString(ret).replace("135260000000888", "135260000000999") +
+                             "</retEnvEvento>";
+    ASSERT_TRUE(lote.LerXMLFromString(resposta));
+    EXPECT_EQ(lote.Evento.Items(4).RetInfEvento.nProt, "135260000000888");
+    EXPECT_EQ(lote.Evento.Items(4).InfEvento.cOrgao(), 0);
+    EXPECT_EQ(lote.Evento.Items(4).InfEvento.tpEvento, E::teNaoMapeado);
+
+    // Read twice, appended twice; empty, broken or foreign texts append nothing.
+    ASSERT_TRUE(lote.LerXMLFromString(proc));
+    EXPECT_EQ(lote.Evento.Count(), 6);
+    EXPECT_EQ(lote.Evento.Items(5).RetInfEvento.nProt, lote.Evento.Items(0).RetInfEvento.nProt);
+    for (const QString& t : {QString(), QStringLiteral("<procEventoNFe><evento>"),
+                             QStringLiteral("<outraCoisa><a>1</a></outraCoisa>")})
+        EXPECT_FALSE(lote.LerXMLFromString(t)) << t.toStdString();
+    EXPECT_EQ(lote.Evento.Count(), 6);
+
+    // From files: UTF-8 with or without byte-order mark, ISO-8859-1 when declared.
+    QTemporaryDir dir;
+    const QString texto = Escrever(ev).replace("ERRO NA EMISSAO DA NOTA",
+                                               QString::fromUtf8("EMISSÃO INDEVIDA DA NOTA"));
+    const auto gravar = [&](const char* nome, const QByteArray& bytes) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(nome);
+    };
+    const QByteArray utf8 = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto).toUtf8();
+    QString latin = texto;
+    const QStringList arquivos = {
+        gravar("a.xml", utf8), gravar("b.xml", "\xEF\xBB\xBF" + utf8),
+        gravar("c.xml", ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin).toLatin1())};
+    TEventoNFe deArquivo;
+    for (const QString& f : arquivos) {
+        ASSERT_TRUE(deArquivo.LerXML(f)) << f.toStdString();
+        EXPECT_EQ(deArquivo.Evento.Items(deArquivo.Evento.Count() - 1).InfEvento.detEvento.xJust,
+                  QString::fromUtf8("EMISSÃO INDEVIDA DA NOTA"));
+    }
+    EXPECT_THROW(deArquivo.LerXML(dir.filePath("nao-existe.xml")), EventoException);
+    EXPECT_EQ(deArquivo.Evento.Count(), 3);
 }
 
 }  // namespace
