@@ -2,10 +2,42 @@
 
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
+#include "finance/payables/ui/frm_conta_p_manutencao.h"
+#include "finance/receivables/ui/baixa_titulo_receber.h"
+#include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
+#include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "finance/telas/ui/financeiro_recebimento.h"
 #include "framework/shell/ui/registro_comandos.h"
 
 namespace finance {
+
+TBaixaEmbutida CriarBaixaReceber(QWidget* Dono, const TBaixaTituloReceber& Baixa) {
+    auto* aba = new TfrmTituloBaixa(Dono);
+    try {
+        aba->FTipo = QStringLiteral("RECEBER");
+        aba->FRegistros = QString::number(Baixa.Titulo);
+        aba->FQtdeRegistros = 1;
+        aba->FIdCLiente = Baixa.Cliente;
+        aba->FIDNatLancamento = Baixa.Natureza;
+        aba->FDataVencimento = Baixa.Vencimento;
+        aba->FValorPrincipal = Baixa.Principal;
+        aba->FValorJuros = Baixa.Juros;
+        aba->FValorDescontos = Baixa.Descontos;
+        aba->FValorTotal = Baixa.Total;
+        aba->FImprComprovante = true;
+        aba->FMenuComprovante = QStringLiteral("btnFinReceber");
+        const std::function<void()> aoConfirmar = Baixa.AoConfirmar;
+        aba->FAoConfirmar = [aoConfirmar](TfrmTituloBaixa*) {
+            if (aoConfirmar)
+                aoConfirmar();
+        };
+        aba->Exibir();
+    } catch (...) {
+        delete aba;
+        throw;
+    }
+    return {aba, [aba] { aba->Confirmar(); }};
+}
 
 void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmBancoManutencaoAba>(QStringLiteral("TfrmBancoManutencaoAba"));
@@ -13,6 +45,12 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmBancoContaManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
+    Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
+    // The settlement of the receivables list's title, with its receipt under the list's rights.
+    RegistrarBaixaTituloReceber(&CriarBaixaReceber);
+    TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
+        TfrmPreviaComprovantePagamento::Exibir(Baixa, Menu);
+    });
     // The receivable title the customer receipt opens for correction.
     registrations::RegistrarFinanceiroRecebimento(std::make_shared<TFinanceiroRecebimento>());
 }

@@ -1,10 +1,19 @@
 #pragma once
 
+class QWidget;
+
 namespace framework {
 class TRegistroComandos;
 }
 
 namespace finance {
+
+struct TBaixaEmbutida;
+struct TBaixaTituloReceber;
+
+// The settlement window of one receivable title of the receivables list ("RECEBER", the
+// receipt offered under "btnFinReceber"), shown by Exibir and confirmed by its own Confirmar.
+TBaixaEmbutida CriarBaixaReceber(QWidget* Dono, const TBaixaTituloReceber& Baixa);
 
 // Makes the finance screens available to the main menu under the class names the menu map
 // holds.
