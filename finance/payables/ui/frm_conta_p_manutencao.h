@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/payables/store/lista_titulos_pagar.h"
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "platform/db/memory_table.h"
 
