@@ -36,6 +36,8 @@
 #include "products/product/ui/registro_telas_produtos.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
+#include "sales/orders/store/pedido_firedac.h"
+#include "sales/telas/ui/registrar_telas_vendas.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QMessageBox>
@@ -77,8 +79,12 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     tax::RegistrarTelasTax(comandos);
     products::RegistrarTelasProdutos(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
+    sales::RegistrarTelasVendas(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
+    // So do the sales orders (every customer, whatever the situation).
+    sales::DefinirListaClientesPedido(
+        [](platform::db::MemoryTable& t) { invoicing::CarregarListaClientes(t, false); });
 }
 
 int ExecutarBackoffice(int argc, char** argv,

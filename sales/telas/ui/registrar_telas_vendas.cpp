@@ -1,0 +1,13 @@
+#include "sales/telas/ui/registrar_telas_vendas.h"
+
+#include "framework/shell/ui/registro_comandos.h"
+#include "sales/orders/ui/frm_rel_pedido_estoque_produto.h"
+
+namespace sales {
+
+void RegistrarTelasVendas(framework::TRegistroComandos& Comandos) {
+    Comandos.RegistrarTelaRelatorio<TfrmRelPedidoEstoqueProduto>(
+        QStringLiteral("TfrmRelPedidoEstoqueProduto"));
+}
+
+}  // namespace sales
