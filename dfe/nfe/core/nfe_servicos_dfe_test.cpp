@@ -439,6 +439,9 @@ TEST_F(ObterDFeTeste, KeyListDatesAndMissingSchema) {
     srv_->ResponderEnvelope(RetLista(101, "<chNFCe>" + k1 + "</chNFCe>"));
     ASSERT_TRUE(nfe_.ObterListaChaves(ini, 0));
     EXPECT_TRUE(o.retObterDFe().ListaIncompleta());
+    // Another status: the component reports the reason.
+    srv_->ResponderEnvelope(RetLista(215, ""));
+    EXPECT_EQ(Mensagem([&] { nfe_.ObterListaChaves(ini, fim); }), "Consulta realizada");
 
     // Refusals stop the call before anything goes out, even when the report is handled.
     tratar_ = true;
@@ -554,6 +557,9 @@ TEST_F(ServicosDFe, CscAdministrationNeverSavesNorLogsTheCodes) {
         EXPECT_FALSE(s.Executar()) << st;
         EXPECT_EQ(s.Msg(), QStringLiteral("Resultado %1").arg(st));
     }
+    // The component reports the reason.
+    EXPECT_EQ(Mensagem([&] { nfe_.AdministrarCSC("11222333", TIndOperacao::ioNovoCSC); }),
+              "Resultado 290");
     EXPECT_TRUE(Arquivos(dir_.path()).isEmpty()) << Arquivos(dir_.path()).join(" ").toStdString();
     const QString log = log_.join("\n");
     EXPECT_FALSE(log.contains(QString::fromStdString(segredo)));
