@@ -18,6 +18,8 @@ public:
     int Count() const { return static_cast<int>(itens_.size()); }
     bool Vazia() const { return itens_.empty(); }
     T* Ultimo() const { return itens_.empty() ? nullptr : itens_.back().get(); }
+    // Frees every record of the list.
+    void Clear() { itens_.clear(); }
 
     auto begin() const { return itens_.begin(); }
     auto end() const { return itens_.end(); }

@@ -55,15 +55,10 @@ private:
     TBloco_0* bloco0_ = nullptr;
 };
 
-// The blocks whose records come with their own issues: for now their opening and closing
-// records only.
+// The blocks whose records are still to come: their opening and closing records only.
 class TBloco_A : public TBlocoEpc {
 public:
     TBloco_A() : TBlocoEpc(QChar('A')) {}
-};
-class TBloco_C : public TBlocoEpc {
-public:
-    TBloco_C() : TBlocoEpc(QChar('C')) {}
 };
 class TBloco_D : public TBlocoEpc {
 public:

@@ -330,23 +330,51 @@ TEST_F(FxSpedPisCofinsTest, CancelledGenerationStartsAfresh) {
     EXPECT_EQ(Linha(bytes, "0990"), "|0990|4|");
 }
 
-// Blocks A and C written in parts: the lines so far go to the file, the block stays open and
-// its closing record comes once.
+// Block C written in parts: each pass sends the notes added since the previous one to the
+// file, the block stays open, and the file equals the one written in a single pass.
 TEST_F(FxSpedPisCofinsTest, BlockCWrittenInParts) {
+    const auto nota = [](TBloco_C& c, const char* numero) {
+        TRegistroC100& n = *c.RegistroC100New();
+        n.IND_OPER = tpSaidaPrestacao;
+        n.COD_MOD = "55";
+        n.NUM_DOC = numero;
+        n.VL_DOC = Currency::FromInt(10);
+        c.RegistroC170New()->CFOP = "5102";
+    };
+    QByteArray umaVez;
+    {
+        TFxSPEDPisCofins fx;
+        Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+        fx.Bloco_C().Abertura().IND_MOV = imComDados;
+        fx.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
+        nota(fx.Bloco_C(), "1");
+        nota(fx.Bloco_C(), "2");
+        fx.SaveFileTXT();
+        umaVez = Ler(arquivo);
+    }
     TFxSPEDPisCofins fx;
     Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
     fx.Bloco_C().Abertura().IND_MOV = imComDados;
     fx.IniciaGeracao();
+    fx.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
+    nota(fx.Bloco_C(), "1");
     fx.WriteBloco_C(false);
     EXPECT_FALSE(fx.Bloco_C().Gravado());
     EXPECT_TRUE(fx.Bloco_A().Gravado());
+    EXPECT_TRUE(fx.Bloco_C().RegistroC010()[0]->RegistroC100.Vazia());
+    nota(fx.Bloco_C(), "2");
     fx.WriteBloco_C(false);
     fx.SaveFileTXT();
     const QByteArray bytes = Ler(arquivo);
     EXPECT_EQ(Faltas(bytes), QStringList());
-    EXPECT_EQ(Codigos(bytes).count("C001"), 1);
-    EXPECT_EQ(Linha(bytes, "C001"), "|C001|0|");
-    EXPECT_EQ(Linha(bytes, "C990"), "|C990|2|");
+    EXPECT_EQ(bytes, umaVez);
+    const QStringList codigos = Codigos(bytes);
+    EXPECT_EQ(codigos.count("C001"), 1);
+    EXPECT_EQ(codigos.count("C100"), 2);
+    EXPECT_LT(codigos.indexOf("A990"), codigos.indexOf("C001"));
+    EXPECT_LT(codigos.indexOf("C990"), codigos.indexOf("D001"));
+    EXPECT_EQ(Linha(bytes, "C990"), "|C990|7|");
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|C170|2|"));
 }
 
 }  // namespace
