@@ -28,6 +28,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 
@@ -204,6 +205,17 @@ const Leiaute kUnicredSC{"unicred/core", cobUnicredSC,
                          },
                          "109", "sc_"};
 
+const Leiaute kUnicredES{"unicred/core", cobUnicredES,
+                         [](TFxCedente& c) {
+                             c.SetTipoInscricao(pJuridica);
+                             c.SetAgencia(QStringLiteral("1234"));
+                             c.AgenciaDigito = QStringLiteral("5");
+                             c.SetConta(QStringLiteral("12345678"));
+                             c.ContaDigito = QStringLiteral("9");
+                             c.CodigoCedente = QStringLiteral("12345");
+                         },
+                         "21", "es_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -225,6 +237,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBRB();
     RegistrarLayoutUnicredRS();
     RegistrarLayoutUnicredSC();
+    RegistrarLayoutUnicredES();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -355,6 +368,8 @@ BENCHMARK_CAPTURE(Remessa, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -383,6 +398,8 @@ BENCHMARK_CAPTURE(Leitura, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

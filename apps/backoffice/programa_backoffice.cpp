@@ -16,6 +16,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
@@ -112,6 +113,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBRB();
     banking::RegistrarLayoutUnicredRS();
     banking::RegistrarLayoutUnicredSC();
+    banking::RegistrarLayoutUnicredES();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
