@@ -557,7 +557,15 @@ TEST_F(ServicosDFe, CscAdministrationNeverSavesNorLogsTheCodes) {
         EXPECT_FALSE(s.Executar()) << st;
         EXPECT_EQ(s.Msg(), QStringLiteral("Resultado %1").arg(st));
     }
+    // A failed transfer whose answer carries a code reports without it.
+    srv_->ResponderEnvelope(RetCsc(150, "<dadosCsc><idCsc>000003</idCsc><codigoCsc>" + segredo +
+                                            "</codigoCsc></dadosCsc>"),
+                            500);
+    const QString falha = Mensagem([&] { s.Executar(); });
+    EXPECT_TRUE(falha.contains("Erro HTTP: 500")) << falha.toStdString();
+    EXPECT_FALSE(falha.contains(QString::fromStdString(segredo)));
     // The component reports the reason.
+    srv_->ResponderEnvelope(RetCsc(290, ""));
     EXPECT_EQ(Mensagem([&] { nfe_.AdministrarCSC("11222333", TIndOperacao::ioNovoCSC); }),
               "Resultado 290");
     EXPECT_TRUE(Arquivos(dir_.path()).isEmpty()) << Arquivos(dir_.path()).join(" ").toStdString();

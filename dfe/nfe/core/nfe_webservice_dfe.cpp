@@ -713,6 +713,20 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
     FPDadosMsg = adm.GerarXML();
 }
 
+void TAdministrarCSCNFCe::EnviarDados() {
+    try {
+        TNFeWebService::EnviarDados();
+    } catch (const EFxDFeExceptionTimeOut&) {
+        throw;
+    } catch (const EFxDFeException&) {
+        // The transport's report carries the answer, which may hold codes.
+        throw EFxDFeException(QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
+                                  .arg(InternalErrorCode())
+                                  .arg(HTTPResultCode())
+                                  .arg(FPURL));
+    }
+}
+
 void TAdministrarCSCNFCe::VerificarSemResposta() {
     // The answer may carry codes: it never goes into the message.
     if (FPRetWS.isEmpty())

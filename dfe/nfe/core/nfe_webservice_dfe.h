@@ -220,6 +220,7 @@ protected:
     bool TratarResposta() override;
     void SalvarEnvio() override {}
     void SalvarResposta() override {}
+    void EnviarDados() override;
     void VerificarSemResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;
