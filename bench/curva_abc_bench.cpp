@@ -33,31 +33,46 @@ int main(int argc, char** argv) {
     platform::db::Connection c(params);
     QElapsedTimer carga;
     carga.start();
+    // Loaded in blocks of 2,000 coupons: one huge statement would keep an undo log of
+    // every row it wrote.
     c.ExecSQL(
         "execute block as\r\n"
         "declare variable I integer = 1;\r\n"
-        "declare variable J integer;\r\n"
         "begin\r\n"
         "  while (I <= 5000) do begin\r\n"
         "    insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (10000 + :I, "
         "'PRODUTO ' || :I);\r\n"
         "    I = I + 1;\r\n"
         "  end\r\n"
-        "  I = 1;\r\n"
-        "  while (I <= 200000) do begin\r\n"
-        "    insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, DFE_CHAVE, "
-        "CUF_CANCELADO, CUF_DTEMISSAO) values (:I, 1, :I, 'K' || :I, 'N', dateadd(mod(:I, 365) "
-        "day to timestamp '2025-01-01 08:00'));\r\n"
-        "    J = 1;\r\n"
-        "    while (J <= 5) do begin\r\n"
-        "      insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
-        "CFI_QUANTIDADE, CFI_VLRTOTAL, CFI_CANCELADO) values (:I, :J, 10001 + mod(:I * 7 + :J * "
-        "13, 5000), 1 + mod(:I, 3), 1.25 * (1 + mod(:I + :J, 97)), 'N');\r\n"
-        "      J = J + 1;\r\n"
-        "    end\r\n"
-        "    I = I + 1;\r\n"
-        "  end\r\n"
-        "  I = 1;\r\n"
+        "end");
+    c.StartTransaction();
+    for (int bloco = 0; bloco < 100; ++bloco) {
+        c.ExecSQL(
+            "execute block (DE integer = ?, ATE integer = ?) as\r\n"
+            "declare variable I integer;\r\n"
+            "declare variable J integer;\r\n"
+            "begin\r\n"
+            "  I = DE;\r\n"
+            "  while (I <= ATE) do begin\r\n"
+            "    insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, DFE_CHAVE, "
+            "CUF_CANCELADO, CUF_DTEMISSAO) values (:I, 1, :I, 'K' || :I, 'N', dateadd(mod(:I, "
+            "365) day to timestamp '2025-01-01 08:00'));\r\n"
+            "    J = 1;\r\n"
+            "    while (J <= 5) do begin\r\n"
+            "      insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+            "CFI_QUANTIDADE, CFI_VLRTOTAL, CFI_CANCELADO) values (:I, :J, 10001 + mod(:I * 7 + "
+            ":J * 13, 5000), 1 + mod(:I, 3), 1.25 * (1 + mod(:I + :J, 97)), 'N');\r\n"
+            "      J = J + 1;\r\n"
+            "    end\r\n"
+            "    I = I + 1;\r\n"
+            "  end\r\n"
+            "end",
+            {bloco * 2000 + 1, bloco * 2000 + 2000});
+    }
+    c.ExecSQL(
+        "execute block as\r\n"
+        "declare variable I integer = 1;\r\n"
+        "begin\r\n"
         "  while (I <= 20000) do begin\r\n"
         "    insert into TBVENDA (VEN_IDVENDA, VEN_DATA, VEN_SITUACAO) values (:I, "
         "dateadd(mod(:I, 365) day to timestamp '2025-01-01 09:00'), 'F');\r\n"
@@ -66,13 +81,14 @@ int main(int argc, char** argv) {
         "    if (mod(:I, 10) = 0) then\r\n"
         "    begin\r\n"
         "      insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_MODULO_ORIGEM, NFS_IDORIGEM) "
-        "values (:I, '1', 'VENDA', :I);\r\n"
+        "values (:I, 1, 'VENDA', :I);\r\n"
         "      insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, :I, 'K' "
         "|| :I);\r\n"
         "    end\r\n"
         "    I = I + 1;\r\n"
         "  end\r\n"
         "end");
+    c.Commit();
     std::printf("carga: %.1f s\n", double(carga.nsecsElapsed()) / 1e9);
 
     std::vector<double> ranking, piso;
