@@ -46,6 +46,13 @@ struct CamposC : Campos<R> {
     static Campo N(const char* nome, A acesso, bool vazioSeZero = false) {
         return Campos<R>::Numero(nome, acesso, 2, vazioSeZero);
     }
+    // Fd of an amount: exactly `decimais` decimals.
+    template <class A>
+    static Campo F(const char* nome, A acesso, int decimais) {
+        return Campos<R>::Livre(nome, [acesso, decimais](const TFxTXTClass& e, const R& r) {
+            return e.DFill(Currency(std::invoke(acesso, r)).ToDouble(), decimais);
+        });
+    }
     // VN: empty without a value, else as N.
     template <class A>
     static Campo VN(const char* nome, A acesso) {
@@ -89,8 +96,15 @@ const LayoutRegistro<TRegistroProcessoC>& LayoutProcesso(const char* codigo) {
     static const LayoutRegistro<TRegistroProcessoC> c111 = montar("C111");
     static const LayoutRegistro<TRegistroProcessoC> c188 = montar("C188");
     static const LayoutRegistro<TRegistroProcessoC> c198 = montar("C198");
-    const QLatin1String pedido(codigo);
-    return pedido == c111.codigo ? c111 : pedido == c188.codigo ? c188 : c198;
+    static const LayoutRegistro<TRegistroProcessoC> c489 = montar("C489");
+    static const LayoutRegistro<TRegistroProcessoC> c499 = montar("C499");
+    for (const auto* l : {&c111, &c188, &c198, &c489, &c499}) {
+        if (l->codigo == QLatin1String(codigo)) {
+            return *l;
+        }
+    }
+    throw EFxSPEDPisCofinsException(
+        QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
 }
 
 const LayoutRegistro<TRegistroC010>& LayoutC010() {
@@ -359,6 +373,180 @@ const LayoutRegistro<TRegistroC199>& LayoutC199() {
     return l;
 }
 
+const LayoutRegistro<TRegistroC380>& LayoutC380() {
+    using C = CamposC<TRegistroC380>;
+    static const LayoutRegistro<TRegistroC380> l{
+        QStringLiteral("C380"),
+        {C::Texto("COD_MOD", &TRegistroC380::COD_MOD, 2),
+         C::Data("DT_DOC_INI", &TRegistroC380::DT_DOC_INI),
+         C::Data("DT_DOC_FIN", &TRegistroC380::DT_DOC_FIN),
+         C::Inteiro("NUM_DOC_INI", &TRegistroC380::NUM_DOC_INI, 6, true),
+         C::Inteiro("NUM_DOC_FIN", &TRegistroC380::NUM_DOC_FIN, 6, true),
+         C::N("VL_DOC", &TRegistroC380::VL_DOC), C::N("VL_DOC_CANC", &TRegistroC380::VL_DOC_CANC)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC381>& LayoutC381() {
+    using C = CamposC<TRegistroC381>;
+    static const LayoutRegistro<TRegistroC381> l{
+        QStringLiteral("C381"),
+        {C::Codigo("CST_PIS", &TRegistroC381::CST_PIS, &CstPisParaTexto),
+         C::Texto("COD_ITEM", &TRegistroC381::COD_ITEM), C::N("VL_ITEM", &TRegistroC381::VL_ITEM),
+         C::VN("VL_BC_PIS", &TRegistroC381::VL_BC_PIS),
+         C::V("ALIQ_PIS", &TRegistroC381::ALIQ_PIS, 4),
+         C::VN("QUANT_BC_PIS", &TRegistroC381::QUANT_BC_PIS),
+         C::V("ALIQ_PIS_QUANT", &TRegistroC381::ALIQ_PIS_QUANT, 4),
+         C::VN("VL_PIS", &TRegistroC381::VL_PIS), C::Texto("COD_CTA", &TRegistroC381::COD_CTA)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC385>& LayoutC385() {
+    using C = CamposC<TRegistroC385>;
+    static const LayoutRegistro<TRegistroC385> l{
+        QStringLiteral("C385"),
+        {C::Codigo("CST_COFINS", &TRegistroC385::CST_COFINS, &CstCofinsParaTexto),
+         C::Texto("COD_ITEM", &TRegistroC385::COD_ITEM), C::N("VL_ITEM", &TRegistroC385::VL_ITEM),
+         C::VN("VL_BC_COFINS", &TRegistroC385::VL_BC_COFINS),
+         C::V("ALIQ_COFINS", &TRegistroC385::ALIQ_COFINS, 4),
+         C::VN("QUANT_BC_COFINS", &TRegistroC385::QUANT_BC_COFINS),
+         C::V("ALIQ_COFINS_QUANT", &TRegistroC385::ALIQ_COFINS_QUANT, 4),
+         C::VN("VL_COFINS", &TRegistroC385::VL_COFINS),
+         C::Texto("COD_CTA", &TRegistroC385::COD_CTA)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC395>& LayoutC395() {
+    using C = CamposC<TRegistroC395>;
+    static const LayoutRegistro<TRegistroC395> l{
+        QStringLiteral("C395"),
+        {C::Texto("COD_MOD", &TRegistroC395::COD_MOD),
+         C::Texto("COD_PART", &TRegistroC395::COD_PART), C::Texto("SER", &TRegistroC395::SER),
+         C::Texto("SUB_SER", &TRegistroC395::SUB_SER), C::Texto("NUM_DOC", &TRegistroC395::NUM_DOC),
+         C::Data("DT_DOC", &TRegistroC395::DT_DOC), C::N("VL_DOC", &TRegistroC395::VL_DOC)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC396>& LayoutC396() {
+    using C = CamposC<TRegistroC396>;
+    static const LayoutRegistro<TRegistroC396> l{
+        QStringLiteral("C396"),
+        {C::Texto("COD_ITEM", &TRegistroC396::COD_ITEM), C::N("VL_ITEM", &TRegistroC396::VL_ITEM),
+         C::N("VL_DESC", &TRegistroC396::VL_DESC),
+         C::Codigo("NAT_BC_CRED", &TRegistroC396::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::Codigo("CST_PIS", &TRegistroC396::CST_PIS, &CstPisParaTexto),
+         C::N("VL_BC_PIS", &TRegistroC396::VL_BC_PIS),
+         C::F("ALIQ_PIS", &TRegistroC396::ALIQ_PIS, 4),
+         C::N("VL_PIS", &TRegistroC396::VL_PIS),
+         C::Codigo("CST_COFINS", &TRegistroC396::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_BC_COFINS", &TRegistroC396::VL_BC_COFINS),
+         C::F("ALIQ_COFINS", &TRegistroC396::ALIQ_COFINS, 4),
+         C::N("VL_COFINS", &TRegistroC396::VL_COFINS),
+         C::Texto("COD_CTA", &TRegistroC396::COD_CTA)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC400>& LayoutC400() {
+    using C = CamposC<TRegistroC400>;
+    static const LayoutRegistro<TRegistroC400> l{
+        QStringLiteral("C400"),
+        {C::Texto("COD_MOD", &TRegistroC400::COD_MOD), C::Texto("ECF_MOD", &TRegistroC400::ECF_MOD),
+         C::Texto("ECF_FAB", &TRegistroC400::ECF_FAB),
+         C::Inteiro("ECF_CX", &TRegistroC400::ECF_CX, 3)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC405>& LayoutC405() {
+    using C = CamposC<TRegistroC405>;
+    static const LayoutRegistro<TRegistroC405> l{
+        QStringLiteral("C405"),
+        {C::Data("DT_DOC", &TRegistroC405::DT_DOC), C::Inteiro("CRO", &TRegistroC405::CRO, 3),
+         C::Inteiro("CRZ", &TRegistroC405::CRZ, 6),
+         C::Inteiro("NUM_COO_FIN", &TRegistroC405::NUM_COO_FIN, 6),
+         C::N("GT_FIN", &TRegistroC405::GT_FIN), C::N("VL_BRT", &TRegistroC405::VL_BRT)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroC490>& LayoutC490() {
+    using C = CamposC<TRegistroC490>;
+    static const LayoutRegistro<TRegistroC490> l{QStringLiteral("C490"),
+                                                 {C::Data("DT_DOC_INI", &TRegistroC490::DT_DOC_INI),
+                                                  C::Data("DT_DOC_FIN", &TRegistroC490::DT_DOC_FIN),
+                                                  C::Texto("COD_MOD", &TRegistroC490::COD_MOD)}};
+    return l;
+}
+
+// The five contribution values of C481, C485, C491 and C495. Without the record type's event
+// they are optional numbers with fixed decimals; with it they are read as numbers and a field
+// whose flag is set is empty when zero.
+struct CincoValores {
+    const NumeroOpcional* v[5];
+};
+
+double ComoNumero(const NumeroOpcional& v, const char* registro, int campo) {
+    if (v.EstadoAtual() == NumeroOpcional::Estado::Nulo) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Registro %1: o campo %2 não tem valor numérico.")
+                .arg(QLatin1String(registro))
+                .arg(campo));
+    }
+    return v.Valor();
+}
+
+QString CamposDosValores(const TFxTXTClass& e, const CincoValores& c, const bool* nulos,
+                         const char* registro) {
+    static constexpr int kDecimais[5] = {2, 4, 3, 4, 2};
+    QString s;
+    for (int i = 0; i < 5; ++i) {
+        if (!nulos) {
+            s += e.VDFill(*c.v[i], kDecimais[i]);
+        } else if (i < 4) {
+            s += e.DFill(ComoNumero(*c.v[i], registro, i + 1), kDecimais[i], nulos[i]);
+        } else {
+            s += e.LFill(ComoNumero(*c.v[i], registro, i + 1), 0, 2, nulos[i]);
+        }
+    }
+    return s;
+}
+
+CincoValores Valores(const TRegistroC481& r) {
+    return {{&r.VL_BC_PIS, &r.ALIQ_PIS, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS}};
+}
+CincoValores Valores(const TRegistroC485& r) {
+    return {
+        {&r.VL_BC_COFINS, &r.ALIQ_COFINS, &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT, &r.VL_COFINS}};
+}
+CincoValores Valores(const TRegistroC491& r) {
+    return {{&r.VL_BC_PIS, &r.ALIQ_PIS, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS}};
+}
+CincoValores Valores(const TRegistroC495& r) {
+    return {
+        {&r.VL_BC_COFINS, &r.ALIQ_COFINS, &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT, &r.VL_COFINS}};
+}
+
+// The lines: C481/C485 put the values after VL_ITEM and end with COD_ITEM and COD_CTA;
+// C491/C495 start with COD_ITEM and the CFOP.
+QString LinhaValores(const TFxTXTClass& e, const TRegistroC481& r, const bool* nulos) {
+    return e.LFill(QStringLiteral("C481")) + e.LFill(CstPisParaTexto(r.CST_PIS)) +
+           e.LFill(r.VL_ITEM, 0, 2) + CamposDosValores(e, Valores(r), nulos, "C481") +
+           e.LFill(r.COD_ITEM) + e.LFill(r.COD_CTA);
+}
+QString LinhaValores(const TFxTXTClass& e, const TRegistroC485& r, const bool* nulos) {
+    return e.LFill(QStringLiteral("C485")) + e.LFill(CstCofinsParaTexto(r.CST_COFINS)) +
+           e.LFill(r.VL_ITEM, 0, 2) + CamposDosValores(e, Valores(r), nulos, "C485") +
+           e.LFill(r.COD_ITEM) + e.LFill(r.COD_CTA);
+}
+QString LinhaValores(const TFxTXTClass& e, const TRegistroC491& r, const bool* nulos) {
+    return e.LFill(QStringLiteral("C491")) + e.LFill(r.COD_ITEM) +
+           e.LFill(CstPisParaTexto(r.CST_PIS)) + e.LFill(r.CFOP, 4) + e.LFill(r.VL_ITEM, 0, 2) +
+           CamposDosValores(e, Valores(r), nulos, "C491") + e.LFill(r.COD_CTA);
+}
+QString LinhaValores(const TFxTXTClass& e, const TRegistroC495& r, const bool* nulos) {
+    return e.LFill(QStringLiteral("C495")) + e.LFill(r.COD_ITEM) +
+           e.LFill(CstCofinsParaTexto(r.CST_COFINS)) + e.LFill(r.CFOP, 4) +
+           e.LFill(r.VL_ITEM, 0, 2) + CamposDosValores(e, Valores(r), nulos, "C495") +
+           e.LFill(r.COD_CTA);
+}
+
 bool Anulado(TFxCodSit s) {
     return s == sdfCancelado || s == sdfExtCancelado || s == sdfDenegado || s == sdfInutilizado;
 }
@@ -448,6 +636,89 @@ TRegistroC199* TBloco_C::RegistroC199New() {
     return UltimoC190("C199").RegistroC199.New();
 }
 
+TRegistroC380& TBloco_C::UltimoC380(const char* filho) const {
+    TRegistroC380* r = UltimoC010("C380").RegistroC380.Ultimo();
+    if (!r) {
+        throw SemPai(filho, "C380");
+    }
+    return *r;
+}
+
+TRegistroC395& TBloco_C::UltimoC395(const char* filho) const {
+    TRegistroC395* r = UltimoC010("C395").RegistroC395.Ultimo();
+    if (!r) {
+        throw SemPai(filho, "C395");
+    }
+    return *r;
+}
+
+TRegistroC400& TBloco_C::UltimoC400(const char* filho) const {
+    TRegistroC400* r = UltimoC010("C400").RegistroC400.Ultimo();
+    if (!r) {
+        throw SemPai(filho, "C400");
+    }
+    return *r;
+}
+
+TRegistroC405& TBloco_C::UltimoC405(const char* filho) const {
+    TRegistroC405* r = UltimoC400("C405").RegistroC405.Ultimo();
+    if (!r) {
+        throw SemPai(filho, "C405");
+    }
+    return *r;
+}
+
+TRegistroC490& TBloco_C::UltimoC490(const char* filho) const {
+    TRegistroC490* r = UltimoC010("C490").RegistroC490.Ultimo();
+    if (!r) {
+        throw SemPai(filho, "C490");
+    }
+    return *r;
+}
+
+TRegistroC380* TBloco_C::RegistroC380New() {
+    return UltimoC010("C380").RegistroC380.New();
+}
+TRegistroC381* TBloco_C::RegistroC381New() {
+    return UltimoC380("C381").RegistroC381.New();
+}
+TRegistroC385* TBloco_C::RegistroC385New() {
+    return UltimoC380("C385").RegistroC385.New();
+}
+TRegistroC395* TBloco_C::RegistroC395New() {
+    return UltimoC010("C395").RegistroC395.New();
+}
+TRegistroC396* TBloco_C::RegistroC396New() {
+    return UltimoC395("C396").RegistroC396.New();
+}
+TRegistroC400* TBloco_C::RegistroC400New() {
+    return UltimoC010("C400").RegistroC400.New();
+}
+TRegistroC405* TBloco_C::RegistroC405New() {
+    return UltimoC400("C405").RegistroC405.New();
+}
+TRegistroC481* TBloco_C::RegistroC481New() {
+    return UltimoC405("C481").RegistroC481.New();
+}
+TRegistroC485* TBloco_C::RegistroC485New() {
+    return UltimoC405("C485").RegistroC485.New();
+}
+TRegistroC489* TBloco_C::RegistroC489New() {
+    return UltimoC400("C489").RegistroC489.New();
+}
+TRegistroC490* TBloco_C::RegistroC490New() {
+    return UltimoC010("C490").RegistroC490.New();
+}
+TRegistroC491* TBloco_C::RegistroC491New() {
+    return UltimoC490("C491").RegistroC491.New();
+}
+TRegistroC495* TBloco_C::RegistroC495New() {
+    return UltimoC490("C495").RegistroC495.New();
+}
+TRegistroC499* TBloco_C::RegistroC499New() {
+    return UltimoC490("C499").RegistroC499.New();
+}
+
 void TBloco_C::WriteRegistros() {
     const int total = c010_->Count();
     if (total == 0) {
@@ -474,6 +745,10 @@ void TBloco_C::WriteFilhosC010(TRegistroC010& c010) {
     WriteRegistroC100(c010);
     WriteRegistroC180(c010);
     WriteRegistroC190(c010);
+    WriteRegistroC380(c010);
+    WriteRegistroC395(c010);
+    WriteRegistroC400(c010);
+    WriteRegistroC490(c010);
 }
 
 void TBloco_C::WriteRegistroC100(TRegistroC010& c010) {
@@ -551,6 +826,70 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& c010) {
         }
     }
     c010.RegistroC190.Clear();
+}
+
+template <class R, class Evento>
+void TBloco_C::WriteComEvento(TListaRegistros<R>& lista, const Evento& evento, const char*) {
+    // The flags start false once per list: a handler's choice holds for the next records.
+    bool nulos[5] = {false, false, false, false, false};
+    for (const auto& r : lista) {
+        if (evento) {
+            evento(*r, nulos[0], nulos[1], nulos[2], nulos[3], nulos[4]);
+            Linha(LinhaValores(*this, *r, nulos));
+        } else {
+            Linha(LinhaValores(*this, *r, nullptr));
+        }
+    }
+}
+
+void TBloco_C::WriteRegistroC380(TRegistroC010& c010) {
+    for (const auto& r : c010.RegistroC380) {
+        Linha(MontaLinha(*this, LayoutC380(), *r));
+        for (const auto& x : r->RegistroC381) {
+            Linha(MontaLinha(*this, LayoutC381(), *x));
+        }
+        for (const auto& x : r->RegistroC385) {
+            Linha(MontaLinha(*this, LayoutC385(), *x));
+        }
+    }
+    c010.RegistroC380.Clear();
+}
+
+void TBloco_C::WriteRegistroC395(TRegistroC010& c010) {
+    for (const auto& r : c010.RegistroC395) {
+        Linha(MontaLinha(*this, LayoutC395(), *r));
+        for (const auto& x : r->RegistroC396) {
+            Linha(MontaLinha(*this, LayoutC396(), *x));
+        }
+    }
+    c010.RegistroC395.Clear();
+}
+
+void TBloco_C::WriteRegistroC400(TRegistroC010& c010) {
+    for (const auto& r : c010.RegistroC400) {
+        Linha(MontaLinha(*this, LayoutC400(), *r));
+        for (const auto& z : r->RegistroC405) {
+            Linha(MontaLinha(*this, LayoutC405(), *z));
+            WriteComEvento(z->RegistroC481, OnBeforeWriteRegistroC481, "C481");
+            WriteComEvento(z->RegistroC485, OnBeforeWriteRegistroC485, "C485");
+        }
+        for (const auto& x : r->RegistroC489) {
+            Linha(MontaLinha(*this, LayoutProcesso("C489"), *x));
+        }
+    }
+    c010.RegistroC400.Clear();
+}
+
+void TBloco_C::WriteRegistroC490(TRegistroC010& c010) {
+    for (const auto& r : c010.RegistroC490) {
+        Linha(MontaLinha(*this, LayoutC490(), *r));
+        WriteComEvento(r->RegistroC491, OnBeforeWriteRegistroC491, "C491");
+        WriteComEvento(r->RegistroC495, OnBeforeWriteRegistroC495, "C495");
+        for (const auto& x : r->RegistroC499) {
+            Linha(MontaLinha(*this, LayoutProcesso("C499"), *x));
+        }
+    }
+    c010.RegistroC490.Clear();
 }
 
 QList<QPair<QString, int>> TBloco_C::Contagens() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/base/currency.h"
@@ -9,7 +10,8 @@
 #include "tools/sped/txt/core/numero_opcional.h"
 
 // Block C of the EFD Contribuições file: per establishment (C010) the notes of goods with their
-// items and complements (C100 and below) and the consolidations by item (C180, C190).
+// items and complements (C100 and below), the consolidations by item (C180, C190), the
+// consumer notes and fiscal printer groups (C380 to C499).
 namespace tools::sped::efdcontrib {
 
 using platform::base::Currency;
@@ -142,12 +144,130 @@ struct TRegistroC190 {
     TListaRegistros<TRegistroC198> RegistroC198;
     TListaRegistros<TRegistroC199> RegistroC199;
 };
+// Consumer sales notes consolidated by period (C380) with their PIS and COFINS details.
+struct TRegistroC381 {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    QString COD_ITEM;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_PIS, ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroC385 {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    QString COD_ITEM;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_COFINS, ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
+    QString COD_CTA;
+};
+struct TRegistroC380 {
+    QString COD_MOD;
+    TDateTime DT_DOC_INI = 0;
+    TDateTime DT_DOC_FIN = 0;
+    int NUM_DOC_INI = 0;
+    int NUM_DOC_FIN = 0;
+    Currency VL_DOC, VL_DOC_CANC;
+    TListaRegistros<TRegistroC381> RegistroC381;
+    TListaRegistros<TRegistroC385> RegistroC385;
+};
+// Purchases documented by consumer notes (C395) and their items.
+struct TRegistroC396 {
+    QString COD_ITEM;
+    Currency VL_ITEM, VL_DESC;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+struct TRegistroC395 {
+    QString COD_MOD, COD_PART, SER, SUB_SER, NUM_DOC;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC;
+    TListaRegistros<TRegistroC396> RegistroC396;
+};
+// The fiscal printer (C400), its daily reductions (C405) with their PIS and COFINS details.
+struct TRegistroC481 {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_PIS, ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
+    QString COD_ITEM, COD_CTA;
+};
+struct TRegistroC485 {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_COFINS, ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
+    QString COD_ITEM, COD_CTA;
+};
+struct TRegistroC405 {
+    TDateTime DT_DOC = 0;
+    int CRO = 0;
+    int CRZ = 0;
+    int NUM_COO_FIN = 0;
+    Currency GT_FIN, VL_BRT;
+    TListaRegistros<TRegistroC481> RegistroC481;
+    TListaRegistros<TRegistroC485> RegistroC485;
+};
+using TRegistroC489 = TRegistroProcessoC;
+struct TRegistroC400 {
+    QString COD_MOD, ECF_MOD, ECF_FAB;
+    int ECF_CX = 0;
+    TListaRegistros<TRegistroC405> RegistroC405;
+    TListaRegistros<TRegistroC489> RegistroC489;
+};
+// The ECF documents consolidated by period (C490).
+struct TRegistroC491 {
+    QString COD_ITEM;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    int CFOP = 0;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_PIS, ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroC495 {
+    QString COD_ITEM;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    int CFOP = 0;
+    Currency VL_ITEM;
+    NumeroOpcional VL_BC_COFINS, ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC499 = TRegistroProcessoC;
+struct TRegistroC490 {
+    TDateTime DT_DOC_INI = 0;
+    TDateTime DT_DOC_FIN = 0;
+    QString COD_MOD;
+    TListaRegistros<TRegistroC491> RegistroC491;
+    TListaRegistros<TRegistroC495> RegistroC495;
+    TListaRegistros<TRegistroC499> RegistroC499;
+};
+
+// Called before each C481, C485, C491 or C495 line with the record and five flags: a flag set
+// true writes its field empty when zero. The flags start false once per list, so a flag set
+// for one record holds for the next ones of the same list unless the handler sets it back.
+using TWriteRegistroC481Event =
+    std::function<void(TRegistroC481& AC481, bool& ANullVL_BC_PIS, bool& ANullALIQ_PIS,
+                       bool& ANullQUANT_BC_PIS, bool& ANullALIQ_PIS_QUANT, bool& ANullVL_PIS)>;
+using TWriteRegistroC485Event = std::function<void(
+    TRegistroC485& AC485, bool& ANullVL_BC_COFINS, bool& ANullALIQ_COFINS,
+    bool& ANullQUANT_BC_COFINS, bool& ANullALIQ_COFINS_QUANT, bool& ANullVL_COFINS)>;
+using TWriteRegistroC491Event =
+    std::function<void(TRegistroC491& AC491, bool& ANullVL_BC_PIS, bool& ANullALIQ_PIS,
+                       bool& ANullQUANT_BC_PIS, bool& ANullALIQ_PIS_QUANT, bool& ANullVL_PIS)>;
+using TWriteRegistroC495Event = std::function<void(
+    TRegistroC495& AC495, bool& ANullVL_BC_COFINS, bool& ANullALIQ_COFINS,
+    bool& ANullQUANT_BC_COFINS, bool& ANullALIQ_COFINS_QUANT, bool& ANullVL_COFINS)>;
+
 struct TRegistroC010 {
     QString CNPJ;
     TFxIndEscrituracao IND_ESCRI = IndEscriConsolidado;
     TListaRegistros<TRegistroC100> RegistroC100;
     TListaRegistros<TRegistroC180> RegistroC180;
     TListaRegistros<TRegistroC190> RegistroC190;
+    TListaRegistros<TRegistroC380> RegistroC380;
+    TListaRegistros<TRegistroC395> RegistroC395;
+    TListaRegistros<TRegistroC400> RegistroC400;
+    TListaRegistros<TRegistroC490> RegistroC490;
 };
 
 class TBloco_C : public TBlocoEpc {
@@ -173,6 +293,25 @@ public:
     TRegistroC195* RegistroC195New();
     TRegistroC198* RegistroC198New();
     TRegistroC199* RegistroC199New();
+    TRegistroC380* RegistroC380New();
+    TRegistroC381* RegistroC381New();
+    TRegistroC385* RegistroC385New();
+    TRegistroC395* RegistroC395New();
+    TRegistroC396* RegistroC396New();
+    TRegistroC400* RegistroC400New();
+    TRegistroC405* RegistroC405New();
+    TRegistroC481* RegistroC481New();
+    TRegistroC485* RegistroC485New();
+    TRegistroC489* RegistroC489New();
+    TRegistroC490* RegistroC490New();
+    TRegistroC491* RegistroC491New();
+    TRegistroC495* RegistroC495New();
+    TRegistroC499* RegistroC499New();
+
+    TWriteRegistroC481Event OnBeforeWriteRegistroC481;
+    TWriteRegistroC485Event OnBeforeWriteRegistroC485;
+    TWriteRegistroC491Event OnBeforeWriteRegistroC491;
+    TWriteRegistroC495Event OnBeforeWriteRegistroC495;
 
     TListaRegistros<TRegistroC010>& RegistroC010() const { return *c010_; }
     // Lines written of each record type since the block was emptied.
@@ -196,9 +335,43 @@ private:
     void WriteRegistroC100(TRegistroC010& c010);
     void WriteRegistroC180(TRegistroC010& c010);
     void WriteRegistroC190(TRegistroC010& c010);
+    void WriteRegistroC380(TRegistroC010& c010);
+    void WriteRegistroC395(TRegistroC010& c010);
+    void WriteRegistroC400(TRegistroC010& c010);
+    void WriteRegistroC490(TRegistroC010& c010);
+    template <class R, class Evento>
+    void WriteComEvento(TListaRegistros<R>& lista, const Evento& evento, const char* codigo);
+    TRegistroC380& UltimoC380(const char* filho) const;
+    TRegistroC395& UltimoC395(const char* filho) const;
+    TRegistroC400& UltimoC400(const char* filho) const;
+    TRegistroC405& UltimoC405(const char* filho) const;
+    TRegistroC490& UltimoC490(const char* filho) const;
 
     std::unique_ptr<TListaRegistros<TRegistroC010>> c010_;
     int c010Escritos_ = 0;
+};
+
+// The write events of block C, for a form to bind on the file component: each reads and writes
+// the event of the same name of the block.
+class TEventsBloco_C {
+public:
+    explicit TEventsBloco_C(TBloco_C& bloco) : bloco_(bloco) {}
+    QString Name() const { return QStringLiteral("EventsBloco_C"); }
+    TWriteRegistroC481Event& OnBeforeWriteRegistroC481() {
+        return bloco_.OnBeforeWriteRegistroC481;
+    }
+    TWriteRegistroC485Event& OnBeforeWriteRegistroC485() {
+        return bloco_.OnBeforeWriteRegistroC485;
+    }
+    TWriteRegistroC491Event& OnBeforeWriteRegistroC491() {
+        return bloco_.OnBeforeWriteRegistroC491;
+    }
+    TWriteRegistroC495Event& OnBeforeWriteRegistroC495() {
+        return bloco_.OnBeforeWriteRegistroC495;
+    }
+
+private:
+    TBloco_C& bloco_;
 };
 
 }  // namespace tools::sped::efdcontrib

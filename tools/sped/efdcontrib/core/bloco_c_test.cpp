@@ -301,6 +301,131 @@ TEST(EpcBlocoC, ConsolidationsGolden) {
               }));
 }
 
+// Coupons and consumer notes: the groups in file order with their widths and codes.
+TEST(EpcBlocoC, CouponAndPrinterGroupsGolden) {
+    BlocoC x;
+    x.b.RegistroC010New()->CNPJ = "11222333000181";
+    TRegistroC380& c380 = *x.b.RegistroC380New();
+    c380.COD_MOD = "2";
+    c380.NUM_DOC_FIN = 15;
+    c380.VL_DOC = Currency::FromInt(30);
+    TRegistroC381& c381 = *x.b.RegistroC381New();
+    c381.COD_ITEM = "A1";
+    c381.VL_BC_PIS = 30.0;
+    c381.ALIQ_PIS = 0.65;
+    x.b.RegistroC385New()->COD_ITEM = "A1";
+    TRegistroC395& c395 = *x.b.RegistroC395New();
+    c395.COD_MOD = "02";
+    c395.NUM_DOC = "77";
+    c395.DT_DOC = D(2024, 1, 5);
+    TRegistroC396& a = *x.b.RegistroC396New();
+    a.NAT_BC_CRED = bccAqBensRevenda;
+    a.ALIQ_PIS = Currency::FromRaw(16500);
+    x.b.RegistroC396New();  // NAT_BC_CRED empty
+    TRegistroC400& ecf = *x.b.RegistroC400New();
+    ecf.COD_MOD = "2D";
+    ecf.ECF_MOD = "MP-4000";
+    ecf.ECF_FAB = "BE0001";
+    ecf.ECF_CX = 1;
+    for (int z = 0; z < 2; ++z) {
+        TRegistroC405& c405 = *x.b.RegistroC405New();
+        c405.DT_DOC = D(2024, 1, 2 + z);
+        c405.CRO = 2;
+        c405.CRZ = 15 + z;
+        c405.NUM_COO_FIN = 100;
+        x.b.RegistroC481New()->COD_ITEM = "I" + QString::number(z);
+    }
+    x.b.RegistroC489New()->NUM_PROC = "PR";
+    TRegistroC490& c490 = *x.b.RegistroC490New();
+    c490.COD_MOD = "2D";
+    TRegistroC491& c491 = *x.b.RegistroC491New();
+    c491.COD_ITEM = "A1";
+    c491.CFOP = 5102;
+    c491.VL_PIS = 3.456;
+    x.b.RegistroC499New()->NUM_PROC = "PR2";
+    x.Passo();
+    EXPECT_EQ(x.b.Conteudo().mid(2),
+              QStringList({
+                  L({"C380", "02", "", "", "", "000015", "30,00", "0,00"}),
+                  L({"C381", "01", "A1", "0,00", "30,00", "0,6500", "", "", "", ""}),
+                  L({"C385", "01", "A1", "0,00", "", "", "", "", "", ""}),
+                  L({"C395", "02", "", "", "", "77", "05012024", "0,00"}),
+                  L({"C396", "", "0,00", "0,00", "01", "01", "0,00", "1,6500", "0,00", "01", "0,00",
+                     "0,0000", "0,00", ""}),
+                  L({"C396", "", "0,00", "0,00", "", "01", "0,00", "0,0000", "0,00", "01", "0,00",
+                     "0,0000", "0,00", ""}),
+                  L({"C400", "2D", "MP-4000", "BE0001", "001"}),
+                  L({"C405", "02012024", "002", "000015", "000100", "0,00", "0,00"}),
+                  L({"C481", "01", "0,00", "", "", "", "", "", "I0", ""}),
+                  L({"C405", "03012024", "002", "000016", "000100", "0,00", "0,00"}),
+                  L({"C481", "01", "0,00", "", "", "", "", "", "I1", ""}),
+                  L({"C489", "PR", "1"}),
+                  L({"C490", "", "", "2D"}),
+                  L({"C491", "A1", "01", "5102", "0,00", "", "", "", "", "3,46", ""}),
+                  L({"C499", "PR2", "1"}),
+              }));
+    EXPECT_EQ(x.b.RegistroCount("C405"), 2);
+    EXPECT_EQ(x.b.RegistroCount("C481"), 2);
+}
+
+// The events of C481 to C495: with a handler the values are numbers and a flagged zero is
+// empty; the flags start false once per list and keep what the handler left.
+TEST(EpcBlocoC, EventsFlagZeroFields) {
+    struct Caso {
+        NumeroOpcional base;
+        bool comEvento;
+        bool flag;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {0.0, false, false, "0,00"}, {NumeroOpcional(), false, false, ""},
+        {0.0, true, false, "0,00"},  {0.0, true, true, ""},
+        {12.5, true, true, "12,50"}, {NumeroOpcional(), true, true, ""},
+    };
+    for (const Caso& c : casos) {
+        BlocoC x;
+        x.b.RegistroC010New();
+        x.b.RegistroC400New();
+        x.b.RegistroC405New();
+        TRegistroC481& r = *x.b.RegistroC481New();
+        r.VL_BC_PIS = c.base;
+        r.VL_PIS = 3.456;
+        if (c.comEvento) {
+            x.b.OnBeforeWriteRegistroC481 = [&c](TRegistroC481&, bool& vlBc, bool&, bool&, bool&,
+                                                 bool&) { vlBc = c.flag; };
+        }
+        x.Passo();
+        const QStringList campos = x.b.Conteudo().filter("|C481|").value(0).split('|');
+        EXPECT_EQ(campos.value(4), QString::fromLatin1(c.esperado)) << c.comEvento << c.flag;
+        EXPECT_EQ(campos.value(8), "3,46");
+    }
+    // A flag set for the first record of a list holds for the second.
+    BlocoC x;
+    x.b.RegistroC010New();
+    x.b.RegistroC400New();
+    x.b.RegistroC405New();
+    x.b.RegistroC485New()->ALIQ_COFINS = 0.0;
+    x.b.RegistroC485New()->ALIQ_COFINS = 0.0;
+    int chamadas = 0;
+    x.b.OnBeforeWriteRegistroC485 = [&](TRegistroC485&, bool&, bool& aliq, bool&, bool&, bool&) {
+        if (chamadas++ == 0) {
+            aliq = true;
+        }
+    };
+    x.Passo();
+    const QStringList linhas = x.b.Conteudo().filter("|C485|");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].split('|').value(5), "");
+    EXPECT_EQ(linhas[1].split('|').value(5), "");
+    // In the event path a null value cannot be read as a number.
+    BlocoC nulo;
+    nulo.b.RegistroC010New();
+    nulo.b.RegistroC490New();
+    nulo.b.RegistroC495New()->VL_COFINS = NumeroOpcional::Nulo();
+    nulo.b.OnBeforeWriteRegistroC495 = [](TRegistroC495&, bool&, bool&, bool&, bool&, bool&) {};
+    EXPECT_THROW(nulo.Passo(), EFxSPEDPisCofinsException);
+}
+
 TEST(EpcBlocoC, MissingParentsAreRefused) {
     struct Caso {
         std::function<void(TBloco_C&)> criar;

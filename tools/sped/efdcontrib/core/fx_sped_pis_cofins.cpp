@@ -50,6 +50,7 @@ TFxSPEDPisCofins::TFxSPEDPisCofins() {
     SetReplaceDelimitador(false);
     SetCurMascara(QStringLiteral("#0.00"));
     SetTrimString(true);
+    eventsBlocoC_ = std::make_unique<TEventsBloco_C>(*blocoC_);
 }
 
 TFxSPEDPisCofins::~TFxSPEDPisCofins() {

@@ -69,6 +69,7 @@ public:
     TBloco_P& Bloco_P() const { return *blocoP_; }
     TBloco_1& Bloco_1() const { return *bloco1_; }
     TBloco_9& Bloco_9() const { return *bloco9_; }
+    TEventsBloco_C& EventsBloco_C() const { return *eventsBlocoC_; }
 
     // Opens a generation (nothing when one is open): checks the period and the name, starts
     // the temporary output file, gives every block its name and chunk size, runs the initial
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<TBloco_P> blocoP_;
     std::unique_ptr<TBloco_1> bloco1_;
     std::unique_ptr<TBloco_9> bloco9_;
+    std::unique_ptr<TEventsBloco_C> eventsBlocoC_;
 };
 
 }  // namespace tools::sped::efdcontrib
