@@ -512,6 +512,18 @@ TEST_F(ObterDFeTeste, DownloadOfAnNfceWithTwoEventsGivesThreeDocuments) {
     for (const QString& f : l)
         EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
     EXPECT_EQ(r.Documentos.Items(1).NomeArq, l[1]);
+
+    // Events off: only the NFC-e is saved.
+    a.SalvarEvento = false;
+    ASSERT_TRUE(nfe_.ObterDownloadXml(chave));
+    ASSERT_EQ(nfe_.WebServices().ObterDFe().ListaArqs.size(), 1);
+    EXPECT_TRUE(nfe_.WebServices().ObterDFe().ListaArqs[0].endsWith("-nfe.xml"));
+
+    // An answer that is no XML is reported with the raw answer.
+    srv_->ResponderEnvelope("sem xml");
+    const QString msg2 = Mensagem([&] { nfe_.ObterDownloadXml(chave); });
+    EXPECT_TRUE(msg2.startsWith("Nao foi possivel interpretar o retorno do servico Obter DFe\r\n"))
+        << msg2.toStdString();
 }
 
 std::string RetCsc(int cStat, const std::string& dados) {
