@@ -11,7 +11,8 @@
 
 // Block C of the EFD Contribuições file: per establishment (C010) the notes of goods with their
 // items and complements (C100 and below), the consolidations by item (C180, C190), the
-// consumer notes and fiscal printer groups (C380 to C499).
+// consumer notes and fiscal printer groups (C380 to C499), the utility bills (C500, C600)
+// and the CF-e SAT consolidation (C860).
 namespace tools::sped::efdcontrib {
 
 using platform::base::Currency;
@@ -242,6 +243,131 @@ struct TRegistroC490 {
     TListaRegistros<TRegistroC499> RegistroC499;
 };
 
+// Energy, water, gas and communication notes (C500) and their daily consolidation (C600).
+struct TRegistroC501 {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroC505 {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC509 = TRegistroProcessoC;
+struct TRegistroC500 {
+    QString COD_PART, COD_MOD;
+    TFxCodSit COD_SIT = sdfRegular;
+    QString SER;
+    int SUB = 0;
+    int NUM_DOC = 0;
+    TDateTime DT_DOC = 0;
+    TDateTime DT_ENT = 0;
+    Currency VL_DOC, VL_ICMS;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    QString CHV_DOCe;  // from layout version 006
+    TListaRegistros<TRegistroC501> RegistroC501;
+    TListaRegistros<TRegistroC505> RegistroC505;
+    TListaRegistros<TRegistroC509> RegistroC509;
+};
+struct TRegistroC601 {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_ITEM, VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroC605 {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_ITEM, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC609 = TRegistroProcessoC;
+struct TRegistroC600 {
+    QString COD_MOD;
+    int COD_MUN = 0;
+    QString SER;
+    int SUB = 0;
+    int COD_CONS = 0;
+    int QTD_CONS = 0;
+    int QTD_CANC = 0;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC, VL_DESC;
+    int CONS = 0;
+    Currency VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST,
+        VL_PIS, VL_COFINS;
+    TListaRegistros<TRegistroC601> RegistroC601;
+    TListaRegistros<TRegistroC605> RegistroC605;
+    TListaRegistros<TRegistroC609> RegistroC609;
+};
+// CF-e SAT coupons one by one (C800): held in the model, never written.
+struct TRegistroC810 {
+    QString CFOP;
+    Currency VL_ITEM;
+    QString COD_ITEM;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    NumeroOpcional VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    NumeroOpcional VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+struct TRegistroC820 {
+    QString CFOP;
+    Currency VL_ITEM;
+    QString COD_ITEM;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    NumeroOpcional QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    NumeroOpcional QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC830 = TRegistroProcessoC;
+struct TRegistroC800 {
+    QString COD_MOD;
+    TFxCodSit COD_SIT = sdfRegular;
+    int NUM_CFE = 0;
+    TDateTime DT_DOC = 0;
+    NumeroOpcional VL_CFE, VL_PIS, VL_COFINS;
+    QString CNPJ_CPF, NR_SAT, CHV_CFE;
+    NumeroOpcional VL_DESC, VL_MERC, VL_OUT_DA, VL_ICMS, VL_PIS_ST, VL_COFINS_ST;
+    TListaRegistros<TRegistroC810> RegistroC810;
+    TListaRegistros<TRegistroC820> RegistroC820;
+    TListaRegistros<TRegistroC830> RegistroC830;
+};
+// CF-e SAT coupons consolidated by equipment and day (C860), written from May 2015.
+struct TRegistroC870 {
+    QString COD_ITEM, CFOP;
+    NumeroOpcional VL_ITEM, VL_DESC;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    NumeroOpcional VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    NumeroOpcional VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+struct TRegistroC880 {
+    QString COD_ITEM, CFOP;
+    NumeroOpcional VL_ITEM;
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    NumeroOpcional QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    NumeroOpcional QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC890 = TRegistroProcessoC;
+struct TRegistroC860 {
+    QString COD_MOD;
+    int NR_SAT = 0;
+    TDateTime DT_DOC = 0;
+    int DOC_INI = 0;
+    int DOC_FIM = 0;
+    TListaRegistros<TRegistroC870> RegistroC870;
+    TListaRegistros<TRegistroC880> RegistroC880;
+    TListaRegistros<TRegistroC890> RegistroC890;
+};
+
 // Called before each C481, C485, C491 or C495 line with the record and five flags: a flag set
 // true writes its field empty when zero. The flags start false once per list, so a flag set
 // for one record holds for the next ones of the same list unless the handler sets it back.
@@ -268,6 +394,10 @@ struct TRegistroC010 {
     TListaRegistros<TRegistroC395> RegistroC395;
     TListaRegistros<TRegistroC400> RegistroC400;
     TListaRegistros<TRegistroC490> RegistroC490;
+    TListaRegistros<TRegistroC500> RegistroC500;
+    TListaRegistros<TRegistroC600> RegistroC600;
+    TListaRegistros<TRegistroC800> RegistroC800;
+    TListaRegistros<TRegistroC860> RegistroC860;
 };
 
 class TBloco_C : public TBlocoEpc {
@@ -307,6 +437,22 @@ public:
     TRegistroC491* RegistroC491New();
     TRegistroC495* RegistroC495New();
     TRegistroC499* RegistroC499New();
+    TRegistroC500* RegistroC500New();
+    TRegistroC501* RegistroC501New();
+    TRegistroC505* RegistroC505New();
+    TRegistroC509* RegistroC509New();
+    TRegistroC600* RegistroC600New();
+    TRegistroC601* RegistroC601New();
+    TRegistroC605* RegistroC605New();
+    TRegistroC609* RegistroC609New();
+    TRegistroC800* RegistroC800New();
+    TRegistroC810* RegistroC810New();
+    TRegistroC820* RegistroC820New();
+    TRegistroC830* RegistroC830New();
+    TRegistroC860* RegistroC860New();
+    TRegistroC870* RegistroC870New();
+    TRegistroC880* RegistroC880New();
+    TRegistroC890* RegistroC890New();
 
     TWriteRegistroC481Event OnBeforeWriteRegistroC481;
     TWriteRegistroC485Event OnBeforeWriteRegistroC485;
@@ -339,6 +485,9 @@ private:
     void WriteRegistroC395(TRegistroC010& c010);
     void WriteRegistroC400(TRegistroC010& c010);
     void WriteRegistroC490(TRegistroC010& c010);
+    void WriteRegistroC500(TRegistroC010& c010);
+    void WriteRegistroC600(TRegistroC010& c010);
+    void WriteRegistroC860(TRegistroC010& c010);
     template <class R, class Evento>
     void WriteComEvento(TListaRegistros<R>& lista, const Evento& evento, const char* codigo);
     TRegistroC380& UltimoC380(const char* filho) const;
@@ -346,6 +495,8 @@ private:
     TRegistroC400& UltimoC400(const char* filho) const;
     TRegistroC405& UltimoC405(const char* filho) const;
     TRegistroC490& UltimoC490(const char* filho) const;
+    template <class R>
+    R& Ultimo(TListaRegistros<R> TRegistroC010::*lista, const char* filho, const char* pai) const;
 
     std::unique_ptr<TListaRegistros<TRegistroC010>> c010_;
     int c010Escritos_ = 0;

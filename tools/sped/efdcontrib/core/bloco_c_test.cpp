@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 #include <functional>
 
+#include "tools/sped/efdcontrib/core/bloco_0.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
@@ -424,6 +426,108 @@ TEST(EpcBlocoC, EventsFlagZeroFields) {
     nulo.b.RegistroC495New()->VL_COFINS = NumeroOpcional::Nulo();
     nulo.b.OnBeforeWriteRegistroC495 = [](TRegistroC495&, bool&, bool&, bool&, bool&, bool&) {};
     EXPECT_THROW(nulo.Passo(), EFxSPEDPisCofinsException);
+}
+
+// Utility bills: C500 gains CHV_DOCe with layout version 006; the daily consolidation C600.
+TEST(EpcBlocoC, UtilityBillsGolden) {
+    for (const auto versao : {vlVersao310, vlVersao320}) {
+        BlocoC x;
+        TBloco_0 b0;
+        b0.Registro0000New()->COD_VER = versao;
+        x.b.SetBloco_0(&b0);
+        x.b.RegistroC010New()->CNPJ = "11222333000181";
+        TRegistroC500& c500 = *x.b.RegistroC500New();
+        c500.COD_PART = "F1";
+        c500.COD_MOD = "6";
+        c500.COD_SIT = sdfCancelado;
+        c500.SER = "U";
+        c500.SUB = 1;
+        c500.NUM_DOC = 123;
+        c500.DT_DOC = D(2024, 1, 3);
+        c500.VL_DOC = Currency::FromInt(80);
+        TRegistroC501& c501 = *x.b.RegistroC501New();
+        c501.NAT_BC_CRED = bccEnergiaEletricaTermica;
+        c501.ALIQ_PIS = Currency::FromRaw(16500);
+        x.b.RegistroC505New()->NAT_BC_CRED = bccAluguelPredios;
+        x.b.RegistroC505New();
+        x.b.RegistroC509New()->NUM_PROC = "9";
+        TRegistroC600& c600 = *x.b.RegistroC600New();
+        c600.COD_MOD = "06";
+        c600.COD_MUN = 3550308;
+        c600.SER = "1";
+        c600.COD_CONS = 1;
+        c600.CONS = 250;
+        x.b.RegistroC601New()->ALIQ_PIS = Currency::FromRaw(16500);
+        x.b.RegistroC605New();
+        x.b.RegistroC609New()->IND_PROC = opOutros;
+        x.Passo();
+        QStringList c500Campos{"C500",     "F1", "06",    "02",   "U", "001",  "000000123",
+                               "03012024", "",   "80,00", "0,00", "",  "0,00", "0,00"};
+        if (versao == vlVersao320) {
+            c500Campos << "";
+        }
+        EXPECT_EQ(x.b.Conteudo().mid(2),
+                  QStringList({
+                      L(c500Campos),
+                      L({"C501", "01", "0,00", "04", "0,00", "1,6500", "0,00", ""}),
+                      L({"C505", "01", "0,00", "05", "0,00", "0,0000", "0,00", ""}),
+                      L({"C505", "01", "0,00", "", "0,00", "0,0000", "0,00", ""}),
+                      L({"C509", "9", "1"}),
+                      L({"C600", "06",   "3550308", "0001", "000",  "01",   "0",    "0",
+                         "",     "0,00", "0,00",    "250",  "0,00", "0,00", "0,00", "0,00",
+                         "0,00", "0,00", "0,00",    "0,00", "0,00", "0,00"}),
+                      L({"C601", "01", "0,00", "0,00", "1,6500", "0,00", ""}),
+                      L({"C605", "01", "0,00", "0,00", "0,0000", "0,00", ""}),
+                      L({"C609", "", "9"}),
+                  }))
+            << versao;
+    }
+}
+
+// CF-e SAT: the consolidation from May 2015 only; the single coupons never leave a trace.
+TEST(EpcBlocoC, SatCouponsByPeriod) {
+    for (const auto inicio : {D(2015, 4, 1), D(2015, 5, 1)}) {
+        BlocoC x(inicio);
+        x.b.RegistroC010New()->CNPJ = "11222333000181";
+        TRegistroC800& c800 = *x.b.RegistroC800New();
+        c800.NUM_CFE = 1;
+        x.b.RegistroC810New()->COD_ITEM = "A";
+        x.b.RegistroC830New()->NUM_PROC = "P";
+        TRegistroC860& c860 = *x.b.RegistroC860New();
+        c860.COD_MOD = "59";
+        c860.NR_SAT = 12345;
+        c860.DOC_INI = 1;
+        c860.DOC_FIM = 250;
+        TRegistroC870& st = *x.b.RegistroC870New();
+        st.CFOP = "5405";
+        st.CST_PIS = stpisValorAliquotaPorST;
+        st.ALIQ_PIS = 0.0;
+        st.CST_COFINS = stcofinsValorAliquotaNormal;
+        TRegistroC880& q = *x.b.RegistroC880New();
+        q.QUANT_BC_PIS = 10.125;
+        x.Passo();
+        const QStringList linhas = x.Fecha();
+        if (inicio < D(2015, 5, 1)) {
+            EXPECT_EQ(linhas.size(), 3) << linhas.join("\n").toStdString();
+            EXPECT_EQ(x.b.RegistroCount("C860"), 0);
+        } else {
+            EXPECT_EQ(linhas.mid(2, 3),
+                      QStringList({L({"C860", "59", "000012345", "", "000001", "000250"}),
+                                   L({"C870", "", "5405", "0,00", "0,00", "05", "0,00", "", "0,00",
+                                      "01", "0,00", "0,0000", "0,00", ""}),
+                                   L({"C880", "", "0000", "0,00", "01", "10,13", "0,00", "0,00",
+                                      "01", "0,00", "0,00", "0,00", ""})}));
+            EXPECT_EQ(x.b.RegistroCount("C870"), 1);
+        }
+        EXPECT_TRUE(linhas.filter("|C8").filter(QRegularExpression("^\\|C8[0-3]")).isEmpty());
+        EXPECT_EQ(x.b.RegistroCount("C800"), 0);
+    }
+    // A null value of the consolidation cannot be read as a number.
+    BlocoC x(D(2024, 1, 1));
+    x.b.RegistroC010New();
+    x.b.RegistroC860New();
+    x.b.RegistroC870New()->VL_ITEM = NumeroOpcional::Nulo();
+    EXPECT_THROW(x.Passo(), EFxSPEDPisCofinsException);
 }
 
 TEST(EpcBlocoC, MissingParentsAreRefused) {
