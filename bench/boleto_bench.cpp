@@ -40,9 +40,9 @@ public:
 };
 
 void Preparar(TFxBoleto& b) {
-    RegistrarLayout(cobBicBanco,
+    RegistrarLayout(cobBancoPine,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoBench>(dono); });
-    b.Banco().SetTipoCobranca(cobBicBanco);
+    b.Banco().SetTipoCobranca(cobBancoPine);
     TFxCedente& c = b.Cedente();
     c.Nome = QStringLiteral("Mercearia São João Ltda");
     c.CodigoCedente = QStringLiteral("1234567");

@@ -14,6 +14,7 @@
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
+#include "banking/bic/core/fx_banco_bic.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
@@ -216,6 +217,19 @@ const Leiaute kUnicredES{"unicred/core", cobUnicredES,
                          },
                          "21", "es_"};
 
+const Leiaute kBic{"bic/core", cobBicBanco,
+                   [](TFxCedente& c) {
+                       c.SetTipoInscricao(pJuridica);
+                       c.SetAgencia(QStringLiteral("1234"));
+                       c.AgenciaDigito = QStringLiteral("5");
+                       c.SetConta(QStringLiteral("1234567"));
+                       c.ContaDigito = QStringLiteral("8");
+                       c.CodigoCedente = QStringLiteral("123");
+                       c.Modalidade = QStringLiteral("019");
+                       c.CodigoTransmissao = QStringLiteral("1234567890");
+                   },
+                   "09"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -238,6 +252,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutUnicredRS();
     RegistrarLayoutUnicredSC();
     RegistrarLayoutUnicredES();
+    RegistrarLayoutBic();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -370,6 +385,7 @@ BENCHMARK_CAPTURE(Remessa, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -400,6 +416,7 @@ BENCHMARK_CAPTURE(Leitura, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

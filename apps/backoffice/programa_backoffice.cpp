@@ -4,6 +4,7 @@
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
+#include "banking/bic/core/fx_banco_bic.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/brb/core/fx_banco_brb.h"
@@ -114,6 +115,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutUnicredRS();
     banking::RegistrarLayoutUnicredSC();
     banking::RegistrarLayoutUnicredES();
+    banking::RegistrarLayoutBic();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

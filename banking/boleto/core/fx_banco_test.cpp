@@ -62,7 +62,7 @@ TEST(Banco, LocalPagamentoSegueOBancoSalvoSeDefinidoDeFora) {
     TFxBoleto b;
     EXPECT_EQ(b.Banco().LocalPagamento(),
               QStringLiteral("Pagar preferencialmente nas agencias do Não definido"));
-    b.Banco().SetTipoCobranca(cobBicBanco);
+    b.Banco().SetTipoCobranca(cobBancoPine);
     EXPECT_EQ(b.Banco().LocalPagamento(),
               QStringLiteral("Pagar preferencialmente nas agencias do BANCO TESTE"));
     b.Banco().SetLocalPagamento(QStringLiteral("Em qualquer banco"));
