@@ -219,6 +219,8 @@ struct PageSetup {
     // A receipt roll: one page as tall as its content (height ignored), each page that a band
     // forces ending where its content ends.
     bool endless = false;
+    // An endless page never shorter than this (a label that grows past its designed size).
+    double minHeight = 0;
 };
 
 struct ReportDefinition {

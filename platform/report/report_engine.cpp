@@ -207,7 +207,7 @@ public:
         if (d.pageFooterOnLastPage) {
             EmitPageFooter();
         } else if (d.page.endless) {
-            pages_.back().height = curY_ + d.page.marginBottom;
+            pages_.back().height = std::max(d.page.minHeight, curY_ + d.page.marginBottom);
         }
         return PreparedReport(def_, std::move(pages_), std::move(rows_));
     }
@@ -566,7 +566,8 @@ private:
         double footerTop = d.page.height - d.page.marginBottom - d.pageFooter.height;
         if (d.page.endless) {
             footerTop = curY_;
-            pages_.back().height = curY_ + (footer ? d.pageFooter.height : 0) + d.page.marginBottom;
+            pages_.back().height = std::max(
+                d.page.minHeight, curY_ + (footer ? d.pageFooter.height : 0) + d.page.marginBottom);
         }
         if (footer) {
             inPageBand_ = true;

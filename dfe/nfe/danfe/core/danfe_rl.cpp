@@ -6,10 +6,12 @@
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_etiqueta.h"
 #include "dfe/nfe/danfe/core/danfe_evento.h"
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
 #include "dfe/nfe/danfe/core/danfe_paisagem.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
+#include "dfe/nfe/danfe/core/danfe_simplificado.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
@@ -197,6 +199,12 @@ std::unique_ptr<TfrlDANFeRL> TFxNFeDANFeRL::CriarLeiautePadrao(TLeiauteFormDANFE
     }
     if (leiaute == TLeiauteFormDANFE::Paisagem) {
         return std::make_unique<TfrlDANFeRLPaisagem>();
+    }
+    if (leiaute == TLeiauteFormDANFE::Simplificado) {
+        return std::make_unique<TfrlDANFeRLSimplificado>();
+    }
+    if (leiaute == TLeiauteFormDANFE::Etiqueta) {
+        return std::make_unique<TfrlDANFeRLEtiqueta>();
     }
     throw EFxNFeException(QStringLiteral("Leiaute de DANFE não disponível: ") +
                           NomeLeiauteForm(leiaute));

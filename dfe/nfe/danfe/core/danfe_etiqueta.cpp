@@ -1,0 +1,181 @@
+#include "dfe/nfe/danfe/core/danfe_etiqueta.h"
+
+#include "dfe/nfe/danfe/core/danfe_simplificado.h"
+#include "dfe/nfe/danfe/core/danfe_situacao.h"
+#include "dfe/nfe/model/core/nfe.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/report/report_engine.h"
+
+namespace dfe::nfe {
+namespace {
+
+using platform::report::Band;
+using platform::report::DataBand;
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::LiteralText;
+using platform::report::TextStyle;
+
+TextStyle Fonte(double pontos, bool negrito = false, HAlign h = HAlign::Left) {
+    TextStyle s;
+    s.family = QStringLiteral("Times New Roman");
+    s.pointSize = pontos;
+    s.bold = negrito;
+    s.hAlign = h;
+    s.wordWrap = true;
+    return s;
+}
+
+}  // namespace
+
+platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
+    const TFxNFeDANFeRL& d = *fpDANFe;
+    const TNFe& n = *fpNFe;
+    Decisoes& dec = decisoes_;
+    dec = Decisoes{};
+    platform::report::ReportDefinition& r = RLNFe.Layout;
+    r = platform::report::ReportDefinition{};
+    r.page.width = 110;
+    r.page.height = 160;
+    r.page.endless = true;
+    r.page.minHeight = 160;
+    TDFeReportFortes::AjustarMargem(r, d);
+    const QString numero = d.NumeroDocumentoImpresso(n.Ide.nNF);
+    dec.titulo = QStringLiteral("NF-e: ") + numero;
+    RLNFe.Title = dec.titulo;
+    r.name = dec.titulo;
+    const double W = Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / fpEscala;
+    const auto texto = [&](Band& b, double x, double y, double w, double h, const QString& t,
+                           const TextStyle& s, bool cresce = false, const QString& nome = {}) {
+        Element e = Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s).Named(nome);
+        if (cresce)
+            e.Stretch();
+        b.Add(std::move(e));
+    };
+    // A heading: white bold Times New Roman 12 on a black bar.
+    const auto barra = [&](Band& b, double y, const QString& t, const QString& nome = {}) {
+        Element e =
+            Element::Text(U(0), U(y), U(W), U(18), LiteralText(t), Fonte(12, true, HAlign::Center));
+        e.fill = Qt::black;
+        e.style.color = Qt::white;
+        b.Add(std::move(e).Named(nome));
+    };
+    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
+                                                                QStringList{QStringLiteral("X")});
+    um->AppendRow({1});
+
+    // Issuer, then the key (first page).
+    Band& t = r.title;
+    {
+        TRLImage logo;
+        dec.logo = TDFeReportFortes::CarregarLogo(logo, d.Logo);
+        logo.Top = 3;
+        logo.Left = 5;
+        logo.Width = d.TamanhoLogoWidth;
+        logo.Height = d.TamanhoLogoHeight;
+        TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
+        // The designed band; 80 high without a logo, the text moving up to the logo's top.
+        double alturaBanda = 150;
+        double yTexto = 3;
+        if (dec.logo) {
+            if (logo.Width > 0 && logo.Height > 0) {
+                Element img = Element::Picture(U(logo.Left), U(logo.Top), U(logo.Width),
+                                               U(logo.Height), logo.Picture);
+                img.keepAspect = logo.Scaled || !logo.Stretch;
+                t.Add(img.Named(QStringLiteral("logo")));
+            }
+        } else {
+            alturaBanda = 80;
+        }
+        dec.cabecalho =
+            d.Etiqueta ? QStringLiteral("DANFE Etiqueta") : QStringLiteral("DANFE Simplificada");
+        barra(t, yTexto, dec.cabecalho, QStringLiteral("cabecalho"));
+        texto(t, 0, yTexto + 20, W / 2, 11, simplificado::TipoEmissao(n), Fonte(8, true));
+        texto(t, W / 2, yTexto + 20, W / 2 - 22, 11, QStringLiteral("0 - ENTRADA / 1 - SAÍDA"),
+              Fonte(7, false, HAlign::Right));
+        t.Add(Element::Rect(U(W - 18), U(yTexto + 19), U(16), U(13)));
+        texto(t, W - 18, yTexto + 20, 16, 11, TipoNFeToStr(n.Ide.tpNF),
+              Fonte(8, true, HAlign::Center));
+        texto(t, 0, yTexto + 33, W, 11,
+              QStringLiteral("Número: ") + numero + QStringLiteral(" - Série: ") +
+                  QString::number(n.Ide.serie).rightJustified(3, '0'),
+              Fonte(8, true), false, QStringLiteral("numero"));
+        texto(t, 0, yTexto + 45, W, 11,
+              QStringLiteral("Emissão: ") +
+                  DataHoraDANFE(platform::base::TDateTimeToDateTime(n.Ide.dEmi)),
+              Fonte(8));
+        const auto& ee = n.Emit.EnderEmit;
+        const QString emitente =
+            d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant) + QStringLiteral("\r\n") +
+            simplificado::LinhaEndereco(ee.xLgr, ee.nro, ee.xCpl, ee.xBairro, ee.xMun, ee.UF) +
+            QStringLiteral("\r\nCNPJ: ") + FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF) +
+            QStringLiteral(" IE: ") + n.Emit.IE;
+        const double yEmit = yTexto + 58;
+        const double hEmit =
+            Unidades(platform::report::MeasureTextHeight(Fonte(8), Mm(W), emitente)) + 2;
+        texto(t, 0, yEmit, W, hEmit, emitente, Fonte(8), false, QStringLiteral("emitente"));
+        alturaBanda = std::max(alturaBanda, yEmit + hEmit + 2);
+        dec.alturaEmitente = alturaBanda;
+
+        // Key.
+        double y = alturaBanda;
+        barra(t, y, QStringLiteral("Chave de Acesso para Consulta"));
+        const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+        texto(t, 0, y + 20, W, 12, util::FormatarChaveAcesso(chave),
+              Fonte(8, true, HAlign::Center));
+        dec.barras = simplificado::BarrasChave(chave);
+        y += 34;
+        for (const QString& b : dec.barras) {
+            t.Add(Element::Barcode(U(4), U(y), U(W - 8), U(40),
+                                   platform::report::BarcodeType::Code128, LiteralText(b))
+                      .Named(QStringLiteral("codigoBarras")));
+            y += 43;
+        }
+        y += 1;
+        texto(t, 0, y, W, 11, simplificado::DescricaoProtocolo(n), Fonte(8, true, HAlign::Center));
+        texto(t, 0, y + 13, W, 11, simplificado::TextoProtocolo(d, n),
+              Fonte(8, false, HAlign::Center), false, QStringLiteral("protocolo"));
+        t.height = U(y + 26);
+    }
+    // Recipient and additional data.
+    DataBand corpo;
+    corpo.dataset = QStringLiteral("UM");
+    {
+        Band& b = corpo.detail;
+        barra(b, 0, QStringLiteral("Destinatário"));
+        double y = 20;
+        dec.status = simplificado::LinhaStatus(d, n);
+        if (!dec.status.isEmpty()) {
+            texto(b, 0, y, W, 12, dec.status, Fonte(9, true, HAlign::Center), false,
+                  QStringLiteral("status"));
+            y += 14;
+        }
+        const auto& ed = n.Dest.EnderDest;
+        const QString dest =
+            n.Dest.xNome + QStringLiteral("\r\n") +
+            simplificado::LinhaEndereco(ed.xLgr, ed.nro, ed.xCpl, ed.xBairro, ed.xMun, ed.UF) +
+            QStringLiteral("\r\nCPF/CNPJ: ") + FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF) +
+            QStringLiteral(" IE: ") + n.Dest.IE;
+        const double h = Unidades(platform::report::MeasureTextHeight(Fonte(8), Mm(W), dest)) + 2;
+        texto(b, 0, y, W, h, dest, Fonte(8), false, QStringLiteral("destinatario"));
+        y += h + 4;
+        barra(b, y, QStringLiteral("Dados Adicionais"));
+        // The complementary information exactly as stored.
+        const QString inf = QStringLiteral("Informações Adicionais: ") + n.InfAdic.infCpl;
+        const double hi = Unidades(platform::report::MeasureTextHeight(Fonte(8), Mm(W), inf)) + 2;
+        texto(b, 0, y + 20, W, hi, inf, Fonte(8), false, QStringLiteral("informacoes"));
+        texto(b, 0, y + 22 + hi, W, 10, QStringLiteral("."), Fonte(6));
+        b.height = U(y + 34 + hi);
+    }
+    r.masters.push_back(std::move(corpo));
+    r.pageFooter.height = U(3);
+    r.pageFooter.Add(Element::Line(0, U(1), U(W), U(1)));
+    fpQuantItens = n.Det.Count();
+
+    platform::report::ReportData dados;
+    dados.Add(um);
+    return platform::report::PrepareReport(r, dados);
+}
+
+}  // namespace dfe::nfe
