@@ -26,7 +26,6 @@ QString Pdf(const framework::TRelatorio& r, const QString& pasta, int& paginas) 
 }
 
 TEST(RelatorioPedidoEstoqueTest, ProductsOfOpenOrdersWithStockAndAvailability) {
-    platform::report::testing::EnsureApplication();
     teste::BancoPedidos banco;
     QTemporaryDir pasta;
     TConsultaRelatorioPedidoEstoqueFireDAC consulta(banco.Definicao());
