@@ -9,9 +9,9 @@ namespace tools::sped::testing {
 // numbers where the layout version changes it) and the parent of each record of block C.
 const LeiauteSped& LeiauteEfdIcmsIpi();
 
-// The EFD Contribuições frame, from its layout guide: block order, the codes of blocks 0, C
-// (notes of goods and consolidations), P and 9 and the opening and closing records of the other blocks, the number of fields of each
-// (two numbers where the layout version changes it) and the parents of blocks 0 and P.
+// The EFD Contribuições frame, from its layout guide: block order, the codes of blocks 0, A, C,
+// I, P and 9 and the opening and closing records of the other blocks, the number of fields of
+// each (two numbers where the layout version changes it) and the parents of their records.
 const LeiauteSped& LeiauteEfdContribuicoes();
 
 }  // namespace tools::sped::testing

@@ -1,6 +1,7 @@
 #include "tools/sped/efdcontrib/core/bloco_0.h"
 
 #include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efdcontrib/core/campos_epc.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/txt/core/codigo_municipio.h"
 #include "tools/sped/txt/core/layout_registro.h"
@@ -20,28 +21,6 @@ using tools::sped::efd::UFValida;
 
 namespace {
 
-EFxSPEDPisCofinsException SemPai(const char* filho, const char* pai) {
-    return EFxSPEDPisCofinsException(
-        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-            .arg(QLatin1String(filho), QLatin1String(pai)));
-}
-
-// A date field that is empty without a date.
-template <class R, class A>
-typename Campos<R>::Campo DataOuVazio(const char* nome, A acesso) {
-    return Campos<R>::Livre(nome, [acesso](const TFxTXTClass& e, const R& r) {
-        return e.LFill(DataSped{std::invoke(acesso, r)}, QStringLiteral("ddmmyyyy"), true);
-    });
-}
-
-// A field holding the code of an enumeration.
-template <class R, class A>
-typename Campos<R>::Campo CodigoDe(const char* nome, A acesso) {
-    return Campos<R>::Livre(nome, [acesso](const TFxTXTClass& e, const R& r) {
-        return e.LFill(Codigo(std::invoke(acesso, r)));
-    });
-}
-
 using C0000 = Campos<TRegistro0000>;
 const LayoutRegistro<TRegistro0000>& Layout0000() {
     static const LayoutRegistro<TRegistro0000> l{
@@ -50,21 +29,21 @@ const LayoutRegistro<TRegistro0000>& Layout0000() {
                       [](const TFxTXTClass& e, const TRegistro0000& r) {
                           return e.LFill(CodVerParaTexto(r.COD_VER));
                       }),
-         CodigoDe<TRegistro0000>("TIPO_ESCRIT", &TRegistro0000::TIPO_ESCRIT),
-         CodigoDe<TRegistro0000>("IND_SIT_ESP", &TRegistro0000::IND_SIT_ESP),
+         CamposEpc<TRegistro0000>::CodigoTabela("TIPO_ESCRIT", &TRegistro0000::TIPO_ESCRIT),
+         CamposEpc<TRegistro0000>::CodigoTabela("IND_SIT_ESP", &TRegistro0000::IND_SIT_ESP),
          C0000::Livre("NUM_REC_ANTERIOR",
                       [](const TFxTXTClass& e, const TRegistro0000& r) {
                           return e.LFill(r.TIPO_ESCRIT == tpEscrRetificadora ? r.NUM_REC_ANTERIOR
                                                                              : QString());
                       }),
-         DataOuVazio<TRegistro0000>("DT_INI", &TRegistro0000::DT_INI),
-         DataOuVazio<TRegistro0000>("DT_FIN", &TRegistro0000::DT_FIN),
+         CamposEpc<TRegistro0000>::Data("DT_INI", &TRegistro0000::DT_INI),
+         CamposEpc<TRegistro0000>::Data("DT_FIN", &TRegistro0000::DT_FIN),
          C0000::Texto("NOME", &TRegistro0000::NOME), C0000::Texto("CNPJ", &TRegistro0000::CNPJ),
          C0000::Texto("UF", &TRegistro0000::UF),
          C0000::Inteiro("COD_MUN", &TRegistro0000::COD_MUN, 7),
          C0000::Texto("SUFRAMA", &TRegistro0000::SUFRAMA, 9, true),
-         CodigoDe<TRegistro0000>("IND_NAT_PJ", &TRegistro0000::IND_NAT_PJ),
-         CodigoDe<TRegistro0000>("IND_ATIV", &TRegistro0000::IND_ATIV)}};
+         CamposEpc<TRegistro0000>::CodigoTabela("IND_NAT_PJ", &TRegistro0000::IND_NAT_PJ),
+         CamposEpc<TRegistro0000>::CodigoTabela("IND_ATIV", &TRegistro0000::IND_ATIV)}};
     return l;
 }
 
@@ -179,7 +158,7 @@ const LayoutRegistro<TRegistro0200>& Layout0200() {
          C0200::Texto("COD_BARRA", &TRegistro0200::COD_BARRA),
          C0200::Texto("COD_ANT_ITEM", &TRegistro0200::COD_ANT_ITEM),
          C0200::Texto("UNID_INV", &TRegistro0200::UNID_INV),
-         CodigoDe<TRegistro0200>("TIPO_ITEM", &TRegistro0200::TIPO_ITEM),
+         CamposEpc<TRegistro0200>::CodigoTabela("TIPO_ITEM", &TRegistro0200::TIPO_ITEM),
          C0200::Texto("COD_NCM", &TRegistro0200::COD_NCM),
          C0200::Texto("EX_IPI", &TRegistro0200::EX_IPI),
          C0200::Texto("COD_GEN", &TRegistro0200::COD_GEN),
@@ -193,8 +172,8 @@ const LayoutRegistro<TRegistro0205>& Layout0205() {
     static const LayoutRegistro<TRegistro0205> l{
         QStringLiteral("0205"),
         {C::Texto("DESCR_ANT_ITEM", &TRegistro0205::DESCR_ANT_ITEM),
-         DataOuVazio<TRegistro0205>("DT_INI", &TRegistro0205::DT_INI),
-         DataOuVazio<TRegistro0205>("DT_FIM", &TRegistro0205::DT_FIM),
+         CamposEpc<TRegistro0205>::Data("DT_INI", &TRegistro0205::DT_INI),
+         CamposEpc<TRegistro0205>::Data("DT_FIM", &TRegistro0205::DT_FIM),
          C::Texto("COD_ANT_ITEM", &TRegistro0205::COD_ANT_ITEM)}};
     return l;
 }
@@ -210,7 +189,7 @@ const LayoutRegistro<TRegistro0208>& Layout0208() {
     using C = Campos<TRegistro0208>;
     static const LayoutRegistro<TRegistro0208> l{
         QStringLiteral("0208"),
-        {CodigoDe<TRegistro0208>("COD_TAB", &TRegistro0208::COD_TAB),
+        {CamposEpc<TRegistro0208>::CodigoTabela("COD_TAB", &TRegistro0208::COD_TAB),
          C::Texto("COD_GRU", &TRegistro0208::COD_GRU),
          C::Texto("MARCA_COM", &TRegistro0208::MARCA_COM)}};
     return l;
@@ -237,8 +216,8 @@ const LayoutRegistro<TRegistro0500>& Layout0500() {
     using C = Campos<TRegistro0500>;
     static const LayoutRegistro<TRegistro0500> l{
         QStringLiteral("0500"),
-        {DataOuVazio<TRegistro0500>("DT_ALT", &TRegistro0500::DT_ALT),
-         CodigoDe<TRegistro0500>("COD_NAT_CC", &TRegistro0500::COD_NAT_CC),
+        {CamposEpc<TRegistro0500>::Data("DT_ALT", &TRegistro0500::DT_ALT),
+         CamposEpc<TRegistro0500>::CodigoTabela("COD_NAT_CC", &TRegistro0500::COD_NAT_CC),
          C::Livre("IND_CTA", [](const TFxTXTClass& e,
                                 const TRegistro0500& r) { return e.LFill(Codigo(r.IND_CTA), 1); }),
          C::Texto("NIVEL", &TRegistro0500::NIVEL), C::Texto("COD_CTA", &TRegistro0500::COD_CTA),
@@ -252,7 +231,7 @@ const LayoutRegistro<TRegistro0600>& Layout0600() {
     using C = Campos<TRegistro0600>;
     static const LayoutRegistro<TRegistro0600> l{
         QStringLiteral("0600"),
-        {DataOuVazio<TRegistro0600>("DT_ALT", &TRegistro0600::DT_ALT),
+        {CamposEpc<TRegistro0600>::Data("DT_ALT", &TRegistro0600::DT_ALT),
          C::Texto("COD_CCUS", &TRegistro0600::COD_CCUS), C::Texto("CCUS", &TRegistro0600::CCUS)}};
     return l;
 }

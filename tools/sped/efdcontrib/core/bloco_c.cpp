@@ -2,6 +2,7 @@
 
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/campos_epc.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
@@ -17,54 +18,8 @@ using tools::sped::efd::Data;
 
 namespace {
 
-EFxSPEDPisCofinsException SemPai(const char* filho, const char* pai) {
-    return EFxSPEDPisCofinsException(
-        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-            .arg(QLatin1String(filho), QLatin1String(pai)));
-}
-
-// The field builders of block C: every date is empty without a date, codes come from their
-// tables, N fields take the block's mask, VN fields are empty without a value and V fields carry
-// their fixed decimals.
 template <class R>
-struct CamposC : Campos<R> {
-    using Campo = typename Campos<R>::Campo;
-    template <class A>
-    static Campo Data(const char* nome, A acesso) {
-        return Campos<R>::Livre(nome, [acesso](const TFxTXTClass& e, const R& r) {
-            return e.LFill(DataSped{std::invoke(acesso, r)}, QStringLiteral("ddmmyyyy"), true);
-        });
-    }
-    // The code of a value: `codigo` turns the member into its text.
-    template <class A, class F>
-    static Campo Codigo(const char* nome, A acesso, F codigo) {
-        return Campos<R>::Livre(nome, [acesso, codigo](const TFxTXTClass& e, const R& r) {
-            return e.LFill(codigo(std::invoke(acesso, r)));
-        });
-    }
-    // N: a number with the block's mask; N? when `vazioSeZero`.
-    template <class A>
-    static Campo N(const char* nome, A acesso, bool vazioSeZero = false) {
-        return Campos<R>::Numero(nome, acesso, 2, vazioSeZero);
-    }
-    // Fd of an amount: exactly `decimais` decimals.
-    template <class A>
-    static Campo F(const char* nome, A acesso, int decimais) {
-        return Campos<R>::Livre(nome, [acesso, decimais](const TFxTXTClass& e, const R& r) {
-            return e.DFill(Currency(std::invoke(acesso, r)).ToDouble(), decimais);
-        });
-    }
-    // VN: empty without a value, else as N.
-    template <class A>
-    static Campo VN(const char* nome, A acesso) {
-        return Campos<R>::Valor(nome, acesso, 0, 2);
-    }
-    // Vd: empty without a value, else with exactly `decimais` decimals.
-    template <class A>
-    static Campo V(const char* nome, A acesso, int decimais) {
-        return Campos<R>::ValorDecimais(nome, acesso, decimais);
-    }
-};
+using CamposC = CamposEpc<R>;
 
 QString CodigoEnum(TFxIndTipoOper v) {
     return Codigo(v);
@@ -962,25 +917,19 @@ TRegistroC890* TBloco_C::RegistroC890New() {
 }
 
 void TBloco_C::WriteRegistros() {
-    const int total = c010_->Count();
-    if (total == 0) {
-        throw EFxSPEDPisCofinsException(QStringLiteral(
-            "O bloco C com dados precisa de ao menos um registro C010 (estabelecimento)."));
-    }
-    if (c010Escritos_ < total) {
-        for (int i = c010Escritos_; i < total; ++i) {
-            TRegistroC010& c010 = *c010_->GetItem(i);
+    const bool escreveu = PassadaEstabelecimentos(
+        *c010_, c010Escritos_,
+        [this](TRegistroC010& c010) {
             Check(CNPJValido(c010.CNPJ),
                   QStringLiteral("(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
                   c010.CNPJ);
             Linha(MontaLinha(*this, LayoutC010(), c010));
-            WriteFilhosC010(c010);
-        }
-        c010Escritos_ = total;
-        return;
+        },
+        [this](TRegistroC010& c010) { WriteFilhosC010(c010); });
+    if (!escreveu) {
+        throw EFxSPEDPisCofinsException(QStringLiteral(
+            "O bloco C com dados precisa de ao menos um registro C010 (estabelecimento)."));
     }
-    // No new establishment since the last pass: the new children of the last one written.
-    WriteFilhosC010(*c010_->GetItem(c010Escritos_ - 1));
 }
 
 void TBloco_C::WriteFilhosC010(TRegistroC010& c010) {

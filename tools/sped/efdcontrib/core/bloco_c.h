@@ -23,11 +23,7 @@ using tools::sped::efd::TListaRegistros;
 struct TRegistroC110 {
     QString COD_INF, TXT_COMPL;
 };
-// A legal or administrative process (C111, C188, C198).
-struct TRegistroProcessoC {
-    QString NUM_PROC;
-    TFxOrigemProcesso IND_PROC = opJusticaFederal;
-};
+using TRegistroProcessoC = TRegistroProcesso;
 using TRegistroC111 = TRegistroProcessoC;
 using TRegistroC188 = TRegistroProcessoC;
 using TRegistroC198 = TRegistroProcessoC;

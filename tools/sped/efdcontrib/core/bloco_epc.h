@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/epc_tipos.h"
 #include "tools/sped/txt/core/fx_txt_class.h"
 
@@ -12,6 +13,35 @@ namespace tools::sped::efdcontrib {
 
 class TBloco_0;
 using tools::sped::TFxSPED;
+
+// A legal or administrative process referred to by a record (C111, A111, I199 and the like).
+struct TRegistroProcesso {
+    QString NUM_PROC;
+    TFxOrigemProcesso IND_PROC = opJusticaFederal;
+};
+
+// The establishment loop of the blocks written in passes (A, C, I): each pass writes the
+// establishments added since the previous one, each line followed by its records, or, when
+// there is none new, the records added since to the last establishment written. False when
+// the block holds no establishment at all.
+template <class E, class Linha, class Filhos>
+bool PassadaEstabelecimentos(const tools::sped::efd::TListaRegistros<E>& lista, int& escritos,
+                             Linha linha, Filhos filhos) {
+    const int total = lista.Count();
+    if (total == 0) {
+        return false;
+    }
+    if (escritos < total) {
+        for (int i = escritos; i < total; ++i) {
+            linha(*lista.GetItem(i));
+            filhos(*lista.GetItem(i));
+        }
+        escritos = total;
+    } else {
+        filhos(*lista.GetItem(escritos - 1));
+    }
+    return true;
+}
 
 // What the file component uses of every block between 0 and 9: the opening record X001 with
 // its IND_MOV, the closing record's line count (QTD_LIN_X, which counts X001 and X990
@@ -56,10 +86,6 @@ private:
 };
 
 // The blocks whose records are still to come: their opening and closing records only.
-class TBloco_A : public TBlocoEpc {
-public:
-    TBloco_A() : TBlocoEpc(QChar('A')) {}
-};
 class TBloco_D : public TBlocoEpc {
 public:
     TBloco_D() : TBlocoEpc(QChar('D')) {}
@@ -67,10 +93,6 @@ public:
 class TBloco_F : public TBlocoEpc {
 public:
     TBloco_F() : TBlocoEpc(QChar('F')) {}
-};
-class TBloco_I : public TBlocoEpc {
-public:
-    TBloco_I() : TBlocoEpc(QChar('I')) {}
 };
 class TBloco_M : public TBlocoEpc {
 public:

@@ -1,6 +1,7 @@
 #include "tools/sped/efdcontrib/core/bloco_p.h"
 
 #include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efdcontrib/core/campos_epc.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
@@ -16,19 +17,6 @@ using tools::sped::efd::Data;
 
 namespace {
 
-EFxSPEDPisCofinsException SemPai(const char* filho, const char* pai) {
-    return EFxSPEDPisCofinsException(
-        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-            .arg(QLatin1String(filho), QLatin1String(pai)));
-}
-
-template <class R, class A>
-typename Campos<R>::Campo DataOuVazio(const char* nome, A acesso) {
-    return Campos<R>::Livre(nome, [acesso](const TFxTXTClass& e, const R& r) {
-        return e.LFill(DataSped{std::invoke(acesso, r)}, QStringLiteral("ddmmyyyy"), true);
-    });
-}
-
 const LayoutRegistro<TRegistroP010>& LayoutP010() {
     static const LayoutRegistro<TRegistroP010> l{
         QStringLiteral("P010"), {Campos<TRegistroP010>::Texto("CNPJ", &TRegistroP010::CNPJ, 14)}};
@@ -39,8 +27,8 @@ const LayoutRegistro<TRegistroP100>& LayoutP100() {
     using C = Campos<TRegistroP100>;
     static const LayoutRegistro<TRegistroP100> l{
         QStringLiteral("P100"),
-        {DataOuVazio<TRegistroP100>("DT_INI", &TRegistroP100::DT_INI),
-         DataOuVazio<TRegistroP100>("DT_FIM", &TRegistroP100::DT_FIM),
+        {CamposEpc<TRegistroP100>::Data("DT_INI", &TRegistroP100::DT_INI),
+         CamposEpc<TRegistroP100>::Data("DT_FIM", &TRegistroP100::DT_FIM),
          C::Numero("VL_REC_TOT_EST", &TRegistroP100::VL_REC_TOT_EST),
          C::Texto("COD_ATIV_ECON", &TRegistroP100::COD_ATIV_ECON),
          C::Numero("VL_REC_ATIV_ESTAB", &TRegistroP100::VL_REC_ATIV_ESTAB),
@@ -92,7 +80,7 @@ const LayoutRegistro<TRegistroP210>& LayoutP210() {
         {C::Texto("IND_AJ", &TRegistroP210::IND_AJ), C::Numero("VL_AJ", &TRegistroP210::VL_AJ),
          C::Texto("COD_AJ", &TRegistroP210::COD_AJ), C::Texto("NUM_DOC", &TRegistroP210::NUM_DOC),
          C::Texto("DESCR_AJ", &TRegistroP210::DESCR_AJ),
-         DataOuVazio<TRegistroP210>("DT_REF", &TRegistroP210::DT_REF)}};
+         CamposEpc<TRegistroP210>::Data("DT_REF", &TRegistroP210::DT_REF)}};
     return l;
 }
 

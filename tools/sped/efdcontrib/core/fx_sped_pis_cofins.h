@@ -8,8 +8,10 @@
 
 #include "tools/sped/efd/core/bloco_9.h"
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/bloco_a.h"
 #include "tools/sped/efdcontrib/core/bloco_c.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
+#include "tools/sped/efdcontrib/core/bloco_i.h"
 #include "tools/sped/efdcontrib/core/bloco_p.h"
 #include "tools/sped/txt/core/arquivo_geracao.h"
 

@@ -377,5 +377,32 @@ TEST_F(FxSpedPisCofinsTest, BlockCWrittenInParts) {
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|C170|2|"));
 }
 
+// Blocks A and I with data go between 0 and C and between F and M, and the file passes the
+// checker.
+TEST_F(FxSpedPisCofinsTest, BlocksAAndIWithData) {
+    TFxSPEDPisCofins fx;
+    Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+    TBloco_A& a = fx.Bloco_A();
+    a.Abertura().IND_MOV = imComDados;
+    a.RegistroA010New()->CNPJ = "11222333000181";
+    a.RegistroA100New()->NUM_DOC = "1";
+    a.RegistroA170New()->NUM_ITEM = 1;
+    TBloco_I& i = fx.Bloco_I();
+    i.Abertura().IND_MOV = imComDados;
+    i.RegistroI010New()->CNPJ = "11222333000181";
+    i.RegistroI100New();
+    i.RegistroI200New();
+    fx.SaveFileTXT();
+    const QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(Faltas(bytes), QStringList());
+    const QStringList c = Codigos(bytes);
+    EXPECT_LT(c.indexOf("0990"), c.indexOf("A001"));
+    EXPECT_LT(c.indexOf("A990"), c.indexOf("C001"));
+    EXPECT_LT(c.indexOf("F990"), c.indexOf("I001"));
+    EXPECT_LT(c.indexOf("I990"), c.indexOf("M001"));
+    EXPECT_EQ(Linha(bytes, "A990"), "|A990|5|");
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|I200|1|"));
+}
+
 }  // namespace
 }  // namespace tools::sped::efdcontrib
