@@ -58,3 +58,17 @@ create table TB_PEDIDOITEM_GRADE (
     constraint FK_TB_PEDIDOITEM_GRADE_ITEM foreign key (ID_PEDIDO, ID_PEDIDO_ITEM)
         references TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM) on delete cascade
 );
+
+/* Consignments, as far as the outgoing notes release them (definition only; the sales
+   subsystem completes it). SITUACAO "A" open. */
+create table TB_CONDICIONAL (
+    ID_CONDICIONAL integer not null,
+    ID_CLIENTE integer,
+    SITUACAO char(1) default 'A' not null,
+    DT_FECHAMENTO timestamp,
+    ID_NFSAIDASERIE integer,
+    ID_NFSAIDA integer,
+    constraint PK_TB_CONDICIONAL primary key (ID_CONDICIONAL)
+);
+
+create index IDX_TB_CONDICIONAL_NFSAIDA on TB_CONDICIONAL (ID_NFSAIDA, ID_NFSAIDASERIE);

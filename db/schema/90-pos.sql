@@ -10,6 +10,10 @@ create table TBVENDA (
     VEN_IDUSUARIO integer,
     VEN_DATA timestamp,
     VEN_SITUACAO varchar(1),
+    VEN_DATA_ALTERACAO timestamp,
+    /* The outgoing note made from the sale. */
+    VEN_IDNFSAIDASERIE integer,
+    VEN_IDNFSAIDA integer,
     constraint PK_TBVENDA primary key (VEN_IDVENDA)
 );
 
@@ -29,6 +33,22 @@ create table TBVENDAITEM (
 );
 
 create index IDX_TBVENDAITEM_PRODUTO on TBVENDAITEM (VENI_IDPRODUTO);
+
+/* Sales returns of the point of sale, as far as the outgoing notes release them. SITUACAO "A"
+   open, "F" closed, "C" cancelled. */
+create table TB_DEVOLUCAO_VENDA (
+    ID_DEVOLUCAO integer not null,
+    DT_DEVOLUCAO timestamp,
+    ID_CLIENTE integer,
+    ID_VENDA integer,
+    ID_CUPOM bigint,
+    ID_DFE integer,
+    ID_DFE_CHAVE varchar(44),
+    SITUACAO char(1) default 'A',
+    ID_NFSAIDASERIE integer,
+    ID_NFSAIDA integer,
+    constraint PK_TB_DEVOLUCAO_VENDA primary key (ID_DEVOLUCAO)
+);
 
 /* The point-of-sale coupons, their items and their payment lines (one per payment means
    used), as far as the back office reads them. */
