@@ -18,6 +18,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -230,6 +231,18 @@ const Leiaute kBic{"bic/core", cobBicBanco,
                    },
                    "09"};
 
+const Leiaute kBradescoSicoob{"bradescosicoob/core", cobBradescoSICOOB,
+                              [](TFxCedente& c) {
+                                  c.SetTipoInscricao(pJuridica);
+                                  c.SetAgencia(QStringLiteral("1234"));
+                                  c.AgenciaDigito = QStringLiteral("5");
+                                  c.SetConta(QStringLiteral("1234567"));
+                                  c.ContaDigito = QStringLiteral("8");
+                                  c.CodigoCedente = QStringLiteral("1234567");
+                                  c.Convenio = QStringLiteral("12");
+                              },
+                              "09"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -253,6 +266,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutUnicredSC();
     RegistrarLayoutUnicredES();
     RegistrarLayoutBic();
+    RegistrarLayoutBradescoSICOOB();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -386,6 +400,7 @@ BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
@@ -417,6 +432,7 @@ BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,86 +1,12 @@
 // Code tables of the BICBANCO layout: return occurrences, remittance codes and the reason
 // texts by occurrence kind.
 #include "banking/bic/core/fx_banco_bic.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
-
-using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-
-const CodTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {99, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {27, toRetornoBaixaRejeitada},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-};
-
-const CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação normal"},
-    {9, "09-Baixado Automaticamente via Arquivo"},
-    {10, "10-Baixado conforme instruções da Agência"},
-    {11, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, "17-Liquidação após baixa ou Título não registrado"},
-    {18, "18-Acerto de Depositária"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, "21-Acerto do Controle do Participante"},
-    {22, "22-Titulo com Pagamento Cancelado"},
-    {23, "23-Entrada do Título em Cartório"},
-    {24, "24-Entrada rejeitada por CEP Irregular"},
-    {27, "27-Baixa Rejeitada"},
-    {28, "28-Débito de tarifas/custas"},
-    {29, "29-Ocorrências do Sacado"},
-    {30, "30-Alteração de Outros Dados Rejeitados"},
-    {32, "32-Instrução Rejeitada"},
-    {33, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, "35-Desagendamento do débito automático"},
-};
-
-const CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-};
 
 const CodigoTexto kBicAlteracaoOutrosDadosRejeitada[] = {
     {1, "01-Código do Banco inválido"},
@@ -394,12 +320,13 @@ const CodigoTexto kBicRegistroRecusado[] = {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBic::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({OcorrenciasRetornoBradesco400()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBic::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({OcorrenciasRetornoBradesco400()}, tipo).value_or(1));
 }
 
 QString TFxBancoBic::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
@@ -407,8 +334,8 @@ QString TFxBancoBic::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         return QStringLiteral("Outras Ocorrências");
     }
     // A kind without a code of its own has no text.
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({OcorrenciasRetornoBradesco400()}, tipo);
+    return codigo ? TextoDoCodigo({DescricoesOcorrenciaBradesco400()}, *codigo) : QString();
 }
 
 QString TFxBancoBic::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -455,11 +382,13 @@ QString TFxBancoBic::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 }
 
 TFxTipoOcorrencia TFxBancoBic::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoBic::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 }  // namespace banking
