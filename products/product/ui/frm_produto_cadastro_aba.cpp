@@ -12,6 +12,7 @@
 #include "products/search/store/busca_produto.h"
 #include "products/search/ui/frm_produto_busca.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
+#include "tax/rtc/ui/frm_rtc_busca.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
 
 #include <QCheckBox>
@@ -61,6 +62,11 @@ TSeletoresFichaProduto SeletoresPadrao() {
             return false;
         codigo = janela.Retorno().toInt();
         return codigo > 0;
+    };
+    // The product's classification is the one its NF-e items carry.
+    s.SelecionarClassificacao = [](QWidget* dono, QString& codigo) {
+        return tax::TfrmRTCBuscaClassificacao::Selecionar(
+            dono, framework::kDefinicaoConexao, tax::TDocumentoClassificacaoRTC::dcNFe, codigo);
     };
     s.AbrirMarca = [](QWidget* dono, int codigo) {
         framework::TfrmBasicaManutencao::AbrirRegistroPeloMenu<
@@ -123,7 +129,8 @@ const TSeletoresFichaProduto& SeletoresFichaProduto() {
     efetivo.SelecionarCEST = d.SelecionarCEST ? d.SelecionarCEST : padrao.SelecionarCEST;
     efetivo.SelecionarTipoServico =
         d.SelecionarTipoServico ? d.SelecionarTipoServico : padrao.SelecionarTipoServico;
-    efetivo.SelecionarClassificacao = d.SelecionarClassificacao;
+    efetivo.SelecionarClassificacao =
+        d.SelecionarClassificacao ? d.SelecionarClassificacao : padrao.SelecionarClassificacao;
     efetivo.AbrirMarca = d.AbrirMarca ? d.AbrirMarca : padrao.AbrirMarca;
     efetivo.SelecionarComponente =
         d.SelecionarComponente ? d.SelecionarComponente : padrao.SelecionarComponente;

@@ -23,7 +23,7 @@ namespace products {
 
 // The pickers of the fiscal fields (NCM, CEST, service type, IBS/CBS classification) and the
 // brand register the tab opens; each answers false (or an empty text) when nothing was chosen.
-// The program wires the tax pickers; a hook left empty shows that the screen is not available.
+// A hook left empty uses the standard picker (tests script them).
 struct TSeletoresFichaProduto {
     std::function<QString()> BuscarNCM;
     std::function<bool(QWidget*, QString&)> SelecionarCEST;

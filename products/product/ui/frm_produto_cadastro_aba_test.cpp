@@ -2,7 +2,9 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "products/product/ui/janelas_produto_teste.h"
+#include "tax/rtc/ui/frm_rtc_busca.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace products {
 namespace {
@@ -218,7 +221,7 @@ TEST_F(FrmProdutoCadastroAbaTest, EnteringAnEmptyGridOpensARowAndComponentsMustB
               ativo);
 }
 
-TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersAndTheUnavailableClassification) {
+TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersFillTheirFields) {
     auto& a = Aba(Produto("PICKERS"));
     TSeletoresFichaProduto s;
     s.BuscarNCM = [] { return QStringLiteral(" 22.03.00.0.0 "); };
@@ -231,9 +234,49 @@ TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersAndTheUnavailableClassification) 
     EXPECT_EQ(a.Sessao().Valor("PROD_CODNCM").toString(), "22.03.00.0.0");
     a.btCEST->click();
     EXPECT_EQ(a.Sessao().Valor("PROD_CEST").toString(), "0300100") << "the digits";
-    a.btClassificacao->click();
-    EXPECT_EQ(Mensagens().last(), QString::fromUtf8("A tela “Classificação Tributária” ainda "
-                                                    "não está disponível nesta versão."));
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, ClassificationButtonOpensTheNFeClassificationPicker) {
+    // Only classifications valid for NF-e are offered; the chosen one fills the field, a
+    // cancelled choice leaves it.
+    banco->Exec(
+        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_NFE) values "
+        "('000001', '000', 'TRIBUTACAO INTEGRAL', '1')");
+    banco->Exec(
+        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_NFE, IND_CTE) "
+        "values ('620001', '620', 'SO CTE', '0', '1')");
+    auto& a = Aba(Produto("CLASSIFICACAO"));
+    QStringList oferecidos;
+    bool confirmar = true;
+    const auto escolher = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* picker =
+                qobject_cast<tax::TfrmRTCBuscaClassificacao*>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            oferecidos.clear();
+            for (int i = 0; i < picker->Dados.RecordCount(); ++i)
+                oferecidos << picker->Dados.ValueAt(i, picker->Dados.FieldIndex("CCLASSTRIB"))
+                                  .toString()
+                                  .trimmed();
+            picker->Dados.First();
+            if (confirmar)
+                picker->btConfirma->click();
+            else
+                picker->btCancela->click();
+        });
+        a.btClassificacao->click();
+    };
+    escolher();
+    EXPECT_EQ(oferecidos, QStringList{"000001"});
+    EXPECT_EQ(a.Sessao().Valor("CCLASSTRIB").toString(), "000001");
+    EXPECT_EQ(Texto(a.Editor("CCLASSTRIB")), "000001");
+    a.Digitar("CCLASSTRIB", "410004");
+    confirmar = false;
+    escolher();
+    EXPECT_EQ(oferecidos, QStringList{"000001"}) << "the picker was shown";
+    EXPECT_EQ(a.Sessao().Valor("CCLASSTRIB").toString(), "410004") << "cancelled";
+    banco->Exec("delete from TB_RTC_CLASSIFICACAO");
 }
 
 TEST_F(FrmProdutoCadastroAbaTest, BarcodeQueryUnavailableLeavesTheFlag) {
