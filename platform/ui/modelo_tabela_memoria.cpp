@@ -185,9 +185,10 @@ const QVector<QString>& TModeloTabelaMemoria::Dobrados(int Coluna, int Total) {
         const QString formato = campo >= 0 ? FTabela->FieldDef(campo).displayFormat : QString();
         dobrados.resize(Total);
         for (int p = 0; p < Total; ++p)
-            dobrados[p] = campo >= 0
-                              ? TextoExibicao(FTabela->ValueAt(p, campo), formato).toCaseFolded()
-                              : QString();
+            dobrados[p] = campo < 0 ? QString()
+                          : FTextoCampo
+                              ? TextoValor(p, campo).toCaseFolded()
+                              : TextoExibicao(FTabela->ValueAt(p, campo), formato).toCaseFolded();
     }
     return dobrados;
 }
@@ -608,7 +609,17 @@ QString TModeloTabelaMemoria::TextoRegistro(int Posicao, int Coluna) const {
     const int campo = CampoDaColuna(Coluna);
     if (Posicao < 0 || campo < 0)
         return {};
-    return TextoExibicao(FTabela->ValueAt(Posicao, campo), FTabela->FieldDef(campo).displayFormat);
+    return TextoValor(Posicao, campo);
+}
+
+QString TModeloTabelaMemoria::TextoValor(int Posicao, int Campo) const {
+    const QVariant valor = FTabela->ValueAt(Posicao, Campo);
+    if (FTextoCampo) {
+        const QString texto = FTextoCampo(Posicao, Campo, valor);
+        if (!texto.isNull())
+            return texto;
+    }
+    return TextoExibicao(valor, FTabela->FieldDef(Campo).displayFormat);
 }
 
 QString TModeloTabelaMemoria::Texto(int Linha, int Coluna) const {

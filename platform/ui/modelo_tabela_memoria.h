@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 class QCollator;
@@ -54,6 +55,11 @@ public:
     const QVector<TColunaGrade>& Colunas() const { return FColunas; }
 
     void Recarregar();
+    // The text of a field of a record when it depends on the record (a value shown with the
+    // decimals another column asks for); a null answer leaves the field's display format.
+    // Filters and incremental search match the texts it gives. Set before the rows load.
+    using TTextoCampo = std::function<QString(int Posicao, int Campo, const QVariant& Valor)>;
+    void DefinirTextoCampo(TTextoCampo Texto) { FTextoCampo = std::move(Texto); }
     // The pattern of a column of the filter row; the rows are filtered at once.
     void DefinirFiltro(int Coluna, const QString& Padrao);
     QString Filtro(int Coluna) const { return FFiltros.value(Coluna); }
@@ -134,7 +140,10 @@ private:
     QString TextoRegistro(int Posicao, int Coluna) const;
     const TGrupo* GrupoDaLinha(int Linha) const;
 
+    QString TextoValor(int Posicao, int Campo) const;
+
     platform::db::MemoryTable* FTabela;
+    TTextoCampo FTextoCampo;
     QVector<TColunaGrade> FColunas;
     QVector<int> FIndicesCampos;
     QStringList FFiltros;

@@ -114,6 +114,9 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
     : framework::TfrmBasicaManutencao(parent) {
     setObjectName(QStringLiteral("frmProdutoManutencao"));
     setWindowTitle(QString::fromUtf8("Manutenção de Produtos"));
+    gridDados->Modelo()->DefinirTextoCampo([this](int Posicao, int Campo, const QVariant& Valor) {
+        return TextoCampoLista(Posicao, Campo, Valor);
+    });
     gridDados->DefinirColunas({
         {"PROD_IDPRODUTO", QString::fromUtf8("Código"), 70},
         {"PROD_DESCRICAO", QString::fromUtf8("Descrição do Produto"), 280},
@@ -382,12 +385,37 @@ void TfrmProdutoManutencao::AplicarFormatos() {
         const int i = Lista.FieldIndex(QString::fromLatin1(campo));
         if (i >= 0)
             Lista.FieldDefRef(i).displayFormat = f;
+        return i;
     };
     formato("PROD_IDPRODUTO", QStringLiteral("000000"));
-    formato("PROD_VLRUNITARIO_MAIS_IMPOSTOS", QStringLiteral(",#0.00"));
-    formato("PROD_VLRALIQUOTA", QStringLiteral(",#0.00 %"));
+    FCamposValor = {formato("PROD_VLRCOMPRA", QStringLiteral(",#0.00")),
+                    formato("PROD_VLRUNITARIO", QStringLiteral(",#0.00")),
+                    Lista.FieldIndex(QStringLiteral("PROD_UTILIZA3DECIMAIS")),
+                    formato("PROD_VLRUNITARIO_MAIS_IMPOSTOS", QStringLiteral(",#0.00")),
+                    formato("PROD_VLRALIQUOTA", QStringLiteral(",#0.00 %"))};
     formato("PROD_ULTIMACOMPRA", QStringLiteral("dd/mm/yyyy"));
     formato("PROD_ULTIMAVENDA", QStringLiteral("dd/mm/yyyy"));
+}
+
+QString TfrmProdutoManutencao::TextoCampoLista(int Posicao, int Campo,
+                                               const QVariant& Valor) const {
+    const TCamposValor& c = FCamposValor;
+    if (Campo < 0 ||
+        (Campo != c.Compra && Campo != c.Unitario && Campo != c.ComImpostos && Campo != c.Aliquota))
+        return {};
+    if (Valor.isNull())
+        return QStringLiteral("");
+    Currency v;
+    if (Valor.userType() == qMetaTypeId<Currency>())
+        v = Valor.value<Currency>();
+    else
+        v = Currency::Parse(Valor.toString()).value_or(Currency());
+    // Purchase and sale values take the row's decimals (three when it uses three decimals).
+    const bool tres =
+        (Campo == c.Compra || Campo == c.Unitario) && c.TresDecimais >= 0 &&
+        Lista.ValueAt(Posicao, c.TresDecimais).toString().trimmed() == QLatin1String("S");
+    const QString texto = TextoValorProduto(v.RoundHalfAwayFromZero(tres ? 3 : 2), tres);
+    return Campo == c.Aliquota ? texto + QStringLiteral(" %") : texto;
 }
 
 void TfrmProdutoManutencao::CarregarLista(int Codigo, const TCriteriosListaProduto& Criterios,

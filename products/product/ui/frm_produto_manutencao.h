@@ -111,6 +111,8 @@ public:
 private:
     std::shared_ptr<TSessaoProdutoFireDAC> NovaSessao() const;
     void AplicarFormatos();
+    // The money columns' text of a row (the purchase and sale values with the row's decimals).
+    QString TextoCampoLista(int Posicao, int Campo, const QVariant& Valor) const;
     void ConsultarPorFiltros(const QString& Texto, const QStringList& Valores);
     void MontarHistorico();
     // A command of the utilities still to come: the shell's not-available message.
@@ -121,6 +123,13 @@ private:
     std::shared_ptr<TSessaoProdutoFireDAC> FSessao;
     std::unique_ptr<TFluxoGravacaoProduto> FFluxo;
     bool FDesativacaoIndeterminada = false;
+    struct TCamposValor {
+        int Compra = -1;
+        int Unitario = -1;
+        int TresDecimais = -1;
+        int ComImpostos = -1;
+        int Aliquota = -1;
+    } FCamposValor;
     TCriteriosListaProduto FCriteriosLista;
     TMarcoListaProduto FMarcoLista;
 };

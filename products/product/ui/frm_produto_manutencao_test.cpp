@@ -85,6 +85,54 @@ TEST_F(FrmProdutoManutencaoTest, BatchesOf1500AndRelocationBeyondTheFirst) {
     banco->Exec("update TBPRODUTO set PROD_ATIVO = 'N' where PROD_DESCRICAO starting 'LOTEX'");
 }
 
+TEST_F(FrmProdutoManutencaoTest, MoneyColumnsTakeTheRowsDecimals) {
+    const int tres = Produto("FORMATO TRES");
+    const int dois = Produto("FORMATO DOIS");
+    banco->Exec(
+        "update TBPRODUTO set PROD_UTILIZA3DECIMAIS = 'S', PROD_VLRCOMPRA = 1234.5675, "
+        "PROD_VLRUNITARIO = 2.1, PROD_ICMS = 18 where PROD_IDPRODUTO = :C",
+        {tres});
+    banco->Exec(
+        "update TBPRODUTO set PROD_VLRCOMPRA = 1234.5675, PROD_VLRUNITARIO = null, "
+        "PROD_VLRUNITARIO_MAIS_IMPOSTOS = 3.456 where PROD_IDPRODUTO = :C",
+        {dois});
+    auto& j = Abrir();
+    j.edBusca->setText("FORMATO");
+    j.btBusca->click();
+    platform::ui::TModeloTabelaMemoria& m = *j.gridDados->Modelo();
+    const auto coluna = [&m](const char* campo) {
+        for (int c = 0; c < m.Colunas().size(); ++c)
+            if (m.Colunas()[c].Campo == QLatin1String(campo))
+                return c;
+        return -1;
+    };
+    const auto texto = [&](int codigo, const char* campo) {
+        return m.Texto(
+            m.LinhaDaPosicao(j.Lista.Locate({"PROD_IDPRODUTO"}, {codigo}) ? j.Lista.RecNo() : -1),
+            coluna(campo));
+    };
+    const struct {
+        int produto;
+        const char* campo;
+        const char* texto;
+    } casos[] = {
+        {tres, "PROD_VLRCOMPRA", "1.234,568"}, {tres, "PROD_VLRUNITARIO", "2,100"},
+        {tres, "PROD_VLRALIQUOTA", "18,00 %"}, {dois, "PROD_VLRCOMPRA", "1.234,57"},
+        {dois, "PROD_VLRUNITARIO", ""},        {dois, "PROD_VLRUNITARIO_MAIS_IMPOSTOS", "3,46"},
+        {dois, "PROD_IDPRODUTO", ""},
+    };
+    for (const auto& c : casos) {
+        const QString esperado = QLatin1String(c.campo) == QLatin1String("PROD_IDPRODUTO")
+                                     ? QStringLiteral("%1").arg(c.produto, 6, 10, QChar('0'))
+                                     : QString::fromUtf8(c.texto);
+        EXPECT_EQ(texto(c.produto, c.campo), esperado) << c.campo;
+    }
+    // The filter row matches the texts shown.
+    m.DefinirFiltro(coluna("PROD_VLRCOMPRA"), "1.234,568");
+    EXPECT_EQ(m.QuantidadeRegistros(), 1);
+    m.LimparFiltros();
+}
+
 TEST_F(FrmProdutoManutencaoTest, ActivationConfirmedRejectedAndUndetermined) {
     const int p = Produto("ATIVACAO");
     auto& j = Abrir();
