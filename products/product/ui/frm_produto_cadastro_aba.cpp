@@ -15,20 +15,29 @@
 #include "tax/rtc/ui/frm_rtc_busca.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrlQuery>
@@ -164,12 +173,28 @@ platform::db::MemoryTable& TfrmProdutoCadastroAba::Seletor(const QString& Nome) 
 QLineEdit* TfrmProdutoCadastroAba::Texto(QWidget* Pai, const QString& Coluna, TTipo Tipo,
                                          int Decimais) {
     auto* e = new QLineEdit(Pai);
-    e->setObjectName(Coluna);
     TVinculo v;
     v.Tipo = Tipo;
     v.Decimais = Decimais;
     if (Tipo == TTipo::Moeda || Tipo == TTipo::Inteiro)
         e->setAlignment(Qt::AlignRight);
+    if (auto* principal = qobject_cast<QLineEdit*>(FEditores.value(Coluna))) {
+        // A second editor of the column (the price page repeats the values): what is typed
+        // there goes through the first one.
+        const QString chave = Coluna + QStringLiteral("#") + QString::number(FAliases.size() + 2);
+        e->setObjectName(chave);
+        FEditores.insert(chave, e);
+        FVinculos.insert(chave, v);
+        FAliases.insert(chave, Coluna);
+        connect(e, &QLineEdit::editingFinished, this, [this, e, principal, Coluna] {
+            if (FCarregandoGrade || e->text() == principal->text())
+                return;
+            principal->setText(e->text());
+            EditorAlterado(Coluna);
+        });
+        return e;
+    }
+    e->setObjectName(Coluna);
     FEditores.insert(Coluna, e);
     FVinculos.insert(Coluna, v);
     connect(e, &QLineEdit::editingFinished, this, [this, Coluna] { EditorAlterado(Coluna); });
@@ -406,14 +431,38 @@ void TfrmProdutoCadastroAba::Montar() {
     pgGeral->addTab(icms, QStringLiteral("ICMS"));
 
     // "IPI", "PIS", "Cofins": the configuration chosen
+    // (the configuration's CST, rate, base and revenue nature shown read-only)
     const auto configuracao = [&](const char* titulo, const char* coluna, const char* seletor) {
         auto* p = new QWidget(pgGeral);
         auto* f = new QFormLayout(p);
         f->addRow(
             QString::fromUtf8("Configuração"),
             Lista(p, QString::fromLatin1(coluna), QString::fromLatin1(seletor), "ID", "DESCRICAO"));
-        if (QLatin1String(coluna) == QLatin1String("PROD_CFG_IPI"))
+        const bool ipi = QLatin1String(coluna) == QLatin1String("PROD_CFG_IPI");
+        TConfiguracaoFiscal c;
+        c.Coluna = QString::fromLatin1(coluna);
+        c.Seletor = QString::fromLatin1(seletor);
+        const auto somenteLeitura = [p](const char* nome) {
+            auto* e = new QLineEdit(p);
+            e->setObjectName(QString::fromLatin1(nome));
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            return e;
+        };
+        const QString sufixo = QString::fromLatin1(titulo).toUpper();
+        c.CST = somenteLeitura(("edCST" + sufixo).toLatin1().constData());
+        c.Aliquota = somenteLeitura(("edAliquota" + sufixo).toLatin1().constData());
+        c.Base = somenteLeitura(("edBase" + sufixo).toLatin1().constData());
+        f->addRow(QStringLiteral("CST"), c.CST);
+        f->addRow(QString::fromUtf8("Alíquota"), c.Aliquota);
+        f->addRow(QString::fromUtf8("Base de cálculo"), c.Base);
+        if (ipi) {
             f->addRow(QStringLiteral("Cód.Enquadramento"), Texto(p, "PROD_IPI_ENQ"));
+        } else {
+            c.Natureza = somenteLeitura(("edNatureza" + sufixo).toLatin1().constData());
+            f->addRow(QStringLiteral("Natureza da receita"), c.Natureza);
+        }
+        FConfiguracoes.append(c);
         pgGeral->addTab(p, QString::fromLatin1(titulo));
     };
     configuracao("IPI", "PROD_CFG_IPI", "dsLocalConfigIPI");
@@ -450,6 +499,19 @@ void TfrmProdutoCadastroAba::Montar() {
     fa->addRow(QString::fromUtf8("Referência"), Texto(aux, "PROD_REFERENCIA"));
     fa->addRow(QString::fromUtf8("Código auxiliar"), Texto(aux, "PROD_CODORIGINAL"));
     fa->addRow(QString::fromUtf8("Localização"), Texto(aux, "PROD_LOCALIZACAO"));
+    auto* selo = new QGroupBox(QStringLiteral("Selo Arte - GS1"), aux);
+    selo->setObjectName(QStringLiteral("gbSeloArte"));
+    auto* fs = new QFormLayout(selo);
+    auto* seloId = Texto(selo, "PROD_SELOARTE_ID");
+    seloId->setMaxLength(20);
+    fs->addRow(QString::fromUtf8("Identificação"), seloId);
+    fs->addRow(QStringLiteral("Quant. por embalagem"),
+               Texto(selo, "PROD_SELOARTE_QUANTEMB", TTipo::Inteiro));
+    fs->addRow(QStringLiteral("Tara da embalagem"),
+               Texto(selo, "PROD_SELOARTE_TARAEMB", TTipo::Moeda, 3));
+    fs->addRow(QStringLiteral("Tara da caixa"),
+               Texto(selo, "PROD_SELOARTE_TARACAIXA", TTipo::Moeda, 3));
+    fa->addRow(selo);
     pgGeral->addTab(aux, QStringLiteral("Auxiliares"));
     auto* obs = new QWidget(pgGeral);
     auto* fo = new QVBoxLayout(obs);
@@ -494,10 +556,6 @@ void TfrmProdutoCadastroAba::Montar() {
     comImposto->setReadOnly(true);
     linha(fv, QStringLiteral("Valor com imposto"), comImposto, 1);
     linha(fv, QStringLiteral("Margem %"), Texto(venda, "PROD_VLRMARGEM", TTipo::Moeda), 0);
-    btBuscarInternet = new QPushButton(QStringLiteral("Buscar produto na Internet"), venda);
-    btBuscarInternet->setObjectName(QStringLiteral("btBuscarInternet"));
-    btBuscarInternet->setAutoDefault(false);
-    fv->addWidget(btBuscarInternet, l, 2, 1, 2);
     geral->addWidget(venda);
     pgProduto->addTab(tsGeral, QStringLiteral("Geral"));
 
@@ -559,20 +617,36 @@ void TfrmProdutoCadastroAba::Montar() {
     pgReceitas = new QTabWidget(tsReceitas);
     vr->addWidget(pgReceitas);
     tsReceitaProducao = new QWidget(pgReceitas);
+    // The component grids show the component's description, unit, value and the row's total
+    // (calculated columns, marked "#"), with the sum of the totals below.
+    const auto rodape = [](QWidget* pagina, const char* nome) {
+        auto* rotulo = new QLabel(pagina);
+        rotulo->setObjectName(QString::fromLatin1(nome));
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pagina->layout()->addWidget(rotulo);
+        return rotulo;
+    };
     paginaGrade(tsReceitaProducao, TDetalheProduto::dpReceita,
                 {{"ID_PRODUTO", QStringLiteral("Produto/Insumo")},
-                 {"QUANTIDADE", QStringLiteral("Quantidade")}},
+                 {"#DESCRICAO", QStringLiteral("Produto")},
+                 {"QUANTIDADE", QStringLiteral("Quantidade")},
+                 {"#UNIDADE", QStringLiteral("Unidade")},
+                 {"#VALOR", QStringLiteral("Valor Compra")},
+                 {"#TOTAL", QStringLiteral("Total do Item")}},
                 QStringLiteral("Remover"), &btBuscarInsumo, QStringLiteral("Buscar insumo"));
     btBuscarInsumo->setObjectName(QStringLiteral("btBuscarInsumo"));
-    lbTotalReceita = new QLabel(tsReceitaProducao);
-    lbTotalReceita->setObjectName(QStringLiteral("lbTotalReceita"));
-    tsReceitaProducao->layout()->addWidget(lbTotalReceita);
+    lbTotalReceita = rodape(tsReceitaProducao, "lbTotalReceita");
     pgReceitas->addTab(tsReceitaProducao, QString::fromUtf8("Receita para Produção"));
     tsDesmembramento = new QWidget(pgReceitas);
-    paginaGrade(
-        tsDesmembramento, TDetalheProduto::dpDesmembramento,
-        {{"ID_PRODUTO", QStringLiteral("Produto")}, {"QUANTIDADE", QStringLiteral("Quantidade")}},
-        QStringLiteral("Remover"), nullptr, {});
+    paginaGrade(tsDesmembramento, TDetalheProduto::dpDesmembramento,
+                {{"ID_PRODUTO", QStringLiteral("Produto")},
+                 {"#DESCRICAO", QString::fromUtf8("Descrição")},
+                 {"QUANTIDADE", QStringLiteral("Quantidade")},
+                 {"#UNIDADE", QStringLiteral("Unidade")},
+                 {"#VALOR", QStringLiteral("Valor venda")},
+                 {"#TOTAL", QStringLiteral("Total Item")}},
+                QStringLiteral("Remover"), nullptr, {});
+    lbTotalDesmembramento = rodape(tsDesmembramento, "lbTotalDesmembramento");
     pgReceitas->addTab(tsDesmembramento, QStringLiteral("Desmembramento"));
     pgProduto->addTab(tsReceitas, QStringLiteral("Receitas"));
 
@@ -585,10 +659,129 @@ void TfrmProdutoCadastroAba::Montar() {
     tsKit = new QWidget(pgProduto);
     paginaGrade(tsKit, TDetalheProduto::dpKit,
                 {{"ID_PRODUTO_KIT", QStringLiteral("Produto do KIT")},
-                 {"QUANTIDADE", QStringLiteral("Quantidade")}},
+                 {"#DESCRICAO", QString::fromUtf8("Descrição")},
+                 {"QUANTIDADE", QStringLiteral("Quantidade")},
+                 {"#UNIDADE", QStringLiteral("Unidade")},
+                 {"#TOTAL", QStringLiteral("Total")}},
                 QStringLiteral("Remover"), &btBuscarKit, QStringLiteral("Buscar componente"));
     btBuscarKit->setObjectName(QStringLiteral("btBuscarKit"));
+    lbTotalKit = rodape(tsKit, "lbTotalKit");
     pgProduto->addTab(tsKit, QStringLiteral("Kit"));
+
+    // "Precificação"
+    auto* preco = new QWidget(pgProduto);
+    preco->setObjectName(QStringLiteral("tsPrecificacao"));
+    auto* vp = new QHBoxLayout(preco);
+    const auto tipoValor = [this](QWidget* pai, const char* coluna) {
+        auto* tipo = Lista(pai, QString::fromLatin1(coluna), QString(), QString(), QString());
+        tipo->setMinimumContentsLength(4);
+        tipo->addItem(QStringLiteral("%"), QStringLiteral("P"));
+        tipo->addItem(QStringLiteral("R$"), QStringLiteral("V"));
+        return tipo;
+    };
+    const auto custo = [&](QGroupBox* grupo, QGridLayout* g, int linhaGrade, const QString& rotulo,
+                           const char* tipo, const char* valor) {
+        g->addWidget(new QLabel(rotulo, grupo), linhaGrade, 0);
+        if (tipo)
+            g->addWidget(tipoValor(grupo, tipo), linhaGrade, 1);
+        g->addWidget(Texto(grupo, QString::fromLatin1(valor), TTipo::Moeda), linhaGrade, 2);
+    };
+    auto* descontos = new QGroupBox(QStringLiteral(" Descontos "), preco);
+    auto* gd = new QGridLayout(descontos);
+    custo(descontos, gd, 0, QStringLiteral("Desconto"), "PROD_TPDESCONTO", "PROD_VLRDESCONTO");
+    custo(descontos, gd, 1, QString::fromUtf8("Bonificação"), "PROD_TPBONIFICACAO",
+          "PROD_VLRBONIFICACAO");
+    gd->setRowStretch(2, 1);
+    auto* acrescimos = new QGroupBox(QString::fromUtf8(" Acréscimos "), preco);
+    auto* ga = new QGridLayout(acrescimos);
+    custo(acrescimos, ga, 0, QStringLiteral("Despesas"), "PROD_TPDESPESA", "PROD_VLRDESPESA");
+    custo(acrescimos, ga, 1, QStringLiteral("Encargos"), "PROD_TPENCARGO", "PROD_VLRENCARGO");
+    custo(acrescimos, ga, 2, QStringLiteral("Frete"), "PROD_TPFRETE", "PROD_VLRFRETE");
+    custo(acrescimos, ga, 3, QStringLiteral("IPI"), "PROD_TPIPI", "PROD_VLRIPI");
+    custo(acrescimos, ga, 4, QStringLiteral("DIFAL"), nullptr, "PROD_VLDIFAL");
+    custo(acrescimos, ga, 5, QStringLiteral("FCP"), nullptr, "PROD_VLFCP");
+    custo(acrescimos, ga, 6, QStringLiteral("ICMS ST"), nullptr, "PROD_VLICMSST");
+    ga->setRowStretch(7, 1);
+    auto* dadosPreco = new QGroupBox(QStringLiteral(" Dados do produto "), preco);
+    auto* gp = new QGridLayout(dadosPreco);
+    gp->addWidget(new QLabel(QStringLiteral("Valor Venda *"), dadosPreco), 0, 0);
+    gp->addWidget(Texto(dadosPreco, "PROD_VLRUNITARIO", TTipo::Moeda), 0, 1);
+    gp->addWidget(new QLabel(QStringLiteral("Valor Compra *"), dadosPreco), 1, 0);
+    gp->addWidget(Texto(dadosPreco, "PROD_VLRCOMPRA", TTipo::Moeda), 1, 1);
+    gp->addWidget(new QLabel(QStringLiteral("Margem *"), dadosPreco), 2, 0);
+    gp->addWidget(Texto(dadosPreco, "PROD_VLRMARGEM", TTipo::Moeda), 2, 1);
+    const QVector<QPair<const char*, Currency TResultadoFormacaoPreco::*>> resultados = {
+        {"Sugestão de Venda", &TResultadoFormacaoPreco::SugestaoVenda},
+        {"Custo Operacional", &TResultadoFormacaoPreco::CustoOperacional},
+        {"Venda sem Lucro (PMZ)", &TResultadoFormacaoPreco::PrecoMinimo},
+        {"Custo Total", &TResultadoFormacaoPreco::CustoTotal},
+        {"PIS", &TResultadoFormacaoPreco::PIS},
+        {"COFINS", &TResultadoFormacaoPreco::COFINS},
+        {"Margem Real", &TResultadoFormacaoPreco::MargemReal},
+        {"Custo mais impostos", &TResultadoFormacaoPreco::CustoMaisImpostos},
+        {"ICMS", &TResultadoFormacaoPreco::ICMS}};
+    for (int i = 0; i < resultados.size(); ++i) {
+        auto* e = new QLineEdit(dadosPreco);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        e->setObjectName(QStringLiteral("edResultado%1").arg(i));
+        FResultados.insert(e, resultados[i].second);
+        gp->addWidget(new QLabel(QString::fromUtf8(resultados[i].first), dadosPreco), 3 + i, 0);
+        gp->addWidget(e, 3 + i, 1);
+    }
+    btBuscarInternet = new QPushButton(QStringLiteral("Buscar produto na Internet"), dadosPreco);
+    btBuscarInternet->setObjectName(QStringLiteral("btBuscarInternet"));
+    btBuscarInternet->setAutoDefault(false);
+    gp->addWidget(btBuscarInternet, 3 + int(resultados.size()), 0, 1, 2);
+    vp->addWidget(descontos);
+    vp->addWidget(acrescimos);
+    vp->addWidget(dadosPreco);
+    pgProduto->addTab(preco, QString::fromUtf8("Precificação"));
+
+    // "Imagem"
+    tsImagem = new QWidget(pgProduto);
+    auto* vi = new QVBoxLayout(tsImagem);
+    auto* rolagem = new QScrollArea(tsImagem);
+    rolagem->setAlignment(Qt::AlignCenter);
+    lbImagem = new QLabel(rolagem);
+    lbImagem->setObjectName(QStringLiteral("lbImagem"));
+    lbImagem->setAlignment(Qt::AlignCenter);
+    rolagem->setWidget(lbImagem);
+    rolagem->setWidgetResizable(true);
+    vi->addWidget(rolagem, 1);
+    auto* hi = new QHBoxLayout;
+    hi->addWidget(new QLabel(QStringLiteral("Zoom"), tsImagem));
+    slZoom = new QSlider(Qt::Horizontal, tsImagem);
+    slZoom->setObjectName(QStringLiteral("slZoom"));
+    slZoom->setRange(10, 400);
+    slZoom->setValue(100);
+    hi->addWidget(slZoom, 1);
+    auto* carregar = new QPushButton(QStringLiteral("Carregar..."), tsImagem);
+    carregar->setObjectName(QStringLiteral("btCarregarImagem"));
+    auto* colar = new QPushButton(QStringLiteral("Colar"), tsImagem);
+    colar->setObjectName(QStringLiteral("btColarImagem"));
+    auto* limpar = new QPushButton(QStringLiteral("Limpar"), tsImagem);
+    limpar->setObjectName(QStringLiteral("btLimparImagem"));
+    for (QPushButton* b : {carregar, colar, limpar}) {
+        b->setAutoDefault(false);
+        hi->addWidget(b);
+    }
+    vi->addLayout(hi);
+    pgProduto->addTab(tsImagem, QStringLiteral("Imagem"));
+    connect(slZoom, &QSlider::valueChanged, this, [this] { MostrarImagem(); });
+    connect(carregar, &QPushButton::clicked, this, [this] { CarregarImagemDeArquivo(); });
+    connect(colar, &QPushButton::clicked, this, [this] {
+        const QImage imagem = QGuiApplication::clipboard()->image();
+        if (imagem.isNull())
+            return;
+        QByteArray png;
+        QBuffer saida(&png);
+        saida.open(QIODevice::WriteOnly);
+        imagem.save(&saida, "PNG");
+        DefinirImagem(png);
+    });
+    connect(limpar, &QPushButton::clicked, this, [this] { DefinirImagem({}); });
 
     connect(btMarcaBuscar, &QPushButton::clicked, this, [this] {
         auto* c = qobject_cast<QComboBox*>(Editor("PROD_IDMARCA"));
@@ -745,7 +938,7 @@ void TfrmProdutoCadastroAba::CarregarEditor(const QString& Coluna) {
     if (!w || !FSessao)
         return;
     const TVinculo v = FVinculos.value(Coluna);
-    const QVariant valor = FSessao->Valor(Coluna);
+    const QVariant valor = FSessao->Valor(FAliases.value(Coluna, Coluna));
     const bool antes = FCarregandoGrade;
     FCarregandoGrade = true;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -846,6 +1039,9 @@ void TfrmProdutoCadastroAba::CarregarEditores() {
             CarregarGrade(TDetalheProduto(t));
     AtualizarMarca();
     AtualizarReceita();
+    AtualizarConfiguracoes();
+    AtualizarPrecificacao();
+    MostrarImagem();
 }
 
 void TfrmProdutoCadastroAba::Digitar(const QString& Coluna, const QVariant& Valor) {
@@ -975,11 +1171,65 @@ void TfrmProdutoCadastroAba::AplicarEstado() {
     lbValorCompra->setText(e.RotuloValorCompra);
     Editor("PROD_VLRUNITARIO")->setEnabled(e.PrecoVendaHabilitado);
     Editor("PROD_PESADO")->setEnabled(e.FracionadaHabilitada);
-    for (const char* c : {"PROD_VLRCOMPRA", "PROD_VLRUNITARIO"}) {
-        const QString coluna = QString::fromLatin1(c);
-        FVinculos[coluna].Decimais = e.DecimaisValores;
-        CarregarEditor(coluna);
+    for (auto it = FVinculos.begin(); it != FVinculos.end(); ++it) {
+        const QString coluna = FAliases.value(it.key(), it.key());
+        if (coluna != QLatin1String("PROD_VLRCOMPRA") &&
+            coluna != QLatin1String("PROD_VLRUNITARIO"))
+            continue;
+        it.value().Decimais = e.DecimaisValores;
+        CarregarEditor(it.key());
     }
+    AtualizarConfiguracoes();
+    AtualizarPrecificacao();
+}
+
+void TfrmProdutoCadastroAba::AtualizarConfiguracoes() {
+    if (!FSessao)
+        return;
+    for (const TConfiguracaoFiscal& c : FConfiguracoes) {
+        platform::db::MemoryTable& t = Seletor(c.Seletor);
+        const int fId = t.FieldIndex(QStringLiteral("ID"));
+        const int codigo = FSessao->Valor(c.Coluna).toInt();
+        int linha = -1;
+        for (int r = 0; fId >= 0 && r < t.TotalRecordCount(); ++r)
+            if (!t.RecordValue(r, fId).isNull() && t.RecordValue(r, fId).toInt() == codigo)
+                linha = r;
+        const auto valor = [&](const char* campo) {
+            const int f = t.FieldIndex(QString::fromLatin1(campo));
+            return linha < 0 || f < 0 ? QVariant() : t.RecordValue(linha, f);
+        };
+        const auto percentual = [](const QVariant& v) {
+            return v.isNull() ? QString()
+                              : TextoValorProduto(Moeda(v), false) + QStringLiteral(" %");
+        };
+        c.CST->setText(TextoValor(valor("CST")));
+        c.Aliquota->setText(percentual(valor("PC_ALIQUOTA")));
+        c.Base->setText(percentual(valor("PC_BC")));
+        if (c.Natureza) {
+            const QString codigoNatureza = TextoValor(valor("NATUREZA_CODIGO"));
+            const QString descricao = TextoValor(valor("NATUREZA_DESCRICAO"));
+            c.Natureza->setText(codigoNatureza.isEmpty() || descricao.isEmpty()
+                                    ? codigoNatureza + descricao
+                                    : codigoNatureza + QStringLiteral(" - ") + descricao);
+            c.Natureza->setCursorPosition(0);
+        }
+    }
+}
+
+void TfrmProdutoCadastroAba::AtualizarPrecificacao() {
+    if (!FSessao)
+        return;
+    TResultadoFormacaoPreco r;
+    try {
+        r = FSessao->FormacaoPreco();
+    } catch (const std::overflow_error&) {
+        // Figures too large to compute are left blank.
+        for (auto it = FResultados.cbegin(); it != FResultados.cend(); ++it)
+            it.key()->clear();
+        return;
+    }
+    for (auto it = FResultados.cbegin(); it != FResultados.cend(); ++it)
+        it.key()->setText(TextoValorProduto(r.*(it.value()), false));
 }
 
 void TfrmProdutoCadastroAba::AtualizarMarca() {
@@ -1022,10 +1272,18 @@ void TfrmProdutoCadastroAba::CarregarGrade(TDetalheProduto Tipo) {
     const int atual = g->currentRow();
     g->setRowCount(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
+        TComponenteProduto componente;
+        bool calculado = false;
         for (int c = 0; c < colunas.size(); ++c) {
             const QString campo = colunas[c].first;
             QString texto;
-            if (campo == QLatin1String("QT_ESTOQUE"))
+            if (campo.startsWith(QLatin1Char('#'))) {
+                if (!calculado) {
+                    componente = FSessao->Componente(Tipo, linhas[i]);
+                    calculado = true;
+                }
+                texto = TextoCalculado(Tipo, linhas[i], campo, componente);
+            } else if (campo == QLatin1String("QT_ESTOQUE"))
                 texto = TextoValorProduto(
                     Currency::FromDoubleBankers(FSessao->EstoqueGrade(linhas[i])), false);
             else if (ColunaNumerica(campo) && !t.Value(linhas[i], campo).isNull())
@@ -1033,8 +1291,10 @@ void TfrmProdutoCadastroAba::CarregarGrade(TDetalheProduto Tipo) {
             else
                 texto = TextoValor(t.Value(linhas[i], campo));
             auto* item = new QTableWidgetItem(texto);
-            if (campo == QLatin1String("QT_ESTOQUE"))
+            if (campo == QLatin1String("QT_ESTOQUE") || campo.startsWith(QLatin1Char('#')))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (campo == QLatin1String("#VALOR") || campo == QLatin1String("#TOTAL"))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             g->setItem(i, c, item);
         }
     }
@@ -1044,6 +1304,135 @@ void TfrmProdutoCadastroAba::CarregarGrade(TDetalheProduto Tipo) {
     FCarregandoGrade = antes;
     if (Tipo == TDetalheProduto::dpReceita)
         AtualizarReceita();
+    else if (Tipo == TDetalheProduto::dpKit)
+        lbTotalKit->setText(QStringLiteral("Total: ") +
+                            TextoValorProduto(TotalComponentes(Tipo), false));
+    else if (Tipo == TDetalheProduto::dpDesmembramento)
+        lbTotalDesmembramento->setText(QStringLiteral("Total: ") +
+                                       TextoValorProduto(TotalComponentes(Tipo), false));
+}
+
+QString TfrmProdutoCadastroAba::TextoCalculado(TDetalheProduto Tipo, int Linha,
+                                               const QString& Campo,
+                                               const TComponenteProduto& Componente) {
+    if (!Componente.Encontrado)
+        return {};
+    if (Campo == QLatin1String("#UNIDADE"))
+        return Componente.Unidade.trimmed();
+    if (Campo == QLatin1String("#VALOR"))
+        return TextoValorProduto(Componente.Valor, false);
+    if (Campo == QLatin1String("#TOTAL"))
+        return TextoValorProduto(Componente.Total.RoundHalfAwayFromZero(2), false);
+    // The description from the list the column chooses from: the recipe inputs, the split
+    // members or the kit's components.
+    const QVariant codigo = FSessao->ObterDetalhe(Tipo).Value(
+        Linha, Tipo == TDetalheProduto::dpKit ? QStringLiteral("ID_PRODUTO_KIT")
+                                              : QStringLiteral("ID_PRODUTO"));
+    const QString lista =
+        Tipo == TDetalheProduto::dpReceita ? QStringLiteral("dsLocalProdutoProducaoTerceiro")
+        : Tipo == TDetalheProduto::dpDesmembramento ? QStringLiteral("dsLocalProdutoMembro")
+                                                    : QStringLiteral("dsLocalProduto");
+    for (const QString& nome : {lista, QStringLiteral("dsLocalProduto")}) {
+        platform::db::MemoryTable& t = Seletor(nome);
+        const int fCodigo = t.FieldIndex(QStringLiteral("PROD_IDPRODUTO"));
+        const int fDescricao = t.FieldIndex(QStringLiteral("PROD_DESCRICAO"));
+        for (int r = 0; fCodigo >= 0 && fDescricao >= 0 && r < t.TotalRecordCount(); ++r)
+            if (t.RecordValue(r, fCodigo).toInt() == codigo.toInt())
+                return TextoValor(t.RecordValue(r, fDescricao));
+    }
+    return {};
+}
+
+Currency TfrmProdutoCadastroAba::TotalComponentes(TDetalheProduto Tipo) {
+    if (Tipo == TDetalheProduto::dpReceita)
+        return FRegras->TotalReceita();
+    Currency total;
+    platform::db::CachedTable& t = FSessao->ObterDetalhe(Tipo);
+    for (int r = 0; r < t.RowCount(); ++r) {
+        if (t.State(r) == RowState::Deleted)
+            continue;
+        const TComponenteProduto c = FSessao->Componente(Tipo, r);
+        if (c.Encontrado)
+            total = total + c.Total;
+    }
+    return total.RoundHalfAwayFromZero(2);
+}
+
+// ---- picture --------------------------------------------------------------------------------
+
+QLineEdit* TfrmProdutoCadastroAba::Resultado(int Indice) const {
+    return findChild<QLineEdit*>(QStringLiteral("edResultado%1").arg(Indice));
+}
+
+QByteArray TfrmProdutoCadastroAba::Imagem() const {
+    if (!FSessao)
+        return {};
+    platform::db::CachedTable& t = FSessao->ObterDetalhe(TDetalheProduto::dpFoto);
+    for (int r = 0; r < t.RowCount(); ++r)
+        if (t.State(r) != RowState::Deleted)
+            return t.Value(r, QStringLiteral("IMAGEM")).toByteArray();
+    return {};
+}
+
+void TfrmProdutoCadastroAba::DefinirImagem(const QByteArray& Bytes) {
+    if (!FSessao)
+        return;
+    try {
+        if (!Bytes.isEmpty() && QImage::fromData(Bytes).isNull())
+            throw platform::db::DbError(kImagemInvalida);
+        platform::db::CachedTable& t = FSessao->ObterDetalhe(TDetalheProduto::dpFoto);
+        int linha = -1;
+        for (int r = 0; r < t.RowCount() && linha < 0; ++r)
+            if (t.State(r) != RowState::Deleted)
+                linha = r;
+        if (Bytes.isEmpty()) {
+            if (linha >= 0)
+                FSessao->ExcluirLinha(TDetalheProduto::dpFoto, linha);
+        } else {
+            if (linha < 0)
+                linha = FSessao->NovaLinha(TDetalheProduto::dpFoto);
+            FSessao->DefinirValorDetalhe(TDetalheProduto::dpFoto, linha, QStringLiteral("IMAGEM"),
+                                         Bytes);
+        }
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowErro(platform::db::ErrorText(e));
+    }
+    MostrarImagem();
+}
+
+void TfrmProdutoCadastroAba::CarregarImagemDeArquivo() {
+    const QString arquivo =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Imagem da mercadoria"), QString(),
+                                     QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
+    if (arquivo.isEmpty())
+        return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        TMensagemControl::ShowErro(
+            QString::fromUtf8("Não foi possível ler o arquivo %1.").arg(arquivo));
+        return;
+    }
+    DefinirImagem(f.readAll());
+}
+
+void TfrmProdutoCadastroAba::MostrarImagem() {
+    const QByteArray bytes = Imagem();
+    QPixmap figura;
+    if (!bytes.isEmpty())
+        figura.loadFromData(bytes);
+    if (figura.isNull()) {
+        lbImagem->setPixmap({});
+        lbImagem->setText(kLegendaSemImagem);
+        return;
+    }
+    // Fitted to the page, keeping the proportions, then zoomed.
+    const QSize area =
+        lbImagem->parentWidget() ? lbImagem->parentWidget()->size() : QSize(400, 300);
+    QSize alvo = figura.size().scaled(area.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    alvo = alvo * (slZoom->value() / 100.0);
+    lbImagem->setText(QString());
+    lbImagem->setPixmap(
+        figura.scaled(alvo.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TfrmProdutoCadastroAba::EntrarGrade(TDetalheProduto Tipo) {
@@ -1088,6 +1477,10 @@ bool TfrmProdutoCadastroAba::AlterarCelula(TDetalheProduto Tipo, int Linha, cons
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
         return false;
     }
+    if (Tipo == TDetalheProduto::dpKit || Tipo == TDetalheProduto::dpReceita ||
+        Tipo == TDetalheProduto::dpDesmembramento)
+        QMetaObject::invokeMethod(
+            this, [this, Tipo] { CarregarGrade(Tipo); }, Qt::QueuedConnection);
     if (Tipo == TDetalheProduto::dpReceita)
         AtualizarReceita();
     return true;

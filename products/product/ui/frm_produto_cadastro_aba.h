@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSlider;
 class QTableWidget;
 class QTabWidget;
 
@@ -99,6 +100,17 @@ public:
     QPushButton* btBuscarKit = nullptr;
     QPushButton* btBuscarInsumo = nullptr;
     QLabel* lbTotalReceita = nullptr;
+    QLabel* lbTotalKit = nullptr;
+    QLabel* lbTotalDesmembramento = nullptr;
+    QWidget* tsImagem = nullptr;
+    QLabel* lbImagem = nullptr;
+    QSlider* slZoom = nullptr;
+
+    // The product's picture (empty: none); a picture Qt cannot read is refused with a message.
+    QByteArray Imagem() const;
+    void DefinirImagem(const QByteArray& Bytes);
+    // The read-only figures of the price page, by their captions' order.
+    QLineEdit* Resultado(int Indice) const;
 
     // The lookup lists, in the order they are loaded.
     platform::db::MemoryTable Seletores[kQuantidadeSeletoresProduto];
@@ -137,6 +149,13 @@ private:
     void AplicarTributacao();
     void AtualizarMarca();
     void AtualizarReceita();
+    void AtualizarConfiguracoes();
+    void AtualizarPrecificacao();
+    QString TextoCalculado(TDetalheProduto Tipo, int Linha, const QString& Campo,
+                           const TComponenteProduto& Componente);
+    Currency TotalComponentes(TDetalheProduto Tipo);
+    void CarregarImagemDeArquivo();
+    void MostrarImagem();
     void IndisponivelFiscal(const QString& Tela);
 
     TSessaoProdutoFireDAC* FSessao = nullptr;
@@ -151,8 +170,21 @@ private:
     QHash<int, QVector<QPair<QString, QString>>> FColunasGrade;
     QHash<int, QVector<int>> FLinhasGrade;  // grid row -> session row
     bool FCarregandoGrade = false;
+    QHash<QString, QString> FAliases;  // second editor of a column -> the column
+    struct TConfiguracaoFiscal {
+        QString Coluna, Seletor;
+        QLineEdit* CST = nullptr;
+        QLineEdit* Aliquota = nullptr;
+        QLineEdit* Base = nullptr;
+        QLineEdit* Natureza = nullptr;
+    };
+    QVector<TConfiguracaoFiscal> FConfiguracoes;
+    QHash<QLineEdit*, Currency TResultadoFormacaoPreco::*> FResultados;
 };
 
 inline const QString kTituloCadastroProduto = QStringLiteral("Cadastro de Produto");
+inline const QString kLegendaSemImagem = QStringLiteral("< Imagem da mercadoria >");
+inline const QString kImagemInvalida =
+    QStringLiteral("O arquivo escolhido não é uma imagem que o sistema consiga ler.");
 
 }  // namespace products

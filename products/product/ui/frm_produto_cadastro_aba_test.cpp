@@ -5,8 +5,11 @@
 #include "tax/rtc/ui/frm_rtc_busca.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -295,6 +298,134 @@ TEST_F(FrmProdutoCadastroAbaTest, WebSearchAddressEncodesTheDescription) {
     a.Digitar("PROD_DESCRICAO", QString::fromUtf8("CAFÉ & LEITE 1/2"));
     EXPECT_EQ(a.EnderecoBuscaInternet(),
               "https://www.google.com/search?q=CAF%C3%89%20%26%20LEITE%201%2F2");
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, FiscalConfigurationFiguresAndThePricePage) {
+    banco->Exec(
+        "insert into TB_NATUREZA_RECEITA_PIS_COFINS (ID_NATUREZA, TABELA, CODIGO, DESCRICAO) "
+        "values (90, '4.3.10', '101', 'BEBIDAS FRIAS')");
+    banco->Exec(
+        "insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, PC_BC, PC_ALIQUOTA, ID_NATUREZA) values "
+        "(2, 'MONOFASICO', '04', 100, 0, 90)");
+    auto& a = Aba(Produto("FIGURAS"));
+    const auto campo = [&a](const char* nome) {
+        return a.findChild<QLineEdit*>(QString::fromLatin1(nome))->text();
+    };
+    // Configuration 1 of the fixture (CST 01, no nature), then configuration 2 chosen.
+    EXPECT_EQ(campo("edCSTPIS"), "01");
+    EXPECT_EQ(campo("edNaturezaPIS"), "");
+    auto* pis = qobject_cast<QComboBox*>(a.Editor("PROD_CFG_PIS"));
+    pis->setCurrentIndex(pis->findData("2"));
+    emit pis->activated(pis->currentIndex());
+    EXPECT_EQ(campo("edCSTPIS"), "04");
+    EXPECT_EQ(campo("edBasePIS"), "100,00 %");
+    EXPECT_EQ(campo("edAliquotaPIS"), "0,00 %");
+    EXPECT_EQ(campo("edNaturezaPIS"), "101 - BEBIDAS FRIAS");
+    EXPECT_TRUE(a.findChild<QLineEdit*>("edCSTPIS")->isReadOnly());
+    EXPECT_EQ(campo("edCSTCOFINS"), "01") << "the other page keeps its own";
+
+    // The price page repeats sale and purchase values: typing there reaches the record and
+    // the general page, and the figures follow.
+    auto* venda = a.findChild<QLineEdit*>("PROD_VLRUNITARIO#2");
+    ASSERT_NE(venda, nullptr);
+    EXPECT_EQ(venda->text(), "20,00");
+    venda->setText("35,50");
+    emit venda->editingFinished();
+    EXPECT_EQ(a.Sessao().Valor("PROD_VLRUNITARIO").value<Currency>(), *Currency::Parse("35.5"));
+    EXPECT_EQ(Texto(a.Editor("PROD_VLRUNITARIO")), "35,50");
+    a.Digitar("PROD_VLRDESCONTO", QVariant::fromValue(*Currency::Parse("5")));
+    auto* tipo = qobject_cast<QComboBox*>(a.Editor("PROD_TPDESCONTO"));
+    tipo->setCurrentIndex(tipo->findData("V"));
+    emit tipo->activated(tipo->currentIndex());
+    EXPECT_EQ(a.Sessao().Valor("PROD_TPDESCONTO").toString(), "V");
+    const TResultadoFormacaoPreco r = a.Sessao().FormacaoPreco();
+    const Currency esperados[] = {
+        r.SugestaoVenda, r.CustoOperacional, r.PrecoMinimo,       r.CustoTotal, r.PIS,
+        r.COFINS,        r.MargemReal,       r.CustoMaisImpostos, r.ICMS};
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_NE(a.Resultado(i), nullptr) << i;
+        EXPECT_TRUE(a.Resultado(i)->isReadOnly());
+        EXPECT_EQ(a.Resultado(i)->text(), TextoValorProduto(esperados[i], false)) << i;
+    }
+    EXPECT_NE(r.CustoTotal, Currency()) << "the figures are not all blank";
+
+    // The "Selo Arte - GS1" group writes its columns.
+    a.Digitar("PROD_SELOARTE_ID", "SA-123");
+    EXPECT_EQ(a.Sessao().Valor("PROD_SELOARTE_ID").toString(), "SA-123");
+    EXPECT_NE(a.findChild<QGroupBox*>("gbSeloArte"), nullptr);
+    banco->Exec("update TB_CONFIG_PIS set ID_NATUREZA = null where ID = 2");
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, ComponentGridsShowDescriptionsTotalsAndTheirSum) {
+    const int kit = Produto("KIT PRINCIPAL");
+    banco->Exec("update TBPRODUTO set PROD_PERMITE_KIT = 'S' where PROD_IDPRODUTO = :C", {kit});
+    const int a1 = Produto("PARAFUSO");
+    const int a2 = Produto("PORCA");
+    banco->Exec("update TBPRODUTO set PROD_VLRCOMPRA = 2.5 where PROD_IDPRODUTO = :C", {a2});
+    banco->Exec(
+        "insert into TB_PRODUTO_KIT (ID_PRODUTO, ID_PRODUTO_KIT, QUANTIDADE) values (:K, :A, 3)",
+        {kit, a1});
+    banco->Exec(
+        "insert into TB_PRODUTO_KIT (ID_PRODUTO, ID_PRODUTO_KIT, QUANTIDADE) values (:K, :A, 4)",
+        {kit, a2});
+    auto& a = Aba(kit);
+    QTableWidget* g = a.Grade(TDetalheProduto::dpKit);
+    ASSERT_EQ(g->rowCount(), 2);
+    QStringList linhas;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < g->columnCount(); ++c)
+            celulas << g->item(r, c)->text();
+        linhas << celulas.join('|');
+        EXPECT_FALSE(g->item(r, 1)->flags() & Qt::ItemIsEditable) << "the description";
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("%1|PARAFUSO|3,0000|UN|30,00").arg(a1),
+                                   QStringLiteral("%1|PORCA|4,0000|UN|10,00").arg(a2)}));
+    EXPECT_EQ(a.lbTotalKit->text(), "Total: 40,00");
+    // A changed quantity recomputes the row and the sum.
+    const int linha = g->item(0, 0)->text().toInt() == a1 ? 0 : 1;
+    ASSERT_TRUE(a.AlterarCelula(TDetalheProduto::dpKit, linha, "QUANTIDADE",
+                                QVariant::fromValue(*Currency::Parse("1"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->item(linha, 4)->text(), "10,00");
+    EXPECT_EQ(a.lbTotalKit->text(), "Total: 20,00");
+}
+
+TEST_F(FrmProdutoCadastroAbaTest, PictureIsKeptAsLoadedAndAnUnreadableFileRefused) {
+    const int p = Produto("COM FOTO");
+    auto& a = Aba(p);
+    EXPECT_EQ(a.lbImagem->text(), kLegendaSemImagem);
+    QImage imagem(4, 3, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray png;
+    QBuffer saida(&png);
+    saida.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagem.save(&saida, "PNG"));
+    a.DefinirImagem("isto não é uma imagem");
+    EXPECT_EQ(Mensagens().last(), kImagemInvalida);
+    EXPECT_TRUE(a.Imagem().isEmpty());
+    a.DefinirImagem(png);
+    EXPECT_EQ(a.Imagem(), png);
+    EXPECT_FALSE(a.lbImagem->pixmap().isNull());
+    QString mensagem;
+    ASSERT_EQ(a.Sessao().Gravar(mensagem), framework::TConfirmacaoCadastro::ccConfirmada)
+        << mensagem.toStdString();
+    EXPECT_EQ(banco->Scalar("select IMAGEM from TB_PRODUTO_IMAGEM where ID_PRODUTO = :P", {p})
+                  .toByteArray(),
+              png)
+        << "byte for byte";
+
+    sessao = std::make_unique<TSessaoProdutoFireDAC>(framework::kDefinicaoConexao);
+    auto& b = Aba(p);
+    EXPECT_EQ(b.Imagem(), png);
+    b.DefinirImagem({});
+    EXPECT_EQ(b.lbImagem->text(), kLegendaSemImagem);
+    ASSERT_EQ(b.Sessao().Gravar(mensagem), framework::TConfirmacaoCadastro::ccConfirmada)
+        << mensagem.toStdString();
+    EXPECT_EQ(
+        banco->Scalar("select count(*) from TB_PRODUTO_IMAGEM where ID_PRODUTO = :P", {p}).toInt(),
+        0);
 }
 
 TEST_F(FrmProdutoCadastroAbaTest, LookupsAreReadAgainWhenTheTabIsActivated) {
