@@ -4,6 +4,7 @@ namespace tools::sped::efdcontrib {
 
 void TBlocoEpc::CriaAbertura() {
     abertura_ = std::make_unique<TOpenBlocos>();
+    aberturaAtual_ = abertura_.get();
 }
 
 void TBlocoEpc::Linha(const QString& linha) {
@@ -15,14 +16,14 @@ void TBlocoEpc::Linha(const QString& linha) {
 void TBlocoEpc::WriteAbertura() {
     // A block written in parts opens once.
     if (qtdLin_ > 0) {
-        if (abertura_->IND_MOV == imComDados) {
+        if (Abertura().IND_MOV == imComDados) {
             WriteRegistros();
         }
         return;
     }
     Linha(LFill(QString(letra_) + QStringLiteral("001")) +
-          LFill(static_cast<qint64>(abertura_->IND_MOV)));
-    if (abertura_->IND_MOV == imComDados) {
+          LFill(static_cast<qint64>(Abertura().IND_MOV)));
+    if (Abertura().IND_MOV == imComDados) {
         WriteRegistros();
     }
 }

@@ -52,7 +52,7 @@ public:
     explicit TBlocoEpc(QChar letra) : letra_(letra) { CriaAbertura(); }
 
     QChar Letra() const { return letra_; }
-    TOpenBlocos& Abertura() const { return *abertura_; }
+    TOpenBlocos& Abertura() const { return *aberturaAtual_; }
     int QTD_LIN() const { return qtdLin_; }
     void SetQTD_LIN(int valor) { qtdLin_ = valor; }
 
@@ -75,12 +75,15 @@ protected:
     virtual void WriteRegistros() {}
     virtual void CriaRegistrosDoBloco() {}
     void CriaAbertura();
+    // A block whose opening record holds its records (M001) makes it the opening record.
+    void UsaAbertura(TOpenBlocos* abertura) { aberturaAtual_ = abertura; }
     // One line of the block, counted in QTD_LIN_X.
     void Linha(const QString& linha);
 
 private:
     QChar letra_;
     std::unique_ptr<TOpenBlocos> abertura_;
+    TOpenBlocos* aberturaAtual_ = nullptr;
     int qtdLin_ = 0;
     TBloco_0* bloco0_ = nullptr;
 };
@@ -93,10 +96,6 @@ public:
 class TBloco_F : public TBlocoEpc {
 public:
     TBloco_F() : TBlocoEpc(QChar('F')) {}
-};
-class TBloco_M : public TBlocoEpc {
-public:
-    TBloco_M() : TBlocoEpc(QChar('M')) {}
 };
 class TBloco_1 : public TBlocoEpc {
 public:

@@ -12,6 +12,7 @@
 #include "tools/sped/efdcontrib/core/bloco_c.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
 #include "tools/sped/efdcontrib/core/bloco_i.h"
+#include "tools/sped/efdcontrib/core/bloco_m.h"
 #include "tools/sped/efdcontrib/core/bloco_p.h"
 #include "tools/sped/txt/core/arquivo_geracao.h"
 

@@ -377,9 +377,8 @@ TEST_F(FxSpedPisCofinsTest, BlockCWrittenInParts) {
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|C170|2|"));
 }
 
-// Blocks A and I with data go between 0 and C and between F and M, and the file passes the
-// checker.
-TEST_F(FxSpedPisCofinsTest, BlocksAAndIWithData) {
+// Blocks A, I and M with data go in the layout's order, and the file passes the checker.
+TEST_F(FxSpedPisCofinsTest, BlocksAIAndMWithData) {
     TFxSPEDPisCofins fx;
     Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
     TBloco_A& a = fx.Bloco_A();
@@ -392,6 +391,12 @@ TEST_F(FxSpedPisCofinsTest, BlocksAAndIWithData) {
     i.RegistroI010New()->CNPJ = "11222333000181";
     i.RegistroI100New();
     i.RegistroI200New();
+    TBloco_M& m = fx.Bloco_M();
+    m.Abertura().IND_MOV = imComDados;
+    m.RegistroM100New()->COD_CRED = "101";
+    m.RegistroM110New();
+    m.RegistroM210New();
+    m.RegistroM610New();
     fx.SaveFileTXT();
     const QByteArray bytes = Ler(arquivo);
     EXPECT_EQ(Faltas(bytes), QStringList());
@@ -402,6 +407,8 @@ TEST_F(FxSpedPisCofinsTest, BlocksAAndIWithData) {
     EXPECT_LT(c.indexOf("I990"), c.indexOf("M001"));
     EXPECT_EQ(Linha(bytes, "A990"), "|A990|5|");
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|I200|1|"));
+    EXPECT_EQ(Linha(bytes, "M990"), "|M990|8|");
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|M600|1|"));
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "tools/sped/efdcontrib/core/bloco_m.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/testing/impressao_qt.h"
+
+namespace tools::sped::efdcontrib {
+namespace {
+
+using platform::base::DateToTDateTime;
+
+QString L(const QStringList& campos) {
+    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
+}
+
+QStringList Zeros(int n) {
+    return QStringList(n, QStringLiteral("0,00"));
+}
+
+struct BlocoM {
+    TBloco_M b;
+    TBloco_0 b0;
+    explicit BlocoM(TFxVersaoLeiauteSPEDContribuicoes versao = vlVersao310,
+                    TFxIndNatPJ natureza = indNatPJSocEmpresariaGeral) {
+        b.SetDelimitador(QStringLiteral("|"));
+        b.SetTrimString(true);
+        b.SetCurMascara(QStringLiteral("#0.00"));
+        b.SetDT_INI(DateToTDateTime(QDate(2024, 1, 1)));
+        b0.Registro0000New()->COD_VER = versao;
+        b0.Registro0000New()->IND_NAT_PJ = natureza;
+        b.SetBloco_0(&b0);
+    }
+    QStringList Escreve() {
+        b.WriteAbertura();
+        b.WriteFechamento();
+        return b.Conteudo();
+    }
+    int Conta(const char* t) const { return b.LinhasDoRegistro(QLatin1String(t)); }
+};
+
+TEST(EpcBlocoM, WithoutDataAndEmpty) {
+    BlocoM sem;
+    sem.b.RegistroM001New()->IND_MOV = imSemDados;
+    sem.b.RegistroM100New();
+    EXPECT_EQ(sem.Escreve(), QStringList({L({"M001", "1"}), L({"M990", "2"})}));
+    // With data and nothing created: M200 and M600 with zeros.
+    BlocoM vazio;
+    QStringList m200{"M200"};
+    m200 << Zeros(12);
+    QStringList m600{"M600"};
+    m600 << Zeros(12);
+    EXPECT_EQ(vazio.Escreve(), QStringList({L({"M001", "0"}), L(m200), L(m600), L({"M990", "4"})}));
+    EXPECT_EQ(vazio.Conta("M200"), 1);
+    EXPECT_EQ(vazio.Conta("M600"), 1);
+    EXPECT_EQ(vazio.Conta("M100"), 0);
+}
+
+// The PIS credits in file order, the fixed decimals of V fields and the mask of N and VN ones.
+TEST(EpcBlocoM, CreditsGolden) {
+    BlocoM x;
+    TRegistroM100& a = *x.b.RegistroM100New();
+    a.COD_CRED = "101";
+    a.VL_BC_PIS = 1000.0;
+    a.ALIQ_PIS = 1.65;
+    a.QUANT_BC_PIS = 2.125;
+    a.VL_CRED = Currency::FromDoubleBankers(16.5);
+    a.IND_DESC_CRED = idcParcial;
+    TRegistroM105& r1 = *x.b.RegistroM105New();
+    r1.NAT_BC_CRED = bccAqBensRevenda;
+    r1.QUANT_BC_PIS_TOT = 3.0;
+    x.b.RegistroM105New()->CST_PIS = stpisNenhum;
+    TRegistroM110& aj = *x.b.RegistroM110New();
+    aj.IND_AJ = indAjAcressimo;
+    aj.COD_AJ = codAjCPRBAdocaoRegCaixa;
+    aj.DT_REF = DateToTDateTime(QDate(2024, 1, 10));
+    x.b.RegistroM115New()->CST_PIS = stpisNenhum;
+    x.b.RegistroM100New()->COD_CRED = "201";
+    TRegistroM500& c = *x.b.RegistroM500New();
+    c.VL_CRED_DIFER = Currency::FromDoubleBankers(12.5);
+    x.b.RegistroM505New()->NAT_BC_CRED = bccVazio;
+    const QStringList linhas = x.Escreve();
+    EXPECT_EQ(linhas.filter("|M10"),
+              QStringList({
+                  L({"M100", "101", "0", "1000,00", "1,6500", "2,13", "", "16,50", "0,00", "0,00",
+                     "0,00", "0,00", "1", "", "0,00"}),
+                  L({"M105", "01", "01", "", "", "", "", "3,000", "", ""}),
+                  L({"M105", "", "", "", "", "", "", "", "", ""}),
+                  L({"M100", "201", "0", "", "", "", "", "0,00", "0,00", "0,00", "0,00", "0,00",
+                     "0", "", "0,00"}),
+              }));
+    EXPECT_EQ(linhas.filter("|M11"),
+              QStringList({L({"M110", "1", "0,00", "", "", "", "10012024"}),
+                           L({"M115", "0,00", "", "0,00", "0,00", "", "", "", ""})}));
+    EXPECT_EQ(linhas.filter("|M500|").value(0).split('|').value(11), "12,50");
+    EXPECT_EQ(linhas.filter("|M505|").value(0).split('|').value(2), "");
+    EXPECT_EQ(x.Conta("M100"), 2);
+    EXPECT_EQ(x.Conta("M105"), 2);
+    EXPECT_EQ(x.Conta("M500"), 1);
+}
+
+// M210/M610 by layout version, M211/M611 for a cooperative even when never requested, and
+// M350 only with a payroll.
+TEST(EpcBlocoM, ContributionByVersionAndNature) {
+    struct Caso {
+        TFxVersaoLeiauteSPEDContribuicoes versao;
+        TFxIndNatPJ natureza;
+        int campos;
+        bool cooperativa;
+    };
+    for (const Caso& c : {Caso{vlVersao202, indNatPJSocEmpresariaGeral, 12, false},
+                          Caso{vlVersao310, indNatPJSocCooperativa, 15, true},
+                          Caso{vlVersao320, indNatPJSocEmpresariaGeral, 15, false}}) {
+        BlocoM x(c.versao, c.natureza);
+        x.b.RegistroM210New()->COD_CONT = ccAcumAliqBasica;
+        x.b.RegistroM610New();
+        x.b.RegistroM610New();
+        x.b.RegistroM350New()->VL_EXC_BC = Currency::FromInt(5);
+        const QStringList linhas = x.Escreve();
+        const QStringList m210 = linhas.filter("|M210|");
+        ASSERT_EQ(m210.size(), 1);
+        EXPECT_EQ(m210[0].split('|').size() - 3, c.campos) << c.versao;
+        EXPECT_EQ(m210[0].split('|').value(2), "51");
+        EXPECT_EQ(linhas.filter("|M610|").size(), 2);
+        EXPECT_EQ(x.Conta("M211"), c.cooperativa ? 1 : 0);
+        EXPECT_EQ(x.Conta("M611"), c.cooperativa ? 2 : 0);
+        if (c.cooperativa) {
+            EXPECT_EQ(linhas.filter("|M211|"),
+                      QStringList({L(QStringList{"M211", "01"} + Zeros(4))}));
+        }
+        EXPECT_TRUE(linhas.filter("|M350|").isEmpty());
+    }
+    BlocoM folha;
+    folha.b.RegistroM350New()->VL_TOT_FOL = Currency::FromInt(1000);
+    EXPECT_EQ(folha.Escreve().filter("|M350|"),
+              QStringList({L({"M350", "1000,00", "0,00", "0,00", "0,00", "0,00"})}));
+}
+
+TEST(EpcBlocoM, RevenuesAndLookups) {
+    BlocoM x;
+    TRegistroM400& r = *x.b.RegistroM400New();
+    r.CST_PIS = stpisAliquotaZero;
+    r.COD_CTA = "3.1";
+    r.DESC_COMPL = "VENDAS";
+    TRegistroM410& n = *x.b.RegistroM410New();
+    n.NAT_REC = "101";
+    n.COD_CTA = "3.1";
+    TRegistroM001& m001 = *x.b.RegistroM001New();
+    EXPECT_EQ(m001.LocalizaRegistroM400(stpisAliquotaZero, "3.1", "VENDAS"), &r);
+    EXPECT_EQ(m001.LocalizaRegistroM400(stpisAliquotaZero, "3.1", "vendas"), nullptr);
+    EXPECT_EQ(r.LocalizaRegistroM410("101", "3.1", ""), &n);
+    EXPECT_EQ(m001.LocalizaRegistroM800(stcofinsAliquotaZero, "3.1", "VENDAS"), nullptr);
+    const QStringList linhas = x.Escreve();
+    EXPECT_EQ(linhas.filter("|M4"), QStringList({L({"M400", "06", "0,00", "3.1", "VENDAS"}),
+                                                 L({"M410", "101", "0,00", "3.1", ""})}));
+    EXPECT_THROW(TBloco_M().RegistroM225New(), EFxSPEDPisCofinsException);
+    EXPECT_THROW(TBloco_M().RegistroM611New(), EFxSPEDPisCofinsException);
+}
+
+}  // namespace
+}  // namespace tools::sped::efdcontrib
