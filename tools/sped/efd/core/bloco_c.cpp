@@ -1292,26 +1292,8 @@ TRegistroC197* TBloco_C::RegistroC197New() {
 
 // ---- Writing ---------------------------------------------------------------------------
 
-void TBloco_C::Linha(const QString& linha, const TWriteRegistroEvent& evento) {
-    AddLinhaDoRegistro(*this, linha, evento);
-    registroC990_->QTD_LIN_C += 1;
-}
-
 bool TBloco_C::VersaoAPartirDe(TFxVersaoLeiauteSPEDFiscal versao) const {
     return Bloco_0() && Bloco_0()->Registro0000().COD_VER >= versao;
-}
-
-template <class R, class Filhos>
-void TBloco_C::EscreveLista(const TListaRegistros<R>& lista, const LayoutRegistro<R>& layout,
-                            int& contador, Filhos filhos, const TWriteRegistroEvent& antes,
-                            const TWriteRegistroEvent& evento, const TWriteRegistroEvent& depois) {
-    AddLinhaDeEvento(*this, antes);
-    for (const auto& r : lista) {
-        Linha(MontaLinha(*this, layout, *r), evento);
-        filhos(*r);
-    }
-    contador += lista.Count();
-    AddLinhaDeEvento(*this, depois);
 }
 
 void TBloco_C::WriteRegistroC001() {
@@ -1708,10 +1690,6 @@ TRegistroC897* TBloco_C::RegistroC897New() {
 
 TFxIndPerfil TBloco_C::Perfil() const {
     return Bloco_0() ? Bloco_0()->Registro0000().IND_PERFIL : pfPerfilA;
-}
-
-QString TBloco_C::UFContribuinte() const {
-    return Bloco_0() ? Bloco_0()->Registro0000().UF : QString();
 }
 
 void TBloco_C::WriteRegistroC170(const TRegistroC100& pai) {

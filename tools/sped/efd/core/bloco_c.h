@@ -155,16 +155,6 @@ public:
 private:
     void CriaRegistrosC();
     void LiberaRegistrosC();
-    // Adds a record's line (through its line event) and counts it in QTD_LIN_C.
-    void Linha(const QString& linha, const TWriteRegistroEvent& evento = {});
-    // One record list written the common way: each record's line (through the line event),
-    // then its descendants, one QTD_LIN_C per record; the before and after events once per
-    // list, their lines counted nowhere; the counter grows by the list's size afterwards.
-    template <class R, class Filhos>
-    void EscreveLista(const TListaRegistros<R>& lista, const tools::sped::LayoutRegistro<R>& layout,
-                      int& contador, Filhos filhos, const TWriteRegistroEvent& antes = {},
-                      const TWriteRegistroEvent& evento = {},
-                      const TWriteRegistroEvent& depois = {});
     bool VersaoAPartirDe(TFxVersaoLeiauteSPEDFiscal versao) const;
     TRegistroC100& UltimoC100(const char* filho) const;
     TRegistroC110& UltimoC110(const char* filho) const;
@@ -233,9 +223,8 @@ private:
     void WriteRegistroC890(const TRegistroC860& pai);
     void WriteRegistroC895(const TRegistroC860& pai);
     void WriteRegistroC897(const TRegistroC895& pai);
-    // The profile of 0000 and its state.
+    // The profile of 0000.
     TFxIndPerfil Perfil() const;
-    QString UFContribuinte() const;
     // A profile message once per list: when the list has records and the profile matches.
     void CheckPerfil(bool temRegistros, TFxIndPerfil perfil, const char* registro);
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include "tools/sped/efd/core/efd_tipos.h"
+#include "tools/sped/efd/core/eventos_bloco.h"
+#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/txt/core/fx_txt_class.h"
+#include "tools/sped/txt/core/layout_registro.h"
 
 namespace tools::sped::efd {
 
@@ -32,6 +36,52 @@ public:
     void SetBloco_0(TBloco_0* bloco) { bloco0_ = bloco; }
 
 protected:
+    // Adds a record's line (through its line event) and counts it in QTD_LIN_X.
+    void Linha(const QString& linha, const TWriteRegistroEvent& evento = {}) {
+        AddLinhaDoRegistro(*this, linha, evento);
+        SetQtdLinhas(QtdLinhas() + 1);
+    }
+    // One record list written the common way: each record's line (through the line event),
+    // then its descendants, one QTD_LIN_X per record; the before and after events once per
+    // list, their lines counted nowhere; the counter grows by the list's size afterwards.
+    template <class R, class Filhos>
+    void EscreveLista(const TListaRegistros<R>& lista, const tools::sped::LayoutRegistro<R>& layout,
+                      int& contador, Filhos filhos, const TWriteRegistroEvent& antes = {},
+                      const TWriteRegistroEvent& evento = {},
+                      const TWriteRegistroEvent& depois = {}) {
+        AddLinhaDeEvento(*this, antes);
+        for (const auto& r : lista) {
+            Linha(MontaLinha(*this, layout, *r), evento);
+            filhos(*r);
+        }
+        contador += lista.Count();
+        AddLinhaDeEvento(*this, depois);
+    }
+    // The last record of a parent list; an empty list raises "O registro <filho> deve ser
+    // filho do registro <pai>…", as the writer's own plain error when `propria`, otherwise
+    // as EFxSPEDFiscalException.
+    template <class T>
+    static T& UltimoPai(const TListaRegistros<T>& lista, const char* filho, const char* pai,
+                        bool propria = false) {
+        if (lista.Vazia()) {
+            FaltaPai(filho, pai, propria);
+        }
+        return *lista.Ultimo();
+    }
+    [[noreturn]] static void FaltaPai(const char* filho, const char* pai, bool propria);
+    // The layout version of record 0000 of block 0 (the first version without block 0).
+    TFxVersaoLeiauteSPEDFiscal VersaoLeiaute() const;
+    // The establishment's state in record 0000 of block 0 (empty without block 0).
+    QString UFContribuinte() const;
+    // The counter of a record type from a table code -> member of the block (0 when the code
+    // has none).
+    template <class B>
+    static int ContadorDoRegistro(const B& bloco, const QHash<QString, int B::*>& contadores,
+                                  const QString& registro) {
+        int B::*membro = contadores.value(registro, nullptr);
+        return membro ? bloco.*membro : 0;
+    }
+
     // |X001|IND_MOV|, counted in QTD_LIN_X.
     void EscreveLinhaAbertura();
     // Adds 1 to QTD_LIN_X and writes |X990|QTD_LIN_X| with its events.

@@ -27,4 +27,12 @@ inline EFxSPEDFiscalException SemPai(const char* filho, const char* pai) {
             .arg(QLatin1String(filho), QLatin1String(pai)));
 }
 
+// The same text as the run time's plain error, where a writer names the missing parent in a
+// message of its own.
+inline platform::base::EErro SemPaiSimples(const char* filho, const char* pai) {
+    return platform::base::EErro(
+        QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
+            .arg(QLatin1String(filho), QLatin1String(pai)));
+}
+
 }  // namespace tools::sped::efd

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/testing/impressao_qt.h"
@@ -157,6 +158,57 @@ TEST_F(FxSpedFiscalTest, BlocoEComDadosListaE100EE110) {
     EXPECT_EQ(e.mid(i, 4), (QStringList{"E001=1", "E100=0", "E110=0", "E990=1"}));
     EXPECT_TRUE(bytes.contains("|E001|0|\r\n|E990|2|"));
     EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+}
+
+// Blocks B and E with one record of every type: the file passes the checker and block 9
+// lists what each block wrote; outside "DF" block B keeps only B001 and B990.
+TEST_F(FxSpedFiscalTest, BlocosBEEComRegistrosPassamNoVerificador) {
+    for (const char* uf : {"DF", "SP"}) {
+        SCOPED_TRACE(uf);
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+        fx.Bloco_0().Registro0000().UF = uf;
+        DocumentosB(fx.Bloco_B());
+        ApuracaoB(fx.Bloco_B());
+        ArvoreE(fx.Bloco_E());
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList e = Entradas9900(bytes);
+        QStringList b{"B001=1"};
+        if (QLatin1String(uf) == QLatin1String("DF")) {
+            b << "B020=1"
+              << "B025=2"
+              << "B030=1"
+              << "B035=1"
+              << "B350=1"
+              << "B420=1"
+              << "B440=1"
+              << "B460=1"
+              << "B470=1"
+              << "B500=1"
+              << "B510=1";
+        }
+        b << "B990=1";
+        int i = static_cast<int>(e.indexOf("B001=1"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(e.mid(i, b.size()), b);
+        EXPECT_TRUE(LinhasDoArquivo(bytes).contains(
+            QLatin1String(uf) == QLatin1String("DF") ? "|B990|14|" : "|B990|2|"));
+        QStringList esperadasE{"E001=1"};
+        for (const char* codigo :
+             {"E100", "E110", "E111", "E112", "E113", "E115", "E116", "E200",
+              "E210", "E220", "E230", "E240", "E250", "E300", "E310", "E311",
+              "E312", "E313", "E316", "E500", "E510", "E520", "E530", "E531"}) {
+            esperadasE << QString::fromLatin1(codigo) +
+                              (QLatin1String(codigo) == QLatin1String("E510") ? "=2" : "=1");
+        }
+        esperadasE << "E990=1";
+        i = static_cast<int>(e.indexOf("E001=1"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(e.mid(i, esperadasE.size()), esperadasE);
+        EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|E990|27|"));
+    }
 }
 
 TEST_F(FxSpedFiscalTest, Bloco0De2010ListaOsRegistrosQueEscreve) {
