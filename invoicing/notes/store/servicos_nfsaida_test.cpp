@@ -1,4 +1,5 @@
 #include "invoicing/notes/store/servicos_nfsaida.h"
+#include "invoicing/notes/store/consulta_cupom_fiscal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 namespace invoicing {
 namespace {
 
+using platform::base::Currency;
 using platform::db::DbError;
 
 void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
@@ -344,6 +346,81 @@ TEST_F(NotasSaida, LinkingAnAuthorisedXML) {
     EXPECT_EQ(t.Value("NFS_SITUACAO").toString(), "E");
     EXPECT_EQ(t.Value("TEM_XML").toInt(), 1);
     EXPECT_EQ(t.Value("NFS_NFE_STATUS_CODIGO").toInt(), 100);
+}
+
+TEST_F(NotasSaida, CouponSearchFilters) {
+    banco_->Exec("delete from TBCUPOMFISCAL");
+    banco_->Exec(
+        "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO) "
+        "values (7, 'ANA PAULA', 'L') matching (CLI_IDCLIENTE)");
+    banco_->Exec(
+        "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO) "
+        "values (8, 'BRUNO', 'B') matching (CLI_IDCLIENTE)");
+    const int coos[] = {10, 20, 30, 40};
+    for (int i = 0; i < 4; ++i)
+        banco_->Exec(
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, "
+            "CUF_CANCELADO, CUF_DTEMISSAO, CUF_IDCLIENTE, CUF_VLRPRODUTOS, "
+            "CUF_VLRACRESCIMO, CUF_VLRDESCONTO, DFE_NUMERO) values (:I, 1, :C, :X, :D, "
+            ":CLI, 100, 2, 3, :N)",
+            {i + 1, coos[i], i == 3 ? "S" : "N",
+             QStringLiteral("2026-03-%1 23:00").arg(10 - i, 2, 10, QLatin1Char('0')),
+             i == 0 ? 7 : 8, 500 + i});
+    TConsultaCupomFiscalFireDAC consulta(banco_->Definicao());
+    const auto coo = [&](TFiltroCupomFiscal f) {
+        QList<int> r;
+        for (const auto& c : consulta.Buscar(f))
+            r << c.Referencia.COO;
+        return r;
+    };
+    TFiltroCupomFiscal f;
+    f.Inicio = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    f.Fim = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    EXPECT_EQ(coo(f), (QList<int>{30, 20, 10})) << "by emission, without the cancelled one";
+    f.Ordem = TOrdemCupomFiscal::ocCOO;
+    EXPECT_EQ(coo(f), (QList<int>{10, 20, 30}));
+    struct Caso {
+        int inicial, final;
+        QList<int> esperado;
+    };
+    const Caso casos[] = {{15, 30, {20, 30}},
+                          {20, 0, {20, 30}},
+                          {20, 20, {10, 20, 30}},
+                          {30, 10, {10, 20, 30}},
+                          {0, 0, {10, 20, 30}}};
+    for (const Caso& c : casos) {
+        TFiltroCupomFiscal g = f;
+        g.COOInicial = c.inicial;
+        g.COOFinal = c.final;
+        EXPECT_EQ(coo(g), c.esperado) << c.inicial << "-" << c.final;
+    }
+    TFiltroCupomFiscal rapido = f;
+    rapido.TextoRapido = "paula";
+    EXPECT_EQ(coo(rapido), (QList<int>{10}));
+    rapido.TextoRapido = "501";  // the document number
+    EXPECT_EQ(coo(rapido), (QList<int>{20}));
+    rapido.TextoRapido = "8";  // the customer
+    EXPECT_EQ(coo(rapido), (QList<int>{20, 30}));
+    TFiltroCupomFiscal cliente = f;
+    cliente.Cliente = 7;
+    const auto um = consulta.Buscar(cliente);
+    ASSERT_EQ(um.size(), 1u);
+    EXPECT_EQ(um[0].ValorProdutos, Currency::FromInt(99));
+    EXPECT_EQ(um[0].RazaoSocial, "ANA PAULA");
+    const auto clientes = consulta.ListarClientes();
+    ASSERT_EQ(clientes.size(), 1u) << "only active customers";
+    EXPECT_EQ(clientes[0].ID, 7);
+    banco_->Exec(
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_QUANTIDADE, "
+        "CFI_VLRDESCONTO) values (1, 1, 2, 1)");
+    banco_->Exec(
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_QUANTIDADE, "
+        "CFI_VLRDESCONTO, CFI_CANCELADO) values (1, 2, 1, 0.5, 'S')");
+    auto itens = AbrirItensCupom(1, banco_->Definicao());
+    ASSERT_FALSE(itens->Eof());
+    EXPECT_EQ(itens->FieldByName("DESCONTO_ITENS").AsCurrency(), *Currency::Parse("1.5"));
+    itens->Next();
+    EXPECT_TRUE(itens->Eof()) << "the cancelled item is left out";
 }
 
 TEST(GravacaoNFSaida, OneGuardConfirmsOneSave) {
