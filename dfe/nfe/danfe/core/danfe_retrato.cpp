@@ -102,26 +102,34 @@ void TfrlDANFeRLRetrato::DividirTexto(const QString& texto, const TextStyle& fon
     const auto cabeInteiro = [&](const QString& t) {
         return platform::report::MeasureTextHeight(fonte, Mm(largura), t) <= Mm(altura) + 1e-6;
     };
-    const bool semQuebra = !texto.contains(QRegularExpression(QStringLiteral("[ \\r\\n]")));
-    if (semQuebra && platform::report::MeasureTextWidth(fonte, texto) > Mm(largura)) {
-        // One word wider than the memo: it cannot print whole on the first page.
-        cabe.clear();
-        resto = texto;
-        return;
+    // The candidate cuts: every blank or line break. A word wider than the memo cannot print
+    // whole, so no prefix reaching it fits: the cuts stop before the first such word.
+    std::vector<qsizetype> cortes;
+    qsizetype limite = texto.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        const bool fim = i == texto.size();
+        const QChar c = fim ? QChar(' ') : texto.at(i);
+        if (c != ' ' && c != '\r' && c != '\n') {
+            continue;
+        }
+        if (i > inicio && platform::report::MeasureTextWidth(fonte, texto.mid(inicio, i - inicio)) >
+                              Mm(largura)) {
+            limite = inicio;
+            break;
+        }
+        if (!fim) {
+            cortes.push_back(i);
+        }
+        inicio = i + 1;
     }
-    if (texto.isEmpty() || cabeInteiro(texto)) {
+    if (texto.isEmpty() || (limite == texto.size() && cabeInteiro(texto))) {
         cabe = texto;
         resto.clear();
         return;
     }
-    // The candidate cuts: every blank or line break; the longest prefix before one that fits,
-    // found by halving (the fit grows with the prefix).
-    std::vector<qsizetype> cortes;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c == ' ' || c == '\r' || c == '\n') {
-            cortes.push_back(i);
-        }
+    while (!cortes.empty() && cortes.back() >= limite) {
+        cortes.pop_back();
     }
     qsizetype lo = 0, hi = static_cast<qsizetype>(cortes.size()) - 1, melhor = -1;
     while (lo <= hi) {

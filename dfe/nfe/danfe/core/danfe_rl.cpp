@@ -11,6 +11,7 @@
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
 #include "dfe/nfe/danfe/core/danfe_paisagem.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
+#include "dfe/nfe/danfe/core/danfe_retrato_rtc.h"
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -199,6 +200,9 @@ std::unique_ptr<TfrlDANFeRL> TFxNFeDANFeRL::CriarLeiautePadrao(TLeiauteFormDANFE
     }
     if (leiaute == TLeiauteFormDANFE::Paisagem) {
         return std::make_unique<TfrlDANFeRLPaisagem>();
+    }
+    if (leiaute == TLeiauteFormDANFE::RetratoRTC) {
+        return std::make_unique<TfrlDANFeRLRetratoRTC>();
     }
     if (leiaute == TLeiauteFormDANFE::Simplificado) {
         return std::make_unique<TfrlDANFeRLSimplificado>();
