@@ -89,10 +89,6 @@ private:
 };
 
 // The blocks whose records are still to come: their opening and closing records only.
-class TBloco_D : public TBlocoEpc {
-public:
-    TBloco_D() : TBlocoEpc(QChar('D')) {}
-};
 class TBloco_F : public TBlocoEpc {
 public:
     TBloco_F() : TBlocoEpc(QChar('F')) {}

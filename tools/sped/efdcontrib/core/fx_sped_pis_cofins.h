@@ -10,6 +10,7 @@
 #include "tools/sped/efdcontrib/core/bloco_0.h"
 #include "tools/sped/efdcontrib/core/bloco_a.h"
 #include "tools/sped/efdcontrib/core/bloco_c.h"
+#include "tools/sped/efdcontrib/core/bloco_d.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
 #include "tools/sped/efdcontrib/core/bloco_i.h"
 #include "tools/sped/efdcontrib/core/bloco_m.h"
