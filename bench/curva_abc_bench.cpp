@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
     platform::db::ConnectionParams params;
-    params.database = pasta.filePath("curva.fdb");
+    // BO_ABC_BANCO keeps the database at that path, to look at its plans afterwards.
+    const QString manter = qEnvironmentVariable("BO_ABC_BANCO");
+    params.database = manter.isEmpty() ? pasta.filePath("curva.fdb") : manter;
     params.user = "SYSDBA";
     framework::CriarBancoInicial(params);
     platform::db::Connection c(params);
@@ -90,7 +92,27 @@ int main(int argc, char** argv) {
         "end");
     c.Commit();
     std::printf("carga: %.1f s\n", double(carga.nsecsElapsed()) / 1e9);
+    if (qEnvironmentVariableIsSet("BO_ABC_SO_CARGA"))
+        return 0;
 
+    {
+        // The sales base alone, and its two sources apart, to show where the time goes.
+        const auto medir = [&](const char* nome, const QString& sql) {
+            QElapsedTimer t;
+            t.start();
+            platform::db::Query q(c);
+            q.Open(sql, {QDate(2025, 1, 1), QDate(2026, 1, 1)});
+            const double n = q.Fields(0).AsFloat();
+            q.Close();
+            std::printf("%s: %.0f ms (%.0f linhas)\n", nome, double(t.nsecsElapsed()) / 1e6, n);
+        };
+        medir("base de vendas",
+              products::SQLVendasProduto() + "\r\nselect count(*) from VendasProduto");
+        medir("so cupons",
+              "select count(*) from TBCUPOMFISCAL C inner join TBCUPOMFISCALITEM I on "
+              "I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO "
+              "= 'N' and C.CUF_DTEMISSAO >= :Inicio and C.CUF_DTEMISSAO < :FimExclusivo");
+    }
     std::vector<double> ranking, piso;
     int linhas = 0;
     for (int rodada = 0; rodada < 3; ++rodada) {

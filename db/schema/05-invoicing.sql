@@ -132,6 +132,9 @@ create table TBNFSAIDA (
 create index IDX_TBNFSAIDA_EMISSAO on TBNFSAIDA (NFS_DTEMISSAO);
 create index IDX_TBNFSAIDA_CLIENTE on TBNFSAIDA (NFS_IDCLIENTE);
 create index IDX_TBNFSAIDA_REF_CHAVE on TBNFSAIDA (NFS_REF_CHAVE);
+/* The note made from a sale or another document, found from its origin (the sales base of the
+   ABC curve and the product history leave out sales whose note refers to a coupon). */
+create index IDX_TBNFSAIDA_ORIGEM on TBNFSAIDA (NFS_IDORIGEM);
 
 create table TBNFSAIDAITEM (
     NFSI_IDNFSAIDA integer not null,
