@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "tools/sped/efd/core/bloco_0.h"
+#include "tools/sped/efd/core/bloco_1.h"
 #include "tools/sped/efd/core/bloco_b.h"
 #include "tools/sped/efd/core/bloco_e.h"
 #include "tools/sped/efd/core/bloco_efd.h"
@@ -242,6 +243,62 @@ inline void ArvoreE(TBloco_E& b) {
     e530.NUM_DOC = "N1";
     e530.DESCR_AJ = "D";
     ItemAjusteE(*b.RegistroE531New());
+}
+
+// Block 1: what the generator's main window fills (1001 with data, 1010 with every indicator
+// "N", 1960, 1970 and 1980 with "N" and zero values).
+inline void ConteudoUsual1(TBloco_1& b) {
+    b.Registro1001New()->IND_MOV = imComDados;
+    TRegistro1010& i = *b.Registro1010New();
+    for (QString* c : {&i.IND_EXP, &i.IND_CCRF, &i.IND_COMB, &i.IND_USINA, &i.IND_VA, &i.IND_EE,
+                       &i.IND_CART, &i.IND_FORM, &i.IND_AER, &i.IND_GIAF1, &i.IND_GIAF3,
+                       &i.IND_GIAF4, &i.IND_REST_RESSARC_COMPL_ICMS}) {
+        *c = "N";
+    }
+    b.Registro1960New()->IND_AP = "N";
+    b.Registro1970New()->IND_AP = "N";
+    b.Registro1980New()->IND_AP = "N";
+}
+
+// Block 1: one record of every other type, through the New operations.
+inline void Arvore1(TBloco_1& b) {
+    b.Registro1100New()->NRO_DE = "DE1";
+    b.Registro1105New()->NUM_DOC = "1";
+    b.Registro1110New()->UNID = "UN";
+    b.Registro1200New()->COD_AJ_APUR = "SP000001";
+    b.Registro1210New()->TIPO_UTIL = "SP01";
+    b.Registro1250New();
+    b.Registro1255New()->COD_MOT_REST_COMPL = "SP1";
+    b.Registro1300New()->COD_ITEM = "GAS";
+    b.Registro1310New()->NUM_TANQUE = "T1";
+    b.Registro1320New()->NUM_BICO = "B1";
+    b.Registro1350New()->SERIE = "S1";
+    b.Registro1360New()->NUM_LACRE = "L1";
+    b.Registro1370New()->NUM_BICO = "B1";
+    b.Registro1390New()->COD_PROD = "01";
+    b.Registro1391New()->OBS = "OBS";
+    b.Registro1400New()->COD_ITEM = "I1";
+    b.Registro1500New()->NUM_DOC = "1";
+    b.Registro1510New()->NUM_ITEM = "1";
+    b.Registro1600New()->COD_PART = "P1";
+    b.Registro1601New()->COD_PART_IP = "P1";
+    TRegistro1700& f = *b.Registro1700New();
+    f.NUM_DOC_INI = "1";
+    f.NUM_DOC_FIN = "10";
+    f.NUM_AUT = "1";
+    TRegistro1710& c = *b.Registro1710New();
+    c.NUM_DOC_INI = "2";
+    c.NUM_DOC_FIN = "3";
+    b.Registro1800New();
+    b.Registro1900New()->IND_APUR_ICMS = "3";
+    b.Registro1910New()->DT_INI = Data(2024, 3, 1);
+    b.Registro1920New();
+    b.Registro1921New()->COD_AJ_APUR = "SP000002";
+    b.Registro1922New()->NUM_DA = "DA";
+    b.Registro1923New()->COD_ITEM = "I1";
+    b.Registro1925New()->COD_INF_ADIC = "SP01";
+    b.Registro1926New()->COD_OR = "000";
+    b.Registro1975New();
 }
 
 }  // namespace tools::sped::efd

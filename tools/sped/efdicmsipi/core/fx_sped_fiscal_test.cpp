@@ -211,6 +211,33 @@ TEST_F(FxSpedFiscalTest, BlocosBEEComRegistrosPassamNoVerificador) {
     }
 }
 
+// Block 1 in "PE" with the generator's usual content and one record of every other type:
+// the file passes the checker and block 9 lists every type in record order.
+TEST_F(FxSpedFiscalTest, Bloco1DePernambucoPassaNoVerificador) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+    fx.Bloco_0().Registro0000().UF = "PE";
+    ConteudoUsual1(fx.Bloco_1());
+    Arvore1(fx.Bloco_1());
+    fx.SaveFileTXT();
+    QByteArray bytes = Ler(arquivo);
+    EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+    QStringList e = Entradas9900(bytes);
+    QStringList esperadas{"1001=1"};
+    for (const char* codigo :
+         {"1010", "1100", "1105", "1110", "1200", "1210", "1250", "1255", "1300",
+          "1310", "1320", "1350", "1360", "1370", "1390", "1391", "1400", "1500",
+          "1510", "1600", "1601", "1700", "1710", "1800", "1900", "1910", "1920",
+          "1921", "1922", "1923", "1925", "1926", "1960", "1970", "1975", "1980"}) {
+        esperadas << QString::fromLatin1(codigo) + "=1";
+    }
+    esperadas << "1990=1";
+    int i = static_cast<int>(e.indexOf("1001=1"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|1990|38|"));
+}
+
 TEST_F(FxSpedFiscalTest, Bloco0De2010ListaOsRegistrosQueEscreve) {
     TFxSPEDFiscal fx;
     Prepara(fx, D(2010, 7, 1), D(2010, 7, 31));
