@@ -1,5 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_retrato_rtc.h"
 
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -114,11 +115,24 @@ QString TfrlDANFeRLRetratoRTC::ComPontos(const QString& rotulo, const QString& v
     const auto w = [&](const QString& t) {
         return Unidades(platform::report::MeasureTextWidth(fonte, t));
     };
-    const double w0 = std::floor(w(rotulo));
-    const int d = static_cast<int>((std::floor(w(rotulo + QString(10, '.'))) - w0) / 10);
+    // The few labels repeat on every item: their width and dot width are measured once.
+    struct Medida {
+        double w0;
+        int d;
+    };
+    static thread_local QHash<QString, Medida> medidas;
+    const QString chave = fonte.family + QLatin1Char('|') + QString::number(fonte.pointSize) +
+                          QLatin1Char('|') + QString::number(fonte.bold) + QLatin1Char('|') +
+                          rotulo;
+    auto it = medidas.constFind(chave);
+    if (it == medidas.constEnd()) {
+        const double w0 = std::floor(w(rotulo));
+        const int d = static_cast<int>((std::floor(w(rotulo + QString(10, '.'))) - w0) / 10);
+        it = medidas.insert(chave, Medida{w0, d});
+    }
     int n = 0;
-    if (d >= 1) {
-        n = std::max(0, static_cast<int>((largura - w0 - std::ceil(w(valor)) - 2) / d));
+    if (it->d >= 1) {
+        n = std::max(0, static_cast<int>((largura - it->w0 - std::ceil(w(valor)) - 2) / it->d));
     }
     return rotulo + QString(n, '.');
 }
