@@ -11,6 +11,7 @@
 #include <QFile>
 #include <functional>
 
+#include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
@@ -243,6 +244,19 @@ const Leiaute kBradescoSicoob{"bradescosicoob/core", cobBradescoSICOOB,
                               },
                               "09"};
 
+auto cedenteAmazonia = [](TFxCedente& c) {
+    c.SetTipoInscricao(pJuridica);
+    c.SetAgencia(QStringLiteral("123"));
+    c.AgenciaDigito = QStringLiteral("4");
+    c.SetConta(QStringLiteral("1234567"));
+    c.ContaDigito = QStringLiteral("8");
+    c.CodigoCedente = QStringLiteral("1234");
+    c.Convenio = QStringLiteral("1234");
+};
+// CNAB 240 both ways; the CNAB 400 return of the convênio of up to 6 characters (variant A).
+const Leiaute kAmazonia{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011"};
+const Leiaute kAmazoniaA{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011", "a_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -267,6 +281,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutUnicredES();
     RegistrarLayoutBic();
     RegistrarLayoutBradescoSICOOB();
+    RegistrarLayoutAmazonia();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -400,6 +415,7 @@ BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
@@ -432,6 +448,8 @@ BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Amazonia400, kAmazoniaA, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "apps/backoffice/programa_backoffice.h"
 
+#include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
@@ -118,6 +119,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutUnicredES();
     banking::RegistrarLayoutBic();
     banking::RegistrarLayoutBradescoSICOOB();
+    banking::RegistrarLayoutAmazonia();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

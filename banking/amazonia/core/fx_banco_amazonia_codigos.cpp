@@ -1,0 +1,358 @@
+// Code tables of the Banco da Amazônia layout: occurrences of each format and those both share,
+// their texts, and the motive texts by occurrence kind.
+#include "banking/amazonia/core/fx_banco_amazonia.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/tabela_codigos.h"
+
+namespace banking {
+
+namespace {
+
+using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+
+const CodTipo kRetorno240[] = {
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {9, toRetornoBaixaAutomatica},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {50, toRetornoChequePendenteCompensacao},
+};
+
+const CodTipo kRetorno400[] = {
+    {5, toRetornoLiquidadoSemRegistro},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {10, toRetornoBaixaSolicitada},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {20, toRetornoDebitoEmConta},
+    {21, toRetornoNomeSacadoAlterado},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {24, toRetornoProtestoSustado},
+    {25, toRetornoJurosDispensados},
+    {28, toRetornoManutencaoTituloVencido},
+    {31, toRetornoDescontoConcedido},
+    {32, toRetornoDescontoCancelado},
+    {33, toRetornoDescontoRetificado},
+    {34, toRetornoAlterarDataDesconto},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {46, toRetornoChequePendenteCompensacao},
+    {72, toRetornoTipoCobrancaAlterado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoProtestoSustado},
+    {98, toRetornoDebitoCustasAntecipadas},
+};
+
+// Kinds whose code in the file differs from the first code that reads as them.
+const CodTipo kCodigo400[] = {
+    {97, toRetornoDespesasSustacaoProtesto},
+};
+
+const CodTipo kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoEntradaEmCartorio},
+    {44, toRetornoChequeDevolvido},
+};
+
+const CodigoTexto kTextos240[] = {
+    {2, "02 – Entrada confirmada"},
+    {3, "03 – Entrada Rejeitada"},
+    {4, "04 – Transferência de Carteira/Entrada"},
+    {5, "05 – Transferência de Carteira/Baixa"},
+    {6, "06 – Liquidação"},
+    {9, "09 – Baixa"},
+    {11, "11 – Títulos em Carteira (em ser)"},
+    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, "15 – Franco de Pagamento"},
+    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, "23 – Remessa a Cartório"},
+    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, "25 – Protestado e Baixado"},
+    {26, "26 – Instrução Rejeitada"},
+    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28 – Débito de Tarifas/Custas"},
+    {29, "29 – Ocorrências do Sacado"},
+    {30, "30 – Alteração de Dados Rejeitada"},
+    {44, "44 – Título pago com cheque devolvido"},
+    {50, "50 – Título pago com cheque pendente de compensação"},
+};
+
+const CodigoTexto kTextos400[] = {
+    {2, "02-Confirmação de Entrada de Título"},
+    {3, "03-Comando recusado"},
+    {5, "05-Liquidado sem registro"},
+    {6, "06-Liquidação Normal"},
+    {7, "07-Liquidação por Conta"},
+    {8, "08-Liquidação por Saldo"},
+    {10, "10-Baixa Solicitada"},
+    {11, "11-Titulos em Ser"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Alteração de Vencimento do Titulo"},
+    {15, "15-Liquidação em Cartório"},
+    {16, "16-Confirmação de alteração de juros de mora"},
+    {19, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, "20-Débito em Conta"},
+    {21, "21-Alteração do Nome do Sacado"},
+    {22, "22-Alteração do Endereço do Sacado"},
+    {23, "23-Indicação de encaminhamento a cartório"},
+    {24, "24-Sustar Protesto"},
+    {25, "25-Dispensar Juros"},
+    {28, "28-Manutenção de titulo vencido"},
+    {31, "31-Conceder desconto"},
+    {32, "32-Não conceder desconto"},
+    {33, "33-Retificar desconto"},
+    {34, "34-Alterar data para desconto"},
+    {35, "35-Cobrar multa"},
+    {36, "36-Dispensar multa"},
+    {37, "37-Dispensar indexador"},
+    {38, "38-Dispensar prazo limite para recebimento"},
+    {39, "39-Alterar prazo limite para recebimento"},
+    {44, "44-Título pago com cheque devolvido"},
+    {46, "46-Título pago com cheque, aguardando compensação"},
+    {72, "72-Alteração de tipo de cobrança"},
+    {96, "96-Despesas de Protesto"},
+    {97, "97-Despesas de Sustação de Protesto"},
+    {98, "98-Débito de Custas Antecipadas"},
+};
+
+const CodigoTexto kMotivoBaixado[] = {
+    {0, "00-Solicitada pelo cliente"},
+    {14, "14-Protestado"},
+    {18, "18-Por alteração de carteira"},
+    {19, "19-Débito automático"},
+    {31, "31-Liquidado anteriormente"},
+    {32, "32-Habilitado em processo"},
+    {33, "33-Incobrável por nosso intermédio"},
+    {34, "34-Transferido para créditos em liquidação"},
+    {46, "46-Por alteração da variação"},
+    {47, "47-Por alteração da variação"},
+    {51, "51-Acerto"},
+    {90, "90-Baixa automática"},
+};
+
+const CodigoTexto kMotivoComandoRecusado[] = {
+    {1, "01-Identificação inválida"},
+    {2, "02-Variação da carteira inválida"},
+    {3, "03-Valor dos juros por um dia inválido"},
+    {4, "04-Valor do desconto inválido"},
+    {5, "05-Espécie de título inválida para carteira"},
+    {6, "06-Espécie de valor variável inválido"},
+    {7, "07-Prefixo da agência usuária inválido"},
+    {8, "08-Valor do título/apólice inválido"},
+    {9, "09-Data de vencimento inválida"},
+    {10, "10-Fora do prazo"},
+    {11, "11-Inexistência de margem para desconto"},
+    {12, "12-O Banco não tem agência na praça do sacado"},
+    {13, "13-Razões cadastrais"},
+    {14, "14-Sacado interligado com o sacador"},
+    {15, "15-Título sacado contra orgão do Poder Público"},
+    {16, "16-Título preenchido de forma irregular"},
+    {17, "17-Título rasurado"},
+    {18, "18-Endereço do sacado não localizado ou incompleto"},
+    {19, "19-Código do cedente inválido"},
+    {20, "20-Nome/endereco do cliente não informado /ECT/"},
+    {21, "21-Carteira inválida"},
+    {22, "22-Quantidade de valor variável inválida"},
+    {23, "23-Faixa nosso número excedida"},
+    {24, "24-Valor do abatimento inválido"},
+    {25, "25-Novo número do título dado pelo cedente inválido"},
+    {26, "26-Valor do IOF de seguro inválido"},
+    {27, "27-Nome do sacado/cedente inválido ou não informado"},
+    {28, "28-Data do novo vencimento inválida"},
+    {29, "29-Endereco não informado"},
+    {30, "30-Registro de título já liquidado"},
+    {31, "31-Numero do bordero inválido"},
+    {32, "32-Nome da pessoa autorizada inválido"},
+    {33, "33-Nosso número já existente"},
+    {34, "34-Numero da prestação do contrato inválido"},
+    {35, "35-Percentual de desconto inválido"},
+    {36, "36-Dias para fichamento de protesto inválido"},
+    {37, "37-Data de emissão do título inválida"},
+    {38, "38-Data do vencimento anterior a data da emissão do título"},
+    {39, "39-Comando de alteração indevido para a carteira"},
+    {40, "40-Tipo de moeda inválido"},
+    {41, "41-Abatimento não permitido"},
+    {42, "42-CEP do sacado inválido /ECT/"},
+    {43, "43-Codigo de unidade variavel incompativel com a data emissão do título"},
+    {44, "44-Dados para debito ao sacado inválidos"},
+    {45, "45-Carteira"},
+    {46, "46-Convenio encerrado"},
+    {47, "47-Título tem valor diverso do informado"},
+    {48, "48-Motivo de baixa inválido para a carteira"},
+    {49, "49-Abatimento a cancelar não consta do título"},
+    {50, "50-Comando incompativel com a carteira"},
+    {51, "51-Codigo do convenente inválido"},
+    {52, "52-Abatimento igual ou maior que o valor do título"},
+    {53, "53-Título já se encontra situação pretendida"},
+    {54, "54-Título fora do prazo admitido para a conta 1"},
+    {55, "55-Novo vencimento fora dos limites da carteira"},
+    {56, "56-Título não pertence ao convenente"},
+    {57, "57-Variação incompativel com a carteira"},
+    {58, "58-Impossivel a transferencia para a carteira indicada"},
+    {59, "59-Título vencido em transferencia para a carteira 51"},
+    {60, "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
+    {61, "61-Título já foi fichado para protesto"},
+    {62, "62-Alteração da situação de debito inválida para o codigo de responsabilidade"},
+    {63, "63-DV do nosso número inválido"},
+    {64, "64-Título não passivel de debito/baixa - situação anormal"},
+    {65, "65-Título com ordem de não protestar-não pode ser encaminhado a cartorio"},
+    {66, "66-Número do documento do sacado (CNPJ/CPF) inválido"},
+    {67, "66-Título/carne rejeitado"},
+    {68, "68-Código/Data/Percentual de multa inválido"},
+    {69, "69-Valor/Percentual de Juros Inválido"},
+    {70, "70-Título já se encontra isento de juros"},
+    {71, "71-Código de Juros Inválido"},
+    {72, "72-Prefixo da Ag. cobradora inválido"},
+    {73, "73–Numero do controle do participante inválido"},
+    {74, "74–Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
+    {75, "75–Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
+    {76, "76–Titulo excluído automaticamente por decurso deprazo CIOPE (Desconto/Vendor)"},
+    {77, "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
+    {80, "80-Nosso número inválido"},
+    {81, "81-Data para concessão do desconto inválida"},
+    {82, "82-CEP do sacado inválido"},
+    {83, "83-Carteira/variação não localizada no cedente"},
+    {84, "84-Título não localizado na existencia"},
+    {99, "99-Outros motivos"},
+};
+
+const CodigoTexto kMotivoDebitoTarifas[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
+    {11, "11-Custas de Edital"},
+    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, "15-Tarifa Sobre Rateio de Crédito"},
+    {16, "16-Tarifa Sobre Informações Via Fax"},
+    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+const CodigoTexto kMotivoLiquidado[] = {
+    {1, "01-Liquidação normal"},
+    {2, "02-Liquidação parcial"},
+    {3, "03-Liquidação por saldo"},
+    {4, "04-Liquidação com cheque a compensar"},
+    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+    {7, "07-Liquidação na apresentação"},
+    {9, "09-Liquidação em cartório"},
+};
+
+const CodigoTexto kMotivoRegistroConfirmado[] = {
+    {0, "00-Por meio magnético"},
+    {11, "11-Por via convencional"},
+    {16, "16-Por alteração do código do cedente"},
+    {17, "17-Por alteração da variação"},
+    {18, "18-Por alteração de carteira"},
+};
+
+const CodigoTexto kMotivoTipoCobrancaAlterado[] = {
+    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+    {52, "52-Reembolso de título vendor ou descontado"},
+};
+
+const CodigoTexto kBaixado15_400[] = {{15, "15-Protestado"}};
+const CodigoTexto kBaixado15_240[] = {{15, "15-Título Excluído"}};
+
+bool Em240(const TFxBoleto& boleto) {
+    return boleto.LayoutRemessa == c240;
+}
+
+}  // namespace
+
+TFxTipoOcorrencia TFxBancoAmazonia::CodOcorrenciaToTipo(int codOcorrencia) {
+    const auto doFormato = Em240(FxBoleto()) ? std::span<const CodTipo>(kRetorno240)
+                                             : std::span<const CodTipo>(kRetorno400);
+    return TipoDoCodigo<TFxTipoOcorrencia>({doFormato, kRetornoComum}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoAmazonia::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    const std::optional<int> codigo =
+        Em240(FxBoleto())
+            ? CodigoDoTipo<TFxTipoOcorrencia>({kRetorno240, kRetornoComum}, tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>({kCodigo400, kRetorno400, kRetornoComum}, tipo);
+    return CodigoDoisDigitos(codigo.value_or(2));
+}
+
+QString TFxBancoAmazonia::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    // A kind the tables lack has no text (never the text of code 02).
+    const bool c240 = Em240(FxBoleto());
+    const std::optional<int> codigo =
+        c240 ? CodigoDoTipo<TFxTipoOcorrencia>({kRetorno240, kRetornoComum}, tipo)
+             : CodigoDoTipo<TFxTipoOcorrencia>({kCodigo400, kRetorno400, kRetornoComum}, tipo);
+    if (!codigo) {
+        return tipo == toRetornoOutrasOcorrencias ? QStringLiteral("Outras Ocorrências")
+                                                  : QString();
+    }
+    return TextoDoCodigo({c240 ? std::span<const CodigoTexto>(kTextos240)
+                               : std::span<const CodigoTexto>(kTextos400)},
+                         *codigo);
+}
+
+QString TFxBancoAmazonia::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
+    switch (tipo) {
+        case toRetornoBaixado:
+        case toRetornoBaixaSolicitada:
+        case toRetornoDebitoEmConta:
+            return TextoDoCodigo({Em240(FxBoleto()) ? std::span<const CodigoTexto>(kBaixado15_240)
+                                                    : std::span<const CodigoTexto>(kBaixado15_400),
+                                  kMotivoBaixado},
+                                 codMotivo);
+        case toRetornoComandoRecusado:
+            return TextoDoCodigo({kMotivoComandoRecusado}, codMotivo);
+        case toRetornoDebitoTarifas:
+            return TextoDoCodigo({kMotivoDebitoTarifas}, codMotivo);
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoLiquidadoPorConta:
+        case toRetornoLiquidadoSemRegistro:
+        case toRetornoTituloPagoEmCheque:
+            return TextoDoCodigo({kMotivoLiquidado}, codMotivo);
+        case toRetornoRegistroConfirmado:
+            return TextoDoCodigo({kMotivoRegistroConfirmado}, codMotivo);
+        case toRetornoTipoCobrancaAlterado:
+            return TextoDoCodigo({kMotivoTipoCobrancaAlterado}, codMotivo);
+        default:
+            return {};
+    }
+}
+
+}  // namespace banking
