@@ -11,7 +11,7 @@ namespace tools::sped::testing {
 const LeiauteSped& LeiauteEfdIcmsIpi();
 
 // The EFD Contribuições frame, from its layout guide: block order, the codes of blocks 0, A, C,
-// D, I, M, P and 9 and the opening and closing records of the other blocks, the number of fields of
+// D, F, I, M, P and 9 and the opening and closing records of the other blocks, the number of fields of
 // each (two numbers where the layout version changes it) and the parents of their records.
 const LeiauteSped& LeiauteEfdContribuicoes();
 

@@ -89,10 +89,6 @@ private:
 };
 
 // The blocks whose records are still to come: their opening and closing records only.
-class TBloco_F : public TBlocoEpc {
-public:
-    TBloco_F() : TBlocoEpc(QChar('F')) {}
-};
 class TBloco_1 : public TBlocoEpc {
 public:
     TBloco_1() : TBlocoEpc(QChar('1')) {}

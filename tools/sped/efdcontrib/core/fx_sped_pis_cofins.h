@@ -12,6 +12,7 @@
 #include "tools/sped/efdcontrib/core/bloco_c.h"
 #include "tools/sped/efdcontrib/core/bloco_d.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
+#include "tools/sped/efdcontrib/core/bloco_f.h"
 #include "tools/sped/efdcontrib/core/bloco_i.h"
 #include "tools/sped/efdcontrib/core/bloco_m.h"
 #include "tools/sped/efdcontrib/core/bloco_p.h"

@@ -1,0 +1,504 @@
+#include "tools/sped/efdcontrib/core/bloco_f.h"
+
+#include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/campos_epc.h"
+
+namespace tools::sped::efdcontrib {
+
+using tools::sped::LayoutRegistro;
+using tools::sped::MontaLinha;
+using tools::sped::efd::CNPJValido;
+using tools::sped::efd::Data;
+
+namespace {
+
+// The process references of block F: the code of the origin; F559 gives the number twenty
+// characters and the origin one, so no origin is "0".
+const LayoutRegistro<TRegistroProcesso>& LayoutProcesso(const char* codigo) {
+    using C = CamposEpc<TRegistroProcesso>;
+    static const auto montar = [](const char* c) {
+        return LayoutRegistro<TRegistroProcesso>{
+            QLatin1String(c),
+            {C::Texto("NUM_PROC", &TRegistroProcesso::NUM_PROC),
+             C::Codigo("IND_PROC", &TRegistroProcesso::IND_PROC, &OrigemProcessoParaTexto)}};
+    };
+    static const LayoutRegistro<TRegistroProcesso> tabelas[] = {
+        montar("F111"), montar("F129"), montar("F139"), montar("F211"),
+        montar("F509"), montar("F519"), montar("F569")};
+    for (const auto& l : tabelas) {
+        if (l.codigo == QLatin1String(codigo)) {
+            return l;
+        }
+    }
+    throw EFxSPEDPisCofinsException(
+        QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
+}
+
+const LayoutRegistro<TRegistroProcesso>& LayoutF559() {
+    using C = CamposEpc<TRegistroProcesso>;
+    static const LayoutRegistro<TRegistroProcesso> l{
+        QStringLiteral("F559"),
+        {C::Texto("NUM_PROC", &TRegistroProcesso::NUM_PROC, 20),
+         C::Livre("IND_PROC", [](const tools::sped::TFxTXTClass& e, const TRegistroProcesso& r) {
+             return e.LFill(OrigemProcessoParaTexto(r.IND_PROC), 1);
+         })}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF100>& LayoutF100() {
+    using C = CamposEpc<TRegistroF100>;
+    using R = TRegistroF100;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F100"),
+        {C::Codigo("IND_OPER", &R::IND_OPER,
+                   [](TFxIndTpOperacaoReceita v) { return OrdinalParaTexto(v); }),
+         C::Texto("COD_PART", &R::COD_PART), C::Texto("COD_ITEM", &R::COD_ITEM),
+         C::Data("DT_OPER", &R::DT_OPER), C::N("VL_OPER", &R::VL_OPER),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::Numero("VL_BC_PIS", &R::VL_BC_PIS, 4, false, QStringLiteral("0.0000")),
+         C::Numero("ALIQ_PIS", &R::ALIQ_PIS, 4, false, QStringLiteral("0.0000")),
+         C::N("VL_PIS", &R::VL_PIS), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::Numero("VL_BC_COFINS", &R::VL_BC_COFINS, 4, false, QStringLiteral("0.0000")),
+         C::Numero("ALIQ_COFINS", &R::ALIQ_COFINS, 4, false, QStringLiteral("0.0000")),
+         C::N("VL_COFINS", &R::VL_COFINS),
+         C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("COD_CCUS", &R::COD_CCUS),
+         C::Texto("DESC_DOC_OPER", &R::DESC_DOC_OPER)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF120>& LayoutF120() {
+    using C = CamposEpc<TRegistroF120>;
+    using R = TRegistroF120;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F120"),
+        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::Codigo("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &IdentBemImobParaTexto),
+         C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
+         C::Codigo("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &IndUtilBemImobParaTexto),
+         C::N("VL_OPER_DEP", &R::VL_OPER_DEP),
+         C::N("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_BC_PIS", &R::VL_BC_PIS),
+         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4), C::N("VL_PIS", &R::VL_PIS),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_BC_COFINS", &R::VL_BC_COFINS), C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+         C::N("VL_COFINS", &R::VL_COFINS), C::Texto("COD_CTA", &R::COD_CTA),
+         C::Texto("COD_CCUS", &R::COD_CCUS), C::Texto("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF130>& LayoutF130() {
+    using C = CamposEpc<TRegistroF130>;
+    using R = TRegistroF130;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F130"),
+        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::Codigo("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &IdentBemImobParaTexto),
+         C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
+         C::Codigo("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &IndUtilBemImobParaTexto),
+         C::Texto("MES_OPER_AQUIS", &R::MES_OPER_AQUIS),
+         C::N("VL_OPER_AQUIS", &R::VL_OPER_AQUIS),
+         C::N("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED, true),
+         C::N("VL_BC_CRED", &R::VL_BC_CRED),
+         C::Codigo("IND_NR_PARC", &R::IND_NR_PARC, &IndNrParcParaTexto),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::N("VL_BC_PIS", &R::VL_BC_PIS),
+         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+         C::N("VL_PIS", &R::VL_PIS),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_BC_COFINS", &R::VL_BC_COFINS),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+         C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_CTA", &R::COD_CTA),
+         C::Texto("COD_CCUS", &R::COD_CCUS),
+         C::Texto("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF150>& LayoutF150() {
+    using C = CamposEpc<TRegistroF150>;
+    using R = TRegistroF150;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F150"),
+        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::N("VL_TOT_EST", &R::VL_TOT_EST), C::N("EST_IMP", &R::EST_IMP),
+         C::N("VL_BC_EST", &R::VL_BC_EST), C::N("VL_BC_MEN_EST", &R::VL_BC_MEN_EST),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+         C::N("VL_CRED_PIS", &R::VL_CRED_PIS),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_CRED_COFINS", &R::VL_CRED_COFINS),
+         C::Texto("DESC_EST", &R::DESC_EST), C::Texto("COD_CTA", &R::COD_CTA)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF200>& LayoutF200() {
+    using C = CamposEpc<TRegistroF200>;
+    using R = TRegistroF200;
+    static const LayoutRegistro<R> l{QStringLiteral("F200"),
+                                     {C::Texto("IND_OPER", &R::IND_OPER),
+                                      C::Texto("UNID_IMOB", &R::UNID_IMOB),
+                                      C::Texto("IDENT_EMP", &R::IDENT_EMP),
+                                      C::Texto("DESC_UNID_IMOB", &R::DESC_UNID_IMOB),
+                                      C::Texto("NUM_CONT", &R::NUM_CONT),
+                                      C::Texto("CPF_CNPJ_ADQU", &R::CPF_CNPJ_ADQU),
+                                      C::Data("DT_OPER", &R::DT_OPER),
+                                      C::N("VL_TOT_VEND", &R::VL_TOT_VEND),
+                                      C::N("VL_REC_ACUM", &R::VL_REC_ACUM),
+                                      C::N("VL_TOT_REC", &R::VL_TOT_REC),
+                                      C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+                                      C::N("VL_BC_PIS", &R::VL_BC_PIS),
+                                      C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                                      C::N("VL_PIS", &R::VL_PIS),
+                                      C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+                                      C::N("VL_BC_COFINS", &R::VL_BC_COFINS),
+                                      C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                                      C::N("VL_COFINS", &R::VL_COFINS),
+                                      C::N("PERC_REC_RECEB", &R::PERC_REC_RECEB),
+                                      C::Texto("IND_NAT_EMP", &R::IND_NAT_EMP),
+                                      C::Texto("INF_COMP", &R::INF_COMP)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF205>& LayoutF205() {
+    using C = CamposEpc<TRegistroF205>;
+    using R = TRegistroF205;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F205"),
+        {C::N("VL_CUS_INC_ACUM_ANT", &R::VL_CUS_INC_ACUM_ANT),
+         C::N("VL_CUS_INC_PER_ESC", &R::VL_CUS_INC_PER_ESC),
+         C::N("VL_CUS_INC_ACUM", &R::VL_CUS_INC_ACUM),
+         C::N("VL_EXC_BC_CUS_INC_ACUM", &R::VL_EXC_BC_CUS_INC_ACUM),
+         C::N("VL_BC_CUS_INC", &R::VL_BC_CUS_INC),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+         C::N("VL_CRED_PIS_ACUM", &R::VL_CRED_PIS_ACUM),
+         C::N("VL_CRED_PIS_DESC_ANT", &R::VL_CRED_PIS_DESC_ANT),
+         C::N("VL_CRED_PIS_DESC", &R::VL_CRED_PIS_DESC),
+         C::N("VL_CRED_PIS_DESC_FUT", &R::VL_CRED_PIS_DESC_FUT),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+         C::N("VL_CRED_COFINS_ACUM", &R::VL_CRED_COFINS_ACUM),
+         C::N("VL_CRED_COFINS_DESC_ANT", &R::VL_CRED_COFINS_DESC_ANT),
+         C::N("VL_CRED_COFINS_DESC", &R::VL_CRED_COFINS_DESC),
+         C::N("VL_CRED_COFINS_DESC_FUT", &R::VL_CRED_COFINS_DESC_FUT)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF210>& LayoutF210() {
+    using C = CamposEpc<TRegistroF210>;
+    using R = TRegistroF210;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F210"),
+        {C::N("VL_CUS_ORC", &R::VL_CUS_ORC), C::N("VL_EXC", &R::VL_EXC),
+         C::N("VL_CUS_ORC_AJU", &R::VL_CUS_ORC_AJU), C::N("VL_BC_CRED", &R::VL_BC_CRED),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+         C::N("VL_CRED_PIS_UTIL", &R::VL_CRED_PIS_UTIL),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+         C::N("VL_CRED_COFINS_UTIL", &R::VL_CRED_COFINS_UTIL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF500>& LayoutF500() {
+    using C = CamposEpc<TRegistroF500>;
+    using R = TRegistroF500;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F500"),
+        {C::N("VL_REC_CAIXA", &R::VL_REC_CAIXA),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_DESC_PIS", &R::VL_DESC_PIS),
+         C::F("VL_BC_PIS", &R::VL_BC_PIS, 2), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+         C::N("VL_PIS", &R::VL_PIS), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF510>& LayoutF510() {
+    using C = CamposEpc<TRegistroF510>;
+    using R = TRegistroF510;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F510"),
+        {C::N("VL_REC_CAIXA", &R::VL_REC_CAIXA),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_DESC_PIS", &R::VL_DESC_PIS),
+         C::N("QUANT_BC_PIS", &R::QUANT_BC_PIS), C::N("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT),
+         C::N("VL_PIS", &R::VL_PIS), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::N("QUANT_BC_COFINS", &R::QUANT_BC_COFINS),
+         C::N("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT), C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF525>& LayoutF525() {
+    using C = CamposEpc<TRegistroF525>;
+    using R = TRegistroF525;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F525"),
+        {C::N("VL_REC", &R::VL_REC), C::CodigoTabela("IND_REC", &R::IND_REC),
+         C::Texto("CNPJ_CPF", &R::CNPJ_CPF), C::Texto("NUM_DOC", &R::NUM_DOC),
+         C::Texto("COD_ITEM", &R::COD_ITEM), C::N("VL_REC_DET", &R::VL_REC_DET),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::Texto("INFO_COMPL", &R::INFO_COMPL), C::Texto("COD_CTA", &R::COD_CTA)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF550>& LayoutF550() {
+    using C = CamposEpc<TRegistroF550>;
+    using R = TRegistroF550;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F550"),
+        {C::N("VL_REC_COMP", &R::VL_REC_COMP), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::N("VL_DESC_PIS", &R::VL_DESC_PIS), C::F("VL_BC_PIS", &R::VL_BC_PIS, 2),
+         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4), C::N("VL_PIS", &R::VL_PIS),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF560>& LayoutF560() {
+    using C = CamposEpc<TRegistroF560>;
+    using R = TRegistroF560;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F560"),
+        {C::N("VL_REC_COMP", &R::VL_REC_COMP), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::N("VL_DESC_PIS", &R::VL_DESC_PIS), C::F("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
+         C::F("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), C::N("VL_PIS", &R::VL_PIS),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS),
+         C::F("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
+         C::F("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF600>& LayoutF600() {
+    using C = CamposEpc<TRegistroF600>;
+    using R = TRegistroF600;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F600"),
+        {C::CodigoTabela("IND_NAT_RET", &R::IND_NAT_RET), C::Data("DT_RET", &R::DT_RET),
+         C::F("VL_BC_RET", &R::VL_BC_RET, 4), C::N("VL_RET", &R::VL_RET),
+         C::Texto("COD_REC", &R::COD_REC),
+         C::Codigo("IND_NAT_REC", &R::IND_NAT_REC,
+                   [](int v) { return v == 9 ? QString() : QString::number(v); }),
+         C::Texto("CNPJ", &R::CNPJ), C::N("VL_RET_PIS", &R::VL_RET_PIS),
+         C::N("VL_RET_COFINS", &R::VL_RET_COFINS), C::Texto("IND_DEC", &R::IND_DEC)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF700>& LayoutF700() {
+    using C = CamposEpc<TRegistroF700>;
+    using R = TRegistroF700;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F700"),
+        {C::CodigoTabela("IND_ORI_DED", &R::IND_ORI_DED),
+         C::CodigoTabela("IND_NAT_DED", &R::IND_NAT_DED), C::N("VL_DED_PIS", &R::VL_DED_PIS),
+         C::N("VL_DED_COFINS", &R::VL_DED_COFINS), C::N("VL_BC_OPER", &R::VL_BC_OPER),
+         C::Texto("CNPJ", &R::CNPJ), C::Texto("INF_COMP", &R::INF_COMP)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistroF800>& LayoutF800() {
+    using C = CamposEpc<TRegistroF800>;
+    using R = TRegistroF800;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F800"),
+        {C::Texto("IND_NAT_EVEN", &R::IND_NAT_EVEN), C::Data("DT_EVEN", &R::DT_EVEN),
+         C::Texto("CNPJ_SUCED", &R::CNPJ_SUCED), C::Texto("PA_CONT_CRED", &R::PA_CONT_CRED),
+         C::CodigoTabela("COD_CRED", &R::COD_CRED), C::N("VL_CRED_PIS", &R::VL_CRED_PIS),
+         C::N("VL_CRED_COFINS", &R::VL_CRED_COFINS), C::N("PER_CRED_CIS", &R::PER_CRED_CIS)}};
+    return l;
+}
+
+}  // namespace
+
+void TBloco_F::CriaRegistrosDoBloco() {
+    f010_ = std::make_unique<TListaRegistros<TRegistroF010>>();
+}
+
+TRegistroF010& TBloco_F::UltimoF010(const char* filho) const {
+    TRegistroF010* r = f010_->Ultimo();
+    if (!r) {
+        throw SemPai(filho, "F010");
+    }
+    return *r;
+}
+
+template <class R>
+R& TBloco_F::Ultimo(TListaRegistros<R> TRegistroF010::*lista, const char* filho,
+                    const char* pai) const {
+    R* r = (UltimoF010(pai).*lista).Ultimo();
+    if (!r) {
+        throw SemPai(filho, pai);
+    }
+    return *r;
+}
+
+TRegistroF100* TBloco_F::RegistroF100New() {
+    return UltimoF010("F100").RegistroF100.New();
+}
+TRegistroF120* TBloco_F::RegistroF120New() {
+    return UltimoF010("F120").RegistroF120.New();
+}
+TRegistroF130* TBloco_F::RegistroF130New() {
+    return UltimoF010("F130").RegistroF130.New();
+}
+TRegistroF150* TBloco_F::RegistroF150New() {
+    return UltimoF010("F150").RegistroF150.New();
+}
+TRegistroF200* TBloco_F::RegistroF200New() {
+    return UltimoF010("F200").RegistroF200.New();
+}
+TRegistroF500* TBloco_F::RegistroF500New() {
+    return UltimoF010("F500").RegistroF500.New();
+}
+TRegistroF510* TBloco_F::RegistroF510New() {
+    return UltimoF010("F510").RegistroF510.New();
+}
+TRegistroF525* TBloco_F::RegistroF525New() {
+    return UltimoF010("F525").RegistroF525.New();
+}
+TRegistroF550* TBloco_F::RegistroF550New() {
+    return UltimoF010("F550").RegistroF550.New();
+}
+TRegistroF560* TBloco_F::RegistroF560New() {
+    return UltimoF010("F560").RegistroF560.New();
+}
+TRegistroF600* TBloco_F::RegistroF600New() {
+    return UltimoF010("F600").RegistroF600.New();
+}
+TRegistroF700* TBloco_F::RegistroF700New() {
+    return UltimoF010("F700").RegistroF700.New();
+}
+TRegistroF800* TBloco_F::RegistroF800New() {
+    return UltimoF010("F800").RegistroF800.New();
+}
+TRegistroF111* TBloco_F::RegistroF111New() {
+    return Ultimo(&TRegistroF010::RegistroF100, "F111", "F100").RegistroF111.New();
+}
+TRegistroF129* TBloco_F::RegistroF129New() {
+    return Ultimo(&TRegistroF010::RegistroF120, "F129", "F120").RegistroF129.New();
+}
+TRegistroF139* TBloco_F::RegistroF139New() {
+    return Ultimo(&TRegistroF010::RegistroF130, "F139", "F130").RegistroF139.New();
+}
+TRegistroF210* TBloco_F::RegistroF210New() {
+    return Ultimo(&TRegistroF010::RegistroF200, "F210", "F200").RegistroF210.New();
+}
+TRegistroF211* TBloco_F::RegistroF211New() {
+    return Ultimo(&TRegistroF010::RegistroF200, "F211", "F200").RegistroF211.New();
+}
+TRegistroF509* TBloco_F::RegistroF509New() {
+    return Ultimo(&TRegistroF010::RegistroF500, "F509", "F500").RegistroF509.New();
+}
+TRegistroF519* TBloco_F::RegistroF519New() {
+    return Ultimo(&TRegistroF010::RegistroF510, "F519", "F510").RegistroF519.New();
+}
+TRegistroF559* TBloco_F::RegistroF559New() {
+    return Ultimo(&TRegistroF010::RegistroF550, "F559", "F550").RegistroF559.New();
+}
+TRegistroF569* TBloco_F::RegistroF569New() {
+    return Ultimo(&TRegistroF010::RegistroF560, "F569", "F560").RegistroF569.New();
+}
+TRegistroF205* TBloco_F::RegistroF205New() {
+    return &Ultimo(&TRegistroF010::RegistroF200, "F205", "F200").RegistroF205;
+}
+
+void TBloco_F::WriteRegistros() {
+    // The presumed-profit revenues exist from 2012; the real-estate costs outside the
+    // cumulative regime.
+    const bool de2012 = DT_INI() >= Data(2012, 1, 1);
+    const bool cumulativo =
+        Bloco_0() && Bloco_0()->Registro0001().Registro0110.COD_INC_TRIB == codEscrOpIncCumulativo;
+    const auto processos = [this](const auto& lista, const char* codigo) {
+        for (const auto& x : lista) {
+            Linha(MontaLinha(*this, LayoutProcesso(codigo), *x));
+        }
+    };
+    for (const auto& f010 : *f010_) {
+        Check(CNPJValido(f010->CNPJ),
+              QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
+              f010->CNPJ);
+        Linha(LFill(QStringLiteral("F010")) + LFill(f010->CNPJ, 14));
+        for (const auto& r : f010->RegistroF100) {
+            Linha(MontaLinha(*this, LayoutF100(), *r));
+            processos(r->RegistroF111, "F111");
+        }
+        for (const auto& r : f010->RegistroF120) {
+            Linha(MontaLinha(*this, LayoutF120(), *r));
+            processos(r->RegistroF129, "F129");
+        }
+        for (const auto& r : f010->RegistroF130) {
+            Linha(MontaLinha(*this, LayoutF130(), *r));
+            processos(r->RegistroF139, "F139");
+        }
+        for (const auto& r : f010->RegistroF150) {
+            Linha(MontaLinha(*this, LayoutF150(), *r));
+        }
+        for (const auto& r : f010->RegistroF200) {
+            Linha(MontaLinha(*this, LayoutF200(), *r));
+            if (!cumulativo) {
+                Linha(MontaLinha(*this, LayoutF205(), r->RegistroF205));
+            }
+            for (const auto& x : r->RegistroF210) {
+                Linha(MontaLinha(*this, LayoutF210(), *x));
+            }
+            processos(r->RegistroF211, "F211");
+        }
+        if (de2012) {
+            for (const auto& r : f010->RegistroF500) {
+                Linha(MontaLinha(*this, LayoutF500(), *r));
+                processos(r->RegistroF509, "F509");
+            }
+            for (const auto& r : f010->RegistroF510) {
+                Linha(MontaLinha(*this, LayoutF510(), *r));
+                processos(r->RegistroF519, "F519");
+            }
+            for (const auto& r : f010->RegistroF525) {
+                Linha(MontaLinha(*this, LayoutF525(), *r));
+            }
+            for (const auto& r : f010->RegistroF550) {
+                Linha(MontaLinha(*this, LayoutF550(), *r));
+                for (const auto& x : r->RegistroF559) {
+                    Linha(MontaLinha(*this, LayoutF559(), *x));
+                }
+            }
+        }
+        for (const auto& r : f010->RegistroF560) {
+            Linha(MontaLinha(*this, LayoutF560(), *r));
+            processos(r->RegistroF569, "F569");
+        }
+        for (const auto& r : f010->RegistroF600) {
+            Linha(MontaLinha(*this, LayoutF600(), *r));
+        }
+        for (const auto& r : f010->RegistroF700) {
+            Linha(MontaLinha(*this, LayoutF700(), *r));
+        }
+        for (const auto& r : f010->RegistroF800) {
+            Linha(MontaLinha(*this, LayoutF800(), *r));
+        }
+    }
+}
+
+QList<QPair<QString, int>> TBloco_F::Contagens() const {
+    // The process references of F500, F510 and F560 are listed right after their parents.
+    static const char* const tipos[] = {"F010", "F100", "F111", "F120", "F129", "F130",
+                                        "F139", "F150", "F200", "F205", "F210", "F211",
+                                        "F500", "F509", "F510", "F519", "F525", "F550",
+                                        "F559", "F560", "F569", "F600", "F700", "F800"};
+    QList<QPair<QString, int>> c;
+    for (const char* t : tipos) {
+        c.append({QLatin1String(t), LinhasDoRegistro(QLatin1String(t))});
+    }
+    return c;
+}
+
+}  // namespace tools::sped::efdcontrib
