@@ -431,3 +431,31 @@ select Q.*,
   left join TBCLIENTE C on C.CLI_IDCLIENTE = Q.CHR_IDCLIENTE
   left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = Q.CHR_IDNATLANCAMENTO
   left join TBBANCO B on B.BAN_IDBANCO = Q.CHR_IDBANCO;
+
+/* Payment batches: open payable titles grouped to be printed and handed over. A batch's key
+   is the highest plus one, read while the company row is locked; a title belongs to at most
+   one batch (the index on the title serves that check), its value, due date, document and
+   supplier kept as they were when it was linked. */
+create table TBCONTAP_BORDERO (
+    ID_TBCONTAP_BORDERO integer not null,
+    DT_HORA timestamp,
+    ID_USUARIO integer,
+    FECHADO char(1) default 'N' not null,
+    DT_HORA_FECHAMENTO timestamp,
+    ID_USUARIO_FECHAMENTO integer,
+    constraint PK_TBCONTAP_BORDERO primary key (ID_TBCONTAP_BORDERO)
+);
+
+create table TBCONTAP_BORDERO_ITENS (
+    ID_TBCONTAP_BORDERO integer not null,
+    PAG_IDPAGAR bigint not null,
+    PAG_VALOR numeric(18,4),
+    PAG_DTVENCIMENTO date,
+    PAG_NUMDOCUMENTO varchar(100),
+    PAG_FORNECEDOR varchar(50),
+    constraint PK_TBCONTAP_BORDERO_ITENS primary key (ID_TBCONTAP_BORDERO, PAG_IDPAGAR),
+    constraint FK_TBCONTAP_BORDERO_ITENS foreign key (ID_TBCONTAP_BORDERO)
+        references TBCONTAP_BORDERO (ID_TBCONTAP_BORDERO)
+);
+
+create index IDX_TBCONTAP_BORDERO_ITENS_TIT on TBCONTAP_BORDERO_ITENS (PAG_IDPAGAR);

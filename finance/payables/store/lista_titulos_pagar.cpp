@@ -5,6 +5,8 @@
 #include "framework/messages/core/tipos_mensagem.h"
 
 #include <QStringList>
+#include <optional>
+#include <unordered_map>
 
 namespace finance {
 
@@ -84,14 +86,33 @@ void CalcularListaTitulosPagar(platform::db::MemoryTable& Lista) {
         f.name = QStringLiteral("calc_Parcelas");
         Lista.AddField(f);
     }
+    // The columns looked up once (the reader names them by the same literals on every row).
+    std::unordered_map<const char*, int> indices;
+    const auto indice = [&Lista, &indices](const char* nome) {
+        auto it = indices.find(nome);
+        if (it == indices.end())
+            it = indices.emplace(nome, Lista.FieldIndex(QLatin1String(nome))).first;
+        return it->second;
+    };
+    const auto moeda = [](const std::optional<Currency>& v) {
+        return v ? QVariant::fromValue(*v) : QVariant();
+    };
+    const QString juros = QStringLiteral("calc_VlrJuros");
+    const QString descontos = QStringLiteral("calc_VlrDescontos");
+    const QString total = QStringLiteral("calc_VlrTotal");
+    const QString parcelas = QStringLiteral("calc_Parcelas");
     const int atual = Lista.RecNo();
     for (int i = 0; i < Lista.RecordCount(); ++i) {
+        const TTituloPagar t = LerTituloPagar([&](const char* nome) {
+            const int c = indice(nome);
+            return c < 0 ? QVariant() : Lista.ValueAt(i, c);
+        });
+        const TCamposCalculadosTitulo c = CalcularCamposTituloPagar(t);
         Lista.MoveTo(i);
-        CalcularCamposTituloPagar(Lista);
-        Lista.SetValue(
-            QStringLiteral("calc_Parcelas"),
-            ParcelasTituloPagar(Lista.Value(QStringLiteral("PAG_PARCNUMERO")).toInt(),
-                                Lista.Value(QStringLiteral("PAG_PARCQUANTIDADE")).toInt()));
+        Lista.SetValue(juros, moeda(c.Juros));
+        Lista.SetValue(descontos, moeda(c.Descontos));
+        Lista.SetValue(total, moeda(c.Total));
+        Lista.SetValue(parcelas, ParcelasTituloPagar(t.Parcela, t.Parcelas));
     }
     if (atual >= 0)
         Lista.MoveTo(atual);

@@ -56,6 +56,10 @@ TTituloPagar LerTituloPagar(const Query& q) {
     });
 }
 
+TTituloPagar LerTituloPagar(const std::function<QVariant(const char* Coluna)>& Valor) {
+    return Ler(Valor);
+}
+
 TTituloPagar LerTituloPagar(const platform::db::MemoryTable& t) {
     return Ler([&t](const char* n) {
         const QString nome = QString::fromLatin1(n);

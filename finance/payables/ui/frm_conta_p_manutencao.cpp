@@ -73,13 +73,6 @@ int Coluna(const platform::db::MemoryTable& t, const char* campo) {
     return t.FieldIndex(QLatin1String(campo));
 }
 
-QString Apelido(const platform::db::MemoryTable& Bancos, const QVariant& Codigo) {
-    if (Codigo.isNull() || Codigo.toInt() <= 0)
-        return {};
-    const int i = Bancos.Find({QStringLiteral("BAN_IDBANCO")}, {Codigo.toInt()});
-    return i < 0 ? QString() : VariantParaTexto(Bancos.ValueAt(i, Coluna(Bancos, "BAN_APELIDO")));
-}
-
 }  // namespace
 
 QString TextoCodigoTituloPagar(qint64 Codigo) {
@@ -309,15 +302,21 @@ void TfrmContaPManutencao::CompletarColunas() {
                           .arg(VariantParaTexto(Contas.ValueAt(i, Coluna(Contas, "BAN_APELIDO"))),
                                VariantParaTexto(Contas.ValueAt(i, Coluna(Contas, "AGENCIA"))),
                                VariantParaTexto(Contas.ValueAt(i, Coluna(Contas, "NUMERO")))));
+    QHash<int, QString> bancos;
+    for (int i = 0; i < Bancos.RecordCount(); ++i)
+        bancos.insert(Bancos.ValueAt(i, Coluna(Bancos, "BAN_IDBANCO")).toInt(),
+                      VariantParaTexto(Bancos.ValueAt(i, Coluna(Bancos, "BAN_APELIDO"))));
+    const QString campoEmissao = QStringLiteral("calc_BancoEmissao");
+    const QString campoPagamento = QStringLiteral("calc_BancoPagamento");
     const int cEmissao = Coluna(Lista, "PAG_IDBANCOEMISSAO");
     const int cPagamento = Coluna(Lista, "PAG_IDBANCOPAGTO");
     const int atual = Lista.RecNo();
     for (int i = 0; i < Lista.RecordCount(); ++i) {
         Lista.MoveTo(i);
-        Lista.SetValue(QStringLiteral("calc_BancoEmissao"),
-                       Apelido(Bancos, cEmissao < 0 ? QVariant() : Lista.ValueAt(i, cEmissao)));
+        const int banco = cEmissao < 0 ? 0 : Lista.ValueAt(i, cEmissao).toInt();
+        Lista.SetValue(campoEmissao, banco > 0 ? bancos.value(banco) : QString());
         const int conta = cPagamento < 0 ? 0 : Lista.ValueAt(i, cPagamento).toInt();
-        Lista.SetValue(QStringLiteral("calc_BancoPagamento"),
+        Lista.SetValue(campoPagamento,
                        conta > 0 ? contas.value(conta, QString::number(conta)) : QString());
     }
     if (atual >= 0)

@@ -7,6 +7,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace finance {
@@ -22,23 +23,35 @@ void VerificarLinhaAfetada(const Query& q) {
         throw DbError(kMsgItemAlterado);
 }
 
-// The open titles re-read with lock in the request's order, with their values.
-QVector<Currency> TravarTitulos(Query& q, const QString& SQL, const QVector<std::int64_t>& Codigos,
-                                Currency& Soma) {
+// The open titles re-read with lock, their values in the request's order. The codes go in
+// slices of an IN list (validated integers written in decimal), one round trip per slice
+// rather than one per title; a code missing from the rows is a title no longer open.
+QVector<Currency> TravarTitulos(Query& q, const QString& Tabela, const QString& Chave,
+                                const QString& Valor, const QString& Situacao,
+                                const QVector<std::int64_t>& Codigos, Currency& Soma) {
+    constexpr int kFatia = 500;
+    QHash<std::int64_t, Currency> lidos;
+    lidos.reserve(Codigos.size());
+    for (int inicio = 0; inicio < Codigos.size(); inicio += kFatia) {
+        const QVector<std::int64_t> fatia = Codigos.mid(inicio, kFatia);
+        q.SetSQL(QStringLiteral("select %1, %2 from %3 where %1 in (%4) and %5 = 'A' with lock")
+                     .arg(Chave, Valor, Tabela, JuntarCodigos(fatia), Situacao));
+        q.Open();
+        while (!q.Eof()) {
+            lidos.insert(q.Fields(0).Value().toLongLong(), VariantParaMoeda(q.Fields(1).Value()));
+            q.Next();
+        }
+        q.Close();
+    }
     QVector<Currency> valores;
+    valores.reserve(Codigos.size());
     Soma = Currency();
     for (std::int64_t codigo : Codigos) {
-        q.SetSQL(SQL);
-        q.ParamByName("Codigo").SetAsInteger(codigo);
-        q.Open();
-        if (q.Eof()) {
-            q.Close();
+        const auto it = lidos.constFind(codigo);
+        if (it == lidos.constEnd())
             throw DbError(kMsgTituloNaoAberto);
-        }
-        const Currency valor = VariantParaMoeda(q.Fields(0).Value());
-        q.Close();
-        valores.append(valor);
-        Soma = Soma + valor;
+        valores.append(*it);
+        Soma = Soma + *it;
     }
     if (Soma <= Currency())
         throw DbError(kMsgTotalRateioInvalido);
@@ -51,11 +64,9 @@ Currency Positivo(Currency v) {
 
 void LiquidarTitulosPagar(Query& q, const TBaixaTitulos& b) {
     Currency soma;
-    const QVector<Currency> valores = TravarTitulos(
-        q,
-        QStringLiteral("select PAG_VALOR from TBCONTAP where PAG_IDPAGAR = :Codigo and "
-                       "PAG_SITUACAO = 'A' with lock"),
-        b.Titulos, soma);
+    const QVector<Currency> valores =
+        TravarTitulos(q, QStringLiteral("TBCONTAP"), QStringLiteral("PAG_IDPAGAR"),
+                      QStringLiteral("PAG_VALOR"), QStringLiteral("PAG_SITUACAO"), b.Titulos, soma);
     const Currency acrescimo = Positivo(b.Diferenca);
     const Currency falta = Positivo(Currency() - b.Diferenca);
     Currency somaJuro, somaAcrescimo, somaDesconto, somaFalta;
@@ -101,11 +112,9 @@ void LiquidarTitulosReceber(Query& q, const TBaixaTitulos& b) {
     if (b.Titulos.isEmpty())
         return;
     Currency soma;
-    const QVector<Currency> valores = TravarTitulos(
-        q,
-        QStringLiteral("select REC_VALOR from TBCONTAR where REC_IDRECEBER = :Codigo and "
-                       "REC_SITUACAO = 'A' with lock"),
-        b.Titulos, soma);
+    const QVector<Currency> valores =
+        TravarTitulos(q, QStringLiteral("TBCONTAR"), QStringLiteral("REC_IDRECEBER"),
+                      QStringLiteral("REC_VALOR"), QStringLiteral("REC_SITUACAO"), b.Titulos, soma);
     const bool ratearRestante = b.Diferenca < Currency();
     const int banco = BancoDaConta(q, b.ContaBanco);
     Currency somaJuro, somaDesconto, somaRestante;
