@@ -2,6 +2,7 @@
 
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
+#include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
@@ -46,6 +47,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
+    Comandos.RegistrarTelaLista<TfrmContaPBorderoManutencao>(
+        QStringLiteral("TfrmContaPBorderoManutencao"));
     // The settlement of the receivables list's title, with its receipt under the list's rights.
     RegistrarBaixaTituloReceber(&CriarBaixaReceber);
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
