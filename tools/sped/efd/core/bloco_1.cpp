@@ -2,6 +2,7 @@
 
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/efd/core/layouts_apuracao.h"
 
 namespace tools::sped::efd {
 
@@ -9,8 +10,6 @@ using tools::sped::Campos;
 using tools::sped::LayoutRegistro;
 
 namespace {
-
-const auto semFilhos = [](const auto&) {};
 
 QString DoisDigitos(int n) {
     return QString::number(n).rightJustified(2, QChar('0'));
@@ -461,12 +460,7 @@ const LayoutRegistro<TRegistro1920>& Layout1920() {
 }
 
 const LayoutRegistro<TRegistro1921>& Layout1921() {
-    using C = Campos<TRegistro1921>;
-    using R = TRegistro1921;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1921"),
-        {C::Texto("COD_AJ_APUR", &R::COD_AJ_APUR), C::Texto("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
-         C::Numero("VL_AJ_APUR", &R::VL_AJ_APUR)}};
+    static const LayoutRegistro<TRegistro1921> l = LayoutAjusteApuracao<TRegistro1921>("1921");
     return l;
 }
 
@@ -494,12 +488,7 @@ const LayoutRegistro<TRegistro1923>& Layout1923() {
 }
 
 const LayoutRegistro<TRegistro1925>& Layout1925() {
-    using C = Campos<TRegistro1925>;
-    using R = TRegistro1925;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1925"),
-        {C::Texto("COD_INF_ADIC", &R::COD_INF_ADIC), C::Numero("VL_INF_ADIC", &R::VL_INF_ADIC),
-         C::Texto("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ)}};
+    static const LayoutRegistro<TRegistro1925> l = LayoutInformacaoAdicional<TRegistro1925>("1925");
     return l;
 }
 

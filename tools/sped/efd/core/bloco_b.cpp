@@ -10,8 +10,6 @@ using tools::sped::LayoutRegistro;
 
 namespace {
 
-const auto semFilhos = [](const auto&) {};
-
 // B025 and B035 share their fields.
 const LayoutRegistro<TRegistroB025>& LayoutDetalheServico(const char* codigo) {
     using C = Campos<TRegistroB025>;

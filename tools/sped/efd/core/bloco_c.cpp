@@ -20,8 +20,6 @@ using tools::sped::TFxTXTClass;
 
 namespace {
 
-const auto semFilhos = [](const auto&) {};
-
 // ---- C100 ------------------------------------------------------------------------------
 
 // What the C100 line needs besides the record: the payment and freight codes of the period

@@ -2,6 +2,7 @@
 
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/efd/core/layouts_apuracao.h"
 
 namespace tools::sped::efd {
 
@@ -9,8 +10,6 @@ using tools::sped::Campos;
 using tools::sped::LayoutRegistro;
 
 namespace {
-
-const auto semFilhos = [](const auto&) {};
 
 // IND_PROC as a text code: opNenhum gives an empty field.
 QString ProcessoTexto(TFxOrigemProcesso valor) {
@@ -34,16 +33,6 @@ QString ProcessoTexto(TFxOrigemProcesso valor) {
 // IND_PROC as a number: positions 0 to 3 as they are, anything else 9.
 int ProcessoNumero(TFxOrigemProcesso valor) {
     return valor <= opSecexRFB ? static_cast<int>(valor) : 9;
-}
-
-// COD_AJ_APUR, DESCR_COMPL_AJ, VL_AJ_APUR (E111, E220, E311).
-template <class R>
-LayoutRegistro<R> LayoutAjuste(const char* codigo) {
-    using C = Campos<R>;
-    return {
-        QString::fromLatin1(codigo),
-        {C::Texto("COD_AJ_APUR", &R::COD_AJ_APUR), C::Texto("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
-         C::Numero("VL_AJ_APUR", &R::VL_AJ_APUR)}};
 }
 
 // The documents of an adjustment: E112 with the process as text, E230 and E312 as number.
@@ -143,16 +132,6 @@ const LayoutRegistro<TRegistroE110>& LayoutE110() {
          C::Numero("VL_ICMS_RECOLHER", &R::VL_ICMS_RECOLHER),
          C::Numero("VL_SLD_CREDOR_TRANSPORTAR", &R::VL_SLD_CREDOR_TRANSPORTAR),
          C::Numero("DEB_ESP", &R::DEB_ESP)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroE115>& LayoutE115() {
-    using C = Campos<TRegistroE115>;
-    using R = TRegistroE115;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("E115"),
-        {C::Texto("COD_INF_ADIC", &R::COD_INF_ADIC), C::Numero("VL_INF_ADIC", &R::VL_INF_ADIC),
-         C::Texto("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ)}};
     return l;
 }
 
@@ -414,8 +393,10 @@ void TBloco_E::WriteRegistroE110(const TRegistroE100& pai) {
     if (!pai.RegistroE110) {
         return;
     }
-    static const LayoutRegistro<TRegistroE111> e111 = LayoutAjuste<TRegistroE111>("E111");
+    static const LayoutRegistro<TRegistroE111> e111 = LayoutAjusteApuracao<TRegistroE111>("E111");
     static const LayoutRegistro<TRegistroE112> e112 = LayoutDocumentoAjuste("E112", false);
+    static const LayoutRegistro<TRegistroE115> e115 =
+        LayoutInformacaoAdicional<TRegistroE115>("E115");
     static const LayoutRegistro<TRegistroE116> e116 = LayoutObrigacao("E116", false);
     static const LayoutRegistro<TRegistroE116> e116MesRef = LayoutObrigacao("E116", true);
     const TFxVersaoLeiauteSPEDFiscal versao = VersaoLeiaute();
@@ -428,7 +409,7 @@ void TBloco_E::WriteRegistroE110(const TRegistroE100& pai) {
         EscreveLista(aj.RegistroE112, e112, RegistroE112Count, semFilhos);
         EscreveLista(aj.RegistroE113, LayoutE113(chaveE113), RegistroE113Count, semFilhos);
     });
-    EscreveLista(r.RegistroE115, LayoutE115(), RegistroE115Count, semFilhos);
+    EscreveLista(r.RegistroE115, e115, RegistroE115Count, semFilhos);
     // E116 exists from layout 102 on; before that the records are neither written nor counted.
     if (versao >= vlVersao102) {
         EscreveLista(r.RegistroE116, versao >= vlVersao103 ? e116MesRef : e116, RegistroE116Count,
@@ -444,7 +425,7 @@ void TBloco_E::WriteRegistroE200() {
 }
 
 void TBloco_E::WriteRegistroE210(const TRegistroE200& pai) {
-    static const LayoutRegistro<TRegistroE220> e220 = LayoutAjuste<TRegistroE220>("E220");
+    static const LayoutRegistro<TRegistroE220> e220 = LayoutAjusteApuracao<TRegistroE220>("E220");
     static const LayoutRegistro<TRegistroE230> e230 = LayoutDocumentoAjuste("E230", true);
     static const LayoutRegistro<TRegistroE250> e250 = LayoutObrigacao("E250", false);
     static const LayoutRegistro<TRegistroE250> e250MesRef = LayoutObrigacao("E250", true);
@@ -469,7 +450,7 @@ void TBloco_E::WriteRegistroE300() {
 }
 
 void TBloco_E::WriteRegistroE310(const TRegistroE300& pai) {
-    static const LayoutRegistro<TRegistroE311> e311 = LayoutAjuste<TRegistroE311>("E311");
+    static const LayoutRegistro<TRegistroE311> e311 = LayoutAjusteApuracao<TRegistroE311>("E311");
     static const LayoutRegistro<TRegistroE312> e312 = LayoutDocumentoAjuste("E312", true);
     static const LayoutRegistro<TRegistroE316> e316 = LayoutObrigacao("E316", true);
     const bool ate2016 = DT_FIN() <= Data(2016, 12, 31);

@@ -15,6 +15,9 @@ class TBloco_0;
 using tools::sped::TFxSPED;
 using tools::sped::TWriteRegistroEvent;
 
+// The children step of a record list whose records have none.
+inline constexpr auto semFilhos = [](const auto&) {};
+
 // What the file component uses of every block between 0 and 9: the opening record X001 with
 // its IND_MOV, the closing record's line count (QTD_LIN_X, which counts X001 and X990
 // themselves), the tally of each record type and the reference to block 0.
