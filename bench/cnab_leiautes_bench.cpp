@@ -34,6 +34,7 @@
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
+#include "banking/uniprime/core/fx_banco_uniprime.h"
 
 namespace {
 
@@ -257,6 +258,17 @@ auto cedenteAmazonia = [](TFxCedente& c) {
 const Leiaute kAmazonia{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011"};
 const Leiaute kAmazoniaA{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011", "a_"};
 
+const Leiaute kUniprime{"uniprime/core", cobUniprime,
+                        [](TFxCedente& c) {
+                            c.SetTipoInscricao(pJuridica);
+                            c.SetAgencia(QStringLiteral("1234"));
+                            c.AgenciaDigito = QStringLiteral("5");
+                            c.SetConta(QStringLiteral("1234567"));
+                            c.ContaDigito = QStringLiteral("8");
+                            c.CodigoCedente = QStringLiteral("12345");
+                        },
+                        "09"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -282,6 +294,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBic();
     RegistrarLayoutBradescoSICOOB();
     RegistrarLayoutAmazonia();
+    RegistrarLayoutUniprime();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -416,6 +429,7 @@ BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remessa, Uniprime400, kUniprime, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Remessa, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
@@ -450,6 +464,8 @@ BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(Leitura, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, Amazonia400, kAmazoniaA, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Uniprime400, kUniprime, c400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leitura, Uniprime240, kUniprime, c240)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Leitura, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

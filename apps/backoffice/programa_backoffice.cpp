@@ -22,6 +22,7 @@
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
+#include "banking/uniprime/core/fx_banco_uniprime.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -120,6 +121,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBic();
     banking::RegistrarLayoutBradescoSICOOB();
     banking::RegistrarLayoutAmazonia();
+    banking::RegistrarLayoutUniprime();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
