@@ -5,6 +5,7 @@
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
+#include "finance/reports/ui/frm_previa_bordero.h"
 #include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "finance/telas/ui/financeiro_recebimento.h"
@@ -49,6 +50,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPBorderoManutencao>(
         QStringLiteral("TfrmContaPBorderoManutencao"));
+    TfrmContaPBorderoManutencao::DefinirPrevia(
+        [](int Codigo) { TfrmPreviaBordero::Exibir(Codigo); });
     // The settlement of the receivables list's title, with its receipt under the list's rights.
     RegistrarBaixaTituloReceber(&CriarBaixaReceber);
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
