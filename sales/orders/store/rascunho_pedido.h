@@ -21,6 +21,7 @@ public:
     // then the seller, third-party and product lists.
     void Abrir(int Codigo, int Usuario, const QDateTime& Agora);
     const TDadosPedido& Original() const { return FOriginal; }
+    const QString& Definicao() const { return FDefinicao; }
 
     // The order as the tables now hold it (null header values as 0, each item with the grade
     // lines kept under its number).

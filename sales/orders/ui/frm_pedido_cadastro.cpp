@@ -8,6 +8,7 @@
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/ui/frm_pedido_editor_item.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -112,6 +113,7 @@ TfrmPedidoCadastro::TfrmPedidoCadastro(QWidget* parent, const QString& Definicao
     lbValorTotal->setObjectName(QStringLiteral("lbValorTotal"));
     tl->addRow(QStringLiteral("Valor total :"), lbValorTotal);
     raiz->addWidget(totais);
+    FGrupos = {dados, itens, totais};
 
     edObservacao->connect(edObservacao, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = edObservacao->toPlainText();
@@ -122,6 +124,9 @@ TfrmPedidoCadastro::TfrmPedidoCadastro(QWidget* parent, const QString& Definicao
     });
     connect(btCredito, &QToolButton::clicked, this, [this] { CreditoClick(); });
     connect(btCancelarItem, &QPushButton::clicked, this, [this] { CancelarItemClick(); });
+    connect(btIncluirProduto, &QPushButton::clicked, this, [this] { IncluirProdutoClick(); });
+    connect(grdItens, &platform::ui::TGradeDados::duploClique, this,
+            [this] { EditarItem(FRascunho.Itens.RecNo()); });
     ConfigurarAcoes([this] { SalvarRascunho(); }, [this] { close(); });
 }
 
@@ -190,6 +195,54 @@ void TfrmPedidoCadastro::CancelarItemClick() {
     FRascunho.AlternarCancelamento(linha);
     grdItens->Recarregar();
     AtualizarTotal();
+}
+
+void TfrmPedidoCadastro::IncluirProdutoClick() {
+    AbrirEditorItem(NovoItemPedido());
+}
+
+void TfrmPedidoCadastro::EditarItem(int Linha) {
+    if (Linha < 0 || Linha >= FRascunho.Itens.RecordCount())
+        return;
+    const TItemPedido item = FRascunho.ItemDaLinha(Linha);
+    if (!item.Cancelado)
+        AbrirEditorItem(item);
+}
+
+void TfrmPedidoCadastro::AbrirEditorItem(const TItemPedido& Item) {
+    if (FEditorItem)
+        return;
+    const framework::TUsuario& u = framework::UsuarioSessao();
+    FEditorItem = new TfrmPedidoEditorItem(tbsDados, FRascunho.Definicao());
+    FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
+    FEditorItem->setWindowFlags(Qt::Widget);
+    FEditorItem->Abrir(Item, &FRascunho.Produtos, u.Master() || u.AlteraPrecoVenda(),
+                       [this](const TItemPedido& i) {
+                           FRascunho.ConfirmarItem(i);
+                           grdItens->Recarregar();
+                           AtualizarTotal();
+                           QMetaObject::invokeMethod(
+                               this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
+                       });
+    FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
+    for (QWidget* g : FGrupos)
+        g->hide();
+    pnBotton->hide();
+    tbsDados->layout()->addWidget(FEditorItem);
+    FEditorItem->show();
+    FEditorItem->FocarCampos();
+}
+
+void TfrmPedidoCadastro::FecharEditorItem() {
+    if (!FEditorItem)
+        return;
+    FEditorItem->hide();
+    FEditorItem->deleteLater();
+    FEditorItem = nullptr;
+    for (QWidget* g : FGrupos)
+        g->show();
+    pnBotton->show();
+    FocarCampos();
 }
 
 bool TfrmPedidoCadastro::SalvarRascunho() {

@@ -20,6 +20,8 @@ class TfraSeletorCliente;
 
 namespace sales {
 
+class TfrmPedidoEditorItem;
+
 // "Pedido": the register tab of a sales order: the customer selector, the date of entry
 // (read-only), the seller, the third party, the note (250 characters) and the credit button;
 // the item grid (read-only) with "Incluir produto" and "Cancelar item"; "Valor total :".
@@ -41,6 +43,12 @@ public:
     // Asks "Cancelar o item selecionado?" (or "Reativar ...") and toggles the current item.
     void CancelarItemClick();
     void CreditoClick();
+    // Opens the item editor in the tab's place on a new item, or on the row's item when it is
+    // not cancelled; at most one at a time.
+    void IncluirProdutoClick();
+    void EditarItem(int Linha);
+    TfrmPedidoEditorItem* EditorItem() const { return FEditorItem; }
+    void FecharEditorItem();
     void AtualizarTotal();
 
     // What the credit button opens (the customer's credit limit window by default) and how a
@@ -61,7 +69,10 @@ public:
 
 private:
     void LerCabecalho();
+    void AbrirEditorItem(const TItemPedido& Item);
     TRascunhoPedido FRascunho;
+    TfrmPedidoEditorItem* FEditorItem = nullptr;
+    QList<QWidget*> FGrupos;
 };
 
 inline const QString kDicaCredito =

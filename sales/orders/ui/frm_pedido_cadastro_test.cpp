@@ -9,12 +9,16 @@
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/ui/frm_pedido_editor_item.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace sales {
@@ -80,9 +84,34 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     aba.CancelarItemClick();
     EXPECT_EQ(exibidor->Dialogos.last().Mensagem, "Reativar o item selecionado?");
     EXPECT_EQ(aba.lbValorTotal->text(), "9,00");
+
+    // "Incluir produto": the item editor takes the tab's place; a product chosen, quantity 2,
+    // confirmed: a third row with the temporary number -1 and the total.
+    aba.IncluirProdutoClick();
+    ASSERT_NE(aba.EditorItem(), nullptr);
+    EXPECT_FALSE(aba.btIncluirProduto->isVisible());
+    TfrmPedidoEditorItem* editor = aba.EditorItem();
+    editor->cbProduto->setCurrentIndex(editor->cbProduto->findData(10));
+    EXPECT_EQ(editor->lbUnidade->text(), "UN");
+    editor->edQuantidade->setText("2");
+    emit editor->edQuantidade->editingFinished();
+    EXPECT_EQ(editor->lbValorTotal->text(), "6,00");
+    EXPECT_FALSE(editor->edValorUnitario->isEnabled());
+    ASSERT_TRUE(editor->Salvar());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aba.EditorItem(), nullptr);
+    EXPECT_TRUE(aba.btIncluirProduto->isVisible());
+    EXPECT_EQ(aba.lbValorTotal->text(), "15,00");
+    EXPECT_EQ(aba.Rascunho().Ler().Itens.last().Codigo, -1);
+    // A cancelled row does not open the editor.
     aba.Rascunho().Itens.MoveTo(1);
     exibidor->ResponderDialogo(framework::mrYes);
     aba.CancelarItemClick();
+    aba.EditarItem(1);
+    EXPECT_EQ(aba.EditorItem(), nullptr);
+    aba.EditarItem(0);
+    ASSERT_NE(aba.EditorItem(), nullptr);
+    aba.FecharEditorItem();
 
     // A note longer than 250 characters is cut.
     aba.edObservacao->setPlainText(QString(300, QLatin1Char('x')));
@@ -95,7 +124,11 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     autoriza = true;
     EXPECT_TRUE(aba.SalvarRascunho());
     EXPECT_EQ(aba.CodigoGravado(), 1);
-    EXPECT_EQ(banco.Scalar("select list(CANCELADO) from TB_PEDIDOITEM").toString(), "N,S");
+    EXPECT_EQ(banco
+                  .Scalar("select list(ID_PEDIDOITEM || CANCELADO) from (select * from "
+                          "TB_PEDIDOITEM order by ID_PEDIDOITEM)")
+                  .toString(),
+              "1N,2S,3N");
     EXPECT_EQ(banco.Scalar("select char_length(OBSERVACAO) from TB_PEDIDO").toInt(), 250);
 
     framework::TMensagemControl::DefinirExibidor(nullptr);
