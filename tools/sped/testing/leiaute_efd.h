@@ -10,9 +10,9 @@ namespace tools::sped::testing {
 // and 1.
 const LeiauteSped& LeiauteEfdIcmsIpi();
 
-// The EFD Contribuições frame, from its layout guide: block order, the codes of blocks 0, A, C,
-// D, F, I, M, P and 9 and the opening and closing records of the other blocks, the number of fields of
-// each (two numbers where the layout version changes it) and the parents of their records.
+// The EFD Contribuições frame, from its layout guide: block order, the codes of every block, the
+// number of fields of each (two numbers where the layout version changes it) and the parents of
+// their records.
 const LeiauteSped& LeiauteEfdContribuicoes();
 
 }  // namespace tools::sped::testing

@@ -88,10 +88,4 @@ private:
     TBloco_0* bloco0_ = nullptr;
 };
 
-// The blocks whose records are still to come: their opening and closing records only.
-class TBloco_1 : public TBlocoEpc {
-public:
-    TBloco_1() : TBlocoEpc(QChar('1')) {}
-};
-
 }  // namespace tools::sped::efdcontrib

@@ -8,6 +8,7 @@
 
 #include "tools/sped/efd/core/bloco_9.h"
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/bloco_1.h"
 #include "tools/sped/efdcontrib/core/bloco_a.h"
 #include "tools/sped/efdcontrib/core/bloco_c.h"
 #include "tools/sped/efdcontrib/core/bloco_d.h"

@@ -377,8 +377,8 @@ TEST_F(FxSpedPisCofinsTest, BlockCWrittenInParts) {
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|C170|2|"));
 }
 
-// Blocks A, I and M with data go in the layout's order, and the file passes the checker.
-TEST_F(FxSpedPisCofinsTest, BlocksAIAndMWithData) {
+// Every block with data goes in the layout's order, and the file passes the checker.
+TEST_F(FxSpedPisCofinsTest, EveryBlockWithData) {
     TFxSPEDPisCofins fx;
     Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
     TBloco_A& a = fx.Bloco_A();
@@ -397,6 +397,21 @@ TEST_F(FxSpedPisCofinsTest, BlocksAIAndMWithData) {
     m.RegistroM110New();
     m.RegistroM210New();
     m.RegistroM610New();
+    TBloco_D& d = fx.Bloco_D();
+    d.Abertura().IND_MOV = imComDados;
+    d.RegistroD010New()->CNPJ = "11222333000181";
+    d.RegistroD100New()->COD_MOD = "57";
+    d.RegistroD101New();
+    TBloco_F& f = fx.Bloco_F();
+    f.Abertura().IND_MOV = imComDados;
+    f.RegistroF010New()->CNPJ = "11222333000181";
+    f.RegistroF200New();
+    f.RegistroF500New();
+    f.RegistroF509New()->NUM_PROC = "1";
+    TBloco_1& um = fx.Bloco_1();
+    um.Abertura().IND_MOV = imComDados;
+    um.Registro1100New();
+    um.Registro1101New()->CST_PIS = 56;
     fx.SaveFileTXT();
     const QByteArray bytes = Ler(arquivo);
     EXPECT_EQ(Faltas(bytes), QStringList());
@@ -409,6 +424,11 @@ TEST_F(FxSpedPisCofinsTest, BlocksAIAndMWithData) {
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|I200|1|"));
     EXPECT_EQ(Linha(bytes, "M990"), "|M990|8|");
     EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|M600|1|"));
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|F509|1|"));
+    EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|9900|1102|1|"));
+    EXPECT_LT(c.indexOf("C990"), c.indexOf("D001"));
+    EXPECT_LT(c.indexOf("D990"), c.indexOf("F001"));
+    EXPECT_LT(c.indexOf("P990"), c.indexOf("1001"));
 }
 
 }  // namespace

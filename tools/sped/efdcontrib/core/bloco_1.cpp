@@ -1,0 +1,470 @@
+#include "tools/sped/efdcontrib/core/bloco_1.h"
+
+#include "tools/sped/efdcontrib/core/campos_epc.h"
+
+namespace tools::sped::efdcontrib {
+
+using tools::sped::LayoutRegistro;
+using tools::sped::MontaLinha;
+
+namespace {
+
+const LayoutRegistro<TRegistro1809>& Layout1809() {
+    using C = CamposEpc<TRegistro1809>;
+    static const LayoutRegistro<TRegistro1809> l{
+        QStringLiteral("1809"),
+        {C::Texto("NUM_PROC", &TRegistro1809::NUM_PROC),
+         C::Codigo("IND_PROC", &TRegistro1809::IND_PROC, &OrigemProcessoParaTexto)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1010>& Layout1010() {
+    using C = CamposEpc<TRegistro1010>;
+    using R = TRegistro1010;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1010"),
+        {C::Texto("NUM_PROC", &R::NUM_PROC), C::Texto("ID_SEC_JUD", &R::ID_SEC_JUD),
+         C::Texto("ID_VARA", &R::ID_VARA), C::Inteiro("IND_NAT_ACAO", &R::IND_NAT_ACAO, 2),
+         C::Texto("DESC_DEC_JUD", &R::DESC_DEC_JUD), C::Data("DT_SENT_JUD", &R::DT_SENT_JUD)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1011>& Layout1011() {
+    using C = CamposEpc<TRegistro1011>;
+    using R = TRegistro1011;
+    static const LayoutRegistro<R> l{QStringLiteral("1011"),
+                                     {C::Texto("REG_REF", &R::REG_REF),
+                                      C::Texto("CHAVE_DOC", &R::CHAVE_DOC),
+                                      C::Texto("COD_PART", &R::COD_PART),
+                                      C::Texto("COD_ITEM", &R::COD_ITEM),
+                                      C::Data("DT_OPER", &R::DT_OPER),
+                                      C::N("VL_OPER", &R::VL_OPER),
+                                      C::Inteiro("CST_PIS", &R::CST_PIS, 2),
+                                      C::V("VL_BC_PIS", &R::VL_BC_PIS, 4),
+                                      C::V("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                                      C::V("VL_PIS", &R::VL_PIS, 2),
+                                      C::Inteiro("CST_COFINS", &R::CST_COFINS, 2),
+                                      C::V("VL_BC_COFINS", &R::VL_BC_COFINS, 4),
+                                      C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                                      C::V("VL_COFINS", &R::VL_COFINS, 2),
+                                      C::Inteiro("CST_PIS_SUSP", &R::CST_PIS_SUSP, 2),
+                                      C::V("VL_BC_PIS_SUSP", &R::VL_BC_PIS_SUSP, 4),
+                                      C::V("ALIQ_PIS_SUSP", &R::ALIQ_PIS_SUSP, 4),
+                                      C::V("VL_PIS_SUSP", &R::VL_PIS_SUSP, 2),
+                                      C::Inteiro("CST_COFINS_SUSP", &R::CST_COFINS_SUSP, 2),
+                                      C::V("VL_BC_COFINS_SUSP", &R::VL_BC_COFINS_SUSP, 4),
+                                      C::V("ALIQ_COFINS_SUSP", &R::ALIQ_COFINS_SUSP, 4),
+                                      C::V("VL_COFINS_SUSP", &R::VL_COFINS_SUSP, 2),
+                                      C::Texto("COD_CTA", &R::COD_CTA),
+                                      C::Texto("COD_CCUS", &R::COD_CCUS),
+                                      C::Texto("DESC_DOC_OPER", &R::DESC_DOC_OPER)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1020>& Layout1020() {
+    using C = CamposEpc<TRegistro1020>;
+    using R = TRegistro1020;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1020"),
+        {C::Texto("NUM_PROC", &R::NUM_PROC), C::Inteiro("IND_NAT_ACAO", &R::IND_NAT_ACAO, 2),
+         C::Data("DT_DEC_ADM", &R::DT_DEC_ADM)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1050>& Layout1050() {
+    using C = CamposEpc<TRegistro1050>;
+    using R = TRegistro1050;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1050"),
+        {C::Data("DT_REF", &R::DT_REF),
+         C::Codigo("IND_AJ_BC", &R::IND_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
+         C::Texto("CNPJ", &R::CNPJ, 14), C::N("VL_AJ_TOT", &R::VL_AJ_TOT),
+         C::N("VL_AJ_CST01", &R::VL_AJ_CST01), C::N("VL_AJ_CST02", &R::VL_AJ_CST02),
+         C::N("VL_AJ_CST03", &R::VL_AJ_CST03), C::N("VL_AJ_CST04", &R::VL_AJ_CST04),
+         C::N("VL_AJ_CST05", &R::VL_AJ_CST05), C::N("VL_AJ_CST06", &R::VL_AJ_CST06),
+         C::N("VL_AJ_CST07", &R::VL_AJ_CST07), C::N("VL_AJ_CST08", &R::VL_AJ_CST08),
+         C::N("VL_AJ_CST09", &R::VL_AJ_CST09), C::N("VL_AJ_CST49", &R::VL_AJ_CST49),
+         C::N("VL_AJ_CST99", &R::VL_AJ_CST99),
+         C::Codigo("IND_APROP", &R::IND_APROP, &IndicadorApropAjusteParaTexto),
+         C::Texto("NUM_REC", &R::NUM_REC), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1100>& Layout1100() {
+    using C = CamposEpc<TRegistro1100>;
+    using R = TRegistro1100;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1100"),
+        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
+         C::Texto("CNPJ_SUC", &R::CNPJ_SUC), C::Inteiro("COD_CRED", &R::COD_CRED, 3),
+         C::N("VL_CRED_APU", &R::VL_CRED_APU), C::N("VL_CRED_EXT_APU", &R::VL_CRED_EXT_APU),
+         C::N("VL_TOT_CRED_APU", &R::VL_TOT_CRED_APU),
+         C::N("VL_CRED_DESC_PA_ANT", &R::VL_CRED_DESC_PA_ANT),
+         C::N("VL_CRED_PER_PA_ANT", &R::VL_CRED_PER_PA_ANT),
+         C::N("VL_CRED_DCOMP_PA_ANT", &R::VL_CRED_DCOMP_PA_ANT),
+         C::N("SD_CRED_DISP_EFD", &R::SD_CRED_DISP_EFD),
+         C::N("VL_CRED_DESC_EFD", &R::VL_CRED_DESC_EFD),
+         C::N("VL_CRED_PER_EFD", &R::VL_CRED_PER_EFD),
+         C::N("VL_CRED_DCOMP_EFD", &R::VL_CRED_DCOMP_EFD), C::N("VL_CRED_TRANS", &R::VL_CRED_TRANS),
+         C::N("VL_CRED_OUT", &R::VL_CRED_OUT), C::N("SLD_CRED_FIM", &R::SLD_CRED_FIM)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1101>& Layout1101() {
+    using C = CamposEpc<TRegistro1101>;
+    using R = TRegistro1101;
+    static const LayoutRegistro<R> l{QStringLiteral("1101"),
+                                     {C::Texto("COD_PART", &R::COD_PART),
+                                      C::Texto("COD_ITEM", &R::COD_ITEM),
+                                      C::Texto("COD_MOD", &R::COD_MOD),
+                                      C::Texto("SER", &R::SER),
+                                      C::Texto("SUB_SER", &R::SUB_SER),
+                                      C::Inteiro("NUM_DOC", &R::NUM_DOC),
+                                      C::Data("DT_OPER", &R::DT_OPER),
+                                      C::Texto("CHV_NFE", &R::CHV_NFE),
+                                      C::N("VL_OPER", &R::VL_OPER),
+                                      C::Inteiro("CFOP", &R::CFOP, 4),
+                                      C::Texto("NAT_BC_CRED", &R::NAT_BC_CRED),
+                                      C::Inteiro("IND_ORIG_CRED", &R::IND_ORIG_CRED),
+                                      C::Inteiro("CST_PIS", &R::CST_PIS, 2),
+                                      C::F("VL_BC_PIS", &R::VL_BC_PIS, 3),
+                                      C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                                      C::N("VL_PIS", &R::VL_PIS),
+                                      C::Texto("COD_CTA", &R::COD_CTA),
+                                      C::Texto("COD_CCUS", &R::COD_CCUS),
+                                      C::Texto("DESC_COMPL", &R::DESC_COMPL),
+                                      C::Inteiro("PER_ESCRIT", &R::PER_ESCRIT, 6),
+                                      C::Texto("CNPJ", &R::CNPJ)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1102>& Layout1102() {
+    using C = CamposEpc<TRegistro1102>;
+    using R = TRegistro1102;
+    static const LayoutRegistro<R> l{QStringLiteral("1102"),
+                                     {C::V("VL_CRED_PIS_TRIB_MI", &R::VL_CRED_PIS_TRIB_MI, 2),
+                                      C::V("VL_CRED_PIS_NT_MI", &R::VL_CRED_PIS_NT_MI, 2),
+                                      C::V("VL_CRED_PIS_EXP", &R::VL_CRED_PIS_EXP, 2)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1200>& Layout1200() {
+    using C = CamposEpc<TRegistro1200>;
+    using R = TRegistro1200;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1200"),
+        {C::Inteiro("PER_APUR_ANT", &R::PER_APUR_ANT, 6),
+         C::Texto("NAT_CONT_REC", &R::NAT_CONT_REC), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
+         C::N("VL_CRED_PIS_DESC", &R::VL_CRED_PIS_DESC), C::N("VL_CONT_DEV", &R::VL_CONT_DEV),
+         C::N("VL_OUT_DED", &R::VL_OUT_DED), C::N("VL_CONT_EXT", &R::VL_CONT_EXT),
+         C::N("VL_MUL", &R::VL_MUL), C::N("VL_JUR", &R::VL_JUR),
+         C::Data("DT_RECOL", &R::DT_RECOL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1210>& Layout1210() {
+    using C = CamposEpc<TRegistro1210>;
+    using R = TRegistro1210;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1210"),
+        {C::Texto("CNPJ", &R::CNPJ), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::Texto("COD_PART", &R::COD_PART), C::Data("DT_OPER", &R::DT_OPER),
+         C::N("VL_OPER", &R::VL_OPER), C::N("VL_BC_PIS", &R::VL_BC_PIS),
+         C::N("ALIQ_PIS", &R::ALIQ_PIS), C::N("VL_PIS", &R::VL_PIS),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1220>& Layout1220() {
+    using C = CamposEpc<TRegistro1220>;
+    using R = TRegistro1220;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1220"),
+        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
+         C::Inteiro("COD_CRED", &R::COD_CRED, 3), C::N("VL_CRED", &R::VL_CRED)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1300>& Layout1300() {
+    using C = CamposEpc<TRegistro1300>;
+    using R = TRegistro1300;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1300"),
+        {C::Inteiro("IND_NAT_RET", &R::IND_NAT_RET, 2), C::Inteiro("PR_REC_RET", &R::PR_REC_RET, 6),
+         C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
+         C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
+         C::N("SLD_RET", &R::SLD_RET)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1500>& Layout1500() {
+    using C = CamposEpc<TRegistro1500>;
+    using R = TRegistro1500;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1500"),
+        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
+         C::Texto("CNPJ_SUC", &R::CNPJ_SUC), C::Inteiro("COD_CRED", &R::COD_CRED, 3),
+         C::N("VL_CRED_APU", &R::VL_CRED_APU), C::N("VL_CRED_EXT_APU", &R::VL_CRED_EXT_APU),
+         C::N("VL_TOT_CRED_APU", &R::VL_TOT_CRED_APU),
+         C::N("VL_CRED_DESC_PA_ANT", &R::VL_CRED_DESC_PA_ANT),
+         C::N("VL_CRED_PER_PA_ANT", &R::VL_CRED_PER_PA_ANT),
+         C::N("VL_CRED_DCOMP_PA_ANT", &R::VL_CRED_DCOMP_PA_ANT),
+         C::N("SD_CRED_DISP_EFD", &R::SD_CRED_DISP_EFD),
+         C::N("VL_CRED_DESC_EFD", &R::VL_CRED_DESC_EFD),
+         C::N("VL_CRED_PER_EFD", &R::VL_CRED_PER_EFD),
+         C::N("VL_CRED_DCOMP_EFD", &R::VL_CRED_DCOMP_EFD), C::N("VL_CRED_TRANS", &R::VL_CRED_TRANS),
+         C::N("VL_CRED_OUT", &R::VL_CRED_OUT), C::N("SLD_CRED_FIM", &R::SLD_CRED_FIM)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1501>& Layout1501() {
+    using C = CamposEpc<TRegistro1501>;
+    using R = TRegistro1501;
+    static const LayoutRegistro<R> l{QStringLiteral("1501"),
+                                     {C::Texto("COD_PART", &R::COD_PART),
+                                      C::Texto("COD_ITEM", &R::COD_ITEM),
+                                      C::Texto("COD_MOD", &R::COD_MOD),
+                                      C::Texto("SER", &R::SER),
+                                      C::Texto("SUB_SER", &R::SUB_SER),
+                                      C::Inteiro("NUM_DOC", &R::NUM_DOC),
+                                      C::Data("DT_OPER", &R::DT_OPER),
+                                      C::Texto("CHV_NFE", &R::CHV_NFE),
+                                      C::N("VL_OPER", &R::VL_OPER),
+                                      C::Inteiro("CFOP", &R::CFOP, 4),
+                                      C::Texto("NAT_BC_CRED", &R::NAT_BC_CRED),
+                                      C::Inteiro("IND_ORIG_CRED", &R::IND_ORIG_CRED),
+                                      C::Inteiro("CST_COFINS", &R::CST_COFINS, 2),
+                                      C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
+                                      C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                                      C::N("VL_COFINS", &R::VL_COFINS),
+                                      C::Texto("COD_CTA", &R::COD_CTA),
+                                      C::Texto("COD_CCUS", &R::COD_CCUS),
+                                      C::Texto("DESC_COMPL", &R::DESC_COMPL),
+                                      C::Inteiro("PER_ESCRIT", &R::PER_ESCRIT, 6),
+                                      C::Texto("CNPJ", &R::CNPJ)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1502>& Layout1502() {
+    using C = CamposEpc<TRegistro1502>;
+    using R = TRegistro1502;
+    static const LayoutRegistro<R> l{QStringLiteral("1502"),
+                                     {C::V("VL_CRED_COFINS_TRIB_MI", &R::VL_CRED_COFINS_TRIB_MI, 2),
+                                      C::V("VL_CRED_COFINS_NT_MI", &R::VL_CRED_COFINS_NT_MI, 2),
+                                      C::V("VL_CRED_COFINS_EXP", &R::VL_CRED_COFINS_EXP, 2)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1600>& Layout1600() {
+    using C = CamposEpc<TRegistro1600>;
+    using R = TRegistro1600;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1600"),
+        {C::Inteiro("PER_APUR_ANT", &R::PER_APUR_ANT, 6),
+         C::Texto("NAT_CONT_REC", &R::NAT_CONT_REC), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
+         C::N("VL_CRED_COFINS_DESC", &R::VL_CRED_COFINS_DESC), C::N("VL_CONT_DEV", &R::VL_CONT_DEV),
+         C::N("VL_OUT_DED", &R::VL_OUT_DED), C::N("VL_CONT_EXT", &R::VL_CONT_EXT),
+         C::N("VL_MUL", &R::VL_MUL), C::N("VL_JUR", &R::VL_JUR),
+         C::Data("DT_RECOL", &R::DT_RECOL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1610>& Layout1610() {
+    using C = CamposEpc<TRegistro1610>;
+    using R = TRegistro1610;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1610"),
+        {C::Texto("CNPJ", &R::CNPJ), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::Texto("COD_PART", &R::COD_PART), C::Data("DT_OPER", &R::DT_OPER),
+         C::N("VL_OPER", &R::VL_OPER), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
+         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1620>& Layout1620() {
+    using C = CamposEpc<TRegistro1620>;
+    using R = TRegistro1620;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1620"),
+        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
+         C::Inteiro("COD_CRED", &R::COD_CRED, 3), C::N("VL_CRED", &R::VL_CRED)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1700>& Layout1700() {
+    using C = CamposEpc<TRegistro1700>;
+    using R = TRegistro1700;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1700"),
+        {C::Inteiro("IND_NAT_RET", &R::IND_NAT_RET, 2), C::Inteiro("PR_REC_RET", &R::PR_REC_RET, 6),
+         C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
+         C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
+         C::N("SLD_RET", &R::SLD_RET)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1800>& Layout1800() {
+    using C = CamposEpc<TRegistro1800>;
+    using R = TRegistro1800;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1800"),
+        {C::Texto("INC_IMOB", &R::INC_IMOB), C::N("REC_RECEB_RET", &R::REC_RECEB_RET),
+         C::N("REC_FIN_RET", &R::REC_FIN_RET), C::N("BC_RET", &R::BC_RET),
+         C::N("ALIQ_RET", &R::ALIQ_RET), C::N("VL_REC_UNI", &R::VL_REC_UNI),
+         C::Data("DT_REC_UNI", &R::DT_REC_UNI), C::Texto("COD_REC", &R::COD_REC)}};
+    return l;
+}
+
+const LayoutRegistro<TRegistro1900>& Layout1900() {
+    using C = CamposEpc<TRegistro1900>;
+    using R = TRegistro1900;
+    static const LayoutRegistro<R> l{
+        QStringLiteral("1900"),
+        {C::Texto("CNPJ", &R::CNPJ), C::Texto("COD_MOD", &R::COD_MOD), C::Texto("SER", &R::SER),
+         C::Texto("SUB_SER", &R::SUB_SER), C::Codigo("COD_SIT", &R::COD_SIT, &CodSitFParaTexto),
+         C::N("VL_TOT_REC", &R::VL_TOT_REC), C::Inteiro("QUANT_DOC", &R::QUANT_DOC),
+         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+         C::Inteiro("CFOP", &R::CFOP, 4, true), C::Texto("INF_COMPL", &R::INF_COMPL),
+         C::Texto("COD_CTA", &R::COD_CTA)}};
+    return l;
+}
+
+template <class Lista>
+auto& Ultimo(Lista& lista, const char* filho, const char* pai) {
+    auto* r = lista.Ultimo();
+    if (!r) {
+        throw SemPai(filho, pai);
+    }
+    return *r;
+}
+
+// The credit detail of 1101 and 1501 exists for the credits of situations 53 to 56 and 63 to
+// 66 only.
+bool DetalheDoCreditoDevido(int cst) {
+    return (cst >= 53 && cst <= 56) || (cst >= 63 && cst <= 66);
+}
+
+}  // namespace
+
+void TBloco_1::CriaRegistrosDoBloco() {
+    r1001_ = std::make_unique<TRegistro1001>();
+    UsaAbertura(r1001_.get());
+}
+
+TRegistro1011* TBloco_1::Registro1011New() {
+    return Ultimo(r1001_->Registro1010, "1011", "1010").Registro1011.New();
+}
+TRegistro1101* TBloco_1::Registro1101New() {
+    return Ultimo(r1001_->Registro1100, "1101", "1100").Registro1101.New();
+}
+TRegistro1210* TBloco_1::Registro1210New() {
+    return Ultimo(r1001_->Registro1200, "1210", "1200").Registro1210.New();
+}
+TRegistro1220* TBloco_1::Registro1220New() {
+    return Ultimo(r1001_->Registro1200, "1220", "1200").Registro1220.New();
+}
+TRegistro1501* TBloco_1::Registro1501New() {
+    return Ultimo(r1001_->Registro1500, "1501", "1500").Registro1501.New();
+}
+TRegistro1610* TBloco_1::Registro1610New() {
+    return Ultimo(r1001_->Registro1600, "1610", "1600").Registro1610.New();
+}
+TRegistro1620* TBloco_1::Registro1620New() {
+    return Ultimo(r1001_->Registro1600, "1620", "1600").Registro1620.New();
+}
+TRegistro1809* TBloco_1::Registro1809New() {
+    return Ultimo(r1001_->Registro1800, "1809", "1800").Registro1809.New();
+}
+TRegistro1102* TBloco_1::Registro1102New() {
+    auto& r1100 = Ultimo(r1001_->Registro1100, "1102", "1101");
+    return &Ultimo(r1100.Registro1101, "1102", "1101").Registro1102;
+}
+TRegistro1502* TBloco_1::Registro1502New() {
+    auto& r1500 = Ultimo(r1001_->Registro1500, "1502", "1501");
+    return &Ultimo(r1500.Registro1501, "1502", "1501").Registro1502;
+}
+
+void TBloco_1::WriteRegistros() {
+    const TRegistro1001& r = *r1001_;
+    for (const auto& x : r.Registro1010) {
+        Linha(MontaLinha(*this, Layout1010(), *x));
+        for (const auto& y : x->Registro1011) {
+            Linha(MontaLinha(*this, Layout1011(), *y));
+        }
+    }
+    for (const auto& x : r.Registro1020) {
+        Linha(MontaLinha(*this, Layout1020(), *x));
+    }
+    for (const auto& x : r.Registro1050) {
+        Linha(MontaLinha(*this, Layout1050(), *x));
+    }
+    for (const auto& x : r.Registro1100) {
+        Linha(MontaLinha(*this, Layout1100(), *x));
+        for (const auto& y : x->Registro1101) {
+            Linha(MontaLinha(*this, Layout1101(), *y));
+            if (DetalheDoCreditoDevido(y->CST_PIS)) {
+                Linha(MontaLinha(*this, Layout1102(), y->Registro1102));
+            }
+        }
+    }
+    for (const auto& x : r.Registro1200) {
+        Linha(MontaLinha(*this, Layout1200(), *x));
+        for (const auto& y : x->Registro1210) {
+            Linha(MontaLinha(*this, Layout1210(), *y));
+        }
+        for (const auto& y : x->Registro1220) {
+            Linha(MontaLinha(*this, Layout1220(), *y));
+        }
+    }
+    for (const auto& x : r.Registro1300) {
+        Linha(MontaLinha(*this, Layout1300(), *x));
+    }
+    for (const auto& x : r.Registro1500) {
+        Linha(MontaLinha(*this, Layout1500(), *x));
+        for (const auto& y : x->Registro1501) {
+            Linha(MontaLinha(*this, Layout1501(), *y));
+            if (DetalheDoCreditoDevido(y->CST_COFINS)) {
+                Linha(MontaLinha(*this, Layout1502(), y->Registro1502));
+            }
+        }
+    }
+    for (const auto& x : r.Registro1600) {
+        Linha(MontaLinha(*this, Layout1600(), *x));
+        for (const auto& y : x->Registro1610) {
+            Linha(MontaLinha(*this, Layout1610(), *y));
+        }
+        for (const auto& y : x->Registro1620) {
+            Linha(MontaLinha(*this, Layout1620(), *y));
+        }
+    }
+    for (const auto& x : r.Registro1700) {
+        Linha(MontaLinha(*this, Layout1700(), *x));
+    }
+    for (const auto& x : r.Registro1800) {
+        Linha(MontaLinha(*this, Layout1800(), *x));
+        for (const auto& y : x->Registro1809) {
+            Linha(MontaLinha(*this, Layout1809(), *y));
+        }
+    }
+    for (const auto& x : r.Registro1900) {
+        Linha(MontaLinha(*this, Layout1900(), *x));
+    }
+}
+
+QList<QPair<QString, int>> TBloco_1::Contagens() const {
+    // 1011 is listed only when 1010 has lines.
+    static const char* const tipos[] = {"1010", "1011", "1020", "1050", "1100", "1101", "1102",
+                                        "1200", "1210", "1220", "1300", "1500", "1501", "1502",
+                                        "1600", "1610", "1620", "1700", "1800", "1809", "1900"};
+    QList<QPair<QString, int>> c;
+    const bool com1010 = LinhasDoRegistro(QStringLiteral("1010")) > 0;
+    for (const char* t : tipos) {
+        const int n = LinhasDoRegistro(QLatin1String(t));
+        c.append({QLatin1String(t), QLatin1String(t) == QLatin1String("1011") && !com1010 ? 0 : n});
+    }
+    return c;
+}
+
+}  // namespace tools::sped::efdcontrib
