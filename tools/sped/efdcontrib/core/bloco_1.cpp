@@ -9,15 +9,6 @@ using tools::sped::MontaLinha;
 
 namespace {
 
-const LayoutRegistro<TRegistro1809>& Layout1809() {
-    using C = CamposEpc<TRegistro1809>;
-    static const LayoutRegistro<TRegistro1809> l{
-        QStringLiteral("1809"),
-        {C::Texto("NUM_PROC", &TRegistro1809::NUM_PROC),
-         C::Codigo("IND_PROC", &TRegistro1809::IND_PROC, &OrigemProcessoParaTexto)}};
-    return l;
-}
-
 const LayoutRegistro<TRegistro1010>& Layout1010() {
     using C = CamposEpc<TRegistro1010>;
     using R = TRegistro1010;
@@ -445,7 +436,7 @@ void TBloco_1::WriteRegistros() {
     for (const auto& x : r.Registro1800) {
         Linha(MontaLinha(*this, Layout1800(), *x));
         for (const auto& y : x->Registro1809) {
-            Linha(MontaLinha(*this, Layout1809(), *y));
+            Linha(MontaLinha(*this, LayoutProcesso("1809"), *y));
         }
     }
     for (const auto& x : r.Registro1900) {

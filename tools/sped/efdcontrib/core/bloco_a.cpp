@@ -61,15 +61,6 @@ const LayoutRegistro<TRegistroA110>& LayoutA110() {
     return l;
 }
 
-const LayoutRegistro<TRegistroA111>& LayoutA111() {
-    using C = CamposEpc<TRegistroA111>;
-    static const LayoutRegistro<TRegistroA111> l{
-        QStringLiteral("A111"),
-        {C::Texto("NUM_PROC", &TRegistroA111::NUM_PROC),
-         C::Codigo("IND_PROC", &TRegistroA111::IND_PROC, &OrigemProcessoParaTexto)}};
-    return l;
-}
-
 const LayoutRegistro<TRegistroA120>& LayoutA120() {
     using C = CamposEpc<TRegistroA120>;
     using R = TRegistroA120;
@@ -166,7 +157,7 @@ void TBloco_A::WriteRegistroA100(TRegistroA010& a010) {
             Linha(MontaLinha(*this, LayoutA110(), *x));
         }
         for (const auto& x : r.RegistroA111) {
-            Linha(MontaLinha(*this, LayoutA111(), *x));
+            Linha(MontaLinha(*this, LayoutProcesso("A111"), *x));
         }
         for (const auto& x : r.RegistroA120) {
             Linha(MontaLinha(*this, LayoutA120(), *x));

@@ -39,33 +39,6 @@ QString CodigoEnum(TFxApuracaoIPI v) {
 QString CodigoEnum(TFxIndEscrituracao v) {
     return Codigo(v);
 }
-
-// A legal process: its number and where it runs.
-const LayoutRegistro<TRegistroProcessoC>& LayoutProcesso(const char* codigo) {
-    using C = CamposC<TRegistroProcessoC>;
-    static const auto montar = [](const char* c) {
-        return LayoutRegistro<TRegistroProcessoC>{
-            QLatin1String(c),
-            {C::Texto("NUM_PROC", &TRegistroProcessoC::NUM_PROC),
-             C::Codigo("IND_PROC", &TRegistroProcessoC::IND_PROC, &OrigemProcessoParaTexto)}};
-    };
-    static const LayoutRegistro<TRegistroProcessoC> c111 = montar("C111");
-    static const LayoutRegistro<TRegistroProcessoC> c188 = montar("C188");
-    static const LayoutRegistro<TRegistroProcessoC> c198 = montar("C198");
-    static const LayoutRegistro<TRegistroProcessoC> c489 = montar("C489");
-    static const LayoutRegistro<TRegistroProcessoC> c499 = montar("C499");
-    static const LayoutRegistro<TRegistroProcessoC> c509 = montar("C509");
-    static const LayoutRegistro<TRegistroProcessoC> c609 = montar("C609");
-    static const LayoutRegistro<TRegistroProcessoC> c890 = montar("C890");
-    for (const auto* l : {&c111, &c188, &c198, &c489, &c499, &c509, &c609, &c890}) {
-        if (l->codigo == QLatin1String(codigo)) {
-            return *l;
-        }
-    }
-    throw EFxSPEDPisCofinsException(
-        QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
-}
-
 const LayoutRegistro<TRegistroC010>& LayoutC010() {
     using C = CamposC<TRegistroC010>;
     static const LayoutRegistro<TRegistroC010> l{

@@ -46,26 +46,6 @@ bool Anulado(TFxCodSit s) {
     return s == sdfCancelado || s == sdfExtCancelado || s == sdfDenegado || s == sdfInutilizado;
 }
 
-const LayoutRegistro<TRegistroProcesso>& LayoutProcesso(const char* codigo) {
-    using C = CamposEpc<TRegistroProcesso>;
-    static const auto montar = [](const char* c) {
-        return LayoutRegistro<TRegistroProcesso>{
-            QLatin1String(c),
-            {C::Texto("NUM_PROC", &TRegistroProcesso::NUM_PROC),
-             C::Codigo("IND_PROC", &TRegistroProcesso::IND_PROC, &OrigemProcessoParaTexto)}};
-    };
-    static const LayoutRegistro<TRegistroProcesso> tabelas[] = {montar("D111"), montar("D209"),
-                                                                montar("D309"), montar("D359"),
-                                                                montar("D509"), montar("D609")};
-    for (const auto& l : tabelas) {
-        if (l.codigo == QLatin1String(codigo)) {
-            return l;
-        }
-    }
-    throw EFxSPEDPisCofinsException(
-        QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
-}
-
 // D100 in four forms: regular or cancelled (zero amounts empty), with the freight codes
 // before or from July 2012.
 const LayoutRegistro<TRegistroD100>& LayoutD100(bool anulado, bool freteNovo) {

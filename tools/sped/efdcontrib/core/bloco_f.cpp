@@ -12,29 +12,6 @@ using tools::sped::efd::CNPJValido;
 using tools::sped::efd::Data;
 
 namespace {
-
-// The process references of block F: the code of the origin; F559 gives the number twenty
-// characters and the origin one, so no origin is "0".
-const LayoutRegistro<TRegistroProcesso>& LayoutProcesso(const char* codigo) {
-    using C = CamposEpc<TRegistroProcesso>;
-    static const auto montar = [](const char* c) {
-        return LayoutRegistro<TRegistroProcesso>{
-            QLatin1String(c),
-            {C::Texto("NUM_PROC", &TRegistroProcesso::NUM_PROC),
-             C::Codigo("IND_PROC", &TRegistroProcesso::IND_PROC, &OrigemProcessoParaTexto)}};
-    };
-    static const LayoutRegistro<TRegistroProcesso> tabelas[] = {
-        montar("F111"), montar("F129"), montar("F139"), montar("F211"),
-        montar("F509"), montar("F519"), montar("F569")};
-    for (const auto& l : tabelas) {
-        if (l.codigo == QLatin1String(codigo)) {
-            return l;
-        }
-    }
-    throw EFxSPEDPisCofinsException(
-        QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
-}
-
 const LayoutRegistro<TRegistroProcesso>& LayoutF559() {
     using C = CamposEpc<TRegistroProcesso>;
     static const LayoutRegistro<TRegistroProcesso> l{

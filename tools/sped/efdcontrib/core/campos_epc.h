@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/base/currency.h"
+#include "tools/sped/efdcontrib/core/bloco_epc.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
@@ -62,6 +63,11 @@ struct CamposEpc : tools::sped::Campos<R> {
         return Base::ValorDecimais(nome, acesso, decimais);
     }
 };
+
+// The line of a process reference of any block (C111, A111, D209, F129, 1809 and the like):
+// the number and the code of its origin. Raises EFxSPEDPisCofinsException for a record type
+// that is not one.
+const tools::sped::LayoutRegistro<TRegistroProcesso>& LayoutProcesso(const char* codigo);
 
 // The error of a New operation whose parent record is missing.
 inline EFxSPEDPisCofinsException SemPai(const char* filho, const char* pai) {
