@@ -81,11 +81,12 @@ const LayoutRegistro<TRegistro1050>& Layout1050() {
     return l;
 }
 
-const LayoutRegistro<TRegistro1100>& Layout1100() {
-    using C = CamposEpc<TRegistro1100>;
-    using R = TRegistro1100;
+// The credits carried over from earlier periods (1100 for PIS, 1500 for COFINS): the same fields.
+template <class R>
+const LayoutRegistro<R>& LayoutCreditosAnteriores(const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("1100"),
+        QLatin1String(codigo),
         {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
          C::Texto("CNPJ_SUC", &R::CNPJ_SUC), C::Inteiro("COD_CRED", &R::COD_CRED, 3),
          C::N("VL_CRED_APU", &R::VL_CRED_APU), C::N("VL_CRED_EXT_APU", &R::VL_CRED_EXT_APU),
@@ -166,45 +167,27 @@ const LayoutRegistro<TRegistro1210>& Layout1210() {
     return l;
 }
 
-const LayoutRegistro<TRegistro1220>& Layout1220() {
-    using C = CamposEpc<TRegistro1220>;
-    using R = TRegistro1220;
+// The credits used for a late contribution (1220, 1620): the same fields.
+template <class R>
+const LayoutRegistro<R>& LayoutCreditosDescontados(const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("1220"),
+        QLatin1String(codigo),
         {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
          C::Inteiro("COD_CRED", &R::COD_CRED, 3), C::N("VL_CRED", &R::VL_CRED)}};
     return l;
 }
 
-const LayoutRegistro<TRegistro1300>& Layout1300() {
-    using C = CamposEpc<TRegistro1300>;
-    using R = TRegistro1300;
+// The withholdings at source (1300, 1700): the same fields.
+template <class R>
+const LayoutRegistro<R>& LayoutRetencoes(const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("1300"),
+        QLatin1String(codigo),
         {C::Inteiro("IND_NAT_RET", &R::IND_NAT_RET, 2), C::Inteiro("PR_REC_RET", &R::PR_REC_RET, 6),
          C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
          C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
          C::N("SLD_RET", &R::SLD_RET)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1500>& Layout1500() {
-    using C = CamposEpc<TRegistro1500>;
-    using R = TRegistro1500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1500"),
-        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
-         C::Texto("CNPJ_SUC", &R::CNPJ_SUC), C::Inteiro("COD_CRED", &R::COD_CRED, 3),
-         C::N("VL_CRED_APU", &R::VL_CRED_APU), C::N("VL_CRED_EXT_APU", &R::VL_CRED_EXT_APU),
-         C::N("VL_TOT_CRED_APU", &R::VL_TOT_CRED_APU),
-         C::N("VL_CRED_DESC_PA_ANT", &R::VL_CRED_DESC_PA_ANT),
-         C::N("VL_CRED_PER_PA_ANT", &R::VL_CRED_PER_PA_ANT),
-         C::N("VL_CRED_DCOMP_PA_ANT", &R::VL_CRED_DCOMP_PA_ANT),
-         C::N("SD_CRED_DISP_EFD", &R::SD_CRED_DISP_EFD),
-         C::N("VL_CRED_DESC_EFD", &R::VL_CRED_DESC_EFD),
-         C::N("VL_CRED_PER_EFD", &R::VL_CRED_PER_EFD),
-         C::N("VL_CRED_DCOMP_EFD", &R::VL_CRED_DCOMP_EFD), C::N("VL_CRED_TRANS", &R::VL_CRED_TRANS),
-         C::N("VL_CRED_OUT", &R::VL_CRED_OUT), C::N("SLD_CRED_FIM", &R::SLD_CRED_FIM)}};
     return l;
 }
 
@@ -270,28 +253,6 @@ const LayoutRegistro<TRegistro1610>& Layout1610() {
          C::N("VL_OPER", &R::VL_OPER), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
          C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
          C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1620>& Layout1620() {
-    using C = CamposEpc<TRegistro1620>;
-    using R = TRegistro1620;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1620"),
-        {C::Inteiro("PER_APU_CRED", &R::PER_APU_CRED, 6), C::Inteiro("ORIG_CRED", &R::ORIG_CRED, 2),
-         C::Inteiro("COD_CRED", &R::COD_CRED, 3), C::N("VL_CRED", &R::VL_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1700>& Layout1700() {
-    using C = CamposEpc<TRegistro1700>;
-    using R = TRegistro1700;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1700"),
-        {C::Inteiro("IND_NAT_RET", &R::IND_NAT_RET, 2), C::Inteiro("PR_REC_RET", &R::PR_REC_RET, 6),
-         C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
-         C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
-         C::N("SLD_RET", &R::SLD_RET)}};
     return l;
 }
 
@@ -392,7 +353,7 @@ void TBloco_1::WriteRegistros() {
         Linha(MontaLinha(*this, Layout1050(), *x));
     }
     for (const auto& x : r.Registro1100) {
-        Linha(MontaLinha(*this, Layout1100(), *x));
+        Linha(MontaLinha(*this, LayoutCreditosAnteriores<TRegistro1100>("1100"), *x));
         for (const auto& y : x->Registro1101) {
             Linha(MontaLinha(*this, Layout1101(), *y));
             if (DetalheDoCreditoDevido(y->CST_PIS)) {
@@ -406,14 +367,14 @@ void TBloco_1::WriteRegistros() {
             Linha(MontaLinha(*this, Layout1210(), *y));
         }
         for (const auto& y : x->Registro1220) {
-            Linha(MontaLinha(*this, Layout1220(), *y));
+            Linha(MontaLinha(*this, LayoutCreditosDescontados<TRegistro1220>("1220"), *y));
         }
     }
     for (const auto& x : r.Registro1300) {
-        Linha(MontaLinha(*this, Layout1300(), *x));
+        Linha(MontaLinha(*this, LayoutRetencoes<TRegistro1300>("1300"), *x));
     }
     for (const auto& x : r.Registro1500) {
-        Linha(MontaLinha(*this, Layout1500(), *x));
+        Linha(MontaLinha(*this, LayoutCreditosAnteriores<TRegistro1500>("1500"), *x));
         for (const auto& y : x->Registro1501) {
             Linha(MontaLinha(*this, Layout1501(), *y));
             if (DetalheDoCreditoDevido(y->CST_COFINS)) {
@@ -427,11 +388,11 @@ void TBloco_1::WriteRegistros() {
             Linha(MontaLinha(*this, Layout1610(), *y));
         }
         for (const auto& y : x->Registro1620) {
-            Linha(MontaLinha(*this, Layout1620(), *y));
+            Linha(MontaLinha(*this, LayoutCreditosDescontados<TRegistro1620>("1620"), *y));
         }
     }
     for (const auto& x : r.Registro1700) {
-        Linha(MontaLinha(*this, Layout1700(), *x));
+        Linha(MontaLinha(*this, LayoutRetencoes<TRegistro1700>("1700"), *x));
     }
     for (const auto& x : r.Registro1800) {
         Linha(MontaLinha(*this, Layout1800(), *x));
