@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
+
+namespace banking {
+
+// A bank's own wording of a reason that the shared table words otherwise.
+struct MotivoProprio {
+    TFxTipoOcorrencia tipo;
+    int codigo;
+    const char* texto;
+};
+
+// The reason texts of the CNAB 400 occurrences that BICBANCO and Uniprime take from the
+// Bradesco layout (one table per occurrence kind, unaccented where the bank writes so); a bank's
+// own wordings in `proprios` come first. "NN - Outros Motivos" for a code the kind's table does
+// not list or a kind without a table.
+QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,
+                          std::span<const MotivoProprio> proprios = {});
+
+}  // namespace banking
