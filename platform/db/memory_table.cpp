@@ -63,6 +63,8 @@ QVariant MemoryRow::Value(int field) const {
 }
 
 void MemoryTable::Clear() {
+    Post();
+    savePoints_.clear();
     fields_.clear();
     rows_.clear();
     view_.clear();
@@ -140,6 +142,8 @@ void MemoryTable::Open() {
 }
 
 void MemoryTable::Close() {
+    Post();
+    savePoints_.clear();
     rows_.clear();
     view_.clear();
     active_ = false;
@@ -231,7 +235,63 @@ void MemoryTable::Append(const QVariantList& values) {
     eof_ = false;
 }
 
+void MemoryTable::Insert(const QVariantList& values) {
+    if (state_ != RowState::Browse)
+        Post();
+    Append(values);
+    state_ = RowState::Insert;
+    stateRecord_ = int(rows_.size()) - 1;
+}
+
+void MemoryTable::Edit() {
+    if (state_ != RowState::Browse)
+        return;
+    const int r = CurrentRecord();
+    if (r < 0)
+        throw UsageError("Não há registro atual.");
+    state_ = RowState::Edit;
+    stateRecord_ = r;
+    editBackup_ = rows_.at(r);
+}
+
+void MemoryTable::Post() {
+    state_ = RowState::Browse;
+    stateRecord_ = -1;
+    editBackup_.clear();
+}
+
+void MemoryTable::Cancel() {
+    const RowState antes = state_;
+    const int r = stateRecord_;
+    const QVector<QVariant> copia = editBackup_;
+    Post();
+    if (r < 0 || r >= rows_.size())
+        return;
+    if (antes == RowState::Insert) {
+        rows_.remove(r);
+        Rebuild(-1);
+    } else if (antes == RowState::Edit) {
+        rows_[r] = copia;
+        Rebuild(r);
+    }
+}
+
+int MemoryTable::SavePoint() {
+    savePoints_.append(rows_);
+    return int(savePoints_.size()) - 1;
+}
+
+void MemoryTable::RevertToSavePoint(int mark) {
+    if (mark < 0 || mark >= savePoints_.size())
+        throw UsageError("Ponto de restauração desconhecido.");
+    Post();
+    rows_ = savePoints_.at(mark);
+    savePoints_.resize(mark);
+    Rebuild(-1);
+}
+
 void MemoryTable::Delete() {
+    Post();
     const int r = CurrentRecord();
     if (r < 0)
         throw UsageError("Não há registro atual.");

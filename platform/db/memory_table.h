@@ -91,6 +91,22 @@ public:
     void Append(const QVariantList& values = {});
     void Delete();  // the current row
 
+    // The current row's state: browsing, a row inserted or a row being edited. Insert appends
+    // a row in insert state; Edit keeps the row's values so that Cancel can put them back;
+    // Cancel of an inserted row removes it; Post ends either. Without a current row Edit
+    // raises UsageError.
+    enum class RowState { Browse, Insert, Edit };
+    RowState State() const { return state_; }
+    void Insert(const QVariantList& values = {});
+    void Edit();
+    void Post();
+    void Cancel();
+
+    // Save points of the rows: SavePoint returns a mark; RevertToSavePoint puts every row back
+    // as it was at the mark (ending any insert or edit) and drops the later marks.
+    int SavePoint();
+    void RevertToSavePoint(int mark);
+
     // Moves to the first visible row whose fields equal the values (texts compared exactly,
     // or ignoring case); false, cursor unchanged, when none.
     bool Locate(const QStringList& fields, const QVariantList& values,
@@ -130,6 +146,10 @@ private:
     Filter filter_;
     bool filtered_ = false;
     bool active_ = false;
+    RowState state_ = RowState::Browse;
+    int stateRecord_ = -1;
+    QVector<QVariant> editBackup_;
+    QVector<QVector<QVector<QVariant>>> savePoints_;
     int cursor_ = -1;
     bool eof_ = true;
 };

@@ -122,5 +122,44 @@ TEST(MemoryTableAppendTest, AppendedRowsKeepTheIndexOrderAndTheFilter) {
     EXPECT_EQ(ordem(), porAppend) << "a full rebuild gives the same view";
 }
 
+// The editor's rows: an inserted row cancelled goes, an edit cancelled comes back, and a save
+// point undoes every row posted after it.
+TEST(MemoryTableStateTest, InsertEditCancelAndSavePoints) {
+    MemoryTable t;
+    MemoryField f;
+    f.name = "N";
+    f.type = FieldType::Integer;
+    t.AddField(f);
+    t.Append({1});
+    t.Append({2});
+    t.Insert({3});
+    EXPECT_EQ(t.State(), MemoryTable::RowState::Insert);
+    t.Cancel();
+    EXPECT_EQ(t.State(), MemoryTable::RowState::Browse);
+    EXPECT_EQ(Column(t, "N"), QStringList({"1", "2"}));
+    t.First();
+    t.Edit();
+    t.SetValue("N", 10);
+    t.Cancel();
+    EXPECT_EQ(Column(t, "N"), QStringList({"1", "2"}));
+    t.First();
+    t.Edit();
+    t.SetValue("N", 10);
+    t.Post();
+    const int marca = t.SavePoint();
+    t.Insert({4});
+    t.Post();
+    t.Insert({5});
+    EXPECT_EQ(t.RecordCount(), 4);
+    t.RevertToSavePoint(marca);
+    EXPECT_EQ(t.State(), MemoryTable::RowState::Browse);
+    EXPECT_EQ(Column(t, "N"), QStringList({"10", "2"}));
+    EXPECT_THROW(t.RevertToSavePoint(marca), UsageError) << "the mark is gone";
+    MemoryTable vazia;
+    vazia.AddField(f);
+    vazia.Open();
+    EXPECT_THROW(vazia.Edit(), UsageError);
+}
+
 }  // namespace
 }  // namespace platform::db

@@ -1,5 +1,7 @@
 #include "invoicing/notes/store/servicos_nfsaida.h"
+#include "framework/messages/core/tipos_mensagem.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +423,122 @@ TEST_F(NotasSaida, CouponSearchFilters) {
     EXPECT_EQ(itens->FieldByName("DESCONTO_ITENS").AsCurrency(), *Currency::Parse("1.5"));
     itens->Next();
     EXPECT_TRUE(itens->Eof()) << "the cancelled item is left out";
+}
+
+TEST_F(NotasSaida, TheDraftLoadsEveryDetailAndNeverReusesALineNumber) {
+    banco_->Exec(
+        "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_ENDUF) "
+        "values (7, 'ANA', 'SP') matching (CLI_IDCLIENTE)");
+    banco_->Exec("update TBEMPRESA set EMP_UF = 'SP'");
+    banco_->Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (5, "
+        "'CADEIRA') matching (PROD_IDPRODUTO)");
+    banco_->Exec(
+        "update or insert into TB_PRODUTO_GRADE (ID_GRADE, ID_PRODUTO, COR, TAMANHO) "
+        "values (3, 5, 'AZUL', 'P') matching (ID_GRADE)");
+    banco_->Exec(
+        "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_TIPO, "
+        "NFS_FINALIDADE, NFS_IDCLIENTE, NFS_APRAZO) values (1, 60, 'A', 'E', 'D', 7, "
+        "'N')");
+    for (const int linha : {1, 4})
+        banco_->Exec(
+            "insert into TBNFSAIDAITEM (NFSI_SERIE, NFSI_IDNFSAIDA, NFSI_IDNFSAIDAITEM, "
+            "NFSI_IDPRODUTO, NFSI_IDCFOP) values (1, 60, :L, 5, :C)",
+            {linha, linha == 4 ? QVariant() : QVariant(1202)});
+    const char* detalhes[] = {
+        "insert into TBNFSAIDADUPLICATA (SERIE, ID_NFSAIDA, NUMERO_DOCUMENTO) values (1, 60, 'A')",
+        "insert into TBNFSAIDACARTAO (SERIE, ID_NFSAIDA, CTC_PARCNUMERO) values (1, 60, 1)",
+        "insert into TBNFSAIDACHEQUE (SERIE, ID_NFSAIDA, CHR_AGENCIA, CHR_CONTA, CHR_IDBANCO, "
+        "CHR_NUMCHEQUE) values (1, 60, '1', '2', 3, '4')",
+        "insert into TBNFSAIDAPAGAMENTO (SERIE, ID_NF, ID_FORMA_PAGAMENTO) values (1, 60, 1)",
+        "insert into TBNFSAIDA_CUPOM (SERIE, ID_NFSAIDA, ECF, COO) values (1, 60, 1, 2)",
+        "insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, 60, 'K')",
+        "insert into TBNFSAIDA_NFEREFERENCIADA_M (NFS_SERIE, NFS_IDNFSAIDA, SERIE, NUMERO) "
+        "values (1, 60, 1, 2)",
+        "insert into TBNFSAIDA_CPFCNPJ_AUTORIZADOS (SERIE, ID_NFSAIDA, CPF_CNPJ) values (1, 60, "
+        "'12345678909')",
+        "insert into TBNFSAIDA_DI_ADICOES (NF_SERIE, NF_ID, NUMERO_ADICAO, SEQUENCIAL) values (1, "
+        "60, 1, 1)",
+        "insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE) values (1, "
+        "60, 1, 3, 2)",
+        "insert into TBPRODUTO_NUMSERIE (ID_PRODUTO, NUMERO_SERIE, ID_NFVENDA, ID_NFVENDA_SERIE) "
+        "values (5, 'S1', 60, '1')",
+    };
+    for (const char* sql : detalhes)
+        banco_->Exec(QString::fromLatin1(sql));
+    TRascunhoNFSaidaFireDAC r(1, 60, banco_->Definicao());
+    for (int i = 0; i < kQuantidadeDetalhesNFSaida; ++i)
+        EXPECT_EQ(r.ObterDetalhe(TDetalheNFSaida(i)).RecordCount(), 1) << "detail " << i;
+    EXPECT_EQ(r.ObterDetalhe(TDetalheNFSaida::dnGrades).Value("COR").toString(), "AZUL");
+    EXPECT_EQ(r.FItens.Value("LOOK_PRODDESCRICAO").toString(), "CADEIRA");
+    EXPECT_EQ(r.UltimoItem(), 4);
+    EXPECT_EQ(r.ProdutoSemCFOP(), 5);
+    EXPECT_TRUE(r.PossuiCobranca()) << "duplicates, cards, cheques and payments";
+
+    r.IniciarItem(0);
+    EXPECT_EQ(r.FItens.Value("NFSI_IDNFSAIDAITEM").toInt(), 5);
+    EXPECT_EQ(r.FItens.Value("NFSI_IDCFOP").toInt(), 5102);
+    EXPECT_EQ(r.FItens.Value("NFSI_PIS_SITUACAO").toString(), "07");
+    r.FItens.Cancel();
+    r.IniciarItem(6102);
+    EXPECT_EQ(r.FItens.Value("NFSI_IDNFSAIDAITEM").toInt(), 6) << "5 is never handed out again";
+    r.FItens.Post();
+
+    // Return lines: a chosen line of a product without client/product row fails, and the
+    // lines posted before it in the same call go with it.
+    TItemSelecionadoDevolucao bom;
+    bom.Origem.Numero = 1;
+    bom.Origem.Produto = 5;
+    bom.Origem.CFOP = 5102;
+    bom.Origem.Unidade = "UN";
+    bom.Quantidade = Currency::FromInt(1);
+    TItemSelecionadoDevolucao ruim = bom;
+    ruim.Origem.Produto = 999;
+    const int antes = r.FItens.RecordCount();
+    EXPECT_EQ(Erro([&] {
+                  r.AdicionarItensDevolucao({bom, ruim});
+              }),
+              "Confira o produto e o destinatario para selecionar o CFOP da devolucao.");
+    EXPECT_EQ(r.FItens.RecordCount(), antes);
+    EXPECT_EQ(r.UltimoItem(), 6);
+    r.AdicionarItensDevolucao({bom});
+    EXPECT_EQ(r.FItens.RecordCount(), antes + 1);
+    EXPECT_EQ(r.FItens.Value("NFSI_IDCFOP").toInt(), 1202) << "a sale of 5102 returned in SP";
+    EXPECT_EQ(r.FItens.Value("NFSI_IDNFSAIDAITEM").toInt(), 7);
+
+    r.RegistrarConfirmacaoRetencao(7, true);
+    EXPECT_TRUE(r.RetencaoConfirmada(7));
+    r.RegistrarConfirmacaoRetencao(7, false);
+    EXPECT_FALSE(r.RetencaoConfirmada(7));
+
+    EXPECT_EQ(Erro([] { TRascunhoNFSaidaFireDAC(1, 99, banco_->Definicao()); }),
+              "Nota de saída 99 da série 1 não encontrada.");
+}
+
+TEST_F(NotasSaida, ANewNoteStartsWithTheCompanyDefaults) {
+    banco_->Exec("update TBEMPRESA set EMP_BSICMSIPI = 'S', EMP_BSICMSFRETE = 'N'");
+    banco_->Exec("delete from TB_NFELETRONICA_CFG");
+    TRascunhoNFSaidaFireDAC r(1, 0, banco_->Definicao());
+    EXPECT_TRUE(r.FCabecalho.IsEmpty());
+    EXPECT_FALSE(r.PossuiCobranca());
+    r.IniciarInclusao(QDate(2026, 3, 9));
+    EXPECT_EQ(r.FCabecalho.State(), platform::db::MemoryTable::RowState::Insert);
+    EXPECT_EQ(r.FCabecalho.Value("NFS_SERIE").toInt(), 1);
+    EXPECT_EQ(r.FCabecalho.Value("NFS_IDNFSAIDA").toInt(), 0);
+    EXPECT_EQ(r.FCabecalho.Value("NFS_IDTIPODOCUMENTO").toString(), "01") << "no NF-e set up";
+    EXPECT_EQ(r.FCabecalho.Value("NFS_SITUACAO").toString(), "A");
+    EXPECT_EQ(r.FCabecalho.Value("NFS_TPFRETE").toString(), "S");
+    EXPECT_EQ(r.FCabecalho.Value("NFS_BSICMSIPI").toString(), "S");
+    EXPECT_EQ(r.FCabecalho.Value("NFS_BSICMSFRETE").toString(), "N");
+    EXPECT_EQ(r.FCabecalho.Value("NFS_DTSAIDA").toDate(), QDate(2026, 3, 9));
+    EXPECT_EQ(r.FCabecalho.Value("NFS_VLRNOTAFISCAL").value<Currency>(), Currency());
+    EXPECT_EQ(Erro([&] { r.IniciarInclusao(QDate(2026, 3, 9)); }),
+              "O rascunho já possui um cabeçalho.");
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    TRascunhoNFSaidaFireDAC nfe(1, 0, banco_->Definicao());
+    nfe.IniciarInclusao(QDate(2026, 3, 9));
+    EXPECT_EQ(nfe.FCabecalho.Value("NFS_IDTIPODOCUMENTO").toString(), "55");
+    banco_->Exec("delete from TB_NFELETRONICA_CFG");
 }
 
 TEST(GravacaoNFSaida, OneGuardConfirmsOneSave) {
