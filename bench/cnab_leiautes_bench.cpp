@@ -9,7 +9,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <functional>
+#include <string>
 
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
@@ -42,231 +42,259 @@ using namespace banking;
 
 constexpr int kTitulos = 10000;
 
+// The account of the layout's test files; a field left null is not set.
+struct Conta {
+    bool juridica = false;
+    const char* agencia = nullptr;
+    const char* agenciaDigito = nullptr;
+    const char* conta = nullptr;
+    const char* contaDigito = nullptr;
+    const char* cedente = nullptr;
+    const char* convenio = nullptr;
+    const char* modalidade = nullptr;
+    const char* transmissao = nullptr;
+    TFxPIXTipoChave tipoPix = tchNenhuma;
+    const char* pix = nullptr;
+};
+
+void AplicarConta(TFxCedente& c, const Conta& d) {
+    const auto texto = [](const char* v) { return QString::fromUtf8(v); };
+    if (d.juridica) {
+        c.SetTipoInscricao(pJuridica);
+    }
+    if (d.agencia) {
+        c.SetAgencia(texto(d.agencia));
+    }
+    if (d.agenciaDigito) {
+        c.AgenciaDigito = texto(d.agenciaDigito);
+    }
+    if (d.conta) {
+        c.SetConta(texto(d.conta));
+    }
+    if (d.contaDigito) {
+        c.ContaDigito = texto(d.contaDigito);
+    }
+    if (d.cedente) {
+        c.CodigoCedente = texto(d.cedente);
+    }
+    if (d.convenio) {
+        c.Convenio = texto(d.convenio);
+    }
+    if (d.modalidade) {
+        c.Modalidade = texto(d.modalidade);
+    }
+    if (d.transmissao) {
+        c.CodigoTransmissao = texto(d.transmissao);
+    }
+    if (d.tipoPix != tchNenhuma) {
+        c.PIX.TipoChavePIX = d.tipoPix;
+    }
+    if (d.pix) {
+        c.PIX.Chave = texto(d.pix);
+    }
+}
+
 struct Leiaute {
     const char* pasta;  // the layout's folder below banking/
     TFxTipoCobranca tipo;
-    std::function<void(TFxCedente&)> cedente;
+    Conta cedente;
     const char* carteira = "09";
     const char* prefixo = "";  // of the return files in testdata
 };
 
-const Leiaute kSicredi{"sicredi/core", cobSicred, [](TFxCedente& c) {
-                           c.CodigoCedente = QStringLiteral("12345");
-                           c.SetAgencia(QStringLiteral("0165"));
-                           c.AgenciaDigito = QStringLiteral("02");
-                           c.SetConta(QStringLiteral("54321"));
-                           c.ContaDigito = QStringLiteral("0");
-                       }};
-const Leiaute kBradesco{"bradesco/core", cobBradesco, [](TFxCedente& c) {
-                            c.CodigoCedente = QStringLiteral("4567890");
-                            c.SetAgencia(QStringLiteral("1234"));
-                            c.AgenciaDigito = QStringLiteral("5");
-                            c.SetConta(QStringLiteral("12345"));
-                            c.ContaDigito = QStringLiteral("6");
-                            c.Convenio = QStringLiteral("445566");
-                        }};
-const Leiaute kBancoBrasil{"bancobrasil/core", cobBancoDoBrasil, [](TFxCedente& c) {
-                               c.SetAgencia(QStringLiteral("1234"));
-                               c.AgenciaDigito = QStringLiteral("5");
-                               c.SetConta(QStringLiteral("12345"));
-                               c.ContaDigito = QStringLiteral("6");
-                               c.Convenio = QStringLiteral("123456");
-                               c.Modalidade = QStringLiteral("019");
-                           }};
+const Leiaute kSicredi{"sicredi/core",
+                       cobSicred,
+                       {.agencia = "0165",
+                        .agenciaDigito = "02",
+                        .conta = "54321",
+                        .contaDigito = "0",
+                        .cedente = "12345"}};
+const Leiaute kBradesco{"bradesco/core",
+                        cobBradesco,
+                        {.agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "12345",
+                         .contaDigito = "6",
+                         .cedente = "4567890",
+                         .convenio = "445566"}};
+const Leiaute kBancoBrasil{"bancobrasil/core",
+                           cobBancoDoBrasil,
+                           {.agencia = "1234",
+                            .agenciaDigito = "5",
+                            .conta = "12345",
+                            .contaDigito = "6",
+                            .convenio = "123456",
+                            .modalidade = "019"}};
 
-const Leiaute kSantander{"santander/core", cobSantander, [](TFxCedente& c) {
-                             c.SetTipoInscricao(pJuridica);
-                             c.SetAgencia(QStringLiteral("3456"));
-                             c.AgenciaDigito = QStringLiteral("7");
-                             c.SetConta(QStringLiteral("1300123"));
-                             c.ContaDigito = QStringLiteral("4");
-                             c.CodigoTransmissao = QStringLiteral("34560009876543");
-                             c.CodigoCedente = QStringLiteral("9876543");
-                             c.Modalidade = QStringLiteral("101");
-                             c.PIX.TipoChavePIX = tchEmail;
-                             c.PIX.Chave = QStringLiteral("pix@mercearia.com.br");
-                         }};
+const Leiaute kSantander{"santander/core",
+                         cobSantander,
+                         {.juridica = true,
+                          .agencia = "3456",
+                          .agenciaDigito = "7",
+                          .conta = "1300123",
+                          .contaDigito = "4",
+                          .cedente = "9876543",
+                          .modalidade = "101",
+                          .transmissao = "34560009876543",
+                          .tipoPix = tchEmail,
+                          .pix = "pix@mercearia.com.br"}};
 
-const Leiaute kCaixa{"caixa/core", cobCaixaEconomica,
-                     [](TFxCedente& c) {
-                         c.SetAgencia(QStringLiteral("01234"));
-                         c.SetConta(QStringLiteral("12345"));
-                         c.ContaDigito = QStringLiteral("6");
-                         c.CodigoCedente = QStringLiteral("123456");
-                     },
-                     "RG"};
+const Leiaute kCaixa{
+    "caixa/core",
+    cobCaixaEconomica,
+    {.agencia = "01234", .conta = "12345", .contaDigito = "6", .cedente = "123456"},
+    "RG"};
 
-const Leiaute kCaixaSicob{"caixa/core", cobCaixaSicob,
-                          [](TFxCedente& c) {
-                              c.SetAgencia(QStringLiteral("1234"));
-                              c.SetConta(QStringLiteral("123"));
-                              c.ContaDigito = QStringLiteral("6");
-                              c.CodigoCedente = QStringLiteral("87000000123");
-                              c.Convenio = QStringLiteral("123456");
-                          },
-                          "SR", "sicob_"};
+const Leiaute kCaixaSicob{"caixa/core",
+                          cobCaixaSicob,
+                          {.agencia = "1234",
+                           .conta = "123",
+                           .contaDigito = "6",
+                           .cedente = "87000000123",
+                           .convenio = "123456"},
+                          "SR",
+                          "sicob_"};
 
-const Leiaute kSicoob{"sicoob/core", cobBancoob,
-                      [](TFxCedente& c) {
-                          c.SetAgencia(QStringLiteral("3069"));
-                          c.AgenciaDigito = QStringLiteral("1");
-                          c.SetConta(QStringLiteral("123456"));
-                          c.ContaDigito = QStringLiteral("7");
-                          c.CodigoCedente = QStringLiteral("1234567");
-                          c.Modalidade = QStringLiteral("01");
-                      },
+const Leiaute kSicoob{"sicoob/core",
+                      cobBancoob,
+                      {.agencia = "3069",
+                       .agenciaDigito = "1",
+                       .conta = "123456",
+                       .contaDigito = "7",
+                       .cedente = "1234567",
+                       .modalidade = "01"},
                       "1"};
 
-const Leiaute kItau{"itau/core", cobItau,
-                    [](TFxCedente& c) {
-                        c.SetTipoInscricao(pJuridica);
-                        c.SetAgencia(QStringLiteral("0057"));
-                        c.SetConta(QStringLiteral("12345"));
-                        c.ContaDigito = QStringLiteral("6");
-                        c.PIX.Chave = QStringLiteral("pix@mercearia.com.br");
-                    },
+const Leiaute kItau{"itau/core",
+                    cobItau,
+                    {.juridica = true,
+                     .agencia = "0057",
+                     .conta = "12345",
+                     .contaDigito = "6",
+                     .pix = "pix@mercearia.com.br"},
                     "109"};
 
-const Leiaute kBanrisul{"banrisul/core", cobBanrisul,
-                        [](TFxCedente& c) {
-                            c.SetTipoInscricao(pJuridica);
-                            c.SetAgencia(QStringLiteral("1102"));
-                            c.SetConta(QStringLiteral("0612345"));
-                            c.ContaDigito = QStringLiteral("8");
-                            c.CodigoCedente = QStringLiteral("900015046");
-                            c.Convenio = QStringLiteral("123456789");
-                        },
+const Leiaute kBanrisul{"banrisul/core",
+                        cobBanrisul,
+                        {.juridica = true,
+                         .agencia = "1102",
+                         .conta = "0612345",
+                         .contaDigito = "8",
+                         .cedente = "900015046",
+                         .convenio = "123456789"},
                         "1"};
 
-const Leiaute kBanestes{"banestes/core", cobBanestes,
-                        [](TFxCedente& c) {
-                            c.SetTipoInscricao(pJuridica);
-                            c.SetAgencia(QStringLiteral("123"));
-                            c.SetConta(QStringLiteral("12345678901"));
-                            c.ContaDigito = QStringLiteral("5");
-                        },
-                        "1"};
+const Leiaute kBanestes{
+    "banestes/core",
+    cobBanestes,
+    {.juridica = true, .agencia = "123", .conta = "12345678901", .contaDigito = "5"},
+    "1"};
 
-const Leiaute kHsbc{"hsbc/core", cobHSBC,
-                    [](TFxCedente& c) {
-                        c.SetTipoInscricao(pJuridica);
-                        c.SetAgencia(QStringLiteral("0123"));
-                        c.SetConta(QStringLiteral("12345"));
-                        c.ContaDigito = QStringLiteral("67");
-                        c.CodigoCedente = QStringLiteral("1234567");
-                        c.Convenio = QStringLiteral("98765");
-                    },
+const Leiaute kHsbc{"hsbc/core",
+                    cobHSBC,
+                    {.juridica = true,
+                     .agencia = "0123",
+                     .conta = "12345",
+                     .contaDigito = "67",
+                     .cedente = "1234567",
+                     .convenio = "98765"},
                     "CSB"};
 
-const Leiaute kNordeste{"nordeste/core", cobBancoDoNordeste,
-                        [](TFxCedente& c) {
-                            c.SetTipoInscricao(pJuridica);
-                            c.SetAgencia(QStringLiteral("1234"));
-                            c.SetConta(QStringLiteral("12345"));
-                            c.ContaDigito = QStringLiteral("6");
-                        },
+const Leiaute kNordeste{"nordeste/core",
+                        cobBancoDoNordeste,
+                        {.juridica = true, .agencia = "1234", .conta = "12345", .contaDigito = "6"},
                         "01"};
 
-const Leiaute kMercantil{"mercantil/core", cobBancoMercantil,
-                         [](TFxCedente& c) {
-                             c.SetTipoInscricao(pJuridica);
-                             c.SetAgencia(QStringLiteral("1234"));
-                             c.AgenciaDigito = QStringLiteral("5");
-                             c.SetConta(QStringLiteral("12345678"));
-                             c.ContaDigito = QStringLiteral("9");
-                             c.CodigoCedente = QStringLiteral("123456789");
-                         },
+const Leiaute kMercantil{"mercantil/core",
+                         cobBancoMercantil,
+                         {.juridica = true,
+                          .agencia = "1234",
+                          .agenciaDigito = "5",
+                          .conta = "12345678",
+                          .contaDigito = "9",
+                          .cedente = "123456789"},
                          "01"};
 
-const Leiaute kBrb{"brb/core", cobBRB,
-                   [](TFxCedente& c) {
-                       c.SetTipoInscricao(pJuridica);
-                       c.SetAgencia(QStringLiteral("123"));
-                       c.SetConta(QStringLiteral("12345"));
-                       c.ContaDigito = QStringLiteral("6");
-                       c.Modalidade = QStringLiteral("1");
-                   },
-                   ""};
+const Leiaute kBrb{
+    "brb/core",
+    cobBRB,
+    {.juridica = true, .agencia = "123", .conta = "12345", .contaDigito = "6", .modalidade = "1"},
+    ""};
 
-const Leiaute kUnicredRS{"unicred/core", cobUnicredRS,
-                         [](TFxCedente& c) {
-                             c.SetTipoInscricao(pJuridica);
-                             c.SetAgencia(QStringLiteral("1234"));
-                             c.AgenciaDigito = QStringLiteral("5");
-                             c.SetConta(QStringLiteral("1234567"));
-                             c.ContaDigito = QStringLiteral("8");
-                             c.CodigoCedente = QStringLiteral("12345");
-                         },
-                         "21", "rs_"};
+const Leiaute kUnicredRS{"unicred/core",
+                         cobUnicredRS,
+                         {.juridica = true,
+                          .agencia = "1234",
+                          .agenciaDigito = "5",
+                          .conta = "1234567",
+                          .contaDigito = "8",
+                          .cedente = "12345"},
+                         "21",
+                         "rs_"};
 
-const Leiaute kUnicredSC{"unicred/core", cobUnicredSC,
-                         [](TFxCedente& c) {
-                             c.SetTipoInscricao(pJuridica);
-                             c.SetAgencia(QStringLiteral("1234"));
-                             c.SetConta(QStringLiteral("1234567"));
-                             c.ContaDigito = QStringLiteral("8");
-                             c.CodigoCedente = QStringLiteral("12345");
-                         },
-                         "109", "sc_"};
+const Leiaute kUnicredSC{"unicred/core",
+                         cobUnicredSC,
+                         {.juridica = true,
+                          .agencia = "1234",
+                          .conta = "1234567",
+                          .contaDigito = "8",
+                          .cedente = "12345"},
+                         "109",
+                         "sc_"};
 
-const Leiaute kUnicredES{"unicred/core", cobUnicredES,
-                         [](TFxCedente& c) {
-                             c.SetTipoInscricao(pJuridica);
-                             c.SetAgencia(QStringLiteral("1234"));
-                             c.AgenciaDigito = QStringLiteral("5");
-                             c.SetConta(QStringLiteral("12345678"));
-                             c.ContaDigito = QStringLiteral("9");
-                             c.CodigoCedente = QStringLiteral("12345");
-                         },
-                         "21", "es_"};
+const Leiaute kUnicredES{"unicred/core",
+                         cobUnicredES,
+                         {.juridica = true,
+                          .agencia = "1234",
+                          .agenciaDigito = "5",
+                          .conta = "12345678",
+                          .contaDigito = "9",
+                          .cedente = "12345"},
+                         "21",
+                         "es_"};
 
-const Leiaute kBic{"bic/core", cobBicBanco,
-                   [](TFxCedente& c) {
-                       c.SetTipoInscricao(pJuridica);
-                       c.SetAgencia(QStringLiteral("1234"));
-                       c.AgenciaDigito = QStringLiteral("5");
-                       c.SetConta(QStringLiteral("1234567"));
-                       c.ContaDigito = QStringLiteral("8");
-                       c.CodigoCedente = QStringLiteral("123");
-                       c.Modalidade = QStringLiteral("019");
-                       c.CodigoTransmissao = QStringLiteral("1234567890");
-                   },
+const Leiaute kBic{"bic/core",
+                   cobBicBanco,
+                   {.juridica = true,
+                    .agencia = "1234",
+                    .agenciaDigito = "5",
+                    .conta = "1234567",
+                    .contaDigito = "8",
+                    .cedente = "123",
+                    .modalidade = "019",
+                    .transmissao = "1234567890"},
                    "09"};
 
-const Leiaute kBradescoSicoob{"bradescosicoob/core", cobBradescoSICOOB,
-                              [](TFxCedente& c) {
-                                  c.SetTipoInscricao(pJuridica);
-                                  c.SetAgencia(QStringLiteral("1234"));
-                                  c.AgenciaDigito = QStringLiteral("5");
-                                  c.SetConta(QStringLiteral("1234567"));
-                                  c.ContaDigito = QStringLiteral("8");
-                                  c.CodigoCedente = QStringLiteral("1234567");
-                                  c.Convenio = QStringLiteral("12");
-                              },
+const Leiaute kBradescoSicoob{"bradescosicoob/core",
+                              cobBradescoSICOOB,
+                              {.juridica = true,
+                               .agencia = "1234",
+                               .agenciaDigito = "5",
+                               .conta = "1234567",
+                               .contaDigito = "8",
+                               .cedente = "1234567",
+                               .convenio = "12"},
                               "09"};
 
-auto cedenteAmazonia = [](TFxCedente& c) {
-    c.SetTipoInscricao(pJuridica);
-    c.SetAgencia(QStringLiteral("123"));
-    c.AgenciaDigito = QStringLiteral("4");
-    c.SetConta(QStringLiteral("1234567"));
-    c.ContaDigito = QStringLiteral("8");
-    c.CodigoCedente = QStringLiteral("1234");
-    c.Convenio = QStringLiteral("1234");
-};
+const Conta kContaAmazonia = {.juridica = true,
+                              .agencia = "123",
+                              .agenciaDigito = "4",
+                              .conta = "1234567",
+                              .contaDigito = "8",
+                              .cedente = "1234",
+                              .convenio = "1234"};
 // CNAB 240 both ways; the CNAB 400 return of the convênio of up to 6 characters (variant A).
-const Leiaute kAmazonia{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011"};
-const Leiaute kAmazoniaA{"amazonia/core", cobBancoDaAmazonia, cedenteAmazonia, "011", "a_"};
+const Leiaute kAmazonia{"amazonia/core", cobBancoDaAmazonia, kContaAmazonia, "011"};
+const Leiaute kAmazoniaA{"amazonia/core", cobBancoDaAmazonia, kContaAmazonia, "011", "a_"};
 
-const Leiaute kUniprime{"uniprime/core", cobUniprime,
-                        [](TFxCedente& c) {
-                            c.SetTipoInscricao(pJuridica);
-                            c.SetAgencia(QStringLiteral("1234"));
-                            c.AgenciaDigito = QStringLiteral("5");
-                            c.SetConta(QStringLiteral("1234567"));
-                            c.ContaDigito = QStringLiteral("8");
-                            c.CodigoCedente = QStringLiteral("12345");
-                        },
+const Leiaute kUniprime{"uniprime/core",
+                        cobUniprime,
+                        {.juridica = true,
+                         .agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "1234567",
+                         .contaDigito = "8",
+                         .cedente = "12345"},
                         "09"};
 
 TDateTime Dia(int a, int m, int d) {
@@ -303,7 +331,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
     c.Cidade = QStringLiteral("Osasco");
     c.CEP = QStringLiteral("06029-900");
-    l.cedente(c);
+    AplicarConta(c, l.cedente);
 }
 
 void Titulos(TFxBoleto& b, const Leiaute& l) {
@@ -398,76 +426,74 @@ void Leitura(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
-BENCHMARK_CAPTURE(Remessa, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, Uniprime400, kUniprime, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Remessa, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Sicredi400, kSicredi, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Sicredi240, kSicredi, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Bradesco400, kBradesco, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Bradesco240, kBradesco, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, BancoBrasil400, kBancoBrasil, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, BancoBrasil240, kBancoBrasil, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Santander400, kSantander, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Santander240, kSantander, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Caixa400, kCaixa, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Caixa240, kCaixa, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, CaixaSicob400, kCaixaSicob, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, CaixaSicob240, kCaixaSicob, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Sicoob400, kSicoob, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Sicoob240, kSicoob, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Itau400, kItau, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Itau240, kItau, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Banrisul400, kBanrisul, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Banrisul240, kBanrisul, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Banestes400, kBanestes, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Banestes240, kBanestes, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Hsbc400, kHsbc, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Hsbc240, kHsbc, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Nordeste400, kNordeste, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Mercantil400, kMercantil, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Brb400, kBrb, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, UnicredRS400, kUnicredRS, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, UnicredRS240, kUnicredRS, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, UnicredSC400, kUnicredSC, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, UnicredES400, kUnicredES, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, UnicredES240, kUnicredES, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Bic400, kBic, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Amazonia240, kAmazonia, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Amazonia400, kAmazoniaA, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Uniprime400, kUniprime, c400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, Uniprime240, kUniprime, c240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Leitura, BradescoSicoob400, kBradescoSicoob, c400)->Unit(benchmark::kMillisecond);
+// Each layout and format measured: its return read back, and its remittance where the layout
+// writes that format.
+struct Caso {
+    const char* nome;
+    const Leiaute& leiaute;
+    TFxLayoutRemessa formato;
+    bool remessa = true;
+};
+
+const Caso kCasos[] = {
+    {"Sicredi400", kSicredi, c400},
+    {"Sicredi240", kSicredi, c240},
+    {"Bradesco400", kBradesco, c400},
+    {"Bradesco240", kBradesco, c240},
+    {"BancoBrasil400", kBancoBrasil, c400},
+    {"BancoBrasil240", kBancoBrasil, c240},
+    {"Santander400", kSantander, c400},
+    {"Santander240", kSantander, c240},
+    {"Caixa400", kCaixa, c400},
+    {"Caixa240", kCaixa, c240},
+    {"CaixaSicob400", kCaixaSicob, c400},
+    {"CaixaSicob240", kCaixaSicob, c240},
+    {"Sicoob400", kSicoob, c400},
+    {"Sicoob240", kSicoob, c240},
+    {"Itau400", kItau, c400},
+    {"Itau240", kItau, c240},
+    {"Banrisul400", kBanrisul, c400},
+    {"Banrisul240", kBanrisul, c240},
+    {"Banestes400", kBanestes, c400},
+    {"Banestes240", kBanestes, c240},
+    {"Hsbc400", kHsbc, c400},
+    {"Hsbc240", kHsbc, c240, false},
+    {"Nordeste400", kNordeste, c400},
+    {"Mercantil400", kMercantil, c400},
+    {"Brb400", kBrb, c400},
+    {"UnicredRS400", kUnicredRS, c400},
+    {"UnicredRS240", kUnicredRS, c240},
+    {"UnicredSC400", kUnicredSC, c400},
+    {"UnicredES400", kUnicredES, c400},
+    {"UnicredES240", kUnicredES, c240},
+    {"Bic400", kBic, c400},
+    {"Amazonia240", kAmazonia, c240},
+    {"Amazonia400", kAmazoniaA, c400, false},
+    {"Uniprime400", kUniprime, c400},
+    {"Uniprime240", kUniprime, c240, false},
+    {"BradescoSicoob400", kBradescoSicoob, c400},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const Caso& caso : kCasos) {
+        if (caso.remessa) {
+            benchmark::RegisterBenchmark((std::string("Remessa/") + caso.nome).c_str(), Remessa,
+                                         caso.leiaute, caso.formato)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const Caso& caso : kCasos) {
+        benchmark::RegisterBenchmark((std::string("Leitura/") + caso.nome).c_str(), Leitura,
+                                     caso.leiaute, caso.formato)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
