@@ -248,6 +248,7 @@ int MedirLista() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);  // every figure out at once
     QApplication app(argc, argv);
     // "lista": only the payables list.
     if (argc > 1 && QByteArray(argv[1]) == "lista")
@@ -261,8 +262,12 @@ int main(int argc, char** argv) {
         MedirBaixas(QStringLiteral("embedded"), params, QStringLiteral("BaixaBenchEmbarcado"));
     }
     if (testsupport::BancoTeste::ServidorDisponivel()) {
-        testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
-        MedirBaixas(QStringLiteral("TCP"), servidor.Params(), QStringLiteral("BaixaBenchTCP"));
+        try {
+            testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+            MedirBaixas(QStringLiteral("TCP"), servidor.Params(), QStringLiteral("BaixaBenchTCP"));
+        } catch (const std::exception& e) {
+            std::printf("TCP: not measured (%s)\n", e.what());
+        }
     } else {
         std::printf("TCP: no test server in the environment (BO_TEST_FB_*), not measured\n");
     }
