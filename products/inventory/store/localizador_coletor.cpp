@@ -37,10 +37,18 @@ int LocalizarProdutoColetor(platform::db::Connection& Conexao, const QString& Co
 void TLocalizadorProdutoColetor::Carregar(platform::db::Connection& Conexao) {
     FBarras.clear();
     FProdutos.clear();
+    const QVariant quantos = Conexao.ExecScalar(QStringLiteral("select count(*) from TBEAN"));
+    FBarras.reserve(quantos.toInt());
     Query q(Conexao);
     q.Open(QStringLiteral("select EAN_CODEAN, EAN_IDPRODUTO from TBEAN"));
     while (!q.Eof()) {
-        FBarras[q.Fields(0).AsString()].insert(q.Fields(1).AsInteger());
+        const int p = q.Fields(1).AsInteger();
+        const QString codigo = q.Fields(0).AsString();
+        const auto it = FBarras.find(codigo);
+        if (it == FBarras.end())
+            FBarras.insert(codigo, p);
+        else if (*it != p)
+            *it = -1;
         q.Next();
     }
     q.Close();
@@ -57,8 +65,8 @@ int TLocalizadorProdutoColetor::Localizar(const QString& Codigo) const {
     if (c.isEmpty())
         return 0;
     const auto it = FBarras.constFind(c);
-    if (it != FBarras.constEnd() && !it->isEmpty())
-        return it->size() == 1 ? *it->begin() : 0;
+    if (it != FBarras.constEnd())
+        return *it > 0 ? *it : 0;
     bool ok = false;
     const qint64 n = c.toLongLong(&ok);
     if (!ok || n <= 0 || n > std::numeric_limits<int>::max())

@@ -26,7 +26,8 @@ public:
     int Localizar(const QString& Codigo) const;
 
 private:
-    QHash<QString, QSet<int>> FBarras;
+    // The barcode's product, or -1 for a barcode of several products.
+    QHash<QString, int> FBarras;
     QSet<int> FProdutos;
 };
 
