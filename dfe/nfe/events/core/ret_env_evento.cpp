@@ -71,6 +71,20 @@ void Codigo(const TFxXmlNode* no, const char* nome, E& destino, F conversao) {
         destino = v;
 }
 
+// The item groups of the tax-reform events: item number, IBS and CBS values, then what each
+// group adds (usually its stock control's quantity and unit).
+template <typename Lista, typename F>
+void LerItensIbsCbs(const TFxXmlNode* det, const char* grupo, Lista& lista, F resto) {
+    int pos = 0;
+    for (const TFxXmlNode* g : Todos(det, grupo)) {
+        auto& i = lista.New();
+        i.nItem = NumeroItem(g, ++pos);
+        i.vIBS = Decimal(g, "vIBS");
+        i.vCBS = Decimal(g, "vCBS");
+        resto(i, g, Filho(g, QStringLiteral("gControleEstoque")));
+    }
+}
+
 void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
     using E = TFxTipoEvento;
     d.versao = Atributo(det, QStringLiteral("versao"));
@@ -143,9 +157,6 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
         i.UFReceb = Txt(p, "UFReceb");
     }
 
-    const auto estoque = [](const TFxXmlNode* g) {
-        return Filho(g, QStringLiteral("gControleEstoque"));
-    };
     int pos = 0;
     switch (tipo) {
         case E::teCancSubst:
@@ -156,37 +167,27 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             d.nProtEvento = Txt(det, "nProtEvento");
             break;
         case E::teImporALCZFM:
-            for (const TFxXmlNode* g : Todos(det, "gConsumo")) {
-                auto& i = d.gConsumoZFM().New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qtde = Decimal(estoque(g), "qtde");
-                i.gControleEstoque.unidade = Txt(estoque(g), "unidade");
-            }
+            LerItensIbsCbs(det, "gConsumo", d.gConsumoZFM(),
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qtde = Decimal(e, "qtde");
+                               i.gControleEstoque.unidade = Txt(e, "unidade");
+                           });
             break;
         case E::tePerecPerdaRouboFurtoTranspContratFornec:
-            for (const TFxXmlNode* g : Todos(det, "gPerecimento")) {
-                auto& i = d.gPerecimentoForn().New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                const TFxXmlNode* e = estoque(g);
-                i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
-                i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
-                i.gControleEstoque.vIBS = Decimal(e, "vIBS");
-                i.gControleEstoque.vCBS = Decimal(e, "vCBS");
-            }
+            LerItensIbsCbs(det, "gPerecimento", d.gPerecimentoForn(),
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
+                               i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
+                               i.gControleEstoque.vIBS = Decimal(e, "vIBS");
+                               i.gControleEstoque.vCBS = Decimal(e, "vCBS");
+                           });
             break;
         case E::teFornecNaoRealizPagAntec:
-            for (const TFxXmlNode* g : Todos(det, "gItemNaoFornecido")) {
-                auto& i = d.gItemNaoFornecido().New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qNaoFornecida = Decimal(estoque(g), "qNaoFornecida");
-                i.gControleEstoque.uNaoFornecida = Txt(estoque(g), "uNaoFornecida");
-            }
+            LerItensIbsCbs(det, "gItemNaoFornecido", d.gItemNaoFornecido(),
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qNaoFornecida = Decimal(e, "qNaoFornecida");
+                               i.gControleEstoque.uNaoFornecida = Txt(e, "uNaoFornecida");
+                           });
             break;
         case E::teSolicApropCredPres: {
             // The official schema's gCredPres (base vBC, the code inside gIBS and gCBS) and the
@@ -221,31 +222,25 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             break;
         }
         case E::teDestItemConsPessoal:
-            for (const TFxXmlNode* g : Todos(det, "gConsumo")) {
-                auto& i = d.gConsumo.New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qConsumo = Decimal(estoque(g), "qConsumo");
-                i.gControleEstoque.uConsumo = Txt(estoque(g), "uConsumo");
-                if (const TFxXmlNode* r = Filho(g, QStringLiteral("DFeReferenciado"))) {
-                    // The official schema names the item nItemDFeRef.
-                    i.DFeReferenciado.nItem = Filho(r, QStringLiteral("nItemDFeRef"))
-                                                  ? Int(r, "nItemDFeRef")
-                                                  : Int(r, "nItem");
-                    i.DFeReferenciado.chaveAcesso = Txt(r, "chaveAcesso");
-                }
-            }
+            LerItensIbsCbs(
+                det, "gConsumo", d.gConsumo, [](auto& i, const TFxXmlNode* g, const TFxXmlNode* e) {
+                    i.gControleEstoque.qConsumo = Decimal(e, "qConsumo");
+                    i.gControleEstoque.uConsumo = Txt(e, "uConsumo");
+                    if (const TFxXmlNode* r = Filho(g, QStringLiteral("DFeReferenciado"))) {
+                        // The official schema names the item nItemDFeRef.
+                        i.DFeReferenciado.nItem = Filho(r, QStringLiteral("nItemDFeRef"))
+                                                      ? Int(r, "nItemDFeRef")
+                                                      : Int(r, "nItem");
+                        i.DFeReferenciado.chaveAcesso = Txt(r, "chaveAcesso");
+                    }
+                });
             break;
         case E::tePerecPerdaRouboFurtoTranspContratAqu:
-            for (const TFxXmlNode* g : Todos(det, "gPerecimento")) {
-                auto& i = d.gPerecimento.New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qPerecimento = Decimal(estoque(g), "qPerecimento");
-                i.gControleEstoque.uPerecimento = Txt(estoque(g), "uPerecimento");
-            }
+            LerItensIbsCbs(det, "gPerecimento", d.gPerecimento,
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
+                               i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
+                           });
             break;
         case E::teAceiteDebitoApuracaoNotaCredito:
         case E::teManifPedTransfCredIBSSucessao:
@@ -256,24 +251,18 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             break;
         }
         case E::teImobilizacaoItem:
-            for (const TFxXmlNode* g : Todos(det, "gImobilizacao")) {
-                auto& i = d.gImobilizacao.New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qImobilizado = Decimal(estoque(g), "qImobilizado");
-                i.gControleEstoque.uImobilizado = Txt(estoque(g), "uImobilizado");
-            }
+            LerItensIbsCbs(det, "gImobilizacao", d.gImobilizacao,
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qImobilizado = Decimal(e, "qImobilizado");
+                               i.gControleEstoque.uImobilizado = Txt(e, "uImobilizado");
+                           });
             break;
         case E::teSolicApropCredCombustivel:
-            for (const TFxXmlNode* g : Todos(det, "gConsumoComb")) {
-                auto& i = d.gConsumoComb.New();
-                i.nItem = NumeroItem(g, ++pos);
-                i.vIBS = Decimal(g, "vIBS");
-                i.vCBS = Decimal(g, "vCBS");
-                i.gControleEstoque.qComb = Decimal(estoque(g), "qComb");
-                i.gControleEstoque.uComb = Txt(estoque(g), "uComb");
-            }
+            LerItensIbsCbs(det, "gConsumoComb", d.gConsumoComb,
+                           [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
+                               i.gControleEstoque.qComb = Decimal(e, "qComb");
+                               i.gControleEstoque.uComb = Txt(e, "uComb");
+                           });
             break;
         case E::teSolicApropCredBensServicos:
             for (const TFxXmlNode* g : Todos(det, "gCredito")) {
