@@ -19,6 +19,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
@@ -28,17 +29,7 @@
 namespace dfe::nfe {
 namespace {
 
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
+using testing::Pki;
 
 const std::string kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
@@ -89,36 +80,18 @@ std::string Envelope(const std::string& conteudo) {
            conteudo + "</nfeResultMsg></soap:Body></soap:Envelope>";
 }
 
-class Autorizacao : public ::testing::Test {
+class Autorizacao : public testing::ServicoNFeFake {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
+        Preparar(
+            QStringLiteral("[NFe_SP_H]\nNfeAutorizacao_4.00=%1/aut\nNfeRetAutorizacao_4.00=%1/"
+                           "ret\n[NFe_SVRS_H]\nNfeAutorizacao_4.00=%1/svrs\n"
+                           "[NFCe_SP_H]\nNfeAutorizacao_4.00=%1/nfce\nURL-QRCode_2.00=https://"
+                           "qr.teste/qrcode\nURL-ConsultaNFCe_2.00=https://qr.teste/consulta\n"));
         TConfiguracoesNFe& c = nfe_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[NFe_SP_H]\nNfeAutorizacao_4.00=%1/aut\nNfeRetAutorizacao_4.00=%1/"
-                "ret\n[NFe_SVRS_H]\nNfeAutorizacao_4.00=%1/svrs\n"
-                "[NFCe_SP_H]\nNfeAutorizacao_4.00=%1/nfce\nURL-QRCode_2.00=https://"
-                "qr.teste/qrcode\nURL-ConsultaNFCe_2.00=https://qr.teste/consulta\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
-        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-        c.Arquivos().SetPathSalvar(dir_.path());
         c.Geral().SetIdCSC("1");
         c.Geral().SetCSC("CSC-TESTE");
         c.Geral().Salvar = false;
-        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        nfe_.SSL().SetSenha("senha123");
-        nfe_.SSL().TimeOut = 10000;
-        RegistrarHttpCurl(nfe_.SSL());
-        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
         nfe_.OnGerarLog = [this](const QString& l, bool& tratado) {
             log_ << l;
             tratado = tratar_;
@@ -128,7 +101,6 @@ protected:
             return !cancelar_;
         };
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
     NotaFiscal& Nota(int nNF = 10) {
         NotaFiscal& n = nfe_.NotasFiscais().Add();
@@ -154,35 +126,16 @@ protected:
     static std::string Digest(const std::string& corpo) {
         return Entre(corpo, "<DigestValue>", "</DigestValue>");
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
-        QString erro;
-        if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n"
-                                             << xml.left(3000).toStdString();
-    }
-    QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
     static QString DadosMsg(const std::string& corpo) {
         const QString c = QString::fromStdString(corpo);
         const int i = c.indexOf("<enviNFe");
         return c.mid(i, c.indexOf("</enviNFe>") + 10 - i);
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxNFe nfe_;
     QStringList log_;
     bool tratar_ = false, cancelar_ = false;
     std::vector<unsigned> esperas_;
     size_t recibosUsados_ = 0;
-    platform::fxutil::TimeZoneConf anterior_;
 };
 
 TEST_F(Autorizacao, SynchronousBatchIsAuthorisedIntoNfeProcAndSaved) {

@@ -17,6 +17,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
@@ -27,17 +28,7 @@
 namespace dfe::nfe {
 namespace {
 
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
+using testing::Pki;
 
 const std::string kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
@@ -96,46 +87,21 @@ std::string EventoProcessado(TFxNFe& nfe, TFxTipoEvento tipo, const std::string&
            "</nProt></infEvento></retEvento></procEventoNFe>";
 }
 
-class Consulta : public ::testing::Test {
+class Consulta : public testing::ServicoNFeFake {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
+        Preparar(
+            QStringLiteral("[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\nRecepcaoEvento_4.00=%1/"
+                           "eve\nNfeInutilizacao_4.00=%1/inu\n"));
         TConfiguracoesNFe& c = nfe_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\nRecepcaoEvento_4.00=%1/"
-                "eve\nNfeInutilizacao_4.00=%1/inu\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
-        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-        c.Arquivos().SetPathSalvar(dir_.path());
         c.Arquivos().PathEvento = dir_.filePath("eventos");
         c.Geral().Salvar = false;
-        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        nfe_.SSL().SetSenha("senha123");
-        nfe_.SSL().TimeOut = 10000;
-        RegistrarHttpCurl(nfe_.SSL());
-        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
         NotaFiscal& n = nfe_.NotasFiscais().Add();
         testing::PreencherNFe(n.NFe());
         n.Assinar();
         nota_ = &n;
         chave_ = n.NumID().toStdString();
         digest_ = n.NFe().signature.DigestValue.toStdString();
-    }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
-        QString erro;
-        if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
     }
     // The signature of a saved file accepted by xmlsec1, the element of that Id verified.
     ::testing::AssertionResult Xmlsec(const QString& arquivo, const char* elemento) {
@@ -164,12 +130,8 @@ protected:
         return xml.mid(i, xml.indexOf("</infNFe>") + 9 - i);
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxNFe nfe_;
     NotaFiscal* nota_ = nullptr;
     std::string chave_, digest_;
-    platform::fxutil::TimeZoneConf anterior_;
 };
 
 TEST_F(Consulta, AuthorisedNoteIsBroughtUpToDate) {

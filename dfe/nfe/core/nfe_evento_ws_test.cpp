@@ -14,6 +14,7 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/util/core/dfe_util.h"
@@ -26,17 +27,7 @@ namespace dfe::nfe {
 namespace {
 
 using E = TFxTipoEvento;
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
+using testing::Pki;
 
 QString Chave(int seq = 10) {
     return util::GerarChaveAcesso(35, "11222333000181", 1, -1, 55, 12345678, 1, seq,
@@ -62,36 +53,17 @@ std::string Lote(const std::string& resultados, int cStat = 128) {
            resultados + "</retEnvEvento>";
 }
 
-class EventoWS : public ::testing::Test {
+class EventoWS : public testing::ServicoNFeFake {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
+        Preparar(QStringLiteral(
+            "[NFe_SP_H]\nRecepcaoEvento_4.00=%1/sp\n[NFe_AN_H]\n"
+            "RecepcaoEvento_4.00=%1/an\n[NFe_SVRS_H]\nRecepcaoEvento_4.00=%1/svrs\n"));
         TConfiguracoesNFe& c = nfe_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[NFe_SP_H]\nRecepcaoEvento_4.00=%1/sp\n[NFe_AN_H]\n"
-                "RecepcaoEvento_4.00=%1/an\n[NFe_SVRS_H]\nRecepcaoEvento_4.00=%1/svrs\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
-        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-        c.Arquivos().SetPathSalvar(dir_.path());
         c.Arquivos().PathEvento = dir_.filePath("eventos");
         c.Geral().Salvar = false;
         nfe_.AplicarTimeZone();
-        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        nfe_.SSL().SetSenha("senha123");
-        nfe_.SSL().TimeOut = 10000;
-        RegistrarHttpCurl(nfe_.SSL());
-        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
     TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
         TInfEvento& ev = nfe_.EventoNFe().Evento.New().InfEvento;
@@ -101,25 +73,6 @@ protected:
         ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
         return ev;
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
-        QString erro;
-        if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
-    }
-    QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxNFe nfe_;
-    platform::fxutil::TimeZoneConf anterior_;
 };
 
 TEST_F(EventoWS, CancellationAndCorrectionOfOneKeyAreRegisteredAndSaved) {

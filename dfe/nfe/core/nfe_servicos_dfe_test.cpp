@@ -17,6 +17,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/nfe_webservice_dfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
@@ -27,17 +28,7 @@
 namespace dfe::nfe {
 namespace {
 
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
+using testing::Pki;
 
 const std::string kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
@@ -72,63 +63,30 @@ std::string RetDist(int cStat, const std::string& docs) {
            "</retDistDFeInt>";
 }
 
-class ServicosDFe : public ::testing::Test {
+class ServicosDFe : public testing::ServicoNFeFake {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
+        Preparar(QStringLiteral(
+                     "[NFe_SP_H]\nNfeConsultaCadastro_4.00=%1/cad\nAdministrarCSCNFCe_1.00=%1/csc\n"
+                     "[NFe_MT_H]\nNfeConsultaCadastro_4.00=%1/cadmt\n"
+                     "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=%1/dist\n"
+                     "[NFCe_SP_H]\nNFCeListagemChaves_1.00=%1/lst\nNFCeDownloadXML_1.00=%1/xml\n"
+                     "URL-QRCode_2.00=https://qr.teste/qrcode\nURL-ConsultaNFCe_2.00=https://"
+                     "qr.teste/consulta\n"),
+                 dir_.filePath("salvar"));
         TConfiguracoesNFe& c = nfe_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[NFe_SP_H]\nNfeConsultaCadastro_4.00=%1/cad\nAdministrarCSCNFCe_1.00=%1/csc\n"
-                "[NFe_MT_H]\nNfeConsultaCadastro_4.00=%1/cadmt\n"
-                "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=%1/dist\n"
-                "[NFCe_SP_H]\nNFCeListagemChaves_1.00=%1/lst\nNFCeDownloadXML_1.00=%1/xml\n"
-                "URL-QRCode_2.00=https://qr.teste/qrcode\nURL-ConsultaNFCe_2.00=https://"
-                "qr.teste/consulta\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
-        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-        c.Arquivos().SetPathSalvar(dir_.filePath("salvar"));
         c.Arquivos().PathEvento = dir_.filePath("eventos");
         c.Arquivos().PathNFe = dir_.filePath("nfe");
         c.Geral().Salvar = false;
         c.Geral().SetIdCSC("1");
         c.Geral().SetCSC("CSC-TESTE");
         nfe_.AplicarTimeZone();
-        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        nfe_.SSL().SetSenha("senha123");
-        nfe_.SSL().TimeOut = 10000;
-        RegistrarHttpCurl(nfe_.SSL());
-        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
         nfe_.OnGerarLog = [this](const QString& l, bool& tratado) {
             log_ << l;
             tratado = tratar_;
         };
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
-        QString erro;
-        if (nfe_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/" + schema, erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n"
-                                             << xml.left(3000).toStdString();
-    }
-    QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
     // The message inside the last request's body.
     QString Dados(const char* raiz) {
         const QString c = QString::fromStdString(srv_->Pedidos().back().body);
@@ -208,13 +166,9 @@ protected:
                "135260000000777</nProt></infEvento></retEvento></procEventoNFe>";
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxNFe nfe_;
     QStringList log_;
     bool tratar_ = false;
     QString chave_;
-    platform::fxutil::TimeZoneConf anterior_;
 };
 
 std::string RetCad(int cStat, int registros) {
