@@ -4,32 +4,19 @@
 
 #include <QDate>
 
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::DateToTDateTime;
 
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-struct Bloco1 {
-    TBloco_1 b;
-    Bloco1() {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(DateToTDateTime(QDate(2024, 1, 1)));
-    }
-    QStringList Escreve() {
-        b.WriteAbertura();
-        b.WriteFechamento();
-        return b.Conteudo();
-    }
-};
+using Bloco1 = teste::BlocoConfigurado<TBloco_1>;
 
 TEST(EpcBloco1, OpeningAndEmpty) {
     Bloco1 sem;

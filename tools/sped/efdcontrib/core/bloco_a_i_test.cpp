@@ -4,41 +4,21 @@
 
 #include "tools/sped/efdcontrib/core/bloco_a.h"
 #include "tools/sped/efdcontrib/core/bloco_i.h"
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::Currency;
 using platform::base::DateToTDateTime;
 
-TDateTime D(int a, int m, int d) {
-    return DateToTDateTime(QDate(a, m, d));
-}
-
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-// A block with the component's settings, its lines and its reports.
 template <class B>
-struct Bloco {
-    B b;
-    QStringList erros;
-    Bloco() {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(D(2024, 1, 1));
-        b.SetOnError([this](const QString& m) { erros << m; });
-    }
-    void Passo() { b.WriteAbertura(); }
-    QStringList Fecha() {
-        b.WriteFechamento();
-        return b.Conteudo();
-    }
-};
+using Bloco = teste::BlocoConfigurado<B>;
 
 QStringList Codigos(const QStringList& linhas) {
     QStringList c;

@@ -7,38 +7,21 @@
 #include <functional>
 
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::DateToTDateTime;
 
-TDateTime D(int a, int m, int d) {
-    return DateToTDateTime(QDate(a, m, d));
-}
-
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-struct BlocoC {
-    TBloco_C b;
-    QStringList erros;
-    explicit BlocoC(TDateTime inicio = D(2024, 1, 1)) {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(inicio);
-        b.SetOnError([this](const QString& m) { erros << m; });
+struct BlocoC : teste::BlocoConfigurado<TBloco_C> {
+    explicit BlocoC(TDateTime inicio = D(2024, 1, 1)) : BlocoConfigurado(inicio) {
         b.RegistroC001New()->IND_MOV = imComDados;
-    }
-    // One pass of the component: what the block holds so far.
-    void Passo() { b.WriteAbertura(); }
-    QStringList Fecha() {
-        b.WriteFechamento();
-        return b.Conteudo();
     }
     TRegistroC100& Nota(const char* numero) {
         TRegistroC100& n = *b.RegistroC100New();

@@ -5,40 +5,26 @@
 #include <QDate>
 
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::DateToTDateTime;
 
-TDateTime D(int a, int m, int d) {
-    return DateToTDateTime(QDate(a, m, d));
-}
-
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-struct BlocoF {
-    TBloco_F b;
+// Block F reads the incidence of block 0's 0110.
+struct BlocoF : teste::BlocoConfigurado<TBloco_F> {
     TBloco_0 b0;
-    QStringList erros;
     explicit BlocoF(TDateTime inicio = D(2024, 1, 1),
-                    TFxCodIncTrib incidencia = codEscrOpIncNaoCumulativo) {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(inicio);
-        b.SetOnError([this](const QString& m) { erros << m; });
+                    TFxCodIncTrib incidencia = codEscrOpIncNaoCumulativo)
+        : BlocoConfigurado(inicio) {
         b0.Registro0110New()->COD_INC_TRIB = incidencia;
         b.SetBloco_0(&b0);
-    }
-    QStringList Escreve() {
-        b.WriteAbertura();
-        b.WriteFechamento();
-        return b.Conteudo();
     }
 };
 

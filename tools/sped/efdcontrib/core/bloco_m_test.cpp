@@ -5,39 +5,30 @@
 #include <QDate>
 
 #include "tools/sped/efdcontrib/core/bloco_0.h"
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
-using platform::base::DateToTDateTime;
+using teste::D;
+using teste::L;
 
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
+using platform::base::DateToTDateTime;
 
 QStringList Zeros(int n) {
     return QStringList(n, QStringLiteral("0,00"));
 }
 
-struct BlocoM {
-    TBloco_M b;
+// Block M reads the version and the nature of the company in block 0's 0000.
+struct BlocoM : teste::BlocoConfigurado<TBloco_M> {
     TBloco_0 b0;
     explicit BlocoM(TFxVersaoLeiauteSPEDContribuicoes versao = vlVersao310,
                     TFxIndNatPJ natureza = indNatPJSocEmpresariaGeral) {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(DateToTDateTime(QDate(2024, 1, 1)));
         b0.Registro0000New()->COD_VER = versao;
         b0.Registro0000New()->IND_NAT_PJ = natureza;
         b.SetBloco_0(&b0);
-    }
-    QStringList Escreve() {
-        b.WriteAbertura();
-        b.WriteFechamento();
-        return b.Conteudo();
     }
     int Conta(const char* t) const { return b.LinhasDoRegistro(QLatin1String(t)); }
 };

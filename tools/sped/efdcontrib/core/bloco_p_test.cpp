@@ -4,38 +4,19 @@
 
 #include <QDate>
 
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::DateToTDateTime;
 
-TDateTime D(int a, int m, int d) {
-    return DateToTDateTime(QDate(a, m, d));
-}
-
-QString L(const QStringList& campos) {
-    return QLatin1Char('|') + campos.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-struct BlocoP {
-    TBloco_P b;
-    QStringList erros;
-    explicit BlocoP(TDateTime inicio = D(2024, 1, 1)) {
-        b.SetDelimitador(QStringLiteral("|"));
-        b.SetTrimString(true);
-        b.SetCurMascara(QStringLiteral("#0.00"));
-        b.SetDT_INI(inicio);
-        b.SetOnError([this](const QString& m) { erros << m; });
-    }
-    QStringList Escreve() {
-        b.WriteAbertura();
-        b.WriteFechamento();
-        return b.Conteudo();
-    }
-};
+using BlocoP = teste::BlocoConfigurado<TBloco_P>;
 
 TEST(EpcBlocoP, WithoutDataTwoLines) {
     BlocoP x;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/testing/impressao_qt.h"
 #include "tools/sped/testing/leiaute_efd.h"
@@ -15,14 +16,13 @@
 namespace tools::sped::efdcontrib {
 namespace {
 
+using teste::D;
+using teste::L;
+
 using platform::base::DateToTDateTime;
 using tools::sped::testing::CamposDaLinha;
 using tools::sped::testing::LinhasDoArquivo;
 using tools::sped::testing::VerificarArquivoSped;
-
-TDateTime D(int a, int m, int d) {
-    return DateToTDateTime(QDate(a, m, d));
-}
 
 QByteArray Ler(const QString& caminho) {
     QFile f(caminho);
