@@ -78,4 +78,19 @@ QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome) {
     return ::testing::AssertionFailure() << "a remessa foi gerada sem erro";
 }
 
+::testing::AssertionResult CampoNaPosicao(const QString& linha, int tamanho, int pos,
+                                          const char* esperado) {
+    if (linha.size() != tamanho) {
+        return ::testing::AssertionFailure()
+               << "registro de " << linha.size() << " posições, esperado " << tamanho;
+    }
+    const QString valor = QString::fromUtf8(esperado);
+    const QString obtido = linha.mid(pos - 1, valor.size());
+    if (obtido != valor) {
+        return ::testing::AssertionFailure() << "posição " << pos << ": \"" << obtido.toStdString()
+                                             << "\", esperado \"" << valor.toStdString() << "\"";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace banking::testing

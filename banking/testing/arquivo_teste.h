@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QString>
 
 #include "banking/boleto/core/fx_boleto.h"
 
@@ -23,6 +24,9 @@ QByteArray ArquivoDeTeste(const char* pastaDoLeiaute, const char* nome);
 // kept.
 ::testing::AssertionResult RetornoRecusado(TFxBoleto& b, const QByteArray& dados,
                                            const char* mensagem);
+// A record `linha` of `tamanho` characters holding `esperado` from position `pos` (1-based).
+::testing::AssertionResult CampoNaPosicao(const QString& linha, int tamanho, int pos,
+                                          const char* esperado);
 // The remittance numbered `numero` is refused with a message containing `mensagem`.
 ::testing::AssertionResult RemessaRecusada(TFxBoleto& b, int numero, const char* mensagem);
 

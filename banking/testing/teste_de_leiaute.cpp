@@ -9,6 +9,12 @@ TFxTitulo& TesteDeLeiaute::Titulo(const char* carteira, const char* nossoNumero)
     return TituloDeCarteira(b, carteira, nossoNumero);
 }
 
+TFxTitulo& TesteDeLeiauteComPagador::Titulo(const char* carteira, const char* nossoNumero) {
+    TFxTitulo& t = TesteDeLeiaute::Titulo(carteira, nossoNumero);
+    PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+    return t;
+}
+
 QByteArray TesteDeLeiaute::Remessa(int numero) {
     return RemessaEmMemoria(b, numero);
 }

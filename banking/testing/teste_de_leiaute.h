@@ -29,4 +29,11 @@ protected:
     TFxBoleto b;
 };
 
+// The fixture of the layouts whose field cases share one payer: every title of Titulo() is
+// paid by José Ninguém in Osasco (SP).
+class TesteDeLeiauteComPagador : public TesteDeLeiaute {
+protected:
+    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero);
+};
+
 }  // namespace banking::testing

@@ -23,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("amazonia/core", nome);
 }
 
-class Amazonia : public testing::TesteDeLeiaute {
+class Amazonia : public testing::TesteDeLeiauteComPagador {
 protected:
     Amazonia() { Preparar(); }
 
@@ -44,12 +44,6 @@ protected:
         c.CodigoCedente = QStringLiteral("1234");
         c.Convenio = QString::fromUtf8(convenio);
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     QString Segmento(int linha) { return Linha(linha); }
@@ -191,9 +185,7 @@ TEST_F(Amazonia, Remessa240CamposDosSegmentos) {
         TFxTitulo& t = Titulo("011", "123");
         c.preparar(b, t);
         const QString linha = Segmento(c.linha);
-        ASSERT_EQ(linha.size(), 240);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(QString::fromUtf8(c.esperado).size())),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 240, c.pos, c.esperado));
     }
     // Three titles: segments 1 to 9, lot of 11 records, file of 13.
     Preparar();

@@ -290,9 +290,7 @@ TEST_F(BancoBrasil, Remessa400CasosDeCampo) {
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         c.preparar(t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), 400);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 
@@ -587,9 +585,7 @@ TEST_F(BancoBrasil, Remessa240CasosDeCampo) {
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         c.preparar(t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), 240);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 240, c.pos, c.esperado));
     }
 }
 

@@ -21,7 +21,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("banestes/core", nome);
 }
 
-class Banestes : public testing::TesteDeLeiaute {
+class Banestes : public testing::TesteDeLeiauteComPagador {
 protected:
     Banestes() { Preparar(); }
 
@@ -39,12 +39,6 @@ protected:
         c.ContaDigito = QStringLiteral("5");
         c.Modalidade.clear();
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     TFxBancoBanestes& Banco() { return dynamic_cast<TFxBancoBanestes&>(b.Banco().BancoClass()); }

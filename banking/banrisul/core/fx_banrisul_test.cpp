@@ -23,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("banrisul/core", nome);
 }
 
-class Banrisul : public testing::TesteDeLeiaute {
+class Banrisul : public testing::TesteDeLeiauteComPagador {
 protected:
     Banrisul() { Preparar(); }
 
@@ -42,12 +42,6 @@ protected:
         c.SetConta(QStringLiteral("0612345"));
         c.ContaDigito = QStringLiteral("8");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 };
 

@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("bic/core", nome);
 }
 
-class Bic : public testing::TesteDeLeiaute {
+class Bic : public testing::TesteDeLeiauteComPagador {
 protected:
     Bic() { Preparar(); }
 
@@ -42,12 +42,6 @@ protected:
         c.Modalidade = QStringLiteral("019");
         c.CodigoTransmissao = QStringLiteral("1234567890");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     TFxBancoBic& Bi() { return dynamic_cast<TFxBancoBic&>(b.Banco().BancoClass()); }
@@ -169,9 +163,7 @@ TEST_F(Bic, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("09", "123");
         c.preparar(t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(QString::fromUtf8(c.esperado).size())),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

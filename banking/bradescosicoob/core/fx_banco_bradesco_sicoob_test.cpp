@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("bradescosicoob/core", nome);
 }
 
-class BradescoSicoob : public testing::TesteDeLeiaute {
+class BradescoSicoob : public testing::TesteDeLeiauteComPagador {
 protected:
     BradescoSicoob() { Preparar(); }
 
@@ -41,12 +41,6 @@ protected:
         c.CodigoCedente = QStringLiteral("1234567");
         c.Convenio = QStringLiteral("12");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 };
 
@@ -157,9 +151,7 @@ TEST_F(BradescoSicoob, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("09", "345");
         c.preparar(b, t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(QString::fromUtf8(c.esperado).size())),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

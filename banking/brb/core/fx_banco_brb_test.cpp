@@ -180,9 +180,7 @@ TEST_F(Brb, InstrucoesECamposDoDetalhe) {
         TFxTitulo& t = Titulo("1234");
         c.preparar(b, t);
         const QString linha = Linha(2);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
     Preparar();
     Titulo("1");

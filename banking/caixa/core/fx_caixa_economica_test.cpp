@@ -256,9 +256,8 @@ TEST_F(Caixa, RemessaCasosDeCampo) {
         c.preparar(b, t);
         const QStringList linhas = Linhas();
         const QString linha = linhas.value(c.linha - 1);
-        ASSERT_EQ(linha.size(), c.formato == c240 ? 240 : 400);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(
+            testing::CampoNaPosicao(linha, c.formato == c240 ? 240 : 400, c.pos, c.esperado));
     }
 }
 

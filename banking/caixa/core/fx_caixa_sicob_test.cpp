@@ -223,9 +223,8 @@ TEST_F(CaixaSicob, RemessaCasosDeCampo) {
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         c.preparar(b, t);
         const QString linha = DividirLinhas(QString::fromLatin1(Remessa(1))).value(c.linha - 1);
-        ASSERT_EQ(linha.size(), c.formato == c240 ? 240 : 400);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(
+            testing::CampoNaPosicao(linha, c.formato == c240 ? 240 : 400, c.pos, c.esperado));
     }
     // A 7-position agreement writes records of type "7".
     Preparar();

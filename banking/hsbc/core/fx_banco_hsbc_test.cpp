@@ -23,7 +23,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("hsbc/core", nome);
 }
 
-class Hsbc : public testing::TesteDeLeiaute {
+class Hsbc : public testing::TesteDeLeiauteComPagador {
 protected:
     Hsbc() { Preparar(); }
 
@@ -46,9 +46,8 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
+        TFxTitulo& t = TesteDeLeiauteComPagador::Titulo(carteira, nossoNumero);
         t.EspecieDoc = QStringLiteral("DP");
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         return t;
     }
 
@@ -213,9 +212,7 @@ TEST_F(Hsbc, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("CSB", "123");
         c.preparar(b, t);
         const QString linha = Linha(2);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

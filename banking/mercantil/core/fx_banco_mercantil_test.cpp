@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("mercantil/core", nome);
 }
 
-class Mercantil : public testing::TesteDeLeiaute {
+class Mercantil : public testing::TesteDeLeiauteComPagador {
 protected:
     Mercantil() { Preparar(); }
 
@@ -40,12 +40,6 @@ protected:
         c.ContaDigito = QStringLiteral("9");
         c.CodigoCedente = QStringLiteral("123456789");
         c.Modalidade.clear();
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     TFxBancoMercantil& Me() { return dynamic_cast<TFxBancoMercantil&>(b.Banco().BancoClass()); }
@@ -169,9 +163,7 @@ TEST_F(Mercantil, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("01", "123");
         c.preparar(b, t);
         const QString linha = Linha(2);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("nordeste/core", nome);
 }
 
-class Nordeste : public testing::TesteDeLeiaute {
+class Nordeste : public testing::TesteDeLeiauteComPagador {
 protected:
     Nordeste() { Preparar(); }
 
@@ -39,12 +39,6 @@ protected:
         c.ContaDigito = QStringLiteral("6");
         c.CaracTitulo = tcSimples;
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 };
 
@@ -168,9 +162,7 @@ TEST_F(Nordeste, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("01", "123");
         c.preparar(b, t);
         const QString linha = Linha(2);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

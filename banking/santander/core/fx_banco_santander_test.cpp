@@ -171,9 +171,7 @@ TEST_F(Santander, Remessa400CasosDeCampo) {
         TFxTitulo& t = Titulo("101", "123");
         c.preparar(b, t);
         const QString linha = Linhas().value(c.linha - 1);
-        ASSERT_EQ(linha.size(), 400);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

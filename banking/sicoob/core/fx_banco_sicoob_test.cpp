@@ -302,9 +302,8 @@ TEST_F(Sicoob, RemessaCasosDeCampo) {
         testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
         c.preparar(b, t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), c.formato == c240 ? 240 : 400);
-        const QString esperado = QString::fromUtf8(c.esperado);
-        EXPECT_EQ(linha.mid(c.pos - 1, esperado.size()), esperado);
+        EXPECT_TRUE(
+            testing::CampoNaPosicao(linha, c.formato == c240 ? 240 : 400, c.pos, c.esperado));
     }
 }
 

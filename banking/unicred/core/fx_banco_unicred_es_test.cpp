@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("unicred/core", nome);
 }
 
-class UnicredES : public testing::TesteDeLeiaute {
+class UnicredES : public testing::TesteDeLeiauteComPagador {
 protected:
     UnicredES() { Preparar(); }
 
@@ -43,12 +43,6 @@ protected:
         c.CodigoCedente = QStringLiteral("12345");
         c.UF = QStringLiteral("ES");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     void Titulos(bool terceiro) {
@@ -211,9 +205,8 @@ TEST_F(UnicredES, CamposDasRemessas) {
         TFxTitulo& t = Titulo("21", "1");
         c.preparar(b, t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), c.formato == c240 ? 240 : 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(
+            testing::CampoNaPosicao(linha, c.formato == c240 ? 240 : 400, c.pos, c.esperado));
     }
     EXPECT_EQ(Banco().Nome(), QStringLiteral("UNICRED DO BRASIL"));
 }

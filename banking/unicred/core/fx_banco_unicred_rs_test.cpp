@@ -22,7 +22,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("unicred/core", nome);
 }
 
-class UnicredRS : public testing::TesteDeLeiaute {
+class UnicredRS : public testing::TesteDeLeiauteComPagador {
 protected:
     UnicredRS() { Preparar(); }
 
@@ -42,12 +42,6 @@ protected:
         c.ContaDigito = QStringLiteral("8");
         c.CodigoCedente = QStringLiteral("12345");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 
     // The titles of the golden files: one with a percentage fine, protest and messages, one
@@ -180,9 +174,8 @@ TEST_F(UnicredRS, CamposDasRemessas) {
         TFxTitulo& t = Titulo("21", "1");
         c.preparar(b, t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), c.formato == c240 ? 240 : 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(
+            testing::CampoNaPosicao(linha, c.formato == c240 ? 240 : 400, c.pos, c.esperado));
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 using testing::Dia;
 using testing::Trocar;
 
-class UnicredSC : public testing::TesteDeLeiaute {
+class UnicredSC : public testing::TesteDeLeiauteComPagador {
 protected:
     UnicredSC() { Preparar(); }
 
@@ -35,12 +35,6 @@ protected:
         c.ContaDigito = QStringLiteral("8");
         c.CodigoCedente = QStringLiteral("12345");
         c.ResponEmissao = tbCliEmite;
-    }
-
-    TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
-        return t;
     }
 };
 
@@ -139,9 +133,7 @@ TEST_F(UnicredSC, CamposDoDetalhe) {
         TFxTitulo& t = Titulo("109", "1");
         c.preparar(b, t);
         const QString linha = Linha(2);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(qstrlen(c.esperado))),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 

@@ -20,7 +20,7 @@ QByteArray Fixture(const char* nome) {
     return testing::ArquivoDeTeste("uniprime/core", nome);
 }
 
-class Uniprime : public testing::TesteDeLeiaute {
+class Uniprime : public testing::TesteDeLeiauteComPagador {
 protected:
     Uniprime() { Preparar(); }
 
@@ -43,8 +43,7 @@ protected:
     }
 
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero) {
-        TFxTitulo& t = testing::TituloDeCarteira(b, carteira, nossoNumero);
-        testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+        TFxTitulo& t = TesteDeLeiauteComPagador::Titulo(carteira, nossoNumero);
         t.CarteiraEnvio = tceBanco;
         return t;
     }
@@ -144,9 +143,7 @@ TEST_F(Uniprime, Remessa400CamposDoDetalhe) {
         TFxTitulo& t = Titulo("09", "1");
         c.preparar(b, t);
         const QString linha = Linha(c.linha);
-        ASSERT_EQ(linha.size(), 400);
-        EXPECT_EQ(linha.mid(c.pos - 1, static_cast<int>(QString::fromUtf8(c.esperado).size())),
-                  QString::fromUtf8(c.esperado));
+        EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, c.pos, c.esperado));
     }
 }
 
