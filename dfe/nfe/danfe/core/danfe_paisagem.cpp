@@ -369,11 +369,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 HAlign::Center);
         g.Campo(b, 879, r1, 119, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
                 HAlign::Center);
-        QString endereco = ed.xLgr;
-        if (ed.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + ed.nro;
-        if (!ed.xCpl.isEmpty())
-            endereco += QLatin1Char(' ') + ed.xCpl;
+        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         g.Campo(b, X0, r2, 586 - X0, L, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 586, r2, 204, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
         g.Campo(b, 790, r2, 89, L, QStringLiteral("CEP"), FormatarCEPDANFE(ed.CEP), HAlign::Center);
@@ -407,11 +403,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 HAlign::Center);
         g.Campo(b, 760, 0, 119, 33, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
         g.Campo(b, 879, 0, 119, 33, QStringLiteral("TELEFONE / FAX"), FormatarFoneDANFE(l.fone));
-        QString endereco = l.xLgr;
-        if (l.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + l.nro;
-        if (!l.xCpl.isEmpty())
-            endereco += QStringLiteral(" - ") + l.xCpl;
+        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         g.Campo(b, X0, 33, 500 - X0, 33, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 500, 33, 181, 33, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
         g.Campo(b, 681, 33, 109, 33, QStringLiteral("CEP"), FormatarCEPDANFE(l.CEP),
@@ -427,20 +419,9 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     {
         const bool v4 = n.infNFe.Versao >= 4;
         const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        QString pagamento;
-        bool visivel = d.ExibeCampoFatura;
-        if (v4) {
-            pagamento = QStringLiteral("DADOS DA FATURA");
-            visivel = visivel && comFatura;
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
-            pagamento = QStringLiteral("PAGAMENTO A VISTA");
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipPrazo) {
-            pagamento = QStringLiteral("PAGAMENTO A PRAZO");
-        } else {
-            pagamento = QStringLiteral("OUTROS");
-            visivel = visivel && comFatura;
-        }
-        if (visivel) {
+        const FaturaDANFE fatura = LerFaturaDANFE(d, n);
+        const QString& pagamento = fatura.pagamento;
+        if (fatura.visivel) {
             Band b;
             g.Moldura(b, 0, L + 4, {QStringLiteral("FATURA")});
             b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinza));

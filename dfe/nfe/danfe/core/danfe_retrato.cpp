@@ -30,11 +30,6 @@ using platform::report::VAlign;
 
 const QColor kCinza(0xDD, 0xDD, 0xDD);
 
-QString Data(TDateTime v) {
-    return v == 0 ? QString()
-                  : platform::base::TDateTimeToDate(v).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 // Builds the elements of the layout in layout units.
 class Desenho {
 public:
@@ -197,7 +192,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const QString resumo =
         !d.TextoResumoCanhoto.isEmpty()
             ? d.TextoResumoCanhoto
-            : QStringLiteral("EMISSÃO: ") + Data(n.Ide.dEmi) + QStringLiteral("  -  ") +
+            : QStringLiteral("EMISSÃO: ") + DataDANFE(n.Ide.dEmi) + QStringLiteral("  -  ") +
                   QStringLiteral("DEST. / REM.: ") + n.Dest.xNome + QStringLiteral("  -  ") +
                   QStringLiteral("VALOR TOTAL: R$ ") + FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
     const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
@@ -521,17 +516,13 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                 n.Dest.idEstrangeiro.isEmpty() ? FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF)
                                                : n.Dest.idEstrangeiro,
                 HAlign::Center);
-        g.Campo(b, 647, r1, 93, L, QStringLiteral("DATA DA EMISSÃO"), Data(n.Ide.dEmi),
+        g.Campo(b, 647, r1, 93, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
                 HAlign::Center);
-        QString endereco = ed.xLgr;
-        if (ed.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + ed.nro;
-        if (!ed.xCpl.isEmpty())
-            endereco += QLatin1Char(' ') + ed.xCpl;
+        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         g.Campo(b, 0, r2, 410, L, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 410, r2, 164, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
         g.Campo(b, 574, r2, 73, L, QStringLiteral("CEP"), FormatarCEPDANFE(ed.CEP), HAlign::Center);
-        g.Campo(b, 647, r2, 93, L, QStringLiteral("DATA SAÍDA / ENTRADA"), Data(n.Ide.dSaiEnt),
+        g.Campo(b, 647, r2, 93, L, QStringLiteral("DATA SAÍDA / ENTRADA"), DataDANFE(n.Ide.dSaiEnt),
                 HAlign::Center);
         g.Campo(b, 0, r3, 316, L, QStringLiteral("MUNICÍPIO"), ed.xMun);
         g.Campo(b, 316, r3, 157, L, QStringLiteral("FONE / FAX"), FormatarFoneDANFE(ed.fone));
@@ -561,11 +552,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         g.Campo(b, 500, F, 120, 30, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(l.CNPJCPF),
                 HAlign::Center);
         g.Campo(b, 620, F, 120, 30, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
-        QString endereco = l.xLgr;
-        if (l.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + l.nro;
-        if (!l.xCpl.isEmpty())
-            endereco += QStringLiteral(" - ") + l.xCpl;
+        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         g.Campo(b, 0, F + 30, 500, 30, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 500, F + 30, 120, 30, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
         g.Campo(b, 620, F + 30, 120, 30, QStringLiteral("CEP"), FormatarCEPDANFE(l.CEP));
@@ -582,20 +569,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     {
         const bool v4 = n.infNFe.Versao >= 4;
         const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        QString pagamento;
-        bool visivel = d.ExibeCampoFatura;
-        if (v4) {
-            pagamento = QStringLiteral("DADOS DA FATURA");
-            visivel = visivel && comFatura;
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
-            pagamento = QStringLiteral("PAGAMENTO A VISTA");
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipPrazo) {
-            pagamento = QStringLiteral("PAGAMENTO A PRAZO");
-        } else {
-            pagamento = QStringLiteral("OUTROS");
-            visivel = visivel && comFatura;
-        }
-        if (visivel) {
+        const FaturaDANFE fatura = LerFaturaDANFE(d, n);
+        const QString& pagamento = fatura.pagamento;
+        if (fatura.visivel) {
             Band b;
             tituloBloco(b, QStringLiteral("FATURA"));
             b.Add(g.Caixa(0, F, 740, L + 1));
@@ -659,7 +635,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         std::vector<QStringList> celulas;
         for (int i = 0; i < std::min(n.Cobr.Dup.Count(), 60); ++i) {
             const auto& dup = n.Cobr.Dup.Items(i);
-            celulas.push_back({dup.nDup, Data(dup.dVenc), FormatarMoedaDANFE(dup.vDup)});
+            celulas.push_back({dup.nDup, DataDANFE(dup.dVenc), FormatarMoedaDANFE(dup.vDup)});
         }
         grade(QStringLiteral("DUPLICATAS"),
               {QStringLiteral("Nº DUPLICATA"), QStringLiteral("VENC."), QStringLiteral("VALOR")},

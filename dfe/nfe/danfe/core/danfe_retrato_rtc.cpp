@@ -42,10 +42,10 @@ TextStyle Arial(double altura, bool negrito = false, HAlign h = HAlign::Left) {
 }
 
 bool Cancelado(int c) {
-    return c == 101 || c == 135 || c == 151 || c == 155;
+    return CStatCancelado(c);
 }
 bool Denegado(int c) {
-    return c == 110 || c == 205 || c == 301 || c == 302;
+    return CStatDenegado(c);
 }
 
 // Builds the boxes and strips of the layout in layout units.
@@ -396,11 +396,7 @@ platform::report::PreparedReport TfrlDANFeRLRetratoRTC::Preparar() {
         Band b;
         g.Faixa(b, 2, QStringLiteral(" DESTINATÁRIO / REMETENTE"));
         const auto& ed = n.Dest.EnderDest;
-        QString endereco = ed.xLgr;
-        if (ed.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + ed.nro;
-        if (!ed.xCpl.isEmpty())
-            endereco += QLatin1Char(' ') + ed.xCpl;
+        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         const TDateTime hora = n.Ide.dSaiEnt;
         const QTime t = platform::base::TDateTimeToTime(hora);
         g.Linha(b, 15, {450, 180, 113},
@@ -428,11 +424,7 @@ platform::report::PreparedReport TfrlDANFeRLRetratoRTC::Preparar() {
             return;
         Band b;
         g.Faixa(b, 2, titulo);
-        QString endereco = l.xLgr;
-        if (l.nro != QStringLiteral("0"))
-            endereco += QStringLiteral(", ") + l.nro;
-        if (!l.xCpl.isEmpty())
-            endereco += QStringLiteral(" - ") + l.xCpl;
+        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         g.Linha(b, 15, {450, 180, 113},
                 {QStringLiteral("NOME / RAZÃO SOCIAL"), QStringLiteral("CNPJ / CPF"),
                  QStringLiteral("INSCRIÇÃO ESTADUAL")},

@@ -13,16 +13,42 @@ namespace dfe::nfe {
 namespace {
 
 bool Cancelado(int cStat) {
-    return cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155;
+    return CStatCancelado(cStat);
 }
 bool Denegado(int cStat) {
-    return cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302;
+    return CStatDenegado(cStat);
 }
 QString DataHora(const QDateTime& v) {
     return DataHoraDANFE(v);
 }
 
 }  // namespace
+
+bool CStatCancelado(int cStat) {
+    return cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155;
+}
+
+bool CStatDenegado(int cStat) {
+    return cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302;
+}
+
+FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n) {
+    const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
+    FaturaDANFE f;
+    f.visivel = d.ExibeCampoFatura;
+    if (n.infNFe.Versao >= 4) {
+        f.pagamento = QStringLiteral("DADOS DA FATURA");
+        f.visivel = f.visivel && comFatura;
+    } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
+        f.pagamento = QStringLiteral("PAGAMENTO A VISTA");
+    } else if (n.Ide.indPag == TIndicadorPagamento::ipPrazo) {
+        f.pagamento = QStringLiteral("PAGAMENTO A PRAZO");
+    } else {
+        f.pagamento = QStringLiteral("OUTROS");
+        f.visivel = f.visivel && comFatura;
+    }
+    return f;
+}
 
 QString DataDANFE(double v) {
     return v == 0 ? QString()

@@ -26,6 +26,18 @@ struct SituacaoDANFE {
 
 SituacaoDANFE LerSituacaoDANFE(const TFxNFeDANFeRL& d, const TNFe& n);
 
+// The authority's status codes of a cancelled and of a denied note.
+bool CStatCancelado(int cStat);
+bool CStatDenegado(int cStat);
+
+// The invoice block of the full layouts: its payment caption and whether it shows (layout 4.00
+// and "OUTROS" only with an invoice number).
+struct FaturaDANFE {
+    QString pagamento;
+    bool visivel = false;
+};
+FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n);
+
 // "dd/mm/yyyy" of a date, empty when zero; "dd/mm/yyyy hh:nn:ss" of a moment.
 QString DataDANFE(double data);
 QString DataHoraDANFE(const QDateTime& momento);

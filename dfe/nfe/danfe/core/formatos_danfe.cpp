@@ -89,4 +89,14 @@ QString FormatarFoneDANFE(const QString& fone) {
     return PreencherDaDireita(mascara, d);
 }
 
+QString EnderecoDANFE(const QString& xLgr, const QString& nro, const QString& xCpl,
+                      const QString& antesComplemento) {
+    QString endereco = xLgr;
+    if (nro != QStringLiteral("0"))
+        endereco += QStringLiteral(", ") + nro;
+    if (!xCpl.isEmpty())
+        endereco += antesComplemento + xCpl;
+    return endereco;
+}
+
 }  // namespace dfe::nfe

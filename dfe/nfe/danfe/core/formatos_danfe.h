@@ -14,5 +14,9 @@ QString FormatarCEPDANFE(int cep);
 // Digits without leading zeros (none: empty), past 12 digits without the zeros after the
 // first two, filling from the right a mask chosen by their count.
 QString FormatarFoneDANFE(const QString& fone);
+// The street, ", " and the number unless it is "0", then the complement after `antesComplemento`
+// when there is one.
+QString EnderecoDANFE(const QString& xLgr, const QString& nro, const QString& xCpl,
+                      const QString& antesComplemento);
 
 }  // namespace dfe::nfe
