@@ -9,6 +9,7 @@
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
@@ -20,22 +21,8 @@ namespace {
 namespace rt = platform::report::testing;
 using platform::report::PreparedItem;
 using platform::report::PreparedReport;
-
-QString Normalizado(QString t) {
-    return t.replace(QRegularExpression("\\s+"), " ");
-}
-
-TNFe NotaAutorizada() {
-    TNFe n;
-    testing::PreencherNFe(n);
-    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
-    n.procNFe.cStat = "100";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    n.procNFe.nProt = "135260000000123";
-    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
-    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
-    return n;
-}
+using testing::Normalizado;
+using testing::NotaAutorizada;
 
 // A note of 120 items with complementary information too long for page 1.
 TNFe NotaLonga() {
@@ -55,38 +42,13 @@ TNFe NotaLonga() {
     return n;
 }
 
-class DANFePaisagem : public ::testing::Test {
+class DANFePaisagem : public testing::DANFeTeste {
 protected:
     void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
+        DANFeTeste::SetUp();
         danfe_.SetTipoDANFE(TFxTipoImpressao::tiPaisagem);
         danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
     }
-    PreparedReport Preparar(TNFe& n, TfrlDANFeRLPaisagem& form) {
-        form.fpNFe = &n;
-        form.fpDANFe = &danfe_;
-        return form.Preparar();
-    }
-    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int pagina,
-                                                  const QString& nome) {
-        std::vector<const PreparedItem*> out;
-        for (const PreparedItem& i : r.Page(pagina).items) {
-            if (i.element->name == nome) {
-                out.push_back(&i);
-            }
-        }
-        return out;
-    }
-    static const PreparedItem* Item(const PreparedReport& r, int pagina, const QString& nome) {
-        const auto v = Itens(r, pagina, nome);
-        return v.empty() ? nullptr : v.front();
-    }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
 };
 
 TEST_F(DANFePaisagem, PrintedThroughTheComponentWithItsLandscapeTexts) {

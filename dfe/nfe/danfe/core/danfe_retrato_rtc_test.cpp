@@ -8,6 +8,7 @@
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "platform/report/barcode.h"
 #include "platform/report/testing/test_app.h"
@@ -18,10 +19,7 @@ namespace {
 namespace rt = platform::report::testing;
 using platform::report::PreparedItem;
 using platform::report::PreparedReport;
-
-QString Normalizado(QString t) {
-    return t.replace(QRegularExpression("\\s+"), " ");
-}
+using testing::Normalizado;
 
 Currency C(double v) {
     return Currency::FromDoubleBankers(v);
@@ -56,33 +54,14 @@ TNFe NotaRTC() {
     return n;
 }
 
-class DANFeRetratoRTC : public ::testing::Test {
+class DANFeRetratoRTC : public testing::DANFeTeste {
 protected:
     void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
+        DANFeTeste::SetUp();
         danfe_.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
         danfe_.SetTipoDANFE(TFxTipoImpressao::tiRetrato);
         danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
     }
-    PreparedReport Preparar(TNFe& n, TfrlDANFeRLRetratoRTC& form) {
-        form.fpNFe = &n;
-        form.fpDANFe = &danfe_;
-        return form.Preparar();
-    }
-    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int p,
-                                                  const QString& nome) {
-        std::vector<const PreparedItem*> out;
-        for (const PreparedItem& i : r.Page(p).items)
-            if (i.element->name == nome)
-                out.push_back(&i);
-        return out;
-    }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
 };
 
 TEST_F(DANFeRetratoRTC, AuthorisedNoteThroughTheComponent) {

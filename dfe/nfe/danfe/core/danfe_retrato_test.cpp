@@ -8,6 +8,7 @@
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
@@ -19,64 +20,19 @@ namespace {
 namespace rt = platform::report::testing;
 using platform::report::PreparedItem;
 using platform::report::PreparedReport;
+using testing::Normalizado;
+using testing::NotaAutorizada;
 
-QString Normalizado(QString t) {
-    return t.replace(QRegularExpression("\\s+"), " ");
-}
-
-// The authorised note of the library's examples.
-TNFe NotaAutorizada() {
-    TNFe n;
-    testing::PreencherNFe(n);
-    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
-    n.procNFe.cStat = "100";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    n.procNFe.nProt = "135260000000123";
-    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
-    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
-    return n;
-}
-
-class DANFeRetrato : public ::testing::Test {
+class DANFeRetrato : public testing::DANFeTeste {
 protected:
     void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
+        DANFeTeste::SetUp();
         danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
-    }
-    // Prepares the note in the portrait layout.
-    PreparedReport Preparar(TNFe& n, TfrlDANFeRLRetrato& form) {
-        form.fpNFe = &n;
-        form.fpDANFe = &danfe_;
-        return form.Preparar();
     }
     QString TextoPDF(TNFe& n) {
         danfe_.ImprimirDANFEPDF(&n);
         return Normalizado(rt::PdfText(danfe_.ArquivoPDF));
     }
-    static const PreparedItem* Item(const PreparedReport& r, int pagina, const QString& nome) {
-        for (const PreparedItem& i : r.Page(pagina).items) {
-            if (i.element->name == nome) {
-                return &i;
-            }
-        }
-        return nullptr;
-    }
-    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int pagina,
-                                                  const QString& nome) {
-        std::vector<const PreparedItem*> out;
-        for (const PreparedItem& i : r.Page(pagina).items) {
-            if (i.element->name == nome) {
-                out.push_back(&i);
-            }
-        }
-        return out;
-    }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
 };
 
 TEST_F(DANFeRetrato, HeaderAndStatusOfEachSituation) {

@@ -10,6 +10,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/danfe/core/danfe_etiqueta.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "platform/report/testing/test_app.h"
 
@@ -19,51 +20,10 @@ namespace {
 namespace rt = platform::report::testing;
 using platform::report::PreparedItem;
 using platform::report::PreparedReport;
+using testing::Normalizado;
+using testing::NotaAutorizada;
 
-QString Normalizado(QString t) {
-    return t.replace(QRegularExpression("\\s+"), " ");
-}
-
-TNFe NotaAutorizada() {
-    TNFe n;
-    testing::PreencherNFe(n);
-    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
-    n.procNFe.cStat = "100";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    n.procNFe.nProt = "135260000000123";
-    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
-    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
-    return n;
-}
-
-class DANFeRolo : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
-    }
-    template <class Form>
-    PreparedReport Preparar(TNFe& n, Form& form) {
-        form.fpNFe = &n;
-        form.fpDANFe = &danfe_;
-        return form.Preparar();
-    }
-    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, const QString& nome) {
-        std::vector<const PreparedItem*> out;
-        for (int p = 0; p < r.PageCount(); ++p) {
-            for (const PreparedItem& i : r.Page(p).items) {
-                if (i.element->name == nome)
-                    out.push_back(&i);
-            }
-        }
-        return out;
-    }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
-};
+class DANFeRolo : public testing::DANFeTeste {};
 
 TEST_F(DANFeRolo, SimplifiedThroughTheComponentOnOneGrowingPage) {
     TNFe n = NotaAutorizada();

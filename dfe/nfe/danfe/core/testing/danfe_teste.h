@@ -1,0 +1,87 @@
+#pragma once
+
+// The common ground of the DANFE layout tests: the authorised note of the examples, text with
+// its runs of white space made one space, and a fixture with a component, its DANFE writing
+// PDFs into a temporary folder, and the look-up of the prepared elements by name.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "dfe/nfe/model/core/nfe.h"
+#include "platform/report/prepared_report.h"
+#include "platform/report/testing/test_app.h"
+
+namespace dfe::nfe::testing {
+
+inline QString Normalizado(QString t) {
+    return t.replace(QRegularExpression("\\s+"), " ");
+}
+
+// The authorised note of the library's examples.
+inline TNFe NotaAutorizada() {
+    TNFe n;
+    PreencherNFe(n);
+    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
+    n.procNFe.cStat = "100";
+    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
+    n.procNFe.nProt = "135260000000123";
+    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
+    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
+    return n;
+}
+
+class DANFeTeste : public ::testing::Test {
+protected:
+    using PreparedItem = platform::report::PreparedItem;
+    using PreparedReport = platform::report::PreparedReport;
+
+    void SetUp() override {
+        platform::report::testing::EnsureApplication();
+        ASSERT_TRUE(dir_.isValid());
+        danfe_.SetFxNFe(&nfe_);
+        danfe_.SetPathPDF(dir_.path());
+    }
+    // Prepares the note in the form's layout.
+    template <class Form>
+    PreparedReport Preparar(TNFe& n, Form& form) {
+        form.fpNFe = &n;
+        form.fpDANFe = &danfe_;
+        return form.Preparar();
+    }
+    // The elements of that name on a page, and on every page.
+    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int pagina,
+                                                  const QString& nome) {
+        std::vector<const PreparedItem*> out;
+        for (const PreparedItem& i : r.Page(pagina).items) {
+            if (i.element->name == nome)
+                out.push_back(&i);
+        }
+        return out;
+    }
+    static std::vector<const PreparedItem*> Itens(const PreparedReport& r, const QString& nome) {
+        std::vector<const PreparedItem*> out;
+        for (int p = 0; p < r.PageCount(); ++p) {
+            const auto daPagina = Itens(r, p, nome);
+            out.insert(out.end(), daPagina.begin(), daPagina.end());
+        }
+        return out;
+    }
+    // The first element of that name on a page, null when there is none.
+    static const PreparedItem* Item(const PreparedReport& r, int pagina, const QString& nome) {
+        const auto v = Itens(r, pagina, nome);
+        return v.empty() ? nullptr : v.front();
+    }
+
+    QTemporaryDir dir_;
+    TFxNFe nfe_;
+    TFxNFeDANFeRL danfe_;
+};
+
+}  // namespace dfe::nfe::testing
