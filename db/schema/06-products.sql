@@ -120,6 +120,7 @@ create table TBPRODUTO (
     PROD_VALIDADE integer,
     PROD_RECEITA blob sub_type text,
     PROD_IPI_ENQ varchar(3),
+    PROD_TECLABALANCA integer default 0,
     constraint PK_TBPRODUTO primary key (PROD_IDPRODUTO)
 );
 
@@ -417,6 +418,84 @@ begin
           into :PROD_IDPRODUTO, :PROD_TERCEIROS, :PROD_IDSITTRIBUTARIA
     do
         suspend;
+end^
+
+set term ; ^
+
+/* The products whose GTIN still waits for the centralised registry's validation: not yet
+   validated, with a barcode of multiplier 1 and at least 8 characters (the lowest such
+   barcode is the GTIN queried). */
+create view VW_PRODUTO_GTIN (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_GTIN) as
+select P.PROD_IDPRODUTO, P.PROD_DESCRICAO, G.GTIN
+from TBPRODUTO P
+join (select E.EAN_IDPRODUTO as PRODUTO, min(trim(E.EAN_CODEAN)) as GTIN
+        from TBEAN E
+       where E.EAN_MULTIPLICADOR = 1 and char_length(trim(E.EAN_CODEAN)) >= 8
+       group by E.EAN_IDPRODUTO) G on G.PRODUTO = P.PROD_IDPRODUTO
+where coalesce(P.PROD_VALIDOU_GTIN, 'N') <> 'S';
+
+/* Batch updates of the product list's utilities, by department and section. */
+create exception EX_PRODUTO_PRECO_NEGATIVO
+    'A atualização deixaria o preço de venda de um produto abaixo de zero.';
+
+set term ^ ;
+
+/* The margin of every product of the department and section. */
+create procedure SP_TBPRODUTO_ATUALIZAR_MARGEM (MARGEM numeric(18, 4), DEPARTAMENTO integer,
+    SECAO integer)
+as
+begin
+    update TBPRODUTO
+       set PROD_VLRMARGEM = :MARGEM,
+           PROD_SINCRONIZADO = 'N',
+           PROD_DTALTERA = current_timestamp,
+           PROD_DTALTERACAO = current_timestamp
+     where PROD_IDDEPARTAMENTO = :DEPARTAMENTO and PROD_IDSECAO = :SECAO;
+end^
+
+/* The sale price of every product of the department and section raised ("A") or lowered
+   ("D") by the percentage (a negative one turns the direction). The new price is worked out
+   exactly on integers and rounded by ABNT NBR 5891 (a tie goes to the even digit) to two
+   decimals, or three for products with three decimals. A price that would fall below zero
+   changes nothing and raises EX_PRODUTO_PRECO_NEGATIVO. The trigger keeps the old price. */
+create procedure SP_TBPRODUTO_ATUALIZAR_PRECO (MARGEM numeric(18, 4), DEPARTAMENTO integer,
+    SECAO integer, OPERACAO char(1))
+as
+declare variable ID integer;
+declare variable PRECO numeric(18, 4);
+declare variable TRES char(1);
+declare variable FATOR bigint;
+declare variable EXATO bigint;
+declare variable DIVISOR bigint;
+declare variable QUOCIENTE bigint;
+declare variable RESTO bigint;
+begin
+    if (OPERACAO is null or OPERACAO not in ('A', 'D')) then
+        exception EX_PRODUTO_PRECO_NEGATIVO 'Operação de atualização de preço desconhecida.';
+    /* The factor in ten-thousandths of a percent: 100 % plus or minus the change. */
+    FATOR = 1000000 + iif(OPERACAO = 'A', 1, -1) * cast(MARGEM * 10000 as bigint);
+    for select PROD_IDPRODUTO, coalesce(PROD_VLRUNITARIO, 0), coalesce(PROD_UTILIZA3DECIMAIS, 'N')
+          from TBPRODUTO
+         where PROD_IDDEPARTAMENTO = :DEPARTAMENTO and PROD_IDSECAO = :SECAO
+          into :ID, :PRECO, :TRES
+    do
+    begin
+        /* price (ten-thousandths) x factor (millionths) = the new price in units of 10^-10 */
+        EXATO = cast(PRECO * 10000 as bigint) * FATOR;
+        if (EXATO < 0) then
+            exception EX_PRODUTO_PRECO_NEGATIVO;
+        DIVISOR = iif(TRES = 'S', 10000000, 100000000);
+        QUOCIENTE = EXATO / DIVISOR;
+        RESTO = EXATO - QUOCIENTE * DIVISOR;
+        if (2 * RESTO > DIVISOR or (2 * RESTO = DIVISOR and mod(QUOCIENTE, 2) = 1)) then
+            QUOCIENTE = QUOCIENTE + 1;
+        update TBPRODUTO
+           set PROD_VLRUNITARIO = :QUOCIENTE * 1.0000 / iif(:TRES = 'S', 1000, 100),
+               PROD_SINCRONIZADO = 'N',
+               PROD_DTALTERA = current_timestamp,
+               PROD_DTALTERACAO = current_timestamp
+         where PROD_IDPRODUTO = :ID;
+    end
 end^
 
 set term ; ^

@@ -63,7 +63,8 @@ public:
              {std::tuple{501, 1, 1, 10}, std::tuple{501, 2, 2, 14}, std::tuple{502, 1, 1, 100},
               std::tuple{503, 1, 1, 12}})
             Exec(
-                "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+                "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, "
+                "NFEI_IDPRODUTO, "
                 "NFEI_IDCFOP, NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (:N, :I, :P, 1102, :Q, "
                 ":V)",
                 {nota, item, produto, qt, vl});

@@ -52,9 +52,9 @@ QString Selecao(const QString& tabela, const QString& link) {
     return QStringLiteral("select * from %1 where %2 = :%2").arg(tabela, link);
 }
 
-// Columns other writers keep: the stock movement, purchases and sales.
+// Columns other writers keep: the stock movement, purchases and sales, the scale keyboard.
 const QStringList kMantidasMestre{"PROD_QTENTRADAS", "PROD_QTSAIDAS", "PROD_ULTIMACOMPRA",
-                                  "PROD_ULTIMAVENDA"};
+                                  "PROD_ULTIMAVENDA", "PROD_TECLABALANCA"};
 const QStringList kMantidasGrade{"QT_ENTRADAS", "QT_SAIDAS", "QT_ESTOQUE"};
 
 const QString S = QStringLiteral("S");
@@ -719,8 +719,9 @@ void TSessaoProdutoFireDAC::VerificarGravacao(CachedTable& Tabela, const QString
         }
         if (Mestre) {
             // What the database or other writers keep becomes the row's state.
-            for (const char* c : {"PROD_VLUNITARIO_ANT", "PROD_DTALTERAVENDA", "PROD_QTENTRADAS",
-                                  "PROD_QTSAIDAS", "PROD_ULTIMACOMPRA", "PROD_ULTIMAVENDA"}) {
+            for (const char* c :
+                 {"PROD_VLUNITARIO_ANT", "PROD_DTALTERAVENDA", "PROD_QTENTRADAS", "PROD_QTSAIDAS",
+                  "PROD_ULTIMACOMPRA", "PROD_ULTIMAVENDA", "PROD_TECLABALANCA"}) {
                 const int i = campos.indexOf(QString::fromLatin1(c));
                 if (i >= 0)
                     FLidosMestre.append({QString::fromLatin1(c), (*achado)[i]});

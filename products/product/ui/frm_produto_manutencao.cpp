@@ -1,6 +1,7 @@
 #include "products/product/ui/frm_produto_manutencao.h"
 
 #include "framework/cadastro/core/busca_cadastro.h"
+#include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/core/app_launcher.h"
@@ -12,8 +13,14 @@
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/store/historico_produto.h"
 #include "products/product/store/sessao_produto.h"
+#include "products/product/ui/frm_produto_atualizacao_comercial.h"
 #include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_cbenef_config.h"
+#include "products/product/ui/frm_produto_foto.h"
+#include "products/product/ui/frm_produto_gtin.h"
+#include "products/product/ui/frm_produto_teclado_balanca.h"
 #include "products/stock/store/movimento_estoque.h"
+#include "products/stock/ui/frm_produto_lancamento.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -199,12 +206,68 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
             AlterarAtivo(Lista.Value(QStringLiteral("PROD_ATIVO")).toString().trimmed() !=
                          QLatin1String("S"));
     });
-    for (QAction* a : {prod_AtualizaMargem, prod_AtualizaPreco, prod_Estoque, btnImagemProduto,
-                       BtnConfigCBenef, menProdutosSemValidarGTIN, btnTecladoBalanca, btnMixEcel})
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (AcaoLivre())
-                Indisponivel(a);
+    // The batch updates: on OK the list is read again, keeping the row.
+    const auto atualizacao = [this](QAction* acao, auto criar) {
+        connect(acao, &QAction::triggered, this, [this, criar] {
+            if (!AcaoLivre() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
+                return;
+            const auto dialogo = criar(this);
+            if (dialogo->exec() != QDialog::Accepted)
+                return;
+            try {
+                Recarregar(CodigoSelecionado());
+            } catch (const std::exception& e) {
+                ExibirEstado(platform::db::ErrorText(e));
+            }
         });
+    };
+    atualizacao(prod_AtualizaMargem,
+                [](QWidget* dono) { return std::make_unique<TfrmProdutoAtualizaMargem>(dono); });
+    atualizacao(prod_AtualizaPreco,
+                [](QWidget* dono) { return std::make_unique<TfrmProdutoAtualizaPreco>(dono); });
+    connect(btnTecladoBalanca, &QAction::triggered, this, [this] {
+        if (!AcaoLivre() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
+            return;
+        TfrmProdutoTecladoBalanca teclado(this);
+        teclado.exec();
+    });
+    // The utilities of the selected product (edit right and a row).
+    const auto utilidade = [this](QAction* acao, std::function<void(int)> abrir) {
+        connect(acao, &QAction::triggered, this, [this, abrir] {
+            const int codigo = CodigoSelecionado();
+            if (!AcaoLivre() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar) || codigo < 1)
+                return;
+            try {
+                abrir(codigo);
+            } catch (const std::exception& e) {
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            }
+        });
+    };
+    utilidade(prod_Estoque, [this](int codigo) {
+        if (!framework::TfrmLogin::ConfirmarSupervisor(true))
+            return;
+        if (Lista.Value(QStringLiteral("PROD_POSSUIGRADE")).toString().trimmed() ==
+            QLatin1String("S")) {
+            // The grade stock entry is not part of this version yet.
+            Indisponivel(prod_Estoque);
+            return;
+        }
+        TfrmProdutoLancamento lancamento(codigo, this);
+        if (lancamento.Carregar() && lancamento.exec() == QDialog::Accepted)
+            Recarregar(codigo);
+    });
+    utilidade(btnImagemProduto, [this](int codigo) { TfrmProdutoFoto::ShowFoto(this, codigo); });
+    utilidade(BtnConfigCBenef,
+              [this](int codigo) { TfrmProdutoCBENEFConfig::ConfigurarCBENF(codigo, this); });
+    connect(menProdutosSemValidarGTIN, &QAction::triggered, this, [this] {
+        if (AcaoLivre() && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
+            TfrmProdutoGTIN::ShowGTIN(this);
+    });
+    connect(btnMixEcel, &QAction::triggered, this, [this] {
+        if (AcaoLivre())
+            Indisponivel(btnMixEcel);
+    });
     connect(btnBalancaNutricional, &QAction::triggered, this, [this] {
         // Only scale products have nutrition data.
         if (AcaoLivre() && CodigoSelecionado() >= 1 &&

@@ -1,17 +1,20 @@
 #include "products/product/ui/frm_produto_manutencao.h"
 
+#include "framework/forms/ui/frm_basico.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/janelas_produto_teste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace products {
 namespace {
@@ -131,6 +134,45 @@ TEST_F(FrmProdutoManutencaoTest, MoneyColumnsTakeTheRowsDecimals) {
     m.DefinirFiltro(coluna("PROD_VLRCOMPRA"), "1.234,568");
     EXPECT_EQ(m.QuantidadeRegistros(), 1);
     m.LimparFiltros();
+}
+
+TEST_F(FrmProdutoManutencaoTest, UtilityCommandsOpenTheirDialogs) {
+    const int p = Produto("UTILIDADES");
+    auto& j = Abrir();
+    Selecionar(p);
+    const struct {
+        QAction* acao;
+        const char* janela;  // the dialog's object name, or null: the not-available message
+    } casos[] = {
+        {j.prod_AtualizaMargem, "frmProdutoAtualizaMargem"},
+        {j.prod_AtualizaPreco, "frmProdutoAtualizaPreco"},
+        {j.prod_Estoque, "frmProdutoLancamento"},
+        {j.btnImagemProduto, "frmProdutoFoto"},
+        {j.BtnConfigCBenef, "frmProdutoCBENEFConfig"},
+        {j.menProdutosSemValidarGTIN, "frmProdutoGTIN"},
+        {j.btnTecladoBalanca, "frmProdutoTecladoBalanca"},
+        {j.btnMixEcel, nullptr},
+    };
+    for (const auto& c : casos) {
+        QString aberta;
+        QTimer::singleShot(0, [&aberta] {
+            if (auto* d =
+                    qobject_cast<framework::TfrmBasicaBranco*>(QApplication::activeModalWidget())) {
+                aberta = d->objectName();
+                d->btCancela->click();
+            }
+        });
+        const int mensagens = int(exibidor->Dialogos.size());
+        c.acao->trigger();
+        if (c.janela) {
+            EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.acao->objectName().toStdString();
+        } else {
+            EXPECT_TRUE(aberta.isEmpty());
+            ASSERT_GT(int(exibidor->Dialogos.size()), mensagens);
+            EXPECT_TRUE(
+                Mensagens().last().contains(QString::fromUtf8("ainda não está disponível")));
+        }
+    }
 }
 
 TEST_F(FrmProdutoManutencaoTest, ActivationConfirmedRejectedAndUndetermined) {
