@@ -14,6 +14,7 @@
 
 #include "bo_caminhos.h"
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_reader.h"
@@ -133,17 +134,12 @@ QString NFeEsperada() {
 class DocumentoNFe : public ::testing::Test {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
         ssl_.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         ssl_.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
         ssl_.SetDadosPFX(pfx);
         ssl_.SetSenha("1234");
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
     static QString Xml(TNFeXmlWriter& w) { return QString::fromUtf8(w.Document().Xml()).trimmed(); }
 
@@ -174,7 +170,7 @@ protected:
     }
 
     TDFeSSL ssl_;
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(DocumentoNFe, GoldenNFeWithSeveralItemsAndTaxReformGroups) {

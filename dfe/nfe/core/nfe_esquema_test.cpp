@@ -9,6 +9,7 @@
 
 #include "bo_caminhos.h"
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -165,17 +166,12 @@ int FimDasPartes(const QString& escrito) {
 class EsquemaNFe : public ::testing::Test {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
         ssl_.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         ssl_.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
         ssl_.SetDadosPFX(pfx);
         ssl_.SetSenha("1234");
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
     // The writer's groups before the items stand in for ide and emit of the complete example;
     // its agricultural group goes last. The refusal comes back as the failure message.
@@ -201,7 +197,7 @@ protected:
     }
 
     TDFeSSL ssl_;
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EsquemaNFe, FullIdentificationAndPartiesValidate) {

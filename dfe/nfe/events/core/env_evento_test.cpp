@@ -9,6 +9,7 @@
 #include <QDate>
 #include <functional>
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -30,14 +31,9 @@ QString Chave(int serie = 1, int modelo = 55, const char* doc = "11222333000181"
 class EventoNFeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
         lote_.idLote = 12;
         lote_.Versao = "1.00";
     }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 
     TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
         TInfEvento& ev = lote_.Evento.New().InfEvento;
@@ -59,7 +55,7 @@ protected:
     }
 
     TEventoNFe lote_;
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EventoNFeTest, GoldenCancellationRequest) {

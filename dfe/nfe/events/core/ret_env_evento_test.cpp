@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -37,14 +38,6 @@ const QString kNs = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/nfe\"
 
 class RetEventoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-
     static QString Escrever(const TInfEvento& ev) {
         TEventoNFe lote;
         lote.idLote = 12;
@@ -54,7 +47,7 @@ protected:
         return lote.XmlEnvio;
     }
 
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(RetEventoTest, EveryEventTypeReadsBackIntoTheSameRequest) {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -25,14 +26,6 @@ Currency C(const char* texto) {
 
 class GruposNFe : public ::testing::Test {
 protected:
-    void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-
     // A document of the given layout and model with one empty item.
     static TDetCollectionItem& Documento(TNFe& n, double versao = 4.0, int modelo = 55) {
         n.infNFe.Versao = versao;
@@ -73,7 +66,7 @@ protected:
         return {QString::fromUtf8(w.Document().Xml()), w.ListaDeAlertas()};
     }
 
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 const QString kMaximo =

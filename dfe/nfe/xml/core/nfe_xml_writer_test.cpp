@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -21,14 +22,6 @@ TDateTime Momento(int a, int m, int d, int h, int min) {
 // The state's own zone, as the documents of this test expect.
 class EscritorNFe : public ::testing::Test {
 protected:
-    void SetUp() override {
-        anterior_ = platform::fxutil::TimeZoneConf::Global();
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-
     static void Basica(TNFe& n, double versao = 4.0) {
         n.infNFe.Versao = versao;
         n.Ide.cUF = 35;
@@ -49,7 +42,7 @@ protected:
 
     static QString Xml(TNFeXmlWriter& w) { return QString::fromUtf8(w.Document().Xml()); }
 
-    platform::fxutil::TimeZoneConf anterior_;
+    testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EscritorNFe, KeyAndIdAreWrittenBackAndStableOverRuns) {
