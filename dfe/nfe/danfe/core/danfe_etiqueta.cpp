@@ -17,15 +17,7 @@ using platform::report::HAlign;
 using platform::report::LiteralText;
 using platform::report::TextStyle;
 
-TextStyle Fonte(double pontos, bool negrito = false, HAlign h = HAlign::Left) {
-    TextStyle s;
-    s.family = QStringLiteral("Times New Roman");
-    s.pointSize = pontos;
-    s.bold = negrito;
-    s.hAlign = h;
-    s.wordWrap = true;
-    return s;
-}
+using simplificado::Fonte;
 
 }  // namespace
 

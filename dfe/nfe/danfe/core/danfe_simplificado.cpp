@@ -88,6 +88,17 @@ QString TipoEmissao(const TNFe& n) {
                : QStringLiteral("EMISSÃO NORMAL");
 }
 
+platform::report::TextStyle Fonte(double pontos, bool negrito, platform::report::HAlign h,
+                                  const QString& familia) {
+    platform::report::TextStyle s;
+    s.family = familia;
+    s.pointSize = pontos;
+    s.bold = negrito;
+    s.hAlign = h;
+    s.wordWrap = true;
+    return s;
+}
+
 }  // namespace simplificado
 
 namespace {
@@ -98,17 +109,7 @@ using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::LiteralText;
 using platform::report::TextStyle;
-
-TextStyle Fonte(double pontos, bool negrito = false, HAlign h = HAlign::Left,
-                const QString& familia = QStringLiteral("Times New Roman")) {
-    TextStyle s;
-    s.family = familia;
-    s.pointSize = pontos;
-    s.bold = negrito;
-    s.hAlign = h;
-    s.wordWrap = true;
-    return s;
-}
+using simplificado::Fonte;
 
 }  // namespace
 

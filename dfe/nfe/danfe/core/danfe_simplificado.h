@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "platform/report/report_definition.h"
 
 // The simplified DANFE on a 90 mm roll (one page as tall as its content): key with its
 // barcode(s) and protocol, issuer, general data, recipient with the status line, the items,
@@ -42,6 +43,10 @@ QString DescricaoProtocolo(const TNFe& n);
 QString TextoProtocolo(const TFxNFeDANFeRL& d, const TNFe& n);
 // "EMISSÃO NORMAL" or "CONTINGENCIA FS-DA".
 QString TipoEmissao(const TNFe& n);
+// A wrapping text style of that size, weight and alignment, Times New Roman by default.
+platform::report::TextStyle Fonte(double pontos, bool negrito = false,
+                                  platform::report::HAlign h = platform::report::HAlign::Left,
+                                  const QString& familia = QStringLiteral("Times New Roman"));
 }  // namespace simplificado
 
 }  // namespace dfe::nfe
