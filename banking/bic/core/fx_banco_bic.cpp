@@ -269,20 +269,11 @@ void TFxBancoBic::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& reme
 }
 
 void TFxBancoBic::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxBancoBic::Recusar240() const {
-    throw EFxBoleto(
-        QStringLiteral("A remessa CNAB 240 não está disponível para o banco "
-                       "BICBANCO: gere a remessa em CNAB 400."));
+    RecusarRemessa240(QStringLiteral("BICBANCO"));
 }
 
 QString TFxBancoBic::GerarRegistroHeader240(int) {

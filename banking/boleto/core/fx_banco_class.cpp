@@ -80,6 +80,23 @@ RegistroCnab TFxBancoClass::Registro(int tamanho, const QString& nome) const {
     return RegistroCnab(tamanho, nome, FxBoleto().RemoveAcentosArqRemessa);
 }
 
+void TFxBancoClass::AnexarTrailerSimples400(QStringList& remessa) const {
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("trailer CNAB 400"))
+            .Montar({
+                {1, 1, Fixo, "9", "tipo de registro"},
+                {2, 393, Brancos},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+}
+
+void TFxBancoClass::RecusarRemessa240(const QString& banco) {
+    throw EFxBoleto(QStringLiteral("A remessa CNAB 240 não está disponível para o banco %1: "
+                                   "gere a remessa em CNAB 400.")
+                        .arg(banco));
+}
+
 febraban240::Pagador TFxBancoClass::Pagador240(const TFxSacado& sacado) {
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     febraban240::Pagador p;

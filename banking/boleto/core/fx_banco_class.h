@@ -187,6 +187,12 @@ protected:
     QString Texto(const QString& valor, int largura) const;
     // A record written from a field table, with the component's accent setting.
     RegistroCnab Registro(int tamanho, const QString& nome) const;
+    // The CNAB 400 trailer of the layouts that carry only the record type "9" and the
+    // record's sequence, appended to `remessa`.
+    void AnexarTrailerSimples400(QStringList& remessa) const;
+    // Refuses a CNAB 240 remittance of a bank that takes only CNAB 400 (`banco` as the
+    // message names it).
+    [[noreturn]] static void RecusarRemessa240(const QString& banco);
     // The payer and guarantor of a CNAB 240 segment Q as most banks send them: the address
     // is street, number and complement; the kinds are "2" for a company, else "1", and the
     // guarantor's "0" without its document.

@@ -237,20 +237,11 @@ void TFxBancoBradescoSICOOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStrin
 }
 
 void TFxBancoBradescoSICOOB::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxBancoBradescoSICOOB::Recusar240() const {
-    throw EFxBoleto(
-        QStringLiteral("A remessa CNAB 240 não está disponível para o banco "
-                       "Bradesco/SICOOB: gere a remessa em CNAB 400."));
+    RecusarRemessa240(QStringLiteral("Bradesco/SICOOB"));
 }
 
 QString TFxBancoBradescoSICOOB::GerarRegistroHeader240(int) {

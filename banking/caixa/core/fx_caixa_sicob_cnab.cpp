@@ -422,14 +422,7 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStrin
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {

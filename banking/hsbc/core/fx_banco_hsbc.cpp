@@ -334,20 +334,11 @@ void TFxBancoHSBC::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
 }
 
 void TFxBancoHSBC::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxBancoHSBC::Recusar240() const {
-    throw EFxBoleto(QStringLiteral("A remessa CNAB 240 não está disponível para o banco %1: "
-                                   "gere a remessa em CNAB 400.")
-                        .arg(fpNome));
+    RecusarRemessa240(fpNome);
 }
 
 QString TFxBancoHSBC::GerarRegistroHeader240(int) {

@@ -145,9 +145,8 @@ QString TFxBancoNordeste::MotivoRejeicaoColuna(int coluna) {
         return {};
     }
     const QString texto = TextoDoCodigo({kMotivosColuna}, coluna - 279);
-    return !texto.isEmpty()
-               ? texto
-               : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(coluna - 279));
+    return !texto.isEmpty() ? texto
+                            : QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(coluna - 279));
 }
 
 QString TFxBancoNordeste::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -298,20 +297,11 @@ void TFxBancoNordeste::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 }
 
 void TFxBancoNordeste::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxBancoNordeste::Recusar240() const {
-    throw EFxBoleto(QStringLiteral("A remessa CNAB 240 não está disponível para o banco %1: "
-                                   "gere a remessa em CNAB 400.")
-                        .arg(fpNome));
+    RecusarRemessa240(fpNome);
 }
 
 QString TFxBancoNordeste::GerarRegistroHeader240(int) {

@@ -256,14 +256,7 @@ void TFxBancoSicoob::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
 }
 
 void TFxBancoSicoob::GerarRegistroTrailler400(QStringList& remessa) {
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("trailer CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "9", "tipo de registro"},
-                {2, 393, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    AnexarTrailerSimples400(remessa);
 }
 
 void TFxBancoSicoob::AtribuirNossoNumeroRetorno(TFxTitulo& titulo, const QString& oito,
