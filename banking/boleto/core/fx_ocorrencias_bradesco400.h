@@ -13,6 +13,7 @@ namespace banking {
 // last, so that a layout without it takes the table less its last row.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> OcorrenciasRetornoBradesco400();
 std::span<const CodigoTexto> DescricoesOcorrenciaBradesco400();
+// The movement codes are those of HSBC, Banco do Nordeste and Banco Mercantil too.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaBradesco400();
 
 }  // namespace banking

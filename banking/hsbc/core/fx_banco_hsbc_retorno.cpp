@@ -4,6 +4,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_cnab400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -115,18 +116,6 @@ const CodigoTexto kDescricoes[] = {
     {38, "38-Liquidação de título não registrado - em dinheiro"},
 };
 
-const CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-};
-
 // A code of the file as a number: blanks are 0; anything else that is not a number stops the
 // reading, naming the line and positions.
 int CodigoLido(const LinhaRetorno& linha, int pos, int len, const char* oQue) {
@@ -173,11 +162,13 @@ QString TFxBancoHSBC::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int c
 }
 
 TFxTipoOcorrencia TFxBancoHSBC::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {

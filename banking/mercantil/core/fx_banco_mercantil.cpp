@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -66,18 +67,6 @@ const CodigoTexto kDescricoes[] = {
     {65, "Emissão de Segunda via de aviso"},
     {83, "Cobrança automática de tarifas"},
     {85, "Baixa de título protestado"},
-};
-
-const CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
 };
 
 // Remittance codes read back: the written ones and the bank's other commands.
@@ -282,12 +271,14 @@ QString TFxBancoMercantil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia,
 }
 
 TFxTipoOcorrencia TFxBancoMercantil::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa, kRemessaLida}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400(), kRemessaLida},
+                                           codOcorrencia)
         .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoMercantil::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 }  // namespace banking

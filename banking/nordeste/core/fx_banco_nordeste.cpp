@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_cnab400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -65,18 +66,6 @@ const CodigoTexto kDescricoes[] = {
     {21, "21-Acerto do Controle do Participante"},
     {22, "22-Alteração de Seu Número"},
     {51, "51-Entrada Rejeitada"},
-};
-
-const CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
 };
 
 // The rejection reasons of the return columns 280 (reason 01) to 356 (reason 77); a reason
@@ -429,11 +418,13 @@ QString TFxBancoNordeste::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
 }
 
 TFxTipoOcorrencia TFxBancoNordeste::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoNordeste::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 }  // namespace banking
