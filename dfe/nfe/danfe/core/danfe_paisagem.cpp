@@ -928,21 +928,12 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     }
 
     // ---- ISSQN, additional data and continuation ----
-    const QString dados = d.ManterInformacoesDadosAdicionais(n);
-    TextStyle memo;
-    memo.family = d.Fonte.Nome == TNomeFonte::nfCourierNew ? QStringLiteral("Courier New")
-                                                           : QStringLiteral("Times New Roman");
-    memo.pointSize = d.Fonte.TamanhoFonteInformacoesComplementares;
-    memo.wordWrap = true;
-    double alturaMemo = 92;
-    QString primeira, continuacao;
-    if (d.ExpandirDadosAdicionaisAuto) {
-        primeira = dados;
-        alturaMemo =
-            std::max(92.0, Unidades(platform::report::MeasureTextHeight(memo, Mm(683), dados)) + 2);
-    } else {
-        TfrlDANFeRLRetrato::DividirTexto(dados, memo, 683, 92, primeira, continuacao);
-    }
+    const TfrlDANFeRLRetrato::DadosAdicionais adicionais =
+        TfrlDANFeRLRetrato::DividirDadosAdicionais(d, n, 683, 92);
+    const TextStyle& memo = adicionais.memo;
+    const double alturaMemo = adicionais.altura;
+    const QString& primeira = adicionais.primeira;
+    const QString& continuacao = adicionais.continuacao;
     dec.dadosPrimeiraPagina = primeira;
     dec.continuacao = continuacao;
     const auto& iss = n.Total.ISSQNtot;

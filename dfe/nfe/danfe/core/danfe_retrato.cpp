@@ -149,6 +149,26 @@ void TfrlDANFeRLRetrato::DividirTexto(const QString& texto, const TextStyle& fon
     }
 }
 
+TfrlDANFeRLRetrato::DadosAdicionais TfrlDANFeRLRetrato::DividirDadosAdicionais(
+    const TFxNFeDANFeRL& d, const TNFe& n, double largura, double alturaMinima) {
+    const QString dados = d.ManterInformacoesDadosAdicionais(n);
+    DadosAdicionais a;
+    a.memo.family = d.Fonte.Nome == TNomeFonte::nfCourierNew ? QStringLiteral("Courier New")
+                                                             : QStringLiteral("Times New Roman");
+    a.memo.pointSize = d.Fonte.TamanhoFonteInformacoesComplementares;
+    a.memo.wordWrap = true;
+    a.altura = alturaMinima;
+    if (d.ExpandirDadosAdicionaisAuto) {
+        a.primeira = dados;
+        a.altura =
+            std::max(alturaMinima,
+                     Unidades(platform::report::MeasureTextHeight(a.memo, Mm(largura), dados)) + 2);
+    } else {
+        DividirTexto(dados, a.memo, largura, alturaMinima, a.primeira, a.continuacao);
+    }
+    return a;
+}
+
 platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
@@ -981,21 +1001,11 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     }
 
     // ---- additional data, ISSQN and continuation ----
-    const QString dados = d.ManterInformacoesDadosAdicionais(n);
-    TextStyle memo;
-    memo.family = d.Fonte.Nome == TNomeFonte::nfCourierNew ? QStringLiteral("Courier New")
-                                                           : QStringLiteral("Times New Roman");
-    memo.pointSize = d.Fonte.TamanhoFonteInformacoesComplementares;
-    memo.wordWrap = true;
-    double alturaMemo = 120;
-    QString primeira, continuacao;
-    if (d.ExpandirDadosAdicionaisAuto) {
-        primeira = dados;
-        alturaMemo = std::max(
-            120.0, Unidades(platform::report::MeasureTextHeight(memo, Mm(458), dados)) + 2);
-    } else {
-        DividirTexto(dados, memo, 458, 120, primeira, continuacao);
-    }
+    const DadosAdicionais adicionais = DividirDadosAdicionais(d, n, 458, 120);
+    const TextStyle& memo = adicionais.memo;
+    const double alturaMemo = adicionais.altura;
+    const QString& primeira = adicionais.primeira;
+    const QString& continuacao = adicionais.continuacao;
     dec.dadosPrimeiraPagina = primeira;
     dec.continuacao = continuacao;
     const auto& iss = n.Total.ISSQNtot;

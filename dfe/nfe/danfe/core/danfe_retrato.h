@@ -49,6 +49,17 @@ public:
     static void DividirTexto(const QString& texto, const platform::report::TextStyle& fonte,
                              double largura, double altura, QString& cabe, QString& resto);
 
+    // The additional data in the memo style of the DANFE's font: all of it in a box grown to
+    // fit it (never below `alturaMinima`) when the DANFE expands it, else what fits that box,
+    // the rest continuing.
+    struct DadosAdicionais {
+        platform::report::TextStyle memo;
+        double altura = 0;
+        QString primeira, continuacao;
+    };
+    static DadosAdicionais DividirDadosAdicionais(const TFxNFeDANFeRL& d, const TNFe& n,
+                                                  double largura, double alturaMinima);
+
 private:
     Decisoes decisoes_;
 };
