@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/texto_remessa.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "platform/fxutil/texto.h"
@@ -84,7 +85,6 @@ QString TFxBancoUnicredES::GerarRegistroHeader240(int numeroRemessa) {
 QString TFxBancoUnicredES::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
-    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     const TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(titulo);
 
@@ -112,12 +112,6 @@ QString TFxBancoUnicredES::GerarRegistroTransacao240(TFxTitulo& titulo) {
                   .trimmed()
                   .rightJustified(15, QChar(' '))
             : titulo.NumeroDocumento;
-    QString tipoAvalista = QStringLiteral("0");
-    if (avalista.TipoPessoa == pJuridica && !avalista.CNPJCPF.trimmed().isEmpty()) {
-        tipoAvalista = QStringLiteral("2");
-    } else if (!avalista.CNPJCPF.trimmed().isEmpty()) {
-        tipoAvalista = QStringLiteral("1");
-    }
     const bool comMulta = titulo.PercentualMulta > 0;
     const int p = fpQtdRegsLote + 1;
 
@@ -169,31 +163,10 @@ QString TFxBancoUnicredES::GerarRegistroTransacao240(TFxTitulo& titulo) {
                 {230, 10, Zeros},
                 {240, 1, Brancos},
             });
-    const QString segQ =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, p + 1, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1", "tipo de inscrição"},
-                {19, 15, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
-                {155, 15, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                {170, 40, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {210, 31, Brancos},
-            });
+    // Segment Q as FEBRABAN lays it out, blank from 210.
+    const QString segQ = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                                                {fpNumero, p + 1, "Q", movimento},
+                                                Pagador240(sacado), {{210, 31, Brancos}});
     ContarTituloLote(titulo);
     if (!comMulta) {
         fpQtdRegsLote += 2;
