@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
@@ -279,32 +280,15 @@ QString TFxBancoAmazonia::GerarRegistroTransacao240(TFxTitulo& titulo) {
                 {230, 10, Zeros},
                 {240, 1, Brancos},
             });
+    // Segment Q as FEBRABAN lays it out, without a guarantor.
     const QString q =
-        Registro(240, QStringLiteral("segmento Q"))
-            .Montar({
-                {1, 3, Fixo, "003", "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, sequencial + 2, "sequencial do registro"},
-                {14, 1, Fixo, "Q", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "código de movimento"},
-                {18, 1, Fixo, sacado.TipoPessoa == pJuridica ? "2" : "1", "tipo de inscrição"},
-                {19, 15, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {34, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {74, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {114, 15, Alfa, sacado.Bairro, "bairro do sacado"},
-                {129, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {137, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {152, 2, Alfa, sacado.UF, "UF do sacado"},
-                {154, 1, Fixo, "0", "tipo de inscrição do avalista"},
-                {155, 15, Zeros},
-                {170, 40, Brancos},
-                {210, 3, Fixo, "000", "banco correspondente"},
-                {213, 28, Brancos},
-            });
+        febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
+                               {fpNumero, sequencial + 2, "Q", movimento}, Pagador240(sacado),
+                               {
+                                   {154, 1, Fixo, "0", "tipo de inscrição do avalista"},
+                                   {155, 15, Zeros},
+                                   {170, 40, Brancos},
+                               });
     const QString r =
         Registro(240, QStringLiteral("segmento R"))
             .Montar({
