@@ -793,22 +793,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         const auto& p = it.Prod;
         const QString cst = OrigemMercadoriaToStr(it.Imposto.ICMS.orig) +
                             d.ManterCst(n.Emit.CRT, it.Imposto.ICMS.CSOSN, it.Imposto.ICMS.CST);
-        QString un, qt, vun;
-        const bool ambas =
-            d.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel && p.uCom != p.uTrib;
-        if (d.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel) {
-            un = p.uTrib;
-            qt = d.FormatarQuantidade(p.qTrib.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnTrib);
-        } else if (ambas) {
-            un = d.ManterUnidades(p.uCom, p.uTrib);
-            qt = d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble());
-            vun = d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib);
-        } else {
-            un = p.uCom;
-            qt = d.FormatarQuantidade(p.qCom.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnCom);
-        }
+        const auto [un, qt, vun] = TfrlDANFeRLRetrato::UnidadeDoItem(d, p);
         const double desc = d.ManterVDesc(p.vDesc, p.vUnCom, p.qCom.ToDouble());
         QString vtot, vdesc;
         if (totalLiquido) {
@@ -818,13 +803,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             vtot = FormatarMoedaDANFE(p.vProd);
             vdesc = FormatarMoedaDANFE(desc);
         }
-        QString infAd;
-        if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente) {
-            infAd = it.infAdProd.trimmed();
-            const QString q = d.CaractereQuebraDeLinha();
-            if (!q.isEmpty())
-                infAd.replace(q, QStringLiteral("\r\n"));
-        }
+        const QString infAd = TfrlDANFeRLRetrato::InfAdProdSeparada(d, it.infAdProd);
         dsItens->AppendRow({p.cProd,
                             p.cEAN,
                             d.ManterXProd(n, i),

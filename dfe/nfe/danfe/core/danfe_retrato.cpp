@@ -169,6 +169,37 @@ TfrlDANFeRLRetrato::DadosAdicionais TfrlDANFeRLRetrato::DividirDadosAdicionais(
     return a;
 }
 
+TfrlDANFeRLRetrato::UnidadeItem TfrlDANFeRLRetrato::UnidadeDoItem(const TFxNFeDANFeRL& d,
+                                                                  const TProd& p) {
+    UnidadeItem u;
+    if (d.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel) {
+        u.un = p.uTrib;
+        u.qt = d.FormatarQuantidade(p.qTrib.ToDouble(), true);
+        u.vun = d.FormatarValorUnitario(p.vUnTrib);
+    } else if (d.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel &&
+               p.uCom != p.uTrib) {
+        u.un = d.ManterUnidades(p.uCom, p.uTrib);
+        u.qt = d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble());
+        u.vun = d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib);
+    } else {
+        u.un = p.uCom;
+        u.qt = d.FormatarQuantidade(p.qCom.ToDouble(), true);
+        u.vun = d.FormatarValorUnitario(p.vUnCom);
+    }
+    return u;
+}
+
+QString TfrlDANFeRLRetrato::InfAdProdSeparada(const TFxNFeDANFeRL& d, const QString& infAdProd) {
+    QString infAd;
+    if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente) {
+        infAd = infAdProd.trimmed();
+        const QString q = d.CaractereQuebraDeLinha();
+        if (!q.isEmpty())
+            infAd.replace(q, QStringLiteral("\r\n"));
+    }
+    return infAd;
+}
+
 platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
@@ -904,29 +935,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             cst = OrigemMercadoriaToStr(it.Imposto.ICMS.orig) +
                   d.ManterCst(n.Emit.CRT, it.Imposto.ICMS.CSOSN, it.Imposto.ICMS.CST);
         }
-        QString un, qt, vun;
-        const bool ambas =
-            d.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel && p.uCom != p.uTrib;
-        if (d.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel) {
-            un = p.uTrib;
-            qt = d.FormatarQuantidade(p.qTrib.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnTrib);
-        } else if (ambas) {
-            un = d.ManterUnidades(p.uCom, p.uTrib);
-            qt = d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble());
-            vun = d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib);
-        } else {
-            un = p.uCom;
-            qt = d.FormatarQuantidade(p.qCom.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnCom);
-        }
-        QString infAd;
-        if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente) {
-            infAd = it.infAdProd.trimmed();
-            const QString q = d.CaractereQuebraDeLinha();
-            if (!q.isEmpty())
-                infAd.replace(q, QStringLiteral("\r\n"));
-        }
+        const auto [un, qt, vun] = UnidadeDoItem(d, p);
+        const QString infAd = InfAdProdSeparada(d, it.infAdProd);
         dsItens->AppendRow(
             {d.ManterCodigo(p.cEAN, p.cProd), d.ManterXProd(n, i), p.NCM, cst, p.CFOP, un, qt, vun,
              FormatarMoedaDANFE(p.vProd), FormatarMoedaDANFE(p.vDesc),

@@ -12,6 +12,8 @@
 
 namespace dfe::nfe {
 
+class TProd;
+
 class TfrlDANFeRLRetrato : public TfrlDANFeRL {
 public:
     platform::report::PreparedReport Preparar() override;
@@ -59,6 +61,16 @@ public:
     };
     static DadosAdicionais DividirDadosAdicionais(const TFxNFeDANFeRL& d, const TNFe& n,
                                                   double largura, double alturaMinima);
+
+    // The unit, quantity and unit value of an item as the DANFE prints them: the taxable ones,
+    // both when they differ and the DANFE asks for both, else the commercial ones.
+    struct UnidadeItem {
+        QString un, qt, vun;
+    };
+    static UnidadeItem UnidadeDoItem(const TFxNFeDANFeRL& d, const TProd& p);
+    // The item's additional information when the DANFE prints it apart (its line-break
+    // character made CR LF), else empty.
+    static QString InfAdProdSeparada(const TFxNFeDANFeRL& d, const QString& infAdProd);
 
 private:
     Decisoes decisoes_;

@@ -714,13 +714,8 @@ platform::report::PreparedReport TfrlDANFeRLRetratoRTC::Preparar() {
         if (d.ImprimeCodigoProduto && !p.cProd.isEmpty())
             primeira = p.cProd + QStringLiteral(" - ") + primeira;
         QString detalhes = d.ManterXProd(n, i).mid(p.xProd.size());
-        if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente) {
-            QString inf = it.infAdProd.trimmed();
-            const QString q = d.CaractereQuebraDeLinha();
-            if (!q.isEmpty())
-                inf.replace(q, QStringLiteral("\r\n"));
-            detalhes = inf + detalhes;
-        }
+        if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente)
+            detalhes = TfrlDANFeRLRetrato::InfAdProdSeparada(d, it.infAdProd) + detalhes;
         detalhes = detalhes.trimmed();
         if (detalhes.startsWith(QStringLiteral("- ")))
             detalhes = detalhes.mid(2).trimmed();
@@ -730,21 +725,7 @@ platform::report::PreparedReport TfrlDANFeRLRetratoRTC::Preparar() {
         const QString classe = rtc.ClassificacaoItem(i);
         if (!classe.isEmpty())
             desc += QStringLiteral("\r\n") + classe;
-        QString un, qt, vun;
-        if (d.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel) {
-            un = p.uTrib;
-            qt = d.FormatarQuantidade(p.qTrib.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnTrib);
-        } else if (d.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel &&
-                   p.uCom != p.uTrib) {
-            un = d.ManterUnidades(p.uCom, p.uTrib);
-            qt = d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble());
-            vun = d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib);
-        } else {
-            un = p.uCom;
-            qt = d.FormatarQuantidade(p.qCom.ToDouble(), true);
-            vun = d.FormatarValorUnitario(p.vUnCom);
-        }
+        const auto [un, qt, vun] = TfrlDANFeRLRetrato::UnidadeDoItem(d, p);
         QString unidades = un.trimmed();
         unidades.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         unidades.replace(QLatin1Char('\n'), QStringLiteral("]\r\n["));
