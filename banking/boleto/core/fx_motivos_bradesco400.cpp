@@ -314,6 +314,40 @@ const CodigoTexto kRegistroRecusado[] = {
 
 }  // namespace
 
+std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo) {
+    switch (tipo) {
+        case toRetornoAlteracaoOutrosDadosRejeitada:
+            return kAlteracaoOutrosDadosRejeitada;
+        case toRetornoBaixadoInstAgencia:
+            return kBaixadoInstAgencia;
+        case toRetornoBaixadoViaArquivo:
+            return kBaixadoViaArquivo;
+        case toRetornoBaixaRejeitada:
+            return kBaixaRejeitada;
+        case toRetornoComandoRecusado:
+            return kComandoRecusado;
+        case toRetornoDebitoTarifas:
+            return kDebitoTarifas;
+        case toRetornoDesagendamentoDebitoAutomatico:
+            return kDesagendamentoDebitoAutomatico;
+        case toRetornoEntradaRejeitaCEPIrregular:
+            return kEntradaRejeitaCEPIrregular;
+        case toRetornoLiquidado:
+            return kLiquidado;
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+            return kLiquidadoEmCartorio;
+        case toRetornoOcorrenciasDoSacado:
+            return kOcorrenciasDoSacado;
+        case toRetornoRegistroConfirmado:
+            return kRegistroConfirmado;
+        case toRetornoRegistroRecusado:
+            return kRegistroRecusado;
+        default:
+            return {};
+    }
+}
+
 QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,
                           std::span<const MotivoProprio> proprios) {
     for (const MotivoProprio& proprio : proprios) {
@@ -321,37 +355,9 @@ QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,
             return QString::fromUtf8(proprio.texto);
         }
     }
-    switch (tipo) {
-        case toRetornoAlteracaoOutrosDadosRejeitada:
-            return TextoMotivoOuOutros(kAlteracaoOutrosDadosRejeitada, codigo);
-        case toRetornoBaixadoInstAgencia:
-            return TextoMotivoOuOutros(kBaixadoInstAgencia, codigo);
-        case toRetornoBaixadoViaArquivo:
-            return TextoMotivoOuOutros(kBaixadoViaArquivo, codigo);
-        case toRetornoBaixaRejeitada:
-            return TextoMotivoOuOutros(kBaixaRejeitada, codigo);
-        case toRetornoComandoRecusado:
-            return TextoMotivoOuOutros(kComandoRecusado, codigo);
-        case toRetornoDebitoTarifas:
-            return TextoMotivoOuOutros(kDebitoTarifas, codigo);
-        case toRetornoDesagendamentoDebitoAutomatico:
-            return TextoMotivoOuOutros(kDesagendamentoDebitoAutomatico, codigo);
-        case toRetornoEntradaRejeitaCEPIrregular:
-            return TextoMotivoOuOutros(kEntradaRejeitaCEPIrregular, codigo);
-        case toRetornoLiquidado:
-            return TextoMotivoOuOutros(kLiquidado, codigo);
-        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        case toRetornoLiquidadoEmCartorio:
-            return TextoMotivoOuOutros(kLiquidadoEmCartorio, codigo);
-        case toRetornoOcorrenciasDoSacado:
-            return TextoMotivoOuOutros(kOcorrenciasDoSacado, codigo);
-        case toRetornoRegistroConfirmado:
-            return TextoMotivoOuOutros(kRegistroConfirmado, codigo);
-        case toRetornoRegistroRecusado:
-            return TextoMotivoOuOutros(kRegistroRecusado, codigo);
-        default:
-            return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
-    }
+    const std::span<const CodigoTexto> tabela = MotivosBradesco400(tipo);
+    return tabela.empty() ? CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos")
+                          : TextoMotivoOuOutros(tabela, codigo);
 }
 
 }  // namespace banking

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
+#include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
@@ -18,6 +19,8 @@ struct MotivoProprio {
 // Bradesco layout (one table per occurrence kind, unaccented where the bank writes so); a bank's
 // own wordings in `proprios` come first. "NN - Outros Motivos" for a code the kind's table does
 // not list or a kind without a table.
+// The shared reason table of an occurrence kind; empty for a kind without one.
+std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo);
 QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,
                           std::span<const MotivoProprio> proprios = {});
 

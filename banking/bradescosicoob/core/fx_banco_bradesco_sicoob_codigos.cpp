@@ -1,5 +1,6 @@
 // Code tables of the Bradesco/SICOOB layout: the correspondent layouts' occurrences without the
 // payer's occurrences (29), remittance codes and the reason texts by occurrence kind.
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -45,19 +46,6 @@ const CodigoTexto kSicoobBaixadoInstAgencia[] = {
 
 const CodigoTexto kSicoobBaixadoViaArquivo[] = {
     {10, "10=Baixa comandada pelo cliente"},
-};
-
-const CodigoTexto kSicoobBaixaRejeitada[] = {
-    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
-    {7, "07-Agencia\\Conta\\Digito invalidos"},
-    {8, "08-Nosso numero invalido"},
-    {10, "10-Carteira invalida"},
-    {15, "15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
-    {40, "40-Titulo com ordem de protesto emitido"},
-    {42, "42-Codigo para baixa/devolucao via Telebradesco invalido"},
-    {60, "60-Movimento para titulo nao cadastrado"},
-    {77, "70-Transferencia para desconto nao permitido para a carteira"},
-    {85, "85-Titulo com pagamento vinculado"},
 };
 
 const CodigoTexto kSicoobComandoRecusado[] = {
@@ -108,10 +96,6 @@ const CodigoTexto kSicoobDebitoTarifas[] = {
 const CodigoTexto kSicoobDesagendamentoDebitoAutomatico[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
-};
-
-const CodigoTexto kSicoobEntradaRejeitaCEPIrregular[] = {
-    {48, "48-CEP invalido"},
 };
 
 const CodigoTexto kSicoobRegistroConfirmado[] = {
@@ -200,7 +184,7 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
         case toRetornoBaixadoViaArquivo:
             return TextoMotivoOuOutros(kSicoobBaixadoViaArquivo, codMotivo);
         case toRetornoBaixaRejeitada:
-            return TextoMotivoOuOutros(kSicoobBaixaRejeitada, codMotivo);
+            return TextoMotivoOuOutros(MotivosBradesco400(toRetornoBaixaRejeitada), codMotivo);
         case toRetornoComandoRecusado:
             return TextoMotivoOuOutros(kSicoobComandoRecusado, codMotivo);
         case toRetornoDebitoTarifas:
@@ -208,7 +192,8 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
         case toRetornoDesagendamentoDebitoAutomatico:
             return TextoMotivoOuOutros(kSicoobDesagendamentoDebitoAutomatico, codMotivo);
         case toRetornoEntradaRejeitaCEPIrregular:
-            return TextoMotivoOuOutros(kSicoobEntradaRejeitaCEPIrregular, codMotivo);
+            return TextoMotivoOuOutros(MotivosBradesco400(toRetornoEntradaRejeitaCEPIrregular),
+                                       codMotivo);
         case toRetornoRegistroConfirmado:
             return TextoMotivoOuOutros(kSicoobRegistroConfirmado, codMotivo);
         case toRetornoRegistroRecusado:

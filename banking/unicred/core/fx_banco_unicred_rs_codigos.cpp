@@ -1,6 +1,7 @@
 // Code tables of the Unicred RS layout: occurrences (both formats), remittance codes by
 // format, and the reason texts of each format by occurrence kind.
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 
@@ -168,11 +169,6 @@ const CodigoTexto k400AlteracaoRejeitada[] = {
 
 const CodigoTexto k400BaixadoInstAgencia[] = {{0, "00-Baixado comandada"}};
 
-const CodigoTexto k400BaixadoViaArquivo[] = {
-    {0, "00-Ocorrencia aceita"},
-    {10, "10=Baixa comandada pelo cliente"},
-};
-
 const CodigoTexto k400BaixaRejeitada[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia\\Conta\\Digito invalidos"},
@@ -223,17 +219,6 @@ const CodigoTexto k400InstrucaoRejeitada[] = {
     {60, "60-Movimento para Título não cadastrado"},
     {85, "85-Título com pagamento vinculado"},
     {86, "86-Seu número inválido"},
-};
-
-const CodigoTexto k400Liquidado[] = {
-    {0, "00-Titulo pago com dinheiro"},
-    {15, "15-Titulo pago com cheque"},
-    {42, "42-Rateio nao efetuado"},
-};
-
-const CodigoTexto k400LiquidadoEmCartorio[] = {
-    {0, "00-Pago com dinheiro"},
-    {15, "15-Pago com cheque"},
 };
 
 const CodigoTexto k400Confirmado[] = {{0, "00-Ocorrencia aceita"}};
@@ -299,7 +284,7 @@ QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
         case toRetornoBaixadoInstAgencia:
             return TextoMotivoOuOutros(k400BaixadoInstAgencia, codMotivo);
         case toRetornoBaixadoViaArquivo:
-            return TextoMotivoOuOutros(k400BaixadoViaArquivo, codMotivo);
+            return TextoMotivoOuOutros(MotivosBradesco400(toRetornoBaixadoViaArquivo), codMotivo);
         case toRetornoBaixaRejeitada:
             return TextoMotivoOuOutros(k400BaixaRejeitada, codMotivo);
         case toRetornoEntradaRejeitaCEPIrregular:
@@ -307,9 +292,9 @@ QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
         case toRetornoInstrucaoRejeitada:
             return TextoMotivoOuOutros(k400InstrucaoRejeitada, codMotivo);
         case toRetornoLiquidado:
-            return TextoMotivoOuOutros(k400Liquidado, codMotivo);
+            return TextoMotivoOuOutros(MotivosBradesco400(toRetornoLiquidado), codMotivo);
         case toRetornoLiquidadoEmCartorio:
-            return TextoMotivoOuOutros(k400LiquidadoEmCartorio, codMotivo);
+            return TextoMotivoOuOutros(MotivosBradesco400(toRetornoLiquidadoEmCartorio), codMotivo);
         case toRetornoRegistroConfirmado:
             return TextoMotivoOuOutros(k400Confirmado, codMotivo);
         case toRetornoRegistroRecusado:
