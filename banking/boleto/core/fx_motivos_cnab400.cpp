@@ -1,5 +1,6 @@
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -49,11 +50,6 @@ const CodigoTexto kBaixadoInstAgencia[] = {
     {15, "15-Título excluído"},
     {16, "16-Título baixado pelo sistema"},
     {20, "20-Título baixado e transferido para desconto"},
-};
-
-const CodigoTexto kBaixadoViaArquivo[] = {
-    {0, "00-Ocorrencia aceita"},
-    {10, "10=Baixa comandada pelo cliente"},
 };
 
 const CodigoTexto kBaixaRejeitada[] = {
@@ -115,26 +111,6 @@ const CodigoTexto kDesagendamento[] = {
     {82, "82-Tentativas esgotadas, pendente"},
     {83, "83-Cancelado pelo sacado e mantido pendente, conforme negociação"},
     {84, "84-Cancelado pelo sacado e baixado, conforme negociação"},
-};
-
-const CodigoTexto kCepIrregular[] = {
-    {48, "48-CEP invalido"},
-};
-
-const CodigoTexto kLiquidado[] = {
-    {0, "00-Titulo pago com dinheiro"},
-    {15, "15-Titulo pago com cheque"},
-    {42, "42-Rateio nao efetuado"},
-};
-
-const CodigoTexto kLiquidadoEmCartorio[] = {
-    {0, "00-Pago com dinheiro"},
-    {15, "15-Pago com cheque"},
-};
-
-const CodigoTexto kOcorrenciasDoSacado[] = {
-    {78, "78-Sacado alega que faturamento e indevido"},
-    {116, "116-Sacado aceita/reconhece o faturamento"},
 };
 
 const CodigoTexto kRegistroConfirmado[] = {
@@ -320,8 +296,6 @@ QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo) {
             return TextoMotivoOuOutros(kAlteracaoOutrosDadosRejeitada, codigo);
         case toRetornoBaixadoInstAgencia:
             return TextoMotivoOuOutros(kBaixadoInstAgencia, codigo);
-        case toRetornoBaixadoViaArquivo:
-            return TextoMotivoOuOutros(kBaixadoViaArquivo, codigo);
         case toRetornoBaixaRejeitada:
             return TextoMotivoOuOutros(kBaixaRejeitada, codigo);
         case toRetornoComandoRecusado:
@@ -330,19 +304,18 @@ QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo) {
             return TextoMotivoOuOutros(kTarifas, codigo);
         case toRetornoDesagendamentoDebitoAutomatico:
             return TextoMotivoOuOutros(kDesagendamento, codigo);
-        case toRetornoEntradaRejeitaCEPIrregular:
-            return TextoMotivoOuOutros(kCepIrregular, codigo);
-        case toRetornoLiquidado:
-            return TextoMotivoOuOutros(kLiquidado, codigo);
-        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        case toRetornoLiquidadoEmCartorio:
-            return TextoMotivoOuOutros(kLiquidadoEmCartorio, codigo);
-        case toRetornoOcorrenciasDoSacado:
-            return TextoMotivoOuOutros(kOcorrenciasDoSacado, codigo);
         case toRetornoRegistroConfirmado:
             return TextoMotivoOuOutros(kRegistroConfirmado, codigo);
         case toRetornoRegistroRecusado:
             return TextoMotivoOuOutros(kRegistroRecusado, codigo);
+        // The short tables read as the Bradesco layout's.
+        case toRetornoBaixadoViaArquivo:
+        case toRetornoEntradaRejeitaCEPIrregular:
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoOcorrenciasDoSacado:
+            return TextoMotivoOuOutros(MotivosBradesco400(tipo), codigo);
         default:
             return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
     }
