@@ -27,17 +27,8 @@ using testing::NotaAutorizada;
 // A note of 120 items with complementary information too long for page 1.
 TNFe NotaLonga() {
     TNFe n = NotaAutorizada();
-    const auto modelo = n.Det.Items(0);
-    n.Det.Clear();
-    for (int i = 0; i < 120; ++i) {
-        auto& it = n.Det.Add();
-        it = modelo;
-        it.Prod.xProd = QString("PRODUTO %1").arg(i + 1);
-    }
-    QString palavras;
-    for (int i = 0; palavras.size() < 4000; ++i) {
-        palavras += QString("palavra%1 ").arg(i);
-    }
+    testing::ItensNumerados(n, 120);
+    const QString palavras = testing::Palavras(4000);
     n.InfAdic.infCpl = palavras.trimmed();
     return n;
 }

@@ -225,9 +225,7 @@ TEST_F(DANFeRetratoRTC, InstalmentsItemTablesAndContinuation) {
     for (int i = 0; i < 60; ++i) {
         n.Det.Add() = modelo;
     }
-    QString palavras;
-    for (int i = 0; palavras.size() < 2500; ++i)
-        palavras += QString("palavra%1 ").arg(i);
+    const QString palavras = testing::Palavras(2500);
     n.InfAdic.infCpl = palavras.trimmed();
     TfrlDANFeRLRetratoRTC form;
     const PreparedReport r = Preparar(n, form);

@@ -470,17 +470,8 @@ TEST_F(DANFeRetrato, ItemRowLinesStretchWithTheRowAndInformationGoesBelowIt) {
 
 TEST_F(DANFeRetrato, ManyItemsContinueOnLaterPages) {
     TNFe n = NotaAutorizada();
-    const auto modelo = n.Det.Items(0);
-    n.Det.Clear();
-    for (int i = 0; i < 200; ++i) {
-        auto& it = n.Det.Add();
-        it = modelo;
-        it.Prod.xProd = QString("PRODUTO %1").arg(i + 1);
-    }
-    QString palavras;
-    for (int i = 0; palavras.size() < 3000; ++i) {
-        palavras += QString("palavra%1 ").arg(i);
-    }
+    testing::ItensNumerados(n, 200);
+    const QString palavras = testing::Palavras(3000);
     n.InfAdic.infCpl = palavras.trimmed();
     danfe_.AlternaCoresProdutos = true;
     TfrlDANFeRLRetrato form;

@@ -27,13 +27,7 @@ class DANFeRolo : public testing::DANFeTeste {};
 
 TEST_F(DANFeRolo, SimplifiedThroughTheComponentOnOneGrowingPage) {
     TNFe n = NotaAutorizada();
-    const auto modelo = n.Det.Items(0);
-    n.Det.Clear();
-    for (int i = 0; i < 80; ++i) {
-        auto& it = n.Det.Add();
-        it = modelo;
-        it.Prod.xProd = QString("PRODUTO %1").arg(i + 1);
-    }
+    testing::ItensNumerados(n, 80);
     n.Cobr.Dup.Clear();
     for (int i = 1; i <= 20; ++i) {
         auto& dup = n.Cobr.Dup.Add();

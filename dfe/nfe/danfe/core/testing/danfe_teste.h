@@ -37,6 +37,25 @@ inline TNFe NotaAutorizada() {
     return n;
 }
 
+// The note's first item repeated `quantos` times in its place, named "PRODUTO 1", "PRODUTO 2"...
+inline void ItensNumerados(TNFe& n, int quantos) {
+    const auto modelo = n.Det.Items(0);
+    n.Det.Clear();
+    for (int i = 0; i < quantos; ++i) {
+        auto& it = n.Det.Add();
+        it = modelo;
+        it.Prod.xProd = QString("PRODUTO %1").arg(i + 1);
+    }
+}
+
+// "palavra0 palavra1 ..." (each word followed by a blank) until it is at least `tamanho` long.
+inline QString Palavras(int tamanho) {
+    QString palavras;
+    for (int i = 0; palavras.size() < tamanho; ++i)
+        palavras += QString("palavra%1 ").arg(i);
+    return palavras;
+}
+
 class DANFeTeste : public ::testing::Test {
 protected:
     using PreparedItem = platform::report::PreparedItem;
