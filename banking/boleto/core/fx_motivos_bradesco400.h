@@ -19,6 +19,9 @@ struct MotivoProprio {
 // Bradesco layout (one table per occurrence kind, unaccented where the bank writes so); a bank's
 // own wordings in `proprios` come first. "NN - Outros Motivos" for a code the kind's table does
 // not list or a kind without a table.
+// The reasons of a rejected change of other data as the Bradesco/SICOOB and Unicred RS layouts
+// list them: fewer codes than the shared table, in the same words.
+std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400();
 // The shared reason table of an occurrence kind; empty for a kind without one.
 std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo);
 QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,

@@ -15,29 +15,6 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> Ocorrencias() {
     return todas.first(todas.size() - 1);
 }
 
-const CodigoTexto kSicoobAlteracaoOutrosDadosRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
-};
-
 const CodigoTexto kSicoobBaixadoInstAgencia[] = {
     {0, "00-Baixa Comandada"},
     {14, "14-Titulo protestado"},
@@ -178,7 +155,7 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
     // A code the kind's table lacks is written whole.
     switch (tipo) {
         case toRetornoAlteracaoOutrosDadosRejeitada:
-            return TextoMotivoOuOutros(kSicoobAlteracaoOutrosDadosRejeitada, codMotivo);
+            return TextoMotivoOuOutros(MotivosAlteracaoRejeitadaResumida400(), codMotivo);
         case toRetornoBaixadoInstAgencia:
             return TextoMotivoOuOutros(kSicoobBaixadoInstAgencia, codMotivo);
         case toRetornoBaixadoViaArquivo:
