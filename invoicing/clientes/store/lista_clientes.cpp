@@ -2,6 +2,7 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
+#include "registrations/customers/store/consulta_clientes.h"
 
 namespace invoicing {
 
@@ -21,6 +22,15 @@ void CarregarListaClientes(platform::db::MemoryTable& Destino, bool SomenteAtivo
     platform::db::MemoryTable t;
     t.CopyFrom(q);
     q.Close();
+    conexao->Close();
+    Destino = t;
+    Destino.First();
+}
+
+void CarregarClientesNFSaida(platform::db::MemoryTable& Destino) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    platform::db::MemoryTable t;
+    registrations::CarregarConsultaClientes(*conexao, t, 0, QString());
     conexao->Close();
     Destino = t;
     Destino.First();

@@ -10,4 +10,9 @@ namespace invoicing {
 // name; only the active customers when asked, else all.
 void CarregarListaClientes(platform::db::MemoryTable& Destino, bool SomenteAtivos);
 
+// The client pick list of the outgoing notes' list, on a connection of its own: every customer
+// with code, name, trade name, CPF/CNPJ, state registration and UF (the customers' search of
+// kind 0).
+void CarregarClientesNFSaida(platform::db::MemoryTable& Destino);
+
 }  // namespace invoicing

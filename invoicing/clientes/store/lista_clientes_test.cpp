@@ -45,5 +45,24 @@ TEST(ListaClientesTest, AddressSituationTextOrderAndActiveOnly) {
     EXPECT_EQ(t.Value("CLI_IDCLIENTE").toInt(), 1);
 }
 
+TEST(ListaClientesTest, NotesPickListHoldsEveryCustomerWithItsDocuments) {
+    framework::teste::BancoSessao banco;
+    for (int codigo : {4, 5})
+        banco.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_NOMEFANTASIA, CLI_CNPJCPF, "
+            "CLI_INSCESTRG, CLI_TPPESSOA, CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, "
+            "CLI_PRODUTORRURAL, CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO) values (?, 'NOME', "
+            "'FANTASIA', '123', 'IE', 'F', '9', 'PR', 'S', ?, 'N', 'N', 'S')",
+            {codigo, codigo == 4 ? "L" : "B"});
+    platform::db::MemoryTable t;
+    CarregarClientesNFSaida(t);
+    ASSERT_EQ(t.RecordCount(), 2);
+    for (const char* campo : {"CLI_IDCLIENTE", "CLI_RAZAOSOCIAL", "CLI_NOMEFANTASIA", "CLI_CNPJCPF",
+                              "CLI_INSCESTRG", "CLI_ENDUF"})
+        EXPECT_GE(t.FieldIndex(campo), 0) << campo;
+    EXPECT_EQ(t.RecNo(), 0);
+    EXPECT_EQ(t.Value("CLI_ENDUF").toString().trimmed(), "PR");
+}
+
 }  // namespace
 }  // namespace invoicing

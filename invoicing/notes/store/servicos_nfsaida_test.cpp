@@ -1,5 +1,6 @@
 #include "invoicing/notes/store/servicos_nfsaida.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 
@@ -16,73 +17,12 @@
 namespace invoicing {
 namespace {
 
+using teste::BancoNotas;
+using teste::Erro;
+using teste::RegistrarDefinicao;
+
 using platform::base::Currency;
 using platform::db::DbError;
-
-void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
-
-// A database of its own with the company row numbering series 1.
-class BancoNotas {
-public:
-    explicit BancoNotas(
-        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado,
-        const QString& definicao = QStringLiteral("NotasTeste"))
-        : banco_(modo), definicao_(definicao) {
-        RegistrarDefinicao(definicao_, banco_.Params());
-        Exec(
-            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF, EMP_NFSERIE, "
-            "EMP_NFE_ULTEMITIDA) values (1, '11.222.333/0001-81', '1', 0) matching "
-            "(EMP_IDEMPRESA)");
-    }
-    const QString& Definicao() const { return definicao_; }
-    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        c.ExecSQL(sql, v);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        return c.ExecScalar(sql, v);
-    }
-    void Nota(int serie, int numero, const char* situacao = "A", const char* origem = "",
-              int idOrigem = 0) {
-        Exec(
-            "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_MODULO_ORIGEM, "
-            "NFS_IDORIGEM, NFS_DTEMISSAO) values (:S, :N, :SIT, :O, :I, '2026-03-02')",
-            {serie, numero, QString::fromLatin1(situacao),
-             *origem ? QVariant(QString::fromLatin1(origem)) : QVariant(),
-             idOrigem ? QVariant(idOrigem) : QVariant()});
-    }
-    int Numero(int serie, bool avancar = false, int ano = 0) {
-        auto c = framework::CriarConexaoTransacional(definicao_);
-        c->StartTransaction(c->DefaultTransactionOptions());
-        const int ano0 = ano ? ano : QDate::currentDate().year();
-        const int n = ObterNumeroNFSaida(*c, serie, ano0, avancar);
-        c->Rollback();
-        return n;
-    }
-
-private:
-    testsupport::BancoTeste banco_;
-    QString definicao_;
-};
-
-QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return QString();
-}
 
 class NotasSaida : public ::testing::Test {
 protected:

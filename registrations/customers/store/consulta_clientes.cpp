@@ -20,12 +20,10 @@ QString SemPontuacao(QString Termo) {
 
 }  // namespace
 
-void CarregarConsultaClientes(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino,
-                              int Tipo, const QString& Termo) {
+void FiltrarConsultaClientes(platform::db::Query& Consulta, int Tipo, const QString& Termo) {
     bool inteiro = false;
     const qlonglong numero = Termo.trimmed().toLongLong(&inteiro);
-    const QVariant codigo =
-        inteiro && numero >= INT_MIN && numero <= INT_MAX ? QVariant(int(numero)) : QVariant(-1);
+    const bool cabe = inteiro && numero >= INT_MIN && numero <= INT_MAX;
     QString sql = kSelectClientes;
     QVariantList valores;
     switch (Tipo) {
@@ -33,8 +31,9 @@ void CarregarConsultaClientes(platform::db::Connection& Conexao, platform::db::M
             break;
         case 1:
             sql += QStringLiteral(" where CLI_IDCLIENTE = :TERMO");
-            valores << codigo;
+            valores << (cabe ? int(numero) : 0);
             break;
+        // The pattern holds the term and two "%": a term of 255 characters still fits.
         case 2:
             sql += QStringLiteral(" where CLI_RAZAOSOCIAL like cast(:TERMO as varchar(257))");
             valores << QStringLiteral("%") + Termo + QStringLiteral("%");
@@ -54,14 +53,26 @@ void CarregarConsultaClientes(platform::db::Connection& Conexao, platform::db::M
         default:
             sql += QStringLiteral(
                 " where CLI_IDCLIENTE = :CODIGO or CLI_RAZAOSOCIAL containing cast(:TERMO as "
-                "varchar(255)) or CLI_NOMEFANTASIA containing cast(:TERMO2 as varchar(255)) or "
-                "CLI_CNPJCPF = cast(:DOCUMENTO as varchar(255)) or CLI_INSCESTRG = cast(:TERMO3 as "
+                "varchar(255)) or CLI_NOMEFANTASIA containing cast(:TERMO as varchar(255)) or "
+                "CLI_CNPJCPF = cast(:DOCUMENTO as varchar(255)) or CLI_INSCESTRG = cast(:TERMO as "
                 "varchar(255))");
-            valores << codigo << Termo << Termo << SemPontuacao(Termo) << Termo;
+            valores << (cabe ? int(numero) : -1) << Termo << SemPontuacao(Termo);
             break;
     }
+    Consulta.Close();
+    Consulta.SetSQL(sql);
+    Consulta.SetParamValues(valores);
+}
+
+void CarregarConsultaClientes(platform::db::Query& Consulta, int Tipo, const QString& Termo) {
+    FiltrarConsultaClientes(Consulta, Tipo, Termo);
+    Consulta.Open();
+}
+
+void CarregarConsultaClientes(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino,
+                              int Tipo, const QString& Termo) {
     platform::db::Query q(Conexao);
-    q.Open(sql, valores);
+    CarregarConsultaClientes(q, Tipo, Termo);
     Destino.CopyFrom(q);
     q.Close();
     Destino.First();
