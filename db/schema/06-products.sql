@@ -499,3 +499,274 @@ begin
 end^
 
 set term ; ^
+
+/* GS1 logistic labels: one row per box, keyed by the extension digit and the box serial
+   (1 to 9999999). Weights and tares in kg, kept with the four decimals the screens hold. */
+create table TB_GS1_LOTES (
+    EXTENSAO integer not null,
+    SERIAL_CAIXA integer not null,
+    ID_PRODUTO integer not null,
+    DTCADASTRO date not null,
+    DTFABRICACAO date,
+    DTVALIDADE date not null,
+    TARA_CAIXA numeric(18, 4) default 0 not null,
+    TARA_EMB numeric(18, 4) default 0 not null,
+    PESO_BRUTO numeric(18, 4) default 0 not null,
+    PESO_LIQUIDO numeric(18, 4) default 0 not null,
+    LOTE integer default 0 not null,
+    QT_UND_EMBALAGEM integer default 0 not null,
+    IMPRESSO char(1) default 'N' not null,
+    constraint PK_TB_GS1_LOTES primary key (EXTENSAO, SERIAL_CAIXA),
+    constraint CK_TB_GS1_LOTES_SERIAL check (SERIAL_CAIXA between 1 and 9999999),
+    constraint FK_TB_GS1_LOTES_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+set term ^ ;
+
+/* The GS1 mod-10 check digit of a string of digits (weights 3 and 1 from the right). */
+create function FN_GS1_DIGITO (DADOS varchar(20)) returns char(1)
+as
+declare I integer;
+declare SOMA integer = 0;
+declare PESO integer = 3;
+begin
+    I = char_length(DADOS);
+    while (I > 0) do
+    begin
+        SOMA = SOMA + PESO * cast(substring(DADOS from I for 1) as integer);
+        PESO = 4 - PESO;
+        I = I - 1;
+    end
+    return cast(mod(10 - mod(SOMA, 10), 10) as char(1));
+end^
+
+/* True when the text is made of digits only (and is not empty). */
+create function FN_GS1_SO_DIGITOS (TEXTO varchar(40)) returns boolean
+as
+begin
+    return TEXTO is not null and TEXTO <> '' and TEXTO similar to '[0-9]+';
+end^
+
+/* A date as the YYMMDD of the GS1 date identifiers; null for no date. */
+create function FN_GS1_DATA (DATA date) returns varchar(6)
+as
+begin
+    if (DATA is null) then
+        return null;
+    return lpad(cast(mod(extract(year from DATA), 100) as varchar(2)), 2, '0') ||
+           lpad(cast(extract(month from DATA) as varchar(2)), 2, '0') ||
+           lpad(cast(extract(day from DATA) as varchar(2)), 2, '0');
+end^
+
+/* A weight in kg with three decimals as the six digits of (310n)/(330n); null when it is not
+   above zero or does not fit. */
+create function FN_GS1_PESO (PESO numeric(18, 4)) returns varchar(6)
+as
+declare GRAMAS bigint;
+begin
+    if (PESO is null or PESO <= 0) then
+        return null;
+    GRAMAS = cast(PESO * 1000 as bigint);
+    if (GRAMAS < 1 or GRAMAS > 999999) then
+        return null;
+    return lpad(cast(GRAMAS as varchar(6)), 6, '0');
+end^
+
+/* Every element of a label's GS1 codes, as the two print procedures give them. The bar
+   codes hold the element strings with their identifiers in parentheses (the form the label
+   layouts encode as GS1-128); the DataMatrix the same elements after a leading group
+   separator, with a separator after each element of variable length that is not the last.
+   A code whose data are missing is empty: bar 1 without a valid GTIN, net and gross weights
+   or a count; bar 2 without batch, manufacturing and expiry dates, SIF or processing
+   sequence; bar 3 (the SSCC) without a numeric GS1 licence, with an extension above 9, or
+   when licence and serial do not fit the 16 digits before the check digit. No row when the
+   label does not exist. */
+create procedure PR_GS1_ELEMENTOS (EXTENSAO integer, SERIAL_CAIXA integer)
+returns (
+    COD_BARRA_1 varchar(100), COD_BARRA_2 varchar(100), COD_BARRA_3 varchar(100),
+    COD_BARRA_1_LEGIVEL varchar(100), COD_BARRA_2_LEGIVEL varchar(100),
+    COD_BARRA_3_LEGIVEL varchar(100), SSCC varchar(18), SIF varchar(20),
+    RAZAO_SOCIAL varchar(100), PRODUTO_DESCRICAO varchar(100), GTIN varchar(14),
+    LOTE varchar(10), AI_00 varchar(30), AI_01 varchar(30), AI_11 varchar(30),
+    AI_15 varchar(30), AI_30 varchar(30), AI_310N varchar(30), AI_330N varchar(30),
+    AI_703S varchar(30), COD_DATAMATRIX varchar(500), CARREFOUR_CODBAR_1 varchar(100),
+    CARREFOUR_CODBAR_2 varchar(100), CARREFOUR_CODBAR_3 varchar(100),
+    CARREFOUR_CODBAR_1_LEG varchar(100), CARREFOUR_CODBAR_2_LEG varchar(100),
+    CARREFOUR_CODBAR_3_LEG varchar(100), PESO_LIQUIDO numeric(18, 4),
+    PESO_BRUTO numeric(18, 4), TARA_EMBALAGEM numeric(18, 4), TARA_CAIXA numeric(18, 4),
+    QT_UND_EMBALAGEM integer, DT_FABRICACAO date, DT_VALIDADE date)
+as
+declare PRODUTO integer;
+declare NUMERO_LOTE integer;
+declare LICENCA varchar(20);
+declare SEQUENCIA smallint;
+declare GTIN14 varchar(14);
+declare DIGITOS varchar(20);
+declare SERIAL varchar(10);
+declare GS char(1);
+declare N_LIQ varchar(6);
+declare N_BRUTO varchar(6);
+declare D_FAB varchar(6);
+declare D_VAL varchar(6);
+declare AI_10 varchar(30);
+begin
+    GS = ascii_char(29);
+    select ID_PRODUTO, DTFABRICACAO, DTVALIDADE, TARA_CAIXA, TARA_EMB, PESO_BRUTO,
+           PESO_LIQUIDO, LOTE, QT_UND_EMBALAGEM
+      from TB_GS1_LOTES
+     where EXTENSAO = :EXTENSAO and SERIAL_CAIXA = :SERIAL_CAIXA
+      into :PRODUTO, :DT_FABRICACAO, :DT_VALIDADE, :TARA_CAIXA, :TARA_EMBALAGEM, :PESO_BRUTO,
+           :PESO_LIQUIDO, :NUMERO_LOTE, :QT_UND_EMBALAGEM;
+    if (row_count = 0) then
+        exit;
+
+    select first 1 trim(EMP_RAZAOSOCIAL), trim(GS1_LICENCA), trim(GS1_SIF), GS1_SEQ_PROCESSADOR
+      from TBEMPRESA order by EMP_IDEMPRESA
+      into :RAZAO_SOCIAL, :LICENCA, :SIF, :SEQUENCIA;
+    select PROD_DESCRICAO from TBPRODUTO where PROD_IDPRODUTO = :PRODUTO
+      into :PRODUTO_DESCRICAO;
+    /* The product's GTIN: its first barcode of multiplier 1 that is a valid GTIN. */
+    for select trim(EAN_CODEAN) from TBEAN
+         where EAN_IDPRODUTO = :PRODUTO and coalesce(EAN_MULTIPLICADOR, 1) = 1
+         order by trim(EAN_CODEAN)
+          into :DIGITOS
+    do
+    begin
+        if (char_length(DIGITOS) in (8, 12, 13, 14) and FN_GS1_SO_DIGITOS(DIGITOS)) then
+            if (right(DIGITOS, 1) = FN_GS1_DIGITO(left(DIGITOS, char_length(DIGITOS) - 1)))
+            then
+            begin
+                GTIN = DIGITOS;
+                leave;
+            end
+    end
+    if (GTIN is not null) then
+    begin
+        GTIN14 = lpad(GTIN, 14, '0');
+        AI_01 = '(01)' || GTIN14;
+    end
+
+    if (NUMERO_LOTE > 0) then
+    begin
+        LOTE = NUMERO_LOTE;
+        AI_10 = '(10)' || LOTE;
+    end
+    D_FAB = FN_GS1_DATA(DT_FABRICACAO);
+    D_VAL = FN_GS1_DATA(DT_VALIDADE);
+    if (D_FAB is not null) then AI_11 = '(11)' || D_FAB;
+    if (D_VAL is not null) then AI_15 = '(15)' || D_VAL;
+    if (QT_UND_EMBALAGEM between 1 and 99999999) then AI_30 = '(30)' || QT_UND_EMBALAGEM;
+    N_LIQ = FN_GS1_PESO(PESO_LIQUIDO);
+    N_BRUTO = FN_GS1_PESO(PESO_BRUTO);
+    if (N_LIQ is not null) then AI_310N = '(3103)' || N_LIQ;
+    if (N_BRUTO is not null) then AI_330N = '(3303)' || N_BRUTO;
+    /* Processor approval: the sequence as s, Brazil's ISO code 076 before the SIF number. */
+    if (SIF <> '' and SEQUENCIA between 0 and 9) then
+        AI_703S = '(703' || SEQUENCIA || ')076' || SIF;
+
+    /* SSCC: extension digit, company prefix, serial filling 17 digits, check digit. */
+    SERIAL = SERIAL_CAIXA;
+    if (FN_GS1_SO_DIGITOS(LICENCA) and EXTENSAO between 0 and 9
+        and char_length(LICENCA) + char_length(SERIAL) <= 16) then
+    begin
+        DIGITOS = EXTENSAO || LICENCA || lpad(SERIAL, 16 - char_length(LICENCA), '0');
+        SSCC = DIGITOS || FN_GS1_DIGITO(DIGITOS);
+        AI_00 = '(00)' || SSCC;
+    end
+
+    if (AI_01 is not null and AI_310N is not null and AI_330N is not null
+        and AI_30 is not null) then
+        COD_BARRA_1 = AI_01 || AI_310N || AI_330N || AI_30;
+    if (AI_10 is not null and AI_11 is not null and AI_15 is not null
+        and AI_703S is not null) then
+        COD_BARRA_2 = AI_11 || AI_15 || AI_10 || AI_703S;
+    COD_BARRA_3 = AI_00;
+    COD_BARRA_1_LEGIVEL = COD_BARRA_1;
+    COD_BARRA_2_LEGIVEL = COD_BARRA_2;
+    COD_BARRA_3_LEGIVEL = COD_BARRA_3;
+
+    /* Traceability: one DataMatrix of the trade item's elements (the SSCC stays in its own
+       bar); the Carrefour model's three bars: item and quantity, dates, batch and processor,
+       and the SSCC. */
+    if (COD_BARRA_1 is not null and COD_BARRA_2 is not null) then
+        COD_DATAMATRIX = GS || '01' || GTIN14 || '3103' || N_LIQ || '3303' || N_BRUTO ||
+                         '11' || D_FAB || '15' || D_VAL || '10' || LOTE || GS ||
+                         '30' || QT_UND_EMBALAGEM || GS ||
+                         '703' || SEQUENCIA || '076' || SIF;
+    if (AI_01 is not null and AI_310N is not null and AI_30 is not null) then
+        CARREFOUR_CODBAR_1 = AI_01 || AI_310N || AI_30;
+    CARREFOUR_CODBAR_2 = COD_BARRA_2;
+    CARREFOUR_CODBAR_3 = AI_00;
+    CARREFOUR_CODBAR_1_LEG = CARREFOUR_CODBAR_1;
+    CARREFOUR_CODBAR_2_LEG = CARREFOUR_CODBAR_2;
+    CARREFOUR_CODBAR_3_LEG = CARREFOUR_CODBAR_3;
+    suspend;
+end^
+
+/* The print data of the standard label models. */
+create procedure PR_GS1_ETIQUETA (EXTENSAO integer, SERIAL_CAIXA integer)
+returns (
+    COD_BARRA_1 varchar(100), COD_BARRA_2 varchar(100), COD_BARRA_3 varchar(100),
+    COD_BARRA_1_LEGIVEL varchar(100), COD_BARRA_2_LEGIVEL varchar(100),
+    COD_BARRA_3_LEGIVEL varchar(100), SSCC varchar(18), SIF varchar(20),
+    RAZAO_SOCIAL varchar(100), PRODUTO_DESCRICAO varchar(100), GTIN varchar(14),
+    LOTE varchar(10), AI_00 varchar(30), AI_01 varchar(30), AI_11 varchar(30),
+    AI_15 varchar(30), AI_30 varchar(30), AI_310N varchar(30), AI_330N varchar(30),
+    AI_703S varchar(30), PESO_LIQUIDO numeric(18, 4), PESO_BRUTO numeric(18, 4),
+    TARA_EMBALAGEM numeric(18, 4), TARA_CAIXA numeric(18, 4), QT_UND_EMBALAGEM integer,
+    DT_FABRICACAO date, DT_VALIDADE date)
+as
+begin
+    for select COD_BARRA_1, COD_BARRA_2, COD_BARRA_3, COD_BARRA_1_LEGIVEL,
+               COD_BARRA_2_LEGIVEL, COD_BARRA_3_LEGIVEL, SSCC, SIF, RAZAO_SOCIAL,
+               PRODUTO_DESCRICAO, GTIN, LOTE, AI_00, AI_01, AI_11, AI_15, AI_30, AI_310N,
+               AI_330N, AI_703S, PESO_LIQUIDO, PESO_BRUTO, TARA_EMBALAGEM, TARA_CAIXA,
+               QT_UND_EMBALAGEM, DT_FABRICACAO, DT_VALIDADE
+          from PR_GS1_ELEMENTOS(:EXTENSAO, :SERIAL_CAIXA)
+          into :COD_BARRA_1, :COD_BARRA_2, :COD_BARRA_3, :COD_BARRA_1_LEGIVEL,
+               :COD_BARRA_2_LEGIVEL, :COD_BARRA_3_LEGIVEL, :SSCC, :SIF, :RAZAO_SOCIAL,
+               :PRODUTO_DESCRICAO, :GTIN, :LOTE, :AI_00, :AI_01, :AI_11, :AI_15, :AI_30,
+               :AI_310N, :AI_330N, :AI_703S, :PESO_LIQUIDO, :PESO_BRUTO, :TARA_EMBALAGEM,
+               :TARA_CAIXA, :QT_UND_EMBALAGEM, :DT_FABRICACAO, :DT_VALIDADE
+    do
+        suspend;
+end^
+
+/* The print data of the traceability and Carrefour models. */
+create procedure PR_GS1_ETIQUETA_RASTREABILIDADE (EXTENSAO integer, SERIAL_CAIXA integer)
+returns (
+    COD_BARRA_1 varchar(100), COD_BARRA_2 varchar(100), COD_BARRA_3 varchar(100),
+    COD_BARRA_1_LEGIVEL varchar(100), COD_BARRA_2_LEGIVEL varchar(100),
+    COD_BARRA_3_LEGIVEL varchar(100), SSCC varchar(18), SIF varchar(20),
+    RAZAO_SOCIAL varchar(100), PRODUTO_DESCRICAO varchar(100), GTIN varchar(14),
+    LOTE varchar(10), AI_00 varchar(30), AI_01 varchar(30), AI_11 varchar(30),
+    AI_30 varchar(30), AI_310N varchar(30), AI_330N varchar(30), AI_703S varchar(30),
+    COD_DATAMATRIX varchar(500), CARREFOUR_CODBAR_1 varchar(100),
+    CARREFOUR_CODBAR_2 varchar(100), CARREFOUR_CODBAR_3 varchar(100),
+    CARREFOUR_CODBAR_1_LEG varchar(100), CARREFOUR_CODBAR_2_LEG varchar(100),
+    CARREFOUR_CODBAR_3_LEG varchar(100), PESO_LIQUIDO numeric(18, 4),
+    PESO_BRUTO numeric(18, 4), TARA_EMBALAGEM numeric(18, 4), TARA_CAIXA numeric(18, 4),
+    QT_UND_EMBALAGEM integer, DT_FABRICACAO date, DT_VALIDADE date)
+as
+begin
+    for select COD_BARRA_1, COD_BARRA_2, COD_BARRA_3, COD_BARRA_1_LEGIVEL,
+               COD_BARRA_2_LEGIVEL, COD_BARRA_3_LEGIVEL, SSCC, SIF, RAZAO_SOCIAL,
+               PRODUTO_DESCRICAO, GTIN, LOTE, AI_00, AI_01, AI_11, AI_30, AI_310N, AI_330N,
+               AI_703S, COD_DATAMATRIX, CARREFOUR_CODBAR_1, CARREFOUR_CODBAR_2,
+               CARREFOUR_CODBAR_3, CARREFOUR_CODBAR_1_LEG, CARREFOUR_CODBAR_2_LEG,
+               CARREFOUR_CODBAR_3_LEG, PESO_LIQUIDO, PESO_BRUTO, TARA_EMBALAGEM, TARA_CAIXA,
+               QT_UND_EMBALAGEM, DT_FABRICACAO, DT_VALIDADE
+          from PR_GS1_ELEMENTOS(:EXTENSAO, :SERIAL_CAIXA)
+          into :COD_BARRA_1, :COD_BARRA_2, :COD_BARRA_3, :COD_BARRA_1_LEGIVEL,
+               :COD_BARRA_2_LEGIVEL, :COD_BARRA_3_LEGIVEL, :SSCC, :SIF, :RAZAO_SOCIAL,
+               :PRODUTO_DESCRICAO, :GTIN, :LOTE, :AI_00, :AI_01, :AI_11, :AI_30, :AI_310N,
+               :AI_330N, :AI_703S, :COD_DATAMATRIX, :CARREFOUR_CODBAR_1, :CARREFOUR_CODBAR_2,
+               :CARREFOUR_CODBAR_3, :CARREFOUR_CODBAR_1_LEG, :CARREFOUR_CODBAR_2_LEG,
+               :CARREFOUR_CODBAR_3_LEG, :PESO_LIQUIDO, :PESO_BRUTO, :TARA_EMBALAGEM,
+               :TARA_CAIXA, :QT_UND_EMBALAGEM, :DT_FABRICACAO, :DT_VALIDADE
+    do
+        suspend;
+end^
+
+set term ; ^
