@@ -28,6 +28,7 @@
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -297,6 +298,15 @@ const Leiaute kUniprime{"uniprime/core",
                          .cedente = "12345"},
                         "09"};
 
+const Leiaute kSafra{"safra/core",
+                     cobBancoSafra,
+                     {.juridica = true,
+                      .agencia = "1234",
+                      .agenciaDigito = "5",
+                      .conta = "12345678",
+                      .contaDigito = "9"},
+                     "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -323,6 +333,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBradescoSICOOB();
     RegistrarLayoutAmazonia();
     RegistrarLayoutUniprime();
+    RegistrarLayoutSafra();
+    RegistrarLayoutSafraBradesco();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -472,6 +484,8 @@ const Caso kCasos[] = {
     {"Uniprime400", kUniprime, c400},
     {"Uniprime240", kUniprime, c240, false},
     {"BradescoSicoob400", kBradescoSicoob, c400},
+    {"Safra400", kSafra, c400},
+    {"Safra240", kSafra, c240},
 };
 
 }  // namespace

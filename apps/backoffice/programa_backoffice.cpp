@@ -16,6 +16,7 @@
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -122,6 +123,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBradescoSICOOB();
     banking::RegistrarLayoutAmazonia();
     banking::RegistrarLayoutUniprime();
+    banking::RegistrarLayoutSafra();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -1,0 +1,312 @@
+// Banco Safra titles collected through Bradesco: identity, the Bradesco nosso-número digit and
+// barcode, printed fields, the Safra CNAB 400 remittance and return of the agreement.
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "banking/safra/core/fx_banco_safra.h"
+#include "banking/safra/core/safra400.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+QString AnoDoDocumento(const TFxTitulo& titulo) {
+    return FormatarDataCnab(titulo.DataDocumento, QStringLiteral("yy"));
+}
+
+}  // namespace
+
+TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpNome = QStringLiteral("Banco Safra");
+    fpNumero = 237;
+    fpDigito = 2;
+    fpNumeroCorrespondente = 422;
+    fpTamanhoMaximoNossoNum = 9;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+}
+
+void RegistrarLayoutSafraBradesco() {
+    RegistrarLayout(cobSafraBradesco,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSafraBradesco>(dono); });
+}
+
+void TFxBancoSafraBradesco::ReiniciarContadores() {
+    TFxBancoClass::ReiniciarContadores();
+    fNumeroRemessa = 0;
+    fQuantidade400 = 0;
+    fValor400 = Currency();
+}
+
+QString TFxBancoSafraBradesco::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.MultFim = 7;
+    fpModulo.Docto = CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira") +
+                     AnoDoDocumento(titulo) +
+                     CampoNumerico(titulo.NossoNumero(), 9, "nosso número");
+    fpModulo.Calcular();
+    const int r = fpModulo.ModuloFinal;
+    if (r == 1) {
+        return QStringLiteral("P");
+    }
+    return r == 0 ? QStringLiteral("0") : QString::number(11 - r);
+}
+
+QString TFxBancoSafraBradesco::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    return titulo.Carteira() + QChar('/') + AnoDoDocumento(titulo) + QChar(' ') +
+           titulo.NossoNumero() + QChar('-') + CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoSafraBradesco::MontarCampoCodigoCedente(const TFxTitulo&) {
+    const TFxCedente& c = Cedente();
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + c.Conta() + QChar('-') +
+           c.ContaDigito;
+}
+
+QString TFxBancoSafraBradesco::MontarCodigoBarras(const TFxTitulo& titulo) {
+    const QString texto =
+        QStringLiteral("2379") + MontarFatorVencimento(titulo.Vencimento()) +
+        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
+        CampoNumerico(layout::Documento(Cedente().Agencia()), 4, "agência") +
+        CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira") + AnoDoDocumento(titulo) +
+        CampoNumerico(titulo.NossoNumero(), 9, "nosso número") +
+        CampoNumerico(SomenteNumeros(Cedente().Conta()).right(7), 7, "conta") + QChar('0');
+    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+}
+
+QString TFxBancoSafraBradesco::DefineEspecieDoc(const TFxTitulo& titulo) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
+    const QString especie = titulo.EspecieDoc.trimmed();
+    for (const auto& e : kEspecies) {
+        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0 ||
+            especie == QLatin1String(e.codigo)) {
+            return QLatin1String(e.codigo);
+        }
+    }
+    throw EFxBoleto(QStringLiteral("Espécie de documento informada incorretamente!"));
+}
+
+QString TFxBancoSafraBradesco::CodigoTipoPagador(const TFxTitulo& titulo) {
+    switch (titulo.Sacado.TipoPessoa) {
+        case pFisica:
+            return QStringLiteral("01");
+        case pJuridica:
+            return QStringLiteral("02");
+        default:
+            return QStringLiteral("03");
+    }
+}
+
+QString TFxBancoSafraBradesco::MontarInstrucoesProtesto400(const TFxTitulo& titulo) {
+    return CampoNumerico(titulo.Instrucao1.trimmed(), 2, "primeira instrução") +
+           CampoNumerico(titulo.Instrucao2.trimmed(), 2, "segunda instrução");
+}
+
+QString TFxBancoSafraBradesco::CodigoCaracteristicaTitulo(const TFxTitulo& titulo) {
+    switch (titulo.CaracTitulo) {
+        case tcSimples:
+            return QStringLiteral("1");
+        case tcVinculada:
+            return QStringLiteral("2");
+        default:
+            throw EFxBoleto(
+                QStringLiteral("O campo carteira (posição 108) aceita apenas cobrança simples "
+                               "ou vinculada."));
+    }
+}
+
+void TFxBancoSafraBradesco::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
+    ReiniciarContadores();
+    fNumeroRemessa = numeroRemessa;
+    const TFxCedente& c = Cedente();
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("header CNAB 400"))
+            .Montar({
+                {1, 19, Fixo, "01REMESSA01COBRANCA", "identificação do arquivo"},
+                {20, 7, Brancos},
+                {27, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
+                {41, 6, Brancos},
+                {47, 30, Alfa, c.Nome, "nome do cedente"},
+                {77, 3, Fixo, "422", "banco"},
+                {80, 11, Fixo, "BANCO SAFRA", "nome do banco"},
+                {91, 4, Brancos},
+                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+                 "data de gravação"},
+                {101, 291, Brancos},
+                {392, 3, Num, safra400::NumeroRemessa3(numeroRemessa), "número da remessa"},
+                {395, 6, Fixo, "000001", "sequencial do registro"},
+            }));
+}
+
+void TFxBancoSafraBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const int diasProtesto = titulo.DataProtesto() > 0 &&
+                                     titulo.DataProtesto() > titulo.Vencimento() &&
+                                     titulo.Instrucao2.trimmed() == QLatin1String("10")
+                                 ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto())
+                                 : 0;
+    const QString agenciaDigito = c.AgenciaDigito.trimmed();
+    const bool multa = titulo.PercentualMulta > 0;
+
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
+            .Montar({
+                {1, 1, Fixo, "1", "tipo de registro"},
+                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                {18, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
+                {32, 31, Brancos},
+                {63, 9, Num, titulo.NossoNumero(), "nosso número"},
+                {72, 30, Brancos},
+                {102, 1, Fixo, "0", "código do IOF"},
+                {103, 2, Fixo, "00", "moeda"},
+                {105, 1, Brancos},
+                {106, 2, Num, diasProtesto, "dias de protesto"},
+                {108, 1, Fixo, CodigoCaracteristicaTitulo(titulo), "carteira"},
+                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                 "código de ocorrência"},
+                {111, 10, Alfa, titulo.SeuNumero, "seu número"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+                {140, 3, Fixo, "237", "banco cobrador"},
+                {143, 4, Num, SomenteNumeros(c.Agencia()), "agência depositária"},
+                {147, 1, Num, agenciaDigito.isEmpty() ? QStringLiteral("0") : agenciaDigito,
+                 "dígito da agência depositária"},
+                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+                 "juros de mora"},
+                {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
+                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, Zeros},
+                {206, 6, Data6, titulo.DataMulta, "data da multa"},
+                // The fine is a rate: a fixed amount goes as its share of the document.
+                {212, 4, Fixo,
+                 layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 4,
+                                  "percentual de multa"),
+                 "percentual de multa"},
+                {216, 3, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
+                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
+                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
+                 "endereço do sacado"},
+                {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
+                {325, 2, Brancos},
+                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+                {350, 2, Alfa, sacado.UF, "UF do sacado"},
+                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+                {382, 7, Brancos},
+                {389, 3, Fixo, "422", "banco"},
+                {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+    ++fQuantidade400;
+    fValor400 += titulo.ValorDocumento();
+}
+
+void TFxBancoSafraBradesco::GerarRegistroTrailler400(QStringList& remessa) {
+    remessa.append(safra400::Trailer(Registro(400, QStringLiteral("trailer CNAB 400")),
+                                     fQuantidade400, fValor400, fNumeroRemessa,
+                                     static_cast<int>(remessa.size()) + 1));
+}
+
+QString TFxBancoSafraBradesco::GerarRegistroHeader240(int) {
+    RecusarRemessa240(fpNome);
+}
+
+QString TFxBancoSafraBradesco::GerarRegistroTransacao240(TFxTitulo&) {
+    RecusarRemessa240(fpNome);
+}
+
+QString TFxBancoSafraBradesco::GerarRegistroTrailler240(const QStringList&) {
+    RecusarRemessa240(fpNome);
+}
+
+void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    if (header.Inteiro(77, 3, -1) != fpNumeroCorrespondente) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const QString codigoEmpresa = header.Aparado(27, 14);
+    const QString nome = header.Aparado(47, 30);
+    const QString agencia = header.Aparado(27, fpTamanhoAgencia);
+    const QString conta = header.Aparado(32, fpTamanhoConta);
+    const QString contaDigito = header.Aparado(40, 1);
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(392, 3, 0));
+    boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
+    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
+    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
+
+    ValidarDadosRetorno(agencia, conta, QString(), false);
+    if (!boleto.LeCedenteRetorno &&
+        codigoEmpresa != CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente")) {
+        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido."));
+    }
+    if (boleto.LeCedenteRetorno) {
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+        c.SetCNPJCPF(documento);
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.SetConta(conta);
+        c.ContaDigito = contaDigito;
+    }
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        t->SeuNumero = linha.Copiar(38, 25);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        t->OcorrenciaOriginal.Tipo =
+            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
+                         linha.Inteiro(254, 13, 0) != 0);
+        const int motivo = static_cast<int>(linha.Inteiro(105, 3, 0));
+        if (motivo > 0) {
+            t->MotivoRejeicaoComando.append(linha.Copiar(105, 3));
+            t->DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+        }
+        LerDatasEValoresDetalhe400(linha, *t);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        t->ValorOutrosCreditos = linha.Valor(280, 13);
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorPago = t->ValorRecebido;
+        t->SetNossoNumero(linha.Copiar(63, 9));
+        t->SetCarteira(linha.Copiar(108, 1));
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->ValorOutrasDespesas = linha.Valor(189, 13);
+        if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
+            t->DataCredito = linha.Data(296, 2);
+        }
+    }
+}
+
+}  // namespace banking
