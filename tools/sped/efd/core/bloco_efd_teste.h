@@ -6,6 +6,7 @@
 #include "tools/sped/efd/core/bloco_0.h"
 #include "tools/sped/efd/core/bloco_1.h"
 #include "tools/sped/efd/core/bloco_b.h"
+#include "tools/sped/efd/core/bloco_d.h"
 #include "tools/sped/efd/core/bloco_e.h"
 #include "tools/sped/efd/core/bloco_efd.h"
 #include "tools/sped/efd/core/efd_conversoes.h"
@@ -122,6 +123,67 @@ inline void ApuracaoB(TBloco_B& b) {
     p.IND_SOC = "1";
     p.CPF = "12345678909";
     p.NOME = "FULANO";
+}
+
+// Block D: a CT-e taken (D100 of model "57") with one record of every transport complement,
+// and one record of every passenger transport type, through the New operations.
+inline void TransportesD(TBloco_D& b) {
+    b.RegistroD001New()->IND_MOV = imComDados;
+    TRegistroD100& d = *b.RegistroD100New();
+    d.IND_OPER = tpEntradaAquisicao;
+    d.IND_EMIT = edTerceiros;
+    d.COD_PART = "P1";
+    d.COD_MOD = "57";
+    d.SER = "1";
+    d.NUM_DOC = "123";
+    d.CHV_CTE = "35240311222333000181570010000001231000001234";
+    d.DT_DOC = Data(2024, 3, 10);
+    d.DT_A_P = Data(2024, 3, 11);
+    d.TP_CT_e = "0";
+    d.VL_DOC = d.VL_SERV = d.VL_BC_ICMS = M(100);
+    d.VL_ICMS = M(12);
+    d.IND_FRT = tfPorContaDestinatario;
+    d.COD_MUN_ORIG = "3550308";
+    d.COD_MUN_DEST = "3304557";
+    b.RegistroD101New()->VL_ICMS_UF_DEST = M(1);
+    TRegistroD110& i = *b.RegistroD110New();
+    i.NUN_ITEM = 1;
+    i.COD_ITEM = "FRETE";
+    i.VL_SERV = M(100);
+    b.RegistroD120New()->COD_MUN_ORIG = "3550308";
+    b.RegistroD130New()->COD_PART_CONSG = "P1";
+    b.RegistroD140New()->VIAGEM = "V1";
+    b.RegistroD150New()->VIAGEM = "V2";
+    b.RegistroD160New()->DESPACHO = "DSP1";
+    b.RegistroD161New()->CNPJ_COL = "11222333000181";
+    b.RegistroD162New()->NUM_DOC = "55";
+    b.RegistroD170New()->OTM = "OTM1";
+    b.RegistroD180New()->NUM_SEQ = "1";
+    TRegistroD190& a = *b.RegistroD190New();
+    a.CST_ICMS = "000";
+    a.CFOP = "2.353";
+    a.ALIQ_ICMS = M(12);
+    a.VL_OPR = a.VL_BC_ICMS = M(100);
+    a.VL_ICMS = M(12);
+    b.RegistroD195New()->COD_OBS = "OBS1";
+    b.RegistroD197New()->COD_AJ = "SP10090718";
+    TRegistroD300& p = *b.RegistroD300New();
+    p.COD_MOD = "13";
+    p.DT_DOC = Data(2024, 3, 12);
+    b.RegistroD301New()->NUM_DOC_CANC = "7";
+    b.RegistroD310New()->COD_MUN_ORIG = "3550308";
+    b.RegistroD350New()->COD_MOD = "2E";
+    b.RegistroD355New()->CRZ = 1;
+    b.RegistroD360New()->VL_PIS = M(1);
+    b.RegistroD365New()->COD_TOT_PAR = "T1200";
+    b.RegistroD370New()->QTD_BILH = 2;
+    b.RegistroD390New()->CFOP = "5357";
+    TRegistroD400& g = *b.RegistroD400New();
+    g.COD_PART = "P1";
+    g.COD_MOD = "13";
+    b.RegistroD410New()->NUM_DOC_INI = "1";
+    b.RegistroD411New()->NUM_DOC_CANC = "2";
+    b.RegistroD420New()->COD_MUN_ORIG = "3550308";
 }
 
 inline void ItemAjusteE(TRegistroE113& i) {

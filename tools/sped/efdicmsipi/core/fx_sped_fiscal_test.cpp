@@ -211,6 +211,44 @@ TEST_F(FxSpedFiscalTest, BlocosBEEComRegistrosPassamNoVerificador) {
     }
 }
 
+// Block D with one record of every transport and passenger transport type, and a void
+// document, before and from 2018: the file passes the checker and block 9 lists every type
+// in record order.
+TEST_F(FxSpedFiscalTest, BlocoDPassaNoVerificador) {
+    for (TDateTime ini : {D(2017, 12, 1), D(2024, 3, 1)}) {
+        SCOPED_TRACE(DataCurta(ini).toStdString());
+        TFxSPEDFiscal fx;
+        Prepara(fx, ini,
+                D(platform::base::TDateTimeToDate(ini).year(),
+                  platform::base::TDateTimeToDate(ini).month(), 31));
+        TransportesD(fx.Bloco_D());
+        TBloco_D& d = fx.Bloco_D();
+        TRegistroD100& inutilizado = *d.RegistroD100New();
+        inutilizado.COD_MOD = "57";
+        inutilizado.COD_SIT = sdDoctoNumInutilizada;
+        inutilizado.CHV_CTE = "K";
+        d.RegistroD190New()->CFOP = "1353";
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList esperadas{"D001=1"};
+        for (const char* codigo :
+             {"D100", "D101", "D110", "D120", "D130", "D140", "D150", "D160", "D161", "D162",
+              "D170", "D180", "D190", "D195", "D197", "D300", "D301", "D310", "D350", "D355",
+              "D360", "D365", "D370", "D390", "D400", "D410", "D411", "D420"}) {
+            const bool dois = QLatin1String(codigo) == QLatin1String("D100") ||
+                              QLatin1String(codigo) == QLatin1String("D190");
+            esperadas << QString::fromLatin1(codigo) + (dois ? "=2" : "=1");
+        }
+        esperadas << "D990=1";
+        QStringList e = Entradas9900(bytes);
+        int i = static_cast<int>(e.indexOf("D001=1"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
+        EXPECT_TRUE(LinhasDoArquivo(bytes).contains("|D990|32|"));
+    }
+}
+
 // Block 1 in "PE" with the generator's usual content and one record of every other type:
 // the file passes the checker and block 9 lists every type in record order.
 TEST_F(FxSpedFiscalTest, Bloco1DePernambucoPassaNoVerificador) {
