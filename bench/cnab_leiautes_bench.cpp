@@ -307,6 +307,17 @@ const Leiaute kSafra{"safra/core",
                       .contaDigito = "9"},
                      "1"};
 
+const Leiaute kSafraBradesco{"safra/core",
+                             cobSafraBradesco,
+                             {.juridica = true,
+                              .agencia = "1234",
+                              .agenciaDigito = "5",
+                              .conta = "1234567",
+                              .contaDigito = "8",
+                              .cedente = "12345123456708"},
+                             "09",
+                             "bradesco_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -486,6 +497,7 @@ const Caso kCasos[] = {
     {"BradescoSicoob400", kBradescoSicoob, c400},
     {"Safra400", kSafra, c400},
     {"Safra240", kSafra, c240},
+    {"SafraBradesco400", kSafraBradesco, c400},
 };
 
 }  // namespace

@@ -124,6 +124,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutAmazonia();
     banking::RegistrarLayoutUniprime();
     banking::RegistrarLayoutSafra();
+    banking::RegistrarLayoutSafraBradesco();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

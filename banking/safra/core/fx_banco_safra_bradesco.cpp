@@ -230,15 +230,15 @@ void TFxBancoSafraBradesco::GerarRegistroTrailler400(QStringList& remessa) {
 }
 
 QString TFxBancoSafraBradesco::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
+    RecusarRemessa240(QStringLiteral("Safra (cobrança Bradesco)"));
 }
 
 QString TFxBancoSafraBradesco::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
+    RecusarRemessa240(QStringLiteral("Safra (cobrança Bradesco)"));
 }
 
 QString TFxBancoSafraBradesco::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
+    RecusarRemessa240(QStringLiteral("Safra (cobrança Bradesco)"));
 }
 
 void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
