@@ -1,7 +1,7 @@
-// The portrait, landscape and tax-reform portrait DANFE of a 1,000-item NF-e with 5,000
-// characters of complementary information, laid out and written as PDF (goal: under 2 s each),
-// with the layout alone beside it; and 50 tax-reform notes of 20 items chained into one job and
-// painted to a PDF device (goal: under 5 s).
+// The portrait, landscape and tax-reform portrait and landscape DANFE of a 1,000-item NF-e with
+// 5,000 characters of complementary information, laid out and written as PDF (goal: under 2 s
+// each), with the layout alone beside it; and 50 tax-reform notes of 20 items chained into one job
+// and painted to a PDF device (goal: under 5 s).
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -105,6 +105,21 @@ void BM_DANFeRetratoRTCPDF(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DANFeRetratoRTCPDF)->Unit(benchmark::kMillisecond);
+
+void BM_DANFePaisagemRTCPDF(benchmark::State& state) {
+    QTemporaryDir dir;
+    TNFe n = NotaGrande();
+    n.infNFeSupl.qrCode = QStringLiteral("https://www.fazenda.sp.gov.br/nfce/qrcode?p=3526|2|1");
+    TFxNFeDANFeRL danfe;
+    danfe.SetPathPDF(dir.path());
+    danfe.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
+    danfe.SetTipoDANFE(dfe::TFxTipoImpressao::tiPaisagem);
+    for (auto _ : state) {
+        danfe.ImprimirDANFEPDF(&n);
+        benchmark::DoNotOptimize(danfe.ArquivoPDF);
+    }
+}
+BENCHMARK(BM_DANFePaisagemRTCPDF)->Unit(benchmark::kMillisecond);
 
 // Fifty notes of 20 items laid out one by one, joined into one job (each numbering its own
 // pages) and painted to a PDF device, as a printed batch is.

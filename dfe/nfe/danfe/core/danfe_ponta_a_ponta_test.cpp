@@ -1,6 +1,6 @@
 // A note written and signed by the NF-e library, loaded back from its processed text and
 // printed as PDF through the document list, with the DANFE component set as the outgoing
-// invoices set it (tax-reform layout, label mode off, portrait).
+// invoices set it (tax-reform layout, label mode off, portrait and landscape).
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -60,22 +60,27 @@ TEST(DANFePontaAPonta, SignedNoteLoadedAndWrittenByTheDocumentList) {
     ASSERT_EQ(nfe.NotasFiscais().Count(), 1);
     const TNFe& lida = nfe.NotasFiscais().Items(0).NFe();
 
-    TFxNFeDANFeRL danfe;
-    danfe.SetFxNFe(&nfe);
-    danfe.SetPathPDF(dir.path());
-    danfe.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
-    danfe.Etiqueta = false;
-    danfe.SetTipoDANFE(TFxTipoImpressao::tiRetrato);
-    ASSERT_EQ(danfe.EscolherLeiaute(), TLeiauteFormDANFE::RetratoRTC);
-    nfe.NotasFiscais().ImprimirPDF();
-    const QString texto = platform::report::testing::PdfText(danfe.ArquivoPDF)
-                              .replace(QRegularExpression("\\s+"), " ");
-    EXPECT_TRUE(danfe.ArquivoPDF.endsWith(chave + "-nfe.pdf")) << qPrintable(danfe.ArquivoPDF);
-    EXPECT_TRUE(texto.contains(util::FormatarChaveAcesso(chave)));
-    EXPECT_TRUE(texto.contains("135260000000001 - 02/03/2026"));
-    EXPECT_TRUE(texto.contains("TOTAL DO IBS / CBS / IS"));
-    EXPECT_TRUE(texto.contains(lida.Dest.xNome));
-    EXPECT_EQ(texto.contains("QR CODE"), !lida.infNFeSupl.qrCode.trimmed().isEmpty());
+    // Portrait or landscape by the company's orientation setting.
+    for (const auto& [tipo, leiaute] :
+         {std::pair{TFxTipoImpressao::tiRetrato, TLeiauteFormDANFE::RetratoRTC},
+          std::pair{TFxTipoImpressao::tiPaisagem, TLeiauteFormDANFE::PaisagemRTC}}) {
+        TFxNFeDANFeRL danfe;
+        danfe.SetFxNFe(&nfe);
+        danfe.SetPathPDF(dir.path());
+        danfe.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
+        danfe.Etiqueta = false;
+        danfe.SetTipoDANFE(tipo);
+        ASSERT_EQ(danfe.EscolherLeiaute(), leiaute);
+        nfe.NotasFiscais().ImprimirPDF();
+        const QString texto = platform::report::testing::PdfText(danfe.ArquivoPDF)
+                                  .replace(QRegularExpression("\\s+"), " ");
+        EXPECT_TRUE(danfe.ArquivoPDF.endsWith(chave + "-nfe.pdf")) << qPrintable(danfe.ArquivoPDF);
+        EXPECT_TRUE(texto.contains(util::FormatarChaveAcesso(chave)));
+        EXPECT_TRUE(texto.contains("135260000000001 - 02/03/2026"));
+        EXPECT_TRUE(texto.contains("TOTAL DO IBS / CBS / IS"));
+        EXPECT_TRUE(texto.contains(lida.Dest.xNome));
+        EXPECT_EQ(texto.contains("QR CODE"), !lida.infNFeSupl.qrCode.trimmed().isEmpty());
+    }
     platform::fxutil::TimeZoneConf::DefinirGlobal(anterior);
 }
 

@@ -1,40 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include "dfe/nfe/danfe/core/danfe_rtc.h"
 
-#include "dfe/nfe/danfe/core/danfe_rl.h"
-
-// The tax-reform DANFE on an A4 page in portrait orientation, the layout of the system's own
-// notes: every field a bordered box with its title, each block under a grey strip, the
-// issuer's regime, the IBS, CBS and IS totals with the FCP/DIFAL and monophasic groups, per
-// item the bases, rates and values of the old and new taxes with dot leaders, and the note's
-// QR code beside the additional data.
+// The tax-reform DANFE on an A4 page in portrait orientation: the receipt stub and its cut line
+// at the top of page 1 (at its foot below the footer with the stub at the foot).
 
 namespace dfe::nfe {
 
-class TfrlDANFeRLRetratoRTC : public TfrlDANFeRL {
+class TfrlDANFeRLRetratoRTC : public TfrlDANFeRLRTC {
 public:
-    platform::report::PreparedReport Preparar() override;
+    TfrlDANFeRLRetratoRTC();
 
-    struct Decisoes {
-        QString textoStatus, faixa, contingencia, homologacao;
-        QString tituloProtocolo, valorProtocolo;
-        double bandaFatura = 0;  // units
-        double bandaPagamento = 0;
-        bool fcpDifal = false, monoICMS = false, monoIBSCBS = false, issqn = false,
-             transporte = false, qrCode = false;
-        QImage qr;  // the QR symbol with its one-module quiet zone, one pixel per module
-        QString dadosPrimeiraPagina, continuacao;
-    };
-    const Decisoes& Decidido() const { return decisoes_; }
-
-    // "Rotulo" followed by the dots that bring the value to the end of a column of width
-    // largura (units) in the font; the dot count by the Part's integer rule.
-    static QString ComPontos(const QString& rotulo, const QString& valor,
-                             const platform::report::TextStyle& fonte, double largura);
-
-private:
-    Decisoes decisoes_;
+protected:
+    void MontarCanhoto(platform::report::ReportDefinition& r, const TextosCanhoto& t,
+                       const rtc::Caixas& g) override;
 };
 
 }  // namespace dfe::nfe

@@ -20,39 +20,7 @@ namespace rt = platform::report::testing;
 using platform::report::PreparedItem;
 using platform::report::PreparedReport;
 using testing::Normalizado;
-
-Currency C(double v) {
-    return Currency::FromDoubleBankers(v);
-}
-
-// An authorised 4.00 note with IBS/CBS groups, FCP/DIFAL and monophasic totals, pickup and
-// delivery places and a QR code.
-TNFe NotaRTC() {
-    TNFe n;
-    testing::PreencherNFe(n);
-    n.infNFe.ID = "NFe35260312345678000190550010000000101123456780";
-    n.procNFe.cStat = "100";
-    n.procNFe.nProt = "135260000000123";
-    n.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(12, 30, 0));
-    n.Ide.tpAmb = TFxTipoAmbiente::taProducao;
-    auto& imp = n.Det.Items(0).Imposto;
-    imp.ICMS.pICMS = C(18);
-    auto& g = imp.IBSCBS.gIBSCBS;
-    g.vBC = C(100);
-    g.gCBS.pCBS = C(0.9);
-    g.gCBS.vCBS = C(0.9);
-    g.gIBSUF.pIBSUF = C(0.1);
-    g.gIBSUF.vIBSUF = C(0.1);
-    imp.IBSCBS.cClassTrib = "000001";
-    n.Total.IBSCBSTot.gCBS.vCBS = C(0.9);
-    n.Total.IBSCBSTot.gIBS.gIBSUFTot.vIBSUF = C(0.1);
-    n.Total.ICMSTot.vFCP = C(2);
-    n.Total.IBSCBSTot.gMono.vIBSMono = C(3);
-    n.Retirada.xLgr = "RUA DA RETIRADA";
-    n.Entrega.xLgr = "RUA DA ENTREGA";
-    n.infNFeSupl.qrCode = "https://www.fazenda.sp.gov.br/nfce/qrcode?p=3526|2|1|1|ABCDEF";
-    return n;
-}
+using testing::NotaRTC;
 
 class DANFeRetratoRTC : public testing::DANFeTeste {
 protected:

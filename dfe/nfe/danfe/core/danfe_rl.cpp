@@ -10,6 +10,7 @@
 #include "dfe/nfe/danfe/core/danfe_evento.h"
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
 #include "dfe/nfe/danfe/core/danfe_paisagem.h"
+#include "dfe/nfe/danfe/core/danfe_paisagem_rtc.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_retrato_rtc.h"
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
@@ -203,6 +204,9 @@ std::unique_ptr<TfrlDANFeRL> TFxNFeDANFeRL::CriarLeiautePadrao(TLeiauteFormDANFE
     }
     if (leiaute == TLeiauteFormDANFE::RetratoRTC) {
         return std::make_unique<TfrlDANFeRLRetratoRTC>();
+    }
+    if (leiaute == TLeiauteFormDANFE::PaisagemRTC) {
+        return std::make_unique<TfrlDANFeRLPaisagemRTC>();
     }
     if (leiaute == TLeiauteFormDANFE::Simplificado) {
         return std::make_unique<TfrlDANFeRLSimplificado>();

@@ -56,6 +56,30 @@ inline QString Palavras(int tamanho) {
     return palavras;
 }
 
+// An authorised 4.00 note with IBS/CBS groups, FCP/DIFAL and monophasic totals, pickup and
+// delivery places and a QR code: the note of the tax-reform layouts.
+inline TNFe NotaRTC() {
+    const auto C = [](double v) { return Currency::FromDoubleBankers(v); };
+    TNFe n = NotaAutorizada();
+    auto& imp = n.Det.Items(0).Imposto;
+    imp.ICMS.pICMS = C(18);
+    auto& g = imp.IBSCBS.gIBSCBS;
+    g.vBC = C(100);
+    g.gCBS.pCBS = C(0.9);
+    g.gCBS.vCBS = C(0.9);
+    g.gIBSUF.pIBSUF = C(0.1);
+    g.gIBSUF.vIBSUF = C(0.1);
+    imp.IBSCBS.cClassTrib = "000001";
+    n.Total.IBSCBSTot.gCBS.vCBS = C(0.9);
+    n.Total.IBSCBSTot.gIBS.gIBSUFTot.vIBSUF = C(0.1);
+    n.Total.ICMSTot.vFCP = C(2);
+    n.Total.IBSCBSTot.gMono.vIBSMono = C(3);
+    n.Retirada.xLgr = "RUA DA RETIRADA";
+    n.Entrega.xLgr = "RUA DA ENTREGA";
+    n.infNFeSupl.qrCode = "https://www.fazenda.sp.gov.br/nfce/qrcode?p=3526|2|1|1|ABCDEF";
+    return n;
+}
+
 class DANFeTeste : public ::testing::Test {
 protected:
     using PreparedItem = platform::report::PreparedItem;
