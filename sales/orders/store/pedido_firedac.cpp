@@ -143,12 +143,27 @@ void CarregarListaProdutosPedido(MemoryTable& Destino, const QString& Definicao)
                        "PROD_QTESTOQUE,\r\n"
                        "  P.PROD_DESCRICAO, P.PROD_IDUNIDADE, P.PROD_VLRUNITARIO, "
                        "P.PROD_IDSITTRIBUTARIA,\r\n"
-                       "  P.PROD_ICMS, P.PROD_PESADO\r\n"
+                       "  P.PROD_ICMS, P.PROD_PESADO, P.PROD_BALANCA\r\n"
                        "from TBPRODUTO P\r\n"
                        "join VW_PRODUTO_BUSCA B on B.PROD_IDPRODUTO = P.PROD_IDPRODUTO\r\n"
                        "where B.PROD_ATIVO = 'S' and coalesce(P.PROD_CONSUMO, 'N') <> 'S'\r\n"
                        "order by P.PROD_DESCRICAO"),
         {}, Destino);
+    // What the product selector's drop-down shows: code, description and stock.
+    platform::db::MemoryField lista;
+    lista.name = QStringLiteral("PROD_LISTA");
+    Destino.AddField(lista);
+    for (int n = 0; n < Destino.RecordCount(); ++n) {
+        Destino.MoveTo(n);
+        const QVariant estoque = Destino.Value("PROD_QTESTOQUE");
+        Destino.SetValue("PROD_LISTA",
+                         QStringLiteral("%1 - %2 (estoque %3)")
+                             .arg(Destino.Value("PROD_IDPRODUTO").toInt(), 6, 10, QLatin1Char('0'))
+                             .arg(Destino.Value("PROD_DESCRICAO").toString())
+                             .arg((estoque.isNull() ? Currency() : estoque.value<Currency>())
+                                      .ToString(3, QLatin1Char(','))));
+    }
+    Destino.First();
 }
 
 void CarregarListaTerceirosPedido(MemoryTable& Destino, const QString& Definicao) {
@@ -159,12 +174,16 @@ void CarregarListaTerceirosPedido(MemoryTable& Destino, const QString& Definicao
                     {}, Destino);
 }
 
-void CarregarListasPedido(MemoryTable& Vendedores, MemoryTable& Terceiros, MemoryTable& Produtos,
-                          const QString& Definicao) {
+void CarregarListaVendedoresPedido(MemoryTable& Destino, const QString& Definicao) {
     PreencherTabela(
         Definicao,
         QStringLiteral("select USU_IDUSUARIO, USU_APELIDO from TBUSUARIO order by USU_APELIDO"), {},
-        Vendedores);
+        Destino);
+}
+
+void CarregarListasPedido(MemoryTable& Vendedores, MemoryTable& Terceiros, MemoryTable& Produtos,
+                          const QString& Definicao) {
+    CarregarListaVendedoresPedido(Vendedores, Definicao);
     CarregarListaTerceirosPedido(Terceiros, Definicao);
     CarregarListaProdutosPedido(Produtos, Definicao);
 }

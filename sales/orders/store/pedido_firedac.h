@@ -24,13 +24,17 @@ void CarregarListaClientesPedido(platform::db::MemoryTable& Destino);
 
 // Active products not for internal consumption, by description: PROD_IDPRODUTO,
 // PROD_QTESTOQUE (entries less exits), PROD_DESCRICAO, PROD_IDUNIDADE, PROD_VLRUNITARIO,
-// PROD_IDSITTRIBUTARIA, PROD_ICMS, PROD_PESADO.
+// PROD_IDSITTRIBUTARIA, PROD_ICMS, PROD_PESADO, PROD_BALANCA and PROD_LISTA (the selector's
+// text: the code in six digits, the description and the stock).
 void CarregarListaProdutosPedido(platform::db::MemoryTable& Destino,
                                  const QString& Definicao = framework::kDefinicaoConexao);
 // Active users of type "O" by name (USU_IDUSUARIO, USU_APELIDO, USU_NOME).
 void CarregarListaTerceirosPedido(platform::db::MemoryTable& Destino,
                                   const QString& Definicao = framework::kDefinicaoConexao);
-// Sellers (every user by nickname), third parties and products in one call.
+// Every user by nickname (USU_IDUSUARIO, USU_APELIDO): the sellers.
+void CarregarListaVendedoresPedido(platform::db::MemoryTable& Destino,
+                                   const QString& Definicao = framework::kDefinicaoConexao);
+// Sellers, third parties and products in one call.
 void CarregarListasPedido(platform::db::MemoryTable& Vendedores,
                           platform::db::MemoryTable& Terceiros, platform::db::MemoryTable& Produtos,
                           const QString& Definicao = framework::kDefinicaoConexao);

@@ -3,6 +3,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "products/product/core/versao_cadastro_produtos.h"
 #include "sales/orders/store/gravacao_pedido_firedac.h"
 #include "sales/orders/store/pedido_firedac.h"
 
@@ -48,6 +49,8 @@ void TRascunhoPedido::Abrir(int Codigo, int Usuario, const QDateTime& Agora) {
     FProximoTemporario = 0;
     FCodigoGravado = 0;
     FSalvarHabilitado = true;
+    // The version is read first: a change during the load makes the list reload later.
+    FVersaoProdutos = products::VersaoCadastroProdutos();
     CarregarListasPedido(Vendedores, Terceiros, Produtos, FDefinicao);
 
     Cabecalho = platform::db::MemoryTable();
@@ -75,6 +78,8 @@ void TRascunhoPedido::Abrir(int Codigo, int Usuario, const QDateTime& Agora) {
         Campo(Itens, c, FieldType::Numeric);
     Campo(Itens, "CANCELADO", FieldType::VarChar, 1);
     Campo(Itens, "calc_VlrTotal", FieldType::Numeric);
+    Campo(Itens, "calc_Descricao", FieldType::VarChar);
+    Itens.FieldDefRef(QStringLiteral("ID_PRODUTO")).displayFormat = QStringLiteral("000000");
     Itens.Open();
     for (const TItemPedido& i : FOriginal.Itens) {
         Itens.Append();
@@ -97,6 +102,26 @@ void TRascunhoPedido::EscreverItem(const TItemPedido& i) {
     Itens.SetValue("TAXA_DESCONTO", V(i.TaxaDesconto));
     Itens.SetValue("CANCELADO", i.Cancelado ? QStringLiteral("S") : QStringLiteral("N"));
     Itens.SetValue("calc_VlrTotal", V(TotalItemPedido(i)));
+    const int produto = Produtos.Find({QStringLiteral("PROD_IDPRODUTO")}, {i.Produto});
+    Itens.SetValue(
+        "calc_Descricao",
+        produto < 0
+            ? QVariant()
+            : Produtos.ValueAt(produto, Produtos.FieldIndex(QStringLiteral("PROD_DESCRICAO"))));
+}
+
+void TRascunhoPedido::RecarregarVendedores() {
+    CarregarListaVendedoresPedido(Vendedores, FDefinicao);
+}
+
+void TRascunhoPedido::RecarregarProdutos() {
+    const std::uint64_t versao = products::VersaoCadastroProdutos();
+    CarregarListaProdutosPedido(Produtos, FDefinicao);
+    FVersaoProdutos = versao;
+}
+
+bool TRascunhoPedido::ProdutosDesatualizados() const {
+    return products::VersaoCadastroProdutos() != FVersaoProdutos;
 }
 
 TItemPedido TRascunhoPedido::ItemDoRegistro(int Registro) const {

@@ -5,6 +5,7 @@
 #include "sales/orders/core/pedido.h"
 
 #include <QHash>
+#include <cstdint>
 #include <functional>
 
 namespace sales {
@@ -45,6 +46,13 @@ public:
     int CodigoGravado() const { return FCodigoGravado; }
     bool SalvarHabilitado() const { return FSalvarHabilitado; }
 
+    // Reload the sellers, or the products (noting the product register's version loaded).
+    void RecarregarVendedores();
+    void RecarregarProdutos();
+    // True when the product register changed since the product list was loaded.
+    bool ProdutosDesatualizados() const;
+
+    // Itens also holds calc_Descricao, the product's description from Produtos.
     platform::db::MemoryTable Cabecalho, Itens, Vendedores, Terceiros, Produtos;
 
 private:
@@ -56,6 +64,7 @@ private:
     QHash<int, QList<TGradeItemPedido>> FGrades;
     int FProximoTemporario = 0;
     int FCodigoGravado = 0;
+    std::uint64_t FVersaoProdutos = 0;
     bool FSalvarHabilitado = true;
 };
 
@@ -85,12 +94,13 @@ public:
     bool PrecoHabilitado() const { return FPodeAlterarPreco; }
     // Validates (DbError with the item's messages) and answers the item with its grade lines.
     TItemPedido Ler() const;
+    // The grade rows with a quantity above 0.
+    QList<TGradeItemPedido> LinhasGrade() const;
 
     platform::db::MemoryTable Grade;  // the product's grades with QT_VENDA
 
 private:
     void Recalcular();
-    QList<TGradeItemPedido> LinhasGrade() const;
 
     QString FDefinicao;
     const platform::db::MemoryTable* FProdutos = nullptr;

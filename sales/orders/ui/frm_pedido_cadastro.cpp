@@ -6,6 +6,7 @@
 #include "framework/session/store/usuario.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/grade_dados.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "sales/orders/store/pedido_firedac.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
@@ -136,14 +137,13 @@ void TfrmPedidoCadastro::Abrir(int Codigo) {
                                &CarregarListaClientesPedido, {});
     const QVariant cadastro = FRascunho.Cabecalho.Value("DT_CADASTRO");
     lbCadastro->setText(cadastro.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-    PreencherCombo(cbVendedor, FRascunho.Vendedores, "USU_IDUSUARIO", "USU_APELIDO",
-                   FRascunho.Cabecalho.Value("ID_USUARIO"));
+    PreencherVendedores();
     PreencherCombo(cbTerceiro, FRascunho.Terceiros, "USU_IDUSUARIO", "USU_NOME",
                    FRascunho.Cabecalho.Value("ID_TERCEIRO"));
     edObservacao->setPlainText(FRascunho.Cabecalho.Value("OBSERVACAO").toString());
     grdItens->DefinirColunas(
         {{QStringLiteral("ID_PRODUTO"), QString::fromUtf8("Código"), 70},
-         {QStringLiteral("DESCRICAO_COMPLEMENTAR"), QStringLiteral("Complemento"), 200},
+         {QStringLiteral("DESCRICAO_COMPLEMENTAR"), QStringLiteral("Complemento"), 160},
          {QStringLiteral("ID_UNIDADE"), QStringLiteral("Unid."), 50},
          {QStringLiteral("QT_PEDIDA"), QStringLiteral("Quantidade"), 90},
          {QStringLiteral("VL_UNITARIO"), QString::fromUtf8("Vlr.Unitário"), 90},
@@ -152,6 +152,44 @@ void TfrmPedidoCadastro::Abrir(int Codigo) {
          {QStringLiteral("CANCELADO"), QStringLiteral("Cancelado"), 70}});
     DefinirTitulo(QStringLiteral("Pedido"), FRascunho.Original().Codigo > 0);
     AtualizarTotal();
+}
+
+void TfrmPedidoCadastro::PreencherVendedores() {
+    PreencherCombo(cbVendedor, FRascunho.Vendedores, "USU_IDUSUARIO", "USU_APELIDO",
+                   FRascunho.Cabecalho.Value("ID_USUARIO"));
+}
+
+void TfrmPedidoCadastro::AtualizarAoAtivarAba() {
+    try {
+        // The seller chosen on screen is kept.
+        LerCabecalho();
+        FRascunho.RecarregarVendedores();
+        PreencherVendedores();
+    } catch (const std::exception& e) {
+        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de vendedores. ") +
+                       platform::db::ErrorText(e));
+    }
+    try {
+        SeletorCliente->AtualizarLista();
+    } catch (const std::exception& e) {
+        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
+                       platform::db::ErrorText(e));
+    }
+    try {
+        if (FEditorItem)
+            FEditorItem->SeletorProduto->AtualizarLista();
+        else if (FRascunho.ProdutosDesatualizados())
+            FRascunho.RecarregarProdutos();
+    } catch (const std::exception& e) {
+        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de produtos. ") +
+                       platform::db::ErrorText(e));
+    }
+}
+
+framework::TfrmBasicaCadastroAba* TfrmPedidoCadastro::EditorAtivo() {
+    if (FEditorItem)
+        return FEditorItem;
+    return this;
 }
 
 void TfrmPedidoCadastro::AtualizarTotal() {
@@ -216,14 +254,16 @@ void TfrmPedidoCadastro::AbrirEditorItem(const TItemPedido& Item) {
     FEditorItem = new TfrmPedidoEditorItem(tbsDados, FRascunho.Definicao());
     FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
     FEditorItem->setWindowFlags(Qt::Widget);
-    FEditorItem->Abrir(Item, &FRascunho.Produtos, u.Master() || u.AlteraPrecoVenda(),
-                       [this](const TItemPedido& i) {
-                           FRascunho.ConfirmarItem(i);
-                           grdItens->Recarregar();
-                           AtualizarTotal();
-                           QMetaObject::invokeMethod(
-                               this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
-                       });
+    FEditorItem->Abrir(
+        Item, &FRascunho.Produtos, u.Master() || u.AlteraPrecoVenda(),
+        [this] { FRascunho.RecarregarProdutos(); },
+        [this](const TItemPedido& i) {
+            FRascunho.ConfirmarItem(i);
+            grdItens->Recarregar();
+            AtualizarTotal();
+            QMetaObject::invokeMethod(
+                this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
+        });
     FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
     for (QWidget* g : FGrupos)
         g->hide();

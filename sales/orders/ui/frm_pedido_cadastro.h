@@ -50,6 +50,11 @@ public:
     TfrmPedidoEditorItem* EditorItem() const { return FEditorItem; }
     void FecharEditorItem();
     void AtualizarTotal();
+    // The sellers, the customers (when out of date) and the products (the open item
+    // editor's selector, else the draft's list when the product register changed) reloaded;
+    // a failure is shown in the message line.
+    void AtualizarAoAtivarAba() override;
+    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
 
     // What the credit button opens (the customer's credit limit window by default) and how a
     // supervisor is asked (the login's supervisor confirmation by default); tests replace them.
@@ -69,6 +74,7 @@ public:
 
 private:
     void LerCabecalho();
+    void PreencherVendedores();
     void AbrirEditorItem(const TItemPedido& Item);
     TRascunhoPedido FRascunho;
     TfrmPedidoEditorItem* FEditorItem = nullptr;

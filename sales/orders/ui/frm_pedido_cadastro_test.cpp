@@ -6,6 +6,8 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/query.h"
+#include "products/product/core/versao_cadastro_produtos.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace sales {
@@ -91,7 +95,10 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     ASSERT_NE(aba.EditorItem(), nullptr);
     EXPECT_FALSE(aba.btIncluirProduto->isVisible());
     TfrmPedidoEditorItem* editor = aba.EditorItem();
-    editor->cbProduto->setCurrentIndex(editor->cbProduto->findData(10));
+    EXPECT_EQ(aba.EditorAtivo(), editor);
+    QComboBox* produtos = editor->SeletorProduto->Combo;
+    produtos->setCurrentIndex(produtos->findData(10));
+    EXPECT_EQ(produtos->currentText(), "000010 - MEIA (estoque 100,000)");
     EXPECT_EQ(editor->lbUnidade->text(), "UN");
     editor->edQuantidade->setText("2");
     emit editor->edQuantidade->editingFinished();
@@ -103,6 +110,8 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     EXPECT_TRUE(aba.btIncluirProduto->isVisible());
     EXPECT_EQ(aba.lbValorTotal->text(), "15,00");
     EXPECT_EQ(aba.Rascunho().Ler().Itens.last().Codigo, -1);
+    EXPECT_EQ(aba.EditorAtivo(), &aba);
+    EXPECT_EQ(aba.Rascunho().Itens.Value("calc_Descricao").toString(), "MEIA");
     // A cancelled row does not open the editor.
     aba.Rascunho().Itens.MoveTo(1);
     exibidor->ResponderDialogo(framework::mrYes);
@@ -134,6 +143,70 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     framework::TMensagemControl::DefinirExibidor(nullptr);
     TfrmPedidoCadastro::DefinirExibicaoLimite({});
     TfrmPedidoCadastro::DefinirConfirmacaoSupervisor({});
+    DefinirListaClientesPedido({});
+}
+
+TEST(PedidoCadastroTest, TypedProductGradeSumAndListsRefreshedOnActivation) {
+    teste::BancoPedidos banco;
+    banco.Cliente(5, "LIVRE");
+    banco.Usuario(7, "SETE");
+    banco.Produto(10, "MEIA", "3", "100");
+    banco.Produto(12, "CAMISA", "20", "50");
+    banco.Grade(101, 12, "AZUL", "P");
+    banco.Grade(102, 12, "AZUL", "M");
+    int cargasClientes = 0;
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        ++cargasClientes;
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+
+    TfrmPedidoCadastro aba(nullptr, banco.Definicao());
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    aba.Abrir(0);
+    aba.resize(1000, 700);
+    aba.show();
+
+    // A user and a product added elsewhere: the lists follow when the tab is active again.
+    banco.Usuario(8, "OITO");
+    banco.Produto(14, "BONE", "15", "9");
+    products::IncrementarVersaoCadastroProdutos();
+    aba.AtualizarAoAtivarAba();
+    EXPECT_GE(aba.cbVendedor->findText("OITO"), 0);
+    EXPECT_GE(aba.Rascunho().Produtos.Find({"PROD_IDPRODUTO"}, {14}), 0);
+
+    // A typed code chooses the product; a code not in the list or a text leaves it as it was.
+    aba.IncluirProdutoClick();
+    TfrmPedidoEditorItem* editor = aba.EditorItem();
+    ASSERT_NE(editor, nullptr);
+    QComboBox* produtos = editor->SeletorProduto->Combo;
+    for (const auto& [digitado, produto] : std::vector<std::pair<QString, int>>{
+             {" 10 ", 10}, {"999", 10}, {"MEIA", 10}, {"12", 12}}) {
+        produtos->setEditText(digitado);
+        emit produtos->lineEdit()->editingFinished();
+        EXPECT_EQ(editor->Edicao().Item().Produto, produto) << digitado.toStdString();
+        EXPECT_EQ(produtos->currentData().toInt(), produto) << digitado.toStdString();
+    }
+    // The grade page with the sum of the quantities below the grid.
+    EXPECT_TRUE(editor->pgItem->isTabVisible(1));
+    EXPECT_FALSE(editor->edQuantidade->isEnabled());
+    editor->grdGrade->item(0, 3)->setText("2");
+    editor->grdGrade->item(1, 3)->setText("3,5");
+    EXPECT_EQ(editor->lbTotalGrade->text(), "5,5000");
+    EXPECT_EQ(editor->edQuantidade->text(), "5,500");
+
+    // With the editor open its selector reloads the product list when the register changed.
+    banco.Produto(16, "LUVA", "8", "4");
+    products::IncrementarVersaoCadastroProdutos();
+    aba.AtualizarAoAtivarAba();
+    EXPECT_GE(produtos->findData(16), 0);
+    // The customers' list is reloaded only when out of date.
+    const int cargas = cargasClientes;
+    aba.AtualizarAoAtivarAba();
+    EXPECT_EQ(cargasClientes, cargas);
+    aba.FecharEditorItem();
     DefinirListaClientesPedido({});
 }
 

@@ -1,9 +1,12 @@
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 
 #include "platform/db/write_transaction.h"
+#include "products/product/ui/fra_seletor_produto.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,10 +41,18 @@ TfrmPedidoEditorItem::TfrmPedidoEditorItem(QWidget* parent, const QString& Defin
     pgItem = new QTabWidget(tbsDados);
     auto* dados = new QWidget(pgItem);
     auto* fl = new QFormLayout(dados);
-    cbProduto = new QComboBox(dados);
-    cbProduto->setObjectName(QStringLiteral("cbProduto"));
+    SeletorProduto = new products::TfraSeletorProduto(dados);
+    SeletorProduto->setObjectName(QStringLiteral("SeletorProduto"));
+    SeletorProduto->DefinirCamposLista(QStringLiteral("PROD_IDPRODUTO"),
+                                       QStringLiteral("PROD_LISTA"));
+    // A code may be typed; the description is searched anywhere in the text.
+    SeletorProduto->Combo->setEditable(true);
+    SeletorProduto->Combo->setInsertPolicy(QComboBox::NoInsert);
+    SeletorProduto->Combo->completer()->setFilterMode(Qt::MatchContains);
+    SeletorProduto->Combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    fl->setRowWrapPolicy(QFormLayout::WrapLongRows);
     fl->addRow(QString::fromUtf8("Código do Produto, Código de Barras ou Descrição do Produto *"),
-               cbProduto);
+               SeletorProduto);
     edQuantidade = new QLineEdit(dados);
     fl->addRow(QStringLiteral("Quantidade *"), edQuantidade);
     edValorUnitario = new QLineEdit(dados);
@@ -68,17 +79,22 @@ TfrmPedidoEditorItem::TfrmPedidoEditorItem(QWidget* parent, const QString& Defin
                                          QStringLiteral("Estoque"), QStringLiteral("Quantidade")});
     grdGrade->horizontalHeader()->setStretchLastSection(true);
     gl->addWidget(grdGrade);
-    gl->addWidget(
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(
         new QLabel(QStringLiteral("* Utilize as setas { UP e DOWN }, para movimentar."), grade));
+    rodape->addStretch();
+    rodape->addWidget(new QLabel(QStringLiteral("Quantidade total :"), grade));
+    lbTotalGrade = new QLabel(grade);
+    lbTotalGrade->setObjectName(QStringLiteral("lbTotalGrade"));
+    lbTotalGrade->setMinimumWidth(90);
+    lbTotalGrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rodape->addWidget(lbTotalGrade);
+    gl->addLayout(rodape);
     pgItem->addTab(grade, QStringLiteral("&2 Grade"));
     raiz->addWidget(pgItem);
 
-    connect(cbProduto, &QComboBox::currentIndexChanged, this, [this] {
-        if (FAtualizando)
-            return;
-        FEdicao.SelecionarProduto(cbProduto->currentData().toInt());
-        Exibir();
-    });
+    connect(SeletorProduto->Combo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { ProdutoDigitado(); });
     const auto alterado = [this] {
         if (FAtualizando)
             return;
@@ -103,26 +119,53 @@ TfrmPedidoEditorItem::TfrmPedidoEditorItem(QWidget* parent, const QString& Defin
     ConfigurarAcoes([this] { Salvar(); }, [this] { close(); });
 }
 
-void TfrmPedidoEditorItem::Abrir(const TItemPedido& Item, const platform::db::MemoryTable* Produtos,
-                                 bool PodeAlterarPreco,
+void TfrmPedidoEditorItem::Abrir(const TItemPedido& Item, platform::db::MemoryTable* Produtos,
+                                 bool PodeAlterarPreco, std::function<void()> RecarregarProdutos,
                                  std::function<void(const TItemPedido&)> Confirmar) {
     FConfirmar = std::move(Confirmar);
+    FRecarregarProdutos = std::move(RecarregarProdutos);
     FAtualizando = true;
     FEdicao.Abrir(Item, Produtos, PodeAlterarPreco);
-    cbProduto->clear();
-    cbProduto->addItem(QString(), 0);
-    if (Produtos)
-        for (int n = 0; n < Produtos->RecordCount(); ++n)
-            cbProduto->addItem(
-                QStringLiteral("%1 - %2")
-                    .arg(Produtos->ValueAt(n, Produtos->FieldIndex("PROD_IDPRODUTO")).toInt(), 6,
-                         10, QLatin1Char('0'))
-                    .arg(Produtos->ValueAt(n, Produtos->FieldIndex("PROD_DESCRICAO")).toString()),
-                Produtos->ValueAt(n, Produtos->FieldIndex("PROD_IDPRODUTO")));
+    DadosItem = platform::db::MemoryTable();
+    platform::db::MemoryField produto;
+    produto.name = QStringLiteral("ID_PRODUTO");
+    produto.type = platform::db::FieldType::Integer;
+    DadosItem.AddField(produto);
+    DadosItem.Open();
+    DadosItem.Append({Item.Produto > 0 ? QVariant(Item.Produto) : QVariant()});
+    static platform::db::MemoryTable semProdutos;
+    SeletorProduto->ConfigurarCatalogo(
+        &DadosItem, QStringLiteral("ID_PRODUTO"), Produtos ? Produtos : &semProdutos,
+        [this](QObject*) {
+            if (FRecarregarProdutos)
+                FRecarregarProdutos();
+        },
+        [this](QObject*) { ProdutoAlterado(); });
     FAtualizando = false;
     DefinirTitulo(QStringLiteral("Item do pedido"), false);
     ExibirGrade();
     Exibir();
+}
+
+void TfrmPedidoEditorItem::ProdutoAlterado() {
+    if (FAtualizando)
+        return;
+    FEdicao.SelecionarProduto(DadosItem.Value("ID_PRODUTO").toInt());
+    ExibirGrade();
+    Exibir();
+}
+
+void TfrmPedidoEditorItem::ProdutoDigitado() {
+    if (FAtualizando)
+        return;
+    bool ok = false;
+    const int codigo = SeletorProduto->Combo->currentText().trimmed().toInt(&ok);
+    if (ok && codigo > 0) {
+        DadosItem.SetValue("ID_PRODUTO", codigo);
+        ProdutoAlterado();
+    } else {
+        Exibir();
+    }
 }
 
 void TfrmPedidoEditorItem::ExibirGrade() {
@@ -148,13 +191,17 @@ void TfrmPedidoEditorItem::ExibirGrade() {
 void TfrmPedidoEditorItem::Exibir() {
     FAtualizando = true;
     const TItemPedido& i = FEdicao.Item();
-    const int n = cbProduto->findData(i.Produto);
-    if (n >= 0 && cbProduto->currentIndex() != n) {
-        cbProduto->setCurrentIndex(n);
+    // The product shown is the item's: a choice the rules ignored is undone.
+    DadosItem.SetValue("ID_PRODUTO", i.Produto > 0 ? QVariant(i.Produto) : QVariant());
+    SeletorProduto->AtualizarExibicao();
+    SeletorProduto->Combo->setEditText(
+        SeletorProduto->Combo->itemText(SeletorProduto->Combo->currentIndex()));
+    if (grdGrade->rowCount() != (FEdicao.Grade.Active() ? FEdicao.Grade.RecordCount() : 0))
         ExibirGrade();
-    } else if (grdGrade->rowCount() != (FEdicao.Grade.Active() ? FEdicao.Grade.RecordCount() : 0)) {
-        ExibirGrade();
-    }
+    Currency somaGrade;
+    for (const TGradeItemPedido& g : FEdicao.LinhasGrade())
+        somaGrade += g.Quantidade;
+    lbTotalGrade->setText(Texto(somaGrade, 4));
     edQuantidade->setText(Texto(i.Quantidade, 3));
     edQuantidade->setEnabled(FEdicao.QuantidadeHabilitada());
     edValorUnitario->setText(Texto(i.ValorUnitario, 4));

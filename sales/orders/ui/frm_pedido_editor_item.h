@@ -11,27 +11,35 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 
+namespace products {
+class TfraSeletorProduto;
+}
+
 namespace sales {
 
-// "Item do pedido": the product (from the editor's product list), "Quantidade *" (closed for
-// a product with grades), "Valor unitário *" (only with the price right), the discount type
-// and value, the computed discount and total, the complement; page "&2 Grade" with the
-// quantity per grade, shown only for a product with grades. Salvar hands the validated item to
-// the caller.
+// "Item do pedido": the product selector over the editor's product list (code, description
+// and stock in the drop-down; a typed code is taken), "Quantidade *" (closed for a product
+// with grades), "Valor unitário *" (only with the price right), the discount type and value,
+// the computed discount and total, the complement; page "&2 Grade" with the quantity per grade
+// and their sum, shown only for a product with grades. Salvar hands the validated item to the
+// caller.
 class TfrmPedidoEditorItem : public framework::TfrmBasicaCadastroAba {
     Q_OBJECT
 public:
     explicit TfrmPedidoEditorItem(QWidget* parent = nullptr,
                                   const QString& Definicao = framework::kDefinicaoConexao);
 
-    void Abrir(const TItemPedido& Item, const platform::db::MemoryTable* Produtos,
-               bool PodeAlterarPreco, std::function<void(const TItemPedido&)> Confirmar);
+    // RecarregarProdutos reloads the product list (the selector calls it when the product
+    // register changed or after a search).
+    void Abrir(const TItemPedido& Item, platform::db::MemoryTable* Produtos, bool PodeAlterarPreco,
+               std::function<void()> RecarregarProdutos,
+               std::function<void(const TItemPedido&)> Confirmar);
     // Validates (errors shown as the validation warning, the editor stays open) and confirms.
     bool Salvar();
     TEdicaoItemPedido& Edicao() { return FEdicao; }
 
     QTabWidget* pgItem = nullptr;
-    QComboBox* cbProduto = nullptr;
+    products::TfraSeletorProduto* SeletorProduto = nullptr;
     QLineEdit* edQuantidade = nullptr;
     QLineEdit* edValorUnitario = nullptr;
     QLabel* lbUnidade = nullptr;
@@ -41,11 +49,17 @@ public:
     QLabel* lbValorTotal = nullptr;
     QLineEdit* edComplemento = nullptr;
     QTableWidget* grdGrade = nullptr;
+    QLabel* lbTotalGrade = nullptr;  // the sum of the grade quantities
 
 private:
     void Exibir();
     void ExibirGrade();
+    // The selector's choice, or a code typed in it.
+    void ProdutoAlterado();
+    void ProdutoDigitado();
     TEdicaoItemPedido FEdicao;
+    platform::db::MemoryTable DadosItem;  // one row: the ID_PRODUTO the selector binds
+    std::function<void()> FRecarregarProdutos;
     std::function<void(const TItemPedido&)> FConfirmar;
     bool FAtualizando = false;
 };
