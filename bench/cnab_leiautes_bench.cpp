@@ -11,6 +11,7 @@
 #include <QFile>
 #include <string>
 
+#include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
@@ -318,6 +319,16 @@ const Leiaute kSafraBradesco{"safra/core",
                              "09",
                              "bradesco_"};
 
+const Leiaute kAilos{"ailos/core",
+                     cobBancoAilos,
+                     {.juridica = true,
+                      .agencia = "1234",
+                      .agenciaDigito = "5",
+                      .conta = "12345",
+                      .contaDigito = "6",
+                      .convenio = "123456"},
+                     "01"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -346,6 +357,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutUniprime();
     RegistrarLayoutSafra();
     RegistrarLayoutSafraBradesco();
+    RegistrarLayoutAilos();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -498,6 +510,8 @@ const Caso kCasos[] = {
     {"Safra400", kSafra, c400},
     {"Safra240", kSafra, c240},
     {"SafraBradesco400", kSafraBradesco, c400},
+    {"Ailos400", kAilos, c400},
+    {"Ailos240", kAilos, c240},
 };
 
 }  // namespace

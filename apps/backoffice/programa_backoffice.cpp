@@ -1,5 +1,6 @@
 #include "apps/backoffice/programa_backoffice.h"
 
+#include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
@@ -125,6 +126,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutUniprime();
     banking::RegistrarLayoutSafra();
     banking::RegistrarLayoutSafraBradesco();
+    banking::RegistrarLayoutAilos();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -1,0 +1,500 @@
+// Code tables of the Ailos layout: return occurrences and their texts by file format, the
+// remittance movements and the reasons of each occurrence kind.
+#include "banking/ailos/core/fx_banco_ailos.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/tabela_codigos.h"
+
+namespace banking {
+
+namespace {
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoComandoRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {9, toRetornoBaixado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoConfInstrucaoProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoConfInstrucaoSustarProtesto},
+    {25, toRetornoProtestado},
+    {26, toRetornoInstrucaoRejeitada},
+    {28, toRetornoDebitoTarifas},
+};
+
+constexpr CodigoTexto kDescricoes400[] = {
+    {2, "02-Confirmação de entrada de título"},
+    {3, "03-Comando recusado (Motivo indicado na posição 087/088)"},
+    {6, "06-Liquidação Normal"},
+    {7, "07-Confirmação de recebimento da instrução de desconto"},
+    {9, "09-Baixa de Título"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Alteração de Vencimento do título"},
+    {15, "15-Liquidação em Cartório"},
+    {16, "16-Confirmação de alteração de juros de mora"},
+    {17, "17-Liquidação após Baixa ou Liquidação de título não registrado"},
+    {19, "19-Confirmação de recebimento de instruções para protesto"},
+    {23, "23-Indicação de encaminhamento a cartório"},
+    {24, "24-Sustar Protesto"},
+    {25, "25-Protestado e baixado"},
+    {26, "26-Instrução rejeitada"},
+    {28, "28–Débito de tarifas/custas"},
+};
+
+// Codes 76, 77, 95 and 96 are read only: the kind maps back to the first code listed.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {76, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {77, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {22, toRetornoEntradaEmCartorio},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {95, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {96, toRetornoEmailSMSRejeitado},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {46, toRetornoProtestoOuSustacaoEstornado},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {89, toRetornoDevolvidoPeloCartorio},
+    {91, toRetornoPagadorDDA},
+    {92, toRetornoEntradaNegativacaoRejeitada},
+    {93, toRetornoInclusaoNegativacao},
+    {94, toRetornoExclusaoNegativacao},
+    {97, toRetornoConfirmacaoInstrucaoAnuencia},
+};
+
+constexpr CodigoTexto kDescricoes240[] = {
+    {2, "02-Entrada Confirmada"},
+    {3, "03-Entrada Rejeitada"},
+    {6, "06-Liquidação"},
+    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, "09-Baixa"},
+    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {22, "22-Título Enviado ao Cartório"},
+    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, "26-Instrução Rejeitada"},
+    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28-Débito de Tarifas/Custas"},
+    {36, "36-Confirmação de envio de e-mail e SMS"},
+    {37, "37-Envio de e-mail/SMS rejeitado"},
+    {42, "42-Confirmação da alteração dos dados do Sacado"},
+    {46, "46-Instrução para cancelar protesto confirmada"},
+    {51, "51-Título DDA reconhecido pelo Pagador"},
+    {52, "52-Título DDA não reconhecido pelo Pagador"},
+    {89, "89-Rejeição cartorária"},
+    {91, "91-Título em aberto não enviado ao pagador"},
+    {92, "92-Inconsistência Negativação Serasa"},
+    {93, "93-Inclusão Negativação via Serasa"},
+    {94, "94-Exclusão Negativação Serasa"},
+    {97, "97-Confirmação de instrução automática de anuência"},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaDispensarJuros},
+    {12, toRemessaAlterarNomeEnderecoSacado},
+    {31, toRemessaOutrasOcorrencias},
+    {32, toRemessaCancelarDesconto},
+};
+
+// The CNAB 400 movements written: the table read back and the protest cancel sent as "10".
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400Escrita[] = {
+    {10, toRemessaCancelarInstrucaoProtesto},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaConcederDesconto},
+    {8, toRemessaCancelarDesconto},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaAlterarNomeEnderecoSacado},
+    {93, toRemessaNegativacaoSerasa},
+    {94, toRemessaExcluirNegativacaoSerasa},
+};
+
+constexpr CodigoTexto kMotivosBaixa400[] = {
+    {0, "00-Solicitada pelo cliente"}, {15, "15-Protestado"}, {90, "90-Baixa automática"}};
+
+constexpr CodigoTexto kMotivosRecusa400[] = {
+    {1, "01-Identificação inválida"},
+    {4, "04-Valor do desconto inválido"},
+    {5, "05-Espécie de título inválida para carteira"},
+    {8, "08-Valor do título/apólice inválido"},
+    {9, "09-Data de vencimento inválida"},
+    {18, "18-Endereço do sacado não localizado ou incompleto"},
+    {24, "24-Valor do abatimento inválido"},
+    {27, "27-Nome do sacado/cedente inválido ou não informado"},
+    {28, "28-Data do novo vencimento inválida"},
+    {30, "30-Registro de título já liquidado"},
+    {36, "36-Dias para fichamento de protesto inválido"},
+    {37, "37-Data de emissão do título inválida"},
+    {38, "38-Data do vencimento anterior a data da emissão do título"},
+    {39, "39-Comando de alteração indevido para a carteira"},
+    {41, "41-Abatimento não permitido"},
+    {42, "42-CEP/UF inválido/não compatíveis (ECT)"},
+    {52, "52-Abatimento igual ou maior que o valor do título"},
+    {68, "68-Código/Data/Percentual de multa inválido"},
+    {69, "69-Valor/Percentual de juros inválido"},
+    {80, "80-Nosso número inválido"},
+    {81, "81-Data para concessão do desconto inválida"},
+    {82, "82-CEP do sacado inválido"},
+    {84, "84-Título não localizado na existencia"},
+    {99, "99-Outros motivos"},
+};
+
+constexpr CodigoTexto kMotivosLiquidacao400[] = {{1, "01-Liquidação normal"},
+                                                 {9, "09-Liquidação em cartório"}};
+
+constexpr CodigoTexto kMotivosConfirmacao400[] = {{0, "00-Por meio magnético"},
+                                                  {50, "50-Sacado DDA"}};
+
+constexpr CodigoTexto kMotivosRejeicao240[] = {
+    {1, "01-Código do Banco Inválido"},
+    {2, "02-Código do Registro Detalhe Inválido"},
+    {3, "03-Código do Segmento Inválido"},
+    {4, "04-Código de Movimento Não Permitido para Carteira"},
+    {5, "05-Código de Movimento Inválido"},
+    {6, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
+    {7, "07-Agência/Conta/DV Inválido"},
+    {8, "08-Nosso Número Inválido"},
+    {9, "09-Nosso Número Duplicado"},
+    {10, "10-Carteira Inválida"},
+    {11, "11-Forma de Cadastramento do Título Inválido"},
+    {12, "12-Tipo de Documento Inválido"},
+    {13, "13-Identificação da Emissão do Boleto Inválida"},
+    {14, "14-Identificação da Distribuição do Boleto Inválida"},
+    {15, "15-Características da Cobrança Incompatíveis"},
+    {16, "16-Data de Vencimento Inválida"},
+    {17, "17-Data de Vencimento Anterior a Data de Emissão"},
+    {18, "18-Vencimento Fora do Prazo de Operação"},
+    {19, "19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
+    {20, "20-Valor do Título Inválido"},
+    {21, "21-Espécie do Título Inválida"},
+    {22, "22-Espécie do Título Não Permitida para a Carteira"},
+    {23, "23-Aceite Inválido"},
+    {24, "24-Data da Emissão Inválida"},
+    {25, "25-Data da Emissão Posterior a Data de Entrada"},
+    {26, "26-Código de Juros de Mora Inválido"},
+    {27, "27-Valor/Taxa de Juros de Mora Inválido"},
+    {28, "28-Código do Desconto Inválido"},
+    {29, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, "30-Desconto a Conceder Não Confere"},
+    {31, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, "32-Valor do IOF Inválido"},
+    {33, "33-Valor do Abatimento Inválido"},
+    {34, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, "35-Valor a Conceder Não Confere"},
+    {36, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, "37-Código para Protesto Inválido"},
+    {38, "38-Prazo para Protesto Inválido"},
+    {39, "39-Pedido de Protesto Não Permitido para o Título"},
+    {40, "40-Título com Ordem de Protesto Emitida"},
+    {41, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {42, "42-Código para Baixa/Devolução Inválido"},
+    {43, "43-Prazo para Baixa/Devolução Inválido"},
+    {44, "44-Código da Moeda Inválido"},
+    {45, "45-Nome do Sacado Não Informado"},
+    {46, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
+    {47, "47-Endereço do Sacado Não Informado"},
+    {48, "48-CEP Inválido"},
+    {49, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
+    {50, "50-CEP Referente a um Banco Correspondente"},
+    {51, "51-CEP incompatível com a Unidade da Federação"},
+    {52, "52-Unidade da Federação Inválida"},
+    {53, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, "54-Sacador/Avalista Não Informado"},
+    {55, "55-Nosso número no Banco Correspondente Não Informado"},
+    {56, "56-Código do Banco Correspondente Não Informado"},
+    {57, "57-Código da Multa Inválido"},
+    {58, "58-Data da Multa Inválida"},
+    {59, "59-Valor/Percentual da Multa Inválido"},
+    {60, "60-Movimento para Título Não Cadastrado"},
+    {61, "61-Alteração da Agência Cobradora/DV Inválida"},
+    {62, "62-Tipo de Impressão Inválido"},
+    {63, "63-Entrada para Título já Cadastrado"},
+    {64, "64-Número da Linha Inválido"},
+    {65, "65-Código do Banco para Débito Inválido"},
+    {66, "66-Agência/Conta/DV para Débito Inválido"},
+    {67, "67-Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
+    {68, "68-Débito Automático Agendado"},
+    {69, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
+    {71, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
+    {72, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
+    {73, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
+    {74, "74-Débito Não Agendado - Data Vencimento Inválida"},
+    {75, "75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
+    {76, "76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
+    {77, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, "79-Data Juros de Mora Inválido"},
+    {80, "80-Data do Desconto Inválida"},
+    {81, "81-Tentativas de Débito Esgotadas - Baixado"},
+    {82, "82-Tentativas de Débito Esgotadas - Pendente"},
+    {83, "83-Limite Excedido"},
+    {84, "84-Número Autorização Inexistente"},
+    {85, "85-Título com Pagamento Vinculado"},
+    {86, "86-Seu Número Inválido"},
+    {87, "87-e-mail/SMS enviado"},
+    {88, "88-e-mail Lido"},
+    {89, "89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+    {90, "90-e-mail devolvido - caixa postal cheia"},
+    {91, "91-e-mail/número do celular do sacado não informado"},
+    {92, "92-Sacado optante por Bloqueto Eletrônico - e-mail não enviado"},
+    {93, "93-Código para emissão de bloqueto não permite envio de e-mail"},
+    {94, "94-Código da Carteira inválido para envio e-mail."},
+    {95, "95-Contrato não permite o envio de e-mail"},
+};
+
+constexpr CodigoTexto kMotivosTarifa240[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
+    {11, "11-Custas de Edital"},
+    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, "15-Tarifa Sobre Rateio de Crédito"},
+    {16, "16-Tarifa Sobre Informações Via Fax"},
+    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+constexpr CodigoTexto kMotivosLiquidacao240[] = {
+    {1, "01-Por Saldo"},
+    {2, "02-Por Conta"},
+    {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
+    {4, "04-Compensação Eletrônica"},
+    {5, "05-Compensação Convencional"},
+    {6, "06-Por Meio Eletrônico"},
+    {7, "07-Após Feriado Local"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente Arquivo"},
+    {11, "11-Comandada Cliente On-line"},
+    {12, "12-Decurso Prazo - Cliente"},
+    {13, "13-Decurso Prazo - Banco"},
+    {14, "14-Protestado"},
+    {15, "15-Título Excluído"},
+    {30, "30-Liquidação no Guichê de Caixa em Cheque"},
+    {31, "31-Liquidação em banco correspondente"},
+    {32, "32-Liquidação Terminal de Auto-Atendimento"},
+    {33, "33-Liquidação na Internet (Home banking)"},
+    {34, "34-Liquidado Office Banking"},
+    {35, "35-Liquidado Correspondente em Dinheiro"},
+    {36, "36-Liquidado Correspondente em Cheque"},
+    {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+
+constexpr CodigoTexto kMotivosCartorio240[] = {
+    {1, "01-Data da apresentação inferior à data de vencimento"},
+    {2, "02-Falta de comprovante da prestação de serviço"},
+    {3, "03-Nome do sacado incompleto/incorreto"},
+    {4, "04-Nome do cedente incompleto/incorreto"},
+    {5, "05-Nome do sacador incompleto/incorreto"},
+    {6, "06-Endereço do sacado insuficiente"},
+    {7, "07-CNPJ/CPF do sacado inválido/incorreto"},
+    {8, "08-CNPJ/CPF incompatível c/ o nome do sacado/sacador avalista"},
+    {9, "09-CNPJ/CPF do sacado incompatível com o tipo de documento"},
+    {10, "10-CNPJ/CPF do sacador incompatível com a espécie"},
+    {11, "11-Título aceito sem a assinatura do sacado"},
+    {12, "12-Título aceito rasurado ou rasgado"},
+    {13, "13-Título aceito - falta título"},
+    {14, "14-CEP incorreto"},
+    {15, "15-Praça de pagamento incompatível com endereço"},
+    {16, "16-Falta número do título"},
+    {17, "17-Título sem endosso do cedente ou irregular"},
+    {18, "18-Falta data de emissão do título"},
+    {19, "19-Título aceito: valor por extenso diferente do valor numérico"},
+    {20, "20-Data de emissão posterior ao vencimento"},
+    {21, "21-Espécie inválida para protesto"},
+    {22, "22-CEP do sacado incompatível com a praça de protesto"},
+    {23, "23-Falta espécie do título"},
+    {24, "24-Saldo maior que o valor do título"},
+    {25, "25-Tipo de endosso inválido"},
+    {26, "26-Devolvido por ordem judicial"},
+    {27, "27-Dados do título não conferem com disquete"},
+    {28, "28-Sacado e Sacador/Avalista são a mesma pessoa"},
+    {29, "29-Corrigir a espécie do título"},
+    {30, "30-Aguardar um dia útil após o vencimento para protestar"},
+    {31, "31-Data do vencimento rasurada"},
+    {32, "32-Vencimento por extenso não confere com número"},
+    {33, "33-Falta data de vencimento no título"},
+    {34, "34-DM/DMI sem comprovante autenticado ou declaração"},
+    {35, "35-Comprovante ilegível para conferência e microfilmagem"},
+    {36, "36-Nome solicitado não confere com emitente ou sacado"},
+    {37, "37-Confirmar se são 2 emitentes. Se sim, indicar os dados dos 2"},
+    {38, "38-Endereço do sacado igual ao do sacador ou do portador"},
+    {39, "39-Endereço do apresentante incompleto ou não informado"},
+    {40, "40-Rua/Número inexistente no endereço"},
+    {41, "41-Informar a qualidade do endosso (M ou T)"},
+    {42, "42-Falta endosso do favorecido para o apresentante"},
+    {43, "43-Data da emissão rasurada"},
+    {44, "44-Protesto de cheque proibido - motivo 20/25/28/30 ou 35"},
+    {45, "45-Falta assinatura do emitente no cheque"},
+    {46, "46-Endereço do emitente no cheque igual ao do banco sacado"},
+    {47, "47-Falta o motivo da devolução no cheque ou motivo ilegível"},
+    {48, "48-Falta assinatura do sacador no título"},
+    {49, "49-Nome do apresentante não informado/incompleto/incorreto"},
+    {50, "50-Erro de preenchimento do título"},
+    {51, "51-Título com direito de regresso vencido"},
+    {52, "52-Título apresentado em duplicidade"},
+    {53, "53-Título já protestado"},
+    {54, "54-Letra de Câmbio vencida - falta aceite do sacado"},
+    {55, "55-Título - falta tradução por tradutor público"},
+    {56, "56-Falta declaração de saldo assinada no título"},
+    {57, "57-Contrato de Câmbio - falta conta gráfica"},
+    {58, "58-Ausência do documento físico"},
+    {59, "59-Sacado falecido"},
+    {60, "60-Sacado apresentou quitação do título"},
+    {61, "61-Título de outra jurisdição territorial"},
+    {62, "62-Título com emissão anterior à concordata do sacado"},
+    {63, "63-Sacado consta na lista de falência"},
+    {64, "64-Apresentante não aceita publicação de edital"},
+    {65, "65-Dados do sacador em branco ou inválido"},
+    {66, "66-Título sem autorização para protesto por edital"},
+    {67, "67-Valor divergente entre título e comprovante"},
+    {68, "68-Condomínio não pode ser protestado para fins falimentares"},
+    {70, "70-Dados do cedente em branco ou inválido"},
+    {89, "89-Comarca bloqueada"},
+    {90, "90-Rejeição cartorária"},
+    {99, "99-Estorno por rejeição cartorária"},
+};
+
+// The text of a code in a table, or the table's own fallback.
+QString TextoOu(std::span<const CodigoTexto> tabela, int codigo, const char* senao) {
+    const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo);
+    return linha != nullptr ? QString::fromUtf8(linha->texto) : QString::fromUtf8(senao);
+}
+
+}  // namespace
+
+TFxTipoOcorrencia TFxBancoAilos::CodOcorrenciaToTipo(int codOcorrencia) {
+    const auto tipo = FxBoleto().LayoutRemessa == c240
+                          ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias240}, codOcorrencia)
+                          : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias400}, codOcorrencia);
+    return tipo.value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoAilos::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    const auto codigo = FxBoleto().LayoutRemessa == c240
+                            ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
+                            : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
+    return codigo ? CodigoDoisDigitos(*codigo) : QString();
+}
+
+QString TFxBancoAilos::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    if (tipo == toRetornoOutrasOcorrencias) {
+        return QStringLiteral("Outras Ocorrências");
+    }
+    const bool cnab240 = FxBoleto().LayoutRemessa == c240;
+    const auto codigo = cnab240 ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
+                                : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
+    if (!codigo) {
+        return QString();
+    }
+    return cnab240 ? TextoDoCodigo({kDescricoes240}, *codigo)
+                   : TextoDoCodigo({kDescricoes400}, *codigo);
+}
+
+QString TFxBancoAilos::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
+    if (FxBoleto().LayoutRemessa == c240) {
+        switch (tipo) {
+            case toRetornoInstrucaoRejeitada:
+            case toRetornoRegistroConfirmado:
+            case toRetornoRegistroRecusado:
+                return TextoOu(kMotivosRejeicao240, codMotivo,
+                               "Ocorrencia(02,03,26)- retorno não mapeado");
+            case toRetornoDebitoTarifas:
+                return TextoOu(kMotivosTarifa240, codMotivo, "Tarifas, retorno não mapeado");
+            case toRetornoBaixado:
+            case toRetornoLiquidado:
+            case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+                return TextoOu(kMotivosLiquidacao240, codMotivo, "Liquidado, retorno não mapeado");
+            case toRetornoDevolvidoPeloCartorio:
+                return TextoOu(kMotivosCartorio240, codMotivo,
+                               "Devolvido Cartorio, retorno não mapeado");
+            default:
+                return QString();
+        }
+    }
+    switch (tipo) {
+        case toRetornoBaixado:
+            return TextoOu(kMotivosBaixa400, codMotivo, "Baixado, Motivo não mapeado");
+        case toRetornoComandoRecusado:
+            return TextoOu(kMotivosRecusa400, codMotivo, "Recusado, Motivo não mapeado");
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoEmCartorio:
+            return TextoOu(kMotivosLiquidacao400, codMotivo, "Liquidado, retorno não mapeado");
+        case toRetornoRegistroConfirmado:
+            return TextoOu(kMotivosConfirmacao400, codMotivo, "Confirmado, retorno não mapeado");
+        default:
+            return QString();
+    }
+}
+
+TFxTipoOcorrencia TFxBancoAilos::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
+    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+}
+
+QString TFxBancoAilos::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
+    const auto codigo = FxBoleto().LayoutRemessa == c240
+                            ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
+                            : CodigoDoTipo<TFxTipoOcorrencia>({kRemessa, kRemessa400Escrita}, tipo);
+    return CodigoDoisDigitos(codigo.value_or(1));
+}
+
+}  // namespace banking
