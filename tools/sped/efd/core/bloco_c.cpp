@@ -7,6 +7,7 @@
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/efd/core/eventos_bloco.h"
+#include "tools/sped/efd/core/layouts_documentos.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
 namespace tools::sped::efd {
@@ -410,25 +411,12 @@ const LayoutRegistro<TRegistroC191>& LayoutC191() {
 }
 
 const LayoutRegistro<TRegistroC195>& LayoutC195() {
-    using C = Campos<TRegistroC195>;
-    static const LayoutRegistro<TRegistroC195> l{
-        QStringLiteral("C195"),
-        {C::Texto("COD_OBS", &TRegistroC195::COD_OBS),
-         C::Texto("TXT_COMPL", &TRegistroC195::TXT_COMPL)}};
+    static const auto l = LayoutObservacao<TRegistroC195>("C195");
     return l;
 }
 
 const LayoutRegistro<TRegistroC197>& LayoutC197() {
-    using C = Campos<TRegistroC197>;
-    static const LayoutRegistro<TRegistroC197> l{
-        QStringLiteral("C197"),
-        {C::Texto("COD_AJ", &TRegistroC197::COD_AJ),
-         C::Texto("DESCR_COMPL_AJ", &TRegistroC197::DESCR_COMPL_AJ),
-         C::Texto("COD_ITEM", &TRegistroC197::COD_ITEM),
-         C::Numero("VL_BC_ICMS", &TRegistroC197::VL_BC_ICMS),
-         C::NumeroLargura("ALIQ_ICMS", &TRegistroC197::ALIQ_ICMS, 6),
-         C::Numero("VL_ICMS", &TRegistroC197::VL_ICMS),
-         C::Numero("VL_OUTROS", &TRegistroC197::VL_OUTROS)}};
+    static const auto l = LayoutAjusteDocumento<TRegistroC197>("C197");
     return l;
 }
 
@@ -1077,40 +1065,21 @@ const LayoutRegistro<TRegistroC890>& LayoutC890() {
     return l;
 }
 
-template <class R>
-LayoutRegistro<R> MontaObservacao(const char* codigo) {
-    using C = Campos<R>;
-    return {QString::fromLatin1(codigo),
-            {C::Texto("COD_OBS", &R::COD_OBS), C::Texto("TXT_COMPL", &R::TXT_COMPL)}};
-}
-
 const LayoutRegistro<TRegistroC855>& LayoutC855() {
-    static const auto l = MontaObservacao<TRegistroC855>("C855");
+    static const auto l = LayoutObservacao<TRegistroC855>("C855");
     return l;
 }
 const LayoutRegistro<TRegistroC895>& LayoutC895() {
-    static const auto l = MontaObservacao<TRegistroC895>("C895");
+    static const auto l = LayoutObservacao<TRegistroC895>("C895");
     return l;
-}
-
-LayoutRegistro<TRegistroC857> MontaC857(const char* codigo) {
-    using C = Campos<TRegistroC857>;
-    return {QString::fromLatin1(codigo),
-            {C::Texto("COD_AJ", &TRegistroC857::COD_AJ),
-             C::Texto("DESCR_COMPL_AJ", &TRegistroC857::DESCR_COMPL_AJ),
-             C::Texto("COD_ITEM", &TRegistroC857::COD_ITEM),
-             C::Numero("VL_BC_ICMS", &TRegistroC857::VL_BC_ICMS),
-             C::NumeroLargura("ALIQ_ICMS", &TRegistroC857::ALIQ_ICMS, 6),
-             C::Numero("VL_ICMS", &TRegistroC857::VL_ICMS),
-             C::Numero("VL_OUTROS", &TRegistroC857::VL_OUTROS)}};
 }
 
 const LayoutRegistro<TRegistroC857>& LayoutC857() {
-    static const auto l = MontaC857("C857");
+    static const auto l = LayoutAjusteDocumento<TRegistroC857>("C857");
     return l;
 }
 const LayoutRegistro<TRegistroC897>& LayoutC897() {
-    static const auto l = MontaC857("C897");
+    static const auto l = LayoutAjusteDocumento<TRegistroC897>("C897");
     return l;
 }
 
@@ -1307,6 +1276,9 @@ void TBloco_C::WriteRegistroC001() {
         WriteRegistroC350();
         WriteRegistroC400();
         WriteRegistroC495();
+        WriteRegistroC500();
+        WriteRegistroC600();
+        WriteRegistroC700();
         WriteRegistroC800();
         WriteRegistroC860();
     }

@@ -96,6 +96,19 @@ public:
     TRegistroC480* registroC480New();
     TRegistroC490* RegistroC490New();
     TRegistroC495* RegistroC495New();
+    TRegistroC500* RegistroC500New();
+    TRegistroC510* RegistroC510New();
+    TRegistroC590* RegistroC590New();
+    TRegistroC591* RegistroC591New();
+    TRegistroC595* RegistroC595New();
+    TRegistroC597* RegistroC597New();
+    TRegistroC600* RegistroC600New();
+    TRegistroC601* RegistroC601New();
+    TRegistroC610* RegistroC610New();
+    TRegistroC690* RegistroC690New();
+    TRegistroC700* RegistroC700New();
+    TRegistroC790* RegistroC790New();
+    TRegistroC791* registroC791New();
     TRegistroC800* RegistroC800New();
     TRegistroC810* RegistroC810New();
     TRegistroC850* RegistroC850New();
@@ -115,11 +128,13 @@ public:
     // The write events and the check hook, set through the component's EventsBloco_C and
     // ChecksBloco_C.
     TWriteRegistroEvent OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120,
-        OnBeforeWriteRegistroC170, OnBeforeWriteRegistroC470, OnBeforeWriteRegistroC465;
+        OnBeforeWriteRegistroC170, OnBeforeWriteRegistroC470, OnBeforeWriteRegistroC465,
+        OnBeforeWriteRegistroC510;
     TWriteRegistroEvent OnWriteRegistroC111, OnWriteRegistroC120, OnWriteRegistroC170,
-        OnWriteRegistroC460, OnWriteRegistroC465, OnWriteRegistroC470;
+        OnWriteRegistroC460, OnWriteRegistroC465, OnWriteRegistroC470, OnWriteRegistroC510;
     TWriteRegistroEvent OnAfterWriteRegistroC111, OnAfterWriteRegistroC120,
-        OnAfterWriteRegistroC170, OnAfterWriteRegistroC465, OnAfterWriteRegistroC470;
+        OnAfterWriteRegistroC170, OnAfterWriteRegistroC465, OnAfterWriteRegistroC470,
+        OnAfterWriteRegistroC510;
     TCheckRegistroEvent OnCheckRegistroC100;
 
 #define BO_EFD_CONTADOR_C(c) int Registro##c##Count = 0;
@@ -213,6 +228,22 @@ private:
     void WriteRegistroC480(const TRegistroC470& pai);
     void WriteRegistroC490(const TRegistroC405& pai);
     void WriteRegistroC495();
+    void WriteRegistroC500();
+    void WriteRegistroC510(const TRegistroC500& pai);
+    void WriteRegistroC590(const TRegistroC500& pai);
+    void WriteRegistroC591(const TRegistroC590& pai);
+    void WriteRegistroC595(const TRegistroC500& pai);
+    void WriteRegistroC597(const TRegistroC595& pai);
+    void WriteRegistroC600();
+    void WriteRegistroC601(const TRegistroC600& pai);
+    void WriteRegistroC610(const TRegistroC600& pai);
+    void WriteRegistroC690(const TRegistroC600& pai);
+    void WriteRegistroC700();
+    void WriteRegistroC790(const TRegistroC700& pai);
+    void WriteRegistroC791(const TRegistroC790& pai);
+    // The message of a record that the profile of the file leaves out of its utility bills,
+    // once per list: when the list has records and the profile matches.
+    void CheckPerfilConta(bool temRegistros, TFxIndPerfil perfil, const char* registro);
     void WriteRegistroC800();
     void WriteRegistroC810(const TRegistroC800& pai);
     void WriteRegistroC850(const TRegistroC800& pai);

@@ -607,6 +607,128 @@ struct TRegistroC860 {
 };
 using TRegistroC860List = TListaRegistros<TRegistroC860>;
 
+// Utility bills (C500) and their consolidations (C600, C700).
+struct TRegistroC510 {
+    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+    TFxIndRec IND_REC = trPropria;
+    QString COD_PART;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC510List = TListaRegistros<TRegistroC510>;
+
+// The fields of an analytic record of a bill or a consolidation (C590, C690, C790).
+struct TRegistroAnaliticoConta {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
+    QString COD_OBS;
+};
+
+struct TRegistroC591 {
+    Currency VL_FCP_OP, VL_FCP_ST;
+};
+using TRegistroC591List = TListaRegistros<TRegistroC591>;
+
+struct TRegistroC590 : TRegistroAnaliticoConta {
+    TRegistroC591List RegistroC591;
+};
+using TRegistroC590List = TListaRegistros<TRegistroC590>;
+
+using TRegistroC597 = TRegistroC197;
+using TRegistroC597List = TListaRegistros<TRegistroC597>;
+
+struct TRegistroC595 {
+    QString COD_OBS, TXT_COMPL;
+    TRegistroC597List RegistroC597;
+};
+using TRegistroC595List = TListaRegistros<TRegistroC595>;
+
+struct TRegistroC500 {
+    TFxIndOper IND_OPER = tpEntradaAquisicao;
+    TFxIndEmit IND_EMIT = edEmissaoPropria;
+    QString COD_PART, COD_MOD;
+    TFxCodSit COD_SIT = sdRegular;
+    QString SER, SUB, COD_CONS, NUM_DOC;
+    TDateTime DT_DOC = 0;
+    TDateTime DT_E_S = 0;
+    Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS,
+        VL_BC_ICMS_ST, VL_ICMS_ST;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    TFxTpLigacao TP_LIGACAO = tlNenhum;
+    TFxGrupoTensao COD_GRUPO_TENSAO = gtNenhum;
+    QString CHV_DOCe;
+    TFxFinalidadeEmissaoDocumentoEletronico FIN_DOCe = fedcNaoDefinida;
+    QString CHV_DOCe_REF;
+    TFxIndicadorDestinatarioAcessante IND_DEST = iedaContribuinteICMS;
+    QString COD_MUN_DEST, COD_CTA, COD_MOD_DOC_REF, HASH_DOC_REF, SER_DOC_REF, NUM_DOC_REF,
+        MES_DOC_REF;
+    NumeroOpcional ENER_INJET, OUTRAS_DED;
+    TRegistroC510List RegistroC510;
+    TRegistroC590List RegistroC590;
+    TRegistroC595List RegistroC595;
+};
+using TRegistroC500List = TListaRegistros<TRegistroC500>;
+
+struct TRegistroC601 {
+    QString NUM_DOC_CANC;
+};
+using TRegistroC601List = TListaRegistros<TRegistroC601>;
+
+struct TRegistroC610 {
+    QString COD_CLASS, COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroC610List = TListaRegistros<TRegistroC610>;
+
+using TRegistroC690 = TRegistroAnaliticoConta;
+using TRegistroC690List = TListaRegistros<TRegistroC690>;
+
+struct TRegistroC600 {
+    QString COD_MOD, COD_MUN, SER, SUB, COD_CONS;
+    int QTD_CONS = 0, QTD_CANC = 0;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC, VL_DESC;
+    int CONS = 0;
+    Currency VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST,
+        VL_PIS, VL_COFINS;
+    TRegistroC690List RegistroC690;
+    TRegistroC610List RegistroC610;
+    TRegistroC601List RegistroC601;
+};
+using TRegistroC600List = TListaRegistros<TRegistroC600>;
+
+struct TRegistroC791 {
+    QString UF;
+    Currency VL_BC_ICMS_ST, VL_ICMS_ST;
+};
+using TRegistroC791List = TListaRegistros<TRegistroC791>;
+
+struct TRegistroC790 : TRegistroAnaliticoConta {
+    TRegistroC791List RegistroC791;
+};
+using TRegistroC790List = TListaRegistros<TRegistroC790>;
+
+struct TRegistroC700 {
+    QString COD_MOD, SER;
+    int NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
+    TDateTime DT_DOC_INI = 0;
+    TDateTime DT_DOC_FIN = 0;
+    QString NOM_MEST, CHV_COD_DIG;
+    TRegistroC790List RegistroC790;
+};
+using TRegistroC700List = TListaRegistros<TRegistroC700>;
+
 struct TRegistroC001 : TOpenBlocos {
     TRegistroC001() { IND_MOV = imSemDados; }
     TRegistroC100List RegistroC100;
@@ -614,6 +736,9 @@ struct TRegistroC001 : TOpenBlocos {
     TRegistroC350List RegistroC350;
     TRegistroC400List RegistroC400;
     TRegistroC495List RegistroC495;
+    TRegistroC500List RegistroC500;
+    TRegistroC600List RegistroC600;
+    TRegistroC700List RegistroC700;
     TRegistroC800List RegistroC800;
     TRegistroC860List RegistroC860;
 };

@@ -25,6 +25,11 @@ struct TRegistroD001 : TOpenBlocos {
     TRegistroD300List RegistroD300;
     TRegistroD350List RegistroD350;
     TRegistroD400List RegistroD400;
+    TRegistroD500List RegistroD500;
+    TRegistroD600List RegistroD600;
+    TRegistroD695List RegistroD695;
+    TRegistroD700List RegistroD700;
+    TRegistroD750List RegistroD750;
 };
 
 struct TRegistroD990 {
@@ -77,8 +82,29 @@ public:
     TRegistroD410* RegistroD410New();
     TRegistroD411* RegistroD411New();
     TRegistroD420* RegistroD420New();
+    TRegistroD500* RegistroD500New();
+    TRegistroD510* RegistroD510New();
+    TRegistroD530* RegistroD530New();
+    TRegistroD590* RegistroD590New();
+    TRegistroD600* RegistroD600New();
+    TRegistroD610* RegistroD610New();
+    TRegistroD690* RegistroD690New();
+    TRegistroD695* RegistroD695New();
+    TRegistroD696* RegistroD696New();
+    TRegistroD697* RegistroD697New();
+    TRegistroD700* RegistroD700New();
+    TRegistroD730* RegistroD730New();
+    TRegistroD731* RegistroD731New();
+    TRegistroD735* RegistroD735New();
+    TRegistroD737* RegistroD737New();
+    TRegistroD750* RegistroD750New();
+    TRegistroD760* RegistroD760New();
+    TRegistroD761* RegistroD761New();
 
-    // D001 and, when the block has data, every record of the tree in layout order.
+    // D001 and, when the block has data, every record of the tree in layout order. In profile
+    // A a D600 raises EFxSPEDFiscalException before any line of its group. The D700 and D750
+    // groups are written from layout version 116 on and emptied after writing; below it they
+    // stay in the tree unwritten and uncounted.
     void WriteRegistroD001();
     void WriteRegistroD990();
 
@@ -88,8 +114,8 @@ public:
     virtual void WriteRegistroD190(const TRegistroD100& pai);
 
     // The write events, set through the component's EventsBloco_D. The before and after
-    // handlers run once per list written (D100 once per file, D110 once per D100); their
-    // lines are counted nowhere.
+    // handlers run once per list written (D100 once per file, D110 once per D100, D510 once
+    // per D500); their lines are counted nowhere.
     TWriteRegistroEvent OnBeforeWriteRegistroD100, OnBeforeWriteRegistroD110,
         OnBeforeWriteRegistroD510;
     TWriteRegistroEvent OnWriteRegistroD100, OnWriteRegistroD110, OnWriteRegistroD510;
@@ -152,6 +178,25 @@ private:
     void WriteRegistroD410(const TRegistroD400& pai);
     void WriteRegistroD411(const TRegistroD410& pai);
     void WriteRegistroD420(const TRegistroD400& pai);
+    void WriteRegistroD500();
+    void WriteRegistroD510(const TRegistroD500& pai);
+    void WriteRegistroD530(const TRegistroD500& pai);
+    void WriteRegistroD590(const TRegistroD500& pai);
+    void WriteRegistroD600();
+    void WriteRegistroD610(const TRegistroD600& pai);
+    void WriteRegistroD690(const TRegistroD600& pai);
+    void WriteRegistroD695();
+    void WriteRegistroD696(const TRegistroD695& pai);
+    void WriteRegistroD697(const TRegistroD696& pai);
+    void WriteRegistroD700();
+    void WriteRegistroD730(const TRegistroD700& pai);
+    void WriteRegistroD731(const TRegistroD730& pai);
+    void WriteRegistroD735(const TRegistroD700& pai);
+    void WriteRegistroD737(const TRegistroD735& pai);
+    void WriteRegistroD750();
+    void WriteRegistroD760(const TRegistroD750& pai);
+    void WriteRegistroD761(const TRegistroD760& pai);
+    bool VersaoAPartirDe(TFxVersaoLeiauteSPEDFiscal versao) const;
 
     std::unique_ptr<TRegistroD001> registroD001_;
     std::unique_ptr<TRegistroD990> registroD990_;

@@ -258,4 +258,177 @@ struct TRegistroD400 {
 };
 using TRegistroD400List = TListaRegistros<TRegistroD400>;
 
+// ---- Communication and telecommunication: D500, D600 and D695 -----------------------------
+
+struct TRegistroD510 {
+    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    Currency QTD;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF;
+    TFxIndReceita IND_REC = recServicoPrestado;
+    QString COD_PART;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroD510List = TListaRegistros<TRegistroD510>;
+
+struct TRegistroD530 {
+    TFxServicoPrestado IND_SERV = spTelefonia;
+    TDateTime DT_INI_SERV = 0;
+    TDateTime DT_FIN_SERV = 0;
+    QString PER_FISCAL, COD_AREA, TERMINAL;
+};
+using TRegistroD530List = TListaRegistros<TRegistroD530>;
+
+struct TRegistroD590 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
+    QString COD_OBS;
+};
+using TRegistroD590List = TListaRegistros<TRegistroD590>;
+
+struct TRegistroD500 {
+    TFxIndOper IND_OPER = tpEntradaAquisicao;
+    TFxIndEmit IND_EMIT = edEmissaoPropria;
+    QString COD_PART, COD_MOD;
+    TFxCodSit COD_SIT = sdRegular;
+    QString SER, SUB, NUM_DOC;
+    TDateTime DT_DOC = 0;
+    TDateTime DT_A_P = 0;
+    Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    TFxTpAssinante TP_ASSINANTE = assNenhum;
+    TRegistroD510List RegistroD510;
+    TRegistroD530List RegistroD530;
+    TRegistroD590List RegistroD590;
+};
+using TRegistroD500List = TListaRegistros<TRegistroD500>;
+
+// The items of a consolidation by class, with the fields of the layout guide.
+struct TRegistroD610 {
+    int COD_CLASS = 0;
+    QString COD_ITEM;
+    Currency QTD;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC, VL_PIS,
+        VL_COFINS;
+    QString COD_CTA;
+};
+using TRegistroD610List = TListaRegistros<TRegistroD610>;
+
+// The analytic record of a consolidation (D690, D696).
+struct TRegistroD690 {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
+    QString COD_OBS;
+};
+using TRegistroD690List = TListaRegistros<TRegistroD690>;
+
+struct TRegistroD600 {
+    QString COD_MOD, COD_MUN, SER;
+    int SUB = 0, COD_CONS = 0, QTD_CONS = 0;
+    TDateTime DT_DOC = 0;
+    Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_PIS,
+        VL_COFINS;
+    TRegistroD610List RegistroD610;
+    TRegistroD690List RegistroD690;
+};
+using TRegistroD600List = TListaRegistros<TRegistroD600>;
+
+struct TRegistroD697 {
+    QString UF;
+    Currency VL_BC_ICMS, VL_ICMS;
+};
+using TRegistroD697List = TListaRegistros<TRegistroD697>;
+
+struct TRegistroD696 : TRegistroD690 {
+    TRegistroD697List RegistroD697;
+};
+using TRegistroD696List = TListaRegistros<TRegistroD696>;
+
+struct TRegistroD695 {
+    QString COD_MOD, SER;
+    int NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
+    TDateTime DT_DOC_INI = 0;
+    TDateTime DT_DOC_FIN = 0;
+    QString NOM_MEST, CHV_COD_DIG;
+    TRegistroD696List RegistroD696;
+};
+using TRegistroD695List = TListaRegistros<TRegistroD695>;
+
+// ---- Electronic communication invoices: D700 and D750 -------------------------------------
+
+// The fund amount of an analytic record (D731, D761).
+struct TRegistroD731 {
+    Currency VL_FCP_OP;
+};
+using TRegistroD731List = TListaRegistros<TRegistroD731>;
+using TRegistroD761 = TRegistroD731;
+using TRegistroD761List = TListaRegistros<TRegistroD761>;
+
+// The analytic record of an invoice or a consolidation (D730, D760).
+struct TRegistroAnaliticoFatura {
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+    QString COD_OBS;
+};
+
+struct TRegistroD730 : TRegistroAnaliticoFatura {
+    TRegistroD731List RegistroD731;
+};
+using TRegistroD730List = TListaRegistros<TRegistroD730>;
+
+struct TRegistroD760 : TRegistroAnaliticoFatura {
+    TRegistroD761List RegistroD761;
+};
+using TRegistroD760List = TListaRegistros<TRegistroD760>;
+
+using TRegistroD737 = TRegistroD197;
+using TRegistroD737List = TListaRegistros<TRegistroD737>;
+
+struct TRegistroD735 {
+    QString COD_OBS, TXT_COMPL;
+    TRegistroD737List RegistroD737;
+};
+using TRegistroD735List = TListaRegistros<TRegistroD735>;
+
+struct TRegistroD700 {
+    TFxIndOper IND_OPER = tpEntradaAquisicao;
+    TFxIndEmit IND_EMIT = edEmissaoPropria;
+    QString COD_PART, COD_MOD;
+    TFxCodSit COD_SIT = sdRegular;
+    QString SER, NUM_DOC;
+    TDateTime DT_DOC = 0;
+    TDateTime DT_E_S = 0;
+    Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    QString CHV_DOCe;
+    TFxFinEmissaoFaturaEletronica FIN_DOCe = ffcNaoDefinida;
+    TFxTipoFaturamentoDocumentoEletronico TIP_FAT = tfdeFaturamentoNormal;
+    QString COD_MOD_DOC_REF, CHV_DOCe_REF, HASH_DOC_REF, SER_DOC_REF, NUM_DOC_REF, MES_DOC_REF,
+        COD_MUN_DEST;
+    Currency DED;
+    TRegistroD730List RegistroD730;
+    TRegistroD735List RegistroD735;
+};
+using TRegistroD700List = TListaRegistros<TRegistroD700>;
+
+struct TRegistroD750 {
+    QString COD_MOD, SER;
+    TDateTime DT_DOC = 0;
+    Currency QTD_CONS;
+    TFxIndicadorFormaPagto IND_PREPAGO = fpgPrePago;
+    Currency VL_DOC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DESC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_PIS,
+        VL_COFINS, DED;
+    TRegistroD760List RegistroD760;
+};
+using TRegistroD750List = TListaRegistros<TRegistroD750>;
+
 }  // namespace tools::sped::efd

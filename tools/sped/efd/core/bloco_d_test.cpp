@@ -25,22 +25,6 @@ BlocoD Marco2024() {
     return Periodo(Data(2024, 3, 1));
 }
 
-// One line from its fields: |a|b|...|.
-QString L(const QStringList& campos) {
-    return "|" + campos.join('|') + "|";
-}
-
-// The lines of one record code.
-QStringList Linhas(const QStringList& linhas, const QString& codigo) {
-    QStringList r;
-    for (const QString& l : linhas) {
-        if (l.startsWith("|" + codigo + "|")) {
-            r << l;
-        }
-    }
-    return r;
-}
-
 // A CT-e taken from a carrier, regular, with its values.
 TRegistroD100& Conhecimento(TBloco_D& b) {
     b.RegistroD001New()->IND_MOV = imComDados;
@@ -221,7 +205,7 @@ TEST(BlocoDTest, D100PorPeriodoESituacao) {
         if (c.zerado) {
             d.VL_DOC = d.VL_SERV = d.VL_BC_ICMS = d.VL_ICMS = Currency();
         }
-        EXPECT_EQ(t.Escrever(), (QStringList{"|D001|0|", L(c.campos), "|D990|3|"}));
+        EXPECT_EQ(t.Escrever(), (QStringList{"|D001|0|", LinhaDe(c.campos), "|D990|3|"}));
         // The writer leaves the record as the caller set it.
         EXPECT_EQ(d.CHV_CTE, "K57");
         EXPECT_EQ(t.b.RegistroD100Count, 1);
@@ -457,7 +441,7 @@ TEST(BlocoDTest, TabelasDeCodigosDosComplementos) {
         BlocoD t = Marco2024();
         Conhecimento(t.b);
         c.preencher(t.b);
-        const QStringList l = Linhas(t.Escrever(), c.registro);
+        const QStringList l = LinhasDe(t.Escrever(), c.registro);
         ASSERT_EQ(l.size(), 1) << c.registro;
         EXPECT_EQ(CamposDaLinha(l[0]).value(c.campo), QString::fromLatin1(c.codigo))
             << c.registro << " " << c.codigo;

@@ -6,6 +6,7 @@
 #include "tools/sped/efd/core/bloco_0.h"
 #include "tools/sped/efd/core/bloco_1.h"
 #include "tools/sped/efd/core/bloco_b.h"
+#include "tools/sped/efd/core/bloco_c.h"
 #include "tools/sped/efd/core/bloco_d.h"
 #include "tools/sped/efd/core/bloco_e.h"
 #include "tools/sped/efd/core/bloco_efd.h"
@@ -42,6 +43,78 @@ struct BlocoDeTeste {
 
 inline Currency M(double v) {
     return Currency::FromDoubleBankers(v);
+}
+
+// One expected line from its fields: |a|b|...|.
+inline QString LinhaDe(const QStringList& campos) {
+    return "|" + campos.join('|') + "|";
+}
+
+// The lines of one record code, in file order.
+inline QStringList LinhasDe(const QStringList& linhas, const QString& codigo) {
+    QStringList r;
+    for (const QString& l : linhas) {
+        if (l.startsWith("|" + codigo + "|")) {
+            r << l;
+        }
+    }
+    return r;
+}
+
+// Block C: one electricity bill with one record of each of its types, one daily consolidation
+// and one master-file consolidation, through the New operations.
+inline void ContasC(TBloco_C& b) {
+    b.RegistroC001New()->IND_MOV = imComDados;
+    TRegistroC500& c = *b.RegistroC500New();
+    c.IND_EMIT = edTerceiros;
+    c.COD_PART = "P1";
+    c.COD_MOD = "06";
+    c.COD_CONS = "01";
+    c.NUM_DOC = "123";
+    c.DT_DOC = Data(2024, 3, 5);
+    c.VL_DOC = M(200);
+    b.RegistroC510New()->COD_ITEM = "KWH";
+    b.RegistroC590New()->CFOP = "1253";
+    b.RegistroC591New()->VL_FCP_OP = M(1);
+    b.RegistroC595New()->COD_OBS = "O1";
+    b.RegistroC597New()->COD_AJ = "SP10090718";
+    TRegistroC600& d = *b.RegistroC600New();
+    d.COD_MOD = "06";
+    d.COD_MUN = "3550308";
+    b.RegistroC601New()->NUM_DOC_CANC = "7";
+    b.RegistroC610New()->COD_ITEM = "KWH";
+    b.RegistroC690New()->CFOP = "5258";
+    b.RegistroC700New()->COD_MOD = "06";
+    b.RegistroC790New()->CFOP = "5253";
+    b.registroC791New()->UF = "MG";
+}
+
+// Block D: one record of every communication type (D500 to D761), through the New operations.
+inline void ComunicacaoD(TBloco_D& b) {
+    b.RegistroD001New()->IND_MOV = imComDados;
+    TRegistroD500& d = *b.RegistroD500New();
+    d.COD_PART = "P1";
+    d.COD_MOD = "22";
+    d.NUM_DOC = "456";
+    b.RegistroD510New()->COD_ITEM = "TEL";
+    b.RegistroD530New()->TERMINAL = "999998888";
+    b.RegistroD590New()->CFOP = "1303";
+    b.RegistroD600New()->COD_MOD = "22";
+    b.RegistroD610New()->COD_ITEM = "TEL";
+    b.RegistroD690New()->CFOP = "5303";
+    b.RegistroD695New()->COD_MOD = "22";
+    b.RegistroD696New()->CFOP = "5303";
+    b.RegistroD697New()->UF = "MG";
+    TRegistroD700& f = *b.RegistroD700New();
+    f.COD_MOD = "62";
+    f.NUM_DOC = "1";
+    b.RegistroD730New()->CFOP = "5303";
+    b.RegistroD731New()->VL_FCP_OP = M(1);
+    b.RegistroD735New()->COD_OBS = "O1";
+    b.RegistroD737New()->COD_AJ = "AJ";
+    b.RegistroD750New()->COD_MOD = "62";
+    b.RegistroD760New()->CFOP = "5303";
+    b.RegistroD761New()->VL_FCP_OP = M(1);
 }
 
 // Block B: a service document with two services and a consolidated document with one.

@@ -139,17 +139,20 @@ TEventsBloco_C::TEventsBloco_C(TFxSPEDFiscal* owner, TBloco_C& b)
       OnBeforeWriteRegistroC170(b.OnBeforeWriteRegistroC170),
       OnBeforeWriteRegistroC470(b.OnBeforeWriteRegistroC470),
       OnBeforeWriteRegistroC465(b.OnBeforeWriteRegistroC465),
+      OnBeforeWriteRegistroC510(b.OnBeforeWriteRegistroC510),
       OnWriteRegistroC111(b.OnWriteRegistroC111),
       OnWriteRegistroC120(b.OnWriteRegistroC120),
       OnWriteRegistroC170(b.OnWriteRegistroC170),
       OnWriteRegistroC460(b.OnWriteRegistroC460),
       OnWriteRegistroC465(b.OnWriteRegistroC465),
       OnWriteRegistroC470(b.OnWriteRegistroC470),
+      OnWriteRegistroC510(b.OnWriteRegistroC510),
       OnAfterWriteRegistroC111(b.OnAfterWriteRegistroC111),
       OnAfterWriteRegistroC120(b.OnAfterWriteRegistroC120),
       OnAfterWriteRegistroC170(b.OnAfterWriteRegistroC170),
       OnAfterWriteRegistroC465(b.OnAfterWriteRegistroC465),
-      OnAfterWriteRegistroC470(b.OnAfterWriteRegistroC470) {}
+      OnAfterWriteRegistroC470(b.OnAfterWriteRegistroC470),
+      OnAfterWriteRegistroC510(b.OnAfterWriteRegistroC510) {}
 
 TChecksBloco_C::TChecksBloco_C(TFxSPEDFiscal* owner, TBloco_C& b)
     : TEventosBloco(owner, QStringLiteral("ChecksBloco_C")),

@@ -39,17 +39,17 @@ public:
     explicit TEventsBloco_B(TFxSPEDFiscal* owner);
 };
 
-// The write events of block C: C111, C120, C170, C465 and C470 with Before, On and After;
-// C460 with its line event only.
+// The write events of block C: C111, C120, C170, C465, C470 and C510 with Before, On and
+// After; C460 with its line event only.
 class TEventsBloco_C : public TEventosBloco {
 public:
     explicit TEventsBloco_C(TFxSPEDFiscal* owner, TBloco_C& b);
     EventoRepassado OnBeforeWriteRegistroC111, OnBeforeWriteRegistroC120, OnBeforeWriteRegistroC170,
-        OnBeforeWriteRegistroC470, OnBeforeWriteRegistroC465;
+        OnBeforeWriteRegistroC470, OnBeforeWriteRegistroC465, OnBeforeWriteRegistroC510;
     EventoRepassado OnWriteRegistroC111, OnWriteRegistroC120, OnWriteRegistroC170,
-        OnWriteRegistroC460, OnWriteRegistroC465, OnWriteRegistroC470;
+        OnWriteRegistroC460, OnWriteRegistroC465, OnWriteRegistroC470, OnWriteRegistroC510;
     EventoRepassado OnAfterWriteRegistroC111, OnAfterWriteRegistroC120, OnAfterWriteRegistroC170,
-        OnAfterWriteRegistroC465, OnAfterWriteRegistroC470;
+        OnAfterWriteRegistroC465, OnAfterWriteRegistroC470, OnAfterWriteRegistroC510;
 };
 
 // The check hook of block C's goods documents.

@@ -249,6 +249,51 @@ TEST_F(FxSpedFiscalTest, BlocoDPassaNoVerificador) {
     }
 }
 
+// The utility bills of block C and the communication documents of block D, one record of
+// every type, in layout versions 117 and 118: the file passes the checker and block 9 lists
+// every type in record order.
+TEST_F(FxSpedFiscalTest, ContasEComunicacaoPassamNoVerificador) {
+    const std::pair<QString, QStringList> grupos[] = {
+        {"C001",
+         {"C500", "C510", "C590", "C591", "C595", "C597", "C600", "C601", "C610", "C690", "C700",
+          "C790", "C791", "C990"}},
+        {"D001",
+         {"D500", "D510", "D530", "D590", "D600", "D610", "D690", "D695", "D696", "D697", "D700",
+          "D730", "D731", "D735", "D737", "D750", "D760", "D761", "D990"}}};
+    for (int ano : {2024, 2025}) {
+        SCOPED_TRACE(ano);
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(ano, 3, 1), D(ano, 3, 31));
+        fx.Bloco_0().Registro0000().IND_PERFIL = pfPerfilB;
+        ContasC(fx.Bloco_C());
+        ComunicacaoD(fx.Bloco_D());
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList e = Entradas9900(bytes);
+        for (const auto& [abertura, codigos] : grupos) {
+            QStringList esperadas{abertura + "=1"};
+            for (const QString& c : codigos) {
+                esperadas << c + "=1";
+            }
+            int i = static_cast<int>(e.indexOf(abertura + "=1"));
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
+        }
+    }
+}
+
+// In profile A a D600 ends the generation: the exception reaches the caller and no file is
+// left in the folder.
+TEST_F(FxSpedFiscalTest, D600NoPerfilANaoDeixaArquivo) {
+    TFxSPEDFiscal fx;
+    Prepara(fx, D(2024, 3, 1), D(2024, 3, 31));
+    ComunicacaoD(fx.Bloco_D());
+    EXPECT_THROW(fx.SaveFileTXT(), EFxSPEDFiscalException);
+    EXPECT_EQ(Pasta(), QStringList());
+    EXPECT_FALSE(fx.Inicializado());
+}
+
 // Block 1 in "PE" with the generator's usual content and one record of every other type:
 // the file passes the checker and block 9 lists every type in record order.
 TEST_F(FxSpedFiscalTest, Bloco1DePernambucoPassaNoVerificador) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tools/sped/txt/core/layout_registro.h"
+
+// Field tables that the records of several fiscal documents share (blocks C and D), for any
+// record type with these members.
+namespace tools::sped::efd {
+
+// COD_OBS, TXT_COMPL: the observation of a document (C195, C595, C855, C895, D195, D735).
+template <class R>
+tools::sped::LayoutRegistro<R> LayoutObservacao(const char* codigo) {
+    using C = tools::sped::Campos<R>;
+    return {QString::fromLatin1(codigo),
+            {C::Texto("COD_OBS", &R::COD_OBS), C::Texto("TXT_COMPL", &R::TXT_COMPL)}};
+}
+
+// COD_AJ, DESCR_COMPL_AJ, COD_ITEM, VL_BC_ICMS, ALIQ_ICMS (Size 6), VL_ICMS, VL_OUTROS: the
+// adjustment that comes from an observation (C197, C597, C857, C897, D197, D737).
+template <class R>
+tools::sped::LayoutRegistro<R> LayoutAjusteDocumento(const char* codigo) {
+    using C = tools::sped::Campos<R>;
+    return {QString::fromLatin1(codigo),
+            {C::Texto("COD_AJ", &R::COD_AJ), C::Texto("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
+             C::Texto("COD_ITEM", &R::COD_ITEM), C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
+             C::NumeroLargura("ALIQ_ICMS", &R::ALIQ_ICMS, 6), C::Numero("VL_ICMS", &R::VL_ICMS),
+             C::Numero("VL_OUTROS", &R::VL_OUTROS)}};
+}
+
+}  // namespace tools::sped::efd
