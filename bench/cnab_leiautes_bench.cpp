@@ -25,6 +25,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -329,6 +330,16 @@ const Leiaute kAilos{"ailos/core",
                       .convenio = "123456"},
                      "01"};
 
+const Conta kContaCredisis = {.juridica = true,
+                              .agencia = "1234",
+                              .agenciaDigito = "5",
+                              .conta = "12345",
+                              .contaDigito = "6",
+                              .convenio = "123456"};
+// CNAB 240 both ways; the CNAB 400 return of the convênio of up to 6 digits (variant A).
+const Leiaute kCredisis{"credisis/core", cobCrediSIS, kContaCredisis, "09"};
+const Leiaute kCredisisA{"credisis/core", cobCrediSIS, kContaCredisis, "09", "a_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -358,6 +369,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSafra();
     RegistrarLayoutSafraBradesco();
     RegistrarLayoutAilos();
+    RegistrarLayoutCredisis();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -512,6 +524,8 @@ const Caso kCasos[] = {
     {"SafraBradesco400", kSafraBradesco, c400},
     {"Ailos400", kAilos, c400},
     {"Ailos240", kAilos, c240},
+    {"Credisis400", kCredisisA, c400},
+    {"Credisis240", kCredisis, c240},
 };
 
 }  // namespace

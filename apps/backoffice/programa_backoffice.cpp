@@ -13,6 +13,7 @@
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -127,6 +128,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSafra();
     banking::RegistrarLayoutSafraBradesco();
     banking::RegistrarLayoutAilos();
+    banking::RegistrarLayoutCredisis();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

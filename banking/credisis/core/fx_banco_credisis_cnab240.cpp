@@ -1,0 +1,251 @@
+// CrediSIS CNAB 240: file and lot headers, segments P, Q and R numbered as written, the
+// trailers that count the records, titles and total written, and the return (T, U).
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/febraban240.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "banking/credisis/core/fx_banco_credisis.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+QString DigitoOuZero(const QString& digito) {
+    return digito.trimmed().isEmpty() ? QStringLiteral("0") : digito.trimmed();
+}
+
+febraban240::Empresa EmpresaCredisis(const TFxCedente& c) {
+    febraban240::Empresa e;
+    e.banco = 97;
+    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+    e.documento = c.CNPJCPF();
+    e.agencia = SomenteNumeros(c.Agencia());
+    e.conta = SomenteNumeros(c.Conta());
+    e.contaDigito = DigitoOuZero(c.ContaDigito);
+    e.nome = c.Nome;
+    return e;
+}
+
+QString CodigoEmissao(TFxResponEmissao responsavel) {
+    switch (responsavel) {
+        case tbCliEmite:
+            return QStringLiteral("22");
+        case tbBancoEmite:
+            return QStringLiteral("11");
+        case tbBancoReemite:
+            return QStringLiteral("41");
+        case tbBancoNaoReemite:
+            return QStringLiteral("52");
+        default:
+            throw EFxBoleto(
+                QStringLiteral("O campo identificação da emissão do boleto (posições 61 a 62 do "
+                               "segmento P) não tem código para boletos pré-emitidos pelo "
+                               "banco."));
+    }
+}
+
+}  // namespace
+
+QString TFxBancoCredisis::GerarRegistroHeader240(int numeroRemessa) {
+    ReiniciarContadores();
+    const TFxCedente& c = Cedente();
+    const QDateTime agora = FxBoleto().Agora();
+    const febraban240::Empresa e = EmpresaCredisis(c);
+    const QString convenio = SomenteNumeros(c.Convenio);
+    using enum TipoCampoCnab;
+    const QString arquivo =
+        febraban240::HeaderArquivo(Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
+                                   {QStringLiteral("097CENTRALCREDI"), agora, numeroRemessa, 101},
+                                   {
+                                       {33, 20, Num, convenio, "convênio"},
+                                       {58, 1, Brancos},
+                                       {72, 1, Brancos},
+                                       {212, 11, Brancos},
+                                       {223, 3, Fixo, "CSP", "cobrança sem papel"},
+                                       {226, 15, Brancos},
+                                   });
+    const QString lote = febraban240::HeaderLote(
+        Registro(240, QStringLiteral("header de lote CNAB 240")), e, {60, numeroRemessa, agora},
+        {
+            {34, 20, Num, convenio, "convênio"},
+            {59, 1, Brancos},
+            {73, 1, Brancos},
+        });
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const QString nossoNumero = MontarCampoNossoNumero(titulo);
+    const febraban240::Empresa e = EmpresaCredisis(c);
+    const bool juros = titulo.ValorMoraJuros > 0;
+    const bool desconto = titulo.ValorDesconto > Currency();
+
+    febraban240::TituloP dp;
+    dp.nossoNumero = nossoNumero;
+    dp.carteira = QStringLiteral("1");
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = DefineEspecieDoc(titulo);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+    dp.codigoJuros = juros ? QStringLiteral("1") : QStringLiteral("3");
+    dp.dataJuros = juros && titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0);
+    dp.juros = juros ? titulo.ValorMoraJuros : 0;
+    dp.codigoDesconto = !desconto                 ? QStringLiteral("0")
+                        : titulo.DataDesconto > 0 ? QStringLiteral("1")
+                                                  : QStringLiteral("3");
+    dp.dataDesconto = desconto && titulo.DataDesconto > 0 ? titulo.DataDesconto : TDateTime(0);
+    dp.valorDesconto = titulo.ValorDesconto;
+    dp.valorIOF = titulo.ValorIOF;
+    dp.valorAbatimento = titulo.ValorAbatimento;
+    dp.usoEmpresa = titulo.SeuNumero;
+    dp.codigoProtesto = CodigoProtestoNegativacao(titulo);
+    dp.diasProtesto = titulo.DataProtesto() > titulo.Vencimento()
+                          ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto())
+                          : 0;
+    using enum TipoCampoCnab;
+    const QString p = febraban240::SegmentoP(
+        Registro(240, QStringLiteral("segmento P")), e, {fpNumero, ++fRegistros, "P", movimento},
+        dp,
+        {
+            {23, 1, Brancos},
+            {37, 1, Brancos},
+            {60, 1, Brancos},
+            {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão do boleto"},
+            {101, 5, Num, e.agencia, "agência cobradora"},
+            {224, 1, Brancos},
+        });
+    febraban240::Pagador pq = Pagador240(sacado);
+    const QString q = febraban240::SegmentoQ(
+        Registro(240, QStringLiteral("segmento Q")), {fpNumero, ++fRegistros, "Q", movimento}, pq,
+        {
+            {210, 3, Fixo, "097", "banco correspondente"},
+            {213, 20, Fixo, nossoNumero, "nosso número no correspondente"},
+        });
+    febraban240::TituloR dr;
+    dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
+    dr.dataDesconto2 =
+        dr.codigoDesconto2 == QLatin1String("0") ? TDateTime(0) : titulo.DataDesconto2;
+    dr.valorDesconto2 = titulo.ValorDesconto2;
+    dr.codigoMulta = CodigoMultaRemessa(titulo);
+    dr.dataMulta = titulo.PercentualMulta > 0
+                       ? (titulo.DataMulta > 0 ? titulo.DataMulta : titulo.Vencimento() + 1)
+                       : TDateTime(0);
+    dr.multa = titulo.PercentualMulta > 0 ? titulo.PercentualMulta : 0;
+    dr.mensagem3 = titulo.Instrucao1;
+    dr.mensagem4 = titulo.Instrucao2;
+    const QString r =
+        febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
+                               {fpNumero, ++fRegistros, "R", movimento}, dr, {{180, 61, Brancos}});
+    ++fTitulos;
+    fValorTotal += titulo.ValorDocumento();
+    return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+}
+
+QString TFxBancoCredisis::GerarRegistroTrailler240(const QStringList&) {
+    febraban240::Totais totais;
+    totais.quantidade[0] = fTitulos;
+    totais.valor[0] = fValorTotal;
+    const QString lote =
+        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+                                 fpNumero, fRegistros + 2, totais);
+    const QString arquivo = febraban240::TrailerArquivo(
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TFxBancoCredisis::LerRetorno240(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(1, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : TDateTime(0);
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
+    const QString documento = layout::Documento(header.Copiar(19, 14));
+    if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
+        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+    }
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = header.Aparado(73, 30);
+        c.SetCNPJCPF(documento);
+        const QString convenio = SemZerosAEsquerda(header.Aparado(33, 9));
+        c.Convenio = convenio.isEmpty() ? QStringLiteral("0") : convenio;
+        c.SetAgencia(header.Aparado(53, 5));
+        c.SetConta(header.Aparado(59, 12));
+        c.AgenciaDigito = header.Aparado(58, 1);
+        c.ContaDigito = header.Aparado(71, 1);
+        c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    TFxTitulo* t = nullptr;
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(8, 1) != QLatin1String("3")) {
+            continue;
+        }
+        const QString segmento = linha.Copiar(14, 1);
+        if (segmento == QLatin1String("T")) {
+            t = boleto.CriarTituloNaLista();
+            t->OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+            t->SeuNumero = linha.Copiar(106, 25);
+            t->NumeroDocumento = linha.Copiar(59, 15);
+            t->SetCarteira(linha.Copiar(58, 1));
+            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
+            t->SetNossoNumero(linha.Copiar(52, 6));
+            for (int k = 0; k < 5; ++k) {
+                const int pos = 214 + 2 * k;
+                const QString motivo = linha.Copiar(pos, 2);
+                if (motivo.trimmed().isEmpty()) {
+                    continue;
+                }
+                t->MotivoRejeicaoComando.append(motivo);
+                t->DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, [&] {
+                        const int codigo = CodigoNumerico(motivo, -1);
+                        if (codigo < 0) {
+                            linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+                        }
+                        return codigo;
+                    }()));
+            }
+            if (t->NumeroDocumento.trimmed().isEmpty()) {
+                t->NumeroDocumento = t->NossoNumero();
+            }
+            continue;
+        }
+        if (t == nullptr || segmento != QLatin1String("U")) {
+            continue;
+        }
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
+                         linha.Inteiro(78, 15, 0) != 0);
+        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+        t->ValorDesconto = linha.Valor(33, 15);
+        t->ValorAbatimento = linha.Valor(48, 15);
+        t->ValorIOF = linha.Valor(63, 15);
+        t->ValorRecebido = linha.Valor(78, 15);
+        t->ValorPago = t->ValorRecebido;
+        t->ValorOutrasDespesas = linha.Valor(108, 15);
+        t->ValorOutrosCreditos = linha.Valor(123, 15);
+        LerDatasSegmentoU240(linha, *t, 8);
+    }
+}
+
+}  // namespace banking
