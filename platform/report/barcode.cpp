@@ -4,6 +4,8 @@
 #include <zint.h>
 
 #include <QByteArray>
+#include <QHash>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -177,6 +179,59 @@ BarcodeSymbol Gs1_128(const QString& data) {
     return BarcodeSymbol{{row}};
 }
 
+// Data Matrix through libzint; GS1 data in parentheses when gs1 is set.
+BarcodeSymbol DataMatrix(const QString& data, bool gs1) {
+    std::unique_ptr<zint_symbol, ZintDeleter> symbol(ZBarcode_Create());
+    if (!symbol) {
+        throw BarcodeError("Sem memória para o código de barras.");
+    }
+    symbol->symbology = BARCODE_DATAMATRIX;
+    symbol->input_mode = gs1 ? (GS1_MODE | GS1PARENS_MODE) : DATA_MODE;
+    symbol->option_3 = DM_SQUARE;
+    symbol->show_hrt = 0;
+    const QByteArray bytes = data.toUtf8();
+    const int rc =
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                        static_cast<int>(bytes.size()));
+    if (rc >= ZINT_ERROR) {
+        throw BarcodeError(QString("Data Matrix inválido \"%1\": %2")
+                               .arg(data, QString::fromUtf8(symbol->errtxt))
+                               .toStdString());
+    }
+    BarcodeSymbol result;
+    for (int y = 0; y < symbol->rows; ++y) {
+        std::vector<bool> row;
+        for (int x = 0; x < symbol->width; ++x) {
+            row.push_back(((symbol->encoded_data[y][x >> 3] >> (x & 7)) & 1) != 0);
+        }
+        result.rows.push_back(std::move(row));
+    }
+    return result;
+}
+
+// Digits of the identifier by its first two digits (GS1 General Specifications).
+int Gs1AiLength(const QString& two) {
+    static const QStringList three = {"23", "24", "25", "40", "41", "42", "43"};
+    static const QStringList four = {"31", "32", "33", "34", "35", "36", "39",
+                                     "70", "71", "72", "80", "81", "82"};
+    if (three.contains(two)) {
+        return 3;
+    }
+    if (four.contains(two)) {
+        return 4;
+    }
+    return 2;
+}
+
+// The predefined data length by the identifier's first two digits; 0 for variable length.
+int Gs1PredefinedDataLength(const QString& two) {
+    static const QHash<QString, int> fixed = {
+        {"00", 18}, {"01", 14}, {"02", 14}, {"03", 14}, {"04", 16}, {"11", 6}, {"12", 6}, {"13", 6},
+        {"14", 6},  {"15", 6},  {"16", 6},  {"17", 6},  {"18", 6},  {"19", 6}, {"20", 2}, {"31", 6},
+        {"32", 6},  {"33", 6},  {"34", 6},  {"35", 6},  {"36", 6},  {"41", 13}};
+    return fixed.value(two, 0);
+}
+
 BarcodeSymbol QrCode(const QString& data) {
     const QByteArray bytes = data.toUtf8();
     QRcode* code = QRcode_encodeData(static_cast<int>(bytes.size()),
@@ -198,6 +253,34 @@ BarcodeSymbol QrCode(const QString& data) {
 }
 
 }  // namespace
+
+QString Gs1ElementStringsInParentheses(const QString& raw) {
+    QString result;
+    const QChar separator(29);
+    for (const QString& part : raw.split(separator, Qt::SkipEmptyParts)) {
+        qsizetype i = 0;
+        while (i < part.size()) {
+            if (part.size() - i < 2 || !part.at(i).isDigit() || !part.at(i + 1).isDigit()) {
+                throw BarcodeError(
+                    QString("Dados GS1 inválidos: \"%1\"").arg(part.mid(i)).toStdString());
+            }
+            const QString two = part.mid(i, 2);
+            const int aiLength = Gs1AiLength(two);
+            const int dataLength = Gs1PredefinedDataLength(two);
+            if (part.size() - i <= aiLength ||
+                (dataLength > 0 && part.size() - i < aiLength + dataLength)) {
+                throw BarcodeError(
+                    QString("Dados GS1 incompletos: \"%1\"").arg(part.mid(i)).toStdString());
+            }
+            result += '(' + part.mid(i, aiLength) + ')';
+            i += aiLength;
+            const qsizetype take = dataLength > 0 ? dataLength : part.size() - i;
+            result += part.mid(i, take);
+            i += take;
+        }
+    }
+    return result;
+}
 
 std::vector<int> Interleaved2of5Widths(const QString& input, int wideRatio) {
     if (!AllDigits(input)) {
@@ -304,6 +387,17 @@ BarcodeSymbol EncodeBarcode(BarcodeType type, const QString& data) {
             return Ean8(data);
         case BarcodeType::QrCode:
             return QrCode(data);
+        case BarcodeType::DataMatrix: {
+            static const QString fnc1 = QStringLiteral("&1;");
+            if (data.startsWith(fnc1)) {
+                QString raw = data;
+                raw.replace(fnc1, QString(QChar(29)));
+                return DataMatrix(Gs1ElementStringsInParentheses(raw), true);
+            }
+            return DataMatrix(data, false);
+        }
+        case BarcodeType::Gs1DataMatrix:
+            return DataMatrix(data, true);
     }
     throw BarcodeError("Tipo de código de barras desconhecido.");
 }

@@ -13,6 +13,11 @@ enum class BarcodeType {
     Ean13,            // 12 digits (check digit added) or 13 (check digit verified)
     Ean8,             // 7 digits or 8
     QrCode,           // UTF-8 text, error correction level M
+    // Data Matrix (square symbols, size chosen by the data): a text starting with "&1;" (the
+    // FNC1 escape) is GS1 data whose element strings are separated by "&1;" or the group
+    // separator; any other text is encoded as it is.
+    DataMatrix,
+    Gs1DataMatrix,  // GS1 Data Matrix of "(01)07891234567895(10)LOTE1"
 };
 
 class BarcodeError : public std::runtime_error {
@@ -30,6 +35,13 @@ struct BarcodeSymbol {
 
 // Encodes data; raises BarcodeError for data the symbology cannot hold.
 BarcodeSymbol EncodeBarcode(BarcodeType type, const QString& data);
+
+// GS1 element strings as they travel in a symbol (an element of variable length ends at a
+// group separator, character 29, or at the end) written with their application identifiers
+// in parentheses, from the GS1 General Specifications' table of identifier lengths and
+// predefined data lengths: "0107891234567895" + GS + "10L1" gives "(01)07891234567895(10)L1".
+// Raises BarcodeError for data that do not parse.
+QString Gs1ElementStringsInParentheses(const QString& raw);
 
 // Interleaved 2 of 5 as bar and space widths in narrow units (wide = wideRatio), starting with
 // a bar: start code, the digit pairs, stop code.

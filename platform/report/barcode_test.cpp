@@ -4,6 +4,9 @@
 #include <zint.h>
 
 #include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstring>
 
 namespace platform::report {
@@ -131,6 +134,72 @@ TEST(QrCode, IsASquareSymbolWithFinderPatterns) {
             symbol.rows[static_cast<size_t>(n - 1)][static_cast<size_t>(i)]);  // bottom-left
     }
     EXPECT_FALSE(symbol.rows[1][1]);
+}
+
+TEST(Gs1ElementStrings, ParseFixedAndVariableLengthsAtTheirSeparators) {
+    const QChar gs(29);
+    const std::pair<QString, QString> casos[] = {
+        {"0107891234567895", "(01)07891234567895"},
+        {"010789123456789531030123451526012710L1" + QString(gs) + "3012",
+         "(01)07891234567895(3103)012345(15)260127(10)L1(30)12"},
+        {QString(gs) + "00078912340000000019" + gs + "70300761234",
+         "(00)078912340000000019(7030)0761234"},
+        {"2401234" + QString(gs) + "4101234567890128", "(240)1234(410)1234567890128"},
+    };
+    for (const auto& [raw, esperado] : casos) {
+        EXPECT_EQ(Gs1ElementStringsInParentheses(raw), esperado) << esperado.toStdString();
+    }
+    EXPECT_THROW(Gs1ElementStringsInParentheses("01078912"), BarcodeError);
+    EXPECT_THROW(Gs1ElementStringsInParentheses("AB12"), BarcodeError);
+}
+
+// The symbol drawn with a quiet zone, as dmtxread reads it back.
+QString LerDataMatrix(const BarcodeSymbol& symbol, QStringList argumentos = {}) {
+    const int modulo = 6;
+    const int margem = 4 * modulo;
+    QImage imagem(symbol.Width() * modulo + 2 * margem,
+                  static_cast<int>(symbol.rows.size()) * modulo + 2 * margem,
+                  QImage::Format_Grayscale8);
+    imagem.fill(255);
+    for (size_t y = 0; y < symbol.rows.size(); ++y) {
+        for (size_t x = 0; x < symbol.rows[y].size(); ++x) {
+            if (!symbol.rows[y][x]) {
+                continue;
+            }
+            for (int dy = 0; dy < modulo; ++dy) {
+                for (int dx = 0; dx < modulo; ++dx) {
+                    imagem.setPixel(margem + static_cast<int>(x) * modulo + dx,
+                                    margem + static_cast<int>(y) * modulo + dy, 0);
+                }
+            }
+        }
+    }
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("dm.png");
+    EXPECT_TRUE(imagem.save(arquivo));
+    QProcess p;
+    argumentos << arquivo;
+    p.start("dmtxread", argumentos);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
+TEST(DataMatrix, GS1AndPlainTextDecodeBack) {
+    const BarcodeSymbol gs1 = EncodeBarcode(
+        BarcodeType::DataMatrix, "&1;0107891234567895310301234510L1&1;3012&1;70300761234");
+    ASSERT_TRUE(gs1.IsMatrix());
+    EXPECT_EQ(gs1.Width(), static_cast<int>(gs1.rows.size()));
+    const BarcodeSymbol parenteses = EncodeBarcode(
+        BarcodeType::Gs1DataMatrix, "(01)07891234567895(3103)012345(10)L1(30)12(7030)0761234");
+    EXPECT_EQ(gs1.rows, parenteses.rows);
+    // Read in GS1 mode with FNC1 shown as the group separator: the leading one marks GS1
+    // data, the others end the element strings of variable length.
+    const QString gs(QChar(29));
+    EXPECT_EQ(LerDataMatrix(gs1, {"--gs1=29"}),
+              gs + "0107891234567895310301234510L1" + gs + "3012" + gs + "70300761234");
+    EXPECT_EQ(LerDataMatrix(EncodeBarcode(BarcodeType::DataMatrix, "ETIQUETA 123")),
+              "ETIQUETA 123");
+    EXPECT_THROW(EncodeBarcode(BarcodeType::Gs1DataMatrix, "(01)123"), BarcodeError);
 }
 
 }  // namespace
