@@ -53,6 +53,29 @@ TDadosImpressaoGS1 ConsultarImpressaoEtiquetaGS1(IConsultaImpressaoGS1& Consulta
     return dados;
 }
 
+TDadosImpressaoGS1 DadosParaModeloGS1(TDadosImpressaoGS1 d, TModeloImpressaoGS1 Modelo) {
+    const QChar gs(29);
+    if (Modelo == TModeloImpressaoGS1::miRastreabilidade ||
+        Modelo == TModeloImpressaoGS1::miCarrefour) {
+        const QString curta = d.GTIN.trimmed();
+        const QString longa = CompletarGTIN14(curta);
+        if (!curta.isEmpty() && longa != curta) {
+            const QString de = QStringLiteral("(01)") + curta;
+            const QString para = QStringLiteral("(01)") + longa;
+            for (QString* texto : {&d.Legivel1, &d.CarrefourLegivel1, &d.DataMatrix})
+                texto->replace(de, para);
+            const QString inicio = gs + QStringLiteral("01") + curta;
+            if (d.DataMatrix.startsWith(inicio))
+                d.DataMatrix = gs + QStringLiteral("01") + longa + d.DataMatrix.mid(inicio.size());
+        }
+        if (!curta.isEmpty())
+            d.GTIN = longa;
+    }
+    if (d.DataMatrix.startsWith(gs))
+        d.DataMatrix.replace(gs, QStringLiteral("&1;"));
+    return d;
+}
+
 QString CompletarGTIN14(const QString& Gtin) {
     const QString t = Gtin.trimmed();
     if (t.size() == 8 || t.size() == 12 || t.size() == 13)

@@ -109,6 +109,12 @@ TDadosImpressaoGS1 ConsultarImpressaoEtiquetaGS1(IConsultaImpressaoGS1& Consulta
                                                  const TChaveEtiquetaGS1& Chave,
                                                  TModeloImpressaoGS1 Modelo);
 
+// The print data as the models print them. On the traceability and Carrefour models a GTIN
+// of 8, 12 or 13 digits becomes its 14 digits in the GTIN, in the "(01)" elements of the first
+// readable lines and in the DataMatrix; a DataMatrix that starts with the group separator gets
+// the report engine's FNC1 escape "&1;" in place of every separator.
+TDadosImpressaoGS1 DadosParaModeloGS1(TDadosImpressaoGS1 Dados, TModeloImpressaoGS1 Modelo);
+
 // A GTIN of 8, 12 or 13 digits padded with zeros to 14; any other text returned trimmed.
 QString CompletarGTIN14(const QString& Gtin);
 

@@ -60,6 +60,33 @@ TEST(EtiquetaGS1Test, Gtin14PadsOnlyTheGtinLengths) {
             << entrada;
 }
 
+TEST(EtiquetaGS1Test, TraceabilityModelsPrintTheGtinWithFourteenDigits) {
+    const QChar gs(29);
+    TDadosImpressaoGS1 d;
+    d.GTIN = QStringLiteral("7891234567895");
+    d.Legivel1 = QStringLiteral("(01)7891234567895(3103)012345");
+    d.CarrefourLegivel1 = QStringLiteral("(01)7891234567895(30)12");
+    d.DataMatrix = gs + QStringLiteral("0178912345678953103012345") + gs + QStringLiteral("3012");
+    for (const auto modelo :
+         {TModeloImpressaoGS1::miRastreabilidade, TModeloImpressaoGS1::miCarrefour}) {
+        const auto r = DadosParaModeloGS1(d, modelo);
+        EXPECT_EQ(r.GTIN, "07891234567895");
+        EXPECT_EQ(r.Legivel1, "(01)07891234567895(3103)012345");
+        EXPECT_EQ(r.CarrefourLegivel1, "(01)07891234567895(30)12");
+        EXPECT_EQ(r.DataMatrix, "&1;01078912345678953103012345&1;3012");
+    }
+    // The other models print the GTIN as stored; a GTIN of 14 digits is never changed.
+    const auto sif = DadosParaModeloGS1(d, TModeloImpressaoGS1::miSIF);
+    EXPECT_EQ(sif.GTIN, d.GTIN);
+    EXPECT_EQ(sif.Legivel1, d.Legivel1);
+    TDadosImpressaoGS1 longo = d;
+    longo.GTIN = QStringLiteral("17891234567892");
+    longo.DataMatrix = QStringLiteral("(01)17891234567892(10)5");
+    const auto r = DadosParaModeloGS1(longo, TModeloImpressaoGS1::miRastreabilidade);
+    EXPECT_EQ(r.GTIN, longo.GTIN);
+    EXPECT_EQ(r.DataMatrix, longo.DataMatrix) << "the parenthesised form stays as it is";
+}
+
 // Print data as the procedures would give them, by traceability flag.
 class ConsultaFixa : public IConsultaImpressaoGS1 {
 public:

@@ -90,8 +90,10 @@ TEST_F(InclusaoEtiquetaGS1Test, NewLabelsTakeTheNextKeyAndABatchFromItWhenNoneIs
     EXPECT_EQ(chave, (TChaveEtiquetaGS1{1, 1}));
     EXPECT_EQ(banco_->Scalar("select LOTE from TB_GS1_LOTES where EXTENSAO = 1").toInt(), 100001);
     // Tares and weights keep their four decimals.
-    EXPECT_EQ(banco_->Scalar("select cast(TARA_EMB as varchar(20)) from TB_GS1_LOTES where EXTENSAO = 1").toString(),
-              "0.1234");
+    EXPECT_EQ(
+        banco_->Scalar("select cast(TARA_EMB as varchar(20)) from TB_GS1_LOTES where EXTENSAO = 1")
+            .toString(),
+        "0.1234");
 }
 
 TEST_F(InclusaoEtiquetaGS1Test, ChangesAndDeletesNeedTheLabelAsListed) {
@@ -108,7 +110,8 @@ TEST_F(InclusaoEtiquetaGS1Test, ChangesAndDeletesNeedTheLabelAsListed) {
     nova.Fabricacao = QDate(2026, 12, 21);
     ASSERT_EQ(gravacao.Alterar(chave, original, nova, mensagem), S::ieGravada)
         << mensagem.toStdString();
-    EXPECT_EQ(banco_->Scalar("select cast(PESO_BRUTO as varchar(20)) from TB_GS1_LOTES").toString(), "14.5000");
+    EXPECT_EQ(banco_->Scalar("select cast(PESO_BRUTO as varchar(20)) from TB_GS1_LOTES").toString(),
+              "14.5000");
 
     // The list still shows the first version: refused, nothing changed.
     TDadosInclusaoEtiquetaGS1 outra = nova;
