@@ -456,6 +456,25 @@ create table TBNFSAIDA_GRADE (
 
 create index IDX_TBNFSAIDA_NFEREF_CHAVE on TBNFSAIDA_NFEREFERENCIADA (CHAVE);
 
+/* Firearm serials in stock: registered by the closing of the purchase entry that brought
+   them in (NFEI_IDNFENTRADA); NFS_IDNFSAIDA names the outgoing note that sold one (null or 0
+   while in stock). Definition only; the outgoing notes complete it. */
+create table TBPRODUTO_NUMSERIE_ARMA (
+    NFEI_IDNFENTRADA integer not null,
+    NFEI_IDNFENTRADAITEM integer not null,
+    NSERIE varchar(60) not null,
+    ID_PRODUTO integer,
+    TPARMA varchar(20),
+    CANO varchar(20),
+    DESCRICAO varchar(100),
+    NFS_IDNFSAIDA integer,
+    NFS_SERIE integer,
+    constraint PK_TBPRODUTO_NUMSERIE_ARMA primary key (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM,
+        NSERIE)
+);
+
+create index IDX_TBPRODUTO_NUMSERIE_ARMA_SER on TBPRODUTO_NUMSERIE_ARMA (NSERIE);
+
 /* Number ranges refused by the tax authority (inutilised) per model, year and series: the
    numbering of outgoing notes skips them. */
 create table TB_NFELETRONICA_INUTILIZACAO (

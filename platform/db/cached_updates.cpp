@@ -100,6 +100,7 @@ void CachedTable::DefineFields(const QStringList& fields) {
     sizes_ = QVector<int>(fields.size(), 0);
     rows_.clear();
     deleted_.clear();
+    marks_.clear();
 }
 
 void CachedTable::Load(Connection& connection, const QString& select, const QVariantList& values) {
@@ -335,6 +336,7 @@ void CachedTable::Verify(Connection& connection) {
 
 void CachedTable::AcceptChanges() {
     deleted_.clear();
+    marks_.clear();
     for (Row& r : rows_) {
         r.old = r.cur;
         r.state = RowState::Unchanged;
@@ -357,6 +359,24 @@ void CachedTable::CancelChanges() {
         kept.append(std::move(r));
     }
     rows_ = std::move(kept);
+}
+
+qint64 CachedTable::SavePoint() {
+    marks_.append(Mark{rows_, deleted_});
+    return qint64(marks_.size()) - 1;
+}
+
+void CachedTable::RestoreSavePoint(qint64 mark) {
+    if (mark < 0) {
+        marks_.clear();
+        CancelChanges();
+        return;
+    }
+    if (mark >= marks_.size())
+        throw UsageError(QStringLiteral("Ponto de restauração desconhecido."));
+    rows_ = marks_[mark].rows;
+    deleted_ = marks_[mark].deleted;
+    marks_.resize(mark);
 }
 
 EditSession::EditSession(Connection& connection, const QStringList& reservedTables)

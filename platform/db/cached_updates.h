@@ -77,6 +77,13 @@ public:
     // Drops every change.
     void CancelChanges();
 
+    // Save points of the pending changes (rows, their values and states, the deletions): a
+    // mark to come back to. RestoreSavePoint puts the table back as it was at the mark and
+    // drops the marks taken after it; the mark -1 drops every pending change. A copy of the
+    // table (copy constructor) keeps the rows, the pending changes and the marks.
+    qint64 SavePoint();
+    void RestoreSavePoint(qint64 mark);
+
 private:
     struct Row {
         QVector<QVariant> old;
@@ -98,6 +105,11 @@ private:
     QVector<int> sizes_;
     QVector<Row> rows_;
     QVector<Row> deleted_;
+    struct Mark {
+        QVector<Row> rows;
+        QVector<Row> deleted;
+    };
+    QVector<Mark> marks_;
     WhereMode whereMode_ = WhereMode::AllColumns;
     bool changedOnly_ = true;
     QStringList keptElsewhere_;

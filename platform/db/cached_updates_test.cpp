@@ -120,6 +120,39 @@ TEST_F(CachedUpdatesTest, AReservedTableInUseFailsAtOnce) {
     EXPECT_EQ(s.Apply(msg), WriteOutcome::Confirmed) << msg.toStdString();
 }
 
+// Save points nest: coming back to a mark undoes what followed it (edits, inserts and
+// deletions), -1 drops every pending change, and a copy keeps the pending changes and marks.
+TEST_F(CachedUpdatesTest, SavePointsRestoreTheRowsAndACopyKeepsPendingChanges) {
+    CachedTable master("CU_PEDIDO", {"ID"});
+    CachedTable item("CU_ITEM", {"PEDIDO", "SEQ"});
+    Load(master, item);
+    item.SetValue(0, "DESCR", "Z");
+    const qint64 primeiro = item.SavePoint();
+    const int r = item.AppendRow();
+    item.SetValue(r, "SEQ", 2);
+    const qint64 segundo = item.SavePoint();
+    item.DeleteRow(0);
+    ASSERT_EQ(item.RowCount(), 1);
+
+    CachedTable copia(item);
+    item.RestoreSavePoint(segundo);
+    ASSERT_EQ(item.RowCount(), 2);
+    EXPECT_EQ(item.Value(0, "DESCR").toString(), "Z");
+    EXPECT_EQ(item.State(1), RowState::Inserted);
+    item.RestoreSavePoint(primeiro);
+    ASSERT_EQ(item.RowCount(), 1);
+    EXPECT_EQ(item.State(0), RowState::Modified);
+    EXPECT_THROW(item.RestoreSavePoint(segundo), UsageError) << "later marks are dropped";
+    item.RestoreSavePoint(-1);
+    EXPECT_FALSE(item.HasChanges());
+    EXPECT_EQ(item.Value(0, "DESCR").toString(), "A");
+
+    ASSERT_EQ(copia.RowCount(), 1);
+    EXPECT_TRUE(copia.HasChanges());
+    copia.RestoreSavePoint(segundo);
+    EXPECT_EQ(copia.RowCount(), 2) << "the copy kept its own marks";
+}
+
 TEST(CachedUpdatesNames, GeneratedStatementsTakeOnlyPlainIdentifiers) {
     EXPECT_TRUE(IsPlainIdentifier("TB_CLIENTE_GRUPO"));
     EXPECT_TRUE(IsPlainIdentifier("RDB$DATABASE"));
