@@ -7,7 +7,7 @@ namespace tools::sped::testing {
 // The EFD ICMS/IPI frame as the validator knows it, from the layout guide: block order,
 // the record codes the writers produce, the number of fields of each (REG not counted; two
 // numbers where the layout version changes it) and the parent of each record of blocks B, C, D,
-// E and 1.
+// E, G, H, K and 1.
 const LeiauteSped& LeiauteEfdIcmsIpi();
 
 // The EFD Contribuições frame, from its layout guide: block order, the codes of every block, the

@@ -12,6 +12,7 @@
 #include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/efdicmsipi/core/blocos_ghk_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 #include "tools/sped/testing/leiaute_efd.h"
 #include "tools/sped/testing/verificador_sped.h"
@@ -292,6 +293,30 @@ TEST_F(FxSpedFiscalTest, D600NoPerfilANaoDeixaArquivo) {
     EXPECT_THROW(fx.SaveFileTXT(), EFxSPEDFiscalException);
     EXPECT_EQ(Pasta(), QStringList());
     EXPECT_FALSE(fx.Inicializado());
+}
+
+// Blocks G and H with data in versions 112 and 117: the file passes the checker and block 9
+// lists every type written.
+TEST_F(FxSpedFiscalTest, BlocosGEHPassamNoVerificador) {
+    for (int ano : {2019, 2024}) {
+        SCOPED_TRACE(ano);
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(ano, 3, 1), D(ano, 3, 31));
+        ComDadosBloco0(fx);
+        fx.Bloco_0().Registro0200New()->COD_ITEM = "I1";
+        CiapG(fx.Bloco_G());
+        InventarioH(fx.Bloco_H(), D(ano, 3, 31), miFinalPeriodo);
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList e = Entradas9900(bytes);
+        const QStringList esperadas{"G001=1", "G110=1", "G125=1", "G126=1", "G130=1",
+                                    "G140=2", "G990=1", "H001=1", "H005=1", "H010=1",
+                                    "H011=1", "H020=1", "H030=1", "H990=1"};
+        int i = static_cast<int>(e.indexOf("G001=1"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(e.mid(i, esperadas.size()), esperadas);
+    }
 }
 
 // Block 1 in "PE" with the generator's usual content and one record of every other type:
