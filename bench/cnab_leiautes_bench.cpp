@@ -21,6 +21,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
+#include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -103,6 +104,8 @@ struct Leiaute {
     Conta cedente;
     const char* carteira = "09";
     const char* prefixo = "";  // of the return files in testdata
+    int cabecalho240 = 2;      // header lines of the CNAB 240 return (file and lot)
+    int trailer240 = 2;
 };
 
 const Leiaute kSicredi{"sicredi/core",
@@ -340,6 +343,20 @@ const Conta kContaCredisis = {.juridica = true,
 const Leiaute kCredisis{"credisis/core", cobCrediSIS, kContaCredisis, "09"};
 const Leiaute kCredisisA{"credisis/core", cobCrediSIS, kContaCredisis, "09", "a_"};
 
+const Leiaute kBrasilSicoob{"brasilsicoob/core",
+                            cobBancoDoBrasilSICOOB,
+                            {.juridica = true,
+                             .agencia = "1234",
+                             .agenciaDigito = "5",
+                             .conta = "1234567",
+                             .contaDigito = "8",
+                             .convenio = "1234567",
+                             .transmissao = "7654321"},
+                            "17",
+                            "",
+                            1,
+                            1};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -370,6 +387,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSafraBradesco();
     RegistrarLayoutAilos();
     RegistrarLayoutCredisis();
+    RegistrarLayoutBrasilSicoob();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -431,14 +449,14 @@ QByteArray Retorno(const Leiaute& l, TFxLayoutRemessa formato) {
         return {};
     }
     const QStringList linhas = LerLinhasArquivo(f.readAll());
-    const int cabecalho = formato == c240 ? 2 : 1;
+    const int cabecalho = formato == c240 ? l.cabecalho240 : 1;
     const int titulo = formato == c240 ? 2 : 1;
     QStringList saida = linhas.mid(0, cabecalho);
     const QStringList bloco = linhas.mid(cabecalho, titulo);
     for (int i = 0; i < kTitulos; ++i) {
         saida += bloco;
     }
-    saida += linhas.mid(linhas.size() - (formato == c240 ? 2 : 1));
+    saida += linhas.mid(linhas.size() - (formato == c240 ? l.trailer240 : 1));
     return GravarLinhasArquivo(saida);
 }
 
@@ -526,6 +544,7 @@ const Caso kCasos[] = {
     {"Ailos240", kAilos, c240},
     {"Credisis400", kCredisisA, c400},
     {"Credisis240", kCredisis, c240},
+    {"BrasilSicoob240", kBrasilSicoob, c240},
 };
 
 }  // namespace

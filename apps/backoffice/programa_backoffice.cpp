@@ -10,6 +10,7 @@
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
+#include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -129,6 +130,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSafraBradesco();
     banking::RegistrarLayoutAilos();
     banking::RegistrarLayoutCredisis();
+    banking::RegistrarLayoutBrasilSicoob();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
