@@ -72,3 +72,73 @@ create table TB_CONDICIONAL (
 );
 
 create index IDX_TB_CONDICIONAL_NFSAIDA on TB_CONDICIONAL (ID_NFSAIDA, ID_NFSAIDASERIE);
+
+/* Quotes: the header, its items, the items' quantities per grade and the instalments. The
+   number comes from SEQ_ORCAMENTO_ID in a before-insert trigger (95-sales.sql), the insert
+   returning it. ORC_SITUACAO: "A" open, "F" closed, "N" exported to an outgoing note, "P"
+   exported to a sales order, "C" cancelled. ORC_NUMCUPOM: a coupon number the quotes never
+   write. */
+create table TBORCAMENTO (
+    ORC_IDORCAMENTO integer not null,
+    ORC_SITUACAO char(1) default 'A' not null,
+    ORC_IDCLIENTE integer,
+    ORC_IDUSUARIO integer,
+    ORC_IDPARCELAMENTO integer,
+    ORC_DTCADASTRO date,
+    ORC_DTVALIDADE date,
+    ORC_PLACA varchar(8),
+    ORC_OBSERVACAO blob sub_type text,
+    ORC_TPDESCONTO char(1),
+    ORC_VLRDESCONTO numeric(18, 4) default 0,
+    ORC_NUMCUPOM integer,
+    constraint PK_TBORCAMENTO primary key (ORC_IDORCAMENTO),
+    constraint CK_TBORCAMENTO_SITUACAO check (ORC_SITUACAO in ('A', 'F', 'N', 'P', 'C'))
+);
+
+create index IDX_TBORCAMENTO_CLIENTE on TBORCAMENTO (ORC_IDCLIENTE);
+create index IDX_TBORCAMENTO_CADASTRO on TBORCAMENTO (ORC_DTCADASTRO);
+create index IDX_TBORCAMENTO_VALIDADE on TBORCAMENTO (ORC_DTVALIDADE);
+create index IDX_TBORCAMENTO_PLACA on TBORCAMENTO (ORC_PLACA);
+
+/* Items are never deleted; once stored only CANCELADO and ORCI_VLRDESCONTO change. The item
+   total is not stored. */
+create table TBORCAMENTOITEM (
+    ORCI_IDORCAMENTO integer not null,
+    ORCI_IDITEM integer not null,
+    ORCI_IDPRODUTO integer not null,
+    ORCI_QUANTIDADE numeric(18, 4) default 0 not null,
+    ORCI_VLRUNITARIO numeric(18, 4) default 0 not null,
+    ORCI_TPDESCONTO char(1),
+    ORCI_VLRDESCONTO numeric(18, 4) default 0 not null,
+    CANCELADO char(1) default 'N' not null,
+    ORCI_TAXADESCONTO numeric(18, 4),
+    constraint PK_TBORCAMENTOITEM primary key (ORCI_IDORCAMENTO, ORCI_IDITEM),
+    constraint FK_TBORCAMENTOITEM_ORCAMENTO foreign key (ORCI_IDORCAMENTO)
+        references TBORCAMENTO (ORC_IDORCAMENTO) on delete cascade,
+    constraint CK_TBORCAMENTOITEM_CANCELADO check (CANCELADO in ('S', 'N'))
+);
+
+create index IDX_TBORCAMENTOITEM_PRODUTO on TBORCAMENTOITEM (ORCI_IDPRODUTO);
+
+/* Only grade lines with a quantity above zero are stored, when their item is first stored. */
+create table TBORCAMENTOITEM_GRADE (
+    ID_ORCAMENTO integer not null,
+    ID_ORCAMENTO_ITEM integer not null,
+    ID_PRODUTO integer not null,
+    ID_GRADE bigint not null,
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    constraint PK_TBORCAMENTOITEM_GRADE primary key (ID_ORCAMENTO, ID_ORCAMENTO_ITEM, ID_GRADE),
+    constraint FK_TBORCAMENTOITEM_GRADE_ITEM foreign key (ID_ORCAMENTO, ID_ORCAMENTO_ITEM)
+        references TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM) on delete cascade
+);
+
+/* Rewritten wholly by every save. */
+create table TBORCAMENTOPARCELA (
+    ORCP_IDORCAMENTO integer not null,
+    ORCP_IDPARCELA integer not null,
+    ORCP_VALOR numeric(18, 4) default 0 not null,
+    ORCP_DTVENCIMENTO date,
+    constraint PK_TBORCAMENTOPARCELA primary key (ORCP_IDORCAMENTO, ORCP_IDPARCELA),
+    constraint FK_TBORCAMENTOPARCELA_ORCAMENTO foreign key (ORCP_IDORCAMENTO)
+        references TBORCAMENTO (ORC_IDORCAMENTO) on delete cascade
+);

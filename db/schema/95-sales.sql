@@ -234,3 +234,230 @@ begin
 end^
 
 set term ; ^
+
+/* Quotes: the numbers, the quote as the list and the printouts read it, and the conversions.
+   The tables are in 05-sales.sql. */
+
+create sequence SEQ_ORCAMENTO_ID;
+
+set term ^ ;
+
+create trigger TBORCAMENTO_BI for TBORCAMENTO
+active before insert position 0
+as
+begin
+    if (new.ORC_IDORCAMENTO is null or new.ORC_IDORCAMENTO < 1) then
+        new.ORC_IDORCAMENTO = next value for SEQ_ORCAMENTO_ID;
+end^
+
+/* A value to four decimals, a tie going to the even last digit (the quote's gross values and
+   totals). */
+create function FN_ORCAMENTO_ARREDONDAR (VALOR numeric(18, 8))
+returns numeric(18, 4)
+as
+declare variable R numeric(18, 4);
+begin
+    R = cast(VALOR as numeric(18, 4));
+    if (abs(VALOR - R) = 0.00005 and mod(cast(R * 10000 as bigint), 2) <> 0) then
+        R = R - sign(VALOR) * 0.0001;
+    return R;
+end^
+
+set term ; ^
+
+/* One row per quote: the customer's name, document and address, the seller's name, the plan's
+   description, the coupon number (0 without one) and the values over the items not cancelled
+   (products, their discounts, and the total: products less discounts). */
+create view SP_ORCAMENTO (ORC_IDORCAMENTO, ORC_SITUACAO, ORC_IDCLIENTE, ORC_CLINOME,
+    ORC_CPFCNPJ, ORC_CLIENDERECO, ORC_CLIENDNUMERO, ORC_CLIENDBAIRRO, ORC_CLIENDCIDADE,
+    ORC_CLIENDUF, ORC_IDUSUARIO, ORC_USUNOME, ORC_IDPARCELAMENTO, ORC_PARCELAMENTO,
+    ORC_DTCADASTRO, ORC_DTVALIDADE, ORC_PLACA, ORC_OBSERVACAO, ORC_TPDESCONTO, ORC_NUMCUPOM,
+    ORC_VLRPRODUTO, ORC_VLRDESCONTO, ORC_VLRTOTAL)
+as
+select O.ORC_IDORCAMENTO, O.ORC_SITUACAO, O.ORC_IDCLIENTE, C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF,
+       C.CLI_ENDERECO, C.CLI_ENDNUMERO, C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDUF,
+       O.ORC_IDUSUARIO, U.USU_NOME, O.ORC_IDPARCELAMENTO, P.PRC_DESCRICAO, O.ORC_DTCADASTRO,
+       O.ORC_DTVALIDADE, O.ORC_PLACA, O.ORC_OBSERVACAO, O.ORC_TPDESCONTO,
+       coalesce(O.ORC_NUMCUPOM, 0),
+       coalesce((select sum(FN_ORCAMENTO_ARREDONDAR(I.ORCI_QUANTIDADE * I.ORCI_VLRUNITARIO))
+                   from TBORCAMENTOITEM I
+                  where I.ORCI_IDORCAMENTO = O.ORC_IDORCAMENTO and I.CANCELADO = 'N'), 0),
+       coalesce((select sum(I.ORCI_VLRDESCONTO) from TBORCAMENTOITEM I
+                  where I.ORCI_IDORCAMENTO = O.ORC_IDORCAMENTO and I.CANCELADO = 'N'), 0),
+       coalesce((select sum(FN_ORCAMENTO_ARREDONDAR(I.ORCI_QUANTIDADE * I.ORCI_VLRUNITARIO)
+                            - I.ORCI_VLRDESCONTO)
+                   from TBORCAMENTOITEM I
+                  where I.ORCI_IDORCAMENTO = O.ORC_IDORCAMENTO and I.CANCELADO = 'N'), 0)
+from TBORCAMENTO O
+left join TBCLIENTE C on C.CLI_IDCLIENTE = O.ORC_IDCLIENTE
+left join TBUSUARIO U on U.USU_IDUSUARIO = O.ORC_IDUSUARIO
+left join TBPARCELAMENTO P on P.PRC_IDPARCELAMENTO = O.ORC_IDPARCELAMENTO;
+
+create exception EX_ORCAMENTO 'Orcamento indisponivel.';
+
+set term ^ ;
+
+/* The items not cancelled of a quote in item order, with the product's description, the gross
+   value (quantity x unit price, four decimals, a tie to even) and the total less the
+   discount. */
+create procedure SP_ORCAMENTO_ITEM (CODIGO integer)
+returns (ORCI_IDITEM integer, ORCI_IDPRODUTO integer, ORCI_PRODDESCRICAO varchar(255),
+    ORCI_QUANTIDADE numeric(18, 4), ORCI_VLRUNITARIO numeric(18, 4),
+    ORCI_VLRDESCONTO numeric(18, 4), ORCI_VLRPRODUTO numeric(18, 4),
+    ORCI_VLRTOTAL numeric(18, 4))
+as
+begin
+    for select I.ORCI_IDITEM, I.ORCI_IDPRODUTO, P.PROD_DESCRICAO, I.ORCI_QUANTIDADE,
+               I.ORCI_VLRUNITARIO, I.ORCI_VLRDESCONTO
+          from TBORCAMENTOITEM I
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ORCI_IDPRODUTO
+         where I.ORCI_IDORCAMENTO = :CODIGO and I.CANCELADO = 'N'
+         order by I.ORCI_IDITEM
+          into :ORCI_IDITEM, :ORCI_IDPRODUTO, :ORCI_PRODDESCRICAO, :ORCI_QUANTIDADE,
+               :ORCI_VLRUNITARIO, :ORCI_VLRDESCONTO do
+    begin
+        ORCI_VLRPRODUTO = FN_ORCAMENTO_ARREDONDAR(ORCI_QUANTIDADE * ORCI_VLRUNITARIO);
+        ORCI_VLRTOTAL = ORCI_VLRPRODUTO - ORCI_VLRDESCONTO;
+        suspend;
+    end
+end^
+
+/* The instalments of a quote in order. */
+create procedure SP_ORCAMENTO_PARCELA (CODIGO integer)
+returns (ORCP_IDPARCELA integer, ORCP_DTVENCIMENTO date, ORCP_VALOR numeric(18, 4))
+as
+begin
+    for select ORCP_IDPARCELA, ORCP_DTVENCIMENTO, ORCP_VALOR from TBORCAMENTOPARCELA
+         where ORCP_IDORCAMENTO = :CODIGO
+         order by ORCP_IDPARCELA
+          into :ORCP_IDPARCELA, :ORCP_DTVENCIMENTO, :ORCP_VALOR do
+        suspend;
+end^
+
+/* One open outgoing note of origin "ORCAMENTO" from the items not cancelled of a quote: its
+   customer and seller, one line per item in item order with the product's unit, tax and
+   IBS/CBS classification, and the item's grade lines. Numbered by PR_NFSAIDA_PROXIMO_NUMERO
+   in the company's series. */
+create procedure PR_NFSAIDA_IMPORTAR_ORCAMENTO (CODIGO integer)
+as
+declare variable CLIENTE integer;
+declare variable VENDEDOR integer;
+declare variable SERIE integer;
+declare variable NUMERO integer;
+declare variable ITEM integer = 0;
+declare variable ITEM_ORCAMENTO integer;
+declare variable PRODUTO integer;
+declare variable UNIDADE varchar(3);
+declare variable QUANTIDADE numeric(18, 4);
+declare variable UNITARIO numeric(18, 4);
+declare variable DESCONTO numeric(18, 4);
+declare variable ALIQUOTA numeric(18, 4);
+declare variable IMPOSTO varchar(1);
+declare variable CLASSE varchar(6);
+declare variable TOTAL numeric(18, 4);
+declare variable BASE numeric(18, 4);
+begin
+    select ORC_IDCLIENTE, ORC_IDUSUARIO from TBORCAMENTO where ORC_IDORCAMENTO = :CODIGO
+      into :CLIENTE, :VENDEDOR;
+    if (CLIENTE is null) then
+        exception EX_ORCAMENTO 'O orcamento nao tem cliente.';
+    select cast(coalesce(nullif(trim(EMP_NFSERIE), ''), '0') as integer) from TBEMPRESA
+     where EMP_IDEMPRESA = 1
+      into :SERIE;
+    select NUMERO from PR_NFSAIDA_PROXIMO_NUMERO(:SERIE) into :NUMERO;
+    insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_IDCLIENTE, NFS_IDVENDEDOR, NFS_DTEMISSAO,
+        NFS_DTSAIDA, NFS_SITUACAO, NFS_TIPO, NFS_IDTIPODOCUMENTO, NFS_FINALIDADE,
+        NFS_MODULO_ORIGEM, NFS_IDORIGEM)
+    values (:NUMERO, :SERIE, :CLIENTE, :VENDEDOR, current_date, current_date,
+        'A', 'S', '55', 'N', 'ORCAMENTO', :CODIGO);
+    for select I.ORCI_IDITEM, I.ORCI_IDPRODUTO, P.PROD_IDUNIDADE, I.ORCI_QUANTIDADE,
+               I.ORCI_VLRUNITARIO, I.ORCI_VLRDESCONTO, coalesce(P.PROD_ICMS, 0),
+               P.PROD_IDSITTRIBUTARIA, P.CCLASSTRIB
+          from TBORCAMENTOITEM I
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ORCI_IDPRODUTO
+         where I.ORCI_IDORCAMENTO = :CODIGO and I.CANCELADO = 'N'
+         order by I.ORCI_IDITEM
+          into :ITEM_ORCAMENTO, :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO, :DESCONTO,
+               :ALIQUOTA, :IMPOSTO, :CLASSE do
+    begin
+        ITEM = ITEM + 1;
+        TOTAL = FN_ORCAMENTO_ARREDONDAR(UNITARIO * QUANTIDADE);
+        BASE = case when IMPOSTO = 'T' then TOTAL - DESCONTO else 0 end;
+        insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM,
+            NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, NFSI_VLRDESCONTO,
+            NFSI_VLRTOTAL, NFSI_VLRALIQUOTA, NFSI_VLRBASEICMS, NFSI_VLRICMS, CCLASSTRIB)
+        values (:NUMERO, :SERIE, :ITEM, :PRODUTO, :UNIDADE, :QUANTIDADE,
+            :UNITARIO, :DESCONTO, :TOTAL, :ALIQUOTA, :BASE,
+            cast(:BASE * :ALIQUOTA / 100 as numeric(18, 4)), :CLASSE);
+        insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE)
+        select :SERIE, :NUMERO, :ITEM, G.ID_GRADE, G.QUANTIDADE
+          from TBORCAMENTOITEM_GRADE G
+         where G.ID_ORCAMENTO = :CODIGO and G.ID_ORCAMENTO_ITEM = :ITEM_ORCAMENTO;
+    end
+end^
+
+/* One open sales order from the items not cancelled of a quote: its customer, seller and note,
+   the items renumbered from 1 in item order with the product's unit and tax, each discount as
+   a value, and their grade lines. */
+create procedure PR_ORCAMENTO_EXPORTAR_PEDIDO (CODIGO integer)
+returns (ID_PEDIDO integer)
+as
+declare variable ITEM integer = 0;
+declare variable ITEM_ORCAMENTO integer;
+begin
+    ID_PEDIDO = next value for SEQ_PEDIDO_ID;
+    insert into TB_PEDIDO (ID_PEDIDO, SITUACAO, ID_CLIENTE, ID_USUARIO, DT_CADASTRO, OBSERVACAO)
+    select :ID_PEDIDO, 'A', O.ORC_IDCLIENTE, O.ORC_IDUSUARIO, current_timestamp,
+           substring(O.ORC_OBSERVACAO from 1 for 250)
+      from TBORCAMENTO O where O.ORC_IDORCAMENTO = :CODIGO;
+    for select I.ORCI_IDITEM from TBORCAMENTOITEM I
+         where I.ORCI_IDORCAMENTO = :CODIGO and I.CANCELADO = 'N'
+         order by I.ORCI_IDITEM
+          into :ITEM_ORCAMENTO do
+    begin
+        ITEM = ITEM + 1;
+        insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, ID_UNIDADE,
+            IMPOSTO_TIPO, IMPOSTO_ALIQUOTA, QT_PEDIDA, VL_UNITARIO, VL_DESCONTO, CANCELADO,
+            TIPO_DESCONTO, TAXA_DESCONTO)
+        select :ID_PEDIDO, :ITEM, I.ORCI_IDPRODUTO, coalesce(P.PROD_IDUNIDADE, 'UN'),
+               P.PROD_IDSITTRIBUTARIA, P.PROD_ICMS, I.ORCI_QUANTIDADE, I.ORCI_VLRUNITARIO,
+               I.ORCI_VLRDESCONTO, 'N', 'V', I.ORCI_VLRDESCONTO
+          from TBORCAMENTOITEM I
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ORCI_IDPRODUTO
+         where I.ORCI_IDORCAMENTO = :CODIGO and I.ORCI_IDITEM = :ITEM_ORCAMENTO;
+        insert into TB_PEDIDOITEM_GRADE (ID_PEDIDO, ID_PEDIDO_ITEM, ID_PRODUTO, ID_GRADE,
+            QUANTIDADE)
+        select :ID_PEDIDO, :ITEM, G.ID_PRODUTO, G.ID_GRADE, G.QUANTIDADE
+          from TBORCAMENTOITEM_GRADE G
+         where G.ID_ORCAMENTO = :CODIGO and G.ID_ORCAMENTO_ITEM = :ITEM_ORCAMENTO;
+    end
+end^
+
+/* One open workshop order from a quote: its customer, the mechanic, the quote's plate and note,
+   numbered as the workshop orders are (the highest number plus one, inside the transaction);
+   the items not cancelled as goods, one line per product (a product occurs once per section):
+   the quantities summed, the unit price their net total over the quantity. */
+create procedure PR_OS_IMPORTAR_ORCAMENTO (CODIGO integer, MECANICO integer)
+returns (ID_OS integer)
+as
+begin
+    select coalesce(max(ID_ORDEMSERVICO), 0) + 1 from TB_ORDEMSERVICO into :ID_OS;
+    insert into TB_ORDEMSERVICO (ID_ORDEMSERVICO, FL_SITUACAO, ID_CLIENTE, ID_MECANICO,
+        DT_ENTRADA, DT_CADASTRO, OBSERVACAO)
+    select :ID_OS, 'A', O.ORC_IDCLIENTE, :MECANICO, current_timestamp, current_timestamp,
+           O.ORC_OBSERVACAO
+      from TBORCAMENTO O where O.ORC_IDORCAMENTO = :CODIGO;
+    insert into TB_OS_CARRO (ID_ORDEMSERVICO, PLACA, QUILOMETRAGEM, COMBUSTIVEL)
+    select :ID_OS, O.ORC_PLACA, 0, 0 from TBORCAMENTO O where O.ORC_IDORCAMENTO = :CODIGO;
+    insert into TB_OSITEM (ID_ORDEMSERVICO, ID_PRODUTO, ID_UNIDADE, QUANTIDADE, VL_UNITARIO)
+    select :ID_OS, I.ORCI_IDPRODUTO, coalesce(max(P.PROD_IDUNIDADE), 'UN'),
+           sum(I.ORCI_QUANTIDADE),
+           cast(sum(FN_ORCAMENTO_ARREDONDAR(I.ORCI_QUANTIDADE * I.ORCI_VLRUNITARIO)
+                    - I.ORCI_VLRDESCONTO) / sum(I.ORCI_QUANTIDADE) as numeric(18, 4))
+      from TBORCAMENTOITEM I
+      left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ORCI_IDPRODUTO
+     where I.ORCI_IDORCAMENTO = :CODIGO and I.CANCELADO = 'N' and I.ORCI_QUANTIDADE > 0
+     group by I.ORCI_IDPRODUTO;
+end^
+
+set term ; ^

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/arredondamento.h"
+#include "sales/orders/store/transacao_documento.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,57 +26,13 @@ std::function<void()>& AntesDeConfirmar() {
     return passo;
 }
 
-// Runs Escrever in one transaction of its own: any failure before the commit rolls back and
-// goes on; a failure of the commit itself raises DbError with the operation's text, CR LF and
-// the database's message.
+// The orders' operations in one transaction of their own (see ExecutarEmTransacaoDocumento).
 void EmTransacao(const QString& Definicao, platform::db::Isolation Isolamento,
                  const QString& TextoIndeterminado,
                  const std::function<void(platform::db::Connection&)>& Escrever) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(Definicao);
-    platform::db::TransactionOptions o = conexao->DefaultTransactionOptions();
-    o.isolation = Isolamento;
-    o.wait = false;
-    bool confirmando = false;
-    try {
-        conexao->StartTransaction(o);
-        Escrever(*conexao);
-        // A copy: the step may replace itself while it runs.
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        confirmando = true;
-        conexao->Commit();
-    } catch (const std::exception& e) {
-        if (confirmando) {
-            const QString texto = platform::db::ErrorText(e);
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw DbError(TextoIndeterminado + QStringLiteral("\r\n") + texto);
-        }
-        try {
-            if (conexao->InTransaction())
-                conexao->Rollback();
-        } catch (...) {
-            // The refusal is what is reported; the server drops the transaction with the link.
-        }
-        throw;
-    }
-    conexao->Close();
-}
-
-// ",#0.00": thousands with ".", two decimals after ",".
-QString FormatarQuantidade(Currency valor) {
-    QString t = valor.ToString(2, QLatin1Char(','));
-    const bool negativo = t.startsWith(QLatin1Char('-'));
-    if (negativo)
-        t.remove(0, 1);
-    const int virgula = t.indexOf(QLatin1Char(','));
-    for (int i = virgula - 3; i > 0; i -= 3)
-        t.insert(i, QLatin1Char('.'));
-    return negativo ? QStringLiteral("-") + t : t;
+    ExecutarEmTransacaoDocumento(
+        Definicao, Isolamento, [&TextoIndeterminado] { return TextoIndeterminado; }, Escrever,
+        AntesDeConfirmar());
 }
 
 // Unit value x quantity, exact, rounded once to two decimals by ABNT NBR 5891 (on an exact
@@ -305,7 +262,8 @@ void ValidarEstoquePedidos(platform::db::Connection& Conexao, const QList<int>& 
         const Currency saldo =
             q.FieldByName("SALDO").IsNull() ? Currency() : q.FieldByName("SALDO").AsCurrency();
         q.Close();
-        throw DbError(msg::kSemSaldo.arg(produto).arg(descricao, FormatarQuantidade(saldo)));
+        throw DbError(
+            msg::kSemSaldo.arg(produto).arg(descricao, FormatarQuantidadeDocumento(saldo)));
     }
     q.Close();
 }
