@@ -1,16 +1,14 @@
 #include "purchasing/entries/core/fechamento_nfentrada.h"
 
 #include "platform/base/format_settings.h"
-#include "platform/fxutil/arredondamento.h"
 #include "platform/report/display_format.h"
 #include "purchasing/entries/core/cabecalho_nfentrada.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace purchasing {
 
 using platform::base::Currency;
-using platform::fxutil::ArredondarAbnt;
 using platform::report::FormatDateTime;
 using platform::report::FormatFloat;
 
@@ -22,17 +20,41 @@ bool FecharNFEntrada(IRepositorioFechamentoNFEntrada& Repositorio,
     return Repositorio.Fechar(Dados, Inconsistencias);
 }
 
+namespace {
+
+// Numerator / denominator in whole cents by ABNT NBR 5891, exactly: above half rises, below
+// drops, an exact half leaves the kept digit even (both positive).
+std::int64_t CentavosAbnt(__int128 numerador, __int128 denominador) {
+    __int128 centavos = numerador / denominador;
+    const __int128 resto2 = (numerador % denominador) * 2;
+    if (resto2 > denominador || (resto2 == denominador && centavos % 2 != 0))
+        ++centavos;
+    return std::int64_t(centavos);
+}
+
+// The base quantity typed × per package, exactly (scale 10^8).
+__int128 QuantidadeExata(const TItemFechamentoNFEntrada& i) {
+    return __int128(i.QuantidadeDigitada.Raw()) * i.QuantidadeEmbalagem.Raw();
+}
+
+}  // namespace
+
 Currency DiferencaValorItem(const TItemFechamentoNFEntrada& i) {
-    const Currency quantidade = i.QuantidadeDigitada * i.QuantidadeEmbalagem;
-    if (quantidade == Currency())
+    const __int128 q = QuantidadeExata(i);
+    if (q == 0)
         return Currency();
-    const double q = quantidade.ToDouble();
-    const double porUnidade = std::fabs(i.ValorTotal.ToDouble() / q - i.Desconto.ToDouble() / q -
-                                        i.ValorUnitario.ToDouble());
-    // The rounded gap per unit is a whole number of cents: exact from here on, so that a gap
-    // of exactly 0.03 compares equal to 0.03.
-    const Currency gap = Currency::FromDoubleBankers(ArredondarAbnt(porUnidade, 2));
-    return quantidade * gap;
+    // |total / q − discount / q − unit| = |total − discount − unit × q| / q, worked in whole
+    // numbers so that no binary fraction moves a half cent.
+    __int128 n = __int128(i.ValorTotal.Raw() - i.Desconto.Raw()) * 100000000 -
+                 __int128(i.ValorUnitario.Raw()) * q;
+    __int128 d = q * 100;
+    if (n < 0)
+        n = -n;
+    if (d < 0) {
+        d = -d;
+    }
+    const Currency gap = Currency::FromRaw(CentavosAbnt(n, d) * 100);
+    return (i.QuantidadeDigitada * i.QuantidadeEmbalagem) * gap;
 }
 
 QStringList ConferirItensFechamento(const QVector<TItemFechamentoNFEntrada>& Itens, int Numero,
@@ -63,12 +85,18 @@ QStringList ConferirItensFechamento(const QVector<TItemFechamentoNFEntrada>& Ite
 }
 
 Currency CustoUnitarioCompra(const TItemFechamentoNFEntrada& i) {
-    const Currency quantidade = i.QuantidadeDigitada * i.QuantidadeEmbalagem;
-    if (i.QuantidadeDigitada == Currency() || i.QuantidadeEmbalagem == Currency() ||
-        quantidade == Currency())
+    const __int128 q = QuantidadeExata(i);
+    if (i.QuantidadeDigitada == Currency() || i.QuantidadeEmbalagem == Currency() || q == 0)
         throw EOperacaoNFEntrada(mensagens_fechamento::kQuantidadeZero);
-    const double custo = (i.ValorTotal - i.Desconto).ToDouble() / quantidade.ToDouble();
-    return Currency::FromDoubleBankers(ArredondarAbnt(custo, 2));
+    __int128 n = __int128(i.ValorTotal.Raw() - i.Desconto.Raw()) * 1000000;
+    __int128 d = q;
+    const bool negativo = (n < 0) != (d < 0);
+    if (n < 0)
+        n = -n;
+    if (d < 0)
+        d = -d;
+    const std::int64_t centavos = CentavosAbnt(n, d);
+    return Currency::FromRaw((negativo ? -centavos : centavos) * 100);
 }
 
 QString HistoricoCaixaFechamento(int Numero, const QString& Fornecedor) {
