@@ -14,6 +14,7 @@
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
+#include "banking/banese/core/fx_banco_banese.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
@@ -357,6 +358,11 @@ const Leiaute kBrasilSicoob{"brasilsicoob/core",
                             1,
                             1};
 
+const Leiaute kBanese{"banese/core",
+                      cobBanese,
+                      {.juridica = true, .agencia = "12", .conta = "1234567", .contaDigito = "8"},
+                      "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -388,6 +394,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutAilos();
     RegistrarLayoutCredisis();
     RegistrarLayoutBrasilSicoob();
+    RegistrarLayoutBanese();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -545,6 +552,7 @@ const Caso kCasos[] = {
     {"Credisis400", kCredisisA, c400},
     {"Credisis240", kCredisis, c240},
     {"BrasilSicoob240", kBrasilSicoob, c240},
+    {"Banese400", kBanese, c400},
 };
 
 }  // namespace

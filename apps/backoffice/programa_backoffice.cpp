@@ -4,6 +4,7 @@
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
+#include "banking/banese/core/fx_banco_banese.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
@@ -131,6 +132,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutAilos();
     banking::RegistrarLayoutCredisis();
     banking::RegistrarLayoutBrasilSicoob();
+    banking::RegistrarLayoutBanese();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -1,0 +1,406 @@
+// Banese layout: identity, nosso número and its digit, the ASBACE key, barcode, printed fields,
+// the CNAB 400 remittance and return.
+#include "banking/banese/core/fx_banco_banese.h"
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/asbace.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+bool SoDigitos(const QString& texto) {
+    for (QChar ch : texto) {
+        if (ch < QChar('0') || ch > QChar('9')) {
+            return false;
+        }
+    }
+    return !texto.isEmpty();
+}
+
+QString ContaOitoDigitos(const QString& conta) {
+    return CampoNumerico(QString::number(CodigoNumerico(conta, 0)), 8, "conta");
+}
+
+}  // namespace
+
+TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpNumero = 47;
+    fpDigito = 7;
+    fpNome = QStringLiteral("Banese");
+    fpTamanhoMaximoNossoNum = 9;
+    fpTamanhoAgencia = 2;
+    fpTamanhoConta = 9;
+    fpTamanhoCarteira = 2;
+}
+
+void RegistrarLayoutBanese() {
+    RegistrarLayout(cobBanese,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanese>(dono); });
+}
+
+void TFxBancoBanese::EhObrigatorioAgenciaDV() {}
+
+void TFxBancoBanese::EhObrigatorioContaDV() {}
+
+QString TFxBancoBanese::OitoDigitos(const TFxTitulo& titulo) const {
+    const QString numero = CampoNumerico(SomenteNumeros(titulo.NossoNumero()), 9, "nosso número");
+    if (numero.at(0) != QChar('0')) {
+        throw EFxBoleto(QStringLiteral("O campo nosso número aceita até 8 dígitos: %1")
+                            .arg(titulo.NossoNumero()));
+    }
+    return numero.mid(1);
+}
+
+QString TFxBancoBanese::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Docto =
+        CampoNumerico(SomenteNumeros(Cedente().Agencia()), 3, "agência") + OitoDigitos(titulo);
+    fpModulo.Calcular();
+    const int r = fpModulo.ModuloFinal;
+    return r <= 1 ? QStringLiteral("0") : QString::number(11 - r);
+}
+
+QString TFxBancoBanese::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    return OitoDigitos(titulo) + CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoBanese::CalcularCampoASBACE(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const QString campo = c.Agencia().trimmed() + ContaOitoDigitos(c.Conta()) +
+                          c.ContaDigito.trimmed() + MontarCampoNossoNumero(titulo) +
+                          QStringLiteral("047");
+    // Agency of 2 digits, account of 8 and its digit, number of 9: the check digits cover 23.
+    if (campo.size() != 23 || !SoDigitos(campo)) {
+        throw EFxBoleto(QStringLiteral("O campo chave ASBACE precisa de 23 dígitos (agência de 2, "
+                                       "conta de 8 e dígito de 1): %1")
+                            .arg(campo));
+    }
+    return campo + DigitosAsbace(campo);
+}
+
+QString TFxBancoBanese::ASBACE() const {
+    QString texto;
+    for (int i = 0; i < 7; ++i) {
+        if (i > 0) {
+            texto += QChar(' ');
+        }
+        texto += fASBACE.mid(4 * i, 4);
+    }
+    return texto;
+}
+
+QString TFxBancoBanese::MontarCodigoBarras(const TFxTitulo& titulo) {
+    fASBACE = CalcularCampoASBACE(titulo);
+    const QString texto = QStringLiteral("0479") + MontarFatorVencimento(titulo.Vencimento()) +
+                          CampoValor(titulo.ValorDocumento(), 10, "valor do documento") + fASBACE;
+    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+}
+
+QString TFxBancoBanese::MontarCampoCodigoCedente(const TFxTitulo&) {
+    const TFxCedente& c = Cedente();
+    return c.Agencia() + QChar('/') + ContaOitoDigitos(c.Conta()) + c.ContaDigito;
+}
+
+QString TFxBancoBanese::CodigoTipoPagador(const TFxTitulo& titulo) {
+    switch (titulo.Sacado.TipoPessoa) {
+        case pFisica:
+            return QStringLiteral("01");
+        case pJuridica:
+            return QStringLiteral("02");
+        default:
+            return QStringLiteral("99");
+    }
+}
+
+QString TFxBancoBanese::CodigoTipoAvalista(const TFxTitulo& titulo) {
+    const TFxSacadoAvalista& a = titulo.Sacado.SacadoAvalista;
+    if (a.CNPJCPF.trimmed().isEmpty()) {
+        return QStringLiteral("0");
+    }
+    switch (a.TipoPessoa) {
+        case pFisica:
+            return QStringLiteral("1");
+        case pJuridica:
+            return QStringLiteral("2");
+        default:
+            return QStringLiteral("9");
+    }
+}
+
+QString TFxBancoBanese::MontarInstrucoesProtesto400(const TFxTitulo& titulo) {
+    if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento()) {
+        return QStringLiteral("P6") +
+               CampoNumerico(DiasEntre(titulo.Vencimento(), titulo.DataProtesto()), 2,
+                             "dias de protesto");
+    }
+    return CampoNumerico(titulo.Instrucao1.trimmed(), 2, "primeira instrução") +
+           CampoNumerico(titulo.Instrucao2.trimmed(), 2, "segunda instrução");
+}
+
+void TFxBancoBanese::GerarRegistroHeader400(int, QStringList& remessa) {
+    ReiniciarContadores();
+    const TFxCedente& c = Cedente();
+    using enum TipoCampoCnab;
+    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
+                       .Montar({
+                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+                           {27, 11, Num, SomenteNumeros(c.Conta()), "conta"},
+                           {38, 9, Brancos},
+                           {47, 30, Alfa, c.Nome, "nome do cedente"},
+                           {77, 3, Fixo, "047", "banco"},
+                           {80, 8, Fixo, "BANESE  ", "nome do banco"},
+                           {88, 7, Brancos},
+                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+                            "data de gravação"},
+                           {101, 294, Brancos},
+                           {395, 6, Fixo, "000001", "sequencial do registro"},
+                       }));
+}
+
+void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    QString emissao;
+    QString emissor;
+    switch (c.ResponEmissao) {
+        case tbCliEmite:
+        case tbBancoNaoReemite:
+            emissao = QStringLiteral("00501");
+            emissor = QStringLiteral("01");
+            break;
+        case tbBancoEmite:
+        case tbBancoReemite:
+            emissao = QStringLiteral("00000");
+            emissor = QStringLiteral("21");
+            break;
+        default:
+            throw EFxBoleto(
+                QStringLiteral("O campo emissão do boleto (posições 143 a 149) não tem código "
+                               "para boletos pré-emitidos pelo banco."));
+    }
+    // The number the slip prints (its last 8 digits and the digit), then a zero.
+    const QString nossoNumero = MontarCampoNossoNumero(titulo) + QChar('0');
+    const bool multa = titulo.PercentualMulta > 0;
+    const TDateTime dataDesconto =
+        titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))
+            ? titulo.DataDesconto
+            : TDateTime(0);
+    const QString mensagem = titulo.Mensagem.isEmpty() ? QString() : titulo.Mensagem.at(0);
+
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
+            .Montar({
+                {1, 1, Fixo, "1", "tipo de registro"},
+                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                {18, 11, Num, SomenteNumeros(c.Conta()), "conta"},
+                {29, 9, Brancos},
+                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                {63, 10, Fixo, nossoNumero, "nosso número"},
+                {73, 1, Fixo, multa ? "1" : "0", "código da multa"},
+                // The fine is a rate: a fixed amount goes as its share of the document.
+                {74, 9, Fixo,
+                 layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 9, "multa"),
+                 "multa"},
+                {83, 6, Brancos},
+                {89, 4, Zeros},
+                {93, 1, Fixo, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
+                {94, 14, Inscricao, sacado.SacadoAvalista.CNPJCPF, "CNPJ/CPF do avalista"},
+                {108, 1, Num, CodigoNumerico(titulo.Carteira(), 0), "carteira"},
+                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                 "código de ocorrência"},
+                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 3, Zeros},
+                {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
+                {140, 3, Fixo, "047", "banco"},
+                {143, 5, Fixo, emissao, "emissão"},
+                {148, 2, Fixo, emissor, "emissor"},
+                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+                {161, 1, Fixo, titulo.ValorMoraJuros > 0 ? "0" : "9", "código de juros"},
+                {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros de mora"),
+                 "juros de mora"},
+                {174, 6, Data6, dataDesconto, "data do desconto"},
+                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
+                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
+                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
+                 "endereço do sacado"},
+                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
+                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
+                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+                {350, 2, Alfa, sacado.UF, "UF do sacado"},
+                {352, 40, Alfa, mensagem, "mensagem"},
+                {392, 2, Fixo, "00", "prazo"},
+                {394, 1, Fixo, "0", "moeda"},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+}
+
+void TFxBancoBanese::GerarRegistroTrailler400(QStringList& remessa) {
+    AnexarTrailerSimples400(remessa);
+}
+
+QString TFxBancoBanese::GerarRegistroHeader240(int) {
+    RecusarRemessa240(fpNome);
+}
+
+QString TFxBancoBanese::GerarRegistroTransacao240(TFxTitulo&) {
+    RecusarRemessa240(fpNome);
+}
+
+QString TFxBancoBanese::GerarRegistroTrailler240(const QStringList&) {
+    RecusarRemessa240(fpNome);
+}
+
+void TFxBancoBanese::LerRetorno240(const QStringList&) {
+    throw EFxBoleto(QStringLiteral("O retorno CNAB 240 não está disponível para o banco Banese."));
+}
+
+void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    if (header.Inteiro(77, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const QString nome = header.Aparado(47, 30);
+    const QString conta = header.Aparado(27, 11);
+    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
+    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
+    if (!boleto.LeCedenteRetorno) {
+        QString doCedente = layout::Documento(c.CNPJCPF());
+        if (cpf) {
+            doCedente = doCedente.right(11);
+        }
+        if (documento != doCedente) {
+            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+        }
+        // The account as a number: the file's field is wider than the stored account.
+        if (SemZerosAEsquerda(SomenteNumeros(c.Conta())) != SemZerosAEsquerda(conta)) {
+            throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+        }
+    }
+    boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+        c.SetCNPJCPF(documento);
+        c.SetConta(conta);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        t->SeuNumero = linha.Copiar(38, 25);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        t->OcorrenciaOriginal.Tipo =
+            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
+                         linha.Inteiro(254, 13, 0) != 0);
+        // Blank or "00" motives add nothing.
+        for (int k = 0; k < 4; ++k) {
+            const int pos = 378 + 2 * k;
+            const QString motivo = linha.Copiar(pos, 2);
+            if (motivo.trimmed().isEmpty() || motivo == QLatin1String("00")) {
+                continue;
+            }
+            const int codigo = CodigoNumerico(motivo, -1);
+            if (codigo < 0) {
+                linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+            }
+            t->MotivoRejeicaoComando.append(motivo);
+            t->DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, codigo));
+        }
+        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+            t->DataOcorrencia = linha.Data(111, 2);
+            t->DataCredito = t->DataOcorrencia;
+            t->DataBaixa = t->DataOcorrencia;
+        }
+        const QString especie = linha.Aparado(174, 2);
+        if (especie.isEmpty()) {
+            t->EspecieDoc = QStringLiteral("99");
+        } else {
+            switch (CodigoNumerico(especie, 0)) {
+                case 1:
+                case 21:
+                    t->EspecieDoc = QStringLiteral("DM");
+                    break;
+                case 2:
+                case 22:
+                    t->EspecieDoc = QStringLiteral("NP");
+                    break;
+                case 3:
+                case 23:
+                    t->EspecieDoc = QStringLiteral("NS");
+                    break;
+                case 4:
+                case 24:
+                    t->EspecieDoc = QStringLiteral("CS");
+                    break;
+                case 5:
+                case 25:
+                    t->EspecieDoc = QStringLiteral("RC");
+                    break;
+                case 10:
+                case 30:
+                    t->EspecieDoc = QStringLiteral("LC");
+                    break;
+                case 11:
+                case 31:
+                    t->EspecieDoc = QStringLiteral("DS");
+                    break;
+                default:
+                    t->EspecieDoc = QStringLiteral("DV");
+                    break;
+            }
+        }
+        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+            const TDateTime v = linha.Data(147, 2);
+            if (v > 0) {
+                t->SetVencimento(v);
+            }
+        }
+        t->SetValorDocumento(linha.Valor(156, 10));
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        t->ValorDesconto = linha.Valor(241, 13);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        t->ValorOutrosCreditos = linha.Valor(280, 13);
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorPago = t->ValorRecebido;
+        t->SetNossoNumero(linha.Copiar(63, 8));
+        t->SetCarteira(linha.Copiar(108, 1));
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->CodigoLiquidacao = linha.Copiar(83, 2);
+        t->CodigoLiquidacaoDescricao =
+            CodigoLiquidacaoDescricao(CodigoNumerico(t->CodigoLiquidacao, 0));
+    }
+}
+
+}  // namespace banking
