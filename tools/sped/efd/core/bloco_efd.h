@@ -60,6 +60,19 @@ protected:
         contador += lista.Count();
         AddLinhaDeEvento(*this, depois);
     }
+    // The same for a list whose records are checked first: `verificar` runs just before each
+    // record's line and may report or raise (a raise leaves the list uncounted).
+    template <class R, class Verificar, class Filhos>
+    void EscreveListaVerificada(const TListaRegistros<R>& lista,
+                                const tools::sped::LayoutRegistro<R>& layout, int& contador,
+                                Verificar verificar, Filhos filhos) {
+        for (const auto& r : lista) {
+            verificar(*r);
+            Linha(MontaLinha(*this, layout, *r));
+            filhos(*r);
+        }
+        contador += lista.Count();
+    }
     // The last record of a parent list; an empty list raises "O registro <filho> deve ser
     // filho do registro <pai>…", as the writer's own plain error when `propria`, otherwise
     // as EFxSPEDFiscalException.

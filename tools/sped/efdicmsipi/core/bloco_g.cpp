@@ -209,15 +209,15 @@ void TBloco_G::WriteRegistroG130(const TRegistroG125& pai) {
 }
 
 void TBloco_G::WriteRegistroG140(const TRegistroG130& pai) {
-    const auto& layout = LayoutG140(VersaoLeiaute() >= vlVersao113);
-    for (const auto& r : pai.RegistroG140) {
-        Check(
-            Bloco_0() && Bloco_0()->Item0200Existe(r->COD_ITEM),
-            QStringLiteral("(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!"),
-            r->COD_ITEM);
-        Linha(MontaLinha(*this, layout, *r));
-    }
-    RegistroG140Count += pai.RegistroG140.Count();
+    EscreveListaVerificada(
+        pai.RegistroG140, LayoutG140(VersaoLeiaute() >= vlVersao113), RegistroG140Count,
+        [this](const TRegistroG140& r) {
+            Check(Bloco_0() && Bloco_0()->Item0200Existe(r.COD_ITEM),
+                  QStringLiteral(
+                      "(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!"),
+                  r.COD_ITEM);
+        },
+        semFilhos);
 }
 
 }  // namespace tools::sped::efd

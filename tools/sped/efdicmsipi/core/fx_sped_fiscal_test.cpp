@@ -319,6 +319,47 @@ TEST_F(FxSpedFiscalTest, BlocosGEHPassamNoVerificador) {
     }
 }
 
+// Block K with data in versions 115, 116 and 117 (the reduced layout of K010): the file passes
+// the checker, block 9 lists K010 from version 116 and every type written.
+TEST_F(FxSpedFiscalTest, BlocoKPassaNoVerificador) {
+    struct Caso {
+        int ano;
+        bool k010;
+        int registros;
+    } casos[] = {{2022, false, 20}, {2023, true, 20}, {2024, true, 11}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        TFxSPEDFiscal fx;
+        Prepara(fx, D(c.ano, 3, 1), D(c.ano, 3, 31));
+        TBloco_K& k = fx.Bloco_K();
+        ProducaoK(k);
+        // The tree of ProducaoK is dated March 2024: move its dates to the period.
+        TRegistroK100& p = *k.RegistroK001().RegistroK100[0];
+        p.DT_INI = D(c.ano, 3, 1);
+        p.DT_FIN = D(c.ano, 3, 31);
+        p.RegistroK200[0]->DT_EST = p.DT_FIN;
+        for (auto* r : {&p.RegistroK210[0]->DT_INI_OS, &p.RegistroK210[0]->DT_FIN_OS,
+                        &p.RegistroK220[0]->DT_MOV, &p.RegistroK230[0]->DT_INI_OP,
+                        &p.RegistroK230[0]->DT_FIN_OP,
+                        &p.RegistroK230[0]->RegistroK235[0]->DT_SAIDA, &p.RegistroK250[0]->DT_PROD,
+                        &p.RegistroK260[0]->DT_SAIDA, &p.RegistroK290[0]->DT_INI_OP,
+                        &p.RegistroK290[0]->DT_FIN_OP, &p.RegistroK300[0]->DT_PROD}) {
+            *r = D(c.ano, 3, 10);
+        }
+        p.RegistroK230[0]->DT_INI_OP = D(c.ano, 3, 1);
+        p.RegistroK280[0]->DT_EST = D(c.ano, 2, 28);
+        fx.SaveFileTXT();
+        QByteArray bytes = Ler(arquivo);
+        EXPECT_EQ(VerificarArquivoSped(bytes, LeiauteEfd()), QStringList());
+        QStringList e = Entradas9900(bytes);
+        int i = static_cast<int>(e.indexOf("K001=1"));
+        ASSERT_GE(i, 0);
+        int j = static_cast<int>(e.indexOf("K990=1"));
+        EXPECT_EQ(j - i - 1, c.registros + (c.k010 ? 1 : 0));
+        EXPECT_EQ(e.contains("K010=1"), c.k010);
+    }
+}
+
 // Block 1 in "PE" with the generator's usual content and one record of every other type:
 // the file passes the checker and block 9 lists every type in record order.
 TEST_F(FxSpedFiscalTest, Bloco1DePernambucoPassaNoVerificador) {
