@@ -844,17 +844,20 @@ TEST_F(FxSpedFiscalTest, EventosEVerificacaoDoBlocoC) {
           &fx.EventsBloco_C().OnBeforeWriteRegistroC465,
           &fx.EventsBloco_C().OnAfterWriteRegistroC465,
           &fx.EventsBloco_C().OnBeforeWriteRegistroC470,
-          &fx.EventsBloco_C().OnAfterWriteRegistroC470}) {
+          &fx.EventsBloco_C().OnAfterWriteRegistroC470,
+          &fx.EventsBloco_C().OnBeforeWriteRegistroC510, &fx.EventsBloco_C().OnWriteRegistroC510,
+          &fx.EventsBloco_C().OnAfterWriteRegistroC510}) {
         *e = conta;
     }
     for (TWriteRegistroEvent* e :
          {&c.OnBeforeWriteRegistroC170, &c.OnWriteRegistroC170, &c.OnAfterWriteRegistroC170,
           &c.OnWriteRegistroC460, &c.OnBeforeWriteRegistroC465, &c.OnAfterWriteRegistroC465,
-          &c.OnBeforeWriteRegistroC470, &c.OnAfterWriteRegistroC470}) {
+          &c.OnBeforeWriteRegistroC470, &c.OnAfterWriteRegistroC470, &c.OnBeforeWriteRegistroC510,
+          &c.OnWriteRegistroC510, &c.OnAfterWriteRegistroC510}) {
         QString l;
         (*e)(l);
     }
-    EXPECT_EQ(chamadas, 8);
+    EXPECT_EQ(chamadas, 11);
 }
 
 TEST_F(FxSpedFiscalTest, ExcecaoDeTratadorEncerraAGeracao) {
