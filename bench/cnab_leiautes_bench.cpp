@@ -362,6 +362,16 @@ const Leiaute kBanese{"banese/core",
                       cobBanese,
                       {.juridica = true, .agencia = "12", .conta = "1234567", .contaDigito = "8"},
                       "1"};
+// The CNAB 240 return carries an account of 5 digits and the beneficiary code.
+const Leiaute kBanese240{"banese/core",
+                         cobBanese,
+                         {.juridica = true,
+                          .agencia = "12",
+                          .conta = "12345",
+                          .contaDigito = "8",
+                          .cedente = "123458",
+                          .convenio = "123456"},
+                         "1"};
 
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
@@ -553,6 +563,7 @@ const Caso kCasos[] = {
     {"Credisis240", kCredisis, c240},
     {"BrasilSicoob240", kBrasilSicoob, c240},
     {"Banese400", kBanese, c400},
+    {"Banese240", kBanese240, c240},
 };
 
 }  // namespace

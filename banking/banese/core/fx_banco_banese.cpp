@@ -1,5 +1,5 @@
 // Banese layout: identity, nosso número and its digit, the ASBACE key, barcode, printed fields,
-// the CNAB 400 remittance and return.
+// the CNAB 400 remittance and return. The CNAB 240 records are in fx_banco_banese_cnab240.cpp.
 #include "banking/banese/core/fx_banco_banese.h"
 
 #include "banking/boleto/core/fx_banco.h"
@@ -47,6 +47,13 @@ TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
 void RegistrarLayoutBanese() {
     RegistrarLayout(cobBanese,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoBanese>(dono); });
+}
+
+void TFxBancoBanese::ReiniciarContadores() {
+    TFxBancoClass::ReiniciarContadores();
+    fRegistros = 0;
+    fTitulos = 0;
+    fValorTotal = Currency();
 }
 
 void TFxBancoBanese::EhObrigatorioAgenciaDV() {}
@@ -257,22 +264,6 @@ void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
 
 void TFxBancoBanese::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoBanese::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoBanese::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoBanese::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
-}
-
-void TFxBancoBanese::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("O retorno CNAB 240 não está disponível para o banco Banese."));
 }
 
 void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {

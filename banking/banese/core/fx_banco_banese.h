@@ -11,6 +11,8 @@ class TFxBancoBanese : public TFxBancoClass {
 public:
     explicit TFxBancoBanese(TFxBanco* AOwner);
 
+    void ReiniciarContadores() override;
+
     // The 25-digit ASBACE key of a title: agency, account and digit, printed nosso número,
     // "047" and the two ASBACE digits.
     QString CalcularCampoASBACE(const TFxTitulo& titulo);
@@ -50,6 +52,9 @@ private:
     QString OitoDigitos(const TFxTitulo& titulo) const;
 
     QString fASBACE;
+    int fRegistros = 0;  // records of the current CNAB 240 lot (segments)
+    int fTitulos = 0;
+    Currency fValorTotal;
 };
 
 // Puts the Banese layout in place for cobBanese; the programs call it once at start-up.

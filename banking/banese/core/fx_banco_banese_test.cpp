@@ -166,8 +166,18 @@ TEST_F(Banese, RemessaEntradaInvalida) {
          "dias de protesto"},
         {"carteira de dois dígitos",
          [](TFxBoleto&, TFxTitulo& t) { t.SetCarteira(QStringLiteral("12")); }, "carteira"},
-        {"remessa CNAB 240", [](TFxBoleto& b, TFxTitulo&) { b.LayoutRemessa = c240; },
-         "CNAB 240 não está disponível para o banco Banese"},
+        {"baixa em CNAB 240",
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.LayoutRemessa = c240;
+             t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+         },
+         "aceita apenas o registro de títulos"},
+        {"nosso número de 8 dígitos em CNAB 240",
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.LayoutRemessa = c240;
+             t.SetNossoNumero(QStringLiteral("12345678"));
+         },
+         "aceita até 7 dígitos"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -225,6 +235,87 @@ TEST_F(Banese, Retorno400) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Preparar();
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
+    }
+}
+
+TEST_F(Banese, Remessa240ConfereComArquivoDeReferencia) {
+    b.LayoutRemessa = c240;
+    b.Cedente().Convenio = QStringLiteral("123456");
+    TFxTitulo& t1 = Titulo("1", "1234");
+    t1.NumeroDocumento = QStringLiteral("1001");
+    t1.SeuNumero = QStringLiteral("1001");
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.PercentualMulta = 2;
+    t1.SetDataProtesto(t1.Vencimento() + 5);
+    testing::DefinirAvalista(t1.Sacado.SacadoAvalista, testing::Avalista::Cpf,
+                             {"Osasco", "SP", "06029-900"});
+    TFxTitulo& t2 = Titulo("1", "2");
+    testing::TituloDeEmpresa(t2, Currency::FromRaw(123450000));
+    t2.SeuNumero = QStringLiteral("1002");
+    t2.EspecieDoc = QStringLiteral("xyz");
+    t2.DataBaixa = t2.Vencimento() + 30;
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(6), "banese/core", "remessa240.rem"));
+    EXPECT_EQ(t2.EspecieDoc, QStringLiteral("xyz"));
+    // The next file numbers its records from 1 again.
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(6), "banese/core", "remessa240.rem"));
+
+    b.Homologacao = true;
+    EXPECT_TRUE(testing::CampoNaPosicao(Linha(1), 240, 192, "REMESSA-TESTE       "));
+}
+
+TEST_F(Banese, Retorno240) {
+    b.LayoutRemessa = c240;
+    b.Cedente().SetConta(QStringLiteral("12345"));
+    b.Cedente().CodigoCedente = QStringLiteral("123458");
+    const QByteArray r240 = testing::ArquivoDeTeste("banese/core", "retorno240.ret");
+    LerRetorno(r240);
+    ASSERT_EQ(b.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 3, 12));
+    EXPECT_EQ(b.DataCreditoLanc, Dia(2025, 3, 14));
+    EXPECT_EQ(b.NumeroArquivo, 9);
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000001234"));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorRecebido, Currency::FromRaw(1485000));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.CodigoLiquidacao, QStringLiteral("02"));
+    EXPECT_EQ(pago.CodigoLiquidacaoDescricao, QStringLiteral("Casa Lotérica"));
+    EXPECT_EQ(pago.Liquidacao.FormaPagto, QStringLiteral("Dinheiro"));
+    EXPECT_EQ(pago.Liquidacao.Banco, 104);
+    const TFxTitulo& recusado = b.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    // A "Seu número" of zeros takes the nosso número.
+    EXPECT_EQ(recusado.SeuNumero, QStringLiteral("000000002"));
+    EXPECT_EQ(recusado.MotivoRejeicaoComando,
+              (QStringList{QStringLiteral("8"), QStringLiteral("16")}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              (QStringList{QStringLiteral("NOSSO NUMERO INVALIDO"),
+                           QStringLiteral("DATA DE VENCIMENTO INVALIDA")}));
+
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+        const char* mensagem;
+    };
+    QByteArray semT = r240;
+    semT = Trocar(semT, 3, 14, "X");  // the first T is gone: its U has no title
+    const Caso casos[] = {
+        {"outro banco", Trocar(r240, 1, 1, "341"), "banco diferente"},
+        {"outra conta", Trocar(r240, 1, 59, "54321"), "não correspondem aos dados do Cedente"},
+        {"valor danificado numa liquidação", Trocar(r240, 4, 78, "0000000000X5100"),
+         "Linha 4, posições 78 a 92"},
+        {"U antes do primeiro T", semT, "Linha 4, posições 14 a 14"},
+        {"W não numérico", Trocar(r240, 7, 29, "1A"), "Linha 7, posições 29 a 30"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        b.LayoutRemessa = c240;
+        b.Cedente().SetConta(QStringLiteral("12345"));
+        b.Cedente().CodigoCedente = QStringLiteral("123458");
         EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
     }
 }
