@@ -770,3 +770,58 @@ begin
 end^
 
 set term ; ^
+
+/* Nutrition facts of scale products, one row per product at most, with the code tables of
+   the portion unit, the fraction of the household measure and the household measure (the
+   codes the scale load writes). */
+create table TB_NUTR_PORCAO (
+    ID_PORCAO integer not null,
+    DESCRICAO varchar(40) not null,
+    constraint PK_TB_NUTR_PORCAO primary key (ID_PORCAO)
+);
+
+create table TB_NUTR_PARTEDECIMAL (
+    ID_PARTEDECIMAL integer not null,
+    DESCRICAO varchar(40) not null,
+    constraint PK_TB_NUTR_PARTEDECIMAL primary key (ID_PARTEDECIMAL)
+);
+
+create table TB_NUTR_MEDIDA (
+    ID_MEDIDA integer not null,
+    DESCRICAO varchar(40) not null,
+    constraint PK_TB_NUTR_MEDIDA primary key (ID_MEDIDA)
+);
+
+create table TB_PRODUTO_NUTRICIONAL (
+    ID_PRODUTO integer not null,
+    NUTR_PORCAO integer,
+    NUTR_PORCAO_UN integer,
+    NUTR_PART_INTEIRA integer,
+    NUTR_PART_DECIMAL integer,
+    NUTR_MED_CASEIRA integer,
+    NUTR_VALOR_ENERGETICO integer,
+    NUTR_CARBOIDRATO numeric(18, 4),
+    NUTR_PROTEINA numeric(18, 4),
+    NUTR_GORDURA_TOTAL numeric(18, 4),
+    NUTR_GORDURA_SATURADA numeric(18, 4),
+    NUTR_GORDURA_TRANS numeric(18, 4),
+    NUTR_FIBRA numeric(18, 4),
+    NUTR_SODIO numeric(18, 4),
+    NUTR_OBS varchar(100),
+    constraint PK_TB_PRODUTO_NUTRICIONAL primary key (ID_PRODUTO),
+    constraint FK_TB_PRODUTO_NUTRICIONAL_PROD foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+/* The product mix written to the order workbook, shared by every user. */
+create table TB_MIX_EXCEL (
+    ID_PRODUTO integer not null,
+    constraint UNQ_TB_MIX_EXCEL unique (ID_PRODUTO),
+    constraint FK_TB_MIX_EXCEL_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO) on delete cascade
+);
+
+create view VW_MIX_EXCEL (ID_PRODUTO, DESCRICAO, UNIDADE) as
+select M.ID_PRODUTO, P.PROD_DESCRICAO, P.PROD_IDUNIDADE
+from TB_MIX_EXCEL M
+join TBPRODUTO P on P.PROD_IDPRODUTO = M.ID_PRODUTO;

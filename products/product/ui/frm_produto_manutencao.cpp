@@ -18,9 +18,11 @@
 #include "products/product/ui/frm_produto_cbenef_config.h"
 #include "products/product/ui/frm_produto_foto.h"
 #include "products/product/ui/frm_produto_gtin.h"
+#include "products/product/ui/frm_produto_info_nutricional.h"
 #include "products/product/ui/frm_produto_teclado_balanca.h"
 #include "products/stock/store/movimento_estoque.h"
 #include "products/stock/ui/frm_produto_lancamento.h"
+#include "products/stock/ui/frm_produto_lancamento_grade.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -249,8 +251,11 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
             return;
         if (Lista.Value(QStringLiteral("PROD_POSSUIGRADE")).toString().trimmed() ==
             QLatin1String("S")) {
-            // The grade stock entry is not part of this version yet.
-            Indisponivel(prod_Estoque);
+            // One variation at a time; the list reloads whatever was recorded.
+            TfrmProdutoLancamentoGrade lancamento(codigo, this);
+            if (lancamento.Carregar())
+                lancamento.exec();
+            Recarregar(codigo);
             return;
         }
         TfrmProdutoLancamento lancamento(codigo, this);
@@ -268,11 +273,12 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
         if (AcaoLivre())
             Indisponivel(btnMixEcel);
     });
-    connect(btnBalancaNutricional, &QAction::triggered, this, [this] {
-        // Only scale products have nutrition data.
-        if (AcaoLivre() && CodigoSelecionado() >= 1 &&
-            Lista.Value(QStringLiteral("PROD_BALANCA")).toString().trimmed() == QLatin1String("S"))
-            Indisponivel(btnBalancaNutricional);
+    // Only scale products have nutrition data; on any other product the command does nothing.
+    utilidade(btnBalancaNutricional, [this](int codigo) {
+        if (Lista.Value(QStringLiteral("PROD_BALANCA")).toString().trimmed() != QLatin1String("S"))
+            return;
+        TfrmProdutoInfoNutricional::ShowInfoNutricional(
+            this, codigo, Lista.Value(QStringLiteral("PROD_DESCRICAO")).toString());
     });
     connect(btnConfigurarAtalhos, &QAction::triggered, this, [this] {
         if (AcaoLivre())

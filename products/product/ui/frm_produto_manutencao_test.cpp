@@ -175,6 +175,46 @@ TEST_F(FrmProdutoManutencaoTest, UtilityCommandsOpenTheirDialogs) {
     }
 }
 
+// Products with grade get the grade entry; only scale products get the nutrition dialog.
+TEST_F(FrmProdutoManutencaoTest, GradeAndScaleProductsOpenTheirOwnDialogs) {
+    const int grade = Produto("COM GRADE UTIL");
+    banco->Exec("insert into TB_PRODUTO_GRADE (ID_PRODUTO, COR, TAMANHO) values (:P, 'A', 'M')",
+                {grade});
+    const int balanca = Produto("BALANCA UTIL");
+    banco->Exec("update TBPRODUTO set PROD_BALANCA = 'S' where PROD_IDPRODUTO = :P", {balanca});
+    const int comum = Produto("COMUM UTIL");
+    auto& j = Abrir();
+    const struct {
+        int produto;
+        QAction* acao;
+        const char* janela;  // null: nothing opens and nothing is said
+    } casos[] = {
+        {grade, j.prod_Estoque, "frmProdutoLancamentoGrade"},
+        {comum, j.prod_Estoque, "frmProdutoLancamento"},
+        {balanca, j.btnBalancaNutricional, "frmProdutoInfoNutricional"},
+        {comum, j.btnBalancaNutricional, nullptr},
+    };
+    for (const auto& c : casos) {
+        Selecionar(c.produto);
+        QString aberta;
+        QTimer::singleShot(0, [&aberta] {
+            if (auto* d =
+                    qobject_cast<framework::TfrmBasicaBranco*>(QApplication::activeModalWidget())) {
+                aberta = d->objectName();
+                d->btCancela->click();
+            }
+        });
+        const int mensagens = int(exibidor->Dialogos.size());
+        c.acao->trigger();
+        EXPECT_EQ(aberta, c.janela ? QString::fromLatin1(c.janela) : QString())
+            << c.produto << " " << c.acao->objectName().toStdString();
+        if (!c.janela) {
+            EXPECT_EQ(int(exibidor->Dialogos.size()), mensagens);
+        }
+        EXPECT_EQ(j.CodigoSelecionado(), c.produto) << "the row is kept";
+    }
+}
+
 TEST_F(FrmProdutoManutencaoTest, ActivationConfirmedRejectedAndUndetermined) {
     const int p = Produto("ATIVACAO");
     auto& j = Abrir();
