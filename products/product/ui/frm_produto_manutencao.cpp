@@ -19,6 +19,7 @@
 #include "products/product/ui/frm_produto_foto.h"
 #include "products/product/ui/frm_produto_gtin.h"
 #include "products/product/ui/frm_produto_info_nutricional.h"
+#include "products/product/ui/frm_produto_mix_excel.h"
 #include "products/product/ui/frm_produto_teclado_balanca.h"
 #include "products/stock/store/movimento_estoque.h"
 #include "products/stock/ui/frm_produto_lancamento.h"
@@ -271,7 +272,7 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
     });
     connect(btnMixEcel, &QAction::triggered, this, [this] {
         if (AcaoLivre())
-            Indisponivel(btnMixEcel);
+            AbrirMixExcel();
     });
     // Only scale products have nutrition data; on any other product the command does nothing.
     utilidade(btnBalancaNutricional, [this](int codigo) {
@@ -303,13 +304,6 @@ TfrmProdutoManutencao::TfrmProdutoManutencao(QWidget* parent)
 TfrmProdutoManutencao::~TfrmProdutoManutencao() {
     AdotarControleCadastro(nullptr);
     FFluxo.reset();
-}
-
-void TfrmProdutoManutencao::Indisponivel(QAction* Acao) {
-    const QString legenda = Acao->text();
-    TMensagemControl::ShowInformacao(
-        legenda,
-        QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(legenda));
 }
 
 void TfrmProdutoManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
@@ -426,7 +420,36 @@ int TfrmProdutoManutencao::CodigoSelecionado() const {
 }
 
 bool TfrmProdutoManutencao::AcaoLivre() const {
-    return !FEditor && !FDesativacaoIndeterminada;
+    return !FEditor && !FMixExcel && !FDesativacaoIndeterminada;
+}
+
+void TfrmProdutoManutencao::AbrirMixExcel() {
+    if (!AcaoLivre())
+        return;
+    auto* mix = new TfrmProdutoMixExcel(this);
+    if (!mix->Carregar()) {
+        delete mix;
+        return;
+    }
+    FMixExcel = mix;
+    // Its Save writes the workbook and keeps the tab; Cancel closes it.
+    MostrarCadastro(
+        mix,
+        [this] {
+            if (!FMixExcel)
+                return;
+            try {
+                FMixExcel->GerarArquivo();
+            } catch (const std::exception& e) {
+                FMixExcel->AvisarValidacao(platform::db::ErrorText(e));
+            }
+        },
+        [this] {
+            EncerrarCadastro();
+            FMixExcel = nullptr;
+            AtualizarAcoes();
+        });
+    AtualizarAcoes();
 }
 
 void TfrmProdutoManutencao::AtualizarAcoes() {
@@ -560,7 +583,7 @@ void TfrmProdutoManutencao::AtualizarClick() {
 }
 
 void TfrmProdutoManutencao::AbrirFicha(int Codigo, int CodigoOrigem) {
-    if (FEditor || FDesativacaoIndeterminada)
+    if (FEditor || FMixExcel || FDesativacaoIndeterminada)
         return;
     auto* editor = new TfrmProdutoCadastroAba(this);
     std::shared_ptr<TSessaoProdutoFireDAC> sessao;

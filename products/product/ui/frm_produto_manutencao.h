@@ -3,6 +3,7 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "products/product/core/fluxo_gravacao_produto.h"
 #include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_mix_excel.h"
 #include "products/search/store/busca_produto.h"
 
 #include <QPointer>
@@ -64,6 +65,8 @@ public:
     void CancelarFicha();
     void AlterarAtivo(bool Ativo);
     void AtualizarAcoes();
+    // Embeds the product mix workbook screen as the registration tab.
+    void AbrirMixExcel();
     int CodigoSelecionado() const;
     bool AcaoLivre() const;
 
@@ -71,6 +74,7 @@ public:
     void ConsultarHistorico(int Aba);
 
     TfrmProdutoCadastroAba* Editor() const { return FEditor; }
+    TfrmProdutoMixExcel* MixExcel() const { return FMixExcel; }
     TFluxoGravacaoProduto* Fluxo() const { return FFluxo.get(); }
     bool DesativacaoIndeterminada() const { return FDesativacaoIndeterminada; }
     const TMarcoListaProduto& Marco() const { return FMarcoLista; }
@@ -115,11 +119,10 @@ private:
     QString TextoCampoLista(int Posicao, int Campo, const QVariant& Valor) const;
     void ConsultarPorFiltros(const QString& Texto, const QStringList& Valores);
     void MontarHistorico();
-    // A command of the utilities still to come: the shell's not-available message.
-    void Indisponivel(QAction* Acao);
 
     std::unique_ptr<platform::db::Connection> FConexao;
     QPointer<TfrmProdutoCadastroAba> FEditor;
+    QPointer<TfrmProdutoMixExcel> FMixExcel;
     std::shared_ptr<TSessaoProdutoFireDAC> FSessao;
     std::unique_ptr<TFluxoGravacaoProduto> FFluxo;
     bool FDesativacaoIndeterminada = false;

@@ -151,7 +151,6 @@ TEST_F(FrmProdutoManutencaoTest, UtilityCommandsOpenTheirDialogs) {
         {j.BtnConfigCBenef, "frmProdutoCBENEFConfig"},
         {j.menProdutosSemValidarGTIN, "frmProdutoGTIN"},
         {j.btnTecladoBalanca, "frmProdutoTecladoBalanca"},
-        {j.btnMixEcel, nullptr},
     };
     for (const auto& c : casos) {
         QString aberta;
