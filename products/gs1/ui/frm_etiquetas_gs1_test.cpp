@@ -115,6 +115,22 @@ TEST_F(EtiquetasGS1JanelaTest, ANewLabelTakesTheCompanyDefaultsAndTheNextOneItsB
     EXPECT_EQ(l.Editor()->edFabricacao->Data(), QDate(2026, 12, 20));
 }
 
+TEST_F(EtiquetasGS1JanelaTest, TheLargestBatchIsNotAdvanced) {
+    const int produto = Produto(QStringLiteral("FRALDINHA GS1"));
+    auto& l = AbrirLista();
+    l.NovoClick();
+    auto* e = l.Editor();
+    ASSERT_NE(e, nullptr);
+    EscolherProduto(*e, produto);
+    e->edValidade->DefinirData(QDate::currentDate().addDays(10));
+    e->edLote->setText(QStringLiteral("2147483647"));
+    exibidor->ResponderDialogo(framework::mrNo);
+    l.SalvarEtiqueta();
+    EXPECT_EQ(banco->Scalar("select LOTE from TB_GS1_LOTES").toInt(), 2147483647);
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem, kLimiteLote);
+    EXPECT_EQ(l.Editor(), nullptr) << "the user types the next batch";
+}
+
 TEST_F(EtiquetasGS1JanelaTest, TaresFollowTheProductAndTheUnits) {
     const int produto = Produto(QStringLiteral("PICANHA GS1"));
     banco->Exec(
