@@ -26,6 +26,7 @@
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
@@ -373,6 +374,17 @@ const Leiaute kBanese240{"banese/core",
                           .convenio = "123456"},
                          "1"};
 
+const Leiaute kCitiBank{"citibank/core",
+                        cobCitiBank,
+                        {.juridica = true,
+                         .agencia = "1230",
+                         .conta = "1234567",
+                         .contaDigito = "8",
+                         .cedente = "1234567890",
+                         .convenio = "1234567890",
+                         .modalidade = "1"},
+                        "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -405,6 +417,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutCredisis();
     RegistrarLayoutBrasilSicoob();
     RegistrarLayoutBanese();
+    RegistrarLayoutCitiBank();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -564,6 +577,8 @@ const Caso kCasos[] = {
     {"BrasilSicoob240", kBrasilSicoob, c240},
     {"Banese400", kBanese, c400},
     {"Banese240", kBanese240, c240},
+    {"CitiBank400", kCitiBank, c400},
+    {"CitiBank240", kCitiBank, c240, false},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/banese/core/fx_banco_banese.h"
+#include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
@@ -135,6 +136,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCredisis();
     banking::RegistrarLayoutBrasilSicoob();
     banking::RegistrarLayoutBanese();
+    banking::RegistrarLayoutCitiBank();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
