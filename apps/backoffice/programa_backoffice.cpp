@@ -45,6 +45,7 @@
 #include "invoicing/nfe_dm/core/nf_eletronica.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
+#include "products/inventory/ui/frm_inventario.h"
 #include "products/product/ui/registro_telas_produtos.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
@@ -91,6 +92,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     tax::RegistrarTelasTax(comandos);
     products::RegistrarTelasProdutos(comandos);
     products::RegistrarTelasEtiquetasGS1(comandos);
+    products::RegistrarTelasInventario(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
     // The title screens list the customers through the outgoing invoices' list.
