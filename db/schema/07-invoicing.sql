@@ -217,6 +217,23 @@ begin
     end
 end^
 
+/* The monophasic tax withheld earlier on an LPG line (ANP 210203001, classification 620006)
+   with both withheld amounts: a new line stores its row; a changed line replaces it only when
+   the save confirmed the withholding (RTC_GLP_CONFIRMA = '1' in the transaction), so that an
+   unconfirmed change keeps what was stored. */
+create trigger TBNFSAIDAITEM_MONO_RET_AIU for TBNFSAIDAITEM
+active after insert or update position 20
+as
+begin
+    if (new.NFSI_COMB_CODANP = 210203001 and trim(coalesce(new.CCLASSTRIB, '')) = '620006'
+        and new.RTC_MONO_IBS_RET is not null and new.RTC_MONO_CBS_RET is not null
+        and (inserting or rdb$get_context('USER_TRANSACTION', 'RTC_GLP_CONFIRMA') = '1')) then
+        update or insert into TBNF_RTC_MONO_RET (SERIE, NOTA, ITEM, VL_IBS_RET, VL_CBS_RET)
+        values (new.NFSI_SERIE, new.NFSI_IDNFSAIDA, new.NFSI_IDNFSAIDAITEM,
+            new.RTC_MONO_IBS_RET, new.RTC_MONO_CBS_RET)
+        matching (SERIE, NOTA, ITEM);
+end^
+
 /* The number of the next outgoing note of a series in a year (the current one when null): the
    highest note of the series plus 1; in the company's own series (EMP_NFSERIE) above its last
    issued number EMP_NFE_ULTEMITIDA when that is higher, or equal and AVANCAR is set, which counts

@@ -162,5 +162,53 @@ TEST_F(FotografiaGLP, TheRuleInForceAndTheLinesUnit) {
         EXPECT_EQ(prever(k.unidade, k.trib, k.fator, k.data, k.regra), k.esperado) << k.nome;
 }
 
+// An LPG line taxed earlier (620006): a new line stores its withheld tax; a later change
+// replaces it only when the user confirmed the withholding.
+TEST_F(FotografiaGLP, TheWithheldTaxIsStoredOnceAndReplacedOnlyWhenConfirmed) {
+    banco_->Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
+        "IND_MONOFASICO) values ('620006', 'GLP RETIDO', '2026-01-01', '620', 'S')");
+    const QString def = banco_->Definicao();
+    const auto gravar = [&](const std::function<void(TRascunhoNFSaidaFireDAC&)>& mudar) {
+        TRascunhoNFSaidaFireDAC original(1, 10, def), atual(1, 10, def);
+        mudar(atual);
+        return teste::Erro([&] { TRepositorioGravacaoNFSaida(original, atual, def).Gravar(); });
+    };
+    const auto retido = [](TRascunhoNFSaidaFireDAC& r, const char* ibs, const char* cbs) {
+        r.FItens.SetValue("RTC_MONO_IBS_RET", QVariant::fromValue(C(ibs)));
+        r.FItens.SetValue("RTC_MONO_CBS_RET", QVariant::fromValue(C(cbs)));
+        r.FItens.Post();
+    };
+    ASSERT_EQ(gravar([&](TRascunhoNFSaidaFireDAC& r) {
+                  r.IniciarItem(5656);
+                  r.FItens.SetValue("NFSI_IDPRODUTO", 31);
+                  r.FItens.SetValue("NFSI_IDUNIDADE", "UN");
+                  r.FItens.SetValue("NFSI_COMB_CODANP", 210203001);
+                  r.FItens.SetValue("CCLASSTRIB", "620006");
+                  retido(r, "1.5", "2.5");
+              }),
+              QString());
+    const auto guardado = [] {
+        return Valor("select VL_IBS_RET || '/' || VL_CBS_RET from TBNF_RTC_MONO_RET").toString();
+    };
+    EXPECT_EQ(guardado(), "1.5000/2.5000");
+    ASSERT_EQ(gravar([&](TRascunhoNFSaidaFireDAC& r) {
+                  r.FItens.First();
+                  r.FItens.Edit();
+                  retido(r, "3", "4");
+              }),
+              QString());
+    EXPECT_EQ(guardado(), "1.5000/2.5000") << "an unconfirmed change keeps the stored row";
+    EXPECT_EQ(Valor("select RTC_MONO_IBS_RET from TBNFSAIDAITEM").value<Currency>(), C("3"));
+    ASSERT_EQ(gravar([&](TRascunhoNFSaidaFireDAC& r) {
+                  r.RegistrarConfirmacaoRetencao(1, true);
+                  r.FItens.First();
+                  r.FItens.Edit();
+                  retido(r, "5", "6");
+              }),
+              QString());
+    EXPECT_EQ(guardado(), "5.0000/6.0000");
+}
+
 }  // namespace
 }  // namespace invoicing
