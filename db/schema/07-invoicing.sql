@@ -217,6 +217,225 @@ begin
     end
 end^
 
+/* The IBS/CBS snapshot of a service line (TBNFSERV_RTC), written with every insert or update
+   from the classification of its product and the rule in force on the note's emission date:
+   the amounts of SP_NFE_RTC_SERVICO (which refuses a classification without a rule) and the
+   rule's rates, reductions, deferrals, tax returns, presumed credits and selective tax as the
+   product lines store theirs (0 or empty where the rule has none). A service whose product has
+   no classification stores no snapshot. */
+create trigger TBNFSAIDASERVICO_RTC_AIU for TBNFSAIDASERVICO
+active after insert or update position 10
+as
+declare variable EMISSAO date;
+declare variable CLASSE varchar(15);
+declare variable BASE numeric(18, 4);
+declare variable VL_UF numeric(18, 2);
+declare variable VL_MUN numeric(18, 2);
+declare variable VL_CB numeric(18, 2);
+declare variable ALIQ_UF numeric(15, 4);
+declare variable ALIQ_MUN numeric(15, 4);
+declare variable ALIQ_CB numeric(15, 4);
+declare variable ALIQ_SEL numeric(15, 4);
+declare variable RED_UF numeric(15, 4);
+declare variable RED_MUN numeric(15, 4);
+declare variable RED_CB numeric(15, 4);
+declare variable DIF_UF numeric(15, 4);
+declare variable DIF_MUN numeric(15, 4);
+declare variable DIF_CB numeric(15, 4);
+declare variable DEV_UF numeric(15, 4);
+declare variable DEV_MUN numeric(15, 4);
+declare variable DEV_CB numeric(15, 4);
+declare variable CRED_IBS numeric(15, 4);
+declare variable CRED_CB numeric(15, 4);
+declare variable CST_SEL varchar(3);
+declare variable CLASSE_SEL varchar(15);
+declare variable CCRED varchar(10);
+declare variable CHEIO_UF numeric(18, 2);
+declare variable CHEIO_MUN numeric(18, 2);
+declare variable CHEIO_CB numeric(18, 2);
+declare variable VDEV_UF numeric(18, 2);
+declare variable VDEV_MUN numeric(18, 2);
+declare variable VDEV_CB numeric(18, 2);
+declare variable VCRED_IBS numeric(18, 2);
+declare variable VCRED_CB numeric(18, 2);
+declare variable VL_SEL numeric(18, 2);
+begin
+    select trim(coalesce(P.CCLASSTRIB, '')) from TBPRODUTO P
+     where P.PROD_IDPRODUTO = new.NFSS_IDPRODUTO
+      into :CLASSE;
+    if (coalesce(CLASSE, '') = '') then
+        exit;
+    select cast(N.NFS_DTEMISSAO as date) from TBNFSAIDA N
+     where N.NFS_IDNFSAIDA = new.NFSS_IDNFSAIDA and N.NFS_SERIE = new.NFSS_SERIE
+      into :EMISSAO;
+    EMISSAO = coalesce(EMISSAO, current_date);
+    select s.BASE, s.VL_UF, s.VL_MUN, s.VL_CBS
+      from SP_NFE_RTC_SERVICO(:CLASSE, :EMISSAO, new.NFSS_VLTOTAL, new.NFSS_ISSQN_VLIMPOSTO,
+          new.NFSS_PIS_VLIMPOSTO, new.NFSS_COFINS_VLIMPOSTO) s
+      into :BASE, :VL_UF, :VL_MUN, :VL_CB;
+    select first 1 coalesce(r.ALIQ_IBSUF, 0), coalesce(r.ALIQ_IBSMUN, 0),
+           coalesce(r.ALIQ_CBS, 0), coalesce(r.ALIQ_IS, 0), coalesce(r.P_RED_IBSUF, 0),
+           coalesce(r.P_RED_IBSMUN, 0), coalesce(r.P_RED_CBS, 0), coalesce(r.P_DIF_IBSUF, 0),
+           coalesce(r.P_DIF_IBSMUN, 0), coalesce(r.P_DIF_CBS, 0), coalesce(r.P_DEVTRIB_IBSUF, 0),
+           coalesce(r.P_DEVTRIB_IBSMUN, 0), coalesce(r.P_DEVTRIB_CBS, 0),
+           coalesce(r.P_CREDPRES_IBS, 0), coalesce(r.P_CREDPRES_CBS, 0),
+           coalesce(trim(r.CST_IS), ''), coalesce(trim(r.CCLASSTRIB_IS), ''),
+           coalesce(trim(r.CCREDPRES), '')
+      from PR_RTC_REGRA_VIGENTE(:CLASSE, :EMISSAO) r
+      into :ALIQ_UF, :ALIQ_MUN, :ALIQ_CB, :ALIQ_SEL, :RED_UF, :RED_MUN, :RED_CB, :DIF_UF,
+           :DIF_MUN, :DIF_CB, :DEV_UF, :DEV_MUN, :DEV_CB, :CRED_IBS, :CRED_CB, :CST_SEL,
+           :CLASSE_SEL, :CCRED;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_UF, :RED_UF, 0) v into :CHEIO_UF;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_MUN, :RED_MUN, 0) v into :CHEIO_MUN;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_CB, :RED_CB, 0) v into :CHEIO_CB;
+    select v.VALOR from SP_RTC_VALOR(:VL_UF, :DEV_UF, 0, 0) v into :VDEV_UF;
+    select v.VALOR from SP_RTC_VALOR(:VL_MUN, :DEV_MUN, 0, 0) v into :VDEV_MUN;
+    select v.VALOR from SP_RTC_VALOR(:VL_CB, :DEV_CB, 0, 0) v into :VDEV_CB;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :CRED_IBS, 0, 0) v into :VCRED_IBS;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :CRED_CB, 0, 0) v into :VCRED_CB;
+    VL_SEL = 0;
+    if (CST_SEL <> '') then
+        select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_SEL, 0, 0) v into :VL_SEL;
+    update or insert into TBNFSERV_RTC (SERIE, NOTA, SERVICO, CCLASSTRIB, BASE, ALIQ_UF,
+        RED_UF, EFET_UF, DIF_UF, VDIF_UF, DEV_UF, VDEV_UF, VL_UF, ALIQ_MUN, RED_MUN, EFET_MUN,
+        DIF_MUN, VDIF_MUN, DEV_MUN, VDEV_MUN, VL_MUN, ALIQ_CBS, RED_CBS, EFET_CBS, DIF_CBS,
+        VDIF_CBS, DEV_CBS, VDEV_CBS, VL_CBS, CCRED, CRED_IBS, CRED_CBS, VCRED_IBS, VCRED_CBS,
+        CLASSE_IS, BASE_IS, CST_IS, ALIQ_IS, VL_IS)
+    values (new.NFSS_SERIE, new.NFSS_IDNFSAIDA, new.NFSS_IDNFSSERVICO,
+        substring(:CLASSE from 1 for 6), :BASE,
+        :ALIQ_UF, :RED_UF, cast(:ALIQ_UF * (100 - :RED_UF) / 100 as numeric(15, 4)), :DIF_UF,
+        :CHEIO_UF - :VL_UF, :DEV_UF, :VDEV_UF, :VL_UF,
+        :ALIQ_MUN, :RED_MUN, cast(:ALIQ_MUN * (100 - :RED_MUN) / 100 as numeric(15, 4)),
+        :DIF_MUN, :CHEIO_MUN - :VL_MUN, :DEV_MUN, :VDEV_MUN, :VL_MUN,
+        :ALIQ_CB, :RED_CB, cast(:ALIQ_CB * (100 - :RED_CB) / 100 as numeric(15, 4)), :DIF_CB,
+        :CHEIO_CB - :VL_CB, :DEV_CB, :VDEV_CB, :VL_CB,
+        substring(:CCRED from 1 for 8), :CRED_IBS, :CRED_CB, :VCRED_IBS, :VCRED_CB,
+        substring(:CLASSE_SEL from 1 for 6), iif(:CST_SEL = '', 0, :BASE), :CST_SEL,
+        iif(:CST_SEL = '', 0, :ALIQ_SEL), :VL_SEL)
+    matching (SERIE, NOTA, SERVICO);
+end^
+
+/* The rest of the IBS/CBS snapshot of a classified line, from the rule in force on the note's
+   emission date, written with every insert or update so that the NF-e is filled from what held
+   when the line was saved: reductions, deferrals, tax returns and presumed credits of the rule
+   (0 where it has none), the effective rates (rate less its reduction, to four decimals), the
+   deferred amounts (the tax without deferral less the tax with it, each by SP_RTC_VALOR on the
+   line's IBS/CBS base as SP_NFE_RTC_ITEM_PREVIA builds it), the tax returned (the share of the
+   tax due), the presumed credits (their rates on the base) and the selective tax of the rule
+   (its rate on the base; texts empty, amounts 0 when the rule has no selective tax). A line
+   without classification, or without a rule in force, is left as it is. */
+create trigger TBNFSAIDAITEM_RTC_FOTO_BIU for TBNFSAIDAITEM
+active before insert or update position 30
+as
+declare variable EMISSAO date;
+declare variable ACHOU smallint = 0;
+declare variable BASE numeric(18, 4);
+declare variable ALIQ_UF numeric(15, 4);
+declare variable ALIQ_MUN numeric(15, 4);
+declare variable ALIQ_CB numeric(15, 4);
+declare variable ALIQ_SEL numeric(15, 4);
+declare variable RED_UF numeric(15, 4);
+declare variable RED_MUN numeric(15, 4);
+declare variable RED_CB numeric(15, 4);
+declare variable DIF_UF numeric(15, 4);
+declare variable DIF_MUN numeric(15, 4);
+declare variable DIF_CB numeric(15, 4);
+declare variable DEV_UF numeric(15, 4);
+declare variable DEV_MUN numeric(15, 4);
+declare variable DEV_CB numeric(15, 4);
+declare variable CRED_IBS numeric(15, 4);
+declare variable CRED_CB numeric(15, 4);
+declare variable CST_SEL varchar(3);
+declare variable CLASSE_SEL varchar(15);
+declare variable CCRED varchar(10);
+declare variable CHEIO numeric(18, 2);
+declare variable DEVIDO numeric(18, 2);
+begin
+    if (coalesce(trim(new.CCLASSTRIB), '') = '') then
+        exit;
+    select cast(N.NFS_DTEMISSAO as date) from TBNFSAIDA N
+     where N.NFS_IDNFSAIDA = new.NFSI_IDNFSAIDA and N.NFS_SERIE = new.NFSI_SERIE
+      into :EMISSAO;
+    EMISSAO = coalesce(EMISSAO, current_date);
+    select first 1 1, coalesce(r.ALIQ_IBSUF, 0), coalesce(r.ALIQ_IBSMUN, 0),
+           coalesce(r.ALIQ_CBS, 0), coalesce(r.ALIQ_IS, 0), coalesce(r.P_RED_IBSUF, 0),
+           coalesce(r.P_RED_IBSMUN, 0), coalesce(r.P_RED_CBS, 0), coalesce(r.P_DIF_IBSUF, 0),
+           coalesce(r.P_DIF_IBSMUN, 0), coalesce(r.P_DIF_CBS, 0), coalesce(r.P_DEVTRIB_IBSUF, 0),
+           coalesce(r.P_DEVTRIB_IBSMUN, 0), coalesce(r.P_DEVTRIB_CBS, 0),
+           coalesce(r.P_CREDPRES_IBS, 0), coalesce(r.P_CREDPRES_CBS, 0),
+           coalesce(trim(r.CST_IS), ''), coalesce(trim(r.CCLASSTRIB_IS), ''),
+           coalesce(trim(r.CCREDPRES), '')
+      from PR_RTC_REGRA_VIGENTE(trim(new.CCLASSTRIB), :EMISSAO) r
+      into :ACHOU, :ALIQ_UF, :ALIQ_MUN, :ALIQ_CB, :ALIQ_SEL, :RED_UF, :RED_MUN, :RED_CB,
+           :DIF_UF, :DIF_MUN, :DIF_CB, :DEV_UF, :DEV_MUN, :DEV_CB, :CRED_IBS, :CRED_CB,
+           :CST_SEL, :CLASSE_SEL, :CCRED;
+    if (ACHOU = 0) then
+        exit;
+    select p.VL_BC_IBSCBS
+      from SP_NFE_RTC_ITEM_PREVIA(trim(new.CCLASSTRIB), :EMISSAO, new.NFSI_QUANTIDADE,
+          new.NFSI_VLRUNITARIO, new.NFSI_VLRTOTAL, new.NFSI_VLRDESCONTO, new.NFSI_FRETE,
+          new.NFSI_SEGURO, new.NFSI_DESPESAS, new.NFSI_II_VLIMPOSTO, new.NFSI_PIS_VLRIMPOSTO,
+          new.NFSI_COFINS_VLRIMPOSTO, new.NFSI_VLRICMS, new.NFSI_V_ICMS_UF_DEST,
+          new.NFSI_V_FCP_UF_DEST, new.NFSI_COMB_CODANP, 0) p
+      into :BASE;
+    BASE = coalesce(BASE, 0);
+
+    new.P_RED_IBSUF = RED_UF;
+    new.P_RED_IBSMUN = RED_MUN;
+    new.P_RED_CBS = RED_CB;
+    new.P_DIF_IBSUF = DIF_UF;
+    new.P_DIF_IBSMUN = DIF_MUN;
+    new.P_DIF_CBS = DIF_CB;
+    new.P_ALIQEFET_IBSUF = cast(ALIQ_UF * (100 - RED_UF) / 100 as numeric(18, 4));
+    new.P_ALIQEFET_IBSMUN = cast(ALIQ_MUN * (100 - RED_MUN) / 100 as numeric(18, 4));
+    new.P_ALIQEFET_CBS = cast(ALIQ_CB * (100 - RED_CB) / 100 as numeric(18, 4));
+
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_UF, :RED_UF, 0) v into :CHEIO;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_UF, :RED_UF, :DIF_UF) v into :DEVIDO;
+    new.VL_DIF_IBSUF = CHEIO - DEVIDO;
+    new.P_DEVTRIB_IBSUF = DEV_UF;
+    select v.VALOR from SP_RTC_VALOR(:DEVIDO, :DEV_UF, 0, 0) v into :DEVIDO;
+    new.VL_DEVTRIB_IBSUF = DEVIDO;
+
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_MUN, :RED_MUN, 0) v into :CHEIO;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_MUN, :RED_MUN, :DIF_MUN) v into :DEVIDO;
+    new.VL_DIF_IBSMUN = CHEIO - DEVIDO;
+    new.P_DEVTRIB_IBSMUN = DEV_MUN;
+    select v.VALOR from SP_RTC_VALOR(:DEVIDO, :DEV_MUN, 0, 0) v into :DEVIDO;
+    new.VL_DEVTRIB_IBSMUN = DEVIDO;
+
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_CB, :RED_CB, 0) v into :CHEIO;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_CB, :RED_CB, :DIF_CB) v into :DEVIDO;
+    new.VL_DIF_CBS = CHEIO - DEVIDO;
+    new.P_DEVTRIB_CBS = DEV_CB;
+    select v.VALOR from SP_RTC_VALOR(:DEVIDO, :DEV_CB, 0, 0) v into :DEVIDO;
+    new.VL_DEVTRIB_CBS = DEVIDO;
+
+    new.CCREDPRES = substring(CCRED from 1 for 8);
+    new.P_CREDPRES_IBS = CRED_IBS;
+    new.P_CREDPRES_CBS = CRED_CB;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :CRED_IBS, 0, 0) v into :CHEIO;
+    new.VL_CREDPRES_IBS = CHEIO;
+    select v.VALOR from SP_RTC_VALOR(:BASE, :CRED_CB, 0, 0) v into :CHEIO;
+    new.VL_CREDPRES_CBS = CHEIO;
+
+    new.CST_IS = CST_SEL;
+    new.CCLASSTRIB_IS = substring(CLASSE_SEL from 1 for 6);
+    if (CST_SEL = '') then
+    begin
+        new.VL_BC_IS = 0;
+        new.ALIQ_IS = 0;
+        new.VL_IS = 0;
+    end
+    else
+    begin
+        new.VL_BC_IS = BASE;
+        new.ALIQ_IS = ALIQ_SEL;
+        select v.VALOR from SP_RTC_VALOR(:BASE, :ALIQ_SEL, 0, 0) v into :CHEIO;
+        new.VL_IS = CHEIO;
+    end
+end^
+
 /* The monophasic tax withheld earlier on an LPG line (ANP 210203001, classification 620006)
    with both withheld amounts: a new line stores its row; a changed line replaces it only when
    the save confirmed the withholding (RTC_GLP_CONFIRMA = '1' in the transaction), so that an

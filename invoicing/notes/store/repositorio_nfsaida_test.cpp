@@ -342,6 +342,69 @@ TEST_F(RepositorioNFSaida, ANewNoteIsNumberedInTheSaveAndARefusalConsumesNoNumbe
     EXPECT_EQ(Valor("select count(*) from TBNFSAIDADUPLICATA where ID_NFSAIDA = 11").toInt(), 1);
 }
 
+// A classified line gets the rest of its IBS/CBS snapshot from the rule in force at the save:
+// what the rule lacks is 0 or empty, never null.
+TEST_F(RepositorioNFSaida, AClassifiedLineStoresTheRestOfItsSnapshot) {
+    Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
+        "ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS, P_RED_CBS, P_DIF_IBSUF, P_CREDPRES_CBS, CCREDPRES) "
+        "values ('200001', 'REDUZIDA', '2026-01-01', '200', 0.1, 0, 0.9, 60, 10, 1, '1')");
+    Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
+        "ALIQ_CBS) values ('000002', 'CHEIA', '2026-01-01', '000', 0.9)");
+    ASSERT_EQ(Gravar([](Rascunho& r) {
+                  Mudar(r.FItens, kItem, {1}, "NFSI_VLRTOTAL", M("1000"));
+                  Mudar(r.FItens, kItem, {1}, "CCLASSTRIB", "200001");
+                  Mudar(r.FItens, kItem, {2}, "CCLASSTRIB", "000002");
+              }),
+              QString());
+    const auto foto = [](int item) {
+        return Valor(
+                   "select P_RED_IBSUF || '|' || P_RED_CBS || '|' || P_ALIQEFET_IBSUF || '|' || "
+                   "P_ALIQEFET_CBS || '|' || P_DIF_IBSUF || '|' || VL_DIF_IBSUF || '|' || "
+                   "VL_DIF_CBS || '|' || VL_DEVTRIB_IBSUF || '|' || CCREDPRES || '|' || "
+                   "VL_CREDPRES_CBS || '|' || VL_CREDPRES_IBS || '|' || CST_IS || '|' || "
+                   "VL_IS from TBNFSAIDAITEM where NFSI_IDNFSAIDAITEM = :I",
+                   {item})
+            .toString();
+    };
+    // IBS of the state 1.00 with 10% deferred; CBS 0.9% reduced by 60%; CBS credit 1% of 1000.
+    EXPECT_EQ(foto(1),
+              "0.0000|60.0000|0.1000|0.3600|10.0000|0.1000|0.0000|0.0000|1|10.0000|"
+              "0.0000||0.0000");
+    EXPECT_EQ(foto(2),
+              "0.0000|0.0000|0.0000|0.9000|0.0000|0.0000|0.0000|0.0000||0.0000|0.0000||"
+              "0.0000");
+}
+
+// A service line stores its IBS/CBS snapshot from its product's classification whoever writes
+// it; a product without classification stores none.
+TEST_F(RepositorioNFSaida, AServiceLineStoresItsSnapshot) {
+    Exec(
+        "update or insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, "
+        "CST_IBSCBS, ALIQ_CBS) values ('000002', 'CHEIA', '2026-01-01', '000', 0.9) matching "
+        "(CCLASSTRIB, DT_INI_VIGENCIA)");
+    Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+        "CCLASSTRIB) values (33, 'SERVICO', 'UN', '000002') matching (PROD_IDPRODUTO)");
+    for (int s : {1, 2})
+        banco_->Exec(
+            "insert into TBNFSAIDASERVICO (NFSS_SERIE, NFSS_IDNFSAIDA, NFSS_IDNFSSERVICO, "
+            "NFSS_IDPRODUTO, NFSS_VLTOTAL, NFSS_ISSQN_VLIMPOSTO) values (1, 10, :S, :P, "
+            "100, 5)",
+            {s, s == 1 ? 33 : 31});
+    const auto foto = [] {
+        return Valor(
+                   "select list(SERVICO || '|' || CCLASSTRIB || '|' || BASE || '|' || VL_CBS "
+                   "|| '|' || EFET_CBS || '|' || VDIF_CBS || '|' || CST_IS) from TBNFSERV_RTC")
+            .toString();
+    };
+    // The base is the total less the ISS: 95; its CBS 0.855 to the cent.
+    EXPECT_EQ(foto(), "1|000002|95.0000|0.8600|0.9000|0.0000|");
+    Exec("update TBNFSAIDASERVICO set NFSS_VLTOTAL = 205 where NFSS_IDNFSSERVICO = 1");
+    EXPECT_EQ(foto(), "1|000002|200.0000|1.8000|0.9000|0.0000|");
+}
+
 TEST_F(RepositorioNFSaida, TwoSavesOfOneNoteTheSecondFailsAtOnce) {
     auto outra = framework::CriarConexaoTransacional(banco_->Definicao());
     outra->StartTransaction(outra->DefaultTransactionOptions());

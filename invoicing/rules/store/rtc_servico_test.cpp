@@ -44,8 +44,9 @@ protected:
             "NFSS_IDPRODUTO, NFSS_VLTOTAL, NFSS_ISSQN_VLIMPOSTO, NFSS_PIS_VLIMPOSTO, "
             "NFSS_COFINS_VLIMPOSTO) values ('1', 21, 1, 901, 1000, 50, 6.5, 30)");
         banco_->Exec(
-            "insert into TBNFSERV_RTC (SERIE, NOTA, SERVICO, CCLASSTRIB, BASE, VL_UF, VL_MUN, "
-            "VL_CBS, VL_IS) values ('1', 21, 1, '000001', 777, 0.77, 0, 6.99, 0)");
+            "update or insert into TBNFSERV_RTC (SERIE, NOTA, SERVICO, CCLASSTRIB, BASE, VL_UF, "
+            "VL_MUN, VL_CBS, VL_IS) values ('1', 21, 1, '000001', 777, 0.77, 0, 6.99, 0) "
+            "matching (SERIE, NOTA, SERVICO)");
     }
 
     static TServicoRTCNFSaida Servico() {
