@@ -8,6 +8,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 
@@ -206,6 +207,24 @@ TEST_F(RegrasFiscais, ABillingWithAnOpenRemittanceIsNotCancelled) {
     banco_->Exec("update TBNFSAIDA set NFS_SITUACAO = 'C' where NFS_IDNFSAIDA = 200");
     EXPECT_EQ(teste::Erro([&] { ValidarCancelamentoFaturamento({1, 100}, def); }), QString());
     banco_->Exec("update TBNFSAIDA set NFS_SITUACAO = 'A' where NFS_IDNFSAIDA = 200");
+}
+
+// Before a send the checks run again on the stored note: a second remittance of 5 beside the
+// stored 6 is beyond the 10 billed.
+TEST_F(RegrasFiscais, TheStoredNoteIsCheckedAgainBeforeASend) {
+    const QString def = banco_->Definicao();
+    Nota(201, "A", 41, QString(), "");
+    Linha(201, 1, "5", 5116);
+    banco_->Exec(
+        "insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, 201, "
+        ":K)",
+        {Chave(100)});
+    EXPECT_EQ(teste::Erro([&] {
+                  ValidarRegrasFiscaisNotaGravada({1, 201}, def);
+              }),
+              "O produto 31 (UN) ultrapassa o saldo da nota de simples faturamento.");
+    banco_->Exec("delete from TBNFSAIDA where NFS_IDNFSAIDA = 201");
+    EXPECT_EQ(teste::Erro([&] { ValidarRegrasFiscaisNotaGravada({1, 200}, def); }), QString());
 }
 
 TEST(EntregaFutura, BalanceRulesWithoutTheDatabase) {

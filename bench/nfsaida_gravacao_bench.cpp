@@ -1,0 +1,85 @@
+// Outgoing-note save benchmark (plain wall-clock timing, bench/README.md): a fresh embedded
+// database; the editor's save of a new 500-line note, then of the same note with one line
+// changed among the 500, each run twice (the first includes preparing the statements).
+#include "framework/startup/store/dtm_conn.h"
+#include "framework/startup/store/inicializador_banco.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "platform/db/connection.h"
+#include "platform/db/connection_definitions.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using invoicing::TRascunhoNFSaidaFireDAC;
+using invoicing::TRepositorioGravacaoNFSaida;
+using platform::base::Currency;
+
+namespace {
+
+constexpr int kLinhas = 500;
+
+int NovaNota() {
+    TRascunhoNFSaidaFireDAC original(1, 0), atual(1, 0);
+    atual.IniciarInclusao(QDate(2026, 6, 15));
+    atual.FCabecalho.SetValue("NFS_GERA_FINANCEIRO", "N");
+    atual.FCabecalho.Post();
+    for (int i = 0; i < kLinhas; ++i) {
+        atual.IniciarItem(5102);
+        atual.FItens.SetValue("NFSI_IDPRODUTO", i + 1);
+        atual.FItens.SetValue("NFSI_IDUNIDADE", "UN");
+        atual.FItens.SetValue("NFSI_VLRUNITARIO", QVariant::fromValue(Currency::FromInt(10 + i)));
+        atual.FItens.SetValue("NFSI_VLRTOTAL", QVariant::fromValue(Currency::FromInt(10 + i)));
+        atual.FItens.Post();
+    }
+    QElapsedTimer t;
+    t.start();
+    const int numero = TRepositorioGravacaoNFSaida(original, atual).Gravar();
+    std::printf("save of a new %d-line note: %lld ms\n", kLinhas,
+                static_cast<long long>(t.elapsed()));
+    return numero;
+}
+
+void UmaLinhaAlterada(int numero, int vez) {
+    TRascunhoNFSaidaFireDAC original(1, numero), atual(1, numero);
+    atual.FItens.Locate({"NFSI_IDNFSAIDAITEM"}, {250});
+    atual.FItens.Edit();
+    atual.FItens.SetValue("NFSI_QUANTIDADE", QVariant::fromValue(Currency::FromInt(2 + vez)));
+    atual.FItens.Post();
+    QElapsedTimer t;
+    t.start();
+    TRepositorioGravacaoNFSaida(original, atual).Gravar();
+    std::printf("save of one changed line among %d: %lld ms\n", kLinhas,
+                static_cast<long long>(t.elapsed()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir pasta;
+    platform::db::ConnectionParams params;
+    params.database = pasta.filePath("gravacao.fdb");
+    params.user = "SYSDBA";
+    framework::CriarBancoInicial(params);
+    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
+                                                      {{"DriverID", "FB"},
+                                                       {"Server", ""},
+                                                       {"Port", "3050"},
+                                                       {"Database", params.database},
+                                                       {"User_Name", "SYSDBA"},
+                                                       {"CharacterSet", "ISO8859_1"}});
+    {
+        platform::db::Connection c(params);
+        c.ExecSQL(
+            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF, EMP_NFSERIE) values (1, "
+            "'11222333000181', '1') matching (EMP_IDEMPRESA)");
+    }
+    for (int vez = 0; vez < 2; ++vez) {
+        const int numero = NovaNota();
+        UmaLinhaAlterada(numero, vez);
+    }
+    return 0;
+}
