@@ -216,6 +216,9 @@ TEST_F(RegrasFiscais, TheStoredNoteIsCheckedAgainBeforeASend) {
     Nota(201, "A", 41, QString(), "");
     Linha(201, 1, "5", 5116);
     banco_->Exec(
+        "update TBNFSAIDA set NFS_GERA_FINANCEIRO = 'N', NFS_APRAZO = 'N' where NFS_IDNFSAIDA in "
+        "(200, 201)");
+    banco_->Exec(
         "insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, 201, "
         ":K)",
         {Chave(100)});

@@ -387,12 +387,15 @@ TEST_F(RepositorioNFSaida, AServiceLineStoresItsSnapshot) {
     Exec(
         "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
         "CCLASSTRIB) values (33, 'SERVICO', 'UN', '000002') matching (PROD_IDPRODUTO)");
+    Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+        "CCLASSTRIB) values (34, 'SEM CLASSE', 'UN', null) matching (PROD_IDPRODUTO)");
     for (int s : {1, 2})
         banco_->Exec(
             "insert into TBNFSAIDASERVICO (NFSS_SERIE, NFSS_IDNFSAIDA, NFSS_IDNFSSERVICO, "
             "NFSS_IDPRODUTO, NFSS_VLTOTAL, NFSS_ISSQN_VLIMPOSTO) values (1, 10, :S, :P, "
             "100, 5)",
-            {s, s == 1 ? 33 : 31});
+            {s, s == 1 ? 33 : 34});
     const auto foto = [] {
         return Valor(
                    "select list(SERVICO || '|' || CCLASSTRIB || '|' || BASE || '|' || VL_CBS "
