@@ -55,6 +55,10 @@ public:
     int RowCount() const { return int(rows_.size()); }
     RowState State(int row) const { return rows_.at(row).state; }
     QVariant Value(int row, const QString& field) const;
+    // The position of a column (UsageError when unknown) and a value by position, for callers
+    // that read many rows of the same columns.
+    int FieldPosition(const QString& field) const { return FieldIndex(field); }
+    QVariant ValueAt(int row, int field) const { return rows_.at(row).cur.value(field); }
     QVariant OldValue(int row, const QString& field) const;
     void SetValue(int row, const QString& field, const QVariant& value);
     // The value the database now holds (read back after a write by it or by another

@@ -118,19 +118,18 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
                        const TDadosFechamentoNFEntrada& dados, const QDate& entrada) {
     const auto fs = platform::base::TFormatSettings::Brazilian();
     const QString observacao = ObservacaoEstoqueFechamento(dados.Nota);
-    Query custo(c), ncm(c), cest(c);
-    custo.SetSQL(
-        QStringLiteral("update TBPRODUTO set PROD_VLRCOMPRA = :CUSTO, "
-                       "PROD_ULTIMACOMPRA = :ENTRADA, PROD_DTALTERACAO = current_date "
-                       "where PROD_IDPRODUTO = :PRODUTO"));
-    // A registered NCM is never overwritten; the empty mask counts as none.
-    ncm.SetSQL(
-        QStringLiteral("update TBPRODUTO set PROD_CODNCM = :NCM where PROD_IDPRODUTO = "
-                       ":PRODUTO and (PROD_CODNCM is null or trim(PROD_CODNCM) = '' or "
-                       "PROD_CODNCM = '  .  .  . .')"));
-    cest.SetSQL(
-        QStringLiteral("update TBPRODUTO set PROD_CEST = :CEST where PROD_IDPRODUTO = "
-                       ":PRODUTO and (PROD_CEST is null or trim(PROD_CEST) = '')"));
+    // Cost, last purchase and change date in one statement per item; a registered NCM is
+    // never overwritten (the empty mask counts as none), a CEST only where the product has
+    // none, also with an empty one when the item has none.
+    Query produto(c);
+    produto.SetSQL(QStringLiteral(
+        "update TBPRODUTO set PROD_VLRCOMPRA = :CUSTO, PROD_ULTIMACOMPRA = :ENTRADA, "
+        "PROD_DTALTERACAO = current_date, "
+        "PROD_CODNCM = case when cast(:NCM as varchar(12)) <> '' and (PROD_CODNCM is null or "
+        "trim(PROD_CODNCM) = '' or PROD_CODNCM = '  .  .  . .') then :NCM else PROD_CODNCM end, "
+        "PROD_CEST = case when PROD_CEST is null or trim(PROD_CEST) = '' then "
+        "cast(:CEST as varchar(9)) else PROD_CEST end "
+        "where PROD_IDPRODUTO = :PRODUTO"));
     products::TMovimentoEstoqueProduto estoque(c);
     for (const TItemFechamentoNFEntrada& i : itens) {
         const Currency valor = CustoUnitarioCompra(i);
@@ -138,20 +137,12 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
             throw DbError(mensagens_fechamento::kCustoInvalido.arg(
                 platform::report::FormatFloat(QStringLiteral("0.00"), valor, fs),
                 QString::number(i.Item)));
-        custo.ParamByName(QStringLiteral("CUSTO")).SetValue(QVariant::fromValue(valor));
-        custo.ParamByName(QStringLiteral("ENTRADA")).SetValue(entrada);
-        custo.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
-        custo.ExecSQL();
-        const QString digitosNcm = SomenteDigitos(i.NCM);
-        if (!digitosNcm.isEmpty()) {
-            ncm.ParamByName(QStringLiteral("NCM")).SetValue(digitosNcm);
-            ncm.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
-            ncm.ExecSQL();
-        }
-        // Also without a CEST on the item: a product without one then holds an empty text.
-        cest.ParamByName(QStringLiteral("CEST")).SetValue(SomenteDigitos(i.CEST));
-        cest.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
-        cest.ExecSQL();
+        produto.ParamByName(QStringLiteral("CUSTO")).SetValue(QVariant::fromValue(valor));
+        produto.ParamByName(QStringLiteral("ENTRADA")).SetValue(entrada);
+        produto.ParamByName(QStringLiteral("NCM")).SetValue(SomenteDigitos(i.NCM));
+        produto.ParamByName(QStringLiteral("CEST")).SetValue(SomenteDigitos(i.CEST));
+        produto.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
+        produto.ExecSQL();
         if (i.CfopMovimentaEstoque == QLatin1String("S"))
             estoque.Movimentar(i.Produto, i.CfopTipo == QLatin1String("E") ? 1 : 2,
                                i.Quantidade.ToDouble(), dados.Usuario, dados.Terminal, observacao);

@@ -28,11 +28,19 @@ bool MesmoValor(const QVariant& a, const QVariant& b) {
     return platform::db::SameStoredValue(a, b);
 }
 
+// The positions of the columns in a table.
+QVector<int> Posicoes(const CachedTable& t, const QStringList& colunas) {
+    QVector<int> p;
+    for (const QString& c : colunas)
+        p.append(t.FieldPosition(c));
+    return p;
+}
+
 // The key of a row as one text (texts without trailing blanks).
-QString ChaveLinha(const CachedTable& t, int r, const QStringList& chaves) {
+QString ChaveLinha(const CachedTable& t, int r, const QVector<int>& chaves) {
     QStringList partes;
-    for (const QString& k : chaves) {
-        QString v = t.Value(r, k).toString();
+    for (int k : chaves) {
+        QString v = t.ValueAt(r, k).toString();
         while (v.endsWith(QChar(' ')))
             v.chop(1);
         partes << v;
@@ -288,16 +296,20 @@ void TRepositorioGravacaoNFEntrada::GravarDetalhes(Comandos& sql, int nota) {
                 throw EOperacaoNFEntrada(kDetalhesMudaram.arg(tabela));
         };
 
+        const QVector<int> chavesLidas = Posicoes(lidas, chaves);
+        const QVector<int> chavesEditadas = Posicoes(editadas, chaves);
+        const QVector<int> colunasLidas = Posicoes(lidas, comparadas);
+        const QVector<int> colunasEditadas = Posicoes(editadas, comparadas);
         QHash<QString, int> linhasLidas, linhasEditadas;
         for (int r = 0; r < lidas.RowCount(); ++r)
-            linhasLidas.insert(ChaveLinha(lidas, r, chaves), r);
+            linhasLidas.insert(ChaveLinha(lidas, r, chavesLidas), r);
         for (int r = 0; r < editadas.RowCount(); ++r)
-            linhasEditadas.insert(ChaveLinha(editadas, r, chaves), r);
+            linhasEditadas.insert(ChaveLinha(editadas, r, chavesEditadas), r);
 
         if (excluir) {
             Query* q = nullptr;
             for (int r = 0; r < lidas.RowCount(); ++r) {
-                if (linhasEditadas.contains(ChaveLinha(lidas, r, chaves)))
+                if (linhasEditadas.contains(ChaveLinha(lidas, r, chavesLidas)))
                     continue;
                 if (q == nullptr)
                     q = &sql.Preparar(QStringLiteral("delete from %1 where %2").arg(tabela, onde));
@@ -313,11 +325,12 @@ void TRepositorioGravacaoNFEntrada::GravarDetalhes(Comandos& sql, int nota) {
         Query* atualizar = nullptr;
         Query* inserir = nullptr;
         for (int r = 0; r < editadas.RowCount(); ++r) {
-            const auto lida = linhasLidas.constFind(ChaveLinha(editadas, r, chaves));
+            const auto lida = linhasLidas.constFind(ChaveLinha(editadas, r, chavesEditadas));
             if (lida != linhasLidas.cend()) {
                 bool diferente = false;
-                for (const QString& c : comparadas) {
-                    if (!MesmoValor(editadas.Value(r, c), lidas.Value(*lida, c))) {
+                for (int c = 0; c < comparadas.size(); ++c) {
+                    if (!MesmoValor(editadas.ValueAt(r, colunasEditadas[c]),
+                                    lidas.ValueAt(*lida, colunasLidas[c]))) {
                         diferente = true;
                         break;
                     }
