@@ -12,6 +12,7 @@
 #include "products/inventory/core/arquivo_inventario.h"
 #include "products/inventory/store/consultas_inventario.h"
 #include "products/inventory/store/repositorio_inventario.h"
+#include "products/inventory/ui/frm_inventario_carga_leitores.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
 #include "products/search/ui/frm_produto_busca.h"
 
@@ -646,9 +647,10 @@ TfrmInventarioManutencao::TfrmInventarioManutencao(QWidget* parent)
     });
     connect(menExportarTodosProdutos, &QAction::triggered, this, [=, this] {
         executar([this] {
-            if (!AcaoCargaLeitores())
-                return Indisponivel(menExportarTodosProdutos->text());
-            AcaoCargaLeitores()(this);
+            if (AcaoCargaLeitores())
+                AcaoCargaLeitores()(this);
+            else
+                TFrmInventarioExportarCargaLeitores::ShowProdutos(this);
         });
     });
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,

@@ -3,6 +3,8 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/grade_dados.h"
+#include "products/inventory/ui/frm_inventario_carga_leitores.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
 #include "products/product/ui/janelas_produto_teste.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace products {
@@ -302,6 +305,63 @@ TEST_F(InventarioJanelasTest, TheRegisterShowsThePrintDateAndTheTotals) {
             }
         },
         framework::EArgumentException);
+}
+
+TEST_F(InventarioJanelasTest, TheCollectorLoadListsEachBarcodeAndWritesCsvOrXlsx) {
+    const int p = Produto("AAA CARGA TRES CODIGOS");
+    for (const char* ean : {"7890000000011", "7890000000028", "7890000000035"})
+        banco->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values (:E, :P)",
+                    {QString::fromLatin1(ean), p});
+    const int semCodigo = Produto("AAA CARGA SEM CODIGO");
+    TFrmInventarioExportarCargaLeitores janela;
+    EXPECT_EQ(janela.windowTitle(), kTituloCargaLeitores);
+    EXPECT_EQ(janela.btConfirma->text(), "Salvar");
+    EXPECT_TRUE(janela.rbCSV->isChecked());
+    janela.Carregar();
+    QStringList codigos;
+    int linhasSemCodigo = 0;
+    for (int i = 0; i < janela.Produtos.RecordCount(); ++i) {
+        const int produto = janela.Produtos.ValueAt(i, 0).toInt();
+        if (produto == p)
+            codigos << janela.Produtos.ValueAt(i, 1).toString().trimmed();
+        if (produto == semCodigo) {
+            ++linhasSemCodigo;
+            EXPECT_EQ(janela.Produtos.ValueAt(i, 1).toString().trimmed(),
+                      QString::number(semCodigo));
+        }
+    }
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"7890000000011", "7890000000028", "7890000000035"}))
+        << "three barcodes give three rows, none the code";
+    EXPECT_EQ(linhasSemCodigo, 1);
+
+    // Cancelled: nothing; CSV by default, then the spreadsheet.
+    QStringList pedidos;
+    QString escolhido;
+    janela.EscolherArquivo = [&](const QString& titulo, const QString&, const QString& nome) {
+        pedidos << titulo + '|' + nome;
+        return escolhido;
+    };
+    EXPECT_FALSE(janela.Salvar());
+    escolhido = pasta.filePath("carga.csv");
+    ASSERT_TRUE(janela.Salvar());
+    QFile csv(escolhido);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(texto.startsWith(
+        QString::fromUtf8("Código Interno;Código de Barras;Descrição do Item;Estoque;Valor Custo")))
+        << qPrintable(texto.left(200));
+    EXPECT_TRUE(texto.contains(";7890000000028;AAA CARGA TRES CODIGOS;"));
+    janela.rbExcel->setChecked(true);
+    escolhido = pasta.filePath("carga.xlsx");
+    ASSERT_TRUE(janela.Salvar());
+    EXPECT_TRUE(QFile::exists(escolhido));
+    EXPECT_EQ(pedidos, (QStringList{"Salvar como arquivo texto delimitado|"
+                                    "ExportacaoProdutosCargaColetor.csv",
+                                    "Salvar como arquivo texto delimitado|"
+                                    "ExportacaoProdutosCargaColetor.csv",
+                                    "Salvar como arquivo de planilha Excel|"
+                                    "ExportacaoProdutosCargaColetor.xlsx"}));
 }
 
 }  // namespace
