@@ -11,6 +11,7 @@
 #include <QFile>
 #include <string>
 
+#include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
@@ -385,6 +386,17 @@ const Leiaute kCitiBank{"citibank/core",
                          .modalidade = "1"},
                         "1"};
 
+const Leiaute kABCBrasil{"abcbrasil/core",
+                         cobBancoABCBrasil,
+                         {.juridica = true,
+                          .agencia = "1",
+                          .agenciaDigito = "5",
+                          .conta = "12345678",
+                          .contaDigito = "9",
+                          .cedente = "246000100012345",
+                          .transmissao = "246000100012345"},
+                         "110"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -418,6 +430,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBrasilSicoob();
     RegistrarLayoutBanese();
     RegistrarLayoutCitiBank();
+    RegistrarLayoutABCBrasil();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -578,7 +591,7 @@ const Caso kCasos[] = {
     {"Banese400", kBanese, c400},
     {"Banese240", kBanese240, c240},
     {"CitiBank400", kCitiBank, c400},
-    {"CitiBank240", kCitiBank, c240, false},
+    {"ABCBrasil400", kABCBrasil, c400},
 };
 
 }  // namespace

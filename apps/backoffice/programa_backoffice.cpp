@@ -1,11 +1,11 @@
 #include "apps/backoffice/programa_backoffice.h"
 
+#include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/banese/core/fx_banco_banese.h"
-#include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
@@ -16,6 +16,7 @@
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
+#include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
@@ -139,6 +140,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBrasilSicoob();
     banking::RegistrarLayoutBanese();
     banking::RegistrarLayoutCitiBank();
+    banking::RegistrarLayoutABCBrasil();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

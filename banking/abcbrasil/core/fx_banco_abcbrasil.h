@@ -1,0 +1,50 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// Layout of Banco ABC Brasil (bank 246) for cobBancoABCBrasil: nosso número of 10 digits with its
+// modulus-10 digit over branch, wallet and number, the barcode free field with the operation,
+// CNAB 400 remittance (detail, final beneficiary "5", messages "2" and NF-e "4") and return,
+// occurrence and reason tables of both formats.
+class TFxBancoABCBrasil : public TFxBancoClass {
+public:
+    explicit TFxBancoABCBrasil(TFxBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
+    QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
+    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
+    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
+    QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
+
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+    void LerRetorno240(const QStringList& retorno) override;
+
+    // The optional records after a CNAB 400 detail: the final beneficiary (type 5) when the
+    // guarantor has a document, the messages (type 2) and the NF-e records (type 4).
+    void MontarRegistroBeneficiarioFinal400(const TFxTitulo& titulo, QStringList& remessa);
+    void MontarRegistroMensagem400(const TFxTitulo& titulo, QStringList& remessa);
+    void GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& remessa);
+
+private:
+    // The nosso número of 10 digits; a non-digit is refused naming the field.
+    QString NossoNumeroDezDigitos(const TFxTitulo& titulo) const;
+};
+
+// Puts the ABC Brasil layout in place for cobBancoABCBrasil; the programs call it once at
+// start-up.
+void RegistrarLayoutABCBrasil();
+
+}  // namespace banking
