@@ -108,6 +108,25 @@ left join TB_CARROMARCA MARCA on MARCA.ID_CARROMARCA = C.ID_CARROMARCA
 left join TB_CARROMODELO MODELO on MODELO.ID_CARROMARCA = C.ID_CARROMARCA
     and MODELO.ID_CARROMODELO = C.ID_CARROMODELO;
 
+set term ^ ;
+
+/* The description of a registered vehicle by its plate (written with or without "-"): brand,
+   model, colour and year of manufacture; no row for an unknown plate. */
+create procedure PR_CARRO_DESCRICAO_CON (PLACA varchar(10))
+returns (CARRO_DESCRICAO varchar(200))
+as
+begin
+    for select trim(coalesce(trim(V.CARRO_MARCA), '') || ' ' || coalesce(trim(V.CARRO_MODELO), '')
+                    || ' ' || coalesce(trim(V.CARRO_COR), '') || ' '
+                    || coalesce(cast(V.ANO_FABRICACAO as varchar(4)), ''))
+          from VW_CARRO V
+         where replace(V.PLACA, '-', '') = replace(:PLACA, '-', '')
+          into :CARRO_DESCRICAO do
+        suspend;
+end^
+
+set term ; ^
+
 create generator GEN_TB_MECANICO_ID;
 
 create table TB_MECANICO (

@@ -208,7 +208,20 @@ bool TRascunhoPedido::Salvar(const std::function<bool()>& ConfirmarSupervisor) {
     return true;
 }
 
-TEdicaoItemPedido::TEdicaoItemPedido(const QString& Definicao) : FDefinicao(Definicao) {}
+TRegrasItemDocumento RegrasItemPedido(const QString& Definicao) {
+    TRegrasItemDocumento r;
+    r.PermiteFracao = [](const platform::db::MemoryTable& Produtos, int Linha) {
+        return Produtos.ValueAt(Linha, Produtos.FieldIndex(QStringLiteral("PROD_PESADO")))
+                   .toString() == QLatin1String("S");
+    };
+    r.ValidarSaldo = [Definicao](int Produto, Currency Quantidade) {
+        ValidarSaldoItemPedido(Produto, Quantidade, Definicao);
+    };
+    return r;
+}
+
+TEdicaoItemPedido::TEdicaoItemPedido(const QString& Definicao)
+    : FDefinicao(Definicao), FRegras(RegrasItemPedido(Definicao)) {}
 
 void TEdicaoItemPedido::Abrir(const TItemPedido& Item, const platform::db::MemoryTable* Produtos,
                               bool PodeAlterarPreco) {
@@ -309,15 +322,17 @@ TItemPedido TEdicaoItemPedido::Ler() const {
     TItemPedido i = FItem;
     if (i.Produto < 1)
         throw DbError(msg::kInformeProduto);
+    if (FRegras.QuantidadeMaxima > Currency() && i.Quantidade > FRegras.QuantidadeMaxima)
+        throw DbError(msg::kQuantidadeInvalida);
     if (i.Quantidade <= Currency() || TotalItemPedido(i) <= Currency())
         throw DbError(msg::kQuantidadeTotal);
-    if (i.Quantidade.Truncate(0) != i.Quantidade && FProdutos) {
+    if (i.Quantidade.Truncate(0) != i.Quantidade && FProdutos && FRegras.PermiteFracao) {
         const int n = FProdutos->Find({QStringLiteral("PROD_IDPRODUTO")}, {i.Produto});
-        if (n >= 0 && FProdutos->ValueAt(n, FProdutos->FieldIndex(QStringLiteral("PROD_PESADO")))
-                              .toString() != QLatin1String("S"))
+        if (n >= 0 && !FRegras.PermiteFracao(*FProdutos, n))
             throw DbError(msg::kFracionada);
     }
-    ValidarSaldoItemPedido(i.Produto, i.Quantidade, FDefinicao);
+    if (FRegras.ValidarSaldo)
+        FRegras.ValidarSaldo(i.Produto, i.Quantidade);
     i.Grade = LinhasGrade();
     return i;
 }

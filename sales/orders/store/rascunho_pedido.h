@@ -68,6 +68,17 @@ private:
     bool FSalvarHabilitado = true;
 };
 
+// What differs between the documents that use the item editor: whether a product row of the
+// product list may be sold in fractions, the stock check of an item (raises when refused) and
+// the highest quantity (0: none; above it "Quantidade inválida, verifique!").
+struct TRegrasItemDocumento {
+    std::function<bool(const platform::db::MemoryTable& Produtos, int Linha)> PermiteFracao;
+    std::function<void(int Produto, platform::base::Currency Quantidade)> ValidarSaldo;
+    platform::base::Currency QuantidadeMaxima;
+};
+// The order's: fractions for a weighed product (PROD_PESADO "S"), ValidarSaldoItemPedido.
+TRegrasItemDocumento RegrasItemPedido(const QString& Definicao = framework::kDefinicaoConexao);
+
 // The item editor's rules over one item: the product chosen from the list sets the price,
 // unit and tax and loads its grades (with grades the quantity is their sum and cannot be
 // typed); every change recomputes the discount (a value, or the percentage cut to two
@@ -76,6 +87,8 @@ class TEdicaoItemPedido {
 public:
     explicit TEdicaoItemPedido(const QString& Definicao = framework::kDefinicaoConexao);
 
+    // The document's rules (the order's until set).
+    void DefinirRegras(TRegrasItemDocumento Regras) { FRegras = std::move(Regras); }
     void Abrir(const TItemPedido& Item, const platform::db::MemoryTable* Produtos,
                bool PodeAlterarPreco);
     // The product chosen or typed; ignored when it is the one shown, 0 or not in the list.
@@ -106,6 +119,7 @@ private:
     const platform::db::MemoryTable* FProdutos = nullptr;
     bool FPodeAlterarPreco = false;
     TItemPedido FItem;
+    TRegrasItemDocumento FRegras;
 };
 
 namespace mensagens_editor_pedido {
@@ -114,6 +128,7 @@ inline const QString kInformeProduto = QString::fromUtf8("Informe o produto do i
 inline const QString kQuantidadeTotal =
     QString::fromUtf8("A quantidade e o valor total do item devem ser maiores que zero.");
 inline const QString kFracionada = QString::fromUtf8("Este produto não permite venda fracionada.");
+inline const QString kQuantidadeInvalida = QString::fromUtf8("Quantidade inválida, verifique!");
 }  // namespace mensagens_editor_pedido
 
 }  // namespace sales

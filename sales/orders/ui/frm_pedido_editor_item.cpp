@@ -142,9 +142,14 @@ void TfrmPedidoEditorItem::Abrir(const TItemPedido& Item, platform::db::MemoryTa
         },
         [this](QObject*) { ProdutoAlterado(); });
     FAtualizando = false;
-    DefinirTitulo(QStringLiteral("Item do pedido"), false);
+    DefinirTitulo(FTitulo, false);
     ExibirGrade();
     Exibir();
+}
+
+void TfrmPedidoEditorItem::DefinirDocumento(const QString& Titulo, TRegrasItemDocumento Regras) {
+    FTitulo = Titulo;
+    FEdicao.DefinirRegras(std::move(Regras));
 }
 
 void TfrmPedidoEditorItem::ProdutoAlterado() {

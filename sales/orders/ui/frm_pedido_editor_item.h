@@ -29,6 +29,8 @@ public:
     explicit TfrmPedidoEditorItem(QWidget* parent = nullptr,
                                   const QString& Definicao = framework::kDefinicaoConexao);
 
+    // The document it edits an item of: the title and the item rules (the order's by default).
+    void DefinirDocumento(const QString& Titulo, TRegrasItemDocumento Regras);
     // RecarregarProdutos reloads the product list (the selector calls it when the product
     // register changed or after a search).
     void Abrir(const TItemPedido& Item, platform::db::MemoryTable* Produtos, bool PodeAlterarPreco,
@@ -60,6 +62,7 @@ private:
     TEdicaoItemPedido FEdicao;
     platform::db::MemoryTable DadosItem;  // one row: the ID_PRODUTO the selector binds
     std::function<void()> FRecarregarProdutos;
+    QString FTitulo = QStringLiteral("Item do pedido");
     std::function<void(const TItemPedido&)> FConfirmar;
     bool FAtualizando = false;
 };

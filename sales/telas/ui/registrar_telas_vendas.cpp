@@ -2,12 +2,14 @@
 
 #include "framework/shell/ui/registro_comandos.h"
 #include "sales/orders/ui/frm_rel_pedido_estoque_produto.h"
+#include "sales/quotes/ui/frm_orcamento_manutencao.h"
 
 namespace sales {
 
 void RegistrarTelasVendas(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelPedidoEstoqueProduto>(
         QStringLiteral("TfrmRelPedidoEstoqueProduto"));
+    Comandos.RegistrarTelaLista<TfrmOrcamentoManutencao>(QStringLiteral("TfrmOrcamentoManutencao"));
 }
 
 }  // namespace sales
