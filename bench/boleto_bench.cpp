@@ -40,9 +40,9 @@ public:
 };
 
 void Preparar(TFxBoleto& b) {
-    RegistrarLayout(cobBancoPine,
+    RegistrarLayout(cobBancoInter,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoBench>(dono); });
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     TFxCedente& c = b.Cedente();
     c.Nome = QStringLiteral("Mercearia São João Ltda");
     c.CodigoCedente = QStringLiteral("1234567");

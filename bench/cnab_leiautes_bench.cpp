@@ -34,6 +34,7 @@
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -385,6 +386,14 @@ const Leiaute kCitiBank{"citibank/core",
                          .convenio = "1234567890",
                          .modalidade = "1"},
                         "1"};
+const Conta kContaPine = {.juridica = true,
+                          .agencia = "1234",
+                          .agenciaDigito = "5",
+                          .conta = "123456",
+                          .contaDigito = "7",
+                          .cedente = "1234567"};
+const Leiaute kPine{"pine/core", cobBancoPine, kContaPine, "112"};
+const Leiaute kPineBradesco{"pine/core", cobBancoPineBradesco, kContaPine, "09"};
 
 const Leiaute kABCBrasil{"abcbrasil/core",
                          cobBancoABCBrasil,
@@ -431,6 +440,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBanese();
     RegistrarLayoutCitiBank();
     RegistrarLayoutABCBrasil();
+    RegistrarLayoutPine();
+    RegistrarLayoutPineBradesco();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -592,6 +603,8 @@ const Caso kCasos[] = {
     {"Banese240", kBanese240, c240},
     {"CitiBank400", kCitiBank, c400},
     {"ABCBrasil400", kABCBrasil, c400},
+    {"Pine400", kPine, c400},
+    {"PineBradesco400", kPineBradesco, c400},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -141,6 +142,8 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBanese();
     banking::RegistrarLayoutCitiBank();
     banking::RegistrarLayoutABCBrasil();
+    banking::RegistrarLayoutPine();
+    banking::RegistrarLayoutPineBradesco();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -78,7 +78,7 @@ public:
 // Puts the test layout in place of a collection type for the life of the object.
 class LeiauteTesteRegistrado {
 public:
-    explicit LeiauteTesteRegistrado(TFxTipoCobranca tipo = cobBancoPine) : tipo_(tipo) {
+    explicit LeiauteTesteRegistrado(TFxTipoCobranca tipo = cobBancoInter) : tipo_(tipo) {
         anterior_ = RegistrarLayout(
             tipo, [](TFxBanco* dono) { return std::make_unique<TFxBancoTeste>(dono); });
     }
@@ -95,7 +95,7 @@ using testing::RelogioFixo;
 // The beneficiary and two titles of the golden files.
 inline void PrepararBoleto(TFxBoleto& b) {
     b.Relogio = RelogioFixo;
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     TFxCedente& c = b.Cedente();
     c.Nome = QStringLiteral("Mercearia São João Ltda");
     c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));

@@ -29,7 +29,7 @@ TEST_F(RegistrosGenericos, Trailer240SemContagemSupoeTresRegistrosPorTitulo) {
 
 TEST_F(RegistrosGenericos, MensagemTipo2SoComDuasLinhasOuMais) {
     teste::LeiauteTesteRegistrado leiaute;
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     TFxTitulo& t = b.ListadeBoletos[0];
     t.Mensagem = QStringList{QStringLiteral("primeira")};
     EXPECT_TRUE(b.Banco().BancoClass().MontaInstrucoesCNAB400(t, 1).isEmpty());

@@ -41,13 +41,13 @@ TEST(Banco, TodosOsTiposPodemSerSelecionados) {
 
 TEST(Banco, LeiautePendenteRecusaOperacoesNomeandoOBanco) {
     TFxBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     TFxTitulo* t = b.CriarTituloNaLista();
     try {
         b.Banco().MontarCodigoBarras(*t);
         FAIL();
     } catch (const EFxBoleto& e) {
-        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("cobBancoPine (TFxBancoPine)")));
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("cobBancoInter (TFxBancoInter)")));
     }
     QStringList remessa;
     EXPECT_THROW(b.Banco().GerarRegistroHeader400(1, remessa), EFxBoleto);
@@ -62,7 +62,7 @@ TEST(Banco, LocalPagamentoSegueOBancoSalvoSeDefinidoDeFora) {
     TFxBoleto b;
     EXPECT_EQ(b.Banco().LocalPagamento(),
               QStringLiteral("Pagar preferencialmente nas agencias do Não definido"));
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     EXPECT_EQ(b.Banco().LocalPagamento(),
               QStringLiteral("Pagar preferencialmente nas agencias do BANCO TESTE"));
     b.Banco().SetLocalPagamento(QStringLiteral("Em qualquer banco"));

@@ -166,11 +166,11 @@ class LeiauteExtensao {
 public:
     // `declarada`: the layout gives the extended record its own length.
     explicit LeiauteExtensao(bool declarada = true) {
-        anterior_ = RegistrarLayout(cobBancoPine, [declarada](TFxBanco* dono) {
+        anterior_ = RegistrarLayout(cobBancoInter, [declarada](TFxBanco* dono) {
             return std::make_unique<TFxBancoExtensao>(dono, declarada);
         });
     }
-    ~LeiauteExtensao() { RegistrarLayout(cobBancoPine, anterior_); }
+    ~LeiauteExtensao() { RegistrarLayout(cobBancoInter, anterior_); }
 
 private:
     FabricaLayout anterior_;
@@ -321,21 +321,21 @@ TEST(Retorno400, ArquivoDeOutroCedenteOuBancoERecusado) {
     outroBanco.replace(76, 3, "237");
     EXPECT_EQ(Mensagem([&] { LerRetornoBytes(b, outroBanco); }),
               QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
-    EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoPine);
+    EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoInter);
 
     // Taking the beneficiary from the file selects the file's bank, whose layout is not
     // built yet: refused naming the bank, and the selected bank is put back.
     b.LeCedenteRetorno = true;
     EXPECT_TRUE(
         Mensagem([&] { LerRetornoBytes(b, outroBanco); }).contains(QStringLiteral("cobBradesco")));
-    EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoPine);
+    EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoInter);
 }
 
 TEST(Retorno400, LeCedenteRetornoTomaOsDadosDoArquivo) {
     LeiauteTesteRegistrado leiaute;
     TFxBoleto b;
     b.Relogio = teste::RelogioFixo;
-    b.Banco().SetTipoCobranca(cobBancoPine);
+    b.Banco().SetTipoCobranca(cobBancoInter);
     b.LeCedenteRetorno = true;
     LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("retorno400.ret")));
     EXPECT_EQ(b.ListadeBoletos.Count(), 2);

@@ -13,7 +13,7 @@ using teste::Dia;
 class Titulo : public ::testing::Test {
 protected:
     Titulo() {
-        boleto.Banco().SetTipoCobranca(cobBancoPine);  // wallet 3, branch 4, account 7
+        boleto.Banco().SetTipoCobranca(cobBancoInter);  // wallet 3, branch 4, account 7
         t = boleto.CriarTituloNaLista();
     }
     teste::LeiauteTesteRegistrado leiaute;
