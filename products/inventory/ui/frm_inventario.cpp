@@ -13,6 +13,7 @@
 #include "products/inventory/store/consultas_inventario.h"
 #include "products/inventory/store/repositorio_inventario.h"
 #include "products/inventory/ui/frm_inventario_carga_leitores.h"
+#include "products/inventory/ui/frm_inventario_importacao.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
 #include "products/search/ui/frm_produto_busca.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -78,12 +80,6 @@ std::function<void(QWidget*)>& AcaoCargaLeitores() {
 std::function<void(QWidget*, const QDate&, int)>& AcaoImprimir() {
     static std::function<void(QWidget*, const QDate&, int)> f;
     return f;
-}
-
-void Indisponivel(const QString& Legenda) {
-    TMensagemControl::ShowInformacao(
-        Legenda,
-        QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(Legenda));
 }
 
 }  // namespace
@@ -640,9 +636,11 @@ TfrmInventarioManutencao::TfrmInventarioManutencao(QWidget* parent)
         executar([this] {
             if (!inv_Importar->isEnabled())
                 return;
-            if (!AcaoImportar())
-                return Indisponivel(inv_Importar->text());
-            AcaoImportar()(this);
+            if (AcaoImportar()) {
+                AcaoImportar()(this);
+                return;
+            }
+            AbrirImportacao();
         });
     });
     connect(menExportarTodosProdutos, &QAction::triggered, this, [=, this] {
@@ -851,6 +849,30 @@ void TfrmInventarioManutencao::ExportarClick() {
     auto dialogo = TfrmInventarioExportacao::CriarForm(
         this, Lista.Value(QStringLiteral("INV_DESCRICAO")).toString(), CodigoSelecionado());
     dialogo->exec();
+}
+
+void TfrmInventarioManutencao::AbrirImportacao() {
+    if (!FImportacao) {
+        auto* janela = new TfrmInventarioImportacao(this);
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        connect(janela, &TfrmInventarioImportacao::fechada, this, [this](bool Importado) {
+            FImportacao = nullptr;
+            if (Importado)
+                Recarregar(0);
+        });
+        FImportacao = janela;
+    }
+    FImportacao->show();
+    FImportacao->raise();
+    FImportacao->activateWindow();
+}
+
+void TfrmInventarioManutencao::changeEvent(QEvent* Evento) {
+    framework::TfrmBasicaManutencao::changeEvent(Evento);
+    // Back from the product register: the import's pending lines come to the front again.
+    if (Evento->type() == QEvent::ActivationChange && isActiveWindow() && FImportacao &&
+        FImportacao->AguardandoProduto())
+        FImportacao->RetomarPendencias();
 }
 
 void RegistrarTelasInventario(framework::TRegistroComandos& Comandos) {

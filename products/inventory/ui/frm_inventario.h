@@ -3,6 +3,7 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "products/inventory/store/consultas_telas_inventario.h"
+#include "products/inventory/ui/frm_inventario_importacao.h"
 
 #include <QPointer>
 #include <functional>
@@ -174,7 +175,7 @@ public:
     void ExcluirClick();
     void AtualizarClick();
     void AtualizarAcoes();
-    bool PodeFechar() const override { return !FCadastro; }
+    bool PodeFechar() const override { return !FCadastro && !FImportacao; }
     QString OrientacaoFechamento() const override { return framework::kOrientacaoFechamentoPadrao; }
     void FecharInventarioClick();
     void ExportarClick();
@@ -194,10 +195,18 @@ public:
                                      std::function<void(QWidget*)> CargaLeitores,
                                      std::function<void(QWidget*, const QDate&, int)> Imprimir);
 
+    // Creates the import window once and shows it in front.
+    void AbrirImportacao();
+    TfrmInventarioImportacao* Importacao() const { return FImportacao.data(); }
+
+protected:
+    void changeEvent(QEvent* Evento) override;
+
 private:
     void AbrirCadastro(int Codigo);
     std::unique_ptr<platform::db::Connection> FConexao;
     QPointer<TfrmInventarioCadastro> FCadastro;
+    QPointer<TfrmInventarioImportacao> FImportacao;
     TRascunhoInventario FOriginal;
     bool FGravacaoIndeterminada = false;
     bool FPodeExportar = false;

@@ -3,8 +3,10 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/inventory/ui/frm_inventario_carga_leitores.h"
+#include "products/inventory/ui/frm_inventario_importacao.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
 #include "products/product/ui/janelas_produto_teste.h"
 
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -362,6 +365,62 @@ TEST_F(InventarioJanelasTest, TheCollectorLoadListsEachBarcodeAndWritesCsvOrXlsx
                                     "ExportacaoProdutosCargaColetor.csv",
                                     "Salvar como arquivo de planilha Excel|"
                                     "ExportacaoProdutosCargaColetor.xlsx"}));
+}
+
+TEST_F(InventarioJanelasTest, TheImportWaitsForPendingCodesBeforeWriting) {
+    const int p = Produto("IMPORTADO DO COLETOR");
+    banco->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891111111119', :P)", {p});
+    const int vinculado = Produto("VINCULADO NA IMPORTACAO");
+    QFile arquivo(pasta.filePath("coletor/contagem.txt"));
+    QDir().mkpath(pasta.filePath("coletor"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("7891111111119;2\r\n7891111111119;1,5\r\nCODIGO-NOVO;5\r\n");
+    arquivo.close();
+    const int antes = banco->Scalar("select count(*) from TBINVENTARIO").toInt();
+
+    auto& j = AbrirLista(TPermissoesCadastroSimples::Todas(), true);
+    j.inv_Importar->trigger();
+    TfrmInventarioImportacao* janela = j.Importacao();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_FALSE(j.PodeFechar()) << "the list stays while the import window is open";
+    EXPECT_TRUE(janela->rbEstoque->isChecked());
+    EXPECT_FALSE(janela->btProcurar->isEnabled());
+    // Without a date: the warning, nothing read.
+    EXPECT_FALSE(janela->Importar());
+    EXPECT_EQ(Mensagens().last(), QString::fromUtf8("Informe a data do inventário."));
+
+    janela->rbColetor->setChecked(true);
+    EXPECT_TRUE(janela->btProcurar->isEnabled());
+    janela->edPasta->setText(pasta.filePath("coletor"));
+    janela->edData->DefinirData(QDate(2025, 12, 31));
+    EXPECT_FALSE(janela->Importar());
+    ASSERT_FALSE(janela->pnPendencias->isHidden());
+    ASSERT_EQ(janela->lsPendencias->count(), 1);
+    EXPECT_TRUE(janela->lsPendencias->item(0)->text().contains("CODIGO-NOVO"));
+    EXPECT_FALSE(janela->btConfirma->isEnabled());
+    EXPECT_EQ(banco->Scalar("select count(*) from TBINVENTARIO").toInt(), antes);
+
+    janela->BuscarProduto = [&](int& codigo) {
+        codigo = vinculado;
+        return true;
+    };
+    janela->btVincular->click();
+    EXPECT_EQ(janela->lsPendencias->item(0)->text(),
+              QString::fromUtf8("Pendências resolvidas. Clique em Importar para gravar."));
+    EXPECT_TRUE(janela->btConfirma->isEnabled());
+    EXPECT_TRUE(janela->Importar());
+    EXPECT_EQ(banco->Scalar("select count(*) from TBINVENTARIO").toInt(), antes + 1);
+    const int codigo = banco->Scalar("select max(INV_IDINVENTARIO) from TBINVENTARIO").toInt();
+    EXPECT_EQ(banco
+                  ->Scalar("select INVI_QUANTIDADE from TBINVENTARIOITEM where "
+                           "INVI_IDINVENTARIO = :C and INVI_IDPRODUTO = :P",
+                           {codigo, p})
+                  .value<Currency>(),
+              *Currency::Parse("3.5"));
+    // The window closed and the list reloaded on the new count.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.Importacao(), nullptr);
+    EXPECT_TRUE(j.Lista.Locate({"INV_IDINVENTARIO"}, {codigo}));
 }
 
 }  // namespace
