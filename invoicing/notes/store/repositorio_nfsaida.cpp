@@ -113,11 +113,33 @@ QVariantList Valores(const MemoryTable& t, int posicao, const QStringList& campo
     return r;
 }
 
-int Procurar(const MemoryTable& t, const QStringList& chaves, const QVariantList& valores) {
-    if (t.IsEmpty())
-        return -1;
-    for (int p = 0; p < t.RecordCount(); ++p) {
-        const QVariantList v = Valores(t, p, chaves);
+// Named columns of a table, their positions looked up once for all its rows.
+class TColunasTabela {
+public:
+    TColunasTabela(const MemoryTable& t, const QStringList& nomes) : FTabela(t), FNomes(nomes) {
+        for (const QString& n : nomes)
+            FPosicoes << t.FieldIndex(n);
+    }
+    const QStringList& Nomes() const { return FNomes; }
+    int Linhas() const { return FTabela.RecordCount(); }
+    QVariantList Valores(int posicao) const {
+        QVariantList r;
+        r.reserve(FPosicoes.size());
+        for (int i : FPosicoes)
+            r << (i < 0 ? QVariant() : FTabela.ValueAt(posicao, i));
+        return r;
+    }
+
+private:
+    const MemoryTable& FTabela;
+    QStringList FNomes;
+    QVector<int> FPosicoes;
+};
+
+// The row of `chaves`' table whose key values are `valores`; -1 when none.
+int Procurar(const TColunasTabela& chaves, const QVariantList& valores) {
+    for (int p = 0; p < chaves.Linhas(); ++p) {
+        const QVariantList v = chaves.Valores(p);
         bool iguais = true;
         for (int k = 0; k < v.size() && iguais; ++k)
             iguais = CamposIguais(v[k], valores[k]);
@@ -357,19 +379,22 @@ void GravarDetalheNFSaida(platform::db::Connection& conexao, int serie, int nume
         q.ParamByName(QStringLiteral("SerieNota")).SetAsInteger(serie);
         q.ParamByName(QStringLiteral("NumeroNota")).SetAsInteger(numero);
     };
-    const auto definirLinha = [](Query& q, const MemoryTable& t, int p, const QStringList& campos,
+    const auto definirLinha = [](Query& q, const TColunasTabela& campos, int p,
                                  const QString& prefixo) {
-        const QVariantList v = Valores(t, p, campos);
-        for (int i = 0; i < campos.size(); ++i)
-            Definir(q.ParamByName(prefixo + campos[i]), v[i]);
+        const QVariantList v = campos.Valores(p);
+        for (int i = 0; i < v.size(); ++i)
+            Definir(q.ParamByName(prefixo + campos.Nomes()[i]), v[i]);
     };
+    const TColunasTabela chaveAtual(atual, chave), chaveOriginal(original, chave);
+    const TColunasTabela dadosAtuais(atual, colunas), dadosOriginais(original, colunas);
+    const TColunasTabela linhaOriginal(original, {QStringLiteral("NFSI_IDNFSAIDAITEM")});
     const bool itens = tabela.compare(QLatin1String("TBNFSAIDAITEM"), Qt::CaseInsensitive) == 0;
 
     if (modo & mgExcluir) {
         Query excluir(conexao), grades(conexao);
         bool preparada = false;
         for (int p = 0; p < original.RecordCount(); ++p) {
-            if (Procurar(atual, chave, Valores(original, p, chave)) >= 0)
+            if (Procurar(chaveAtual, chaveOriginal.Valores(p)) >= 0)
                 continue;
             if (!preparada) {
                 excluir.SetSQL(QStringLiteral("delete from %1 where %2").arg(tabela, onde));
@@ -382,12 +407,12 @@ void GravarDetalheNFSaida(platform::db::Connection& conexao, int serie, int nume
                 grades.ParamByName(QStringLiteral("Serie")).SetAsInteger(serie);
                 grades.ParamByName(QStringLiteral("Numero")).SetAsInteger(numero);
                 Definir(grades.ParamByName(QStringLiteral("Item")),
-                        Valores(original, p, {QStringLiteral("NFSI_IDNFSAIDAITEM")}).first());
+                        linhaOriginal.Valores(p).first());
                 grades.ExecSQL();
             }
             nota(excluir);
-            definirLinha(excluir, original, p, chave, QString());
-            definirLinha(excluir, original, p, colunas, QStringLiteral("ANT_"));
+            definirLinha(excluir, chaveOriginal, p, QString());
+            definirLinha(excluir, dadosOriginais, p, QStringLiteral("ANT_"));
             ExigirUmaLinha(excluir, tabela);
         }
     }
@@ -395,12 +420,12 @@ void GravarDetalheNFSaida(platform::db::Connection& conexao, int serie, int nume
         Query alterar(conexao), incluir(conexao);
         bool alterarPronta = false, incluirPronta = false;
         for (int p = 0; p < atual.RecordCount(); ++p) {
-            const int o = Procurar(original, chave, Valores(atual, p, chave));
+            const int o = Procurar(chaveOriginal, chaveAtual.Valores(p));
             if (o >= 0) {
                 if (colunas.isEmpty())
                     continue;
-                const QVariantList novos = Valores(atual, p, colunas);
-                const QVariantList antigos = Valores(original, o, colunas);
+                const QVariantList novos = dadosAtuais.Valores(p);
+                const QVariantList antigos = dadosOriginais.Valores(o);
                 bool mudou = false;
                 for (int i = 0; i < novos.size() && !mudou; ++i)
                     mudou = !CamposIguais(novos[i], antigos[i]);
@@ -415,9 +440,9 @@ void GravarDetalheNFSaida(platform::db::Connection& conexao, int serie, int nume
                     alterarPronta = true;
                 }
                 nota(alterar);
-                definirLinha(alterar, atual, p, chave, QString());
-                definirLinha(alterar, atual, p, colunas, QString());
-                definirLinha(alterar, original, o, colunas, QStringLiteral("ANT_"));
+                definirLinha(alterar, chaveAtual, p, QString());
+                definirLinha(alterar, dadosAtuais, p, QString());
+                definirLinha(alterar, dadosOriginais, o, QStringLiteral("ANT_"));
                 const bool confirmar = itens && RetencaoGLPConfirmada(rascunho, atual, p);
                 if (confirmar)
                     DefinirConfirmacaoGLP(conexao, QStringLiteral("1"));
@@ -442,7 +467,8 @@ void GravarDetalheNFSaida(platform::db::Connection& conexao, int serie, int nume
                     incluirPronta = true;
                 }
                 nota(incluir);
-                definirLinha(incluir, atual, p, chave + colunas, QString());
+                definirLinha(incluir, chaveAtual, p, QString());
+                definirLinha(incluir, dadosAtuais, p, QString());
                 ExigirUmaLinha(incluir, tabela);
             }
         }
@@ -504,9 +530,10 @@ void GravarNumerosSerieNFSaida(platform::db::Connection& conexao, int serie, int
         "update TBPRODUTO_NUMSERIE S set S.ID_NFVENDA = null, S.ID_NFVENDA_SERIE = null where "
         "S.ID_PRODUTO = :Produto and S.NUMERO_SERIE = :NumeroSerie and S.ID_NFVENDA = :Nota and "
         "S.ID_NFVENDA_SERIE = :Serie"));
+    const TColunasTabela chaveAtual(atual, chave), chaveOriginal(original, chave);
     for (int p = 0; p < original.RecordCount(); ++p) {
-        const QVariantList v = Valores(original, p, chave);
-        if (Procurar(atual, chave, v) < 0)
+        const QVariantList v = chaveOriginal.Valores(p);
+        if (Procurar(chaveAtual, v) < 0)
             vincular(soltar, v);
     }
     Query prender(conexao);
@@ -516,8 +543,8 @@ void GravarNumerosSerieNFSaida(platform::db::Connection& conexao, int serie, int
         "exists (select 1 from TBNFENTRADA N where N.NFE_IDNFENTRADA = S.ID_NFCOMPRA and "
         "N.NFE_CANCELADO = 'N')"));
     for (int p = 0; p < atual.RecordCount(); ++p) {
-        const QVariantList v = Valores(atual, p, chave);
-        if (Procurar(original, chave, v) < 0)
+        const QVariantList v = chaveAtual.Valores(p);
+        if (Procurar(chaveOriginal, v) < 0)
             vincular(prender, v);
     }
 }
