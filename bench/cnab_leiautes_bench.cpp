@@ -403,6 +403,8 @@ const Leiaute kABCBrasil{"abcbrasil/core",
                           .conta = "12345678",
                           .contaDigito = "9",
                           .cedente = "246000100012345",
+                          .convenio = "246000100012345",
+                          .modalidade = "1",
                           .transmissao = "246000100012345"},
                          "110"};
 
@@ -603,6 +605,7 @@ const Caso kCasos[] = {
     {"Banese240", kBanese240, c240},
     {"CitiBank400", kCitiBank, c400},
     {"ABCBrasil400", kABCBrasil, c400},
+    {"ABCBrasil240", kABCBrasil, c240},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
 };

@@ -1,6 +1,6 @@
 // ABC Brasil layout: identity, nosso número and its digit, the barcode free field, printed
-// fields, the CNAB 400 remittance and return. The code tables are in
-// fx_banco_abcbrasil_codigos.cpp.
+// fields, the CNAB 400 remittance and return. The CNAB 240 records are in
+// fx_banco_abcbrasil_cnab240.cpp, the code tables in fx_banco_abcbrasil_codigos.cpp.
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 
 #include "banking/boleto/core/fx_banco.h"
@@ -336,24 +336,6 @@ void TFxBancoABCBrasil::GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& 
 
 void TFxBancoABCBrasil::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoABCBrasil::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoABCBrasil::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoABCBrasil::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
-}
-
-void TFxBancoABCBrasil::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("O retorno CNAB 240 não está disponível para o banco %1: "
-                                   "leia o retorno em CNAB 400.")
-                        .arg(fpNome));
 }
 
 void TFxBancoABCBrasil::LerRetorno400(const QStringList& retorno) {

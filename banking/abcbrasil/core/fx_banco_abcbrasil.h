@@ -7,6 +7,7 @@ namespace banking {
 // Layout of Banco ABC Brasil (bank 246) for cobBancoABCBrasil: nosso número of 10 digits with its
 // modulus-10 digit over branch, wallet and number, the barcode free field with the operation,
 // CNAB 400 remittance (detail, final beneficiary "5", messages "2" and NF-e "4") and return,
+// CNAB 240 segments P, Q, R, S and Y (NF-e) with counts by characteristic and return (T, U),
 // occurrence and reason tables of both formats.
 class TFxBancoABCBrasil : public TFxBancoClass {
 public:
@@ -38,9 +39,16 @@ public:
     void MontarRegistroMensagem400(const TFxTitulo& titulo, QStringList& remessa);
     void GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& remessa);
 
+    void ReiniciarContadores() override;
+
 private:
     // The nosso número of 10 digits; a non-digit is refused naming the field.
     QString NossoNumeroDezDigitos(const TFxTitulo& titulo) const;
+
+    int ISequencia = 0;  // segments of the current CNAB 240 batch
+    // Titles and their total by characteristic: simple, bound, pledged, discounted.
+    int fQtdCobranca[4] = {};
+    Currency fTotalCobranca[4];
 };
 
 // Puts the ABC Brasil layout in place for cobBancoABCBrasil; the programs call it once at

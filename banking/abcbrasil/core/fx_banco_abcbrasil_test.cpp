@@ -37,6 +37,7 @@ protected:
         c.CodigoTransmissao = QStringLiteral("246000100012345");
         c.CodigoCedente = QStringLiteral("246000100012345");
         c.Operacao = QStringLiteral("1234567");
+        c.IdentDistribuicao = tbClienteDistribui;
     }
 
     static void NotaFiscal(TFxTitulo& t, const char* numero, Currency valor, TDateTime emissao,
@@ -224,7 +225,26 @@ TEST_F(ABCBrasil, RemessaEntradaInvalida) {
         {"agência com letras", c400,
          [](TFxBoleto& b, TFxTitulo&) { b.Cedente().SetAgencia(QStringLiteral("12A4")); },
          "agência"},
-        {"CNAB 240", c240, [](TFxBoleto&, TFxTitulo&) {}, "ABC Brasil"},
+        {"código de protesto 7 com protesto", c240,
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.Instrucao1 = QStringLiteral("7");
+             t.SetDataProtesto(t.Vencimento() + 5);
+         },
+         "Código de protesto informado incorretamente!"},
+        {"código de baixa 5", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.Instrucao2 = QStringLiteral("5"); },
+         "Código de Baixa/Devolução informado incorretamente!"},
+        {"sem distribuição", c240,
+         [](TFxBoleto& b, TFxTitulo&) {
+             b.Cedente().IdentDistribuicao = static_cast<TFxIdentDistribuicao>(2);
+         },
+         "Campo IdentDistribuicao do cedente não informado"},
+        {"característica sem código", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.CaracTitulo = tcSimplesRapComReg; },
+         "característica da cobrança (posição 58"},
+        {"120 dias de protesto em CNAB 240", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.SetDataProtesto(t.Vencimento() + 120); },
+         "dias de protesto"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -300,6 +320,171 @@ TEST_F(ABCBrasil, Retorno400) {
         Preparar();
         EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
     }
+}
+
+TEST_F(ABCBrasil, Remessa240ConfereComArquivoDeReferencia) {
+    b.LayoutRemessa = c240;
+    b.Cedente().Convenio = QStringLiteral("246000100012345");
+    b.Cedente().Modalidade = QStringLiteral("1");
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    TFxTitulo& t1 = Titulo("110", "123");
+    t1.NumeroDocumento = QStringLiteral("1001");
+    t1.SeuNumero = QStringLiteral("1001");
+    t1.CodigoMoraJuros = cjValorDia;
+    t1.ValorMoraJuros = 0.05;
+    t1.DataMoraJuros = Dia(2025, 4, 11);
+    t1.PercentualMulta = 2;
+    t1.DataMulta = Dia(2025, 4, 11);
+    t1.SetDataProtesto(t1.Vencimento() + 5);
+    t1.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento"),
+                              QStringLiteral("Juros de R$ 0,05 ao dia")};
+    testing::DefinirAvalista(t1.Sacado.SacadoAvalista, testing::Avalista::Cpf,
+                             {"Osasco", "SP", "06029-900"});
+    NotaFiscal(t1, "1001", Currency::FromInt(100), Dia(2025, 3, 5),
+               "35250311222333000181550010000010011000010011");
+    NotaFiscal(t1, "1002", Currency::FromRaw(255000), Dia(2025, 3, 5),
+               "35250311222333000181550010000010021000010029");
+    NotaFiscal(t1, "1003", Currency::FromRaw(100), Dia(2025, 3, 6),
+               "35250311222333000181550010000010031000010037");
+    TFxTitulo& t2 = Titulo("121", "2");
+    testing::TituloDeEmpresa(t2, Currency::FromRaw(123450000));  // fixed fine of 24.69
+    t2.SeuNumero = QStringLiteral("1002");
+    t2.CaracTitulo = tcDescontada;
+    t2.CodigoMoraJuros = cjTaxaMensal;
+    t2.ValorMoraJuros = 2;
+    t2.Instrucao2 = QStringLiteral(" 1 ");
+    t2.DataBaixa = t2.Vencimento() + 30;
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(1), "abcbrasil/core", "remessa240.rem"));
+    // The next file counts its own records and titles.
+    EXPECT_TRUE(testing::ConfereComArquivo(Remessa(1), "abcbrasil/core", "remessa240.rem"));
+    // Writing leaves the title and the beneficiary as they were.
+    EXPECT_EQ(t1.Instrucao1, QString());
+    EXPECT_EQ(t2.Instrucao2, QStringLiteral(" 1 "));
+    EXPECT_EQ(b.Cedente().ResponEmissao, tbBancoEmite);
+    EXPECT_EQ(b.Cedente().TipoCarteira, tctSimples);
+    EXPECT_EQ(b.Cedente().TipoDocumento, 1);
+}
+
+TEST_F(ABCBrasil, CamposDaRemessa240) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxBoleto&, TFxTitulo&)> preparar;
+        int linha;
+        int pos;
+        const char* esperado;
+    };
+    auto nada = [](TFxBoleto&, TFxTitulo&) {};
+    const Caso casos[] = {
+        {"multa percentual",
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.PercentualMulta = 2;
+             t.DataMulta = Dia(2025, 4, 11);
+         },
+         5, 66, "211042025000000000020000"},
+        {"multa fixa: código 1 e o valor",
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.MultaValorFixo = true;
+             t.PercentualMulta = 2;
+         },
+         5, 66, "100000000000000000000200"},
+        {"multa fixa sem valor", [](TFxBoleto&, TFxTitulo& t) { t.MultaValorFixo = true; }, 5, 66,
+         "000000000000000000000000"},
+        {"juros mensais: código 2",
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.CodigoMoraJuros = cjTaxaMensal;
+             t.ValorMoraJuros = 3;
+         },
+         3, 118, "200000000000000000000300"},
+        {"sem juros: código 3", nada, 3, 118, "3"},
+        {"pagador sem tipo", [](TFxBoleto&, TFxTitulo& t) { t.Sacado.TipoPessoa = pNenhum; }, 4, 18,
+         "0"},
+        {"CEP com máscara",
+         [](TFxBoleto&, TFxTitulo& t) { t.Sacado.CEP = QStringLiteral("6.029-900"); }, 4, 129,
+         "06029900"},
+        {"endereço com acentos e complemento",
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.Sacado.Logradouro = QStringLiteral(" Praça São Tomé ");
+             t.Sacado.Complemento = QStringLiteral("Ap 2");
+         },
+         4, 74, "PRACA SAO TOME 10 AP 2 "},
+        {"instrução 7 sem protesto vira 3",
+         [](TFxBoleto&, TFxTitulo& t) { t.Instrucao1 = QStringLiteral("7"); }, 3, 221, "3002000"},
+        {"mensagem vazia: segmento S em branco", nada, 6, 21, "                    "},
+        {"baixa", [](TFxBoleto&, TFxTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, 3,
+         16, "02"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        b.LayoutRemessa = c240;
+        TFxTitulo& t = Titulo("110", "123");
+        c.preparar(b, t);
+        EXPECT_TRUE(testing::CampoNaPosicao(Linha(c.linha), 240, c.pos, c.esperado));
+    }
+    // Without NF-e a title writes four records: n titles make 4n + 4 records.
+    Preparar();
+    b.LayoutRemessa = c240;
+    Titulo("110", "123");
+    Titulo("110", "124");
+    EXPECT_EQ(Remessa(1).count("\r\n"), 12);
+    EXPECT_TRUE(testing::CampoNaPosicao(Linha(12), 240, 24, "000012"));
+}
+
+TEST_F(ABCBrasil, Retorno240) {
+    b.LayoutRemessa = c240;
+    const QByteArray r240 = testing::ArquivoDeTeste("abcbrasil/core", "retorno240.ret");
+    LerRetorno(r240);
+    ASSERT_EQ(b.ListadeBoletos.Count(), 3);
+    EXPECT_EQ(b.DataArquivo, Dia(2025, 3, 12));
+    EXPECT_EQ(b.NumeroArquivo, 9);
+    const TFxTitulo& pago = b.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("0000000123"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromInt(150));
+    EXPECT_EQ(pago.ValorPago, Currency::FromInt(151));
+    EXPECT_EQ(pago.ValorMoraJuros, 1.0);
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_EQ(pago.DataOcorrencia, Dia(2025, 4, 11));
+    EXPECT_EQ(pago.DataCredito, Dia(2025, 4, 14));
+    EXPECT_EQ(pago.Sacado.NomeSacado, QStringLiteral("JOSE NINGUEM"));
+    // Code 37: the DDA refusal keeps its eight characters as reason and text.
+    const TFxTitulo& dda = b.ListadeBoletos[1];
+    EXPECT_EQ(dda.OcorrenciaOriginal.Tipo, toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(dda.MotivoRejeicaoComando, QStringList{QStringLiteral("A1B2C3D4")});
+    EXPECT_EQ(dda.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("A1B2C3D4")});
+    const TFxTitulo& recusado = b.ListadeBoletos[2];
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              (QStringList{QStringLiteral("NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO"),
+                           QStringLiteral("ESPÉCIE DO TÍTULO INVÁLIDA")}));
+
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"outro banco", Trocar(r240, 1, 1, "341"), "banco diferente"},
+        {"outro CNPJ", Trocar(r240, 1, 19, "11444777000161"), "CNPJ\\CPF do arquivo inválido"},
+        {"outro cedente", Trocar(r240, 1, 33, "999"), "não é o mesmo do componente"},
+        {"valor danificado numa liquidação", Trocar(r240, 4, 78, "0000000000X5100"),
+         "Linha 4, posições 78 a 92"},
+        {"U antes do primeiro T", Trocar(r240, 3, 14, "X"), "Linha 4, posições 14 a 14"},
+        {"nosso número não numérico", Trocar(r240, 5, 47, "00000A0002"),
+         "Linha 5, posições 47 a 56"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        b.LayoutRemessa = c240;
+        EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
+    }
+    // With LeCedenteRetorno the beneficiary is the file's.
+    Preparar();
+    b.LayoutRemessa = c240;
+    b.LeCedenteRetorno = true;
+    b.Cedente().CodigoCedente = QStringLiteral("outro");
+    LerRetorno(r240);
+    EXPECT_EQ(b.Cedente().CodigoCedente, QStringLiteral("246000100012345"));
 }
 
 TEST_F(ABCBrasil, TabelasDeCodigos) {
