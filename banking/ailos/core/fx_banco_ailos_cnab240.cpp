@@ -3,6 +3,7 @@
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -18,10 +19,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-QString DigitoOuZero(const QString& digito) {
-    return digito.trimmed().isEmpty() ? QStringLiteral("0") : digito.trimmed();
-}
-
 febraban240::Empresa EmpresaAilos(const TFxCedente& c, int banco) {
     febraban240::Empresa e;
     e.banco = banco;
@@ -35,25 +32,6 @@ febraban240::Empresa EmpresaAilos(const TFxCedente& c, int banco) {
     e.digitoAgenciaConta = c.DigitoVerificadorAgenciaConta.trimmed();
     e.nome = c.Nome;
     return e;
-}
-
-QString EmissaoEDistribuicao(TFxResponEmissao responsavel) {
-    switch (responsavel) {
-        case tbCliEmite:
-            return QStringLiteral("22");
-        case tbBancoEmite:
-            return QStringLiteral("11");
-        case tbBancoReemite:
-            return QStringLiteral("41");
-        case tbBancoNaoReemite:
-            return QStringLiteral("52");
-        default:
-            // The bank has no code for slips it pre-issues.
-            throw EFxBoleto(
-                QStringLiteral("O campo identificação da emissão do boleto (posições 61 a 62 do "
-                               "segmento P) não tem código para boletos pré-emitidos pelo "
-                               "banco."));
-    }
 }
 
 }  // namespace
@@ -115,7 +93,8 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
         dp,
         {
             {37, 1, Brancos},
-            {61, 2, Fixo, EmissaoEDistribuicao(Cedente().ResponEmissao), "emissão do boleto"},
+            {61, 2, Fixo, EmissaoEntregaFebrabanOuErro(Cedente().ResponEmissao),
+             "emissão do boleto"},
         });
     QString detalhe =
         p + QStringLiteral("\r\n") +

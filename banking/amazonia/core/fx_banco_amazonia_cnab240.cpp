@@ -3,6 +3,7 @@
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -17,10 +18,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-QString DigitoOuZero(const QString& digito) {
-    return digito.trimmed().isEmpty() ? QStringLiteral("0") : digito.trimmed();
-}
 
 QString MovimentoRemessa(TFxTipoOcorrencia tipo) {
     switch (tipo) {
@@ -66,25 +63,6 @@ QString EspecieDocumento(const QString& especie) {
                 .arg(especie));
     }
     return especie;
-}
-
-QString CodigoEmissao(TFxResponEmissao responsavel) {
-    switch (responsavel) {
-        case tbCliEmite:
-            return QStringLiteral("22");
-        case tbBancoEmite:
-            return QStringLiteral("11");
-        case tbBancoReemite:
-            return QStringLiteral("41");
-        case tbBancoNaoReemite:
-            return QStringLiteral("52");
-        default:
-            // The bank has no code for slips it pre-issues.
-            throw EFxBoleto(
-                QStringLiteral("O campo identificação da emissão do boleto (posições "
-                               "61 a 62) não tem código para boletos pré-emitidos "
-                               "pelo banco."));
-    }
 }
 
 int NumeroDaCarteira(const QString& carteira) {
@@ -201,7 +179,7 @@ QString TFxBancoAmazonia::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
     const QString movimento = MovimentoRemessa(titulo.OcorrenciaOriginal.Tipo);
     const QString especie = EspecieDocumento(titulo.EspecieDoc.trimmed());
-    const QString emissao = CodigoEmissao(c.ResponEmissao);
+    const QString emissao = EmissaoEntregaFebrabanOuErro(c.ResponEmissao);
 
     QString codigoProtesto = QStringLiteral("3");
     int diasProtesto = 0;

@@ -5,6 +5,7 @@
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -22,12 +23,6 @@ using layout::Documento;
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-// A check digit field of one position: the digit, or "0" without one.
-QString DigitoOuZero(const QString& digito) {
-    const QString d = digito.trimmed();
-    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
-}
 
 QString CodigoEspecie240(const QString& especie) {
     static const char* const kSiglas[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
@@ -79,9 +74,9 @@ febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
     e.tipoInscricao = c.TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
     e.documento = c.CNPJCPF();
     e.agencia = SomenteNumeros(c.Agencia());
-    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
     e.conta = SomenteNumeros(c.Conta());
-    e.contaDigito = DigitoOuZero(c.ContaDigito);
+    e.contaDigito = DigitoOuZero(c.ContaDigito).left(1);
     e.nome = c.Nome;
     return e;
 }

@@ -3,6 +3,7 @@
 #include "banking/banese/core/fx_banco_banese.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -17,10 +18,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-QString DigitoOuZero(const QString& digito) {
-    return digito.trimmed().isEmpty() ? QStringLiteral("0") : digito.trimmed();
-}
 
 febraban240::Empresa EmpresaBanese(const TFxCedente& c) {
     febraban240::Empresa e;

@@ -3,6 +3,7 @@
 // the batch, and the reading of segments T, U and W.
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
@@ -22,12 +23,6 @@ namespace {
 
 QString TipoInscricaoCedente(const TFxCedente& c) {
     return c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// A one-position digit field: the digit, or "0" without one.
-QString DigitoOuZero(const QString& digito) {
-    const QString d = digito.trimmed();
-    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
 }
 
 QString Especie240(const QString& especie) {
@@ -83,7 +78,7 @@ febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
     e.tipoInscricao = TipoInscricaoCedente(c);
     e.documento = c.CNPJCPF();
     e.agencia = SomenteNumeros(c.Agencia());
-    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
     e.nome = c.Nome;
     return e;
 }

@@ -1,6 +1,7 @@
 // CNAB 240 and CNAB 400 remittances and returns of the Caixa SICOB layout.
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -24,11 +25,6 @@ constexpr TDateTime k2000 = 36526;
 
 QString TipoInscricao240(const TFxCedente& c) {
     return c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString DigitoOuZero(const QString& digito) {
-    const QString d = digito.trimmed();
-    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
 }
 
 QString Especie240(const QString& especie) {
@@ -56,24 +52,6 @@ QString Especie400(const QString& especie) {
         }
     }
     return QStringLiteral("00");
-}
-
-// Issue and delivery (segment P 61-62); the bank pre-issuing has no code in this layout.
-QString EmissaoEntrega(TFxResponEmissao emissao) {
-    switch (emissao) {
-        case tbCliEmite:
-            return QStringLiteral("22");
-        case tbBancoEmite:
-            return QStringLiteral("11");
-        case tbBancoReemite:
-            return QStringLiteral("41");
-        case tbBancoNaoReemite:
-            return QStringLiteral("52");
-        default:
-            throw EFxBoleto(QStringLiteral(
-                "O campo identificação da emissão e entrega do boleto (segmento P, posições 61 "
-                "a 62) não tem código para o banco pré-emitir o boleto."));
-    }
 }
 
 QString TipoPagador240(TFxPessoa tipo) {
@@ -108,7 +86,7 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa) {
     e.tipoInscricao = TipoInscricao240(c);
     e.documento = c.CNPJCPF();
     e.agencia = SomenteNumeros(c.Agencia());
-    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
     e.conta = SomenteNumeros(c.CodigoCedente.right(8));
     e.contaDigito = CalcularDVCedente(*primeiro, false);
     e.digitoAgenciaConta = CalcularDVAgenciaCodigo(true);
@@ -157,7 +135,7 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
     febraban240::Empresa e;
     e.banco = fpNumero;
     e.agencia = SomenteNumeros(c.Agencia());
-    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
     e.conta = SomenteNumeros(c.CodigoCedente.right(8));
     e.contaDigito = CalcularDVCedente(titulo, false);
     e.digitoAgenciaConta = CalcularDVAgenciaCodigo(false);
@@ -192,7 +170,8 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
         {
             {38, 9, Brancos},
             {47, 11, Num, SomenteNumeros(nossoNumero), "nosso número"},
-            {61, 2, Fixo, EmissaoEntrega(c.ResponEmissao), "emissão e entrega do boleto"},
+            {61, 2, Fixo, EmissaoEntregaFebrabanOuErro(c.ResponEmissao),
+             "emissão e entrega do boleto"},
             {63, 11, Alfa, titulo.NumeroDocumento, "número do documento"},
             {74, 4, Brancos},
             {106, 1, Zeros},

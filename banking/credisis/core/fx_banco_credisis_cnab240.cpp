@@ -2,6 +2,7 @@
 // trailers that count the records, titles and total written, and the return (T, U).
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -18,10 +19,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-QString DigitoOuZero(const QString& digito) {
-    return digito.trimmed().isEmpty() ? QStringLiteral("0") : digito.trimmed();
-}
-
 febraban240::Empresa EmpresaCredisis(const TFxCedente& c) {
     febraban240::Empresa e;
     e.banco = 97;
@@ -32,24 +29,6 @@ febraban240::Empresa EmpresaCredisis(const TFxCedente& c) {
     e.contaDigito = DigitoOuZero(c.ContaDigito);
     e.nome = c.Nome;
     return e;
-}
-
-QString CodigoEmissao(TFxResponEmissao responsavel) {
-    switch (responsavel) {
-        case tbCliEmite:
-            return QStringLiteral("22");
-        case tbBancoEmite:
-            return QStringLiteral("11");
-        case tbBancoReemite:
-            return QStringLiteral("41");
-        case tbBancoNaoReemite:
-            return QStringLiteral("52");
-        default:
-            throw EFxBoleto(
-                QStringLiteral("O campo identificação da emissão do boleto (posições 61 a 62 do "
-                               "segmento P) não tem código para boletos pré-emitidos pelo "
-                               "banco."));
-    }
 }
 
 }  // namespace
@@ -123,7 +102,7 @@ QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {23, 1, Brancos},
             {37, 1, Brancos},
             {60, 1, Brancos},
-            {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão do boleto"},
+            {61, 2, Fixo, EmissaoEntregaFebrabanOuErro(c.ResponEmissao), "emissão do boleto"},
             {101, 5, Num, e.agencia, "agência cobradora"},
             {224, 1, Brancos},
         });

@@ -3,6 +3,7 @@
 // reading of segments T, U and W.
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -20,11 +21,6 @@ using layout::Documento;
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-QString DigitoOuZero(const QString& digito) {
-    const QString d = digito.trimmed();
-    return d.isEmpty() ? QStringLiteral("0") : d.left(1);
-}
 
 QString Especie240(const QString& especie) {
     struct Linha {
@@ -88,10 +84,10 @@ febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
     e.documento = c.CNPJCPF();
     e.convenio = c.Convenio;
     e.agencia = SomenteNumeros(c.Agencia());
-    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
+    e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
     e.conta = SomenteNumeros(c.Conta());
-    e.contaDigito = DigitoOuZero(c.ContaDigito);
-    e.digitoAgenciaConta = DigitoOuZero(c.DigitoVerificadorAgenciaConta);
+    e.contaDigito = DigitoOuZero(c.ContaDigito).left(1);
+    e.digitoAgenciaConta = DigitoOuZero(c.DigitoVerificadorAgenciaConta).left(1);
     e.nome = c.Nome;
     return e;
 }

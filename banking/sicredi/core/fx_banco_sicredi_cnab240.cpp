@@ -2,6 +2,7 @@
 // return reader. The whole remittance is one batch.
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -86,22 +87,6 @@ QString TipoInscricaoAvalista(const QString& documento) {
         return QStringLiteral("0");
     }
     return documento.size() <= 11 ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString CodigoEmissao(TFxResponEmissao r) {
-    switch (r) {
-        case tbCliEmite:
-            return QStringLiteral("22");
-        case tbBancoEmite:
-            return QStringLiteral("11");
-        case tbBancoReemite:
-            return QStringLiteral("41");
-        case tbBancoNaoReemite:
-            return QStringLiteral("52");
-        default:
-            // No code is defined for a pre-issued slip: the field stays blank.
-            return layout::Brancos(2);
-    }
 }
 
 }  // namespace
@@ -214,7 +199,8 @@ QString TFxBancoSicredi::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {38, 20, Fixo,
              CampoTexto(SomenteNumeros(MontarCampoNossoNumero(titulo)), 20, QChar('0')),
              "nosso número"},
-            {61, 2, Fixo, CodigoEmissao(c.ResponEmissao), "emissão"},
+            {61, 2, Fixo, EmissaoEntregaFebraban(c.ResponEmissao).value_or(layout::Brancos(2)),
+             "emissão"},
             {107, 2, Num, Especie240(titulo.EspecieDoc), "espécie"},
             {143, 8, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
              "data do desconto"},
