@@ -13,6 +13,7 @@
 
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
+#include "banking/alfa/core/fx_banco_alfa.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/banese/core/fx_banco_banese.h"
@@ -394,6 +395,14 @@ const Conta kContaPine = {.juridica = true,
                           .cedente = "1234567"};
 const Leiaute kPine{"pine/core", cobBancoPine, kContaPine, "112"};
 const Leiaute kPineBradesco{"pine/core", cobBancoPineBradesco, kContaPine, "09"};
+const Leiaute kAlfa{"alfa/core",
+                    cobBancoAlfa,
+                    {.juridica = true,
+                     .agencia = "1234",
+                     .conta = "123456",
+                     .contaDigito = "7",
+                     .cedente = "12345"},
+                    "09"};
 
 const Leiaute kABCBrasil{"abcbrasil/core",
                          cobBancoABCBrasil,
@@ -444,6 +453,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutABCBrasil();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
+    RegistrarLayoutAlfa();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -608,6 +618,7 @@ const Caso kCasos[] = {
     {"ABCBrasil240", kABCBrasil, c240},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
+    {"Alfa400", kAlfa, c400},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
+#include "banking/alfa/core/fx_banco_alfa.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
@@ -144,6 +145,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutABCBrasil();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
+    banking::RegistrarLayoutAlfa();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
