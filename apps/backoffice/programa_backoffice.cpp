@@ -50,6 +50,7 @@
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 #include "products/inventory/ui/frm_inventario.h"
 #include "products/product/ui/registro_telas_produtos.h"
+#include "products/promotions/ui/frm_promocao.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -96,6 +97,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasProdutos(comandos);
     products::RegistrarTelasEtiquetasGS1(comandos);
     products::RegistrarTelasInventario(comandos);
+    products::RegistrarTelasPromocoes(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
     // The title screens list the customers through the outgoing invoices' list.
