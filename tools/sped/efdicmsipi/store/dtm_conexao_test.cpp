@@ -1,0 +1,429 @@
+#include "tools/sped/efdicmsipi/store/dtm_conexao.h"
+
+#include "framework/startup/core/config_ini.h"
+#include "platform/db/errors.h"
+#include "testsupport/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tools::efdicmsipi {
+namespace {
+
+using platform::base::Currency;
+using platform::db::Connection;
+using platform::db::FieldType;
+using platform::db::Query;
+
+Currency Moeda(const char* texto) {
+    return *Currency::Parse(QString::fromLatin1(texto));
+}
+
+class DtmConexaoEfd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco_ = new testsupport::BancoTeste(); }
+    static void TearDownTestSuite() {
+        delete banco_;
+        banco_ = nullptr;
+    }
+
+    void SetUp() override {
+        outra_ = std::make_unique<Connection>(banco_->Params());
+        for (const char* tabela : {"TBREDUCAOZ", "TBEMPRESAECF", "TBSPEDFISCAL_INVENTARIO",
+                                   "TBINVENTARIOITEM", "TBINVENTARIO", "TBCUPOMFISCALITEM",
+                                   "TBCUPOMFISCAL", "TBPRODUTO", "TBEMPRESA", "TB_CONTADOR"}) {
+            outra_->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+        }
+        dm_ = std::make_unique<TdtmConexao>(banco_->Params());
+    }
+
+    void Reducao(int id, const char* emissao, int sequencia) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBREDUCAOZ (RDZ_IDREDUCAO, RDZ_DTEMISSAO, "
+                           "RDZ_NUMSEQUENCIA) values (?, ?, ?)"),
+            {id, QDateTime::fromString(QString::fromLatin1(emissao), Qt::ISODate), sequencia});
+    }
+    void Ecf(int sequencia) {
+        outra_->ExecSQL(QStringLiteral("insert into TBEMPRESAECF (ECF_SEQUENCIAL) values (?)"),
+                        {sequencia});
+    }
+    void Produto(int id, const char* descricao, const char* base, const char* icms) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, "
+                           "PROD_IDCSTA, PROD_IDCSTB, PROD_BASEICMS, PROD_ICMS, PROD_IDUNIDADE) "
+                           "values (?, ?, '22030000', 0, '20', ?, ?, 'CX')"),
+            {id, QString::fromUtf8(descricao), QVariant::fromValue(Moeda(base)),
+             QVariant::fromValue(Moeda(icms))});
+    }
+
+    static testsupport::BancoTeste* banco_;
+    std::unique_ptr<Connection> outra_;
+    std::unique_ptr<TdtmConexao> dm_;
+};
+
+testsupport::BancoTeste* DtmConexaoEfd::banco_ = nullptr;
+
+TEST(ConexaoEfd, EnderecoDoConfigIniELoginDaInstalacao) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("config.ini"));
+    struct Caso {
+        const char* conteudo;
+        const char* texto;
+        bool embarcado;
+    };
+    const Caso casos[] = {
+        {"[CONFIG]\nBancoServidor=servidor\nBancoPorta=3050\nBancoCaminho=C:\\DADOS.FDB\n",
+         "servidor:C:\\DADOS.FDB", false},
+        {"[CONFIG]\nBancoServidor=servidor\nBancoPorta=3051\nBancoCaminho=/dados/x.fdb\n",
+         "servidor/3051:/dados/x.fdb", false},
+        {"[CONFIG]\nBancoServidor=\nBancoCaminho=DADOS.FDB\n", "DADOS.FDB", true},
+        {"", "LOCALHOST:DADOS.FDB", false},
+    };
+    qputenv("BACKOFFICE_DB_USER", "GERADOR");
+    qputenv("BACKOFFICE_DB_PASSWORD", "segredo");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        framework::TConfigINI config(arquivo);
+        const auto p = ParametrosConexaoEfd(config);
+        EXPECT_EQ(p.Embedded(), c.embarcado);
+        // The embedded engine opens the path itself (relative to the program folder).
+        EXPECT_EQ(c.embarcado ? p.database : p.ConnectionText(), QString::fromLatin1(c.texto));
+        EXPECT_EQ(p.charset, QStringLiteral("ISO8859_1"));
+        EXPECT_EQ(p.user, QStringLiteral("GERADOR"));
+        EXPECT_EQ(p.password, QStringLiteral("segredo"));
+    }
+    qunsetenv("BACKOFFICE_DB_USER");
+    qunsetenv("BACKOFFICE_DB_PASSWORD");
+}
+
+TEST(ConexaoEfd, FalhaAoConectarDizPorQue) {
+    QTemporaryDir pasta;
+    platform::db::ConnectionParams p;
+    p.database = pasta.filePath(QStringLiteral("NAOEXISTE.FDB"));
+    p.user = QStringLiteral("SYSDBA");
+    try {
+        TdtmConexao dm(p);
+        FAIL() << "conectou a um banco que não existe";
+    } catch (const EConexaoEfd& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(kMensagemFalhaConexao)) << e.Mensagem().toStdString();
+        EXPECT_GT(e.Mensagem().size(), kMensagemFalhaConexao.size());
+    }
+}
+
+TEST_F(DtmConexaoEfd, MovimentoEcfRecusaImpressoraNaoCadastrada) {
+    const QDate inicio(2026, 3, 1);
+    const QDate fim(2026, 3, 31);
+    // No reduction in the period.
+    EXPECT_NO_THROW(dm_->CheckMovimentoECF(inicio, fim));
+
+    // Two reductions of one registered printer, the bounds inclusive; one outside the period
+    // of an unregistered printer is not looked at.
+    Ecf(3);
+    Reducao(1, "2026-03-01T08:00:00", 3);
+    Reducao(2, "2026-03-31T23:59:00", 3);
+    Reducao(3, "2026-04-01T00:00:00", 9);
+    EXPECT_NO_THROW(dm_->CheckMovimentoECF(inicio, fim));
+
+    struct Caso {
+        int sequencia;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {7, "ECF 7 não foi cadastrado para esta Empresa, favor contactar o suporte técnico!"},
+        // 0 is what an unregistered number gives, so it is always refused.
+        {0, "ECF 0 não foi cadastrado para esta Empresa, favor contactar o suporte técnico!"},
+    };
+    int id = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sequencia);
+        outra_->ExecSQL(QStringLiteral("delete from TBREDUCAOZ where RDZ_IDREDUCAO >= 10"));
+        Reducao(id++, "2026-03-15T10:00:00", c.sequencia);
+        Reducao(id++, "2026-03-16T10:00:00", c.sequencia);
+        try {
+            dm_->CheckMovimentoECF(inicio, fim);
+            FAIL() << "aceitou a impressora " << c.sequencia;
+        } catch (const EEcfNaoCadastrado& e) {
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        // The check leaves nothing open: the next statement runs.
+        EXPECT_FALSE(dm_->Conexao().InTransaction());
+    }
+}
+
+TEST_F(DtmConexaoEfd, InventariosComReferenciaTotalEItens) {
+    Produto(1, "Cerveja lata", "100", "18");
+    Produto(2, "Água mineral", "50", "12");
+    outra_->ExecSQL(
+        QStringLiteral("insert into TBINVENTARIO (INV_IDINVENTARIO, INV_SITUACAO, INV_DESCRICAO, "
+                       "INV_DTINVENTARIO, INV_DTIMPRESSAO, INV_REFMES, INV_REFANO) values "
+                       "(4, 'F', 'Balanço 2025', '2025-12-31', '2026-01-05', 12, 2025)"));
+    outra_->ExecSQL(
+        QStringLiteral("insert into TBINVENTARIO (INV_IDINVENTARIO, INV_SITUACAO, INV_DESCRICAO, "
+                       "INV_DTINVENTARIO, INV_DTIMPRESSAO, INV_REFMES, INV_REFANO) values "
+                       "(5, 'A', 'Vazio', '2026-06-30', '2026-06-30', 6, 2026)"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBINVENTARIOITEM (INVI_IDINVENTARIO, INVI_IDPRODUTO, INVI_IDSITTRIBUTARIA, "
+        "INVI_VLRICMS, INVI_QUANTIDADE, INVI_VLRUNITARIO) values (4, 1, 'T', 18, 10, 3.3333)"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBINVENTARIOITEM (INVI_IDINVENTARIO, INVI_IDPRODUTO, INVI_IDSITTRIBUTARIA, "
+        "INVI_VLRICMS, INVI_QUANTIDADE, INVI_VLRUNITARIO) values (4, 2, 'T', 12, 2.5, 1.01)"));
+
+    const auto lista = dm_->Inventarios();
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].id, 4);
+    EXPECT_EQ(lista[0].referencia, QStringLiteral("12/2025"));
+    EXPECT_EQ(lista[0].valorTotal, Moeda("35.858"));  // 33.333 + 2.525
+    EXPECT_EQ(lista[0].situacao, QStringLiteral("F"));
+    EXPECT_EQ(lista[1].valorTotal, Currency());  // no items
+
+    const auto escolhido = dm_->Inventario(4);
+    ASSERT_TRUE(escolhido.has_value());
+    EXPECT_EQ(escolhido->descricao, QStringLiteral("Balanço 2025"));
+    EXPECT_FALSE(dm_->Inventario(99).has_value());
+
+    const auto itens = dm_->ItensInventario(4);
+    ASSERT_EQ(itens.size(), 2);
+    // By description: "Água" before "Cerveja".
+    EXPECT_EQ(itens[0].idProduto, 2);
+    EXPECT_EQ(itens[0].cst, QStringLiteral("020"));
+    EXPECT_DOUBLE_EQ(itens[0].valorBaseIcms, 0.505);  // 1.01 x 50 %
+    EXPECT_DOUBLE_EQ(itens[0].valorIcms, 0.0606);     // 0.505 x 12 %
+    EXPECT_DOUBLE_EQ(itens[1].valorBaseIcms, 3.3333);
+    EXPECT_DOUBLE_EQ(itens[1].valorIcms, 0.599994);
+    EXPECT_EQ(itens[1].valorTotal, Moeda("33.333"));
+    EXPECT_EQ(itens[1].unidade, QStringLiteral("CX"));
+
+    // The work table: emptied and filled with the chosen inventory's products.
+    outra_->ExecSQL(QStringLiteral("insert into TBSPEDFISCAL_INVENTARIO values (77)"));
+    dm_->PrepararInventarioSped(4);
+    EXPECT_EQ(dm_->ProdutosInventarioSped(), (QList<int>{1, 2}));
+    dm_->PrepararInventarioSped(0);
+    EXPECT_TRUE(dm_->ProdutosInventarioSped().isEmpty());
+}
+
+TEST_F(DtmConexaoEfd, RateioDeAcrescimoEDescontoDosCupons) {
+    const auto cupom = [&](int id, const char* emissao, const char* cancelado, const char* desconto,
+                           const char* acrescimo) {
+        outra_->ExecSQL(
+            QStringLiteral(
+                "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, "
+                "CUF_VLRDESCONTO, CUF_VLRACRESCIMO) values (?, ?, ?, ?, ?)"),
+            {id, QDateTime::fromString(QString::fromLatin1(emissao), Qt::ISODate),
+             QString::fromLatin1(cancelado), QVariant::fromValue(Moeda(desconto)),
+             QVariant::fromValue(Moeda(acrescimo))});
+    };
+    const auto item = [&](int cupomId, int item, const char* total, const char* cancelado) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, "
+                           "CFI_VLRTOTAL, CFI_CANCELADO) values (?, ?, ?, ?)"),
+            {cupomId, item, QVariant::fromValue(Moeda(total)), QString::fromLatin1(cancelado)});
+    };
+    cupom(1, "2026-03-01T09:00:00", "N", "5", "0");
+    cupom(2, "2026-03-31T22:00:00", "S", "4", "2");  // cancelled: addition only
+    cupom(3, "2026-04-01T00:10:00", "N", "3", "3");  // outside the period
+    cupom(4, "2026-03-10T12:00:00", "N", "0", "1.5");
+    item(1, 1, "10", "N");
+    item(1, 2, "30", "N");
+    item(1, 3, "99", "S");
+    item(2, 1, "8", "N");
+    item(4, 1, "20", "N");
+
+    const QDate i(2026, 3, 1);
+    const QDate f(2026, 3, 31);
+    const auto descontos = dm_->CuponsParaRateio(TipoRateioCupom::Desconto, i, f);
+    ASSERT_EQ(descontos.size(), 1);
+    EXPECT_EQ(descontos[0].idCupom, 1);
+    EXPECT_EQ(descontos[0].valor, Moeda("5"));
+    EXPECT_EQ(descontos[0].totalItens, Moeda("40"));  // the cancelled item left out
+
+    const auto acrescimos = dm_->CuponsParaRateio(TipoRateioCupom::Acrescimo, i, f);
+    ASSERT_EQ(acrescimos.size(), 2);
+    EXPECT_EQ(acrescimos[0].idCupom, 2);
+    EXPECT_EQ(acrescimos[1].idCupom, 4);
+
+    const auto itens = dm_->ItensParaRateio(1);
+    ASSERT_EQ(itens.size(), 2);
+    dm_->GravarRateio(TipoRateioCupom::Desconto,
+                      {{itens[0], Moeda("1.25")}, {itens[1], Moeda("3.75")}});
+    dm_->GravarRateio(TipoRateioCupom::Acrescimo, {{itens[0], Moeda("0.5")}});
+    Query q(*outra_);
+    q.Open(
+        QStringLiteral("select CFI_VLRDESCONTO_RATEIO, CFI_VLRACRESCIMO_RATEIO from "
+                       "TBCUPOMFISCALITEM where CFI_IDCPFISCAL = 1 order by CFI_IDITEM"));
+    EXPECT_EQ(q.Fields(0).AsCurrency(), Moeda("1.25"));
+    EXPECT_EQ(q.Fields(1).AsCurrency(), Moeda("0.5"));
+    q.Next();
+    EXPECT_EQ(q.Fields(0).AsCurrency(), Moeda("3.75"));
+    EXPECT_EQ(q.Fields(1).AsCurrency(), Currency());
+}
+
+TEST_F(DtmConexaoEfd, RegistrosDaEmpresaEDoContador) {
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
+        "EMP_INSCESTRG, EMP_INSCMUNICIPAL, EMP_UF, EMP_CIDADE, EMP_CEP, EMP_ENDERECO, "
+        "EMP_NUMERO, EMP_COMPLEMENTO, EMP_BAIRRO, EMP_FONE, EMP_EMAIL) values (1, "
+        "'Mercado Bom Preço Ltda', 'Bom Preço', '11.222.333/0001-81', '110.042.490.114', "
+        "'12345', 'sp', 'São Paulo', '01001000', 'Praça da Sé', '100', 'Loja 2', 'Sé', "
+        "'(11)98765-4321', 'loja@bompreco.com.br')"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TB_CONTADOR (ID_CONTADOR, NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUMERO, "
+        "COMPLEMENTO, BAIRRO, CIDADE, UF, FONE, FAX, EMAIL) values (1, 'Ana Contadora', "
+        "'12345678909', '1SP123456', '', '20040020', 'Av. Rio Branco', '1', '', 'Centro', "
+        "'Rio de Janeiro', 'RJ', '21998765432', '2133334444', 'ana@contab.com.br')"));
+
+    dm_->IniciarLeituraGeracao();
+    {
+        Query& q = dm_->Abrir(QStringLiteral("qrReg0000"));
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(),
+                  QStringLiteral("Mercado Bom Preço Ltda"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ")).AsString(),
+                  QStringLiteral("11222333000181"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("UF")).AsString(), QStringLiteral("SP"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("IE")).AsString(), QStringLiteral("110042490114"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("COD_MUN")).AsInteger(), 3550308);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("IM")).AsString(), QStringLiteral("12345"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SUFRAMA")).AsString(), QString());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("COD_MUN")).Type(), FieldType::Integer);
+    }
+    {
+        Query& q = dm_->Abrir(QStringLiteral("qrReg0005"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FANTASIA")).AsString(),
+                  QStringLiteral("Bom Preço"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CEP")).AsString(), QStringLiteral("01001000"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ENDE")).AsString(), QStringLiteral("Praça da Sé"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FONE")).AsString(), QStringLiteral("11987654321"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                  QStringLiteral("loja@bompreco.com.br"));
+    }
+    {
+        Query& q = dm_->Abrir(QStringLiteral("qrReg0100"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(),
+                  QStringLiteral("Ana Contadora"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CPF")).AsString(), QStringLiteral("12345678909"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CRC")).AsString(), QStringLiteral("1SP123456"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FONE")).AsString(), QStringLiteral("21998765432"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("COD_MUN")).AsInteger(), 3304557);
+    }
+    // The columns of each record, in order.
+    struct Colunas {
+        const char* consulta;
+        QStringList nomes;
+    };
+    const Colunas colunas[] = {
+        {"qrReg0000", {"NOME", "CNPJ", "UF", "IE", "COD_MUN", "IM", "SUFRAMA"}},
+        {"qrReg0005",
+         {"FANTASIA", "CEP", "ENDE", "NUM", "COMPL", "BAIRRO", "FONE", "FAX", "EMAIL"}},
+        {"qrReg0100",
+         {"NOME", "CPF", "CRC", "CNPJ", "CEP", "ENDERECO", "NUM", "COMPL", "BAIRRO", "FONE", "FAX",
+          "EMAIL", "COD_MUN"}},
+    };
+    for (const Colunas& c : colunas) {
+        SCOPED_TRACE(c.consulta);
+        Query& q = dm_->Abrir(QString::fromLatin1(c.consulta));
+        QStringList nomes;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            nomes << q.Fields(i).Name();
+        }
+        EXPECT_EQ(nomes, c.nomes);
+    }
+    dm_->EncerrarLeituraGeracao();
+}
+
+TEST_F(DtmConexaoEfd, GeracaoLeUmRetratoSoEPreparaCadaConsultaUmaVez) {
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, 'Antes')"));
+    EXPECT_THROW(dm_->Abrir(QStringLiteral("qrReg0000")), platform::base::EErro);
+
+    dm_->IniciarLeituraGeracao();
+    Query& primeira = dm_->Abrir(QStringLiteral("qrReg0000"));
+    EXPECT_EQ(primeira.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Antes"));
+    // Another workstation commits a change during the generation.
+    outra_->ExecSQL(QStringLiteral("update TBEMPRESA set EMP_RAZAOSOCIAL = 'Depois'"));
+    Query& segunda = dm_->Abrir(QStringLiteral("qrReg0000"));
+    EXPECT_EQ(&segunda, &primeira);  // the same prepared statement
+    EXPECT_EQ(segunda.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Antes"));
+    // Preparing data inside the generation's snapshot is refused.
+    EXPECT_THROW(dm_->PrepararInventarioSped(0), platform::base::EErro);
+    EXPECT_THROW(dm_->Abrir(QStringLiteral("qrNaoExiste")), platform::base::EErro);
+    dm_->EncerrarLeituraGeracao();
+
+    dm_->IniciarLeituraGeracao();
+    EXPECT_EQ(
+        dm_->Abrir(QStringLiteral("qrReg0000")).FieldByName(QStringLiteral("NOME")).AsString(),
+        QStringLiteral("Depois"));
+    dm_->EncerrarLeituraGeracao();
+    EXPECT_FALSE(dm_->Conexao().InTransaction());
+}
+
+TEST(ValoresEfd, Conversoes) {
+    struct Entre {
+        QVariant valor, minimo, maximo;
+        bool esperado;
+    };
+    const Entre entre[] = {
+        {5, 5, 10, true},
+        {10, 5, 10, true},
+        {11, 5, 10, false},
+        {4.99, 5, 10, false},
+        {QVariant::fromValue(Moeda("7.5")), 5, 10, true},
+        {QVariant(), 5, 10, false},
+        {5, QVariant(), 10, false},
+        {QDate(2026, 3, 31), QDate(2026, 3, 1), QDate(2026, 3, 31), true},
+        {QDate(2026, 4, 1), QDate(2026, 3, 1), QDate(2026, 3, 31), false},
+        {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"), true},
+    };
+    for (const Entre& e : entre) {
+        SCOPED_TRACE(e.valor.toString().toStdString());
+        EXPECT_EQ(ValorEntre(e.valor, e.minimo, e.maximo), e.esperado);
+    }
+
+    struct Moedas {
+        QVariant valor;
+        const char* esperado;
+    };
+    const Moedas moedas[] = {
+        {QStringLiteral("1.234,56"), "1234.56"},
+        {QStringLiteral("12,5"), "12.5"},
+        {QStringLiteral("1.234.567"), "1234567"},
+        // A number is its value, whatever the process locale.
+        {12.5, "12.5"},
+        {QVariant::fromValue(Moeda("0.1234")), "0.1234"},
+        {42, "42"},
+        {QVariant(), "0"},
+        {QStringLiteral("abc"), "0"},
+        {QStringLiteral(""), "0"},
+    };
+    for (const Moedas& m : moedas) {
+        SCOPED_TRACE(m.valor.toString().toStdString());
+        EXPECT_EQ(ValorParaMoeda(m.valor), Moeda(m.esperado));
+    }
+
+    EXPECT_EQ(ValorParaTexto(QVariant()), QString());
+    EXPECT_EQ(ValorParaTexto(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(ValorParaTexto(17), QStringLiteral("17"));
+    EXPECT_EQ(ValorParaInteiro(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(ValorParaInteiro(QVariant()), 0);
+    EXPECT_EQ(ValorParaInteiro(QStringLiteral("1,5")), 0);
+    EXPECT_EQ(ValorParaInteiro(7), 7);
+
+    const std::pair<QString, QString> letras[] = {
+        {QStringLiteral("ç"), QStringLiteral("Ç")}, {QStringLiteral("ã"), QStringLiteral("Ã")},
+        {QStringLiteral("ü"), QStringLiteral("Ü")}, {QStringLiteral("a"), QStringLiteral("A")},
+        {QStringLiteral("z"), QStringLiteral("Z")}, {QStringLiteral("1"), QStringLiteral("1")},
+        {QStringLiteral("Ç"), QStringLiteral("Ç")}, {QStringLiteral("-"), QStringLiteral("-")},
+    };
+    for (const auto& [de, para] : letras) {
+        EXPECT_EQ(LetraMaiuscula(de.at(0)), para.at(0)) << de.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tools::efdicmsipi
