@@ -127,21 +127,6 @@ QString OrientacaoDANFE(const QString& definicao) {
     });
 }
 
-QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c) {
-    const std::pair<QString, QString> itens[] = {
-        {c.CertificadoNumero, QStringLiteral("Número do certificado")},
-        {c.Email, QStringLiteral("Email")},
-        {c.OrientacaoDANFE, QStringLiteral("Orientação do DANFE")},
-        {c.TipoAmbiente, QStringLiteral("Tipo de ambiente")},
-        {c.UFDestino, QStringLiteral("UF")},
-    };
-    QString faltam;
-    for (const auto& [valor, titulo] : itens)
-        if (valor.trimmed().isEmpty())
-            faltam += QStringLiteral("\r\n") + titulo;
-    return faltam;
-}
-
 TSessaoConfiguracaoNFe::TSessaoConfiguracaoNFe(const QString& definicao, QByteArray chave)
     : definicao_(definicao),
       chave_(std::move(chave)),

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "invoicing/nfeconfig/core/dados_configuracao_nfe.h"
 #include "platform/base/erro.h"
 
 namespace platform::db {
@@ -31,21 +32,6 @@ namespace invoicing {
 inline const QStringList kColunasSenhaNFe = {QStringLiteral("CERTIFICADO_SENHA"),
                                              QStringLiteral("SMTP_SENHA"),
                                              QStringLiteral("WS_PROXY_SENHA")};
-
-// The row as every program reads it (passwords in clear, for the components only).
-struct TConfiguracaoNFe {
-    QString Email;
-    QString OrientacaoDANFE;  // "R" portrait, "P" landscape
-    QString CertificadoNumero, CertificadoSenha;
-    QString TipoAmbiente;  // "P" production, "H" homologation
-    QString UFDestino;
-    QString ProxyHost, ProxyPorta, ProxyUsuario, ProxySenha;
-    QString SMTPServidor, SMTPPorta, SMTPUsuario, SMTPSenha;
-    QString SMTPSenhaSegura;  // "S" implicit TLS, "N" STARTTLS
-    int ModoFusoHorario = 0;  // 0 operating system, 1 by the UF, 2 manual
-    QString FusoHorarioManual;
-    qint64 UltimoNSU = 0;
-};
 
 // The installation's key of the stored passwords (from the secrets file or its environment
 // variable); raises when it is missing or malformed.
@@ -69,10 +55,6 @@ bool ServidorSMTPConfigurado(const QString& definicao);
 QString LerEmailContador(const QString& definicao);
 // DANFE_ORIENTACAO of the configuration ("R" portrait, "P" landscape; empty without a row).
 QString OrientacaoDANFE(const QString& definicao);
-
-// The mandatory items left empty, each "\r\n" + its caption: certificate number, e-mail,
-// DANFE orientation, environment type and UF, in this order.
-QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c);
 
 // The outcome of the last save is unknown.
 class EGravacaoConfiguracaoNFeIndeterminada : public platform::base::EErro {
