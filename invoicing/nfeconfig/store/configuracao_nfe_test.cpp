@@ -3,50 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "dfe/config/core/ini_segredo.h"
-#include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
-#include "testsupport/banco_teste.h"
+#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
 #include "testsupport/relay_tcp.h"
 
 namespace invoicing {
 namespace {
 
-const QByteArray kChave =
-    QByteArray("chave-de-teste-da-instalacao-com-54-caracteres-0123456").left(54);
-
-void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
-
-class BancoConfiguracao {
-public:
-    explicit BancoConfiguracao(
-        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado,
-        const QString& definicao = QStringLiteral("ConfigNFeTeste"))
-        : banco_(modo), definicao_(definicao) {
-        RegistrarDefinicao(definicao_, banco_.Params());
-    }
-    const QString& Definicao() const { return definicao_; }
-    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        c.ExecSQL(sql, v);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        return c.ExecScalar(sql, v);
-    }
-
-private:
-    testsupport::BancoTeste banco_;
-    QString definicao_;
-};
+using teste::BancoConfiguracao;
+using teste::kChave;
+using teste::RegistrarDefinicao;
 
 QString Erro(const std::function<void()>& f) {
     try {

@@ -1,0 +1,351 @@
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/messages/core/mensagem_control.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+
+namespace invoicing {
+
+using framework::TMensagemControl;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Configuração da NF-e");
+
+// The e-mail fields the settings centre edits on a page of its own.
+bool CampoDeEmail(const QString& coluna) {
+    return coluna == QStringLiteral("EMAIL") || coluna.startsWith(QStringLiteral("SMTP_"));
+}
+
+// The columns in the order of their signature.
+const QStringList& Colunas() {
+    static const QStringList c = {"EMAIL",
+                                  "DANFE_ORIENTACAO",
+                                  "CERTIFICADO_NUMERO",
+                                  "CERTIFICADO_SENHA",
+                                  "WS_TIPO_AMBIENTE",
+                                  "WS_UF_DESTINO",
+                                  "WS_PROXY_HOST",
+                                  "WS_PROXY_PORTA",
+                                  "WS_PROXY_USUARIO",
+                                  "WS_PROXY_SENHA",
+                                  "SMTP_SERVIDOR",
+                                  "SMTP_PORTA",
+                                  "SMTP_USUARIO",
+                                  "SMTP_SENHA",
+                                  "SMTP_SENHA_SEGURA",
+                                  "TIMEZONE_MODO",
+                                  "TIMEZONE_MANUAL",
+                                  "DFE_ULTIMO_NSU"};
+    return c;
+}
+
+}  // namespace
+
+TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& definicao,
+                                               QByteArray chave)
+    : TfrmBasicaBranco(parent), FDefinicao(definicao), FChave(std::move(chave)) {
+    setObjectName(QStringLiteral("frmNFEletronicaConfig"));
+    SetTudoMaisculo(false);
+    setWindowTitle(QStringLiteral("Configurar Nota Fiscal Eletrônica"));
+    lbDescTela->setText(QStringLiteral("Configurar Nota Fiscal Eletrônica"));
+    btConfirma->setText(QStringLiteral("Salvar"));
+    if (FChave.isEmpty())
+        FChave = ChaveSenhasNFe();
+    FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+    CriarControles();
+    Mostrar();
+    FCarregando = false;
+    AtualizarBotao();
+}
+
+TfrmNFEletronicaConfig::~TfrmNFEletronicaConfig() = default;
+
+void TfrmNFEletronicaConfig::CriarControles() {
+    auto* corpo = new QVBoxLayout(pnCorpo);
+    FChaveRegistro = new QLabel(pnCorpo);
+    FChaveRegistro->setAlignment(Qt::AlignRight);
+    corpo->addWidget(FChaveRegistro);
+    Abas = new QTabWidget(pnCorpo);
+    corpo->addWidget(Abas);
+    auto* obrigatorios = new QLabel(QStringLiteral("* Campos obrigatórios"), pnCorpo);
+    corpo->addWidget(obrigatorios);
+
+    const auto linha = [this](const QString& coluna, int maximo = 0, bool senha = false) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(coluna);
+        if (maximo > 0)
+            e->setMaxLength(maximo);
+        if (senha)
+            e->setEchoMode(QLineEdit::Password);
+        FCampos.insert(coluna, e);
+        connect(e, &QLineEdit::textEdited, this, [this, coluna](const QString& t) {
+            if (coluna == QStringLiteral("DFE_ULTIMO_NSU"))
+                Editado(coluna, t.isEmpty() ? 0 : t.toLongLong());
+            else
+                Editado(coluna, t);
+        });
+        return e;
+    };
+    // A password field with its show-password button (it reveals only what was typed here).
+    const auto senha = [&](const QString& coluna) {
+        auto* caixa = new QWidget(this);
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        QLineEdit* e = linha(coluna, 100, true);
+        auto* mostrar = new QToolButton(caixa);
+        mostrar->setText(QStringLiteral("Mostrar"));
+        mostrar->setCheckable(true);
+        connect(mostrar, &QToolButton::toggled, e,
+                [e](bool on) { e->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
+        h->addWidget(e);
+        h->addWidget(mostrar);
+        return caixa;
+    };
+    const auto grupo = [this](QButtonGroup*& g, const QStringList& textos, QWidget* dono,
+                              bool vertical = false) {
+        auto* caixa = new QWidget(dono);
+        QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(caixa))
+                                 : static_cast<QBoxLayout*>(new QHBoxLayout(caixa));
+        l->setContentsMargins(0, 0, 0, 0);
+        g = new QButtonGroup(this);
+        for (int i = 0; i < textos.size(); ++i) {
+            auto* r = new QRadioButton(textos[i], caixa);
+            g->addButton(r, i);
+            l->addWidget(r);
+        }
+        return caixa;
+    };
+
+    // 1 Geral.
+    auto* geral = new QWidget(Abas);
+    auto* fg = new QFormLayout(geral);
+    QLineEdit* numero = linha(QStringLiteral("CERTIFICADO_NUMERO"), 100);
+    // Typed in upper case.
+    connect(numero, &QLineEdit::textEdited, this, [this, numero](const QString& t) {
+        const int pos = numero->cursorPosition();
+        numero->setText(t.toUpper());
+        numero->setCursorPosition(pos);
+        Editado(QStringLiteral("CERTIFICADO_NUMERO"), t.toUpper());
+    });
+    fg->addRow(QStringLiteral("Número do certificado *"), numero);
+    fg->addRow(QStringLiteral("Senha"), senha(QStringLiteral("CERTIFICADO_SENHA")));
+    UF = new QComboBox(geral);
+    UF->addItem(QString(), QString());
+    for (const auto& [uf, descricao] : FSessao->UFs())
+        UF->addItem(descricao.isEmpty() ? uf : descricao, uf);
+    connect(UF, &QComboBox::activated, this,
+            [this] { Editado(QStringLiteral("WS_UF_DESTINO"), UF->currentData()); });
+    fg->addRow(QStringLiteral("UF destino *"), UF);
+    fg->addRow(QStringLiteral("Orientação do DANFE *"),
+               grupo(Orientacao, {QStringLiteral("Retrato"), QStringLiteral("Paisagem")}, geral));
+    connect(Orientacao, &QButtonGroup::idClicked, this,
+            [this](int id) { Editado(QStringLiteral("DANFE_ORIENTACAO"), id == 0 ? "R" : "P"); });
+    fg->addRow(QStringLiteral("Tipo de ambiente *"),
+               grupo(Ambiente, {QStringLiteral("Produção"), QStringLiteral("Homologação")}, geral));
+    connect(Ambiente, &QButtonGroup::idClicked, this,
+            [this](int id) { Editado(QStringLiteral("WS_TIPO_AMBIENTE"), id == 0 ? "P" : "H"); });
+    Abas->addTab(geral, QStringLiteral("&1 Geral"));
+
+    // 2 Envio de e-mail.
+    FAbaEmail = new QWidget(Abas);
+    auto* fe = new QFormLayout(FAbaEmail);
+    fe->addRow(QStringLiteral("Servidor SMTP"), linha(QStringLiteral("SMTP_SERVIDOR"), 100));
+    fe->addRow(QStringLiteral("Porta"), linha(QStringLiteral("SMTP_PORTA"), 4));
+    fe->addRow(QStringLiteral("Usuário"), linha(QStringLiteral("SMTP_USUARIO"), 100));
+    fe->addRow(QStringLiteral("Senha"), senha(QStringLiteral("SMTP_SENHA")));
+    ConexaoSegura = new QCheckBox(QStringLiteral("Exige conexão segura (SSL)"), FAbaEmail);
+    connect(ConexaoSegura, &QCheckBox::clicked, this,
+            [this](bool on) { Editado(QStringLiteral("SMTP_SENHA_SEGURA"), on ? "S" : "N"); });
+    fe->addRow(QString(), ConexaoSegura);
+    fe->addRow(QStringLiteral("Email para resposta"), linha(QStringLiteral("EMAIL"), 100));
+    Abas->addTab(FAbaEmail, QStringLiteral("&2 Envio de e-mail"));
+
+    // 3 Proxy.
+    auto* proxy = new QWidget(Abas);
+    auto* fp = new QFormLayout(proxy);
+    fp->addRow(QStringLiteral("Host"), linha(QStringLiteral("WS_PROXY_HOST"), 100));
+    fp->addRow(QStringLiteral("Porta"), linha(QStringLiteral("WS_PROXY_PORTA"), 4));
+    fp->addRow(QStringLiteral("Usuário"), linha(QStringLiteral("WS_PROXY_USUARIO"), 100));
+    fp->addRow(QStringLiteral("Senha"), senha(QStringLiteral("WS_PROXY_SENHA")));
+    Abas->addTab(proxy, QStringLiteral("&3 Proxy"));
+
+    // 4 Fuso horário.
+    auto* fuso = new QWidget(Abas);
+    auto* ff = new QFormLayout(fuso);
+    ff->addRow(
+        QStringLiteral("Configuração de Fuso Horário"),
+        grupo(ModoFuso,
+              {QStringLiteral("Obter do Windows"),
+               QStringLiteral("Tramento alternativo (Tenta utilizar a UF para obter o TimeZone)"),
+               QStringLiteral("Entrada Manual")},
+              fuso, true));
+    connect(ModoFuso, &QButtonGroup::idClicked, this, [this](int id) {
+        FSessao->SetModoFusoHorario(id);
+        Mostrar();
+        AtualizarBotao();
+    });
+    FusoManual = new QComboBox(fuso);
+    FusoManual->addItems({QString(), QStringLiteral("-02:00"), QStringLiteral("-03:00"),
+                          QStringLiteral("-04:00"), QStringLiteral("-05:00")});
+    connect(FusoManual, &QComboBox::activated, this,
+            [this] { Editado(QStringLiteral("TIMEZONE_MANUAL"), FusoManual->currentText()); });
+    ff->addRow(QStringLiteral("Fuso Horário"), FusoManual);
+    Abas->addTab(fuso, QStringLiteral("&4 Fuso horário"));
+
+    // 5 Distribuição DF-e.
+    auto* dist = new QWidget(Abas);
+    auto* fd = new QFormLayout(dist);
+    QLineEdit* nsu = linha(QStringLiteral("DFE_ULTIMO_NSU"), 15);
+    nsu->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,15}"), nsu));
+    fd->addRow(QStringLiteral("Último NSU"), nsu);
+    Abas->addTab(dist, QStringLiteral("&5 Distribuição DF-e"));
+    Abas->setCurrentIndex(0);
+}
+
+void TfrmNFEletronicaConfig::Mostrar() {
+    const bool antes = FCarregando;
+    FCarregando = true;
+    FChaveRegistro->setText(QStringLiteral("1"));
+    for (auto it = FCampos.cbegin(); it != FCampos.cend(); ++it) {
+        const QString valor = FSessao->Valor(it.key()).toString();
+        if (it.value()->text() != valor)
+            it.value()->setText(valor);
+    }
+    UF->setCurrentIndex(
+        std::max(0, UF->findData(FSessao->Valor("WS_UF_DESTINO").toString().trimmed())));
+    const QString orientacao = FSessao->Valor("DANFE_ORIENTACAO").toString();
+    if (auto* b = Orientacao->button(orientacao == "P" ? 1 : orientacao == "R" ? 0 : -1))
+        b->setChecked(true);
+    const QString ambiente = FSessao->Valor("WS_TIPO_AMBIENTE").toString();
+    if (auto* b = Ambiente->button(ambiente == "P" ? 0 : ambiente == "H" ? 1 : -1))
+        b->setChecked(true);
+    ConexaoSegura->setChecked(FSessao->Valor("SMTP_SENHA_SEGURA").toString() == "S");
+    const int modo = FSessao->Valor("TIMEZONE_MODO").toInt();
+    if (auto* b = ModoFuso->button(modo))
+        b->setChecked(true);
+    FusoManual->setCurrentIndex(
+        std::max(0, FusoManual->findText(FSessao->Valor("TIMEZONE_MANUAL").toString())));
+    FusoManual->setEnabled(modo == 2);
+    FCarregando = antes;
+}
+
+void TfrmNFEletronicaConfig::Editado(const QString& coluna, const QVariant& valor) {
+    if (FCarregando)
+        return;
+    try {
+        FSessao->SetValor(coluna, valor);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowErro(QString::fromUtf8(e.what()));
+        Mostrar();
+    }
+    AtualizarBotao();
+}
+
+void TfrmNFEletronicaConfig::AtualizarBotao() {
+    btConfirma->setEnabled(FSessao && !FSessao->Indeterminada() &&
+                           (FSessao->NovoRegistro() || FSessao->TemAlteracoes()));
+}
+
+void TfrmNFEletronicaConfig::btConfirmaClick() {
+    if (!btConfirma->isEnabled())
+        return;
+    if (GravarConfiguracao())
+        FecharCom(QDialog::Accepted);
+}
+
+bool TfrmNFEletronicaConfig::GravarConfiguracao() {
+    const QString faltam = CamposObrigatoriosNFe(FSessao->Configuracao());
+    if (!faltam.isEmpty()) {
+        TMensagemControl::ShowAviso(kTitulo,
+                                    QStringLiteral("Preencha os campos obrigatórios.") + faltam);
+        return false;
+    }
+    try {
+        FSessao->Gravar();
+    } catch (const std::exception& e) {
+        AtualizarBotao();
+        TMensagemControl::ShowErro(
+            FSessao->Indeterminada()
+                ? QStringLiteral(
+                      "Resultado da gravação indeterminado. Reabra a configuração e confira os "
+                      "dados.")
+                : QString::fromUtf8(e.what()));
+        return false;
+    }
+    AtualizarBotao();
+    return true;
+}
+
+void TfrmNFEletronicaConfig::GravarNaCentral(bool validarEmissao) {
+    if (validarEmissao) {
+        const QString faltam = CamposObrigatoriosNFe(FSessao->Configuracao());
+        if (!faltam.isEmpty())
+            throw platform::base::EErro(QStringLiteral("Preencha os campos obrigatórios da NF-e.") +
+                                        faltam);
+    }
+    FSessao->Gravar();
+    AtualizarBotao();
+}
+
+void TfrmNFEletronicaConfig::DescartarAlteracoes() {
+    FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+    Mostrar();
+    AtualizarBotao();
+}
+
+bool TfrmNFEletronicaConfig::AlteracoesEmCache() const {
+    return FSessao->NovoRegistro() || FSessao->TemAlteracoes();
+}
+
+void TfrmNFEletronicaConfig::OcultarEnvioEmail() {
+    const int i = Abas->indexOf(FAbaEmail);
+    if (i >= 0)
+        Abas->removeTab(i);
+    Abas->setCurrentIndex(0);
+}
+
+QVariant TfrmNFEletronicaConfig::ValorCampo(const QString& campo) const {
+    return FSessao->Valor(campo);
+}
+
+void TfrmNFEletronicaConfig::DefinirValorCampo(const QString& campo, const QVariant& valor) {
+    FSessao->SetValor(campo, valor);
+    Mostrar();
+    AtualizarBotao();
+}
+
+QString TfrmNFEletronicaConfig::Assinatura(bool comEmail) const {
+    QString s;
+    for (const QString& c : Colunas()) {
+        if (!comEmail && CampoDeEmail(c))
+            continue;
+        // A password's signature is its stored (encrypted) form: a typed one changes it.
+        const QString t = FSessao->Valor(c).toString();
+        s += QString::number(t.size()) + QLatin1Char(':') + t;
+    }
+    return s;
+}
+
+QString TfrmNFEletronicaConfig::AssinaturaDados() const {
+    return Assinatura(true);
+}
+
+QString TfrmNFEletronicaConfig::AssinaturaSemEmail() const {
+    return Assinatura(false);
+}
+
+}  // namespace invoicing
