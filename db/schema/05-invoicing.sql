@@ -301,6 +301,17 @@ create table TB_NFELETRONICA_EVENTO (
         references TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE) on delete cascade
 );
 
+/* The monophasic ICMS of each fuel by its ANP product code, read when an NF-e is filled. */
+create table TB_COMBUSTIVEIS_MONOFASICA (
+    CPRODANP integer not null,
+    DESCRICAO varchar(100),
+    PBIO integer,
+    ORIGCOMB integer,
+    UTRIB varchar(6),
+    ADREMICMS numeric(15, 4) default 0,
+    constraint PK_TB_COMBUSTIVEIS_MONOFASICA primary key (CPRODANP)
+);
+
 /* The NF-e configuration: one row, ID_NFELETRONICACFG = 1. */
 create table TB_NFELETRONICA_CFG (
     ID_NFELETRONICACFG integer not null,
