@@ -31,6 +31,7 @@
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
+#include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -417,6 +418,17 @@ const Leiaute kABCBrasil{"abcbrasil/core",
                           .transmissao = "246000100012345"},
                          "110"};
 
+const Conta kContaCresol = {.juridica = true,
+                            .agencia = "1234",
+                            .agenciaDigito = "5",
+                            .conta = "1234567",
+                            .contaDigito = "8",
+                            .cedente = "4455667",
+                            .convenio = "4455667"};
+const Leiaute kCresolSCRS{"cresol/core", cobBancoCresolSCRS, kContaCresol, "09"};
+// The CNAB 240 return opens with a segment U that belongs to no title.
+const Leiaute kCresol{"cresol/core", cobBancoCresol, kContaCresol, "09", "", 3};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -451,6 +463,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBanese();
     RegistrarLayoutCitiBank();
     RegistrarLayoutABCBrasil();
+    RegistrarLayoutCresolSCRS();
+    RegistrarLayoutCresol();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -564,6 +578,7 @@ struct Caso {
     const Leiaute& leiaute;
     TFxLayoutRemessa formato;
     bool remessa = true;
+    bool leitura = true;  // false: the layout's return of that format is the base reader's
 };
 
 const Caso kCasos[] = {
@@ -616,6 +631,9 @@ const Caso kCasos[] = {
     {"CitiBank400", kCitiBank, c400},
     {"ABCBrasil400", kABCBrasil, c400},
     {"ABCBrasil240", kABCBrasil, c240},
+    {"CitiBank240", kCitiBank, c240, true, false},
+    {"CresolSCRS400", kCresolSCRS, c400},
+    {"Cresol240", kCresol, c240},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},
@@ -632,6 +650,9 @@ int main(int argc, char** argv) {
         }
     }
     for (const Caso& caso : kCasos) {
+        if (!caso.leitura) {
+            continue;
+        }
         benchmark::RegisterBenchmark((std::string("Leitura/") + caso.nome).c_str(), Leitura,
                                      caso.leiaute, caso.formato)
             ->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
+#include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -145,6 +146,8 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBanese();
     banking::RegistrarLayoutCitiBank();
     banking::RegistrarLayoutABCBrasil();
+    banking::RegistrarLayoutCresolSCRS();
+    banking::RegistrarLayoutCresol();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// Layout of the Cresol SC/RS agreement for cobBancoCresolSCRS: slips and CNAB 400 files under
+// Bradesco's identity (237, with Cresol's 133 as the correspondent number), nosso número of 11
+// digits with its modulus-11 digit over wallet and number ("P" for remainder 1), barcode, CNAB
+// 400 remittance (detail "1", message record "2") and return, occurrence and reason tables. A
+// CNAB 240 remittance is refused. Cresol under its own number (TFxBancoCresol) derives from it.
+class TFxBancoCresolSCRS : public TFxBancoClass {
+public:
+    explicit TFxBancoCresolSCRS(TFxBanco* AOwner);
+
+    QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
+    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
+    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
+    QString MontarCodigoBarras(const TFxTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
+    TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo) override;
+    QString DefineEspecieDoc(const TFxTitulo& titulo) override;
+
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    // The movement code of a CNAB 400 detail.
+    static QString Movimento400(TFxTipoOcorrencia tipo);
+};
+
+// Puts the Cresol SC/RS layout in place for cobBancoCresolSCRS; the programs call it once at
+// start-up.
+void RegistrarLayoutCresolSCRS();
+
+}  // namespace banking
