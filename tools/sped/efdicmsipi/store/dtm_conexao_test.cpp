@@ -363,6 +363,214 @@ TEST_F(DtmConexaoEfd, GeracaoLeUmRetratoSoEPreparaCadaConsultaUmaVez) {
     EXPECT_FALSE(dm_->Conexao().InTransaction());
 }
 
+// The document lines of the fixture period (March 2026) and around it, for block 0's lists.
+class DocumentosDoPeriodo : public DtmConexaoEfd {
+protected:
+    void SetUp() override {
+        DtmConexaoEfd::SetUp();
+        outra_->ExecSQL(
+            QStringLiteral("update or insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values "
+                           "('CX', 'Caixa')"));
+        outra_->ExecSQL(
+            QStringLiteral("update or insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values "
+                           "('UN', 'Unidade')"));
+        for (int id = 1; id <= 6; ++id) {
+            Produto(id, "Produto", "100", "18");
+        }
+        outra_->ExecSQL(
+            QStringLiteral("update TBPRODUTO set PROD_IDUNIDADE = 'UN', "
+                           "PROD_TIPOITEM = '00', PROD_CODNCM = '2203.00.00'"));
+        outra_->ExecSQL(
+            QStringLiteral("update TBPRODUTO set PROD_TIPOITEM = '07' where PROD_IDPRODUTO = 6"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891000100103', 1)"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891000100202', 1)"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_TPPESSOA, FOR_RAZAOSOCIAL, "
+            "FOR_CNPJCPF, FOR_INSCESTRG, FOR_ENDCIDADE, FOR_ENDUF, FOR_ENDERECO, FOR_ENDNUMERO, "
+            "FOR_ENDBAIRRO) values (10, 'J', 'Distribuidora Norte', '12.ABC.345/01DE-35', "
+            "'ISENTO', 'Manaus', 'AM', 'Rua A', '5', 'Centro')"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL) values (11, 'Fora')"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
+            "CLI_PRODUTORRURAL, CLI_ENDCIDADE, CLI_ENDUF) values (20, 'João Produtor', 'F', "
+            "'123.456.789-09', 'S', 'Campinas', 'SP')"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (21, 'Cancelado')"));
+        // Entries: closed in the period (product 1 in CX), open (product 2), closed but not
+        // for the file (product 3), closed in April (product 4).
+        Entrada(1, 10, "F", "S", "2026-03-01", 1, "CX");
+        Entrada(2, 10, "A", "S", "2026-03-10", 2, "UN");
+        Entrada(3, 11, "F", "N", "2026-03-10", 3, "UN");
+        Entrada(4, 11, "F", "S", "2026-04-01", 4, "UN");
+        // Outgoing notes: emitted on the last day (product 5), cancelled (product 4).
+        Saida(1, 20, "E", "2026-03-31T23:30:00", 5);
+        Saida(2, 21, "C", "2026-03-15T10:00:00", 4);
+        // Coupons: an NFC-e line (product 6) and a cancelled ECF coupon (product 2).
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO) "
+            "values (1, '2026-03-05 10:00:00', 'N', 65)"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+            "CFI_IDUNIDADE) values (1, 1, 6, 'UN')"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO) "
+            "values (2, '2026-03-05 11:00:00', 'S')"));
+        outra_->ExecSQL(QStringLiteral(
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+            "CFI_IDUNIDADE) values (2, 1, 2, 'UN')"));
+    }
+
+    void Entrada(int id, int fornecedor, const char* situacao, const char* sped,
+                 const char* entrada, int produto, const char* unidade) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, "
+                           "NFE_SITUACAO, NFE_SPEDFISCAL, NFE_DTEMISSAO, NFE_DTENTRADA, "
+                           "NFE_NUMERO, NFE_IDTIPODOCUMENTO) values (?, ?, ?, ?, ?, ?, ?, '55')"),
+            {id, fornecedor, QString::fromLatin1(situacao), QString::fromLatin1(sped),
+             QDate::fromString(QString::fromLatin1(entrada), Qt::ISODate),
+             QDate::fromString(QString::fromLatin1(entrada), Qt::ISODate), 100 + id});
+        outra_->ExecSQL(QStringLiteral("insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, "
+                                       "NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, NFEI_IDUNIDADE) "
+                                       "values (?, 1, ?, ?)"),
+                        {id, produto, QString::fromLatin1(unidade)});
+    }
+    void Saida(int id, int cliente, const char* situacao, const char* emissao, int produto) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_IDCLIENTE, "
+                           "NFS_SITUACAO, NFS_DTEMISSAO, NFS_IDTIPODOCUMENTO) "
+                           "values (?, 1, ?, ?, ?, '55')"),
+            {id, cliente, QString::fromLatin1(situacao),
+             QDateTime::fromString(QString::fromLatin1(emissao), Qt::ISODate)});
+        outra_->ExecSQL(QStringLiteral("insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, "
+                                       "NFSI_IDNFSAIDAITEM, NFSI_IDPRODUTO, NFSI_IDUNIDADE) "
+                                       "values (?, 1, 1, ?, 'UN')"),
+                        {id, produto});
+    }
+
+    // The column `coluna` of every row of a block 0 list with the given flags.
+    QStringList Lista(const char* consulta, const char* coluna, QVariant entradas, QVariant saidas,
+                      QVariant cupom, QVariant sat, QVariant nfce) {
+        QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                              {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)},
+                              {QStringLiteral("PAR_NFENTRADA"), entradas},
+                              {QStringLiteral("PAR_NFSAIDA"), saidas},
+                              {QStringLiteral("PAR_NFSAIDA_A1"), 0}};
+        if (QByteArray(consulta) != "qrReg0150") {
+            p << ParametroEfd{QStringLiteral("PAR_CUPOM"), cupom}
+              << ParametroEfd{QStringLiteral("PAR_SAT"), sat}
+              << ParametroEfd{QStringLiteral("PAR_NFCE"), nfce};
+        } else {
+            p << ParametroEfd{QStringLiteral("PAR_CUPOM"), 0}
+              << ParametroEfd{QStringLiteral("PAR_SAT"), 0}
+              << ParametroEfd{QStringLiteral("PAR_NFCE"), 0}
+              << ParametroEfd{QStringLiteral("PAR_CARTAO"), 0};
+        }
+        QStringList valores;
+        Query& q = dm_->Abrir(QString::fromLatin1(consulta), p);
+        for (; !q.Eof(); q.Next()) {
+            valores << q.FieldByName(QString::fromLatin1(coluna)).AsString();
+        }
+        return valores;
+    }
+};
+
+TEST_F(DocumentosDoPeriodo, ParticipantesUnidadesEItensSeguemAsOpcoes) {
+    dm_->IniciarLeituraGeracao();
+    const QVariant nulo;
+    struct Caso {
+        const char* nome;
+        const char* consulta;
+        const char* coluna;
+        QVariant entradas, saidas, cupom, sat, nfce;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"participantes de entradas e saídas",
+         "qrReg0150",
+         "COD_PART",
+         1,
+         1,
+         0,
+         0,
+         0,
+         {"F10", "C20"}},
+        {"participantes só das entradas", "qrReg0150", "COD_PART", 1, 0, 0, 0, 0, {"F10"}},
+        {"participantes com as opções nulas", "qrReg0150", "COD_PART", nulo, nulo, 0, 0, 0, {}},
+        {"itens de tudo", "qrReg0200", "COD_ITEM", 1, 1, 1, 1, 1, {"1", "5", "6"}},
+        {"itens das entradas", "qrReg0200", "COD_ITEM", 1, 0, 0, 0, 0, {"1"}},
+        {"itens das saídas", "qrReg0200", "COD_ITEM", 0, 1, nulo, nulo, nulo, {"5"}},
+        {"itens das NFC-e", "qrReg0200", "COD_ITEM", 0, 0, 0, 0, 1, {"6"}},
+        {"itens do ECF (só o cupom cancelado)", "qrReg0200", "COD_ITEM", 0, 0, 1, 0, 0, {}},
+        {"unidades das entradas: a da linha e a do produto",
+         "qrReg0190",
+         "UNID",
+         1,
+         0,
+         0,
+         0,
+         0,
+         {"CX", "UN"}},
+        {"descrições das unidades", "qrReg0190", "DESCR", 1, 0, 0, 0, 0, {"Caixa", "Unidade"}},
+        {"nenhuma unidade sem documentos", "qrReg0190", "UNID", 0, 0, 0, 0, 0, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Lista(c.consulta, c.coluna, c.entradas, c.saidas, c.cupom, c.sat, c.nfce),
+                  c.esperado);
+    }
+
+    // The participants' fields.
+    Query& p =
+        dm_->Abrir(QStringLiteral("qrReg0150"), {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                                                 {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)},
+                                                 {QStringLiteral("PAR_NFENTRADA"), 1},
+                                                 {QStringLiteral("PAR_NFSAIDA"), 1},
+                                                 {QStringLiteral("PAR_NFSAIDA_A1"), 0},
+                                                 {QStringLiteral("PAR_CUPOM"), 0},
+                                                 {QStringLiteral("PAR_SAT"), 0},
+                                                 {QStringLiteral("PAR_NFCE"), 0},
+                                                 {QStringLiteral("PAR_CARTAO"), 0}});
+    // An alphanumeric CNPJ keeps its letters.
+    EXPECT_EQ(p.FieldByName(QStringLiteral("CNPJOUCPF")).AsString(),
+              QStringLiteral("12ABC34501DE35"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("J"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("IE")).AsString(), QStringLiteral("ISENTO"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("COD_MUN")).AsInteger(), 1302603);
+    EXPECT_EQ(p.FieldByName(QStringLiteral("PRODUTOR_RURAL")).AsString(), QStringLiteral("N"));
+    p.Next();
+    EXPECT_EQ(p.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("João Produtor"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("CNPJOUCPF")).AsString(), QStringLiteral("12345678909"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("F"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("PRODUTOR_RURAL")).AsString(), QStringLiteral("S"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("COD_MUN")).AsInteger(), 3509502);
+
+    // The item's fields: the lowest barcode, the NCM's chapter as its genre.
+    Query& i =
+        dm_->Abrir(QStringLiteral("qrReg0200"), {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                                                 {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)},
+                                                 {QStringLiteral("PAR_NFENTRADA"), 1},
+                                                 {QStringLiteral("PAR_NFSAIDA"), 1},
+                                                 {QStringLiteral("PAR_NFSAIDA_A1"), 0},
+                                                 {QStringLiteral("PAR_CUPOM"), 1},
+                                                 {QStringLiteral("PAR_SAT"), 1},
+                                                 {QStringLiteral("PAR_NFCE"), 1}});
+    EXPECT_EQ(i.FieldByName(QStringLiteral("COD_BARRA")).AsString(),
+              QStringLiteral("7891000100103"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("UNID_INV")).AsString(), QStringLiteral("UN"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("UNID_DESC")).AsString(), QStringLiteral("Unidade"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("COD_NCM")).AsString(), QStringLiteral("2203.00.00"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("COD_GEN")).AsString(), QStringLiteral("22"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("ALIQ_ICMS")).AsCurrency(), Moeda("18"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("ALIQ_ICMS")).Scale(), 2);
+    i.Next();
+    i.Next();
+    EXPECT_EQ(i.FieldByName(QStringLiteral("TIPO_ITEM")).AsString(), QStringLiteral("07"));
+    dm_->EncerrarLeituraGeracao();
+}
+
 TEST(ValoresEfd, Conversoes) {
     struct Entre {
         QVariant valor, minimo, maximo;

@@ -1,0 +1,362 @@
+/* EFD ICMS/IPI generator (efdicmsipi): its work table, the point-of-sale tables it reads
+   that only it names, and the procedures that give the rows of the file's records. */
+
+/* The products of the inventory chosen for block H, filled before each generation. */
+create table TBSPEDFISCAL_INVENTARIO (
+    ID_PRODUTO integer not null,
+    constraint PK_TBSPEDFISCAL_INVENTARIO primary key (ID_PRODUTO)
+);
+
+/* The fiscal printers (ECF) registered for the company, by their sequence number. */
+create table TBEMPRESAECF (
+    ECF_SEQUENCIAL integer not null,
+    ECF_NUMSERIE varchar(21),
+    ECF_MODELO varchar(20),
+    constraint PK_TBEMPRESAECF primary key (ECF_SEQUENCIAL)
+);
+
+/* The Z reductions of the fiscal printers, as the point-of-sale program records them. */
+create generator GEN_TBREDUCAOZ_ID;
+
+create table TBREDUCAOZ (
+    RDZ_IDREDUCAO integer not null,
+    RDZ_DTEMISSAO timestamp,
+    RDZ_NUMSERIE varchar(22),
+    RDZ_NUMSEQUENCIA integer,
+    RDZ_CONTREDUCAO integer,
+    RDZ_CONTREINICIO integer,
+    RDZ_COOINICIAL integer,
+    RDZ_COOFINAL integer,
+    RDZ_GTINICIAL numeric(18, 2),
+    RDZ_GTFINAL numeric(18, 2),
+    RDZ_VLRVENDABRUTA numeric(18, 2),
+    constraint PK_TBREDUCAOZ primary key (RDZ_IDREDUCAO)
+);
+
+create index IDX_TBREDUCAOZ_EMISSAO on TBREDUCAOZ (RDZ_DTEMISSAO);
+
+set term ^ ;
+
+/* The digits of a text, in order (documents, postal codes and phones of the file). */
+create function FN_SPED_DIGITOS (TEXTO varchar(200)) returns varchar(200)
+as
+declare variable I integer = 1;
+declare variable C char(1);
+declare variable R varchar(200) = '';
+begin
+    while (I <= char_length(coalesce(TEXTO, ''))) do
+    begin
+        C = substring(TEXTO from I for 1);
+        if (C between '0' and '9') then
+            R = R || C;
+        I = I + 1;
+    end
+    return R;
+end^
+
+/* A CNPJ or CPF as the file writes it: its digits and, for an alphanumeric CNPJ, its
+   letters in capitals, in order. */
+create function FN_SPED_DOCUMENTO (TEXTO varchar(200)) returns varchar(200)
+as
+declare variable I integer = 1;
+declare variable C char(1);
+declare variable R varchar(200) = '';
+begin
+    while (I <= char_length(coalesce(TEXTO, ''))) do
+    begin
+        C = upper(substring(TEXTO from I for 1));
+        if (C between '0' and '9' or C between 'A' and 'Z') then
+            R = R || C;
+        I = I + 1;
+    end
+    return R;
+end^
+
+/* The IBGE code of a city named in a registration (name and state), 0 when not found. */
+create function FN_SPED_COD_MUN (CIDADE varchar(100), UF varchar(2)) returns integer
+as
+declare variable CODIGO integer;
+begin
+    select first 1 CID_CODIBGE from TBCIDADE
+    where CID_UF = upper(trim(:UF)) and upper(CID_DESCRICAO) = upper(trim(:CIDADE))
+    into :CODIGO;
+    return coalesce(CODIGO, 0);
+end^
+
+/* 0000: the company (row 1 of TBEMPRESA). */
+create procedure SP_SPED_FISCAL_REG_0000
+returns (
+    NOME varchar(100),
+    CNPJ varchar(14),
+    UF varchar(2),
+    IE varchar(14),
+    COD_MUN integer,
+    IM varchar(50),
+    SUFRAMA varchar(9))
+as
+begin
+    for select left(trim(EMP_RAZAOSOCIAL), 100), left(FN_SPED_DOCUMENTO(EMP_CNPJCPF), 14),
+               upper(EMP_UF), left(FN_SPED_DIGITOS(EMP_INSCESTRG), 14),
+               FN_SPED_COD_MUN(EMP_CIDADE, EMP_UF), left(trim(EMP_INSCMUNICIPAL), 50), ''
+        from TBEMPRESA where EMP_IDEMPRESA = 1
+        into :NOME, :CNPJ, :UF, :IE, :COD_MUN, :IM, :SUFRAMA
+    do
+        suspend;
+end^
+
+/* 0005: the company's complementary data. */
+create procedure SP_SPED_FISCAL_REG_0005
+returns (
+    FANTASIA varchar(60),
+    CEP varchar(8),
+    ENDE varchar(60),
+    NUM varchar(10),
+    COMPL varchar(60),
+    BAIRRO varchar(60),
+    FONE varchar(11),
+    FAX varchar(11),
+    EMAIL varchar(200))
+as
+begin
+    for select left(trim(EMP_NOMEFANTASIA), 60), left(FN_SPED_DIGITOS(EMP_CEP), 8),
+               left(trim(EMP_ENDERECO), 60), left(trim(EMP_NUMERO), 10),
+               left(trim(EMP_COMPLEMENTO), 60), left(trim(EMP_BAIRRO), 60),
+               left(FN_SPED_DIGITOS(EMP_FONE), 11), '', left(trim(EMP_EMAIL), 200)
+        from TBEMPRESA where EMP_IDEMPRESA = 1
+        into :FANTASIA, :CEP, :ENDE, :NUM, :COMPL, :BAIRRO, :FONE, :FAX, :EMAIL
+    do
+        suspend;
+end^
+
+/* 0100: the company's accountant (row 1 of TB_CONTADOR). */
+create procedure SP_SPED_FISCAL_REG_0100
+returns (
+    NOME varchar(100),
+    CPF varchar(11),
+    CRC varchar(15),
+    CNPJ varchar(14),
+    CEP varchar(8),
+    ENDERECO varchar(60),
+    NUM varchar(10),
+    COMPL varchar(60),
+    BAIRRO varchar(60),
+    FONE varchar(11),
+    FAX varchar(11),
+    EMAIL varchar(200),
+    COD_MUN integer)
+as
+begin
+    for select left(trim(NOME), 100), left(FN_SPED_DIGITOS(CPF), 11), left(trim(CRC), 15),
+               left(FN_SPED_DOCUMENTO(CNPJ), 14), left(FN_SPED_DIGITOS(CEP), 8),
+               left(trim(ENDERECO), 60), left(trim(NUMERO), 10), left(trim(COMPLEMENTO), 60),
+               left(trim(BAIRRO), 60), left(FN_SPED_DIGITOS(FONE), 11),
+               left(FN_SPED_DIGITOS(FAX), 11), left(trim(EMAIL), 200),
+               FN_SPED_COD_MUN(CIDADE, UF)
+        from TB_CONTADOR where ID_CONTADOR = 1
+        into :NOME, :CPF, :CRC, :CNPJ, :CEP, :ENDERECO, :NUM, :COMPL, :BAIRRO, :FONE, :FAX,
+             :EMAIL, :COD_MUN
+    do
+        suspend;
+end^
+
+/* The product lines of the period's documents that the file lists, with the unit each line
+   was sold or bought in: closed purchase entries by entry date, emitted outgoing notes of
+   models 55 and 01 by issue date, and the non-cancelled lines of non-cancelled coupons (ECF,
+   CF-e SAT 59, NFC-e 65) by issue date; only the notes marked for the file. A null flag
+   counts as off. */
+create procedure SP_SPED_FISCAL_ITENS_DOCUMENTOS (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint,
+    PAR_CUPOM smallint,
+    PAR_SAT smallint,
+    PAR_NFCE smallint)
+returns (
+    ID_PRODUTO integer,
+    UNIDADE varchar(6))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+        for select i.NFEI_IDPRODUTO, i.NFEI_IDUNIDADE
+            from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+            where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+              and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and i.NFEI_IDPRODUTO is not null
+            into :ID_PRODUTO, :UNIDADE
+        do
+            suspend;
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+        for select i.NFSI_IDPRODUTO, i.NFSI_IDUNIDADE
+            from TBNFSAIDA n join TBNFSAIDAITEM i
+              on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+            where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+              and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S' and i.NFSI_IDPRODUTO is not null
+            into :ID_PRODUTO, :UNIDADE
+        do
+            suspend;
+    if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_SAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
+        for select i.CFI_IDPRODUTO, i.CFI_IDUNIDADE
+            from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+            where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+              and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+              and i.CFI_IDPRODUTO is not null
+              and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
+                or (coalesce(:PAR_SAT, 0) = 1 and c.DFE_MODELO = 59)
+                or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
+            into :ID_PRODUTO, :UNIDADE
+        do
+            suspend;
+end^
+
+/* 0150: the participants of the period's notes: the suppliers of closed purchase entries
+   (CT-e included) and the customers of emitted outgoing notes, each once. Coupons name no
+   participant; the "A1" notes and the card operators have no rows in this database. */
+create procedure SP_SPED_FISCAL_REG_0150 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint,
+    PAR_NFSAIDA_A1 smallint,
+    PAR_CUPOM smallint,
+    PAR_SAT smallint,
+    PAR_NFCE smallint,
+    PAR_CARTAO smallint)
+returns (
+    COD_PART varchar(60),
+    NOME varchar(100),
+    TIPO varchar(1),
+    COD_PAIS varchar(5),
+    CNPJOUCPF varchar(14),
+    IE varchar(15),
+    COD_MUN integer,
+    SUFRAMA varchar(9),
+    ENDERECO varchar(60),
+    NUM varchar(10),
+    COMPL varchar(60),
+    BAIRRO varchar(60),
+    PRODUTOR_RURAL varchar(1))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+        for select 'F' || f.FOR_IDFORNECEDOR, left(trim(f.FOR_RAZAOSOCIAL), 100),
+                   upper(coalesce(nullif(trim(f.FOR_TPPESSOA), ''), 'J')), '1058',
+                   left(FN_SPED_DOCUMENTO(f.FOR_CNPJCPF), 14), left(trim(f.FOR_INSCESTRG), 15),
+                   FN_SPED_COD_MUN(f.FOR_ENDCIDADE, f.FOR_ENDUF), '',
+                   left(trim(f.FOR_ENDERECO), 60), left(trim(f.FOR_ENDNUMERO), 10),
+                   left(trim(f.FOR_ENDCOMPLEMENTO), 60), left(trim(f.FOR_ENDBAIRRO), 60), 'N'
+            from TBFORNECEDOR f
+            where exists (select 1 from TBNFENTRADA n
+                          where n.NFE_IDFORNECEDOR = f.FOR_IDFORNECEDOR
+                            and n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL
+                            and n.NFE_SITUACAO = 'F' and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S')
+            order by f.FOR_IDFORNECEDOR
+            into :COD_PART, :NOME, :TIPO, :COD_PAIS, :CNPJOUCPF, :IE, :COD_MUN, :SUFRAMA,
+                 :ENDERECO, :NUM, :COMPL, :BAIRRO, :PRODUTOR_RURAL
+        do
+            suspend;
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+        for select 'C' || c.CLI_IDCLIENTE, left(trim(c.CLI_RAZAOSOCIAL), 100),
+                   upper(coalesce(nullif(trim(c.CLI_TPPESSOA), ''), 'F')), '1058',
+                   left(FN_SPED_DOCUMENTO(c.CLI_CNPJCPF), 14), left(trim(c.CLI_INSCESTRG), 15),
+                   FN_SPED_COD_MUN(c.CLI_ENDCIDADE, c.CLI_ENDUF), left(trim(c.CLI_SUFRAMA), 9),
+                   left(trim(c.CLI_ENDERECO), 60), left(trim(c.CLI_ENDNUMERO), 10),
+                   left(trim(c.CLI_ENDCOMPLEMENTO), 60), left(trim(c.CLI_ENDBAIRRO), 60),
+                   upper(coalesce(nullif(trim(c.CLI_PRODUTORRURAL), ''), 'N'))
+            from TBCLIENTE c
+            where exists (select 1 from TBNFSAIDA n
+                          where n.NFS_IDCLIENTE = c.CLI_IDCLIENTE
+                            and n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+                            and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+                            and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S')
+            order by c.CLI_IDCLIENTE
+            into :COD_PART, :NOME, :TIPO, :COD_PAIS, :CNPJOUCPF, :IE, :COD_MUN, :SUFRAMA,
+                 :ENDERECO, :NUM, :COMPL, :BAIRRO, :PRODUTOR_RURAL
+        do
+            suspend;
+end^
+
+/* 0200: each product of the period's document lines once, by code. */
+create procedure SP_SPED_FISCAL_REG_0200 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint,
+    PAR_NFSAIDA_A1 smallint,
+    PAR_CUPOM smallint,
+    PAR_SAT smallint,
+    PAR_NFCE smallint)
+returns (
+    COD_ITEM varchar(60),
+    DESCR_ITEM varchar(250),
+    COD_BARRA varchar(250),
+    COD_ANT_ITEM varchar(60),
+    UNID_INV varchar(6),
+    UNID_DESC varchar(250),
+    TIPO_ITEM varchar(2),
+    COD_NCM varchar(16),
+    EX_IPI varchar(3),
+    COD_GEN varchar(2),
+    COD_LST varchar(4),
+    ALIQ_ICMS numeric(9, 2))
+as
+begin
+    for select cast(p.PROD_IDPRODUTO as varchar(60)), left(trim(p.PROD_DESCRICAO), 250),
+               (select min(e.EAN_CODEAN) from TBEAN e where e.EAN_IDPRODUTO = p.PROD_IDPRODUTO),
+               '', upper(trim(p.PROD_IDUNIDADE)),
+               (select left(trim(u.UNI_DESCRICAO), 250) from TBUNIDADE u
+                where u.UNI_IDUNIDADE = p.PROD_IDUNIDADE),
+               coalesce(nullif(trim(p.PROD_TIPOITEM), ''), '00'), left(trim(p.PROD_CODNCM), 16), '',
+               left(FN_SPED_DIGITOS(p.PROD_CODNCM), 2), '', cast(p.PROD_ICMS as numeric(9, 2))
+        from (select distinct d.ID_PRODUTO
+              from SP_SPED_FISCAL_ITENS_DOCUMENTOS(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA,
+                                                   :PAR_NFSAIDA, :PAR_CUPOM, :PAR_SAT,
+                                                   :PAR_NFCE) d) x
+        join TBPRODUTO p on p.PROD_IDPRODUTO = x.ID_PRODUTO
+        order by p.PROD_IDPRODUTO
+        into :COD_ITEM, :DESCR_ITEM, :COD_BARRA, :COD_ANT_ITEM, :UNID_INV, :UNID_DESC,
+             :TIPO_ITEM, :COD_NCM, :EX_IPI, :COD_GEN, :COD_LST, :ALIQ_ICMS
+    do
+        suspend;
+end^
+
+/* 0190: each unit the file names once: the products' inventory units of 0200 and the units
+   of the document lines. */
+create procedure SP_SPED_FISCAL_REG_0190 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint,
+    PAR_NFSAIDA_A1 smallint,
+    PAR_CUPOM smallint,
+    PAR_SAT smallint,
+    PAR_NFCE smallint)
+returns (
+    UNID varchar(6),
+    DESCR varchar(250))
+as
+begin
+    for select x.UNID, coalesce((select left(trim(u.UNI_DESCRICAO), 250) from TBUNIDADE u
+                                 where upper(u.UNI_IDUNIDADE) = x.UNID), x.UNID)
+        from (select upper(trim(d.UNIDADE)) as UNID
+              from SP_SPED_FISCAL_ITENS_DOCUMENTOS(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA,
+                                                   :PAR_NFSAIDA, :PAR_CUPOM, :PAR_SAT,
+                                                   :PAR_NFCE) d
+              where trim(coalesce(d.UNIDADE, '')) <> ''
+              union
+              select UNID_INV from SP_SPED_FISCAL_REG_0200(:DT_INICIAL, :DT_FINAL,
+                                                           :PAR_NFENTRADA, :PAR_NFSAIDA,
+                                                           :PAR_NFSAIDA_A1, :PAR_CUPOM,
+                                                           :PAR_SAT, :PAR_NFCE)
+              where coalesce(UNID_INV, '') <> '') x
+        order by x.UNID
+        into :UNID, :DESCR
+    do
+        suspend;
+end^
+
+set term ; ^
