@@ -1,5 +1,7 @@
 #include "products/promotions/ui/frm_promocao.h"
 
+#include "products/promotions/ui/frm_previa_impressao_promocao.h"
+
 #include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -273,14 +275,7 @@ TfrmPromocaoManutencao::TfrmPromocaoManutencao(QWidget* parent)
     btImprimir->setEnabled(false);
     men_Manutencao->addAction(btImprimir);
     BarraFerramenta->insertAction(cad_Atualizar, btImprimir);
-    connect(btImprimir, &QAction::triggered, this, [this] {
-        if (!btImprimir->isEnabled() || FCadastro)
-            return;
-        TMensagemControl::ShowInformacao(
-            btImprimir->text(),
-            QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.")
-                .arg(btImprimir->text()));
-    });
+    connect(btImprimir, &QAction::triggered, this, [this] { ImprimirClick(); });
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
     connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] { EditarClick(); });
@@ -412,6 +407,16 @@ void TfrmPromocaoManutencao::AbrirCadastro(int Codigo) {
             AtualizarAcoes();
         });
     AtualizarAcoes();
+}
+
+void TfrmPromocaoManutencao::ImprimirClick() {
+    if (!btImprimir->isEnabled() || FCadastro)
+        return;
+    try {
+        TfrmPreviaImpressaoPromocao::Exibir(CodigoSelecionado());
+    } catch (const std::exception& e) {
+        ExibirEstado(platform::db::ErrorText(e));
+    }
 }
 
 void TfrmPromocaoManutencao::ExcluirClick() {

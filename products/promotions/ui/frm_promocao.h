@@ -78,6 +78,8 @@ public:
     void NovoClick();
     void EditarClick();
     void ExcluirClick();
+    // Opens the print preview of the current promotion (not while an edit tab is open).
+    void ImprimirClick();
     void AtualizarClick();
     void AtualizarAcoes();
     bool PodeFechar() const override { return !FCadastro; }

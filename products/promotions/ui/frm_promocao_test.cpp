@@ -1,7 +1,13 @@
 #include "products/promotions/ui/frm_promocao.h"
 
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/report/report_engine.h"
+#include "platform/report/report_painter.h"
+#include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/ui/janelas_produto_teste.h"
+#include "products/promotions/store/consulta_impressao_promocao.h"
+#include "products/promotions/ui/frm_previa_impressao_promocao.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -44,7 +50,20 @@ protected:
                 {codigo, p});
         return codigo;
     }
+    // The printout's text as pdftotext reads it.
+    QString TextoImpresso(int codigo) {
+        TConsultaImpressaoPromocaoFireDAC consulta;
+        const framework::TRelatorioPtr r =
+            TdmImpressaoPromocao().Carregar(ConsultarImpressaoPromocao(consulta, codigo));
+        EXPECT_EQ(r->Dados.variables.value("NomeArquivo"),
+                  QString::fromUtf8("Promoção %1").arg(codigo));
+        const auto preparado = platform::report::PrepareReport(r->Definicao, r->Dados);
+        const QString pdf = pasta.filePath(QStringLiteral("promocao%1.pdf").arg(codigo));
+        platform::report::ExportPdf(preparado, pdf);
+        return platform::report::testing::PdfText(pdf);
+    }
     std::unique_ptr<TfrmPromocaoManutencao> lista;
+    QTemporaryDir pasta;
     static inline int usuarios = 0;
 };
 
@@ -82,7 +101,18 @@ TEST_F(PromocaoJanelasTest, TheTabSavesAndTheListDeletesAfterAsking) {
     ASSERT_NE(aba, nullptr);
     // Missing fields come back through the tab's notice.
     aba->edDescricao->clear();
+    // A second line is removed only after a yes.
     aba->btIncluirProduto->click();
+    aba->btIncluirProduto->click();
+    ASSERT_EQ(aba->grdProdutos->rowCount(), 2);
+    exibidor->ResponderDialogo(framework::mrNo);
+    aba->btRemoverProduto->click();
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem, "Remover o produto selecionado?");
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Promoções"));
+    EXPECT_EQ(aba->grdProdutos->rowCount(), 2);
+    exibidor->ResponderDialogo(framework::mrYes);
+    aba->btRemoverProduto->click();
+    ASSERT_EQ(aba->grdProdutos->rowCount(), 1);
     aba->btConfirma->click();
     ASSERT_NE(j.Cadastro(), nullptr);
     aba->edDescricao->setText("QUEIMA DE ESTOQUE");
@@ -114,6 +144,70 @@ TEST_F(PromocaoJanelasTest, TheTabSavesAndTheListDeletesAfterAsking) {
                   .toInt(),
               0)
         << Mensagens().join(" | ").toStdString();
+}
+
+TEST_F(PromocaoJanelasTest, ThePrintoutListsTheLinesUnderTheCompanyAndThePromotion) {
+    banco->Exec(
+        "update TBEMPRESA set EMP_ENDERECO = 'RUA DAS FLORES', EMP_NUMERO = '100', "
+        "EMP_COMPLEMENTO = 'SALA 2' where EMP_IDEMPRESA = 1");
+    const int a = Produto("ARROZ EM PROMOCAO");
+    const int b = Produto("FEIJAO EM PROMOCAO");
+    const int codigo = Promocao("OFERTAS DA SEMANA", {a, b});
+    banco->Exec(
+        "update TBPROMOCAO_ITEM set PRMI_VLRPROMOCIONAL = 1234.5 where PRMI_IDPROMOCAO = :C and "
+        "PRMI_IDPRODUTO = :P",
+        {codigo, b});
+    const QString texto = TextoImpresso(codigo);
+    const auto seis = [](int n) { return QStringLiteral("%1").arg(n, 6, 10, QChar('0')); };
+    for (const QString& esperado :
+         {QStringLiteral("EMPRESA TESTE"), QStringLiteral("RUA DAS FLORES 100 SALA 2"),
+          QString::fromUtf8("Promoção: ") + seis(codigo) + " - OFERTAS DA SEMANA",
+          QString::fromUtf8("Válida até o dia: 01/01/2030"),
+          QString::fromUtf8("Descrição do Produto"), QString::fromUtf8("Valor Promoção"),
+          QStringLiteral("Valor Normal"), seis(a), QStringLiteral("ARROZ EM PROMOCAO"),
+          QStringLiteral("9,90"), QStringLiteral("1.234,50"), QStringLiteral("20,00"),
+          QString::fromUtf8("Página 1 de 1"), QString::fromUtf8("Promoção %1").arg(codigo)})
+        EXPECT_TRUE(texto.contains(esperado)) << qPrintable(esperado) << "\n" << qPrintable(texto);
+
+    // Without items and without a validity: the header alone, the validity left empty.
+    const int vazia =
+        banco->Scalar("select gen_id(GEN_TBPROMOCAO_ID, 1) from RDB$DATABASE").toInt();
+    banco->Exec(
+        "insert into TBPROMOCAO (PRM_IDPROMOCAO, PRM_DESCRICAO, PRM_IDUSUARIO, PRM_DTCADASTRO) "
+        "values (:C, 'SEM ITENS', 1, current_timestamp)",
+        {vazia});
+    const QString semItens = TextoImpresso(vazia);
+    EXPECT_TRUE(semItens.contains(QString::fromUtf8("Promoção: ") + seis(vazia) + " - SEM ITENS"))
+        << qPrintable(semItens);
+    EXPECT_TRUE(semItens.contains(QString::fromUtf8("Válida até o dia:"))) << qPrintable(semItens);
+    EXPECT_TRUE(semItens.contains(QString::fromUtf8("Página 1 de 1"))) << qPrintable(semItens);
+    for (const QString& ausente :
+         {QStringLiteral("1899"), QStringLiteral("ARROZ"), QStringLiteral(",")})
+        EXPECT_FALSE(semItens.contains(ausente)) << qPrintable(ausente) << "\n"
+                                                 << qPrintable(semItens);
+}
+
+TEST_F(PromocaoJanelasTest, PrintingRefusesAnUnsavedOrDeletedPromotion) {
+    TConsultaImpressaoPromocaoFireDAC consulta;
+    try {
+        ConsultarImpressaoPromocao(consulta, 0);
+        ADD_FAILURE() << "a code of 0 was printed";
+    } catch (const framework::EArgumentException& e) {
+        EXPECT_EQ(e.Mensagem(), kSelecionePromocaoGravada);
+    }
+    const int codigo = Promocao("APAGADA", {});
+    banco->Exec("delete from TBPROMOCAO where PRM_IDPROMOCAO = :C", {codigo});
+    try {
+        ConsultarImpressaoPromocao(consulta, codigo);
+        ADD_FAILURE() << "a deleted promotion was printed";
+    } catch (const framework::EInvalidOpException& e) {
+        EXPECT_EQ(e.Mensagem(), kPromocaoNaoEncontrada);
+    }
+    // The preview tab's generation stops with the same text.
+    TfrmPreviaImpressaoPromocao aba;
+    EXPECT_EQ(aba.windowTitle(), QString::fromUtf8("Promoção"));
+    aba.Definir(codigo);
+    EXPECT_THROW(aba.GerarPrevia(), framework::EInvalidOpException);
 }
 
 }  // namespace
