@@ -35,6 +35,7 @@
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
+#include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
@@ -400,10 +401,20 @@ const Leiaute kAlfa{"alfa/core",
                     cobBancoAlfa,
                     {.juridica = true,
                      .agencia = "1234",
+                     .agenciaDigito = "5",
                      .conta = "123456",
                      .contaDigito = "7",
                      .cedente = "12345"},
                     "09"};
+const Leiaute kMoneyPlus{"moneyplus/core",
+                         cobMoneyPlus,
+                         {.juridica = true,
+                          .agencia = "1234",
+                          .agenciaDigito = "5",
+                          .conta = "1234567",
+                          .contaDigito = "8",
+                          .cedente = "4567890"},
+                         "09"};
 
 const Leiaute kABCBrasil{"abcbrasil/core",
                          cobBancoABCBrasil,
@@ -468,6 +479,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
+    RegistrarLayoutMoneyPlus();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -637,6 +649,8 @@ const Caso kCasos[] = {
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},
+    {"MoneyPlus400", kMoneyPlus, c400},
+    {"MoneyPlus240", kMoneyPlus, c240},
 };
 
 }  // namespace
