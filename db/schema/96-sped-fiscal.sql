@@ -359,4 +359,252 @@ begin
         suspend;
 end^
 
+/* The ICMS situation of a line as the file writes it: origin and table B ("000"). */
+create function FN_SPED_CST_ICMS (ORIGEM integer, CST varchar(3)) returns varchar(3)
+as
+begin
+    return left(coalesce(cast(ORIGEM as varchar(1)), '0') || coalesce(trim(CST), ''), 3);
+end^
+
+/* C100: the period's notes of goods (models 01, 1B, 04 and 55). Purchase entries issued by
+   suppliers (closed, by entry date) are IND_OPER "0", IND_EMIT "1"; the company's own notes
+   (emitted, cancelled or denied, by issue date) are IND_OPER "1" when outgoing and "2" when
+   incoming, IND_EMIT "0". COD_SIT "00" regular, "02" cancelled, "04" denied. */
+create procedure SP_SPED_FISCAL_REG_C100 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint)
+returns (
+    ID integer,
+    IDSERIE varchar(3),
+    IND_OPER varchar(1),
+    IND_EMIT varchar(1),
+    COD_PART varchar(60),
+    COD_MOD varchar(2),
+    COD_SIT varchar(2),
+    NUM_DOC varchar(9),
+    CHV_NFE varchar(44),
+    DT_DOC date,
+    DT_E_S date,
+    VL_DOC numeric(18, 2),
+    IND_PGTO varchar(1),
+    VL_DESC numeric(18, 2),
+    VL_ABAT_NT numeric(18, 2),
+    VL_MERC numeric(18, 2),
+    IND_FRT varchar(1),
+    VL_FRT numeric(18, 2),
+    VL_SEG numeric(18, 2),
+    VL_OUT_DA numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_IPI numeric(18, 2),
+    VL_PIS numeric(18, 2),
+    VL_COFINS numeric(18, 2),
+    VL_PIS_ST numeric(18, 2),
+    VL_COFINS_ST numeric(18, 2))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+        for select n.NFE_IDNFENTRADA, left(trim(coalesce(n.NFE_SERIE, '')), 3), '0', '1',
+                   'F' || n.NFE_IDFORNECEDOR, left(trim(n.NFE_IDTIPODOCUMENTO), 2), '00',
+                   left(cast(n.NFE_NUMERO as varchar(11)), 9), trim(n.NFE_CHAVE),
+                   n.NFE_DTEMISSAO, n.NFE_DTENTRADA, n.NFE_VLRNOTAFISCAL,
+                   iif(n.NFE_APRAZO = 'S', '1', '0'), n.NFE_VLRDESCONTO, 0, n.NFE_VLRPRODUTO,
+                   decode(n.NFE_MODFRETE, 'C', '0', 'F', '1', '9'), n.NFE_VLRFRETE,
+                   n.NFE_VLRSEGURO, n.NFE_VLRDESPESA, n.NFE_VLRBASEICMS, n.NFE_VLRICMS,
+                   n.NFE_VLRBASEICMSST, n.NFE_VLRICMSST, n.NFE_VLRIPI,
+                   coalesce((select sum(i.NFEI_PIS_VALOR) from TBNFENTRADAITEM i
+                             where i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA), 0),
+                   coalesce((select sum(i.NFEI_COFINS_VALOR) from TBNFENTRADAITEM i
+                             where i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA), 0), 0, 0
+            from TBNFENTRADA n
+            where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+              and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
+              and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
+              and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
+            into :ID, :IDSERIE, :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :COD_SIT, :NUM_DOC,
+                 :CHV_NFE, :DT_DOC, :DT_E_S, :VL_DOC, :IND_PGTO, :VL_DESC, :VL_ABAT_NT,
+                 :VL_MERC, :IND_FRT, :VL_FRT, :VL_SEG, :VL_OUT_DA, :VL_BC_ICMS, :VL_ICMS,
+                 :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_IPI, :VL_PIS, :VL_COFINS, :VL_PIS_ST,
+                 :VL_COFINS_ST
+        do
+            suspend;
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+        for select n.NFS_IDNFSAIDA, cast(n.NFS_SERIE as varchar(3)),
+                   iif(n.NFS_TIPO = 'E', '2', '1'), '0', 'C' || n.NFS_IDCLIENTE,
+                   n.NFS_IDTIPODOCUMENTO, decode(n.NFS_SITUACAO, 'E', '00', 'D', '04', '02'),
+                   cast(n.NFS_IDNFSAIDA as varchar(9)), trim(n.NFS_NFE_CHAVE),
+                   cast(n.NFS_DTEMISSAO as date),
+                   coalesce(n.NFS_DTSAIDA, cast(n.NFS_DTEMISSAO as date)), n.NFS_VLRNOTAFISCAL,
+                   iif(n.NFS_APRAZO = 'S', '1', '0'), n.NFS_VLRDESCONTO, 0, n.NFS_VLRPRODUTO,
+                   decode(n.NFS_TPFRETE, '1', '0', '2', '1', 'T', '2', '9'), n.NFS_VLRFRETE,
+                   n.NFS_VLRSEGURO, n.NFS_VLRDESPESA, n.NFS_VLRBASEICMS, n.NFS_VLRICMS,
+                   n.NFS_VLRBASEST, n.NFS_VLRST, n.NFS_VLRIPI, coalesce(n.NFS_VLRPIS, 0),
+                   coalesce(n.NFS_VLRCOFINS, 0), 0, 0
+            from TBNFSAIDA n
+            where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO in ('E', 'C', 'D') and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+              and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
+            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA
+            into :ID, :IDSERIE, :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :COD_SIT, :NUM_DOC,
+                 :CHV_NFE, :DT_DOC, :DT_E_S, :VL_DOC, :IND_PGTO, :VL_DESC, :VL_ABAT_NT,
+                 :VL_MERC, :IND_FRT, :VL_FRT, :VL_SEG, :VL_OUT_DA, :VL_BC_ICMS, :VL_ICMS,
+                 :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_IPI, :VL_PIS, :VL_COFINS, :VL_PIS_ST,
+                 :VL_COFINS_ST
+        do
+            suspend;
+end^
+
+/* C170: the lines of a note. ID_TIPO "S" reads the company's note ID_NF of the series in
+   ID_SERIE; any other value reads the purchase entry ID_NF (the generator lists the lines of
+   suppliers' notes only). The quantity and unit are those of the document. */
+create procedure SP_SPED_FISCAL_REG_C170 (
+    ID_NF integer,
+    ID_SERIE varchar(3),
+    ID_TIPO varchar(1))
+returns (
+    NUM_ITEM integer,
+    COD_ITEM varchar(60),
+    DESCR_COMPL varchar(250),
+    QTD numeric(18, 5),
+    UNID varchar(6),
+    VL_ITEM numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    IND_MOV varchar(1),
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    COD_NAT varchar(10),
+    VL_BC_ICMS numeric(18, 2),
+    ALIQ_ICMS numeric(9, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    ALIQ_ST numeric(9, 2),
+    VL_ICMS_ST numeric(18, 2),
+    IND_APUR varchar(1),
+    CST_IPI varchar(2),
+    COD_ENQ varchar(3),
+    VL_BC_IPI numeric(18, 2),
+    ALIQ_IPI numeric(9, 2),
+    VL_IPI numeric(18, 2),
+    CST_PIS varchar(2),
+    VL_BC_PIS numeric(18, 2),
+    ALIQ_PIS numeric(18, 4),
+    QUANT_BC_PIS numeric(18, 3),
+    ALIQ_PIS_REAIS numeric(18, 4),
+    VL_PIS numeric(18, 2),
+    CST_COFINS varchar(2),
+    VL_BC_COFINS numeric(18, 2),
+    ALIQ_COFINS numeric(18, 4),
+    QUANT_BC_COFINS numeric(18, 3),
+    ALIQ_COFINS_REAIS numeric(18, 4),
+    VL_COFINS numeric(18, 2),
+    COD_CTA varchar(60))
+as
+begin
+    if (ID_TIPO = 'S') then
+        for select i.NFSI_IDNFSAIDAITEM, cast(i.NFSI_IDPRODUTO as varchar(60)),
+                   left(trim(p.PROD_DESCRICAO), 250), i.NFSI_QUANTIDADE, upper(trim(i.NFSI_IDUNIDADE)),
+                   i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO, '0',
+                   FN_SPED_CST_ICMS(i.NFSI_IDCSTA, i.NFSI_IDCSTB), cast(i.NFSI_IDCFOP as varchar(4)),
+                   '', i.NFSI_VLRBASEICMS, i.NFSI_VLRALIQUOTA, i.NFSI_VLRICMS,
+                   i.NFSI_ST_VLRBASEICMS, i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS, '0',
+                   trim(i.NFSI_IPI_SITUACAO), '', i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA,
+                   i.NFSI_IPI_VLRIMPOSTO, trim(i.NFSI_PIS_SITUACAO), i.NFSI_PIS_VLRBASE,
+                   i.NFSI_PIS_ALIQUOTA, null, null, i.NFSI_PIS_VLRIMPOSTO,
+                   trim(i.NFSI_COFINS_SITUACAO), i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_ALIQUOTA,
+                   null, null, i.NFSI_COFINS_VLRIMPOSTO, ''
+            from TBNFSAIDAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFSI_IDPRODUTO
+            where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = cast(:ID_SERIE as integer)
+            order by i.NFSI_IDNFSAIDAITEM
+            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :IND_MOV,
+                 :CST_ICMS, :CFOP, :COD_NAT, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+                 :ALIQ_ST, :VL_ICMS_ST, :IND_APUR, :CST_IPI, :COD_ENQ, :VL_BC_IPI, :ALIQ_IPI,
+                 :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :QUANT_BC_PIS, :ALIQ_PIS_REAIS,
+                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :QUANT_BC_COFINS,
+                 :ALIQ_COFINS_REAIS, :VL_COFINS, :COD_CTA
+        do
+            suspend;
+    else
+        for select i.NFEI_IDNFENTRADAITEM, cast(i.NFEI_IDPRODUTO as varchar(60)),
+                   left(trim(p.PROD_DESCRICAO), 250), i.NFEI_QUANTDIGITADA,
+                   upper(trim(i.NFEI_IDUNIDADE)), i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO, '0',
+                   FN_SPED_CST_ICMS(i.NFEI_IDCSTA, i.NFEI_IDCSTB), cast(i.NFEI_IDCFOP as varchar(4)),
+                   '', i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
+                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST, '0', '', '', 0,
+                   0, i.NFEI_VLRIPI, trim(i.NFEI_PIS_CST), i.NFEI_PIS_BC, i.NFEI_PIS_ALIQUOTA,
+                   null, null, i.NFEI_PIS_VALOR, trim(i.NFEI_COFINS_CST), i.NFEI_COFINS_BC,
+                   i.NFEI_COFINS_ALIQUOTA, null, null, i.NFEI_COFINS_VALOR, ''
+            from TBNFENTRADAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFEI_IDPRODUTO
+            where i.NFEI_IDNFENTRADA = :ID_NF
+            order by i.NFEI_IDNFENTRADAITEM
+            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :IND_MOV,
+                 :CST_ICMS, :CFOP, :COD_NAT, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+                 :ALIQ_ST, :VL_ICMS_ST, :IND_APUR, :CST_IPI, :COD_ENQ, :VL_BC_IPI, :ALIQ_IPI,
+                 :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :QUANT_BC_PIS, :ALIQ_PIS_REAIS,
+                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :QUANT_BC_COFINS,
+                 :ALIQ_COFINS_REAIS, :VL_COFINS, :COD_CTA
+        do
+            suspend;
+end^
+
+/* C190: one row per line of a note, which the generator sums by CST, CFOP and rate. With
+   PAR_ENTRADAS the purchase entry PAR_IDNF; with PAR_SAIDAS or PAR_ENTRADAS_PROPRIA the
+   company's note PAR_IDNF of series PAR_SERIE. VL_OPR is the line's value with its share of
+   freight, insurance and other expenses, its ST and IPI, less its discount; VL_RED_BC what
+   the base reduction leaves out of the ICMS base. */
+create procedure SP_SPED_FISCAL_REG_C190 (
+    PAR_IDNF integer,
+    PAR_SERIE integer,
+    PAR_ENTRADAS smallint,
+    PAR_ENTRADAS_PROPRIA smallint,
+    PAR_SAIDAS smallint)
+returns (
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_RED_BC numeric(18, 2),
+    VL_IPI numeric(18, 2))
+as
+begin
+    if (coalesce(PAR_ENTRADAS, 0) = 1) then
+        for select FN_SPED_CST_ICMS(i.NFEI_IDCSTA, i.NFEI_IDCSTB), cast(i.NFEI_IDCFOP as varchar(4)),
+                   i.NFEI_VLRALIQUOTA,
+                   i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO + i.NFEI_VLRICMSST + i.NFEI_VLRIPI,
+                   i.NFEI_ICMS_VBC, i.NFEI_ICMS_VICMS, i.NFEI_VLRBASEICMSST, i.NFEI_VLRICMSST,
+                   iif(coalesce(i.NFEI_BASEICMS, 100) < 100 and i.NFEI_ICMS_VBC > 0,
+                       (i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO) - i.NFEI_ICMS_VBC, 0),
+                   i.NFEI_VLRIPI
+            from TBNFENTRADAITEM i where i.NFEI_IDNFENTRADA = :PAR_IDNF
+            into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+                 :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
+        do
+            suspend;
+    if (coalesce(PAR_SAIDAS, 0) = 1 or coalesce(PAR_ENTRADAS_PROPRIA, 0) = 1) then
+        for select FN_SPED_CST_ICMS(i.NFSI_IDCSTA, i.NFSI_IDCSTB), cast(i.NFSI_IDCFOP as varchar(4)),
+                   i.NFSI_VLRALIQUOTA,
+                   i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE + i.NFSI_SEGURO +
+                       i.NFSI_DESPESAS + i.NFSI_ST_VLRICMS + i.NFSI_IPI_VLRIMPOSTO,
+                   i.NFSI_VLRBASEICMS, i.NFSI_VLRICMS, i.NFSI_ST_VLRBASEICMS, i.NFSI_ST_VLRICMS,
+                   iif(coalesce(i.NFSI_BASEICMS, 100) < 100 and i.NFSI_VLRBASEICMS > 0,
+                       (i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE + i.NFSI_SEGURO +
+                        i.NFSI_DESPESAS) - i.NFSI_VLRBASEICMS, 0),
+                   i.NFSI_IPI_VLRIMPOSTO
+            from TBNFSAIDAITEM i where i.NFSI_IDNFSAIDA = :PAR_IDNF and i.NFSI_SERIE = :PAR_SERIE
+            into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+                 :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
+        do
+            suspend;
+end^
+
 set term ; ^

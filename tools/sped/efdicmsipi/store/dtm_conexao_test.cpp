@@ -32,9 +32,11 @@ protected:
 
     void SetUp() override {
         outra_ = std::make_unique<Connection>(banco_->Params());
-        for (const char* tabela : {"TBREDUCAOZ", "TBEMPRESAECF", "TBSPEDFISCAL_INVENTARIO",
-                                   "TBINVENTARIOITEM", "TBINVENTARIO", "TBCUPOMFISCALITEM",
-                                   "TBCUPOMFISCAL", "TBPRODUTO", "TBEMPRESA", "TB_CONTADOR"}) {
+        for (const char* tabela :
+             {"TBNFENTRADAITEM", "TBNFENTRADA", "TBNFSAIDAITEM", "TBNFSAIDA", "TBEAN",
+              "TBFORNECEDOR", "TBCLIENTE", "TBREDUCAOZ", "TBEMPRESAECF", "TBSPEDFISCAL_INVENTARIO",
+              "TBINVENTARIOITEM", "TBINVENTARIO", "TBCUPOMFISCALITEM", "TBCUPOMFISCAL", "TBPRODUTO",
+              "TBEMPRESA", "TB_CONTADOR"}) {
             outra_->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
         }
         dm_ = std::make_unique<TdtmConexao>(banco_->Params());
@@ -568,6 +570,139 @@ TEST_F(DocumentosDoPeriodo, ParticipantesUnidadesEItensSeguemAsOpcoes) {
     i.Next();
     i.Next();
     EXPECT_EQ(i.FieldByName(QStringLiteral("TIPO_ITEM")).AsString(), QStringLiteral("07"));
+    dm_->EncerrarLeituraGeracao();
+}
+
+TEST_F(DocumentosDoPeriodo, NotasComItensEResumoAnalitico) {
+    // A supplier's entry with three lines, two of one CST/CFOP/rate; an own-issue entry that
+    // the company's own notes already carry; the company's outgoing notes in each situation.
+    outra_->ExecSQL(QStringLiteral(
+        "update TBNFENTRADA set NFE_SERIE = '1', NFE_CHAVE = "
+        "'35260312345678000199550010000001011000001010', "
+        "NFE_VLRNOTAFISCAL = 130, NFE_VLRPRODUTO = 120, NFE_VLRBASEICMS = 100, NFE_VLRICMS = 18, "
+        "NFE_VLRIPI = 10, NFE_APRAZO = 'S', NFE_MODFRETE = 'F' where NFE_IDNFENTRADA = 1"));
+    outra_->ExecSQL(QStringLiteral(
+        "update TBNFENTRADAITEM set NFEI_IDCSTA = 0, NFEI_IDCSTB = '00', NFEI_IDCFOP = 1102, "
+        "NFEI_VLRALIQUOTA = 18, NFEI_QUANTDIGITADA = 2, NFEI_VLRTOTAL = 50, NFEI_ICMS_VBC = 50, "
+        "NFEI_ICMS_VICMS = 9, NFEI_VLRIPI = 5, NFEI_PIS_CST = '50', NFEI_PIS_VALOR = 0.83, "
+        "NFEI_COFINS_CST = '50', NFEI_COFINS_VALOR = 3.8 where NFEI_IDNFENTRADA = 1"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDUNIDADE, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_IDCFOP, NFEI_VLRALIQUOTA, "
+        "NFEI_QUANTDIGITADA, NFEI_VLRTOTAL, NFEI_ICMS_VBC, NFEI_ICMS_VICMS, NFEI_VLRIPI, "
+        "NFEI_PIS_VALOR, NFEI_COFINS_VALOR) values (1, 2, 2, 'UN', 0, '00', 1102, 18, 1, 50, "
+        "50, 9, 5, 0.82, 3.8)"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDUNIDADE, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_IDCFOP, NFEI_VLRALIQUOTA, "
+        "NFEI_QUANTDIGITADA, NFEI_VLRTOTAL, NFEI_BASEICMS) values (1, 3, 3, 'UN', 0, '60', 1403, "
+        "0, 4, 20, 100)"));
+    Entrada(5, 10, "F", "S", "2026-03-20", 1, "UN");
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFENTRADA set NFE_TPEMITENTE = 'P' where NFE_IDNFENTRADA = 5"));
+    Saida(3, 20, "D", "2026-03-20T09:00:00", 1);
+    Saida(4, 20, "E", "2026-03-21T09:00:00", 2);
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFSAIDA set NFS_TIPO = 'E', NFS_TPFRETE = 'T' "
+                       "where NFS_IDNFSAIDA = 4"));
+    Saida(5, 20, "E", "2026-03-22T09:00:00", 2);
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFSAIDA set NFS_IDTIPODOCUMENTO = '65' where NFS_IDNFSAIDA = 5"));
+    outra_->ExecSQL(QStringLiteral(
+        "update TBNFSAIDAITEM set NFSI_IDCSTA = 0, NFSI_IDCSTB = '20', NFSI_IDCFOP = 5102, "
+        "NFSI_VLRALIQUOTA = 12, NFSI_BASEICMS = 50, NFSI_VLRTOTAL = 100, NFSI_VLRDESCONTO = 10, "
+        "NFSI_FRETE = 10, NFSI_VLRBASEICMS = 50, NFSI_VLRICMS = 6 where NFSI_IDNFSAIDA = 1"));
+
+    dm_->IniciarLeituraGeracao();
+    const QList<ParametroEfd> periodo{{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                                      {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)},
+                                      {QStringLiteral("PAR_NFENTRADA"), 1},
+                                      {QStringLiteral("PAR_NFSAIDA"), 1}};
+    struct Nota {
+        int id;
+        QString serie, operacao, emitente, participante, situacao, frete;
+    };
+    QList<Nota> notas;
+    Query& c100 = dm_->Abrir(QStringLiteral("qrRegC100"), periodo);
+    for (; !c100.Eof(); c100.Next()) {
+        const auto t = [&](const char* c) {
+            return c100.FieldByName(QString::fromLatin1(c)).AsString();
+        };
+        notas.append({c100.FieldByName(QStringLiteral("ID")).AsInteger(), t("IDSERIE"),
+                      t("IND_OPER"), t("IND_EMIT"), t("COD_PART"), t("COD_SIT"), t("IND_FRT")});
+        if (notas.last().id == 1 && notas.last().operacao == QStringLiteral("0")) {
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("VL_DOC")).AsCurrency(), Moeda("130"));
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("VL_PIS")).AsCurrency(), Moeda("1.65"));
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("VL_COFINS")).AsCurrency(), Moeda("7.6"));
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("IND_PGTO")).AsString(), QStringLiteral("1"));
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("DT_E_S")).AsDate(), QDate(2026, 3, 1));
+            EXPECT_EQ(c100.FieldByName(QStringLiteral("CHV_NFE")).AsString().size(), 44);
+        }
+    }
+    // Entries by entry date, then the company's notes by issue date; the open entry, the
+    // entry left out of the file, the own-issue entry and the NFC-e are not notes of goods.
+    const QList<std::tuple<int, const char*, const char*, const char*, const char*, const char*>>
+        esperado{{1, "0", "1", "F10", "00", "1"},
+                 {2, "1", "0", "C21", "02", "9"},
+                 {3, "1", "0", "C20", "04", "9"},
+                 {4, "2", "0", "C20", "00", "2"},
+                 {1, "1", "0", "C20", "00", "9"}};
+    ASSERT_EQ(notas.size(), esperado.size());
+    for (int k = 0; k < notas.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& [id, op, emi, part, sit, frt] = esperado[k];
+        EXPECT_EQ(notas[k].id, id);
+        EXPECT_EQ(notas[k].operacao, QLatin1String(op));
+        EXPECT_EQ(notas[k].emitente, QLatin1String(emi));
+        EXPECT_EQ(notas[k].participante, QLatin1String(part));
+        EXPECT_EQ(notas[k].situacao, QLatin1String(sit));
+        EXPECT_EQ(notas[k].frete, QLatin1String(frt));
+    }
+
+    // The entry's lines with the document's quantity and unit.
+    Query& c170 =
+        dm_->Abrir(QStringLiteral("qrRegC170"), {{QStringLiteral("ID_NF"), 1},
+                                                 {QStringLiteral("ID_SERIE"), QString()},
+                                                 {QStringLiteral("ID_TIPO"), QStringLiteral("X")}});
+    QStringList linhas;
+    for (; !c170.Eof(); c170.Next()) {
+        linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(c170.FieldByName(QStringLiteral("NUM_ITEM")).AsString(),
+                           c170.FieldByName(QStringLiteral("QTD")).AsString(),
+                           c170.FieldByName(QStringLiteral("UNID")).AsString(),
+                           c170.FieldByName(QStringLiteral("CST_ICMS")).AsString(),
+                           c170.FieldByName(QStringLiteral("CFOP")).AsString());
+    }
+    EXPECT_EQ(linhas, (QStringList{"1 2 CX 000 1102", "2 1 UN 000 1102", "3 4 UN 060 1403"}));
+
+    // The analytic rows summed by CST, CFOP and rate.
+    const auto analitico = [&](int id, int serie, int entradas, int propria, int saidas) {
+        QStringList r;
+        Query& q = dm_->Abrir(QStringLiteral("qrRegC190"),
+                              {{QStringLiteral("PAR_IDNF"), id},
+                               {QStringLiteral("PAR_SERIE"), serie},
+                               {QStringLiteral("PAR_ENTRADAS"), entradas},
+                               {QStringLiteral("PAR_ENTRADAS_PROPRIA"), propria},
+                               {QStringLiteral("PAR_SAIDAS"), saidas}});
+        for (; !q.Eof(); q.Next()) {
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                     .arg(q.FieldByName(QStringLiteral("CST_ICMS")).AsString(),
+                          q.FieldByName(QStringLiteral("CFOP")).AsString(),
+                          q.FieldByName(QStringLiteral("ALIQ_ICMS")).AsString(),
+                          q.FieldByName(QStringLiteral("VL_OPR")).AsString(),
+                          q.FieldByName(QStringLiteral("VL_BC_ICMS")).AsString(),
+                          q.FieldByName(QStringLiteral("VL_ICMS")).AsString(),
+                          q.FieldByName(QStringLiteral("VL_RED_BC")).AsString(),
+                          q.FieldByName(QStringLiteral("VL_IPI")).AsString());
+        }
+        return r;
+    };
+    EXPECT_EQ(analitico(1, 0, 1, 0, 0),
+              (QStringList{"000 1102 18 110 100 18 0 10", "060 1403 0 20 0 0 0 0"}));
+    // 100 - 10 + 10 of freight, half of it taxed.
+    EXPECT_EQ(analitico(1, 1, 0, 0, 1), (QStringList{"020 5102 12 100 50 6 50 0"}));
+    EXPECT_EQ(analitico(4, 1, 0, 1, 0).size(), 1);
+    EXPECT_TRUE(analitico(1, 1, 0, 0, 0).isEmpty());
     dm_->EncerrarLeituraGeracao();
 }
 
