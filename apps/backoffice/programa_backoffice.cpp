@@ -53,6 +53,7 @@
 #include "products/inventory/ui/frm_inventario.h"
 #include "products/product/ui/registro_telas_produtos.h"
 #include "products/promotions/ui/frm_promocao.h"
+#include "products/reports/ui/frm_rel_produtos.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -100,6 +101,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasEtiquetasGS1(comandos);
     products::RegistrarTelasInventario(comandos);
     products::RegistrarTelasPromocoes(comandos);
+    products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
     // The title screens list the customers through the outgoing invoices' list.

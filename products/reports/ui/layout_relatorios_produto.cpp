@@ -1,0 +1,91 @@
+#include "products/reports/ui/layout_relatorios_produto.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace products::relatorios {
+
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::TextStyle;
+
+platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho) {
+    platform::report::ReportDefinition r;
+    r.name = Nome;
+    TextStyle normal;
+    normal.pointSize = 8;
+    TextStyle negrito = normal;
+    negrito.bold = true;
+    TextStyle grande = negrito;
+    grande.pointSize = 12;
+    r.title.height = kAlturaTitulo;
+    r.title.Add(Element::Text(0, 0, 150, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), grande));
+    r.title.Add(Element::Text(0, 6, 150, 4.5,
+                              QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
+                                             "[DBEmpresa.EMP_COMPLEMENTO]"),
+                              normal));
+    r.title.Add(Element::Text(150, 0, 40, 4.5, QStringLiteral("[Date]"), normal)
+                    .Format(QStringLiteral("dd/mm/yy"))
+                    .Align(HAlign::Right));
+    r.title.Add(Element::Text(150, 4.5, 40, 4.5, QStringLiteral("[Time]"), normal)
+                    .Format(QStringLiteral("hh:nn"))
+                    .Align(HAlign::Right));
+    r.title.Add(Element::Text(0, 11, 190, 5, platform::report::LiteralText(Cabecalho), negrito)
+                    .Align(HAlign::Center));
+    r.title.Add(
+        Element::Text(0, 16, 190, 4.5, QStringLiteral("[Titulo]"), normal).Align(HAlign::Center));
+    r.title.Add(Element::Line(0, 21, 190, 21, 0.3));
+    r.pageFooter.height = 10;
+    r.pageFooter.Add(Element::Line(0, 0.5, 190, 0.5, 0.3));
+    r.pageFooter.Add(Element::Text(0, 1, 120, 4.5, QStringLiteral("[NomeArquivo]"), normal));
+    r.pageFooter.Add(
+        Element::Text(120, 1, 70, 4.5, QString::fromUtf8("Página [Page#] de [TotalPages#]"), normal)
+            .Align(HAlign::Right));
+    return r;
+}
+
+platform::report::DatasetPtr DatasetEmpresa(const QString& Nome, const QString& Endereco,
+                                            const QString& Numero, const QString& Complemento) {
+    auto empresa = std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("DBEmpresa"),
+        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    empresa->AppendRow({Nome, Endereco, Numero, Complemento});
+    return empresa;
+}
+
+std::shared_ptr<platform::report::ReportDataset> DatasetLinhas(const QString& Nome,
+                                                               QStringList Campos) {
+    Campos << kLinhaPar;
+    return std::make_shared<platform::report::ReportDataset>(Nome, Campos);
+}
+
+void AdicionarLinha(platform::report::ReportDataset& Linhas, QVariantList Valores) {
+    Valores << (Linhas.RowCount() % 2 == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    Linhas.AppendRow(Valores);
+}
+
+Element FundoLinhaPar(double Largura, double Altura) {
+    Element e = Element::Rect(0, 0, Largura, Altura, 0, QColor(235, 235, 235)).ToBandBottom();
+    e.printWhen = [](const platform::report::BandContext& c) {
+        return c.Field(kLinhaPar).toString() == QLatin1String("S");
+    };
+    return e;
+}
+
+framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Definicao,
+                                       const QString& Titulo, const QString& NomeArquivo) {
+    auto r = std::make_shared<framework::TRelatorio>();
+    r->Definicao = std::move(Definicao);
+    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
+    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), NomeArquivo);
+    return r;
+}
+
+void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor) {
+    auto* r = new QLabel(Texto, Pai);
+    r->setBuddy(Editor);
+    L->addWidget(r);
+    L->addWidget(Editor);
+}
+
+}  // namespace products::relatorios

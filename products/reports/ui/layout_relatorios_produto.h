@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/forms/ui/frm_basica_relatorio_aba.h"
+#include "platform/report/report_dataset.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QVBoxLayout;
+class QWidget;
+
+namespace products::relatorios {
+
+// The helper column of the line datasets: "S" on every second line, which prints highlighted.
+inline const QString kLinhaPar = QStringLiteral("calc_LINHAPAR");
+
+// A product report on A4 portrait with the common title (company name, address line, print
+// date and time, the Titulo variable and the fixed heading) and the common page footer
+// ("Página n de m" and NomeArquivo), kAlturaTitulo millimetres tall.
+platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho);
+inline constexpr double kAlturaTitulo = 26;
+
+// "DBEmpresa" with one row.
+platform::report::DatasetPtr DatasetEmpresa(const QString& Nome, const QString& Endereco,
+                                            const QString& Numero, const QString& Complemento);
+
+// A line dataset with the highlighting column appended to the given fields.
+std::shared_ptr<platform::report::ReportDataset> DatasetLinhas(const QString& Nome,
+                                                               QStringList Campos);
+// Appends a line (the highlighting column is filled here).
+void AdicionarLinha(platform::report::ReportDataset& Linhas, QVariantList Valores);
+
+// The grey background of a highlighted line, as tall as the line prints.
+platform::report::Element FundoLinhaPar(double Largura, double Altura);
+
+// The report with its datasets and the two variables.
+framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Definicao,
+                                       const QString& Titulo, const QString& NomeArquivo);
+
+// A caption above an editor in the filter panel.
+void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor);
+
+}  // namespace products::relatorios
