@@ -160,7 +160,7 @@ begin
 end^
 
 /* The product lines of the period's documents that the file lists, with the unit each line
-   was sold or bought in: closed purchase entries by entry date, emitted outgoing notes of
+   was sold or bought in: closed purchase entries of goods by entry date, emitted outgoing notes of
    models 55 and 01 by issue date, and the non-cancelled lines of non-cancelled coupons (ECF,
    CF-e SAT 59, NFC-e 65) by issue date; only the notes marked for the file. A null flag
    counts as off. */
@@ -184,6 +184,7 @@ begin
             from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
             where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
               and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and i.NFEI_IDPRODUTO is not null
+              and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
             into :ID_PRODUTO, :UNIDADE
         do
             suspend;
@@ -605,6 +606,74 @@ begin
                  :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
         do
             suspend;
+end^
+
+/* D100: the CT-e the company took as a freight service (closed purchase entries of model 57,
+   by entry date). The entry holds no route: the origin is the carrier's city and the
+   destination the company's. VL_NT is the service value outside the ICMS base. */
+create procedure SP_SPED_FISCAL_REG_D100 (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    NFE_IDNFENTRA integer,
+    COD_PART varchar(60),
+    SER varchar(3),
+    NUM_DOC varchar(9),
+    CHV_CTE varchar(44),
+    DT_DOC date,
+    DT_A_P date,
+    VL_DOC numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    VL_SERV numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_NT numeric(18, 2),
+    COD_MUN_ORIG integer,
+    COD_MUN_DEST integer)
+as
+declare variable MUN_EMPRESA integer;
+begin
+    select first 1 FN_SPED_COD_MUN(EMP_CIDADE, EMP_UF) from TBEMPRESA where EMP_IDEMPRESA = 1
+    into :MUN_EMPRESA;
+    for select n.NFE_IDNFENTRADA, 'F' || n.NFE_IDFORNECEDOR, left(trim(coalesce(n.NFE_SERIE, '')), 3),
+               left(cast(n.NFE_NUMERO as varchar(11)), 9), trim(n.NFE_CHAVE), n.NFE_DTEMISSAO,
+               n.NFE_DTENTRADA, n.NFE_VLRNOTAFISCAL, n.NFE_VLRDESCONTO, n.NFE_VLRNOTAFISCAL,
+               n.NFE_VLRBASEICMS, n.NFE_VLRICMS,
+               iif(n.NFE_VLRNOTAFISCAL > n.NFE_VLRBASEICMS, n.NFE_VLRNOTAFISCAL - n.NFE_VLRBASEICMS, 0),
+               FN_SPED_COD_MUN(f.FOR_ENDCIDADE, f.FOR_ENDUF), coalesce(:MUN_EMPRESA, 0)
+        from TBNFENTRADA n left join TBFORNECEDOR f on f.FOR_IDFORNECEDOR = n.NFE_IDFORNECEDOR
+        where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+          and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and n.NFE_IDTIPODOCUMENTO = '57'
+        order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
+        into :NFE_IDNFENTRA, :COD_PART, :SER, :NUM_DOC, :CHV_CTE, :DT_DOC, :DT_A_P, :VL_DOC,
+             :VL_DESC, :VL_SERV, :VL_BC_ICMS, :VL_ICMS, :VL_NT, :COD_MUN_ORIG, :COD_MUN_DEST
+    do
+        suspend;
+end^
+
+/* D190: the CT-e entry's lines summed by CST, CFOP and rate. */
+create procedure SP_SPED_FISCAL_REG_D190 (
+    PAR_IDNFENTRADA integer)
+returns (
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_RED_BC numeric(18, 2))
+as
+begin
+    for select FN_SPED_CST_ICMS(i.NFEI_IDCSTA, i.NFEI_IDCSTB), cast(i.NFEI_IDCFOP as varchar(4)),
+               i.NFEI_VLRALIQUOTA, sum(i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO),
+               sum(i.NFEI_ICMS_VBC), sum(i.NFEI_ICMS_VICMS),
+               sum(iif(coalesce(i.NFEI_BASEICMS, 100) < 100 and i.NFEI_ICMS_VBC > 0,
+                       (i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO) - i.NFEI_ICMS_VBC, 0))
+        from TBNFENTRADAITEM i where i.NFEI_IDNFENTRADA = :PAR_IDNFENTRADA
+        group by 1, 2, 3
+        into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_RED_BC
+    do
+        suspend;
 end^
 
 set term ; ^

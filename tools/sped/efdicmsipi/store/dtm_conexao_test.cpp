@@ -706,6 +706,43 @@ TEST_F(DocumentosDoPeriodo, NotasComItensEResumoAnalitico) {
     dm_->EncerrarLeituraGeracao();
 }
 
+TEST_F(DocumentosDoPeriodo, ConhecimentosDeTransporteTomados) {
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CIDADE, EMP_UF) values (1, 'São Paulo', 'SP')"));
+    Entrada(6, 10, "F", "S", "2026-03-12", 1, "UN");
+    Entrada(7, 10, "A", "S", "2026-03-12", 1, "UN");
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFENTRADA set NFE_IDTIPODOCUMENTO = '57', NFE_SERIE = '1', "
+                       "NFE_VLRNOTAFISCAL = 300, NFE_VLRBASEICMS = 200, NFE_VLRICMS = 24 "
+                       "where NFE_IDNFENTRADA in (6, 7)"));
+    outra_->ExecSQL(QStringLiteral(
+        "update TBNFENTRADAITEM set NFEI_IDCSTA = 0, NFEI_IDCSTB = '20', NFEI_IDCFOP = 1353, "
+        "NFEI_VLRALIQUOTA = 12, NFEI_BASEICMS = 66.6667, NFEI_VLRTOTAL = 300, "
+        "NFEI_ICMS_VBC = 200, NFEI_ICMS_VICMS = 24 where NFEI_IDNFENTRADA = 6"));
+    dm_->IniciarLeituraGeracao();
+    Query& d100 = dm_->Abrir(QStringLiteral("qryRegD100"),
+                             {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                              {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)}});
+    ASSERT_FALSE(d100.Eof());
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("NFE_IDNFENTRA")).AsInteger(), 6);
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("COD_PART")).AsString(), QStringLiteral("F10"));
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("VL_SERV")).AsCurrency(), Moeda("300"));
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("VL_NT")).AsCurrency(), Moeda("100"));
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("COD_MUN_ORIG")).AsInteger(), 1302603);
+    EXPECT_EQ(d100.FieldByName(QStringLiteral("COD_MUN_DEST")).AsInteger(), 3550308);
+    d100.Next();
+    EXPECT_TRUE(d100.Eof());  // the open entry is not taken
+    Query& d190 =
+        dm_->Abrir(QStringLiteral("qryRegD190"), {{QStringLiteral("PAR_IDNFENTRADA"), 6}});
+    ASSERT_FALSE(d190.Eof());
+    EXPECT_EQ(d190.FieldByName(QStringLiteral("CST_ICMS")).AsString(), QStringLiteral("020"));
+    EXPECT_EQ(d190.FieldByName(QStringLiteral("CFOP")).AsString(), QStringLiteral("1353"));
+    EXPECT_EQ(d190.FieldByName(QStringLiteral("VL_OPR")).AsCurrency(), Moeda("300"));
+    EXPECT_EQ(d190.FieldByName(QStringLiteral("VL_RED_BC")).AsCurrency(), Moeda("100"));
+    EXPECT_EQ(d190.FieldByName(QStringLiteral("VL_ICMS")).AsCurrency(), Moeda("24"));
+    dm_->EncerrarLeituraGeracao();
+}
+
 TEST(ValoresEfd, Conversoes) {
     struct Entre {
         QVariant valor, minimo, maximo;
