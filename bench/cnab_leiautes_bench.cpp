@@ -26,6 +26,7 @@
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
+#include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
@@ -406,6 +407,15 @@ const Leiaute kAlfa{"alfa/core",
                      .contaDigito = "7",
                      .cedente = "12345"},
                     "09"};
+const Leiaute kC6{"c6/core",
+                  cobBancoC6,
+                  {.juridica = true,
+                   .agencia = "0001",
+                   .agenciaDigito = "0",
+                   .conta = "1234567",
+                   .contaDigito = "8",
+                   .cedente = "4567890"},
+                  "10"};
 const Leiaute kMoneyPlus{"moneyplus/core",
                          cobMoneyPlus,
                          {.juridica = true,
@@ -480,6 +490,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
     RegistrarLayoutMoneyPlus();
+    RegistrarLayoutC6();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -651,6 +662,7 @@ const Caso kCasos[] = {
     {"Alfa400", kAlfa, c400},
     {"MoneyPlus400", kMoneyPlus, c400},
     {"MoneyPlus240", kMoneyPlus, c240},
+    {"C6400", kC6, c400},
 };
 
 }  // namespace

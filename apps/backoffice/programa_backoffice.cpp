@@ -15,6 +15,7 @@
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
+#include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
@@ -155,6 +156,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();
     banking::RegistrarLayoutMoneyPlus();
+    banking::RegistrarLayoutC6();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
