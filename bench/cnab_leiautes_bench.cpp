@@ -33,6 +33,7 @@
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
+#include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -450,6 +451,16 @@ const Leiaute kCresolSCRS{"cresol/core", cobBancoCresolSCRS, kContaCresol, "09"}
 // The CNAB 240 return opens with a segment U that belongs to no title.
 const Leiaute kCresol{"cresol/core", cobBancoCresol, kContaCresol, "09", "", 3};
 
+const Leiaute kDaycoval{"daycoval/core",
+                        cobDaycoval,
+                        {.juridica = true,
+                         .agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "1234567",
+                         .contaDigito = "8",
+                         .cedente = "123456789"},
+                        "116"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -486,6 +497,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutABCBrasil();
     RegistrarLayoutCresolSCRS();
     RegistrarLayoutCresol();
+    RegistrarLayoutDaycoval();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -657,6 +669,7 @@ const Caso kCasos[] = {
     {"CitiBank240", kCitiBank, c240, true, false},
     {"CresolSCRS400", kCresolSCRS, c400},
     {"Cresol240", kCresol, c240},
+    {"Daycoval400", kDaycoval, c400},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},

@@ -21,6 +21,7 @@
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
+#include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -152,6 +153,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutABCBrasil();
     banking::RegistrarLayoutCresolSCRS();
     banking::RegistrarLayoutCresol();
+    banking::RegistrarLayoutDaycoval();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();

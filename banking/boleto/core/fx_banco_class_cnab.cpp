@@ -506,9 +506,8 @@ bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& c
 
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     const TFxBoleto& boleto = FxBoleto();
-    const QDir pasta(boleto.DirArqRemessa);
     if (!boleto.NomeArqRemessa.isEmpty()) {
-        return pasta.filePath(boleto.NomeArqRemessa);
+        return QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
     }
     const QString base =
         QStringLiteral("cb") + FormatarDataCnab(platform::base::DateTimeToTDateTime(boleto.Agora()),
@@ -517,10 +516,17 @@ QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     for (int i = 0; i < FDigitosSequencialArquivoRemessa; ++i) {
         limite *= 10;
     }
-    for (int n = 1; n < limite; ++n) {
+    return PrimeiroNomeLivreRemessa(base, limite - 1, FDigitosSequencialArquivoRemessa,
+                                    QStringLiteral(".rem"));
+}
+
+QString TFxBancoClass::PrimeiroNomeLivreRemessa(const QString& base, int ultimo, int digitos,
+                                                const QString& extensao) const {
+    const TFxBoleto& boleto = FxBoleto();
+    const QDir pasta(boleto.DirArqRemessa);
+    for (int n = 1; n <= ultimo; ++n) {
         const QString candidato = pasta.filePath(
-            base + QString::number(n).rightJustified(FDigitosSequencialArquivoRemessa, QChar('0')) +
-            QStringLiteral(".rem"));
+            base + QString::number(n).rightJustified(digitos, QChar('0')) + extensao);
         if (!QFileInfo::exists(candidato)) {
             return candidato;
         }
