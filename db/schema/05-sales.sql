@@ -59,19 +59,72 @@ create table TB_PEDIDOITEM_GRADE (
         references TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM) on delete cascade
 );
 
-/* Consignments, as far as the outgoing notes release them (definition only; the sales
-   subsystem completes it). SITUACAO "A" open. */
+/* Consignments: goods a customer takes away to try. The number is the highest stored one plus
+   one, taken under the company-row lock by the save. SITUACAO: "A" open, "F" closed, "C"
+   cancelled, "N" imported into an outgoing note, "P" exported to a sales order, "V" settled
+   by a sale. ID_NFSAIDASERIE and ID_NFSAIDA: the note it was imported into (cleared when that
+   note is deleted while open). */
 create table TB_CONDICIONAL (
     ID_CONDICIONAL integer not null,
-    ID_CLIENTE integer,
     SITUACAO char(1) default 'A' not null,
+    ID_CLIENTE integer,
+    ID_USUARIO integer,
+    ID_TERCEIRO integer,
+    DT_CADASTRO timestamp,
+    DT_VALIDADE timestamp,
+    OBSERVACOES varchar(300),
+    SINCRONIZADO char(1) default 'N',
+    ID_USUARIO_ALTERACAO integer,
+    DT_ALTERACAO timestamp,
     DT_FECHAMENTO timestamp,
+    UID_MARCACAO varchar(38),
     ID_NFSAIDASERIE integer,
     ID_NFSAIDA integer,
-    constraint PK_TB_CONDICIONAL primary key (ID_CONDICIONAL)
+    constraint PK_TB_CONDICIONAL primary key (ID_CONDICIONAL),
+    constraint CK_TB_CONDICIONAL_SITUACAO check (SITUACAO in ('A', 'F', 'C', 'N', 'P', 'V'))
 );
 
+create index IDX_TB_CONDICIONAL_CLIENTE on TB_CONDICIONAL (ID_CLIENTE);
+create index IDX_TB_CONDICIONAL_SITUACAO on TB_CONDICIONAL (SITUACAO);
+create index IDX_TB_CONDICIONAL_CADASTRO on TB_CONDICIONAL (DT_CADASTRO);
+create index IDX_TB_CONDICIONAL_MARCACAO on TB_CONDICIONAL (UID_MARCACAO);
 create index IDX_TB_CONDICIONAL_NFSAIDA on TB_CONDICIONAL (ID_NFSAIDA, ID_NFSAIDASERIE);
+
+/* Items are never deleted; once stored only DEVOLVIDO ("S" returned, "N" kept) changes. The
+   item total is not stored. */
+create table TB_CONDICIONAL_ITEM (
+    ID_CONDICIONAL integer not null,
+    ID_CONDICIONAL_ITEM integer not null,
+    ID_PRODUTO integer not null,
+    UNIDADE varchar(3),
+    IMPOSTO_ALIQUOTA numeric(18, 4),
+    IMPOSTO_TIPO varchar(1),
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    VALOR_UNITARIO numeric(18, 4) default 0 not null,
+    VALOR_DESCONTO numeric(18, 4) default 0 not null,
+    DEVOLVIDO char(1) default 'N' not null,
+    TIPO_DESCONTO char(1),
+    TAXA_DESCONTO numeric(18, 4),
+    constraint PK_TB_CONDICIONAL_ITEM primary key (ID_CONDICIONAL, ID_CONDICIONAL_ITEM),
+    constraint FK_TB_CONDICIONAL_ITEM_COND foreign key (ID_CONDICIONAL)
+        references TB_CONDICIONAL (ID_CONDICIONAL) on delete cascade,
+    constraint CK_TB_CONDICIONAL_ITEM_DEVOLV check (DEVOLVIDO in ('S', 'N'))
+);
+
+create index IDX_TB_CONDICIONAL_ITEM_PRODUTO on TB_CONDICIONAL_ITEM (ID_PRODUTO);
+
+/* Only grade lines with a quantity above zero are stored, when their item is first stored. */
+create table TB_CONDICIONAL_ITEM_GRADE (
+    ID_CONDICIONAL integer not null,
+    ID_CONDICIONAL_ITEM integer not null,
+    ID_PRODUTO integer not null,
+    ID_GRADE bigint not null,
+    QUANTIDADE numeric(18, 4) default 0 not null,
+    constraint PK_TB_CONDICIONAL_ITEM_GRADE primary key (ID_CONDICIONAL, ID_CONDICIONAL_ITEM,
+        ID_GRADE),
+    constraint FK_TB_CONDICIONAL_ITEM_GRADE_IT foreign key (ID_CONDICIONAL, ID_CONDICIONAL_ITEM)
+        references TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM) on delete cascade
+);
 
 /* Quotes: the header, its items, the items' quantities per grade and the instalments. The
    number comes from SEQ_ORCAMENTO_ID in a before-insert trigger (95-sales.sql), the insert

@@ -461,3 +461,77 @@ begin
 end^
 
 set term ; ^
+
+/* Consignments: one row per item with the product's description, the gross value (unit price
+   x quantity, four decimals) and the total less the discount. */
+create view VW_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO,
+    PRODUTO_DESCRICAO, UNIDADE, QUANTIDADE, VL_UNITARIO, VL_PRODUTO, VL_DESCONTO, VL_TOTAL,
+    DEVOLVIDO)
+as
+select I.ID_CONDICIONAL, I.ID_CONDICIONAL_ITEM, I.ID_PRODUTO, P.PROD_DESCRICAO, I.UNIDADE,
+       I.QUANTIDADE, I.VALOR_UNITARIO, cast(I.VALOR_UNITARIO * I.QUANTIDADE as numeric(18, 4)),
+       I.VALOR_DESCONTO,
+       cast(I.VALOR_UNITARIO * I.QUANTIDADE - I.VALOR_DESCONTO as numeric(18, 4)), I.DEVOLVIDO
+from TB_CONDICIONAL_ITEM I
+left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO;
+
+/* One row per consignment with its customer, seller, the user of the last change, the sum of
+   the kept items (returned ones count for nothing), the situation's text and the outgoing
+   note it became. No fiscal coupon is linked to a consignment in this database: the coupon
+   columns and the reconciliation date are null. TELEFONE is the customer's first phone. */
+create view VW_CONDICIONAL (ID_CONDICIONAL, SITUACAO, SITUACAO_DESCRICAO, ID_CLIENTE,
+    CLIENTE_RAZAOSOCIAL, CLIENTE_CNPJCPF, CLIENTE_ENDERECO, CLIENTE_ENDNUMERO, CLIENTE_ENDBAIRRO,
+    CLIENTE_ENDCIDADE, CLIENTE_ENDUF, TELEFONE, ID_USUARIO, USUARIO_APELIDO, ID_TERCEIRO,
+    ID_USUARIO_ALTERACAO, USUARIO_ALTERACAO, OBSERVACOES, VALOR_TOTAL, DT_CADASTRO, DT_VALIDADE,
+    DT_ALTERACAO, DT_CONCILIACAO, DT_FECHAMENTO, ID_CUPOMFISCAL, CUPOM_COOCUPOM, CUPOM_ECF,
+    CUPOM_DTEMISSAO, NFE_NUMERO, NFE_SERIE, NFE_EMISSAO, NFE_CHAVE, SINCRONIZADO, UID_MARCACAO)
+as
+select CO.ID_CONDICIONAL, CO.SITUACAO,
+       case CO.SITUACAO when 'A' then 'ABERTA' when 'F' then 'FECHADA'
+            when 'C' then 'CANCELADA' when 'N' then 'NOTA FISCAL' when 'P' then 'PEDIDO'
+            when 'V' then 'VENDA' else '' end,
+       CO.ID_CLIENTE, C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF, C.CLI_ENDERECO, C.CLI_ENDNUMERO,
+       C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDUF,
+       (select first 1 F.CLIF_FONE from TBCLIFONE F where F.CLIF_IDCLIENTE = CO.ID_CLIENTE
+        order by F.CLIF_TIPO, F.CLIF_FONE),
+       CO.ID_USUARIO, U.USU_APELIDO, CO.ID_TERCEIRO, CO.ID_USUARIO_ALTERACAO, UA.USU_APELIDO,
+       CO.OBSERVACOES,
+       coalesce((select sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - I.VALOR_DESCONTO
+                                 as numeric(18, 4)))
+                 from TB_CONDICIONAL_ITEM I
+                 where I.ID_CONDICIONAL = CO.ID_CONDICIONAL and I.DEVOLVIDO = 'N'), 0),
+       CO.DT_CADASTRO, CO.DT_VALIDADE, CO.DT_ALTERACAO, cast(null as timestamp),
+       CO.DT_FECHAMENTO, cast(null as integer), cast(null as integer), cast(null as integer),
+       cast(null as timestamp), CO.ID_NFSAIDA, CO.ID_NFSAIDASERIE, N.NFS_DTEMISSAO,
+       N.NFS_NFE_CHAVE, CO.SINCRONIZADO, CO.UID_MARCACAO
+from TB_CONDICIONAL CO
+left join TBCLIENTE C on C.CLI_IDCLIENTE = CO.ID_CLIENTE
+left join TBUSUARIO U on U.USU_IDUSUARIO = CO.ID_USUARIO
+left join TBUSUARIO UA on UA.USU_IDUSUARIO = CO.ID_USUARIO_ALTERACAO
+left join TBNFSAIDA N on N.NFS_IDNFSAIDA = CO.ID_NFSAIDA and N.NFS_SERIE = CO.ID_NFSAIDASERIE;
+
+/* Per product, the quantity held by customers: the kept items of open consignments. */
+create view VW_CONDICIONALABERTO (ID_PRODUTO, QUANTIDADE)
+as
+select I.ID_PRODUTO, sum(I.QUANTIDADE)
+from TB_CONDICIONAL_ITEM I
+join TB_CONDICIONAL CO on CO.ID_CONDICIONAL = I.ID_CONDICIONAL
+where CO.SITUACAO = 'A' and I.DEVOLVIDO = 'N'
+group by I.ID_PRODUTO;
+
+/* The items of the company's sales returns: outgoing-note table notes of type "E" (goods
+   coming back) and purpose "D", neither cancelled nor denied, with the note's customer and
+   seller. Returns to suppliers (type "S") are not sales returns. VALOR_COMPRA is the unit
+   value of the returned item, VL_TOTAL_ITEM its total. */
+create view VW_DEVOLUCAO_GERAL (TIPO, DATA_EMISSAO, CFOP, PRODUTO, PRODUTO_DESCRICAO,
+    QUANTIDADE, VALOR_COMPRA, VL_TOTAL_ITEM, DOCUMENTO, SERIE, CLIENTE, CLIENTE_NOME,
+    ID_VENDEDOR)
+as
+select cast('NF-e' as varchar(8)), N.NFS_DTEMISSAO, I.NFSI_IDCFOP, I.NFSI_IDPRODUTO,
+       P.PROD_DESCRICAO, I.NFSI_QUANTIDADE, I.NFSI_VLRUNITARIO, I.NFSI_VLRTOTAL,
+       N.NFS_IDNFSAIDA, N.NFS_SERIE, N.NFS_IDCLIENTE, C.CLI_RAZAOSOCIAL, N.NFS_IDVENDEDOR
+from TBNFSAIDA N
+join TBNFSAIDAITEM I on I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA and I.NFSI_SERIE = N.NFS_SERIE
+left join TBPRODUTO P on P.PROD_IDPRODUTO = I.NFSI_IDPRODUTO
+left join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE
+where N.NFS_TIPO = 'E' and N.NFS_FINALIDADE = 'D' and N.NFS_SITUACAO not in ('C', 'D');

@@ -1,0 +1,265 @@
+#include "sales/consignments/store/gravacao_condicional_firedac.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+
+#include <QHash>
+
+namespace sales {
+
+using platform::base::Currency;
+using platform::db::DbError;
+using platform::db::Query;
+using platform::db::WriteOutcome;
+using platform::db::WriteTransaction;
+namespace msg = mensagens_condicional;
+
+namespace {
+
+std::function<void()>& AntesDeConfirmar() {
+    static std::function<void()> passo;
+    return passo;
+}
+
+QString SN(bool v) {
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QDateTime Momento(const Query& q, const char* campo) {
+    return q.FieldByName(campo).IsNull() ? QDateTime() : q.FieldByName(campo).AsDateTime();
+}
+
+// The stored header, locked, must be open and hold what was loaded.
+void TravarEConferirCabecalho(Query& q, const TRascunhoCondicional& o) {
+    q.SetSQL(QStringLiteral(
+        "select SITUACAO, ID_CLIENTE, ID_USUARIO, ID_TERCEIRO, DT_CADASTRO, DT_VALIDADE, "
+        "OBSERVACOES\r\n"
+        "from TB_CONDICIONAL where ID_CONDICIONAL = :Codigo with lock"));
+    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
+    q.Open();
+    const bool aberta = !q.Eof() && q.FieldByName("SITUACAO").AsString() == QLatin1String("A");
+    const int terceiro = aberta && !q.FieldByName("ID_TERCEIRO").IsNull()
+                             ? q.FieldByName("ID_TERCEIRO").AsInteger()
+                             : 0;
+    const bool igual = aberta && q.FieldByName("ID_CLIENTE").AsInteger() == o.Cliente &&
+                       q.FieldByName("ID_USUARIO").AsInteger() == o.Vendedor &&
+                       terceiro == (o.Terceiro < 1 ? 0 : o.Terceiro) &&
+                       Momento(q, "DT_CADASTRO") == o.Cadastro &&
+                       Momento(q, "DT_VALIDADE") == o.Validade &&
+                       q.FieldByName("OBSERVACOES").AsString() == o.Observacoes;
+    q.Close();
+    if (!aberta)
+        throw DbError(msg::kAbertaAlterar);
+    if (!igual)
+        throw DbError(msg::kMudou);
+}
+
+// The stored items, read once, compared with the loaded ones: a loaded item gone, of another
+// product or with another returned flag names its number; an item another session added
+// refuses the save as a whole.
+void ConferirItens(Query& q, const TRascunhoCondicional& o) {
+    struct TGravado {
+        int produto = 0;
+        bool devolvido = false;
+    };
+    QHash<int, TGravado> gravados;
+    q.SetSQL(
+        QStringLiteral("select ID_CONDICIONAL_ITEM, ID_PRODUTO, DEVOLVIDO from "
+                       "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = :Codigo"));
+    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
+    q.Open();
+    while (!q.Eof()) {
+        gravados.insert(q.FieldByName("ID_CONDICIONAL_ITEM").AsInteger(),
+                        {q.FieldByName("ID_PRODUTO").AsInteger(),
+                         q.FieldByName("DEVOLVIDO").AsString() == QLatin1String("S")});
+        q.Next();
+    }
+    q.Close();
+    int carregados = 0;
+    for (const TItemCondicional& i : o.Itens) {
+        if (i.Codigo < 1)
+            continue;
+        ++carregados;
+        auto g = gravados.constFind(i.Codigo);
+        if (g == gravados.constEnd() || g->produto != i.Produto || g->devolvido != i.Devolvido)
+            throw DbError(msg::kItemAlterado.arg(i.Codigo));
+    }
+    if (carregados != gravados.size())
+        throw DbError(msg::kMudou);
+}
+
+void AtribuirCabecalho(Query& q, const TRascunhoCondicional& r) {
+    q.ParamByName("Vendedor").SetAsInteger(r.Vendedor);
+    q.ParamByName("Cliente").SetAsInteger(r.Cliente);
+    if (r.Terceiro < 1)
+        q.ParamByName("Terceiro").Clear();
+    else
+        q.ParamByName("Terceiro").SetAsInteger(r.Terceiro);
+    q.ParamByName("Cadastro").SetAsDateTime(r.Cadastro);
+    q.ParamByName("Validade").SetAsDateTime(r.Validade);
+    q.ParamByName("Observacoes").SetAsString(r.Observacoes);
+}
+
+int GravarCabecalho(Query& q, const TRascunhoCondicional& r, int Usuario) {
+    if (r.Codigo != 0) {
+        q.SetSQL(QStringLiteral(
+            "update TB_CONDICIONAL set ID_USUARIO = :Vendedor, ID_CLIENTE = :Cliente,\r\n"
+            "  ID_TERCEIRO = :Terceiro, DT_CADASTRO = :Cadastro, DT_VALIDADE = :Validade,\r\n"
+            "  OBSERVACOES = :Observacoes, ID_USUARIO_ALTERACAO = :Usuario,\r\n"
+            "  DT_ALTERACAO = current_timestamp\r\n"
+            "where ID_CONDICIONAL = :Codigo and SITUACAO = 'A'"));
+        AtribuirCabecalho(q, r);
+        q.ParamByName("Usuario").SetAsInteger(Usuario);
+        q.ParamByName("Codigo").SetAsInteger(r.Codigo);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1)
+            throw DbError(msg::kAbertaAlterar);
+        return r.Codigo;
+    }
+    // The company row serialises the numbering among workstations (no wait: the second one
+    // fails at once and is rolled back).
+    q.SetSQL(
+        QStringLiteral("select EMP_IDEMPRESA from TBEMPRESA where EMP_IDEMPRESA = 1 with lock"));
+    q.Open();
+    const bool empresa = !q.Eof();
+    q.Close();
+    if (!empresa)
+        throw DbError(msg::kEmpresaIndisponivel);
+    q.Open(QStringLiteral("select coalesce(max(ID_CONDICIONAL), 0) + 1 from TB_CONDICIONAL"));
+    const int codigo = q.Fields(0).AsInteger();
+    q.Close();
+    q.SetSQL(QStringLiteral(
+        "insert into TB_CONDICIONAL (ID_CONDICIONAL, ID_USUARIO, ID_CLIENTE, ID_TERCEIRO,\r\n"
+        "  DT_CADASTRO, DT_VALIDADE, OBSERVACOES, SITUACAO, SINCRONIZADO)\r\n"
+        "values (:Codigo, :Vendedor, :Cliente, :Terceiro, :Cadastro, :Validade, :Observacoes, "
+        "'A', 'N')"));
+    q.ParamByName("Codigo").SetAsInteger(codigo);
+    AtribuirCabecalho(q, r);
+    q.ExecSQL();
+    return codigo;
+}
+
+void GravarItensCondicional(platform::db::Connection& c, int Codigo,
+                            const TRascunhoCondicional& r) {
+    Query q(c);
+    q.Open(QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
+                          "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
+           {Codigo});
+    int proximo = q.Fields(0).AsInteger();
+    q.Close();
+
+    Query devolver(c), inserir(c), grade(c);
+    devolver.SetSQL(QStringLiteral(
+        "update TB_CONDICIONAL_ITEM set DEVOLVIDO = :Devolvido\r\n"
+        "where ID_CONDICIONAL = :Codigo and ID_CONDICIONAL_ITEM = :Item and ID_PRODUTO = "
+        ":Produto"));
+    inserir.SetSQL(QStringLiteral(
+        "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+        "UNIDADE,\r\n"
+        "  IMPOSTO_ALIQUOTA, IMPOSTO_TIPO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, "
+        "DEVOLVIDO,\r\n"
+        "  TIPO_DESCONTO, TAXA_DESCONTO)\r\n"
+        "values (:Codigo, :Item, :Produto, :Unidade, :Aliquota, :TipoImposto, :Quantidade, "
+        ":Preco,\r\n"
+        "  :Desconto, :Devolvido, :TipoDesconto, :TaxaDesconto)"));
+    grade.SetSQL(QStringLiteral(
+        "insert into TB_CONDICIONAL_ITEM_GRADE (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, "
+        "ID_PRODUTO,\r\n"
+        "  ID_GRADE, QUANTIDADE)\r\n"
+        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
+    for (const TItemCondicional& i : r.Itens) {
+        if (i.Codigo >= 1) {
+            // A stored item only gets its returned flag.
+            devolver.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
+            devolver.ParamByName("Codigo").SetAsInteger(Codigo);
+            devolver.ParamByName("Item").SetAsInteger(i.Codigo);
+            devolver.ParamByName("Produto").SetAsInteger(i.Produto);
+            devolver.ExecSQL();
+            if (devolver.RowsAffected() != 1)
+                throw DbError(msg::kItemAlterado.arg(i.Codigo));
+            continue;
+        }
+        inserir.ParamByName("Codigo").SetAsInteger(Codigo);
+        inserir.ParamByName("Item").SetAsInteger(proximo);
+        inserir.ParamByName("Produto").SetAsInteger(i.Produto);
+        inserir.ParamByName("Unidade").SetAsString(i.Unidade);
+        inserir.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
+        inserir.ParamByName("TipoImposto").SetAsString(i.TipoImposto);
+        inserir.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
+        inserir.ParamByName("Preco").SetAsCurrency(i.Preco);
+        inserir.ParamByName("Desconto").SetAsCurrency(i.Desconto);
+        inserir.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
+        inserir.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
+        inserir.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
+        inserir.ExecSQL();
+        for (const TGradeCondicional& g : i.Grades) {
+            if (g.Quantidade <= Currency())
+                continue;
+            grade.ParamByName("Codigo").SetAsInteger(Codigo);
+            grade.ParamByName("Item").SetAsInteger(proximo);
+            grade.ParamByName("Produto").SetAsInteger(i.Produto);
+            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
+            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
+            grade.ExecSQL();
+        }
+        ++proximo;
+    }
+}
+
+}  // namespace
+
+TRepositorioCondicional::TRepositorioCondicional(const QString& Definicao)
+    : definicao_(Definicao) {}
+
+int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
+                                    const TRascunhoCondicional& Rascunho, int Usuario) {
+    std::unique_ptr<platform::db::Connection> conexao =
+        framework::CriarConexaoTransacional(definicao_);
+    WriteTransaction transacao(*conexao);
+    int codigo = Rascunho.Codigo;
+    try {
+        transacao.Start();
+        {
+            Query q(*conexao);
+            if (Rascunho.Codigo != 0) {
+                // The loaded copy is the one compared: a draft of another consignment is
+                // refused.
+                if (Original.Codigo != Rascunho.Codigo)
+                    throw DbError(msg::kMudou);
+                TravarEConferirCabecalho(q, Original);
+                ConferirItens(q, Original);
+            }
+            codigo = GravarCabecalho(q, Rascunho, Usuario);
+        }
+        GravarItensCondicional(*conexao, codigo, Rascunho);
+        if (const std::function<void()> passo = AntesDeConfirmar())
+            passo();
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
+            try {
+                conexao->Close();
+            } catch (...) {
+                // The lost confirmation is what is reported.
+            }
+            throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
+                                                    QStringLiteral("\r\n") +
+                                                    platform::db::ErrorText(e));
+        }
+        transacao.Rollback();
+        throw;
+    }
+    conexao->Close();
+    return codigo;
+}
+
+std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QString& Definicao) {
+    return std::make_shared<TRepositorioCondicional>(Definicao);
+}
+
+void DefinirAntesDeConfirmarCondicional(std::function<void()> Passo) {
+    AntesDeConfirmar() = std::move(Passo);
+}
+
+}  // namespace sales
