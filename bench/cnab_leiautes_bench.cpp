@@ -39,6 +39,7 @@
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/pefisa/core/fx_banco_pefisa.h"
 #include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
@@ -417,6 +418,15 @@ const Leiaute kC6{"c6/core",
                    .contaDigito = "8",
                    .cedente = "4567890"},
                   "10"};
+const Leiaute kPefisa{"pefisa/core",
+                      cobBancoPefisa,
+                      {.juridica = true,
+                       .agencia = "0001",
+                       .conta = "1234567",
+                       .contaDigito = "8",
+                       .cedente = "4567890",
+                       .transmissao = "12345678"},
+                      "10"};
 const Leiaute kMoneyPlus{"moneyplus/core",
                          cobMoneyPlus,
                          {.juridica = true,
@@ -503,6 +513,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutAlfa();
     RegistrarLayoutMoneyPlus();
     RegistrarLayoutC6();
+    RegistrarLayoutPefisa();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -676,6 +687,7 @@ const Caso kCasos[] = {
     {"MoneyPlus400", kMoneyPlus, c400},
     {"MoneyPlus240", kMoneyPlus, c240},
     {"C6400", kC6, c400},
+    {"Pefisa400", kPefisa, c400},
 };
 
 }  // namespace

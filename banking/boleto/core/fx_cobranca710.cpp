@@ -134,15 +134,15 @@ double MultaPercentualInteiro(const TFxTitulo& t) {
     return platform::fxutil::ArredondarAbnt(percentual, 0);
 }
 
-QString Mensagem710(const RegistroCnab& registro, const TFxTitulo& t, const QString& texto,
+QString Mensagem710(const RegistroCnab& registro, const TFxTitulo& t, const QStringList& blocos,
                     int sequencial) {
     using enum TipoCampoCnab;
     return registro.Montar({
         {1, 1, Fixo, "2", "tipo de registro"},
-        {2, 80, Alfa, texto.mid(0, 80), "mensagem 1"},
-        {82, 80, Alfa, texto.mid(80, 80), "mensagem 2"},
-        {162, 80, Alfa, texto.mid(160, 80), "mensagem 3"},
-        {242, 80, Alfa, texto.mid(240, 80), "mensagem 4"},
+        {2, 80, Alfa, blocos.value(0), "mensagem 1"},
+        {82, 80, Alfa, blocos.value(1), "mensagem 2"},
+        {162, 80, Alfa, blocos.value(2), "mensagem 3"},
+        {242, 80, Alfa, blocos.value(3), "mensagem 4"},
         {322, 44, Brancos},
         {366, 10, Alfa, t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento,
          "número do documento"},

@@ -31,10 +31,11 @@ double JurosPorDiaAbnt(const TFxTitulo& titulo);
 // MultaValorFixo goes as its share of the document), rounded half to even.
 double MultaPercentualInteiro(const TFxTitulo& titulo);
 
-// The message record "2": four 80-character slices of `texto` (what exceeds 320 characters is
-// left out), the document number, due date and value of the title, and the record's sequence.
-QString Mensagem710(const RegistroCnab& registro, const TFxTitulo& titulo, const QString& texto,
-                    int sequencial);
+// The message record "2": four blocks of 80 characters (`blocos`, a missing one blank, what
+// exceeds a block left out), the document number, due date and value of the title, and the
+// record's sequence.
+QString Mensagem710(const RegistroCnab& registro, const TFxTitulo& titulo,
+                    const QStringList& blocos, int sequencial);
 
 // A date "ddmmyy" from 1 January 2000 on; before it (or no date) `semData`.
 QString DataDesde2000(platform::base::TDateTime data, const QString& semData);

@@ -225,7 +225,10 @@ QString TFxBancoC6::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
     if (resto.trimmed().isEmpty()) {
         return {};
     }
-    return Mensagem710(Registro(400, QStringLiteral("de mensagens (tipo 2)")), titulo, resto,
+    // Four slices of 80 characters; what exceeds 320 is left out.
+    const QStringList blocos{resto.mid(0, 80), resto.mid(80, 80), resto.mid(160, 80),
+                             resto.mid(240, 80)};
+    return Mensagem710(Registro(400, QStringLiteral("de mensagens (tipo 2)")), titulo, blocos,
                        nRegistro + 1);
 }
 

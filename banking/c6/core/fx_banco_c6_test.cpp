@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
