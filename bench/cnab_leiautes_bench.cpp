@@ -45,6 +45,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/sisprime/core/fx_banco_sisprime.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -471,6 +472,17 @@ const Leiaute kDaycoval{"daycoval/core",
                          .cedente = "123456789"},
                         "116"};
 
+const Leiaute kSisprime{"sisprime/core",
+                        cobBancoSisprime,
+                        {.juridica = true,
+                         .agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "1234567",
+                         .contaDigito = "8",
+                         .cedente = "4455667",
+                         .convenio = "4455667"},
+                        "09"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -508,6 +520,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutCresolSCRS();
     RegistrarLayoutCresol();
     RegistrarLayoutDaycoval();
+    RegistrarLayoutSisprime();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -681,6 +694,7 @@ const Caso kCasos[] = {
     {"CresolSCRS400", kCresolSCRS, c400},
     {"Cresol240", kCresol, c240},
     {"Daycoval400", kDaycoval, c400},
+    {"Sisprime400", kSisprime, c400},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},

@@ -33,6 +33,7 @@
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
+#include "banking/sisprime/core/fx_banco_sisprime.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -155,6 +156,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCresolSCRS();
     banking::RegistrarLayoutCresol();
     banking::RegistrarLayoutDaycoval();
+    banking::RegistrarLayoutSisprime();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();
