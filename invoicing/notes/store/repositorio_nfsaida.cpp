@@ -99,7 +99,7 @@ QString ListaUnida(const QStringList& nomes, const QString& antes, const QString
                    const QString& separador) {
     QStringList r;
     for (const QString& n : nomes)
-        r << antes + n + depois.arg(n);
+        r << antes + n + (depois.isEmpty() ? depois : depois.arg(n));
     return r.join(separador);
 }
 
