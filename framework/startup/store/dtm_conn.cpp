@@ -67,6 +67,19 @@ void TDtmConn::AtualizarDestino() {
     platform::db::ClearConnectionPool();
 }
 
+platform::db::ConnectionParams ParametrosConexaoInstalacao(const TConfigINI& config) {
+    const auto& acesso = config.AcessoBanco();
+    const LoginBanco login = LerLoginBanco();
+    platform::db::ConnectionParams p;
+    p.server = acesso.Servidor().trimmed();
+    p.port = acesso.Porta();
+    p.database = acesso.Caminho();
+    p.user = login.usuario;
+    p.password = login.senha;
+    p.charset = QStringLiteral("ISO8859_1");
+    return p;
+}
+
 TConsultaComConexao::TConsultaComConexao(std::unique_ptr<Connection> conexao)
     : conexao_(std::move(conexao)), consulta_(std::make_unique<platform::db::Query>(*conexao_)) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/connection_params.h"
 #include "platform/db/query.h"
 
 #include <QString>
@@ -51,6 +52,11 @@ private:
     std::unique_ptr<platform::db::Connection> conexao_;
     std::unique_ptr<platform::db::Query> consulta_;
 };
+
+// Where a small program connects: the [CONFIG] address of config.ini (an empty server opens
+// the database file through the embedded engine), ISO8859_1, and the installation's database
+// login (the environment or the owner-only firebird.login beside the program).
+platform::db::ConnectionParams ParametrosConexaoInstalacao(const TConfigINI& config);
 
 // A connection on the named definition, unopened.
 std::unique_ptr<platform::db::Connection> CriarConexaoFireDAC(

@@ -1,7 +1,7 @@
 #include "tools/sped/efdicmsipi/store/dtm_conexao.h"
 
 #include "framework/startup/core/config_ini.h"
-#include "framework/startup/core/login_banco.h"
+#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 
 #include <QDateTime>
@@ -119,21 +119,8 @@ InventarioEfd LerInventario(const Query& q) {
 
 }  // namespace
 
-ConnectionParams ParametrosConexaoEfd(const framework::TConfigINI& config) {
-    const auto& acesso = config.AcessoBanco();
-    const framework::LoginBanco login = framework::LerLoginBanco();
-    ConnectionParams p;
-    p.server = acesso.Servidor().trimmed();
-    p.port = acesso.Porta();
-    p.database = acesso.Caminho();
-    p.user = login.usuario;
-    p.password = login.senha;
-    p.charset = QStringLiteral("ISO8859_1");
-    return p;
-}
-
 TdtmConexao::TdtmConexao(const framework::TConfigINI& config)
-    : TdtmConexao(ParametrosConexaoEfd(config)) {}
+    : TdtmConexao(framework::ParametrosConexaoInstalacao(config)) {}
 
 TdtmConexao::TdtmConexao(const ConnectionParams& params)
     : conexao_(std::make_unique<Connection>(params)) {

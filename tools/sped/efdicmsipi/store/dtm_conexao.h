@@ -35,11 +35,6 @@ public:
 inline const QString kMensagemFalhaConexao =
     QStringLiteral("Não foi possível conectar ao Banco de dados: ");
 
-// Where the generator connects: the [CONFIG] address of config.ini (an empty server opens the
-// database file through the embedded engine), ISO8859_1, and the installation's database
-// login (the environment or the owner-only firebird.login beside the program).
-platform::db::ConnectionParams ParametrosConexaoEfd(const framework::TConfigINI& config);
-
 // One inventory of the choice list: INV_REFERENCIA is "month/year" and INV_VLRTOTAL the sum of
 // its items' totals.
 struct InventarioEfd {

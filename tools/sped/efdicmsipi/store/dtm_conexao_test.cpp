@@ -1,6 +1,7 @@
 #include "tools/sped/efdicmsipi/store/dtm_conexao.h"
 
 #include "framework/startup/core/config_ini.h"
+#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 
@@ -93,7 +94,7 @@ TEST(ConexaoEfd, EnderecoDoConfigIniELoginDaInstalacao) {
         f.write(c.conteudo);
         f.close();
         framework::TConfigINI config(arquivo);
-        const auto p = ParametrosConexaoEfd(config);
+        const auto p = framework::ParametrosConexaoInstalacao(config);
         EXPECT_EQ(p.Embedded(), c.embarcado);
         // The embedded engine opens the path itself (relative to the program folder).
         EXPECT_EQ(c.embarcado ? p.database : p.ConnectionText(), QString::fromLatin1(c.texto));
