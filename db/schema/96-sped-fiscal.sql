@@ -676,4 +676,302 @@ begin
         suspend;
 end^
 
+/* The ICMS of each line of a coupon (ECF, NFC-e or CF-e SAT), from its product: the net
+   value (with its discounts and additions, shared ones included), the base reduced by the
+   product's base share and the ICMS at its rate when its tax situation is taxed. */
+create procedure SP_SPED_FISCAL_ITENS_CUPOM (
+    ID_CPFISCAL integer)
+returns (
+    CST_ICMS varchar(3),
+    CFOP integer,
+    ALIQ_ICMS numeric(9, 2),
+    VL_MERC numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    VL_ACRESCIMO numeric(18, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2))
+as
+declare variable TRIBUTADO char(1);
+declare variable BASE_PERC numeric(18, 4);
+begin
+    for select FN_SPED_CST_ICMS(p.PROD_IDCSTA, p.PROD_IDCSTB), coalesce(i.CFOP, 5102),
+               iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, p.PROD_ICMS, 0),
+               i.CFI_VLRTOTAL,
+               coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
+               coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
+               iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, 'S', 'N'),
+               coalesce(p.PROD_BASEICMS, 100)
+        from TBCUPOMFISCALITEM i
+        left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
+        left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA
+        where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+        order by i.CFI_IDITEM
+        into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_MERC, :VL_DESC, :VL_ACRESCIMO, :TRIBUTADO,
+             :BASE_PERC
+    do
+    begin
+        VL_OPR = VL_MERC - VL_DESC + VL_ACRESCIMO;
+        VL_BC_ICMS = iif(TRIBUTADO = 'S', VL_OPR * BASE_PERC / 100, 0);
+        VL_ICMS = VL_BC_ICMS * ALIQ_ICMS / 100;
+        suspend;
+    end
+end^
+
+/* C100 of the NFC-e (model 65) issued in the period, one row per coupon, with its totals;
+   a cancelled one is COD_SIT "02". */
+create procedure SP_SPED_FISCAL_REG_C100_NFCE (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_CPFISCAL integer,
+    ID_ECF integer,
+    COD_SIT varchar(2),
+    NUM_DOC varchar(9),
+    CHV_NFCE varchar(44),
+    SER_NFCE integer,
+    DT_DOC date,
+    DT_E_S date,
+    VL_DOC numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    VL_MERC numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_PIS numeric(18, 2),
+    VL_COFINS numeric(18, 2))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select c.CUF_IDCPFISCAL, c.CUF_ECF, iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'),
+               cast(c.DFE_NUMERO as varchar(9)), trim(c.DFE_CHAVE), c.DFE_SERIE,
+               cast(c.CUF_DTEMISSAO as date), cast(c.CUF_DTEMISSAO as date),
+               coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_DESC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_MERC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_BC_ICMS) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_ICMS) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               0, 0
+        from TBCUPOMFISCAL c
+        where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
+        into :ID_CPFISCAL, :ID_ECF, :COD_SIT, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :DT_DOC, :DT_E_S,
+             :VL_DOC, :VL_DESC, :VL_MERC, :VL_BC_ICMS, :VL_ICMS, :VL_PIS, :VL_COFINS
+    do
+        suspend;
+end^
+
+/* C190 of an NFC-e: its lines summed by CST, CFOP and rate. */
+create procedure SP_SPED_FISCAL_REG_C190_NFCE (
+    PAR_IDCPFISCAL integer)
+returns (
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_RED_BC numeric(18, 2),
+    VL_IPI numeric(18, 2),
+    COD_OBS varchar(6))
+as
+begin
+    for select x.CST_ICMS, cast(x.CFOP as varchar(4)), x.ALIQ_ICMS, sum(x.VL_OPR),
+               sum(x.VL_BC_ICMS), sum(x.VL_ICMS), 0, 0,
+               sum(iif(x.VL_BC_ICMS > 0 and x.VL_BC_ICMS < x.VL_OPR, x.VL_OPR - x.VL_BC_ICMS, 0)),
+               0, ''
+        from SP_SPED_FISCAL_ITENS_CUPOM(:PAR_IDCPFISCAL) x
+        group by 1, 2, 3
+        into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+             :VL_ICMS_ST, :VL_RED_BC, :VL_IPI, :COD_OBS
+    do
+        suspend;
+end^
+
+/* C800: the CF-e SAT (model 59) issued and not cancelled in the period, with their totals;
+   NR_SAT is the equipment's serial number carried in the access key. */
+create procedure SP_SPED_FISCAL_REG_C800 (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_CPFISCAL bigint,
+    REG varchar(4),
+    COD_MOD varchar(2),
+    COD_SIT integer,
+    NUM_CFE integer,
+    DT_DOC date,
+    VL_CFE numeric(18, 4),
+    VL_PIS numeric(18, 4),
+    VL_COFINS numeric(18, 4),
+    CNPJ_CPF varchar(14),
+    NR_SAT varchar(9),
+    CHV_CFE varchar(44),
+    VL_DESC numeric(18, 4),
+    VL_MERC numeric(18, 4),
+    VL_OUT_DA numeric(18, 4),
+    VL_ICMS double precision,
+    VL_PIS_ST numeric(18, 4),
+    VL_COFINS_ST numeric(18, 4))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select c.CUF_IDCPFISCAL, 'C800', '59', 0, c.DFE_NUMERO, cast(c.CUF_DTEMISSAO as date),
+               coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               0, 0, left(FN_SPED_DOCUMENTO(cl.CLI_CNPJCPF), 14),
+               substring(trim(c.DFE_CHAVE) from 23 for 9), trim(c.DFE_CHAVE),
+               coalesce((select sum(x.VL_DESC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_MERC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_ACRESCIMO) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               coalesce((select sum(x.VL_ICMS) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               0, 0
+        from TBCUPOMFISCAL c left join TBCLIENTE cl on cl.CLI_IDCLIENTE = c.CUF_IDCLIENTE
+        where c.DFE_MODELO = 59 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+          and coalesce(c.CUF_CANCELADO, 'N') = 'N'
+        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
+        into :ID_CPFISCAL, :REG, :COD_MOD, :COD_SIT, :NUM_CFE, :DT_DOC, :VL_CFE, :VL_PIS,
+             :VL_COFINS, :CNPJ_CPF, :NR_SAT, :CHV_CFE, :VL_DESC, :VL_MERC, :VL_OUT_DA, :VL_ICMS,
+             :VL_PIS_ST, :VL_COFINS_ST
+    do
+        suspend;
+end^
+
+/* The cancelled CF-e SAT of the period (C800 with COD_SIT 2 and no values). */
+create procedure SP_SPED_FISCAL_REG_C800CANC (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    REG varchar(4),
+    COD_MOD varchar(2),
+    COD_SIT integer,
+    NUM_CFE integer,
+    NR_SAT varchar(9),
+    CHV_CFE varchar(44))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select 'C800', '59', 2, c.DFE_NUMERO, substring(trim(c.DFE_CHAVE) from 23 for 9),
+               trim(c.DFE_CHAVE)
+        from TBCUPOMFISCAL c
+        where c.DFE_MODELO = 59 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+          and c.CUF_CANCELADO = 'S'
+        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
+        into :REG, :COD_MOD, :COD_SIT, :NUM_CFE, :NR_SAT, :CHV_CFE
+    do
+        suspend;
+end^
+
+/* C850: a CF-e SAT's lines summed by CST, CFOP and rate. */
+create procedure SP_SPED_FISCAL_REG_C850 (
+    ID_CPFISCAL bigint)
+returns (
+    CST_ICMS integer,
+    CFOP integer,
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 4),
+    VL_BC_ICMS numeric(18, 4),
+    VL_ICMS double precision,
+    COD_OBS varchar(6))
+as
+begin
+    for select cast(x.CST_ICMS as integer), x.CFOP, x.ALIQ_ICMS, sum(x.VL_OPR), sum(x.VL_BC_ICMS),
+               sum(x.VL_ICMS), ''
+        from SP_SPED_FISCAL_ITENS_CUPOM(:ID_CPFISCAL) x
+        group by 1, 2, 3
+        into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :COD_OBS
+    do
+        suspend;
+end^
+
+/* E110: the ICMS assessment of the period from the analytic rows the file carries: debits are
+   the ICMS of the lines of CFOP 5, 6 and 7 (the company's regular outgoing notes, and the
+   coupons of the chosen kinds), credits that of the lines of CFOP 1, 2 and 3 (suppliers'
+   notes and CT-e, the company's own entry notes). Adjustments, reversals, deductions and the
+   previous balance have no source here and are 0. */
+create procedure SP_SPED_FISCAL_REG_E110 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint,
+    PAR_CUPOM smallint,
+    PAR_CUPOMSAT smallint,
+    PAR_NFCE smallint)
+returns (
+    VL_TOT_DEBITOS numeric(18, 2),
+    VL_AJ_DEBITOS numeric(18, 2),
+    VL_TOT_AJ_DEBITOS numeric(18, 2),
+    VL_ESTORNOS_CRED numeric(18, 2),
+    VL_TOT_CREDITOS numeric(18, 2),
+    VL_AJ_CREDITOS numeric(18, 2),
+    VL_TOT_AJ_CREDITOS numeric(18, 2),
+    VL_ESTORNOS_DEB numeric(18, 2),
+    VL_SLD_CREDOR_ANT numeric(18, 2),
+    VL_SLD_APURADO numeric(18, 2),
+    VL_TOT_DEB numeric(18, 2),
+    VL_ICMS_RECOLHER numeric(18, 2),
+    VL_SLD_CREDOR_TRANSPORTAR numeric(18, 2),
+    DEB_ESP numeric(18, 2))
+as
+declare variable FIM timestamp;
+declare variable V numeric(18, 2);
+declare variable V2 numeric(18, 2);
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    VL_TOT_DEBITOS = 0;
+    VL_TOT_CREDITOS = 0;
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+    begin
+        select coalesce(sum(i.NFEI_ICMS_VICMS), 0)
+        from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+        where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+          and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P' and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
+          and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55', '57')
+          and i.NFEI_IDCFOP between 1000 and 3999
+        into :V;
+        VL_TOT_CREDITOS = VL_TOT_CREDITOS + V;
+    end
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+    begin
+        select coalesce(sum(iif(i.NFSI_IDCFOP >= 5000, i.NFSI_VLRICMS, 0)), 0),
+               coalesce(sum(iif(i.NFSI_IDCFOP < 4000, i.NFSI_VLRICMS, 0)), 0)
+        from TBNFSAIDA n join TBNFSAIDAITEM i
+          on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+        where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+          and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+          and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
+        into :V, :V2;
+        VL_TOT_DEBITOS = VL_TOT_DEBITOS + V;
+        VL_TOT_CREDITOS = VL_TOT_CREDITOS + V2;
+    end
+    if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_CUPOMSAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
+    begin
+        select coalesce(sum(x.VL_ICMS), 0)
+        from TBCUPOMFISCAL c, SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x
+        where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+          and coalesce(c.CUF_CANCELADO, 'N') = 'N'
+          and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
+            or (coalesce(:PAR_CUPOMSAT, 0) = 1 and c.DFE_MODELO = 59)
+            or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
+        into :V;
+        VL_TOT_DEBITOS = VL_TOT_DEBITOS + V;
+    end
+    VL_AJ_DEBITOS = 0;
+    VL_TOT_AJ_DEBITOS = 0;
+    VL_ESTORNOS_CRED = 0;
+    VL_AJ_CREDITOS = 0;
+    VL_TOT_AJ_CREDITOS = 0;
+    VL_ESTORNOS_DEB = 0;
+    VL_SLD_CREDOR_ANT = 0;
+    VL_TOT_DEB = 0;
+    DEB_ESP = 0;
+    VL_SLD_APURADO = iif(VL_TOT_DEBITOS > VL_TOT_CREDITOS, VL_TOT_DEBITOS - VL_TOT_CREDITOS, 0);
+    VL_SLD_CREDOR_TRANSPORTAR =
+        iif(VL_TOT_CREDITOS > VL_TOT_DEBITOS, VL_TOT_CREDITOS - VL_TOT_DEBITOS, 0);
+    VL_ICMS_RECOLHER = VL_SLD_APURADO;
+    suspend;
+end^
+
 set term ; ^

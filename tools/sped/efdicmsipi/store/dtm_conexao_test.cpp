@@ -744,6 +744,133 @@ TEST_F(DocumentosDoPeriodo, ConhecimentosDeTransporteTomados) {
     dm_->EncerrarLeituraGeracao();
 }
 
+TEST_F(DocumentosDoPeriodo, CuponsEletronicosEApuracao) {
+    outra_->ExecSQL(QStringLiteral(
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
+        "values ('T', 'Tributado', 'S')"));
+    outra_->ExecSQL(QStringLiteral(
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
+        "values ('I', 'Isento', 'N')"));
+    // Product 6 (the NFC-e line of the fixture) at 18 % on 100 %; product 2 exempt.
+    outra_->ExecSQL(QStringLiteral("update TBPRODUTO set PROD_IDSITTRIBUTARIA = 'T'"));
+    outra_->ExecSQL(
+        QStringLiteral("update TBPRODUTO set PROD_IDSITTRIBUTARIA = 'I', PROD_IDCSTB = '40' where "
+                       "PROD_IDPRODUTO = 2"));
+    outra_->ExecSQL(QStringLiteral(
+        "update TBCUPOMFISCAL set DFE_NUMERO = 10, DFE_SERIE = 1, CUF_ECF = 3, DFE_CHAVE = "
+        "'35260311222333000181650010000000101000000105' where CUF_IDCPFISCAL = 1"));
+    outra_->ExecSQL(QStringLiteral(
+        "update TBCUPOMFISCALITEM set CFI_VLRTOTAL = 100, CFI_VLRDESCONTO = 10, CFOP = 5102 "
+        "where CFI_IDCPFISCAL = 1"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFI_VLRTOTAL, "
+        "CFOP) values (1, 2, 2, 20, 5102)"));
+    // Two CF-e SAT: one issued with a customer, one cancelled.
+    // State, month, issuer, model 59, the equipment's serial, the number, the code, the digit.
+    const QString chave = QStringLiteral("35260311222333000181" "59" "987654321" "000123" "000001" "4");
+    outra_->ExecSQL(
+        QStringLiteral(
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
+            "DFE_NUMERO, DFE_CHAVE, CUF_IDCLIENTE) values (5, '2026-03-07 10:00:00', 'N', 59, 123, "
+            "?, 20)"),
+        {chave});
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFI_VLRTOTAL, "
+        "CFI_VLRACRESCIMO, CFOP) values (5, 1, 6, 50, 2, 5405)"));
+    outra_->ExecSQL(
+        QStringLiteral(
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
+            "DFE_NUMERO, DFE_CHAVE) values (6, '2026-03-08 10:00:00', 'S', 59, 124, ?)"),
+        {chave});
+    // An entry with ICMS credit and an outgoing note with a debit.
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFENTRADAITEM set NFEI_IDCFOP = 1102, NFEI_ICMS_VICMS = 30"));
+    outra_->ExecSQL(
+        QStringLiteral("update TBNFSAIDAITEM set NFSI_IDCFOP = 5102, NFSI_VLRICMS = 12.5"));
+
+    dm_->IniciarLeituraGeracao();
+    const QList<ParametroEfd> periodo{{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                                      {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)}};
+    Query& nfce = dm_->Abrir(QStringLiteral("qryRegC100_NFCE"), periodo);
+    ASSERT_FALSE(nfce.Eof());
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("NUM_DOC")).AsString(), QStringLiteral("10"));
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("ID_ECF")).AsInteger(), 3);
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("COD_SIT")).AsString(), QStringLiteral("00"));
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("VL_DOC")).AsCurrency(), Moeda("110"));
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("VL_MERC")).AsCurrency(), Moeda("120"));
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("VL_BC_ICMS")).AsCurrency(), Moeda("90"));
+    EXPECT_EQ(nfce.FieldByName(QStringLiteral("VL_ICMS")).AsCurrency(), Moeda("16.2"));
+    nfce.Next();
+    EXPECT_TRUE(nfce.Eof());  // the cancelled ECF coupon of the fixture is no NFC-e
+
+    Query& c190 =
+        dm_->Abrir(QStringLiteral("qryRegC190_NFCE"), {{QStringLiteral("PAR_IDCPFISCAL"), 1}});
+    QStringList linhas;
+    for (; !c190.Eof(); c190.Next()) {
+        linhas << c190.FieldByName(QStringLiteral("CST_ICMS")).AsString() + QChar(' ') +
+                      c190.FieldByName(QStringLiteral("VL_OPR")).AsString() + QChar(' ') +
+                      c190.FieldByName(QStringLiteral("VL_ICMS")).AsString();
+    }
+    EXPECT_EQ(linhas, (QStringList{"020 90 16,2", "040 20 0"}));
+
+    Query& c800 = dm_->Abrir(QStringLiteral("qrRegC800"), periodo);
+    ASSERT_FALSE(c800.Eof());
+    EXPECT_EQ(c800.FieldByName(QStringLiteral("NR_SAT")).AsString(), QStringLiteral("987654321"));
+    EXPECT_EQ(c800.FieldByName(QStringLiteral("CNPJ_CPF")).AsString(),
+              QStringLiteral("12345678909"));
+    EXPECT_EQ(c800.FieldByName(QStringLiteral("VL_CFE")).AsCurrency(), Moeda("52"));
+    EXPECT_EQ(c800.FieldByName(QStringLiteral("VL_OUT_DA")).AsCurrency(), Moeda("2"));
+    EXPECT_DOUBLE_EQ(c800.FieldByName(QStringLiteral("VL_ICMS")).AsFloat(), 9.36);
+    EXPECT_EQ(c800.FieldByName(QStringLiteral("VL_ICMS")).Type(), FieldType::Double);
+    const qint64 sat = c800.FieldByName(QStringLiteral("ID_CPFISCAL")).AsLargeInt();
+    c800.Next();
+    EXPECT_TRUE(c800.Eof());
+    Query& canc = dm_->Abrir(QStringLiteral("qrRegC800CANC"), periodo);
+    ASSERT_FALSE(canc.Eof());
+    EXPECT_EQ(canc.FieldByName(QStringLiteral("NUM_CFE")).AsInteger(), 124);
+    EXPECT_EQ(canc.FieldByName(QStringLiteral("COD_SIT")).AsInteger(), 2);
+    Query& c850 = dm_->Abrir(QStringLiteral("qrRegC850"), {{QStringLiteral("ID_CPFISCAL"), sat}});
+    ASSERT_FALSE(c850.Eof());
+    EXPECT_EQ(c850.FieldByName(QStringLiteral("CST_ICMS")).AsInteger(), 20);
+    EXPECT_EQ(c850.FieldByName(QStringLiteral("CFOP")).AsInteger(), 5405);
+
+    // E110: the debits of the note (12.50) and of the chosen coupons, the entry's credit.
+    struct Caso {
+        const char* nome;
+        int entradas, saidas, nfce, sat;
+        const char* debitos;
+        const char* creditos;
+        const char* recolher;
+        const char* transportar;
+    };
+    const Caso casos[] = {
+        {"tudo", 1, 1, 1, 1, "38.06", "30", "8.06", "0"},
+        {"sem cupons", 1, 1, 0, 0, "12.5", "30", "0", "17.5"},
+        {"só a NFC-e", 0, 0, 1, 0, "16.2", "0", "16.2", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Query& e110 = dm_->Abrir(QStringLiteral("qrRegE110"),
+                                 {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                                  {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)},
+                                  {QStringLiteral("PAR_NFENTRADA"), c.entradas},
+                                  {QStringLiteral("PAR_NFSAIDA"), c.saidas},
+                                  {QStringLiteral("PAR_CUPOM"), 0},
+                                  {QStringLiteral("PAR_CUPOMSAT"), c.sat},
+                                  {QStringLiteral("PAR_NFCE"), c.nfce}});
+        EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_TOT_DEBITOS")).AsCurrency(),
+                  Moeda(c.debitos));
+        EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_TOT_CREDITOS")).AsCurrency(),
+                  Moeda(c.creditos));
+        EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_ICMS_RECOLHER")).AsCurrency(),
+                  Moeda(c.recolher));
+        EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_SLD_CREDOR_TRANSPORTAR")).AsCurrency(),
+                  Moeda(c.transportar));
+        EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_SLD_CREDOR_ANT")).AsCurrency(), Currency());
+    }
+    dm_->EncerrarLeituraGeracao();
+}
+
 TEST(ValoresEfd, Conversoes) {
     struct Entre {
         QVariant valor, minimo, maximo;
