@@ -419,6 +419,10 @@ Query& TdtmConexao::Abrir(const QString& consulta, const QList<ParametroEfd>& pa
         preparadas_.emplace_back(consulta, std::move(nova));
     }
     q->Close();
+    // A parameter not given is null at every run, never the value of an earlier run.
+    for (const QString& nome : q->ParamNames()) {
+        q->ParamByName(nome).SetValue(QVariant());
+    }
     for (const auto& [nome, valor] : parametros) {
         q->ParamByName(nome).SetValue(valor);
     }

@@ -128,7 +128,7 @@ public:
     bool LendoGeracao() const { return lendo_; }
     // Opens one of the generator's queries by its name (qrReg0000, qrRegC170 ...) with its
     // parameters, inside the generation's snapshot. Each statement is prepared once per
-    // generation and run again for every document.
+    // generation and run again for every document; a parameter not given is null.
     platform::db::Query& Abrir(const QString& consulta, const QList<ParametroEfd>& parametros = {});
     // The statement text of a query by its name; empty for an unknown name.
     static QString TextoConsulta(const QString& consulta);

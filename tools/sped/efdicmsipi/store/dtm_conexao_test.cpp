@@ -525,6 +525,15 @@ TEST_F(DocumentosDoPeriodo, ParticipantesUnidadesEItensSeguemAsOpcoes) {
                   c.esperado);
     }
 
+    // A flag left out of a later run is null (off), not the earlier run's value.
+    EXPECT_EQ(Lista("qrReg0200", "COD_ITEM", 0, 1, 0, 0, 0), (QStringList{"5"}));
+    {
+        Query& q = dm_->Abrir(QStringLiteral("qrReg0200"),
+                              {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
+                               {QStringLiteral("DT_FINAL"), QDate(2026, 3, 31)}});
+        EXPECT_TRUE(q.Eof());
+    }
+
     // The participants' fields.
     Query& p =
         dm_->Abrir(QStringLiteral("qrReg0150"), {{QStringLiteral("DT_INICIAL"), QDate(2026, 3, 1)},
