@@ -4,8 +4,11 @@
 //    commit), on the embedded engine and, when the environment names the test server
 //    (BO_TEST_FB_*), over TCP; beside the floor of the same run: the 1,000 guarded updates of
 //    the titles through one prepared statement and one commit;
-//  - the payables list window over 100,000 titles opened until its rows are shown (the query
-//    of VWCONTAP, the calculated columns, the grid), beside the bare query into a memory table.
+//  - the payables list window over 100,000 titles opened until its first batch is shown (the
+//    query of VWCONTAP in code order, the calculated columns, the grid), beside the bare query of
+//    that batch into a memory table; then the rest loaded on demand until all 100,000 are in the
+//    grid (what Ctrl+End, a header click or the export wait for), beside the bare query of every
+//    title.
 #include "finance/payables/store/titulos_pagar.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/settlement/store/baixa_titulos_firedac.h"
@@ -213,12 +216,18 @@ int MedirLista() {
         }
         c.Commit();
     }
-    std::vector<double> base, lista;
+    // Floors: the bare query of the first batch and of every title into a memory table.
+    std::vector<double> baseLote, base, lista, completa;
     for (int r = 0; r < kRodadas; ++r) {
         QElapsedTimer t;
         t.start();
         platform::db::MemoryTable m;
-        finance::CarregarTitulosPagar(m);
+        qint64 marco = 0;
+        finance::CarregarLoteTitulosPagar(m, {}, {}, finance::kLoteListaPagar, marco);
+        baseLote.push_back(Ms(t));
+        t.restart();
+        platform::db::MemoryTable todas;
+        finance::CarregarTitulosPagar(todas);
         base.push_back(Ms(t));
     }
     std::unique_ptr<finance::TfrmContaPManutencao> janela;
@@ -233,14 +242,29 @@ int MedirLista() {
         janela->show();
         QCoreApplication::processEvents();
         lista.push_back(Ms(t));
+        if (janela->Lista.RecordCount() != finance::kLoteListaPagar || janela->RecorteCompleto()) {
+            std::fprintf(stderr, "the first batch holds %d rows\n", janela->Lista.RecordCount());
+            return 1;
+        }
+        // What Ctrl+End, a header click or the export wait for: every title in the grid.
+        t.restart();
+        janela->CarregarRecorteCompleto();
+        QCoreApplication::processEvents();
+        completa.push_back(Ms(t));
         if (janela->Lista.RecordCount() != kListaPagar) {
             std::fprintf(stderr, "the list holds %d rows\n", janela->Lista.RecordCount());
             return 1;
         }
     }
-    std::printf("payables list of 100,000 titles shown:        %8.1f ms (goal < 1000)\n",
-                Mediana(lista));
-    std::printf("floor: the bare VWCONTAP query into a table:  %8.1f ms\n", Mediana(base));
+    std::printf(
+        "payables list of 100,000 titles, first batch of %d shown: %8.1f ms (goal < 1000)\n",
+        finance::kLoteListaPagar, Mediana(lista));
+    std::printf("floor: the bare first-batch VWCONTAP query into a table:  %8.1f ms\n",
+                Mediana(baseLote));
+    std::printf("the rest loaded on demand, all 100,000 in the grid:       %8.1f ms\n",
+                Mediana(completa));
+    std::printf("floor: the bare VWCONTAP query of every title into a table: %6.1f ms\n",
+                Mediana(base));
     return 0;
 }
 

@@ -394,6 +394,19 @@ QVector<int> TGradeDados::PosicoesSelecionadas() const {
     return r;
 }
 
+void TGradeDados::SelecionarPosicoes(const QVector<int>& Posicoes) {
+    if (!SelecaoMultipla() || Posicoes.isEmpty())
+        return;
+    const int ultima = qMax(0, FModelo->columnCount() - 1);
+    QItemSelection selecao;
+    for (int p : Posicoes) {
+        const int linha = FModelo->LinhaDaPosicao(p);
+        if (linha >= 0)
+            selecao.select(FModelo->index(linha, 0), FModelo->index(linha, ultima));
+    }
+    FVisao->selectionModel()->select(selecao, QItemSelectionModel::Select);
+}
+
 void TGradeDados::ConfigurarCarregamentoPorLotes(std::function<void()> PertoDoFim,
                                                  std::function<bool()> ExigirCompleto) {
     FPertoDoFim = std::move(PertoDoFim);

@@ -68,6 +68,9 @@ public:
     // Data rows selected (group rows do not count) and their table positions.
     int QuantidadeSelecionada() const;
     QVector<int> PosicoesSelecionadas() const;
+    // Selects the data rows of these table positions as well (multiple selection only),
+    // keeping the current row: a list that reloads its rows selects them again.
+    void SelecionarPosicoes(const QVector<int>& Posicoes);
 
     // The footer's text of a column (its summary), empty without one.
     QString TextoRodape(int Coluna) const;

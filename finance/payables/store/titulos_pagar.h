@@ -52,6 +52,11 @@ bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64
 // "select * from VWCONTAP" with the condition, whose values are named parameters.
 void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao = {},
                           const QVariantMap& Parametros = {});
+// One batch of that list in code order: the titles after the code Marco (0: from the first),
+// at most Limite of them (0: every one), into Lote (its rows replaced). Marco becomes the last
+// code read. True when a full batch came back, so more may follow.
+bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,
+                              const QVariantMap& Parametros, int Limite, qint64& Marco);
 void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores);
 // Suppliers, natures (debit only when asked), document types and banks of the editor.
 void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,

@@ -224,6 +224,9 @@ void TfrmContaPManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoe
                                        QString(), true)},
         true, true, {});
     CarregarListas();
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("PAG_IDPAGAR"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(true, true); });
     // The 30 days that end today, by registration date.
     const QDate hoje = QDate::currentDate();
     TFiltroTitulosPagar f;
@@ -286,13 +289,13 @@ QColor TfrmContaPManutencao::CorLinha(int Posicao) const {
     return {};
 }
 
-void TfrmContaPManutencao::CompletarColunas() {
-    CalcularListaTitulosPagar(Lista);
+void TfrmContaPManutencao::CompletarColunas(platform::db::MemoryTable& Tabela) const {
+    CalcularListaTitulosPagar(Tabela);
     for (const char* campo : {"calc_BancoEmissao", "calc_BancoPagamento"})
-        if (Lista.FieldIndex(QLatin1String(campo)) < 0) {
+        if (Tabela.FieldIndex(QLatin1String(campo)) < 0) {
             platform::db::MemoryField f;
             f.name = QLatin1String(campo);
-            Lista.AddField(f);
+            Tabela.AddField(f);
         }
     // The account a settlement paid from, as nickname / branch / number.
     QHash<int, QString> contas;
@@ -308,28 +311,78 @@ void TfrmContaPManutencao::CompletarColunas() {
                       VariantParaTexto(Bancos.ValueAt(i, Coluna(Bancos, "BAN_APELIDO"))));
     const QString campoEmissao = QStringLiteral("calc_BancoEmissao");
     const QString campoPagamento = QStringLiteral("calc_BancoPagamento");
-    const int cEmissao = Coluna(Lista, "PAG_IDBANCOEMISSAO");
-    const int cPagamento = Coluna(Lista, "PAG_IDBANCOPAGTO");
-    const int atual = Lista.RecNo();
-    for (int i = 0; i < Lista.RecordCount(); ++i) {
-        Lista.MoveTo(i);
-        const int banco = cEmissao < 0 ? 0 : Lista.ValueAt(i, cEmissao).toInt();
-        Lista.SetValue(campoEmissao, banco > 0 ? bancos.value(banco) : QString());
-        const int conta = cPagamento < 0 ? 0 : Lista.ValueAt(i, cPagamento).toInt();
-        Lista.SetValue(campoPagamento,
-                       conta > 0 ? contas.value(conta, QString::number(conta)) : QString());
+    const int cEmissao = Coluna(Tabela, "PAG_IDBANCOEMISSAO");
+    const int cPagamento = Coluna(Tabela, "PAG_IDBANCOPAGTO");
+    const int atual = Tabela.RecNo();
+    for (int i = 0; i < Tabela.RecordCount(); ++i) {
+        Tabela.MoveTo(i);
+        const int banco = cEmissao < 0 ? 0 : Tabela.ValueAt(i, cEmissao).toInt();
+        Tabela.SetValue(campoEmissao, banco > 0 ? bancos.value(banco) : QString());
+        const int conta = cPagamento < 0 ? 0 : Tabela.ValueAt(i, cPagamento).toInt();
+        Tabela.SetValue(campoPagamento,
+                        conta > 0 ? contas.value(conta, QString::number(conta)) : QString());
     }
     if (atual >= 0)
-        Lista.MoveTo(atual);
+        Tabela.MoveTo(atual);
     for (const char* campo : {"PAG_VALOR", "PAG_VLRJURO", "PAG_VLRDESCONTO"})
-        if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
-            Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral(",#0.00");
+        if (Tabela.FieldIndex(QLatin1String(campo)) >= 0)
+            Tabela.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral(",#0.00");
+}
+
+bool TfrmContaPManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    platform::db::MemoryTable lote;
+    qint64 marco = Primeiro ? 0 : FMarcoLista;
+    const bool mais = CarregarLoteTitulosPagar(lote, FCondicao, FParametros,
+                                               Inteira ? 0 : kLoteListaPagar, marco);
+    CompletarColunas(lote);
+    if (Primeiro) {
+        Lista = lote;
+    } else {
+        // The batch has the list's columns (the same query and calculated fields).
+        QVector<int> campos;
+        for (int f = 0; f < Lista.FieldCount(); ++f)
+            campos << lote.FieldIndex(Lista.FieldDef(f).name);
+        const int atual = Lista.RecNo();
+        for (int i = 0; i < lote.RecordCount(); ++i) {
+            QVariantList valores;
+            valores.reserve(campos.size());
+            for (int f : campos)
+                valores << (f < 0 ? QVariant() : lote.ValueAt(i, f));
+            Lista.Append(valores);
+        }
+        if (atual >= 0)
+            Lista.MoveTo(atual);
+    }
+    FMarcoLista = marco;
+    DefinirSituacaoRecorte(!mais, mais);
+    return mais;
+}
+
+bool TfrmContaPManutencao::BuscaAtiva() const {
+    if (!Busca())
+        return false;
+    if (!Busca()->Texto().isEmpty())
+        return true;
+    for (const QString& v : Busca()->CopiarValores())
+        if (!v.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+void TfrmContaPManutencao::ReaplicarBusca() {
+    // A failed load leaves the batches and says why in the status bar.
+    if (BuscaAtiva() && !RecorteCompleto())
+        CarregarRecorteCompleto();
+    framework::TfrmBasicaManutencao::ReaplicarBusca();
 }
 
 bool TfrmContaPManutencao::Recarregar(qint64 Posicionar) {
     const qint64 alvo = Posicionar > 0 ? Posicionar : TituloFocado();
-    CarregarTitulosPagar(Lista, FCondicao, FParametros);
-    CompletarColunas();
+    const bool inteira = GradeExigeRecorteCompleto() || BuscaAtiva();
+    bool mais = CarregarLote(true, inteira);
+    // A title beyond the first batch: every title, so that the list stands on it.
+    if (mais && alvo > 0 && Lista.Find({QStringLiteral("PAG_IDPAGAR")}, {alvo}) < 0)
+        mais = CarregarLote(true, true);
     ReaplicarBusca();
     bool achou = false;
     if (alvo > 0)

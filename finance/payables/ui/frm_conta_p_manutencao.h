@@ -27,6 +27,8 @@ namespace finance {
 class TControleTituloPagar;
 
 inline const QString kMenuContasPagar = QStringLiteral("btnFinPagar");
+// The list reads its titles in batches of this many rows, the next when the view nears its end.
+inline constexpr int kLoteListaPagar = 1000;
 
 // A title's code as the list shows it: 000.000.
 QString TextoCodigoTituloPagar(qint64 Codigo);
@@ -62,8 +64,12 @@ public:
     void btnEstornarClick();
 
     // Reloads with the stored condition, the quick search again, on the title (0: where it
-    // was). False when the title is not in the list.
+    // was): the first batch, or every title when the grid's filter row, grouping or order or
+    // the quick search needs them, or the title lies beyond the first batch. False when the
+    // title is not in the list.
     bool Recarregar(qint64 Posicionar = 0);
+    // The quick search over every title: a list loaded in batches is completed first.
+    void ReaplicarBusca() override;
     const TFiltroTitulosPagar& FiltroAplicado() const { return FFiltro; }
     const QString& CondicaoAplicada() const { return FCondicao; }
     qint64 TituloFocado() const;
@@ -101,7 +107,11 @@ private:
     void CarregarListas();
     TFiltroTitulosPagar LerFiltroPainel() const;
     void AplicarFiltro(const TFiltroTitulosPagar& Filtro);
-    void CompletarColunas();
+    // Loads the first batch (Inteira: every title) or appends the next; true when more follow.
+    bool CarregarLote(bool Primeiro, bool Inteira);
+    void CompletarColunas(platform::db::MemoryTable& Tabela) const;
+    // The quick search or a search value applied: it filters every title, not a batch.
+    bool BuscaAtiva() const;
     void MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba, std::function<void()> Confirmar);
     void FecharOperacaoERecarregar(qint64 Titulo);
     bool Ocupada() const;
@@ -111,6 +121,7 @@ private:
     TFiltroTitulosPagar FFiltro;
     QString FCondicao;
     QVariantMap FParametros;
+    qint64 FMarcoLista = 0;  // the last code of the batches loaded
 };
 
 }  // namespace finance

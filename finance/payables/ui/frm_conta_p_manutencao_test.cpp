@@ -1,6 +1,7 @@
 // The payables list offscreen on a real database: the default period, the filter with one date
 // only and a quote in the document, the commands by situation, the row colours, F9 settling
-// every selected title with their summed amounts, and the reversal opened for a settled one.
+// every selected title with their summed amounts, the reversal opened for a settled one, and
+// a long list read in batches (selection, quick search, sort, marking all, positioning).
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 
 #include "finance/payables/ui/frm_conta_p_cadastro.h"
@@ -286,6 +287,109 @@ TEST_F(ContaPListaTest, TheReversalOpensForTheFocusedSettledTitle) {
     QCoreApplication::processEvents();
     EXPECT_EQ(janela->OperacaoExibida(), nullptr);
     EXPECT_TRUE(janela->btnEstornar->isEnabled());
+}
+
+// 2,500 more open titles (codes 1001 to 3500) registered today: the list reads them in
+// batches in code order.
+class ContaPListaLotesTest : public ContaPListaTest {
+protected:
+    void SetUp() override {
+        ContaPListaTest::SetUp();
+        if (!banco)
+            return;
+        banco->Exec(
+            "insert into TBCONTAP (PAG_IDPAGAR, PAG_IDFORNECEDOR, PAG_IDNATLANCAMENTO, "
+            "PAG_SITUACAO, PAG_NUMDOCUMENTO, PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, "
+            "PAG_TPJURO, PAG_TPTAXAJURO, PAG_VLRJURO, PAG_TPDESCONTO, PAG_VLRDESCONTO, "
+            "PAG_DTCADASTRO, PAG_PARCNUMERO, PAG_PARCQUANTIDADE) "
+            "with recursive N (I) as (select 0 from RDB$DATABASE union all select I + 1 from N "
+            "where I < 49) select 1001 + A.I * 50 + B.I, 8, 40, 'A', 'LOTE-' || (1001 + A.I * "
+            "50 + B.I), current_date, current_date + 10, 10, 'V', 'D', 0, 'V', 0, "
+            "current_timestamp, 1, 1 from N A cross join N B");
+    }
+    void Mostrar() {
+        Abrir();
+        janela->show();
+        QCoreApplication::processEvents();
+    }
+    // Scrolls to the last row shown, as the user does with the scroll bar.
+    void RolarAteOFim() {
+        janela->gridDados->Visao()->scrollToBottom();
+        QCoreApplication::processEvents();
+        janela->gridDados->VerificarFimDaLista();
+    }
+};
+
+TEST_F(ContaPListaLotesTest, TheFirstBatchThenTheNextKeepingTheSelectionForF9) {
+    Mostrar();
+    ASSERT_EQ(janela->Lista.RecordCount(), kLoteListaPagar);
+    EXPECT_FALSE(janela->RecorteCompleto());
+    EXPECT_TRUE(janela->TemMaisRegistros());
+    const int campo = janela->Lista.FieldIndex("PAG_IDPAGAR");
+    EXPECT_EQ(janela->Lista.ValueAt(0, campo).toLongLong(), 1) << "in code order";
+    EXPECT_EQ(janela->Lista.ValueAt(kLoteListaPagar - 1, campo).toLongLong(), 1995);
+    EXPECT_TRUE(
+        janela->Lista.ValueAt(kLoteListaPagar - 1, janela->Lista.FieldIndex("calc_VlrTotal"))
+            .isValid())
+        << "the calculated columns of the batch";
+
+    Marcar({2, 3});
+    Focar(2);
+    RolarAteOFim();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2 * kLoteListaPagar) << "the next batch";
+    EXPECT_EQ(janela->Lista.ValueAt(2 * kLoteListaPagar - 1, campo).toLongLong(), 2995);
+    EXPECT_EQ(janela->Lista.ValueAt(kLoteListaPagar, janela->Lista.FieldIndex("calc_Parcelas"))
+                  .toString(),
+              "01/01");
+    EXPECT_EQ(janela->TituloFocado(), 2) << "the focus stays";
+    EXPECT_EQ(janela->gridDados->QuantidadeSelecionada(), 2) << "the selection stays";
+    janela->cad_Baixar->trigger();
+    auto* baixa = qobject_cast<TfrmTituloBaixa*>(janela->OperacaoExibida());
+    ASSERT_NE(baixa, nullptr);
+    EXPECT_EQ(baixa->FRegistros, "2,3");
+    EXPECT_EQ(baixa->FValorTotal, M("75.5"));
+    baixa->btCancela->click();
+    QCoreApplication::processEvents();
+
+    RolarAteOFim();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505) << "the last, short batch";
+    EXPECT_TRUE(janela->RecorteCompleto());
+    EXPECT_FALSE(janela->TemMaisRegistros());
+    RolarAteOFim();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505) << "nothing read twice";
+}
+
+TEST_F(ContaPListaLotesTest, SearchSortMarkAllAndPositioningNeedEveryTitle) {
+    // The quick search filters every title, not only the first batch.
+    Mostrar();
+    janela->edBusca->setText("LOTE-3400");
+    janela->btBusca->click();
+    EXPECT_TRUE(janela->RecorteCompleto());
+    ASSERT_EQ(janela->Lista.RecordCount(), 1);
+    EXPECT_EQ(janela->TituloFocado(), 3400);
+    janela->btLimparBusca->click();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505);
+
+    // A sort by a column header.
+    Mostrar();
+    ASSERT_FALSE(janela->RecorteCompleto());
+    ASSERT_TRUE(janela->gridDados->Ordenar(3, Qt::DescendingOrder));
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505);
+
+    // "Marcar Tudo" marks every title, so F9 would settle them all.
+    Mostrar();
+    ASSERT_FALSE(janela->RecorteCompleto());
+    janela->cad_MarcarTudo->trigger();
+    EXPECT_EQ(janela->gridDados->QuantidadeSelecionada(), 2505);
+
+    // Reloading on a title beyond the first batch stands on it.
+    Mostrar();
+    EXPECT_TRUE(janela->Recarregar(3300));
+    EXPECT_EQ(janela->TituloFocado(), 3300);
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505);
+    Mostrar();
+    EXPECT_FALSE(janela->Recarregar(5)) << "outside the period";
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505) << "every title was read to look for it";
 }
 
 TEST_F(ContaPListaTest, OpensOnATitleOutsideTheDefaultPeriod) {

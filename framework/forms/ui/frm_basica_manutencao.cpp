@@ -27,6 +27,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -563,7 +564,11 @@ void TfrmBasicaManutencao::DefinirSelecaoMultipla(bool Multipla) {
 }
 
 void TfrmBasicaManutencao::btMarcarTudoClick() {
-    if (gridDados->SelecaoMultipla() && cad_MarcarTudo->isEnabled() && cad_MarcarTudo->isVisible())
+    if (!gridDados->SelecaoMultipla() || !cad_MarcarTudo->isEnabled() ||
+        !cad_MarcarTudo->isVisible())
+        return;
+    // Every row means every row of the list, not only the batches loaded so far.
+    if (CarregarRecorteCompleto())
         gridDados->MarcarTudo();
 }
 
@@ -609,11 +614,13 @@ void TfrmBasicaManutencao::CarregarProximoLote() {
                                ? QVariant()
                                : Lista.Value(FCampoChaveLista);
     const int topo = gridDados->PrimeiraLinhaVisivel();
+    const QVariantList marcadas = ChavesSelecionadas();
     try {
         FTemMaisRegistros = FProximoLote();
         if (chave.isValid() && !chave.isNull())
             Lista.Locate({FCampoChaveLista}, {chave});
         ReaplicarBusca();
+        SelecionarChaves(marcadas);
         gridDados->DefinirPrimeiraLinhaVisivel(topo);
         ExibirEstado(QStringLiteral("%1 registros exibidos").arg(Lista.RecordCount()));
     } catch (const std::exception& e) {
@@ -632,6 +639,7 @@ bool TfrmBasicaManutencao::CarregarRecorteCompleto() {
     const QVariant chave = FCampoChaveLista.isEmpty() || Lista.RecNo() < 0
                                ? QVariant()
                                : Lista.Value(FCampoChaveLista);
+    const QVariantList marcadas = ChavesSelecionadas();
     bool ok = false;
     try {
         FCarregarRecorte();
@@ -640,6 +648,7 @@ bool TfrmBasicaManutencao::CarregarRecorteCompleto() {
         if (chave.isValid() && !chave.isNull())
             Lista.Locate({FCampoChaveLista}, {chave});
         ReaplicarBusca();
+        SelecionarChaves(marcadas);
         ExibirEstado(QStringLiteral("%1 registros exibidos").arg(Lista.RecordCount()));
         ok = true;
     } catch (const std::exception& e) {
@@ -648,6 +657,31 @@ bool TfrmBasicaManutencao::CarregarRecorteCompleto() {
     }
     FCarregandoLista = false;
     return ok;
+}
+
+QVariantList TfrmBasicaManutencao::ChavesSelecionadas() const {
+    QVariantList r;
+    const int campo = FCampoChaveLista.isEmpty() ? -1 : Lista.FieldIndex(FCampoChaveLista);
+    if (campo < 0)
+        return r;
+    for (int p : gridDados->PosicoesSelecionadas())
+        r << Lista.ValueAt(p, campo);
+    return r;
+}
+
+void TfrmBasicaManutencao::SelecionarChaves(const QVariantList& Chaves) {
+    const int campo = FCampoChaveLista.isEmpty() ? -1 : Lista.FieldIndex(FCampoChaveLista);
+    if (campo < 0 || Chaves.isEmpty())
+        return;
+    // The rows are found again by their keys: a reload may have moved them.
+    QSet<QString> chaves;
+    for (const QVariant& c : Chaves)
+        chaves.insert(c.toString());
+    QVector<int> posicoes;
+    for (int p = 0; p < Lista.RecordCount() && posicoes.size() < chaves.size(); ++p)
+        if (chaves.contains(Lista.ValueAt(p, campo).toString()))
+            posicoes << p;
+    gridDados->SelecionarPosicoes(posicoes);
 }
 
 bool TfrmBasicaManutencao::GradeExigeRecorteCompleto() const {

@@ -258,7 +258,8 @@ public:
 
     // Batch loading of a large list: ProximoLote loads the next batch and answers whether
     // more rows exist; CarregarRecorte loads the complete list. The key field keeps the
-    // position across loads.
+    // position and the selected rows across loads; "Marcar Tudo" loads the complete list
+    // before it selects.
     void ConfigurarCarregamentoPorLotes(const QString& CampoChave,
                                         std::function<bool()> ProximoLote,
                                         std::function<void()> CarregarRecorte);
@@ -332,6 +333,9 @@ private:
     };
     void InicializarManutencao();
     void CarregarProximoLote();
+    // The key values of the selected rows, and their selection again after a load.
+    QVariantList ChavesSelecionadas() const;
+    void SelecionarChaves(const QVariantList& Chaves);
     void MontarFiltrosDiretos();
     void CarregarOpcoes(TFiltroDireto& Filtro);
     TFiltroDireto* FiltroDiretoDoCampo(const QString& Nome);
