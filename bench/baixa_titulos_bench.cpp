@@ -191,33 +191,24 @@ int MedirLista() {
                 "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF) values "
                 "(?, ?, '11222333000181')",
                 {f, QStringLiteral("FORNECEDOR %1 LTDA").arg(f)});
-        c.StartTransaction();
-        Query pg(c);
         // Registered within the last 30 days, so that the default period shows them all; a
-        // tenth of them settled, the rest open with a percent interest.
-        pg.SetSQL(
+        // tenth of them settled, the rest open with a percent interest. One statement writes
+        // them all (codes 1 to 100,000).
+        c.ExecSQL(
             "insert into TBCONTAP (PAG_IDPAGAR, PAG_IDFORNECEDOR, PAG_IDNATLANCAMENTO, "
             "PAG_SITUACAO, PAG_NUMDOCUMENTO, PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, "
             "PAG_TPJURO, PAG_TPTAXAJURO, PAG_VLRJURO, PAG_TPDESCONTO, PAG_VLRDESCONTO, "
-            "PAG_DTCADASTRO, PAG_PARCNUMERO, PAG_PARCQUANTIDADE, PAG_HISTORICO) values (:ID, :F, "
-            "30, :S, :DOC, :EMI, :VENC, :VALOR, 'P', 'M', 2, 'V', 0, :CAD, 1, 1, 'COMPRA')");
-        pg.Prepare();
-        const QDate hoje = QDate::currentDate();
-        for (int i = 1; i <= kListaPagar; ++i) {
-            pg.ParamByName("ID").SetValue(i);
-            pg.ParamByName("F").SetValue(1 + i % 50);
-            pg.ParamByName("S").SetValue(i % 10 == 0 ? QStringLiteral("L") : QStringLiteral("A"));
-            pg.ParamByName("DOC").SetValue(QStringLiteral("NF-%1").arg(i));
-            pg.ParamByName("EMI").SetValue(hoje.addDays(-(i % 29)));
-            pg.ParamByName("VENC").SetValue(hoje.addDays(i % 60 - 30));
-            pg.ParamByName("VALOR").SetValue(QVariant::fromValue(Currency::FromInt(10 + i % 900)));
-            pg.ParamByName("CAD").SetValue(QDateTime(hoje.addDays(-(i % 29)), QTime(9, 0)));
-            pg.ExecSQL();
-        }
-        c.Commit();
+            "PAG_DTCADASTRO, PAG_PARCNUMERO, PAG_PARCQUANTIDADE, PAG_HISTORICO) "
+            "with recursive N (I) as (select 0 from RDB$DATABASE union all select I + 1 from N "
+            "where I < 99), T (I) as (select 1 + A.I * 1000 + B.I * 10 + C.I from N A cross "
+            "join N B cross join N C where C.I < 10) "
+            "select I, 1 + mod(I, 50), 30, iif(mod(I, 10) = 0, 'L', 'A'), 'NF-' || I, "
+            "current_date - mod(I, 29), current_date + mod(I, 60) - 30, 10 + mod(I, 900), 'P', "
+            "'M', 2, 'V', 0, cast(current_date - mod(I, 29) as timestamp) + 0.375, 1, 1, "
+            "'COMPRA' from T");
     }
     // Floors: the bare query of the first batch and of every title into a memory table.
-    std::vector<double> baseLote, base, lista, completa;
+    std::vector<double> baseLote, base, baseOrdenada, abertura, lista, completa;
     for (int r = 0; r < kRodadas; ++r) {
         QElapsedTimer t;
         t.start();
@@ -229,6 +220,11 @@ int MedirLista() {
         platform::db::MemoryTable todas;
         finance::CarregarTitulosPagar(todas);
         base.push_back(Ms(t));
+        t.restart();
+        platform::db::MemoryTable ordenadas;
+        marco = 0;
+        finance::CarregarLoteTitulosPagar(ordenadas, {}, {}, 0, marco);
+        baseOrdenada.push_back(Ms(t));
     }
     std::unique_ptr<finance::TfrmContaPManutencao> janela;
     for (int r = 0; r < kRodadas; ++r) {
@@ -237,6 +233,7 @@ int MedirLista() {
         t.start();
         janela.reset(framework::TfrmBasicaManutencao::AbrirJanela<finance::TfrmContaPManutencao>(
             nullptr, framework::TPermissoesCadastroSimples::Todas(), true));
+        abertura.push_back(Ms(t));
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
         janela->resize(1366, 768);
         janela->show();
@@ -259,12 +256,16 @@ int MedirLista() {
     std::printf(
         "payables list of 100,000 titles, first batch of %d shown: %8.1f ms (goal < 1000)\n",
         finance::kLoteListaPagar, Mediana(lista));
+    std::printf("  of which the window built and its lists and first batch read: %8.1f ms\n",
+                Mediana(abertura));
     std::printf("floor: the bare first-batch VWCONTAP query into a table:  %8.1f ms\n",
                 Mediana(baseLote));
     std::printf("the rest loaded on demand, all 100,000 in the grid:       %8.1f ms\n",
                 Mediana(completa));
     std::printf("floor: the bare VWCONTAP query of every title into a table: %6.1f ms\n",
                 Mediana(base));
+    std::printf("floor: the same in code order:                             %8.1f ms\n",
+                Mediana(baseOrdenada));
     return 0;
 }
 

@@ -459,3 +459,108 @@ create table TBCONTAP_BORDERO_ITENS (
 );
 
 create index IDX_TBCONTAP_BORDERO_ITENS_TIT on TBCONTAP_BORDERO_ITENS (PAG_IDPAGAR);
+
+/* What came in for receivable titles: one row "L" when a title is settled (the amount
+   received at settlement: value - amortised - remaining + interest - discount) and one row
+   "A" with the rise whenever its amortised amount rises. The user is the one whose full name
+   the title records as its settler (none when no user bears it); the title keeps the key of
+   its last row. Every road that settles a title (the settlement, the bank-slip return) gets
+   its rows here. */
+create generator GEN_TBCONTAR_PAGAMENTO_ID;
+
+create table TBCONTAR_PAGAMENTO (
+    ID_TBCONTAR_PAGAMENTO bigint not null,
+    REC_IDRECEBER bigint,
+    DTHORA_EMISSAO timestamp,
+    ID_CLIENTE integer,
+    ID_USUARIO integer,
+    ID_TIPO_PAGAMENTO char(1),
+    HISTORICO varchar(50),
+    VLR_PAGO numeric(18,4),
+    constraint PK_TBCONTAR_PAGAMENTO primary key (ID_TBCONTAR_PAGAMENTO)
+);
+
+create index IDX_TBCONTAR_PAGAMENTO_EMISSAO on TBCONTAR_PAGAMENTO (DTHORA_EMISSAO);
+
+set term ^ ;
+
+create trigger TBCONTAR_PAGAMENTO_BU for TBCONTAR active before update position 10
+as
+    declare variable ID bigint;
+    declare variable USUARIO integer;
+    declare variable SUBIDA numeric(18,4);
+begin
+    SUBIDA = coalesce(new.REC_VALOR_AMORTIZADO, 0) - coalesce(old.REC_VALOR_AMORTIZADO, 0);
+    if (SUBIDA > 0) then
+    begin
+        ID = gen_id(GEN_TBCONTAR_PAGAMENTO_ID, 1);
+        insert into TBCONTAR_PAGAMENTO (ID_TBCONTAR_PAGAMENTO, REC_IDRECEBER, DTHORA_EMISSAO,
+            ID_CLIENTE, ID_USUARIO, ID_TIPO_PAGAMENTO, HISTORICO, VLR_PAGO)
+        values (:ID, new.REC_IDRECEBER, current_timestamp, new.REC_IDCLIENTE, null, 'A',
+            new.REC_HISTORICO, :SUBIDA);
+        new.ID_TBCONTAR_PAGAMENTO = ID;
+    end
+    if (old.REC_SITUACAO = 'A' and new.REC_SITUACAO = 'L') then
+    begin
+        USUARIO = null;
+        if (new.REC_USUARIO_LIQUIDACAO is not null) then
+            select first 1 USU_IDUSUARIO from TBUSUARIO
+             where USU_NOME = new.REC_USUARIO_LIQUIDACAO
+             order by USU_IDUSUARIO
+              into :USUARIO;
+        ID = gen_id(GEN_TBCONTAR_PAGAMENTO_ID, 1);
+        insert into TBCONTAR_PAGAMENTO (ID_TBCONTAR_PAGAMENTO, REC_IDRECEBER, DTHORA_EMISSAO,
+            ID_CLIENTE, ID_USUARIO, ID_TIPO_PAGAMENTO, HISTORICO, VLR_PAGO)
+        values (:ID, new.REC_IDRECEBER, coalesce(new.REC_DTQUITACAO, current_timestamp),
+            new.REC_IDCLIENTE, :USUARIO, 'L', new.REC_HISTORICO,
+            coalesce(new.REC_VALOR, 0) - coalesce(new.REC_VALOR_AMORTIZADO, 0)
+            - coalesce(new.REC_VALOR_RESTANTE, 0) + coalesce(new.REC_VLRJURO, 0)
+            - coalesce(new.REC_VLRDESCONTO, 0));
+        new.ID_TBCONTAR_PAGAMENTO = ID;
+    end
+end^
+
+/* The fiscal entries the bookkeeping receives, checked before the fiscal files: purchase
+   entries and outgoing notes line by line per note, CFOP and rate (SERVICO "S": service
+   values instead of ICMS), and the daily fiscal-printer reductions. They return no rows until
+   the purchase entries, the outgoing notes and the fiscal printers give them their bodies. */
+create procedure PR_LANCAMENTOS_ENTRADAS (INICIO date, FIM date, SERVICO char(1))
+returns (ID_NF integer, DT_REFERENCIA date, A_PRAZO char(1), NUMERO integer,
+    SERIE varchar(3), TIPO_DOCUMENTO varchar(10), CFOP integer, ALIQUOTA numeric(18,4),
+    VL_CONTABIL numeric(18,4), VL_ICMS_BC numeric(18,4), VL_ICMS_IMPOSTO numeric(18,4),
+    VL_ISENTAS numeric(18,4), VL_ST numeric(18,4), VL_OUTRAS numeric(18,4))
+as
+begin
+    /* no rows yet */
+    if (1 = 0) then
+        suspend;
+end^
+
+create procedure PR_LANCAMENTOS_SAIDAS (INICIO date, FIM date, SERVICO char(1))
+returns (ID_NF integer, DT_REFERENCIA date, A_PRAZO char(1), NUMERO integer,
+    SERIE varchar(3), TIPO_DOCUMENTO varchar(10), CFOP integer, ESPECIE char(3),
+    ALIQUOTA numeric(18,4), VL_CONTABIL numeric(18,4), VL_ICMS_BC numeric(18,4),
+    VL_ICMS_IMPOSTO numeric(18,4), VL_ISENTAS numeric(18,4), VL_ST numeric(18,4),
+    VL_OUTRAS numeric(18,4))
+as
+begin
+    /* no rows yet */
+    if (1 = 0) then
+        suspend;
+end^
+
+create procedure PR_LANCAMENTOS_ECF (INICIO date, FIM date)
+returns (ECF varchar(20), DT_EMISSAO date, COO_INICIAL integer, COO_FINAL integer,
+    CONTADOR_REDUCAO integer, GT_INICIAL numeric(18,4), GT_FINAL numeric(18,4),
+    VL_DESCONTOS numeric(18,4), VL_ISS numeric(18,4), VL_CANCELAMENTOS numeric(18,4),
+    VL_VENDALIQUIDA numeric(18,4), VL_ISENTAS numeric(18,4), VL_NTRIBUTADAS numeric(18,4),
+    VL_ST numeric(18,4), VL_ICMS_ALIQUOTA numeric(18,4), VL_ICMS_IMPOSTO numeric(18,4),
+    VL_ICMS_BC numeric(18,4))
+as
+begin
+    /* no rows yet */
+    if (1 = 0) then
+        suspend;
+end^
+
+set term ; ^
