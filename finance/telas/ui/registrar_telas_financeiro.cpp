@@ -6,6 +6,7 @@
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
+#include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 #include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "finance/telas/ui/financeiro_recebimento.h"
@@ -50,6 +51,10 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPBorderoManutencao>(
         QStringLiteral("TfrmContaPBorderoManutencao"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelacaoTitulosPagar>(
+        QStringLiteral("TfrmRelacaoTitulosPagar"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelContaPagarEstornos>(
+        QStringLiteral("TfrmRelContaPagarEstornos"));
     TfrmContaPBorderoManutencao::DefinirPrevia(
         [](int Codigo) { TfrmPreviaBordero::Exibir(Codigo); });
     // The settlement of the receivables list's title, with its receipt under the list's rights.

@@ -1,0 +1,565 @@
+#include "finance/reports/ui/frm_relacao_titulos_pagar.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/write_transaction.h"
+#include "platform/report/report_dataset.h"
+#include "platform/ui/editor_data.h"
+#include "registrations/suppliers/ui/frm_fornecedor_busca.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace finance {
+
+using platform::report::AggregateKind;
+using platform::report::Band;
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::ReportDataset;
+using platform::report::ReportDefinition;
+using platform::report::TextStyle;
+
+namespace {
+
+TextStyle Estilo(double pontos, bool negrito = false) {
+    TextStyle s;
+    s.pointSize = pontos;
+    s.bold = negrito;
+    return s;
+}
+
+QString TextoData(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QVariant DataOuNulo(const QDate& d) {
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+const QString kMoeda = QStringLiteral(",0.00");
+
+// A column of a list layout: position, width, caption, the template of its value, its format
+// and alignment.
+struct TColuna {
+    double x, w;
+    QString titulo, campo, formato;
+    bool direita = false;
+};
+
+// The company, the print moment, an optional heading and [Titulo] above the columns.
+void Cabecalho(ReportDefinition& r, double largura, const QString& Cabecalho) {
+    const double topo = Cabecalho.isEmpty() ? 12 : 19;
+    r.title.height = topo + 7;
+    r.title.Add(Element::Text(0, 0, largura - 40, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"),
+                              Estilo(12, true)));
+    r.title.Add(Element::Text(0, 6, largura - 40, 5,
+                              QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
+                                             "[DBEmpresa.EMP_COMPLEMENTO]"),
+                              Estilo(9)));
+    r.title.Add(Element::Text(largura - 40, 0, 40, 5, QStringLiteral("[Date]"), Estilo(9))
+                    .Format(QStringLiteral("dd/mm/yyyy"))
+                    .Align(HAlign::Right));
+    r.title.Add(Element::Text(largura - 40, 5, 40, 5, QStringLiteral("[Time]"), Estilo(9))
+                    .Format(QStringLiteral("hh:mm"))
+                    .Align(HAlign::Right));
+    r.title.Add(Element::Line(0, 11.5, largura, 11.5, 0.4));
+    if (!Cabecalho.isEmpty())
+        r.title.Add(
+            Element::Text(0, 12.5, largura, 6, Cabecalho, Estilo(11, true)).Align(HAlign::Center));
+    r.title.Add(Element::Text(0, topo, largura, 6, QStringLiteral("[Titulo]"), Estilo(9, true)));
+}
+
+void Rodape(ReportDefinition& r, double largura) {
+    r.pageFooter.height = 6;
+    r.pageFooter.Add(Element::Line(0, 0, largura, 0, 0.2));
+    r.pageFooter.Add(Element::Text(0, 1, 100, 5, QStringLiteral("[NomeArquivo]"), Estilo(7)));
+    r.pageFooter.Add(Element::Text(largura - 90, 1, 90, 5,
+                                   QString::fromUtf8("Página [Page#] de [TotalPages#]"), Estilo(7))
+                         .Align(HAlign::Right));
+}
+
+Element Celula(const TColuna& c, double y, const QString& texto, const TextStyle& estilo) {
+    Element e = Element::Text(c.x, y, c.w, 5, texto, estilo);
+    if (!c.formato.isEmpty())
+        e.Format(c.formato);
+    if (c.direita)
+        e.Align(HAlign::Right);
+    return e;
+}
+
+// The list: column captions repeated on every page, one line per row of the dataset.
+platform::report::DataBand Linhas(const QString& Dataset, const QVector<TColuna>& Colunas,
+                                  double largura, double fonte) {
+    platform::report::DataBand d;
+    d.dataset = Dataset;
+    d.repeatHeader = true;
+    d.header.height = 6;
+    for (const TColuna& c : Colunas) {
+        TColuna t = c;
+        t.formato.clear();
+        d.header.Add(Celula(t, 0, c.titulo, Estilo(fonte, true)));
+    }
+    d.header.Add(Element::Line(0, 5.5, largura, 5.5, 0.2));
+    d.detail.height = 5;
+    for (const TColuna& c : Colunas)
+        d.detail.Add(Celula(c, 0, c.campo, Estilo(fonte)));
+    return d;
+}
+
+// "Valor Total :" with the sums of the fields under their columns.
+void Totais(Band& b, const QVector<TColuna>& Colunas, const QStringList& Somas, double largura,
+            double xRotulo, const QString& Rotulo, double fonte) {
+    b.height = 8;
+    b.Add(Element::Line(0, 0.5, largura, 0.5, 0.2));
+    b.Add(Element::Text(xRotulo, 1.5, 80, 5, Rotulo, Estilo(fonte, true)));
+    for (const TColuna& c : Colunas) {
+        const int i = int(Somas.indexOf(c.campo));
+        if (i >= 0) {
+            TColuna t = c;
+            t.formato = kMoeda;
+            t.direita = true;
+            b.Add(Celula(t, 1.5, QStringLiteral("[Soma%1]").arg(i), Estilo(fonte, true)));
+        }
+    }
+}
+
+std::vector<platform::report::Aggregate> Somas(const QStringList& Campos,
+                                               const QString& Prefixo = QStringLiteral("Soma")) {
+    std::vector<platform::report::Aggregate> r;
+    for (int i = 0; i < Campos.size(); ++i) {
+        QString campo = Campos[i];
+        campo.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        r.push_back({Prefixo + QString::number(i), AggregateKind::Sum, campo, {}});
+    }
+    return r;
+}
+
+const QVector<TColuna>& ColunasSintetico() {
+    static const QVector<TColuna> c{
+        {0, 18, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
+        {19, 110, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
+        {130, 20, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
+        {150, 20, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
+        {171, 19, QStringLiteral("Vencim"), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"}};
+    return c;
+}
+
+const QVector<TColuna>& ColunasAnalitico() {
+    static const QVector<TColuna> c{
+        {0, 13, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
+        {13, 45, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
+        {58, 16, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
+        {74, 18, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
+        {93, 16, QStringLiteral("Vencim."), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"},
+        {109, 20, QStringLiteral("Tipo Documento"), "[PAG_TIPODOCUMENTO]", {}},
+        {129, 18, QStringLiteral("N.Documento"), "[PAG_NUMDOCUMENTO]", {}},
+        {147, 11, QStringLiteral("Parcela"), "[calcParcelas]", {}},
+        {158, 32, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
+        {190, 16, QStringLiteral("Pagto."), "[PAG_DTPAGAMENTO]", "dd/mm/yyyy"},
+        {206, 17, QStringLiteral("Descontos R$"), "[calc_VlrDescontos]", kMoeda, true},
+        {223, 15, QStringLiteral("Juros R$"), "[calc_VlrJuros]", kMoeda, true},
+        {238, 17, QStringLiteral("Total R$"), "[calc_VlrTotal]", kMoeda, true},
+        {256, 10, QString::fromUtf8("Banco emis."), "[PAG_IDBANCOEMISSAO]", {}},
+        {266, 11, QString::fromUtf8("Banco pagto."), "[PAG_IDBANCOPAGTO]", {}}};
+    return c;
+}
+
+const QVector<TColuna>& ColunasPorFornecedor() {
+    static const QVector<TColuna> c{
+        {0, 15, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
+        {16, 82, QStringLiteral("Fornecedor"), "[calcDocumentoParcela]", {}},
+        {99, 20, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
+        {120, 24, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
+        {146, 20, QStringLiteral("Vencim."), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"},
+        {168, 22, QStringLiteral("Pagamento"), "[PAG_DTQUITACAO]", "dd/mm/yyyy"}};
+    return c;
+}
+
+}  // namespace
+
+ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Sintetico() {
+    ReportDefinition r;
+    r.name = QStringLiteral("Sintetico");
+    Cabecalho(r, 190, {});
+    r.masters.push_back(Linhas(QStringLiteral("DBCPagar"), ColunasSintetico(), 190, 8));
+    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, ColunasSintetico(), somas, 190, 100, QStringLiteral("Valor Total :"), 8);
+    Rodape(r, 190);
+    return r;
+}
+
+ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Analitico() {
+    ReportDefinition r;
+    r.name = QString::fromUtf8("Analitico");
+    r.page.width = 297;
+    r.page.height = 210;
+    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR"));
+    platform::report::DataBand d = Linhas(QStringLiteral("DBCPagar"), ColunasAnalitico(), 277, 7);
+    const QStringList somas{QStringLiteral("[PAG_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
+                            QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
+    platform::report::Group g;
+    g.field = QStringLiteral("PAG_NTLDESCRICAO");
+    g.aggregates = Somas(somas, QStringLiteral("Grupo"));
+    g.footer.height = 7;
+    g.footer.Add(
+        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
+    for (const TColuna& c : ColunasAnalitico()) {
+        const int i = int(somas.indexOf(c.campo));
+        if (i >= 0) {
+            TColuna t = c;
+            t.formato = kMoeda;
+            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
+        }
+    }
+    d.groups.push_back(std::move(g));
+    r.masters.push_back(std::move(d));
+    r.aggregates = Somas(somas);
+    Totais(r.summary, ColunasAnalitico(), somas, 277, 0, QStringLiteral("Valor Total :"), 7);
+    Rodape(r, 277);
+    return r;
+}
+
+ReportDefinition TdmRelatoriosRelacaoTitulosPagar::PorFornecedor() {
+    ReportDefinition r;
+    r.name = QStringLiteral("PorFornecedor");
+    Cabecalho(r, 190, {});
+    platform::report::DataBand d =
+        Linhas(QStringLiteral("DBCPagar"), ColunasPorFornecedor(), 190, 8);
+    platform::report::Group g;
+    g.field = QStringLiteral("PAG_FORRAZAOSOCIAL");
+    g.header.height = 6;
+    g.header.Add(
+        Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcFornecedor]"), Estilo(8, true)));
+    g.aggregates = {
+        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("PAG_VALOR"), {}}};
+    g.footer.height = 7;
+    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
+    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
+                     .Format(kMoeda)
+                     .Align(HAlign::Right));
+    d.groups.push_back(std::move(g));
+    r.masters.push_back(std::move(d));
+    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, ColunasPorFornecedor(), somas, 190, 60, QStringLiteral("Valor Total :"), 8);
+    Rodape(r, 190);
+    return r;
+}
+
+framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
+    const TDadosRelacaoTitulosPagar& d, TFormatoRelacaoTitulosPagar Formato,
+    const QString& Titulo) const {
+    auto relatorio = std::make_shared<framework::TRelatorio>();
+    switch (Formato) {
+        case TFormatoRelacaoTitulosPagar::fpSintetico:
+            relatorio->Definicao = Sintetico();
+            break;
+        case TFormatoRelacaoTitulosPagar::fpAnalitico:
+            relatorio->Definicao = Analitico();
+            break;
+        case TFormatoRelacaoTitulosPagar::fpPorFornecedor:
+            relatorio->Definicao = PorFornecedor();
+            break;
+        default:
+            throw framework::EArgumentOutOfRangeException(
+                QString::fromUtf8("Formato de relatório inválido."));
+    }
+    auto empresa = std::make_shared<ReportDataset>(
+        QStringLiteral("DBEmpresa"),
+        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto titulos = std::make_shared<ReportDataset>(
+        QStringLiteral("DBCPagar"),
+        QStringList{
+            "PAG_IDPAGAR",        "PAG_IDFORNECEDOR",    "PAG_FORRAZAOSOCIAL", "PAG_DTEMISSAO",
+            "PAG_DTVENCIMENTO",   "PAG_DTPAGAMENTO",     "PAG_DTQUITACAO",     "PAG_NTLDESCRICAO",
+            "PAG_HISTORICO",      "PAG_NUMDOCUMENTO",    "PAG_TIPODOCUMENTO",  "PAG_PARCNUMERO",
+            "PAG_IDBANCOEMISSAO", "PAG_IDBANCOPAGTO",    "PAG_VALOR",          "calc_VlrJuros",
+            "calc_VlrDescontos",  "calc_VlrTotal",       "calcParcelas",       "calcFornecedor",
+            "calcTotalNatureza",  "calcDocumentoParcela"});
+    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
+    for (const TLinhaRelacaoTitulosPagar& l : d.Titulos) {
+        const QString parcelas = QStringLiteral("%1/%2")
+                                     .arg(l.Parcela, 2, 10, QLatin1Char('0'))
+                                     .arg(l.TotalParcelas, 2, 10, QLatin1Char('0'));
+        titulos->AppendRow(
+            {l.Codigo,
+             l.Fornecedor,
+             l.NomeFornecedor,
+             DataOuNulo(l.Emissao),
+             DataOuNulo(l.Vencimento),
+             DataOuNulo(l.Pagamento),
+             l.Quitacao.isValid() ? QVariant(l.Quitacao.date()) : QVariant(),
+             l.Natureza,
+             l.Historico,
+             l.Documento,
+             l.TipoDocumento,
+             l.Parcela,
+             codigo(l.BancoEmissao),
+             codigo(l.BancoPagamento),
+             QVariant::fromValue(l.ValorOriginal),
+             QVariant::fromValue(l.Juros),
+             QVariant::fromValue(l.Desconto),
+             QVariant::fromValue(l.ValorTotal),
+             parcelas,
+             QStringLiteral("%1 - %2")
+                 .arg(l.Fornecedor, 5, 10, QLatin1Char('0'))
+                 .arg(l.NomeFornecedor),
+             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
+             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+    }
+    relatorio->Dados.Add(empresa).Add(titulos);
+    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
+    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
+                                      QString::fromUtf8("Relação de títulos a pagar"));
+    return relatorio;
+}
+
+TfrmRelacaoTitulosPagar::TfrmRelacaoTitulosPagar(QWidget* parent)
+    : framework::TfrmBasicaRelatorioAba(parent) {
+    setObjectName(QStringLiteral("frmRelacaoTitulosPagar"));
+    setWindowTitle(QStringLiteral("Contas a Pagar"));
+    auto* l = new QVBoxLayout(CamposFiltros);
+    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
+        auto* r = new QLabel(texto, CamposFiltros);
+        r->setBuddy(editor);
+        l->addWidget(r);
+        l->addWidget(editor);
+    };
+    const auto combo = [this](const char* nome, const QStringList& itens) {
+        auto* c = new QComboBox(CamposFiltros);
+        c->setObjectName(QLatin1String(nome));
+        c->addItems(itens);
+        return c;
+    };
+    cbFormato = combo("cbFormato", {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
+                                    QStringLiteral("Por Fornecedor")});
+    cbSituacao = combo("cbSituacao", {QStringLiteral("Todas"), QStringLiteral("Abertas"),
+                                      QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
+    cbTipoData = combo("cbTipoData", {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                                      QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
+    cbOrdem =
+        combo("cbOrdem", {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
+                          QStringLiteral("Data de vencimento"), QStringLiteral("Fornecedor")});
+    cbOrdem->setCurrentIndex(1);
+    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
+    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
+    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
+    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
+    edDataInicial->DefinirData(QDate::currentDate());
+    edDataFinal->DefinirData(QDate::currentDate());
+    auto* parte = new QWidget(CamposFiltros);
+    auto* lp = new QHBoxLayout(parte);
+    lp->setContentsMargins(0, 0, 0, 0);
+    edFornecedor = new QLineEdit(parte);
+    edFornecedor->setObjectName(QStringLiteral("edFornecedor"));
+    edFornecedor->setMaxLength(18);
+    btFornecedor = new QPushButton(QStringLiteral("..."), parte);
+    btFornecedor->setObjectName(QStringLiteral("btFornecedor"));
+    btFornecedor->setToolTip(QStringLiteral("Procurar fornecedor"));
+    btFornecedor->setFixedWidth(32);
+    lp->addWidget(edFornecedor, 1);
+    lp->addWidget(btFornecedor);
+    cbNatureza = combo("cbNatureza", {});
+    cbBanco = combo("cbBanco", {});
+    cbTipoDocumento = combo("cbTipoDocumento", {});
+    rotulo(QStringLiteral("Formato"), cbFormato);
+    rotulo(QString::fromUtf8("Situação"), cbSituacao);
+    rotulo(QStringLiteral("Data de referência"), cbTipoData);
+    rotulo(QStringLiteral("Data inicial"), edDataInicial);
+    rotulo(QStringLiteral("Data final"), edDataFinal);
+    rotulo(QStringLiteral("Ordem"), cbOrdem);
+    rotulo(QString::fromUtf8("Fornecedor (código ou CNPJ/CPF)"), parte);
+    rotulo(QStringLiteral("Natureza"), cbNatureza);
+    rotulo(QString::fromUtf8("Banco de emissão"), cbBanco);
+    rotulo(QStringLiteral("Tipo de documento"), cbTipoDocumento);
+    l->addStretch(1);
+    // "Por Fornecedor" is always ordered by supplier.
+    connect(cbFormato, &QComboBox::currentIndexChanged, this,
+            [this](int i) { cbOrdem->setEnabled(i != 2); });
+    connect(btFornecedor, &QPushButton::clicked, this, [this] { SelecionarParte(); });
+    DefinirConsulta(std::make_shared<TConsultaRelacaoTitulosPagarFireDAC>());
+}
+
+void TfrmRelacaoTitulosPagar::DefinirConsulta(
+    std::shared_ptr<IConsultaRelacaoTitulosPagar> Consulta, const QString& Definicao) {
+    FConsulta = std::move(Consulta);
+    FDefinicao = Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
+    for (QComboBox* c : {cbNatureza, cbBanco, cbTipoDocumento}) {
+        c->clear();
+        c->addItem(QString(), 0);
+    }
+    try {
+        for (const TOpcaoRelacaoTitulos& o : ListarOpcoesRelacaoTitulos(FDefinicao, 0))
+            cbNatureza->addItem(o.Descricao, o.Codigo);
+        for (const TOpcaoRelacaoTitulos& o : ListarOpcoesRelacaoTitulos(FDefinicao, 2))
+            cbBanco->addItem(o.Descricao, o.Codigo);
+        cbTipoDocumento->addItems(FConsulta->ListarTiposDocumento());
+    } catch (const std::exception& e) {
+        lbEstado->setText(platform::db::ErrorText(e));
+    }
+}
+
+void TfrmRelacaoTitulosPagar::SelecionarParte() {
+    int codigo = 0;
+    if (registrations::TfrmFornecedorBusca::Selecionar(this, FDefinicao, codigo) && codigo > 0)
+        edFornecedor->setText(QString::number(codigo));
+}
+
+TFiltrosRelacaoTitulosPagar TfrmRelacaoTitulosPagar::LerFiltros(QString& Titulo) {
+    TFiltrosRelacaoTitulosPagar f;
+    f.Formato = TFormatoRelacaoTitulosPagar(cbFormato->currentIndex());
+    f.Situacao = TSituacaoRelacaoTitulosPagar(cbSituacao->currentIndex());
+    f.TipoData = TDataRelacaoTitulosPagar(cbTipoData->currentIndex());
+    if (cbOrdem->isEnabled())
+        f.Ordem = TOrdemRelacaoTitulosPagar(cbOrdem->currentIndex());
+    f.Inicio = edDataInicial->Data();
+    f.Fim = edDataFinal->Data();
+    if (cbNatureza->isEnabled())
+        f.Natureza = cbNatureza->currentData().toInt();
+    if (cbBanco->isEnabled())
+        f.BancoEmissao = cbBanco->currentData().toInt();
+    if (cbTipoDocumento->currentIndex() > 0)
+        f.TipoDocumento = cbTipoDocumento->currentText();
+    Titulo = cbSituacao->currentText();
+    if (f.Inicio.isValid() && f.Fim.isValid())
+        Titulo = QString::fromUtf8("%1 · %2 entre %3 e %4")
+                     .arg(cbSituacao->currentText(), cbTipoData->currentText(), TextoData(f.Inicio),
+                          TextoData(f.Fim));
+    const QString parte = edFornecedor->text().trimmed();
+    if (edFornecedor->isEnabled() && !parte.isEmpty()) {
+        int codigo = 0;
+        QString nome;
+        if (!FConsulta->LocalizarFornecedor(parte, codigo, nome))
+            throw framework::EArgumentException(kMsgFornecedorNaoCadastrado);
+        f.Fornecedor = codigo;
+        Titulo += QString::fromUtf8(" · Fornecedor ") + nome.trimmed();
+    }
+    return f;
+}
+
+framework::TRelatorioPtr TfrmRelacaoTitulosPagar::CriarRelatorio() {
+    QString titulo;
+    const TFiltrosRelacaoTitulosPagar f = LerFiltros(titulo);
+    return FRelatorio.Carregar(ConsultarRelacaoTitulosPagar(*FConsulta, f), f.Formato, titulo);
+}
+
+// ---- Reversals ----
+
+ReportDefinition TdmRelEstornosPagar::Relatorio() {
+    ReportDefinition r;
+    r.name = QStringLiteral("relEstornosPagar");
+    r.page.width = 297;
+    r.page.height = 210;
+    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"));
+    static const QVector<TColuna> colunas{
+        {0, 13, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
+        {13, 45, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
+        {58, 16, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
+        {74, 18, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
+        {93, 16, QStringLiteral("Vencim."), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"},
+        {109, 20, QStringLiteral("Tipo Documento"), "[PAG_TIPODOCUMENTO]", {}},
+        {129, 18, QStringLiteral("N.Documento"), "[PAG_NUMDOCUMENTO]", {}},
+        {147, 11, QStringLiteral("Parcela"), "[calcParcelas]", {}},
+        {158, 30, QString::fromUtf8("Natureza da Operação"), "[PAG_NTLDESCRICAO]", {}},
+        {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
+        {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
+        {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
+    r.masters.push_back(Linhas(QStringLiteral("DBEstornos"), colunas, 277, 7));
+    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
+    Rodape(r, 277);
+    return r;
+}
+
+framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar& d,
+                                                       const QString& Titulo) const {
+    auto empresa = std::make_shared<ReportDataset>(
+        QStringLiteral("DBEmpresa"),
+        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto itens = std::make_shared<ReportDataset>(
+        QStringLiteral("DBEstornos"),
+        QStringList{"PAG_IDPAGAR", "calcFornecedor", "PAG_DTEMISSAO", "PAG_VALOR",
+                    "PAG_DTVENCIMENTO", "PAG_TIPODOCUMENTO", "PAG_NUMDOCUMENTO", "calcParcelas",
+                    "PAG_NTLDESCRICAO", "PAG_HISTORICO", "PAG_DTESTORNO", "PAG_USUARIO_ESTORNO"});
+    for (const TItemEstornosPagar& i : d.Itens)
+        itens->AppendRow(
+            {i.Codigo,
+             QStringLiteral("%1 - %2")
+                 .arg(i.CodigoFornecedor, 5, 10, QLatin1Char('0'))
+                 .arg(i.Fornecedor),
+             DataOuNulo(i.Emissao), QVariant::fromValue(i.Valor), DataOuNulo(i.Vencimento),
+             i.TipoDocumento, i.Documento, i.Parcelas, i.Natureza, i.Historico,
+             i.EstornadoEm.isValid() ? QVariant(i.EstornadoEm) : QVariant(), i.Operador});
+    auto relatorio = std::make_shared<framework::TRelatorio>();
+    relatorio->Definicao = Relatorio();
+    relatorio->Dados.Add(empresa).Add(itens);
+    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
+    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
+                                      QStringLiteral("RelContaPagarEstornos"));
+    return relatorio;
+}
+
+TfrmRelContaPagarEstornos::TfrmRelContaPagarEstornos(QWidget* parent)
+    : framework::TfrmBasicaRelatorioAba(parent) {
+    setObjectName(QStringLiteral("frmRelContaPagarEstornos"));
+    setWindowTitle(QStringLiteral("Estornos de Contas a Pagar"));
+    auto* l = new QVBoxLayout(CamposFiltros);
+    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
+        auto* r = new QLabel(texto, CamposFiltros);
+        r->setBuddy(editor);
+        l->addWidget(r);
+        l->addWidget(editor);
+    };
+    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
+    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
+    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
+    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
+    edDataInicial->DefinirData(QDate::currentDate());
+    edDataFinal->DefinirData(QDate::currentDate());
+    cbTipoData = new QComboBox(CamposFiltros);
+    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
+    cbTipoData->addItems({QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                          QStringLiteral("Vencimento"), QStringLiteral("Pagamento"),
+                          QStringLiteral("Estorno")});
+    cbOrdem = new QComboBox(CamposFiltros);
+    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
+    cbOrdem->addItems({QString::fromUtf8("Código"), QString::fromUtf8("Emissão"),
+                       QStringLiteral("Vencimento"), QStringLiteral("Estorno"),
+                       QStringLiteral("Fornecedor")});
+    cbOrdem->setCurrentIndex(1);
+    rotulo(QStringLiteral("Data inicial"), edDataInicial);
+    rotulo(QStringLiteral("Data final"), edDataFinal);
+    rotulo(QString::fromUtf8("Data de referência"), cbTipoData);
+    rotulo(QString::fromUtf8("Ordenação"), cbOrdem);
+    l->addStretch(1);
+    FConsulta = std::make_shared<TConsultaEstornosPagarFireDAC>();
+}
+
+void TfrmRelContaPagarEstornos::DefinirConsulta(std::shared_ptr<IConsultaEstornosPagar> Consulta) {
+    FConsulta = std::move(Consulta);
+}
+
+framework::TRelatorioPtr TfrmRelContaPagarEstornos::CriarRelatorio() {
+    TPeriodoEstornosPagar p;
+    p.Inicio = edDataInicial->Data();
+    p.Fim = edDataFinal->Data();
+    p.TipoData = cbTipoData->currentIndex();
+    p.Ordem = cbOrdem->currentIndex();
+    const TDadosEstornosPagar d = ConsultarEstornosPagar(*FConsulta, p);
+    const QString titulo =
+        p.Inicio.isValid() && p.Fim.isValid()
+            ? QStringLiteral("Período de %1 a %2").arg(TextoData(p.Inicio), TextoData(p.Fim))
+            : QString();
+    return FRelatorio.Carregar(d, titulo);
+}
+
+}  // namespace finance
