@@ -1,5 +1,7 @@
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
+#include "finance/reports/ui/leiaute_relatorios.h"
+
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/write_transaction.h"
@@ -26,118 +28,7 @@ using platform::report::TextStyle;
 
 namespace {
 
-TextStyle Estilo(double pontos, bool negrito = false) {
-    TextStyle s;
-    s.pointSize = pontos;
-    s.bold = negrito;
-    return s;
-}
-
-QString TextoData(const QDate& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QVariant DataOuNulo(const QDate& d) {
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
-const QString kMoeda = QStringLiteral(",0.00");
-
-// A column of a list layout: position, width, caption, the template of its value, its format
-// and alignment.
-struct TColuna {
-    double x, w;
-    QString titulo, campo, formato;
-    bool direita = false;
-};
-
-// The company, the print moment, an optional heading and [Titulo] above the columns.
-void Cabecalho(ReportDefinition& r, double largura, const QString& Cabecalho) {
-    const double topo = Cabecalho.isEmpty() ? 12 : 19;
-    r.title.height = topo + 7;
-    r.title.Add(Element::Text(0, 0, largura - 40, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"),
-                              Estilo(12, true)));
-    r.title.Add(Element::Text(0, 6, largura - 40, 5,
-                              QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
-                                             "[DBEmpresa.EMP_COMPLEMENTO]"),
-                              Estilo(9)));
-    r.title.Add(Element::Text(largura - 40, 0, 40, 5, QStringLiteral("[Date]"), Estilo(9))
-                    .Format(QStringLiteral("dd/mm/yyyy"))
-                    .Align(HAlign::Right));
-    r.title.Add(Element::Text(largura - 40, 5, 40, 5, QStringLiteral("[Time]"), Estilo(9))
-                    .Format(QStringLiteral("hh:mm"))
-                    .Align(HAlign::Right));
-    r.title.Add(Element::Line(0, 11.5, largura, 11.5, 0.4));
-    if (!Cabecalho.isEmpty())
-        r.title.Add(
-            Element::Text(0, 12.5, largura, 6, Cabecalho, Estilo(11, true)).Align(HAlign::Center));
-    r.title.Add(Element::Text(0, topo, largura, 6, QStringLiteral("[Titulo]"), Estilo(9, true)));
-}
-
-void Rodape(ReportDefinition& r, double largura) {
-    r.pageFooter.height = 6;
-    r.pageFooter.Add(Element::Line(0, 0, largura, 0, 0.2));
-    r.pageFooter.Add(Element::Text(0, 1, 100, 5, QStringLiteral("[NomeArquivo]"), Estilo(7)));
-    r.pageFooter.Add(Element::Text(largura - 90, 1, 90, 5,
-                                   QString::fromUtf8("Página [Page#] de [TotalPages#]"), Estilo(7))
-                         .Align(HAlign::Right));
-}
-
-Element Celula(const TColuna& c, double y, const QString& texto, const TextStyle& estilo) {
-    Element e = Element::Text(c.x, y, c.w, 5, texto, estilo);
-    if (!c.formato.isEmpty())
-        e.Format(c.formato);
-    if (c.direita)
-        e.Align(HAlign::Right);
-    return e;
-}
-
-// The list: column captions repeated on every page, one line per row of the dataset.
-platform::report::DataBand Linhas(const QString& Dataset, const QVector<TColuna>& Colunas,
-                                  double largura, double fonte) {
-    platform::report::DataBand d;
-    d.dataset = Dataset;
-    d.repeatHeader = true;
-    d.header.height = 6;
-    for (const TColuna& c : Colunas) {
-        TColuna t = c;
-        t.formato.clear();
-        d.header.Add(Celula(t, 0, c.titulo, Estilo(fonte, true)));
-    }
-    d.header.Add(Element::Line(0, 5.5, largura, 5.5, 0.2));
-    d.detail.height = 5;
-    for (const TColuna& c : Colunas)
-        d.detail.Add(Celula(c, 0, c.campo, Estilo(fonte)));
-    return d;
-}
-
-// "Valor Total :" with the sums of the fields under their columns.
-void Totais(Band& b, const QVector<TColuna>& Colunas, const QStringList& Somas, double largura,
-            double xRotulo, const QString& Rotulo, double fonte) {
-    b.height = 8;
-    b.Add(Element::Line(0, 0.5, largura, 0.5, 0.2));
-    b.Add(Element::Text(xRotulo, 1.5, 80, 5, Rotulo, Estilo(fonte, true)));
-    for (const TColuna& c : Colunas) {
-        const int i = int(Somas.indexOf(c.campo));
-        if (i >= 0) {
-            TColuna t = c;
-            t.formato = kMoeda;
-            t.direita = true;
-            b.Add(Celula(t, 1.5, QStringLiteral("[Soma%1]").arg(i), Estilo(fonte, true)));
-        }
-    }
-}
-
-std::vector<platform::report::Aggregate> Somas(const QStringList& Campos,
-                                               const QString& Prefixo = QStringLiteral("Soma")) {
-    std::vector<platform::report::Aggregate> r;
-    for (int i = 0; i < Campos.size(); ++i) {
-        QString campo = Campos[i];
-        campo.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        r.push_back({Prefixo + QString::number(i), AggregateKind::Sum, campo, {}});
-    }
-    return r;
-}
+using namespace leiaute;
 
 const QVector<TColuna>& ColunasSintetico() {
     static const QVector<TColuna> c{
@@ -380,6 +271,7 @@ TfrmRelacaoTitulosPagar::TfrmRelacaoTitulosPagar(QWidget* parent)
     rotulo(QString::fromUtf8("Banco de emissão"), cbBanco);
     rotulo(QStringLiteral("Tipo de documento"), cbTipoDocumento);
     l->addStretch(1);
+    AjustarLarguraFiltros(CamposFiltros);
     // "Por Fornecedor" is always ordered by supplier.
     connect(cbFormato, &QComboBox::currentIndexChanged, this,
             [this](int i) { cbOrdem->setEnabled(i != 2); });
@@ -541,6 +433,7 @@ TfrmRelContaPagarEstornos::TfrmRelContaPagarEstornos(QWidget* parent)
     rotulo(QString::fromUtf8("Data de referência"), cbTipoData);
     rotulo(QString::fromUtf8("Ordenação"), cbOrdem);
     l->addStretch(1);
+    AjustarLarguraFiltros(CamposFiltros);
     FConsulta = std::make_shared<TConsultaEstornosPagarFireDAC>();
 }
 

@@ -6,7 +6,10 @@
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
+#include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
+#include "finance/reports/ui/frm_relacao_titulos_receber.h"
+#include "finance/reports/ui/frm_relatorios_receber.h"
 #include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "finance/telas/ui/financeiro_recebimento.h"
@@ -55,6 +58,16 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmRelacaoTitulosPagar"));
     Comandos.RegistrarTelaRelatorio<TfrmRelContaPagarEstornos>(
         QStringLiteral("TfrmRelContaPagarEstornos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelConferenciaLancamento>(
+        QStringLiteral("TfrmRelConferenciaLancamento"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelacaoTitulosReceber>(
+        QStringLiteral("TfrmRelacaoTitulosReceber"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelContaReceberEstornos>(
+        QStringLiteral("TfrmRelContaReceberEstornos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelContaReceberPagamentos>(
+        QStringLiteral("TfrmRelContaReceberPagamentos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelContaReceberTarifaComp>(
+        QStringLiteral("TfrmRelContaReceberTarifaComp"));
     TfrmContaPBorderoManutencao::DefinirPrevia(
         [](int Codigo) { TfrmPreviaBordero::Exibir(Codigo); });
     // The settlement of the receivables list's title, with its receipt under the list's rights.

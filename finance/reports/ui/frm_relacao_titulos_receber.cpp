@@ -1,0 +1,580 @@
+#include "finance/reports/ui/frm_relacao_titulos_receber.h"
+
+#include "finance/reports/ui/leiaute_relatorios.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/write_transaction.h"
+#include "platform/report/report_dataset.h"
+#include "platform/ui/editor_data.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace finance {
+
+using namespace leiaute;
+using platform::report::ReportDataset;
+
+namespace {
+
+const QString kTitulos = QStringLiteral("DBCReceber");
+const QString kFones = QStringLiteral("DBCTelefoneCReber");
+
+// The phones under their title: captions, then one row per phone.
+platform::report::DataBand Telefones(double x, bool Legendas) {
+    platform::report::DataBand f;
+    f.dataset = kFones;
+    f.masterField = QStringLiteral("REC_IDRECEBER");
+    f.detailField = QStringLiteral("REC_IDRECEBER");
+    if (Legendas) {
+        f.header.height = 4.5;
+        f.header.Add(Element::Text(x, 0, 40, 4, QStringLiteral("Tipo Telefone"), Estilo(7, true)));
+        f.header.Add(Element::Text(x + 42, 0, 40, 4, QStringLiteral("Telefone"), Estilo(7, true)));
+        f.detail.height = 4;
+        f.detail.Add(Element::Text(x, 0, 40, 4, QStringLiteral("[CLIF_TIPO]"), Estilo(7)));
+        f.detail.Add(Element::Text(x + 42, 0, 40, 4, QStringLiteral("[CLIF_FONE]"), Estilo(7)));
+    } else {
+        f.detail.height = 4;
+        f.detail.Add(Element::Text(x, 0, 120, 4,
+                                   QStringLiteral("Telefone: [CLIF_TIPO] [CLIF_FONE]"), Estilo(7)));
+    }
+    return f;
+}
+
+// Grouped by nature: the nature on the header, "Valor Total - <nature>:" and the sums below.
+void GrupoNatureza(platform::report::DataBand& d, const QVector<TColuna>& Colunas,
+                   const QStringList& Somas_) {
+    platform::report::Group g;
+    g.field = QStringLiteral("REC_NTLDESCRICAO");
+    g.header.height = 6;
+    g.header.Add(
+        Element::Text(0, 0.5, 150, 5, QStringLiteral("[REC_NTLDESCRICAO]"), Estilo(8, true)));
+    g.aggregates = Somas(Somas_, QStringLiteral("Grupo"));
+    g.footer.height = 7;
+    g.footer.Add(
+        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
+    for (const TColuna& c : Colunas) {
+        const int i = int(Somas_.indexOf(c.campo));
+        if (i >= 0) {
+            TColuna t = c;
+            t.formato = kMoeda;
+            t.direita = true;
+            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
+        }
+    }
+    d.groups.push_back(std::move(g));
+}
+
+QVector<TColuna> ColunasAnaliticas(bool Estornos) {
+    QVector<TColuna> c{
+        {0, 12, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
+        {12, 42, QStringLiteral("Cliente"), "[calcCliente]", {}},
+        {54, 13, QString::fromUtf8("Emissão"), "[REC_DTEMISSAO]", "dd/mm/yy"},
+        {67, 17, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
+        {85, 13, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"},
+        {98,
+         21,
+         Estornos ? QStringLiteral("Tipo Docum.") : QStringLiteral("Tipo Documento"),
+         "[REC_TIPODOCUMENTO]",
+         {}},
+        {119,
+         18,
+         Estornos ? QStringLiteral("N.Docum.") : QStringLiteral("N.Documento"),
+         "[REC_NUMDOCUMENTO]",
+         {}},
+        {137, 11, QStringLiteral("Parcela"), "[calcParcelas]", {}},
+        {148, 31, QString::fromUtf8("Histórico do Lançamento"), "[REC_HISTORICO]", {}},
+        {179, 13, QStringLiteral("Pagto."), "[REC_DTRECEBIMENTO]", "dd/mm/yy"},
+        {192, 16, Estornos ? QStringLiteral("Desconto R$") : QStringLiteral("Descontos R$"),
+         "[calc_VlrDescontos]", kMoeda, true},
+        {208, 13, QStringLiteral("Juros R$"), "[calc_VlrJuros]", kMoeda, true},
+        {221, 16, QStringLiteral("Total R$"), "[calc_VlrTotal]", kMoeda, true},
+        {238, 13, QString::fromUtf8("Banco emis."), "[REC_IDBANCOEMISSAO]", {}},
+        {251, 12, QString::fromUtf8("Banco pag."), "[REC_IDBANCOPAGTO]", {}}};
+    if (Estornos)
+        c.append({263, 14, QStringLiteral("Estorno."), "[REC_DTESTORNO]", "dd/mm/yy"});
+    else
+        c.append({263, 14, QStringLiteral("Restante R$"), "[REC_VALOR_RESTANTE]", kMoeda, true});
+    return c;
+}
+
+ReportDefinition Paisagem(const QString& Nome, const QString& Cabecalho_) {
+    ReportDefinition r;
+    r.name = Nome;
+    r.page.width = 297;
+    r.page.height = 210;
+    Cabecalho(r, 277, Cabecalho_);
+    return r;
+}
+
+platform::ui::TEditorData* EditorData(QWidget* Pai, const char* Nome) {
+    auto* e = new platform::ui::TEditorData(Pai);
+    e->setObjectName(QLatin1String(Nome));
+    e->DefinirData(QDate::currentDate());
+    return e;
+}
+
+QComboBox* Lista(QWidget* Pai, const char* Nome, const QStringList& Itens) {
+    auto* c = new QComboBox(Pai);
+    c->setObjectName(QLatin1String(Nome));
+    c->addItems(Itens);
+    return c;
+}
+
+void Rotulo(QWidget* Pai, QVBoxLayout* l, const QString& Texto, QWidget* Editor) {
+    auto* r = new QLabel(Texto, Pai);
+    r->setBuddy(Editor);
+    l->addWidget(r);
+    l->addWidget(Editor);
+}
+
+// Esc empties a filter list.
+class TLimparComEsc : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+        if (Evento->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape)
+            if (auto* c = qobject_cast<QComboBox*>(Objeto); c && c->currentIndex() != -1) {
+                c->setCurrentIndex(-1);
+                return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+ReportDefinition TdmRelatoriosRelacaoTitulos::Sintetico() {
+    ReportDefinition r;
+    r.name = QStringLiteral("Sintetico");
+    Cabecalho(r, 190, {});
+    static const QVector<TColuna> colunas{
+        {0, 18, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
+        {19, 110, QStringLiteral("Cliente"), "[calcCliente]", {}},
+        {130, 20, QString::fromUtf8("Emissão"), "[REC_DTEMISSAO]", "dd/mm/yy"},
+        {150, 20, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
+        {171, 19, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"}};
+    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
+    d.details.push_back(Telefones(19, true));
+    r.masters.push_back(std::move(d));
+    const QStringList somas{QStringLiteral("[REC_VALOR]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 190, 100, QStringLiteral("Valor Total :"), 8);
+    Rodape(r, 190);
+    return r;
+}
+
+ReportDefinition TdmRelatoriosRelacaoTitulos::Analitico() {
+    ReportDefinition r =
+        Paisagem(QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A RECEBER"));
+    const QVector<TColuna> colunas = ColunasAnaliticas(false);
+    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
+    const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
+                            QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]"),
+                            QStringLiteral("[REC_VALOR_RESTANTE]")};
+    GrupoNatureza(d, colunas, somas);
+    d.details.push_back(Telefones(13, false));
+    r.masters.push_back(std::move(d));
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
+    Rodape(r, 277);
+    return r;
+}
+
+ReportDefinition TdmRelatoriosRelacaoTitulos::PorCliente() {
+    ReportDefinition r;
+    r.name = QStringLiteral("PorCliente");
+    Cabecalho(r, 190, {});
+    static const QVector<TColuna> colunas{
+        {0, 15, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
+        {16, 82, QStringLiteral("Cliente"), "[calcDocumentoParcela]", {}},
+        {99, 20, QString::fromUtf8("Emissão"), "[REC_DTEMISSAO]", "dd/mm/yy"},
+        {120, 24, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
+        {146, 20, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"},
+        {168, 22, QStringLiteral("Pagamento"), "[REC_DTQUITACAO]", "dd/mm/yy"}};
+    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
+    platform::report::Group g;
+    g.field = QStringLiteral("REC_CLIRAZAOSOCIAL");
+    g.header.height = 6;
+    g.header.Add(Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcCliente]"), Estilo(8, true)));
+    g.aggregates = {
+        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("REC_VALOR"), {}}};
+    g.footer.height = 7;
+    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
+    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
+                     .Format(kMoeda)
+                     .Align(HAlign::Right));
+    d.groups.push_back(std::move(g));
+    r.masters.push_back(std::move(d));
+    const QStringList somas{QStringLiteral("[REC_VALOR]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 190, 60, QStringLiteral("Valor Total :"), 8);
+    Rodape(r, 190);
+    return r;
+}
+
+ReportDefinition TdmRelatoriosRelacaoTitulos::Estornos() {
+    ReportDefinition r = Paisagem(QStringLiteral("Estornos"),
+                                  QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A RECEBER"));
+    const QVector<TColuna> colunas = ColunasAnaliticas(true);
+    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
+    const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
+                            QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
+    GrupoNatureza(d, colunas, somas);
+    r.masters.push_back(std::move(d));
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
+    Rodape(r, 277);
+    return r;
+}
+
+namespace {
+
+framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoTitulosReceber& d,
+                                const QString& Titulo, const QString& Arquivo) {
+    auto empresa = std::make_shared<ReportDataset>(
+        QStringLiteral("DBEmpresa"),
+        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto titulos = std::make_shared<ReportDataset>(
+        kTitulos, QStringList{"REC_IDRECEBER",      "REC_IDCLIENTE",     "REC_CLIRAZAOSOCIAL",
+                              "REC_DTEMISSAO",      "REC_DTVENCIMENTO",  "REC_DTRECEBIMENTO",
+                              "REC_DTQUITACAO",     "REC_NTLDESCRICAO",  "REC_HISTORICO",
+                              "REC_NUMDOCUMENTO",   "REC_TIPODOCUMENTO", "REC_PARCNUMERO",
+                              "REC_IDBANCOEMISSAO", "REC_IDBANCOPAGTO",  "REC_VALOR",
+                              "REC_VALOR_RESTANTE", "calc_VlrJuros",     "calc_VlrDescontos",
+                              "calc_VlrTotal",      "calcParcelas",      "REC_DTESTORNO",
+                              "calcCliente",        "calcTotalNatureza", "calcDocumentoParcela"});
+    auto fones = std::make_shared<ReportDataset>(
+        kFones, QStringList{"REC_IDRECEBER", "CLIF_TIPO", "CLIF_FONE"});
+    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
+    const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(); };
+    const auto momento = [](const QDateTime& x) { return x.isValid() ? QVariant(x) : QVariant(); };
+    for (const TLinhaRelacaoTitulosReceber& l : d.Titulos) {
+        titulos->AppendRow(
+            {l.Codigo,
+             l.Cliente,
+             l.NomeCliente,
+             data(l.Emissao),
+             data(l.Vencimento),
+             data(l.Recebimento),
+             momento(l.Quitacao),
+             l.Natureza,
+             l.Historico,
+             l.Documento,
+             l.TipoDocumento,
+             l.Parcela,
+             codigo(l.BancoEmissao),
+             codigo(l.BancoPagamento),
+             QVariant::fromValue(l.ValorOriginal),
+             QVariant::fromValue(l.ValorRestante),
+             QVariant::fromValue(l.Juros),
+             QVariant::fromValue(l.Desconto),
+             QVariant::fromValue(l.ValorTotal),
+             QStringLiteral("%1/%2")
+                 .arg(l.Parcela, 2, 10, QLatin1Char('0'))
+                 .arg(l.TotalParcelas, 2, 10, QLatin1Char('0')),
+             l.Estorno.isValid() ? QVariant(l.Estorno.date()) : QVariant(),
+             QStringLiteral("%1 %2").arg(l.Cliente, 5, 10, QLatin1Char('0')).arg(l.NomeCliente),
+             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
+             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+        for (const TTelefoneRelacaoTitulosReceber& f : l.Telefones)
+            fones->AppendRow({l.Codigo, f.Tipo, f.Numero});
+    }
+    auto r = std::make_shared<framework::TRelatorio>();
+    r->Definicao = std::move(Definicao);
+    r->Dados.Add(empresa).Add(titulos).Add(fones);
+    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
+    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), Arquivo);
+    return r;
+}
+
+}  // namespace
+
+framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::Carregar(
+    const TDadosRelacaoTitulosReceber& d, TFormatoRelacaoTitulosReceber Formato,
+    const QString& Titulo) const {
+    ReportDefinition definicao;
+    switch (Formato) {
+        case TFormatoRelacaoTitulosReceber::frSintetico:
+            definicao = Sintetico();
+            break;
+        case TFormatoRelacaoTitulosReceber::frAnalitico:
+            definicao = Analitico();
+            break;
+        case TFormatoRelacaoTitulosReceber::frPorCliente:
+            definicao = PorCliente();
+            break;
+        default:
+            throw framework::EArgumentOutOfRangeException(
+                QString::fromUtf8("Formato de relatório inválido."));
+    }
+    return Montar(std::move(definicao), d, Titulo,
+                  QString::fromUtf8("Relação de títulos a receber"));
+}
+
+framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::CarregarEstornos(
+    const TDadosRelacaoTitulosReceber& d, const QString& Titulo) const {
+    return Montar(Estornos(), d, Titulo, QStringLiteral("Estornos de contas a receber"));
+}
+
+ReportDefinition TdmRelatorioTotaisPorDia::Relatorio() {
+    ReportDefinition r;
+    r.name = QStringLiteral("Relatorio");
+    Cabecalho(r, 190, QStringLiteral("CONTAS RECEBIDAS TOTAIS POR DIA"));
+    static const QVector<TColuna> colunas{
+        {0, 50, QStringLiteral("DATA RECEBIMENTO"), "[REC_DTRECEBIMENTO]", "dd/mm/yyyy"},
+        {51, 50, QStringLiteral("VALOR TOTAL DO DIA R$"), "[VL_RECEBIDO]", kMoeda, true}};
+    r.masters.push_back(Linhas(QStringLiteral("DBcontar_DIA"), colunas, 190, 8));
+    const QStringList somas{QStringLiteral("[VL_RECEBIDO]")};
+    r.aggregates = Somas(somas);
+    Totais(r.summary, colunas, somas, 190, 0, QStringLiteral("TOTAL R$: "), 8);
+    Rodape(r, 190);
+    return r;
+}
+
+framework::TRelatorioPtr TdmRelatorioTotaisPorDia::Carregar(const TDadosTotaisRecebidosPorDia& d,
+                                                            const QDate& Inicio,
+                                                            const QDate& Fim) const {
+    auto empresa = std::make_shared<ReportDataset>(
+        QStringLiteral("DBEmpresa"),
+        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto dias = std::make_shared<ReportDataset>(QStringLiteral("DBcontar_DIA"),
+                                                QStringList{"REC_DTRECEBIMENTO", "VL_RECEBIDO"});
+    for (const TTotalRecebidoPorDia& t : d.Dias)
+        dias->AppendRow({t.TemDataRecebimento ? QVariant(t.DataRecebimento) : QVariant(),
+                         QVariant::fromValue(t.Valor)});
+    auto r = std::make_shared<framework::TRelatorio>();
+    r->Definicao = Relatorio();
+    r->Dados.Add(empresa).Add(dias);
+    r->Dados.variables.insert(
+        QStringLiteral("Titulo"),
+        QString::fromUtf8("Quitação de %1 a %2").arg(TextoData(Inicio), TextoData(Fim)));
+    r->Dados.variables.insert(QStringLiteral("NomeArquivo"),
+                              QStringLiteral("Contas recebidas por dia"));
+    return r;
+}
+
+TfrmRelacaoTitulosReceber::TfrmRelacaoTitulosReceber(QWidget* parent)
+    : framework::TfrmBasicaRelatorioAba(parent) {
+    setObjectName(QStringLiteral("frmRelacaoTitulosReceber"));
+    setWindowTitle(QStringLiteral("Contas a Receber"));
+    auto* l = new QVBoxLayout(CamposFiltros);
+    Formato = Lista(CamposFiltros, "Formato",
+                    {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
+                     QStringLiteral("Por Cliente"), QStringLiteral("Totais por dia")});
+    Situacao = Lista(CamposFiltros, "Situacao",
+                     {QStringLiteral("Todas"), QStringLiteral("Abertas"),
+                      QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
+    TipoData = Lista(CamposFiltros, "TipoData",
+                     {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                      QStringLiteral("Vencimento"), QStringLiteral("Recebimento")});
+    Inicio = EditorData(CamposFiltros, "Inicio");
+    Fim = EditorData(CamposFiltros, "Fim");
+    auto* parte = new QWidget(CamposFiltros);
+    auto* lp = new QHBoxLayout(parte);
+    lp->setContentsMargins(0, 0, 0, 0);
+    ChaveParte = new QLineEdit(parte);
+    ChaveParte->setObjectName(QStringLiteral("ChaveParte"));
+    ChaveParte->setMaxLength(18);
+    BuscarParte = new QPushButton(QStringLiteral("..."), parte);
+    BuscarParte->setObjectName(QStringLiteral("BuscarParte"));
+    BuscarParte->setToolTip(QStringLiteral("Buscar cliente"));
+    BuscarParte->setFixedWidth(32);
+    lp->addWidget(ChaveParte, 1);
+    lp->addWidget(BuscarParte);
+    Natureza = Lista(CamposFiltros, "Natureza", {});
+    Banco = Lista(CamposFiltros, "Banco", {});
+    Ordem = Lista(CamposFiltros, "Ordem",
+                  {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
+                   QStringLiteral("Data de vencimento"), QStringLiteral("Cliente")});
+    Ordem->setCurrentIndex(1);
+    UF = Lista(CamposFiltros, "UF", {});
+    Cidade = Lista(CamposFiltros, "Cidade", {});
+    Telefone = new QCheckBox(QStringLiteral("Incluir telefones"), CamposFiltros);
+    Telefone->setObjectName(QStringLiteral("Telefone"));
+    for (QComboBox* c : {Formato, Situacao, TipoData, Natureza, Banco, Ordem, UF, Cidade})
+        c->installEventFilter(new TLimparComEsc(c));
+    Rotulo(CamposFiltros, l, QStringLiteral("Formato"), Formato);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Situação"), Situacao);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), TipoData);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), Inicio);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), Fim);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Cliente (código ou CNPJ/CPF)"), parte);
+    Rotulo(CamposFiltros, l, QStringLiteral("Natureza"), Natureza);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Banco de emissão"), Banco);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Ordenação"), Ordem);
+    Rotulo(CamposFiltros, l, QStringLiteral("UF"), UF);
+    Rotulo(CamposFiltros, l, QStringLiteral("Cidade"), Cidade);
+    l->addWidget(Telefone);
+    l->addStretch(1);
+    AjustarLarguraFiltros(CamposFiltros);
+    connect(Formato, &QComboBox::currentIndexChanged, this, [this] { AlterarFormato(); });
+    connect(UF, &QComboBox::currentIndexChanged, this, [this] { AlterarUF(); });
+    connect(BuscarParte, &QPushButton::clicked, this, [this] { SelecionarParte(); });
+    DefinirConexao(framework::kDefinicaoConexao);
+}
+
+void TfrmRelacaoTitulosReceber::DefinirConexao(const QString& Definicao) {
+    FDefinicao = Definicao;
+    const QSignalBlocker bloqueio(UF);
+    for (QComboBox* c : {Natureza, Banco, UF})
+        c->clear();
+    try {
+        for (const TOpcaoRelacaoTitulos& o : ListarOpcoesRelacaoTitulos(FDefinicao, 1))
+            Natureza->addItem(o.Descricao, o.Codigo);
+        for (const TOpcaoRelacaoTitulos& o : ListarOpcoesRelacaoTitulos(FDefinicao, 2))
+            Banco->addItem(o.Descricao, o.Codigo);
+        for (const TOpcaoRelacaoTitulos& o : ListarOpcoesRelacaoTitulos(FDefinicao, 3))
+            UF->addItem(o.Descricao);
+        Natureza->setCurrentIndex(-1);
+        Banco->setCurrentIndex(-1);
+        UF->setCurrentIndex(-1);
+        const auto empresa = ListarOpcoesRelacaoTitulos(FDefinicao, 5);
+        if (!empresa.isEmpty())
+            UF->setCurrentIndex(UF->findText(empresa.first().Descricao));
+    } catch (const std::exception& e) {
+        lbEstado->setText(platform::db::ErrorText(e));
+    }
+    AlterarFormato();
+    AlterarUF();
+}
+
+void TfrmRelacaoTitulosReceber::AlterarFormato() {
+    const int f = Formato->currentIndex();
+    const bool totais = f == 3;
+    Situacao->setEnabled(!totais);
+    TipoData->setEnabled(!totais);
+    ChaveParte->setEnabled(!totais);
+    BuscarParte->setEnabled(!totais);
+    const bool listas = f != 2 && f != 3;
+    for (QComboBox* c : {Natureza, Banco, UF, Ordem})
+        c->setEnabled(listas);
+    Cidade->setEnabled(UF->isEnabled() && UF->currentIndex() >= 0);
+    Situacao->setCurrentIndex(totais ? 2 : 0);
+    TipoData->setCurrentIndex(totais ? 3 : 0);
+}
+
+void TfrmRelacaoTitulosReceber::AlterarUF() {
+    Cidade->clear();
+    Cidade->setCurrentIndex(-1);
+    const bool ativa = UF->isEnabled() && UF->currentIndex() >= 0;
+    Cidade->setEnabled(ativa);
+    if (!ativa)
+        return;
+    try {
+        for (const TOpcaoRelacaoTitulos& o :
+             ListarOpcoesRelacaoTitulos(FDefinicao, 4, UF->currentText()))
+            Cidade->addItem(o.Descricao);
+        Cidade->setCurrentIndex(-1);
+    } catch (const std::exception& e) {
+        lbEstado->setText(platform::db::ErrorText(e));
+    }
+}
+
+void TfrmRelacaoTitulosReceber::SelecionarParte() {
+    const int codigo = registrations::TfrmClienteBusca::Pesquisar();
+    if (codigo > 0)
+        ChaveParte->setText(QString::number(codigo));
+}
+
+framework::TRelatorioPtr TfrmRelacaoTitulosReceber::CriarRelatorio() {
+    if (Formato->currentIndex() == 3) {
+        TConsultaTotaisRecebidosPorDiaFireDAC consulta(FDefinicao);
+        const TDadosTotaisRecebidosPorDia d =
+            ConsultarTotaisRecebidosPorDia(consulta, Inicio->Data(), Fim->Data());
+        if (d.Dias.isEmpty())
+            throw framework::EInvalidOpException(kMsgNenhumaContaLiquidada);
+        return FTotais.Carregar(d, Inicio->Data(), Fim->Data());
+    }
+    TFiltrosRelacaoTitulosReceber f;
+    f.Formato = TFormatoRelacaoTitulosReceber(qMax(0, Formato->currentIndex()));
+    f.Situacao = TSituacaoRelacaoTitulosReceber(qMax(0, Situacao->currentIndex()));
+    f.TipoData = TDataRelacaoTitulosReceber(qMax(0, TipoData->currentIndex()));
+    if (Ordem->isEnabled() && Ordem->currentIndex() >= 0)
+        f.Ordem = TOrdemRelacaoTitulosReceber(Ordem->currentIndex());
+    f.Inicio = Inicio->Data();
+    f.Fim = Fim->Data();
+    if (Natureza->isEnabled() && Natureza->currentIndex() >= 0)
+        f.Natureza = Natureza->currentData().toInt();
+    if (Banco->isEnabled() && Banco->currentIndex() >= 0)
+        f.BancoEmissao = Banco->currentData().toInt();
+    if (Cidade->isEnabled() && Cidade->currentIndex() >= 0)
+        f.Cidade = Cidade->currentText();
+    f.IncluirTelefones = Telefone->isChecked();
+    QString titulo = Situacao->currentText();
+    if (f.Inicio.isValid() && f.Fim.isValid())
+        titulo = QString::fromUtf8("%1 · %2 entre %3 e %4")
+                     .arg(Situacao->currentText(), TipoData->currentText(), TextoData(f.Inicio),
+                          TextoData(f.Fim));
+    const QString parte = ChaveParte->text().trimmed();
+    if (ChaveParte->isEnabled() && !parte.isEmpty()) {
+        QString nome;
+        if (!LocalizarClienteRelacaoTitulos(FDefinicao, parte, f.Cliente, nome))
+            throw framework::EArgumentException(QString::fromUtf8("Cliente não cadastrado."));
+        titulo = (titulo + QString::fromUtf8(" · Cliente ") + nome).trimmed();
+    }
+    TConsultaRelacaoTitulosReceberFireDAC consulta(FDefinicao);
+    const TDadosRelacaoTitulosReceber d = ConsultarRelacaoTitulosReceber(consulta, f);
+    if (d.Titulos.isEmpty())
+        throw framework::EInvalidOpException(kMsgNenhumTituloPagar);
+    return FRelatorios.Carregar(d, f.Formato, titulo);
+}
+
+TfrmRelContaReceberEstornos::TfrmRelContaReceberEstornos(QWidget* parent)
+    : framework::TfrmBasicaRelatorioAba(parent),
+      FConsulta(std::make_shared<TConsultaRelacaoTitulosReceberFireDAC>()) {
+    setObjectName(QStringLiteral("frmRelContaReceberEstornos"));
+    setWindowTitle(QStringLiteral("Estornos de Contas a Receber"));
+    auto* l = new QVBoxLayout(CamposFiltros);
+    edDataIni = EditorData(CamposFiltros, "edDataIni");
+    edDataFim = EditorData(CamposFiltros, "edDataFim");
+    cbReferencia = Lista(CamposFiltros, "cbReferencia",
+                         {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                          QStringLiteral("Vencimento"), QStringLiteral("Recebimento")});
+    cbOrdem = Lista(CamposFiltros, "cbOrdem",
+                    {QString::fromUtf8("Código"), QString::fromUtf8("Emissão"),
+                     QStringLiteral("Vencimento"), QStringLiteral("Cliente")});
+    cbOrdem->setCurrentIndex(1);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataIni);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFim);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), cbReferencia);
+    Rotulo(CamposFiltros, l, QStringLiteral("Ordenar por"), cbOrdem);
+    l->addStretch(1);
+    AjustarLarguraFiltros(CamposFiltros);
+}
+
+void TfrmRelContaReceberEstornos::DefinirConsulta(
+    std::shared_ptr<IConsultaRelacaoTitulosReceber> Consulta) {
+    FConsulta = std::move(Consulta);
+}
+
+framework::TRelatorioPtr TfrmRelContaReceberEstornos::CriarRelatorio() {
+    TFiltrosRelacaoTitulosReceber f;
+    f.Inicio = edDataIni->Data();
+    f.Fim = edDataFim->Data();
+    f.TipoData = TDataRelacaoTitulosReceber(qMax(0, cbReferencia->currentIndex()));
+    f.Ordem = TOrdemRelacaoTitulosReceber(qMax(0, cbOrdem->currentIndex()));
+    f.SomenteEstornos = true;
+    const TDadosRelacaoTitulosReceber d = ConsultarRelacaoTitulosReceber(*FConsulta, f);
+    if (d.Titulos.isEmpty())
+        throw framework::EInvalidOpException(kMsgNenhumEstornoReceber);
+    const QString titulo = f.Inicio.isValid() ? QStringLiteral("%1 entre %2 e %3")
+                                                    .arg(cbReferencia->currentText(),
+                                                         TextoData(f.Inicio), TextoData(f.Fim))
+                                              : QString();
+    return FRelatorios.CarregarEstornos(d, titulo);
+}
+
+}  // namespace finance
