@@ -680,7 +680,8 @@ end^
    value (with its discounts and additions, shared ones included), the base reduced by the
    product's base share and the ICMS at its rate when its tax situation is taxed. */
 create procedure SP_SPED_FISCAL_ITENS_CUPOM (
-    ID_CPFISCAL integer)
+    ID_CPFISCAL integer,
+    COM_CANCELADOS smallint = 0)
 returns (
     CST_ICMS varchar(3),
     CFOP integer,
@@ -690,7 +691,13 @@ returns (
     VL_ACRESCIMO numeric(18, 2),
     VL_OPR numeric(18, 2),
     VL_BC_ICMS numeric(18, 2),
-    VL_ICMS numeric(18, 2))
+    VL_ICMS numeric(18, 2),
+    ID_ITEM integer,
+    ID_PRODUTO integer,
+    UNIDADE varchar(6),
+    QUANTIDADE numeric(18, 4),
+    CODIGO varchar(4),
+    ITEM_CANCELADO char(1))
 as
 declare variable TRIBUTADO char(1);
 declare variable BASE_PERC numeric(18, 4);
@@ -701,14 +708,17 @@ begin
                coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
                coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
                iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, 'S', 'N'),
-               coalesce(p.PROD_BASEICMS, 100)
+               coalesce(p.PROD_BASEICMS, 100), i.CFI_IDITEM, i.CFI_IDPRODUTO,
+               upper(trim(i.CFI_IDUNIDADE)), i.CFI_QUANTIDADE, upper(trim(i.CFI_SITTRIBUTARIA)),
+               coalesce(i.CFI_CANCELADO, 'N')
         from TBCUPOMFISCALITEM i
         left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
         left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA
-        where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+        where i.CFI_IDCPFISCAL = :ID_CPFISCAL
+          and (coalesce(:COM_CANCELADOS, 0) = 1 or coalesce(i.CFI_CANCELADO, 'N') = 'N')
         order by i.CFI_IDITEM
         into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_MERC, :VL_DESC, :VL_ACRESCIMO, :TRIBUTADO,
-             :BASE_PERC
+             :BASE_PERC, :ID_ITEM, :ID_PRODUTO, :UNIDADE, :QUANTIDADE, :CODIGO, :ITEM_CANCELADO
     do
     begin
         VL_OPR = VL_MERC - VL_DESC + VL_ACRESCIMO;
@@ -972,6 +982,290 @@ begin
         iif(VL_TOT_CREDITOS > VL_TOT_DEBITOS, VL_TOT_CREDITOS - VL_TOT_DEBITOS, 0);
     VL_ICMS_RECOLHER = VL_SLD_APURADO;
     suspend;
+end^
+
+/* The ECF tax code of a coupon line as the Z reduction's partial totaliser names it: a rate
+   ("1800") is "T1800"; the exempt, non-taxed and substitution codes are "I1", "N1", "F1". */
+create function FN_SPED_TOTALIZADOR_ECF (CODIGO varchar(4)) returns varchar(7)
+as
+declare variable C varchar(4);
+begin
+    C = upper(trim(coalesce(CODIGO, '')));
+    if (C in ('F', 'I', 'N')) then
+        return C || '1';
+    if (C similar to '[0-9]{4}') then
+        return 'T' || C;
+    return C;
+end^
+
+/* C400: the company's fiscal printers with a Z reduction in the period. */
+create procedure SP_SPED_FISCAL_REG_C400 (
+    DATAINI date,
+    DATAFIM date)
+returns (
+    COD_MOD varchar(2),
+    ECF_MOD varchar(20),
+    ECF_FAB varchar(21),
+    ECF_CX integer)
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DATAFIM);
+    for select '2D', trim(e.ECF_MODELO), trim(e.ECF_NUMSERIE), e.ECF_SEQUENCIAL
+        from TBEMPRESAECF e
+        where exists (select 1 from TBREDUCAOZ r where r.RDZ_NUMSEQUENCIA = e.ECF_SEQUENCIAL
+                        and r.RDZ_DTEMISSAO >= :DATAINI and r.RDZ_DTEMISSAO < :FIM)
+        order by e.ECF_SEQUENCIAL
+        into :COD_MOD, :ECF_MOD, :ECF_FAB, :ECF_CX
+    do
+        suspend;
+end^
+
+/* C405: the Z reductions of one printer in the period, one per day of movement. */
+create procedure SP_SPED_FISCAL_REG_C405 (
+    IDECF integer,
+    DATAINI date,
+    DATAFIM date)
+returns (
+    ID_REDUCAO integer,
+    ECF_ID integer,
+    DT_DOC date,
+    CRO integer,
+    CRZ integer,
+    NUM_COO_FIN integer,
+    GT_FIN numeric(18, 2),
+    VL_BRT numeric(18, 2))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DATAFIM);
+    for select r.RDZ_IDREDUCAO, r.RDZ_NUMSEQUENCIA, cast(r.RDZ_DTEMISSAO as date),
+               r.RDZ_CONTREINICIO, r.RDZ_CONTREDUCAO, r.RDZ_COOFINAL, r.RDZ_GTFINAL,
+               r.RDZ_VLRVENDABRUTA
+        from TBREDUCAOZ r
+        where r.RDZ_NUMSEQUENCIA = :IDECF and r.RDZ_DTEMISSAO >= :DATAINI
+          and r.RDZ_DTEMISSAO < :FIM
+        order by r.RDZ_DTEMISSAO
+        into :ID_REDUCAO, :ECF_ID, :DT_DOC, :CRO, :CRZ, :NUM_COO_FIN, :GT_FIN, :VL_BRT
+    do
+        suspend;
+end^
+
+/* The lines of the ECF coupons of one printer between two dates (coupons without an
+   electronic model), cancelled ones included and flagged, with their ICMS. */
+create procedure SP_SPED_FISCAL_ITENS_ECF (
+    ID_ECF integer,
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_CPFISCAL integer,
+    COO integer,
+    CUPOM_CANCELADO char(1),
+    ITEM_CANCELADO char(1),
+    ID_PRODUTO integer,
+    UNIDADE varchar(6),
+    QUANTIDADE numeric(18, 4),
+    CODIGO varchar(4),
+    CST_ICMS varchar(3),
+    CFOP integer,
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select c.CUF_IDCPFISCAL, c.CUF_COOCUPOM, coalesce(c.CUF_CANCELADO, 'N'),
+               x.ITEM_CANCELADO, x.ID_PRODUTO, x.UNIDADE, x.QUANTIDADE, x.CODIGO, x.CST_ICMS,
+               x.CFOP, x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS
+        from TBCUPOMFISCAL c, SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL, 1) x
+        where c.DFE_MODELO is null and c.CUF_ECF = :ID_ECF and c.CUF_DTEMISSAO >= :DT_INICIAL
+          and c.CUF_DTEMISSAO < :FIM
+        order by c.CUF_COOCUPOM, x.ID_ITEM
+        into :ID_CPFISCAL, :COO, :CUPOM_CANCELADO, :ITEM_CANCELADO, :ID_PRODUTO, :UNIDADE,
+             :QUANTIDADE, :CODIGO, :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS
+    do
+        suspend;
+end^
+
+/* C420: the partial totalisers of a Z reduction, from the coupons of its printer and day:
+   the value sold under each tax code, the cancellations ("Can-T"), the discounts ("DT") and
+   the additions ("AT"). */
+create procedure SP_SPED_FISCAL_REG_C420 (
+    ID_REDUCAO integer)
+returns (
+    COD_TOT_PAR varchar(7),
+    VLR_ACUM_TOT numeric(18, 2),
+    NR_TOT integer,
+    DESCR_NR_TOT varchar(100))
+as
+declare variable ECF integer;
+declare variable DIA date;
+declare variable V numeric(18, 2);
+declare variable A numeric(18, 2);
+begin
+    select RDZ_NUMSEQUENCIA, cast(RDZ_DTEMISSAO as date) from TBREDUCAOZ
+    where RDZ_IDREDUCAO = :ID_REDUCAO into :ECF, :DIA;
+    if (DIA is null) then
+        exit;
+    for select FN_SPED_TOTALIZADOR_ECF(x.CODIGO), sum(x.VL_OPR)
+        from SP_SPED_FISCAL_ITENS_ECF(:ECF, :DIA, :DIA) x
+        where x.CUPOM_CANCELADO = 'N' and x.ITEM_CANCELADO = 'N'
+        group by 1
+        order by 1
+        into :COD_TOT_PAR, :VLR_ACUM_TOT
+    do
+    begin
+        NR_TOT = iif(COD_TOT_PAR starting with 'T', 1, null);
+        DESCR_NR_TOT = '';
+        suspend;
+    end
+    NR_TOT = null;
+    DESCR_NR_TOT = '';
+    select coalesce(sum(x.VL_OPR), 0) from SP_SPED_FISCAL_ITENS_ECF(:ECF, :DIA, :DIA) x
+    where x.CUPOM_CANCELADO = 'S' or x.ITEM_CANCELADO = 'S' into :V;
+    if (V > 0) then
+    begin
+        COD_TOT_PAR = 'Can-T';
+        VLR_ACUM_TOT = V;
+        suspend;
+    end
+    select coalesce(sum(coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)), 0),
+           coalesce(sum(coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)), 0)
+    from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+    where c.DFE_MODELO is null and c.CUF_ECF = :ECF and c.CUF_DTEMISSAO >= :DIA
+      and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)
+      and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+    into :V, :A;
+    if (V > 0) then
+    begin
+        COD_TOT_PAR = 'DT';
+        VLR_ACUM_TOT = V;
+        suspend;
+    end
+    if (A > 0) then
+    begin
+        COD_TOT_PAR = 'AT';
+        VLR_ACUM_TOT = A;
+        suspend;
+    end
+end^
+
+/* C425: the items sold under one tax code by a printer between two dates, summed by product. */
+create procedure SP_SPED_FISCAL_REG_C425 (
+    ID_ECF integer,
+    ID_TRIB varchar(4),
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    COD_ITEM varchar(60),
+    QTD numeric(18, 3),
+    UNID varchar(3),
+    VL_ITEM numeric(18, 2),
+    VL_PIS numeric(18, 2),
+    VL_COFINS numeric(18, 2))
+as
+begin
+    for select cast(x.ID_PRODUTO as varchar(60)), sum(x.QUANTIDADE), left(max(x.UNIDADE), 3),
+               sum(x.VL_OPR), 0, 0
+        from SP_SPED_FISCAL_ITENS_ECF(:ID_ECF, :DT_INICIAL, :DT_FINAL) x
+        where x.CUPOM_CANCELADO = 'N' and x.ITEM_CANCELADO = 'N'
+          and x.CODIGO = upper(trim(:ID_TRIB)) and x.ID_PRODUTO is not null
+        group by x.ID_PRODUTO
+        order by x.ID_PRODUTO
+        into :COD_ITEM, :QTD, :UNID, :VL_ITEM, :VL_PIS, :VL_COFINS
+    do
+        suspend;
+end^
+
+/* C460: the ECF coupons of a printer between two dates; a cancelled one is COD_SIT "02". */
+create procedure SP_SPED_FISCAL_REG_C460 (
+    IDECF integer,
+    DATAINI date,
+    DATAFIM date)
+returns (
+    COD_MOD varchar(2),
+    COD_SIT varchar(2),
+    NUM_DOC integer,
+    DT_DOC date,
+    VL_DOC numeric(18, 2),
+    VL_PIS numeric(18, 2),
+    VL_COFINS numeric(18, 2),
+    CPF_CNPJ varchar(14),
+    NOM_ADQ varchar(60))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DATAFIM);
+    for select '2D', iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'), c.CUF_COOCUPOM,
+               cast(c.CUF_DTEMISSAO as date),
+               coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
+               0, 0, left(FN_SPED_DOCUMENTO(cl.CLI_CNPJCPF), 14), left(trim(cl.CLI_RAZAOSOCIAL), 60)
+        from TBCUPOMFISCAL c left join TBCLIENTE cl on cl.CLI_IDCLIENTE = c.CUF_IDCLIENTE
+        where c.DFE_MODELO is null and c.CUF_ECF = :IDECF and c.CUF_DTEMISSAO >= :DATAINI
+          and c.CUF_DTEMISSAO < :FIM
+        order by c.CUF_COOCUPOM
+        into :COD_MOD, :COD_SIT, :NUM_DOC, :DT_DOC, :VL_DOC, :VL_PIS, :VL_COFINS, :CPF_CNPJ,
+             :NOM_ADQ
+    do
+        suspend;
+end^
+
+/* C470: the lines of one ECF coupon (printer and COO), a cancelled line with its quantity as
+   cancelled. */
+create procedure SP_SPED_FISCAL_REG_C470 (
+    IDECF integer,
+    NUM_DOC integer)
+returns (
+    COD_ITEM varchar(60),
+    QTD numeric(18, 2),
+    QTD_CANC numeric(18, 2),
+    UNID varchar(6),
+    VL_ITEM numeric(18, 2),
+    CST_ICMS varchar(3),
+    CFOP integer,
+    ALIQ_ICMS numeric(18, 2),
+    VL_PIS numeric(18, 2),
+    VL_COFINS numeric(18, 2))
+as
+begin
+    for select cast(x.ID_PRODUTO as varchar(60)), x.QUANTIDADE,
+               iif(x.ITEM_CANCELADO = 'S', x.QUANTIDADE, 0), x.UNIDADE, x.VL_OPR, x.CST_ICMS,
+               x.CFOP, x.ALIQ_ICMS, 0, 0
+        from TBCUPOMFISCAL c, SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL, 1) x
+        where c.DFE_MODELO is null and c.CUF_ECF = :IDECF and c.CUF_COOCUPOM = :NUM_DOC
+        order by x.ID_ITEM
+        into :COD_ITEM, :QTD, :QTD_CANC, :UNID, :VL_ITEM, :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_PIS,
+             :VL_COFINS
+    do
+        suspend;
+end^
+
+/* C490: the lines sold under one tax code by a printer between two dates, one row per line
+   (the generator sums them by CST, rate, tax code and CFOP). */
+create procedure SP_SPED_FISCAL_REG_C490 (
+    ID_ECF integer,
+    ID_TRIBUTACAO varchar(4),
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    CST_ICMS varchar(3),
+    ALIQ_ICMS numeric(18, 2),
+    ICMS_TIPO varchar(5),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    CFOP integer)
+as
+begin
+    for select x.CST_ICMS, x.ALIQ_ICMS, x.CODIGO, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.CFOP
+        from SP_SPED_FISCAL_ITENS_ECF(:ID_ECF, :DT_INICIAL, :DT_FINAL) x
+        where x.CUPOM_CANCELADO = 'N' and x.ITEM_CANCELADO = 'N'
+          and x.CODIGO = upper(trim(:ID_TRIBUTACAO))
+        into :CST_ICMS, :ALIQ_ICMS, :ICMS_TIPO, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :CFOP
+    do
+        suspend;
 end^
 
 set term ; ^

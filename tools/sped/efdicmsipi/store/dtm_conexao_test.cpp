@@ -776,7 +776,13 @@ TEST_F(DocumentosDoPeriodo, CuponsEletronicosEApuracao) {
         "CFOP) values (1, 2, 2, 20, 5102)"));
     // Two CF-e SAT: one issued with a customer, one cancelled.
     // State, month, issuer, model 59, the equipment's serial, the number, the code, the digit.
-    const QString chave = QStringLiteral("35260311222333000181" "59" "987654321" "000123" "000001" "4");
+    const QString chave = QStringLiteral(
+        "35260311222333000181"
+        "59"
+        "987654321"
+        "000123"
+        "000001"
+        "4");
     outra_->ExecSQL(
         QStringLiteral(
             "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
@@ -877,6 +883,120 @@ TEST_F(DocumentosDoPeriodo, CuponsEletronicosEApuracao) {
                   Moeda(c.transportar));
         EXPECT_EQ(e110.FieldByName(QStringLiteral("VL_SLD_CREDOR_ANT")).AsCurrency(), Currency());
     }
+    dm_->EncerrarLeituraGeracao();
+}
+
+TEST_F(DocumentosDoPeriodo, ImpressorasFiscaisEReducoesZ) {
+    outra_->ExecSQL(QStringLiteral(
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO, SIT_TRIBUTA) "
+        "values ('T', 'Tributado', 'S')"));
+    outra_->ExecSQL(QStringLiteral("update TBPRODUTO set PROD_IDSITTRIBUTARIA = 'T'"));
+    outra_->ExecSQL(
+        QStringLiteral("insert into TBEMPRESAECF (ECF_SEQUENCIAL, ECF_NUMSERIE, ECF_MODELO) values "
+                       "(3, 'BE0123456789', 'MP-4200 FI')"));
+    outra_->ExecSQL(
+        QStringLiteral("insert into TBEMPRESAECF (ECF_SEQUENCIAL, ECF_NUMSERIE, ECF_MODELO) values "
+                       "(4, 'BE0999', 'SEM MOVIMENTO')"));
+    outra_->ExecSQL(QStringLiteral(
+        "insert into TBREDUCAOZ (RDZ_IDREDUCAO, RDZ_DTEMISSAO, RDZ_NUMSEQUENCIA, "
+        "RDZ_CONTREDUCAO, RDZ_CONTREINICIO, RDZ_COOFINAL, RDZ_GTFINAL, RDZ_VLRVENDABRUTA) "
+        "values (7, '2026-03-05 23:00:00', 3, 120, 1, 503, 99000.5, 135)"));
+    const auto cupom = [&](int id, int coo, const char* cancelado) {
+        outra_->ExecSQL(QStringLiteral("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, "
+                                       "CUF_CANCELADO, CUF_ECF, CUF_COOCUPOM) values (?, "
+                                       "'2026-03-05 10:00:00', ?, 3, ?)"),
+                        {id, QString::fromLatin1(cancelado), coo});
+    };
+    const auto item = [&](int cupomId, int n, int produto, const char* codigo, const char* total,
+                          const char* desconto, const char* cancelado) {
+        outra_->ExecSQL(
+            QStringLiteral("insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, "
+                           "CFI_IDPRODUTO, CFI_IDUNIDADE, CFI_QUANTIDADE, CFI_SITTRIBUTARIA, "
+                           "CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO, CFOP) values "
+                           "(?, ?, ?, 'UN', 1, ?, ?, ?, ?, 5102)"),
+            {cupomId, n, produto, QString::fromLatin1(codigo), QVariant::fromValue(Moeda(total)),
+             QVariant::fromValue(Moeda(desconto)), QString::fromLatin1(cancelado)});
+    };
+    cupom(11, 501, "N");
+    item(11, 1, 1, "1800", "100", "10", "N");
+    item(11, 2, 3, "F", "20", "0", "N");
+    item(11, 3, 1, "1800", "5", "0", "S");  // a cancelled line
+    cupom(12, 502, "S");
+    item(12, 1, 1, "1800", "10", "0", "N");
+
+    dm_->IniciarLeituraGeracao();
+    const QList<ParametroEfd> periodo{{QStringLiteral("DATAINI"), QDate(2026, 3, 1)},
+                                      {QStringLiteral("DATAFIM"), QDate(2026, 3, 31)}};
+    Query& c400 = dm_->Abrir(QStringLiteral("qrRegC400"), periodo);
+    ASSERT_FALSE(c400.Eof());
+    EXPECT_EQ(c400.FieldByName(QStringLiteral("COD_MOD")).AsString(), QStringLiteral("2D"));
+    EXPECT_EQ(c400.FieldByName(QStringLiteral("ECF_FAB")).AsString(),
+              QStringLiteral("BE0123456789"));
+    EXPECT_EQ(c400.FieldByName(QStringLiteral("ECF_CX")).AsInteger(), 3);
+    c400.Next();
+    EXPECT_TRUE(c400.Eof());  // printer 4 has no reduction
+
+    Query& c405 = dm_->Abrir(QStringLiteral("qrRegC405"),
+                             {{QStringLiteral("IDECF"), 3}, periodo[0], periodo[1]});
+    ASSERT_FALSE(c405.Eof());
+    EXPECT_EQ(c405.FieldByName(QStringLiteral("CRZ")).AsInteger(), 120);
+    EXPECT_EQ(c405.FieldByName(QStringLiteral("NUM_COO_FIN")).AsInteger(), 503);
+    EXPECT_EQ(c405.FieldByName(QStringLiteral("VL_BRT")).AsCurrency(), Moeda("135"));
+    EXPECT_EQ(c405.FieldByName(QStringLiteral("DT_DOC")).AsDate(), QDate(2026, 3, 5));
+
+    Query& c420 = dm_->Abrir(QStringLiteral("qrRegC420"), {{QStringLiteral("ID_REDUCAO"), 7}});
+    QStringList totais;
+    for (; !c420.Eof(); c420.Next()) {
+        totais << c420.FieldByName(QStringLiteral("COD_TOT_PAR")).AsString().trimmed() +
+                      QChar(' ') + c420.FieldByName(QStringLiteral("VLR_ACUM_TOT")).AsString();
+    }
+    // The taxed and substitution sales of the valid coupon, the cancelled coupon and line, the
+    // discount.
+    EXPECT_EQ(totais, (QStringList{"F1 20", "T1800 90", "Can-T 15", "DT 10"}));
+
+    const QList<ParametroEfd> dia{{QStringLiteral("ID_ECF"), 3},
+                                  {QStringLiteral("ID_TRIB"), QStringLiteral("1800")},
+                                  {QStringLiteral("DT_INICIAL"), QDate(2026, 3, 5)},
+                                  {QStringLiteral("DT_FINAL"), QDate(2026, 3, 5)}};
+    Query& c425 = dm_->Abrir(QStringLiteral("qrRegC425"), dia);
+    ASSERT_FALSE(c425.Eof());
+    EXPECT_EQ(c425.FieldByName(QStringLiteral("COD_ITEM")).AsString(), QStringLiteral("1"));
+    EXPECT_EQ(c425.FieldByName(QStringLiteral("VL_ITEM")).AsCurrency(), Moeda("90"));
+    c425.Next();
+    EXPECT_TRUE(c425.Eof());
+
+    Query& c490 = dm_->Abrir(QStringLiteral("qrRegC490"),
+                             {{QStringLiteral("ID_ECF"), 3},
+                              {QStringLiteral("ID_TRIBUTACAO"), QStringLiteral("1800")},
+                              {QStringLiteral("DT_INICIAL"), QDate(2026, 3, 5)},
+                              {QStringLiteral("DT_FINAL"), QDate(2026, 3, 5)}});
+    ASSERT_FALSE(c490.Eof());
+    EXPECT_EQ(c490.FieldByName(QStringLiteral("ICMS_TIPO")).AsString().trimmed(),
+              QStringLiteral("1800"));
+    EXPECT_EQ(c490.FieldByName(QStringLiteral("VL_OPR")).AsCurrency(), Moeda("90"));
+    EXPECT_EQ(c490.FieldByName(QStringLiteral("CFOP")).AsInteger(), 5102);
+
+    Query& c460 =
+        dm_->Abrir(QStringLiteral("qrRegC460"), {{QStringLiteral("IDECF"), 3},
+                                                 {QStringLiteral("DATAINI"), QDate(2026, 3, 5)},
+                                                 {QStringLiteral("DATAFIM"), QDate(2026, 3, 5)}});
+    QStringList coupons;
+    for (; !c460.Eof(); c460.Next()) {
+        coupons << c460.FieldByName(QStringLiteral("NUM_DOC")).AsString() + QChar(' ') +
+                       c460.FieldByName(QStringLiteral("COD_SIT")).AsString() + QChar(' ') +
+                       c460.FieldByName(QStringLiteral("VL_DOC")).AsString();
+    }
+    EXPECT_EQ(coupons, (QStringList{"501 00 110", "502 02 10"}));
+
+    Query& c470 = dm_->Abrir(QStringLiteral("qrRegC470"),
+                             {{QStringLiteral("IDECF"), 3}, {QStringLiteral("NUM_DOC"), 501}});
+    QStringList itens;
+    for (; !c470.Eof(); c470.Next()) {
+        itens << c470.FieldByName(QStringLiteral("COD_ITEM")).AsString() + QChar(' ') +
+                     c470.FieldByName(QStringLiteral("QTD_CANC")).AsString() + QChar(' ') +
+                     c470.FieldByName(QStringLiteral("CST_ICMS")).AsString();
+    }
+    EXPECT_EQ(itens, (QStringList{"1 0 020", "3 0 020", "1 1 020"}));
     dm_->EncerrarLeituraGeracao();
 }
 
