@@ -41,6 +41,7 @@
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 #include "banking/pine/core/fx_banco_pine.h"
+#include "banking/rendimento/core/fx_banco_rendimento.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
@@ -428,6 +429,15 @@ const Leiaute kPefisa{"pefisa/core",
                        .cedente = "4567890",
                        .transmissao = "12345678"},
                       "10"};
+const Leiaute kRendimento{"rendimento/core",
+                          cobBancoRendimento,
+                          {.juridica = true,
+                           .agencia = "1234",
+                           .agenciaDigito = "5",
+                           .conta = "1234567",
+                           .contaDigito = "8",
+                           .cedente = "4567890"},
+                          "09"};
 const Leiaute kMoneyPlus{"moneyplus/core",
                          cobMoneyPlus,
                          {.juridica = true,
@@ -527,6 +537,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutMoneyPlus();
     RegistrarLayoutC6();
     RegistrarLayoutPefisa();
+    RegistrarLayoutRendimento();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -702,6 +713,7 @@ const Caso kCasos[] = {
     {"MoneyPlus240", kMoneyPlus, c240},
     {"C6400", kC6, c400},
     {"Pefisa400", kPefisa, c400},
+    {"Rendimento400", kRendimento, c400},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/pefisa/core/fx_banco_pefisa.h"
+#include "banking/rendimento/core/fx_banco_rendimento.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
@@ -163,6 +164,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutMoneyPlus();
     banking::RegistrarLayoutC6();
     banking::RegistrarLayoutPefisa();
+    banking::RegistrarLayoutRendimento();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
