@@ -35,6 +35,7 @@
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
+#include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
@@ -493,6 +494,16 @@ const Leiaute kSisprime{"sisprime/core",
                          .convenio = "4455667"},
                         "09"};
 
+const Leiaute kInter{"inter/core",
+                     cobBancoInter,
+                     {.juridica = true,
+                      .agencia = "0001",
+                      .agenciaDigito = "1",
+                      .conta = "12345678",
+                      .contaDigito = "9",
+                      .cedente = "1234567"},
+                     "109"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -531,6 +542,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutCresol();
     RegistrarLayoutDaycoval();
     RegistrarLayoutSisprime();
+    RegistrarLayoutInter();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -706,6 +718,7 @@ const Caso kCasos[] = {
     {"Cresol240", kCresol, c240},
     {"Daycoval400", kDaycoval, c400},
     {"Sisprime400", kSisprime, c400},
+    {"Inter400", kInter, c400},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},

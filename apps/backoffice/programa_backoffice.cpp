@@ -23,6 +23,7 @@
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
+#include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
@@ -158,6 +159,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCresol();
     banking::RegistrarLayoutDaycoval();
     banking::RegistrarLayoutSisprime();
+    banking::RegistrarLayoutInter();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();
