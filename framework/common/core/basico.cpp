@@ -1,6 +1,7 @@
 #include "framework/common/core/basico.h"
 
 #include "platform/base/format_settings.h"
+#include "platform/fxutil/formatadores.h"
 #include "platform/os/program_info.h"
 
 #include <QDateTime>
@@ -288,6 +289,23 @@ QString ArquivoLogomarca(const QString& pasta) {
 
 TDateTime InicioPeriodoPadrao(TDateTime Fim) {
     return std::trunc(Fim) - 29;
+}
+
+QString ExtrairDigitos(const QString& Texto) {
+    QString r;
+    for (QChar c : Texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+QString FormatarDocumentoCadastro(const QString& Documento) {
+    return platform::fxutil::FormatarDocumento(ExtrairDigitos(Documento));
+}
+
+QString FormatarTelefone(const QString& Telefone) {
+    return platform::fxutil::AplicarMascara(QStringLiteral("(0xx**) ****.****"),
+                                            ExtrairDigitos(Telefone));
 }
 
 }  // namespace framework

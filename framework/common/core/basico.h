@@ -49,6 +49,13 @@ int VariantParaInteiro(const QVariant& V);
 int VariantParaInteiroPadrao(const QVariant& V, int Padrao);
 double VariantParaDecimal(const QVariant& V);
 
+// Documents and phones of the registers. ExtrairDigitos keeps the decimal digits only;
+// FormatarDocumentoCadastro punctuates a CPF (11), CNPJ (14) or 15-digit document, other
+// lengths fill fourteen places; FormatarTelefone places the digits in "(0xx**) ****.****".
+QString ExtrairDigitos(const QString& Texto);
+QString FormatarDocumentoCadastro(const QString& Documento);
+QString FormatarTelefone(const QString& Telefone);
+
 // Typed keys: the key to keep, or QChar() (#0) to discard.
 QChar FiltrarTeclaNumerica(QChar Key);  // Backspace, Enter, Esc and digits pass
 QChar MaiusculaTecla(QChar Key);        // letters, accented ones too, to upper case

@@ -75,6 +75,19 @@ TEST_F(BasicoTest, RomanNumeralsAndPadding) {
     EXPECT_EQ(CompletarEsquerda("12", 0, '0'), "12");
 }
 
+TEST_F(BasicoTest, DocumentsAndPhonesOfTheRegisters) {
+    EXPECT_EQ(ExtrairDigitos("(31) 3222-1100 r.5"), "31322211005");
+    const char* casos[][2] = {{"529.982.247-25", "529.982.247-25"},
+                              {"52998224725", "529.982.247-25"},
+                              {"11444777000161", "11.444.777/0001-61"},
+                              {"123456789012345", "123.456.789/0123-45"},
+                              {"12345", "12345"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatarDocumentoCadastro(c[0]), c[1]) << c[0];
+    EXPECT_EQ(FormatarTelefone("(31) 3222-1100"), "(0xx31) 3222.1100");
+    EXPECT_EQ(FormatarTelefone(""), "");
+}
+
 TEST_F(BasicoTest, ValueConversionsNeverRaise) {
     EXPECT_EQ(ValorParaInt64(QString("1.234")), 1234);
     EXPECT_EQ(ValorParaInt64(QString("2,5")), 2);  // halves to even

@@ -1,0 +1,471 @@
+#include "sales/consignments/ui/relatorios_comprovante_condicional.h"
+
+#include "framework/common/core/basico.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/fxutil/extenso.h"
+#include "platform/report/display_format.h"
+
+#include <QRegularExpression>
+
+namespace sales {
+
+using platform::base::Currency;
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::ReportDefinition;
+using platform::report::TextStyle;
+
+namespace {
+
+const QStringList kCamposEmpresa{"EMP_RAZAOSOCIAL", "EMP_CNPJCPF", "EMP_ENDERECO", "EMP_NUMERO",
+                                 "EMP_BAIRRO",      "EMP_CIDADE",  "EMP_UF",       "EMP_FONE"};
+const QStringList kCamposCabecalho{
+    "ID_CONDICIONAL",     "ID_CLIENTE",       "ID_USUARIO",        "CLIENTE_RAZAOSOCIAL",
+    "CLIENTE_CNPJCPF",    "CLIENTE_ENDERECO", "CLIENTE_ENDNUMERO", "CLIENTE_ENDBAIRRO",
+    "CLIENTE_ENDCIDADE",  "CLIENTE_ENDUF",    "TELEFONE",          "USUARIO_APELIDO",
+    "OBSERVACOES",        "DT_CADASTRO",      "DT_FECHAMENTO",     "DT_VALIDADE",
+    "QUANT_DEVOLVIDO",    "QUANT_EFETIVADO",  "VALOR_TOTAL",       "RotuloDocumento",
+    "DocumentoFormatado", "SOMA_PRODUTO",     "SOMA_DESCONTO",     "SOMA_TOTAL"};
+const QStringList kCamposItem{
+    "ID_CONDICIONAL_ITEM", "ID_PRODUTO",  "PRODUTO_DESCRICAO", "calc_QUANTIDADE", "calc_VLUNITARIO",
+    "calc_VLPRODUTO",      "VL_DESCONTO", "calc_VLTOTAL",      "DEVOLVIDO",       "calc_DEVOLVIDO"};
+
+const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
+const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+const QString kDinheiro = QStringLiteral("#,0.00");
+
+Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
+              bool negrito = false) {
+    TextStyle s;
+    s.pointSize = pontos;
+    s.bold = negrito;
+    return Element::Text(x, y, w, h, t, s);
+}
+
+Element Campo(double x, double y, double w, double h, const char* campo, double pontos = 8) {
+    return Texto(x, y, w, h, QStringLiteral("[%1]").arg(QLatin1String(campo)), pontos);
+}
+
+// The title of the A4 sheets: the document's name, the company, the numbers and dates, the
+// seller and the customer.
+void TituloFolha(ReportDefinition& r, double w) {
+    r.title.height = 60;
+    r.title.Add(
+        Texto(0, 0, w, 5, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - CONDICIONAL"), 10, true)
+            .Align(HAlign::Center));
+    r.title.Add(Texto(0, 5, w, 4,
+                      QString::fromUtf8(
+                          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
+                      7, true)
+                    .Align(HAlign::Center));
+    r.title.Add(
+        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
+    r.title.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
+                    .Mask(kMascaraCNPJ));
+    r.title.Add(Texto(0, 16, 150, 4,
+                      QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]  -  "
+                                     "[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/"
+                                     "[DBEmpresa.EMP_UF]  -  Fone: ")));
+    r.title.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
+    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
+    r.title.Add(Texto(0, 22, 20, 5, QString::fromUtf8("NÚMERO:"), 8, true));
+    r.title.Add(
+        Campo(20, 22, 18, 5, "DBCondicional.ID_CONDICIONAL").Format(QStringLiteral("0000000")));
+    r.title.Add(Texto(40, 22, 20, 5, QStringLiteral("CADASTRO:"), 8, true));
+    r.title.Add(Campo(60, 22, 32, 5, "DBCondicional.DT_CADASTRO")
+                    .Format(QStringLiteral("dd/mm/yyyy hh:nn")));
+    r.title.Add(Texto(93, 22, 27, 5, QString::fromUtf8("DEVOLVER ATÉ:"), 8, true));
+    r.title.Add(
+        Campo(120, 22, 20, 5, "DBCondicional.DT_VALIDADE").Format(QStringLiteral("dd/mm/yyyy")));
+    r.title.Add(Texto(142, 22, 26, 5, QStringLiteral("FECHAMENTO:"), 8, true));
+    r.title.Add(
+        Campo(168, 22, 22, 5, "DBCondicional.DT_FECHAMENTO").Format(QStringLiteral("dd/mm/yyyy")));
+    r.title.Add(Texto(0, 27, 22, 5, QStringLiteral("OPERADOR:"), 8, true));
+    r.title.Add(Campo(22, 27, 60, 5, "DBCondicional.USUARIO_APELIDO"));
+    r.title.Add(Texto(0, 32, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
+    r.title.Add(Campo(25, 32, 8, 5, "DBCondicional.ID_USUARIO").Format(QStringLiteral("000")));
+    r.title.Add(Texto(33, 32, 100, 5, QStringLiteral(" - [DBCondicional.USUARIO_APELIDO]")));
+    r.title.Add(Texto(0, 37, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
+    r.title.Add(Campo(25, 37, 14, 5, "DBCondicional.ID_CLIENTE").Format(QStringLiteral("000000")));
+    r.title.Add(Campo(40, 37, 150, 5, "DBCondicional.CLIENTE_RAZAOSOCIAL"));
+    r.title.Add(Texto(0, 42, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
+    r.title.Add(Texto(
+        25, 42, 165, 5,
+        QStringLiteral("[DBCondicional.CLIENTE_ENDERECO], [DBCondicional.CLIENTE_ENDNUMERO]")));
+    r.title.Add(Texto(0, 47, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
+    r.title.Add(Campo(25, 47, 70, 5, "DBCondicional.CLIENTE_ENDBAIRRO"));
+    r.title.Add(Texto(95, 47, 20, 5, QStringLiteral("CIDADE :"), 8, true));
+    r.title.Add(
+        Texto(115, 47, 75, 5,
+              QStringLiteral("[DBCondicional.CLIENTE_ENDCIDADE] / [DBCondicional.CLIENTE_ENDUF]")));
+    r.title.Add(Campo(0, 52, 25, 5, "DBCondicional.RotuloDocumento").Bold());
+    r.title.Add(Campo(25, 52, 70, 5, "DBCondicional.DocumentoFormatado"));
+    r.title.Add(Element::Line(0, r.title.height - 1, w, r.title.height - 1, 0.3));
+}
+
+platform::report::DataBand ItensFolha() {
+    struct Coluna {
+        double x, w;
+        const char* titulo;
+        const char* campo;
+        HAlign alinhamento;
+        const char* formato;
+    };
+    const Coluna colunas[] = {
+        {0, 12, "Item", "[ID_CONDICIONAL_ITEM]", HAlign::Left, "000"},
+        {12, 16, "Código", "[ID_PRODUTO]", HAlign::Left, "000000"},
+        {28, 72, "Descrição do Produto", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+        {100, 22, "Quantidade", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
+        {122, 24, "Valor Unitário", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
+        {146, 24, "Valor Total", "[calc_VLTOTAL]", HAlign::Right, ",0.00"},
+        {172, 18, "Devolvido", "[calc_DEVOLVIDO]", HAlign::Center, ""},
+    };
+    platform::report::DataBand itens;
+    itens.dataset = QStringLiteral("DBCondicionalItem");
+    itens.repeatHeader = true;
+    itens.header.height = 5;
+    itens.detail.height = 4.5;
+    for (const Coluna& c : colunas) {
+        itens.header.Add(
+            Texto(c.x, 0, c.w, 4.5, QString::fromUtf8(c.titulo), 8, true).Align(c.alinhamento));
+        Element e = Texto(c.x, 0, c.w, 4.5, QString::fromUtf8(c.campo), 8);
+        e.Align(c.alinhamento);
+        if (*c.formato)
+            e.Format(QString::fromLatin1(c.formato));
+        itens.detail.Add(e);
+    }
+    return itens;
+}
+
+// "Resumo:" with the sums of the kept items and the quantities, then the customer's
+// signature; printed also when every item came back.
+void ResumoFolha(ReportDefinition& r, double w) {
+    r.summary.height = 46;
+    r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.3));
+    r.summary.Add(Texto(0, 1.5, 30, 5, QStringLiteral("Resumo:"), 8, true));
+    const char* somas[][2] = {{"Valor produtos :", "SOMA_PRODUTO"},
+                              {"Desconto :", "SOMA_DESCONTO"},
+                              {"Total :", "SOMA_TOTAL"}};
+    for (int n = 0; n < 3; ++n) {
+        r.summary.Add(Texto(110, 1.5 + n * 5, 40, 5, QString::fromUtf8(somas[n][0]), 8, true)
+                          .Align(HAlign::Right));
+        r.summary.Add(Texto(150, 1.5 + n * 5, 40, 5,
+                            QStringLiteral("[DBCondicional.%1]").arg(QLatin1String(somas[n][1])))
+                          .Format(kDinheiro)
+                          .Align(HAlign::Right));
+    }
+    r.summary.Add(Texto(0, 7, 35, 5, QStringLiteral("Quant. Devolvidos:"), 8, true));
+    r.summary.Add(Campo(35, 7, 25, 5, "DBCondicional.QUANT_DEVOLVIDO")
+                      .Format(QStringLiteral(",0.000"))
+                      .Align(HAlign::Right));
+    r.summary.Add(Texto(0, 12, 35, 5, QStringLiteral("Quant. Efetivados:"), 8, true));
+    r.summary.Add(Campo(35, 12, 25, 5, "DBCondicional.QUANT_EFETIVADO")
+                      .Format(QStringLiteral(",0.000"))
+                      .Align(HAlign::Right));
+    r.summary.Add(Element::Line(50, 32, 140, 32, 0.2));
+    r.summary.Add(Texto(0, 33, w, 5,
+                        QStringLiteral("[DBCondicional.CLIENTE_RAZAOSOCIAL] CPF/CNPJ: "
+                                       "[DBCondicional.DocumentoFormatado]"))
+                      .Align(HAlign::Center));
+}
+
+void RodapeFolha(ReportDefinition& r, double w) {
+    r.pageFooter.height = 9;
+    r.pageFooter.Add(Element::Line(0, 0, w, 0, 0.2));
+    r.pageFooter.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
+    r.pageFooter.Add(
+        Texto(60, 1, 130, 4, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO     "), 7)
+            .Align(HAlign::Right));
+}
+
+ReportDefinition Sheet(const QString& nome) {
+    ReportDefinition r;
+    r.name = nome;
+    r.page.marginLeft = r.page.marginRight = r.page.marginTop = r.page.marginBottom = 10;
+    const double w = 190;
+    TituloFolha(r, w);
+    r.masters.push_back(ItensFolha());
+    ResumoFolha(r, w);
+    RodapeFolha(r, w);
+    return r;
+}
+
+QVariant V(Currency c) {
+    return QVariant::fromValue(c);
+}
+
+QVariant Momento(const QDateTime& d) {
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+}  // namespace
+
+QString RotuloDocumentoCondicional(const QString& Documento) {
+    return Documento.size() == 14 ? QStringLiteral("CNPJ :") : QStringLiteral("CPF :");
+}
+
+QString DocumentoFormatadoCondicional(const QString& Documento) {
+    if (Documento.size() == 11 || Documento.size() == 14)
+        return framework::FormatarDocumentoCadastro(Documento);
+    return Documento;
+}
+
+QString ValorExtensoCondicional(Currency Valor) {
+    QString t = platform::fxutil::ValorPorExtenso(Valor);
+    static const QRegularExpression palavras(QStringLiteral("\\b(real|reais|centavo|centavos)\\b"));
+    QString r;
+    int inicio = 0;
+    for (auto it = palavras.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString p = m.captured(1);
+        p[0] = p[0].toUpper();
+        r += t.mid(inicio, m.capturedStart() - inicio) + p;
+        inicio = m.capturedEnd();
+    }
+    return r + t.mid(inicio);
+}
+
+ReportDefinition TdmRelatoriosComprovanteCondicional::Folha() {
+    return Sheet(QStringLiteral("Folha"));
+}
+
+ReportDefinition TdmRelatoriosComprovanteCondicional::Promissoria() {
+    ReportDefinition r = Sheet(QStringLiteral("Promissoria"));
+    const double y = r.summary.height;
+    r.summary.height += 86;
+    r.summary.Add(Texto(0, y + 2, 190, 4,
+                        QStringLiteral("-------------------------------- x x x "
+                                       "--------------------------------"),
+                        8)
+                      .Align(HAlign::Center));
+    r.summary.Add(Element::Rect(0, y + 8, 190, 76, 0.4).Named(QStringLiteral("Promissoria")));
+    r.summary.Add(Texto(5, y + 10, 80, 6, QString::fromUtf8("NOTA PROMISSÓRIA"), 12, true));
+    r.summary.Add(Texto(95, y + 10, 28, 6, QStringLiteral("VENCIMENTO:"), 9, true));
+    r.summary.Add(Campo(123, y + 10, 25, 6, "DBCondicional.DT_VALIDADE", 9)
+                      .Format(QStringLiteral("dd/mm/yyyy")));
+    r.summary.Add(Texto(150, y + 10, 10, 6, QStringLiteral("R$ "), 9, true));
+    r.summary.Add(Campo(160, y + 10, 28, 6, "DBCondicional.VALOR_TOTAL", 9)
+                      .Format(QStringLiteral("0.00"))
+                      .Align(HAlign::Right));
+    r.summary.Add(Texto(5, y + 18, 180, 16, QStringLiteral("[TextoPromissoria]"), 9).Stretch());
+    r.summary.Add(Texto(5, y + 36, 40, 5, QStringLiteral("Emitente/Devedor:"), 8, true));
+    r.summary.Add(Texto(45, y + 36, 140, 5,
+                        QStringLiteral("[DBCondicional.CLIENTE_RAZAOSOCIAL]  "
+                                       "[DBCondicional.RotuloDocumento] "
+                                       "[DBCondicional.DocumentoFormatado]")));
+    r.summary.Add(Texto(45, y + 41, 140, 5,
+                        QStringLiteral("[DBCondicional.CLIENTE_ENDERECO], "
+                                       "[DBCondicional.CLIENTE_ENDNUMERO] - "
+                                       "[DBCondicional.CLIENTE_ENDBAIRRO]")));
+    r.summary.Add(Texto(45, y + 46, 140, 5,
+                        QStringLiteral("[DBCondicional.CLIENTE_ENDCIDADE] / "
+                                       "[DBCondicional.CLIENTE_ENDUF]")));
+    r.summary.Add(Texto(5, y + 53, 40, 5, QStringLiteral("Local de Pagamento:"), 8, true));
+    r.summary.Add(Texto(45, y + 53, 140, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]")));
+    r.summary.Add(Texto(45, y + 58, 140, 5,
+                        QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] - "
+                                       "[DBEmpresa.EMP_BAIRRO] - [DBEmpresa.EMP_CIDADE]/"
+                                       "[DBEmpresa.EMP_UF]")));
+    r.summary.Add(Element::Line(60, y + 74, 150, y + 74, 0.2));
+    r.summary.Add(
+        Campo(5, y + 75, 180, 5, "DBCondicional.CLIENTE_RAZAOSOCIAL").Align(HAlign::Center));
+    return r;
+}
+
+ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
+    ReportDefinition r;
+    r.name = QStringLiteral("Bobina");
+    r.page.width = 75;
+    r.page.height = 297;
+    r.page.marginLeft = 3;
+    r.page.marginRight = 3;
+    const double w = 69;
+    r.title.height = 66;
+    r.title.Add(Texto(0, 0, w, 4, QStringLiteral("CONDICIONAL"), 9, true).Align(HAlign::Center));
+    r.title.Add(Texto(0, 4, w, 4, QString::fromUtf8("NÃO É DOCUMENTO FISCAL"), 7, true)
+                    .Align(HAlign::Center));
+    r.title.Add(Texto(0, 9, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
+    r.title.Add(Texto(0, 13, 12, 4, QStringLiteral("CNPJ: "), 7));
+    r.title.Add(
+        Texto(12, 13, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
+    r.title.Add(
+        Texto(0, 17, w, 4, QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]"), 7));
+    r.title.Add(Texto(0, 21, w, 4,
+                      QStringLiteral("[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/"
+                                     "[DBEmpresa.EMP_UF]"),
+                      7));
+    r.title.Add(Texto(0, 25, 12, 4, QStringLiteral("Fone: "), 7));
+    r.title.Add(Texto(12, 25, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
+    r.title.Add(Element::Line(0, 29.5, w, 29.5, 0.2));
+    r.title.Add(Texto(0, 30, 6, 4, QStringLiteral("N:"), 7, true));
+    r.title.Add(
+        Campo(6, 30, 14, 4, "DBCondicional.ID_CONDICIONAL", 7).Format(QStringLiteral("0000000")));
+    r.title.Add(Texto(21, 30, 12, 4, QStringLiteral("VALID:"), 7, true));
+    r.title.Add(
+        Campo(33, 30, 17, 4, "DBCondicional.DT_VALIDADE", 7).Format(QStringLiteral("dd/mm/yyyy")));
+    r.title.Add(Texto(0, 34, 16, 4, QString::fromUtf8("EMISSÃO:"), 7, true));
+    r.title.Add(
+        Campo(16, 34, 18, 4, "DBCondicional.DT_CADASTRO", 7).Format(QStringLiteral("dd/mm/yyyy")));
+    r.title.Add(Texto(0, 38, 16, 4, QStringLiteral("VENDEDOR:"), 7, true));
+    r.title.Add(Campo(16, 38, 6, 4, "DBCondicional.ID_USUARIO", 7).Format(QStringLiteral("000")));
+    r.title.Add(Campo(23, 38, 46, 4, "DBCondicional.USUARIO_APELIDO", 7));
+    r.title.Add(Campo(0, 43, w, 4, "DBCondicional.CLIENTE_RAZAOSOCIAL", 7).Bold());
+    r.title.Add(Texto(0, 47, w, 4,
+                      QStringLiteral("END: [DBCondicional.CLIENTE_ENDERECO] "
+                                     "[DBCondicional.CLIENTE_ENDNUMERO]"),
+                      7));
+    r.title.Add(Texto(0, 51, w, 4,
+                      QStringLiteral("[DBCondicional.CLIENTE_ENDBAIRRO] "
+                                     "[DBCondicional.CLIENTE_ENDCIDADE] / "
+                                     "[DBCondicional.CLIENTE_ENDUF]"),
+                      7));
+    r.title.Add(Texto(0, 55, 9, 4, QStringLiteral("TEL:"), 7, true));
+    r.title.Add(Campo(9, 55, 40, 4, "DBCondicional.TELEFONE", 7).Mask(kMascaraFone));
+    r.title.Add(Element::Line(0, 60, w, 60, 0.2));
+
+    platform::report::DataBand itens;
+    itens.dataset = QStringLiteral("DBCondicionalItem");
+    itens.repeatHeader = true;
+    itens.header.height = 4.5;
+    itens.detail.height = 4;
+    struct Coluna {
+        double x, w;
+        const char* titulo;
+        const char* campo;
+        HAlign alinhamento;
+        const char* formato;
+    };
+    const Coluna colunas[] = {
+        {0, 10, "CÓD.", "[ID_PRODUTO]", HAlign::Left, "000000"},
+        {10, 25, "DESCRIÇÃO", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+        {35, 10, "QUANT.", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
+        {45, 12, "VL UNIT.", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
+        {57, 12, "VL TOTAL", "[calc_VLTOTAL]", HAlign::Right, ",0.00"},
+    };
+    for (const Coluna& c : colunas) {
+        itens.header.Add(
+            Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.titulo), 6, true).Align(c.alinhamento));
+        Element e = Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.campo), 6);
+        e.Align(c.alinhamento);
+        if (*c.formato)
+            e.Format(QString::fromLatin1(c.formato));
+        itens.detail.Add(e);
+    }
+    r.masters.push_back(std::move(itens));
+
+    r.summary.height = 52;
+    r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.2));
+    r.summary.Add(Texto(0, 1, w, 4, QString::fromUtf8("OBSERVAÇÕES:"), 7, true));
+    r.summary.Add(Campo(0, 5, w, 8, "DBCondicional.OBSERVACOES", 7).Stretch());
+    r.summary.Add(Texto(0, 14, w, 4, QStringLiteral("RESUMO:"), 7, true));
+    const char* somas[][2] = {{"VALOR TOTAL:", "SOMA_PRODUTO"},
+                              {"DESCONTO :", "SOMA_DESCONTO"},
+                              {"TOTAL LIQ :", "SOMA_TOTAL"}};
+    for (int n = 0; n < 3; ++n) {
+        r.summary.Add(Texto(20, 18 + n * 4, 25, 4, QString::fromUtf8(somas[n][0]), 7, true));
+        r.summary.Add(Texto(45, 18 + n * 4, 24, 4,
+                            QStringLiteral("[DBCondicional.%1]").arg(QLatin1String(somas[n][1])), 7)
+                          .Format(kDinheiro)
+                          .Align(HAlign::Right));
+    }
+    r.summary.Add(Element::Line(5, 40, 64, 40, 0.2));
+    r.summary.Add(Campo(0, 41, w, 4, "DBCondicional.CLIENTE_RAZAOSOCIAL", 7).Align(HAlign::Center));
+    r.summary.Add(
+        Texto(0, 45, w, 4, QStringLiteral("CPF/CNPJ: [DBCondicional.DocumentoFormatado]"), 7)
+            .Align(HAlign::Center));
+    return r;
+}
+
+framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
+    const TDadosComprovanteCondicional& d, TFormatoComprovanteCondicional Formato) {
+    auto relatorio = std::make_shared<framework::TRelatorio>();
+    switch (Formato) {
+        case TFormatoComprovanteCondicional::fcFolha:
+            relatorio->Definicao = Folha();
+            break;
+        case TFormatoComprovanteCondicional::fcBobina:
+            relatorio->Definicao = Bobina();
+            break;
+        case TFormatoComprovanteCondicional::fcPromissoria:
+            relatorio->Definicao = Promissoria();
+            break;
+        default:
+            throw framework::EArgumentOutOfRangeException(
+                QString::fromUtf8("Formato de relatório inválido."));
+    }
+    const TEmpresaComprovanteCondicional& e = d.Empresa;
+    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
+                                                                     kCamposEmpresa);
+    empresa->AppendRow({e.Nome, e.Documento, e.Endereco, e.Numero, e.Bairro, e.Cidade,
+                        e.UnidadeFederativa, e.Telefone});
+    auto itens = std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("DBCondicionalItem"), kCamposItem);
+    Currency produtos, descontos, total;
+    for (const TItemComprovanteCondicional& i : d.Itens) {
+        itens->AppendRow({i.Codigo, i.Produto, i.Descricao, V(i.Quantidade), V(i.Unitario),
+                          V(i.ValorProduto), V(i.Desconto), V(i.Total), QStringLiteral("N"),
+                          QString::fromUtf8("Não")});
+        produtos += i.ValorProduto;
+        descontos += i.Desconto;
+        total += i.Total;
+    }
+    const TCabecalhoComprovanteCondicional& c = d.Cabecalho;
+    auto cabecalho = std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("DBCondicional"), kCamposCabecalho);
+    const QString documento = DocumentoFormatadoCondicional(c.DocumentoCliente);
+    cabecalho->AppendRow({c.Codigo,
+                          c.CodigoCliente,
+                          c.CodigoUsuario,
+                          c.Cliente,
+                          c.DocumentoCliente,
+                          c.Endereco,
+                          c.Numero,
+                          c.Bairro,
+                          c.Cidade,
+                          c.UnidadeFederativa,
+                          c.Telefone,
+                          c.Usuario,
+                          c.Observacoes,
+                          Momento(c.Cadastro),
+                          Momento(c.Fechamento),
+                          Momento(c.Validade),
+                          V(c.QuantidadeDevolvida),
+                          V(c.QuantidadeEfetivada),
+                          V(c.ValorTotal),
+                          RotuloDocumentoCondicional(c.DocumentoCliente),
+                          documento,
+                          V(produtos),
+                          V(descontos),
+                          V(total)});
+    relatorio->Dados.Add(empresa);
+    relatorio->Dados.Add(cabecalho);
+    relatorio->Dados.Add(itens);
+    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
+                                      QStringLiteral("Condicional %1").arg(c.Codigo));
+    if (Formato == TFormatoComprovanteCondicional::fcPromissoria) {
+        const QString extenso = ValorExtensoCondicional(c.ValorTotal);
+        relatorio->Dados.variables.insert(QStringLiteral("ValorExtenso"), extenso);
+        const platform::base::TFormatSettings fs = platform::base::TFormatSettings::Brazilian();
+        relatorio->Dados.variables.insert(
+            QStringLiteral("TextoPromissoria"),
+            platform::report::LiteralText(
+                QString::fromUtf8("No dia %1, pagarei por esta única via de NOTA PROMISSÓRIA a "
+                                  "%2, CNPJ: %3 ou à sua ordem, a quantia de R$ %4, (%5) em "
+                                  "moeda corrente deste país.")
+                    .arg(c.Cadastro.isValid() ? c.Cadastro.toString(QStringLiteral("dd/MM/yyyy"))
+                                              : QString(),
+                         e.Nome, framework::FormatarDocumentoCadastro(e.Documento),
+                         platform::report::FormatFloat(QStringLiteral(",#0.00"), c.ValorTotal, fs),
+                         extenso)));
+    }
+    return relatorio;
+}
+
+framework::TRelatorioPtr CarregarComprovanteCondicional(
+    TdmRelatoriosComprovanteCondicional& Relatorios, int Codigo,
+    TFormatoComprovanteCondicional Formato, const QString& Definicao) {
+    TConsultaComprovanteCondicionalFireDAC consulta(Definicao);
+    return Relatorios.Carregar(ConsultarComprovanteCondicional(consulta, Codigo), Formato);
+}
+
+}  // namespace sales
