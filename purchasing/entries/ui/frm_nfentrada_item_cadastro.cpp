@@ -117,6 +117,8 @@ TfrmNFEntradaItemCadastro::TfrmNFEntradaItemCadastro(QWidget* AOwner,
     setWindowTitle(kTituloItemNFEntrada);
     MontarTela();
     DefinirTitulo(Novo ? QStringLiteral("Adicionar item") : QStringLiteral("Editar item"), false);
+    // F12 and Esc reach the overridden confirm and cancel.
+    ConfigurarAcoes([this] { Confirmar(); }, [this] { Cancelar(); });
     FEmpresa = LerEmpresaItemNFEntrada(FDefinicao);
     CarregarListas();
     CarregarCFOPs();
@@ -995,7 +997,7 @@ void TfrmNFEntradaItemCadastro::ExcluirGradeClick() {
     if (framework::TMensagemControl::ShowConfirmacaoComTitulo(
             QStringLiteral("Excluir"),
             QString::fromUtf8("%1, deseja realmente excluir o registro selecionado?").arg(FUsuario),
-            1) != framework::mrYes)
+            framework::MB_DEFBUTTON2) != framework::mrYes)
         return;
     FRascunho.Grades().DeleteRow(linhas[n]);
     ExibirItem();
@@ -1025,7 +1027,7 @@ void TfrmNFEntradaItemCadastro::ExcluirArmaClick() {
         framework::TMensagemControl::ShowConfirmacaoComTitulo(
             QStringLiteral("Excluir"),
             QString::fromUtf8("%1, deseja realmente excluir o registro selecionado?").arg(FUsuario),
-            1) != framework::mrYes)
+            framework::MB_DEFBUTTON2) != framework::mrYes)
         return;
     a.DeleteRow(linhas[n]);
     ExibirArmas();
@@ -1065,7 +1067,7 @@ bool TfrmNFEntradaItemCadastro::Confirmar() {
             QStringLiteral("Base reduzida"),
             QString::fromUtf8("O percentual para bases reduzidas dever ser menor que 100%, deseja "
                               "continuar assim mesmo?"),
-            1) != framework::mrYes)
+            framework::MB_DEFBUTTON2) != framework::mrYes)
         return false;
     erro = ValidarItemNFEntrada(c);
     if (!erro.isEmpty()) {
