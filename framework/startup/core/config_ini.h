@@ -174,6 +174,11 @@ public:
     CONFIGINI_BOOL(WsSalvarArquivos, "WEBSERVICE", "WsSalvarArquivos", false)
     CONFIGINI_INT(WsTentativas, "WEBSERVICE", "Tentativas", 10)
     CONFIGINI_INT(WsTimeOut, "WEBSERVICE", "TimeOut", 20000)
+    // Where this workstation finds the NF-e certificate (the A1 folder, the PKCS#11 module of
+    // the tokens) and the authorities' CA bundle; no secret among them.
+    CONFIGINI_TEXT(PastaCertificados, "WEBSERVICE", "PastaCertificados", "")
+    CONFIGINI_TEXT(ModuloPKCS11, "WEBSERVICE", "ModuloPKCS11", "")
+    CONFIGINI_TEXT(ArquivoCA, "WEBSERVICE", "ArquivoCA", "")
 };
 
 class TConfigINIOrdemServico : public TConfigINIBase {

@@ -79,7 +79,9 @@ void ConfigurarNFeFx(dfe::nfe::TFxNFe& nfe, dfe::nfe::TFxNFeDANFeRL& danfe,
     geral.SetModeloDF(TModeloDF::moNFe);
     geral.SetVersaoDF(TVersaoDF::ve400);
     geral.FormaEmissao = TFxTipoEmissao::teNormal;
-    geral.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    // The store back-end: OpenSSL crypto that finds the certificate by its serial number in the
+    // A1 folder or on the PKCS#11 token.
+    geral.SetSSLCryptLib(TSSLCryptLib::cryWinCrypt);
     geral.SetSSLHttpLib(TSSLHttpLib::httpOpenSSL);
     geral.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
     geral.ValidarDigest = false;

@@ -68,7 +68,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
              EXPECT_EQ(c.WebServices().AguardarConsultaRet, 5000u);
              EXPECT_EQ(c.WebServices().SSLType(), dfe::TSSLType::LT_TLSv1_2);
              EXPECT_EQ(c.WebServices().TimeZoneModo, dfe::TTimeZoneModoDeteccao::tzSistema);
-             EXPECT_EQ(c.Geral().SSLCryptLib(), dfe::TSSLCryptLib::cryOpenSSL);
+             EXPECT_EQ(c.Geral().SSLCryptLib(), dfe::TSSLCryptLib::cryWinCrypt);
              EXPECT_EQ(c.Geral().SSLXmlSignLib(), dfe::TSSLXmlSignLib::xsLibXml2);
              EXPECT_EQ(c.Geral().ForcarGerarTagRejeicao938, dfe::nfe::TForcarGeracaoTag::fgtSempre);
              EXPECT_FALSE(c.Geral().ExibirErroSchema);

@@ -14,8 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dfe/security/core/dfe_ssl.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/startup/core/config_ini.h"
+#include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 
 namespace invoicing {
 
@@ -66,6 +70,15 @@ TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& d
     if (FChave.isEmpty())
         FChave = ChaveSenhasNFe();
     FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+    FSSL = std::make_unique<dfe::TDFeSSL>();
+    FSSL->SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
+    const framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
+    FSSL->PastaCertificados = ini.PastaCertificados().trimmed();
+    FSSL->ModuloPKCS11 = ini.ModuloPKCS11().trimmed();
+    SelecionarCertificado = [this] {
+        TConsultaCertificadosNFeFx consulta(*FSSL);
+        return TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(this, consulta);
+    };
     CriarControles();
     Mostrar();
     FCarregando = false;
@@ -141,7 +154,17 @@ void TfrmNFEletronicaConfig::CriarControles() {
         numero->setCursorPosition(pos);
         Editado(QStringLiteral("CERTIFICADO_NUMERO"), t.toUpper());
     });
-    fg->addRow(QStringLiteral("Número do certificado *"), numero);
+    auto* linhaNumero = new QWidget(geral);
+    auto* hn = new QHBoxLayout(linhaNumero);
+    hn->setContentsMargins(0, 0, 0, 0);
+    hn->addWidget(numero);
+    ProcurarCertificado = new QPushButton(QStringLiteral("Procurar..."), linhaNumero);
+    ProcurarCertificado->setObjectName(QStringLiteral("btnProcurarCertificado"));
+    ProcurarCertificado->setAutoDefault(false);
+    connect(ProcurarCertificado, &QPushButton::clicked, this,
+            [this] { ProcurarCertificadoClick(); });
+    hn->addWidget(ProcurarCertificado);
+    fg->addRow(QStringLiteral("Número do certificado *"), linhaNumero);
     fg->addRow(QStringLiteral("Senha"), senha(QStringLiteral("CERTIFICADO_SENHA")));
     UF = new QComboBox(geral);
     UF->addItem(QString(), QString());
@@ -158,6 +181,19 @@ void TfrmNFEletronicaConfig::CriarControles() {
                grupo(Ambiente, {QStringLiteral("Produção"), QStringLiteral("Homologação")}, geral));
     connect(Ambiente, &QButtonGroup::idClicked, this,
             [this](int id) { Editado(QStringLiteral("WS_TIPO_AMBIENTE"), id == 0 ? "P" : "H"); });
+    const auto exibicao = [geral](const char* nome) {
+        auto* l = new QLabel(geral);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    VencimentoCertificado = exibicao("lbVencimento");
+    VencimentoCertificado->setStyleSheet(QStringLiteral("color: green;"));
+    RazaoSocialCertificado = exibicao("lbRazaoSocial");
+    CNPJCertificado = exibicao("lbCNPJ");
+    fg->addRow(QStringLiteral("Vencimento"), VencimentoCertificado);
+    fg->addRow(QStringLiteral("Razão Social"), RazaoSocialCertificado);
+    fg->addRow(QStringLiteral("CNPJ"), CNPJCertificado);
     Abas->addTab(geral, QStringLiteral("&1 Geral"));
 
     // 2 Envio de e-mail.
@@ -240,7 +276,38 @@ void TfrmNFEletronicaConfig::Mostrar() {
     FusoManual->setCurrentIndex(
         std::max(0, FusoManual->findText(FSessao->Valor("TIMEZONE_MANUAL").toString())));
     FusoManual->setEnabled(modo == 2);
+    MostrarCertificado();
     FCarregando = antes;
+}
+
+void TfrmNFEletronicaConfig::ProcurarCertificadoClick() {
+    if (!SelecionarCertificado)
+        return;
+    const QString serie = SelecionarCertificado().trimmed();
+    if (serie.isEmpty())
+        return;
+    Editado(QStringLiteral("CERTIFICADO_NUMERO"), serie);
+    Mostrar();
+}
+
+void TfrmNFEletronicaConfig::MostrarCertificado() {
+    // Loaded again only when the number changed; a failure leaves the displays empty.
+    const QString serie = FSessao->Valor(QStringLiteral("CERTIFICADO_NUMERO")).toString().trimmed();
+    if (serie == FCertificadoMostrado)
+        return;
+    FCertificadoMostrado = serie;
+    VencimentoCertificado->clear();
+    RazaoSocialCertificado->clear();
+    CNPJCertificado->clear();
+    if (serie.isEmpty())
+        return;
+    FSSL->SetSenha(FSessao->Configuracao().CertificadoSenha.toLatin1());
+    const auto c = CarregarCertificadoNFe(*FSSL, serie);
+    if (!c)
+        return;
+    VencimentoCertificado->setText(c->Vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+    RazaoSocialCertificado->setText(c->RazaoSocial);
+    CNPJCertificado->setText(FormatarCNPJCertificado(c->CNPJ));
 }
 
 void TfrmNFEletronicaConfig::Editado(const QString& coluna, const QVariant& valor) {
@@ -252,6 +319,11 @@ void TfrmNFEletronicaConfig::Editado(const QString& coluna, const QVariant& valo
         TMensagemControl::ShowErro(QString::fromUtf8(e.what()));
         Mostrar();
     }
+    // Another number or password: the certificate's displays again.
+    if (coluna == QStringLiteral("CERTIFICADO_SENHA"))
+        FCertificadoMostrado.clear();
+    if (coluna.startsWith(QStringLiteral("CERTIFICADO_")))
+        MostrarCertificado();
     AtualizarBotao();
 }
 

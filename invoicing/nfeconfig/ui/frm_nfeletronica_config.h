@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <functional>
 #include <memory>
 
 #include "framework/forms/ui/frm_basico.h"
@@ -11,7 +12,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
+
+namespace dfe {
+class TDFeSSL;
+}
 
 namespace invoicing {
 
@@ -41,6 +47,14 @@ public:
     QButtonGroup* ModoFuso = nullptr;    // ids: the mode
     QComboBox* FusoManual = nullptr;
     QCheckBox* ConexaoSegura = nullptr;
+    // "Procurar..." of the certificate number and the chosen certificate's displays.
+    QPushButton* ProcurarCertificado = nullptr;
+    QLabel* VencimentoCertificado = nullptr;
+    QLabel* RazaoSocialCertificado = nullptr;
+    QLabel* CNPJCertificado = nullptr;
+    // The picker "Procurar..." opens (by default the certificates of this workstation); gives
+    // the chosen serial number or empty. Tests put their own in its place.
+    std::function<QString()> SelecionarCertificado;
 
     TSessaoConfiguracaoNFe* Sessao() const { return FSessao.get(); }
 
@@ -64,6 +78,8 @@ private:
     void Mostrar();
     void AtualizarBotao();
     void Editado(const QString& coluna, const QVariant& valor);
+    void ProcurarCertificadoClick();
+    void MostrarCertificado();
     QString Assinatura(bool comEmail) const;
 
     QString FDefinicao;
@@ -73,6 +89,9 @@ private:
     QLabel* FChaveRegistro = nullptr;
     bool FCarregando = true;
     QWidget* FAbaEmail = nullptr;
+    // The window's own certificate facade: a cancelled edit leaves every other one as it was.
+    std::unique_ptr<dfe::TDFeSSL> FSSL;
+    QString FCertificadoMostrado;
 };
 
 }  // namespace invoicing
