@@ -48,12 +48,14 @@
 #include "framework/app/ui/programa_principal.h"
 #include "framework/app/ui/servicos_shell.h"
 #include "framework/messages/ui/exibidor_qt.h"
+#include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/shell/ui/servicos_principal.h"
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/core/inicializacao_programa.h"
 #include "invoicing/clientes/store/lista_clientes.h"
-#include "invoicing/nfe_dm/core/nf_eletronica.h"
+#include "invoicing/nfe_dm/store/nf_eletronica.h"
+#include "invoicing/nfeconfig/ui/registro_telas_nfe.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 #include "products/inventory/ui/frm_inventario.h"
@@ -90,10 +92,12 @@ void RelatarFalhaInicial(const QString& texto) {
 
 // The main window with the framework's screens and the registrations built so far; every
 // other menu command says its screen is not available yet.
-std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal() {
+std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal(
+    std::function<void()> configurarNFe) {
     framework::TServicosPrincipal servicos;
     auto comandos = std::make_shared<framework::TRegistroComandos>();
     MontarTelas(servicos, *comandos);
+    servicos.ConfigurarNFe = std::move(configurarNFe);
     return std::make_unique<framework::TfrmPrincipal_new>(std::move(servicos), std::move(comandos));
 }
 
@@ -110,6 +114,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
+    invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
     // So do the sales orders (every customer, whatever the situation).
@@ -185,7 +190,20 @@ int ExecutarBackoffice(int argc, char** argv,
         boleto.reset();
         nfe.reset();
     };
-    programa.CriarPrincipal = CriarJanelaPrincipal;
+    // The session's NF-e module is configured once the main window passed its start-up
+    // checks; a failure is logged and the module keeps its defaults.
+    programa.CriarPrincipal = [&nfe] {
+        return CriarJanelaPrincipal([&nfe] {
+            if (!nfe)
+                return;
+            try {
+                nfe->ConfigurarNFe();
+            } catch (const std::exception& e) {
+                framework::RegistrarLogErro(QStringLiteral("Não foi possível configurar a NF-e: ") +
+                                            QString::fromUtf8(e.what()));
+            }
+        });
+    };
     if (Preparar) {
         Preparar(programa);
     }

@@ -68,7 +68,7 @@ TParametrosNFeFx LerParametrosNFeFx(const QString& definicao, const QByteArray& 
     return p;
 }
 
-TSessaoNFeFx::TSessaoNFeFx() {
+TSessaoNFeFx::TSessaoNFeFx(const QString& nome) : nome_(nome) {
     FxNFeDANFeRL1.SetFxNFe(&FxNFe);
     FxNFe.MAIL = &DIZeVavi;
     FxNFe.OnGerarLog = [](const QString& linha, bool& tratado) {
@@ -82,7 +82,7 @@ TSessaoNFeFx::TSessaoNFeFx() {
         if (!texto.isEmpty()) {
             const QString prefixo = TextoProgressoNFe(status, ambiente).chopped(texto.size());
             framework::RegistrarLogInfo(
-                QStringLiteral("TSessaoNFeFx.FxNFeStatusChange: %1 - %2").arg(prefixo, texto));
+                QStringLiteral("%1.FxNFeStatusChange: %2 - %3").arg(nome_, prefixo, texto));
         }
         if (AoProgresso)
             AoProgresso(TextoProgressoNFe(status, ambiente));
@@ -93,12 +93,16 @@ TSessaoNFeFx::~TSessaoNFeFx() = default;
 
 std::unique_ptr<TSessaoNFeFx> TSessaoNFeFx::CriarConfigurada(const QString& definicao,
                                                              QByteArray chave) {
+    auto s = std::make_unique<TSessaoNFeFx>();
+    s->ConfigurarDoBanco(definicao, std::move(chave));
+    return s;
+}
+
+void TSessaoNFeFx::ConfigurarDoBanco(const QString& definicao, QByteArray chave) {
     if (chave.isEmpty())
         chave = ChaveSenhasNFe();
-    auto s = std::make_unique<TSessaoNFeFx>();
-    s->definicao_ = definicao;
-    s->Configurar(LerParametrosNFeFx(definicao, chave));
-    return s;
+    definicao_ = definicao;
+    Configurar(LerParametrosNFeFx(definicao, chave));
 }
 
 void TSessaoNFeFx::Configurar(const TParametrosNFeFx& p) {

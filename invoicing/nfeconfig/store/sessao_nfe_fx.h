@@ -31,8 +31,8 @@ TParametrosNFeFx LerParametrosNFeFx(const QString& definicao, const QByteArray& 
 class TSessaoNFeFx {
 public:
     // The three components linked, with their fixed settings; not configured yet.
-    TSessaoNFeFx();
-    ~TSessaoNFeFx();
+    TSessaoNFeFx() : TSessaoNFeFx(QStringLiteral("TSessaoNFeFx")) {}
+    virtual ~TSessaoNFeFx();
     TSessaoNFeFx(const TSessaoNFeFx&) = delete;
     TSessaoNFeFx& operator=(const TSessaoNFeFx&) = delete;
 
@@ -55,7 +55,15 @@ public:
     bool VerificarValidadeCertificado(bool silencioso,
                                       const QDateTime& agora = QDateTime::currentDateTime());
 
+    // Configures the components from the database on the definition.
+    void ConfigurarDoBanco(const QString& definicao, QByteArray chave = {});
+
+protected:
+    // `nome` names the module in the status-change log lines.
+    explicit TSessaoNFeFx(const QString& nome);
+
 private:
+    QString nome_;
     QString definicao_;
     TParametrosNFeFx parametros_;
 };

@@ -37,6 +37,9 @@ TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
     EXPECT_EQ(f.Abas->count(), 5);
     EXPECT_EQ(f.Abas->tabText(0), "&1 Geral");
     EXPECT_EQ(f.btConfirma->text(), "Salvar");
+    // It fits the smallest common screen.
+    EXPECT_LE(f.sizeHint().width(), 1366);
+    EXPECT_LE(f.sizeHint().height(), 700);
     // A new row: "Salvar" at once, the defaults shown.
     EXPECT_TRUE(f.btConfirma->isEnabled());
     EXPECT_TRUE(f.Orientacao->button(0)->isChecked());

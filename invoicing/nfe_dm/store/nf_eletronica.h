@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
+
+// The NF-e data module of backoffice (component name "NFEletronica"): one NF-e component with
+// its DANFE and e-mail companions, configured from the company's NF-e settings, with the
+// certificate-expiry check, the last correction letter of a note and the product's GTIN
+// status. One lives from the login to the exit; fiscal operations make their own.
+
+namespace invoicing {
+
+// The last correction letter of a note; sequence 0 and empty texts when there is none.
+struct TCartaCorrecao {
+    int Sequencia = 0;
+    QString TextoCarta;
+    QString XML;
+};
+
+class TNFEletronica : public TSessaoNFeFx {
+public:
+    static inline const QString kNomeComponente = QStringLiteral("NFEletronica");
+    // Creating it reads nothing; ConfigurarNFe configures it.
+    explicit TNFEletronica(const QString& definicao = QStringLiteral("DtmConn_Firebird"));
+    ~TNFEletronica() override;
+
+    // The components from the configuration row, the company row and the workstation's keys.
+    void ConfigurarNFe();
+    // The latest correction letter recorded for the note (events "CCE", highest sequence).
+    TCartaCorrecao GetCCeUltima(int numeroNF, int serie) const;
+    // Writes whether the product's GTIN was validated; a failure is shown, never raised.
+    void AtualizarStatusGtinProduto(int idProduto, bool atualizado) const;
+
+private:
+    QString FDefinicao;
+};
+
+}  // namespace invoicing
