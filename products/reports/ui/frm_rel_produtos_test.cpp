@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -56,6 +57,13 @@ protected:
     static void Contem(const QString& texto, const QStringList& esperados) {
         for (const QString& e : esperados)
             EXPECT_TRUE(texto.contains(e)) << qPrintable(e) << "\n" << qPrintable(texto);
+    }
+    // A stock movement of the product (the trigger keeps its entries and exits).
+    static void Movimentar(int produto, const QDate& data, const char* tipo, double quantidade) {
+        banco->Exec(
+            "insert into TBESTOQUE (EST_IDPRODUTO, EST_DATA, EST_TIPO, EST_QUANTIDADE) values "
+            "(:P, :D, :T, :Q)",
+            {produto, data, QString::fromLatin1(tipo), quantidade});
     }
     QTemporaryDir pasta;
 };
@@ -196,6 +204,154 @@ TEST_F(RelatoriosProdutoJanelasTest, ChangedPricesPrintThePromotionInForceForThe
         {QString::fromUtf8("Produtos com preço de venda alterado entre %1 e %1").arg(hoje),
          QString::fromUtf8("Descrição do Produto"), "Código Barra", "Valor Anterior", "VALOR VENDA",
          "Alterado em", "PRECO MUDOU HOJE", "18,00", "15,75", hoje + " 09:30", "EMPRESA TESTE"});
+}
+
+TEST_F(RelatoriosProdutoJanelasTest, TheExpiryReportListsBatchesOfProductsWithStockOnly) {
+    const QDate hoje = QDate::currentDate();
+    const int comEstoque = Produto("LEITE COM ESTOQUE");
+    const int semEstoque = Produto("IOGURTE SEM ESTOQUE");
+    Movimentar(comEstoque, hoje, "E", 5);
+    const int nota = 7001;
+    banco->Exec("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_DTENTRADA) values (:N, :D)",
+                {nota, QDate(2020, 3, 1)});
+    int item = 0;
+    // Two equal batches of one product print once; a later batch and an out-of-period one.
+    for (const auto& [produto, vencimento] :
+         {std::pair{comEstoque, QDate(2020, 3, 10)}, std::pair{comEstoque, QDate(2020, 3, 10)},
+          std::pair{comEstoque, QDate(2020, 3, 12)}, std::pair{semEstoque, QDate(2020, 3, 11)},
+          std::pair{comEstoque, QDate(2020, 4, 30)}})
+        banco->Exec(
+            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+            "NFEI_DTVENCIMENTO) values (:N, :I, :P, :V)",
+            {nota, ++item, produto, vencimento});
+    TfrmRelProdutoVencimento aba;
+    EXPECT_EQ(aba.edDataInicial->Data().dayOfWeek(), 1);
+    EXPECT_EQ(aba.edDataInicial->Data().daysTo(aba.edDataFinal->Data()), 6);
+    EXPECT_LE(aba.edDataInicial->Data(), hoje);
+    EXPECT_GE(aba.edDataFinal->Data(), hoje);
+    aba.edDataInicial->DefinirData(QDate(1990, 1, 1));
+    aba.edDataFinal->DefinirData(QDate(1990, 1, 31));
+    EXPECT_EQ(FalhaDaGeracao(aba), kNenhumVencimento);
+    aba.edDataInicial->Limpar();
+    EXPECT_EQ(FalhaDaGeracao(aba), mensagens_relatorio::kInformeInicial);
+
+    const TPeriodoVencimento periodo{QDate(2020, 3, 1), QDate(2020, 3, 31)};
+    const TDadosVencimento d = TConsultaVencimentoFireDAC().Consultar(periodo);
+    ASSERT_EQ(d.Itens.size(), 2);
+    EXPECT_EQ(d.Itens[0].Vencimento.date(), QDate(2020, 3, 10));
+    EXPECT_EQ(d.Itens[0].Dias, hoje.daysTo(QDate(2020, 3, 10)));
+    EXPECT_LT(d.Itens[0].Dias, 0);
+    EXPECT_EQ(d.Itens[1].Vencimento.date(), QDate(2020, 3, 12));
+    const auto r = TdmRelVencimento().Carregar(d, periodo);
+    EXPECT_EQ(r->Dados.variables.value("NomeArquivo"), "RelProdutosVencidos");
+    Contem(Texto(r, "vencimento"),
+           {QString::fromUtf8("RELATÓRIO - PRODUTOS VENCIDOS E A VENCER"),
+            QString::fromUtf8("Período de 01/03/2020 a 31/03/2020"), "Dias para Vencer",
+            "Data Entrada", "LEITE COM ESTOQUE", "10/03/2020", "12/03/2020", "01/03/2020",
+            QString::number(hoje.daysTo(QDate(2020, 3, 12)))});
+}
+
+TEST_F(RelatoriosProdutoJanelasTest, TheProductListJoinsTheBrandAndThePisCofinsModeIgnoresFilters) {
+    const int marcado = Produto("ZZLISTA COM MARCA");
+    const int semMarca = Produto("ZZLISTA SEM MARCA");
+    banco->Exec(
+        "update TBPRODUTO set PROD_IDMARCA = null, PROD_INCIDEPIS = 'S' where PROD_IDPRODUTO = :P",
+        {semMarca});
+    banco->Exec(
+        "update TBPRODUTO set PROD_ESTMINIMO = 2, PROD_ESTMAXIMO = 9, PROD_INCIDECOFINS = 'S' "
+        "where PROD_IDPRODUTO = :P",
+        {marcado});
+    Movimentar(marcado, QDate::currentDate(), "E", 3);
+    TfrmRelProduto aba;
+    EXPECT_EQ(aba.windowTitle(), QString::fromUtf8("Relatório de Produtos"));
+    EXPECT_EQ(aba.cbOrdem->currentIndex(), 1);
+    EXPECT_TRUE(aba.ckAtivos->isChecked());
+    EXPECT_EQ(aba.cbMarca->itemText(0), "Todas as marcas");
+    EXPECT_EQ(aba.cbSecao->itemText(0), QString::fromUtf8("Todas as seções"));
+    ASSERT_GE(aba.cbMarca->findText("ACME"), 1);
+
+    aba.edDescricao->setText("  ZZLISTA ");
+    for (const bool comMarca : {false, true}) {
+        aba.cbMarca->setCurrentIndex(comMarca ? aba.cbMarca->findText("ACME") : 0);
+        const TDadosListagemProduto d =
+            TConsultaListagemProdutoFireDAC().Consultar(aba.Criterios());
+        ASSERT_EQ(d.Linhas.size(), 1) << comMarca;
+        EXPECT_EQ(d.Linhas[0].Codigo, marcado);
+        EXPECT_EQ(d.Linhas[0].Marca, "ACME");
+        EXPECT_EQ(d.Linhas[0].Estoque, Currency::FromInt(3));
+    }
+    EXPECT_EQ(aba.Titulo(), QString::fromUtf8("Marca: ACME, Descrição iniciada por: ZZLISTA"));
+    const auto r = TdmRelatoriosListagemProduto().Carregar(
+        TConsultaListagemProdutoFireDAC().Consultar(aba.Criterios()), false, aba.Titulo());
+    EXPECT_EQ(r->Dados.variables.value("NomeArquivo"), "RelProduto");
+    Contem(Texto(r, "produtos"),
+           {QString::fromUtf8("RELATÓRIO DE PRODUTOS"), "Marca: ACME", "ZZLISTA COM MARCA", "3,000",
+            "2,000", "9,000", "10,00", "20,00", "TOTAIS :"});
+
+    // PIS/COFINS: the brand, description and other filters are disabled and ignored.
+    aba.ckPisCofins->setChecked(true);
+    EXPECT_FALSE(aba.cbMarca->isEnabled());
+    EXPECT_FALSE(aba.edDescricao->isEnabled());
+    EXPECT_TRUE(aba.ckAtivos->isEnabled());
+    const TCriteriosListagemProduto c = aba.Criterios();
+    EXPECT_EQ(c.Marca, 0);
+    EXPECT_TRUE(c.Descricao.isEmpty());
+    const TDadosListagemProduto d = TConsultaListagemProdutoFireDAC().Consultar(c);
+    QStringList lidos;
+    for (const TLinhaListagemProduto& l : d.Linhas)
+        if (l.Codigo == marcado || l.Codigo == semMarca)
+            lidos << l.Descricao + ' ' + l.IncidePis + ' ' + l.IncideCofins;
+    EXPECT_EQ(lidos, (QStringList{"ZZLISTA COM MARCA NAO SIM", "ZZLISTA SEM MARCA SIM NAO"}));
+    const auto pis = TdmRelatoriosListagemProduto().Carregar(d, true, aba.Titulo());
+    EXPECT_EQ(pis->Dados.variables.value("NomeArquivo"), "ProdutosExclusaoPISCOFINS");
+    Contem(Texto(pis, "piscofins"),
+           {QString::fromUtf8("Relatório de Produtos para Exclusão de Pis/Cofins"), "PIS", "COFINS",
+            "ZZLISTA SEM MARCA", "SIM", "NAO"});
+
+    TCriteriosListagemProduto errada;
+    errada.Ordem = 3;
+    try {
+        TConsultaListagemProdutoFireDAC().Consultar(errada);
+        ADD_FAILURE() << "an order of 3";
+    } catch (const framework::EArgumentException& e) {
+        EXPECT_EQ(e.Mensagem(), kSelecioneOrdenacao);
+    }
+}
+
+TEST_F(RelatoriosProdutoJanelasTest, TheMovementReportSumsEntriesAndExitsOfThePeriod) {
+    const int p = Produto("ZZMOVIDO NO PERIODO");
+    Movimentar(p, QDate(2021, 6, 2), "E", 10.5);
+    Movimentar(p, QDate(2021, 6, 3), "S", 2.25);
+    Movimentar(p, QDate(2021, 7, 1), "S", 100);
+    TfrmRelProdutoMovimento aba;
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(aba.edDataInicial->Data(), QDate(hoje.year(), hoje.month(), 1));
+    EXPECT_EQ(aba.edDataFinal->Data(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    EXPECT_EQ(aba.cbProduto->itemText(0), "Todos os produtos");
+    const int indice = aba.cbProduto->findText(QStringLiteral("%1 - ZZMOVIDO NO PERIODO").arg(p));
+    ASSERT_GE(indice, 1);
+    EXPECT_EQ(aba.cbOrdem->currentIndex(), 1);
+    aba.edDataInicial->DefinirData(QDate(2021, 6, 1));
+    aba.edDataFinal->DefinirData(QDate(2021, 6, 30));
+    aba.cbProduto->setCurrentIndex(indice);
+    EXPECT_EQ(
+        aba.Titulo(),
+        QStringLiteral("Período de 01/06/2021 a 30/06/2021; Produto: %1 - ZZMOVIDO NO PERIODO")
+            .arg(p));
+    EXPECT_EQ(FalhaDaGeracao(aba), QString());
+    TDadosMovimento d;
+    TConsultaMovimentoFireDAC consulta(framework::kDefinicaoConexao);
+    ConsultarMovimentoValidado(consulta, aba.Periodo(), d);
+    ASSERT_EQ(d.Itens.size(), 1);
+    const auto r = TdmRelMovimento().Carregar(d, aba.Titulo());
+    EXPECT_EQ(r->Dados.variables.value("NomeArquivo"), "RelProdutoMovimento");
+    Contem(Texto(r, "movimento"),
+           {"PRODUTOS - MOVIMENTO", QString::fromUtf8("Descrição do Produto"), "Entradas", "Saidas",
+            "ZZMOVIDO NO PERIODO", "10,5000", "2,2500", "TOTAIS :"});
+    aba.edDataInicial->DefinirData(QDate(1990, 1, 1));
+    aba.edDataFinal->DefinirData(QDate(1990, 1, 2));
+    EXPECT_EQ(FalhaDaGeracao(aba),
+              QString::fromUtf8("Nenhuma movimentação encontrada para os filtros informados."));
 }
 
 }  // namespace

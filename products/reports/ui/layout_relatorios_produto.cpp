@@ -1,5 +1,7 @@
 #include "products/reports/ui/layout_relatorios_produto.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -79,6 +81,43 @@ framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Defini
     r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
     r->Dados.variables.insert(QStringLiteral("NomeArquivo"), NomeArquivo);
     return r;
+}
+
+namespace {
+
+// Toggles its box on a click of the caption.
+class TRotuloCaixa : public QLabel {
+public:
+    TRotuloCaixa(const QString& texto, QCheckBox* caixa, QWidget* pai)
+        : QLabel(texto, pai), FCaixa(caixa) {
+        setWordWrap(true);
+        setBuddy(caixa);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (FCaixa->isEnabled())
+            FCaixa->toggle();
+    }
+
+private:
+    QCheckBox* FCaixa;
+};
+
+}  // namespace
+
+QCheckBox* CaixaMarcacao(QWidget* Pai, QVBoxLayout* L, const QString& Texto) {
+    // Box and caption share one container, so disabling the container greys both.
+    auto* grupo = new QWidget(Pai);
+    auto* linha = new QHBoxLayout(grupo);
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto* caixa = new QCheckBox(grupo);
+    caixa->setAccessibleName(Texto);
+    linha->addWidget(caixa, 0, Qt::AlignTop);
+    linha->addWidget(new TRotuloCaixa(Texto, caixa, grupo), 1);
+    L->addWidget(grupo);
+    return caixa;
 }
 
 void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor) {

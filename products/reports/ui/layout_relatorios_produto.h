@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
 class QWidget;
@@ -37,6 +38,11 @@ platform::report::Element FundoLinhaPar(double Largura, double Altura);
 // The report with its datasets and the two variables.
 framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Definicao,
                                        const QString& Titulo, const QString& NomeArquivo);
+
+// A check box of the filter panel whose caption wraps to the panel's width (a click on the
+// caption toggles it too); the caption is also the box's accessible name. Box and caption sit
+// in one container (the box's parent), which is what to disable.
+QCheckBox* CaixaMarcacao(QWidget* Pai, QVBoxLayout* L, const QString& Texto);
 
 // A caption above an editor in the filter panel.
 void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor);
