@@ -220,4 +220,45 @@ TDadosListagemProduto TConsultaListagemProdutoFireDAC::Consultar(
     return d;
 }
 
+TDadosMargemContribuicao TConsultaMargemContribuicaoFireDAC::Consultar(int Departamento) {
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresa(*conexao);
+    TDadosMargemContribuicao d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
+    QString sql = QStringLiteral(
+        "select ID_PRODUTO, DESCRICAO, VL_COMPRA, VL_UNITARIO, VL_CUSTOREPOSICAO, "
+        "VL_MGCONTRIBUICAO from PR_PRODUTO_MARGEMCONTRIBUICAO");
+    QVariantList valores;
+    if (Departamento > 0) {
+        sql += QStringLiteral(" where ID_DEPARTAMENTO = :DEPARTAMENTO");
+        valores.append(Departamento);
+    }
+    Query q(*conexao);
+    q.Open(sql, valores);
+    const auto valor = [&q](int i) {
+        return q.Fields(i).IsNull() ? QVariant() : QVariant::fromValue(q.Fields(i).AsCurrency());
+    };
+    while (!q.Eof()) {
+        d.Itens.append({q.Fields(0).AsInteger(), q.Fields(1).AsString(), valor(2), valor(3),
+                        valor(4), valor(5)});
+        q.Next();
+    }
+    if (d.Itens.isEmpty())
+        throw framework::EInvalidOpException(kNenhumProdutoDepartamento);
+    return d;
+}
+
+QVector<TDepartamentoMargemContribuicao> TConsultaMargemContribuicaoFireDAC::ListarDepartamentos() {
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    QVector<TDepartamentoMargemContribuicao> r;
+    Query q(*conexao);
+    q.Open(
+        QStringLiteral("select DEP_IDDEPARTAMENTO, DEP_DESCRICAO from TBDEPARTAMENTO order by "
+                       "DEP_DESCRICAO"));
+    while (!q.Eof()) {
+        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+        q.Next();
+    }
+    return r;
+}
+
 }  // namespace products

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 namespace products {
@@ -152,6 +153,39 @@ public:
     TOpcoesListagemProduto ConsultarOpcoes();
     // The order checked first; products without brand are never listed (the brand is joined).
     TDadosListagemProduto Consultar(const TCriteriosListagemProduto& Criterios);
+
+private:
+    QString FDefinicao;
+};
+
+// The contribution margin of the products, for every department or one.
+struct TItemMargemContribuicao {
+    int Codigo = 0;
+    QString Descricao;
+    QVariant Compra, Unitario, Reposicao, Margem;  // null kept
+};
+
+struct TDadosMargemContribuicao {
+    QString RazaoSocial, Endereco, Numero, Complemento;
+    QVector<TItemMargemContribuicao> Itens;
+};
+
+struct TDepartamentoMargemContribuicao {
+    int Codigo = 0;
+    QString Descricao;
+};
+
+inline const QString kNenhumProdutoDepartamento =
+    QString::fromUtf8("Nenhum produto encontrado para o departamento selecionado.");
+
+class TConsultaMargemContribuicaoFireDAC {
+public:
+    explicit TConsultaMargemContribuicaoFireDAC(QString Definicao = framework::kDefinicaoConexao)
+        : FDefinicao(std::move(Definicao)) {}
+    // Department 0: all. The company header is left empty when its row is missing.
+    TDadosMargemContribuicao Consultar(int Departamento);
+    // The departments by description.
+    QVector<TDepartamentoMargemContribuicao> ListarDepartamentos();
 
 private:
     QString FDefinicao;

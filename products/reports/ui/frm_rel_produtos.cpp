@@ -656,6 +656,83 @@ framework::TRelatorioPtr TfrmRelProdutoMovimento::CriarRelatorio() {
     return FRelatorio.Carregar(d, Titulo());
 }
 
+// ---- contribution margin ----
+
+platform::report::ReportDefinition TdmRelatorioMargemContribuicao::Relatorio() {
+    auto r = relatorios::RelatorioBase(
+        QStringLiteral("relMargemContribuicao"),
+        QString::fromUtf8("Relatório de Margem de Contribuição das Mercadorias Cadastradas"));
+    r.pageHeader.height = 6;
+    Coluna(r.pageHeader, 0, 14, QString::fromUtf8("Código"));
+    Coluna(r.pageHeader, 14, 76, QString::fromUtf8("Descrição da mercadoria"));
+    Coluna(r.pageHeader, 90, 24, QStringLiteral("Valor de venda"), HAlign::Right);
+    Coluna(r.pageHeader, 114, 24, QStringLiteral("Valor de compra"), HAlign::Right);
+    Coluna(r.pageHeader, 138, 27, QString::fromUtf8("Custo de reposição"), HAlign::Right);
+    Coluna(r.pageHeader, 165, 25, QStringLiteral("Margem de contrib."), HAlign::Right);
+    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
+    platform::report::DataBand linhas;
+    linhas.dataset = QStringLiteral("DBMargem");
+    auto& b = linhas.detail;
+    b.height = 4.5;
+    b.Add(relatorios::FundoLinhaPar(190, 4.5));
+    b.Add(Element::Text(0, 0, 14, 4.5, QStringLiteral("[ID_PRODUTO]"), Normal())
+              .Format(QStringLiteral("000000")));
+    b.Add(Element::Text(14, 0, 76, 4.5, QStringLiteral("[DESCRICAO]"), Normal()));
+    b.Add(Valor(90, 24, QStringLiteral("[VL_UNITARIO]"), QStringLiteral(",0.00")));
+    b.Add(Valor(114, 24, QStringLiteral("[VL_COMPRA]"), QStringLiteral(",0.00")));
+    b.Add(Valor(138, 27, QStringLiteral("[VL_CUSTOREPOSICAO]"), QStringLiteral(",0.00")));
+    Element margem =
+        Valor(165, 25, QStringLiteral("[VL_MGCONTRIBUICAO] %"), QStringLiteral(",0.00"));
+    margem.printWhen = [](const platform::report::BandContext& c) {
+        return !c.Field(QStringLiteral("VL_MGCONTRIBUICAO")).isNull();
+    };
+    b.Add(std::move(margem));
+    r.masters.push_back(std::move(linhas));
+    return r;
+}
+
+framework::TRelatorioPtr TdmRelatorioMargemContribuicao::Carregar(
+    const TDadosMargemContribuicao& d, const QString& Departamento) const {
+    auto itens = relatorios::DatasetLinhas(QStringLiteral("DBMargem"),
+                                           {"ID_PRODUTO", "DESCRICAO", "VL_COMPRA", "VL_UNITARIO",
+                                            "VL_CUSTOREPOSICAO", "VL_MGCONTRIBUICAO"});
+    for (const TItemMargemContribuicao& i : d.Itens)
+        relatorios::AdicionarLinha(
+            *itens, {i.Codigo, i.Descricao, i.Compra, i.Unitario, i.Reposicao, i.Margem});
+    auto r = relatorios::NovoRelatorio(
+        Relatorio(),
+        Departamento.isEmpty() ? QString() : QStringLiteral("Departamento: ") + Departamento,
+        QStringLiteral("ProdutoMargemContribuicao"));
+    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
+        .Add(itens);
+    return r;
+}
+
+TfrmRelProdutoMargemContribuicao::TfrmRelProdutoMargemContribuicao(QWidget* parent)
+    : framework::TfrmBasicaRelatorioAba(parent) {
+    setObjectName(QStringLiteral("frmRelProdutoMargemContribuicao"));
+    setWindowTitle(QString::fromUtf8("Margem de Contribuição"));
+    auto* l = new QVBoxLayout(CamposFiltros);
+    l->setContentsMargins(0, 0, 0, 0);
+    cbDepartamento = new QComboBox(CamposFiltros);
+    QVector<TOpcaoListagemProduto> departamentos;
+    try {
+        for (const TDepartamentoMargemContribuicao& dp : FConsulta.ListarDepartamentos())
+            departamentos.append({dp.Codigo, dp.Descricao});
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowAviso(windowTitle(), QString::fromUtf8(e.what()));
+    }
+    // An empty choice stands for every department.
+    PreencherOpcoes(cbDepartamento, QString(), departamentos, false);
+    Rotulo(CamposFiltros, l, QStringLiteral("Departamento"), cbDepartamento);
+}
+
+framework::TRelatorioPtr TfrmRelProdutoMargemContribuicao::CriarRelatorio() {
+    const int departamento = Escolhido(cbDepartamento);
+    return FRelatorio.Carregar(FConsulta.Consultar(departamento),
+                               departamento > 0 ? cbDepartamento->currentText() : QString());
+}
+
 void RegistrarTelasRelatoriosProduto(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelCurvaABC>(QStringLiteral("TfrmRelCurvaABC"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoPrecoAlterado>(
@@ -664,6 +741,8 @@ void RegistrarTelasRelatoriosProduto(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVencimento>(
         QStringLiteral("TfrmRelProdutoVencimento"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProduto>(QStringLiteral("TfrmRelProduto"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutoMargemContribuicao>(
+        QStringLiteral("TfrmRelProdutoMargemContribuicao"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoMovimento>(
         QStringLiteral("TfrmRelProdutoMovimento"));
 }

@@ -160,6 +160,29 @@ private:
     TdmRelMovimento FRelatorio;
 };
 
+// "relMargemContribuicao": sale, purchase and replacement values and the margin per product.
+class TdmRelatorioMargemContribuicao {
+public:
+    static platform::report::ReportDefinition Relatorio();
+    framework::TRelatorioPtr Carregar(const TDadosMargemContribuicao& Dados,
+                                      const QString& Departamento) const;
+};
+
+// "Margem de Contribuição": one department, or all when none is chosen.
+class TfrmRelProdutoMargemContribuicao : public framework::TfrmBasicaRelatorioAba {
+    Q_OBJECT
+public:
+    explicit TfrmRelProdutoMargemContribuicao(QWidget* parent = nullptr);
+    QComboBox* cbDepartamento = nullptr;
+
+protected:
+    framework::TRelatorioPtr CriarRelatorio() override;
+
+private:
+    TConsultaMargemContribuicaoFireDAC FConsulta;
+    TdmRelatorioMargemContribuicao FRelatorio;
+};
+
 // The product report tabs of the main menu.
 void RegistrarTelasRelatoriosProduto(framework::TRegistroComandos& Comandos);
 

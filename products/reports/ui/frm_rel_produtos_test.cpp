@@ -354,5 +354,42 @@ TEST_F(RelatoriosProdutoJanelasTest, TheMovementReportSumsEntriesAndExitsOfThePe
               QString::fromUtf8("Nenhuma movimentação encontrada para os filtros informados."));
 }
 
+TEST_F(RelatoriosProdutoJanelasTest, TheMarginReportPrintsEachProductsMarginOfOneDepartment) {
+    const int p = Produto("ZZMARGEM QUARENTA");
+    const int gratis = Produto("ZZMARGEM SEM PRECO");
+    banco->Exec(
+        "update TBPRODUTO set PROD_IDDEPARTAMENTO = 2, PROD_IDSECAO = 2, "
+        "PROD_VLRUNITARIO_MAIS_IMPOSTOS = 12 where PROD_IDPRODUTO in (:A, :B)",
+        {p, gratis});
+    banco->Exec("update TBPRODUTO set PROD_VLRUNITARIO = 0 where PROD_IDPRODUTO = :P", {gratis});
+    TfrmRelProdutoMargemContribuicao aba;
+    EXPECT_EQ(aba.windowTitle(), QString::fromUtf8("Margem de Contribuição"));
+    EXPECT_EQ(aba.cbDepartamento->currentText(), QString());
+    const int outro = aba.cbDepartamento->findText("OUTRO");
+    ASSERT_GE(outro, 1);
+    EXPECT_LT(aba.cbDepartamento->findText("GERAL"), outro);  // by description
+    aba.cbDepartamento->setCurrentIndex(outro);
+    EXPECT_EQ(FalhaDaGeracao(aba), QString());
+
+    const TDadosMargemContribuicao d = TConsultaMargemContribuicaoFireDAC().Consultar(2);
+    ASSERT_EQ(d.Itens.size(), 2);
+    EXPECT_EQ(d.Itens[0].Codigo, p);
+    EXPECT_EQ(d.Itens[0].Reposicao.value<Currency>(), Currency::FromInt(12));
+    EXPECT_EQ(d.Itens[0].Margem.value<Currency>(), Currency::FromInt(40));  // (20 - 12) / 20
+    EXPECT_TRUE(d.Itens[1].Margem.isNull());
+    const auto r = TdmRelatorioMargemContribuicao().Carregar(d, "OUTRO");
+    EXPECT_EQ(r->Dados.variables.value("Titulo"), "Departamento: OUTRO");
+    EXPECT_EQ(r->Dados.variables.value("NomeArquivo"), "ProdutoMargemContribuicao");
+    const QString texto = Texto(r, "margem");
+    Contem(texto,
+           {QString::fromUtf8("Relatório de Margem de Contribuição das Mercadorias "
+                              "Cadastradas"),
+            QString::fromUtf8("Descrição da mercadoria"), QString::fromUtf8("Custo de reposição"),
+            "Margem de contrib.", "ZZMARGEM QUARENTA", "40,00 %", "12,00", "20,00"});
+    EXPECT_EQ(texto.count(" %"), 1) << qPrintable(texto);
+    EXPECT_THROW(TConsultaMargemContribuicaoFireDAC().Consultar(999),
+                 framework::EInvalidOpException);
+}
+
 }  // namespace
 }  // namespace products
