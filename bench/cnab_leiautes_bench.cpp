@@ -26,6 +26,7 @@
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
+#include "banking/bs2/core/fx_banco_bs2.h"
 #include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -52,6 +53,7 @@
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
+#include "banking/vortx/core/fx_banco_vortx.h"
 
 namespace {
 
@@ -504,6 +506,26 @@ const Leiaute kInter{"inter/core",
                       .cedente = "1234567"},
                      "109"};
 
+const Leiaute kBS2{"bs2/core",
+                   cobBS2,
+                   {.juridica = true,
+                    .agencia = "0001",
+                    .agenciaDigito = "0",
+                    .conta = "12345678",
+                    .contaDigito = "0",
+                    .cedente = "1234567"},
+                   "14"};
+const Leiaute kVortx{"vortx/core",
+                     cobBancoVortx,
+                     {.juridica = true,
+                      .agencia = "1234",
+                      .agenciaDigito = "5",
+                      .conta = "12345",
+                      .contaDigito = "6",
+                      .cedente = "123456",
+                      .transmissao = "12345678901234567890"},
+                     "109"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -543,6 +565,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutDaycoval();
     RegistrarLayoutSisprime();
     RegistrarLayoutInter();
+    RegistrarLayoutBS2();
+    RegistrarLayoutVortx();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -719,6 +743,8 @@ const Caso kCasos[] = {
     {"Daycoval400", kDaycoval, c400},
     {"Sisprime400", kSisprime, c400},
     {"Inter400", kInter, c400},
+    {"BS2400", kBS2, c400},
+    {"Vortx400", kVortx, c400},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},

@@ -15,6 +15,7 @@
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
+#include "banking/bs2/core/fx_banco_bs2.h"
 #include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -40,6 +41,7 @@
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
+#include "banking/vortx/core/fx_banco_vortx.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -165,6 +167,8 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutDaycoval();
     banking::RegistrarLayoutSisprime();
     banking::RegistrarLayoutInter();
+    banking::RegistrarLayoutBS2();
+    banking::RegistrarLayoutVortx();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();

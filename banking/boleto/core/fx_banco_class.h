@@ -191,10 +191,11 @@ protected:
     // record's sequence, appended to `remessa`.
     void AnexarTrailerSimples400(QStringList& remessa) const;
     // The first remittance file of the component's folder that does not exist yet: `base`,
-    // the counter from 1 to `ultimo` (zero-filled to `digitos`; 0: as written) and `extensao`,
+    // the counter from `primeiro` to `ultimo` (zero-filled to `digitos`; 0: as written) and
+    // `extensao`,
     // joined to the folder by the platform's rule. Past the last counter the day has no free
     // name left, which the component's message says.
-    QString PrimeiroNomeLivreRemessa(const QString& base, int ultimo, int digitos,
+    QString PrimeiroNomeLivreRemessa(const QString& base, int primeiro, int ultimo, int digitos,
                                      const QString& extensao) const;
     // Refuses a CNAB 240 remittance of a bank that takes only CNAB 400 (`banco` as the
     // message names it).

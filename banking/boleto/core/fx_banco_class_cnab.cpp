@@ -516,15 +516,15 @@ QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     for (int i = 0; i < FDigitosSequencialArquivoRemessa; ++i) {
         limite *= 10;
     }
-    return PrimeiroNomeLivreRemessa(base, limite - 1, FDigitosSequencialArquivoRemessa,
+    return PrimeiroNomeLivreRemessa(base, 1, limite - 1, FDigitosSequencialArquivoRemessa,
                                     QStringLiteral(".rem"));
 }
 
-QString TFxBancoClass::PrimeiroNomeLivreRemessa(const QString& base, int ultimo, int digitos,
-                                                const QString& extensao) const {
+QString TFxBancoClass::PrimeiroNomeLivreRemessa(const QString& base, int primeiro, int ultimo,
+                                                int digitos, const QString& extensao) const {
     const TFxBoleto& boleto = FxBoleto();
     const QDir pasta(boleto.DirArqRemessa);
-    for (int n = 1; n <= ultimo; ++n) {
+    for (int n = primeiro; n <= ultimo; ++n) {
         const QString candidato = pasta.filePath(
             base + QString::number(n).rightJustified(digitos, QChar('0')) + extensao);
         if (!QFileInfo::exists(candidato)) {

@@ -164,7 +164,7 @@ QString TFxBancoDaycoval::CalcularNomeArquivoRemessa() {
     const QString base =
         prefixo + FormatarDataCnab(platform::base::DateTimeToTDateTime(boleto.Agora()),
                                    QStringLiteral("ddmm"));
-    return PrimeiroNomeLivreRemessa(base, 999, 0, QStringLiteral(".txt"));
+    return PrimeiroNomeLivreRemessa(base, 1, 999, 0, QStringLiteral(".txt"));
 }
 
 void TFxBancoDaycoval::GerarRegistroHeader400(int, QStringList& remessa) {
