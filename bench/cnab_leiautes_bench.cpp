@@ -41,6 +41,7 @@
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/original/core/fx_banco_original.h"
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 #include "banking/pine/core/fx_banco_pine.h"
 #include "banking/rendimento/core/fx_banco_rendimento.h"
@@ -526,6 +527,16 @@ const Leiaute kVortx{"vortx/core",
                       .transmissao = "12345678901234567890"},
                      "109"};
 
+const Leiaute kOriginal{"original/core",
+                        cobBancoOriginal,
+                        {.juridica = true,
+                         .agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "1234567",
+                         .contaDigito = "8",
+                         .cedente = "123456"},
+                        "109"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -567,6 +578,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutInter();
     RegistrarLayoutBS2();
     RegistrarLayoutVortx();
+    RegistrarLayoutOriginal();
     RegistrarLayoutPine();
     RegistrarLayoutPineBradesco();
     RegistrarLayoutAlfa();
@@ -583,6 +595,10 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     c.Cidade = QStringLiteral("Osasco");
     c.CEP = QStringLiteral("06029-900");
     AplicarConta(c, l.cedente);
+    // Original's company code carries the operation.
+    if (l.tipo == cobBancoOriginal) {
+        c.Operacao = QStringLiteral("7654321");
+    }
 }
 
 void Titulos(TFxBoleto& b, const Leiaute& l) {
@@ -745,6 +761,7 @@ const Caso kCasos[] = {
     {"Inter400", kInter, c400},
     {"BS2400", kBS2, c400},
     {"Vortx400", kVortx, c400},
+    {"Original400", kOriginal, c400},
     {"Pine400", kPine, c400},
     {"PineBradesco400", kPineBradesco, c400},
     {"Alfa400", kAlfa, c400},

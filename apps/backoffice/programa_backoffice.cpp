@@ -31,6 +31,7 @@
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 #include "banking/rendimento/core/fx_banco_rendimento.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
+#include "banking/original/core/fx_banco_original.h"
 #include "banking/pine/core/fx_banco_pine.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
@@ -169,6 +170,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutInter();
     banking::RegistrarLayoutBS2();
     banking::RegistrarLayoutVortx();
+    banking::RegistrarLayoutOriginal();
     banking::RegistrarLayoutPine();
     banking::RegistrarLayoutPineBradesco();
     banking::RegistrarLayoutAlfa();
