@@ -241,6 +241,8 @@ protected:
     void SetUp() override {
         qApp->setQuitOnLastWindowClosed(false);
         ServicoMensagensTest::SetUp();
+        // The installation's key, so the windows that keep secrets (the NF-e settings) open.
+        qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
         framework::UsarArquivoConfigINI(banco_.Pasta() + QStringLiteral("/config.ini"));
         framework::ConfigINI().AcessoBanco().SetServidor(banco_.Params().server);
         framework::ConfigINI().AcessoBanco().SetPorta(banco_.Params().port);
@@ -259,6 +261,7 @@ protected:
         framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(true);
         framework::DefinirPerguntaAbaAberta(true);
         ServicoMensagensTest::TearDown();
+        qunsetenv("BACKOFFICE_CHAVE_SENHAS");
         qApp->setQuitOnLastWindowClosed(true);
     }
 
