@@ -10,8 +10,10 @@
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/store/gravacao_pedido_firedac.h"
 #include "sales/orders/store/pedido_firedac.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,50 @@ TEST(PedidoCadastroTest, TypedProductGradeSumAndListsRefreshedOnActivation) {
     aba.AtualizarAoAtivarAba();
     EXPECT_EQ(cargasClientes, cargas);
     aba.FecharEditorItem();
+    DefinirListaClientesPedido({});
+}
+
+TEST(PedidoCadastroServidorTest, ALostCommitKeepsSaveDisabled) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "PedidoAbaServidor");
+    banco.Cliente(5, "LIVRE");
+    banco.Usuario(7, "SETE");
+    banco.Produto(10, "MEIA", "3", "100");
+    banco.Exec(
+        "insert into TB_PEDIDO (ID_PEDIDO, SITUACAO, ID_CLIENTE, ID_USUARIO, DT_CADASTRO) "
+        "values (1, 'A', 5, 7, '2026-04-02 14:05')");
+    banco.Exec(
+        "insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, ID_UNIDADE, "
+        "QT_PEDIDA, VL_UNITARIO, VL_DESCONTO) values (1, 1, 10, 'UN', 1, 3, 0)");
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    teste::RegistrarDefinicao("PedidoAbaRelay", via);
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+    auto exibidor = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(exibidor);
+    {
+        TfrmPedidoCadastro aba(nullptr, "PedidoAbaRelay");
+        aba.setAttribute(Qt::WA_DeleteOnClose, false);
+        aba.Abrir(1);
+        aba.edObservacao->setPlainText("NOVA");
+        DefinirAntesDeConfirmarPedido([&relay] { relay.Armar(); });
+        EXPECT_FALSE(aba.SalvarRascunho());
+        DefinirAntesDeConfirmarPedido({});
+        EXPECT_TRUE(relay.Cortou());
+        EXPECT_FALSE(aba.SalvarHabilitado());
+        EXPECT_FALSE(aba.btConfirma->isEnabled());
+        ASSERT_FALSE(exibidor->Dialogos.isEmpty());
+        // Saving again does nothing: the order may have been stored.
+        EXPECT_FALSE(aba.SalvarRascunho());
+    }
+    framework::TMensagemControl::DefinirExibidor(nullptr);
     DefinirListaClientesPedido({});
 }
 

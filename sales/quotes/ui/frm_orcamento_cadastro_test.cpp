@@ -10,7 +10,9 @@
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
+#include "sales/quotes/store/gravacao_orcamento_firedac.h"
 #include "sales/quotes/store/orcamento_firedac.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,48 @@ TEST_F(OrcamentoCadastroTest, ANewQuoteWithoutItemsIsRefused) {
     ASSERT_FALSE(exibidor->Dialogos.isEmpty());
     EXPECT_TRUE(exibidor->Dialogos.last().Mensagem.contains("\r\nCliente\r\n"));
     EXPECT_EQ(banco.Scalar("select count(*) from TBORCAMENTO").toInt(), 0);
+}
+
+TEST(OrcamentoCadastroServidorTest, ALostCommitKeepsSaveDisabled) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "OrcamentoAbaServidor");
+    banco.Cliente(5, "LIVRE");
+    banco.Usuario(7, "SETE");
+    banco.Produto(10, "MEIA", "3", "100");
+    banco.Exec(
+        "insert into TBORCAMENTO (ORC_IDCLIENTE, ORC_IDUSUARIO, ORC_DTCADASTRO, ORC_DTVALIDADE, "
+        "ORC_TPDESCONTO, ORC_VLRDESCONTO) values (5, 7, '2026-04-01', '2026-04-30', 'P', 0)");
+    banco.Exec(
+        "insert into TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM, ORCI_IDPRODUTO, "
+        "ORCI_QUANTIDADE, ORCI_VLRUNITARIO, ORCI_VLRDESCONTO) values (1, 1, 10, 1, 3, 0)");
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    teste::RegistrarDefinicao("OrcamentoAbaRelay", via);
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+    auto exibidor = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(exibidor);
+    {
+        TfrmOrcamentoCadastro aba(nullptr, "OrcamentoAbaRelay");
+        aba.setAttribute(Qt::WA_DeleteOnClose, false);
+        aba.Abrir(1);
+        DefinirAntesDeConfirmarOrcamento([&relay] { relay.Armar(); });
+        EXPECT_FALSE(aba.SalvarRascunho());
+        DefinirAntesDeConfirmarOrcamento({});
+        EXPECT_TRUE(relay.Cortou());
+        EXPECT_FALSE(aba.SalvarHabilitado());
+        EXPECT_FALSE(aba.btConfirma->isEnabled());
+        // Saving again does nothing: the quote may have been stored.
+        EXPECT_FALSE(aba.SalvarRascunho());
+    }
+    framework::TMensagemControl::DefinirExibidor(nullptr);
+    DefinirListaClientesPedido({});
 }
 
 }  // namespace
