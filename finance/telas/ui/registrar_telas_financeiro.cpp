@@ -5,6 +5,7 @@
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
+#include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
@@ -13,6 +14,8 @@
 #include "finance/settlement/ui/frm_previa_comprovante_pagamento.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "finance/telas/ui/financeiro_recebimento.h"
+#include "framework/session/store/usuario.h"
+#include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/shell/ui/registro_comandos.h"
 
 namespace finance {
@@ -51,6 +54,7 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmBancoContaManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
+    Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPBorderoManutencao>(
         QStringLiteral("TfrmContaPBorderoManutencao"));
@@ -75,6 +79,14 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
         TfrmPreviaComprovantePagamento::Exibir(Baixa, Menu);
     });
+    // What the receivables window reaches above itself; the bank slips and the carnê and
+    // duplicata prints are not in this version yet.
+    TServicosContasReceber servicosReceber;
+    servicosReceber.RelacaoBoletosEmitidos = [](QWidget*) {
+        framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmBoletoRelatorio>(
+            framework::JanelaPrincipal(), framework::UsuarioSessao(), kMenuContasReceber);
+    };
+    RegistrarServicosContasReceber(std::move(servicosReceber));
     // The receivable title the customer receipt opens for correction.
     registrations::RegistrarFinanceiroRecebimento(std::make_shared<TFinanceiroRecebimento>());
 }

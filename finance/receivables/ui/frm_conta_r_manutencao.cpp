@@ -1,0 +1,884 @@
+#include "finance/receivables/ui/frm_conta_r_manutencao.h"
+
+#include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/ui/baixa_titulo_receber.h"
+#include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
+#include "finance/receivables/ui/vinculo_rascunho.h"
+#include "framework/common/core/basico.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/base/date_time.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/fxutil/formatadores.h"
+#include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "registrations/customers/store/consulta_clientes.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/registries/ui/editores_registro.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace finance {
+
+using framework::TAcaoCadastroSimples;
+using framework::TConfirmacaoCadastro;
+using framework::TMensagemControl;
+
+namespace {
+
+TServicosContasReceber& Servicos() {
+    static TServicosContasReceber s;
+    return s;
+}
+
+std::function<std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>()>&
+FabricaRepositorio() {
+    static std::function<std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>()>
+        f;
+    return f;
+}
+
+std::function<int()>& PesquisaCliente() {
+    static std::function<int()> f;
+    return f;
+}
+
+int Coluna(const platform::db::MemoryTable& t, const char* campo) {
+    return t.FieldIndex(QLatin1String(campo));
+}
+
+QString TextoCodigo(qint64 Codigo) {
+    QString d = QString::number(Codigo < 0 ? -Codigo : Codigo).rightJustified(6, QLatin1Char('0'));
+    for (qsizetype i = d.size() - 3; i > 0; i -= 3)
+        d.insert(i, QLatin1Char('.'));
+    return Codigo < 0 ? QStringLiteral("-") + d : d;
+}
+
+// The grid's texts: the code as 000.000, the CPF/CNPJ punctuated, the banks by their short
+// name, and the row's colour (settled, cancelled, overdue).
+class TDelegadoTitulosReceber : public QStyledItemDelegate {
+public:
+    TDelegadoTitulosReceber(TfrmContaRManutencao& Janela, int ColunaCodigo, int ColunaDocumento,
+                            int ColunaBancoEmissao, int ColunaBancoPagamento)
+        : QStyledItemDelegate(&Janela),
+          FJanela(Janela),
+          FCodigo(ColunaCodigo),
+          FDocumento(ColunaDocumento),
+          FBancoEmissao(ColunaBancoEmissao),
+          FBancoPagamento(ColunaBancoPagamento) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
+        QStyledItemDelegate::initStyleOption(Opcao, Indice);
+        const QVariant valor = Indice.data(Qt::DisplayRole);
+        const QString texto = valor.toString();
+        if (Indice.column() == FCodigo && !texto.isEmpty()) {
+            bool ok = false;
+            const qint64 codigo = texto.toLongLong(&ok);
+            if (ok)
+                Opcao->text = TextoCodigo(codigo);
+        } else if (Indice.column() == FDocumento && !texto.isEmpty()) {
+            Opcao->text = platform::fxutil::FormatarCPFouCNPJ(texto);
+        } else if ((Indice.column() == FBancoEmissao || Indice.column() == FBancoPagamento) &&
+                   !texto.isEmpty()) {
+            Opcao->text = FJanela.ApelidoBanco(texto.toInt());
+        }
+        const auto* modelo = FJanela.gridDados->Modelo();
+        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
+        const QColor cor = registro >= 0 ? FJanela.CorLinha(registro) : QColor();
+        if (cor.isValid())
+            Opcao->palette.setColor(QPalette::Text, cor);
+    }
+
+private:
+    TfrmContaRManutencao& FJanela;
+    int FCodigo;
+    int FDocumento;
+    int FBancoEmissao;
+    int FBancoPagamento;
+};
+
+}  // namespace
+
+void RegistrarServicosContasReceber(TServicosContasReceber s) {
+    Servicos() = std::move(s);
+}
+
+const TServicosContasReceber& ServicosContasReceber() {
+    return Servicos();
+}
+
+void TfrmContaRManutencao::DefinirRepositorio(
+    std::function<std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>()>
+        Criar) {
+    FabricaRepositorio() = std::move(Criar);
+}
+
+void TfrmContaRManutencao::DefinirPesquisaCliente(std::function<int()> Pesquisa) {
+    PesquisaCliente() = std::move(Pesquisa);
+}
+
+TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
+    : framework::TfrmBasicaManutencao(parent) {
+    setObjectName(QStringLiteral("frmContaRManutencao"));
+    setWindowTitle(QString::fromUtf8("Manutenção de Contas a Receber"));
+    gridDados->DefinirColunas({{"REC_IDRECEBER", QString::fromUtf8("Código"), 70},
+                               {"REC_CLIRAZAOSOCIAL", QStringLiteral("Cliente"), 220},
+                               {"REC_CLICNPJCPF", QStringLiteral("CNPJ/CPF"), 130},
+                               {"calc_Parcela", QStringLiteral("Parcela"), 60},
+                               {"REC_VALOR", QStringLiteral("Valor R$"), 90},
+                               {"calc_VlrJuros", QStringLiteral("Juros"), 80},
+                               {"calc_VlrDescontos", QStringLiteral("Descontos"), 80},
+                               {"REC_VALOR_RESTANTE", QStringLiteral("Restante"), 80},
+                               {"calc_VlrTotal", QStringLiteral("Total"), 90},
+                               {"REC_NUMDOCUMENTO", QStringLiteral("Documento"), 100},
+                               {"REC_TIPODOCUMENTO", QStringLiteral("Tipo Documento"), 120},
+                               {"REC_DTCADASTRO", QStringLiteral("Cadastro"), 80},
+                               {"REC_DTEMISSAO", QString::fromUtf8("Emissão"), 80},
+                               {"REC_DTVENCIMENTO", QStringLiteral("Vencim."), 80},
+                               {"REC_DTQUITACAO", QString::fromUtf8("Quitação"), 120},
+                               {"REC_DTRECEBIMENTO", QStringLiteral("Recebimento"), 80},
+                               {"REC_NTLDESCRICAO", QStringLiteral("Natureza"), 150},
+                               {"REC_HISTORICO", QString::fromUtf8("Histórico"), 200},
+                               {"REC_IDBANCOEMISSAO", QString::fromUtf8("Banco emissão"), 100},
+                               {"REC_IDBANCOPAGTO", QStringLiteral("Banco pagamento"), 100}});
+    gridDados->Visao()->setItemDelegate(new TDelegadoTitulosReceber(*this, 0, 2, 18, 19));
+    DefinirSelecaoMultipla(true);
+
+    lbFiltroAplicado = new QLabel(this);
+    lbFiltroAplicado->setObjectName(QStringLiteral("lbFiltroAplicado"));
+    lbFiltroAplicado->setContentsMargins(6, 2, 6, 2);
+    // The current customer's phones under the list, read-only.
+    gridTelefones = new platform::ui::TGradeDados(Telefones, this);
+    gridTelefones->setObjectName(QStringLiteral("gridTelefones"));
+    gridTelefones->DefinirColunas({{"CLIF_FONE", QStringLiteral("Fone"), 120},
+                                   {"CLIF_TIPO", QStringLiteral("Tipo"), 120},
+                                   {"CLIF_RAMAL", QStringLiteral("Ramal"), 60},
+                                   {"CLIF_CONTATO", QStringLiteral("Contato"), 200}});
+    gridTelefones->setMaximumHeight(110);
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) {
+        const int i = raiz->indexOf(gridDados);
+        raiz->insertWidget(i < 0 ? 0 : i, lbFiltroAplicado);
+        const int j = raiz->indexOf(gridDados);
+        raiz->insertWidget(j < 0 ? raiz->count() : j + 1, gridTelefones);
+    }
+    connect(gridTelefones, &platform::ui::TGradeDados::duploClique, this, [this] {
+        try {
+            EditarClick();
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    });
+
+    // The filter of the titles at the top of the filter panel.
+    auto* filtro = new QWidget(pnFiltros);
+    filtro->setObjectName(QStringLiteral("pnFiltroReceber"));
+    auto* g = new QGridLayout(filtro);
+    g->setContentsMargins(0, 0, 0, 0);
+    cbSituacao = new QComboBox(filtro);
+    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao->addItems({QStringLiteral("Todas"), QStringLiteral("Abertas"),
+                          QStringLiteral("Liquidadas"), QStringLiteral("Vencidas"),
+                          QStringLiteral("Canceladas")});
+    cbTipoData = new QComboBox(filtro);
+    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
+    cbTipoData->addItems({QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
+                          QStringLiteral("Data de Vencimento"),
+                          QStringLiteral("Data de Pagamento")});
+    edDataInicial = new platform::ui::TEditorData(filtro);
+    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
+    edDataFinal = new platform::ui::TEditorData(filtro);
+    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
+    cbCliente = new registrations::TLookupCodigo(filtro);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    btnProcuraCliente = new QToolButton(filtro);
+    btnProcuraCliente->setObjectName(QStringLiteral("btnProcuraCliente"));
+    btnProcuraCliente->setText(QStringLiteral("..."));
+    btnProcuraCliente->setToolTip(QStringLiteral("Procurar cliente"));
+    cbNatureza = new registrations::TLookupCodigo(filtro);
+    cbNatureza->setObjectName(QStringLiteral("cbNatureza"));
+    cbTipoDocumento = new registrations::TLookupCodigo(filtro);
+    cbTipoDocumento->setObjectName(QStringLiteral("cbTipoDocumento"));
+    edDocumento = new QLineEdit(filtro);
+    edDocumento->setObjectName(QStringLiteral("edDocumento"));
+    edDocumento->setMaxLength(15);
+    for (QComboBox* c : {static_cast<QComboBox*>(cbCliente), static_cast<QComboBox*>(cbNatureza),
+                         static_cast<QComboBox*>(cbTipoDocumento)})
+        c->setMinimumWidth(220);
+    auto* cliente = new QWidget(filtro);
+    auto* lc = new QHBoxLayout(cliente);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(cbCliente, 1);
+    lc->addWidget(btnProcuraCliente);
+    g->addWidget(new QLabel(QString::fromUtf8("Situação"), filtro), 0, 0);
+    g->addWidget(cbSituacao, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Tipo de data"), filtro), 0, 2);
+    g->addWidget(cbTipoData, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("De"), filtro), 1, 0);
+    g->addWidget(edDataInicial, 1, 1);
+    g->addWidget(new QLabel(QString::fromUtf8("Até"), filtro), 1, 2);
+    g->addWidget(edDataFinal, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), filtro), 2, 0);
+    g->addWidget(cliente, 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Natureza"), filtro), 3, 0);
+    g->addWidget(cbNatureza, 3, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tipo de documento"), filtro), 4, 0);
+    g->addWidget(cbTipoDocumento, 4, 1, 1, 3);
+    g->addWidget(new QLabel(QString::fromUtf8("Número do documento"), filtro), 5, 0);
+    g->addWidget(edDocumento, 5, 1, 1, 3);
+    if (auto* l = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
+        l->insertWidget(0, filtro);
+    connect(btnProcuraCliente, &QToolButton::clicked, this, [this] { btnProcuraClienteClick(); });
+
+    cad_Excluir->setText(QString::fromUtf8("Cancelar título"));
+    cad_Excluir->setToolTip(QString::fromUtf8("Cancelar título"));
+    cad_Excluir->setStatusTip(
+        QString::fromUtf8("Solicita o cancelamento do título a receber selecionado."));
+
+    const auto acao = [this](const QString& nome, const QString& texto) {
+        auto* a = new QAction(texto, this);
+        a->setObjectName(nome);
+        a->setToolTip(texto);
+        return a;
+    };
+    cad_Baixar = acao(QStringLiteral("cad_Baixar"), QString::fromUtf8("Baixar títulos"));
+    cad_Baixar->setShortcut(QKeySequence(Qt::Key_F9));
+    cad_Baixar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(cad_Baixar);
+    cad_EmitirBoleto = acao(QStringLiteral("cad_EmitirBoleto"), QStringLiteral("Emitir boleto"));
+    cad_EmitirBoletoIndividual =
+        acao(QStringLiteral("cad_EmitirBoletoIndividual"), QStringLiteral("Emitir Individual"));
+    cad_EmitirBoletoSelecao =
+        acao(QStringLiteral("cad_EmitirBoletoSelecao"), QString::fromUtf8("Emitir por Seleção"));
+    cad_RelacaoBoletosEmitidos = acao(QStringLiteral("cad_RelacaoBoletosEmitidos"),
+                                      QString::fromUtf8("Relação de Boletos Emitidos"));
+    cad_RelacaoBoletosEmitidos->setVisible(false);
+    cad_GerarRemessa =
+        acao(QStringLiteral("cad_GerarRemessa"), QString::fromUtf8("Emissão/Remessa"));
+    cad_ProcessarRetorno =
+        acao(QStringLiteral("cad_ProcessarRetorno"), QStringLiteral("Processar retorno"));
+    auto* menuBoleto = new QMenu(this);
+    menuBoleto->setObjectName(QStringLiteral("menuEmitirBoleto"));
+    menuBoleto->addActions({cad_EmitirBoletoIndividual, cad_EmitirBoletoSelecao,
+                            cad_RelacaoBoletosEmitidos, cad_GerarRemessa, cad_ProcessarRetorno});
+    cad_EmitirBoleto->setMenu(menuBoleto);
+    btnImprimirDuplicata =
+        acao(QStringLiteral("btnImprimirDuplicata"), QStringLiteral("Imprimir duplicata"));
+    btnImprimirCarne =
+        acao(QStringLiteral("btnImprimirCarne"), QString::fromUtf8("Imprimir carnê"));
+    // After "Marcar Tudo", in the toolbar's order.
+    for (QAction* a : {cad_Baixar, cad_EmitirBoleto, btnImprimirDuplicata, btnImprimirCarne}) {
+        BarraFerramenta->addAction(a);
+        men_Manutencao->addAction(a);
+    }
+    if (auto* botao =
+            qobject_cast<QToolButton*>(BarraFerramenta->widgetForAction(cad_EmitirBoleto)))
+        botao->setPopupMode(QToolButton::InstantPopup);
+    for (QAction* a :
+         {cad_Baixar, cad_EmitirBoletoIndividual, btnImprimirDuplicata, btnImprimirCarne})
+        a->setEnabled(false);
+    const auto ligar = [this](QAction* a, void (TfrmContaRManutencao::*f)()) {
+        connect(a, &QAction::triggered, this, [this, f] {
+            try {
+                (this->*f)();
+            } catch (const std::exception& e) {
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            }
+        });
+    };
+    ligar(cad_Baixar, &TfrmContaRManutencao::cad_BaixarClick);
+    ligar(cad_EmitirBoletoIndividual, &TfrmContaRManutencao::cad_EmitirBoletoIndividualClick);
+    ligar(cad_EmitirBoletoSelecao, &TfrmContaRManutencao::cad_EmitirBoletoSelecaoClick);
+    ligar(cad_RelacaoBoletosEmitidos, &TfrmContaRManutencao::cad_RelacaoBoletosEmitidosClick);
+    ligar(cad_GerarRemessa, &TfrmContaRManutencao::cad_GerarRemessaClick);
+    ligar(cad_ProcessarRetorno, &TfrmContaRManutencao::cad_ProcessarRetornoClick);
+    ligar(btnImprimirDuplicata, &TfrmContaRManutencao::btnImprimirDuplicataClick);
+    ligar(btnImprimirCarne, &TfrmContaRManutencao::btnImprimirCarneClick);
+    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
+            [this] { AtualizarAcoes(); });
+}
+
+TfrmContaRManutencao::~TfrmContaRManutencao() {
+    AdotarControleCadastro(nullptr);
+}
+
+void TfrmContaRManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
+                                 bool PodeExportar) {
+    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
+    DefinirTituloJanela(QString::fromUtf8("Manutenção de Contas a Receber"));
+    FPermissoes = Permissoes;
+    FFluxo = std::make_unique<TGravacaoTituloReceber>(
+        FabricaRepositorio()
+            ? FabricaRepositorio()()
+            : CriarRepositorioTitulosReceber(framework::UsuarioSessao().NomeCompleto()),
+        Permissoes);
+    AdotarControleCadastro(
+        std::make_unique<framework::TControleDaJanela<TfrmContaRManutencao>>(*this));
+    ConfigurarExportacao(QStringLiteral("Contas a Receber"), PodeExportar);
+    ConfigurarBusca(
+        QStringLiteral("Buscar por código, cliente ou documento"),
+        {framework::TCampoBusca::Criar(QStringLiteral("REC_IDRECEBER"), QString::fromUtf8("Código"),
+                                       framework::TModoBusca::bmInteiroExato, QString(), true),
+         framework::TCampoBusca::Criar(QStringLiteral("REC_CLIRAZAOSOCIAL"),
+                                       QStringLiteral("Cliente"), framework::TModoBusca::bmContem,
+                                       QString(), true),
+         framework::TCampoBusca::Criar(QStringLiteral("REC_NUMDOCUMENTO"),
+                                       QStringLiteral("Documento"), framework::TModoBusca::bmContem,
+                                       QString(), true)},
+        true, true, {});
+    CarregarListas();
+    // The 30 days that end today, by registration date, every situation.
+    const QDate hoje = QDate::currentDate();
+    TFiltroTitulosReceber f;
+    f.Fim = hoje;
+    f.Inicio = platform::base::TDateTimeToDate(
+        framework::InicioPeriodoPadrao(platform::base::DateToTDateTime(hoje)));
+    try {
+        AplicarFiltro(f);
+    } catch (const std::exception& e) {
+        ExibirEstado(platform::db::ErrorText(e));
+    }
+    AtualizarAcoes();
+}
+
+TfrmContaRManutencao* TfrmContaRManutencao::AbrirPeloMenu(QWidget* Dono) {
+    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmContaRManutencao>(Dono,
+                                                                                kMenuContasReceber);
+}
+
+TfrmContaRManutencao* TfrmContaRManutencao::AbrirNoTitulo(
+    QWidget* Dono, framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar,
+    qint64 Titulo) {
+    auto* janela = AbrirJanela<TfrmContaRManutencao>(Dono, Permissoes, PodeExportar);
+    if (janela && Titulo > 0 && !janela->RecarregarTitulos(Titulo)) {
+        janela->AplicarFiltro(TFiltroTitulosReceber{});
+        janela->RecarregarTitulos(Titulo);
+    }
+    return janela;
+}
+
+QString TfrmContaRManutencao::ApelidoBanco(int Banco) const {
+    for (int i = 0; i < Bancos.RecordCount(); ++i)
+        if (Bancos.ValueAt(i, Coluna(Bancos, "BAN_IDBANCO")).toInt() == Banco)
+            return VariantParaTexto(Bancos.ValueAt(i, Coluna(Bancos, "BAN_APELIDO")));
+    return QString::number(Banco);
+}
+
+void TfrmContaRManutencao::CarregarListas() {
+    CarregarListasTitulo(Naturezas, &Documentos, &Bancos, false);
+    {
+        auto conexao = framework::CriarConexaoFireDAC();
+        registrations::CarregarConsultaClientes(*conexao, Clientes, 0, QString());
+        conexao->Close();
+    }
+    PreencherListaCodigos(*cbCliente, Clientes, "CLI_IDCLIENTE", "CLI_RAZAOSOCIAL");
+    PreencherListaCodigos(*cbNatureza, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
+    PreencherListaCodigos(*cbTipoDocumento, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
+}
+
+qint64 TfrmContaRManutencao::CodigoTituloAtual() const {
+    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
+        return 0;
+    return Lista.Value(QStringLiteral("REC_IDRECEBER")).toLongLong();
+}
+
+QVector<qint64> TfrmContaRManutencao::CodigosSelecionados() const {
+    QVector<qint64> codigos;
+    const int c = Coluna(Lista, "REC_IDRECEBER");
+    for (int p : gridDados->PosicoesSelecionadas())
+        if (p >= 0 && p < Lista.RecordCount() && c >= 0)
+            codigos << Lista.ValueAt(p, c).toLongLong();
+    return codigos;
+}
+
+QColor TfrmContaRManutencao::CorLinha(int Posicao) const {
+    if (Posicao < 0 || Posicao >= Lista.RecordCount())
+        return {};
+    const QString situacao =
+        VariantParaTexto(Lista.ValueAt(Posicao, Coluna(Lista, "REC_SITUACAO")));
+    if (situacao == QLatin1String("L"))
+        return QColor(0x1B, 0x6E, 0x20);  // stlLiquidado: green
+    if (situacao == QLatin1String("C"))
+        return QColor(0x80, 0x80, 0x80);  // stlCancelado: grey
+    const QDateTime vencimento =
+        VariantParaData(Lista.ValueAt(Posicao, Coluna(Lista, "REC_DTVENCIMENTO")));
+    if (vencimento.isValid() && vencimento.date() < HojeTitulos())
+        return QColor(0xC6, 0x28, 0x28);  // stlVencido: red, from the day after the due date
+    return {};
+}
+
+bool TfrmContaRManutencao::RecarregarTitulos(qint64 Posicionar) {
+    const qint64 alvo = Posicionar > 0 ? Posicionar : 0;
+    platform::db::MemoryTable nova;
+    CarregarTitulosReceber(nova, FCondicao, FParametros);
+    CalcularListaTitulosReceber(nova);
+    Lista = nova;
+    ReaplicarBusca();
+    bool achou = false;
+    if (alvo > 0)
+        achou = Lista.Locate({QStringLiteral("REC_IDRECEBER")}, {alvo});
+    gridDados->Recarregar();
+    AtualizarAcoes();
+    return achou;
+}
+
+void TfrmContaRManutencao::AplicarFiltro(const TFiltroTitulosReceber& Filtro) {
+    QVariantMap parametros;
+    QString descricao;
+    const QString condicao =
+        MontarCondicaoTitulosReceber(Filtro, HojeTitulos(), parametros, descricao);
+    const QString anterior = FCondicao;
+    const QVariantMap parametrosAnteriores = FParametros;
+    FCondicao = condicao;
+    FParametros = parametros;
+    try {
+        RecarregarTitulos(0);
+    } catch (...) {
+        FCondicao = anterior;
+        FParametros = parametrosAnteriores;
+        throw;
+    }
+    FFiltro = Filtro;
+    lbFiltroAplicado->setText(descricao);
+    IndicarPeriodoAplicado(Filtro.Inicio, Filtro.Fim);
+}
+
+TFiltroTitulosReceber TfrmContaRManutencao::LerFiltroPainel() const {
+    TFiltroTitulosReceber f;
+    f.Situacao = cbSituacao->currentIndex();
+    f.TipoData = cbTipoData->currentIndex();
+    f.Inicio = edDataInicial->Data();
+    f.Fim = edDataFinal->Data();
+    f.Cliente = cbCliente->CodigoInteiro();
+    f.ClienteTexto = f.Cliente > 0 ? cbCliente->currentText() : QString();
+    f.Natureza = cbNatureza->CodigoInteiro();
+    f.TipoDocumento = cbTipoDocumento->CodigoInteiro();
+    f.Documento = edDocumento->text().trimmed();
+    return f;
+}
+
+void TfrmContaRManutencao::AplicarFiltrosClick() {
+    const TFiltroTitulosReceber f = LerFiltroPainel();
+    if (f.Inicio.isValid() != f.Fim.isValid() || (f.Inicio.isValid() && f.Inicio > f.Fim)) {
+        TMensagemControl::ShowAviso(QString::fromUtf8("Período inválido"),
+                                    kMsgPeriodoInvalidoReceber);
+        (f.Inicio.isValid() ? edDataFinal : edDataInicial)->setFocus();
+        return;
+    }
+    framework::TfrmBasicaManutencao::AplicarFiltrosClick();
+}
+
+void TfrmContaRManutencao::AplicarPeriodo() {
+    AplicarFiltro(LerFiltroPainel());
+}
+
+void TfrmContaRManutencao::ExibirPeriodoAplicado() {
+    cbSituacao->setCurrentIndex(FFiltro.Situacao);
+    cbTipoData->setCurrentIndex(FFiltro.TipoData);
+    edDataInicial->DefinirData(FFiltro.Inicio);
+    edDataFinal->DefinirData(FFiltro.Fim);
+    cbCliente->Selecionar(FFiltro.Cliente > 0 ? QVariant(FFiltro.Cliente) : QVariant());
+    cbNatureza->Selecionar(FFiltro.Natureza > 0 ? QVariant(FFiltro.Natureza) : QVariant());
+    cbTipoDocumento->Selecionar(FFiltro.TipoDocumento > 0 ? QVariant(FFiltro.TipoDocumento)
+                                                          : QVariant());
+    edDocumento->setText(FFiltro.Documento);
+}
+
+void TfrmContaRManutencao::LimparFiltrosClick() {
+    framework::TfrmBasicaManutencao::LimparFiltrosClick();
+    cbSituacao->setCurrentIndex(0);
+    cbTipoData->setCurrentIndex(0);
+    edDataInicial->Limpar();
+    edDataFinal->Limpar();
+    cbCliente->setCurrentIndex(0);
+    cbNatureza->setCurrentIndex(0);
+    cbTipoDocumento->setCurrentIndex(0);
+    edDocumento->clear();
+}
+
+bool TfrmContaRManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {
+    // The period is part of the query.
+    return true;
+}
+
+void TfrmContaRManutencao::btnProcuraClienteClick() {
+    const int cliente =
+        PesquisaCliente() ? PesquisaCliente()() : registrations::TfrmClienteBusca::Pesquisar();
+    if (cliente > 0)
+        cbCliente->Selecionar(cliente);
+}
+
+bool TfrmContaRManutencao::Ocupada() const {
+    return CadastroExibido() != nullptr || FOperacao || FCadastro;
+}
+
+void TfrmContaRManutencao::AtualizarTelefones() {
+    const int cliente =
+        CodigoTituloAtual() > 0 ? Lista.Value(QStringLiteral("REC_IDCLIENTE")).toInt() : 0;
+    if (cliente == FClienteTelefone)
+        return;
+    FClienteTelefone = cliente;
+    try {
+        CarregarTelefonesCliente(Telefones, cliente);
+    } catch (const std::exception& e) {
+        Telefones.Clear();
+        ExibirEstado(platform::db::ErrorText(e));
+    }
+    gridTelefones->Recarregar();
+}
+
+void TfrmContaRManutencao::AtualizarAcoes() {
+    const qint64 codigo = CodigoTituloAtual();
+    const QString situacao =
+        codigo > 0 ? VariantParaTexto(Lista.Value(QStringLiteral("REC_SITUACAO"))) : QString();
+    const bool aberto = situacao == QLatin1String("A");
+    AtualizarAcoesCadastro(true, codigo > 0, codigo > 0 && aberto);
+    const bool livre = !Ocupada();
+    cad_Baixar->setEnabled(livre && aberto && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar));
+    btnImprimirDuplicata->setEnabled(livre && aberto);
+    btnImprimirCarne->setEnabled(livre && aberto);
+    cad_EmitirBoletoIndividual->setEnabled(livre && aberto);
+    AtualizarTelefones();
+}
+
+bool TfrmContaRManutencao::PodeFechar() const {
+    return !FCadastro && !FOperacao && !(FFluxo && FFluxo->Pendente());
+}
+
+QString TfrmContaRManutencao::OrientacaoFechamento() const {
+    return framework::kOrientacaoFechamentoPadrao;
+}
+
+// ---- the title's editor ----
+
+void TfrmContaRManutencao::AbrirCadastroTitulo(TAcaoCadastroSimples Acao) {
+    if (!PodeFechar() || !FFluxo || !PermiteAcaoCadastro(Acao))
+        return;
+    if (Acao == TAcaoCadastroSimples::csEditar) {
+        const qint64 codigo = CodigoTituloAtual();
+        if (codigo <= 0)
+            return;
+        FOriginal = AbrirTituloReceber(codigo);
+    } else {
+        const framework::TParametroFinanceiro& p = framework::UsuarioSessao().ParamFinanceiro();
+        FOriginal = CriarTituloReceber(
+            p.Natureza,
+            framework::TConfiguracaoInicialTitulo::Criar(p.JuroTipo, p.JuroTipoTaxa, p.DescTipo,
+                                                         p.Historico, p.JuroValor, p.DescValor),
+            QDateTime::currentDateTime());
+    }
+    if (!FFluxo->Iniciar(Acao, FOriginal))
+        return;
+    FConsultar = false;
+    auto* aba = new TfrmContaRCadastroAba(this);
+    try {
+        aba->Abrir(FOriginal);
+        FCadastro = aba;
+        MostrarCadastro(
+            aba, [this] { SalvarCadastroTitulo(); }, [this] { FecharCadastroTitulo(); });
+    } catch (...) {
+        FCadastro = nullptr;
+        delete aba;
+        FFluxo->Cancelar();
+        throw;
+    }
+    aba->btConfirma->setEnabled(FOriginal.Situacao == QLatin1String("A"));
+    AtualizarAcoes();
+}
+
+void TfrmContaRManutencao::EncerrarCadastroTitulo() {
+    FCadastro = nullptr;
+    FConsultar = false;
+    EncerrarCadastro();
+}
+
+void TfrmContaRManutencao::SalvarCadastroTitulo() {
+    if (!FCadastro || !FFluxo)
+        return;
+    if (FConsultar) {
+        FecharCadastroPendente();
+        return;
+    }
+    if (FFluxo->Pendente())
+        return;
+    TTituloReceber dados = FCadastro->LerRascunho();
+    if (!FCadastro->ValidarParaSalvar(FOriginal, dados))
+        return;
+    QString mensagem;
+    switch (FFluxo->Salvar(dados, mensagem)) {
+        case TConfirmacaoCadastro::ccConfirmada: {
+            const qint64 codigo = dados.Codigo;
+            EncerrarCadastroTitulo();
+            RecarregarTitulos(codigo);
+            break;
+        }
+        case TConfirmacaoCadastro::ccIndeterminada:
+            // Only "Consultar" leaves the tab: it reloads the list on the title.
+            FConsultar = true;
+            FCadastro->pnCorpo->setEnabled(false);
+            FCadastro->btConfirma->setEnabled(true);
+            FCadastro->btConfirma->setText(QStringLiteral("Consultar"));
+            FCadastro->ExibirMensagem(mensagem);
+            break;
+        case TConfirmacaoCadastro::ccRejeitada:
+            FCadastro->AvisarValidacao(mensagem);
+            break;
+    }
+}
+
+void TfrmContaRManutencao::FecharCadastroTitulo() {
+    if (!FCadastro || (FFluxo && FFluxo->Pendente()))
+        return;
+    if (FFluxo)
+        FFluxo->Cancelar();
+    EncerrarCadastroTitulo();
+    AtualizarAcoes();
+}
+
+void TfrmContaRManutencao::FecharCadastroPendente() {
+    const qint64 codigo = FOriginal.Codigo;
+    if (FFluxo)
+        FFluxo->EncerrarSemConfirmar();
+    EncerrarCadastroTitulo();
+    RecarregarTitulos(codigo);
+}
+
+void TfrmContaRManutencao::NovoClick() {
+    AbrirCadastroTitulo(TAcaoCadastroSimples::csIncluir);
+}
+
+void TfrmContaRManutencao::EditarClick() {
+    if (gridDados->QuantidadeSelecionada() > 1) {
+        TMensagemControl::ShowAviso(QStringLiteral("Editar"),
+                                    QString::fromUtf8("Selecione apenas um título."));
+        return;
+    }
+    AbrirCadastroTitulo(TAcaoCadastroSimples::csEditar);
+}
+
+void TfrmContaRManutencao::ExcluirClick() {
+    const qint64 codigo = CodigoTituloAtual();
+    if (Ocupada() || !FFluxo || codigo <= 0 ||
+        VariantParaTexto(Lista.Value(QStringLiteral("REC_SITUACAO"))) != QLatin1String("A") ||
+        gridDados->QuantidadeSelecionada() > 1 ||
+        !PermiteAcaoCadastro(TAcaoCadastroSimples::csExcluir))
+        return;
+    if (TMensagemControl::ShowConfirmacaoComTitulo(
+            QString::fromUtf8("Cancelar título"),
+            QString::fromUtf8("Confirma o cancelamento do título selecionado?"),
+            framework::MB_DEFBUTTON2) != framework::mrYes)
+        return;
+    const TTituloReceber titulo = AbrirTituloReceber(codigo);
+    if (!FFluxo->Iniciar(TAcaoCadastroSimples::csExcluir, titulo))
+        return;
+    TTituloReceber copia = titulo;
+    QString mensagem;
+    switch (FFluxo->Salvar(copia, mensagem)) {
+        case TConfirmacaoCadastro::ccConfirmada:
+            RecarregarTitulos(0);
+            break;
+        case TConfirmacaoCadastro::ccIndeterminada:
+            // The list shows what the database holds; the flow ends either way.
+            TMensagemControl::ShowErro(mensagem);
+            FFluxo->EncerrarSemConfirmar();
+            try {
+                RecarregarTitulos(codigo);
+            } catch (const std::exception& e) {
+                ExibirEstado(platform::db::ErrorText(e));
+            }
+            break;
+        case TConfirmacaoCadastro::ccRejeitada:
+            FFluxo->Cancelar();
+            TMensagemControl::ShowErro(mensagem);
+            break;
+    }
+}
+
+void TfrmContaRManutencao::AtualizarClick() {
+    const qint64 codigo = CodigoTituloAtual();
+    CarregarListas();
+    InvalidarOpcoesFiltros();
+    FClienteTelefone = -1;
+    RecarregarTitulos(codigo);
+}
+
+// ---- the tabs embedded over the list: settlement and bank slips ----
+
+void TfrmContaRManutencao::MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba,
+                                           std::function<void()> Confirmar,
+                                           std::function<void()> Fechar) {
+    FOperacao = Aba;
+    try {
+        MostrarCadastro(Aba, std::move(Confirmar), std::move(Fechar));
+    } catch (...) {
+        FOperacao = nullptr;
+        delete Aba;
+        throw;
+    }
+    AtualizarAcoes();
+}
+
+void TfrmContaRManutencao::FecharOperacao(bool Recarregar) {
+    const qint64 codigo = CodigoTituloAtual();
+    FOperacao = nullptr;
+    EncerrarCadastro();
+    if (Recarregar) {
+        try {
+            RecarregarTitulos(codigo);
+        } catch (const std::exception& e) {
+            ExibirEstado(platform::db::ErrorText(e));
+        }
+    } else {
+        AtualizarAcoes();
+    }
+}
+
+void TfrmContaRManutencao::ConcluirBaixa(QObject* Aba) {
+    const bool desta = Aba && Aba == FOperacao.data();
+    FecharOperacao(desta);
+}
+
+void TfrmContaRManutencao::cad_BaixarClick() {
+    if (!PodeFechar() || Ocupada() || !cad_Baixar->isEnabled())
+        return;
+    const QVector<qint64> selecionados = CodigosSelecionados();
+    if (selecionados.size() != 1) {
+        TMensagemControl::ShowAviso(QStringLiteral("Baixa"),
+                                    QString::fromUtf8("Selecione um título para continuar."));
+        return;
+    }
+    Lista.Locate({QStringLiteral("REC_IDRECEBER")}, {selecionados.first()});
+    TBaixaTituloReceber b;
+    b.Titulo = selecionados.first();
+    b.Cliente = Lista.Value(QStringLiteral("REC_IDCLIENTE")).toInt();
+    b.Natureza = Lista.Value(QStringLiteral("REC_IDNATLANCAMENTO")).toInt();
+    b.Vencimento = VariantParaData(Lista.Value(QStringLiteral("REC_DTVENCIMENTO")));
+    b.Principal = VariantParaMoeda(Lista.Value(QStringLiteral("REC_VALOR")));
+    b.Juros = VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrJuros")));
+    b.Descontos = VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrDescontos")));
+    b.Total = VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrTotal")));
+    QPointer<TfrmContaRManutencao> janela(this);
+    b.AoConfirmar = [janela] {
+        if (janela)
+            janela->ConcluirBaixa(janela->OperacaoExibida());
+    };
+    const TBaixaEmbutida baixa = CriarBaixaTituloReceber(this, b);
+    if (!baixa.Aba) {
+        Indisponivel(QString::fromUtf8("Baixa de títulos"));
+        return;
+    }
+    MostrarOperacao(baixa.Aba, baixa.Confirmar, [this, aba = baixa.Aba] { ConcluirBaixa(aba); });
+}
+
+void TfrmContaRManutencao::Indisponivel(const QString& Tela) const {
+    TMensagemControl::ShowInformacao(
+        Tela, QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(Tela));
+}
+
+void TfrmContaRManutencao::cad_EmitirBoletoIndividualClick() {
+    if (gridDados->QuantidadeSelecionada() > 1)
+        throw framework::EArgumentException(QString::fromUtf8("Selecione somente um título."));
+    const qint64 codigo = CodigoTituloAtual();
+    if (codigo <= 0)
+        return;
+    if (!Servicos().EmitirBoletoIndividual) {
+        Indisponivel(QStringLiteral("Emitir Individual"));
+        return;
+    }
+    const platform::base::Currency total =
+        VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrTotal")));
+    const int usuario = framework::UsuarioSessao().Codigo();
+    try {
+        Servicos().EmitirBoletoIndividual(
+            this, codigo, total, [usuario, codigo] { MarcarBoletoEmitido(usuario, codigo); });
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowErro(QStringLiteral("Erro ao emitir boleto. ") +
+                                   platform::db::ErrorText(e));
+    }
+}
+
+void TfrmContaRManutencao::cad_EmitirBoletoSelecaoClick() {
+    if (!PodeFechar() || Ocupada())
+        return;
+    if (!Servicos().EmissaoBoletos) {
+        Indisponivel(QString::fromUtf8("Emitir por Seleção"));
+        return;
+    }
+    auto* aba = Servicos().EmissaoBoletos(this);
+    if (aba)
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(false); });
+}
+
+void TfrmContaRManutencao::cad_GerarRemessaClick() {
+    if (!PodeFechar() || Ocupada())
+        return;
+    if (!Servicos().RemessaBoletos) {
+        Indisponivel(QString::fromUtf8("Emissão/Remessa"));
+        return;
+    }
+    auto* aba = Servicos().RemessaBoletos(this);
+    if (aba)
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(false); });
+}
+
+void TfrmContaRManutencao::cad_ProcessarRetornoClick() {
+    if (!PodeFechar() || Ocupada())
+        return;
+    if (!Servicos().RetornoBoletos) {
+        Indisponivel(QStringLiteral("Processar retorno"));
+        return;
+    }
+    auto* aba = Servicos().RetornoBoletos(this);
+    if (aba)
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(true); });
+}
+
+void TfrmContaRManutencao::cad_RelacaoBoletosEmitidosClick() {
+    if (!Servicos().RelacaoBoletosEmitidos) {
+        Indisponivel(QString::fromUtf8("Relação de Boletos Emitidos"));
+        return;
+    }
+    Servicos().RelacaoBoletosEmitidos(this);
+}
+
+void TfrmContaRManutencao::btnImprimirDuplicataClick() {
+    if (!Servicos().ImprimirCarneDuplicata) {
+        Indisponivel(QStringLiteral("Imprimir duplicata"));
+        return;
+    }
+    try {
+        Servicos().ImprimirCarneDuplicata(CodigosSelecionados(), true);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Duplicata"), platform::db::ErrorText(e));
+    }
+}
+
+void TfrmContaRManutencao::btnImprimirCarneClick() {
+    if (!Servicos().ImprimirCarneDuplicata) {
+        Indisponivel(QString::fromUtf8("Imprimir carnê"));
+        return;
+    }
+    try {
+        Servicos().ImprimirCarneDuplicata(CodigosSelecionados(), false);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QString::fromUtf8("Carnê"), platform::db::ErrorText(e));
+    }
+}
+
+}  // namespace finance
