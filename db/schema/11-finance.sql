@@ -564,3 +564,36 @@ begin
 end^
 
 set term ; ^
+
+/* The collection letters issued, each with its PDF; a letter is cancelled, never deleted. */
+create generator GEN_TB_COBRANCA_ID;
+
+create table TB_COBRANCA (
+    ID_COBRANCA bigint not null,
+    DT_CADASTRO timestamp not null,
+    ID_CLIENTE integer not null,
+    ID_USUARIO integer not null,
+    TIPO_CARTA integer not null,
+    OBSERVACAO varchar(500),
+    CARTA blob sub_type binary,
+    CANC integer default 0 not null,
+    CANC_DTHR timestamp,
+    CANC_USUARIO integer,
+    constraint PK_TB_COBRANCA primary key (ID_COBRANCA),
+    constraint CK_TB_COBRANCA_TIPO check (TIPO_CARTA in (1, 2, 3)),
+    constraint CK_TB_COBRANCA_CANC check (CANC in (0, 1))
+);
+
+create index IDX_TB_COBRANCA_CADASTRO on TB_COBRANCA (DT_CADASTRO);
+create index IDX_TB_COBRANCA_CLIENTE on TB_COBRANCA (ID_CLIENTE);
+
+set term ^ ;
+
+create trigger TB_COBRANCA_BI for TB_COBRANCA active before insert position 0
+as
+begin
+    if (new.ID_COBRANCA is null) then
+        new.ID_COBRANCA = gen_id(GEN_TB_COBRANCA_ID, 1);
+end^
+
+set term ; ^

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/base/erro.h"
+#include "platform/db/memory_table.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace platform::db {
+class WriteTransaction;
+}
+
+namespace finance {
+
+// A letter whose commit went out and never came back: it may be stored.
+class EGravacaoCartaIndeterminada : public platform::base::EErro {
+public:
+    using EErro::EErro;
+};
+
+// Writes one collection letter (active, an empty remark) in its own transaction and answers
+// its code. A row count other than one is refused; a lost commit raises
+// EGravacaoCartaIndeterminada.
+class TGravacaoCartaFireDAC {
+public:
+    explicit TGravacaoCartaFireDAC(const QString& Definicao = {});
+    virtual ~TGravacaoCartaFireDAC() = default;
+    qint64 Inserir(int Cliente, int Usuario, const QByteArray& Pdf, const QDateTime& Emissao,
+                   int Modelo);
+
+protected:
+    virtual void Confirmar(platform::db::WriteTransaction& Transacao);
+
+private:
+    QString FDefinicao;
+};
+
+// The checks of a generation (EArgumentException with the system's text), then the insert.
+qint64 GravarCartaCobranca(TGravacaoCartaFireDAC& Gravacao, int Cliente, int Usuario,
+                           const QByteArray& Pdf, const QDateTime& Emissao, int Modelo);
+
+// The letters issued: every customer for Cliente 0; Situacao −1 all, 0 active, 1 cancelled;
+// the period (both dates, or none) covers the whole end day. In letter-code order.
+void ConsultarCartasCobranca(platform::db::MemoryTable& Destino, int Cliente, int Situacao,
+                             const QDate& Inicio, const QDate& Fim);
+// The stored PDF of a letter; DbError "O PDF da carta selecionada não está disponível.".
+QByteArray ExtrairPDFCarta(qint64 Carta, const QString& Definicao = {});
+// Cancels an active letter in its own transaction; DbError when it is no longer active, and
+// a lost commit says to check the list before repeating.
+void CancelarCartaCobranca(int Usuario, qint64 Carta, const QString& Definicao = {});
+
+}  // namespace finance
