@@ -96,10 +96,11 @@ TEST_F(ClienteBuscaTest, AFailingQueryShowsTheErrorAndCancelReturnsZero) {
     Cliente("QUALQUER");
     TfrmClienteBusca janela;
     banco->Exec("alter table TBCLIENTE add CLI_TEMPORARIO integer");
-    banco->Exec("alter table TBCLIENTE alter column CLI_INSCESTRG to CLI_INSCESTRG_X");
+    // A column the search reads and no procedure or view uses, so it may be renamed.
+    banco->Exec("alter table TBCLIENTE alter column CLI_NOMEFANTASIA to CLI_NOMEFANTASIA_X");
     janela.edBusca->setText("QUALQUER");
     janela.btBuscar->click();
-    banco->Exec("alter table TBCLIENTE alter column CLI_INSCESTRG_X to CLI_INSCESTRG");
+    banco->Exec("alter table TBCLIENTE alter column CLI_NOMEFANTASIA_X to CLI_NOMEFANTASIA");
     banco->Exec("alter table TBCLIENTE drop CLI_TEMPORARIO");
     ASSERT_EQ(exibidor->Dialogos.size(), 1);
     EXPECT_TRUE(
