@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
+#include "platform/db/query.h"
 #include "products/product/store/banco_produto_teste.h"
 #include "products/product/store/sessao_produto.h"
 
@@ -283,6 +284,23 @@ TEST_F(FichaProdutoTest, LookupListsAndComponents) {
 
 TEST(FichaProdutoSeletorTest, AListThatCannotBeReadNamesItsSource) {
     teste::BancoProduto banco;
+    {
+        // The procedures that read the table go first, so that it can be dropped.
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open(
+            QStringLiteral("select distinct trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES "
+                           "where RDB$DEPENDED_ON_NAME = 'TB_CODIGO_ANP' and "
+                           "RDB$DEPENDENT_TYPE = 5"));
+        QStringList procedimentos;
+        for (; !q.Eof(); q.Next()) {
+            procedimentos << q.Fields(0).AsString();
+        }
+        q.Close();
+        for (const QString& p : procedimentos) {
+            c.ExecSQL(QStringLiteral("drop procedure %1").arg(p));
+        }
+    }
     banco.Exec("drop table TB_CODIGO_ANP");
     platform::db::MemoryTable tabelas[kQuantidadeSeletoresProduto];
     QVector<TFonteSeletorProduto> fontes;
