@@ -3,6 +3,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,22 +71,16 @@ TBD::~TBD() {
 }
 
 void TBD::CorrigirItensEntrada() {
-    TransactionOptions opcoes;
-    opcoes.wait = false;
-    conexao_->StartTransaction(opcoes);
+    platform::db::WriteTransaction transacao(*conexao_);
+    transacao.Start();
     try {
         conexao_->ExecSQL(QStringLiteral(
             "update TBNFENTRADAITEM set NFEI_IDCSTB = '60', NFEI_VLRALIQUOTA = 0, "
             "NFEI_BASEICMS = 0 where NFEI_IDCFOP in (1401, 1403, 1406, 1407, 2401, 2403, 2406, "
             "2407)"));
-    } catch (...) {
-        conexao_->Rollback();
-        throw;
-    }
-    try {
-        conexao_->Commit();
-    } catch (const platform::db::ConnectionLostError& e) {
-        if (e.DuringCommit()) {
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
             throw platform::base::EErro(QStringLiteral(
                 "A conexão com o banco de dados caiu durante a correção dos itens de entrada; "
                 "não é possível saber se ela foi gravada. Gere o arquivo novamente."));

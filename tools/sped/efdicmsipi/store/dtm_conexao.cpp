@@ -3,6 +3,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -100,11 +101,6 @@ const TransactionOptions& LeituraCurta() {
     return opcoes;
 }
 
-const TransactionOptions& GravacaoCurta() {
-    static const TransactionOptions opcoes{Isolation::ReadCommitted, false, false, 0, {}};
-    return opcoes;
-}
-
 InventarioEfd LerInventario(const Query& q) {
     InventarioEfd i;
     i.id = q.FieldByName(QStringLiteral("INV_IDINVENTARIO")).AsInteger();
@@ -163,17 +159,13 @@ void TdtmConexao::GravarCurto(F&& gravar) {
         throw platform::base::EErro(
             QStringLiteral("Os dados não podem ser preparados durante a leitura da geração."));
     }
-    conexao_->StartTransaction(GravacaoCurta());
+    platform::db::WriteTransaction transacao(*conexao_);
+    transacao.Start();
     try {
         gravar();
-    } catch (...) {
-        conexao_->Rollback();
-        throw;
-    }
-    try {
-        conexao_->Commit();
-    } catch (const platform::db::ConnectionLostError& e) {
-        if (e.DuringCommit()) {
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
             throw platform::base::EErro(
                 QStringLiteral("A conexão com o banco de dados caiu durante a confirmação da "
                                "preparação dos dados; não é possível saber se ela foi gravada. "
