@@ -54,35 +54,6 @@ begin
     return R;
 end^
 
-/* A CNPJ or CPF as the file writes it: its digits and, for an alphanumeric CNPJ, its
-   letters in capitals, in order. */
-create function FN_SPED_DOCUMENTO (TEXTO varchar(200)) returns varchar(200)
-as
-declare variable I integer = 1;
-declare variable C char(1);
-declare variable R varchar(200) = '';
-begin
-    while (I <= char_length(coalesce(TEXTO, ''))) do
-    begin
-        C = upper(substring(TEXTO from I for 1));
-        if (C between '0' and '9' or C between 'A' and 'Z') then
-            R = R || C;
-        I = I + 1;
-    end
-    return R;
-end^
-
-/* The IBGE code of a city named in a registration (name and state), 0 when not found. */
-create function FN_SPED_COD_MUN (CIDADE varchar(100), UF varchar(2)) returns integer
-as
-declare variable CODIGO integer;
-begin
-    select first 1 CID_CODIBGE from TBCIDADE
-    where CID_UF = upper(trim(:UF)) and upper(CID_DESCRICAO) = upper(trim(:CIDADE))
-    into :CODIGO;
-    return coalesce(CODIGO, 0);
-end^
-
 /* 0000: the company (row 1 of TBEMPRESA). */
 create procedure SP_SPED_FISCAL_REG_0000
 returns (
@@ -95,9 +66,9 @@ returns (
     SUFRAMA varchar(9))
 as
 begin
-    for select left(trim(EMP_RAZAOSOCIAL), 100), left(FN_SPED_DOCUMENTO(EMP_CNPJCPF), 14),
+    for select left(trim(EMP_RAZAOSOCIAL), 100), left(FN_NFE_DIGITOS(EMP_CNPJCPF), 14),
                upper(EMP_UF), left(FN_SPED_DIGITOS(EMP_INSCESTRG), 14),
-               FN_SPED_COD_MUN(EMP_CIDADE, EMP_UF), left(trim(EMP_INSCMUNICIPAL), 50), ''
+               coalesce(FN_NFE_CIDADE_IBGE(EMP_CIDADE, EMP_UF), 0), left(trim(EMP_INSCMUNICIPAL), 50), ''
         from TBEMPRESA where EMP_IDEMPRESA = 1
         into :NOME, :CNPJ, :UF, :IE, :COD_MUN, :IM, :SUFRAMA
     do
@@ -147,11 +118,11 @@ returns (
 as
 begin
     for select left(trim(NOME), 100), left(FN_SPED_DIGITOS(CPF), 11), left(trim(CRC), 15),
-               left(FN_SPED_DOCUMENTO(CNPJ), 14), left(FN_SPED_DIGITOS(CEP), 8),
+               left(FN_NFE_DIGITOS(CNPJ), 14), left(FN_SPED_DIGITOS(CEP), 8),
                left(trim(ENDERECO), 60), left(trim(NUMERO), 10), left(trim(COMPLEMENTO), 60),
                left(trim(BAIRRO), 60), left(FN_SPED_DIGITOS(FONE), 11),
                left(FN_SPED_DIGITOS(FAX), 11), left(trim(EMAIL), 200),
-               FN_SPED_COD_MUN(CIDADE, UF)
+               coalesce(FN_NFE_CIDADE_IBGE(CIDADE, UF), 0)
         from TB_CONTADOR where ID_CONTADOR = 1
         into :NOME, :CPF, :CRC, :CNPJ, :CEP, :ENDERECO, :NUM, :COMPL, :BAIRRO, :FONE, :FAX,
              :EMAIL, :COD_MUN
@@ -246,8 +217,8 @@ begin
     if (coalesce(PAR_NFENTRADA, 0) = 1) then
         for select 'F' || f.FOR_IDFORNECEDOR, left(trim(f.FOR_RAZAOSOCIAL), 100),
                    upper(coalesce(nullif(trim(f.FOR_TPPESSOA), ''), 'J')), '1058',
-                   left(FN_SPED_DOCUMENTO(f.FOR_CNPJCPF), 14), left(trim(f.FOR_INSCESTRG), 15),
-                   FN_SPED_COD_MUN(f.FOR_ENDCIDADE, f.FOR_ENDUF), '',
+                   left(FN_NFE_DIGITOS(f.FOR_CNPJCPF), 14), left(trim(f.FOR_INSCESTRG), 15),
+                   coalesce(FN_NFE_CIDADE_IBGE(f.FOR_ENDCIDADE, f.FOR_ENDUF), 0), '',
                    left(trim(f.FOR_ENDERECO), 60), left(trim(f.FOR_ENDNUMERO), 10),
                    left(trim(f.FOR_ENDCOMPLEMENTO), 60), left(trim(f.FOR_ENDBAIRRO), 60), 'N'
             from TBFORNECEDOR f
@@ -263,8 +234,8 @@ begin
     if (coalesce(PAR_NFSAIDA, 0) = 1) then
         for select 'C' || c.CLI_IDCLIENTE, left(trim(c.CLI_RAZAOSOCIAL), 100),
                    upper(coalesce(nullif(trim(c.CLI_TPPESSOA), ''), 'F')), '1058',
-                   left(FN_SPED_DOCUMENTO(c.CLI_CNPJCPF), 14), left(trim(c.CLI_INSCESTRG), 15),
-                   FN_SPED_COD_MUN(c.CLI_ENDCIDADE, c.CLI_ENDUF), left(trim(c.CLI_SUFRAMA), 9),
+                   left(FN_NFE_DIGITOS(c.CLI_CNPJCPF), 14), left(trim(c.CLI_INSCESTRG), 15),
+                   coalesce(FN_NFE_CIDADE_IBGE(c.CLI_ENDCIDADE, c.CLI_ENDUF), 0), left(trim(c.CLI_SUFRAMA), 9),
                    left(trim(c.CLI_ENDERECO), 60), left(trim(c.CLI_ENDNUMERO), 10),
                    left(trim(c.CLI_ENDCOMPLEMENTO), 60), left(trim(c.CLI_ENDBAIRRO), 60),
                    upper(coalesce(nullif(trim(c.CLI_PRODUTORRURAL), ''), 'N'))
@@ -633,14 +604,14 @@ returns (
 as
 declare variable MUN_EMPRESA integer;
 begin
-    select first 1 FN_SPED_COD_MUN(EMP_CIDADE, EMP_UF) from TBEMPRESA where EMP_IDEMPRESA = 1
+    select first 1 coalesce(FN_NFE_CIDADE_IBGE(EMP_CIDADE, EMP_UF), 0) from TBEMPRESA where EMP_IDEMPRESA = 1
     into :MUN_EMPRESA;
     for select n.NFE_IDNFENTRADA, 'F' || n.NFE_IDFORNECEDOR, left(trim(coalesce(n.NFE_SERIE, '')), 3),
                left(cast(n.NFE_NUMERO as varchar(11)), 9), trim(n.NFE_CHAVE), n.NFE_DTEMISSAO,
                n.NFE_DTENTRADA, n.NFE_VLRNOTAFISCAL, n.NFE_VLRDESCONTO, n.NFE_VLRNOTAFISCAL,
                n.NFE_VLRBASEICMS, n.NFE_VLRICMS,
                iif(n.NFE_VLRNOTAFISCAL > n.NFE_VLRBASEICMS, n.NFE_VLRNOTAFISCAL - n.NFE_VLRBASEICMS, 0),
-               FN_SPED_COD_MUN(f.FOR_ENDCIDADE, f.FOR_ENDUF), coalesce(:MUN_EMPRESA, 0)
+               coalesce(FN_NFE_CIDADE_IBGE(f.FOR_ENDCIDADE, f.FOR_ENDUF), 0), coalesce(:MUN_EMPRESA, 0)
         from TBNFENTRADA n left join TBFORNECEDOR f on f.FOR_IDFORNECEDOR = n.NFE_IDFORNECEDOR
         where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
           and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and n.NFE_IDTIPODOCUMENTO = '57'
@@ -830,7 +801,7 @@ begin
     FIM = dateadd(1 day to DT_FINAL);
     for select c.CUF_IDCPFISCAL, 'C800', '59', 0, c.DFE_NUMERO, cast(c.CUF_DTEMISSAO as date),
                coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               0, 0, left(FN_SPED_DOCUMENTO(cl.CLI_CNPJCPF), 14),
+               0, 0, left(FN_NFE_DIGITOS(cl.CLI_CNPJCPF), 14),
                substring(trim(c.DFE_CHAVE) from 23 for 9), trim(c.DFE_CHAVE),
                coalesce((select sum(x.VL_DESC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
                coalesce((select sum(x.VL_MERC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
@@ -1201,7 +1172,7 @@ begin
     for select '2D', iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'), c.CUF_COOCUPOM,
                cast(c.CUF_DTEMISSAO as date),
                coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               0, 0, left(FN_SPED_DOCUMENTO(cl.CLI_CNPJCPF), 14), left(trim(cl.CLI_RAZAOSOCIAL), 60)
+               0, 0, left(FN_NFE_DIGITOS(cl.CLI_CNPJCPF), 14), left(trim(cl.CLI_RAZAOSOCIAL), 60)
         from TBCUPOMFISCAL c left join TBCLIENTE cl on cl.CLI_IDCLIENTE = c.CUF_IDCLIENTE
         where c.DFE_MODELO is null and c.CUF_ECF = :IDECF and c.CUF_DTEMISSAO >= :DATAINI
           and c.CUF_DTEMISSAO < :FIM

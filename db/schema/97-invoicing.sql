@@ -7,36 +7,6 @@
 
 set term ^ ;
 
-/* The digits and upper-case letters of a text; an empty text for null. */
-create function FN_NFE_DIGITOS (TEXTO varchar(100)) returns varchar(100)
-as
-declare variable I integer = 1;
-declare variable C char(1);
-declare variable R varchar(100) = '';
-begin
-    TEXTO = upper(coalesce(TEXTO, ''));
-    while (I <= char_length(TEXTO)) do
-    begin
-        C = substring(TEXTO from I for 1);
-        if ((C between '0' and '9') or (C between 'A' and 'Z')) then
-            R = R || C;
-        I = I + 1;
-    end
-    return R;
-end^
-
-/* The IBGE code of the city of that name in that state; null when none. */
-create function FN_NFE_CIDADE_IBGE (CIDADE varchar(60), UF varchar(2)) returns integer
-as
-declare variable CODIGO integer;
-begin
-    select first 1 C.CID_CODIBGE from TBCIDADE C
-     where C.CID_UF = upper(trim(:UF)) and upper(trim(C.CID_DESCRICAO)) = upper(trim(:CIDADE))
-     order by C.CID_CODIBGE
-      into :CODIGO;
-    return CODIGO;
-end^
-
 /* The approximate taxes of a line's value by the product's NCM row of the IBPT table: the
    imported federal rate for a foreign origin (1, 2, 3, 8), else the national one, plus the
    state and municipal rates. */
