@@ -18,24 +18,13 @@ QString Texto(const Query& q, const char* campo) {
     return VariantParaTexto(q.FieldByName(QLatin1String(campo)).Value());
 }
 
-}  // namespace
-
-TConsultaCarneDuplicataFireDAC::TConsultaCarneDuplicataFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
-
-void TConsultaCarneDuplicataFireDAC::Consultar(const QVector<qint64>& Codigos,
-                                               TDadosCarneDuplicata& Dados) {
-    Dados = {};
-    FConsultasTitulos = 0;
-    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    Query q(*conexao);
+void LerEmpresa(Query& q, TEmpresaCarneDuplicata& e) {
     q.SetSQL(QStringLiteral(
         "select EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO, "
         "EMP_BAIRRO, EMP_CIDADE, EMP_UF, EMP_CEP, EMP_FONE, EMP_PRACAPGTO, EMP_CONDICOES, "
         "EMP_OBSCARNE, EMP_CNPJCPF, EMP_INSCESTRG from TBEMPRESA where EMP_IDEMPRESA = 1"));
     q.Open();
     if (!q.Eof()) {
-        TEmpresaCarneDuplicata& e = Dados.Empresa;
         e.RazaoSocial = Texto(q, "EMP_RAZAOSOCIAL");
         e.NomeFantasia = Texto(q, "EMP_NOMEFANTASIA");
         e.Endereco = Texto(q, "EMP_ENDERECO");
@@ -53,6 +42,46 @@ void TConsultaCarneDuplicataFireDAC::Consultar(const QVector<qint64>& Codigos,
         e.InscricaoEstadual = Texto(q, "EMP_INSCESTRG");
     }
     q.Close();
+}
+
+// The current row as a parcel (both reads give the same column names).
+TParcelaCarneDuplicata LerParcela(const Query& q) {
+    TParcelaCarneDuplicata p;
+    p.Titulo = q.FieldByName(QStringLiteral("REC_IDRECEBER")).AsLargeInt();
+    p.Nota = q.FieldByName(QStringLiteral("REC_IDNFSAIDA")).Value().toInt();
+    p.Serie = q.FieldByName(QStringLiteral("REC_NFSERIE")).Value().toInt();
+    p.Documento = Texto(q, "REC_NUMDOCUMENTO");
+    p.Emissao = VariantParaData(q.FieldByName(QStringLiteral("REC_DTEMISSAO")).Value()).date();
+    p.Vencimento =
+        VariantParaData(q.FieldByName(QStringLiteral("REC_DTVENCIMENTO")).Value()).date();
+    p.Parcela = Texto(q, "PARCELA");
+    p.Valor = VariantParaMoeda(q.FieldByName(QStringLiteral("REC_VALOR")).Value());
+    p.Cliente = q.FieldByName(QStringLiteral("REC_IDCLIENTE")).Value().toInt();
+    p.RazaoSocial = Texto(q, "CLI_RAZAOSOCIAL");
+    p.CNPJCPF = Texto(q, "CLI_CNPJCPF");
+    p.InscricaoEstadual = Texto(q, "CLI_INSCESTRG");
+    p.Endereco = Texto(q, "CLI_ENDERECO");
+    p.Numero = Texto(q, "CLI_ENDNUMERO");
+    p.Complemento = Texto(q, "CLI_ENDCOMPLEMENTO");
+    p.Bairro = Texto(q, "CLI_ENDBAIRRO");
+    p.Cidade = Texto(q, "CLI_ENDCIDADE");
+    p.UF = Texto(q, "CLI_ENDUF");
+    p.CEP = Texto(q, "CLI_ENDCEP");
+    return p;
+}
+
+}  // namespace
+
+TConsultaCarneDuplicataFireDAC::TConsultaCarneDuplicataFireDAC(const QString& Definicao)
+    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+
+void TConsultaCarneDuplicataFireDAC::Consultar(const QVector<qint64>& Codigos,
+                                               TDadosCarneDuplicata& Dados) {
+    Dados = {};
+    FConsultasTitulos = 0;
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    Query q(*conexao);
+    LerEmpresa(q, Dados.Empresa);
     for (qsizetype inicio = 0; inicio < Codigos.size(); inicio += kLoteCarneDuplicata) {
         const qsizetype fim = std::min<qsizetype>(Codigos.size(), inicio + kLoteCarneDuplicata);
         QStringList nomes;
@@ -72,36 +101,45 @@ void TConsultaCarneDuplicataFireDAC::Consultar(const QVector<qint64>& Codigos,
             q.ParamByName(QStringLiteral("Codigo%1").arg(i - inicio)).SetValue(Codigos[i]);
         q.Open();
         ++FConsultasTitulos;
-        for (; !q.Eof(); q.Next()) {
-            TParcelaCarneDuplicata p;
-            p.Titulo = q.FieldByName(QStringLiteral("REC_IDRECEBER")).AsLargeInt();
-            p.Nota = q.FieldByName(QStringLiteral("REC_IDNFSAIDA")).Value().toInt();
-            p.Serie = q.FieldByName(QStringLiteral("REC_NFSERIE")).Value().toInt();
-            p.Documento = Texto(q, "REC_NUMDOCUMENTO");
-            p.Emissao =
-                VariantParaData(q.FieldByName(QStringLiteral("REC_DTEMISSAO")).Value()).date();
-            p.Vencimento =
-                VariantParaData(q.FieldByName(QStringLiteral("REC_DTVENCIMENTO")).Value()).date();
-            p.Parcela = Texto(q, "PARCELA");
-            p.Valor = VariantParaMoeda(q.FieldByName(QStringLiteral("REC_VALOR")).Value());
-            p.Cliente = q.FieldByName(QStringLiteral("REC_IDCLIENTE")).Value().toInt();
-            p.RazaoSocial = Texto(q, "CLI_RAZAOSOCIAL");
-            p.CNPJCPF = Texto(q, "CLI_CNPJCPF");
-            p.InscricaoEstadual = Texto(q, "CLI_INSCESTRG");
-            p.Endereco = Texto(q, "CLI_ENDERECO");
-            p.Numero = Texto(q, "CLI_ENDNUMERO");
-            p.Complemento = Texto(q, "CLI_ENDCOMPLEMENTO");
-            p.Bairro = Texto(q, "CLI_ENDBAIRRO");
-            p.Cidade = Texto(q, "CLI_ENDCIDADE");
-            p.UF = Texto(q, "CLI_ENDUF");
-            p.CEP = Texto(q, "CLI_ENDCEP");
-            Dados.Parcelas << p;
-        }
+        for (; !q.Eof(); q.Next())
+            Dados.Parcelas << LerParcela(q);
         q.Close();
     }
     if (Dados.Parcelas.size() != Codigos.size())
         throw framework::EInvalidOpException(
             QString::fromUtf8("Um ou mais títulos selecionados não foram localizados."));
+}
+
+void TConsultaCarneDuplicataFireDAC::ConsultarPorNota(int Numero, int Serie,
+                                                      TDadosCarneDuplicata& Dados) {
+    Dados = {};
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    Query q(*conexao);
+    LerEmpresa(q, Dados.Empresa);
+    q.SetSQL(QStringLiteral(
+        "select ID_RECEBER as REC_IDRECEBER, NFSAIDA_ID as REC_IDNFSAIDA, NFSAIDA_SERIE as "
+        "REC_NFSERIE, NUMERO_DOCUMENTO as REC_NUMDOCUMENTO, PARCELA, VLR_DOCUMENTO as REC_VALOR, "
+        "ID_CLIENTE as REC_IDCLIENTE, DT_EMISSAO as REC_DTEMISSAO, DT_VENCIMENTO as "
+        "REC_DTVENCIMENTO, RAZAOSOCIAL as CLI_RAZAOSOCIAL, CNPJ_CPF as CLI_CNPJCPF, IE_RG as "
+        "CLI_INSCESTRG, END_LOGRADOURO as CLI_ENDERECO, END_NUMERO as CLI_ENDNUMERO, "
+        "END_COMPLEMENTO as CLI_ENDCOMPLEMENTO, END_BAIRRO as CLI_ENDBAIRRO, END_CIDADE as "
+        "CLI_ENDCIDADE, END_UF as CLI_ENDUF, END_CEP as CLI_ENDCEP from VW_NFSAIDA_DUPLICATA "
+        "where NFSAIDA_ID = :Numero and NFSAIDA_SERIE = :Serie order by PARCELA, ID_RECEBER"));
+    q.ParamByName(QStringLiteral("Numero")).SetAsInteger(Numero);
+    q.ParamByName(QStringLiteral("Serie")).SetAsInteger(Serie);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        Dados.Parcelas << LerParcela(q);
+    q.Close();
+}
+
+void ConsultarCarneDuplicataNota(IConsultaCarneDuplicataNota& Consulta, int Numero, int Serie,
+                                 TDadosCarneDuplicata& Dados) {
+    if (Numero < 1)
+        throw framework::EArgumentOutOfRangeException(kMsgSelecioneNotaCarne);
+    Consulta.ConsultarPorNota(Numero, Serie, Dados);
+    if (Dados.Parcelas.isEmpty())
+        throw framework::EInvalidOpException(kMsgNotaSemTitulosCarne);
 }
 
 void ConsultarCarneDuplicataTitulos(IConsultaCarneDuplicata& Consulta,

@@ -7,6 +7,7 @@
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
+#include "finance/reports/ui/frm_previa_carne_duplicata.h"
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
@@ -79,9 +80,12 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
         TfrmPreviaComprovantePagamento::Exibir(Baixa, Menu);
     });
-    // What the receivables window reaches above itself; the bank slips and the carnê and
-    // duplicata prints are not in this version yet.
+    // What the receivables window reaches above itself; the bank slips are not in this
+    // version yet.
     TServicosContasReceber servicosReceber;
+    servicosReceber.ImprimirCarneDuplicata = [](const QVector<qint64>& Titulos, bool Duplicata) {
+        TfrmPreviaCarneDuplicata::Exibir(Titulos, Duplicata);
+    };
     servicosReceber.RelacaoBoletosEmitidos = [](QWidget*) {
         framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmBoletoRelatorio>(
             framework::JanelaPrincipal(), framework::UsuarioSessao(), kMenuContasReceber);
