@@ -50,6 +50,9 @@
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "banking/sisprime/core/fx_banco_sisprime.h"
+#include "banking/sofisa/core/fx_banco_sofisa.h"
+#include "banking/sofisa/core/fx_banco_sofisa_itau.h"
+#include "banking/sofisa/core/fx_banco_sofisa_santander.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -537,6 +540,19 @@ const Leiaute kOriginal{"original/core",
                          .cedente = "123456"},
                         "109"};
 
+const Conta kContaSofisa = {.juridica = true,
+                            .agencia = "1234",
+                            .agenciaDigito = "5",
+                            .conta = "12345",
+                            .contaDigito = "6",
+                            .cedente = "1234567",
+                            .modalidade = "101",
+                            .transmissao = "63700012345"};
+const Leiaute kSofisa{"sofisa/core", cobBancoSofisa, kContaSofisa, "121"};
+const Leiaute kSofisaSantander{"sofisa/core", cobBancoSofisaSantander, kContaSofisa, "101",
+                               "santander_"};
+const Leiaute kSofisaItau{"sofisa/core", cobBancoSofisaItau, kContaSofisa, "109", "itau_"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -586,6 +602,9 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutC6();
     RegistrarLayoutPefisa();
     RegistrarLayoutRendimento();
+    RegistrarLayoutSofisa();
+    RegistrarLayoutSofisaSantander();
+    RegistrarLayoutSofisaItau();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -595,8 +614,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     c.Cidade = QStringLiteral("Osasco");
     c.CEP = QStringLiteral("06029-900");
     AplicarConta(c, l.cedente);
-    // Original's company code carries the operation.
-    if (l.tipo == cobBancoOriginal) {
+    // Original's company code and Sofisa's barcode carry the operation.
+    if (l.tipo == cobBancoOriginal || l.tipo == cobBancoSofisa) {
         c.Operacao = QStringLiteral("7654321");
     }
 }
@@ -770,6 +789,9 @@ const Caso kCasos[] = {
     {"C6400", kC6, c400},
     {"Pefisa400", kPefisa, c400},
     {"Rendimento400", kRendimento, c400},
+    {"Sofisa400", kSofisa, c400},
+    {"SofisaSantander400", kSofisaSantander, c400},
+    {"SofisaItau400", kSofisaItau, c400},
 };
 
 }  // namespace

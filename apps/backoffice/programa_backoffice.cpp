@@ -28,16 +28,19 @@
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
-#include "banking/pefisa/core/fx_banco_pefisa.h"
-#include "banking/rendimento/core/fx_banco_rendimento.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
 #include "banking/original/core/fx_banco_original.h"
+#include "banking/pefisa/core/fx_banco_pefisa.h"
 #include "banking/pine/core/fx_banco_pine.h"
+#include "banking/rendimento/core/fx_banco_rendimento.h"
 #include "banking/safra/core/fx_banco_safra.h"
 #include "banking/santander/core/fx_banco_santander.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
 #include "banking/sisprime/core/fx_banco_sisprime.h"
+#include "banking/sofisa/core/fx_banco_sofisa.h"
+#include "banking/sofisa/core/fx_banco_sofisa_itau.h"
+#include "banking/sofisa/core/fx_banco_sofisa_santander.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -178,6 +181,9 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutC6();
     banking::RegistrarLayoutPefisa();
     banking::RegistrarLayoutRendimento();
+    banking::RegistrarLayoutSofisa();
+    banking::RegistrarLayoutSofisaSantander();
+    banking::RegistrarLayoutSofisaItau();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -517,6 +517,15 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 }
 
+void TFxBancoItau::LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) {
+    const int n = CodigoNumerico(codigo, 0);
+    if (n != 0) {
+        titulo.MotivoRejeicaoComando.append(codigo);
+        titulo.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, n));
+    }
+}
+
 void TFxBancoItau::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -574,19 +583,12 @@ void TFxBancoItau::LerRetorno400(const QStringList& retorno) {
         t->Sacado.NomeSacado = linha.Copiar(325, 30);
 
         const TFxTipoOcorrencia o = t->OcorrenciaOriginal.Tipo;
-        auto motivo = [&](const QString& texto) {
-            const int n = CodigoNumerico(texto, 0);
-            if (n != 0) {
-                t->MotivoRejeicaoComando.append(texto);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(o, n));
-            }
-        };
         if (o == toRetornoAlegacaoDoSacado || o == toRetornoInstrucaoCancelada ||
             o == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {
-            motivo(linha.Copiar(302, 4));
+            LerMotivoRetorno400(*t, linha.Copiar(302, 4));
         } else {
             for (int pos = 378; pos <= 384; pos += 2) {
-                motivo(linha.Copiar(pos, 2));
+                LerMotivoRetorno400(*t, linha.Copiar(pos, 2));
             }
         }
 

@@ -62,6 +62,9 @@ protected:
     ProtestoNegativacao DefineDataProtestoNegativacao(const TFxTitulo& titulo);
     // The days a detail writes: those of the date when it falls after the due date, else 0.
     int DiasProtestoRemessa(const TFxTitulo& titulo);
+    // One reason code of a return detail, added to the title with its text when it is a
+    // reason (a number other than zero).
+    virtual void LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo);
     // The species abbreviation of a return's species code.
     static QString CodEspecieToEspecieDoc(int codigo);
 

@@ -1,0 +1,458 @@
+// Banco Sofisa in its own numbering: identity, nosso número and its digit, barcode, printed
+// fields, the CNAB 400 remittance and return, occurrence and reason tables.
+#include "banking/sofisa/core/fx_banco_sofisa.h"
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
+    {1, toRetornoEntradaConfirmadaNaCip},
+    {2, toRetornoEntradaConfirmadaNaCip},
+    {3, toRetornoRemessaRejeitada},
+    {6, toRetornoLiquidado},
+    {10, toRetornoLiquidado},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaAutomatica},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {19, toRetornoConfInstrucaoProtesto},
+    {20, toRetornoConfInstrucaoSustacaoProtesto},
+    {22, toRetornoAlteracaoSeuNumero},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {28, toRetornoDebitoTarifas},
+    {40, toRetornoDebitoTarifas},
+    {43, toRetornoBaixaPorProtesto},
+};
+
+// The code each kind answers with (one per kind).
+constexpr CodigoTipo<TFxTipoOcorrencia> kCodigos[] = {
+    {2, toRetornoEntradaConfirmadaNaCip},
+    {3, toRetornoRemessaRejeitada},
+    {6, toRetornoLiquidado},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaAutomatica},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {19, toRetornoConfInstrucaoProtesto},
+    {20, toRetornoConfInstrucaoSustacaoProtesto},
+    {22, toRetornoAlteracaoSeuNumero},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {28, toRetornoDebitoTarifas},
+    {43, toRetornoBaixaPorProtesto},
+};
+
+constexpr CodigoTexto kDescricoes[] = {
+    {2, "Entrada Confirmada"},
+    {3, "Entrada Rejeitada"},
+    {5, "Campo Livre Alterado"},
+    {6, "Liquidação Normal"},
+    {8, "Liquidação em Cartório"},
+    {9, "Baixa Automática"},
+    {10, "Baixa por ter sido liquidado"},
+    {12, "Confirma Abatimento"},
+    {13, "Abatimento Cancelado"},
+    {14, "Vencimento Alterado"},
+    {15, "Baixa Rejeitada"},
+    {16, "Instrução Rejeitada"},
+    {19, "Confirma Recebimento de Ordem de Protesto"},
+    {20, "Confirma Recebimento de Ordem de Sustação"},
+    {22, "Seu número alterado"},
+    {23, "Título enviado para cartório"},
+    {24, "Confirma recebimento de ordem de não protestar"},
+    {28, "Débito de Tarifas/Custas - Correspondentes"},
+    {40, "Tarifa de Entrada (debitada na Liquidação)"},
+    {43, "Baixado por ter sido protestado"},
+    {96, "Tarifa Sobre Instruções - Mês anterior"},
+    {97, "Tarifa Sobre Baixas - Mês Anterior"},
+    {98, "Tarifa Sobre Entradas - Mês Anterior"},
+    {99, "Tarifa Sobre Instruções de Protesto/Sustação - Mês Anterior"},
+};
+
+const QString kSemCodigo = QStringLiteral("Código de tipo de ocorrência identerminado!");
+
+QString Especie(const QString& especieDoc) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RC", "05"},
+                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OU", "99"}};
+    const QString especie = especieDoc.trimmed();
+    for (const auto& e : kEspecies) {
+        if (especie == QLatin1String(e.sigla)) {
+            return QLatin1String(e.codigo);
+        }
+    }
+    // Any other kind goes as written only when it fills the field's two positions.
+    if (especie.size() != 2) {
+        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
+                                       "código para \"%1\".")
+                            .arg(especie));
+    }
+    return especie;
+}
+
+QString EspecieLida(int codigo, const QString& atual) {
+    switch (codigo) {
+        case 1:
+            return QStringLiteral("DM");
+        case 2:
+            return QStringLiteral("NP");
+        case 3:
+            return QStringLiteral("CH");
+        case 4:
+            return QStringLiteral("LC");
+        case 5:
+            return QStringLiteral("RC");
+        case 8:
+            return QStringLiteral("AS");
+        case 12:
+            return QStringLiteral("DS");
+        case 31:
+            return QStringLiteral("CC");
+        case 99:
+            return QStringLiteral("OU");
+        default:
+            return atual;
+    }
+}
+
+// Modulus 10 with weights 2, 1 from the right, a product's digits summed; a character that is
+// not a digit adds nothing but takes its weight.
+QString Modulo10Sofisa(const QString& texto) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const QChar ch = texto[i];
+        if (ch >= QChar('0') && ch <= QChar('9')) {
+            const int p = (ch.unicode() - '0') * peso;
+            soma += p / 10 + p % 10;
+        }
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int digito = 10 - soma % 10;
+    return QString::number(digito == 10 ? 0 : digito);
+}
+
+}  // namespace
+
+TFxBancoSofisa::TFxBancoSofisa(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpDigito = 9;
+    fpNome = QStringLiteral("Banco Sofisa");
+    fpNumero = 637;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoCarteira = 3;
+    fpTamanhoConta = 10;
+}
+
+void RegistrarLayoutSofisa() {
+    RegistrarLayout(cobBancoSofisa,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSofisa>(dono); });
+}
+
+int TFxBancoSofisa::TamanhoEsperadoRegistro(QStringView registro) const {
+    return TamanhoRegistroSofisa400(registro);
+}
+
+QString TFxBancoSofisa::CarteiraSofisa(const TFxTitulo& titulo) {
+    const QString carteira = titulo.Carteira().trimmed();
+    bool numero = false;
+    switch (carteira.toInt(&numero)) {
+        case 1:
+            return QStringLiteral("121");
+        case 4:
+            return QStringLiteral("101");
+        case 5:
+            return QStringLiteral("102");
+        case 6:
+            return QStringLiteral("201");
+        default:
+            return carteira;
+    }
+}
+
+QString TFxBancoSofisa::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    const QString agencia = Cedente().Agencia().trimmed().rightJustified(4, QChar('0')).left(4);
+    return Modulo10Sofisa(agencia + CarteiraSofisa(titulo) + titulo.NossoNumero());
+}
+
+QString TFxBancoSofisa::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    return CampoNumerico(c.Agencia().trimmed(), 4, "agência") +
+           CampoNumerico(c.AgenciaDigito.trimmed(), 1, "dígito da agência") + QChar('/') +
+           CampoNumerico(CarteiraSofisa(titulo), 3, "carteira") + QChar('/') +
+           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") + QChar('-') +
+           CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoSofisa::MontarCampoCodigoCedente(const TFxTitulo&) {
+    const TFxCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+}
+
+QString TFxBancoSofisa::MontarCodigoBarras(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const QString carteira = CarteiraSofisa(titulo);
+    if (carteira.size() != 3) {
+        throw EFxBoleto(
+            QStringLiteral("A carteira do código de barras pede 3 dígitos e recebeu: %1")
+                .arg(carteira));
+    }
+    const QString texto =
+        QStringLiteral("6379") + MontarFatorVencimento(titulo.Vencimento()) +
+        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
+        CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
+        CampoNumerico(carteira, 3, "carteira do código de barras") +
+        CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
+        CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
+        CalcularDigitoVerificador(titulo);
+    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+}
+
+void TFxBancoSofisa::GerarRegistroHeader400(int, QStringList& remessa) {
+    ReiniciarContadores();
+    remessa.append(HeaderSofisa400(FxBoleto()));
+}
+
+void TFxBancoSofisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const QString carteira = CarteiraSofisa(titulo);
+    QString codigoCarteira = QStringLiteral("1");
+    switch (carteira.toInt()) {
+        case 102:
+            codigoCarteira = QStringLiteral("5");
+            break;
+        case 201:
+        case 121:
+            codigoCarteira = QStringLiteral("6");
+            break;
+        case 101:
+            codigoCarteira = QStringLiteral("4");
+            break;
+        default:
+            break;
+    }
+    DetalheSofisa400 d;
+    // The number goes whole: one that the slip and barcode would cut is refused.
+    d.nossoNumero = CampoNumerico(titulo.NossoNumero(), 10, "nosso número (posições 63 a 72)") +
+                    CalcularDigitoVerificador(titulo) + QString(16, QChar(' '));
+    d.codigoCarteira = codigoCarteira;
+    d.bancoCobrador = QStringLiteral("637");
+    d.agenciaCobradora = QStringLiteral("00000");
+    d.especie = Especie(titulo.EspecieDoc);
+    d.instrucao1 = titulo.Instrucao1.trimmed();
+    d.instrucao2 = titulo.Instrucao2.trimmed();
+    d.dataDesconto = titulo.DataDesconto;
+    d.sacador = titulo.Sacado.SacadoAvalista.NomeAvalista.trimmed().isEmpty()
+                    ? c.Nome
+                    : titulo.Sacado.SacadoAvalista.NomeAvalista;
+    d.numeroDocumento = titulo.NumeroDocumento;
+    const int sequencia = static_cast<int>(remessa.size()) + 1;
+    remessa.append(DetalheSofisa400Registro(FxBoleto(), titulo, d, sequencia));
+    const QString mensagem = MensagemSofisa400(FxBoleto(), titulo, sequencia + 1);
+    if (!mensagem.isEmpty()) {
+        remessa.append(mensagem);
+    }
+}
+
+void TFxBancoSofisa::GerarRegistroTrailler400(QStringList& remessa) {
+    AnexarTrailerSimples400(remessa);
+}
+
+QString TFxBancoSofisa::GerarRegistroHeader240(int) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+QString TFxBancoSofisa::GerarRegistroTransacao240(TFxTitulo&) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+QString TFxBancoSofisa::GerarRegistroTrailler240(const QStringList&) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+QString TFxBancoSofisa::DefineNossoNumeroRetorno(const QString& linha) {
+    return linha.mid(DefinePosicaoNossoNumeroRetorno() - 1, fpTamanhoMaximoNossoNum);
+}
+
+int TFxBancoSofisa::DefinePosicaoNossoNumeroRetorno() {
+    return 63;
+}
+
+void TFxBancoSofisa::LerRetorno240(const QStringList&) {
+    // Refused before anything is read, so no title of the file is left behind.
+    throw EFxBoleto(QStringLiteral(
+        "Leitura de retorno padrão CNAB 240 não implementada para Banco Sofisa SA!"));
+}
+
+void TFxBancoSofisa::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(77, 3, -1) != 637) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    const QString nome = header.Aparado(47, 30);
+    const QString agencia = primeiro.Aparado(169, 4);
+    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
+    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
+    boleto.DataCreditoLanc = header.Data(95, 2);
+    ValidarDadosRetorno(agencia, QString(), documento, false);
+    if (boleto.LeCedenteRetorno) {
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = primeiro.Copiar(173, 1);
+        c.SetConta(QString());
+        c.ContaDigito.clear();
+    }
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
+    boleto.DataArquivo = header.Data(95, 2);
+
+    boleto.ListadeBoletos.Clear();
+    // A complete reading takes the number with its digit; the size is the layout's again
+    // afterwards, also on a failure.
+    TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
+    fpTamanhoMaximoNossoNum = boleto.LerNossoNumeroCompleto ? 11 : 10;
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
+        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+        t->SeuNumero = linha.Aparado(38, 25);
+        t->SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
+        t->NossoNumeroCorrespondente = linha.Copiar(95, 13);
+        t->SetCarteira(linha.Copiar(108, 1));
+        t->DataOcorrencia = linha.Data(111, 2);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        if (codigo > 0) {
+            for (int pos = 378; pos <= 384; pos += 2) {
+                const QString motivo = linha.Copiar(pos, 2);
+                if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
+                    break;
+                }
+                t->MotivoRejeicaoComando.append(motivo);
+                t->DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+            }
+        }
+        const TDateTime vencimento = linha.Data(147, 2);
+        if (vencimento > 0) {
+            t->SetVencimento(vencimento);
+        }
+        t->SetValorDocumento(linha.Valor(153, 13));
+        t->EspecieDoc = EspecieLida(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        t->ValorDesconto = linha.Valor(241, 13);
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        if (linha.Inteiro(386, 6, 0) != 0) {
+            t->DataCredito = linha.Data(386, 2);
+        }
+    }
+}
+
+TFxTipoOcorrencia TFxBancoSofisa::CodOcorrenciaToTipo(int codOcorrencia) {
+    if (codOcorrencia <= 0) {
+        return toTipoOcorrenciaNenhum;
+    }
+    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoSofisa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    if (const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kCodigos}, tipo)) {
+        return CodigoDoisDigitos(*codigo);
+    }
+    return kSemCodigo;
+}
+
+QString TFxBancoSofisa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    // A kind without a code of the bank (the undetermined text) describes as empty.
+    return TextoDoCodigo({kDescricoes}, CodigoNumerico(TipoOcorrenciaToCod(tipo), -1));
+}
+
+TFxTipoOcorrencia TFxBancoSofisa::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
+    switch (codOcorrencia) {
+        case 2:
+            return toRemessaBaixar;
+        case 4:
+            return toRemessaConcederAbatimento;
+        case 5:
+            return toRemessaCancelarAbatimento;
+        case 6:
+            return toRemessaAlterarVencimento;
+        case 7:
+            return toRemessaAlterarControleParticipante;
+        case 8:
+            return toRemessaAlterarNumeroControle;
+        case 9:
+            return toRemessaProtestar;
+        case 18:
+            return toRemessaCancelarInstrucaoProtesto;
+        case 98:
+            return toRemessaNaoProtestar;
+        default:
+            return toRemessaRegistrar;
+    }
+}
+
+QString TFxBancoSofisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
+    return CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(codMotivo));
+}
+
+QString TFxBancoSofisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
+                                                     const QString& codMotivo) {
+    GrupoMotivoSofisa grupo;
+    switch (tipo) {
+        case toRetornoBaixaRejeitada:
+            grupo = GrupoMotivoSofisa::Baixa;
+            break;
+        case toRetornoInstrucaoRejeitada:
+            grupo = GrupoMotivoSofisa::Instrucao;
+            break;
+        case toRetornoRemessaRejeitada:
+            grupo = GrupoMotivoSofisa::Entrada;
+            break;
+        default:
+            return QString();
+    }
+    const QString texto = TextoMotivoSofisa(grupo, codMotivo);
+    if (texto.isEmpty()) {
+        return QStringLiteral("Código de motivo não reconhecido!");
+    }
+    return codMotivo + QChar(' ') + texto;
+}
+
+}  // namespace banking

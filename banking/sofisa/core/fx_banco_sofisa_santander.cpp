@@ -1,0 +1,411 @@
+// Banco Sofisa on Santander's numbering: identity, nosso número and its digit, barcode,
+// printed fields, the CNAB 400 remittance and return, occurrence and reason tables.
+#include "banking/sofisa/core/fx_banco_sofisa_santander.h"
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "platform/fxutil/digitos_verificadores.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteLetrasENumeros;
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
+    {2, toRetornoEntradaConfirmadaNaCip},
+    {3, toRetornoRemessaRejeitada},
+    {6, toRetornoLiquidado},
+    {10, toRetornoLiquidado},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaAutomatica},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {19, toRetornoConfInstrucaoProtesto},
+    {20, toRetornoConfInstrucaoSustacaoProtesto},
+    {22, toRetornoAlteracaoSeuNumero},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {28, toRetornoDebitoTarifas},
+    {40, toRetornoDebitoTarifas},
+    {43, toRetornoBaixaPorProtesto},
+};
+
+constexpr CodigoTexto kDescricoes[] = {
+    {2, "Entrada Confirmada"},
+    {3, "Entrada Rejeitada - ver motivo"},
+    {5, "Campo Livre Alterado"},
+    {6, "Liquidação Normal"},
+    {8, "Liquidação em Cartório"},
+    {9, "Baixa Automática"},
+    {10, "Baixa por ter sido liquidado"},
+    {12, "Confirma Abatimento"},
+    {13, "Abatimento Cancelado"},
+    {14, "Vencimento Alterado"},
+    {15, "Baixa Rejeitada - ver motivo"},
+    {16, "Instrução Rejeitada - ver motivo"},
+    {19, "Confirma Recebimento de Ordem de Protesto"},
+    {20, "Confirma Recebimento de Ordem de Sustação"},
+    {22, "Seu número alterado"},
+    {23, "Título enviado para cartório"},
+    {24, "Confirma recebimento de ordem de não protestar"},
+    {28, "Débito de Tarifas/Custas – Correspondentes"},
+    {40, "Tarifa de Entrada (debitada na Liquidação)"},
+    {43, "Baixado por ter sido protestado"},
+    {96, "Tarifa Sobre Instruções – Mês anterior"},
+    {97, "Tarifa Sobre Baixas – Mês Anterior"},
+    {98, "Tarifa Sobre Entradas – Mês Anterior"},
+    {99, "Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+};
+
+QString Especie(const QString& especieDoc) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
+                     {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
+    const QString especie = especieDoc.trimmed();
+    for (const auto& e : kEspecies) {
+        if (especie == QLatin1String(e.sigla)) {
+            return QLatin1String(e.codigo);
+        }
+    }
+    if (especie.size() != 2) {
+        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
+                                       "código para \"%1\".")
+                            .arg(especie));
+    }
+    return especie;
+}
+
+QString EspecieLida(int codigo, const QString& atual) {
+    switch (codigo) {
+        case 1:
+            return QStringLiteral("DM");
+        case 2:
+            return QStringLiteral("NP");
+        case 3:
+            return QStringLiteral("CH");
+        case 4:
+            return QStringLiteral("LC");
+        case 5:
+            return QStringLiteral("RC");
+        case 8:
+            return QStringLiteral("AS");
+        case 12:
+            return QStringLiteral("DS");
+        case 31:
+            return QStringLiteral("CC");
+        case 99:
+            return QStringLiteral("OU");
+        default:
+            return atual;
+    }
+}
+
+}  // namespace
+
+TFxBancoSofisaSantander::TFxBancoSofisaSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpDigito = 7;
+    fpNome = QStringLiteral("Banco Sofisa");
+    fpNumero = 33;
+    fpNumeroCorrespondente = 637;
+    fpTamanhoMaximoNossoNum = 12;
+    fpTamanhoCarteira = 4;
+    fpTamanhoConta = 10;
+}
+
+void RegistrarLayoutSofisaSantander() {
+    RegistrarLayout(cobBancoSofisaSantander,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSofisaSantander>(dono); });
+}
+
+int TFxBancoSofisaSantander::TamanhoEsperadoRegistro(QStringView registro) const {
+    return TamanhoRegistroSofisa400(registro);
+}
+
+QString TFxBancoSofisaSantander::CarteiraSofisa(const TFxTitulo& titulo) {
+    const QString carteira = titulo.Carteira().trimmed();
+    switch (carteira.toInt()) {
+        case 4:
+            return QStringLiteral("101");
+        case 5:
+            return QStringLiteral("102");
+        case 6:
+            return QStringLiteral("201");
+        default:
+            return carteira;
+    }
+}
+
+QString TFxBancoSofisaSantander::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    // Modulus 11, weights 2 to 9 from the right; 0 for a remainder of 0 or 1.
+    return QString::number(
+        platform::fxutil::Modulo11(CampoNumerico(titulo.NossoNumero(), 12, "nosso número")));
+}
+
+QString TFxBancoSofisaSantander::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    return CampoNumerico(titulo.NossoNumero(), 12, "nosso número") + QChar(' ') +
+           CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoSofisaSantander::MontarCampoCodigoCedente(const TFxTitulo&) {
+    const TFxCedente& c = Cedente();
+    if (c.AgenciaDigito.isEmpty()) {
+        return c.CodigoCedente;
+    }
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+}
+
+QString TFxBancoSofisaSantander::MontarCodigoBarras(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    const QString texto =
+        QStringLiteral("0339") + MontarFatorVencimento(titulo.Vencimento()) +
+        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") + QChar('9') +
+        CampoNumerico(c.CodigoCedente.trimmed(), 7, "código do beneficiário do código de barras") +
+        CampoNumerico(titulo.NossoNumero() + CalcularDigitoVerificador(titulo), 13,
+                      "nosso número do código de barras") +
+        QChar('0') + CampoNumerico(c.Modalidade.trimmed(), 3, "modalidade do código de barras");
+    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+}
+
+void TFxBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& remessa) {
+    ReiniciarContadores();
+    remessa.append(HeaderSofisa400(FxBoleto()));
+}
+
+void TFxBancoSofisaSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const QString carteira = CarteiraSofisa(titulo);
+    bool numerica = false;
+    int codigoCarteira = carteira.toInt(&numerica);
+    switch (codigoCarteira) {
+        case 101:
+            codigoCarteira = 4;
+            break;
+        case 102:
+            codigoCarteira = 5;
+            break;
+        case 201:
+            codigoCarteira = 6;
+            break;
+        default:
+            break;
+    }
+    // The code has one position; a wallet whose code would widen the record is refused.
+    if (!numerica || codigoCarteira < 0 || codigoCarteira > 9) {
+        throw EFxBoleto(QStringLiteral("O campo código da carteira (posição 108) não tem código "
+                                       "para a carteira \"%1\".")
+                            .arg(titulo.Carteira()));
+    }
+    // A protest goes as instruction "06" unless the title names one; the second is "00".
+    const int diasProtesto = DiasAposVencimento(titulo, titulo.DataProtesto());
+    QString instrucao1 = titulo.Instrucao1.trimmed();
+    if (diasProtesto > 0 && instrucao1.isEmpty() &&
+        titulo.Instrucao2.trimmed() != QLatin1String("06")) {
+        instrucao1 = QStringLiteral("06");
+    }
+    DetalheSofisa400 d;
+    d.nossoNumero = QString(11, QChar('0')) +
+                    CampoNumerico(titulo.NossoNumero(), 12, "nosso número (posições 74 a 85)") +
+                    CalcularDigitoVerificador(titulo) + QString(3, QChar(' '));
+    d.codigoCarteira = QString::number(codigoCarteira);
+    d.bancoCobrador = QStringLiteral("033");
+    d.agenciaCobradora = codigoCarteira == 5
+                             ? SomenteNumeros(c.Agencia()) + SomenteNumeros(c.AgenciaDigito)
+                             : QStringLiteral("00000");
+    d.especie = Especie(titulo.EspecieDoc);
+    d.instrucao1 = instrucao1;
+    d.instrucao2 = QStringLiteral("00");
+    d.dataDesconto = titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))
+                         ? titulo.DataDesconto
+                         : 0;
+    d.sacador = titulo.Sacado.SacadoAvalista.NomeAvalista.trimmed().isEmpty()
+                    ? c.Nome
+                    : titulo.Sacado.SacadoAvalista.NomeAvalista;
+    d.numeroDocumento = SomenteLetrasENumeros(titulo.NumeroDocumento);
+    const int sequencia = static_cast<int>(remessa.size()) + 1;
+    remessa.append(DetalheSofisa400Registro(FxBoleto(), titulo, d, sequencia));
+    const QString mensagem = MensagemSofisa400(FxBoleto(), titulo, sequencia + 1);
+    if (!mensagem.isEmpty()) {
+        remessa.append(mensagem);
+    }
+}
+
+void TFxBancoSofisaSantander::GerarRegistroTrailler400(QStringList& remessa) {
+    AnexarTrailerSimples400(remessa);
+}
+
+QString TFxBancoSofisaSantander::GerarRegistroHeader240(int) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+QString TFxBancoSofisaSantander::GerarRegistroTransacao240(TFxTitulo&) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+QString TFxBancoSofisaSantander::GerarRegistroTrailler240(const QStringList&) {
+    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+void TFxBancoSofisaSantander::LerRetorno240(const QStringList&) {
+    // Refused before anything is read, so no title of the file is left behind.
+    throw EFxBoleto(
+        QStringLiteral("Leitura de retorno padrão CNAB 240 não implementada para Sofisa AutBank!"));
+}
+
+void TFxBancoSofisaSantander::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    const qint64 banco = header.Inteiro(77, 3, -1);
+    if (banco != 33 && banco != 637) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    const QString nome = header.Aparado(47, 30);
+    const QString agencia = primeiro.Aparado(169, 4);
+    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
+    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
+    boleto.DataCreditoLanc = header.Data(95, 2);
+    ValidarDadosRetorno(agencia, QString(), documento, false);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = primeiro.Copiar(173, 1);
+        c.SetConta(QString());
+        c.ContaDigito.clear();
+        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    }
+    boleto.DataArquivo = header.Data(95, 2);
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
+        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+        t->SeuNumero = linha.Aparado(38, 25);
+        t->SetNossoNumero(linha.Copiar(63, 11));
+        t->NossoNumeroCorrespondente = linha.Copiar(95, 12);
+        t->SetCarteira(linha.Copiar(108, 1));
+        t->DataOcorrencia = linha.Data(111, 2);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        if (codigo > 0) {
+            for (int pos = 378; pos <= 384; pos += 2) {
+                const QString motivo = linha.Copiar(pos, 2);
+                if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
+                    break;
+                }
+                t->MotivoRejeicaoComando.append(motivo);
+                t->DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+            }
+        }
+        const TDateTime vencimento = linha.Data(147, 2);
+        if (vencimento > 0) {
+            t->SetVencimento(vencimento);
+        }
+        t->SetValorDocumento(linha.Valor(153, 13));
+        t->EspecieDoc = EspecieLida(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        t->ValorDesconto = linha.Valor(241, 13);
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        if (linha.Inteiro(386, 6, 0) != 0) {
+            t->DataCredito = linha.Data(386, 2);
+        }
+    }
+}
+
+TFxTipoOcorrencia TFxBancoSofisaSantander::CodOcorrenciaToTipo(int codOcorrencia) {
+    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoSofisaSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    if (const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo)) {
+        return CodigoDoisDigitos(*codigo);
+    }
+    throw EFxBoleto(QStringLiteral("Código de tipo de ocorrência identerminado!"));
+}
+
+QString TFxBancoSofisaSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    // Describing never fails: a kind without a code of the bank describes as empty.
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
+    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+}
+
+TFxTipoOcorrencia TFxBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
+    switch (codOcorrencia) {
+        case 2:
+            return toRemessaBaixar;
+        case 4:
+            return toRemessaConcederAbatimento;
+        case 5:
+            return toRemessaCancelarAbatimento;
+        case 6:
+            return toRemessaAlterarVencimento;
+        case 7:
+            return toRemessaAlterarControleParticipante;
+        case 8:
+            return toRemessaAlterarNumeroControle;
+        case 9:
+            return toRemessaProtestar;
+        case 18:
+            return toRemessaCancelarInstrucaoProtesto;
+        case 98:
+            return toRemessaNaoProtestar;
+        default:
+            return toRemessaRegistrar;
+    }
+}
+
+QString TFxBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
+                                                              int codMotivo) {
+    return CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(codMotivo));
+}
+
+QString TFxBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
+                                                              const QString& codMotivo) {
+    GrupoMotivoSofisa grupo;
+    switch (tipo) {
+        case toRetornoBaixaRejeitada:
+            grupo = GrupoMotivoSofisa::Baixa;
+            break;
+        case toRetornoInstrucaoRejeitada:
+            grupo = GrupoMotivoSofisa::Instrucao;
+            break;
+        case toRetornoRemessaRejeitada:
+            grupo = GrupoMotivoSofisa::Entrada;
+            break;
+        default:
+            return QString();
+    }
+    const QString texto = TextoMotivoSofisa(grupo, codMotivo);
+    if (texto.isEmpty()) {
+        return QStringLiteral("?? Código de motivo não reconhecido!");
+    }
+    return codMotivo + QChar(' ') + texto;
+}
+
+}  // namespace banking
