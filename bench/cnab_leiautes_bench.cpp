@@ -27,6 +27,7 @@
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/bs2/core/fx_banco_bs2.h"
+#include "banking/btgpactual/core/fx_banco_btg_pactual.h"
 #include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -553,6 +554,17 @@ const Leiaute kSofisaSantander{"sofisa/core", cobBancoSofisaSantander, kContaSof
                                "santander_"};
 const Leiaute kSofisaItau{"sofisa/core", cobBancoSofisaItau, kContaSofisa, "109", "itau_"};
 
+const Leiaute kBTGPactual{"btgpactual/core",
+                          cobBTGPactual,
+                          {.juridica = true,
+                           .agencia = "0001",
+                           .agenciaDigito = "9",
+                           .conta = "1234567",
+                           .contaDigito = "8",
+                           .cedente = "123456",
+                           .convenio = "1234567"},
+                          "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -605,6 +617,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSofisa();
     RegistrarLayoutSofisaSantander();
     RegistrarLayoutSofisaItau();
+    RegistrarLayoutBTGPactual();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -792,6 +805,7 @@ const Caso kCasos[] = {
     {"Sofisa400", kSofisa, c400},
     {"SofisaSantander400", kSofisaSantander, c400},
     {"SofisaItau400", kSofisaItau, c400},
+    {"BTGPactual240", kBTGPactual, c240},
 };
 
 }  // namespace

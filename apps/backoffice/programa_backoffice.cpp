@@ -16,6 +16,7 @@
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/brb/core/fx_banco_brb.h"
 #include "banking/bs2/core/fx_banco_bs2.h"
+#include "banking/btgpactual/core/fx_banco_btg_pactual.h"
 #include "banking/c6/core/fx_banco_c6.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -184,6 +185,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSofisa();
     banking::RegistrarLayoutSofisaSantander();
     banking::RegistrarLayoutSofisaItau();
+    banking::RegistrarLayoutBTGPactual();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
