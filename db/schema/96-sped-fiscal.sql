@@ -134,7 +134,8 @@ end^
    was sold or bought in: closed purchase entries of goods by entry date, emitted outgoing notes of
    models 55 and 01 by issue date, and the non-cancelled lines of non-cancelled coupons (ECF,
    CF-e SAT 59, NFC-e 65) by issue date; only the notes marked for the file. A null flag
-   counts as off. */
+   counts as off. The products of the inventory work table always come too, so that every
+   item of block H is listed in 0200 and its unit in 0190. */
 create procedure SP_SPED_FISCAL_ITENS_DOCUMENTOS (
     DT_INICIAL date,
     DT_FINAL date,
@@ -181,6 +182,12 @@ begin
             into :ID_PRODUTO, :UNIDADE
         do
             suspend;
+    /* The products of the inventory the run reports (block H names them). */
+    for select t.ID_PRODUTO, p.PROD_IDUNIDADE
+        from TBSPEDFISCAL_INVENTARIO t join TBPRODUTO p on p.PROD_IDPRODUTO = t.ID_PRODUTO
+        into :ID_PRODUTO, :UNIDADE
+    do
+        suspend;
 end^
 
 /* 0150: the participants of the period's notes: the suppliers of closed purchase entries

@@ -166,13 +166,17 @@ void TdtmConexao::GravarCurto(F&& gravar) {
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            throw platform::base::EErro(
+            throw EResultadoIndeterminadoEfd(
                 QStringLiteral("A conexão com o banco de dados caiu durante a confirmação da "
                                "preparação dos dados; não é possível saber se ela foi gravada. "
                                "Gere o arquivo novamente."));
         }
         throw;
     }
+}
+
+void TdtmConexao::GravarPreparacao(const std::function<void(Connection&)>& gravar) {
+    GravarCurto([&] { gravar(*conexao_); });
 }
 
 void TdtmConexao::CheckMovimentoECF(const QDate& dataInicial, const QDate& dataFinal) {
@@ -386,40 +390,60 @@ QString TdtmConexao::TextoConsulta(const QString& consulta) {
     return {};
 }
 
-Query& TdtmConexao::Abrir(const QString& consulta, const QList<ParametroEfd>& parametros) {
+Query& TdtmConexao::Preparada(const QString& chave, const QString& texto) {
     if (!lendo_) {
         throw platform::base::EErro(
-            QStringLiteral("A leitura da geração não foi iniciada (%1).").arg(consulta));
+            QStringLiteral("A leitura da geração não foi iniciada (%1).").arg(chave));
     }
-    Query* q = nullptr;
     for (auto& [nome, preparada] : preparadas_) {
-        if (nome == consulta) {
-            q = preparada.get();
-            break;
+        if (nome == chave) {
+            return *preparada;
         }
     }
-    if (q == nullptr) {
-        const QString texto = TextoConsulta(consulta);
-        if (texto.isEmpty()) {
-            throw platform::base::EErro(
-                QStringLiteral("Consulta desconhecida do gerador: %1.").arg(consulta));
-        }
-        auto nova = std::make_unique<Query>(*conexao_);
-        nova->SetSQL(texto);
-        nova->Prepare();
-        q = nova.get();
-        preparadas_.emplace_back(consulta, std::move(nova));
-    }
-    q->Close();
+    auto nova = std::make_unique<Query>(*conexao_);
+    nova->SetSQL(texto);
+    nova->Prepare();
+    Query& q = *nova;
+    preparadas_.emplace_back(chave, std::move(nova));
+    return q;
+}
+
+void TdtmConexao::Parametros(Query& q, const QList<ParametroEfd>& parametros) {
+    q.Close();
     // A parameter not given is null at every run, never the value of an earlier run.
-    for (const QString& nome : q->ParamNames()) {
-        q->ParamByName(nome).SetValue(QVariant());
+    for (const QString& nome : q.ParamNames()) {
+        q.ParamByName(nome).SetValue(QVariant());
     }
     for (const auto& [nome, valor] : parametros) {
-        q->ParamByName(nome).SetValue(valor);
+        q.ParamByName(nome).SetValue(valor);
     }
-    q->Open();
-    return *q;
+}
+
+Query& TdtmConexao::Abrir(const QString& consulta, const QList<ParametroEfd>& parametros) {
+    const QString texto = TextoConsulta(consulta);
+    if (texto.isEmpty()) {
+        throw platform::base::EErro(
+            QStringLiteral("Consulta desconhecida do gerador: %1.").arg(consulta));
+    }
+    Query& q = Preparada(consulta, texto);
+    Parametros(q, parametros);
+    q.Open();
+    return q;
+}
+
+int TdtmConexao::Contar(const QString& consulta, const QList<ParametroEfd>& parametros) {
+    const QString texto = TextoConsulta(consulta);
+    if (texto.isEmpty()) {
+        throw platform::base::EErro(
+            QStringLiteral("Consulta desconhecida do gerador: %1.").arg(consulta));
+    }
+    Query& q = Preparada(consulta + QStringLiteral("#contagem"),
+                         QStringLiteral("select count(*) from (") + texto + QStringLiteral(") x"));
+    Parametros(q, parametros);
+    q.Open();
+    const int n = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    return n;
 }
 
 bool ValorEntre(const QVariant& valor, const QVariant& minimo, const QVariant& maximo) {

@@ -4,7 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,13 @@ namespace tools::efdicmsipi {
 
 // The database could not be opened: the program ends with this message, before any window.
 class EConexaoEfd : public platform::base::EErro {
+public:
+    using EErro::EErro;
+};
+
+// The commit of a preparation step was requested and the link dropped: whether it was
+// written is not known.
+class EResultadoIndeterminadoEfd : public platform::base::EErro {
 public:
     using EErro::EErro;
 };
@@ -122,6 +131,11 @@ public:
     void GravarRateio(TipoRateioCupom tipo,
                       const QList<std::pair<ItemCupomEfd, platform::base::Currency>>& partes);
 
+    // One preparation step: gravar runs inside a short nowait write transaction that is
+    // committed at its end and rolled back when it throws. An unknown commit outcome raises
+    // EResultadoIndeterminadoEfd.
+    void GravarPreparacao(const std::function<void(platform::db::Connection&)>& gravar);
+
     // The reads of one generation: begins the snapshot, and ends it (also on a failure).
     void IniciarLeituraGeracao();
     void EncerrarLeituraGeracao();
@@ -130,6 +144,8 @@ public:
     // parameters, inside the generation's snapshot. Each statement is prepared once per
     // generation and run again for every document; a parameter not given is null.
     platform::db::Query& Abrir(const QString& consulta, const QList<ParametroEfd>& parametros = {});
+    // The number of rows the query gives with these parameters, in the same snapshot.
+    int Contar(const QString& consulta, const QList<ParametroEfd>& parametros = {});
     // The statement text of a query by its name; empty for an unknown name.
     static QString TextoConsulta(const QString& consulta);
 
@@ -138,6 +154,8 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<platform::db::Query>>> preparadas_;
     bool lendo_ = false;
 
+    platform::db::Query& Preparada(const QString& chave, const QString& texto);
+    void Parametros(platform::db::Query& q, const QList<ParametroEfd>& parametros);
     template <typename F>
     auto LerCurto(F&& ler);
     template <typename F>

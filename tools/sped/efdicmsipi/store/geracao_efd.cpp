@@ -1,0 +1,1255 @@
+#include "tools/sped/efdicmsipi/store/geracao_efd.h"
+
+#include <QFileInfo>
+#include <vector>
+
+#include "platform/base/date_time.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/fxutil/arredondamento.h"
+#include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efdicmsipi/core/fx_sped_fiscal.h"
+
+namespace tools::efdicmsipi {
+
+using platform::base::Currency;
+using platform::base::DateToTDateTime;
+using platform::db::Connection;
+using platform::db::Query;
+using namespace tools::sped::efd;
+
+namespace {
+
+const QString kErroAjustes =
+    QStringLiteral("Erro ao processar os ajustes iniciais, favor contactar suporte tecnico.");
+
+// The columns of the current row of a query.
+class Linha {
+public:
+    explicit Linha(const Query& q) : q_(q) {}
+    QString S(const char* c) const { return q_.FieldByName(QLatin1String(c)).AsString(); }
+    QString T(const char* c) const { return S(c).trimmed(); }
+    bool Nulo(const char* c) const { return q_.FieldByName(QLatin1String(c)).IsNull(); }
+    Currency M(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? Currency() : f.AsCurrency();
+    }
+    // Quantities and rates per unit: read as currency values (four decimals), kept as floats.
+    double F(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? 0.0 : Currency::FromDoubleBankers(f.AsFloat()).ToDouble();
+    }
+    NumeroOpcional V(const char* c) const {
+        return Nulo(c) ? NumeroOpcional::Nulo() : NumeroOpcional(M(c));
+    }
+    int I(const char* c) const {
+        return ValorParaInteiro(q_.FieldByName(QLatin1String(c)).Value());
+    }
+    TDateTime D(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
+    }
+
+private:
+    const Query& q_;
+};
+
+// A text read as a whole number: the conversion error when it is none.
+int Inteiro(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) {
+        throw platform::base::EErro(
+            QStringLiteral("\"%1\" não é um valor inteiro válido").arg(texto));
+    }
+    return n;
+}
+
+// A text as a whole number, 0 when it is none.
+int InteiroOuZero(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString Serie(int numero) {
+    return QString::number(numero).rightJustified(3, QChar('0'));
+}
+
+int Flag(bool marcado) {
+    return marcado ? 1 : 0;
+}
+
+// The tax code of a partial totaliser of a Z reduction; empty when it has no items.
+QString CodigoTributacao(const QString& totalizador) {
+    static const std::pair<const char*, const char*> tabela[] = {
+        {"F1", "F"},       {"I1", "I"},       {"N1", "N"},       {"T0700", "0700"},
+        {"T1200", "1200"}, {"T1800", "1800"}, {"T2500", "2500"},
+    };
+    for (const auto& [codigo, tributacao] : tabela) {
+        if (totalizador == QLatin1String(codigo)) {
+            return QString::fromLatin1(tributacao);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString DigitosDocumento(const QString& texto) {
+    QString r;
+    for (const QChar c : texto) {
+        if ((c >= QChar('0') && c <= QChar('9')) || (c >= QChar('A') && c <= QChar('Z'))) {
+            r.append(c);
+        }
+    }
+    return r;
+}
+
+QString SoDigitos(const QString& texto) {
+    QString r;
+    for (const QChar c : texto) {
+        if (c >= QChar('0') && c <= QChar('9')) {
+            r.append(c);
+        }
+    }
+    return r;
+}
+
+void AplicarAjusteApuracao(ApuracaoIcms& a, const QString& codigo, Currency valor) {
+    if (codigo.size() < 4) {
+        return;
+    }
+    switch (codigo.at(3).unicode()) {
+        case '0':
+            a.totAjDebitos += valor;
+            break;
+        case '1':
+            a.estornosCred += valor;
+            break;
+        case '2':
+            a.totAjCreditos += valor;
+            break;
+        case '3':
+            a.estornosDeb += valor;
+            break;
+        case '4':
+            a.totDed += valor;
+            break;
+        case '5':
+            a.debEsp += valor;
+            break;
+        default:
+            break;
+    }
+}
+
+void CalcularE110(const ApuracaoIcms& a, TRegistroE110& e) {
+    e.VL_TOT_DEBITOS = a.totDebitos;
+    e.VL_AJ_DEBITOS = a.ajDebitos;
+    e.VL_TOT_AJ_DEBITOS = a.totAjDebitos;
+    e.VL_ESTORNOS_CRED = a.estornosCred;
+    e.VL_TOT_CREDITOS = a.totCreditos;
+    e.VL_AJ_CREDITOS = a.ajCreditos;
+    e.VL_TOT_AJ_CREDITOS = a.totAjCreditos;
+    e.VL_ESTORNOS_DEB = a.estornosDeb;
+    e.VL_SLD_CREDOR_ANT = a.sldCredorAnt;
+    e.VL_TOT_DED = a.totDed;
+    e.DEB_ESP = a.debEsp;
+    const Currency saldo =
+        a.totDebitos + a.ajDebitos + a.totAjDebitos + a.estornosCred -
+        (a.totCreditos + a.ajCreditos + a.totAjCreditos + a.estornosDeb + a.sldCredorAnt);
+    if (saldo >= Currency()) {
+        e.VL_SLD_APURADO = saldo;
+        e.VL_SLD_CREDOR_TRANSPORTAR = Currency();
+    } else {
+        e.VL_SLD_APURADO = Currency();
+        e.VL_SLD_CREDOR_TRANSPORTAR = -saldo;
+    }
+    const Currency recolher = e.VL_SLD_APURADO - e.VL_TOT_DED;
+    if (recolher >= Currency()) {
+        e.VL_ICMS_RECOLHER = recolher;
+    } else {
+        e.VL_ICMS_RECOLHER = Currency();
+        e.VL_SLD_CREDOR_TRANSPORTAR += -recolher;
+    }
+}
+
+TGeracaoEfdIcmsIpi::TGeracaoEfdIcmsIpi(TdtmConexao& dm, TFxSPEDFiscal& fx) : dm_(dm), fx_(fx) {}
+
+void TGeracaoEfdIcmsIpi::Geral(const QString& texto, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoEfd();
+    }
+    if (progressoGeral_) {
+        progressoGeral_(texto, 5, posicao);
+    }
+}
+
+void TGeracaoEfdIcmsIpi::Item(const QString& texto, int maximo, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoEfd();
+    }
+    if (!progressoItem_) {
+        return;
+    }
+    // The window repaints at most every 100 ms; the last row of a list is always shown.
+    if (!relogioIniciado_ || relogio_.elapsed() >= 100 || posicao == maximo) {
+        relogio_.start();
+        relogioIniciado_ = true;
+        progressoItem_(texto, maximo, posicao);
+    }
+}
+
+// --- preparation -----------------------------------------------------------------------------
+
+void TGeracaoEfdIcmsIpi::AjustarProdutos() {
+    try {
+        dm_.GravarPreparacao([](Connection& c) {
+            c.ExecSQL(
+                QStringLiteral("update TBPRODUTO set PROD_ICMS = 0, PROD_BASEICMS = 0 "
+                               "where PROD_BASEICMS > 0 and trim(PROD_IDCSTB) = '60'"));
+            c.ExecSQL(
+                QStringLiteral("update TBPRODUTO set PROD_BASEICMS = 100 "
+                               "where PROD_ICMS > 0 and PROD_BASEICMS = 0"));
+        });
+    } catch (const EResultadoIndeterminadoEfd&) {
+        throw;
+    } catch (const std::exception&) {
+        throw platform::base::EErro(kErroAjustes);
+    }
+}
+
+void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
+    struct Marca {
+        QVariant serie;
+        QVariant nota;
+        QVariant flag;
+    };
+    const auto marcar = [&](const QString& selecao, const QString& atualizacao, bool comSerie,
+                            const QString& texto) {
+        dm_.GravarPreparacao([&](Connection& c) {
+            std::vector<Marca> marcas;
+            {
+                Query q(c);
+                q.Open(selecao, {o.dataInicial, o.dataFinal});
+                for (; !q.Eof(); q.Next()) {
+                    if (comSerie) {
+                        marcas.push_back(
+                            {q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(3).Value()});
+                    } else {
+                        marcas.push_back({QVariant(), q.Fields(0).Value(), q.Fields(2).Value()});
+                    }
+                }
+                q.Close();
+            }
+            Query u(c);
+            u.SetSQL(atualizacao);
+            u.Prepare();
+            const int total = static_cast<int>(marcas.size());
+            for (int i = 0; i < total; ++i) {
+                Item(texto, total, i + 1);
+                const Marca& m = marcas[static_cast<std::size_t>(i)];
+                if (comSerie) {
+                    u.SetParamValues({m.flag, m.serie, m.nota});
+                } else {
+                    u.SetParamValues({m.flag, m.nota});
+                }
+                u.ExecSQL();
+            }
+        });
+    };
+    // Read by note and CFOP, so a note whose lines carry CFOPs with different flags ends
+    // with the flag of its highest CFOP at every run.
+    if (o.saidas) {
+        marcar(
+            QStringLiteral("select i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL "
+                           "from TBNFSAIDAITEM i join TBNFSAIDA n on n.NFS_SERIE = i.NFSI_SERIE "
+                           "and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
+                           "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
+                           "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
+                           "group by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL "
+                           "order by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP"),
+            QStringLiteral("update TBNFSAIDA set NFS_SPEDFISCAL = ? "
+                           "where NFS_SERIE = ? and NFS_IDNFSAIDA = ?"),
+            true, QStringLiteral("Selecionando registros de saida para geração..."));
+    }
+    if (o.entradas) {
+        marcar(QStringLiteral("select i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL "
+                              "from TBNFENTRADAITEM i join TBNFENTRADA n "
+                              "on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA "
+                              "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
+                              "where cast(n.NFE_DTENTRADA as date) between ? and ? "
+                              "group by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL "
+                              "order by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP"),
+               QStringLiteral("update TBNFENTRADA set NFE_SPEDFISCAL = ? "
+                              "where NFE_IDNFENTRADA = ?"),
+               false, QStringLiteral("Selecionando registros de entrada para geração..."));
+    }
+}
+
+void TGeracaoEfdIcmsIpi::Ratear(TipoRateioCupom tipo, const OpcoesEfdIcmsIpi& o) {
+    const bool acrescimo = tipo == TipoRateioCupom::Acrescimo;
+    const int casas = acrescimo ? 2 : 3;
+    const QString texto = acrescimo ? QStringLiteral("Rateando acréscimos...")
+                                    : QStringLiteral("Rateando descontos...");
+    const QList<CupomRateioEfd> cupons = dm_.CuponsParaRateio(tipo, o.dataInicial, o.dataFinal);
+    QList<std::pair<ItemCupomEfd, Currency>> partes;
+    const int total = static_cast<int>(cupons.size());
+    for (int k = 0; k < total; ++k) {
+        const CupomRateioEfd& cupom = cupons[k];
+        if (!acrescimo) {
+            Item(texto, total, k + 1);
+        }
+        // Items adding up to zero give no proportion: the coupon is left as it is.
+        if (cupom.totalItens == Currency()) {
+            continue;
+        }
+        const QList<ItemCupomEfd> itens = dm_.ItensParaRateio(cupom.idCupom);
+        Currency soma;
+        for (int i = 0; i < itens.size(); ++i) {
+            if (acrescimo) {
+                Item(texto, total, k + 1);
+            }
+            const double x = cupom.valor.ToDouble() / cupom.totalItens.ToDouble() *
+                             itens[i].valorTotal.ToDouble();
+            Currency parte =
+                Currency::FromDoubleBankers(platform::fxutil::ArredondarAbnt(x, casas));
+            soma += parte;
+            if (i == itens.size() - 1 && cupom.valor != soma) {
+                const Currency resto = cupom.valor - soma;
+                soma += resto;
+                parte += resto;
+            }
+            partes.append({itens[i], parte});
+        }
+    }
+    if (!partes.isEmpty()) {
+        dm_.GravarRateio(tipo, partes);
+    }
+}
+
+void TGeracaoEfdIcmsIpi::RatearAcrescimos(const OpcoesEfdIcmsIpi& o) {
+    Ratear(TipoRateioCupom::Acrescimo, o);
+}
+
+void TGeracaoEfdIcmsIpi::RatearDescontos(const OpcoesEfdIcmsIpi& o) {
+    Ratear(TipoRateioCupom::Desconto, o);
+}
+
+void TGeracaoEfdIcmsIpi::PreencherInventarioSped(const OpcoesEfdIcmsIpi& o) {
+    dm_.PrepararInventarioSped(o.idInventario);
+}
+
+void TGeracaoEfdIcmsIpi::Preparar(const OpcoesEfdIcmsIpi& o) {
+    AjustarProdutos();
+    MarcarNotasSpedFiscal(o);
+    RatearAcrescimos(o);
+    RatearDescontos(o);
+}
+
+// --- the run ---------------------------------------------------------------------------------
+
+void TGeracaoEfdIcmsIpi::Gerar(const OpcoesEfdIcmsIpi& o) {
+    o_ = o;
+    erros_.clear();
+    relogioIniciado_ = false;
+    documentosNaPassada_ = 0;
+    // A failed run's records never reach the next file.
+    fx_.CancelaGeracao();
+    try {
+        fx_.SetDelimitador(QStringLiteral("|"));
+        fx_.SetReplaceDelimitador(false);
+        fx_.SetTrimString(true);
+        fx_.SetCurMascara(QStringLiteral("#0.00"));
+        fx_.SetOnError([this](const QString& m) { erros_.append(m); });
+        const QFileInfo info(o.arquivo);
+        fx_.SetPath(info.absolutePath());
+        fx_.SetArquivo(o.arquivo);
+        fx_.SetDT_INI(DateToTDateTime(o.dataInicial));
+        fx_.SetDT_FIN(DateToTDateTime(o.dataFinal));
+        PreencherInventarioSped(o);
+        fx_.IniciaGeracao();
+        dm_.IniciarLeituraGeracao();
+        Bloco_0();
+        Bloco_C();
+        Bloco_D();
+        Bloco_E();
+        Bloco_H();
+        Bloco_1();
+        Geral(QStringLiteral("Gravando arquivo"), 4);
+        fx_.SaveFileTXT();
+        dm_.EncerrarLeituraGeracao();
+    } catch (...) {
+        dm_.EncerrarLeituraGeracao();
+        fx_.CancelaGeracao();
+        throw;
+    }
+    Geral(QStringLiteral("Finalizado com sucesso!"), 5);
+}
+
+void TGeracaoEfdIcmsIpi::Passada(int& documentos) {
+    ++documentos;
+    if (++documentosNaPassada_ >= documentosPorPassada_) {
+        fx_.WriteBloco_C(false);
+        documentosNaPassada_ = 0;
+    }
+}
+
+// --- block 0 ---------------------------------------------------------------------------------
+
+void TGeracaoEfdIcmsIpi::Bloco_0() {
+    Geral(QStringLiteral("Processando Bloco 0"), 1);
+    TBloco_0& b = fx_.Bloco_0();
+    const auto versao = VersaoLeiauteDoPeriodo(DateToTDateTime(o_.dataFinal));
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0000"));
+        const Linha l(q);
+        TRegistro0000& r = *b.Registro0000New();
+        r.COD_VER = versao;
+        if (!q.Eof()) {
+            r.NOME = l.T("NOME");
+            r.CNPJ = l.T("CNPJ");
+            r.CPF.clear();
+            r.UF = l.T("UF");
+            r.IE = SoDigitos(l.S("IE"));
+            r.COD_MUN = l.I("COD_MUN");
+            r.SUFRAMA = l.T("SUFRAMA");
+        }
+        r.COD_FIN = o_.tipoEscrituracao == 1 ? raSubstituto : raOriginal;
+        r.IND_PERFIL = o_.perfil == 1 ? pfPerfilB : o_.perfil == 2 ? pfPerfilC : pfPerfilA;
+        r.IND_ATIV = o_.atividade == 1 ? atOutros : atIndustrial;
+        q.Close();
+    }
+    b.Registro0001New()->IND_MOV = imComDados;
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0100"));
+        if (q.Eof()) {
+            throw platform::base::EErro(
+                QStringLiteral("Dados do contador não foram configurados!"));
+        }
+        const Linha l(q);
+        TRegistro0100& r = *b.Registro0100New();
+        r.NOME = l.T("NOME");
+        r.CPF = l.T("CPF");
+        r.CRC = l.T("CRC");
+        r.CNPJ = DigitosDocumento(l.S("CNPJ"));
+        r.CEP = SoDigitos(l.S("CEP"));
+        r.ENDERECO = l.T("ENDERECO");
+        r.NUM = l.T("NUM");
+        r.COMPL.clear();
+        r.BAIRRO = l.T("BAIRRO");
+        r.FONE = l.T("FONE");
+        r.FAX = l.T("FAX");
+        r.EMAIL = l.T("EMAIL");
+        r.COD_MUN = l.I("COD_MUN");
+        q.Close();
+    }
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0005"));
+        if (!q.Eof()) {
+            const Linha l(q);
+            TRegistro0005& r = *b.Registro0005New();
+            r.FANTASIA = l.T("FANTASIA");
+            r.CEP = l.T("CEP");
+            r.ENDERECO = l.T("ENDE");
+            r.NUM = l.T("NUM");
+            r.COMPL = l.T("COMPL");
+            r.BAIRRO = l.T("BAIRRO");
+            r.FONE = l.T("FONE");
+            r.FAX = l.T("FAX");
+            r.EMAIL = l.T("EMAIL");
+        }
+        q.Close();
+    }
+    const QList<ParametroEfd> periodo{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                      {QStringLiteral("DT_FINAL"), o_.dataFinal}};
+    {
+        QList<ParametroEfd> p = periodo;
+        p << ParametroEfd{QStringLiteral("PAR_NFENTRADA"), Flag(o_.entradas)}
+          << ParametroEfd{QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)}
+          << ParametroEfd{QStringLiteral("PAR_NFSAIDA_A1"), Flag(o_.saidasA1)}
+          << ParametroEfd{QStringLiteral("PAR_CUPOM"), 0}
+          << ParametroEfd{QStringLiteral("PAR_SAT"), 0}
+          << ParametroEfd{QStringLiteral("PAR_NFCE"), 0}
+          << ParametroEfd{QStringLiteral("PAR_CARTAO"), Flag(o_.cartao)};
+        const int total = dm_.Contar(QStringLiteral("qrReg0150"), p);
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0150"), p);
+        const Linha l(q);
+        for (int n = 1; !q.Eof(); q.Next(), ++n) {
+            Item(QStringLiteral("Participantes..."), total, n);
+            TRegistro0150& r = *b.Registro0150New();
+            r.COD_PART = l.T("COD_PART");
+            r.NOME = l.T("NOME");
+            r.COD_PAIS = QStringLiteral("1058");
+            const QString documento = DigitosDocumento(l.S("CNPJOUCPF"));
+            if (documento.size() > 13) {
+                r.CNPJ = documento;
+            } else {
+                r.CPF = documento;
+            }
+            r.IE = SoDigitos(l.S("IE"));
+            const QString tipo = l.T("TIPO");
+            if (tipo != QLatin1String("F") &&
+                l.T("IE").compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0) {
+                r.IE = QStringLiteral(" ");
+            } else if (tipo == QLatin1String("F") && l.T("PRODUTOR_RURAL") == QLatin1String("N")) {
+                r.IE.clear();
+            }
+            r.COD_MUN = l.I("COD_MUN");
+            r.SUFRAMA = l.T("SUFRAMA");
+            r.ENDERECO = l.T("ENDERECO");
+            r.NUM = l.T("NUM");
+            r.COMPL = l.T("COMPL");
+            r.BAIRRO = l.T("BAIRRO");
+        }
+        q.Close();
+    }
+    // The unit and item lists by profile: A and B name the document groups (A leaves the
+    // ones it does not set null), C gives the dates alone.
+    QList<ParametroEfd> p = periodo;
+    if (o_.perfil != 2) {
+        const bool a = o_.perfil != 1;
+        p << ParametroEfd{QStringLiteral("PAR_NFENTRADA"), Flag(o_.entradas)};
+        // 0190 reads the groups with both profiles; 0200 with profile A leaves the outgoing,
+        // A1, SAT and NFC-e groups null and with profile B sets them to 0.
+        const auto lista = [&](bool itens) {
+            QList<ParametroEfd> r = p;
+            const QVariant nulo;
+            if (itens) {
+                r << ParametroEfd{QStringLiteral("PAR_NFSAIDA"), a ? nulo : QVariant(0)}
+                  << ParametroEfd{QStringLiteral("PAR_NFSAIDA_A1"), a ? nulo : QVariant(0)}
+                  << ParametroEfd{QStringLiteral("PAR_CUPOM"),
+                                  a ? QVariant(Flag(o_.cupomFiscal)) : QVariant(0)}
+                  << ParametroEfd{QStringLiteral("PAR_SAT"), a ? nulo : QVariant(0)}
+                  << ParametroEfd{QStringLiteral("PAR_NFCE"), a ? nulo : QVariant(0)};
+            } else {
+                r << ParametroEfd{QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)}
+                  << ParametroEfd{QStringLiteral("PAR_NFSAIDA_A1"), Flag(o_.saidasA1)}
+                  << ParametroEfd{QStringLiteral("PAR_CUPOM"), Flag(o_.cupomFiscal)}
+                  << ParametroEfd{QStringLiteral("PAR_SAT"), a ? nulo : QVariant(0)}
+                  << ParametroEfd{QStringLiteral("PAR_NFCE"), a ? nulo : QVariant(0)};
+            }
+            return r;
+        };
+        const QList<ParametroEfd> unidades = lista(false);
+        const QList<ParametroEfd> itens = lista(true);
+        p = unidades;
+        {
+            const int total = dm_.Contar(QStringLiteral("qrReg0190"), unidades);
+            Query& q = dm_.Abrir(QStringLiteral("qrReg0190"), unidades);
+            const Linha l(q);
+            for (int n = 1; !q.Eof(); q.Next(), ++n) {
+                Item(QStringLiteral("Unidades..."), total, n);
+                TRegistro0190& r = *b.Registro0190New();
+                r.UNID = l.T("UNID");
+                r.DESCR = l.T("DESCR");
+            }
+            q.Close();
+        }
+        p = itens;
+    } else {
+        const int total = dm_.Contar(QStringLiteral("qrReg0190"), p);
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0190"), p);
+        const Linha l(q);
+        for (int n = 1; !q.Eof(); q.Next(), ++n) {
+            Item(QStringLiteral("Unidades..."), total, n);
+            TRegistro0190& r = *b.Registro0190New();
+            r.UNID = l.T("UNID");
+            r.DESCR = l.T("DESCR");
+        }
+        q.Close();
+    }
+    const int total = dm_.Contar(QStringLiteral("qrReg0200"), p);
+    Query& q = dm_.Abrir(QStringLiteral("qrReg0200"), p);
+    const Linha l(q);
+    for (int n = 1; !q.Eof(); q.Next(), ++n) {
+        Item(QStringLiteral("Itens..."), total, n);
+        TRegistro0200& r = *b.Registro0200New();
+        r.COD_ITEM = l.T("COD_ITEM");
+        r.DESCR_ITEM = l.T("DESCR_ITEM");
+        r.COD_BARRA = l.T("COD_BARRA");
+        r.COD_ANT_ITEM = l.T("COD_ANT_ITEM");
+        r.UNID_INV = l.T("UNID_INV");
+        const int tipo = Inteiro(l.S("TIPO_ITEM"));
+        if (tipo >= 0 && tipo <= 10) {
+            r.TIPO_ITEM = static_cast<TFxTipoItem>(tipo);
+        } else if (tipo == 99) {
+            r.TIPO_ITEM = tiOutras;
+        }
+        r.COD_NCM = tipo < 7 ? SoDigitos(l.S("COD_NCM")) : QString();
+        r.EX_IPI.clear();
+        r.COD_GEN = l.T("COD_GEN");
+        r.COD_LST = l.T("COD_LST");
+        r.ALIQ_ICMS = l.V("ALIQ_ICMS");
+    }
+    q.Close();
+}
+
+// --- block C ---------------------------------------------------------------------------------
+
+void TGeracaoEfdIcmsIpi::Bloco_C() {
+    Geral(QStringLiteral("Processando Bloco C"), 2);
+    TBloco_C& c = fx_.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    int documentos = 0;
+    if (o_.entradas || o_.saidas) {
+        documentos += Bloco_C_NotasFiscais();
+    }
+    if (o_.saidasA1) {
+        documentos += Bloco_C_NotasFiscaisA1();
+    }
+    if (o_.nfce) {
+        documentos += Bloco_C_NFCe();
+    }
+    if (o_.cupomFiscal) {
+        documentos += Bloco_C_ECF();
+    }
+    if (o_.cupomSat) {
+        documentos += Bloco_C_SAT();
+    }
+    if (documentos == 0) {
+        c.RegistroC001New()->IND_MOV = imSemDados;
+    }
+}
+
+int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
+    TBloco_C& c = fx_.Bloco_C();
+    const QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                {QStringLiteral("DT_FINAL"), o_.dataFinal},
+                                {QStringLiteral("PAR_NFENTRADA"), Flag(o_.entradas)},
+                                {QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)}};
+    const int total = dm_.Contar(QStringLiteral("qrRegC100"), p);
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC100"), p);
+    const Linha l(q);
+    int documentos = 0;
+    for (int n = 1; !q.Eof(); q.Next(), ++n) {
+        Item(QStringLiteral("Nota Fiscal..."), total, n);
+        TRegistroC100& r = *c.RegistroC100New();
+        const QString operacao = l.T("IND_OPER");
+        if (operacao == QLatin1String("0")) {
+            r.IND_OPER = tpEntradaAquisicao;
+            r.IND_EMIT = edTerceiros;
+        } else if (operacao == QLatin1String("1")) {
+            r.IND_OPER = tpSaidaPrestacao;
+            r.IND_EMIT = edEmissaoPropria;
+        }
+        r.COD_MOD = l.T("COD_MOD");
+        r.CHV_NFE = l.T("CHV_NFE");
+        const bool regular = l.T("COD_SIT") == QLatin1String("00");
+        const int serie = InteiroOuZero(l.T("IDSERIE"));
+        if (!regular) {
+            r.COD_SIT = sdCancelado;
+        } else {
+            r.COD_SIT = serie >= 890 && serie <= 899 ? sdRegimeEspecNEsp : sdRegular;
+            r.COD_PART = l.T("COD_PART");
+            r.VL_DOC = l.M("VL_DOC");
+            r.VL_DESC = l.M("VL_DESC");
+            r.VL_ABAT_NT = l.M("VL_ABAT_NT");
+            r.VL_MERC = l.M("VL_MERC");
+            r.VL_FRT = l.M("VL_FRT");
+            r.VL_SEG = l.M("VL_SEG");
+            r.VL_OUT_DA = l.M("VL_OUT_DA");
+            r.VL_BC_ICMS = l.M("VL_BC_ICMS");
+            r.VL_ICMS = l.M("VL_ICMS");
+            r.VL_PIS = l.M("VL_PIS");
+            r.VL_COFINS = l.M("VL_COFINS");
+            r.VL_PIS_ST = l.M("VL_PIS_ST");
+            r.VL_COFINS_ST = l.M("VL_COFINS_ST");
+            r.IND_PGTO = tpOutros;
+            r.IND_FRT = tfSemCobrancaFrete;
+            if (o_.aproveitarIcmsSt) {
+                r.VL_BC_ICMS_ST = l.M("VL_BC_ICMS_ST");
+                r.VL_ICMS_ST = l.M("VL_ICMS_ST");
+            }
+            if (o_.aproveitarIpi) {
+                r.VL_IPI = l.M("VL_IPI");
+            }
+        }
+        r.SER = Serie(serie);
+        r.NUM_DOC = l.T("NUM_DOC");
+        r.DT_DOC = l.D("DT_DOC");
+        r.DT_E_S = l.D("DT_E_S");
+        if (regular) {
+            const int id = l.I("ID");
+            // Items only for third parties' incoming notes, and not with profile C.
+            if (operacao == QLatin1String("0") && l.T("IND_EMIT") == QLatin1String("1") &&
+                o_.perfil != 2) {
+                Query& i = dm_.Abrir(QStringLiteral("qrRegC170"),
+                                     {{QStringLiteral("ID_NF"), id},
+                                      {QStringLiteral("ID_SERIE"), QString()},
+                                      {QStringLiteral("ID_TIPO"), QStringLiteral("X")}});
+                const Linha li(i);
+                for (int k = 1; !i.Eof(); i.Next(), ++k) {
+                    Item(QStringLiteral("Itens da NF..."), 0, k);
+                    TRegistroC170& it = *c.RegistroC170New();
+                    it.NUM_ITEM = li.S("NUM_ITEM");
+                    it.COD_ITEM = li.S("COD_ITEM");
+                    it.DESCR_COMPL = li.T("DESCR_COMPL");
+                    it.QTD = li.F("QTD");
+                    it.UNID = li.T("UNID");
+                    it.VL_ITEM = li.M("VL_ITEM");
+                    it.VL_DESC = li.M("VL_DESC");
+                    it.IND_MOV = InteiroOuZero(li.S("IND_MOV")) == 1 ? mfNao : mfSim;
+                    it.CST_ICMS = li.S("CST_ICMS");
+                    it.CFOP = li.S("CFOP");
+                    it.COD_NAT.clear();
+                    it.VL_BC_ICMS = li.M("VL_BC_ICMS");
+                    it.ALIQ_ICMS = li.M("ALIQ_ICMS");
+                    it.VL_ICMS = li.M("VL_ICMS");
+                    if (o_.aproveitarIcmsSt) {
+                        it.VL_BC_ICMS_ST = li.M("VL_BC_ICMS_ST");
+                        it.ALIQ_ST = li.M("ALIQ_ST");
+                        it.VL_ICMS_ST = li.M("VL_ICMS_ST");
+                    }
+                    it.IND_APUR = iaMensal;
+                    it.CST_IPI = li.S("CST_IPI");
+                    it.COD_ENQ.clear();
+                    if (o_.aproveitarIpi) {
+                        it.VL_BC_IPI = li.M("VL_BC_IPI");
+                        it.ALIQ_IPI = li.M("ALIQ_IPI");
+                        it.VL_IPI = li.M("VL_IPI");
+                    }
+                    it.CST_PIS = li.S("CST_PIS");
+                    it.VL_BC_PIS = li.M("VL_BC_PIS");
+                    it.ALIQ_PIS_PERC = li.M("ALIQ_PIS");
+                    it.QUANT_BC_PIS = li.F("QUANT_BC_PIS");
+                    it.ALIQ_PIS_R = li.F("ALIQ_PIS_REAIS");
+                    it.VL_PIS = li.M("VL_PIS");
+                    it.CST_COFINS = li.S("CST_COFINS");
+                    it.VL_BC_COFINS = li.M("VL_BC_COFINS");
+                    it.ALIQ_COFINS_PERC = li.M("ALIQ_COFINS");
+                    it.QUANT_BC_COFINS = li.F("QUANT_BC_COFINS");
+                    it.ALIQ_COFINS_R = li.F("ALIQ_COFINS_REAIS");
+                    it.VL_COFINS = li.M("VL_COFINS");
+                    it.COD_CTA = li.T("COD_CTA");
+                }
+                i.Close();
+            }
+            // The analytic rows by the note's operation.
+            const int op = Inteiro(l.S("IND_OPER"));
+            if (op >= 0 && op <= 2) {
+                const int serieAnalitico =
+                    op == 0 ? serie : InteiroOuZero(SoDigitos(l.T("IDSERIE")));
+                Query& a = dm_.Abrir(QStringLiteral("qrRegC190"),
+                                     {{QStringLiteral("PAR_IDNF"), id},
+                                      {QStringLiteral("PAR_SERIE"), serieAnalitico},
+                                      {QStringLiteral("PAR_ENTRADAS"), Flag(op == 0)},
+                                      {QStringLiteral("PAR_ENTRADAS_PROPRIA"), Flag(op == 2)},
+                                      {QStringLiteral("PAR_SAIDAS"), Flag(op == 1)}});
+                const Linha la(a);
+                for (; !a.Eof(); a.Next()) {
+                    TRegistroC190& r190 = *c.RegistroC190New();
+                    r190.CST_ICMS = la.S("CST_ICMS");
+                    r190.CFOP = la.S("CFOP");
+                    r190.ALIQ_ICMS = la.M("ALIQ_ICMS");
+                    r190.VL_OPR = la.M("VL_OPR");
+                    r190.VL_BC_ICMS = la.M("VL_BC_ICMS");
+                    r190.VL_ICMS = la.M("VL_ICMS");
+                    r190.VL_RED_BC = la.M("VL_RED_BC");
+                    r190.COD_OBS.clear();
+                    if (o_.aproveitarIcmsSt) {
+                        r190.VL_BC_ICMS_ST = la.M("VL_BC_ICMS_ST");
+                        r190.VL_ICMS_ST = la.M("VL_ICMS_ST");
+                    }
+                    if (o_.aproveitarIpi) {
+                        r190.VL_IPI = la.M("VL_IPI");
+                    }
+                }
+                a.Close();
+            }
+        }
+        Passada(documentos);
+    }
+    q.Close();
+    return documentos;
+}
+
+int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscaisA1() {
+    // The "Saidas A1" notes: no table of this database holds them, so their procedure is
+    // not opened and the group adds no document.
+    return 0;
+}
+
+int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
+    TBloco_C& c = fx_.Bloco_C();
+    const QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                {QStringLiteral("DT_FINAL"), o_.dataFinal}};
+    const int total = dm_.Contar(QStringLiteral("qryRegC100_NFCE"), p);
+    Query& q = dm_.Abrir(QStringLiteral("qryRegC100_NFCE"), p);
+    const Linha l(q);
+    int documentos = 0;
+    for (int n = 1; !q.Eof(); q.Next(), ++n) {
+        Item(QStringLiteral("NFCe..."), total, n);
+        TRegistroC100& r = *c.RegistroC100New();
+        r.IND_OPER = tpSaidaPrestacao;
+        r.IND_EMIT = edEmissaoPropria;
+        r.COD_MOD = QStringLiteral("65");
+        r.CHV_NFE = l.T("CHV_NFCE");
+        r.NUM_DOC = l.T("NUM_DOC");
+        r.SER = Serie(Inteiro(l.S("SER_NFCE")));
+        const bool regular = l.T("COD_SIT") == QLatin1String("00");
+        if (!regular) {
+            r.COD_SIT = sdCancelado;
+        } else {
+            r.COD_SIT = sdRegular;
+            r.IND_PGTO = tpOutros;
+            r.IND_FRT = tfSemCobrancaFrete;
+            r.DT_DOC = l.D("DT_DOC");
+            r.DT_E_S = l.D("DT_E_S");
+            r.VL_DOC = l.M("VL_DOC");
+            r.VL_DESC = l.M("VL_DESC");
+            r.VL_MERC = l.M("VL_MERC");
+            r.VL_BC_ICMS = l.M("VL_BC_ICMS");
+            r.VL_ICMS = l.M("VL_ICMS");
+            Query& a = dm_.Abrir(QStringLiteral("qryRegC190_NFCE"),
+                                 {{QStringLiteral("PAR_IDCPFISCAL"), l.I("ID_CPFISCAL")}});
+            const Linha la(a);
+            for (; !a.Eof(); a.Next()) {
+                TRegistroC190& r190 = *c.RegistroC190New();
+                r190.CST_ICMS = la.S("CST_ICMS");
+                r190.CFOP = la.S("CFOP");
+                r190.ALIQ_ICMS = la.M("ALIQ_ICMS");
+                r190.VL_OPR = la.M("VL_OPR");
+                r190.VL_BC_ICMS = la.M("VL_BC_ICMS");
+                r190.VL_ICMS = la.M("VL_ICMS");
+                r190.VL_BC_ICMS_ST = la.M("VL_BC_ICMS_ST");
+                r190.VL_ICMS_ST = la.M("VL_ICMS_ST");
+                r190.VL_RED_BC = la.M("VL_RED_BC");
+                r190.VL_IPI = la.M("VL_IPI");
+                r190.COD_OBS = la.S("COD_OBS");
+            }
+            a.Close();
+        }
+        Passada(documentos);
+    }
+    q.Close();
+    return documentos;
+}
+
+int TGeracaoEfdIcmsIpi::Bloco_C_ECF() {
+    TBloco_C& c = fx_.Bloco_C();
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC400"), {{QStringLiteral("DATAINI"), o_.dataInicial},
+                                                       {QStringLiteral("DATAFIM"), o_.dataFinal}});
+    const Linha l(q);
+    int documentos = 0;
+    for (; !q.Eof(); q.Next()) {
+        TRegistroC400& r = *c.RegistroC400New();
+        r.COD_MOD = l.S("COD_MOD");
+        r.ECF_MOD = l.S("ECF_MOD");
+        r.ECF_FAB = l.S("ECF_FAB");
+        r.ECF_CX = l.S("ECF_CX");
+        const int ecf = l.I("ECF_CX");
+        const QList<ParametroEfd> p{{QStringLiteral("IDECF"), ecf},
+                                    {QStringLiteral("DATAINI"), o_.dataInicial},
+                                    {QStringLiteral("DATAFIM"), o_.dataFinal}};
+        const int dias = dm_.Contar(QStringLiteral("qrRegC405"), p);
+        Query& z = dm_.Abrir(QStringLiteral("qrRegC405"), p);
+        const Linha lz(z);
+        for (int n = 1; !z.Eof(); z.Next(), ++n) {
+            const QDate dia = z.FieldByName(QStringLiteral("DT_DOC")).AsDate();
+            const QString textoDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
+            Item(QStringLiteral("Movimento ECF ") + textoDia, dias, n);
+            TRegistroC405& r405 = *c.RegistroC405New();
+            r405.DT_DOC = lz.D("DT_DOC");
+            r405.CRO = lz.I("CRO");
+            r405.CRZ = lz.I("CRZ");
+            r405.NUM_COO_FIN = lz.I("NUM_COO_FIN");
+            r405.GT_FIN = lz.M("GT_FIN");
+            r405.VL_BRT = lz.M("VL_BRT");
+            Query& t = dm_.Abrir(QStringLiteral("qrRegC420"),
+                                 {{QStringLiteral("ID_REDUCAO"), lz.I("ID_REDUCAO")}});
+            const Linha lt(t);
+            // The totalisers are read first: their items open other queries.
+            struct Totalizador {
+                QString codigo;
+                Currency valor;
+                QString descricao;
+            };
+            std::vector<Totalizador> totais;
+            for (; !t.Eof(); t.Next()) {
+                totais.push_back({lt.T("COD_TOT_PAR"), lt.M("VLR_ACUM_TOT"), lt.S("DESCR_NR_TOT")});
+            }
+            t.Close();
+            for (const Totalizador& tot : totais) {
+                TRegistroC420& r420 = *c.RegistroC420New();
+                r420.COD_TOT_PAR = tot.codigo;
+                r420.VLR_ACUM_TOT = tot.valor;
+                r420.DESCR_NR_TOT = tot.descricao;
+                if (tot.codigo.startsWith(QChar('T'))) {
+                    r420.NR_TOT = InteiroOuZero(tot.codigo.mid(1, 2));
+                }
+                Bloco_C_ItensTotalizador(ecf, CodigoTributacao(tot.codigo), dia);
+            }
+            if (o_.perfil == 0) {
+                Bloco_C_CuponsECF(ecf, dia, textoDia, n, dias);
+            }
+        }
+        z.Close();
+        Passada(documentos);
+    }
+    q.Close();
+    return documentos;
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_C_ItensTotalizador(int ecf, const QString& codigo,
+                                                  const QDate& dia) {
+    if (codigo.isEmpty()) {
+        return;
+    }
+    TBloco_C& c = fx_.Bloco_C();
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC425"), {{QStringLiteral("ID_ECF"), ecf},
+                                                       {QStringLiteral("ID_TRIB"), codigo},
+                                                       {QStringLiteral("DT_INICIAL"), dia},
+                                                       {QStringLiteral("DT_FINAL"), dia}});
+    const Linha l(q);
+    for (; !q.Eof(); q.Next()) {
+        TRegistroC425& r = *c.RegistroC425New();
+        r.COD_ITEM = l.S("COD_ITEM");
+        r.QTD = l.F("QTD");
+        r.UNID = l.T("UNID");
+        r.VL_ITEM = l.M("VL_ITEM");
+        r.VL_PIS = l.M("VL_PIS");
+        r.VL_COFINS = l.M("VL_COFINS");
+    }
+    q.Close();
+    Bloco_C_AnaliticoECF(ecf, codigo, dia);
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_C_AnaliticoECF(int ecf, const QString& codigo, const QDate& dia) {
+    if (codigo.isEmpty()) {
+        return;
+    }
+    TBloco_C& c = fx_.Bloco_C();
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC490"), {{QStringLiteral("ID_ECF"), ecf},
+                                                       {QStringLiteral("ID_TRIBUTACAO"), codigo},
+                                                       {QStringLiteral("DT_INICIAL"), dia},
+                                                       {QStringLiteral("DT_FINAL"), dia}});
+    const Linha l(q);
+    for (; !q.Eof(); q.Next()) {
+        TRegistroC490& r = *c.RegistroC490New();
+        r.CST_ICMS = l.T("CST_ICMS");
+        r.VL_OPR = l.M("VL_OPR");
+        r.VL_BC_ICMS = r.VL_OPR;
+        r.CFOP = l.S("CFOP");
+        r.COD_OBS.clear();
+        const QString tipo = l.T("ICMS_TIPO");
+        int aliquota = -1;
+        if (tipo == QLatin1String("0700")) {
+            aliquota = 7;
+        } else if (tipo == QLatin1String("1200")) {
+            aliquota = 12;
+        } else if (tipo == QLatin1String("1800")) {
+            aliquota = 18;
+        } else if (tipo == QLatin1String("2500")) {
+            aliquota = 25;
+        } else if (tipo == QLatin1String("F") || tipo == QLatin1String("I") ||
+                   tipo == QLatin1String("N")) {
+            aliquota = 0;
+        } else {
+            throw platform::base::EErro(
+                QStringLiteral("CST não esperado para tratamento, favor contactar suporte!"));
+        }
+        r.ALIQ_ICMS = Currency::FromInt(aliquota);
+        if (aliquota == 0) {
+            r.VL_BC_ICMS = Currency();
+            r.VL_ICMS = Currency();
+        } else {
+            r.VL_ICMS = (r.VL_OPR * aliquota / 100).RoundAbnt5891(3);
+        }
+    }
+    q.Close();
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_C_CuponsECF(int ecf, const QDate& dia, const QString& textoDia,
+                                           int posicao, int total) {
+    TBloco_C& c = fx_.Bloco_C();
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC460"), {{QStringLiteral("IDECF"), ecf},
+                                                       {QStringLiteral("DATAINI"), dia},
+                                                       {QStringLiteral("DATAFIM"), dia}});
+    const Linha l(q);
+    for (; !q.Eof(); q.Next()) {
+        TRegistroC460& r = *c.RegistroC460New();
+        r.COD_MOD = l.T("COD_MOD");
+        const int situacao = Inteiro(l.S("COD_SIT"));
+        if (situacao >= 0 && situacao <= sdRegimeEspecNEsp) {
+            r.COD_SIT = static_cast<TFxCodSit>(situacao);
+        }
+        r.NUM_DOC = l.T("NUM_DOC");
+        if (situacao == 0) {
+            r.DT_DOC = l.D("DT_DOC");
+            r.VL_DOC = l.M("VL_DOC");
+            r.VL_PIS = l.M("VL_PIS");
+            r.VL_COFINS = l.M("VL_COFINS");
+            r.CPF_CNPJ = l.T("CPF_CNPJ");
+            r.NOM_ADQ = l.T("NOM_ADQ");
+        }
+        Item(QStringLiteral("Movimento ECF ") + textoDia + QStringLiteral(", Cupom Fiscal Nu: ") +
+                 r.NUM_DOC,
+             total, posicao);
+        Query& i = dm_.Abrir(
+            QStringLiteral("qrRegC470"),
+            {{QStringLiteral("IDECF"), ecf}, {QStringLiteral("NUM_DOC"), Inteiro(r.NUM_DOC)}});
+        const Linha li(i);
+        for (; !i.Eof(); i.Next()) {
+            TRegistroC470& it = *c.registroC470New();
+            it.COD_ITEM = li.T("COD_ITEM");
+            it.QTD = li.F("QTD");
+            it.QTD_CANC = li.F("QTD_CANC");
+            it.UNID = li.T("UNID");
+            it.VL_ITEM = li.M("VL_ITEM");
+            it.CST_ICMS = li.T("CST_ICMS");
+            it.CFOP = li.T("CFOP");
+            it.ALIQ_ICMS = li.M("ALIQ_ICMS");
+            it.VL_PIS = li.M("VL_PIS");
+            it.VL_COFINS = li.M("VL_COFINS");
+        }
+        i.Close();
+    }
+    q.Close();
+}
+
+int TGeracaoEfdIcmsIpi::Bloco_C_SAT() {
+    TBloco_C& c = fx_.Bloco_C();
+    const QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                {QStringLiteral("DT_FINAL"), o_.dataFinal}};
+    int documentos = 0;
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrRegC800"), p);
+        const Linha l(q);
+        for (; !q.Eof(); q.Next()) {
+            Item(QStringLiteral("CF-e SAT..."), 0, documentos + 1);
+            TRegistroC800& r = *c.RegistroC800New();
+            r.COD_MOD = l.S("COD_MOD");
+            r.CHV_CFE = l.S("CHV_CFE");
+            r.COD_SIT = sdRegular;
+            r.NUM_CFE = l.S("NUM_CFE");
+            r.DT_DOC = l.D("DT_DOC");
+            r.VL_CFE = l.M("VL_CFE");
+            r.VL_PIS = l.V("VL_PIS");
+            r.VL_COFINS = l.V("VL_COFINS");
+            r.CNPJ_CPF = l.S("CNPJ_CPF");
+            r.NR_SAT = l.S("NR_SAT");
+            r.VL_DESC = l.M("VL_DESC");
+            r.VL_MERC = l.M("VL_MERC");
+            r.VL_OUT_DA = l.M("VL_OUT_DA");
+            r.VL_ICMS = l.M("VL_ICMS");
+            r.VL_PIS_ST = l.V("VL_PIS_ST");
+            r.VL_COFINS_ST = l.V("VL_COFINS_ST");
+            Query& a = dm_.Abrir(QStringLiteral("qrRegC850"),
+                                 {{QStringLiteral("ID_CPFISCAL"),
+                                   q.FieldByName(QStringLiteral("ID_CPFISCAL")).AsLargeInt()}});
+            const Linha la(a);
+            for (; !a.Eof(); a.Next()) {
+                TRegistroC850& r850 = *c.RegistroC850New();
+                r850.CST_ICMS = la.S("CST_ICMS").rightJustified(3, QChar('0'));
+                r850.CFOP = la.S("CFOP");
+                r850.ALIQ_ICMS = la.M("ALIQ_ICMS");
+                r850.VL_OPR = la.M("VL_OPR");
+                r850.VL_BC_ICMS = la.M("VL_BC_ICMS");
+                r850.VL_ICMS = la.M("VL_ICMS");
+                r850.COD_OBS = la.T("COD_OBS");
+            }
+            a.Close();
+            Passada(documentos);
+        }
+        q.Close();
+    }
+    Query& q = dm_.Abrir(QStringLiteral("qrRegC800CANC"), p);
+    const Linha l(q);
+    for (; !q.Eof(); q.Next()) {
+        Item(QStringLiteral("CF-e SAT..."), 0, documentos + 1);
+        TRegistroC800& r = *c.RegistroC800New();
+        r.COD_MOD = l.S("COD_MOD");
+        r.CHV_CFE = l.S("CHV_CFE");
+        r.COD_SIT = sdCancelado;
+        r.NUM_CFE = l.S("NUM_CFE");
+        r.NR_SAT = l.S("NR_SAT");
+        Passada(documentos);
+    }
+    q.Close();
+    return documentos;
+}
+
+// --- blocks D, E, H and 1 --------------------------------------------------------------------
+
+void TGeracaoEfdIcmsIpi::Bloco_D() {
+    Geral(QStringLiteral("Processando Bloco D"), 2);
+    if (!o_.entradas) {
+        return;
+    }
+    TBloco_D& d = fx_.Bloco_D();
+    d.RegistroD001New()->IND_MOV = imComDados;
+    const QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                {QStringLiteral("DT_FINAL"), o_.dataFinal}};
+    const int total = dm_.Contar(QStringLiteral("qryRegD100"), p);
+    Query& q = dm_.Abrir(QStringLiteral("qryRegD100"), p);
+    const Linha l(q);
+    int n = 0;
+    for (; !q.Eof(); q.Next()) {
+        Item(QStringLiteral("Conhecimento..."), total, ++n);
+        TRegistroD100& r = *d.RegistroD100New();
+        r.IND_OPER = tpEntradaAquisicao;
+        r.IND_EMIT = edTerceiros;
+        r.COD_PART = l.S("COD_PART");
+        r.COD_MOD = QStringLiteral("57");
+        r.COD_SIT = sdRegular;
+        r.SER = l.T("SER");
+        r.NUM_DOC = l.T("NUM_DOC");
+        r.CHV_CTE = l.T("CHV_CTE");
+        r.DT_DOC = l.D("DT_DOC");
+        r.DT_A_P = l.D("DT_A_P");
+        r.VL_DOC = l.M("VL_DOC");
+        r.VL_DESC = l.M("VL_DESC");
+        r.IND_FRT = tfNenhum;
+        r.VL_SERV = l.M("VL_SERV");
+        r.VL_BC_ICMS = l.M("VL_BC_ICMS");
+        r.VL_ICMS = l.M("VL_ICMS");
+        r.VL_NT = Currency();
+        r.COD_MUN_ORIG = l.T("COD_MUN_ORIG");
+        r.COD_MUN_DEST = l.T("COD_MUN_DEST");
+        Query& a = dm_.Abrir(QStringLiteral("qryRegD190"),
+                             {{QStringLiteral("PAR_IDNFENTRADA"), l.I("NFE_IDNFENTRA")}});
+        const Linha la(a);
+        for (; !a.Eof(); a.Next()) {
+            TRegistroD190& r190 = *d.RegistroD190New();
+            r190.CST_ICMS = la.T("CST_ICMS");
+            r190.CFOP = la.T("CFOP");
+            r190.ALIQ_ICMS = la.M("ALIQ_ICMS");
+            r190.VL_OPR = la.M("VL_OPR");
+            r190.VL_BC_ICMS = la.M("VL_BC_ICMS");
+            r190.VL_ICMS = la.M("VL_ICMS");
+            r190.VL_RED_BC = la.M("VL_RED_BC");
+            r190.COD_OBS.clear();
+        }
+        a.Close();
+    }
+    q.Close();
+    if (n == 0) {
+        d.RegistroD001New()->IND_MOV = imSemDados;
+    }
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_E() {
+    TBloco_E& e = fx_.Bloco_E();
+    if (o_.gerarApuracao) {
+        Geral(QStringLiteral("Processando Bloco E"), 3);
+    }
+    // The validator refuses a file without the assessment: E100 and E110 are always
+    // written, with zeros when no assessment is generated.
+    e.RegistroE001New()->IND_MOV = imComDados;
+    TRegistroE100& periodo = *e.RegistroE100New();
+    periodo.DT_INI = DateToTDateTime(o_.dataInicial);
+    periodo.DT_FIN = DateToTDateTime(o_.dataFinal);
+    TRegistroE110& e110 = *e.RegistroE110New();
+    if (!o_.gerarApuracao) {
+        return;
+    }
+    const bool ajuste = o_.ajusteValor > Currency();
+    const QString codigo = o_.ajusteCodigo.left(8);
+    if (ajuste && o_.ajusteCodigo.trimmed().isEmpty()) {
+        throw platform::base::EErro(
+            QStringLiteral("Informe o código do ajuste da apuração/dedução"));
+    }
+    ApuracaoIcms a;
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrRegE110"),
+                             {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                              {QStringLiteral("DT_FINAL"), o_.dataFinal},
+                              {QStringLiteral("PAR_NFENTRADA"), Flag(o_.entradas)},
+                              {QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)},
+                              {QStringLiteral("PAR_CUPOM"), Flag(o_.cupomFiscal)},
+                              {QStringLiteral("PAR_CUPOMSAT"), Flag(o_.cupomSat)},
+                              {QStringLiteral("PAR_NFCE"), Flag(o_.nfce)}});
+        if (!q.Eof()) {
+            const Linha l(q);
+            a.totDebitos = l.M("VL_TOT_DEBITOS");
+            a.ajDebitos = l.M("VL_AJ_DEBITOS");
+            a.totAjDebitos = l.M("VL_TOT_AJ_DEBITOS");
+            a.estornosCred = l.M("VL_ESTORNOS_CRED");
+            a.totCreditos = l.M("VL_TOT_CREDITOS");
+            a.ajCreditos = l.M("VL_AJ_CREDITOS");
+            a.totAjCreditos = l.M("VL_TOT_AJ_CREDITOS");
+            a.estornosDeb = l.M("VL_ESTORNOS_DEB");
+            a.sldCredorAnt = l.M("VL_SLD_CREDOR_ANT");
+            a.totDed = l.M("VL_TOT_DEB");
+            a.debEsp = l.M("DEB_ESP");
+        }
+        q.Close();
+    }
+    if (ajuste) {
+        AplicarAjusteApuracao(a, codigo, o_.ajusteValor);
+    }
+    CalcularE110(a, e110);
+    if (ajuste) {
+        TRegistroE111& r = *e.RegistroE111New();
+        r.COD_AJ_APUR = codigo;
+        r.DESCR_COMPL_AJ = o_.ajusteDescricao;
+        r.VL_AJ_APUR = o_.ajusteValor;
+    }
+    // The ICMS to pay as one obligation of the period, as the validator requires.
+    const Currency aPagar = e110.VL_ICMS_RECOLHER + e110.DEB_ESP;
+    if (aPagar > Currency()) {
+        TRegistroE116& r = *e.RegistroE116New();
+        r.COD_OR = o_.codigoObrigacao.left(3);
+        r.VL_OR = aPagar;
+        r.DT_VCTO = o_.vencimento.isValid() ? DateToTDateTime(o_.vencimento) : 0;
+        r.COD_REC = o_.codigoReceita.trimmed();
+        r.IND_PROC = opNenhum;
+        const QDate mes = o_.mesReferencia.isValid() ? o_.mesReferencia : o_.dataInicial;
+        r.MES_REF = mes.toString(QStringLiteral("MMyyyy"));
+    }
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_H() {
+    Geral(QStringLiteral("Processando Bloco 1"), 4);
+    if (o_.idInventario == 0) {
+        return;
+    }
+    const auto inventario = dm_.Inventario(o_.idInventario);
+    if (!inventario) {
+        return;
+    }
+    TBloco_H& h = fx_.Bloco_H();
+    h.RegistroH001New()->IND_MOV = imComDados;
+    TRegistroH005& r = *h.RegistroH005New();
+    r.DT_INV = DateToTDateTime(inventario->dataInventario);
+    r.VL_INV = inventario->valorTotal;
+    r.MOT_INV = miFinalPeriodo;
+    for (const ItemInventarioEfd& i : dm_.ItensInventario(o_.idInventario)) {
+        if (cancelado_ && cancelado_()) {
+            throw ECancelamentoEfd();
+        }
+        TRegistroH010& it = *h.RegistroH010New();
+        it.COD_ITEM = QString::number(i.idProduto);
+        it.UNID = i.unidade;
+        it.QTD = i.quantidade.ToDouble();
+        it.VL_UNIT = i.valorUnitario.ToDouble();
+        it.VL_ITEM = i.valorTotal;
+        it.IND_PROP = piInformante;
+        it.COD_PART.clear();
+        it.TXT_COMPL.clear();
+        it.COD_CTA = QString::number(i.idProduto);
+        it.VL_ITEM_IR = 0;
+        TRegistroH020& t = *h.RegistroH020New();
+        t.CST_ICMS = i.cst;
+        t.BC_ICMS = Currency::FromDoubleBankers(i.valorBaseIcms);
+        t.VL_ICMS = Currency::FromDoubleBankers(i.valorIcms);
+    }
+}
+
+void TGeracaoEfdIcmsIpi::Bloco_1() {
+    Geral(QStringLiteral("Processando Bloco 1"), 4);
+    TBloco_1& b = fx_.Bloco_1();
+    b.Registro1001New()->IND_MOV = imComDados;
+    TRegistro1010& r = *b.Registro1010New();
+    const QString n = QStringLiteral("N");
+    r.IND_EXP = r.IND_CCRF = r.IND_COMB = r.IND_USINA = r.IND_VA = r.IND_EE = r.IND_CART =
+        r.IND_FORM = r.IND_AER = r.IND_GIAF1 = r.IND_GIAF3 = r.IND_GIAF4 =
+            r.IND_REST_RESSARC_COMPL_ICMS = n;
+    b.Registro1960New()->IND_AP = n;
+    b.Registro1970New()->IND_AP = n;
+    b.Registro1980New()->IND_AP = n;
+}
+
+}  // namespace tools::efdicmsipi
