@@ -195,3 +195,64 @@ create table TBORCAMENTOPARCELA (
     constraint FK_TBORCAMENTOPARCELA_ORCAMENTO foreign key (ORCP_IDORCAMENTO)
         references TBORCAMENTO (ORC_IDORCAMENTO) on delete cascade
 );
+
+/* Delivery orders: the goods of sales orders or of consignments taken to the customer.
+   ID_STATUS: "A" open, "F" finished (every document delivered), "C" cancelled (none
+   delivered). ID_TIPO: "A" for a delivery order made for a document ("M" only while a blank
+   new row is being filled). The key comes from GEN_TB_ORDEMENTREGA_ID when the row is
+   written. */
+create generator GEN_TB_ORDEMENTREGA_ID;
+create generator GEN_TB_ORDEMENTREGA_PEDIDO;
+create generator GEN_TB_ORDEMENTREGA_CONDICIONAL;
+
+create table TB_ORDEMENTREGA (
+    ID_TB_ORDEMENTREGA bigint not null,
+    ID_TIPO char(1) default 'A' not null,
+    ID_CLIENTE integer,
+    ID_STATUS char(1) default 'A' not null,
+    DTHR_EMISSAO timestamp,
+    USER_EMISSAO integer,
+    DTHR_ENTREGA timestamp,
+    USER_ENTREGA integer,
+    DTHR_FECHAMENTO timestamp,
+    USER_FECHAMENTO integer,
+    DTHR_CANCELAMENTO timestamp,
+    USER_CANCELAMENTO integer,
+    OBS varchar(3000),
+    OBS_ENTREGA varchar(3000),
+    OBS_CANCELAMENTO varchar(3000),
+    constraint PK_TB_ORDEMENTREGA primary key (ID_TB_ORDEMENTREGA),
+    constraint CK_TB_ORDEMENTREGA_STATUS check (ID_STATUS in ('A', 'F', 'C')),
+    constraint CK_TB_ORDEMENTREGA_TIPO check (ID_TIPO in ('A', 'M'))
+);
+
+create index IDX_TB_ORDEMENTREGA_ENTREGA on TB_ORDEMENTREGA (DTHR_ENTREGA);
+create index IDX_TB_ORDEMENTREGA_CLIENTE on TB_ORDEMENTREGA (ID_CLIENTE);
+
+/* The sales orders of a delivery order; ENTREGUE "S" delivered, "N" not. */
+create table TB_ORDEMENTREGA_PEDIDO (
+    ID_TB_ORDEMENTREGA_PEDIDO bigint not null,
+    ID_TB_ORDEMENTREGA bigint not null,
+    ID_PEDIDO integer not null,
+    ENTREGUE char(1) default 'N' not null,
+    constraint PK_TB_ORDEMENTREGA_PEDIDO primary key (ID_TB_ORDEMENTREGA_PEDIDO),
+    constraint FK_TB_ORDEMENTREGA_PEDIDO_ORDEM foreign key (ID_TB_ORDEMENTREGA)
+        references TB_ORDEMENTREGA (ID_TB_ORDEMENTREGA) on delete cascade,
+    constraint CK_TB_ORDEMENTREGA_PEDIDO_ENT check (ENTREGUE in ('S', 'N'))
+);
+
+create index IDX_TB_ORDEMENTREGA_PEDIDO_DOC on TB_ORDEMENTREGA_PEDIDO (ID_PEDIDO);
+
+/* The consignments of a delivery order; ENTREGUE as above. */
+create table TB_ORDEMENTREGA_CONDICIONAL (
+    ID_TB_ORDEMENTREGA_CONDICIONAL bigint not null,
+    ID_TB_ORDEMENTREGA bigint not null,
+    ID_CONDICIONAL integer not null,
+    ENTREGUE char(1) default 'N' not null,
+    constraint PK_TB_ORDEMENTREGA_CONDICIONAL primary key (ID_TB_ORDEMENTREGA_CONDICIONAL),
+    constraint FK_TB_ORDEMENTREGA_COND_ORDEM foreign key (ID_TB_ORDEMENTREGA)
+        references TB_ORDEMENTREGA (ID_TB_ORDEMENTREGA) on delete cascade,
+    constraint CK_TB_ORDEMENTREGA_COND_ENT check (ENTREGUE in ('S', 'N'))
+);
+
+create index IDX_TB_ORDEMENTREGA_COND_DOC on TB_ORDEMENTREGA_CONDICIONAL (ID_CONDICIONAL);
