@@ -54,6 +54,7 @@
 #include "banking/sofisa/core/fx_banco_sofisa.h"
 #include "banking/sofisa/core/fx_banco_sofisa_itau.h"
 #include "banking/sofisa/core/fx_banco_sofisa_santander.h"
+#include "banking/sulcredi/core/fx_banco_sulcredi.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -565,6 +566,16 @@ const Leiaute kBTGPactual{"btgpactual/core",
                            .convenio = "1234567"},
                           "1"};
 
+const Leiaute kSulcredi{"sulcredi/core",
+                        cobBancoSulcredi,
+                        {.juridica = true,
+                         .agencia = "0101",
+                         .agenciaDigito = "7",
+                         .conta = "12345",
+                         .contaDigito = "6",
+                         .convenio = "1234"},
+                        "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -618,6 +629,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSofisaSantander();
     RegistrarLayoutSofisaItau();
     RegistrarLayoutBTGPactual();
+    RegistrarLayoutSulcredi();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -806,6 +818,7 @@ const Caso kCasos[] = {
     {"SofisaSantander400", kSofisaSantander, c400},
     {"SofisaItau400", kSofisaItau, c400},
     {"BTGPactual240", kBTGPactual, c240},
+    {"Sulcredi240", kSulcredi, c240},
 };
 
 }  // namespace

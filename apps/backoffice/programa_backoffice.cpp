@@ -42,6 +42,7 @@
 #include "banking/sofisa/core/fx_banco_sofisa.h"
 #include "banking/sofisa/core/fx_banco_sofisa_itau.h"
 #include "banking/sofisa/core/fx_banco_sofisa_santander.h"
+#include "banking/sulcredi/core/fx_banco_sulcredi.h"
 #include "banking/unicred/core/fx_banco_unicred_es.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
@@ -186,6 +187,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSofisaSantander();
     banking::RegistrarLayoutSofisaItau();
     banking::RegistrarLayoutBTGPactual();
+    banking::RegistrarLayoutSulcredi();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
