@@ -18,7 +18,7 @@
 set(BO_MODULE_KINDS core store ui platform app testing)
 # Qt modules that bring Qt Widgets with them.
 set(BO_WIDGETS_TARGETS Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::OpenGLWidgets
-    Qt6::SvgWidgets)
+    Qt6::SvgWidgets Qt6::PdfWidgets)
 
 # The top folder of the current CMakeLists (first path component below the source root).
 function(_bo_top_folder out)

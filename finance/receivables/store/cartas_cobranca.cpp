@@ -1,11 +1,15 @@
 #include "finance/receivables/store/cartas_cobranca.h"
 
+#include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/receivables/store/linha_titulo_receber.h"
+#include "framework/common/core/basico.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/formatadores.h"
 
 namespace finance {
 
@@ -120,6 +124,99 @@ QByteArray ExtrairPDFCarta(qint64 Carta, const QString& Definicao) {
     if (!existe || pdf.isEmpty())
         throw DbError(QString::fromUtf8("O PDF da carta selecionada não está disponível."));
     return pdf;
+}
+
+TEmpresaCarta ConsultarEmpresaCarta(const QString& Definicao) {
+    TEmpresaCarta e;
+    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    Query q(*conexao);
+    q.SetSQL(QStringLiteral(
+        "select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO, EMP_BAIRRO, "
+        "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_FONE from TBEMPRESA where EMP_IDEMPRESA = 1"));
+    q.Open();
+    if (!q.Eof()) {
+        const auto t = [&q](int i) { return VariantParaTexto(q.Fields(i).Value()); };
+        e = {t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8), {}, {}};
+    }
+    q.Close();
+    e.CEPFormatado = platform::fxutil::FormatarCEP(framework::ExtrairDigitos(e.CEP));
+    e.FoneFormatado = e.Fone.trimmed().isEmpty() ? QString() : framework::FormatarTelefone(e.Fone);
+    return e;
+}
+
+void CarregarClientesCarta(platform::db::MemoryTable& Destino) {
+    CarregarConsultaEmTabela(
+        Destino,
+        QStringLiteral(
+            "SELECT TBCLIENTE.CLI_IDCLIENTE, TBCLIENTE.CLI_RAZAOSOCIAL, TBCLIENTE.CLI_SITUACAO, "
+            "TBCLIENTE.CLI_CNPJCPF, TBCLIENTE.CLI_ENDERECO, TBCLIENTE.CLI_ENDNUMERO, "
+            "TBCLIENTE.CLI_ENDCOMPLEMENTO, TBCLIENTE.CLI_ENDBAIRRO, TBCLIENTE.CLI_OBSERVACAO, "
+            "TBCLIENTE.CLI_ENDCIDADE, TBCLIENTE.CLI_ENDUF, TBCLIENTE.CLI_ENDCEP FROM TBCONTAR "
+            "INNER JOIN TBCLIENTE ON TBCONTAR.REC_IDCLIENTE = TBCLIENTE.CLI_IDCLIENTE WHERE 1=1 "
+            "AND TBCONTAR.REC_SITUACAO = 'A' GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 ORDER BY 2"));
+}
+
+void CarregarVencidosCarta(platform::db::MemoryTable& Destino, int Cliente, bool ComJuros,
+                           const QString& Definicao) {
+    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    Query q(*conexao);
+    q.Open(QStringLiteral("select * from SP_CLIENTE_CONTARECEBER(:CLI_IDCLIENTE) where REC_TIPO "
+                          "= 'TIT' and REC_DTVENCIMENTO < :HOJE order by REC_DTVENCIMENTO, "
+                          "REC_IDRECEBER"),
+           {Cliente, HojeTitulos()});
+    Destino.Close();
+    Destino.Clear();
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        platform::db::MemoryField f;
+        f.name = q.Fields(i).Name();
+        f.type = q.Fields(i).Type();
+        Destino.AddField(f);
+    }
+    for (const char* campo : {"calc_VlrDescontos", "calc_VlrJuros", "calc_VlrTotal"}) {
+        platform::db::MemoryField f;
+        f.name = QString::fromLatin1(campo);
+        f.type = platform::db::FieldType::Numeric;
+        f.displayFormat = QStringLiteral(",#0.00");
+        Destino.AddField(f);
+    }
+    platform::db::MemoryField dias;
+    dias.name = QStringLiteral("calcDIAS");
+    dias.type = platform::db::FieldType::Integer;
+    Destino.AddField(dias);
+    Destino.Open();
+    for (; !q.Eof(); q.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << q.Fields(i).Value();
+        valores << QVariant() << QVariant() << QVariant() << QVariant();
+        Destino.Append(valores);
+    }
+    q.Close();
+    const QDate hoje = HojeTitulos();
+    for (bool mais = Destino.First(); mais && !Destino.Eof(); mais = Destino.Next()) {
+        CalcularCamposTituloReceber(Destino);
+        if (!ComJuros)
+            Destino.SetValue(QStringLiteral("calc_VlrTotal"),
+                             Destino.Value(QStringLiteral("REC_VALOR")));
+        const QDate vencimento =
+            VariantParaData(Destino.Value(QStringLiteral("REC_DTVENCIMENTO"))).date();
+        Destino.SetValue(QStringLiteral("calcDIAS"),
+                         vencimento.isValid() ? int(vencimento.daysTo(hoje)) : 0);
+    }
+    Destino.First();
+}
+
+void CarregarHistoricoCartas(platform::db::MemoryTable& Destino, int Cliente) {
+    CarregarConsultaEmTabela(
+        Destino,
+        QStringLiteral(
+            "SELECT CASE TB_COBRANCA.TIPO_CARTA WHEN 1 THEN 'CARTA 1' WHEN 2 THEN 'CARTA 2' WHEN "
+            "3 THEN 'CARTA 3' END AS CARTA_TIPO, TB_COBRANCA.DT_CADASTRO, TBUSUARIO.USU_APELIDO, "
+            "TB_COBRANCA.ID_COBRANCA, CASE TB_COBRANCA.CANC WHEN 0 THEN 'Ativa' WHEN 1 THEN "
+            "'Cancelada' END AS SITUACAO FROM TB_COBRANCA LEFT JOIN TBUSUARIO ON "
+            "TB_COBRANCA.ID_USUARIO = TBUSUARIO.USU_IDUSUARIO WHERE 1=1 AND "
+            "TB_COBRANCA.ID_CLIENTE = :CLI_IDCLIENTE ORDER BY TB_COBRANCA.ID_COBRANCA"),
+        {{QStringLiteral("CLI_IDCLIENTE"), Cliente}});
 }
 
 void CancelarCartaCobranca(int Usuario, qint64 Carta, const QString& Definicao) {

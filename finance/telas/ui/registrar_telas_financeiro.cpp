@@ -6,6 +6,7 @@
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
+#include "finance/reports/ui/frm_carta_cobranca.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
@@ -56,6 +57,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
+    Comandos.RegistrarTelaLista<TFrmCartaCobrancaManutencao>(
+        QStringLiteral("TFrmCartaCobrancaManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPBorderoManutencao>(
         QStringLiteral("TfrmContaPBorderoManutencao"));
