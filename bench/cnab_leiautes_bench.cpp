@@ -60,6 +60,7 @@
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
 #include "banking/vortx/core/fx_banco_vortx.h"
+#include "banking/votorantim/core/fx_banco_votorantim.h"
 
 namespace {
 
@@ -576,6 +577,17 @@ const Leiaute kSulcredi{"sulcredi/core",
                          .convenio = "1234"},
                         "1"};
 
+const Leiaute kVotorantim{"votorantim/core",
+                          cobBancoVotorantim,
+                          {.juridica = true,
+                           .agencia = "1234",
+                           .agenciaDigito = "5",
+                           .conta = "123456",
+                           .contaDigito = "7",
+                           .cedente = "123456",
+                           .convenio = "123456"},
+                          "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -630,6 +642,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSofisaItau();
     RegistrarLayoutBTGPactual();
     RegistrarLayoutSulcredi();
+    RegistrarLayoutVotorantim();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -819,6 +832,7 @@ const Caso kCasos[] = {
     {"SofisaItau400", kSofisaItau, c400},
     {"BTGPactual240", kBTGPactual, c240},
     {"Sulcredi240", kSulcredi, c240},
+    {"Votorantim400", kVotorantim, c400},
 };
 
 }  // namespace

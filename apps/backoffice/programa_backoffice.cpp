@@ -48,6 +48,7 @@
 #include "banking/unicred/core/fx_banco_unicred_sc.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
 #include "banking/vortx/core/fx_banco_vortx.h"
+#include "banking/votorantim/core/fx_banco_votorantim.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -188,6 +189,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSofisaItau();
     banking::RegistrarLayoutBTGPactual();
     banking::RegistrarLayoutSulcredi();
+    banking::RegistrarLayoutVotorantim();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
