@@ -223,6 +223,7 @@ protected:
         }
         Fixture();
         dm_ = std::make_unique<TdtmConexao>(banco_->Params());
+        o_ = OpcoesEfdIcmsIpi();
         o_.dataInicial = QDate(2026, 3, 1);
         o_.dataFinal = QDate(2026, 3, 31);
         o_.arquivo = arquivo_;
@@ -576,6 +577,297 @@ TEST_F(GeracaoEfd, ArquivoDoPeriodoPassaNoVerificadorEReproduzOsDados) {
     for (int i = 1; i < r1010[0].size(); ++i) {
         EXPECT_EQ(r1010[0][i], QStringLiteral("N")) << i;
     }
+}
+
+}  // namespace
+}  // namespace tools::efdicmsipi
+
+namespace tools::efdicmsipi {
+namespace {
+
+TEST_F(GeracaoEfd, PreparacaoCorrigeProdutosMarcaNotasERateiaCupons) {
+    // Product flags and note flags: a CFOP not for the file on a second line of note 1.
+    Sql("insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_IDCFOP, NFSI_VLRTOTAL) values (1, 1, 2, 1, 'UN', "
+        "5949, 1)");
+    Sql("update TBNFENTRADA set NFE_SPEDFISCAL = 'X'");
+    Sql("update TBNFSAIDA set NFS_SPEDFISCAL = 'X'");
+    // Coupons with additions and discounts over three items of 10.00, one item alone, a
+    // cancelled coupon, and a coupon whose items add up to zero.
+    const auto cupom = [&](int id, const char* cancelado, const char* desconto,
+                           const char* acrescimo) {
+        outra_->ExecSQL(QStringLiteral("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, "
+                                       "CUF_CANCELADO, CUF_VLRDESCONTO, CUF_VLRACRESCIMO) values "
+                                       "(?, '2026-03-20 10:00:00', ?, ?, ?)"),
+                        {id, QString::fromLatin1(cancelado), QVariant::fromValue(Moeda(desconto)),
+                         QVariant::fromValue(Moeda(acrescimo))});
+    };
+    const auto item = [&](int id, int n, const char* total) {
+        outra_->ExecSQL(QStringLiteral("insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, "
+                                       "CFI_IDITEM, CFI_IDPRODUTO, CFI_VLRTOTAL, CFI_CANCELADO, "
+                                       "CFI_VLRACRESCIMO_RATEIO, CFI_VLRDESCONTO_RATEIO) values "
+                                       "(?, ?, 1, ?, 'N', 7, 7)"),
+                        {id, n, QVariant::fromValue(Moeda(total))});
+    };
+    cupom(31, "N", "1", "1");
+    item(31, 1, "10");
+    item(31, 2, "10");
+    item(31, 3, "10");
+    cupom(32, "N", "2.5", "0.7");
+    item(32, 1, "4");
+    cupom(33, "S", "5", "3");
+    item(33, 1, "8");
+    cupom(34, "N", "1", "1");
+    item(34, 1, "0");
+
+    struct Caso {
+        const char* nome;
+        bool entradas, saidas;
+        const char* entrada;  // NFE_SPEDFISCAL of entry 1 afterwards
+        const char* saida;    // NFS_SPEDFISCAL of note 1 afterwards
+    };
+    const Caso casos[] = {
+        {"nenhuma", false, false, "X", "X"},
+        {"só entradas", true, false, "S", "X"},
+        {"só saídas", false, true, "X", "N"},  // 5949 ("N") is read after 5102 ("S")
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("update TBNFENTRADA set NFE_SPEDFISCAL = 'X'");
+        Sql("update TBNFSAIDA set NFS_SPEDFISCAL = 'X'");
+        o_.entradas = c.entradas;
+        o_.saidas = c.saidas;
+        TFxSPEDFiscal fx;
+        TGeracaoEfdIcmsIpi g(*dm_, fx);
+        g.MarcarNotasSpedFiscal(o_);
+        Query q(*outra_);
+        q.Open(QStringLiteral("select NFE_SPEDFISCAL from TBNFENTRADA where NFE_IDNFENTRADA = 1"));
+        EXPECT_EQ(q.Fields(0).AsString(), QLatin1String(c.entrada));
+        q.Open(QStringLiteral("select NFS_SPEDFISCAL from TBNFSAIDA where NFS_IDNFSAIDA = 1"));
+        EXPECT_EQ(q.Fields(0).AsString(), QLatin1String(c.saida));
+    }
+
+    TFxSPEDFiscal fx;
+    TGeracaoEfdIcmsIpi g(*dm_, fx);
+    g.AjustarProdutos();
+    g.RatearAcrescimos(o_);
+    g.RatearDescontos(o_);
+    Query q(*outra_);
+    q.Open(
+        QStringLiteral("select PROD_IDPRODUTO, PROD_ICMS, PROD_BASEICMS from TBPRODUTO "
+                       "where PROD_IDPRODUTO in (1, 2, 3) order by 1"));
+    QStringList produtos;
+    for (; !q.Eof(); q.Next()) {
+        produtos << QStringLiteral("%1 %2 %3")
+                        .arg(q.Fields(0).AsString(), q.Fields(1).AsString(),
+                             q.Fields(2).AsString());
+    }
+    // 1 unchanged; 2 with rate 18 and base 0 gets base 100; 3 of CST 60 loses rate and base.
+    EXPECT_EQ(produtos, (QStringList{"1 18 100", "2 18 100", "3 0 0"}));
+    q.Open(
+        QStringLiteral("select CFI_IDCPFISCAL, CFI_IDITEM, CFI_VLRACRESCIMO_RATEIO, "
+                       "CFI_VLRDESCONTO_RATEIO from TBCUPOMFISCALITEM where CFI_IDCPFISCAL "
+                       "between 31 and 34 order by 1, 2"));
+    QStringList partes;
+    for (; !q.Eof(); q.Next()) {
+        partes << QStringLiteral("%1/%2 %3 %4")
+                      .arg(q.Fields(0).AsString(), q.Fields(1).AsString(),
+                           q.Fields(2).AsCurrency().ToString(3),
+                           q.Fields(3).AsCurrency().ToString(3));
+    }
+    EXPECT_EQ(partes, (QStringList{"31/1 0,330 0,333", "31/2 0,330 0,333", "31/3 0,340 0,334",
+                                   "32/1 0,700 2,500",
+                                   // Cancelled: the addition is spread, the discount is not.
+                                   "33/1 3,000 7,000",
+                                   // Items adding up to zero: left as they were.
+                                   "34/1 7,000 7,000"}));
+}
+
+TEST_F(GeracaoEfd, GruposPerfisEAproveitamentoDecidemOsBlocos) {
+    struct Caso {
+        const char* nome;
+        std::function<void(OpcoesEfdIcmsIpi&)> ajustar;
+        std::function<void(const QByteArray&)> verificar;
+    };
+    const auto nenhum = [](OpcoesEfdIcmsIpi& o) {
+        o.entradas = o.saidas = o.saidasA1 = o.cupomFiscal = o.cupomSat = o.nfce = false;
+    };
+    const auto abertura = [](const QByteArray& b, const char* reg) {
+        const auto r = Registros(b, QString::fromLatin1(reg));
+        return r.isEmpty() ? QString() : r[0][1];
+    };
+    const Caso casos[] = {
+        {"nenhum grupo", nenhum,
+         [&](const QByteArray& b) {
+             EXPECT_EQ(abertura(b, "C001"), QStringLiteral("1"));
+             EXPECT_EQ(abertura(b, "D001"), QStringLiteral("1"));
+             // Blocks 0, E, H and 1 are still filled.
+             EXPECT_EQ(Registros(b, QStringLiteral("E110")).size(), 1);
+             EXPECT_EQ(Registros(b, QStringLiteral("H010")).size(), 2);
+             EXPECT_EQ(abertura(b, "1001"), QStringLiteral("0"));
+         }},
+        {"só SAT cancelado",
+         [&](OpcoesEfdIcmsIpi& o) {
+             nenhum(o);
+             o.cupomSat = true;
+             Sql("delete from TBCUPOMFISCALITEM where CFI_IDCPFISCAL = 5");
+             Sql("delete from TBCUPOMFISCAL where CUF_IDCPFISCAL = 5");
+         },
+         [&](const QByteArray& b) {
+             EXPECT_EQ(abertura(b, "C001"), QStringLiteral("0"));
+             EXPECT_EQ(Registros(b, QStringLiteral("C800")).size(), 1);
+         }},
+        {"perfil B sem cupons detalhados", [](OpcoesEfdIcmsIpi& o) { o.perfil = 1; },
+         [&](const QByteArray& b) {
+             EXPECT_TRUE(Registros(b, QStringLiteral("C460")).isEmpty());
+             EXPECT_EQ(Registros(b, QStringLiteral("C170")).size(), 3);
+             EXPECT_EQ(Registros(b, QStringLiteral("0000"))[0][13], QStringLiteral("B"));
+         }},
+        {"perfil C sem itens das notas", [](OpcoesEfdIcmsIpi& o) { o.perfil = 2; },
+         [&](const QByteArray& b) {
+             EXPECT_TRUE(Registros(b, QStringLiteral("C170")).isEmpty());
+             EXPECT_TRUE(Registros(b, QStringLiteral("C460")).isEmpty());
+             // With the dates alone only the inventory's items are listed.
+             QStringList itens;
+             for (const auto& r : Registros(b, QStringLiteral("0200"))) {
+                 itens << r[1];
+             }
+             EXPECT_EQ(itens, (QStringList{"1", "6"}));
+         }},
+        {"sem entradas", [](OpcoesEfdIcmsIpi& o) { o.entradas = false; },
+         [&](const QByteArray& b) {
+             EXPECT_EQ(abertura(b, "D001"), QStringLiteral("1"));
+             EXPECT_TRUE(Registros(b, QStringLiteral("D100")).isEmpty());
+         }},
+        {"sem aproveitar IPI", [](OpcoesEfdIcmsIpi& o) { o.aproveitarIpi = false; },
+         [&](const QByteArray& b) {
+             EXPECT_EQ(Registros(b, QStringLiteral("C100"))[0][24], QStringLiteral("0,00"));
+             EXPECT_EQ(Registros(b, QStringLiteral("C170"))[0][23], QStringLiteral("0,00"));
+             EXPECT_EQ(Registros(b, QStringLiteral("C190"))[0][10], QStringLiteral("0,00"));
+         }},
+        {"original, substituto, atividade",
+         [](OpcoesEfdIcmsIpi& o) {
+             o.tipoEscrituracao = 1;
+             o.atividade = 1;
+         },
+         [&](const QByteArray& b) {
+             EXPECT_EQ(Registros(b, QStringLiteral("0000"))[0][2], QStringLiteral("1"));
+             EXPECT_EQ(Registros(b, QStringLiteral("0000"))[0][14], QStringLiteral("1"));
+             // 0002 only for an industrial company.
+             EXPECT_TRUE(Registros(b, QStringLiteral("0002")).isEmpty());
+         }},
+        {"sem apuração",
+         [](OpcoesEfdIcmsIpi& o) {
+             o.gerarApuracao = false;
+             o.ajusteValor = Moeda("50");
+             o.ajusteCodigo.clear();
+         },
+         [&](const QByteArray& b) {
+             EXPECT_EQ(Registros(b, QStringLiteral("E110"))[0].mid(1),
+                       QStringList(14, QStringLiteral("0,00")));
+             EXPECT_TRUE(Registros(b, QStringLiteral("E111")).isEmpty());
+             EXPECT_TRUE(Registros(b, QStringLiteral("E116")).isEmpty());
+         }},
+        {"ajuste digitado",
+         [](OpcoesEfdIcmsIpi& o) {
+             o.ajusteCodigo = QStringLiteral(
+                 "MG020002 - Apuração do ICMS; Outros créditos; referentes ao Valor total do "
+                 "crédito presumido.");
+             o.ajusteDescricao = QStringLiteral("Crédito presumido");
+             o.ajusteValor = Moeda("2.8");
+         },
+         [&](const QByteArray& b) {
+             const auto e111 = Registros(b, QStringLiteral("E111"));
+             ASSERT_EQ(e111.size(), 1);
+             EXPECT_EQ(e111[0].mid(1), (QStringList{"MG020002", "Crédito presumido", "2,80"}));
+             EXPECT_EQ(Registros(b, QStringLiteral("E110"))[0][7], QStringLiteral("2,80"));
+             EXPECT_EQ(Registros(b, QStringLiteral("E110"))[0][12], QStringLiteral("20,00"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        c.ajustar(o_);
+        const QByteArray bytes = Gerar();
+        EXPECT_EQ(VerificarArquivoSped(bytes, tools::sped::testing::LeiauteEfdIcmsIpi()),
+                  QStringList());
+        c.verificar(bytes);
+    }
+}
+
+TEST_F(GeracaoEfd, FalhaOuCancelamentoNaoDeixaArquivo) {
+    {
+        QFile antigo(arquivo_);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo\r\n");
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        const char* mensagem;  // empty for a cancel
+    };
+    const Caso casos[] = {
+        {"sem contador", [&] { Sql("delete from TB_CONTADOR"); },
+         "Dados do contador não foram configurados!"},
+        {"período de 2027",
+         [&] {
+             o_.dataInicial = QDate(2027, 1, 1);
+             o_.dataFinal = QDate(2027, 1, 31);
+         },
+         "Versão do layout não implementada!"},
+        {"ajuste sem código",
+         [&] {
+             o_.ajusteValor = Moeda("1");
+             o_.ajusteCodigo.clear();
+         },
+         "Informe o código do ajuste da apuração/dedução"},
+        {"cancelamento", [] {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        c.preparar();
+        TFxSPEDFiscal fx;
+        TGeracaoEfdIcmsIpi g(*dm_, fx);
+        const bool cancelar = QByteArray(c.mensagem).isEmpty();
+        int linhas = 0;
+        g.SetProgressoItem([&](const QString&, int, int) { ++linhas; });
+        g.SetCancelado([&] { return cancelar && linhas > 0; });
+        try {
+            g.Gerar(o_);
+            FAIL() << "gerou";
+        } catch (const ECancelamentoEfd&) {
+            EXPECT_TRUE(cancelar);
+        } catch (const platform::base::EErro& e) {
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(Ler(arquivo_), QByteArray("antigo\r\n"));
+        EXPECT_EQ(Pasta(), QStringList{QFileInfo(arquivo_).fileName()});
+        EXPECT_FALSE(dm_->Conexao().InTransaction());
+        // The next run on the same component writes a whole file.
+        if (cancelar) {
+            g.SetCancelado({});
+            g.Gerar(o_);
+            EXPECT_EQ(
+                VerificarArquivoSped(Ler(arquivo_), tools::sped::testing::LeiauteEfdIcmsIpi()),
+                QStringList());
+        }
+    }
+}
+
+TEST_F(GeracaoEfd, BlocoCEmPassadasIgualAUmaSo) {
+    const auto gerar = [&](int porPassada) {
+        TFxSPEDFiscal fx;
+        TGeracaoEfdIcmsIpi g(*dm_, fx);
+        g.SetDocumentosPorPassada(porPassada);
+        g.Gerar(o_);
+        return Ler(arquivo_);
+    };
+    const QByteArray umaSo = gerar(1000);
+    EXPECT_EQ(gerar(1), umaSo);
+    EXPECT_EQ(gerar(2), umaSo);
 }
 
 }  // namespace
