@@ -26,6 +26,12 @@ if [ ! -f "$dest/config.ini" ]; then
     # An empty server opens the database file through the embedded engine.
     printf '[CONFIG]\r\nBancoServidor=\r\nBancoPorta=3050\r\nBancoCaminho=DADOS.FDB\r\n' >"$dest/config.ini"
 fi
+if ! grep -qi '^[[:space:]]*TokenExecucao[[:space:]]*=' "$dest/config.ini"; then
+    # The launch token backoffice hands to the small programs: nine characters of this
+    # installation, never built into the programs.
+    token=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
+    sed -i "s/^\[CONFIG\]\r\?\$/&\nTokenExecucao=${token:0:9}\r/" "$dest/config.ini"
+fi
 secrets=${BACKOFFICE_SECRETS_FILE:-${XDG_CONFIG_HOME:-$HOME/.config}/backoffice/secrets.conf}
 if [ -z "${BACKOFFICE_CHAVE_SENHAS:-}" ] && ! grep -qi '^[[:space:]]*chavesenhas[[:space:]]*=' "$secrets" 2>/dev/null; then
     mkdir -p "$(dirname "$secrets")"

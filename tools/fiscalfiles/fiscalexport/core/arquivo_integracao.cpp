@@ -126,6 +126,9 @@ void TArquivoIntegracaoContabil::Percorrer(
                 AoProgredir(++posicao, total);
             }
         }
+    } catch (const ECancelamentoIntegracao&) {
+        origem->Fechar();
+        throw;
     } catch (const std::exception& e) {
         ++FErros;
         const QString texto = atual ? descricao(*atual) : descricao(TLinhaMemoria());
@@ -336,24 +339,37 @@ void TArquivoIntegracaoContabil::Gerar(const TOpcoesIntegracao& opcoes, const QS
         ~Restaura() { alvo = std::move(valor); }
     } restaura{FSaida, anterior};
     try {
+        const auto etapa = [this](int posicao) {
+            if (AoConcluirEtapa) {
+                AoConcluirEtapa(posicao);
+            }
+        };
         GerarRegistroEmpresa(opcoes.Inicio, opcoes.Fim);
+        etapa(1);
         if (opcoes.ECF) {
             GerarRegistrosReducaoZ(opcoes.Inicio, opcoes.Fim);
+            etapa(2);
         }
         if (opcoes.Entradas) {
             GerarRegistrosNFEntrada(opcoes.Inicio, opcoes.Fim);
+            etapa(3);
         }
         if (opcoes.Saidas) {
             GerarRegistrosNFSaida(opcoes.Inicio, opcoes.Fim);
+            etapa(4);
         }
         GerarRegistrosPessoa(opcoes.Inicio, opcoes.Fim);
+        etapa(5);
         if (opcoes.Entradas || opcoes.Saidas || opcoes.ECF) {
             GerarRegistrosProduto(opcoes.Inicio, opcoes.Fim);
+            etapa(6);
         }
         if (opcoes.CTe) {
             GerarRegistrosCTe(opcoes.Inicio, opcoes.Fim);
+            etapa(7);
         }
         GerarRegistroFim();
+        etapa(7);
     } catch (...) {
         saida.cancelWriting();
         throw;

@@ -15,6 +15,13 @@ public:
     using platform::base::EErro::EErro;
 };
 
+// The user asked the run to stop: it ends at the next row, without a file and without the
+// stage error's text.
+class ECancelamentoIntegracao : public platform::base::EErro {
+public:
+    ECancelamentoIntegracao() : EErro(QStringLiteral("Geração interrompida.")) {}
+};
+
 // The sources of the stages, in the program bound to its procedures. Nested sets: the
 // reductions' rate detail (0) and coupon items (1); the notes' grouped detail (0) and items
 // (1).
@@ -71,8 +78,11 @@ public:
     // Where the stages' lines go (Gerar sets the file); a test may collect them.
     void DefinirSaida(std::function<void(const QString&)> saida) { FSaida = std::move(saida); }
     bool Separadores = false;
-    // The item progress bar: position and maximum after each row.
+    // The item progress bar: position and maximum after each row. It may raise
+    // ECancelamentoIntegracao to stop the run, which passes on unchanged.
     std::function<void(int posicao, int total)> AoProgredir;
+    // The overall progress bar (7 steps): its position after each stage of Gerar.
+    std::function<void(int posicao)> AoConcluirEtapa;
 
     int FErros = 0;
     int FRZMCount = 0;

@@ -1,0 +1,53 @@
+// fiscalexport: the accounting-integration file of a period. backoffice starts it with the
+// installation's launch token as the only argument; without it the program does not start.
+// A second start brings the running one forward.
+#include "framework/common/core/basico.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/startup/core/app_launcher.h"
+#include "framework/startup/core/config_ini.h"
+#include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
+#include "tools/fiscalfiles/fiscalexport/ui/frm_principal_integracao.h"
+#include "tools/utilities/ui/instancia_anterior.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The fatal exit before any window: the message, then the end (on standard error without a
+// display).
+int Encerrar(const QString& mensagem) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
+    } else {
+        QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Carga de PDV"));
+    if (tools::utilities::VerificarInstanciaAnterior(1)) {
+        return 0;
+    }
+    framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
+    if (!tools::fiscalexport::LancamentoAutorizado(QApplication::arguments().mid(1),
+                                                   framework::TokenExecucao())) {
+        return Encerrar(tools::fiscalexport::kMensagemLancamentoRecusado);
+    }
+    std::unique_ptr<tools::fiscalexport::TBD> bd;
+    try {
+        bd = std::make_unique<tools::fiscalexport::TBD>(config);
+    } catch (const tools::fiscalexport::EConexaoIntegracao& e) {
+        return Encerrar(e.Mensagem());
+    }
+    framework::InstalarJanelasMensagens();
+    tools::fiscalexport::TfrmPrincipal janela(*bd);
+    janela.exec();
+    return 0;
+}

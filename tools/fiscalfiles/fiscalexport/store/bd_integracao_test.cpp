@@ -1,0 +1,368 @@
+#include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
+
+#include "bo_caminhos.h"
+#include "platform/base/text_encoding.h"
+#include "platform/db/query.h"
+#include "testsupport/banco_teste.h"
+#include "tools/fiscalfiles/fiscalexport/core/leiaute_integracao.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace tools::fiscalexport {
+namespace {
+
+using platform::db::Connection;
+
+QByteArray Ler(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Linhas(const QString& caminho) {
+    QString texto = platform::base::DecodeWindows1252(Ler(caminho));
+    QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) {
+        linhas.removeLast();
+    }
+    return linhas;
+}
+
+QStringList Etiquetas(const QStringList& linhas) {
+    QStringList t;
+    for (const QString& l : linhas) {
+        t << l.left(3);
+    }
+    t.removeDuplicates();
+    return t;
+}
+
+// March 2026 of a shop with a fiscal printer: a supplier's note of two lines, an emitted and a
+// cancelled outgoing note (the emitted one with a carrier), a Z reduction with coupons under
+// rates, substitution, exemption, a cancelled line and a cancelled coupon, an authorised and
+// a cancelled CT-e; April holds a note that does not fit the file (for the failure case).
+class BancoIntegracao : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        banco_ = new testsupport::BancoTeste();
+        Connection c(banco_->Params());
+        const char* const comandos[] = {
+            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_INSCESTRG) "
+            "values (1, 'Mercado Bom Preço Ltda', '11222333000181', '110042490114')",
+            "insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, PC_BC, PC_ALIQUOTA) values "
+            "(7, 'PIS cumulativo', '01', 100, 0.65)",
+            "insert into TB_CONFIG_COFINS (ID, DESCRICAO, CST, PC_BC, PC_ALIQUOTA) values "
+            "(7, 'COFINS cumulativo', '01', 100, 3)",
+            "insert into TB_CONFIG_IPI (ID, DESCRICAO, CST, PC_BC, PC_ALIQUOTA) values "
+            "(7, 'IPI 5%', '50', 100, 5)",
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDUNIDADE, "
+            "PROD_ICMS, PROD_BASEICMS, PROD_IDSITTRIBUTARIA, PROD_IDCSTA, PROD_IDCSTB, "
+            "PROD_CFG_PIS, PROD_CFG_COFINS, PROD_CFG_IPI) values (1, 'Arroz 5kg', '1006.30.21', "
+            "'PC', 18, 100, 'T', 0, '00', 7, 7, 7)",
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDUNIDADE, "
+            "PROD_ICMS, PROD_BASEICMS, PROD_IDSITTRIBUTARIA, PROD_IDCSTA, PROD_IDCSTB) values "
+            "(2, 'Refrigerante 2l', '2202.10.00', 'UN', 0, 100, 'F', 0, '60')",
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDUNIDADE, "
+            "PROD_ICMS, PROD_BASEICMS, PROD_IDSITTRIBUTARIA, PROD_IDCSTA, PROD_IDCSTB) values "
+            "(3, 'Leite 1l', '0401.10.10', 'UN', 0, 100, 'I', 0, '40')",
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDUNIDADE, "
+            "PROD_ICMS, PROD_BASEICMS, PROD_IDSITTRIBUTARIA) values (4, 'Produto sem "
+            "movimento', '1006.30.21', 'UN', 18, 100, 'T')",
+            "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_TPPESSOA, FOR_RAZAOSOCIAL, "
+            "FOR_CNPJCPF, FOR_INSCESTRG, FOR_MEEPP, FOR_ENDERECO, FOR_ENDNUMERO, FOR_ENDBAIRRO, "
+            "FOR_ENDCIDADE, FOR_ENDUF, FOR_ENDCEP) values (10, 'J', 'Atacado Sul', "
+            "'45.997.418/0001-53', '110042490114', 'S', 'Rua das Flores', '100', 'Centro', "
+            "'Campinas', 'SP', '13010000')",
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_TPPESSOA, CLI_RAZAOSOCIAL, CLI_CNPJCPF, "
+            "CLI_INSCESTRG, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCIDADE, "
+            "CLI_ENDUF, CLI_ENDCEP) values (20, 'J', 'Cliente RJ', '33.000.167/0001-01', "
+            "'81281900', 'Av. Rio Branco', '1', 'Centro', 'Rio de Janeiro', 'RJ', '20090003')",
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_TPPESSOA, CLI_RAZAOSOCIAL, CLI_CNPJCPF, "
+            "CLI_ENDCIDADE, CLI_ENDUF) values (21, 'F', 'José da Silva', '123.456.789-09', "
+            "'Santos', 'SP')",
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_TPPESSOA, CLI_RAZAOSOCIAL, CLI_CNPJCPF, "
+            "CLI_ENDUF) values (22, 'J', 'Sem movimento', '22.222.222/0001-22', 'SP')",
+            "insert into TBTRANSPORTADORA (TRA_IDTRANSPORTADORA, TRA_TPPESSOA, TRA_RAZAOSOCIAL, "
+            "TRA_CNPJCPF, TRA_ENDCIDADE, TRA_ENDUF) values (30, 'J', 'Transportes Rápidos', "
+            "'04.252.011/0001-10', 'Campinas', 'SP')",
+            // The supplier's note: two lines of one CFOP and rate, IPI on the first.
+            "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+            "NFE_TPEMITENTE, NFE_IDTIPODOCUMENTO, NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, "
+            "NFE_SERIE, NFE_VLRFRETE, NFE_VLRIPI, NFE_VLRBASEICMS, NFE_VLRICMS, NFE_VLRPRODUTO, "
+            "NFE_VLRNOTAFISCAL, NFE_CHAVE) values (1, 10, 'F', 'T', '55', '2026-03-02', "
+            "'2026-03-03', 4567, '0', 10, 5, 300, 54, 300, 315, "
+            "'35260345997418000153550010000045671000045670')",
+            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+            "NFEI_IDCFOP, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_QUANTIDADE, NFEI_VLRALIQUOTA, "
+            "NFEI_VLRTOTAL, NFEI_VLRIPI, NFEI_ICMS_VBC, NFEI_ICMS_VICMS, NFEI_PIS_CST, "
+            "NFEI_PIS_ALIQUOTA, NFEI_PIS_BC, NFEI_PIS_VALOR) values (1, 1, 1, 1102, 0, '00', "
+            "10, 18, 100, 5, 100, 18, '50', 1.65, 100, 1.65)",
+            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+            "NFEI_IDCFOP, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_QUANTIDADE, NFEI_VLRALIQUOTA, "
+            "NFEI_VLRTOTAL, NFEI_ICMS_VBC, NFEI_ICMS_VICMS) values (1, 2, 2, 1102, 0, '00', "
+            "1.2345, 18, 200, 200, 36)",
+            // An entry still open is not in the file.
+            "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+            "NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO) values (2, 10, 'A', '2026-03-10', "
+            "'2026-03-10', 99)",
+            // The company's note to a customer of another state, with a carrier.
+            "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+            "NFS_DTEMISSAO, NFS_DTSAIDA, NFS_IDTRANSPORTADORA, NFS_VLRBASEICMS, NFS_VLRICMS, "
+            "NFS_VLRPRODUTO, NFS_VLRNOTAFISCAL, NFS_VLRDESCONTO, NFS_NFE_CHAVE) values (15, 1, "
+            "'E', 20, '2026-03-20 10:30:00', '2026-03-21', 30, 1234.57, 148.15, 1244.56, "
+            "1234.56, 10, '35260311222333000181550010000000151000000153')",
+            "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+            "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_VLRDESCONTO, NFSI_IDCFOP, "
+            "NFSI_IDCSTA, NFSI_IDCSTB, NFSI_VLRALIQUOTA, NFSI_BASEICMS, NFSI_VLRBASEICMS, "
+            "NFSI_VLRICMS, NFSI_PIS_SITUACAO, NFSI_PIS_ALIQUOTA, NFSI_PIS_VLRBASE, "
+            "NFSI_PIS_VLRIMPOSTO) values (15, 1, 1, 1, 100, 1244.565, 10, 6102, 0, '20', 12, "
+            "100, 1234.57, 148.15, '01', 0.65, 1234.57, 8.02)",
+            // A cancelled note is in the file, marked.
+            "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+            "NFS_DTEMISSAO, NFS_VLRPRODUTO, NFS_VLRNOTAFISCAL) values (16, 1, 'C', 21, "
+            "'2026-03-31 23:59:00', 50, 50)",
+            "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+            "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_IDCSTA, "
+            "NFSI_IDCSTB) values (16, 1, 1, 3, 5, 50, 5102, 0, '40')",
+            // An open note is not.
+            "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+            "NFS_DTEMISSAO) values (17, 1, 'A', 22, '2026-03-25 09:00:00')",
+            // The printer's Z reduction of 10 March and its coupons.
+            "insert into TBREDUCAOZ (RDZ_IDREDUCAO, RDZ_DTEMISSAO, RDZ_NUMSERIE, "
+            "RDZ_NUMSEQUENCIA, RDZ_CONTREDUCAO, RDZ_CONTREINICIO, RDZ_COOINICIAL, RDZ_COOFINAL, "
+            "RDZ_GTINICIAL, RDZ_GTFINAL, RDZ_VLRVENDABRUTA) values (12, '2026-03-10 22:00:00', "
+            "'BE091210100011223344', 1, 250, 3, 1200, 1203, 100000, 100147.5, 147.5)",
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO, "
+            "CUF_CANCELADO) values (100, 1, 1201, '2026-03-10 09:00:00', 'N')",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO) "
+            "values (100, 1, 1, 5102, '1800', 2, 50, 100, 5)",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (100, 2, "
+            "2, 5405, 'F', 1, 30, 30)",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_CANCELADO) "
+            "values (100, 3, 3, 5102, 'I', 1, 7, 7, 'S')",
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO) "
+            "values (101, 1, 1202, '2026-03-10 10:00:00')",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, "
+            "CFI_VLRACRESCIMO_RATEIO) values (101, 1, 3, 5102, 'I', 2, 5, 10, 0.5)",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (101, 2, "
+            "1, 5102, '1250', 1, 2, 2)",
+            "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO, "
+            "CUF_CANCELADO) values (102, 1, 1203, '2026-03-10 11:00:00', 'S')",
+            "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+            "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (102, 1, "
+            "1, 5102, '1800', 1, 40, 40)",
+            // The CT-e: one authorised to the customer of Rio, one cancelled.
+            "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, ID_CFOP, "
+            "ID_REMETENTE_TIPO, ID_REMETENTE, ID_DESTINATARIO_TIPO, ID_DESTINATARIO, "
+            "ID_SITUACAO_TRIBUTARIA, VL_TOTAL_PRETACAO_SERVICO, VL_BC_ICMS, VL_ALIQUOTA_ICMS, "
+            "VL_ICMS, AUT_CHAVE, AUT_PROTOCOLO, AUT_DTHORA) values (321, 1, 'E', "
+            "'2026-03-15 08:00:00', 6352, 0, 21, 0, 20, 0, 850.75, 850.75, 12, 102.09, "
+            "'35260311222333000181570010000003211000003210', '135260000012345', "
+            "'2026-03-15 08:01:00')",
+            "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, ID_CFOP, "
+            "ID_DESTINATARIO_TIPO, ID_DESTINATARIO, VL_TOTAL_PRETACAO_SERVICO) values (322, 1, "
+            "'C', '2026-03-16 08:00:00', 5353, 0, 22, 100)",
+            // April: a good entry and an outgoing note whose number does not fit the file.
+            "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+            "NFE_IDTIPODOCUMENTO, NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_SERIE) values "
+            "(3, 10, 'F', '55', '2026-04-01', '2026-04-02', 5000, '1')",
+            "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+            "NFS_DTEMISSAO) values (12345678, 1, 'E', 20, '2026-04-05 10:00:00')",
+        };
+        for (const char* sql : comandos) {
+            c.ExecSQL(QString::fromUtf8(sql));
+        }
+    }
+    static void TearDownTestSuite() {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override { bd_ = std::make_unique<TBD>(banco_->Params()); }
+
+    TOpcoesIntegracao Marco(bool ecf = true, bool entradas = true, bool saidas = true,
+                            bool cte = true) const {
+        TOpcoesIntegracao o;
+        o.Inicio = QDate(2026, 3, 1);
+        o.Fim = QDate(2026, 3, 31);
+        o.ECF = ecf;
+        o.Entradas = entradas;
+        o.Saidas = saidas;
+        o.CTe = cte;
+        return o;
+    }
+
+    QString Gerar(const TOpcoesIntegracao& opcoes,
+                  const QString& nome = QStringLiteral("MRL.TXT")) {
+        const QString caminho = pasta_.filePath(nome);
+        TArquivoIntegracaoContabil arquivo(bd_->Origens());
+        GerarArquivoIntegracao(*bd_, arquivo, opcoes, caminho);
+        return caminho;
+    }
+
+    static testsupport::BancoTeste* banco_;
+    QTemporaryDir pasta_;
+    std::unique_ptr<TBD> bd_;
+};
+
+testsupport::BancoTeste* BancoIntegracao::banco_ = nullptr;
+
+TEST_F(BancoIntegracao, OMesInteiroDaOArquivoConferido) {
+    const QString caminho = Gerar(Marco());
+    const QByteArray gerado = Ler(caminho);
+    const QByteArray esperado =
+        Ler(bo_caminhos::FISCALEXPORT_TESTDATA() + QStringLiteral("/integracao_marco_2026.txt"));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(gerado, esperado) << gerado.toStdString();
+}
+
+TEST_F(BancoIntegracao, CadaOpcaoSozinhaEJuntas) {
+    const struct {
+        TOpcoesIntegracao opcoes;
+        QStringList etiquetas;
+    } casos[] = {
+        {Marco(false, false, false, true), {"EMP", "CAD", "CTE", "CTI", "FIM"}},
+        {Marco(true, false, false, false), {"EMP", "RZM", "RZD", "RZI", "CAD", "PRD", "FIM"}},
+        {Marco(false, true, false, false), {"EMP", "NFM", "NFD", "NFI", "CAD", "PRD", "FIM"}},
+        {Marco(false, false, true, false), {"EMP", "NFM", "NFD", "NFI", "CAD", "PRD", "FIM"}},
+        {Marco(),
+         {"EMP", "RZM", "RZD", "RZI", "NFM", "NFD", "NFI", "CAD", "PRD", "CTE", "CTI", "FIM"}},
+    };
+    for (const auto& caso : casos) {
+        const QStringList linhas = Linhas(Gerar(caso.opcoes));
+        EXPECT_EQ(Etiquetas(linhas), caso.etiquetas) << linhas.join('\n').toStdString();
+        // The trailer counts every line, itself included.
+        const QStringList fim = LerCampos(LeiauteFIM(), linhas.last());
+        EXPECT_EQ(fim.value(1).toInt(), linhas.size());
+    }
+}
+
+TEST_F(BancoIntegracao, UmDiaSoLeOsDocumentosDoDia) {
+    TOpcoesIntegracao o = Marco();
+    o.Inicio = o.Fim = QDate(2026, 3, 20);
+    const QStringList linhas = Linhas(Gerar(o));
+    // Only the outgoing note of the 20th, its customer and carrier and its product.
+    EXPECT_EQ(Etiquetas(linhas), (QStringList{"EMP", "NFM", "NFD", "NFI", "CAD", "PRD", "FIM"}));
+    QStringList cad;
+    for (const QString& l : linhas) {
+        if (l.startsWith(QLatin1String("CAD"))) {
+            cad << l.mid(3, 50).trimmed();
+        }
+    }
+    EXPECT_EQ(cad, (QStringList{"Cliente RJ", QString::fromUtf8("Transportes Rápidos")}));
+    // The last day's timestamps count: the cancelled note of 31 March at 23:59.
+    o.Inicio = o.Fim = QDate(2026, 3, 31);
+    const QStringList ultimo = Linhas(Gerar(o));
+    ASSERT_GE(ultimo.size(), 2);
+    EXPECT_TRUE(ultimo[1].startsWith(QLatin1String("NFMNFS0000016"))) << ultimo[1].toStdString();
+}
+
+TEST_F(BancoIntegracao, FalhaNasSaidasNaoTocaOArquivoAnterior) {
+    const QString caminho = pasta_.filePath(QStringLiteral("ABRIL.TXT"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("arquivo anterior\r\n");
+    }
+    TOpcoesIntegracao abril = Marco();
+    abril.Inicio = QDate(2026, 4, 1);
+    abril.Fim = QDate(2026, 4, 30);
+    TArquivoIntegracaoContabil arquivo(bd_->Origens());
+    QStringList gravadas;
+    try {
+        GerarArquivoIntegracao(*bd_, arquivo, abril, caminho);
+        FAIL() << "the run should fail on the outgoing note";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(QString::fromUtf8(
+            "Ocorreu um erro:\rNota Fiscal Saída data: 05/04/2026 número: 012345678\r\r")))
+            << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains(QLatin1String("NFS12345678")))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_EQ(arquivo.FErros, 1);
+    // The entry of April was written before the failure, yet the older file stays whole and
+    // no other file is left in the folder.
+    EXPECT_EQ(arquivo.FNFMCount, 1);
+    EXPECT_EQ(Ler(caminho), QByteArray("arquivo anterior\r\n"));
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files), QStringList{"ABRIL.TXT"});
+    // The connection is free for the next run, which starts from an empty file.
+    const QStringList marco = Linhas(Gerar(Marco(), QStringLiteral("ABRIL.TXT")));
+    EXPECT_TRUE(marco.first().startsWith(QLatin1String("EMP")));
+    EXPECT_EQ(LerCampos(LeiauteFIM(), marco.last()).value(1).toInt(), marco.size());
+}
+
+TEST_F(BancoIntegracao, UmaGeracaoLeUmSoEstadoDoBanco) {
+    // A note deleted by another station while the run walks the entries still reaches the
+    // file with its lines, and its customer's CAD line too.
+    Connection outra(banco_->Params());
+    outra.ExecSQL(QStringLiteral(
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+        "NFS_DTEMISSAO, NFS_VLRNOTAFISCAL) values (18, 1, 'E', 22, '2026-03-26 09:00:00', 9)"));
+    outra.ExecSQL(QStringLiteral(
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP) values (18, 1, 1, 4, 1, "
+        "9, 5102)"));
+    TArquivoIntegracaoContabil arquivo(bd_->Origens());
+    bool apagada = false;
+    arquivo.AoProgredir = [&](int, int) {
+        if (!apagada) {
+            apagada = true;
+            outra.ExecSQL(QStringLiteral("delete from TBNFSAIDA where NFS_IDNFSAIDA = 18"));
+        }
+    };
+    const QString caminho = pasta_.filePath(QStringLiteral("RETRATO.TXT"));
+    GerarArquivoIntegracao(*bd_, arquivo, Marco(), caminho);
+    ASSERT_TRUE(apagada);
+    const QString texto = Linhas(caminho).join('\n');
+    EXPECT_TRUE(texto.contains(QLatin1String("NFMNFS0000018"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QLatin1String("NFINFS0000018")));
+    EXPECT_TRUE(texto.contains(QLatin1String("CADSem movimento")));
+    EXPECT_TRUE(texto.contains(QLatin1String("PRD00000000000004")));
+    // A later run sees the deletion.
+    const QString depois = Linhas(Gerar(Marco(), QStringLiteral("DEPOIS.TXT"))).join('\n');
+    EXPECT_FALSE(depois.contains(QLatin1String("NFS0000018")));
+}
+
+TEST(LancamentoIntegracao, SoOTokenExatoAbreOPrograma) {
+    const struct {
+        QStringList argumentos;
+        QString token;
+        bool aceito;
+    } casos[] = {
+        {{}, QStringLiteral("Abc123xyZ"), false},
+        {{QStringLiteral("abc123xyz")}, QStringLiteral("Abc123xyZ"), false},
+        {{QStringLiteral("Abc123xyZ")}, QString(), false},
+        {{QString()}, QString(), false},
+        {{QStringLiteral("Abc123xyZ ")}, QStringLiteral("Abc123xyZ"), false},
+        {{QStringLiteral("Abc123xyZ")}, QStringLiteral("Abc123xyZ"), true},
+        {{QStringLiteral("Abc123xyZ"), QStringLiteral("outro")}, QStringLiteral("Abc123xyZ"), true},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(LancamentoAutorizado(caso.argumentos, caso.token), caso.aceito)
+            << caso.argumentos.join('|').toStdString() << " / " << caso.token.toStdString();
+    }
+}
+
+TEST(ConexaoIntegracao, BancoInacessivelDaAMensagemDoPrograma) {
+    platform::db::ConnectionParams p;
+    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-fiscalexport.fdb"));
+    p.user = QStringLiteral("SYSDBA");
+    try {
+        TBD bd(p);
+        FAIL() << "a missing database should not open";
+    } catch (const EConexaoIntegracao& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(kMensagemFalhaConexaoIntegracao));
+        EXPECT_GT(e.Mensagem().size(), kMensagemFalhaConexaoIntegracao.size());
+    }
+}
+
+}  // namespace
+}  // namespace tools::fiscalexport
