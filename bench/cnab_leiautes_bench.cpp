@@ -36,6 +36,7 @@
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
+#include "banking/fibra/core/fx_banco_fibra.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
@@ -588,6 +589,12 @@ const Leiaute kVotorantim{"votorantim/core",
                            .convenio = "123456"},
                           "1"};
 
+const Leiaute kFibra{
+    "fibra/core",
+    cobBancoFibra,
+    {.juridica = true, .agencia = "1234", .conta = "123456789", .cedente = "1234567"},
+    "110"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -643,6 +650,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutBTGPactual();
     RegistrarLayoutSulcredi();
     RegistrarLayoutVotorantim();
+    RegistrarLayoutFibra();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -653,7 +661,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     c.CEP = QStringLiteral("06029-900");
     AplicarConta(c, l.cedente);
     // Original's company code and Sofisa's barcode carry the operation.
-    if (l.tipo == cobBancoOriginal || l.tipo == cobBancoSofisa) {
+    if (l.tipo == cobBancoOriginal || l.tipo == cobBancoSofisa || l.tipo == cobBancoFibra) {
         c.Operacao = QStringLiteral("7654321");
     }
 }
@@ -833,6 +841,7 @@ const Caso kCasos[] = {
     {"BTGPactual240", kBTGPactual, c240},
     {"Sulcredi240", kSulcredi, c240},
     {"Votorantim400", kVotorantim, c400},
+    {"Fibra400", kFibra, c400},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
+#include "banking/fibra/core/fx_banco_fibra.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
@@ -190,6 +191,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutBTGPactual();
     banking::RegistrarLayoutSulcredi();
     banking::RegistrarLayoutVotorantim();
+    banking::RegistrarLayoutFibra();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

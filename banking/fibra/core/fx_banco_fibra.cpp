@@ -1,0 +1,464 @@
+// Fibra layout: identity, nosso número and its digit, barcode, printed fields, the CNAB 400
+// remittance and return, occurrence tables.
+#include "banking/fibra/core/fx_banco_fibra.h"
+
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_sacador_notas400.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+namespace {
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoAlteracaoDadosNovaEntrada},
+    {5, toRetornoAlteracaoDadosBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaSimples},
+    {10, toRetornoBaixadoViaArquivo},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {17, toRetornoAlteracaoDadosRejeitados},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoConfInstrucaoNaoProtestar},
+    {23, toRetornoEncaminhadoACartorio},
+    {32, toRetornoBaixaPorProtesto},
+    {35, toRetornoAlegacaoDoSacado},
+    {36, toRetornoCustasEdital},
+    {37, toRetornoCustasSustacaoJudicial},
+    {38, toRetornoSustadoJudicial},
+    {65, toRetornoChequePendenteCompensacao},
+    {69, toRetornoChequeDevolvido},
+    {71, toRetornoEstornoProtesto},
+    {72, toRetornoBaixaAutomatica},
+    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
+    {75, toRetornoLiquidadoParcialmente},
+    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {95, toRetornoAlteracaoUsoCedente},
+    {96, toRetornoTarifaExtratoPosicao},
+    {97, toRetornoCustasSustacao},
+    {98, toRetornoTarifaInstrucao},
+    {99, toRetornoCustasProtesto},
+};
+
+constexpr CodigoTexto kDescricoes[] = {
+    {2, "02-Entrada Confirmada"},
+    {3, "03-Entrada Rejeitada"},
+    {5, "05-Campo Livre Alterado"},
+    {6, "06-Liquidação Normal"},
+    {8, "08-Liquidação em Cartório"},
+    {9, "09-Baixa Automática"},
+    {10, "10-Baixa por ter sido liquidado"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Vencimento Alterado"},
+    {15, "15-Baixa Rejeitada"},
+    {16, "16-Instrução Rejeitada"},
+    {19, "19-Confirma instrução de protesto"},
+    {20, "20-Confirma instruão de sustação de protesto"},
+    {22, "22-Confirma recebimento de ordem de não protestar"},
+    {23, "23-Protesto enviado a cartório"},
+    {24, "24-Confirma recebimento de ordem de não protestar"},
+    {28, "28-Débito de Tarifas/Custas – Correspondentes"},
+    {40, "40-Tarifa de Entrada (debitada na Liquidação)"},
+    {43, "43-Baixado por ter sido protestado"},
+    {96, "96-Tarifa Sobre Instruções - Mês Anterior"},
+    {97, "97-Tarifa de Baixas - Mês Anterior"},
+    {98, "98-Tarifa de Entradas - Mês Anterior"},
+    {99, "99-Custas de protesto - Mês Anterior"},
+};
+
+}  // namespace
+
+TFxBancoFibra::TFxBancoFibra(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = QStringLiteral("FIBRA");
+    fpNumero = 224;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 9;
+    fpTamanhoCarteira = 3;
+    fpLayoutVersaoArquivo = 22;
+    fpLayoutVersaoLote = 0;
+    fpDensidadeGravacao.clear();
+    fpCodParametroMovimento.clear();
+    fpOrientacoesBanco.append(
+        QStringLiteral("TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."));
+}
+
+void RegistrarLayoutFibra() {
+    RegistrarLayout(cobBancoFibra,
+                    [](TFxBanco* dono) { return std::make_unique<TFxBancoFibra>(dono); });
+}
+
+QString TFxBancoFibra::GetLocalPagamento() {
+    return QStringLiteral("Pagavel em toda rede bancaria");
+}
+
+QString TFxBancoFibra::Carteira(const TFxTitulo& titulo, const char* campo) {
+    const QString carteira = CarteiraLetraOuNumero(titulo.Carteira(), false);
+    if (carteira != QLatin1String("110") && carteira != QLatin1String("121")) {
+        throw EFxBoleto(QStringLiteral("O campo %1 aceita as carteiras 110 (\"D\") e 121 (\"6\"), "
+                                       "não \"%2\".")
+                            .arg(QString::fromUtf8(campo), titulo.Carteira()));
+    }
+    return carteira;
+}
+
+// The bank's own digit, the one slip, barcode and file all carry.
+QString TFxBancoFibra::CalcularDigitoVerificador(const TFxTitulo& titulo) {
+    return DigitoAgenciaCarteiraNossoNumero(
+        CampoNumerico(Cedente().Agencia().trimmed(), 4, "agência") +
+        Carteira(titulo, "carteira do nosso número") +
+        CampoNumerico(titulo.NossoNumero(), 10, "nosso número"));
+}
+
+QString TFxBancoFibra::MontarCampoNossoNumero(const TFxTitulo& titulo) {
+    return Carteira(titulo, "carteira do nosso número") + QChar('/') + titulo.NossoNumero() +
+           QChar('-') + CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoFibra::MontarCampoCodigoCedente(const TFxTitulo&) {
+    const TFxCedente& c = Cedente();
+    return CampoNumerico(c.Agencia().trimmed(), 4, "agência") + QChar('/') +
+           CampoNumerico(SemZerosAEsquerda(SomenteNumeros(c.Conta())), 9, "conta");
+}
+
+QString TFxBancoFibra::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
+    const TFxCedente& c = Cedente();
+    return CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
+           Carteira(titulo, "carteira do código de barras") +
+           CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
+           CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
+           CalcularDigitoVerificador(titulo);
+}
+
+QString TFxBancoFibra::DefineEspecieDoc(const TFxTitulo& titulo) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
+                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
+    const QString especie = titulo.EspecieDoc.trimmed();
+    for (const auto& e : kEspecies) {
+        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0) {
+            return QLatin1String(e.codigo);
+        }
+    }
+    if (especie.size() != 2) {
+        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
+                                       "código para \"%1\".")
+                            .arg(especie));
+    }
+    return especie;
+}
+
+QString TFxBancoFibra::DefineTipoMulta(const TFxTitulo& titulo) {
+    if (titulo.PercentualMulta <= 0) {
+        return QStringLiteral("0");
+    }
+    return titulo.MultaValorFixo ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+int TFxBancoFibra::DefinePosicaoNossoNumeroRetorno() {
+    return FxBoleto().LayoutRemessa == c240 ? 38 : 63;
+}
+
+void TFxBancoFibra::EhObrigatorioAgenciaDV() {}
+
+void TFxBancoFibra::EhObrigatorioContaDV() {}
+
+void TFxBancoFibra::GerarRegistroHeader400(int, QStringList& remessa) {
+    ReiniciarContadores();
+    const TFxCedente& c = Cedente();
+    using enum TipoCampoCnab;
+    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
+                       .Montar({
+                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+                           {27, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
+                           {47, 30, Alfa, c.Nome, "nome do beneficiário"},
+                           {77, 3, Fixo, "224", "banco"},
+                           {80, 15, Alfa, fpNome, "nome do banco"},
+                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+                            "data de gravação"},
+                           {101, 294, Brancos},
+                           {395, 6, Fixo, "000001", "sequencial do registro"},
+                       }));
+}
+
+QString TFxBancoFibra::GerarRegistroHeader240(int) {
+    throw EFxBoleto(QStringLiteral("Não implementado CNAB240"));
+}
+
+void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
+    const TFxCedente& c = Cedente();
+    const TFxSacado& sacado = titulo.Sacado;
+    const QString carteira = Carteira(titulo, "carteira (posição 108)");
+    const bool multa = titulo.PercentualMulta > 0;
+    const TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
+    const int diasMulta = multa && titulo.DataMulta > titulo.Vencimento()
+                              ? static_cast<int>(titulo.DataMulta - titulo.Vencimento())
+                              : 0;
+    QString tipoPagador = CodigoTipoPagador(titulo);
+    using enum TipoCampoCnab;
+    remessa.append(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
+            .Montar({
+                {1, 1, Fixo, "1", "tipo de registro"},
+                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+                {18, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
+                {38, 25, Alfa, titulo.NumeroDocumento, "número do documento"},
+                {63, 11, Fixo,
+                 CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
+                     CalcularDigitoVerificador(titulo),
+                 "nosso número"},
+                {74, 13, Zeros},
+                {87, 3, Brancos},
+                {90, 1, Fixo, DefineTipoMulta(titulo), "código da multa"},
+                {91, 13, Fixo,
+                 CampoEscalado(multa ? titulo.PercentualMulta : 0, 2, 13,
+                               "multa (posições 91 a 103)"),
+                 "multa"},
+                {104, 2, Num, diasMulta, "dias da multa (posições 104 a 105)"},
+                {106, 2, Brancos},
+                {108, 1, Fixo, carteira == QLatin1String("110") ? "D" : "6", "carteira"},
+                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                 "código de ocorrência"},
+                {111, 10, Alfa, titulo.SeuNumero, "seu número"},
+                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+                {140, 3, Fixo, "224", "banco"},
+                {143, 5, Zeros},
+                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+                {161, 13, Fixo,
+                 CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
+                 "juros de mora"},
+                {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
+                 "data do desconto"},
+                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+                {219, 2, Fixo, tipoPagador, "tipo do pagador"},
+                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
+                {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
+                {265, 10, Brancos},
+                {275, 40, Alfa,
+                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
+                 "endereço do pagador"},
+                {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
+                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador (posições 327 a 334)"},
+                {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
+                {350, 2, Alfa, sacado.UF, "UF do pagador"},
+                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
+                {382, 10, Brancos},
+                {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
+                {394, 1, Fixo, "0", "moeda"},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
+    const QString mensagem = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
+    if (!mensagem.isEmpty()) {
+        remessa.append(mensagem);
+    }
+    AnexarRegistrosNotas400(FxBoleto(), titulo, remessa);
+    QString tipoSacador;
+    switch (titulo.Sacado.SacadoAvalista.TipoPessoa) {
+        case pFisica:
+            tipoSacador = QStringLiteral("01");
+            break;
+        case pJuridica:
+            tipoSacador = QStringLiteral("02");
+            break;
+        case pOutras:
+            tipoSacador = QStringLiteral("09");
+            break;
+        default:
+            tipoSacador = QStringLiteral("00");
+            break;
+    }
+    const QString sacador = RegistroSacadorAvalista400(FxBoleto(), titulo, tipoSacador,
+                                                       static_cast<int>(remessa.size()) + 1);
+    if (!sacador.isEmpty()) {
+        remessa.append(sacador);
+    }
+}
+
+// The message record "2": the first five message lines, after the detail; numbered by its
+// place in the file (`nRegistro` lines come before it).
+QString TFxBancoFibra::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
+    const QStringList& m = titulo.Mensagem;
+    if (m.isEmpty()) {
+        return QString();
+    }
+    using enum TipoCampoCnab;
+    return Registro(400, QStringLiteral("de mensagem (tipo 2)"))
+        .Montar({
+            {1, 2, Fixo, "20", "tipo de registro"},
+            {3, 69, Alfa, m.value(0), "mensagem 1"},
+            {72, 69, Alfa, m.value(1), "mensagem 2"},
+            {141, 69, Alfa, m.value(2), "mensagem 3"},
+            {210, 69, Alfa, m.value(3), "mensagem 4"},
+            {279, 69, Alfa, m.value(4), "mensagem 5"},
+            {348, 47, Brancos},
+            {395, 6, Num, nRegistro + 1, "sequencial do registro"},
+        });
+}
+
+void TFxBancoFibra::GerarRegistroTrailler400(QStringList& remessa) {
+    AnexarTrailerSimples400(remessa);
+}
+
+void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    TFxCedente& c = Cedente();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(77, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    const QString nome = header.Aparado(47, 30);
+    const QString codigo = header.Aparado(27, 20);
+    if (!boleto.LeCedenteRetorno && codigo != c.CodigoCedente) {
+        throw EFxBoleto(
+            QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!")
+                .arg(codigo));
+    }
+    boleto.DataArquivo = header.Data(95, 2);
+    if (boleto.LeCedenteRetorno && retorno.size() > 1) {
+        const qint64 tipo = Linha(retorno, 1).Inteiro(2, 2, 0);
+        c.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
+    }
+
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        const int codigoOcorrencia = CodigoNumerico(linha.Copiar(90, 2), 0);
+        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
+        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
+        if (boleto.LeCedenteRetorno) {
+            c.SetAgencia(linha.Aparado(18, 4));
+            c.SetConta(linha.Aparado(22, 16));
+            c.Nome = nome;
+        }
+        // The title's wallet, whether or not the beneficiary comes from the file.
+        t->SetCarteira(linha.Copiar(83, 3));
+        t->SeuNumero = linha.Copiar(38, 25);
+        t->NumeroDocumento = linha.Copiar(117, 10);
+        t->EspecieDoc = linha.Copiar(174, 2);
+        if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+            // The reason comes as one text: its code and text stay paired.
+            t->MotivoRejeicaoComando.append(CodigoDoisDigitos(codigoOcorrencia));
+            t->DescricaoMotivoRejeicaoComando.append(linha.Aparado(241, 140));
+        }
+        t->SetNossoNumero(linha.Copiar(63, 10));
+        if (linha.Inteiro(111, 6, 0) > 0) {
+            t->DataOcorrencia = linha.Data(111, 2);
+        }
+        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+            const TDateTime vencimento = linha.Data(147, 2);
+            if (vencimento > 0) {
+                t->SetVencimento(vencimento);
+            }
+        }
+        t->SetValorDocumento(linha.Valor(153, 13));
+        t->ValorIOF = linha.Valor(215, 13);
+        t->ValorAbatimento = linha.Valor(228, 13);
+        if (t->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) {
+            t->ValorDesconto = linha.Valor(241, 13);
+        }
+        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+        t->ValorRecebido = linha.Valor(254, 13);
+        t->ValorPago = t->ValorRecebido;
+        if (linha.Inteiro(386, 6, 0) != 0) {
+            t->DataCredito = linha.Data(386, 2);
+        }
+        t->ValorDespesaCobranca = linha.Valor(176, 13);
+        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+        t->Liquidacao.Agencia = linha.Copiar(169, 4);
+        t->Liquidacao.Origem.clear();
+    }
+}
+
+TFxTipoOcorrencia TFxBancoFibra::CodOcorrenciaToTipo(int codOcorrencia) {
+    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
+}
+
+QString TFxBancoFibra::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
+    return codigo ? CodigoDoisDigitos(*codigo) : QString();
+}
+
+// Each kind the reader gives is described by its code: the bank's text, else the code and
+// its number.
+QString TFxBancoFibra::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    if (tipo == toRetornoOutrasOcorrencias) {
+        return QStringLiteral("Outras ocorrências");
+    }
+    const QString codigo = TipoOcorrenciaToCod(tipo);
+    if (codigo.isEmpty()) {
+        return QString();
+    }
+    const QString texto = TextoDoCodigo({kDescricoes}, codigo.toInt());
+    return texto.isEmpty() ? QStringLiteral("%1 - Ocorrência %1").arg(codigo) : texto;
+}
+
+TFxTipoOcorrencia TFxBancoFibra::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
+    switch (codOcorrencia) {
+        case 2:
+            return toRemessaBaixar;
+        case 4:
+            return toRemessaConcederAbatimento;
+        case 6:
+            return toRemessaAlterarVencimento;
+        case 9:
+            return toRemessaProtestar;
+        case 18:
+            return toRemessaCancelarInstrucaoProtestoBaixa;
+        default:
+            return toRemessaRegistrar;
+    }
+}
+
+QString TFxBancoFibra::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
+    switch (tipo) {
+        case toRemessaBaixar:
+            return QStringLiteral("02");
+        case toRemessaConcederAbatimento:
+            return QStringLiteral("04");
+        case toRemessaAlterarVencimento:
+            return QStringLiteral("06");
+        case toRemessaProtestar:
+            return QStringLiteral("09");
+        case toRemessaCancelarInstrucaoProtestoBaixa:
+            return QStringLiteral("18");
+        default:
+            return QStringLiteral("01");
+    }
+}
+
+}  // namespace banking
