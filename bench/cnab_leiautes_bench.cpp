@@ -38,6 +38,7 @@
 #include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/fibra/core/fx_banco_fibra.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
+#include "banking/industrialbrasil/core/fx_banco_industrial_brasil.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -595,6 +596,16 @@ const Leiaute kFibra{
     {.juridica = true, .agencia = "1234", .conta = "123456789", .cedente = "1234567"},
     "110"};
 
+const Leiaute kIndustrialBrasil{"industrialbrasil/core",
+                                cobBancoIndustrialBrasil,
+                                {.juridica = true,
+                                 .agencia = "1234",
+                                 .agenciaDigito = "5",
+                                 .conta = "1234567",
+                                 .contaDigito = "8",
+                                 .cedente = "1234567"},
+                                "110"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -651,6 +662,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutSulcredi();
     RegistrarLayoutVotorantim();
     RegistrarLayoutFibra();
+    RegistrarLayoutIndustrialBrasil();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -661,7 +673,8 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     c.CEP = QStringLiteral("06029-900");
     AplicarConta(c, l.cedente);
     // Original's company code and Sofisa's barcode carry the operation.
-    if (l.tipo == cobBancoOriginal || l.tipo == cobBancoSofisa || l.tipo == cobBancoFibra) {
+    if (l.tipo == cobBancoOriginal || l.tipo == cobBancoSofisa || l.tipo == cobBancoFibra ||
+        l.tipo == cobBancoIndustrialBrasil) {
         c.Operacao = QStringLiteral("7654321");
     }
 }
@@ -842,6 +855,7 @@ const Caso kCasos[] = {
     {"Sulcredi240", kSulcredi, c240},
     {"Votorantim400", kVotorantim, c400},
     {"Fibra400", kFibra, c400},
+    {"IndustrialBrasil400", kIndustrialBrasil, c400},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "banking/daycoval/core/fx_banco_daycoval.h"
 #include "banking/fibra/core/fx_banco_fibra.h"
 #include "banking/hsbc/core/fx_banco_hsbc.h"
+#include "banking/industrialbrasil/core/fx_banco_industrial_brasil.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
@@ -192,6 +193,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutSulcredi();
     banking::RegistrarLayoutVotorantim();
     banking::RegistrarLayoutFibra();
+    banking::RegistrarLayoutIndustrialBrasil();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

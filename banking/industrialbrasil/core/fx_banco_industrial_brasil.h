@@ -1,0 +1,42 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// Layout of Banco Industrial do Brasil (bank 604) for cobBancoIndustrialBrasil: the wallets 110
+// ("D", "4") and 121 ("6") only, nosso número of 10 digits with its modulus-10 digit over
+// branch, wallet and number, barcode with the operation, CNAB 400 remittance (detail "1",
+// drawer record "5", invoice records "4") and return, occurrence and reason tables. A CNAB 240
+// remittance is refused: the layout has no CNAB 240 detail.
+class TFxBancoIndustrialBrasil : public TFxBancoClass {
+public:
+    explicit TFxBancoIndustrialBrasil(TFxBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
+    QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
+    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
+    QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
+
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+
+private:
+    // The wallet number, 110 or 121; any other wallet is "Carteira Inválida.".
+    static QString Carteira(const TFxTitulo& titulo);
+};
+
+// Puts the Industrial do Brasil layout in place for cobBancoIndustrialBrasil; the programs call
+// it once at start-up.
+void RegistrarLayoutIndustrialBrasil();
+
+}  // namespace banking
