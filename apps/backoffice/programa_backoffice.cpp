@@ -4,6 +4,7 @@
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/alfa/core/fx_banco_alfa.h"
 #include "banking/amazonia/core/fx_banco_amazonia.h"
+#include "banking/asaas/core/fx_banco_asaas.h"
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/bancobrasil/core/fx_banco_pensebank.h"
 #include "banking/banese/core/fx_banco_banese.h"
@@ -21,6 +22,7 @@
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
+#include "banking/cora/core/fx_banco_cora.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
@@ -194,6 +196,8 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutVotorantim();
     banking::RegistrarLayoutFibra();
     banking::RegistrarLayoutIndustrialBrasil();
+    banking::RegistrarLayoutCora();
+    banking::RegistrarLayoutAsaas();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
