@@ -75,6 +75,7 @@
 #include "products/product/ui/registro_telas_produtos.h"
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
+#include "purchasing/entries/ui/registrar_telas_compras.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -127,6 +128,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
+    purchasing::RegistrarTelasCompras(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);

@@ -1,5 +1,6 @@
 #include "purchasing/entries/store/lista_nfentrada.h"
 
+#include "dfe/webservice/core/dist_dfe.h"
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
@@ -169,10 +170,8 @@ QString CaminhoXMLRecebidoNFEntrada(const QString& PastaPrograma, const QString&
         Erro = QString::fromUtf8("Chave de acesso não informada.");
         return {};
     }
-    bool digitos = chave.size() == 44;
-    for (const QChar ch : chave)
-        digitos = digitos && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    if (!digitos) {
+    // Only a key of the access key's shape names a file (positions 7-20 may be letters).
+    if (!dfe::ChaveAcessoBemFormada(chave)) {
         Erro = QString::fromUtf8("Chave de acesso inválida.");
         return {};
     }

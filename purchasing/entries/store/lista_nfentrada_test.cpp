@@ -143,8 +143,19 @@ TEST(ListaNFEntradaRegrasTest, QuickSearchAndTheReceivedXmlPath) {
     EXPECT_EQ(CaminhoXMLRecebidoNFEntrada("/opt/bo", chave, QDate(2024, 5, 3), erro),
               "/opt/bo/ARQUIVOS/NFe_RECEBIDA/202405/" + chave + "-nfe.xml");
     EXPECT_TRUE(erro.isEmpty());
-    EXPECT_TRUE(CaminhoXMLRecebidoNFEntrada("/opt/bo", "../x", QDate(2024, 5, 3), erro).isEmpty());
-    EXPECT_EQ(erro, QString::fromUtf8("Chave de acesso inválida."));
+    // A key with the alphanumeric CNPJ (letters in positions 7-20) names its file; a path
+    // piece or a key with letters elsewhere names none.
+    const QString alfanumerica = QStringLiteral("352405AB1CD234EF5601550010000001231123456781");
+    EXPECT_EQ(CaminhoXMLRecebidoNFEntrada("/opt/bo", alfanumerica, QDate(2024, 5, 3), erro),
+              "/opt/bo/ARQUIVOS/NFe_RECEBIDA/202405/" + alfanumerica + "-nfe.xml");
+    for (const char* invalida : {"../x", "../../../../../../../../../../../../../etc/passwd0",
+                                 "35240512345678000195550010000001231123456/81",
+                                 "3524051234567800019555001000000123112345678A"}) {
+        EXPECT_TRUE(
+            CaminhoXMLRecebidoNFEntrada("/opt/bo", invalida, QDate(2024, 5, 3), erro).isEmpty())
+            << invalida;
+        EXPECT_EQ(erro, QString::fromUtf8("Chave de acesso inválida.")) << invalida;
+    }
     EXPECT_TRUE(CaminhoXMLRecebidoNFEntrada("/opt/bo", " ", QDate(2024, 5, 3), erro).isEmpty());
     EXPECT_EQ(erro, QString::fromUtf8("Chave de acesso não informada."));
 }
