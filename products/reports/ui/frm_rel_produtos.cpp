@@ -3,6 +3,7 @@
 #include "framework/shell/ui/registro_comandos.h"
 #include "platform/ui/editor_data.h"
 #include "products/reports/ui/frm_rel_curva_abc.h"
+#include "products/reports/ui/frm_rel_estoque_produto.h"
 #include "products/reports/ui/layout_relatorios_produto.h"
 
 #include "framework/messages/core/mensagem_control.h"
@@ -20,6 +21,12 @@ using platform::report::AggregateKind;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::TextStyle;
+using relatorios::Escolhido;
+using relatorios::kTodasMarcas;
+using relatorios::kTodasSecoes;
+using relatorios::kTodosDepartamentos;
+using relatorios::kTodosProdutos;
+using relatorios::PreencherOpcoes;
 using relatorios::Rotulo;
 
 namespace {
@@ -45,31 +52,6 @@ void Coluna(platform::report::Band& b, double x, double w, const QString& texto,
             HAlign alinhamento = HAlign::Left) {
     b.Add(Element::Text(x, 0.5, w, 5, texto, Negrito()).Align(alinhamento));
 }
-
-// Fills an option combo: the "all" entry first (data 0), then each option (data its code).
-template <class TOpcao>
-void PreencherOpcoes(QComboBox* combo, const QString& todos, const QVector<TOpcao>& opcoes,
-                     bool comCodigo) {
-    combo->clear();
-    // Long names do not widen the filter panel; the list shows them whole.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
-    combo->addItem(todos, 0);
-    for (const TOpcao& o : opcoes)
-        combo->addItem(comCodigo ? QStringLiteral("%1 - %2").arg(o.Codigo).arg(o.Nome) : o.Nome,
-                       o.Codigo);
-    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
-    combo->setCurrentIndex(0);
-}
-
-int Escolhido(const QComboBox* combo) {
-    return combo->currentIndex() > 0 ? combo->currentData().toInt() : 0;
-}
-
-const QString kTodasMarcas = QStringLiteral("Todas as marcas");
-const QString kTodosDepartamentos = QStringLiteral("Todos os departamentos");
-const QString kTodasSecoes = QString::fromUtf8("Todas as seções");
-const QString kTodosProdutos = QStringLiteral("Todos os produtos");
 
 Element Valor(double x, double w, const QString& campo, const QString& formato,
               const TextStyle& estilo = Normal()) {
@@ -743,6 +725,7 @@ void RegistrarTelasRelatoriosProduto(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelProduto>(QStringLiteral("TfrmRelProduto"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoMargemContribuicao>(
         QStringLiteral("TfrmRelProdutoMargemContribuicao"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelEstoqueProduto>(QStringLiteral("TfrmRelEstoqueProduto"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoMovimento>(
         QStringLiteral("TfrmRelProdutoMovimento"));
 }

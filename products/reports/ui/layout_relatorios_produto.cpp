@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace products::relatorios {
 
@@ -11,9 +12,14 @@ using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::TextStyle;
 
-platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho) {
+platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho,
+                                                 bool Paisagem) {
     platform::report::ReportDefinition r;
     r.name = Nome;
+    if (Paisagem)
+        std::swap(r.page.width, r.page.height);
+    // The printable width; the date and time keep to its right end.
+    const double w = r.page.width - r.page.marginLeft - r.page.marginRight;
     TextStyle normal;
     normal.pointSize = 8;
     TextStyle negrito = normal;
@@ -21,28 +27,29 @@ platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QStr
     TextStyle grande = negrito;
     grande.pointSize = 12;
     r.title.height = kAlturaTitulo;
-    r.title.Add(Element::Text(0, 0, 150, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), grande));
-    r.title.Add(Element::Text(0, 6, 150, 4.5,
+    r.title.Add(
+        Element::Text(0, 0, w - 40, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), grande));
+    r.title.Add(Element::Text(0, 6, w - 40, 4.5,
                               QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
                                              "[DBEmpresa.EMP_COMPLEMENTO]"),
                               normal));
-    r.title.Add(Element::Text(150, 0, 40, 4.5, QStringLiteral("[Date]"), normal)
+    r.title.Add(Element::Text(w - 40, 0, 40, 4.5, QStringLiteral("[Date]"), normal)
                     .Format(QStringLiteral("dd/mm/yy"))
                     .Align(HAlign::Right));
-    r.title.Add(Element::Text(150, 4.5, 40, 4.5, QStringLiteral("[Time]"), normal)
+    r.title.Add(Element::Text(w - 40, 4.5, 40, 4.5, QStringLiteral("[Time]"), normal)
                     .Format(QStringLiteral("hh:nn"))
                     .Align(HAlign::Right));
-    r.title.Add(Element::Text(0, 11, 190, 5, platform::report::LiteralText(Cabecalho), negrito)
+    r.title.Add(Element::Text(0, 11, w, 5, platform::report::LiteralText(Cabecalho), negrito)
                     .Align(HAlign::Center));
     r.title.Add(
-        Element::Text(0, 16, 190, 4.5, QStringLiteral("[Titulo]"), normal).Align(HAlign::Center));
-    r.title.Add(Element::Line(0, 21, 190, 21, 0.3));
+        Element::Text(0, 16, w, 4.5, QStringLiteral("[Titulo]"), normal).Align(HAlign::Center));
+    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
     r.pageFooter.height = 10;
-    r.pageFooter.Add(Element::Line(0, 0.5, 190, 0.5, 0.3));
-    r.pageFooter.Add(Element::Text(0, 1, 120, 4.5, QStringLiteral("[NomeArquivo]"), normal));
-    r.pageFooter.Add(
-        Element::Text(120, 1, 70, 4.5, QString::fromUtf8("Página [Page#] de [TotalPages#]"), normal)
-            .Align(HAlign::Right));
+    r.pageFooter.Add(Element::Line(0, 0.5, w, 0.5, 0.3));
+    r.pageFooter.Add(Element::Text(0, 1, w - 70, 4.5, QStringLiteral("[NomeArquivo]"), normal));
+    r.pageFooter.Add(Element::Text(w - 70, 1, 70, 4.5,
+                                   QString::fromUtf8("Página [Page#] de [TotalPages#]"), normal)
+                         .Align(HAlign::Right));
     return r;
 }
 

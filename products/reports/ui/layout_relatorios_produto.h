@@ -3,11 +3,13 @@
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "platform/report/report_dataset.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QCheckBox;
-class QComboBox;
 class QVBoxLayout;
 class QWidget;
 
@@ -16,10 +18,12 @@ namespace products::relatorios {
 // The helper column of the line datasets: "S" on every second line, which prints highlighted.
 inline const QString kLinhaPar = QStringLiteral("calc_LINHAPAR");
 
-// A product report on A4 portrait with the common title (company name, address line, print
-// date and time, the Titulo variable and the fixed heading) and the common page footer
-// ("Página n de m" and NomeArquivo), kAlturaTitulo millimetres tall.
-platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho);
+// A product report on A4 (portrait, or landscape with 277 mm of printable width) with the
+// common title (company name, address line, print date and time, the Titulo variable and the
+// fixed heading) and the common page footer ("Página n de m" and NomeArquivo), the title
+// kAlturaTitulo millimetres tall.
+platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho,
+                                                 bool Paisagem = false);
 inline constexpr double kAlturaTitulo = 26;
 
 // "DBEmpresa" with one row.
@@ -43,6 +47,34 @@ framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Defini
 // caption toggles it too); the caption is also the box's accessible name. Box and caption sit
 // in one container (the box's parent), which is what to disable.
 QCheckBox* CaixaMarcacao(QWidget* Pai, QVBoxLayout* L, const QString& Texto);
+
+// The "all" entries of the option combos.
+inline const QString kTodasMarcas = QStringLiteral("Todas as marcas");
+inline const QString kTodosDepartamentos = QStringLiteral("Todos os departamentos");
+inline const QString kTodasSecoes = QString::fromUtf8("Todas as seções");
+inline const QString kTodosProdutos = QStringLiteral("Todos os produtos");
+
+// Fills an option combo: the "all" entry first (data 0), then each option (data its code),
+// shown as "code - name" with ComCodigo; the first entry chosen.
+template <class TOpcao>
+void PreencherOpcoes(QComboBox* Combo, const QString& Todos, const QVector<TOpcao>& Opcoes,
+                     bool ComCodigo) {
+    Combo->clear();
+    // Long names do not widen the filter panel; the list shows them whole.
+    Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo->setMinimumContentsLength(8);
+    Combo->addItem(Todos, 0);
+    for (const TOpcao& o : Opcoes)
+        Combo->addItem(ComCodigo ? QStringLiteral("%1 - %2").arg(o.Codigo).arg(o.Nome) : o.Nome,
+                       o.Codigo);
+    Combo->view()->setMinimumWidth(Combo->view()->sizeHintForColumn(0) + 24);
+    Combo->setCurrentIndex(0);
+}
+
+// The code of the chosen option, 0 for the "all" entry.
+inline int Escolhido(const QComboBox* Combo) {
+    return Combo->currentIndex() > 0 ? Combo->currentData().toInt() : 0;
+}
 
 // A caption above an editor in the filter panel.
 void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor);
