@@ -33,6 +33,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/credisan/core/fx_banco_credisan.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
@@ -606,6 +607,17 @@ const Leiaute kIndustrialBrasil{"industrialbrasil/core",
                                  .cedente = "1234567"},
                                 "110"};
 
+const Leiaute kCredisan{"credisan/core",
+                        cobBancoCredisan,
+                        {.juridica = true,
+                         .agencia = "0101",
+                         .agenciaDigito = "5",
+                         .conta = "12345",
+                         .contaDigito = "6",
+                         .convenio = "123456",
+                         .modalidade = "01"},
+                        "1"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -663,6 +675,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutVotorantim();
     RegistrarLayoutFibra();
     RegistrarLayoutIndustrialBrasil();
+    RegistrarLayoutCredisan();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -714,6 +727,12 @@ void Titulos(TFxBoleto& b, const Leiaute& l) {
         if (!par) {
             s.SacadoAvalista.NomeAvalista = QStringLiteral("Carlos Avalista");
             s.SacadoAvalista.CNPJCPF = QStringLiteral("529.982.247-25");
+        }
+        // Credisan takes interest and fine as monthly rates only.
+        if (l.tipo == cobBancoCredisan) {
+            t->CodigoMoraJuros = cjTaxaMensal;
+            t->ValorMoraJuros = 2;
+            t->MultaValorFixo = false;
         }
     }
 }
@@ -856,6 +875,7 @@ const Caso kCasos[] = {
     {"Votorantim400", kVotorantim, c400},
     {"Fibra400", kFibra, c400},
     {"IndustrialBrasil400", kIndustrialBrasil, c400},
+    {"Credisan400", kCredisan, c400},
 };
 
 }  // namespace

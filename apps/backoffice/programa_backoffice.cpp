@@ -23,6 +23,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cora/core/fx_banco_cora.h"
+#include "banking/credisan/core/fx_banco_credisan.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
@@ -200,6 +201,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutIndustrialBrasil();
     banking::RegistrarLayoutCora();
     banking::RegistrarLayoutAsaas();
+    banking::RegistrarLayoutCredisan();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
