@@ -1,0 +1,639 @@
+#include "invoicing/editor/store/edicao_nfsaida.h"
+
+#include <cmath>
+
+#include "dfe/util/core/dfe_util.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "invoicing/notes/store/consulta_cupom_fiscal.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/store/servicos_nfsaida.h"
+#include "invoicing/rules/core/arredondar.h"
+#include "invoicing/rules/core/referencias.h"
+#include "invoicing/rules/core/regras_nfsaida.h"
+#include "invoicing/rules/store/campos_tabela.h"
+#include "invoicing/rules/store/previa_rtc_item.h"
+#include "invoicing/rules/store/referencias_nfsaida.h"
+#include "invoicing/rules/store/totais_ficha_nfsaida.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/memory_table.h"
+#include "platform/db/query.h"
+
+namespace invoicing {
+
+using platform::db::DbError;
+using platform::db::MemoryTable;
+
+namespace {
+
+QVariant V(Currency c) {
+    return QVariant::fromValue(c);
+}
+
+Currency C2(double v) {
+    return Currency::FromDoubleBankers(Arredondar(2, v));
+}
+
+QString Texto(const MemoryTable& t, const char* campo) {
+    return CampoTexto(t, QString::fromLatin1(campo)).trimmed();
+}
+
+void Postar(MemoryTable& t) {
+    if (t.State() != MemoryTable::RowState::Browse)
+        t.Post();
+}
+
+void ExcluirTodos(MemoryTable& t) {
+    if (t.State() != MemoryTable::RowState::Browse)
+        t.Cancel();
+    while (t.First())
+        t.Delete();
+}
+
+void EditarCabecalho(MemoryTable& c) {
+    if (c.State() == MemoryTable::RowState::Browse && !c.IsEmpty())
+        c.Edit();
+}
+
+Currency Somar(MemoryTable& t, const char* campo) {
+    Currency s;
+    const int atual = t.RecNo();
+    for (bool ha = t.First(); ha; ha = t.Next())
+        s += CampoMoeda(t, QString::fromLatin1(campo));
+    if (atual >= 0)
+        t.MoveTo(atual);
+    return s;
+}
+
+// The model digits of a key (positions 21 and 22); 0 when the key is too short.
+int ModeloChave(const QString& chave) {
+    return chave.size() >= 22 ? chave.mid(20, 2).toInt() : 0;
+}
+
+QString SoAlfanumericos(const QString& s) {
+    QString r;
+    for (const QChar c : s)
+        if (c.isLetterOrNumber())
+            r += c.toUpper();
+    return r;
+}
+
+const QString kChaveInvalida =
+    QStringLiteral("Chave de acesso inválida. Confira a composição e o dígito verificador.");
+const QString kMesmoEmitente =
+    QStringLiteral("A nota complementar deve referenciar documento do mesmo emitente.");
+
+}  // namespace
+
+TEdicaoNFSaida::TEdicaoNFSaida(bool novo, int numero, int serie, const QDate& hoje,
+                               const QString& definicao)
+    : FDefinicao(definicao), FCadNovo(novo) {
+    FOriginal = std::make_unique<TRascunhoNFSaidaFireDAC>(serie, novo ? 0 : numero, definicao);
+    FRascunho = std::make_unique<TRascunhoNFSaidaFireDAC>(serie, novo ? 0 : numero, definicao);
+    if (novo)
+        FRascunho->IniciarInclusao(hoje);
+    else if (FRascunho->FCabecalho.IsEmpty())
+        throw DbError(QStringLiteral("A Nota de Saída selecionada não está disponível."));
+    FGravacao = std::make_unique<TGravacaoNFSaida>(
+        CriarRepositorioGravacaoNFSaida(*FOriginal, *FRascunho, definicao));
+}
+
+TEdicaoNFSaida::~TEdicaoNFSaida() = default;
+
+bool TEdicaoNFSaida::SalvarHabilitado() const {
+    return FGravacao && !FIndeterminada && !FHouveCadastro &&
+           Texto(FRascunho->FCabecalho, "NFS_SITUACAO") == QLatin1String("A");
+}
+
+bool TEdicaoNFSaida::CuponsVisiveis() const {
+    const QString finalidade = Texto(FRascunho->FCabecalho, "NFS_FINALIDADE");
+    if (finalidade == QLatin1String("N"))
+        return true;
+    return finalidade == QLatin1String("D") &&
+           !FRascunho->ObterDetalhe(TDetalheNFSaida::dnCupons).IsEmpty();
+}
+
+void TEdicaoNFSaida::CalcularNotaFiscal() {
+    MemoryTable& c = FRascunho->FCabecalho;
+    if (FCalculandoTotais || c.State() == MemoryTable::RowState::Browse)
+        return;
+    FCalculandoTotais = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{FCalculandoTotais};
+    Postar(FRascunho->FItens);
+    TTotaisFichaNFSaida t;
+    LerTotaisFichaNFSaida(FRascunho->FItens, FRascunho->FServicos, t,
+                          CampoMoeda(c, QStringLiteral("NFS_IRRF_ALIQUOTA")).ToDouble(),
+                          c.Value("NFS_DTEMISSAO").toDate());
+    const auto d = [&c](const char* campo, double valor) {
+        c.SetValue(QString::fromLatin1(campo), V(C2(valor)));
+    };
+    const auto m = [&c](const char* campo, Currency valor) {
+        c.SetValue(QString::fromLatin1(campo), V(C2(valor.ToDouble())));
+    };
+    d("NFS_ISSQN_VLSERVICO", t.ServicosTotal);
+    d("NFS_VLRBASEICMS", t.BaseICMS);
+    d("NFS_VLRICMS", t.ValorICMS);
+    d("NFS_VLRBASEST", t.BaseST);
+    d("NFS_VLRST", t.ValorST);
+    d("NFS_VLRIPI", t.ValorIPI);
+    d("NFS_IPI_VDEVOL", t.ValorIPIDevolvido);
+    d("NFS_VLRPIS", t.ValorPIS);
+    d("NFS_VLRCOFINS", t.ValorCOFINS);
+    d("NFS_IRRF_BC", t.ServicosBaseISS);
+    d("NFS_ISSQN_VLBC", t.ServicosBaseISS);
+    d("NFS_IRRF_VLIMPOSTO", t.ValorIRRF);
+    d("NFS_ISSQN_VLISS", t.ServicosISS);
+    d("NFS_ISSQN_VLPIS", t.ServicosPIS);
+    d("NFS_ISSQN_VLCOFINS", t.ServicosCOFINS);
+    d("NFS_VLRII", t.ValorII);
+    d("NF_VL_ICMS_DESON", t.ICMSDesonerado);
+    d("NFS_VL_CREDITO_SN", t.CreditoSN);
+    d("NFS_VLRFRETE", t.Frete);
+    d("NFS_VLRSEGURO", t.Seguro);
+    d("NFS_VLRDESPESA", t.Despesas);
+    d("NFS_VLRDESCONTO", t.Desconto);
+    d("NFS_VLRFCP", t.ValorFCP);
+    d("NFS_VLRICMSUFDEST", t.ICMSUFDestino);
+    d("NFS_VLRICMSUFREMET", t.ICMSUFRemetente);
+    d("NFS_VOLPESOLIQUIDO", t.PesoLiquido);
+    d("NFS_VOLPESOBRUTO", t.PesoBruto);
+    m("VL_BC_IBSCBS", t.BaseIBSCBS);
+    m("VL_IBSUF", t.IBSUF);
+    m("VL_IBSMUN", t.IBSMun);
+    m("VL_CBS", t.CBS);
+    d("NFS_VLRNOTAFISCAL", t.ValorNota);
+    d("NFS_VLRPRODUTO", t.NFeConfigurada ? t.ValorProdutos + t.ServicosTotal : t.ValorProdutos);
+}
+
+TPagamentoParcelado TEdicaoNFSaida::PagamentoParcelado() const {
+    auto& r = *FRascunho;
+    TPagamentoParcelado p;
+    p.Crediario = Somar(r.ObterDetalhe(TDetalheNFSaida::dnDuplicatas), "VALOR");
+    p.Cartao = Somar(r.ObterDetalhe(TDetalheNFSaida::dnCartoes), "CTC_VALOR");
+    p.Cheque = Somar(r.ObterDetalhe(TDetalheNFSaida::dnCheques), "CHR_VALOR");
+    return p;
+}
+
+Currency TEdicaoNFSaida::SomaPagamentos() const {
+    return Somar(FRascunho->ObterDetalhe(TDetalheNFSaida::dnPagamentos), "VALOR");
+}
+
+bool TEdicaoNFSaida::PossuiCFOPCupom() {
+    MemoryTable& itens = FRascunho->FItens;
+    const int atual = itens.RecNo();
+    bool possui = false;
+    for (bool ha = itens.First(); ha && !possui; ha = itens.Next()) {
+        const int cfop = CampoInteiro(itens, QStringLiteral("NFSI_IDCFOP"), 0);
+        possui = cfop == 5929 || cfop == 6929;
+    }
+    if (atual >= 0)
+        itens.MoveTo(atual);
+    return possui;
+}
+
+QString TEdicaoNFSaida::ValidarTipoReferencia(int tipo, int quantidade) {
+    MemoryTable& c = FRascunho->FCabecalho;
+    if (c.IsEmpty())
+        return QString();
+    return ValidarReferenciaPermitida(Texto(c, "NFS_IDTIPODOCUMENTO"), Texto(c, "NFS_TIPO"),
+                                      Texto(c, "NFS_FINALIDADE"), 0, quantidade, PossuiCFOPCupom(),
+                                      tipo);
+}
+
+void TEdicaoNFSaida::PostarPendentes() {
+    auto& r = *FRascunho;
+    for (const TDetalheNFSaida d :
+         {TDetalheNFSaida::dnDuplicatas, TDetalheNFSaida::dnCartoes, TDetalheNFSaida::dnCheques,
+          TDetalheNFSaida::dnPagamentos, TDetalheNFSaida::dnNotasReferenciadas,
+          TDetalheNFSaida::dnReferenciasManuais, TDetalheNFSaida::dnCupons})
+        Postar(r.ObterDetalhe(d));
+}
+
+void TEdicaoNFSaida::ValidarReferenciasNFSaida() {
+    MemoryTable& c = FRascunho->FCabecalho;
+    const QString modelo = Texto(c, "NFS_IDTIPODOCUMENTO");
+    if (modelo != QLatin1String("55"))
+        return;
+    PostarPendentes();
+    const QString tipoNota = Texto(c, "NFS_TIPO"), finalidade = Texto(c, "NFS_FINALIDADE");
+    const QString chavePropria = Texto(c, "NFS_NFE_CHAVE");
+    const bool cfopCupom = PossuiCFOPCupom();
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    QString cnpjEmpresa;
+    bool leuEmpresa = false;
+    QStringList vistas;
+    int quantidade = 0;
+    const auto falhar = [](const QString& m) {
+        if (!m.isEmpty())
+            throw EValidacaoNFSaida(m, TAbaNFSaida::anNotasReferenciadas);
+    };
+    const auto validarChave = [&](const QString& chave) {
+        falhar(ValidarChaveReferenciada(chave, chavePropria, vistas));
+        if (!dfe::util::ValidarChaveAcesso(chave))
+            falhar(kChaveInvalida);
+        falhar(ValidarReferenciaPermitida(modelo, tipoNota, finalidade,
+                                          TipoImpressaoReferenciada(*conexao, chave), quantidade,
+                                          cfopCupom, ModeloChave(chave)));
+        if (finalidade == QLatin1String("C")) {
+            if (!leuEmpresa) {
+                cnpjEmpresa = SoAlfanumericos(CNPJEmpresa(*conexao));
+                leuEmpresa = true;
+            }
+            if (chave.mid(6, 14).toUpper() != cnpjEmpresa)
+                falhar(kMesmoEmitente);
+        }
+        vistas << chave;
+    };
+    const auto percorrer = [&](MemoryTable& t, const std::function<int()>& linha) {
+        const int atual = t.RecNo();
+        for (bool ha = t.First(); ha; ha = t.Next()) {
+            const int tipo = linha();
+            falhar(ValidarReferenciaPermitida(modelo, tipoNota, finalidade, 0, quantidade,
+                                              cfopCupom, tipo));
+            ++quantidade;
+        }
+        if (atual >= 0)
+            t.MoveTo(atual);
+    };
+    auto& r = *FRascunho;
+    MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    percorrer(nfe, [&] {
+        const QString chave = Texto(nfe, "CHAVE");
+        validarChave(chave);
+        return ModeloChave(chave);
+    });
+    MemoryTable& cupons = r.ObterDetalhe(TDetalheNFSaida::dnCupons);
+    percorrer(cupons, [&] {
+        const int ecf = CampoInteiro(cupons, QStringLiteral("ECF"), 0);
+        const int coo = CampoInteiro(cupons, QStringLiteral("COO"), 0);
+        QString chave = cupons.FieldIndex(QStringLiteral("CHAVE_NFE")) >= 0
+                            ? Texto(cupons, "CHAVE_NFE")
+                            : ChaveCupomPorECFCOO(*conexao, ecf, coo);
+        if (chave.isEmpty()) {
+            if (ecf < 1 || coo < 1)
+                falhar(QStringLiteral(
+                    "Referência de cupom incompleta. Confira ECF, COO e chave de acesso."));
+            return 2;
+        }
+        validarChave(chave);
+        return ModeloChave(chave);
+    });
+    percorrer(r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais), [] { return 1; });
+    falhar(ValidarQuantidadeReferencias(finalidade, cfopCupom, quantidade));
+}
+
+void TEdicaoNFSaida::ValidarDevolucao() {
+    auto& r = *FRascunho;
+    MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    Postar(nfe);
+    const bool legado = !r.ObterDetalhe(TDetalheNFSaida::dnCupons).IsEmpty() ||
+                        !r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais).IsEmpty();
+    if (nfe.RecNo() < 0)
+        nfe.First();
+    const QString chave = Texto(nfe, "CHAVE");
+    const auto falhar = [](const QString& m) {
+        throw EValidacaoNFSaida(m, TAbaNFSaida::anNotasReferenciadas);
+    };
+    const QString m = ValidarReferenciaUnicaDevolucao(nfe.RecordCount(), legado, chave);
+    if (!m.isEmpty())
+        falhar(m);
+    if (Texto(r.FCabecalho, "NFS_TIPO") == QLatin1String("S")) {
+        if (ModeloChave(chave) != 55)
+            falhar(QStringLiteral("A devolução ao fornecedor exige a NF-e de compra, modelo 55."));
+        return;
+    }
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    if (!ChaveAutorizadaNoSistema(*conexao, chave))
+        falhar(QStringLiteral(
+            "A chave deve identificar uma NF-e ou NFC-e autorizada e emitida pelo sistema."));
+}
+
+void TEdicaoNFSaida::ValidarNotaNFSaida() {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    const QString tipo = Texto(c, "NFS_TIPO"), finalidade = Texto(c, "NFS_FINALIDADE");
+    ValidarReferenciasNFSaida();
+    if (finalidade == QLatin1String("D"))
+        ValidarDevolucao();
+    MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    if (!nfe.IsEmpty()) {
+        if (nfe.RecNo() < 0)
+            nfe.First();
+        auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+        const QString uf =
+            conexao
+                ->ExecScalar(QStringLiteral("select EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1"))
+                .toString()
+                .trimmed();
+        if (DevolucaoConsumidorMG(uf, tipo, finalidade, ModeloChave(Texto(nfe, "CHAVE"))) &&
+            Texto(c, "NFS_OBSERVACAO").isEmpty())
+            throw EValidacaoNFSaida(
+                QStringLiteral("Informe o motivo da devolução na aba Inf. complementares."),
+                TAbaNFSaida::anInfComplementares, QStringLiteral("NFS_OBSERVACAO"));
+    }
+    if (finalidade == QLatin1String("D")) {
+        const int produto = r.ProdutoSemCFOP();
+        if (produto > 0)
+            throw EValidacaoNFSaida(QStringLiteral("Na aba Produtos, edite o produto %1 e confira "
+                                                   "o CFOP e os tributos da devolução antes de "
+                                                   "gravar.")
+                                        .arg(produto));
+    }
+    CalcularNotaFiscal();
+    const Currency total = CampoMoeda(c, QStringLiteral("NFS_VLRNOTAFISCAL"));
+    MemoryTable& pagamentos = r.ObterDetalhe(TDetalheNFSaida::dnPagamentos);
+    if (!(tipo == QLatin1String("S") && finalidade == QLatin1String("N"))) {
+        ExcluirTodos(pagamentos);
+    } else {
+        Postar(pagamentos);
+        const Currency soma = SomaPagamentos();
+        if (soma > Currency() && PagamentoDivergeDoTotal(soma, total))
+            throw EValidacaoNFSaida(QStringLiteral(
+                "Valor do pagamento diverge do valor total da nota, favor conferir."));
+    }
+    if (finalidade == QLatin1String("C") && nfe.IsEmpty() &&
+        r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais).IsEmpty() &&
+        r.ObterDetalhe(TDetalheNFSaida::dnCupons).IsEmpty())
+        throw EValidacaoNFSaida(
+            QStringLiteral("Nota fiscal referenciada ou Cupom referenciado não informado."),
+            TAbaNFSaida::anNotasReferenciadas);
+    PostarPendentes();
+    if (r.FItens.IsEmpty() && r.FServicos.IsEmpty())
+        throw EValidacaoNFSaida(
+            QStringLiteral("%1, informe os itens ou serviços da Nota Fiscal.").arg(FUsuario));
+    if (Texto(c, "NFS_APRAZO") != QLatin1String("S")) {
+        for (const TDetalheNFSaida d : {TDetalheNFSaida::dnDuplicatas, TDetalheNFSaida::dnCartoes,
+                                        TDetalheNFSaida::dnCheques})
+            ExcluirTodos(r.ObterDetalhe(d));
+    } else {
+        const TPagamentoParcelado p = PagamentoParcelado();
+        if (ParcelasDivergemDoTotal(p.Crediario + p.Cartao + p.Cheque, total))
+            throw EValidacaoNFSaida(QStringLiteral("%1, esta nota fiscal esta marcada a prazo e "
+                                                   "existe divergência do total das parcelas.")
+                                        .arg(FUsuario));
+    }
+    if (finalidade != QLatin1String("D") && !CuponsVisiveis())
+        ExcluirTodos(r.ObterDetalhe(TDetalheNFSaida::dnCupons));
+}
+
+std::optional<int> TEdicaoNFSaida::Gravar() {
+    if (FEditorItemAberto)
+        return std::nullopt;
+    MemoryTable& c = FRascunho->FCabecalho;
+    if (Texto(c, "NFS_SITUACAO") != QLatin1String("A") || FIndeterminada || FHouveCadastro)
+        throw DbError(QStringLiteral("Confira a situação da nota antes de gravar."));
+    if (CampoInteiro(c, QStringLiteral("NFS_IDCLIENTE"), 0) <= 0)
+        throw DbError(QStringLiteral("Informe o cliente da Nota de Saída."));
+    const QDate emissao = c.Value("NFS_DTEMISSAO").toDate(),
+                saida = c.Value("NFS_DTSAIDA").toDate();
+    if (!emissao.isValid() || !saida.isValid())
+        throw DbError(QStringLiteral("Informe as datas de emissão e saída da Nota de Saída."));
+    if (emissao > saida)
+        throw DbError(QStringLiteral("A Data de Saída deve ser maior ou igual à Data de Emissão."));
+    EditarCabecalho(c);
+    ValidarNotaNFSaida();
+    Postar(c);
+    try {
+        const int numero = FGravacao->Gravar();
+        FHouveCadastro = true;
+        return numero;
+    } catch (const EGravacaoNFSaidaIndeterminada&) {
+        FIndeterminada = true;
+        throw;
+    }
+}
+
+void TEdicaoNFSaida::GerarDuplicatas(const TParcelamentoNFSaida& plano, bool ignorarDomingo) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    const TPagamentoParcelado p = PagamentoParcelado();
+    const Currency base = CampoMoeda(c, QStringLiteral("NFS_VLRNOTAFISCAL")) - p.Cartao - p.Cheque;
+    const auto geradas =
+        GerarDuplicatasNFSaida(CampoInteiro(c, QStringLiteral("NFS_IDNFSAIDA"), 0), base, plano,
+                               c.Value("NFS_DTEMISSAO").toDate(), ignorarDomingo);
+    MemoryTable& d = r.ObterDetalhe(TDetalheNFSaida::dnDuplicatas);
+    ExcluirTodos(d);
+    for (const TDuplicataGerada& g : geradas) {
+        d.Insert();
+        d.SetValue(QStringLiteral("SERIE"), c.Value("NFS_SERIE"));
+        d.SetValue(QStringLiteral("ID_NFSAIDA"), c.Value("NFS_IDNFSAIDA"));
+        d.SetValue(QStringLiteral("NUMERO_DOCUMENTO"), g.NumeroDocumento);
+        d.SetValue(QStringLiteral("DT_VENCIMENTO"), g.Vencimento);
+        d.SetValue(QStringLiteral("VALOR"), V(g.Valor));
+        d.Post();
+    }
+    EditarCabecalho(c);
+}
+
+void TEdicaoNFSaida::LimparDuplicatas() {
+    MemoryTable& c = FRascunho->FCabecalho;
+    ExcluirTodos(FRascunho->ObterDetalhe(TDetalheNFSaida::dnDuplicatas));
+    EditarCabecalho(c);
+    c.SetValue(QStringLiteral("NFS_IDPARCELAMENTO"), QVariant());
+}
+
+void TEdicaoNFSaida::ProcessarCartao(int parcelas, int intervalo, const QString& nsu,
+                                     const QString& autorizacao, int cartao) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    const TPagamentoParcelado p = PagamentoParcelado();
+    const Currency base =
+        CampoMoeda(c, QStringLiteral("NFS_VLRNOTAFISCAL")) - p.Crediario - p.Cheque;
+    const auto geradas = GerarParcelasCartaoNFSaida(
+        base, parcelas, intervalo, c.Value("NFS_DTEMISSAO").toDate(), nsu, autorizacao, cartao);
+    MemoryTable& t = r.ObterDetalhe(TDetalheNFSaida::dnCartoes);
+    ExcluirTodos(t);
+    for (const TParcelaCartaoGerada& g : geradas) {
+        t.Insert();
+        t.SetValue(QStringLiteral("SERIE"), c.Value("NFS_SERIE"));
+        t.SetValue(QStringLiteral("ID_NFSAIDA"), c.Value("NFS_IDNFSAIDA"));
+        t.SetValue(QStringLiteral("CTC_PARCNUMERO"), g.Parcela);
+        t.SetValue(QStringLiteral("CTC_VALOR"), V(g.Valor));
+        t.SetValue(QStringLiteral("CTC_DTVENCIMENTO"), g.Vencimento);
+        t.SetValue(QStringLiteral("CTC_NSU"), g.NSU);
+        t.SetValue(QStringLiteral("CTC_AUTORIZACAO"), g.Autorizacao);
+        t.SetValue(QStringLiteral("CTC_IDCARTAO"), g.Cartao);
+        t.Post();
+    }
+}
+
+void TEdicaoNFSaida::AdicionarPagamento(int forma, Currency valor) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    MemoryTable& t = r.ObterDetalhe(TDetalheNFSaida::dnPagamentos);
+    Postar(t);
+    std::vector<TPagamentoNFSaida> pagamentos;
+    for (bool ha = t.First(); ha; ha = t.Next())
+        pagamentos.push_back({CampoInteiro(t, QStringLiteral("ID_FORMA_PAGAMENTO"), 0),
+                              CampoMoeda(t, QStringLiteral("VALOR"))});
+    AdicionarPagamentoNFSaida(pagamentos, forma, valor,
+                              CampoMoeda(c, QStringLiteral("NFS_VLRNOTAFISCAL")));
+    for (const TPagamentoNFSaida& p : pagamentos) {
+        if (p.FormaPagamento != forma)
+            continue;
+        if (t.Locate({QStringLiteral("ID_FORMA_PAGAMENTO")}, {forma})) {
+            t.Edit();
+        } else {
+            t.Insert();
+            t.SetValue(QStringLiteral("SERIE"), c.Value("NFS_SERIE"));
+            t.SetValue(QStringLiteral("ID_NF"), c.Value("NFS_IDNFSAIDA"));
+            t.SetValue(QStringLiteral("ID_FORMA_PAGAMENTO"), forma);
+        }
+        t.SetValue(QStringLiteral("VALOR"), V(p.Valor));
+        t.Post();
+    }
+}
+
+void TEdicaoNFSaida::ImportarCupons(const std::vector<TCupomReferencia>& cupons,
+                                    const std::function<void(int coo, int item)>& progresso) {
+    MemoryTable& c = FRascunho->FCabecalho;
+    if (CampoInteiro(c, QStringLiteral("NFS_IDCLIENTE"), 0) <= 0)
+        throw EValidacaoNFSaida(
+            QStringLiteral("Informe o Destinatário da nota antes de continuar!"));
+    const QString m = ValidarTipoReferencia(65, 0);
+    if (!m.isEmpty())
+        throw EValidacaoNFSaida(m);
+    if (cupons.empty())
+        return;
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    const bool normal = conexao
+                            ->ExecScalar(QStringLiteral("select EMP_REGIMETRIBUTARIO from "
+                                                        "TBEMPRESA where EMP_IDEMPRESA = 1"))
+                            .toString()
+                            .trimmed() == QLatin1String("N");
+    conexao.reset();
+    for (const TCupomReferencia& cupom : cupons)
+        if (cupom.ECF > 0)
+            ImportarCupomNFSaida(cupom, normal, progresso);
+}
+
+void TEdicaoNFSaida::ImportarCupomNFSaida(const TCupomReferencia& cupom, bool regimeNormal,
+                                          const std::function<void(int coo, int item)>& progresso) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    MemoryTable& itens = r.FItens;
+    MemoryTable& cupons = r.ObterDetalhe(TDetalheNFSaida::dnCupons);
+    // The coupon row's own check: the kind of its document (the key's model, or 2 for a coupon
+    // without key) beside the references already present. The NFC-e gate of the command runs
+    // once before the import: repeated per coupon it would refuse every coupon after the first,
+    // whose CFOP 5929 lines it counts.
+    {
+        auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+        const QString chave = ChaveCupomPorECFCOO(*conexao, cupom.ECF, cupom.COO);
+        const int presentes = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas).RecordCount() +
+                              cupons.RecordCount() +
+                              r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais).RecordCount();
+        const QString m =
+            ValidarTipoReferencia(chave.isEmpty() ? 2 : ModeloChave(chave), presentes);
+        if (!m.isEmpty())
+            throw EValidacaoNFSaida(m);
+    }
+    auto consulta = AbrirItensCupom(cupom.ID, FDefinicao);
+    platform::db::Query& q = consulta.Consulta();
+    if (q.Eof())
+        return;
+    Postar(itens);
+    Postar(cupons);
+    const int marcaItens = itens.SavePoint(), marcaCupons = cupons.SavePoint();
+    try {
+        cupons.Insert();
+        cupons.SetValue(QStringLiteral("SERIE"), c.Value("NFS_SERIE"));
+        cupons.SetValue(QStringLiteral("ID_NFSAIDA"), c.Value("NFS_IDNFSAIDA"));
+        cupons.SetValue(QStringLiteral("ECF"), cupom.ECF);
+        cupons.SetValue(QStringLiteral("COO"), cupom.COO);
+        cupons.Post();
+        const double produtos = q.FieldByName(QStringLiteral("CUF_VLRPRODUTOS")).AsFloat();
+        const double desconto = q.FieldByName(QStringLiteral("CUF_VLRDESCONTO")).AsFloat();
+        const double descontoItens = q.FieldByName(QStringLiteral("DESCONTO_ITENS")).AsFloat();
+        const QDate emissao = c.Value("NFS_DTEMISSAO").toDate();
+        struct Linha {
+            int item, produto;
+            QString unidade, classe;
+            double q, u, descontoItem;
+        };
+        std::vector<Linha> linhas;
+        std::vector<TItemCupomRateio> rateio;
+        for (; !q.Eof(); q.Next()) {
+            Linha l{q.FieldByName(QStringLiteral("CFI_IDITEM")).AsInteger(),
+                    q.FieldByName(QStringLiteral("CFI_IDPRODUTO")).AsInteger(),
+                    q.FieldByName(QStringLiteral("CFI_IDUNIDADE")).AsString(),
+                    q.FieldByName(QStringLiteral("CCLASSTRIB")).AsString(),
+                    q.FieldByName(QStringLiteral("CFI_QUANTIDADE")).AsFloat(),
+                    q.FieldByName(QStringLiteral("CFI_VLRUNITARIO")).AsFloat(),
+                    q.FieldByName(QStringLiteral("CFI_VLRDESCONTO")).AsFloat()};
+            linhas.push_back(l);
+            rateio.push_back(
+                {l.q, l.u,
+                 Currency::FromDoubleBankers(std::round(l.descontoItem * 10000) / 10000)});
+        }
+        const auto rateadas = RatearDescontoCupom(rateio, Currency::FromDoubleBankers(produtos),
+                                                  Currency::FromDoubleBankers(desconto),
+                                                  Currency::FromDoubleBankers(descontoItens));
+        auto conexaoRTC = framework::CriarConexaoFireDAC(FDefinicao);
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const Linha& l = linhas[i];
+            if (progresso)
+                progresso(cupom.COO, l.item);
+            r.IniciarItem(5929);
+            const auto v = [&itens](const char* campo, const QVariant& valor) {
+                itens.SetValue(QString::fromLatin1(campo), valor);
+            };
+            v("NFSI_IDPRODUTO", l.produto);
+            v("NFSI_IDCFOP", 5929);
+            v("NFSI_IDUNIDADE", l.unidade);
+            v("NFSI_QUANTIDADE", V(Currency::FromDoubleBankers(l.q)));
+            v("NFSI_VLRUNITARIO", V(Currency::FromDoubleBankers(l.u)));
+            v("NFSI_VLRDESCONTO", V(rateadas[i].Desconto));
+            v("NFSI_VLRTOTAL", V(rateadas[i].Total));
+            for (const char* f :
+                 {"NFSI_BASEICMS", "NFSI_VLRBASEICMS", "NFSI_VLRICMS", "NFSI_VLRALIQUOTA",
+                  "NFSI_ST_VLRBASEICMS", "NFSI_ST_BASECALC", "NFSI_ST_VLRICMS", "NFSI_ST_ALIQUOTA"})
+                v(f, V(Currency()));
+            v("NFSI_CUPOM_ECF", cupom.ECF);
+            v("NFSI_CUPOM_COO", cupom.COO);
+            v("CCLASSTRIB", l.classe);
+            if (!regimeNormal)
+                v("NFSI_SN_CSOSN", QStringLiteral("102"));
+            TValoresRTCItem rtc;
+            CalcularPreviaRTCItem(*conexaoRTC, itens, rtc, emissao);
+            GravarValoresRTCNoItem(itens, rtc);
+            itens.Post();
+        }
+    } catch (...) {
+        if (itens.State() != MemoryTable::RowState::Browse)
+            itens.Cancel();
+        if (cupons.State() != MemoryTable::RowState::Browse)
+            cupons.Cancel();
+        itens.RevertToSavePoint(marcaItens);
+        cupons.RevertToSavePoint(marcaCupons);
+        throw;
+    }
+    CalcularNotaFiscal();
+}
+
+void TEdicaoNFSaida::RemoverCupom(int ecf, int coo) {
+    auto& r = *FRascunho;
+    MemoryTable& itens = r.FItens;
+    MemoryTable& cupons = r.ObterDetalhe(TDetalheNFSaida::dnCupons);
+    Postar(itens);
+    // Each pass removes the first line of that coupon, until none is left.
+    for (bool removida = true; removida;) {
+        removida = false;
+        for (bool ha = itens.First(); ha; ha = itens.Next())
+            if (CampoInteiro(itens, QStringLiteral("NFSI_CUPOM_ECF"), 0) == ecf &&
+                CampoInteiro(itens, QStringLiteral("NFSI_CUPOM_COO"), 0) == coo) {
+                itens.Delete();
+                removida = true;
+                break;
+            }
+    }
+    if (cupons.Locate({QStringLiteral("ECF"), QStringLiteral("COO")}, {ecf, coo}))
+        cupons.Delete();
+    CalcularNotaFiscal();
+}
+
+}  // namespace invoicing
