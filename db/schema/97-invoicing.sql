@@ -526,3 +526,75 @@ begin
 end^
 
 set term ; ^
+
+/* The outgoing notes' fiscal entries the bookkeeping check reads (declared with finance's
+   report): the emitted outgoing notes whose day (the exit day, else the emission day) lies in
+   the period, their lines added up per note, CFOP and ICMS rate. The accounting value is the
+   lines' total with freight, insurance, other costs, ST and IPI; exempt or untaxed lines (CST
+   40 and 41, CSOSN 103, 300 and 400) count as exempt, and what is neither base nor exempt as
+   other. SERVICO "S": the notes' services instead, one row per note, with the ISS base, tax
+   and effective rate and no CFOP. */
+set term ^ ;
+
+create or alter procedure PR_LANCAMENTOS_SAIDAS (INICIO date, FIM date, SERVICO char(1))
+returns (ID_NF integer, DT_REFERENCIA date, A_PRAZO char(1), NUMERO integer,
+    SERIE varchar(3), TIPO_DOCUMENTO varchar(10), CFOP integer, ESPECIE char(3),
+    ALIQUOTA numeric(18,4), VL_CONTABIL numeric(18,4), VL_ICMS_BC numeric(18,4),
+    VL_ICMS_IMPOSTO numeric(18,4), VL_ISENTAS numeric(18,4), VL_ST numeric(18,4),
+    VL_OUTRAS numeric(18,4))
+as
+begin
+    if (coalesce(SERVICO, 'N') = 'S') then
+    begin
+        for select N.NFS_IDNFSAIDA, coalesce(N.NFS_DTSAIDA, cast(N.NFS_DTEMISSAO as date)),
+                   coalesce(N.NFS_APRAZO, 'N'), N.NFS_IDNFSAIDA, cast(N.NFS_SERIE as varchar(3)),
+                   N.NFS_IDTIPODOCUMENTO,
+                   sum(coalesce(S.NFSS_VLTOTAL, 0)), sum(coalesce(S.NFSS_ISSQN_VLBC, 0)),
+                   sum(coalesce(S.NFSS_ISSQN_VLIMPOSTO, 0))
+              from TBNFSAIDA N
+              join TBNFSAIDASERVICO S
+                on S.NFSS_SERIE = N.NFS_SERIE and S.NFSS_IDNFSAIDA = N.NFS_IDNFSAIDA
+             where N.NFS_SITUACAO = 'E' and N.NFS_TIPO = 'S'
+               and coalesce(N.NFS_DTSAIDA, cast(N.NFS_DTEMISSAO as date))
+                   between :INICIO and :FIM
+             group by 1, 2, 3, 4, 5, 6
+              into :ID_NF, :DT_REFERENCIA, :A_PRAZO, :NUMERO, :SERIE, :TIPO_DOCUMENTO,
+                   :VL_CONTABIL, :VL_ICMS_BC, :VL_ICMS_IMPOSTO do
+        begin
+            CFOP = null;
+            ESPECIE = iif(TIPO_DOCUMENTO = '55', 'NFE', 'NF');
+            ALIQUOTA = iif(VL_ICMS_BC > 0, round(VL_ICMS_IMPOSTO * 100 / VL_ICMS_BC, 2), 0);
+            VL_ISENTAS = 0;
+            VL_ST = 0;
+            VL_OUTRAS = maxvalue(VL_CONTABIL - VL_ICMS_BC, 0);
+            suspend;
+        end
+        exit;
+    end
+    for select N.NFS_IDNFSAIDA, coalesce(N.NFS_DTSAIDA, cast(N.NFS_DTEMISSAO as date)),
+               coalesce(N.NFS_APRAZO, 'N'), N.NFS_IDNFSAIDA, cast(N.NFS_SERIE as varchar(3)),
+               N.NFS_IDTIPODOCUMENTO, I.NFSI_IDCFOP, coalesce(I.NFSI_VLRALIQUOTA, 0),
+               sum(coalesce(I.NFSI_VLRTOTAL, 0) + coalesce(I.NFSI_FRETE, 0)
+                   + coalesce(I.NFSI_SEGURO, 0) + coalesce(I.NFSI_DESPESAS, 0)
+                   + coalesce(I.NFSI_ST_VLRICMS, 0) + coalesce(I.NFSI_IPI_VLRIMPOSTO, 0)),
+               sum(coalesce(I.NFSI_VLRBASEICMS, 0)), sum(coalesce(I.NFSI_VLRICMS, 0)),
+               sum(iif(I.NFSI_IDCSTB in ('40', '41') or I.NFSI_SN_CSOSN in ('103', '300', '400'),
+                   coalesce(I.NFSI_VLRTOTAL, 0) + coalesce(I.NFSI_FRETE, 0)
+                   + coalesce(I.NFSI_SEGURO, 0) + coalesce(I.NFSI_DESPESAS, 0)
+                   + coalesce(I.NFSI_ST_VLRICMS, 0) + coalesce(I.NFSI_IPI_VLRIMPOSTO, 0), 0)),
+               sum(coalesce(I.NFSI_ST_VLRICMS, 0))
+          from TBNFSAIDA N
+          join TBNFSAIDAITEM I on I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA
+         where N.NFS_SITUACAO = 'E' and N.NFS_TIPO = 'S'
+           and coalesce(N.NFS_DTSAIDA, cast(N.NFS_DTEMISSAO as date)) between :INICIO and :FIM
+         group by 1, 2, 3, 4, 5, 6, 7, 8
+          into :ID_NF, :DT_REFERENCIA, :A_PRAZO, :NUMERO, :SERIE, :TIPO_DOCUMENTO, :CFOP,
+               :ALIQUOTA, :VL_CONTABIL, :VL_ICMS_BC, :VL_ICMS_IMPOSTO, :VL_ISENTAS, :VL_ST do
+    begin
+        ESPECIE = iif(TIPO_DOCUMENTO = '55', 'NFE', 'NF');
+        VL_OUTRAS = maxvalue(VL_CONTABIL - VL_ICMS_BC - VL_ISENTAS, 0);
+        suspend;
+    end
+end^
+
+set term ; ^

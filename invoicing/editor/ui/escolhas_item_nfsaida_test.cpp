@@ -1,0 +1,167 @@
+// The item editor's two choosers offscreen, keyboard first, over a real database: the serial
+// numbers still in stock ticked with the space bar, and the firearm search with its text used
+// as typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "framework/testing/servico_teste.h"
+#include "invoicing/editor/ui/frm_arma_busca.h"
+#include "invoicing/editor/ui/frm_nfsaida_numero_serie.h"
+#include "invoicing/notes/store/banco_notas_teste.h"
+#include "platform/ui/grade_dados.h"
+
+namespace invoicing {
+namespace {
+
+class EscolhasItemNFSaida : public framework::ServicoMensagensTest {
+protected:
+    static void SetUpTestSuite() {
+        banco_ = std::make_unique<teste::BancoNotas>(testsupport::BancoTeste::Modo::Embarcado,
+                                                     QStringLiteral("DtmConn_Firebird"));
+        auto& b = *banco_;
+        b.Exec("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (1, 'TV')");
+        b.Exec("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (2, 'PISTOLA')");
+        b.Exec(
+            "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_NUMERO, NFE_DTEMISSAO, "
+            "NFE_CANCELADO) values (10, 555, '2026-02-10', 'N')");
+        b.Exec(
+            "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_NUMERO, NFE_DTEMISSAO, "
+            "NFE_CANCELADO) values (11, 556, '2026-02-11', 'S')");
+        // In stock (B, A), sold, and from a cancelled purchase.
+        for (const char* s :
+             {"(1, 'B', 10, null)", "(1, 'A', 10, null)", "(1, 'C', 10, 77)", "(1, 'D', 11, null)"})
+            b.Exec(QStringLiteral("insert into TBPRODUTO_NUMSERIE (ID_PRODUTO, NUMERO_SERIE, "
+                                  "ID_NFCOMPRA, ID_NFVENDA) values ") +
+                   QString::fromLatin1(s));
+        // Free (12 restricted, 123, 512 restricted), and 1200 bound to note 9.
+        for (const char* a : {"1, '12', '1', null", "2, '123', '0', null", "3, '512', '1', null",
+                              "5, '1200', '0', 9"})
+            b.Exec(QStringLiteral("insert into TBPRODUTO_NUMSERIE_ARMA (NFEI_IDNFENTRADA, "
+                                  "NFEI_IDNFENTRADAITEM, NSERIE, TPARMA, NFS_IDNFSAIDA, "
+                                  "ID_PRODUTO, CANO, DESCRICAO) values (10, ") +
+                   QString::fromLatin1(a) + QStringLiteral(", 2, 'CANO ', 'PISTOLA .40')"));
+    }
+    static void TearDownTestSuite() { banco_.reset(); }
+
+    void SetUp() override {
+        if (!QApplication::instance())
+            GTEST_SKIP() << "needs the QApplication of the window tests";
+        ServicoMensagensTest::SetUp();
+    }
+
+    static QStringList Linhas(QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+    inline static std::unique_ptr<teste::BancoNotas> banco_;
+};
+
+TEST_F(EscolhasItemNFSaida, SerialNumbersInStockAreTickedWithTheKeyboard) {
+    QStringList numeros{QStringLiteral("velho")};
+    const bool ok = TfrmNFSaidaNumeroSerie::Selecionar(
+        nullptr, 1, numeros, nullptr, [&](TfrmNFSaidaNumeroSerie& j) {
+            EXPECT_EQ(j.windowTitle(), QStringLiteral("Escolher números de série"));
+            EXPECT_EQ(j.lbDescTela->text(), QStringLiteral("Números de Série"));
+            const QString a = QStringLiteral("A").leftJustified(50) + "  000000555  10/02/2026";
+            const QString b = QStringLiteral("B").leftJustified(50) + "  000000555  10/02/2026";
+            EXPECT_EQ(Linhas(j.clbNumeroSerie), QStringList({a, b}));
+            EXPECT_TRUE(j.btConfirma->isEnabled());
+            j.show();
+            j.clbNumeroSerie->setFocus();
+            // Nothing ticked: refused, the window stays.
+            QTest::keyClick(&j, Qt::Key_F12);
+            EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem, kSelecioneNumeroSerie);
+            EXPECT_EQ(j.result(), 0);
+            // B, then A, ticked with the space bar: they come back in list order.
+            QTest::keyClick(j.clbNumeroSerie, Qt::Key_Down);
+            QTest::keyClick(j.clbNumeroSerie, Qt::Key_Space);
+            QTest::keyClick(j.clbNumeroSerie, Qt::Key_Up);
+            QTest::keyClick(j.clbNumeroSerie, Qt::Key_Space);
+            QTest::keyClick(&j, Qt::Key_F12);
+            return j.result();
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(numeros, QStringList({"A", "B"}));
+
+    // A product without free numbers: an empty list and no confirmation.
+    EXPECT_FALSE(TfrmNFSaidaNumeroSerie::Selecionar(nullptr, 2, numeros, nullptr,
+                                                    [](TfrmNFSaidaNumeroSerie& j) {
+                                                        EXPECT_EQ(j.clbNumeroSerie->count(), 0);
+                                                        EXPECT_FALSE(j.btConfirma->isEnabled());
+                                                        return 0;
+                                                    }));
+    EXPECT_TRUE(numeros.isEmpty());
+}
+
+TEST_F(EscolhasItemNFSaida, AnUnreadableListIsShownAndNothingChosen) {
+    TConsultaNumerosSerieFireDAC semBanco(QStringLiteral("DefinicaoInexistente"));
+    QStringList numeros;
+    bool exibida = false;
+    EXPECT_FALSE(TfrmNFSaidaNumeroSerie::Selecionar(nullptr, 1, numeros, &semBanco,
+                                                    [&](TfrmNFSaidaNumeroSerie&) {
+                                                        exibida = true;
+                                                        return 1;
+                                                    }));
+    EXPECT_FALSE(exibida);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_TRUE(janelas_->Dialogos.value(0).Mensagem.startsWith(
+        QStringLiteral("Não foi possível carregar os números de série: ")))
+        << janelas_->Dialogos.value(0).Mensagem.toStdString();
+}
+
+// The search runs on showing; "12%" lists the numbers starting with 12, "12" only 12; a bound
+// firearm is never listed; the chosen row comes back whole.
+TEST_F(EscolhasItemNFSaida, FirearmsAreSearchedAsTyped) {
+    TSerieArmamento serie;
+    serie.NumeroSerie = QStringLiteral("velho");
+    const bool ok = TfrmArmaBusca::Selecionar(2, serie, nullptr, [&](TfrmArmaBusca& j) {
+        const auto series = [&j] {
+            QStringList l;
+            for (bool ha = j.Dados.First(); ha; ha = j.Dados.Next())
+                l << j.Dados.Value("NSERIE").toString() + "=" + j.Dados.Value("TPARMA").toString();
+            l.sort();
+            return l.join(' ');
+        };
+        EXPECT_EQ(j.windowTitle(), QStringLiteral("Procurar número de série"));
+        EXPECT_EQ(j.edtTermoProcura->placeholderText(), QStringLiteral("Número de série"));
+        j.show();
+        EXPECT_EQ(series(), "123=0 - Uso Permitido 12=1 - Uso Restrito 512=1 - Uso Restrito");
+        j.edtTermoProcura->setFocus();
+        QTest::keyClicks(j.edtTermoProcura, QStringLiteral("12%"));
+        QTest::keyClick(j.edtTermoProcura, Qt::Key_Return);
+        EXPECT_EQ(series().toStdString(), "123=0 - Uso Permitido 12=1 - Uso Restrito")
+            << j.edtTermoProcura->text().toStdString();
+        EXPECT_EQ(j.result(), 0);
+        j.edtTermoProcura->setText(QStringLiteral("12"));
+        j.btProcura->click();
+        EXPECT_EQ(series(), "12=1 - Uso Restrito");
+        j.edtTermoProcura->setText(QStringLiteral("999"));
+        j.btProcura->click();
+        EXPECT_EQ(j.Dados.RecordCount(), 0);
+        EXPECT_FALSE(j.btConfirma->isEnabled());
+        j.btLimparBusca->click();
+        EXPECT_TRUE(j.edtTermoProcura->text().isEmpty());
+        EXPECT_EQ(j.Dados.RecordCount(), 3);
+        j.edtTermoProcura->setText(QStringLiteral("12"));
+        j.btProcura->click();
+        QTest::keyClick(&j, Qt::Key_F12);
+        return j.result();
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(serie.NumeroSerie, "12");
+    EXPECT_EQ(serie.Tipo, 1);
+    EXPECT_EQ(serie.Cano.trimmed(), "CANO");
+    EXPECT_EQ(serie.Descricao, "PISTOLA .40");
+}
+
+}  // namespace
+}  // namespace invoicing
