@@ -23,6 +23,7 @@
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cora/core/fx_banco_cora.h"
+#include "banking/correspondentesbradesco/core/fx_correspondentes_bradesco.h"
 #include "banking/credisan/core/fx_banco_credisan.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 #include "banking/cresol/core/fx_banco_cresol.h"
@@ -202,6 +203,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCora();
     banking::RegistrarLayoutAsaas();
     banking::RegistrarLayoutCredisan();
+    banking::RegistrarLayoutsCorrespondentesBradesco();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });

@@ -39,7 +39,8 @@ public:
     // The fine as a percentage of the document value.
     double CalcularPercentualMulta(const TFxTitulo& titulo) const;
 
-private:
+protected:
+    // The detail "1" of a title (with its NF-e key), as the correspondent layouts take it.
     QString MontarRegistroTransacao400(const TFxTitulo& titulo, const QStringList& remessa);
 };
 
