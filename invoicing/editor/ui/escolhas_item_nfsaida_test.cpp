@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "framework/testing/servico_teste.h"
 #include "invoicing/editor/ui/frm_arma_busca.h"
 #include "invoicing/editor/ui/frm_nfsaida_numero_serie.h"
+#include "invoicing/editor/ui/frm_nfsaida_selecionar_itens_devolucao.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "platform/ui/grade_dados.h"
 
@@ -161,6 +163,70 @@ TEST_F(EscolhasItemNFSaida, FirearmsAreSearchedAsTyped) {
     EXPECT_EQ(serie.Tipo, 1);
     EXPECT_EQ(serie.Cano.trimmed(), "CANO");
     EXPECT_EQ(serie.Descricao, "PISTOLA .40");
+}
+
+}  // namespace
+}  // namespace invoicing
+
+namespace invoicing {
+namespace {
+
+// The return chooser starts unticked with each quantity at its balance; a quantity beyond the
+// balance leaves the total empty and refuses the confirmation; the ticked lines come back with
+// their shares of the origin's values.
+TEST_F(EscolhasItemNFSaida, TheReturnChooserKeepsEachLineWithinItsBalance) {
+    TItemOrigemDevolucao a;
+    a.Numero = 1;
+    a.Produto = 31;
+    a.Descricao = QStringLiteral("CAMISA");
+    a.Unidade = QStringLiteral("UN");
+    a.Quantidade = Currency::FromInt(10);
+    a.JaDevolvida = Currency::FromInt(4);
+    a.Unitario = 20;
+    a.Desconto = Currency::FromInt(10);
+    TItemOrigemDevolucao b = a;
+    b.Numero = 2;
+    b.Descricao = QStringLiteral("CALÇA");
+    b.JaDevolvida = Currency();
+    const QString chave = QStringLiteral("3526051122233300018165001000000005112345678") + "0";
+    std::vector<TItemSelecionadoDevolucao> escolhidos;
+    const bool ok = TfrmNFSaidaSelecionarItensDevolucao::Selecionar(
+        nullptr, chave, {a, b}, escolhidos, [&](TfrmNFSaidaSelecionarItensDevolucao& j) {
+            using T = TfrmNFSaidaSelecionarItensDevolucao;
+            QTableWidget* g = j.grdItens;
+            EXPECT_EQ(j.windowTitle(), QStringLiteral("Itens da devolução"));
+            EXPECT_EQ(j.lbOrigem->text(), QStringLiteral("NFC-e de origem  ") + chave);
+            EXPECT_EQ(g->item(0, T::cMarcado)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(g->item(0, T::cSaldo)->text(), "6,0000");
+            EXPECT_EQ(g->item(0, T::cQuantidade)->text(), "6,0000");
+            EXPECT_EQ(g->item(1, T::cQuantidade)->text(), "10,0000");
+            j.show();
+            g->setFocus();
+            QTest::keyClick(&j, Qt::Key_F12);
+            EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem,
+                      QStringLiteral("Marque pelo menos um produto para devolver."));
+            // Line 1 ticked with the space bar; 7 is beyond its balance of 6.
+            g->setCurrentCell(0, T::cMarcado);
+            QTest::keyClick(g, Qt::Key_Space);
+            EXPECT_EQ(g->item(0, T::cMarcado)->checkState(), Qt::Checked);
+            // 6 of 10 at 20.00 less 6/10 of the discount of 10.00.
+            EXPECT_EQ(g->item(0, T::cTotal)->text().toStdString(), "114,00");
+            g->item(0, T::cQuantidade)->setText(QStringLiteral("7"));
+            EXPECT_TRUE(g->item(0, T::cTotal)->text().isEmpty());
+            QTest::keyClick(&j, Qt::Key_F12);
+            EXPECT_EQ(janelas_->Dialogos.size(), 2);
+            EXPECT_EQ(j.result(), 0);
+            g->item(0, T::cQuantidade)->setText(QStringLiteral("3,0000"));
+            // 3 of 10 at 20.00 less 3/10 of the discount of 10.00.
+            EXPECT_EQ(g->item(0, T::cTotal)->text(), "57,00");
+            QTest::keyClick(&j, Qt::Key_F12);
+            return j.result();
+        });
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(escolhidos.size(), 1u);
+    EXPECT_EQ(escolhidos[0].Origem.Numero, 1);
+    EXPECT_EQ(escolhidos[0].Quantidade, Currency::FromInt(3));
+    EXPECT_EQ(escolhidos[0].Desconto, Currency::FromInt(3));
 }
 
 }  // namespace
