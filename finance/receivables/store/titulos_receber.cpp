@@ -200,6 +200,30 @@ void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Con
     CarregarConsultaEmTabela(Lista, sql, Parametros);
 }
 
+bool CarregarLoteTitulosReceber(platform::db::MemoryTable& Lote, const QString& Condicao,
+                                const QVariantMap& Parametros, int Limite, qint64& Marco) {
+    QStringList partes;
+    if (!Condicao.trimmed().isEmpty())
+        partes << QStringLiteral("(%1)").arg(Condicao);
+    QVariantMap parametros = Parametros;
+    if (Marco > 0) {
+        partes << QStringLiteral("REC_IDRECEBER > :MarcoLista");
+        parametros.insert(QStringLiteral("MarcoLista"), Marco);
+    }
+    // The key's order lets the server walk the primary key and stop after the batch.
+    QString sql = QStringLiteral("select * from VWCONTAR");
+    if (!partes.isEmpty())
+        sql += QStringLiteral(" where ") + partes.join(QStringLiteral(" and "));
+    sql += QStringLiteral(" order by REC_IDRECEBER");
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
+    CarregarConsultaEmTabela(Lote, sql, parametros);
+    const int campo = Lote.FieldIndex(QStringLiteral("REC_IDRECEBER"));
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toLongLong();
+    return Limite > 0 && Lote.RecordCount() == Limite;
+}
+
 void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
                           platform::db::MemoryTable* Documentos, platform::db::MemoryTable* Bancos,
                           bool SomenteCredito) {

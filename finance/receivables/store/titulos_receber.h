@@ -79,6 +79,12 @@ CriarRepositorioTitulosReceber(const QString& Usuario);
 // "select * from VWCONTAR" with the condition, whose values are named parameters.
 void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Condicao = {},
                             const QVariantMap& Parametros = {});
+// The titles of the receivables list in batches: with the condition, codes above Marco (0:
+// from the first), in code order, at most Limite rows (0: every one). Marco becomes the last
+// code read; true when the batch is full (more may follow).
+inline constexpr int kLoteListaReceber = 1000;
+bool CarregarLoteTitulosReceber(platform::db::MemoryTable& Lote, const QString& Condicao,
+                                const QVariantMap& Parametros, int Limite, qint64& Marco);
 // The natures (credit only when asked), document types and banks of the title screens.
 void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
                           platform::db::MemoryTable* Documentos, platform::db::MemoryTable* Bancos,

@@ -4,6 +4,7 @@
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/receivables/ui/vinculo_rascunho.h"
+#include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -343,6 +344,9 @@ void TfrmContaRManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoe
                                        QString(), true)},
         true, true, {});
     CarregarListas();
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("REC_IDRECEBER"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(true, true); });
     // The 30 days that end today, by registration date, every situation.
     const QDate hoje = QDate::currentDate();
     TFiltroTitulosReceber f;
@@ -423,12 +427,60 @@ QColor TfrmContaRManutencao::CorLinha(int Posicao) const {
     return {};
 }
 
+bool TfrmContaRManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    platform::db::MemoryTable lote;
+    qint64 marco = Primeiro ? 0 : FMarcoLista;
+    const bool mais = CarregarLoteTitulosReceber(lote, FCondicao, FParametros,
+                                                 Inteira ? 0 : kLoteListaReceber, marco);
+    CalcularListaTitulosReceber(lote);
+    if (Primeiro) {
+        Lista = lote;
+    } else {
+        // The batch has the list's columns (the same query and calculated fields).
+        QVector<int> campos;
+        for (int f = 0; f < Lista.FieldCount(); ++f)
+            campos << lote.FieldIndex(Lista.FieldDef(f).name);
+        const int atual = Lista.RecNo();
+        for (int i = 0; i < lote.RecordCount(); ++i) {
+            QVariantList valores;
+            valores.reserve(campos.size());
+            for (int f : campos)
+                valores << (f < 0 ? QVariant() : lote.ValueAt(i, f));
+            Lista.Append(valores);
+        }
+        if (atual >= 0)
+            Lista.MoveTo(atual);
+    }
+    FMarcoLista = marco;
+    DefinirSituacaoRecorte(!mais, mais);
+    return mais;
+}
+
+bool TfrmContaRManutencao::BuscaAtiva() const {
+    if (!Busca())
+        return false;
+    if (!Busca()->Texto().isEmpty())
+        return true;
+    for (const QString& v : Busca()->CopiarValores())
+        if (!v.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+void TfrmContaRManutencao::ReaplicarBusca() {
+    // A failed load leaves the batches and says why in the status bar.
+    if (BuscaAtiva() && !RecorteCompleto())
+        CarregarRecorteCompleto();
+    framework::TfrmBasicaManutencao::ReaplicarBusca();
+}
+
 bool TfrmContaRManutencao::RecarregarTitulos(qint64 Posicionar) {
     const qint64 alvo = Posicionar > 0 ? Posicionar : 0;
-    platform::db::MemoryTable nova;
-    CarregarTitulosReceber(nova, FCondicao, FParametros);
-    CalcularListaTitulosReceber(nova);
-    Lista = nova;
+    const bool inteira = GradeExigeRecorteCompleto() || BuscaAtiva();
+    const bool mais = CarregarLote(true, inteira);
+    // A title beyond the first batch: every title, so that the list stands on it.
+    if (mais && alvo > 0 && Lista.Find({QStringLiteral("REC_IDRECEBER")}, {alvo}) < 0)
+        CarregarLote(true, true);
     ReaplicarBusca();
     bool achou = false;
     if (alvo > 0)

@@ -94,6 +94,8 @@ public:
     // Reloads with the stored condition, the quick search again, on the title (0: where it
     // was); false when the title is not in the list.
     bool RecarregarTitulos(qint64 Posicionar = 0);
+    // The quick search and the filter row need every title of the filter loaded first.
+    void ReaplicarBusca() override;
     qint64 CodigoTituloAtual() const;
     // The codes of the selected rows in the order they were selected.
     QVector<qint64> CodigosSelecionados() const;
@@ -153,6 +155,10 @@ private:
     void CarregarListas();
     TFiltroTitulosReceber LerFiltroPainel() const;
     void AplicarFiltro(const TFiltroTitulosReceber& Filtro);
+    // Loads the first batch (Primeiro) or the next one, or every title (Inteira), with the
+    // calculated columns; answers whether more titles follow.
+    bool CarregarLote(bool Primeiro, bool Inteira);
+    bool BuscaAtiva() const;
     void AbrirCadastroTitulo(framework::TAcaoCadastroSimples Acao);
     void SalvarCadastroTitulo();
     void FecharCadastroTitulo();
@@ -175,6 +181,7 @@ private:
     TFiltroTitulosReceber FFiltro;
     QString FCondicao;
     QVariantMap FParametros;
+    qint64 FMarcoLista = 0;
     int FClienteTelefone = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 
 #include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/store/titulos_receber.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -403,6 +405,63 @@ TEST_F(ContaRListaTest, CancellingAskesAndWritesTheSituation) {
     EXPECT_EQ(banco->Scalar("select REC_SITUACAO from TBCONTAR where REC_IDRECEBER = 2").toString(),
               "C");
     EXPECT_EQ(Valor(2, "REC_SITUACAO").toString(), "C") << "the list reloaded";
+}
+
+// 2,500 more titles of customer 8 registered today (codes 1001 to 3500).
+class ContaRListaLotesTest : public ContaRListaTest {
+protected:
+    void SetUp() override {
+        ContaRListaTest::SetUp();
+        if (!banco)
+            return;
+        banco->Exec(
+            "insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
+            "REC_SITUACAO, REC_NUMDOCUMENTO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, "
+            "REC_TPJURO, REC_TPTAXAJURO, REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, "
+            "REC_DTCADASTRO, REC_PARCNUMERO, REC_PARCQUANTIDADE, REC_VALOR_AMORTIZADO, "
+            "REC_VALOR_RESTANTE) with recursive N (I) as (select 0 from RDB$DATABASE union all "
+            "select I + 1 from N where I < 49) select 1001 + A.I * 50 + B.I, 8, 30, 'A', 'LOTE-' "
+            "|| (1001 + A.I * 50 + B.I), current_date, current_date + 10, 10, 'P', 'D', 0, 'V', "
+            "0, current_timestamp, 1, 1, 0, 0 from N A cross join N B");
+    }
+    void Mostrar() {
+        Abrir();
+        janela->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ContaRListaLotesTest, TheFirstBatchThenTheRestWhenScrolledSearchedOrPositioned) {
+    Mostrar();
+    ASSERT_EQ(janela->Lista.RecordCount(), kLoteListaReceber);
+    EXPECT_FALSE(janela->RecorteCompleto());
+    const int campo = janela->Lista.FieldIndex("REC_IDRECEBER");
+    EXPECT_EQ(janela->Lista.ValueAt(0, campo).toLongLong(), 1) << "in code order";
+    EXPECT_TRUE(
+        janela->Lista.ValueAt(kLoteListaReceber - 1, janela->Lista.FieldIndex("calc_VlrTotal"))
+            .isValid())
+        << "the calculated columns of the batch";
+    Marcar({1, 2});
+    janela->gridDados->Visao()->scrollToBottom();
+    QCoreApplication::processEvents();
+    janela->gridDados->VerificarFimDaLista();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2 * kLoteListaReceber) << "the next batch";
+    EXPECT_EQ(janela->CodigosSelecionados().size(), 2) << "the selection stays";
+
+    // The quick search filters every title, not only the batches read.
+    Mostrar();
+    janela->edBusca->setText("LOTE-3400");
+    janela->btBusca->click();
+    EXPECT_TRUE(janela->RecorteCompleto());
+    ASSERT_EQ(janela->Lista.RecordCount(), 1);
+    EXPECT_EQ(janela->CodigoTituloAtual(), 3400);
+    janela->btLimparBusca->click();
+    EXPECT_EQ(janela->Lista.RecordCount(), 2505);
+
+    // Reloading on a title beyond the first batch stands on it.
+    Mostrar();
+    EXPECT_TRUE(janela->RecarregarTitulos(3300));
+    EXPECT_EQ(janela->CodigoTituloAtual(), 3300);
 }
 
 TEST_F(ContaRListaTest, BankSlipsWithoutTheModuleAndWithIt) {

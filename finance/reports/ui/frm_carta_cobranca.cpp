@@ -11,6 +11,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QToolBar>
@@ -85,7 +87,37 @@ QString CriarArquivoTemporario(QTemporaryFile& Arquivo) {
     return Arquivo.fileName();
 }
 
+// Cancelled letters in grey (the style of a cancelled row).
+class TDelegadoCartas : public QStyledItemDelegate {
+public:
+    TDelegadoCartas(platform::ui::TGradeDados& Grade, platform::db::MemoryTable& Tabela)
+        : QStyledItemDelegate(&Grade), FGrade(Grade), FTabela(Tabela) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
+        QStyledItemDelegate::initStyleOption(Opcao, Indice);
+        const auto* modelo = FGrade.Modelo();
+        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
+        const QColor cor = CorCartaCobranca(FTabela, registro);
+        if (cor.isValid())
+            Opcao->palette.setColor(QPalette::Text, cor);
+    }
+
+private:
+    platform::ui::TGradeDados& FGrade;
+    platform::db::MemoryTable& FTabela;
+};
+
 }  // namespace
+
+QColor CorCartaCobranca(const platform::db::MemoryTable& Tabela, int Posicao) {
+    const int c = Tabela.FieldIndex(QStringLiteral("SITUACAO"));
+    if (c < 0 || Posicao < 0 || Posicao >= Tabela.RecordCount())
+        return {};
+    if (VariantParaTexto(Tabela.ValueAt(Posicao, c)) == QLatin1String("Cancelada"))
+        return QColor(Qt::gray);
+    return {};
+}
 
 QStringList SaudacaoCarta(int Modelo) {
     ValidarModelo(Modelo);
@@ -491,6 +523,7 @@ TFrmCartaCobrancaCadastro::TFrmCartaCobrancaCadastro(QWidget* parent)
     lhb->addStretch(1);
     lh->addLayout(lhb);
     lh->addWidget(gridHistorico, 1);
+    gridHistorico->Visao()->setItemDelegate(new TDelegadoCartas(*gridHistorico, qryHistorico));
     pgCliente->addTab(historico, QString::fromUtf8("Histórico de Cartas"));
     raiz->addWidget(pgCliente, 1);
 
@@ -669,6 +702,7 @@ TFrmCartaCobrancaManutencao::TFrmCartaCobrancaManutencao(QWidget* parent)
                                {"USUARIO_CADASTRO", QStringLiteral("Operador"), 110},
                                {"CANC_DTHR", QStringLiteral("Data/hora do cancelamento"), 170},
                                {"USUARIO_CANC", QStringLiteral("Operador"), 110}});
+    gridDados->Visao()->setItemDelegate(new TDelegadoCartas(*gridDados, Lista));
     auto* filtro = new QWidget(pnFiltros);
     filtro->setObjectName(QStringLiteral("pnFiltroCartas"));
     auto* g = new QGridLayout(filtro);

@@ -6,6 +6,7 @@
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "platform/db/memory_table.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -34,6 +35,9 @@ inline const QString kTituloCartaCobranca = QString::fromUtf8("Carta de Cobranç
 // line); EArgumentOutOfRangeException "Tipo de carta inválido." for another model.
 QStringList SaudacaoCarta(int Modelo);
 QStringList FechamentoCarta(int Modelo);
+
+// The text colour of a letter row (grey when "Cancelada"); invalid for the others.
+QColor CorCartaCobranca(const platform::db::MemoryTable& Tabela, int Posicao);
 
 // The three letter models: the customer's block, the company's city and the date, the
 // greeting, one line per overdue title (due date, amount, days overdue), the closing and the

@@ -323,6 +323,9 @@ TEST_F(CartasJanelaTest, TheListOfTheLast30DaysTheCancellationAndTheFilterChecks
     ASSERT_TRUE(janela->Lista.Locate({"ID_COBRANCA"}, {cancelada}));
     janela->AtualizarAcoes();
     EXPECT_FALSE(janela->cad_Cancelar->isEnabled()) << "only an active letter";
+    EXPECT_EQ(CorCartaCobranca(janela->Lista, janela->Lista.RecNo()), QColor(Qt::gray));
+    EXPECT_FALSE(
+        CorCartaCobranca(janela->Lista, janela->Lista.Find({"ID_COBRANCA"}, {outra})).isValid());
     EXPECT_TRUE(janela->cad_Visualizar->isEnabled());
     ASSERT_TRUE(janela->Lista.Locate({"ID_COBRANCA"}, {outra}));
     janela->AtualizarAcoes();
