@@ -613,3 +613,109 @@ select T.REC_IDRECEBER, T.REC_IDNFSAIDA, T.REC_NFSERIE, T.REC_NUMDOCUMENTO,
 from TBCONTAR T
 join TBCLIENTE C on C.CLI_IDCLIENTE = T.REC_IDCLIENTE
 where T.REC_IDNFSAIDA is not null and T.REC_SITUACAO <> 'C';
+
+/* Card financial companies (acquirers), card terminals and the cards the company accepts, with
+   their fee rates (stored for the sales-by-card report; no card screen applies them). */
+create table TBCARTAOFINANCEIRA (
+    ID integer not null,
+    NOME varchar(100),
+    CNPJ varchar(14),
+    IE varchar(15),
+    ENDERECO varchar(60),
+    NUMERO varchar(10),
+    COMPLE varchar(60),
+    BAIRRO varchar(60),
+    UF char(2),
+    COD_MUN integer,
+    constraint PK_TBCARTAOFINANCEIRA primary key (ID)
+);
+
+create generator GEN_TBCARTAOTERMINAL_ID;
+
+create table TBCARTAOTERMINAL (
+    CTR_IDCARTAOTERMINAL integer not null,
+    CTR_DESCRICAO varchar(20),
+    CTR_VLRALUGUEL numeric(18,4),
+    constraint PK_TBCARTAOTERMINAL primary key (CTR_IDCARTAOTERMINAL)
+);
+
+create generator GEN_TBCARTAO_ID;
+
+create table TBCARTAO (
+    CRT_IDCARTAO integer not null,
+    CRT_DESCRICAO varchar(50),
+    CRT_IDCARTAOTERMINAL integer,
+    CRT_IDFINANCEIRA integer,
+    CRT_TIPO char(1),
+    CRT_VLRTXADMINISTRATIVA numeric(18,4),
+    CRT_VLRTXMENSAL numeric(18,4),
+    CRT_VLRTXOUTRAS numeric(18,4),
+    constraint PK_TBCARTAO primary key (CRT_IDCARTAO),
+    constraint FK_TBCARTAO_TERMINAL foreign key (CRT_IDCARTAOTERMINAL)
+        references TBCARTAOTERMINAL (CTR_IDCARTAOTERMINAL),
+    constraint FK_TBCARTAO_FINANCEIRA foreign key (CRT_IDFINANCEIRA)
+        references TBCARTAOFINANCEIRA (ID)
+);
+
+/* Card receivables: one instalment of a card sale that the acquirer credits later. */
+create generator GEN_TBCARTAOCONTROLE_ID;
+
+create table TBCARTAOCONTROLE (
+    CTC_IDCARTAOCONTROLE bigint not null,
+    CTC_SITUACAO char(1) default 'A' not null,
+    CTC_IDCARTAO integer,
+    CTC_IDCLIENTE integer,
+    CTC_NSU varchar(30),
+    CTC_AUTORIZACAO varchar(30),
+    CTC_PARCNUMERO integer,
+    CTC_PARCQUANTIDADE integer,
+    CTC_DTTRANSACAO date,
+    CTC_HRTRANSACAO time,
+    CTC_DTVENCIMENTO date,
+    CTC_VALOR numeric(18,4),
+    CTC_ECFNUMERO integer,
+    CTC_ECFCUPOM integer,
+    CTC_DTLIQUIDACAO date,
+    CTC_DTCANCELAMENTO date,
+    CTC_HRCANCELAMENTO time,
+    CTC_ORIGEM_MODULO varchar(20),
+    CTC_ORIGEM_MODULO_ID varchar(20),
+    constraint PK_TBCARTAOCONTROLE primary key (CTC_IDCARTAOCONTROLE),
+    constraint CK_TBCARTAOCONTROLE_SITUACAO check (CTC_SITUACAO in ('A', 'L', 'C'))
+);
+
+create index IDX_TBCARTAOCONTROLE_TRANSACAO on TBCARTAOCONTROLE (CTC_DTTRANSACAO);
+create index IDX_TBCARTAOCONTROLE_VENCIMENTO on TBCARTAOCONTROLE (CTC_DTVENCIMENTO);
+create index IDX_TBCARTAOCONTROLE_LIQUIDACAO on TBCARTAOCONTROLE (CTC_DTLIQUIDACAO);
+create index IDX_TBCARTAOCONTROLE_NSU on TBCARTAOCONTROLE (CTC_NSU);
+create index IDX_TBCARTAOCONTROLE_SIT_VENC on TBCARTAOCONTROLE (CTC_SITUACAO, CTC_DTVENCIMENTO);
+
+set term ^ ;
+
+create trigger TBCARTAOCONTROLE_BI for TBCARTAOCONTROLE active before insert position 0
+as
+begin
+    if (new.CTC_IDCARTAOCONTROLE is null) then
+        new.CTC_IDCARTAOCONTROLE = gen_id(GEN_TBCARTAOCONTROLE_ID, 1);
+end^
+
+set term ; ^
+
+/* The card receivables with their card, financial company, terminal and customer. */
+create view VWVENDACARTAO (CTC_IDCARTAOCONTROLE, CTC_SITUACAO, CTC_IDCARTAO, CTC_IDCLIENTE,
+    CTC_NSU, CTC_AUTORIZACAO, CTC_PARCNUMERO, CTC_PARCQUANTIDADE, CTC_DTTRANSACAO,
+    CTC_HRTRANSACAO, CTC_DTVENCIMENTO, CTC_VALOR, CTC_ECFNUMERO, CTC_ECFCUPOM, CTC_DTLIQUIDACAO,
+    CTC_DTCANCELAMENTO, CTC_HRCANCELAMENTO, CTC_ORIGEM_MODULO, CTC_ORIGEM_MODULO_ID, CTC_CARTAO,
+    CRT_FINANCEIRA, CTC_CARTIPO, CTC_TERMINAL, CTC_CLIRAZAOSOCIAL, CTC_CLICNPJCPF)
+as
+select K.CTC_IDCARTAOCONTROLE, K.CTC_SITUACAO, K.CTC_IDCARTAO, K.CTC_IDCLIENTE, K.CTC_NSU,
+       K.CTC_AUTORIZACAO, K.CTC_PARCNUMERO, K.CTC_PARCQUANTIDADE, K.CTC_DTTRANSACAO,
+       K.CTC_HRTRANSACAO, K.CTC_DTVENCIMENTO, K.CTC_VALOR, K.CTC_ECFNUMERO, K.CTC_ECFCUPOM,
+       K.CTC_DTLIQUIDACAO, K.CTC_DTCANCELAMENTO, K.CTC_HRCANCELAMENTO, K.CTC_ORIGEM_MODULO,
+       K.CTC_ORIGEM_MODULO_ID, C.CRT_DESCRICAO, F.NOME, C.CRT_TIPO, T.CTR_DESCRICAO,
+       L.CLI_RAZAOSOCIAL, L.CLI_CNPJCPF
+from TBCARTAOCONTROLE K
+left join TBCARTAO C on C.CRT_IDCARTAO = K.CTC_IDCARTAO
+left join TBCARTAOFINANCEIRA F on F.ID = C.CRT_IDFINANCEIRA
+left join TBCARTAOTERMINAL T on T.CTR_IDCARTAOTERMINAL = C.CRT_IDCARTAOTERMINAL
+left join TBCLIENTE L on L.CLI_IDCLIENTE = K.CTC_IDCLIENTE;
