@@ -179,6 +179,11 @@ public:
     CONFIGINI_TEXT(PastaCertificados, "WEBSERVICE", "PastaCertificados", "")
     CONFIGINI_TEXT(ModuloPKCS11, "WEBSERVICE", "ModuloPKCS11", "")
     CONFIGINI_TEXT(ArquivoCA, "WEBSERVICE", "ArquivoCA", "")
+    // The responsible technician the NF-e names (infRespTec), values of the deployment.
+    CONFIGINI_TEXT(RespTecCNPJ, "NFE", "RespTecCNPJ", "")
+    CONFIGINI_TEXT(RespTecContato, "NFE", "RespTecContato", "")
+    CONFIGINI_TEXT(RespTecEmail, "NFE", "RespTecEmail", "")
+    CONFIGINI_TEXT(RespTecFone, "NFE", "RespTecFone", "")
 };
 
 class TConfigINIOrdemServico : public TConfigINIBase {

@@ -2,6 +2,8 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "invoicing/filling/store/leitura_emissao_nfe.h"
+#include "invoicing/filling/store/preencher_nfe.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction_options.h"
@@ -16,6 +18,11 @@ TNFEletronica::~TNFEletronica() = default;
 
 void TNFEletronica::ConfigurarNFe() {
     ConfigurarDoBanco(FDefinicao);
+}
+
+void TNFEletronica::PreencherNotaFiscal(int id, int serie, bool limpar, bool /*dpec*/) {
+    TLeituraEmissaoNFe leitura(TIdentidadeNFSaida::Criar(serie, id), FDefinicao);
+    PreencherNotaFiscalFx(FxNFe, leitura, limpar, OpcoesPreenchimentoNFe(FDefinicao));
 }
 
 TCartaCorrecao TNFEletronica::GetCCeUltima(int numeroNF, int serie) const {

@@ -6,8 +6,9 @@
 
 // The NF-e data module of backoffice (component name "NFEletronica"): one NF-e component with
 // its DANFE and e-mail companions, configured from the company's NF-e settings, with the
-// certificate-expiry check, the last correction letter of a note and the product's GTIN
-// status. One lives from the login to the exit; fiscal operations make their own.
+// certificate-expiry check, the filling of a stored note, the last correction letter of a note
+// and the product's GTIN status. One lives from the login to the exit; fiscal operations make their
+// own.
 
 namespace invoicing {
 
@@ -29,6 +30,10 @@ public:
     void ConfigurarNFe();
     // The latest correction letter recorded for the note (events "CCE", highest sequence).
     TCartaCorrecao GetCCeUltima(int numeroNF, int serie) const;
+    // Fills the component's NF-e from the stored note (series, number) in one read-only
+    // snapshot; with `limpar` the component's list is emptied first. The form of emission is
+    // the stored note's, so `dpec` changes nothing. Database and filling errors pass on.
+    void PreencherNotaFiscal(int id, int serie, bool limpar, bool dpec = false);
     // Writes whether the product's GTIN was validated; a failure is shown, never raised.
     void AtualizarStatusGtinProduto(int idProduto, bool atualizado) const;
 
