@@ -78,6 +78,10 @@ struct TLeituraEmissaoNFe::Impl {
     std::unique_ptr<platform::db::Connection> conexao;
     // One statement per text, prepared at its first use and reused for every later row.
     std::map<QString, std::unique_ptr<Query>> consultas;
+    // The reads outside the snapshot (a product's grade): one read-committed connection and
+    // one prepared statement for every line, opened at the first of them.
+    std::unique_ptr<platform::db::Connection> avulsa;
+    std::unique_ptr<Query> grade;
 
     Query& Abrir(const QString& sql, const QVariantList& valores) {
         auto& q = consultas[sql];
@@ -746,11 +750,23 @@ QString TLeituraEmissaoNFe::CodigoReferencia(const QString& codigo) {
 bool TLeituraEmissaoNFe::ProdutoPossuiGrade(int produto) {
     if (produto <= 0)
         return false;
-    framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(FDefinicao));
-    c->Open(QStringLiteral("select first 1 ID_PRODUTO from TB_PRODUTO_GRADE where ID_PRODUTO = "
-                           ":Produto"),
-            {produto});
-    return !c->Eof();
+    if (!d_->grade) {
+        d_->avulsa = framework::CriarConexaoFireDAC(FDefinicao);
+        platform::db::TransactionOptions o;
+        o.isolation = platform::db::Isolation::ReadCommitted;
+        o.readOnly = true;
+        d_->avulsa->StartTransaction(o);
+        d_->grade = std::make_unique<Query>(*d_->avulsa);
+        d_->grade->SetSQL(QStringLiteral(
+            "select first 1 ID_PRODUTO from TB_PRODUTO_GRADE where ID_PRODUTO = :Produto"));
+        d_->grade->Prepare();
+    }
+    Query& q = *d_->grade;
+    if (q.Active())
+        q.Close();
+    q.SetParamValues({produto});
+    q.Open();
+    return !q.Eof();
 }
 
 std::shared_ptr<ILeituraPreenchimentoNFe> CriarLeituraEmissaoNFe(const TIdentidadeNFSaida& nota,

@@ -1,0 +1,152 @@
+// NF-e filling benchmark (plain wall-clock timing, bench/README.md): a fresh embedded database
+// with a 500-line outgoing note saved through the editor's save; then, on one thread, the
+// emission's reading of the note, the filling of the NF-e document, its writing, signing and
+// validation against the official schema, timed apart and together, three times (the first
+// includes preparing the statements and loading the schema).
+#include "bo_caminhos.h"
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/notas_fiscais.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "framework/startup/store/inicializador_banco.h"
+#include "invoicing/filling/store/leitura_emissao_nfe.h"
+#include "invoicing/filling/store/preencher_nfe.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "platform/db/connection.h"
+#include "platform/db/connection_definitions.h"
+#include "platform/fxutil/fuso_horario.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using invoicing::TRascunhoNFSaidaFireDAC;
+using invoicing::TRepositorioGravacaoNFSaida;
+using platform::base::Currency;
+
+namespace {
+
+constexpr int kLinhas = 500;
+
+Currency C(const char* v) {
+    return *Currency::Parse(QString::fromLatin1(v));
+}
+
+int NovaNota() {
+    TRascunhoNFSaidaFireDAC original(1, 0), atual(1, 0);
+    atual.IniciarInclusao(QDate(2026, 6, 15));
+    const auto h = [&](const char* campo, const QVariant& valor) {
+        atual.FCabecalho.SetValue(QString::fromLatin1(campo), valor);
+    };
+    h("NFS_IDCLIENTE", 7);
+    h("NFS_NATUREZAOPERACAO", "VENDA DE MERCADORIA");
+    h("NFS_GERA_FINANCEIRO", "N");
+    h("NFS_VLRPRODUTO", QVariant::fromValue(C("10000")));
+    h("NFS_VLRNOTAFISCAL", QVariant::fromValue(C("10000")));
+    atual.FCabecalho.Post();
+    for (int i = 0; i < kLinhas; ++i) {
+        atual.IniciarItem(5102);
+        const auto v = [&](const char* campo, const QVariant& valor) {
+            atual.FItens.SetValue(QString::fromLatin1(campo), valor);
+        };
+        v("NFSI_IDPRODUTO", i + 1);
+        v("NFSI_IDUNIDADE", "UN");
+        v("NFSI_QUANTIDADE", QVariant::fromValue(C("2")));
+        v("NFSI_VLRUNITARIO", QVariant::fromValue(C("10")));
+        v("NFSI_VLRTOTAL", QVariant::fromValue(C("20")));
+        v("NFSI_IDCSTA", 0);
+        v("NFSI_IDCSTB", "00");
+        v("NFSI_VLRALIQUOTA", QVariant::fromValue(C("18")));
+        v("NFSI_VLRBASEICMS", QVariant::fromValue(C("20")));
+        v("NFSI_VLRICMS", QVariant::fromValue(C("3,6")));
+        v("NFSI_PIS_SITUACAO", "07");
+        v("NFSI_COFINS_SITUACAO", "07");
+        atual.FItens.Post();
+    }
+    return TRepositorioGravacaoNFSaida(original, atual).Gravar();
+}
+
+long long Ms(QElapsedTimer& t) {
+    const long long ms = t.elapsed();
+    t.restart();
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    platform::fxutil::TimeZoneConf fuso;
+    fuso.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+    platform::fxutil::TimeZoneConf::DefinirGlobal(fuso);
+    QTemporaryDir pasta;
+    platform::db::ConnectionParams params;
+    params.database = pasta.filePath("preenchimento.fdb");
+    params.user = "SYSDBA";
+    framework::CriarBancoInicial(params);
+    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
+                                                      {{"DriverID", "FB"},
+                                                       {"Server", ""},
+                                                       {"Port", "3050"},
+                                                       {"Database", params.database},
+                                                       {"User_Name", "SYSDBA"},
+                                                       {"CharacterSet", "ISO8859_1"}});
+    {
+        platform::db::Connection c(params);
+        c.ExecSQL(
+            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF, EMP_NFSERIE, "
+            "EMP_RAZAOSOCIAL, EMP_INSCESTRG, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, EMP_CIDADE, "
+            "EMP_UF, EMP_CEP, EMP_REGIMETRIBUTARIO) values (1, '11222333000181', '1', "
+            "'LOJA MODELO LTDA', '111111111119', 'RUA A', '10', 'CENTRO', 'São Paulo', 'SP', "
+            "'01310100', 'N') matching (EMP_IDEMPRESA)");
+        c.ExecSQL(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_INDIE, "
+            "CLI_INSCESTRG, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCIDADE, "
+            "CLI_ENDUF, CLI_ENDCEP) values (7, 'COMERCIAL COMPRADORA LTDA', '44555666000181', "
+            "'1', '222222222222', 'RUA B', '20', 'JARDIM', 'campinas', 'SP', '13010000')");
+        c.ExecSQL(
+            "execute block as declare i integer = 1; begin while (i <= 500) do begin insert "
+            "into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, PROD_CODNCM, "
+            "CCLASSTRIB) values (:i, 'PRODUTO ' || :i, 'UN', '61091000', null); i = i + 1; "
+            "end end");
+    }
+    const int numero = NovaNota();
+
+    dfe::testing::FabricaCertificados fabrica;
+    const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
+    dfe::nfe::TFxNFe nfe;
+    dfe::nfe::TConfiguracoesNFe& cfg = nfe.Configuracoes();
+    cfg.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+    cfg.WebServices().TimeZoneModo = dfe::TTimeZoneModoDeteccao::tzPCN;
+    cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
+    nfe.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    nfe.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    nfe.SSL().SetDadosPFX(pfx);
+    nfe.SSL().SetSenha("1234");
+    const invoicing::TOpcoesPreenchimentoNFe opcoes = invoicing::OpcoesPreenchimentoNFe();
+
+    for (int vez = 0; vez < 3; ++vez) {
+        QElapsedTimer total, t;
+        total.start();
+        t.start();
+        invoicing::TLeituraEmissaoNFe leitura({1, numero});
+        invoicing::PreencherNotaFiscalFx(nfe, leitura, true, opcoes);
+        const long long preencher = Ms(t);
+        dfe::nfe::NotaFiscal& n = nfe.NotasFiscais().Items(0);
+        n.GerarXML();
+        const long long gerar = Ms(t);
+        n.Assinar();
+        const long long assinar = Ms(t);
+        n.Validar();
+        const long long validar = Ms(t);
+        std::printf(
+            "%d-line note: reading and filling %lld ms, writing %lld ms, signing %lld ms, "
+            "validating %lld ms; together %lld ms\n",
+            nfe.NotasFiscais().Items(0).NFe().Det.Count(), preencher, gerar, assinar, validar,
+            static_cast<long long>(total.elapsed()));
+    }
+    return 0;
+}
