@@ -20,6 +20,7 @@
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
+#include "banking/bocombbm/core/fx_banco_bocom_bbm.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
@@ -618,6 +619,16 @@ const Leiaute kCredisan{"credisan/core",
                          .modalidade = "01"},
                         "1"};
 
+const Leiaute kBocomBBM{"bocombbm/core",
+                        cobBancoBocomBBM,
+                        {.juridica = true,
+                         .agencia = "1234",
+                         .agenciaDigito = "5",
+                         .conta = "12345",
+                         .contaDigito = "6",
+                         .cedente = "4567890"},
+                        "09"};
+
 TDateTime Dia(int a, int m, int d) {
     return platform::base::DateToTDateTime(QDate(a, m, d));
 }
@@ -676,6 +687,7 @@ void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
     RegistrarLayoutFibra();
     RegistrarLayoutIndustrialBrasil();
     RegistrarLayoutCredisan();
+    RegistrarLayoutBocomBBM();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;
@@ -876,6 +888,7 @@ const Caso kCasos[] = {
     {"Fibra400", kFibra, c400},
     {"IndustrialBrasil400", kIndustrialBrasil, c400},
     {"Credisan400", kCredisan, c400},
+    {"BocomBBM400", kBocomBBM, c400},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
+#include "banking/bocombbm/core/fx_banco_bocom_bbm.h"
 #include "banking/boleto_dm/core/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
@@ -204,6 +205,7 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutAsaas();
     banking::RegistrarLayoutCredisan();
     banking::RegistrarLayoutsCorrespondentesBradesco();
+    banking::RegistrarLayoutBocomBBM();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
