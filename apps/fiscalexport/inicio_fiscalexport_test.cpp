@@ -1,15 +1,17 @@
 // fiscalexport's start, run as a process: a copy of the program in a folder of its own, with
 // the config.ini beside it.
 #include "testsupport/banco_teste.h"
+#include "tools/utilities/ui/instancia_anterior.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -123,19 +125,24 @@ TEST_F(InicioFiscalexport, SegundaPartidaParaNaGuardaAntesDoToken) {
     primeiro.setProcessEnvironment(Ambiente());
     primeiro.start(programa_, {kToken});
     ASSERT_TRUE(primeiro.waitForStarted(10000));
-    // Once the first one runs its window, a start without the token is turned away by the
-    // guard (which brings the first forward) before the token is read.
-    Saida segunda;
+    // Once the first one holds the guard's name, a start without the token is turned away by
+    // the guard (which brings the first forward) before the token is read.
+    const QString nome =
+        tools::utilities::TGuardaInstancia::NomeBloco(QFileInfo(programa_).canonicalFilePath());
+    bool registrado = false;
     QElapsedTimer relogio;
     relogio.start();
-    do {
-        segunda = Executar({});
-        if (segunda.codigo == 0) {
-            break;
+    while (!registrado && relogio.elapsed() < 120000 && primeiro.state() == QProcess::Running) {
+        QLocalSocket sonda;
+        sonda.connectToServer(nome);
+        registrado = sonda.waitForConnected(500);
+        sonda.abort();
+        if (!registrado) {
+            primeiro.waitForFinished(200);
         }
-        QThread::msleep(200);
-    } while (relogio.elapsed() < 30000 &&
-             !(primeiro.waitForFinished(0) || primeiro.state() != QProcess::Running));
+    }
+    ASSERT_TRUE(registrado) << primeiro.readAllStandardError().toStdString();
+    const Saida segunda = Executar({});
     EXPECT_EQ(primeiro.state(), QProcess::Running) << primeiro.readAllStandardError().toStdString();
     EXPECT_EQ(segunda.codigo, 0) << segunda.erro.toStdString();
     EXPECT_FALSE(segunda.erro.contains(QLatin1String("FISCAL_001")));

@@ -7,7 +7,10 @@
    totalisers do: a line counts when neither it nor its coupon is cancelled; its value is the
    line total less its discounts plus its additions (shared ones included). The line's tax code
    (CFI_SITTRIBUTARIA) says where it goes: F, I and N (or F1, I1, N1) substitution, exempt and
-   not taxed, ISS or a code starting with S the service tax, four digits the ICMS rate x 100. */
+   not taxed, ISS or a code starting with S the service tax, four digits the ICMS rate x 100.
+   The reductions' reads name their plan: the coupons of one printer and day by the index
+   below, then their lines by key (left to itself the optimiser may walk every coupon line
+   for every reduction). */
 
 create index IDX_TBCUPOMFISCAL_ECF_EMISSAO on TBCUPOMFISCAL (CUF_ECF, CUF_DTEMISSAO);
 
@@ -27,7 +30,11 @@ begin
         return 'N';
     if (C = 'ISS' or C starting with 'S') then
         return 'S';
-    if (C similar to '[0-9]{4}') then
+    /* Four digits (a plain test: a regular expression would be compiled on every call). */
+    if (char_length(C) = 4 and substring(C from 1 for 1) between '0' and '9'
+        and substring(C from 2 for 1) between '0' and '9'
+        and substring(C from 3 for 1) between '0' and '9'
+        and substring(C from 4 for 1) between '0' and '9') then
         return 'T';
     return '';
 end^
@@ -103,6 +110,12 @@ returns (
 as
 declare variable FIM timestamp;
 declare variable DIA timestamp;
+declare variable VALIDA smallint;
+declare variable TIPO char(1);
+declare variable DESCONTO numeric(18, 4);
+declare variable ACRESCIMO numeric(18, 4);
+declare variable BRUTO numeric(18, 4);
+declare variable OPR numeric(18, 4);
 begin
     FIM = dateadd(1 day to DATAFINAL);
     for select r.RDZ_IDREDUCAO, cast(r.RDZ_DTEMISSAO as date), r.RDZ_NUMSERIE,
@@ -118,27 +131,46 @@ begin
     do
     begin
         DIA = RDZ_DTEMISSAO;
-        select
-            coalesce(sum(iif(x.VALIDA = 1, x.OPR, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1, x.DESCONTO, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1, x.ACRESCIMO, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1, 0, x.OPR)), 0),
-            coalesce(sum(iif(x.VALIDA = 1 and x.TIPO = 'F', x.OPR, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1 and x.TIPO = 'I', x.OPR, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1 and x.TIPO = 'N', x.OPR, 0)), 0),
-            coalesce(sum(iif(x.VALIDA = 1 and x.TIPO = 'S', x.OPR, 0)), 0)
-        from (select iif(coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N', 1, 0) VALIDA,
-                     FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA) TIPO,
-                     coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0) DESCONTO,
-                     coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0) ACRESCIMO,
-                     coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
-                         + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0) OPR
-              from TBCUPOMFISCAL c
-              join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-              where c.DFE_MODELO is null and c.CUF_ECF = :RDZ_NUMSEQUENCIA
-                and c.CUF_DTEMISSAO >= :DIA and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)) x
-        into :RDZ_VLRCONTABIL, :RDZ_VLRDESCONTOS, :RDZ_VLRACRESCIMO, :RDZ_VLRCANCELAMENTOS,
-             :RDZ_VLRSUBSTITUICAO, :RDZ_VLRISENTAS, :RDZ_VLRNTRIBUTADAS, :RDZ_VLRISS;
+        RDZ_VLRCONTABIL = 0;
+        RDZ_VLRDESCONTOS = 0;
+        RDZ_VLRACRESCIMO = 0;
+        RDZ_VLRCANCELAMENTOS = 0;
+        RDZ_VLRSUBSTITUICAO = 0;
+        RDZ_VLRISENTAS = 0;
+        RDZ_VLRNTRIBUTADAS = 0;
+        RDZ_VLRISS = 0;
+        /* The coupons of the printer and day first, then their lines by key. */
+        for select iif(coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N', 1, 0),
+                   FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA),
+                   coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
+                   coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
+                   coalesce(i.CFI_VLRTOTAL, 0)
+            from TBCUPOMFISCAL c
+            join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+            where c.DFE_MODELO is null and c.CUF_ECF = :RDZ_NUMSEQUENCIA
+              and c.CUF_DTEMISSAO >= :DIA and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)
+            plan join (c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO), i index (PK_TBCUPOMFISCALITEM))
+            into :VALIDA, :TIPO, :DESCONTO, :ACRESCIMO, :BRUTO
+        do
+        begin
+            OPR = BRUTO - DESCONTO + ACRESCIMO;
+            if (VALIDA = 1) then
+            begin
+                RDZ_VLRCONTABIL = RDZ_VLRCONTABIL + OPR;
+                RDZ_VLRDESCONTOS = RDZ_VLRDESCONTOS + DESCONTO;
+                RDZ_VLRACRESCIMO = RDZ_VLRACRESCIMO + ACRESCIMO;
+                if (TIPO = 'F') then
+                    RDZ_VLRSUBSTITUICAO = RDZ_VLRSUBSTITUICAO + OPR;
+                else if (TIPO = 'I') then
+                    RDZ_VLRISENTAS = RDZ_VLRISENTAS + OPR;
+                else if (TIPO = 'N') then
+                    RDZ_VLRNTRIBUTADAS = RDZ_VLRNTRIBUTADAS + OPR;
+                else if (TIPO = 'S') then
+                    RDZ_VLRISS = RDZ_VLRISS + OPR;
+            end
+            else
+                RDZ_VLRCANCELAMENTOS = RDZ_VLRCANCELAMENTOS + OPR;
+        end
         suspend;
     end
 end^
@@ -170,6 +202,7 @@ begin
           and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
           and FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA) = 'T'
         group by 1
+        plan sort (join (c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO), i index (PK_TBCUPOMFISCALITEM)))
         order by 1
         into :CODIGO, :RDI_BASECALCULO
     do
@@ -251,6 +284,9 @@ begin
         where c.DFE_MODELO is null and c.CUF_ECF = :ECF and c.CUF_DTEMISSAO >= :DIA
           and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)
           and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+        plan sort (join (join (join (join (join (c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO),
+            i index (PK_TBCUPOMFISCALITEM)), p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)),
+            pis index (PK_TB_CONFIG_PIS)), cof index (PK_TB_CONFIG_COFINS)))
         order by c.CUF_COOCUPOM, c.CUF_IDCPFISCAL, i.CFI_IDITEM
         into :COO_CUPOM, :ID_PRODUTO, :QUANTIDADE, :VL_UNITARIO, :VL_TOTAL, :VL_CALCULADO,
              :VL_DESCONTO, :CST, :CSOSN, :CFOP, :SIT_TRIB, :TIPO, :ISS, :MOVIMENTACAO_FISICA,
@@ -704,9 +740,31 @@ returns (
     VL_BASE_ST numeric(18, 4))
 as
 declare variable FIM timestamp;
+declare variable CODIGO integer;
 begin
     FIM = dateadd(1 day to DATAFINAL);
-    for select p.PROD_IDPRODUTO, p.PROD_DESCRICAO, trim(coalesce(p.PROD_CODNCM, '')),
+    /* The codes come from the documents of the period (each read through its date), then
+       each product by its key. */
+    for select x.CODIGO from (
+            select i.NFEI_IDPRODUTO CODIGO from TBNFENTRADA n
+            join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+            where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
+            union
+            select i.NFSI_IDPRODUTO from TBNFSAIDA n
+            join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+            where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO in ('E', 'C')
+            union
+            select i.CFI_IDPRODUTO from TBCUPOMFISCAL c
+            join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+            where c.CUF_DTEMISSAO >= :DATAINICIAL and c.CUF_DTEMISSAO < :FIM) x
+        where x.CODIGO is not null
+        order by 1
+        into :CODIGO
+    do
+    begin
+        ID_PRODUTO = null;
+        select p.PROD_IDPRODUTO, p.PROD_DESCRICAO, trim(coalesce(p.PROD_CODNCM, '')),
                trim(coalesce(p.PROD_IDUNIDADE, '')),
                cast(left(coalesce(s.SIT_DESCRICAO, ''), 13) as char(13)),
                iif(coalesce(p.PROD_BASEICMS, 100) < 100, 100 - coalesce(p.PROD_BASEICMS, 100), 0),
@@ -714,24 +772,12 @@ begin
         from TBPRODUTO p
         left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA
         left join TB_CONFIG_IPI ipi on ipi.ID = p.PROD_CFG_IPI
-        where p.PROD_IDPRODUTO in (
-                select i.NFEI_IDPRODUTO from TBNFENTRADA n
-                join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
-                where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
-                union
-                select i.NFSI_IDPRODUTO from TBNFSAIDA n
-                join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
-                where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
-                  and n.NFS_SITUACAO in ('E', 'C')
-                union
-                select i.CFI_IDPRODUTO from TBCUPOMFISCAL c
-                join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-                where c.CUF_DTEMISSAO >= :DATAINICIAL and c.CUF_DTEMISSAO < :FIM)
-        order by p.PROD_IDPRODUTO
+        where p.PROD_IDPRODUTO = :CODIGO
         into :ID_PRODUTO, :DESCRICAO, :NCM, :UNIDADE, :SITUACAO_TRIBUTARIA, :PC_REDUCAO_BC,
-             :PC_ALIQUOTA_ICMS, :PC_ALIQUOTA_IPI, :VL_BASE_ST
-    do
-        suspend;
+             :PC_ALIQUOTA_ICMS, :PC_ALIQUOTA_IPI, :VL_BASE_ST;
+        if (ID_PRODUTO is not null) then
+            suspend;
+    end
 end^
 
 /* The company's authorised CT-e of the period, by issue date and number, with the recipient's

@@ -3,31 +3,86 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/transaction_options.h"
 
+#include <algorithm>
+
 namespace tools::fiscalexport {
 
 using platform::db::Query;
 
 namespace {
 
-// The grouped detail of a note: its lines summed by CFOP, taxation kind and rates.
-QString DetalheNota(const QString& prefixo, const QString& id) {
-    return QStringLiteral(
-               "select NF_IDNF, NF_TIPO, NF_NUMERO, NF_IDCFOP, NF_TIPOTRIBUTACAO, "
-               "NF_ALIQUOTAICME, NF_ALIQUOTAICMS, sum(NF_VLRTOTAL) NF_VLRTOTAL, "
-               "sum(NF_VLRBASEREDUZIDA) NF_VLRBASEREDUZIDA, sum(NF_VLRBASEICMS) NF_VLRBASEICMS, "
-               "sum(NF_VLRICMS) NF_VLRICMS, sum(NF_VLRBASEICMSST) NF_VLRBASEICMSST, "
-               "sum(NF_VLRICMSST) NF_VLRICMSST, sum(NF_VLRISENTAS) NF_VLRISENTAS, "
-               "sum(NF_VLROUTRAS) NF_VLROUTRAS, sum(NF_VLRDIFERIMENTO) NF_VLRDIFERIMENTO, "
-               "sum(NF_VLRDESCONTO) NF_VLRDESCONTO, sum(NF_VLRSEMAPROVCREDITO) "
-               "NF_VLRSEMAPROVCREDITO from SP_MRLEXP_NF_DETALHE(:%1%2, :%1SERIE, :%1TIPO) "
-               "group by NF_IDNF, NF_TIPO, NF_NUMERO, NF_IDCFOP, NF_TIPOTRIBUTACAO, "
-               "NF_ALIQUOTAICME, NF_ALIQUOTAICMS")
-        .arg(prefixo, id);
+const QStringList kGrupoNota{QStringLiteral("NF_IDNF"),           QStringLiteral("NF_TIPO"),
+                             QStringLiteral("NF_NUMERO"),         QStringLiteral("NF_IDCFOP"),
+                             QStringLiteral("NF_TIPOTRIBUTACAO"), QStringLiteral("NF_ALIQUOTAICME"),
+                             QStringLiteral("NF_ALIQUOTAICMS")};
+const QStringList kSomasNota{
+    QStringLiteral("NF_VLRTOTAL"),          QStringLiteral("NF_VLRBASEREDUZIDA"),
+    QStringLiteral("NF_VLRBASEICMS"),       QStringLiteral("NF_VLRICMS"),
+    QStringLiteral("NF_VLRBASEICMSST"),     QStringLiteral("NF_VLRICMSST"),
+    QStringLiteral("NF_VLRISENTAS"),        QStringLiteral("NF_VLROUTRAS"),
+    QStringLiteral("NF_VLRDIFERIMENTO"),    QStringLiteral("NF_VLRDESCONTO"),
+    QStringLiteral("NF_VLRSEMAPROVCREDITO")};
+
+// A nested set of the notes: the procedure run for every note of the master procedure, the
+// note's key in front. The lines of the grouped detail are summed by the grouping columns.
+TDetalheMesclado DetalheNota(const QString& mestre, const QString& prefixo, const QString& id,
+                             const QString& procedimento, bool agrupar) {
+    TDetalheMesclado d;
+    d.Sql = QStringLiteral(
+                "select m.%1%2, m.%1SERIE, d.* from %3(:DataInicial, :DataFinal) m, "
+                "%4(m.%1%2, m.%1SERIE, m.%1TIPO) d")
+                .arg(prefixo, id, mestre, procedimento);
+    d.Chave = {prefixo + id, prefixo + QStringLiteral("SERIE")};
+    if (agrupar) {
+        d.Agrupar = kGrupoNota;
+        d.Somar = kSomasNota;
+    }
+    return d;
 }
 
-QString ItensNota(const QString& prefixo, const QString& id) {
-    return QStringLiteral("SELECT * FROM SP_MRLEXP_NF_ITEM(:%1%2, :%1SERIE, :%1TIPO)")
-        .arg(prefixo, id);
+TDetalheMesclado DetalheReducao(const QString& procedimento) {
+    TDetalheMesclado d;
+    d.Sql = QStringLiteral(
+                "select m.RDZ_IDREDUCAO, d.* from SP_MRLEXP_REDUCAOZ(:DataInicial, "
+                ":DataFinal) m, %1(m.RDZ_IDREDUCAO) d")
+                .arg(procedimento);
+    d.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
+    return d;
+}
+
+// The order of a grouped select's rows: each grouping value in turn, numbers by value, texts
+// by their characters, nulls first.
+int Comparar(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) {
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    }
+    const auto numero = [](const QVariant& v, bool& ok) -> double {
+        if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+            ok = true;
+            return v.value<platform::base::Currency>().ToDouble();
+        }
+        if (v.metaType().id() == QMetaType::QString) {
+            ok = false;
+            return 0;
+        }
+        return v.toDouble(&ok);
+    };
+    bool okA = false;
+    bool okB = false;
+    const double na = numero(a, okA);
+    const double nb = numero(b, okB);
+    if (okA && okB) {
+        return na < nb ? -1 : (na > nb ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString());
+}
+
+platform::base::Currency Moeda(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+        return v.value<platform::base::Currency>();
+    }
+    return v.isNull() ? platform::base::Currency()
+                      : platform::base::Currency::FromDoubleBankers(v.toDouble());
 }
 
 }  // namespace
@@ -37,20 +92,29 @@ bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
 }
 
 QVariant TLinhaConsulta::Valor(const QString& coluna) const {
-    const platform::db::Field* campo = consulta_.FindField(coluna);
-    if (!campo) {
+    if (indices_.isEmpty()) {
+        for (int i = 0; i < consulta_.FieldCount(); ++i) {
+            indices_.insert(consulta_.Fields(i).Name().toUpper(), i);
+        }
+    }
+    auto it = indices_.constFind(coluna);
+    if (it == indices_.constEnd()) {
+        it = indices_.constFind(coluna.toUpper());
+    }
+    if (it == indices_.constEnd()) {
         throw platform::base::EErro(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
     }
-    return campo->Value();
+    return consulta_.Fields(*it).Value();
 }
 
 TOrigemConsulta::TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                                 std::vector<QString> sqlDetalhes, bool contar)
+                                 std::vector<TDetalheMesclado> detalhes, bool contar)
     : conexao_(conexao),
       sqlMestre_(std::move(sqlMestre)),
-      sqlDetalhes_(std::move(sqlDetalhes)),
+      detalhes_(std::move(detalhes)),
       contar_(contar),
-      detalhes_(sqlDetalhes_.size()) {}
+      consultasDetalhe_(detalhes_.size()),
+      linhasDetalhe_(detalhes_.size()) {}
 
 TOrigemConsulta::~TOrigemConsulta() = default;
 
@@ -84,7 +148,9 @@ void TOrigemConsulta::AbrirMestre() {
     VincularPeriodo(q, inicio_, fim_);
     q.Open();
     ++execucoes_;
-    linha_ = std::make_unique<TLinhaConsulta>(q);
+    if (!linha_) {
+        linha_ = std::make_unique<TLinhaConsulta>(q);
+    }
     primeira_ = true;
 }
 
@@ -102,13 +168,29 @@ void TOrigemConsulta::Abrir(const QDate& inicio, const QDate& fim) {
         c.Close();
     }
     AbrirMestre();
+    AbrirDetalhes();
+}
+
+void TOrigemConsulta::AbrirDetalhes() {
+    for (std::size_t i = 0; i < detalhes_.size(); ++i) {
+        Query& d = Preparada(consultasDetalhe_[i], detalhes_[i].Sql);
+        if (d.Active()) {
+            d.Close();
+        }
+        VincularPeriodo(d, inicio_, fim_);
+        d.Open();
+        ++execucoes_;
+        if (!linhasDetalhe_[i]) {
+            linhasDetalhe_[i] = std::make_unique<TLinhaConsulta>(d);
+        }
+    }
 }
 
 void TOrigemConsulta::Fechar() {
     if (mestre_ && mestre_->Active()) {
         mestre_->Close();
     }
-    for (auto& d : detalhes_) {
+    for (auto& d : consultasDetalhe_) {
         if (d && d->Active()) {
             d->Close();
         }
@@ -136,26 +218,77 @@ const ILinhaDados* TOrigemConsulta::Proxima() {
 }
 
 void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILinhaDados&)>& cada) {
-    if (conjunto < 0 || conjunto >= static_cast<int>(sqlDetalhes_.size()) || !linha_) {
+    if (conjunto < 0 || conjunto >= static_cast<int>(detalhes_.size()) || !linha_ ||
+        !consultasDetalhe_[conjunto] || !consultasDetalhe_[conjunto]->Active()) {
         return;
     }
-    Query& d = Preparada(detalhes_[conjunto], sqlDetalhes_[conjunto]);
-    for (const QString& nome : d.ParamNames()) {
-        d.ParamByName(nome).SetValue(linha_->Valor(nome.toUpper()));
+    const TDetalheMesclado& detalhe = detalhes_[conjunto];
+    Query& d = *consultasDetalhe_[conjunto];
+    QVariantList chave;
+    for (const QString& coluna : detalhe.Chave) {
+        chave << linha_->Valor(coluna);
     }
-    d.Open();
-    ++execucoes_;
-    struct Fecha {
-        Query& q;
-        ~Fecha() {
-            if (q.Active()) {
-                q.Close();
+    const TLinhaConsulta& linha = *linhasDetalhe_[conjunto];
+    const auto doMestre = [&] {
+        for (int k = 0; k < detalhe.Chave.size(); ++k) {
+            if (Comparar(linha.Valor(detalhe.Chave[k]), chave[k]) != 0) {
+                return false;
             }
         }
-    } fecha{d};
-    const TLinhaConsulta detalhe(d);
-    for (; !d.Eof(); d.Next()) {
-        cada(detalhe);
+        return true;
+    };
+    if (detalhe.Agrupar.isEmpty()) {
+        for (; !d.Eof() && doMestre(); d.Next()) {
+            cada(linha);
+        }
+        return;
+    }
+    std::vector<TLinhaMemoria> grupos;
+    for (; !d.Eof() && doMestre(); d.Next()) {
+        TLinhaMemoria* grupo = nullptr;
+        for (TLinhaMemoria& g : grupos) {
+            bool igual = true;
+            for (const QString& c : detalhe.Agrupar) {
+                if (Comparar(g.Valor(c), linha.Valor(c)) != 0) {
+                    igual = false;
+                    break;
+                }
+            }
+            if (igual) {
+                grupo = &g;
+                break;
+            }
+        }
+        if (!grupo) {
+            TLinhaMemoria novo;
+            for (const QString& c : detalhe.Agrupar) {
+                novo.Definir(c, linha.Valor(c));
+            }
+            for (const QString& c : detalhe.Somar) {
+                novo.Definir(c, QVariant::fromValue(platform::base::Currency()));
+            }
+            grupos.push_back(std::move(novo));
+            grupo = &grupos.back();
+        }
+        for (const QString& c : detalhe.Somar) {
+            const QVariant v = linha.Valor(c);
+            if (!v.isNull()) {
+                grupo->Definir(c, QVariant::fromValue(Moeda(grupo->Valor(c)) + Moeda(v)));
+            }
+        }
+    }
+    std::stable_sort(grupos.begin(), grupos.end(),
+                     [&](const TLinhaMemoria& a, const TLinhaMemoria& b) {
+                         for (const QString& c : detalhe.Agrupar) {
+                             const int r = Comparar(a.Valor(c), b.Valor(c));
+                             if (r != 0) {
+                                 return r < 0;
+                             }
+                         }
+                         return false;
+                     });
+    for (const TLinhaMemoria& g : grupos) {
+        cada(g);
     }
 }
 
@@ -176,20 +309,27 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         QStringLiteral("select EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_INSCESTRG, EMP_ENDERECO, "
                        "EMP_COMPLEMENTO, EMP_NUMERO, EMP_BAIRRO, EMP_CIDADE, EMP_CEP, EMP_UF, "
                        "EMP_FONE, EMP_RESPONSAVEL from TBEMPRESA where EMP_IDEMPRESA=1"),
-        std::vector<QString>{}, false);
+        std::vector<TDetalheMesclado>{}, false);
     reducoes_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"),
-        std::vector<QString>{
-            QStringLiteral("select * from SP_MRLEXP_REDUCAOZ_DETALHE(:RDZ_IDREDUCAO)"),
-            QStringLiteral("select * from SP_MRLEXP_REDUCAOZ_ITEM(:RDZ_IDREDUCAO)")});
+        std::vector<TDetalheMesclado>{DetalheReducao(QStringLiteral("SP_MRLEXP_REDUCAOZ_DETALHE")),
+                                      DetalheReducao(QStringLiteral("SP_MRLEXP_REDUCAOZ_ITEM"))});
     entradas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
-        std::vector<QString>{DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA")),
-                             ItensNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"))});
+        std::vector<TDetalheMesclado>{
+            DetalheNota(QStringLiteral("SP_MRLEXP_NFENTRADA"), QStringLiteral("NFE_"),
+                        QStringLiteral("IDNFENTRADA"), QStringLiteral("SP_MRLEXP_NF_DETALHE"),
+                        true),
+            DetalheNota(QStringLiteral("SP_MRLEXP_NFENTRADA"), QStringLiteral("NFE_"),
+                        QStringLiteral("IDNFENTRADA"), QStringLiteral("SP_MRLEXP_NF_ITEM"),
+                        false)});
     saidas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFSAIDA(:DataInicial, :DataFinal)"),
-        std::vector<QString>{DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA")),
-                             ItensNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"))});
+        std::vector<TDetalheMesclado>{
+            DetalheNota(QStringLiteral("SP_MRLEXP_NFSAIDA"), QStringLiteral("NFS_"),
+                        QStringLiteral("IDNFSAIDA"), QStringLiteral("SP_MRLEXP_NF_DETALHE"), true),
+            DetalheNota(QStringLiteral("SP_MRLEXP_NFSAIDA"), QStringLiteral("NFS_"),
+                        QStringLiteral("IDNFSAIDA"), QStringLiteral("SP_MRLEXP_NF_ITEM"), false)});
     pessoas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_CAD_PESSOA(:DATAINICIAL, :DATAFINAL)"));
     produtos_ = std::make_unique<TOrigemConsulta>(

@@ -7,6 +7,7 @@
 #include "tools/fiscalfiles/fiscalexport/core/arquivo_integracao.h"
 #include "tools/fiscalfiles/fiscalexport/core/origem_dados.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -34,7 +35,8 @@ public:
 // passes.
 bool LancamentoAutorizado(const QStringList& argumentos, const QString& token);
 
-// The current row of a query, by column name; an unknown column raises.
+// The current row of a query, by column name; an unknown column raises. The columns' places
+// are looked up once (a prepared statement keeps its columns).
 class TLinhaConsulta : public ILinhaDados {
 public:
     explicit TLinhaConsulta(const platform::db::Query& consulta) : consulta_(consulta) {}
@@ -42,17 +44,30 @@ public:
 
 private:
     const platform::db::Query& consulta_;
+    mutable QHash<QString, int> indices_;
+};
+
+// The rows of a master row's nested set, read in one statement for the whole period: the
+// detail statement runs its procedure for every master row (a join on the master procedure),
+// so its rows come in the master's order, each carrying the master's key columns. When
+// `Agrupar` names columns, the rows of one master row are summed by them (the `Somar`
+// columns), in the order of the grouping columns, as a grouped select would give them.
+struct TDetalheMesclado {
+    QString Sql;
+    QStringList Chave;
+    QStringList Agrupar;
+    QStringList Somar;
 };
 
 // A stage's rows read from the database: the master statement (its :DataInicial and
-// :DataFinal parameters take the period, in any letter case), and per master row the detail
-// statements, whose parameters take the master row's columns of the same names. Every
-// statement is prepared once, at its first use, and executed again for each period or row.
-// The number of rows comes from a count over the same statement.
+// :DataFinal parameters take the period, in any letter case) and its nested sets. Each
+// statement is prepared once, at its first use, and executed once per period (the nested
+// sets walked in step with the master rows, which the stages ask for in order, every set of
+// every row). The number of rows comes from a count over the master statement.
 class TOrigemConsulta : public IOrigemDados {
 public:
     TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                    std::vector<QString> sqlDetalhes = {}, bool contar = true);
+                    std::vector<TDetalheMesclado> detalhes = {}, bool contar = true);
     ~TOrigemConsulta() override;
 
     void Abrir(const QDate& inicio, const QDate& fim) override;
@@ -68,15 +83,17 @@ public:
 
 private:
     void AbrirMestre();
+    void AbrirDetalhes();
     platform::db::Query& Preparada(std::unique_ptr<platform::db::Query>& q, const QString& sql);
 
     platform::db::Connection& conexao_;
     QString sqlMestre_;
-    std::vector<QString> sqlDetalhes_;
+    std::vector<TDetalheMesclado> detalhes_;
     bool contar_;
     std::unique_ptr<platform::db::Query> mestre_;
     std::unique_ptr<platform::db::Query> contagem_;
-    std::vector<std::unique_ptr<platform::db::Query>> detalhes_;
+    std::vector<std::unique_ptr<platform::db::Query>> consultasDetalhe_;
+    std::vector<std::unique_ptr<TLinhaConsulta>> linhasDetalhe_;
     std::unique_ptr<TLinhaConsulta> linha_;
     QDate inicio_, fim_;
     int quantidade_ = 0;
