@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
@@ -574,6 +578,29 @@ TEST_F(Sofisa, TabelasDeCodigos) {
               QStringLiteral("05 - Outros Motivos"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, QStringLiteral("G1")),
               QStringLiteral("Endereço do sacador incompleto (lei 12.039)"));
+}
+
+// The day's remittance names: "cb", day and month, a counter from 01 and ".rem"; a name that
+// exists is skipped.
+TEST_F(Sofisa, NomesDosArquivosDeRemessa) {
+    const auto ConfereNomes = [this] {
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        b.DirArqRemessa = pasta.path();
+        b.NomeArqRemessa.clear();
+        const QString primeiro = Banco().CalcularNomeArquivoRemessa();
+        EXPECT_EQ(QFileInfo(primeiro).fileName(), QStringLiteral("cb100301.rem"));
+        QFile f(primeiro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_EQ(QFileInfo(Banco().CalcularNomeArquivoRemessa()).fileName(),
+                  QStringLiteral("cb100302.rem"));
+    };
+    for (TFxTipoCobranca tipo : {cobBancoSofisa, cobBancoSofisaSantander, cobBancoSofisaItau}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        Preparar(tipo);
+        ConfereNomes();
+    }
 }
 
 }  // namespace

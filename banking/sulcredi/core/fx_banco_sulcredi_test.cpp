@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
@@ -263,6 +267,25 @@ TEST_F(Sulcredi, TabelasDeCodigos) {
               QStringLiteral("116-Sacado aceita/reconhece o faturamento"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 116),
               QStringLiteral("116 - Outros Motivos"));
+}
+
+// The day's remittance names: "cb", day and month, a counter from 01 and ".rem"; a name that
+// exists is skipped.
+TEST_F(Sulcredi, NomesDosArquivosDeRemessa) {
+    const auto ConfereNomes = [this] {
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        b.DirArqRemessa = pasta.path();
+        b.NomeArqRemessa.clear();
+        const QString primeiro = Banco().CalcularNomeArquivoRemessa();
+        EXPECT_EQ(QFileInfo(primeiro).fileName(), QStringLiteral("cb100301.rem"));
+        QFile f(primeiro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_EQ(QFileInfo(Banco().CalcularNomeArquivoRemessa()).fileName(),
+                  QStringLiteral("cb100302.rem"));
+    };
+    ConfereNomes();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include "banking/boleto/core/fx_banco.h"
@@ -220,6 +224,25 @@ TEST_F(Votorantim, TabelasDeCodigos) {
     EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoDebitoEmConta), QString());
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(9), toRemessaCancelarInstrucaoProtestoBaixa);
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaRegistrarDireta), QStringLiteral("48"));
+}
+
+// The day's remittance names: "cb", day and month, a counter from 01 and ".rem"; a name that
+// exists is skipped.
+TEST_F(Votorantim, NomesDosArquivosDeRemessa) {
+    const auto ConfereNomes = [this] {
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        b.DirArqRemessa = pasta.path();
+        b.NomeArqRemessa.clear();
+        const QString primeiro = Banco().CalcularNomeArquivoRemessa();
+        EXPECT_EQ(QFileInfo(primeiro).fileName(), QStringLiteral("cb100301.rem"));
+        QFile f(primeiro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_EQ(QFileInfo(Banco().CalcularNomeArquivoRemessa()).fileName(),
+                  QStringLiteral("cb100302.rem"));
+    };
+    ConfereNomes();
 }
 
 }  // namespace
