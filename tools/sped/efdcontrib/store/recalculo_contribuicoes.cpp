@@ -1,0 +1,325 @@
+#include "tools/sped/efdcontrib/store/recalculo_contribuicoes.h"
+
+#include <QHash>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+
+namespace tools::efdcontrib {
+
+using platform::base::Currency;
+using platform::db::Connection;
+using platform::db::Query;
+
+namespace {
+
+// The tax configuration of one product.
+struct Configuracao {
+    QVariant icmsOrigem;
+    QString icmsCst;
+    Currency icmsPbc, icmsAliquota;
+    QVariant cfop;
+    QString pisCst;
+    Currency pisPbc, pisAliquota;
+    QString cofinsCst;
+    Currency cofinsPbc, cofinsAliquota;
+    QVariant codCta;
+    QVariant natReceita;
+};
+
+Currency Moeda(const Query& q, const char* coluna) {
+    const auto& f = q.FieldByName(QLatin1String(coluna));
+    return f.IsNull() ? Currency() : f.AsCurrency();
+}
+
+// Every product with PIS and COFINS configurations and a CFOP, read once.
+QHash<int, Configuracao> LerConfiguracoes(Connection& c) {
+    QHash<int, Configuracao> r;
+    Query q(c);
+    q.Open(QStringLiteral(
+        "select p.PROD_IDPRODUTO as ID_PRODUTO, p.PROD_IDCSTA as ICMS_ORIGEM, "
+        "p.PROD_IDCSTB as ICMS_CST, p.PROD_BASEICMS as ICMS_PBC, p.PROD_ICMS as ICMS_ALIQUOTA, "
+        "f.CFOP_IDCFOP as CFOP, cp.CST as PIS_CST, cp.PC_BC as PIS_PBC, "
+        "cp.PC_ALIQUOTA as PIS_ALIQUOTA, cc.CST as COFINS_CST, cc.PC_BC as COFINS_PBC, "
+        "cc.PC_ALIQUOTA as COFINS_ALIQUOTA, ct.COD_CONTA_ANALITICA as COD_CTA, "
+        "n.CODIGO as NAT_RECEITA from TBPRODUTO p "
+        "join TB_CONFIG_PIS cp on cp.ID = p.PROD_CFG_PIS "
+        "join TB_CONFIG_COFINS cc on cc.ID = p.PROD_CFG_COFINS "
+        "join TBCFOP f on f.CFOP_IDCFOP = p.PROD_CFOP "
+        "left join TB_CONTA_CONTABIL ct on ct.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL "
+        "left join TB_NATUREZA_RECEITA_PIS_COFINS n on n.ID_NATUREZA = cp.ID_NATUREZA "
+        "order by p.PROD_IDPRODUTO"));
+    for (; !q.Eof(); q.Next()) {
+        Configuracao k;
+        k.icmsOrigem = q.FieldByName(QStringLiteral("ICMS_ORIGEM")).Value();
+        k.icmsCst = q.FieldByName(QStringLiteral("ICMS_CST")).AsString().trimmed();
+        k.icmsPbc = Moeda(q, "ICMS_PBC");
+        k.icmsAliquota = Moeda(q, "ICMS_ALIQUOTA");
+        k.cfop = q.FieldByName(QStringLiteral("CFOP")).Value();
+        k.pisCst = q.FieldByName(QStringLiteral("PIS_CST")).AsString().trimmed();
+        k.pisPbc = Moeda(q, "PIS_PBC");
+        k.pisAliquota = Moeda(q, "PIS_ALIQUOTA");
+        k.cofinsCst = q.FieldByName(QStringLiteral("COFINS_CST")).AsString().trimmed();
+        k.cofinsPbc = Moeda(q, "COFINS_PBC");
+        k.cofinsAliquota = Moeda(q, "COFINS_ALIQUOTA");
+        k.codCta = q.FieldByName(QStringLiteral("COD_CTA")).Value();
+        k.natReceita = q.FieldByName(QStringLiteral("NAT_RECEITA")).Value();
+        r.insert(q.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger(), k);
+    }
+    q.Close();
+    return r;
+}
+
+// The ICMS CST as an integer: a text that is none stops the run.
+int CstInteiro(const QString& cst) {
+    bool ok = false;
+    const int n = cst.toInt(&ok);
+    if (!ok) {
+        throw platform::base::EErro(
+            QStringLiteral("\"%1\" não é um valor inteiro válido").arg(cst));
+    }
+    return n;
+}
+
+// base = R(V x percentage / 100), value = R(base x rate / 100).
+std::pair<Currency, Currency> Imposto(Currency valor, Currency pbc, Currency aliquota) {
+    const Currency base = ArredondarContribuicoes(valor * pbc / Currency::FromInt(100));
+    return {base, ArredondarContribuicoes(base * aliquota / Currency::FromInt(100))};
+}
+
+QVariant V(Currency c) {
+    return QVariant::fromValue(c);
+}
+
+// One routine's writes in one transaction; an unknown commit outcome is said so.
+template <typename F>
+void Transacao(Connection& c, F&& f) {
+    platform::db::WriteTransaction t(c);
+    t.Start();
+    try {
+        f();
+        t.Commit();
+    } catch (const std::exception& e) {
+        if (t.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
+            throw platform::base::EErro(QStringLiteral(
+                "A conexão com o banco de dados caiu durante a confirmação do recálculo; não é "
+                "possível saber se ele foi gravado. Gere o arquivo novamente."));
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+Currency ArredondarContribuicoes(Currency valor) {
+    return valor.RoundAbnt5891(2);
+}
+
+TRecalculoContribuicoes::TRecalculoContribuicoes(Connection& conexao, const QDate& inicio,
+                                                 const QDate& fim)
+    : conexao_(conexao), inicio_(inicio), fim_(fim) {}
+
+void TRecalculoContribuicoes::Geral(const QString& texto, int maximo, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoContribuicoes();
+    }
+    if (progresso_) {
+        progresso_(texto, maximo, posicao);
+    }
+}
+
+void TRecalculoContribuicoes::RecalcularImpostosCupons() {
+    Transacao(conexao_, [&] {
+        const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
+        struct Item {
+            QVariant cupom, item;
+            int produto;
+            Currency total;
+        };
+        std::vector<Item> itens;
+        {
+            Query q(conexao_);
+            q.Open(QStringLiteral("select i.CFI_IDCPFISCAL, i.CFI_IDITEM, i.CFI_IDPRODUTO, "
+                                  "i.CFI_VLRTOTAL from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
+                                  "on c.CUF_IDCPFISCAL = i.CFI_IDCPFISCAL "
+                                  "where cast(c.CUF_DTEMISSAO as date) between ? and ? "
+                                  "order by i.CFI_IDCPFISCAL, i.CFI_IDITEM"),
+                   {inicio_, fim_});
+            for (; !q.Eof(); q.Next()) {
+                itens.push_back({q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(2).AsInteger(),
+                                 Moeda(q, "CFI_VLRTOTAL")});
+            }
+            q.Close();
+        }
+        Query u(conexao_);
+        u.SetSQL(QStringLiteral(
+            "update TBCUPOMFISCALITEM set CFOP = ?, COD_CTA = ?, ICMS_ORIGEM = ?, ICMS_CST = ?, "
+            "ICMS_PBC = ?, ICMS_VBC = ?, ICMS_VALIQ = ?, ICMS_VIMPOSTO = ?, PIS_CST = ?, "
+            "PIS_PBC = ?, PIS_VBC = ?, PIS_VALIQ = ?, PIS_VIMPOSTO = ?, PIS_NATUREZA = ?, "
+            "COFINS_CST = ?, COFINS_PBC = ?, COFINS_VBC = ?, COFINS_VALIQ = ?, "
+            "COFINS_VIMPOSTO = ?, COFINS_NATUREZA = ? "
+            "where CFI_IDCPFISCAL = ? and CFI_IDITEM = ?"));
+        u.Prepare();
+        const int total = static_cast<int>(itens.size());
+        for (int n = 0; n < total; ++n) {
+            const Item& it = itens[static_cast<std::size_t>(n)];
+            Geral(QStringLiteral("Processando ECF registro: %1 de %2").arg(n + 1).arg(total), total,
+                  n + 1);
+            const auto k = cfg.constFind(it.produto);
+            if (k == cfg.constEnd()) {
+                throw platform::base::EErro(
+                    QStringLiteral("Item da NFCE: Não encontrada configuração de imposto (ICMS, "
+                                   "PIS, COFINS) para o produto \"%1\", verifique o cadastro do "
+                                   "produto.")
+                        .arg(it.produto));
+            }
+            auto [icmsBase, icmsValor] = Imposto(it.total, k->icmsPbc, k->icmsAliquota);
+            Currency icmsAliq = k->icmsAliquota;
+            if (CstInteiro(k->icmsCst) == 60) {
+                icmsBase = icmsValor = icmsAliq = Currency();
+            }
+            const auto [pisBase, pisValor] = Imposto(it.total, k->pisPbc, k->pisAliquota);
+            const auto [cofBase, cofValor] = Imposto(it.total, k->cofinsPbc, k->cofinsAliquota);
+            u.SetParamValues({k->cfop,         k->codCta,     k->icmsOrigem,
+                              k->icmsCst,      V(k->icmsPbc), V(icmsBase),
+                              V(icmsAliq),     V(icmsValor),  k->pisCst,
+                              V(k->pisPbc),    V(pisBase),    V(k->pisAliquota),
+                              V(pisValor),     k->natReceita, k->cofinsCst,
+                              V(k->cofinsPbc), V(cofBase),    V(k->cofinsAliquota),
+                              V(cofValor),     k->natReceita, it.cupom,
+                              it.item});
+            u.ExecSQL();
+        }
+        Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);
+    });
+}
+
+void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
+    Transacao(conexao_, [&] {
+        const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
+        struct Item {
+            QVariant nota, serie, item;
+            int produto;
+            int cfop;
+            Currency total;
+        };
+        std::vector<Item> itens;
+        {
+            Query q(conexao_);
+            q.Open(QStringLiteral(
+                       "select i.NFSI_IDNFSAIDA, i.NFSI_SERIE, i.NFSI_IDNFSAIDAITEM, "
+                       "i.NFSI_IDPRODUTO, i.NFSI_IDCFOP, i.NFSI_VLRTOTAL "
+                       "from TBNFSAIDAITEM i join TBNFSAIDA n "
+                       "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
+                       "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
+                       "order by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM"),
+                   {inicio_, fim_});
+            for (; !q.Eof(); q.Next()) {
+                itens.push_back({q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(2).Value(),
+                                 q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                                 Moeda(q, "NFSI_VLRTOTAL")});
+            }
+            q.Close();
+        }
+        Query u(conexao_);
+        u.SetSQL(QStringLiteral(
+            "update TBNFSAIDAITEM set NFSI_PIS_SITUACAO = ?, NFSI_PIS_ALIQUOTA = ?, "
+            "NFSI_PIS_VLRBASE = ?, NFSI_PIS_VLRIMPOSTO = ?, NFSI_PIS_IDNATUREZA_RECEITA = ?, "
+            "NFSI_COFINS_SITUACAO = ?, NFSI_COFINS_ALIQUOTA = ?, NFSI_COFINS_VLRBASE = ?, "
+            "NFSI_COFINS_VLRIMPOSTO = ?, NFSI_COFINS_IDNATUREZA_RECEITA = ? "
+            "where NFSI_IDNFSAIDA = ? and NFSI_SERIE = ? and NFSI_IDNFSAIDAITEM = ?"));
+        u.Prepare();
+        const int total = static_cast<int>(itens.size());
+        for (int n = 0; n < total; ++n) {
+            const Item& it = itens[static_cast<std::size_t>(n)];
+            Geral(QString::fromUtf8("Processando NF de Saída registro: %1 de %2")
+                      .arg(n + 1)
+                      .arg(total),
+                  total, n + 1);
+            const auto k = cfg.constFind(it.produto);
+            if (k == cfg.constEnd()) {
+                throw platform::base::EErro(
+                    QString::fromUtf8("Item da Nota Fiscal de Saída: Não encontrada configuração "
+                                      "de imposto (ICMS, PIS, COFINS) para o produto \"%1\", "
+                                      "verifique o cadastro do produto.")
+                        .arg(it.produto));
+            }
+            CstInteiro(k->icmsCst);
+            const auto [pisBase, pisValor] = Imposto(it.total, k->pisPbc, k->pisAliquota);
+            const auto [cofBase, cofValor] = Imposto(it.total, k->cofinsPbc, k->cofinsAliquota);
+            if (pisValor + cofValor <= Currency()) {
+                continue;
+            }
+            const bool devolucao = it.cfop == 1202 || it.cfop == 1411;
+            u.SetParamValues({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
+                              V(pisBase), V(pisValor), k->natReceita,
+                              devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
+                              V(cofBase), V(cofValor), k->natReceita, it.nota, it.serie, it.item});
+            u.ExecSQL();
+        }
+        Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);
+    });
+}
+
+void TRecalculoContribuicoes::MarcarNotasContribuicoes(bool entradas, bool saidas) {
+    if (!entradas && !saidas) {
+        return;
+    }
+    Transacao(conexao_, [&] {
+        // Read by note and CFOP, so a note with mixed flags ends the same way every run.
+        if (saidas) {
+            std::vector<QVariantList> marcas;
+            Query q(conexao_);
+            q.Open(QStringLiteral(
+                       "select distinct i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, "
+                       "c.SPED_CONTRIBUICOES from TBNFSAIDAITEM i join TBNFSAIDA n "
+                       "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
+                       "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
+                       "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
+                       "order by 1, 2, 3"),
+                   {inicio_, fim_});
+            for (; !q.Eof(); q.Next()) {
+                marcas.push_back(
+                    {q.Fields(3).AsString(), q.Fields(0).Value(), q.Fields(1).Value()});
+            }
+            q.Close();
+            Query u(conexao_);
+            u.SetSQL(
+                QStringLiteral("update TBNFSAIDA set NFS_SPEDCONTRIBUICOES = ? "
+                               "where NFS_SERIE = ? and NFS_IDNFSAIDA = ?"));
+            u.Prepare();
+            for (const QVariantList& m : marcas) {
+                u.SetParamValues(m);
+                u.ExecSQL();
+            }
+        }
+        if (entradas) {
+            std::vector<QVariantList> marcas;
+            Query q(conexao_);
+            q.Open(QStringLiteral("select distinct i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, "
+                                  "c.SPED_CONTRIBUICOES from TBNFENTRADAITEM i join TBNFENTRADA n "
+                                  "on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA "
+                                  "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
+                                  "where cast(n.NFE_DTENTRADA as date) between ? and ? "
+                                  "order by 1, 2"),
+                   {inicio_, fim_});
+            for (; !q.Eof(); q.Next()) {
+                marcas.push_back({q.Fields(2).AsString(), q.Fields(0).Value()});
+            }
+            q.Close();
+            Query u(conexao_);
+            u.SetSQL(
+                QStringLiteral("update TBNFENTRADA set NFE_SPEDCONTRIBUICOES = ? "
+                               "where NFE_IDNFENTRADA = ?"));
+            u.Prepare();
+            for (const QVariantList& m : marcas) {
+                u.SetParamValues(m);
+                u.ExecSQL();
+            }
+        }
+    });
+}
+
+}  // namespace tools::efdcontrib
