@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include "framework/testing/servico_teste.h"
 #include "invoicing/editor/ui/frm_arma_busca.h"
 #include "invoicing/editor/ui/frm_nfsaida_numero_serie.h"
+#include "invoicing/editor/ui/frm_nfsaida_procurar_cupom.h"
 #include "invoicing/editor/ui/frm_nfsaida_selecionar_itens_devolucao.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "platform/ui/grade_dados.h"
@@ -48,6 +51,19 @@ protected:
                                   "NFEI_IDNFENTRADAITEM, NSERIE, TPARMA, NFS_IDNFSAIDA, "
                                   "ID_PRODUTO, CANO, DESCRICAO) values (10, ") +
                    QString::fromLatin1(a) + QStringLiteral(", 2, 'CANO ', 'PISTOLA .40')"));
+        // Coupons of ECF 1: COO 10, 11 and 12 in May 2026 (12 of customer 7), COO 9 in April.
+        b.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_ENDERECO, CLI_ENDNUMERO, "
+            "CLI_SITUACAO) values (7, 'ANA PAULA', 'RUA A', '10', 'L')");
+        for (const char* c :
+             {"1, 10, '2026-05-02 10:00', null, 100",
+              "2, 11, '2026-05-03 10:00', "
+              "null, 50",
+              "3, 12, '2026-05-04 10:00', 7, 30", "4, 9, '2026-04-30 10:00', null, 70"})
+            b.Exec(QStringLiteral("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_COOCUPOM, "
+                                  "CUF_DTEMISSAO, CUF_IDCLIENTE, CUF_VLRPRODUTOS, CUF_ECF) "
+                                  "values (") +
+                   QString::fromLatin1(c) + QStringLiteral(", 1)"));
     }
     static void TearDownTestSuite() { banco_.reset(); }
 
@@ -227,6 +243,63 @@ TEST_F(EscolhasItemNFSaida, TheReturnChooserKeepsEachLineWithinItsBalance) {
     EXPECT_EQ(escolhidos[0].Origem.Numero, 1);
     EXPECT_EQ(escolhidos[0].Quantidade, Currency::FromInt(3));
     EXPECT_EQ(escolhidos[0].Desconto, Currency::FromInt(3));
+}
+
+}  // namespace
+}  // namespace invoicing
+
+namespace invoicing {
+namespace {
+
+// The coupon search opens on the current month by COO; a COO range ending below its start is
+// refused and an open end accepted; several coupons are chosen at once.
+TEST_F(EscolhasItemNFSaida, CouponSearchFiltersAndChoosesSeveral) {
+    const auto coos = [](TfrmNFSaidaProcurarCupom& j) {
+        QStringList l;
+        for (bool ha = j.Dados.First(); ha; ha = j.Dados.Next())
+            l << j.Dados.Value("CUF_COOCUPOM").toString();
+        return l.join(' ');
+    };
+    TfrmNFSaidaProcurarCupom j(nullptr, QDate(2026, 5, 4));
+    j.show();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Procurar cupom fiscal"));
+    EXPECT_EQ(coos(j), "10 11 12");
+    EXPECT_EQ(j.lbResumoFiltro->text(), QStringLiteral("Período: 01/05/2026 a 31/05/2026   |   "
+                                                       "Ordem: COO"));
+    j.btFiltrosClick();
+    EXPECT_TRUE(j.pnFiltros->isVisible());
+    j.edtCOOInicial->setText(QStringLiteral("11"));
+    j.edtCOOFinal->setText(QStringLiteral("5"));
+    j.btAplicarClick();
+    EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem,
+              QStringLiteral("O COO inicial não pode ser maior que o COO final."));
+    EXPECT_TRUE(j.pnFiltros->isVisible());
+    EXPECT_EQ(j.FiltroAplicado().COOInicial, 0);
+    j.edtCOOFinal->setText(QStringLiteral("0"));
+    j.cbCliente->setCurrentIndex(j.cbCliente->findData(7));
+    j.btAplicarClick();
+    EXPECT_FALSE(j.pnFiltros->isVisible());
+    EXPECT_EQ(coos(j), "12");
+    EXPECT_EQ(j.lbResumoFiltro->text(),
+              QStringLiteral("Período: 01/05/2026 a 31/05/2026   |   Cliente ANA PAULA   |   "
+                             "COO 11 a 0   |   Ordem: COO"));
+    j.btFiltrosClick();
+    j.btLimparFiltrosClick();
+    j.btAplicarClick();
+    EXPECT_EQ(coos(j), "10 11 12");
+    // Nothing selected: refused; all selected: every coupon comes back.
+    j.gridDados->Visao()->clearSelection();
+    QTest::keyClick(&j, Qt::Key_F12);
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QStringLiteral("Selecione ao menos um cupom fiscal."));
+    j.btSelecionarTudoClick();
+    QTest::keyClick(&j, Qt::Key_F12);
+    EXPECT_EQ(j.result(), QDialog::Accepted);
+    QStringList escolhidos;
+    for (const TCupomReferencia& c : j.CuponsSelecionados())
+        escolhidos << QStringLiteral("%1:%2:%3").arg(c.ID).arg(c.ECF).arg(c.COO);
+    escolhidos.sort();
+    EXPECT_EQ(escolhidos.join(' '), "1:1:10 2:1:11 3:1:12");
 }
 
 }  // namespace
