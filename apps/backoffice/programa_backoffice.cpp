@@ -75,6 +75,7 @@
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 #include "products/inventory/ui/frm_inventario.h"
+#include "products/product/core/consulta_gtin.h"
 #include "products/product/ui/registro_telas_produtos.h"
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
@@ -215,13 +216,18 @@ int ExecutarBackoffice(int argc, char** argv,
     std::unique_ptr<nfse::TdmNFSeEmissaoFx> nfseEmissao;
     framework::TProgramaPrincipal programa;
     programa.CriarModulosSessao = {
-        [&] { nfe = std::make_unique<invoicing::TNFEletronica>(); },
+        [&] {
+            nfe = std::make_unique<invoicing::TNFEletronica>();
+            // The product screens query GTINs through the session's NF-e module.
+            products::DefinirModuloGTIN(&nfe->ModuloGTIN());
+        },
         [&] { boleto = std::make_unique<banking::TBoleto>(); },
         [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
     };
     programa.LiberarModulosSessao = [&] {
         nfseEmissao.reset();
         boleto.reset();
+        products::DefinirModuloGTIN(nullptr);
         nfe.reset();
     };
     // The session's NF-e module is configured once the main window passed its start-up

@@ -12,7 +12,9 @@
 namespace invoicing {
 
 TNFEletronica::TNFEletronica(const QString& definicao)
-    : TSessaoNFeFx(QStringLiteral("TNFEletronica")), FDefinicao(definicao) {}
+    : TSessaoNFeFx(QStringLiteral("TNFEletronica")),
+      FDefinicao(definicao),
+      FModuloGTIN(std::make_unique<TModuloGTINNFe>(definicao)) {}
 
 TNFEletronica::~TNFEletronica() = default;
 

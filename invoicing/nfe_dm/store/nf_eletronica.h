@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "invoicing/nfe_dm/store/modulo_gtin_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 
 // The NF-e data module of backoffice (component name "NFEletronica"): one NF-e component with
@@ -37,8 +38,12 @@ public:
     // Writes whether the product's GTIN was validated; a failure is shown, never raised.
     void AtualizarStatusGtinProduto(int idProduto, bool atualizado) const;
 
+    // The GTIN query of the product screens (the program hands it to them at the login).
+    TModuloGTINNFe& ModuloGTIN() { return *FModuloGTIN; }
+
 private:
     QString FDefinicao;
+    std::unique_ptr<TModuloGTINNFe> FModuloGTIN;
 };
 
 }  // namespace invoicing

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <libp11.h>
+#include <openssl/pkcs12.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "dfe/security/core/dfe_ssl.h"
@@ -22,6 +27,15 @@ namespace {
 
 using dfe::testing::CertificadoGerado;
 using dfe::testing::FabricaCertificados;
+
+// Makes the row of that serial number current in the picker's grid.
+void CertificadosNFeEscolher(TfrmNFEletronicaSelecionarCertificado& j, const QString& serie) {
+    const int linha = j.Dados.Find({"NumeroSerie"}, {serie});
+    ASSERT_GE(linha, 0);
+    auto* visao = j.gridDados->Visao();
+    visao->setCurrentIndex(visao->model()->index(linha, 0));
+    j.Dados.MoveTo(linha);
+}
 
 // A test A1 folder with a valid, an expired and a CNPJ-less certificate.
 class CertificadosNFe : public framework::ServicoMensagensTest {
@@ -136,6 +150,106 @@ TEST_F(CertificadosNFe, TheWindowShowsTheChosenCertificate) {
         EXPECT_EQ(f.Sessao()->Valor("CERTIFICADO_NUMERO").toString(), "FFFF");
     }
     framework::UsarArquivoConfigINI(antes);
+}
+
+// A SoftHSM2 token holding a valid and an expired certificate, each with its key: the picker
+// lists both as A3 and refuses the expired one.
+class CertificadosToken : public framework::ServicoMensagensTest {
+protected:
+    static constexpr const char* kModulo = "/usr/lib/softhsm/libsofthsm2.so";
+
+    void SetUp() override {
+        if (!QApplication::instance())
+            GTEST_SKIP() << "needs the QApplication of the window tests";
+        if (!QFile::exists(kModulo) || QStandardPaths::findExecutable("softhsm2-util").isEmpty())
+            GTEST_SKIP() << "SoftHSM2 não disponível";
+        ServicoMensagensTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        QDir().mkpath(dir_.filePath("tokens"));
+        FabricaCertificados::Gravar(
+            dir_.filePath("softhsm2.conf"),
+            ("directories.tokendir = " + dir_.filePath("tokens") + "\nobjectstore.backend = file\n")
+                .toUtf8());
+        anterior_ = qgetenv("SOFTHSM2_CONF");
+        qputenv("SOFTHSM2_CONF", dir_.filePath("softhsm2.conf").toUtf8());
+        QProcess p;
+        p.start(
+            QStandardPaths::findExecutable("softhsm2-util"),
+            {"--init-token", "--free", "--label", "NFETOKEN", "--pin", "1234", "--so-pin", "5678"});
+        p.waitForFinished(30000);
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        valido_ = fabrica_.Gerar({"EMPRESA TOKEN:11222333000181", "", "", -1, 365}, "x");
+        vencido_ = fabrica_.Gerar({"EMPRESA VENCIDA:11444777000161", "", "", -400, -2}, "x");
+        ASSERT_TRUE(Gravar({valido_.pfx, vencido_.pfx}));
+        ssl_.ModuloPKCS11 = kModulo;
+        ssl_.SetSenha("1234");
+    }
+    void TearDown() override {
+        if (!anterior_.isNull())
+            qputenv("SOFTHSM2_CONF", anterior_);
+        else
+            qunsetenv("SOFTHSM2_CONF");
+    }
+    // Each certificate and its key as one object pair of the token, ids 1, 2 ...
+    static bool Gravar(const std::vector<QByteArray>& pfxs) {
+        PKCS11_CTX* ctx = PKCS11_CTX_new();
+        bool ok = PKCS11_CTX_load(ctx, kModulo) == 0;
+        PKCS11_SLOT* leitores = nullptr;
+        unsigned int n = 0;
+        ok = ok && PKCS11_enumerate_slots(ctx, &leitores, &n) == 0;
+        PKCS11_SLOT* slot = ok ? PKCS11_find_token(ctx, leitores, n) : nullptr;
+        ok = slot && PKCS11_open_session(slot, 1) == 0 && PKCS11_login(slot, 0, "1234") == 0;
+        unsigned char id = 0;
+        for (const QByteArray& pfx : pfxs) {
+            if (!ok)
+                break;
+            BIO* bio = BIO_new_mem_buf(pfx.constData(), static_cast<int>(pfx.size()));
+            PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+            BIO_free(bio);
+            EVP_PKEY* key = nullptr;
+            X509* cert = nullptr;
+            ok = p12 && PKCS12_parse(p12, "x", &key, &cert, nullptr) == 1;
+            PKCS12_free(p12);
+            ++id;
+            char rotulo[] = "nfe";
+            ok = ok && PKCS11_store_private_key(slot->token, key, rotulo, &id, 1) == 0 &&
+                 PKCS11_store_certificate(slot->token, cert, rotulo, &id, 1, nullptr) == 0;
+            EVP_PKEY_free(key);
+            X509_free(cert);
+        }
+        if (leitores)
+            PKCS11_release_all_slots(ctx, leitores, n);
+        PKCS11_CTX_unload(ctx);
+        PKCS11_CTX_free(ctx);
+        return ok;
+    }
+    QTemporaryDir dir_;
+    QByteArray anterior_;
+    FabricaCertificados fabrica_;
+    CertificadoGerado valido_, vencido_;
+    dfe::TDFeSSL ssl_;
+};
+
+TEST_F(CertificadosToken, PickerOverATokenRefusesTheExpiredCertificate) {
+    TConsultaCertificadosNFeFx consulta(ssl_);
+    const auto lista = consulta.Listar();
+    ASSERT_EQ(lista.size(), 2u);
+    for (const auto& c : lista) {
+        EXPECT_EQ(c.Tipo, "A3");
+        EXPECT_TRUE(c.NumeroSerie == valido_.numeroSerie || c.NumeroSerie == vencido_.numeroSerie);
+    }
+    const QString serie = TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
+        nullptr, consulta, {}, [&](TfrmNFEletronicaSelecionarCertificado& j) {
+            CertificadosNFeEscolher(j, vencido_.numeroSerie);
+            j.btConfirma->click();
+            EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem,
+                      "O certificado selecionado está vencido.");
+            EXPECT_NE(j.result(), QDialog::Accepted);
+            CertificadosNFeEscolher(j, valido_.numeroSerie);
+            j.btConfirma->click();
+            return j.result();
+        });
+    EXPECT_EQ(serie, valido_.numeroSerie);
 }
 
 }  // namespace
