@@ -5,17 +5,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "framework/testing/servico_teste.h"
 #include "invoicing/editor/ui/frm_arma_busca.h"
 #include "invoicing/editor/ui/frm_nfsaida_numero_serie.h"
+#include "invoicing/editor/ui/frm_nfsaida_procura_nota_referenciada.h"
 #include "invoicing/editor/ui/frm_nfsaida_procurar_cupom.h"
 #include "invoicing/editor/ui/frm_nfsaida_selecionar_itens_devolucao.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
@@ -56,16 +59,23 @@ protected:
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_ENDERECO, CLI_ENDNUMERO, "
             "CLI_SITUACAO) values (7, 'ANA PAULA', 'RUA A', '10', 'L')");
         for (const char* c :
-             {"1, 10, '2026-05-02 10:00', null, 100",
-              "2, 11, '2026-05-03 10:00', "
-              "null, 50",
+             {"1, 10, '2026-05-02 10:00', null, 100", "2, 11, '2026-05-03 10:00', null, 50",
               "3, 12, '2026-05-04 10:00', 7, 30", "4, 9, '2026-04-30 10:00', null, 70"})
             b.Exec(QStringLiteral("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_COOCUPOM, "
                                   "CUF_DTEMISSAO, CUF_IDCLIENTE, CUF_VLRPRODUTOS, CUF_ECF) "
                                   "values (") +
                    QString::fromLatin1(c) + QStringLiteral(", 1)"));
+        // An emitted NF-e of the company of January 2025.
+        b.Exec(
+            "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_IDTIPODOCUMENTO, "
+            "NFS_NFE_CHAVE, NFS_DTEMISSAO, NFS_IDCLIENTE, NFS_VLRNOTAFISCAL) values (1, 321, 'E', "
+            "'55', :K, '2025-01-10 10:00', 7, 80)",
+            {kChaveAntiga});
     }
     static void TearDownTestSuite() { banco_.reset(); }
+
+    inline static const QString kChaveAntiga =
+        QStringLiteral("35250111222333000181550010000003211123456780");
 
     void SetUp() override {
         if (!QApplication::instance())
@@ -300,6 +310,94 @@ TEST_F(EscolhasItemNFSaida, CouponSearchFiltersAndChoosesSeveral) {
         escolhidos << QStringLiteral("%1:%2:%3").arg(c.ID).arg(c.ECF).arg(c.COO);
     escolhidos.sort();
     EXPECT_EQ(escolhidos.join(' '), "1:1:10 2:1:11 3:1:12");
+}
+
+}  // namespace
+}  // namespace invoicing
+
+namespace invoicing {
+namespace {
+
+// A key typed in groups finds a note of any period; the orientation says so; the note comes back
+// with its key, number and series.
+TEST_F(EscolhasItemNFSaida, AReferencedNoteIsFoundByItsKeyInAnyPeriod) {
+    using T = TfrmNFSaidaProcuraNotaReferenciada;
+    const T::TResultado r =
+        T::ProcurarNotaReferenciada("55", false, false, false, nullptr, [&](T& j) {
+            j.show();
+            EXPECT_EQ(j.Dados.RecordCount(), 0);
+            EXPECT_TRUE(j.rbPropria->isChecked());
+            QString grupos;
+            for (int i = 0; i < 44; i += 4)
+                grupos += kChaveAntiga.mid(i, 4) + QLatin1Char(' ');
+            j.edtTermoProcura->setText(grupos);
+            QTest::keyClick(j.edtTermoProcura, Qt::Key_Return);
+            EXPECT_EQ(j.Dados.RecordCount(), 1);
+            EXPECT_EQ(
+                j.lbOrientacao->text(),
+                QStringLiteral("Qualquer período para a chave informada   |   Emissão própria"));
+            // The number alone stays within the period.
+            j.edtTermoProcura->setText(QStringLiteral("321"));
+            j.btProcura->click();
+            EXPECT_EQ(j.Dados.RecordCount(), 0);
+            EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem,
+                      QStringLiteral("Nenhuma nota encontrada nessas condições."));
+            j.edtTermoProcura->setText(QStringLiteral("12.3"));
+            j.btProcura->click();
+            EXPECT_EQ(janelas_->Dialogos.value(1).Mensagem,
+                      QStringLiteral("Informe o número ou a chave de acesso completa de 44 "
+                                     "dígitos."));
+            j.edtTermoProcura->setText(kChaveAntiga);
+            j.btProcura->click();
+            QTest::keyClick(&j, Qt::Key_F12);
+            return j.result();
+        });
+    EXPECT_EQ(r.Chave, kChaveAntiga);
+    EXPECT_EQ(r.Numero, 321);
+    EXPECT_EQ(r.Serie, 1);
+}
+
+// Return mode reads a CPF typed with dots and a hyphen, or a name; a paper note searches notes
+// issued by others; a supplier return cannot choose the company's own notes.
+TEST_F(EscolhasItemNFSaida, TheReferencedNoteSearchReadsTheQuickTextByMode) {
+    using T = TfrmNFSaidaProcuraNotaReferenciada;
+    T devolucao("55", true, false, false);
+    devolucao.show();
+    EXPECT_EQ(devolucao.windowTitle(), QStringLiteral("Procurar NF-e ou NFC-e para devolução"));
+    EXPECT_TRUE(
+        devolucao.lbOrientacao->text().endsWith(QStringLiteral("   |   NF-e e NFC-e próprias")))
+        << devolucao.lbOrientacao->text().toStdString();
+    devolucao.edtTermoProcura->setText(QStringLiteral("123.456.789-09"));
+    devolucao.btProcura->click();
+    EXPECT_EQ(devolucao.UltimoFiltro().DocumentoCliente, "12345678909");
+    devolucao.edtTermoProcura->setText(QStringLiteral("ana paula"));
+    devolucao.btProcura->click();
+    EXPECT_EQ(devolucao.UltimoFiltro().NomeCliente, "ana paula");
+    EXPECT_TRUE(devolucao.UltimoFiltro().DocumentoCliente.isEmpty());
+    devolucao.edtTermoProcura->setText(QStringLiteral("12.3"));
+    devolucao.btProcura->click();
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QStringLiteral("Informe o nome do cliente, CPF/CNPJ, número da nota ou chave "
+                             "completa de 44 dígitos."));
+
+    T papel("01", false, false, false);
+    EXPECT_TRUE(papel.rbTerceiros->isChecked());
+    EXPECT_FALSE(papel.rbPropria->isEnabled());
+    papel.show();
+    EXPECT_EQ(papel.TipoEmissaoAplicado(), "T");
+    T fornecedor("55", false, false, true);
+    EXPECT_TRUE(fornecedor.rbTerceiros->isChecked());
+    EXPECT_FALSE(fornecedor.rbPropria->isEnabled());
+    EXPECT_EQ(fornecedor.windowTitle(),
+              QStringLiteral("Procurar NF-e de compra para devolução ao fornecedor"));
+    // A period ending before it starts is refused and the applied one stays.
+    fornecedor.show();
+    fornecedor.btFiltrosClick();
+    fornecedor.edtDataInicial->setDate(QDate(2026, 5, 10));
+    fornecedor.edtDataFinal->setDate(QDate(2026, 5, 1));
+    fornecedor.btAplicarClick();
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem, QStringLiteral("Informe um período válido."));
+    EXPECT_TRUE(fornecedor.pnFiltros->isVisible());
 }
 
 }  // namespace
