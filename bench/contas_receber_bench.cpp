@@ -106,13 +106,15 @@ int main(int argc, char** argv) {
     for (int r = 0; r < kRodadas; ++r) {
         QElapsedTimer t;
         t.start();
+        platform::db::MemoryTable lote;
+        qint64 marco = 0;
+        finance::CarregarLoteTitulosReceber(lote, condicao, periodo, finance::kLoteListaReceber,
+                                            marco);
+        baseLote.push_back(Ms(t));
+        t.restart();
         platform::db::MemoryTable m;
         finance::CarregarConsultaEmTabela(
-            m,
-            QStringLiteral("select * from VWCONTAR where REC_DTCADASTRO >= :INICIO and "
-                           "REC_DTCADASTRO < :FIM"),
-            {{QStringLiteral("INICIO"), QDateTime(QDate::currentDate().addDays(-29), QTime())},
-             {QStringLiteral("FIM"), QDateTime(QDate::currentDate().addDays(1), QTime())}});
+            m, QStringLiteral("select * from VWCONTAR where ") + condicao, periodo);
         base.push_back(Ms(t));
         if (m.RecordCount() != kTitulos) {
             std::fprintf(stderr, "the bare query holds %d rows\n", m.RecordCount());
