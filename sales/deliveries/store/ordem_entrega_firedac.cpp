@@ -64,8 +64,7 @@ TEdicaoOrdemEntrega::TEdicaoOrdemEntrega(TOrigemEntrega Origem, const QString& D
       definicao_(Definicao),
       conexao_(framework::CriarConexaoTransacional(Definicao)),
       ordem_(QStringLiteral("TB_ORDEMENTREGA"), {QStringLiteral("ID_TB_ORDEMENTREGA")}),
-      documentos_(TabelaDocumentosOrdem(Origem).Tabela, {TabelaDocumentosOrdem(Origem).Chave}) {
-}
+      documentos_(TabelaDocumentosOrdem(Origem).Tabela, {TabelaDocumentosOrdem(Origem).Chave}) {}
 
 TEdicaoOrdemEntrega::~TEdicaoOrdemEntrega() = default;
 
