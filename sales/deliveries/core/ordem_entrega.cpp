@@ -61,6 +61,16 @@ void ConcluirAlteracaoSituacaoOrdem(
         Sucesso();
 }
 
+TEstadoMenuOrdemEntrega EstadoMenuOrdemEntrega(bool ListaComLinhas,
+                                               const TOrdemEntregaDocumento& Ordem) {
+    TEstadoMenuOrdemEntrega e;
+    const bool aberta = Ordem.Existe() && Ordem.Status == QLatin1String("A");
+    e.Inserir = ListaComLinhas && !Ordem.Existe();
+    e.Alterar = e.Confirmar = e.Cancelar = aberta;
+    e.Imprimir = Ordem.Existe();
+    return e;
+}
+
 void ConsultarRelacaoEntregas(IConsultaRelacaoEntregas& Consulta,
                               const TFiltroRelacaoEntregas& Filtro,
                               QVector<TItemRelacaoEntregas>& Itens) {

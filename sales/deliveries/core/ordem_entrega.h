@@ -86,6 +86,28 @@ void ConcluirAlteracaoSituacaoOrdem(
     const std::function<void()>& Atualizar, const std::function<void()>& Sucesso,
     const std::function<void(bool, const QString&)>& FalhaAtualizar);
 
+// The delivery order of a document that is open or finished (none: Codigo 0), as the lists
+// read it for their delivery-order menu.
+struct TOrdemEntregaDocumento {
+    qint64 Codigo = 0;
+    QString Status;
+    QString ObservacaoEntrega;
+    QString ObservacaoCancelamento;
+    bool Existe() const { return Codigo > 0; }
+};
+
+// The delivery-order commands of a list: "Inserir" without a delivery order (and with rows),
+// "Alterar", "Confirmar Entrega" and "Cancelar Entrega" for an open one, "Imprimir" for any.
+struct TEstadoMenuOrdemEntrega {
+    bool Inserir = false;
+    bool Alterar = false;
+    bool Confirmar = false;
+    bool Cancelar = false;
+    bool Imprimir = false;
+};
+TEstadoMenuOrdemEntrega EstadoMenuOrdemEntrega(bool ListaComLinhas,
+                                               const TOrdemEntregaDocumento& Ordem);
+
 // The delivery list.
 struct TFiltroRelacaoEntregas {
     TOrigemEntrega Origem = TOrigemEntrega::oePedido;

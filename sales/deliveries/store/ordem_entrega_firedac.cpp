@@ -349,6 +349,31 @@ void FinalizarOrdemEntregaCondicional(int Usuario, qint64 Codigo, const QString&
     AlterarSituacaoOrdemCondicional(Usuario, false, Codigo, Definicao);
 }
 
+TOrdemEntregaDocumento ConsultarOrdemEntregaDocumento(TOrigemEntrega Origem, int Documento,
+                                                      const QString& Definicao) {
+    const TTabelaDocumentosOrdem t = TabelaDocumentosOrdem(Origem);
+    TOrdemEntregaDocumento o;
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    {
+        Query q(*conexao);
+        q.Open(QStringLiteral("select first 1 O.ID_TB_ORDEMENTREGA, O.ID_STATUS, O.OBS_ENTREGA, "
+                              "O.OBS_CANCELAMENTO from %1 D join TB_ORDEMENTREGA O on "
+                              "O.ID_TB_ORDEMENTREGA = D.ID_TB_ORDEMENTREGA where D.%2 = ? and "
+                              "O.ID_STATUS in ('A', 'F') order by O.ID_TB_ORDEMENTREGA desc")
+                   .arg(t.Tabela, t.Documento),
+               {Documento});
+        if (!q.Eof()) {
+            o.Codigo = q.Fields(0).AsLargeInt();
+            o.Status = q.Fields(1).AsString().trimmed();
+            o.ObservacaoEntrega = q.Fields(2).AsString();
+            o.ObservacaoCancelamento = q.Fields(3).AsString();
+        }
+        q.Close();
+    }
+    conexao->Close();
+    return o;
+}
+
 TConsultaRelacaoEntregasFireDAC::TConsultaRelacaoEntregasFireDAC(const QString& Definicao)
     : definicao_(Definicao) {}
 

@@ -108,6 +108,11 @@ private:
     QString definicao_;
 };
 
+// The delivery order of the document (the origin's order or consignment) that is open or
+// finished, the latest first.
+TOrdemEntregaDocumento ConsultarOrdemEntregaDocumento(
+    TOrigemEntrega Origem, int Documento, const QString& Definicao = framework::kDefinicaoConexao);
+
 // Steps run by the writers (none by default; the tests change the data or cut the link
 // there): after the checks of a situation change and before its update; right before each
 // commit of the save and of the situation changes.

@@ -1,0 +1,138 @@
+#include "sales/consignments/store/manutencao_condicional_firedac.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "sales/consignments/core/condicional.h"
+#include "sales/orders/store/transacao_documento.h"
+
+namespace sales {
+
+namespace msg = mensagens_condicional;
+using platform::db::DbError;
+using platform::db::Query;
+
+namespace {
+
+std::function<void()>& PassoAntesDeConfirmar() {
+    static std::function<void()> passo;
+    return passo;
+}
+
+}  // namespace
+
+void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo) {
+    PassoAntesDeConfirmar() = std::move(Passo);
+}
+
+void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
+                           const TFiltrosManutencaoCondicional& Filtros, const QString& Definicao) {
+    QString sql = QStringLiteral("select * from VW_CONDICIONAL where 1 = 1\r\n");
+    QVariantList valores;
+    if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
+        sql += QStringLiteral("and DT_CADASTRO >= ? and DT_CADASTRO < ?\r\n");
+        valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
+                << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
+    }
+    if (Filtros.Cliente > 0) {
+        sql += QStringLiteral("and ID_CLIENTE = ?\r\n");
+        valores << Filtros.Cliente;
+    }
+    switch (Filtros.Situacao) {
+        case TSituacaoFiltroCondicional::sfcAbertas:
+            sql += QStringLiteral("and SITUACAO = 'A'\r\n");
+            break;
+        case TSituacaoFiltroCondicional::sfcFechadas:
+            sql += QStringLiteral("and SITUACAO in ('F', 'N', 'P')\r\n");
+            break;
+        case TSituacaoFiltroCondicional::sfcCanceladas:
+            sql += QStringLiteral("and SITUACAO = 'C'\r\n");
+            break;
+        case TSituacaoFiltroCondicional::sfcTodas:
+            break;
+    }
+    sql += QStringLiteral("order by ID_CONDICIONAL");
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    platform::db::MemoryTable t;
+    {
+        Query q(*conexao);
+        q.SetSQL(sql);
+        q.SetParamValues(valores);
+        q.Open();
+        t.CopyFrom(q);
+        q.Close();
+    }
+    conexao->Close();
+    Tabela = std::move(t);
+    Tabela.First();
+}
+
+void FecharCondicionais(const QVector<int>& Codigos, const QString& Definicao) {
+    if (Codigos.isEmpty())
+        throw platform::base::EErro(msg::kSelecioneCondicional);
+    ExecutarEmTransacaoDocumento(
+        Definicao, platform::db::Isolation::ReadCommitted,
+        [] { return msg::kFechamentoIndeterminado; },
+        [&](platform::db::Connection& c) {
+            for (int codigo : Codigos) {
+                const int linhas = c.ExecSQL(
+                    QStringLiteral("update TB_CONDICIONAL set SITUACAO = 'F', DT_FECHAMENTO = "
+                                   "current_timestamp where ID_CONDICIONAL = ? and SITUACAO = "
+                                   "'A'"),
+                    {codigo});
+                if (linhas != 1)
+                    throw DbError(msg::kFecharAberta.arg(codigo));
+            }
+        },
+        PassoAntesDeConfirmar());
+}
+
+void CancelarCondicional(int Codigo, const QString& Definicao) {
+    ExecutarEmTransacaoDocumento(
+        Definicao, platform::db::Isolation::ReadCommitted,
+        [] { return msg::kCancelamentoIndeterminado; },
+        [&](platform::db::Connection& c) {
+            // Only an open consignment: one closed, settled or exported meanwhile by another
+            // user keeps its situation beside its note or order.
+            if (c.ExecSQL(QStringLiteral("update TB_CONDICIONAL set SITUACAO = 'C' where "
+                                         "ID_CONDICIONAL = ? and SITUACAO = 'A'"),
+                          {Codigo}) == 1)
+                return;
+            const QVariant existe = c.ExecScalar(
+                QStringLiteral("select 1 from TB_CONDICIONAL where ID_CONDICIONAL = ?"), {Codigo});
+            throw DbError(existe.isNull() ? msg::kCancelarNaoLocalizada : msg::kCancelarAberta);
+        },
+        PassoAntesDeConfirmar());
+}
+
+void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& Codigo,
+                             const QVariant& Marcacao) {
+    Query q(Conexao);
+    q.Open(QStringLiteral(
+               "select first 1 I.ID_PRODUTO, P.PROD_DESCRICAO, sum(I.QUANTIDADE) as QUANTIDADE,\r\n"
+               "  P.PROD_QTENTRADAS - P.PROD_QTSAIDAS as SALDO\r\n"
+               "from TB_CONDICIONAL_ITEM I\r\n"
+               "join TB_CONDICIONAL C on C.ID_CONDICIONAL = I.ID_CONDICIONAL\r\n"
+               "join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO\r\n"
+               "where I.DEVOLVIDO = 'N' and (C.ID_CONDICIONAL = ? or C.UID_MARCACAO = ?)\r\n"
+               "  and not exists (select 1 from TBEMPRESA where EMP_IDEMPRESA = 1 and "
+               "EMP_VENDESEMESTOQUE = 'S')\r\n"
+               "group by I.ID_PRODUTO, P.PROD_DESCRICAO, P.PROD_QTENTRADAS, P.PROD_QTSAIDAS\r\n"
+               "having P.PROD_QTENTRADAS - P.PROD_QTSAIDAS is null\r\n"
+               "  or P.PROD_QTENTRADAS - P.PROD_QTSAIDAS < sum(I.QUANTIDADE)\r\n"
+               "order by I.ID_PRODUTO"),
+           {Codigo, Marcacao});
+    if (q.Eof()) {
+        q.Close();
+        return;
+    }
+    const QString produto =
+        q.Fields(0).AsString() + QStringLiteral(" - ") + q.Fields(1).AsString().trimmed();
+    const platform::base::Currency quantidade = q.Fields(2).AsCurrency();
+    const platform::base::Currency saldo =
+        q.Fields(3).IsNull() ? platform::base::Currency() : q.Fields(3).AsCurrency();
+    q.Close();
+    throw DbError(msg::kSemSaldo.arg(produto, FormatarQuantidadeDocumento(quantidade),
+                                     FormatarQuantidadeDocumento(saldo)));
+}
+
+}  // namespace sales

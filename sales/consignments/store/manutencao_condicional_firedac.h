@@ -1,0 +1,66 @@
+#pragma once
+// The consignment list's query and its operations on stored consignments: closing several,
+// cancelling one and the stock check of an export.
+
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+#include "platform/db/memory_table.h"
+
+#include <QDateTime>
+#include <QVector>
+#include <functional>
+
+namespace sales {
+
+enum class TSituacaoFiltroCondicional { sfcTodas, sfcAbertas, sfcFechadas, sfcCanceladas };
+
+struct TFiltrosManutencaoCondicional {
+    QDateTime Inicio;  // invalid: not set
+    QDateTime Fim;
+    int Cliente = 0;  // 0 or less: any customer
+    TSituacaoFiltroCondicional Situacao = TSituacaoFiltroCondicional::sfcAbertas;
+};
+
+// Every column of VW_CONDICIONAL: entered from the start day to the end of the last day (both
+// given), of the customer, by situation ("Fechados": "F", "N" and "P"), by number.
+void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
+                           const TFiltrosManutencaoCondicional& Filtros,
+                           const QString& Definicao = framework::kDefinicaoConexao);
+
+// Closes every consignment of the list in one transaction, each only while open ("A
+// condicional %d precisa estar aberta para ser fechada.": nothing is closed).
+void FecharCondicionais(const QVector<int>& Codigos,
+                        const QString& Definicao = framework::kDefinicaoConexao);
+
+// Cancels an open consignment ("Não foi possível localizar a condicional para cancelamento."
+// when absent, "A condicional precisa estar aberta para ser cancelada." when no longer open).
+void CancelarCondicional(int Codigo, const QString& Definicao = framework::kDefinicaoConexao);
+
+// Inside the export's transaction: the kept items of the consignment (Codigo) or of the
+// marked ones (Marcacao) by product; unless the company sells without stock, the first product
+// whose balance is unknown or below the quantity raises DbError "Este produto não possui saldo
+// em estoque: ...".
+void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& Codigo,
+                             const QVariant& Marcacao);
+
+// A step run right before each commit of these operations (none by default).
+void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo);
+
+namespace mensagens_condicional {
+inline const QString kSelecioneCondicional = QStringLiteral("Favor selecionar uma Condicional.");
+inline const QString kFecharAberta =
+    QStringLiteral("A condicional %1 precisa estar aberta para ser fechada.");
+inline const QString kFechamentoIndeterminado =
+    QString::fromUtf8("Confira a situação das condicionais antes de repetir o fechamento.");
+inline const QString kCancelarNaoLocalizada =
+    QString::fromUtf8("Não foi possível localizar a condicional para cancelamento.");
+inline const QString kCancelarAberta =
+    QStringLiteral("A condicional precisa estar aberta para ser cancelada.");
+inline const QString kCancelamentoIndeterminado =
+    QString::fromUtf8("Confira a situação da condicional antes de repetir o cancelamento.");
+inline const QString kSemSaldo = QString::fromUtf8(
+    "Este produto não possui saldo em estoque:\r\n\r\nPRODUTO: %1\r\nQUANTIDADE SOLICITADA: "
+    "%2\r\nESTOQUE: %3");
+}  // namespace mensagens_condicional
+
+}  // namespace sales

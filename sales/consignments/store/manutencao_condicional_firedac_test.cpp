@@ -1,0 +1,132 @@
+// The consignment list's query and operations on a real database: the period to the end of its
+// last day, the situations of each choice, closing all or nothing, cancelling only an open
+// consignment, and the stock check of an export with and without selling without stock.
+#include "sales/consignments/store/manutencao_condicional_firedac.h"
+
+#include "platform/base/erro.h"
+#include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
+#include "sales/orders/store/banco_pedidos_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace sales {
+namespace {
+
+namespace msg = mensagens_condicional;
+
+class ManutencaoCondicionalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        banco.Cliente(5, "CLIENTE CINCO");
+        banco.Cliente(6, "CLIENTE SEIS");
+        banco.Produto(10, "CAMISA", "10", "5");
+        banco.Produto(11, "CALCA", "10", "1");
+        // Number, customer, situation, entry.
+        const struct {
+            int codigo, cliente;
+            const char* situacao;
+            const char* cadastro;
+        } linhas[] = {
+            {1, 5, "A", "2026-03-01 00:00:00"}, {2, 5, "A", "2026-03-31 23:59:59"},
+            {3, 6, "F", "2026-03-15 10:00:00"}, {4, 5, "N", "2026-03-15 10:00:00"},
+            {5, 5, "P", "2026-03-15 10:00:00"}, {6, 5, "V", "2026-03-15 10:00:00"},
+            {7, 5, "C", "2026-03-15 10:00:00"}, {8, 5, "A", "2026-04-01 00:00:00"},
+        };
+        for (const auto& l : linhas)
+            banco.Exec(
+                "insert into TB_CONDICIONAL (ID_CONDICIONAL, ID_CLIENTE, SITUACAO, DT_CADASTRO) "
+                "values (?, ?, ?, ?)",
+                {l.codigo, l.cliente, l.situacao, l.cadastro});
+        banco.Exec(
+            "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+            "QUANTIDADE, DEVOLVIDO) values (1, 1, 10, 3, 'N')");
+        banco.Exec(
+            "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+            "QUANTIDADE, DEVOLVIDO) values (1, 2, 11, 9, 'S')");
+        banco.Exec(
+            "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+            "QUANTIDADE, DEVOLVIDO) values (2, 1, 11, 2, 'N')");
+    }
+    QString Lista(TSituacaoFiltroCondicional s, int cliente = 0, bool periodo = true) {
+        TFiltrosManutencaoCondicional f;
+        if (periodo) {
+            f.Inicio = QDateTime(QDate(2026, 3, 1), QTime(15, 0));
+            f.Fim = QDateTime(QDate(2026, 3, 31), QTime(8, 0));
+        }
+        f.Cliente = cliente;
+        f.Situacao = s;
+        platform::db::MemoryTable t;
+        ConsultarCondicionais(t, f, banco.Definicao());
+        QStringList r;
+        for (bool ok = t.First(); ok && !t.Eof(); ok = t.Next())
+            r << t.Value("ID_CONDICIONAL").toString();
+        return r.join(',');
+    }
+    QString Situacoes() {
+        return banco
+            .Scalar(
+                "select list(SITUACAO, '') from (select SITUACAO from TB_CONDICIONAL order "
+                "by ID_CONDICIONAL)")
+            .toString();
+    }
+    static QString Erro(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return platform::db::ErrorText(e);
+        }
+        return {};
+    }
+    teste::BancoPedidos banco{testsupport::BancoTeste::Modo::Embarcado, "ManutencaoCondicional"};
+};
+
+TEST_F(ManutencaoCondicionalTest, TheListByPeriodCustomerAndSituation) {
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcAbertas), "1,2");
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcFechadas), "3,4,5");
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcCanceladas), "7");
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcTodas), "1,2,3,4,5,6,7");
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcTodas, 6), "3");
+    EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcAbertas, 0, false), "1,2,8");
+}
+
+TEST_F(ManutencaoCondicionalTest, ClosingIsAllOrNothingAndCancelNeedsAnOpenConsignment) {
+    EXPECT_EQ(Erro([&] { FecharCondicionais({}, banco.Definicao()); }), msg::kSelecioneCondicional);
+    // The second was closed meanwhile: neither is closed.
+    EXPECT_EQ(Erro([&] {
+                  FecharCondicionais({1, 3}, banco.Definicao());
+              }),
+              msg::kFecharAberta.arg(3));
+    EXPECT_EQ(Situacoes(), "AAFNPVCA");
+    FecharCondicionais({1, 2}, banco.Definicao());
+    EXPECT_EQ(Situacoes(), "FFFNPVCA");
+    EXPECT_EQ(
+        banco.Scalar("select count(*) from TB_CONDICIONAL where DT_FECHAMENTO is not null").toInt(),
+        2);
+
+    EXPECT_EQ(Erro([&] { CancelarCondicional(4, banco.Definicao()); }), msg::kCancelarAberta);
+    EXPECT_EQ(Erro([&] { CancelarCondicional(99, banco.Definicao()); }),
+              msg::kCancelarNaoLocalizada);
+    EXPECT_EQ(Situacoes(), "FFFNPVCA");
+    CancelarCondicional(8, banco.Definicao());
+    EXPECT_EQ(Situacoes(), "FFFNPVCC");
+}
+
+TEST_F(ManutencaoCondicionalTest, TheStockCheckOfAnExport) {
+    platform::db::Connection c(banco.Params());
+    c.StartTransaction();
+    // Consignment 1 keeps 3 of 5 shirts (the returned trousers do not count).
+    EXPECT_EQ(Erro([&] { ValidarSaldoCondicional(c, 1, QVariant()); }), QString());
+    // Consignment 2 keeps 2 trousers of 1 in stock.
+    EXPECT_EQ(Erro([&] { ValidarSaldoCondicional(c, 2, QVariant()); }),
+              msg::kSemSaldo.arg("11 - CALCA", "2,00", "1,00"));
+    c.ExecSQL("update TB_CONDICIONAL set UID_MARCACAO = '{M}' where ID_CONDICIONAL in (1, 2)");
+    EXPECT_EQ(Erro([&] { ValidarSaldoCondicional(c, QVariant(), "{M}"); }),
+              msg::kSemSaldo.arg("11 - CALCA", "2,00", "1,00"));
+    c.ExecSQL("update TBEMPRESA set EMP_VENDESEMESTOQUE = 'S' where EMP_IDEMPRESA = 1");
+    EXPECT_EQ(Erro([&] { ValidarSaldoCondicional(c, 2, QVariant()); }), QString());
+    c.Rollback();
+}
+
+}  // namespace
+}  // namespace sales
