@@ -433,6 +433,45 @@ begin
     end
 end^
 
+/* One open sales order from a consignment: its customer and seller, now, its note cut to 250
+   characters, and its kept items (not returned) numbered from 1 with their grade lines; the
+   consignment becomes "P". The caller has checked, under lock, that it is open. */
+create procedure PR_CONDICIONAL_EXPORTAR_PEDIDO (CODIGO integer, USUARIO integer)
+returns (ID_PEDIDO integer)
+as
+declare variable ITEM integer = 0;
+declare variable ITEM_CONDICIONAL integer;
+begin
+    ID_PEDIDO = next value for SEQ_PEDIDO_ID;
+    insert into TB_PEDIDO (ID_PEDIDO, SITUACAO, ID_CLIENTE, ID_USUARIO, DT_CADASTRO, OBSERVACAO)
+    select :ID_PEDIDO, 'A', C.ID_CLIENTE, coalesce(C.ID_USUARIO, :USUARIO), current_timestamp,
+           substring(C.OBSERVACOES from 1 for 250)
+      from TB_CONDICIONAL C where C.ID_CONDICIONAL = :CODIGO;
+    for select I.ID_CONDICIONAL_ITEM from TB_CONDICIONAL_ITEM I
+         where I.ID_CONDICIONAL = :CODIGO and I.DEVOLVIDO = 'N'
+         order by I.ID_CONDICIONAL_ITEM
+          into :ITEM_CONDICIONAL do
+    begin
+        ITEM = ITEM + 1;
+        insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, ID_UNIDADE,
+            IMPOSTO_TIPO, IMPOSTO_ALIQUOTA, QT_PEDIDA, VL_UNITARIO, VL_DESCONTO, CANCELADO,
+            TIPO_DESCONTO, TAXA_DESCONTO)
+        select :ID_PEDIDO, :ITEM, I.ID_PRODUTO, coalesce(I.UNIDADE, 'UN'), I.IMPOSTO_TIPO,
+               I.IMPOSTO_ALIQUOTA, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_DESCONTO, 'N',
+               I.TIPO_DESCONTO, I.TAXA_DESCONTO
+          from TB_CONDICIONAL_ITEM I
+         where I.ID_CONDICIONAL = :CODIGO and I.ID_CONDICIONAL_ITEM = :ITEM_CONDICIONAL;
+        insert into TB_PEDIDOITEM_GRADE (ID_PEDIDO, ID_PEDIDO_ITEM, ID_PRODUTO, ID_GRADE,
+            QUANTIDADE)
+        select :ID_PEDIDO, :ITEM, G.ID_PRODUTO, G.ID_GRADE, G.QUANTIDADE
+          from TB_CONDICIONAL_ITEM_GRADE G
+         where G.ID_CONDICIONAL = :CODIGO and G.ID_CONDICIONAL_ITEM = :ITEM_CONDICIONAL;
+    end
+    update TB_CONDICIONAL set SITUACAO = 'P', ID_USUARIO_ALTERACAO = :USUARIO,
+        DT_ALTERACAO = current_timestamp
+     where ID_CONDICIONAL = :CODIGO;
+end^
+
 /* One open workshop order from a quote: its customer, the mechanic, the quote's plate and note,
    numbered as the workshop orders are (the highest number plus one, inside the transaction);
    the items not cancelled as goods, one line per product (a product occurs once per section):

@@ -135,4 +135,34 @@ void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& 
                                      FormatarQuantidadeDocumento(saldo)));
 }
 
+int ExportarCondicionalParaPedido(int Codigo, int Usuario, const QString& Definicao) {
+    int pedido = 0;
+    ExecutarEmTransacaoDocumento(
+        Definicao, platform::db::Isolation::ReadCommitted,
+        [] { return msg::kExportacaoIndeterminada; },
+        [&](platform::db::Connection& c) {
+            // Read again under lock: another user may have closed, cancelled or exported it
+            // since the list showed it.
+            const QString situacao =
+                c.ExecScalar(QStringLiteral("select SITUACAO from TB_CONDICIONAL where "
+                                            "ID_CONDICIONAL = ? with lock"),
+                             {Codigo})
+                    .toString()
+                    .trimmed();
+            if (situacao.isEmpty())
+                throw DbError(msg::kExportacaoNaoLocalizada.arg(Codigo));
+            if (situacao == QLatin1String("C"))
+                throw DbError(msg::kExportacaoCancelada);
+            if (situacao != QLatin1String("A"))
+                throw DbError(msg::kExportacaoFechada);
+            ValidarSaldoCondicional(c, Codigo, QVariant());
+            pedido = c.ExecScalar(
+                          QStringLiteral("execute procedure PR_CONDICIONAL_EXPORTAR_PEDIDO(?, ?)"),
+                          {Codigo, Usuario})
+                         .toInt();
+        },
+        PassoAntesDeConfirmar());
+    return pedido;
+}
+
 }  // namespace sales

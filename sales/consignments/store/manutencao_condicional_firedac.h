@@ -43,6 +43,15 @@ void CancelarCondicional(int Codigo, const QString& Definicao = framework::kDefi
 void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& Codigo,
                              const QVariant& Marcacao);
 
+// The export of an open consignment to a sales order, in one transaction: the consignment
+// re-read with lock must still be open ("Esta Condicional encontra-se Fechada, ..." or "Este
+// Condicional encontra-se Cancelada, ..."), the stock check, then PR_CONDICIONAL_EXPORTAR_PEDIDO
+// (an open order of the kept items; the consignment "P"). Answers the order's number. A failed
+// commit raises DbError "Confira se a exportação foi gravada antes de repetir a operação." CR LF
+// + the error.
+int ExportarCondicionalParaPedido(int Codigo, int Usuario,
+                                  const QString& Definicao = framework::kDefinicaoConexao);
+
 // A step run right before each commit of these operations (none by default).
 void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo);
 
@@ -61,6 +70,14 @@ inline const QString kCancelamentoIndeterminado =
 inline const QString kSemSaldo = QString::fromUtf8(
     "Este produto não possui saldo em estoque:\r\n\r\nPRODUTO: %1\r\nQUANTIDADE SOLICITADA: "
     "%2\r\nESTOQUE: %3");
+inline const QString kExportacaoFechada =
+    QString::fromUtf8("Esta Condicional encontra-se Fechada, impossível efetuar a Exportação.");
+inline const QString kExportacaoCancelada =
+    QString::fromUtf8("Este Condicional encontra-se Cancelada, impossível efetuar a Exportação.");
+inline const QString kExportacaoNaoLocalizada =
+    QString::fromUtf8("A condicional %1 não foi localizada.");
+inline const QString kExportacaoIndeterminada =
+    QString::fromUtf8("Confira se a exportação foi gravada antes de repetir a operação.");
 }  // namespace mensagens_condicional
 
 }  // namespace sales

@@ -128,5 +128,38 @@ TEST_F(ManutencaoCondicionalTest, TheStockCheckOfAnExport) {
     c.Rollback();
 }
 
+TEST_F(ManutencaoCondicionalTest, ExportToAnOrderOfTheKeptItemsOnlyWhileOpen) {
+    banco.Exec(
+        "update TB_CONDICIONAL set OBSERVACOES = 'PROVAR', ID_USUARIO = 4 where "
+        "ID_CONDICIONAL = 1");
+    banco.Exec(
+        "update TB_CONDICIONAL_ITEM set VALOR_UNITARIO = 20, VALOR_DESCONTO = 1 where "
+        "ID_CONDICIONAL = 1 and ID_CONDICIONAL_ITEM = 1");
+    const int pedido = ExportarCondicionalParaPedido(1, 9, banco.Definicao());
+    ASSERT_GT(pedido, 0);
+    EXPECT_EQ(banco
+                  .Scalar("select SITUACAO || ':' || ID_CLIENTE || ':' || ID_USUARIO || ':' || "
+                          "OBSERVACAO || ':' || (select list(ID_PEDIDOITEM || '-' || ID_PRODUTO "
+                          "|| '-' || cast(QT_PEDIDA as integer) || '-' || cast(VL_UNITARIO as "
+                          "integer) || '-' || cast(VL_DESCONTO as integer)) from TB_PEDIDOITEM I "
+                          "where I.ID_PEDIDO = P.ID_PEDIDO) from TB_PEDIDO P where ID_PEDIDO = ?",
+                          {pedido})
+                  .toString(),
+              "A:5:4:PROVAR:1-10-3-20-1")
+        << "only the kept shirt, not the returned trousers";
+    EXPECT_EQ(Situacoes(), "PAFNPVCA");
+    // Exported, cancelled, closed meanwhile or short of stock: nothing is written.
+    EXPECT_EQ(Erro([&] { ExportarCondicionalParaPedido(1, 9, banco.Definicao()); }),
+              msg::kExportacaoFechada);
+    EXPECT_EQ(Erro([&] { ExportarCondicionalParaPedido(7, 9, banco.Definicao()); }),
+              msg::kExportacaoCancelada);
+    EXPECT_EQ(Erro([&] { ExportarCondicionalParaPedido(99, 9, banco.Definicao()); }),
+              msg::kExportacaoNaoLocalizada.arg(99));
+    EXPECT_EQ(Erro([&] { ExportarCondicionalParaPedido(2, 9, banco.Definicao()); }),
+              msg::kSemSaldo.arg("11 - CALCA", "2,00", "1,00"));
+    EXPECT_EQ(banco.Scalar("select count(*) from TB_PEDIDO").toInt(), 1);
+    EXPECT_EQ(Situacoes(), "PAFNPVCA");
+}
+
 }  // namespace
 }  // namespace sales
