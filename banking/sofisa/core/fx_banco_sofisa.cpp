@@ -114,31 +114,6 @@ QString Especie(const QString& especieDoc) {
     return especie;
 }
 
-QString EspecieLida(int codigo, const QString& atual) {
-    switch (codigo) {
-        case 1:
-            return QStringLiteral("DM");
-        case 2:
-            return QStringLiteral("NP");
-        case 3:
-            return QStringLiteral("CH");
-        case 4:
-            return QStringLiteral("LC");
-        case 5:
-            return QStringLiteral("RC");
-        case 8:
-            return QStringLiteral("AS");
-        case 12:
-            return QStringLiteral("DS");
-        case 31:
-            return QStringLiteral("CC");
-        case 99:
-            return QStringLiteral("OU");
-        default:
-            return atual;
-    }
-}
-
 // Modulus 10 with weights 2, 1 from the right, a product's digits summed; a character that is
 // not a digit adds nothing but takes its weight.
 QString Modulo10Sofisa(const QString& texto) {
@@ -370,7 +345,8 @@ void TFxBancoSofisa::LerRetorno400(const QStringList& retorno) {
             t->SetVencimento(vencimento);
         }
         t->SetValorDocumento(linha.Valor(153, 13));
-        t->EspecieDoc = EspecieLida(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
+        t->EspecieDoc =
+            EspecieLidaSofisa400(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
         t->ValorDespesaCobranca = linha.Valor(176, 13);
         t->ValorIOF = linha.Valor(215, 13);
         t->ValorAbatimento = linha.Valor(228, 13);

@@ -89,31 +89,6 @@ QString Especie(const QString& especieDoc) {
     return especie;
 }
 
-QString EspecieLida(int codigo, const QString& atual) {
-    switch (codigo) {
-        case 1:
-            return QStringLiteral("DM");
-        case 2:
-            return QStringLiteral("NP");
-        case 3:
-            return QStringLiteral("CH");
-        case 4:
-            return QStringLiteral("LC");
-        case 5:
-            return QStringLiteral("RC");
-        case 8:
-            return QStringLiteral("AS");
-        case 12:
-            return QStringLiteral("DS");
-        case 31:
-            return QStringLiteral("CC");
-        case 99:
-            return QStringLiteral("OU");
-        default:
-            return atual;
-    }
-}
-
 }  // namespace
 
 TFxBancoSofisaSantander::TFxBancoSofisaSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
@@ -324,7 +299,8 @@ void TFxBancoSofisaSantander::LerRetorno400(const QStringList& retorno) {
             t->SetVencimento(vencimento);
         }
         t->SetValorDocumento(linha.Valor(153, 13));
-        t->EspecieDoc = EspecieLida(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
+        t->EspecieDoc =
+            EspecieLidaSofisa400(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
         t->ValorDespesaCobranca = linha.Valor(176, 13);
         t->ValorIOF = linha.Valor(215, 13);
         t->ValorAbatimento = linha.Valor(228, 13);

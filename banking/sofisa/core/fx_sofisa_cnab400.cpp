@@ -370,4 +370,29 @@ QString MensagemSofisa400(TFxBoleto& boleto, const TFxTitulo& titulo, int sequen
         });
 }
 
+QString EspecieLidaSofisa400(int codigo, const QString& atual) {
+    switch (codigo) {
+        case 1:
+            return QStringLiteral("DM");
+        case 2:
+            return QStringLiteral("NP");
+        case 3:
+            return QStringLiteral("CH");
+        case 4:
+            return QStringLiteral("LC");
+        case 5:
+            return QStringLiteral("RC");
+        case 8:
+            return QStringLiteral("AS");
+        case 12:
+            return QStringLiteral("DS");
+        case 31:
+            return QStringLiteral("CC");
+        case 99:
+            return QStringLiteral("OU");
+        default:
+            return atual;
+    }
+}
+
 }  // namespace banking

@@ -54,6 +54,10 @@ QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
 // empty when the title has no message.
 QString MensagemSofisa400(TFxBoleto& boleto, const TFxTitulo& titulo, int sequencia);
 
+// The kind of a title read from a return's species code (positions 174-175): the bank's
+// codes as DM, NP, CH, LC, RC, AS, DS, CC and OU; any other code keeps `atual`.
+QString EspecieLidaSofisa400(int codigo, const QString& atual);
+
 // The days from the due date to `data` when it falls after it; else 0.
 int DiasAposVencimento(const TFxTitulo& titulo, platform::base::TDateTime data);
 
