@@ -1,0 +1,86 @@
+#include "testsupport/programa_teste.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+
+namespace testsupport {
+
+ProgramaTeste::ProgramaTeste(const QString& original) {
+    programa_ = pasta_.filePath(QFileInfo(original).fileName());
+    QFile::copy(original, programa_);
+    QFile::setPermissions(programa_, QFile::permissions(programa_) | QFile::ExeOwner);
+}
+
+ProgramaTeste::~ProgramaTeste() {
+    if (primeiro_ && primeiro_->state() != QProcess::NotRunning) {
+        primeiro_->kill();
+        primeiro_->waitForFinished(10000);
+    }
+}
+
+QString ProgramaTeste::Caminho() const {
+    return QFileInfo(programa_).canonicalFilePath();
+}
+
+void ProgramaTeste::Configurar(const platform::db::ConnectionParams& banco, const QString& extra) {
+    banco_ = banco;
+    QFile f(pasta_.filePath(QStringLiteral("config.ini")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    f.write(QStringLiteral("[CONFIG]\nBancoServidor=%1\nBancoPorta=%2\nBancoCaminho=%3\n%4")
+                .arg(banco.server)
+                .arg(banco.port > 0 ? banco.port : 3050)
+                .arg(banco.database, extra)
+                .toUtf8());
+}
+
+QProcessEnvironment ProgramaTeste::Ambiente() const {
+    QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+    a.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!banco_.user.isEmpty()) {
+        a.insert(QStringLiteral("BACKOFFICE_DB_USER"), banco_.user);
+        a.insert(QStringLiteral("BACKOFFICE_DB_PASSWORD"), banco_.password);
+    }
+    return a;
+}
+
+ProgramaTeste::Saida ProgramaTeste::Executar(const QStringList& argumentos) {
+    QProcess p;
+    p.setProcessEnvironment(Ambiente());
+    p.start(programa_, argumentos);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(10000);
+        return {-1, QStringLiteral("o programa não terminou")};
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QProcess& ProgramaTeste::Iniciar(const QStringList& argumentos) {
+    primeiro_ = std::make_unique<QProcess>();
+    primeiro_->setProcessEnvironment(Ambiente());
+    primeiro_->start(programa_, argumentos);
+    primeiro_->waitForStarted(10000);
+    return *primeiro_;
+}
+
+bool ProgramaTeste::AguardarSocket(const QString& nome, int ms) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (primeiro_ && primeiro_->state() == QProcess::Running && relogio.elapsed() < ms) {
+        QLocalSocket sonda;
+        sonda.connectToServer(nome);
+        const bool ok = sonda.waitForConnected(500);
+        sonda.abort();
+        if (ok) {
+            return true;
+        }
+        primeiro_->waitForFinished(200);
+    }
+    return false;
+}
+
+}  // namespace testsupport

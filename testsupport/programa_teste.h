@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/connection_params.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// A small program run as a user's start runs it: a copy of the program in a folder of its
+// own, with the config.ini written beside it, offscreen, with the installation's database
+// login in the environment.
+class ProgramaTeste {
+public:
+    explicit ProgramaTeste(const QString& original);
+    ~ProgramaTeste();
+    ProgramaTeste(const ProgramaTeste&) = delete;
+    ProgramaTeste& operator=(const ProgramaTeste&) = delete;
+
+    // The copy's path as the program sees itself (the single-instance guard names it so).
+    QString Caminho() const;
+
+    // config.ini: [CONFIG] with the database's address (an empty server for an embedded
+    // file), then the lines of `extra` under [CONFIG] too.
+    void Configurar(const platform::db::ConnectionParams& banco, const QString& extra = {});
+
+    struct Saida {
+        int codigo = -1;
+        QString erro;  // standard error
+    };
+    // Runs the program to its end (at most a minute).
+    Saida Executar(const QStringList& argumentos);
+
+    // Starts a first instance and leaves it running (ended with the object).
+    QProcess& Iniciar(const QStringList& argumentos);
+    // Waits, while the started instance runs, until a local socket of the name answers.
+    bool AguardarSocket(const QString& nome, int ms = 120000);
+
+private:
+    QProcessEnvironment Ambiente() const;
+
+    QTemporaryDir pasta_;
+    QString programa_;
+    platform::db::ConnectionParams banco_;
+    std::unique_ptr<QProcess> primeiro_;
+};
+
+}  // namespace testsupport
