@@ -280,36 +280,9 @@ void TFxBancoSofisaSantander::LerRetorno400(const QStringList& retorno) {
         t->SeuNumero = linha.Aparado(38, 25);
         t->SetNossoNumero(linha.Copiar(63, 11));
         t->NossoNumeroCorrespondente = linha.Copiar(95, 12);
-        t->SetCarteira(linha.Copiar(108, 1));
-        t->DataOcorrencia = linha.Data(111, 2);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (codigo > 0) {
-            for (int pos = 378; pos <= 384; pos += 2) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
-                    break;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
-            }
-        }
-        const TDateTime vencimento = linha.Data(147, 2);
-        if (vencimento > 0) {
-            t->SetVencimento(vencimento);
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->EspecieDoc =
-            EspecieLidaSofisa400(static_cast<int>(linha.Inteiro(174, 2, 0)), t->EspecieDoc);
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        if (linha.Inteiro(386, 6, 0) != 0) {
-            t->DataCredito = linha.Data(386, 2);
-        }
+        LerDetalheRetornoSofisa400(linha, *t, codigo, [this, t](const QString& motivo) {
+            return CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo);
+        });
     }
 }
 

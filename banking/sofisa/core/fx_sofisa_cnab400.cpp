@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/registro_cnab.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
@@ -392,6 +393,38 @@ QString EspecieLidaSofisa400(int codigo, const QString& atual) {
             return QStringLiteral("OU");
         default:
             return atual;
+    }
+}
+
+void LerDetalheRetornoSofisa400(const LinhaRetorno& linha, TFxTitulo& t, int codigo,
+                                const std::function<QString(const QString&)>& descricao) {
+    t.SetCarteira(linha.Copiar(108, 1));
+    t.DataOcorrencia = linha.Data(111, 2);
+    t.NumeroDocumento = linha.Copiar(117, 10);
+    if (codigo > 0) {
+        for (int pos = 378; pos <= 384; pos += 2) {
+            const QString motivo = linha.Copiar(pos, 2);
+            if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
+                break;
+            }
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(descricao(motivo));
+        }
+    }
+    const TDateTime vencimento = linha.Data(147, 2);
+    if (vencimento > 0) {
+        t.SetVencimento(vencimento);
+    }
+    t.SetValorDocumento(linha.Valor(153, 13));
+    t.EspecieDoc = EspecieLidaSofisa400(static_cast<int>(linha.Inteiro(174, 2, 0)), t.EspecieDoc);
+    t.ValorDespesaCobranca = linha.Valor(176, 13);
+    t.ValorIOF = linha.Valor(215, 13);
+    t.ValorAbatimento = linha.Valor(228, 13);
+    t.ValorDesconto = linha.Valor(241, 13);
+    t.ValorRecebido = linha.Valor(254, 13);
+    t.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+    if (linha.Inteiro(386, 6, 0) != 0) {
+        t.DataCredito = linha.Data(386, 2);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "platform/base/date_time.h"
@@ -9,6 +10,7 @@
 namespace banking {
 
 class TFxBoleto;
+class LinhaRetorno;
 class TFxTitulo;
 
 // What Banco Sofisa's three forms (its own numbering, Santander's and Itaú's) share: the
@@ -57,6 +59,12 @@ QString MensagemSofisa400(TFxBoleto& boleto, const TFxTitulo& titulo, int sequen
 // The kind of a title read from a return's species code (positions 174-175): the bank's
 // codes as DM, NP, CH, LC, RC, AS, DS, CC and OU; any other code keeps `atual`.
 QString EspecieLidaSofisa400(int codigo, const QString& atual);
+
+// The fields of a return detail that the bank's own and Santander forms read alike: wallet,
+// dates, document number, the reasons of occurrence `codigo` (described by `descricao`), due
+// date, species and amounts.
+void LerDetalheRetornoSofisa400(const LinhaRetorno& linha, TFxTitulo& t, int codigo,
+                                const std::function<QString(const QString&)>& descricao);
 
 // The days from the due date to `data` when it falls after it; else 0.
 int DiasAposVencimento(const TFxTitulo& titulo, platform::base::TDateTime data);
