@@ -43,18 +43,6 @@ private:
     QHash<QString, QVariant> proprias_;
 };
 
-// The value of a column taken to four decimals (nearest), zero for a null or a text that is
-// not a number.
-Currency Quatro(const QVariant& v) {
-    if (v.isNull()) {
-        return {};
-    }
-    if (v.metaType() == QMetaType::fromType<Currency>()) {
-        return v.value<Currency>();
-    }
-    return Currency::FromDoubleBankers(v.toDouble());
-}
-
 // Texts of the row for the stage errors (a column that cannot be read leaves a blank).
 QString DataErro(const ILinhaDados& l, const QString& coluna) {
     try {
@@ -192,14 +180,15 @@ void TArquivoIntegracaoContabil::GerarRegistrosReducaoZ(const QDate& inicio, con
             Escrever(MontarLinha(LeiauteRZM(), reducao, chave, Separadores));
             for (const auto& [codigo, coluna] : kTotais) {
                 const QVariant v = reducao.Valor(QString::fromLatin1(coluna));
-                if (Quatro(v) > Currency()) {
+                if (ValorQuatroDecimais(v) > Currency()) {
                     GerarRegistroRZD(chave, QString::fromLatin1(codigo), v, 0);
                 }
             }
             origem->Detalhes(0, [&](const ILinhaDados& aliquota) {
                 // The rate taken to four decimals before the whole part of rate x 100 (4.10 %
                 // is "0410", where the floating product 409.99... would give "0409").
-                const Currency taxa = Quatro(aliquota.Valor(QStringLiteral("RDI_ALIQUOTA")));
+                const Currency taxa =
+                    ValorQuatroDecimais(aliquota.Valor(QStringLiteral("RDI_ALIQUOTA")));
                 const std::int64_t codigo = taxa.Raw() * 100 / Currency::kScale;
                 GerarRegistroRZD(chave, QString::number(codigo).rightJustified(4, QLatin1Char('0')),
                                  aliquota.Valor(QStringLiteral("RDI_BASECALCULO")),

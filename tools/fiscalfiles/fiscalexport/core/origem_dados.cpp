@@ -4,6 +4,16 @@
 
 namespace tools::fiscalexport {
 
+platform::base::Currency ValorQuatroDecimais(const QVariant& valor) {
+    if (valor.isNull()) {
+        return {};
+    }
+    if (valor.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+        return valor.value<platform::base::Currency>();
+    }
+    return platform::base::Currency::FromDoubleBankers(valor.toDouble());
+}
+
 TLinhaMemoria::TLinhaMemoria(std::initializer_list<std::pair<QString, QVariant>> colunas) {
     for (const auto& [nome, valor] : colunas) {
         Colunas.insert(nome, valor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/currency.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -8,6 +10,10 @@
 #include <vector>
 
 namespace tools::fiscalexport {
+
+// The value of a column taken to four decimals (nearest), zero for a null or a text that is
+// not a number.
+platform::base::Currency ValorQuatroDecimais(const QVariant& valor);
 
 // One row of a source: its columns by name. A null column is a null QVariant; a column the
 // row does not have raises (as a dataset does for an unknown field).

@@ -77,14 +77,6 @@ int Comparar(const QVariant& a, const QVariant& b) {
     return QString::compare(a.toString(), b.toString());
 }
 
-platform::base::Currency Moeda(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
-        return v.value<platform::base::Currency>();
-    }
-    return v.isNull() ? platform::base::Currency()
-                      : platform::base::Currency::FromDoubleBankers(v.toDouble());
-}
-
 }  // namespace
 
 bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
@@ -202,7 +194,9 @@ void TOrigemConsulta::Reiniciar() {
     if (mestre_ && mestre_->Active()) {
         mestre_->Close();
     }
+    // The nested sets start again with the master rows, so that they stay in step.
     AbrirMestre();
+    AbrirDetalhes();
 }
 
 const ILinhaDados* TOrigemConsulta::Proxima() {
@@ -273,7 +267,8 @@ void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILin
         for (const QString& c : detalhe.Somar) {
             const QVariant v = linha.Valor(c);
             if (!v.isNull()) {
-                grupo->Definir(c, QVariant::fromValue(Moeda(grupo->Valor(c)) + Moeda(v)));
+                grupo->Definir(c, QVariant::fromValue(ValorQuatroDecimais(grupo->Valor(c)) +
+                                                      ValorQuatroDecimais(v)));
             }
         }
     }
