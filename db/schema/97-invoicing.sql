@@ -598,3 +598,26 @@ begin
 end^
 
 set term ; ^
+
+/* The natures of operation the outgoing-note editor offers for a series and a type: the
+   distinct natures of the earlier notes of that series and type, the most recently issued
+   first (a blank nature is left out). */
+set term ^ ;
+
+create or alter procedure PR_NFSAIDA_NATUREZA_CONS (SERIE integer, TIPO char(1))
+returns (DESCRICAO varchar(60))
+as
+declare variable ULTIMA timestamp;
+begin
+    for select trim(N.NFS_NATUREZAOPERACAO), max(N.NFS_DTEMISSAO)
+          from TBNFSAIDA N
+         where N.NFS_SERIE = :SERIE and N.NFS_TIPO = :TIPO
+           and trim(coalesce(N.NFS_NATUREZAOPERACAO, '')) <> ''
+         group by 1
+         order by 2 desc nulls last, 1
+          into :DESCRICAO, :ULTIMA
+    do
+        suspend;
+end^
+
+set term ; ^

@@ -12,6 +12,7 @@
 #include "invoicing/rules/core/referencias.h"
 #include "invoicing/rules/core/regras_nfsaida.h"
 #include "invoicing/rules/store/campos_tabela.h"
+#include "invoicing/rules/store/devolucao_nfsaida.h"
 #include "invoicing/rules/store/previa_rtc_item.h"
 #include "invoicing/rules/store/referencias_nfsaida.h"
 #include "invoicing/rules/store/totais_ficha_nfsaida.h"
@@ -634,6 +635,73 @@ void TEdicaoNFSaida::RemoverCupom(int ecf, int coo) {
     if (cupons.Locate({QStringLiteral("ECF"), QStringLiteral("COO")}, {ecf, coo}))
         cupons.Delete();
     CalcularNotaFiscal();
+}
+
+QString TEdicaoNFSaida::RecusaNovoItem() const {
+    const MemoryTable& c = FRascunho->FCabecalho;
+    if (NotaDevolucaoEntrada(Texto(c, "NFS_TIPO"), Texto(c, "NFS_FINALIDADE")))
+        return QStringLiteral(
+            "Inclua os produtos escolhendo a nota de origem em Notas Referenciadas.");
+    return QString();
+}
+
+QString TEdicaoNFSaida::RecusaRemoverReferencia() const {
+    const MemoryTable& c = FRascunho->FCabecalho;
+    if (Texto(c, "NFS_FINALIDADE") == QLatin1String("D") && !FRascunho->FItens.IsEmpty())
+        return QStringLiteral("Remova os itens da devolução antes de remover a referência.");
+    return QString();
+}
+
+QString TEdicaoNFSaida::RecusaAdicionarReferencia() {
+    auto& r = *FRascunho;
+    const int nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas).RecordCount();
+    const int total = nfe + r.ObterDetalhe(TDetalheNFSaida::dnCupons).RecordCount() +
+                      r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais).RecordCount();
+    const QString m = ValidarTipoReferencia(55, total);
+    if (!m.isEmpty())
+        return m;
+    if (NotaDevolucaoEntrada(Texto(r.FCabecalho, "NFS_TIPO"),
+                             Texto(r.FCabecalho, "NFS_FINALIDADE")) &&
+        nfe > 0)
+        return QStringLiteral(
+            "Remova a referência atual antes de escolher outra chave para a devolução.");
+    return QString();
+}
+
+bool TEdicaoNFSaida::AdicionarNotaOrigemDevolucao(const QString& chave,
+                                                  const TEscolhaItensDevolucao& escolher) {
+    auto& r = *FRascunho;
+    std::vector<TItemOrigemDevolucao> origem;
+    {
+        auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+        // Series and number 0: every stored return of the key counts against the balance.
+        CarregarItensOrigemDevolucao(*conexao, chave, 0, origem, 0);
+    }
+    if (origem.empty())
+        throw EValidacaoNFSaida(
+            QStringLiteral("A nota de origem não possui produtos disponíveis para devolução."));
+    std::vector<TItemSelecionadoDevolucao> escolhidos;
+    if (!escolher || !escolher(chave, origem, escolhidos) || escolhidos.empty())
+        return false;
+    MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    MemoryTable& c = r.FCabecalho;
+    Postar(nfe);
+    const int marca = nfe.SavePoint();
+    try {
+        nfe.Append();
+        nfe.SetValue(QStringLiteral("SERIE"), c.Value(QStringLiteral("NFS_SERIE")));
+        nfe.SetValue(QStringLiteral("ID_NFSAIDA"), c.Value(QStringLiteral("NFS_IDNFSAIDA")));
+        nfe.SetValue(QStringLiteral("CHAVE"), chave);
+        nfe.Post();
+        r.AdicionarItensDevolucao(escolhidos);
+    } catch (...) {
+        if (nfe.State() != MemoryTable::RowState::Browse)
+            nfe.Cancel();
+        nfe.RevertToSavePoint(marca);
+        throw;
+    }
+    CalcularNotaFiscal();
+    return true;
 }
 
 }  // namespace invoicing

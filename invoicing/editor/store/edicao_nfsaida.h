@@ -2,11 +2,14 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/editor/core/cobranca_nfsaida.h"
+#include "invoicing/rules/core/devolucao.h"
 #include "platform/base/erro.h"
 
 // The outgoing-note editor apart from its widgets: the two drafts of one note and its writer,
@@ -101,6 +104,24 @@ public:
                               const std::function<void(int coo, int item)>& progresso = {});
     // Removes the coupon row of that ECF and COO and exactly the lines carrying them.
     void RemoverCupom(int ecf, int coo);
+
+    // A sales return (type "E", finality "D") takes its lines only from the origin's key:
+    // the refusal of a new line ("Inclua os produtos ..."), empty when allowed.
+    QString RecusaNovoItem() const;
+    // The refusal of removing a reference while a return holds lines, empty when allowed.
+    QString RecusaRemoverReferencia() const;
+    // The refusal of adding a referenced NF-e: the rule for one more key beside the references
+    // present, and a sales return holding a reference already. Empty when allowed.
+    QString RecusaAdicionarReferencia();
+    // The origin of a sales return: its lines with what the stored returns of the key took
+    // already deducted, chosen by `escolher`; when confirmed the referenced NF-e row and the
+    // chosen lines are added in one step (a failure leaves neither) and the totals computed.
+    // False when nothing was chosen. An origin with nothing left to return raises
+    // EValidacaoNFSaida "A nota de origem não possui produtos disponíveis para devolução.".
+    using TEscolhaItensDevolucao =
+        std::function<bool(const QString& chave, const std::vector<TItemOrigemDevolucao>& itens,
+                           std::vector<TItemSelecionadoDevolucao>& escolhidos)>;
+    bool AdicionarNotaOrigemDevolucao(const QString& chave, const TEscolhaItensDevolucao& escolher);
 
     // The rule of references for one more document of `tipo` (55, 65, 1, or 2 for a coupon
     // without key) given `quantidade` already present; empty when allowed.

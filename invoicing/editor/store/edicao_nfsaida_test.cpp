@@ -402,6 +402,77 @@ TEST_F(EdicaoNFSaida, CouponsNeedTheRecipientFirst) {
               QString::fromUtf8("Informe o Destinatário da nota antes de continuar!"));
 }
 
+// A sales return takes its lines only through the origin's key, in one step with the key; the
+// key cannot go while lines hold it.
+TEST_F(EdicaoNFSaida, ReturnLinesComeOnlyThroughTheOriginKey) {
+    const QString origem = Chave(QStringLiteral("11222333000181"), 900);
+    const QString vazia = Chave(QStringLiteral("11222333000181"), 901);
+    for (const auto& [numero, chave] : {std::pair{900, origem}, std::pair{901, vazia}})
+        banco_->Exec(
+            "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_TIPO, "
+            "NFS_IDTIPODOCUMENTO, NFS_NFE_CHAVE, NFS_IDCLIENTE, NFS_DTEMISSAO) values (1, :N, "
+            "'E', 'S', '55', :K, 41, '2026-05-01')",
+            {numero, chave});
+    banco_->Exec(
+        "insert into TBNFSAIDAITEM (NFSI_SERIE, NFSI_IDNFSAIDA, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, NFSI_VLRTOTAL, "
+        "NFSI_IDCFOP) values (1, 900, 1, 31, 'UN', 10, 10, 100, 5102)");
+    auto e = Nova({});
+    MemoryTable& c = e->Rascunho().FCabecalho;
+    EXPECT_TRUE(e->RecusaNovoItem().isEmpty());
+    c.SetValue("NFS_TIPO", QStringLiteral("E"));
+    c.SetValue("NFS_FINALIDADE", QStringLiteral("D"));
+    EXPECT_EQ(e->RecusaNovoItem(),
+              QString::fromUtf8(
+                  "Inclua os produtos escolhendo a nota de origem em Notas Referenciadas."));
+    EXPECT_TRUE(e->RecusaAdicionarReferencia().isEmpty());
+
+    MemoryTable& nfe = e->Rascunho().ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    MemoryTable& itens = e->Rascunho().FItens;
+    EXPECT_EQ(
+        Mensagem([&] { e->AdicionarNotaOrigemDevolucao(vazia, {}); }),
+        QString::fromUtf8("A nota de origem não possui produtos disponíveis para devolução."));
+    // Cancelled, or a failure inside the step: neither the key nor a line stays.
+    std::vector<TItemOrigemDevolucao> oferecidos;
+    EXPECT_FALSE(e->AdicionarNotaOrigemDevolucao(origem, [&](const QString&, const auto& i, auto&) {
+        oferecidos = i;
+        return false;
+    }));
+    ASSERT_EQ(oferecidos.size(), 1u);
+    EXPECT_EQ(oferecidos[0].Quantidade, M("10"));
+    EXPECT_EQ(Mensagem([&] {
+                  e->AdicionarNotaOrigemDevolucao(origem, [](const QString&, const auto&, auto&) {
+                      throw platform::base::EErro(QStringLiteral("falhou"));
+                      return true;
+                  });
+              }),
+              QStringLiteral("falhou"));
+    EXPECT_TRUE(nfe.IsEmpty());
+    EXPECT_TRUE(itens.IsEmpty());
+
+    ASSERT_TRUE(e->AdicionarNotaOrigemDevolucao(origem, [](const QString&, const auto& i, auto& s) {
+        TItemSelecionadoDevolucao l;
+        l.Origem = i[0];
+        l.Quantidade = M("3");
+        l.TotalProdutos = M("30");
+        s.push_back(l);
+        return true;
+    }));
+    ASSERT_EQ(nfe.RecordCount(), 1);
+    nfe.First();
+    EXPECT_EQ(nfe.Value("CHAVE").toString(), origem);
+    ASSERT_EQ(itens.RecordCount(), 1);
+    itens.First();
+    EXPECT_EQ(itens.Value("NFSI_IDPRODUTO").toInt(), 31);
+    EXPECT_EQ(itens.Value("NFSI_QUANTIDADE").value<Currency>(), M("3"));
+    EXPECT_EQ(Total(*e), M("30"));
+    EXPECT_EQ(e->RecusaRemoverReferencia(),
+              QString::fromUtf8("Remova os itens da devolução antes de remover a referência."));
+    EXPECT_FALSE(e->RecusaAdicionarReferencia().isEmpty());
+    itens.Delete();
+    EXPECT_TRUE(e->RecusaRemoverReferencia().isEmpty());
+}
+
 // A commit whose answer is lost leaves Save disabled for good.
 TEST(EdicaoNFSaidaServidor, AnIndeterminateSaveDisablesSaveForGood) {
     teste::BancoNotas banco(testsupport::BancoTeste::Modo::Servidor, "EdicaoServidor");
