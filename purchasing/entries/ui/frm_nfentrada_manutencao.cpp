@@ -750,6 +750,11 @@ void TfrmNFEntradaManutencao::PrecificacaoClick() {
 }
 
 void TfrmNFEntradaManutencao::RelatorioConferenciaClick() {
+    // Through the program's screens when it handed them in, as the other two reports.
+    if (AbrirRelatorio()) {
+        AbrirRelatorio()(this, QStringLiteral("TfrmRelNFConferencia"), kMenuNFEntrada);
+        return;
+    }
     framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmRelNFConferencia>(
         this, framework::UsuarioSessao(), kMenuNFEntrada);
 }

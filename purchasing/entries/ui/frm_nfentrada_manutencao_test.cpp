@@ -3,15 +3,19 @@
 // period rule, the commands by situation, delete of an entry closed elsewhere, close and
 // return with their messages and the payables question, the rights refusals, the DANFE from
 // the stored XML and from the received file (a malformed key naming none), the XML saved
-// byte for byte, the importer started or reported, and one editor at a time.
+// byte for byte, the importer started or reported, one editor at a time and its saves, the
+// closing's error window and the reports opened from the window.
 #include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/ui/editor_data.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/ui/frm_show_erros.h"
+#include "purchasing/entries/ui/registrar_telas_compras.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -21,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace purchasing {
 namespace {
@@ -65,6 +71,8 @@ protected:
         TfrmNFEntradaManutencao::DefinirInicioPrograma({});
         TfrmNFEntradaManutencao::DefinirEscolhaArquivo({});
         TfrmNFEntradaManutencao::DefinirPastaPrograma({});
+        TfrmNFEntradaManutencao::DefinirAberturaRelatorio({});
+        TfrmNFEntradaCadastro::DefinirCriacaoRepositorio({});
     }
     std::unique_ptr<TfrmNFEntradaManutencao> Janela(
         TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
@@ -287,6 +295,129 @@ TEST_F(NFEntradaManutencaoTest, DanfeXmlImporterAndOneEditorAtATime) {
     j->EditarClick();
     EXPECT_EQ(j->Editor(), primeiro);
     EXPECT_FALSE(j->PodeFechar());
+}
+
+TEST_F(NFEntradaManutencaoTest, AClosingWithInconsistentItemsShowsTheErrorsAndDoesNotReload) {
+    auto j = Janela();
+    Filtrar(*j, j->rbTodas);
+    Focar(*j, 7);
+    // 10 × 10.00 typed as 150.00; another station renumbers the entry meanwhile.
+    b.Exec("update TBNFENTRADAITEM set NFEI_VLRTOTAL = 150 where NFEI_IDNFENTRADA = 7");
+    b.Exec("update TBNFENTRADA set NFE_NUMERO = 999 where NFE_IDNFENTRADA = 7");
+    QString titulo, relatorio;
+    QTimer::singleShot(0, [&] {
+        if (auto* erros = qobject_cast<TfrmShowErros*>(QApplication::activeModalWidget())) {
+            titulo = erros->windowTitle();
+            relatorio = erros->memRelatorio->toPlainText();
+            erros->btCancela->click();
+        }
+    });
+    const qsizetype antes = exibidor->Dialogos.size();
+    j->FecharNotaClick();
+    EXPECT_EQ(titulo, QString::fromUtf8("Relatório de Erros"));
+    EXPECT_TRUE(relatorio.contains("Fechamento Nota Fiscal de Entrada")) << relatorio.toStdString();
+    EXPECT_GT(relatorio.count('\n'), 2) << "the heading and the item's line";
+    EXPECT_EQ(exibidor->Dialogos.size(), antes + 1) << "only the question, no success message";
+    EXPECT_EQ(b.Texto("select NFE_SITUACAO from TBNFENTRADA where NFE_IDNFENTRADA = 7"), "A");
+    EXPECT_EQ(j->Lista.Value("NFE_NUMERO").toInt(), 70) << "the list was not reloaded";
+
+    // Closed by another station after the list was read: the error, then the list reloads.
+    Focar(*j, 9);
+    b.Exec("update TBNFENTRADA set NFE_SITUACAO = 'F' where NFE_IDNFENTRADA = 9");
+    j->FecharNotaClick();
+    EXPECT_EQ(exibidor->Dialogos.last().Tipo, framework::TTipoMensagem::tmErro);
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Nota fiscal já foi fechada em outro terminal."));
+    EXPECT_EQ(j->NotaFocada(), 9);
+    EXPECT_EQ(j->Lista.Value("NFE_SITUACAO").toString(), "F");
+    EXPECT_TRUE(j->btnRetornarNota->isEnabled());
+}
+
+class RepositorioSemResposta : public IRepositorioGravacaoNFEntrada {
+public:
+    int Gravar() override {
+        throw EGravacaoNFEntradaIndeterminada(
+            QString::fromUtf8("Não foi possível confirmar a gravação da nota."));
+    }
+};
+
+TEST_F(NFEntradaManutencaoTest, TheEmbeddedEditorSavesOrKeepsAnIndeterminateSaveOpen) {
+    b.Exec("update TBFORNECEDOR set FOR_CNPJCPF = '12.345.678/0001-95', FOR_ENDUF = 'SP'");
+    b.Exec(
+        "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_UF, "
+        "EMP_REGIMETRIBUTARIO) values (1, 'LOJA', 'SP', 'N') matching (EMP_IDEMPRESA)");
+    const auto preencher = [](TfrmNFEntradaCadastro& e) {
+        auto& r = e.Rascunho();
+        auto& cab = r.Cabecalho();
+        cab.SetValue(0, "NFE_IDFORNECEDOR", 1);
+        cab.SetValue(0, "NFE_NUMERO", 4321);
+        cab.SetValue(0, "NFE_DTEMISSAO", QDate(2027, 3, 10));
+        cab.SetValue(0, "NFE_DTENTRADA", QDate(2027, 3, 10));
+        cab.SetValue(0, "NFE_NATUREZAOPERACAO", "COMPRA");
+        const int n = r.IncluirItem({}, {});
+        r.Itens().SetValue(n, "NFEI_IDPRODUTO", 10);
+        r.Itens().SetValue(n, "NFEI_IDCFOP", 1102);
+        r.Itens().SetValue(n, "NFEI_IDUNIDADE", "UN");
+        r.Itens().SetValue(n, "NFEI_VLRTOTAL", teste::M("10"));
+    };
+    auto j = Janela();
+    Filtrar(*j, j->rbTodas);
+
+    // The commit's answer lost: the warning, the editor stays open with "Salvar" disabled.
+    TfrmNFEntradaCadastro::DefinirCriacaoRepositorio(
+        [](const TRascunhoNFEntradaFireDAC&, const TRascunhoNFEntradaFireDAC&, const QString&) {
+            return std::make_unique<RepositorioSemResposta>();
+        });
+    j->NovoClick();
+    ASSERT_TRUE(j->Editor());
+    preencher(*j->Editor());
+    j->Editor()->btConfirma->click();
+    TfrmNFEntradaCadastro::DefinirCriacaoRepositorio({});
+    ASSERT_TRUE(j->Editor()) << "kept open";
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Gravação da nota"));
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Não foi possível confirmar a gravação da nota."));
+    EXPECT_FALSE(j->Editor()->btConfirma->isEnabled());
+    EXPECT_FALSE(j->PodeFechar());
+    j->Editor()->btCancela->click();
+    EXPECT_FALSE(j->Editor());
+    EXPECT_EQ(b.Inteiro("select count(*) from TBNFENTRADA where NFE_NUMERO = 4321"), 0);
+
+    // A save that works closes the editor and reloads the list on the new entry.
+    j->NovoClick();
+    ASSERT_TRUE(j->Editor());
+    preencher(*j->Editor());
+    j->Editor()->btConfirma->click();
+    EXPECT_FALSE(j->Editor());
+    const int nova = b.Inteiro("select NFE_IDNFENTRADA from TBNFENTRADA where NFE_NUMERO = 4321");
+    ASSERT_GT(nova, 0);
+    EXPECT_EQ(j->NotaFocada(), nova);
+    EXPECT_EQ(j->qryBuscaItens.RecordCount(), 1);
+    EXPECT_TRUE(j->btnFecharNota->isEnabled());
+}
+
+TEST_F(NFEntradaManutencaoTest, TheReportsOpenThroughTheProgramsScreensUnderTheirMenuKeys) {
+    QStringList abertos;
+    TfrmNFEntradaManutencao::DefinirAberturaRelatorio(
+        [&](QWidget*, const QString& classe, const QString& menu) {
+            abertos << classe + "/" + menu;
+        });
+    auto j = Janela();
+    for (QAction* a : {j->btnRelConferencia, j->btnConferenciaLancamentos, j->btnApuracaoICMS}) {
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        a->trigger();
+    }
+    EXPECT_EQ(abertos, (QStringList{"TfrmRelNFConferencia/btnMovNFEntrada",
+                                    "TfrmRelConferenciaLancamento/btnMovNFEntrada",
+                                    "TfrmRelApuracaoICMS/btnRelApuracaoICMS"}));
+
+    // The program's opening: a screen it does not have says so.
+    framework::TRegistroComandos comandos;
+    RegistrarTelasCompras(comandos);
+    j->btnApuracaoICMS->trigger();
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("A tela “TfrmRelApuracaoICMS” ainda não está disponível nesta "
+                                "versão."));
+    TfrmNFEntradaManutencao::DefinirAberturaRelatorio({});
 }
 
 }  // namespace
