@@ -53,7 +53,8 @@ QString MensagemErroConsultaGTIN(const QString& Erro) {
 }
 
 TResultadoConsultaGTIN ConsultarGTINProduto(IModuloGTIN& m, const QString& GTIN,
-                                            const QString& NCMProduto, const QString& CESTProduto) {
+                                            const QString& NCMProduto, const QString& CESTProduto,
+                                            const QString& TituloLog) {
     TResultadoConsultaGTIN r;
     const QString ncm = Digitos(NCMProduto);
     const QString cest = Digitos(CESTProduto);
@@ -75,8 +76,7 @@ TResultadoConsultaGTIN ConsultarGTINProduto(IModuloGTIN& m, const QString& GTIN,
                         QStringLiteral("NCM: ") + a.NCM,
                         QStringLiteral("CEST: ") + a.CEST}
                 .join(QLatin1Char('\n'));
-        framework::RegistrarLogInfo(QStringLiteral("Consulta de GTIN - Cadastro de Produto") +
-                                    QLatin1Char('\n') + r.Texto);
+        framework::RegistrarLogInfo(TituloLog + QLatin1Char('\n') + r.Texto);
         const QString ncmResposta = a.NCM.trimmed();
         if (InteiroPositivo(ncmResposta) && ncmResposta != ncm)
             throw EDivergenciaGTIN(

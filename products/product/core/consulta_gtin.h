@@ -59,9 +59,11 @@ struct TResultadoConsultaGTIN {
 };
 
 // Runs the query on the module (configuring it first, with the progress runner). NCM and
-// CEST are the product's, compared as digits. Never raises: an error lands in Erro.
-TResultadoConsultaGTIN ConsultarGTINProduto(IModuloGTIN& Modulo, const QString& GTIN,
-                                            const QString& NCMProduto, const QString& CESTProduto);
+// CEST are the product's, compared as digits; `TituloLog` heads the answer's log line. Never
+// raises: an error lands in Erro.
+TResultadoConsultaGTIN ConsultarGTINProduto(
+    IModuloGTIN& Modulo, const QString& GTIN, const QString& NCMProduto, const QString& CESTProduto,
+    const QString& TituloLog = QStringLiteral("Consulta de GTIN - Cadastro de Produto"));
 // "Ocorreu o seguinte erro ao consultar o GTIN na SEFAZ:" ... "Entre em contato com o suporte
 // técnico."
 QString MensagemErroConsultaGTIN(const QString& Erro);
