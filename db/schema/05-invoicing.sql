@@ -121,7 +121,7 @@ create table TBNFSAIDA (
     NFS_NFE_CHAVE varchar(44),
     NFS_NFE_LOTE bigint,
     NFS_NFE_STATUS_CODIGO integer,
-    NFS_NFE_STATUS_DESCRICAO varchar(255),
+    NFS_NFE_STATUS_DESCRICAO varchar(300),
     NFS_NFE_PROTOCOLO varchar(20),
     NFS_NFE_DTHR_PROTOCOLO timestamp,
     NFS_NFE_XML blob sub_type binary,

@@ -621,3 +621,37 @@ begin
 end^
 
 set term ; ^
+
+/* The record of an NF-e attempt and of its answer on the note's row: without a protocol the
+   lot, key, numeric code and signed XML of the attempt; with one, also the protocol and its
+   date-time. An empty XML leaves the stored one (an answer read without its document). */
+set term ^ ;
+
+create or alter procedure PR_NFELETRONICA_FECHAR (NUMERO integer, SERIE integer, LOTE bigint,
+    CHAVE varchar(44) character set none, PROTOCOLO varchar(20) character set none,
+    RECEBIDO timestamp, CNF integer, XML blob sub_type binary)
+as
+begin
+    update TBNFSAIDA set NFS_NFE_LOTE = :LOTE,
+        NFS_NFE_CHAVE = nullif(trim(:CHAVE), ''),
+        NFS_NFE_CNF = coalesce(:CNF, NFS_NFE_CNF),
+        NFS_NFE_XML = iif(:XML is null, NFS_NFE_XML, :XML),
+        NFS_NFE_PROTOCOLO = iif(trim(coalesce(:PROTOCOLO, '')) = '', NFS_NFE_PROTOCOLO,
+            trim(:PROTOCOLO)),
+        NFS_NFE_DTHR_PROTOCOLO = iif(trim(coalesce(:PROTOCOLO, '')) = '',
+            NFS_NFE_DTHR_PROTOCOLO, :RECEBIDO)
+     where NFS_IDNFSAIDA = :NUMERO and NFS_SERIE = :SERIE;
+end^
+
+/* The cancellation of an authorised note: the note's row and its stored XML stay as they are;
+   the cancellation protocol is kept with its event. */
+create or alter procedure PR_NFELETRONICA_CANCELAR (NUMERO integer, SERIE integer,
+    PROTOCOLO varchar(20) character set none, RECEBIDO timestamp, XML blob sub_type binary)
+as
+begin
+    if (not exists(select 1 from TBNFSAIDA where NFS_IDNFSAIDA = :NUMERO and
+                   NFS_SERIE = :SERIE)) then
+        exit;
+end^
+
+set term ; ^

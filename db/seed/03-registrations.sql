@@ -1,10 +1,13 @@
-/* Movement types 1 (entry) and 2 (exit): internal rows that the stock movements and the
+/* Movement types 1 (entry), 2 (exit) and 5 (reversal): internal rows that the stock movements and the
    migration rely on. */
 insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
 values (1, 'Entrada', 'E', 'S');
 insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
 values (2, 'Saída', 'S', 'S');
-set generator GEN_TBTIPOMOVIMENTO_ID to 2;
+/* 5: the reversal of an outgoing note's exit at its cancellation (the goods come back). */
+insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
+values (5, 'Estorno', 'E', 'S');
+set generator GEN_TBTIPOMOVIMENTO_ID to 5;
 
 /* ---- Customers: the phone types ("L" the fixed line, "C" the mobile) and the marital
    statuses of the customer card. ---- */

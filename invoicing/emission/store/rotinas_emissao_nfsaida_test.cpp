@@ -1,0 +1,372 @@
+#include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
+
+#include <gtest/gtest.h>
+
+#include "invoicing/notes/store/banco_notas_teste.h"
+#include "platform/db/errors.h"
+
+namespace invoicing {
+namespace {
+
+using platform::base::Currency;
+using teste::Erro;
+
+const QString kChave = QStringLiteral("35260311222333000181550010000001231123456780");
+const QString kXML = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">ção</NFe>");
+const TIdentidadeNFSaida kNota = TIdentidadeNFSaida::Criar(1, 123);
+
+// A company in SP with NF-e settings, a customer, two products with stock, a firearm in stock
+// and one outgoing note to close.
+class RotinasEmissaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Exec(
+            "update TBEMPRESA set EMP_UF = 'SP', EMP_VENDESEMESTOQUE = 'N' where "
+            "EMP_IDEMPRESA = 1");
+        b.Exec(
+            "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
+            "(1, 'P')");
+        b.Exec(
+            "update TBCFOP set CFOP_DESCRESUMIDA = 'LIBERADO' where CFOP_IDCFOP in (5102, "
+            "6102, 1202, 5922)");
+        b.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, "
+            "CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) values (7, "
+            "'MARIA', '123.456.789-09', 'RUA B', '20', 'JARDIM', 'CAMPINAS', 'SP', '13010000')");
+        for (int p : {31, 32}) {
+            b.Exec(
+                "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE) values "
+                "(:P, 'PRODUTO', 'UN')",
+                {p});
+            b.Exec(
+                "insert into TBESTOQUE (EST_IDPRODUTO, EST_IDTIPOMOVIMENTO, EST_DATA, "
+                "EST_QUANTIDADE, EST_TIPO, EST_OBSERVACAO) values (:P, 1, current_date, 10, "
+                "'E', 'INICIAL')",
+                {p});
+        }
+        b.Exec(
+            "insert into TBPRODUTO_NUMSERIE_ARMA (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, "
+            "NSERIE, ID_PRODUTO) values (1, 1, 'ARMA-1', 31)");
+    }
+    // Note 123 with 2 of product 31 (firearm ARMA-1) and 3 of product 32 under one CFOP.
+    void Nota(const char* tipo = "S", int cfop = 5102, const char* origem = nullptr,
+              const char* aPrazo = "S") {
+        b.Exec(
+            "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_TIPO, "
+            "NFS_FINALIDADE, NFS_IDCLIENTE, NFS_DTEMISSAO, NFS_VLRNOTAFISCAL, "
+            "NFS_GERA_FINANCEIRO, NFS_APRAZO, NFS_MODULO_ORIGEM) values (1, 123, 'A', :T, "
+            "'N', 7, '2026-03-02', 250, 'S', :P, :O)",
+            {QString::fromLatin1(tipo), QString::fromLatin1(aPrazo),
+             origem ? QVariant(QString::fromLatin1(origem)) : QVariant()});
+        int item = 0;
+        for (const auto& [produto, quantidade, arma] :
+             {std::tuple{31, 2, "ARMA-1"}, std::tuple{32, 3, ""}})
+            b.Exec(
+                "insert into TBNFSAIDAITEM (NFSI_SERIE, NFSI_IDNFSAIDA, NFSI_IDNFSAIDAITEM, "
+                "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_IDCFOP, NFSI_ARMA_SERIE) values (1, "
+                "123, :I, :P, :Q, :C, :A)",
+                {++item, produto, quantidade, cfop,
+                 *arma ? QVariant(QString::fromLatin1(arma)) : QVariant()});
+        for (const auto& [doc, venc, valor] :
+             {std::tuple{"123/1", "2026-04-02", 100}, std::tuple{"123/2", "2026-05-02", 100}})
+            b.Exec(
+                "insert into TBNFSAIDADUPLICATA (SERIE, ID_NFSAIDA, NUMERO_DOCUMENTO, "
+                "DT_VENCIMENTO, VALOR) values (1, 123, :D, :V, :X)",
+                {QString::fromLatin1(doc), QString::fromLatin1(venc), valor});
+        b.Exec(
+            "insert into TBNFSAIDACARTAO (SERIE, ID_NFSAIDA, CTC_PARCNUMERO, CTC_AUTORIZACAO, "
+            "CTC_DTVENCIMENTO, CTC_NSU, CTC_VALOR) values (1, 123, 1, 'AUT1', '2026-04-02', "
+            "'NSU1', 50)");
+    }
+    double Saldo(int produto) {
+        return b
+            .Scalar(
+                "select cast(PROD_QTENTRADAS - PROD_QTSAIDAS as double precision) from TBPRODUTO "
+                "where "
+                "PROD_IDPRODUTO = :P",
+                {produto})
+            .toDouble();
+    }
+    int Conta(const char* sql) { return b.Scalar(QString::fromLatin1(sql)).toInt(); }
+    TAutorizacaoNFSaida Autorizacao() {
+        TAutorizacaoNFSaida a;
+        a.Nota = kNota;
+        a.CodigoNumerico = 12345678;
+        a.Status = 100;
+        a.Lote = QStringLiteral("7");
+        a.Chave = kChave;
+        a.Protocolo = QStringLiteral("135260000000001");
+        a.XML = QStringLiteral("<nfeProc>ção</nfeProc>");
+        a.Motivo = QStringLiteral("Autorizado o uso da NF-e");
+        a.RecebidoEm = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+        return a;
+    }
+    void GravarAntesDoEnvio() {
+        GravarRetornoNFSaida(kNota, QStringLiteral("7"), kChave, QString(), 0, 12345678, kXML,
+                             QDateTime(), QString(), b.Definicao());
+    }
+    void Cancelar(std::optional<Currency> valor = std::nullopt) {
+        TRetornoCancelamentoNFSaida e;
+        e.Status = 135;
+        e.Motivo = QStringLiteral("Evento registrado");
+        e.Justificativa = QStringLiteral("Erro de digitação");
+        e.XML = QStringLiteral("<procEventoNFe/>");
+        e.DataEvento = QDateTime(QDate(2026, 3, 2), QTime(11, 0));
+        RegistrarCancelamentoNFSaida(kNota, QStringLiteral("ANA"), QStringLiteral("CX1"), e, valor,
+                                     kXML, e.DataEvento, QStringLiteral("135260000000009"),
+                                     b.Definicao());
+    }
+
+    teste::BancoNotas b;
+};
+
+TEST_F(RotinasEmissaoTest, GravacaoAntesDoEnvioGuardaOsBytesEPrendeONovoEnvio) {
+    Nota();
+    GravarAntesDoEnvio();
+    EXPECT_EQ(b.Scalar("select NFS_NFE_XML from TBNFSAIDA").toByteArray(), kXML.toUtf8());
+    EXPECT_EQ(b.Scalar("select NFS_NFE_CHAVE || '|' || NFS_NFE_LOTE || '|' || NFS_NFE_CNF || '|' "
+                       "|| NFS_NFE_STATUS_CODIGO from TBNFSAIDA")
+                  .toString(),
+              kChave + QStringLiteral("|7|12345678|0"));
+    const QString aguarda = QStringLiteral(
+        "O lote 7 aguarda confirmação. Use Consultar situação antes de tentar novo envio.");
+    EXPECT_EQ(Erro([&] { VerificarDisponibilidadeEnvio(kNota, b.Definicao()); }), aguarda);
+    // A second workstation's pre-send record is refused the same way: one transmission.
+    EXPECT_EQ(Erro([&] { GravarAntesDoEnvio(); }), aguarda);
+
+    // A rejection frees the note for a corrected send under its number.
+    EXPECT_TRUE(RegistrarRejeicaoLote(kNota, QStringLiteral("7"), 225, QStringLiteral("Rejeição"),
+                                      b.Definicao()));
+    EXPECT_FALSE(
+        RegistrarRejeicaoLote(kNota, QStringLiteral("7"), 226, QStringLiteral("x"), b.Definicao()));
+    EXPECT_FALSE(RegistrarRejeicaoLote(kNota, QString(), 226, QStringLiteral("x"), b.Definicao()));
+    EXPECT_EQ(b.Scalar("select NFS_NFE_STATUS_CODIGO from TBNFSAIDA").toInt(), 225);
+    EXPECT_EQ(Erro([&] { VerificarDisponibilidadeEnvio(kNota, b.Definicao()); }), QString());
+    GravarRetornoNFSaida(kNota, QStringLiteral("8"), kChave, QString(), 0, 12345678, kXML,
+                         QDateTime(), QString(), b.Definicao());
+    EXPECT_EQ(b.Scalar("select NFS_NFE_LOTE from TBNFSAIDA").toInt(), 8);
+
+    // A status that is no rejection (a service stopped) keeps the lot pending.
+    EXPECT_TRUE(RegistrarRejeicaoLote(kNota, QStringLiteral("8"), 108, QStringLiteral("Parado"),
+                                      b.Definicao()));
+    EXPECT_EQ(Erro([&] { VerificarDisponibilidadeEnvio(kNota, b.Definicao()); }),
+              QStringLiteral("O lote 8 aguarda confirmação. Use Consultar situação antes de "
+                             "tentar novo envio."));
+}
+
+TEST_F(RotinasEmissaoTest, AutorizacaoFechaUmaSoVezComEstoqueArmaCaixaETitulos) {
+    Nota();
+    GravarAntesDoEnvio();
+    GravarAutorizacaoNFSaida(Autorizacao(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                             b.Definicao());
+    const auto conferir = [&] {
+        EXPECT_EQ(b.Scalar("select NFS_SITUACAO || NFS_NFE_PROTOCOLO from TBNFSAIDA").toString(),
+                  QStringLiteral("E135260000000001"));
+        EXPECT_EQ(b.Scalar("select NFS_NFE_XML from TBNFSAIDA").toByteArray(),
+                  QByteArray("<nfeProc>ção</nfeProc>"));
+        EXPECT_EQ(Saldo(31), 8);
+        EXPECT_EQ(Saldo(32), 7);
+        EXPECT_EQ(Conta("select count(*) from TBPRODUTO where PROD_ULTIMAVENDA = current_date"), 2);
+        EXPECT_EQ(b.Scalar("select NFS_IDNFSAIDA from TBPRODUTO_NUMSERIE_ARMA").toInt(), 123);
+        EXPECT_EQ(b.Scalar("select count(*) || ' ' || sum(CXA_VALOR) || ' ' || max(CXA_TIPO) || "
+                           "' ' || max(CXA_ORIGEM_MODULO) from TBCAIXA")
+                      .toString(),
+                  QStringLiteral("1 250.0000 C NFE"));
+        EXPECT_EQ(b.Scalar("select list(REC_PARCNUMERO || '/' || REC_PARCQUANTIDADE || ' ' || "
+                           "REC_VALOR || ' ' || REC_SITUACAO || ' ' || REC_ORIGEM_MODULO_ID || ' "
+                           "' || REC_IDNFSAIDA || ' ' || REC_NFSERIE, ';') from (select * from "
+                           "TBCONTAR order by REC_PARCNUMERO)")
+                      .toString(),
+                  QStringLiteral("1/2 100.0000 A 0000000123/001 123 1;2/2 100.0000 A "
+                                 "0000000123/001 123 1"));
+        EXPECT_EQ(Conta("select count(*) from TBCARTAOCONTROLE where CTC_ORIGEM_MODULO = 'NFE' "
+                        "and CTC_ORIGEM_MODULO_ID = '0000000123/001' and CTC_SITUACAO = 'A'"),
+                  1);
+    };
+    conferir();
+    // The same authorisation again changes nothing.
+    GravarAutorizacaoNFSaida(Autorizacao(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                             b.Definicao());
+    conferir();
+    // An answer for another key is refused.
+    TAutorizacaoNFSaida outra = Autorizacao();
+    outra.Chave = kChave.left(43) + QLatin1Char('9');
+    EXPECT_EQ(Erro([&] { GravarAutorizacaoNFSaida(outra, QString(), QString(), b.Definicao()); }),
+              QStringLiteral("A chave, o lote ou o protocolo informado diverge da tentativa "
+                             "registrada."));
+    conferir();
+}
+
+TEST_F(RotinasEmissaoTest, CancelamentoDesfazOFechamentoPorTipoDeNota) {
+    struct Caso {
+        const char* tipo;
+        int cfop;
+        const char* origem;
+    } casos[] = {{"S", 5102, nullptr}, {"E", 1202, nullptr}, {"S", 5102, "VENDA"}};
+    for (const Caso& c : casos) {
+        b.Exec("delete from TBNFSAIDA");
+        b.Exec("delete from TBCAIXA");
+        b.Exec("delete from TB_NFELETRONICA_EVENTO");
+        b.Exec("delete from TBESTOQUE where EST_OBSERVACAO <> 'INICIAL'");
+        b.Exec("update TBPRODUTO set PROD_QTENTRADAS = 10, PROD_QTSAIDAS = 0");
+        Nota(c.tipo, c.cfop, c.origem);
+        // For a sale note, the balance before the sale took the goods out.
+        const double antes31 = Saldo(31), antes32 = Saldo(32);
+        if (c.origem) {
+            // The sale moved the stock out under the closing's history.
+            for (const auto& [p, q] : {std::pair{31, 2}, std::pair{32, 3}})
+                b.Exec(
+                    "insert into TBESTOQUE (EST_IDPRODUTO, EST_IDTIPOMOVIMENTO, EST_DATA, "
+                    "EST_QUANTIDADE, EST_TIPO, EST_OBSERVACAO) values (:P, 2, current_date, "
+                    ":Q, 'S', 'FECHAMENTO DA NOTA FISCAL DE SAIDA NUMERO 000000123 SERIE 1')",
+                    {p, q});
+        }
+        const double fechamento32 = Saldo(32);
+        GravarAntesDoEnvio();
+        GravarAutorizacaoNFSaida(Autorizacao(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                                 b.Definicao());
+        // The closing moves the stock, except a sale's (the sale moved it).
+        EXPECT_EQ(Saldo(32) == fechamento32, c.origem != nullptr) << c.tipo << c.cfop;
+        Cancelar();
+        Cancelar();  // recorded once
+        EXPECT_EQ(Saldo(31), antes31) << c.tipo << c.cfop << (c.origem ? c.origem : "");
+        EXPECT_EQ(Saldo(32), antes32) << c.tipo << c.cfop << (c.origem ? c.origem : "");
+        EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("C"));
+        EXPECT_EQ(b.Scalar("select NFS_NFE_XML from TBNFSAIDA").toByteArray(),
+                  QByteArray("<nfeProc>ção</nfeProc>"));
+        EXPECT_EQ(Conta("select count(*) from TBCONTAR") + Conta("select count(*) from "
+                                                                 "TBCARTAOCONTROLE"),
+                  0);
+        EXPECT_TRUE(b.Scalar("select NFS_IDNFSAIDA from TBPRODUTO_NUMSERIE_ARMA").isNull());
+        EXPECT_EQ(Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC' and "
+                        "NUMERO_PROTOCOLO = '135260000000009'"),
+                  1);
+        // The cash entry of the closing is reversed by the note's own total.
+        const QString esperado =
+            QString::fromLatin1(*c.tipo == 'S' ? "C 250.0000;D 250.0000" : "C 250.0000;D 250.0000");
+        EXPECT_EQ(b.Scalar("select list(CXA_TIPO || ' ' || CXA_VALOR, ';') from (select * from "
+                           "TBCAIXA order by CXA_IDCAIXA)")
+                      .toString(),
+                  esperado);
+    }
+}
+
+TEST_F(RotinasEmissaoTest, HomologacaoNaoMovimentaEstoqueNemNoCancelamento) {
+    b.Exec("update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'H'");
+    Nota("S", 5102, nullptr, "N");
+    GravarAntesDoEnvio();
+    GravarAutorizacaoNFSaida(Autorizacao(), QString(), QString(), b.Definicao());
+    EXPECT_EQ(Saldo(31), 10);
+    EXPECT_EQ(Conta("select count(*) from TBCONTAR"), 0);  // not on credit
+    EXPECT_EQ(b.Scalar("select NFS_IDNFSAIDA from TBPRODUTO_NUMSERIE_ARMA").toInt(), 123);
+    Cancelar(Currency());
+    EXPECT_EQ(Saldo(31), 10);
+    EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 1);  // the given reversal was 0
+}
+
+TEST_F(RotinasEmissaoTest, LotePendenteSoDepoisDe217EReenvioComOsBytesGravados) {
+    Nota();
+    GravarAntesDoEnvio();
+    QString lote;
+    LerLotePendenteNFSaida(kNota, 217, kChave, lote, b.Definicao());
+    EXPECT_EQ(lote, QStringLiteral("7"));
+    LerLotePendenteNFSaida(kNota, 204, kChave, lote, b.Definicao());
+    EXPECT_EQ(lote, QString());
+    LerLotePendenteNFSaida(kNota, 217, kChave.left(43), lote, b.Definicao());
+    EXPECT_EQ(lote, QString());
+
+    TRespostaTransmissaoNFSaida resposta;
+    bool gravou = true;
+    QString enviado;
+    ReenviarLotePendenteNFSaida(
+        kNota, kChave, QStringLiteral("7"), resposta, gravou,
+        [&](const QString& xml, TRespostaTransmissaoNFSaida& r) {
+            enviado = xml;
+            r = {true, 539, QStringLiteral("Duplicidade com diferença na chave")};
+        },
+        b.Definicao());
+    EXPECT_EQ(enviado.toUtf8(), kXML.toUtf8());
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(b.Scalar("select NFS_NFE_STATUS_CODIGO from TBNFSAIDA").toInt(), 539);
+    // Answered meanwhile: the lot no longer qualifies.
+    EXPECT_EQ(Erro([&] {
+                  ReenviarLotePendenteNFSaida(
+                      kNota, kChave, QStringLiteral("7"), resposta, gravou,
+                      [](const QString&, TRespostaTransmissaoNFSaida&) {}, b.Definicao());
+              }),
+              QStringLiteral("O lote ou o XML da nota mudou. Consulte a situação novamente."));
+}
+
+TEST_F(RotinasEmissaoTest, DenegacaoEventosEXMLRecuperado) {
+    Nota();
+    GravarAntesDoEnvio();
+    RegistrarDenegacaoNFSaida(kNota, b.Definicao());
+    RegistrarDenegacaoNFSaida(kNota, b.Definicao());
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("D"));
+    RegistrarEventoNFSaida(kNota, QStringLiteral("ENV"), QStringLiteral("Envio de Nota Fiscal"),
+                           kXML, QString(), QStringLiteral("Denegado"), 110, QStringLiteral("1352"),
+                           QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QStringLiteral("7"),
+                           QDateTime(QDate(2026, 3, 2), QTime(9, 0)), 1, b.Definicao());
+    EXPECT_EQ(b.Scalar("select TIPO || ' ' || STATUS || ' ' || LOTE || ' ' || SEQUENCIA from "
+                       "TB_NFELETRONICA_EVENTO")
+                  .toString(),
+              QStringLiteral("ENV 110 7 1"));
+    EXPECT_EQ(b.Scalar("select XML from TB_NFELETRONICA_EVENTO").toByteArray(), kXML.toUtf8());
+    AtualizarXMLNFSaida(kNota, kChave, QByteArray("<nfeProc/>"), b.Definicao());
+    EXPECT_EQ(b.Scalar("select NFS_NFE_XML from TBNFSAIDA").toByteArray(),
+              QByteArray("<nfeProc/>"));
+    EXPECT_EQ(Erro([&] {
+                  AtualizarXMLNFSaida(kNota, kChave.left(43) + QLatin1Char('1'), QByteArray("x"),
+                                      b.Definicao());
+              }),
+              QStringLiteral("A chave da nota mudou. Atualize a lista antes de recuperar o XML."));
+    b.Exec("update TBNFSAIDA set NFS_SITUACAO = 'E'");
+    EXPECT_EQ(Erro([&] { RegistrarDenegacaoNFSaida(kNota, b.Definicao()); }),
+              QStringLiteral("A situação da nota mudou. Atualize a lista antes de registrar a "
+                             "denegação."));
+}
+
+TEST_F(RotinasEmissaoTest, PreCondicoesEEstoque) {
+    Nota();
+    TPreCondicoesEmissaoNFSaida p;
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_FALSE(p.CFOPInterestadualEmOperacaoInterna);
+    EXPECT_FALSE(p.DestinatarioAusente);
+    EXPECT_EQ(p.CampoEnderecoAusente, QString());  // Campinas has its IBGE code
+    EXPECT_EQ(p.CFOPsNaoLiberados, QString());
+
+    b.Exec("update TBCFOP set CFOP_DESCRESUMIDA = null where CFOP_IDCFOP = 5102");
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_EQ(p.CFOPsNaoLiberados, QStringLiteral("5102"));
+
+    b.Exec("update TBCLIENTE set CLI_ENDBAIRRO = ' '");
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_EQ(p.CampoEnderecoAusente, QStringLiteral("Bairro"));
+
+    // An interstate CFOP delivered inside the company's state, the customer elsewhere.
+    b.Exec("update TBCLIENTE set CLI_ENDUF = 'RJ'");
+    b.Exec("update TBNFSAIDAITEM set NFSI_IDCFOP = 6102 where NFSI_IDNFSAIDAITEM = 2");
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_FALSE(p.CFOPInterestadualEmOperacaoInterna);
+    b.Exec("update TBNFSAIDA set ENTREGA_UF = 'SP'");
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_TRUE(p.CFOPInterestadualEmOperacaoInterna);
+
+    b.Exec("update TBNFSAIDA set NFS_IDCLIENTE = null");
+    b.Exec("update TBNFSAIDA set ENTREGA_UF = null");
+    LerPreCondicoesEmissao(kNota, p, b.Definicao());
+    EXPECT_TRUE(p.DestinatarioAusente);
+
+    EXPECT_TRUE(ExigeEstoqueEmissao(b.Definicao()));
+    EXPECT_EQ(Erro([&] { ValidarEstoqueNFSaida(kNota, b.Definicao()); }), QString());
+    b.Exec("update TBNFSAIDAITEM set NFSI_QUANTIDADE = 10.5 where NFSI_IDNFSAIDAITEM = 1");
+    EXPECT_EQ(Erro([&] { ValidarEstoqueNFSaida(kNota, b.Definicao()); }),
+              QStringLiteral("Estoque não disponível para este produto:\r\n31 - "
+                             "PRODUTO\r\nQuantidade: 10.5"));
+    QString documento;
+    LerDocumentoEmitente(documento, b.Definicao());
+    EXPECT_EQ(documento, QStringLiteral("11.222.333/0001-81"));
+}
+
+}  // namespace
+}  // namespace invoicing
