@@ -1,4 +1,5 @@
 #include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
+#include "invoicing/emission/store/composicao_emissao_nfsaida.h"
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,164 @@ TEST_F(RotinasEmissaoTest, PreCondicoesEEstoque) {
     QString documento;
     LerDocumentoEmitente(documento, b.Definicao());
     EXPECT_EQ(documento, QStringLiteral("11.222.333/0001-81"));
+}
+
+// The composed flow on the real routines, with a session that answers as scripted: what the
+// authority would answer, and the bytes each transmission carried.
+class SessaoAutoridade : public ISessaoEmissaoNFSaida {
+public:
+    struct Roteiro {
+        TRespostaTransmissaoNFSaida envio;
+        int statusEnvio = 100;
+        int statusConsulta = 100;
+        int statusCarregado = 217;
+        QStringList transmitidos;
+    };
+    explicit SessaoAutoridade(Roteiro& r) : r_(r) {}
+    QByteArray LocalizarXMLAutorizado(const TNotaEnvioNFSaida&, const QString&,
+                                      const QString&) override {
+        return {};
+    }
+    void Preencher(const TNotaEnvioNFSaida&) override {}
+    TResultadoEnvioNFSaida AssinarEValidar() override { return {}; }
+    TDocumentoFiscalNFSaida DocumentoAtual() override { return Documento(respondido_); }
+    TRespostaTransmissaoNFSaida Enviar(const QString&) override {
+        r_.transmitidos << kXML;
+        respondido_ = r_.envio.Falhou ? 0 : r_.statusEnvio;
+        return r_.envio;
+    }
+    TConsultaFiscalNFSaida Consultar(const TNotaEnvioNFSaida&, const QString&) override {
+        TConsultaFiscalNFSaida c;
+        c.Situacao.Status = r_.statusConsulta;
+        c.Situacao.Chave = kChave;
+        c.TemDocumento = r_.statusConsulta == 100;
+        if (c.TemDocumento)
+            c.Documento = Documento(100);
+        if (r_.statusConsulta == 101) {
+            c.Cancelamento.Protocolo = QStringLiteral("135260000000009");
+            c.Cancelamento.Evento.Status = 135;
+        }
+        return c;
+    }
+    void ValidarIdentidadeEAssinatura(const TNotaEnvioNFSaida&, const QString&) override {}
+    int ConsultarXMLCarregado() override { return r_.statusCarregado; }
+    TRespostaTransmissaoNFSaida Reenviar(const QString& xml, const QString&) override {
+        r_.transmitidos << xml;
+        return {};
+    }
+
+private:
+    static TDocumentoFiscalNFSaida Documento(int status) {
+        TDocumentoFiscalNFSaida d;
+        d.Retorno.Nota = kNota;
+        d.Retorno.CodigoNumerico = 12345678;
+        d.Retorno.Status = status;
+        d.Retorno.Chave = kChave;
+        d.Retorno.XML = kXML;
+        if (status != 0) {
+            d.Retorno.Protocolo = QStringLiteral("135260000000001");
+            d.Retorno.RecebidoEm = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+            d.Retorno.Motivo = QStringLiteral("Autorizado o uso da NF-e");
+        }
+        d.DataEmissao = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        d.ProtocoloCompativel = status != 0;
+        return d;
+    }
+    Roteiro& r_;
+    int respondido_ = 0;
+};
+
+class ComposicaoEmissaoTest : public RotinasEmissaoTest {
+protected:
+    std::shared_ptr<IFluxoEmissaoNFSaida> Fluxo() {
+        return ComporEmissaoNFSaida(
+            [this] { return std::make_shared<SessaoAutoridade>(roteiro); },
+            [this](const TSolicitacaoCancelamentoNFSaida&, const QString&, std::int64_t lote,
+                   const QDateTime& data, TRespostaCancelamentoNFSaida& resposta) {
+                resposta.Retorno.Protocolo = QStringLiteral("135260000000009");
+                resposta.Retorno.RecebidoEm = data;
+                resposta.Retorno.Evento.Status = statusCancelamento;
+                resposta.Retorno.Evento.Lote = QString::number(lote);
+                resposta.Retorno.Evento.DataEvento = data;
+                resposta.XMLNota = kXML;
+            },
+            b.Definicao());
+    }
+    TNotaEnvioNFSaida Dados() {
+        TNotaEnvioNFSaida d;
+        d.Nota = kNota;
+        d.Tipo = QStringLiteral("S");
+        d.Situacao = b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString();
+        d.Chave = b.Scalar("select NFS_NFE_CHAVE from TBNFSAIDA").toString();
+        d.DataEmissao = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        return d;
+    }
+    TResultadoEnvioNFSaida Enviar() {
+        return Fluxo()->Enviar(Dados(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                               [] { return 7; }, {}, {});
+    }
+    SessaoAutoridade::Roteiro roteiro;
+    int statusCancelamento = 135;
+};
+
+TEST_F(ComposicaoEmissaoTest, EnvioAutorizadoFechaANotaComUmEventoENumeracao) {
+    Nota();
+    const TResultadoEnvioNFSaida r = Enviar();
+    EXPECT_EQ(r.Estado, TEstadoEnvioNFSaida::eeConcluido) << r.Mensagem.toStdString();
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("E"));
+    EXPECT_EQ(Saldo(31), 8);
+    EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 1);
+    EXPECT_EQ(Conta("select count(*) from TBCONTAR"), 2);
+    EXPECT_EQ(Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'ENV'"), 1);
+    EXPECT_EQ(Conta("select EMP_NFE_ULTEMITIDA from TBEMPRESA"), 123);
+    EXPECT_EQ(roteiro.transmitidos.size(), 1);
+    // An emitted note is not sent again.
+    EXPECT_EQ(Erro([&] { Enviar(); }),
+              QStringLiteral("Somente notas abertas e sem protocolo podem ser enviadas."));
+
+    // Cancelled at the authority: titles deleted, cash reversed by the amount asked, one event.
+    TSolicitacaoCancelamentoNFSaida s;
+    s.Nota = kNota;
+    s.Chave = kChave;
+    s.ValorEstorno = Currency::FromDoubleBankers(250);
+    Fluxo()->Cancelar(s, QStringLiteral("ANA"), QStringLiteral("CX1"), [] { return 31; }, {});
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("C"));
+    EXPECT_EQ(Conta("select count(*) from TBCONTAR"), 0);
+    EXPECT_EQ(Saldo(31), 10);
+    // A later query that returns 101 records nothing twice.
+    roteiro.statusConsulta = 101;
+    Fluxo()->Consultar(Dados(), kXML, QString(), QString(), false);
+    EXPECT_EQ(Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC'"), 1);
+    EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 2);
+}
+
+TEST_F(ComposicaoEmissaoTest, SemRespostaFicaPendenteEAte217ReenviaOsMesmosBytes) {
+    Nota();
+    roteiro.envio = {true, 0, QStringLiteral("Tempo esgotado")};
+    TResultadoEnvioNFSaida r = Enviar();
+    EXPECT_EQ(r.Estado, TEstadoEnvioNFSaida::eeErro);
+    EXPECT_EQ(r.Mensagem, QStringLiteral("O lote 7 aguarda confirmação. Use Consultar situação "
+                                         "antes de repetir a operação. Tempo esgotado"));
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("A"));
+    EXPECT_EQ(Erro([&] { Enviar(); }),
+              QStringLiteral("O lote 7 aguarda confirmação. Use Consultar situação antes de "
+                             "tentar novo envio."));
+
+    roteiro.statusConsulta = 217;
+    const TResultadoConsultaNFSaida c =
+        Fluxo()->Consultar(Dados(), kXML, QString(), QString(), true);
+    ASSERT_EQ(c.Lote, QStringLiteral("7"));
+    roteiro.statusConsulta = 100;
+    const TResultadoConsultaNFSaida f =
+        Fluxo()->Reenviar(kNota, kChave, c.Lote, QStringLiteral("ANA"), QStringLiteral("CX1"));
+    EXPECT_EQ(f.Status, 100);
+    EXPECT_EQ(roteiro.transmitidos, QStringList({kXML, kXML}));
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("E"));
+    // A second query of the authorised note closes nothing again.
+    Fluxo()->Consultar(Dados(), QStringLiteral("<nfeProc>x</nfeProc>"), QString(), QString(),
+                       false);
+    EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 1);
+    EXPECT_EQ(Saldo(31), 8);
 }
 
 }  // namespace
