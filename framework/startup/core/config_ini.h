@@ -276,6 +276,8 @@ public:
     CONFIGINI_BOOL(GerarNFEP, "SPEDCONTRIBUICOES", "GerarNFEP", false)
     CONFIGINI_BOOL(GerarNFS, "SPEDCONTRIBUICOES", "GerarNFS", false)
     CONFIGINI_BOOL(GerarNFSA1, "SPEDCONTRIBUICOES", "GerarNFSA1", false)
+    // The receipt of the file a rectifying file replaces (41 characters).
+    CONFIGINI_TEXT(NumeroReciboAnterior, "SPEDCONTRIBUICOES", "NumeroReciboAnterior", "")
 };
 
 class TConfigINICaixaTurno : public TConfigINIBase {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <filesystem>
 
 #include "tools/sped/efd/core/efd_conversoes.h"
@@ -54,7 +55,46 @@ TFxSPEDPisCofins::TFxSPEDPisCofins() {
 }
 
 TFxSPEDPisCofins::~TFxSPEDPisCofins() {
+    DescartaSpool();
     saida_.Descartar();
+}
+
+void TFxSPEDPisCofins::DescartaSpool() {
+    if (!spoolC_.isEmpty()) {
+        QFile::remove(spoolC_);
+        spoolC_.clear();
+    }
+}
+
+void TFxSPEDPisCofins::AnexaSpool() {
+    QFile origem(spoolC_);
+    QFile destino(saida_.NomeTemporario());
+    if (origem.exists()) {
+        if (!origem.open(QIODevice::ReadOnly) ||
+            !destino.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            throw EFxSPEDPisCofinsException(
+                QStringLiteral("Não foi possível copiar o bloco C para o arquivo \"%1\": %2")
+                    .arg(saida_.NomeTemporario(),
+                         origem.isOpen() ? destino.errorString() : origem.errorString()));
+        }
+        while (!origem.atEnd()) {
+            const QByteArray parte = origem.read(1 << 20);
+            if (parte.isEmpty() && origem.error() != QFileDevice::NoError) {
+                throw EFxSPEDPisCofinsException(origem.errorString());
+            }
+            if (destino.write(parte) != parte.size()) {
+                throw EFxSPEDPisCofinsException(
+                    QStringLiteral("Não foi possível copiar o bloco C para o arquivo \"%1\": %2")
+                        .arg(saida_.NomeTemporario(), destino.errorString()));
+            }
+        }
+        if (!destino.flush()) {
+            throw EFxSPEDPisCofinsException(destino.errorString());
+        }
+    }
+    origem.close();
+    DescartaSpool();
+    blocoC_->SetNomeArquivo(saida_.NomeTemporario());
 }
 
 QList<TFxSPED*> TFxSPEDPisCofins::Blocos() const {
@@ -140,6 +180,7 @@ void TFxSPEDPisCofins::SetDT_FIN(TDateTime valor) {
 
 void TFxSPEDPisCofins::Falhou() {
     // The unfinished file goes; the writers lose its name, so that nothing recreates it.
+    DescartaSpool();
     saida_.Descartar();
     fxTxt_->SetNomeArquivo(QString());
     for (TFxSPED* b : Blocos()) {
@@ -175,6 +216,7 @@ void TFxSPEDPisCofins::IniciaGeracao() {
             QStringLiteral("Caminho ou nome do arquivo não informado!"));
     }
     Protegido([&] {
+        DescartaSpool();
         saida_.Iniciar(path_, arquivo_);
         fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
         fxTxt_->Conteudo().clear();
@@ -289,12 +331,34 @@ void TFxSPEDPisCofins::WriteBloco_A(bool FechaBloco) {
     });
 }
 
+void TFxSPEDPisCofins::SpoolBloco_C() {
+    if (blocoC_->Gravado()) {
+        return;
+    }
+    if (!inicializado_) {
+        throw EFxSPEDPisCofinsException(
+            QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
+    }
+    Protegido([&] {
+        if (spoolC_.isEmpty()) {
+            spoolC_ = saida_.NomeTemporario() + QStringLiteral(".bloco_c");
+            QFile::remove(spoolC_);
+            blocoC_->SetNomeArquivo(spoolC_);
+        }
+        Abre(*blocoC_);
+        Grava(*blocoC_, false);
+    });
+}
+
 void TFxSPEDPisCofins::WriteBloco_C(bool FechaBloco) {
     if (blocoC_->Gravado()) {
         return;
     }
     WriteBloco_A(true);
     Protegido([&] {
+        if (!spoolC_.isEmpty()) {
+            AnexaSpool();
+        }
         Abre(*blocoC_);
         const bool fecha = FechaBloco || blocoC_->Abertura().IND_MOV == imSemDados;
         if (fecha) {
@@ -446,6 +510,7 @@ void TFxSPEDPisCofins::LimpaRegistros() {
 }
 
 void TFxSPEDPisCofins::CancelaGeracao() {
+    DescartaSpool();
     LimpaRegistros();
     fxTxt_->Conteudo().clear();
     saida_.Descartar();

@@ -86,6 +86,11 @@ public:
     // the file and the block stays open.
     void WriteBloco_A(bool FechaBloco);
     void WriteBloco_C(bool FechaBloco);
+    // Block C in parts while block 0 is still growing (accounts named by block C items): the
+    // lines so far go to a spool file of the generation. Closing block C writes blocks 0 and
+    // A first, then the spooled lines, then the rest of C; the file and its counts are those
+    // of a one-pass write.
+    void SpoolBloco_C();
     void WriteBloco_D();
     void WriteBloco_F();
     // Nothing for a period before 2014.
@@ -115,11 +120,14 @@ private:
     void Grava(TFxSPED& bloco, bool gravado);
     void EscreveBloco(TBlocoEpc& bloco);
     void Falhou();
+    void DescartaSpool();
+    void AnexaSpool();
     template <class F>
     void Protegido(F passo);
 
     std::unique_ptr<TFxTXTClass> fxTxt_;
     tools::sped::ArquivoGeracao saida_;
+    QString spoolC_;
     QString arquivo_;
     bool inicializado_ = false;
     TErrorEvent onError_;

@@ -1,0 +1,852 @@
+#include "tools/sped/efdcontrib/store/geracao_contribuicoes.h"
+
+#include <QFileInfo>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "platform/base/date_time.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction_options.h"
+#include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/efdcontrib/core/fx_sped_pis_cofins.h"
+
+namespace tools::efdcontrib {
+
+using platform::base::Currency;
+using platform::base::DateToTDateTime;
+using platform::base::EErro;
+using platform::db::Connection;
+using platform::db::Query;
+using namespace tools::sped::efdcontrib;
+
+namespace {
+
+// The columns of the current row of a query.
+class Linha {
+public:
+    explicit Linha(const Query& q) : q_(q) {}
+    QString S(const char* c) const { return q_.FieldByName(QLatin1String(c)).AsString(); }
+    QString T(const char* c) const { return S(c).trimmed(); }
+    bool Nulo(const char* c) const { return q_.FieldByName(QLatin1String(c)).IsNull(); }
+    Currency M(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? Currency() : f.AsCurrency();
+    }
+    double F(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? 0.0 : f.AsFloat();
+    }
+    TDateTime D(const char* c) const {
+        const auto& f = q_.FieldByName(QLatin1String(c));
+        return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
+    }
+
+private:
+    const Query& q_;
+};
+
+QString MensagemInteiro(const QString& texto) {
+    return QStringLiteral("\"%1\" não é um valor inteiro válido").arg(texto);
+}
+
+// A column read as an integer: null is 0, a text that is no number the conversion error.
+int Inteiro(const Query& q, const char* coluna) {
+    const auto& f = q.FieldByName(QLatin1String(coluna));
+    if (f.IsNull()) {
+        return 0;
+    }
+    const QString texto = f.AsString();
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) {
+        throw EErro(MensagemInteiro(texto));
+    }
+    return n;
+}
+
+// The same, with the message of the company's setting for a text that is no number.
+int InteiroOuMensagem(const Query& q, const char* coluna, const QString& mensagem) {
+    try {
+        return Inteiro(q, coluna);
+    } catch (const EErro&) {
+        throw EErro(mensagem);
+    }
+}
+
+QString SoNumero(const QString& texto) {
+    QString r;
+    for (const QChar c : texto) {
+        if (c >= QChar('0') && c <= QChar('9')) {
+            r.append(c);
+        }
+    }
+    return r;
+}
+
+int Flag(bool marcado) {
+    return marcado ? 1 : 0;
+}
+
+// The PIS/COFINS situation of a code, when it is one of those a group keeps.
+template <class E>
+E Situacao(int codigo, const std::initializer_list<int>& mantidos, E padrao) {
+    for (const int m : mantidos) {
+        if (m == codigo) {
+            const QString texto = QString::number(codigo).rightJustified(2, QChar('0'));
+            for (int i = 0; i < static_cast<int>(stpisNenhum); ++i) {
+                if (CstPisParaTexto(static_cast<TFxCstPis>(i)) == texto) {
+                    return static_cast<E>(i);
+                }
+            }
+        }
+    }
+    return padrao;
+}
+
+constexpr std::initializer_list<int> kCstEntradas = {50, 51, 52, 53, 54, 55, 56, 60, 61, 62, 63,
+                                                     64, 65, 66, 67, 70, 71, 72, 73, 74, 75, 98};
+constexpr std::initializer_list<int> kCstSaidas = {1, 2, 3, 4, 5, 6, 7, 8, 9, 49};
+
+// The ICMS situation of an incoming item by the two digits after its origin.
+TFxCstIcms CstIcmsEntrada(const QString& cst) {
+    const QString digitos = cst.trimmed().mid(1, 2);
+    bool ok = false;
+    int codigo = digitos.toInt(&ok);
+    if (!ok) {
+        codigo = 0;
+    }
+    // The situations of origin 0 are the ordinals 1 to 11 of the ICMS table.
+    static const int situacoes[] = {0, 10, 20, 30, 40, 41, 50, 51, 60, 70, 90};
+    for (int i = 0; i < static_cast<int>(std::size(situacoes)); ++i) {
+        if (situacoes[i] == codigo) {
+            return 1 + i;
+        }
+    }
+    throw EErro(QStringLiteral("CST %1 não tratado, favor contactar suporte técnico").arg(digitos));
+}
+
+constexpr TFxCstIcms kIcmsTributadaIntegralmente = 1;
+
+}  // namespace
+
+TFxIndAtiv IndicadorAtividade(int valor) {
+    switch (valor) {
+        case 0:
+            return indAtivIndustrial;
+        case 1:
+            return indAtivPrestadorServico;
+        case 2:
+            return indAtivComercio;
+        case 3:
+            return indAtivoFincanceira;
+        case 4:
+            return indAtivoImobiliaria;
+        default:
+            return indAtivoOutros;
+    }
+}
+
+struct TGeracaoContribuicoes::Consultas {
+    std::vector<std::pair<QByteArray, std::unique_ptr<Query>>> lista;
+};
+
+TGeracaoContribuicoes::TGeracaoContribuicoes(Connection& conexao, TFxSPEDPisCofins& fx)
+    : conexao_(conexao), fx_(fx), consultas_(std::make_unique<Consultas>()) {}
+
+TGeracaoContribuicoes::~TGeracaoContribuicoes() = default;
+
+void TGeracaoContribuicoes::Geral(const QString& texto, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoContribuicoes();
+    }
+    if (progressoGeral_) {
+        progressoGeral_(texto, 10, posicao);
+    }
+}
+
+void TGeracaoContribuicoes::Item(const QString& texto, int maximo, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoContribuicoes();
+    }
+    if (!progressoItem_) {
+        return;
+    }
+    // The window repaints at most every 100 ms; the last row of a list is always shown.
+    if (!relogioIniciado_ || relogio_.elapsed() >= 100 || posicao == maximo) {
+        relogio_.start();
+        relogioIniciado_ = true;
+        progressoItem_(texto, maximo, posicao);
+    }
+}
+
+Query& TGeracaoContribuicoes::Consulta(const char* nome, const QString& texto) {
+    for (auto& [n, q] : consultas_->lista) {
+        if (n == nome) {
+            q->Close();
+            return *q;
+        }
+    }
+    auto q = std::make_unique<Query>(conexao_);
+    q->SetSQL(texto);
+    q->Prepare();
+    consultas_->lista.emplace_back(QByteArray(nome), std::move(q));
+    return *consultas_->lista.back().second;
+}
+
+void TGeracaoContribuicoes::Recalcular(const OpcoesContribuicoes& o) {
+    TRecalculoContribuicoes r(conexao_, o.dataInicial, o.dataFinal);
+    r.SetProgressoGeral(progressoGeral_);
+    r.SetCancelado(cancelado_);
+    r.RecalcularImpostosCupons();
+    r.RecalcularImpostosNFSaida();
+    r.MarcarNotasContribuicoes(o.nfe, o.nfs);
+}
+
+void TGeracaoContribuicoes::Gerar(const OpcoesContribuicoes& o) {
+    o_ = o;
+    erros_.clear();
+    contas_.clear();
+    relogioIniciado_ = false;
+    documentosNaPassada_ = 0;
+    // A failed run's records never reach the next file.
+    fx_.CancelaGeracao();
+    platform::db::TransactionOptions snapshot;
+    snapshot.isolation = platform::db::Isolation::Snapshot;
+    snapshot.readOnly = true;
+    snapshot.wait = false;
+    const auto encerrar = [this] {
+        consultas_->lista.clear();
+        if (conexao_.InTransaction()) {
+            conexao_.Rollback();
+        }
+    };
+    try {
+        fx_.SetDelimitador(QStringLiteral("|"));
+        fx_.SetReplaceDelimitador(false);
+        fx_.SetTrimString(true);
+        fx_.SetCurMascara(QStringLiteral("#0.00"));
+        fx_.SetOnError([this](const QString& m) { erros_.append(m); });
+        // A zero quantity base or rate per quantity of these records is an empty field.
+        TEventsBloco_C& ev = fx_.EventsBloco_C();
+        ev.OnBeforeWriteRegistroC481() = [](TRegistroC481&, bool&, bool&, bool& quant,
+                                            bool& aliqQuant, bool&) {
+            quant = true;
+            aliqQuant = true;
+        };
+        ev.OnBeforeWriteRegistroC485() = [](TRegistroC485&, bool&, bool&, bool& quant,
+                                            bool& aliqQuant, bool&) {
+            quant = true;
+            aliqQuant = true;
+        };
+        ev.OnBeforeWriteRegistroC491() = [](TRegistroC491&, bool&, bool&, bool& quant,
+                                            bool& aliqQuant, bool&) {
+            quant = true;
+            aliqQuant = true;
+        };
+        ev.OnBeforeWriteRegistroC495() = [](TRegistroC495&, bool&, bool&, bool& quant,
+                                            bool& aliqQuant, bool&) {
+            quant = true;
+            aliqQuant = true;
+        };
+        conexao_.StartTransaction(snapshot);
+        Bloco_Start();
+        Bloco_0();
+        Bloco_C_Start();
+        if (o_.nfep) {
+            Bloco_C_NFEntradaPropria();
+        }
+        if (o_.nfe) {
+            Bloco_C_NFEntrada();
+        }
+        if (o_.nfs) {
+            Bloco_C_NFSaida();
+        }
+        if (o_.nfce) {
+            Bloco_C_NFCe();
+        }
+        Geral(QStringLiteral("Gerando Arquivo TXT..."), 10);
+        fx_.SaveFileTXT();
+        encerrar();
+    } catch (...) {
+        encerrar();
+        fx_.CancelaGeracao();
+        throw;
+    }
+}
+
+void TGeracaoContribuicoes::Passada() {
+    if (++documentosNaPassada_ >= documentosPorPassada_) {
+        fx_.SpoolBloco_C();
+        documentosNaPassada_ = 0;
+    }
+}
+
+void TGeracaoContribuicoes::Bloco_Start() {
+    Geral(QStringLiteral("Iniciando Blocos..."), 1);
+    fx_.SetDT_INI(DateToTDateTime(o_.dataInicial));
+    fx_.SetDT_FIN(DateToTDateTime(o_.dataFinal));
+    const QFileInfo info(o_.arquivo);
+    fx_.SetPath(info.absolutePath());
+    fx_.SetArquivo(info.fileName());
+    fx_.IniciaGeracao();
+    fx_.Bloco_A().Abertura().IND_MOV = imSemDados;
+    fx_.Bloco_D().Abertura().IND_MOV = imSemDados;
+    fx_.Bloco_F().Abertura().IND_MOV = imSemDados;
+    fx_.Bloco_P().Abertura().IND_MOV = imSemDados;
+}
+
+// --- block 0 ---------------------------------------------------------------------------------
+
+void TGeracaoContribuicoes::Bloco_0() {
+    Geral(QStringLiteral("Gerando Bloco 0..."), 2);
+    TBloco_0& b = fx_.Bloco_0();
+    Query& q0 = Consulta("qrReg0000", QStringLiteral("select * from SP_SPED_PISCOFINS_REG_0000"));
+    q0.Open();
+    Query& emp = Consulta(
+        "qryEmpresa",
+        QStringLiteral("select EMP_CNPJCPF, EMP_IND_ATIV, EMP_SPEDPC_TIPOESCRITURACAO, "
+                       "EMP_SPEDPC_SITUACAOESPECIAL, EMP_SPEDPC_INCIDENCTRIBUPERIODO, "
+                       "EMP_SPEDPC_METODAPROPRCREDCOMUN, EMP_SPEDPC_TIPOCONTRAPURPERIODO, "
+                       "EMP_SPEDPC_CRITERIOESCRAPURADOT from TBEMPRESA where EMP_IDEMPRESA = 1"));
+    emp.Open();
+    if (q0.Eof() || emp.Eof()) {
+        throw EErro(QStringLiteral("Empresa não cadastrada."));
+    }
+    const Linha l0(q0);
+    TRegistro0000& r = *b.Registro0000New();
+    r.COD_VER = vlVersao320;
+    r.NUM_REC_ANTERIOR.clear();
+    r.NOME = l0.T("NOME");
+    r.CNPJ = l0.T("CNPJ");
+    r.UF = l0.T("UF");
+    r.SUFRAMA = l0.T("SUFRAMA");
+    r.COD_MUN = Inteiro(q0, "COD_MUN");
+    if (emp.FieldByName(QStringLiteral("EMP_IND_ATIV")).IsNull()) {
+        throw EErro(QStringLiteral("Indicador de Natureza da Empresa não informada."));
+    }
+    r.IND_ATIV = IndicadorAtividade(Inteiro(emp, "EMP_IND_ATIV"));
+    switch (InteiroOuMensagem(emp, "EMP_SPEDPC_TIPOESCRITURACAO",
+                              QStringLiteral("Favor verificar os parametros da Empresa, { Tipo "
+                                             "Escrituração PIS e COFINS }"))) {
+        case 0:
+            r.TIPO_ESCRIT = tpEscrOriginal;
+            break;
+        case 1: {
+            // A rectifying file names the receipt of the file it replaces; the validator
+            // refuses one without it.
+            const QString recibo = o_.numeroReciboAnterior.trimmed();
+            if (recibo.size() != 41) {
+                throw EErro(
+                    QStringLiteral("Número do recibo da escrituração anterior não informado."));
+            }
+            r.TIPO_ESCRIT = tpEscrRetificadora;
+            r.NUM_REC_ANTERIOR = recibo;
+            break;
+        }
+        default:
+            break;
+    }
+    const int situacao = InteiroOuMensagem(
+        emp, "EMP_SPEDPC_SITUACAOESPECIAL",
+        QStringLiteral("Favor verificar os parametros da Empresa, { Situação Especial PIS e "
+                       "COFINS }"));
+    if (situacao >= 0 && situacao <= 5) {
+        r.IND_SIT_ESP = static_cast<TFxIndSitEsp>(situacao);
+    }
+    const int natureza = InteiroOuMensagem(
+        q0, "IND_NAT_PJ",
+        QStringLiteral("Favor verificar os parametros da Empresa, { Natureza Jurídica PIS e "
+                       "COFINS }"));
+    if (natureza >= 0 && natureza <= 2) {
+        r.IND_NAT_PJ = static_cast<TFxIndNatPJ>(natureza);
+    }
+    cnpj0000_ = l0.T("CNPJ");
+
+    Query& q100 = Consulta("qrReg0100", QStringLiteral("select * from SP_SPED_PISCOFINS_REG_0100"));
+    q100.Open();
+    b.Registro0001New()->IND_MOV = imComDados;
+    if (!q100.Eof()) {
+        const Linha l(q100);
+        TRegistro0100& c = *b.Registro0100New();
+        c.NOME = l.T("NOME");
+        c.CPF = l.T("CPF");
+        c.CRC = l.T("CRC");
+        c.CNPJ = l.T("CNPJ");
+        c.CEP = l.T("CEP");
+        c.ENDERECO = l.T("ENDERECO");
+        c.NUM = l.T("NUM");
+        c.COMPL.clear();
+        c.BAIRRO = l.T("BAIRRO");
+        c.FONE = l.T("FONE");
+        c.FAX = l.T("FAX");
+        c.EMAIL = l.T("EMAIL");
+        c.COD_MUN = Inteiro(q100, "COD_MUN");
+    }
+
+    TRegistro0110& r110 = *b.Registro0110New();
+    switch (Inteiro(emp, "EMP_SPEDPC_INCIDENCTRIBUPERIODO")) {
+        case 0:
+            r110.COD_INC_TRIB = codEscrOpIncNaoCumulativo;
+            break;
+        case 1:
+            r110.COD_INC_TRIB = codEscrOpIncCumulativo;
+            break;
+        case 2:
+            r110.COD_INC_TRIB = codEscrOpIncAmbos;
+            break;
+        default:
+            break;
+    }
+    switch (Inteiro(emp, "EMP_SPEDPC_METODAPROPRCREDCOMUN")) {
+        case 0:
+            r110.IND_APRO_CRED = indMetodoApropriacaoDireta;
+            break;
+        case 1:
+            r110.IND_APRO_CRED = indMetodoDeRateioProporcional;
+            break;
+        default:
+            break;
+    }
+    switch (Inteiro(emp, "EMP_SPEDPC_TIPOCONTRAPURPERIODO")) {
+        case 0:
+            r110.COD_TIPO_CONT = codIndTipoConExclAliqBasica;
+            break;
+        case 1:
+            r110.COD_TIPO_CONT = codIndTipoAliqEspecificas;
+            break;
+        default:
+            break;
+    }
+    switch (Inteiro(emp, "EMP_SPEDPC_CRITERIOESCRAPURADOT")) {
+        case 1:
+            r110.IND_REG_CUM = codRegimeCaixa;
+            break;
+        case 2:
+            r110.IND_REG_CUM = codRegimeCompetEscritConsolidada;
+            break;
+        case 9:
+            r110.IND_REG_CUM = codRegimeCompetEscritDetalhada;
+            break;
+        default:
+            break;
+    }
+
+    TRegistro0140& est = *b.Registro0140New();
+    est.COD_EST = QStringLiteral("1");
+    est.NOME = l0.T("NOME");
+    est.UF = l0.T("UF");
+    est.IE = l0.T("IE");
+    est.CNPJ = l0.S("CNPJ");
+    est.COD_MUN = Inteiro(q0, "COD_MUN");
+    est.IM.clear();
+    est.SUFRAMA = l0.T("SUFRAMA");
+
+    const auto periodo = [this](Query& q, bool ecf) {
+        q.ParamByName(QStringLiteral("DT_INICIAL")).SetAsDate(o_.dataInicial);
+        q.ParamByName(QStringLiteral("DT_FINAL")).SetAsDate(o_.dataFinal);
+        q.ParamByName(QStringLiteral("PAR_NFENTRADA")).SetAsInteger(Flag(o_.nfe));
+        q.ParamByName(QStringLiteral("PAR_NFENTRADA_PROPRIA")).SetAsInteger(Flag(o_.nfep));
+        q.ParamByName(QStringLiteral("PAR_NFSAIDA")).SetAsInteger(Flag(o_.nfs));
+        q.ParamByName(QStringLiteral("PAR_NFSAIDA_A1")).SetAsInteger(0);
+        if (ecf) {
+            q.ParamByName(QStringLiteral("PAR_ECF")).SetAsInteger(0);
+        }
+    };
+    const auto contar = [](Query& q) {
+        int n = 0;
+        for (; !q.Eof(); q.Next()) {
+            ++n;
+        }
+        return n;
+    };
+
+    {
+        const QString colunas = QStringLiteral(
+            "COD_PART, NOME, COD_PAIS, CNPJOUCPF, IE, COD_MUN, SUFRAMA, ENDERECO, NUM, COMPL, "
+            "BAIRRO, TIPO");
+        const QString origem = QStringLiteral(
+            " from SP_SPED_PISCOFINS_REG_0150(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
+            ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1) group by ");
+        Query& n = Consulta("qrReg0150Total", QStringLiteral("select 1") + origem + colunas);
+        periodo(n, false);
+        n.Open();
+        const int total = contar(n);
+        n.Close();
+        Query& q = Consulta("qrReg0150", QStringLiteral("select ") + colunas + origem + colunas +
+                                             QStringLiteral(" order by COD_PART"));
+        periodo(q, false);
+        q.Open();
+        const Linha l(q);
+        for (int i = 1; !q.Eof(); q.Next(), ++i) {
+            Item(QStringLiteral("PARTICIPANTE...") + l.T("NOME"), total, i);
+            TRegistro0150& p = *b.Registro0150New();
+            p.COD_PART = l.T("COD_PART");
+            p.NOME = l.T("NOME");
+            p.COD_PAIS = QStringLiteral("1058");
+            p.COD_MUN = Inteiro(q, "COD_MUN");
+            p.SUFRAMA = l.T("SUFRAMA");
+            p.ENDERECO = l.T("ENDERECO");
+            p.NUM = l.T("NUM");
+            p.COMPL = l.T("COMPL");
+            p.BAIRRO = l.T("BAIRRO");
+            const QString documento = l.T("CNPJOUCPF");
+            if (documento.size() > 13) {
+                p.CNPJ = documento;
+                // The registration's digits, then at most 14 of them.
+                p.IE = SoNumero(l.T("IE")).left(14);
+            } else {
+                p.CPF = documento;
+                p.IE = QStringLiteral(" ");
+            }
+        }
+        q.Close();
+    }
+    {
+        const QString origem = QStringLiteral(
+            " from SP_SPED_PISCOFINS_REG_0190(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
+            ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1, :PAR_ECF)");
+        Query& q = Consulta("qrReg0190", QStringLiteral("select *") + origem);
+        periodo(q, true);
+        q.Open();
+        const int total = contar(q);
+        q.Close();
+        periodo(q, true);
+        q.Open();
+        const Linha l(q);
+        for (int i = 1; !q.Eof(); q.Next(), ++i) {
+            Item(QStringLiteral("UNIDADE...") + l.T("UNID"), total, i);
+            TRegistro0190& u = *b.Registro0190New();
+            u.UNID = l.T("UNID");
+            u.DESCR = l.T("DESCR");
+        }
+        q.Close();
+    }
+    {
+        const QString origem = QStringLiteral(
+            " from SP_SPED_PISCOFINS_REG_0200(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
+            ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1, :PAR_ECF)");
+        Query& q = Consulta("qrReg0200", QStringLiteral("select *") + origem);
+        periodo(q, true);
+        q.Open();
+        const int total = contar(q);
+        q.Close();
+        periodo(q, true);
+        q.Open();
+        const Linha l(q);
+        for (int i = 1; !q.Eof(); q.Next(), ++i) {
+            Item(QStringLiteral("PRODUTO...") + l.T("COD_ITEM"), total, i);
+            TRegistro0200& p = *b.Registro0200New();
+            p.COD_ITEM = l.T("COD_ITEM");
+            p.DESCR_ITEM = l.T("DESCR_ITEM");
+            p.COD_BARRA = l.T("COD_BARRA");
+            p.COD_ANT_ITEM = l.T("COD_ANT_ITEM");
+            p.UNID_INV = l.T("UNID_INV");
+            p.COD_NCM = SoNumero(l.T("COD_NCM"));
+            p.EX_IPI.clear();
+            p.COD_GEN = l.T("COD_GEN");
+            p.COD_LST = l.T("COD_LST");
+            p.ALIQ_ICMS = l.M("ALIQ_ICMS");
+            const int tipo = Inteiro(q, "TIPO_ITEM");
+            if (tipo >= 0 && tipo <= 10) {
+                p.TIPO_ITEM = static_cast<TFxTipoItem>(tipo);
+            } else if (tipo == 99) {
+                p.TIPO_ITEM = tiOutras;
+            }
+        }
+        q.Close();
+    }
+}
+
+void TGeracaoContribuicoes::AdicionarContaContabil(const QString& codigo) {
+    const QString conta = codigo.trimmed();
+    if (conta.isEmpty() || contas_.contains(conta)) {
+        return;
+    }
+    contas_.insert(conta);
+    Query& q = Consulta("qryContaContabil",
+                        QStringLiteral("select DATA_ALTERACAO, CODIGO_NAT_CONTA, TIPO_CONTA, "
+                                       "NIVEL, COD_CONTA_ANALITICA, NOME_CONTA, COD_CONTA_RFB, "
+                                       "CNPJ_ESTABELECIMENTO from TB_CONTA_CONTABIL where "
+                                       "COD_CONTA_ANALITICA = :COD_CONTA"));
+    q.ParamByName(QStringLiteral("COD_CONTA")).SetAsString(conta);
+    q.Open();
+    if (!q.Eof()) {
+        const Linha l(q);
+        const TFxNaturezaConta natureza = TextoParaNaturezaConta(l.T("CODIGO_NAT_CONTA"));
+        const TFxIndCTA tipo = TextoParaIndCTA(l.T("TIPO_CONTA"));
+        TRegistro0500& r = *fx_.Bloco_0().Registro0500New();
+        r.DT_ALT = l.D("DATA_ALTERACAO");
+        r.COD_NAT_CC = natureza;
+        r.IND_CTA = tipo;
+        r.NIVEL = l.S("NIVEL");
+        r.COD_CTA = l.T("COD_CONTA_ANALITICA");
+        r.NOME_CTA = l.T("NOME_CONTA");
+        r.COD_CTA_REF = l.T("COD_CONTA_RFB");
+        r.CNPJ_EST = l.T("CNPJ_ESTABELECIMENTO");
+    }
+    q.Close();
+}
+
+// --- block C ---------------------------------------------------------------------------------
+
+void TGeracaoContribuicoes::Bloco_C_Start() {
+    Geral(QStringLiteral("Iniciando Bloco C..."), 3);
+    TBloco_C& c = fx_.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    TRegistroC010& r = *c.RegistroC010New();
+    r.CNPJ = cnpj0000_;
+    r.IND_ESCRI = IndEscriIndividualizado;
+}
+
+void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
+    struct Grupo {
+        const char* texto;
+        int posicao;
+        const char* notas;
+        const char* procNotas;
+        const char* itens;
+        const char* procItens;
+    };
+    static const Grupo grupos[] = {
+        {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão Própria...", 4, "qrRegC100EP",
+         "SP_SPED_PISCOFINS_REG_C100_NFEP", "qrRegC170EP",
+         "select * from SP_SPED_PISCOFINS_REG_C170EP(:ID_NF, :ID_SERIE)"},
+        {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão de Terceiros...", 5, "qrRegC100E",
+         "SP_SPED_PISCOFINS_REG_C100_NFE", "qrRegC170E",
+         "select * from SP_SPED_PISCOFINS_REG_C170E(:ID_NF)"},
+        {"Gerando Bloco C, Nota Fiscal de Saida...", 6, "qrRegC100S",
+         "SP_SPED_PISCOFINS_REG_C100_NFS", "qrRegC170S",
+         "select * from SP_SPED_PISCOFINS_REG_C170S(:ID_NFSAIDA, :SERIE)"},
+    };
+    const Grupo& g = grupos[grupo];
+    const bool entrada = grupo != 2;
+    const bool terceiros = grupo == 1;
+    Geral(QString::fromUtf8(g.texto), g.posicao);
+    TBloco_C& bc = fx_.Bloco_C();
+
+    const QString origem =
+        QStringLiteral(" from %1(:DATAINI, :DATAFIM)").arg(QLatin1String(g.procNotas));
+    const auto periodo = [this](Query& q) {
+        q.ParamByName(QStringLiteral("DATAINI")).SetAsDate(o_.dataInicial);
+        q.ParamByName(QStringLiteral("DATAFIM")).SetAsDate(o_.dataFinal);
+    };
+    Query& n = Consulta((QByteArray(g.notas) + "Total").constData(),
+                        QStringLiteral("select count(*)") + origem);
+    periodo(n);
+    n.Open();
+    const int total = n.Fields(0).AsInteger();
+    n.Close();
+    Query& q =
+        Consulta(g.notas, QStringLiteral("select *") + origem + QStringLiteral(" order by DT_DOC"));
+    periodo(q);
+    q.Open();
+    Query& qi = Consulta(g.itens, QString::fromLatin1(g.procItens));
+    const Linha l(q);
+    const Linha li(qi);
+    for (int linha = 1; !q.Eof(); ++linha) {
+        TRegistroC100& c = *bc.RegistroC100New();
+        const int oper = Inteiro(q, "IND_OPER");
+        if (oper == 0 || oper == 1) {
+            c.IND_OPER = static_cast<TFxIndTipoOper>(oper);
+        }
+        const int emitente = Inteiro(q, "IND_EMIT");
+        if (emitente == 0 || emitente == 1) {
+            c.IND_EMIT = static_cast<TFxEmitente>(emitente);
+        }
+        const int sit = Inteiro(q, "COD_SIT");
+        const auto identificacao = [&] {
+            c.COD_PART = l.T("COD_PART");
+            c.COD_MOD = l.T("COD_MOD");
+            c.SER = l.T("SER");
+            c.NUM_DOC = l.T("NUM_DOC");
+            c.CHV_NFE = l.T("CHV_NFE");
+        };
+        const auto completa = [&] {
+            identificacao();
+            c.DT_DOC = l.D("DT_DOC");
+            c.DT_E_S = l.D("DT_E_S");
+            c.VL_DOC = l.M("VL_DOC");
+            c.IND_PGTO = tpSemPagamento;
+            c.VL_DESC = l.M("VL_DESC");
+            c.VL_ABAT_NT = l.M("VL_ABAT_NT");
+            c.VL_MERC = l.M("VL_MERC");
+            c.VL_FRT = l.M("VL_FRT");
+            c.VL_SEG = l.M("VL_SEG");
+            c.VL_OUT_DA = l.M("VL_OUT_DA");
+            c.VL_BC_ICMS = l.M("VL_BC_ICMS");
+            c.VL_ICMS = l.M("VL_ICMS");
+            c.VL_BC_ICMS_ST = l.M("VL_BC_ICMS_ST");
+            c.VL_ICMS_ST = l.M("VL_ICMS_ST");
+            c.VL_IPI = l.M("VL_IPI");
+            c.VL_PIS = Currency::FromDoubleBankers(l.F("VL_PIS"));
+            c.VL_COFINS = Currency::FromDoubleBankers(l.F("VL_COFINS"));
+            c.VL_PIS_ST = l.M("VL_PIS_ST");
+            c.VL_COFINS_ST = l.M("VL_COFINS_ST");
+        };
+        bool lerItens = false;
+        if (terceiros) {
+            completa();
+            if (sit == 0) {
+                c.COD_SIT = sdfRegular;
+            } else if (sit == 2) {
+                c.COD_SIT = sdfCancelado;
+            }
+            lerItens = true;
+        } else if (sit == 0) {
+            completa();
+            c.COD_SIT = sdfRegular;
+            lerItens = true;
+        } else if (sit == 2) {
+            c.COD_PART = l.T("COD_PART");
+            c.COD_SIT = sdfCancelado;
+            c.COD_MOD = l.T("COD_MOD");
+            c.SER = l.T("SER");
+            c.NUM_DOC = l.T("NUM_DOC");
+            c.CHV_NFE = l.T("CHV_NFE");
+        }
+        if (lerItens) {
+            const int id = Inteiro(q, "ID");
+            if (grupo == 0) {
+                qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
+                qi.ParamByName(QStringLiteral("ID_SERIE")).SetAsInteger(Inteiro(q, "IDSERIE"));
+            } else if (grupo == 1) {
+                qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
+            } else {
+                qi.ParamByName(QStringLiteral("ID_NFSAIDA")).SetAsInteger(id);
+                qi.ParamByName(QStringLiteral("SERIE")).SetAsInteger(Inteiro(q, "IDSERIE"));
+            }
+            qi.Open();
+            for (; !qi.Eof(); qi.Next()) {
+                TRegistroC170& it = *bc.RegistroC170New();
+                it.NUM_ITEM = li.S("NUM_ITEM");
+                it.COD_ITEM = li.S("COD_ITEM");
+                it.DESCR_COMPL = li.S("DESCR_COMPL");
+                it.UNID = li.S("UNID");
+                it.CFOP = li.S("CFOP");
+                it.QTD = li.F("QTD");
+                it.VL_ITEM = li.M("VL_ITEM");
+                it.VL_DESC = li.M("VL_DESC");
+                it.IND_MOV = mfNao;
+                it.IND_APUR = iaMensal;
+                it.CST_IPI = stipiEntradaIsenta;
+                it.COD_NAT.clear();
+                it.COD_ENQ.clear();
+                it.CST_ICMS =
+                    entrada ? CstIcmsEntrada(li.S("CST_ICMS")) : kIcmsTributadaIntegralmente;
+                it.VL_BC_ICMS = li.M("VL_BC_ICMS");
+                it.ALIQ_ICMS = li.M("ALIQ_ICMS");
+                it.VL_ICMS = li.M("VL_ICMS");
+                it.VL_BC_ICMS_ST = li.M("VL_BC_ICMS_ST");
+                it.ALIQ_ST = li.M("ALIQ_ST");
+                it.VL_ICMS_ST = li.M("VL_ICMS_ST");
+                it.VL_BC_IPI = li.M("VL_BC_IPI");
+                it.ALIQ_IPI = li.M("ALIQ_IPI");
+                it.VL_IPI = li.M("VL_IPI");
+                it.VL_BC_PIS = li.M("VL_BC_PIS");
+                it.ALIQ_PIS_PERC = li.M("ALIQ_PIS");
+                it.VL_BC_COFINS = li.M("VL_BC_COFINS");
+                it.ALIQ_COFINS_PERC = li.M("ALIQ_COFINS");
+                if (entrada) {
+                    it.VL_PIS = li.M("VL_PIS");
+                    it.VL_COFINS = li.M("VL_COFINS");
+                } else {
+                    it.VL_PIS = li.F("VL_PIS");
+                    it.VL_COFINS = li.F("VL_COFINS");
+                }
+                it.COD_CTA = li.T("COD_CTA");
+                const auto mantidos = entrada ? kCstEntradas : kCstSaidas;
+                it.CST_PIS = Situacao(Inteiro(qi, "CST_PIS"), mantidos, stpisOutrasOperacoes);
+                it.CST_COFINS =
+                    Situacao(Inteiro(qi, "CST_COFINS"), mantidos, stcofinsOutrasOperacoes);
+                AdicionarContaContabil(it.COD_CTA);
+            }
+            qi.Close();
+        }
+        q.Next();
+        Item(q.Eof() ? QStringLiteral("NF...") : QStringLiteral("NF...") + l.T("NUM_DOC"), total,
+             linha);
+        Passada();
+    }
+    q.Close();
+    if (grupo != 0) {
+        Geral(QStringLiteral("BLOCO C"), 3);
+    }
+}
+
+void TGeracaoContribuicoes::Bloco_C_NFCe() {
+    Geral(QStringLiteral("Gerando Bloco C, Nota Fiscal de Consumidor NFCE..."), 9);
+    TBloco_C& bc = fx_.Bloco_C();
+    const QString origem =
+        QStringLiteral(" from SP_SPED_PISCOFINS_REG_C100_NFCE(:DT_INICIAL, :DT_FINAL)");
+    const auto periodo = [this](Query& q) {
+        q.ParamByName(QStringLiteral("DT_INICIAL")).SetAsDate(o_.dataInicial);
+        q.ParamByName(QStringLiteral("DT_FINAL")).SetAsDate(o_.dataFinal);
+    };
+    Query& n = Consulta("qryRegC100_NFCETotal", QStringLiteral("select count(*)") + origem);
+    periodo(n);
+    n.Open();
+    const int total = n.Fields(0).AsInteger();
+    n.Close();
+    Query& q = Consulta("qryRegC100_NFCE", QStringLiteral("select *") + origem);
+    periodo(q);
+    q.Open();
+    Query& qi =
+        Consulta("qryRegC175_NFCE", QStringLiteral("select * from SP_SPED_PISCOFINS_REG_C175_NFCE("
+                                                   ":ID_CPFISCAL)"));
+    const Linha l(q);
+    const Linha li(qi);
+    for (int linha = 1; !q.Eof(); q.Next(), ++linha) {
+        Item(QStringLiteral("NFCe..."), total, linha);
+        TRegistroC100& c = *bc.RegistroC100New();
+        c.IND_OPER = tpSaidaPrestacao;
+        c.IND_EMIT = edEmissaoPropria;
+        c.COD_MOD = QStringLiteral("65");
+        c.CHV_NFE = l.S("CHV_NFCE");
+        c.NUM_DOC = l.S("NUM_DOC");
+        c.SER = QString::number(Inteiro(q, "SER_NFCE")).rightJustified(3, QChar('0'));
+        if (l.T("COD_SIT") == QLatin1String("00")) {
+            c.COD_SIT = sdfRegular;
+            c.IND_PGTO = tpVista;
+            c.IND_FRT = tfSemCobrancaFrete;
+            c.DT_DOC = l.D("DT_DOC");
+            c.DT_E_S = l.D("DT_E_S");
+            c.VL_DOC = l.M("VL_DOC");
+            c.VL_DESC = l.M("VL_DESC");
+            c.VL_MERC = l.M("VL_MERC");
+            c.VL_BC_ICMS = l.M("VL_BC_ICMS");
+            c.VL_ICMS = l.M("VL_ICMS");
+            c.VL_PIS = l.M("VL_PIS");
+            c.VL_COFINS = l.M("VL_COFINS");
+            qi.ParamByName(QStringLiteral("ID_CPFISCAL")).SetAsInteger(Inteiro(q, "ID_CPFISCAL"));
+            qi.Open();
+            for (; !qi.Eof(); qi.Next()) {
+                TRegistroC175& it = *bc.RegistroC175New();
+                it.CFOP = li.S("CFOP");
+                it.VL_OPR = li.M("VL_OPR");
+                it.VL_DESC = li.M("VL_DESC");
+                const auto mantidos = kCstSaidas;
+                it.CST_PIS = Situacao(Inteiro(qi, "CST_PIS"), mantidos, stpisValorAliquotaNormal);
+                it.VL_BC_PIS = li.M("VL_BC_PIS");
+                it.ALIQ_PIS = li.M("ALIQ_PIS");
+                it.VL_PIS = li.M("VL_PIS");
+                it.CST_COFINS =
+                    Situacao(Inteiro(qi, "CST_COFINS"), mantidos, stcofinsValorAliquotaNormal);
+                it.VL_BC_COFINS = li.M("VL_BC_COFINS");
+                it.ALIQ_COFINS = li.M("ALIQ_COFINS");
+                it.VL_COFINS = li.M("VL_COFINS");
+                it.COD_CTA = li.S("COD_CTA");
+                it.INFO_COMPL.clear();
+                AdicionarContaContabil(it.COD_CTA);
+            }
+            qi.Close();
+        } else {
+            c.COD_SIT = sdfCancelado;
+        }
+        Passada();
+    }
+    q.Close();
+}
+
+}  // namespace tools::efdcontrib
