@@ -264,5 +264,56 @@ TEST_F(JanelaEfd, CancelarDuranteAGeracaoFechaSemArquivo) {
     }
 }
 
+// A supplier whose CNPJ has wrong check digits: the file is still written and the check
+// message naming it comes before the success box.
+TEST_F(JanelaEfd, ParticipanteInvalidoListadoAntesDoSucesso) {
+    platform::db::Connection c(banco_->Params());
+    for (const char* s : {
+             "update or insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('UN', "
+             "'Unidade')",
+             "update or insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRESUMIDA, SPED_FISCAL) values "
+             "(1102, 'Compra', 'S')",
+             "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, "
+             "PROD_IDCSTA, PROD_IDCSTB, PROD_BASEICMS, PROD_ICMS, PROD_IDUNIDADE, PROD_TIPOITEM) "
+             "values (1, 'Arroz 5kg', '1006.30.21', 0, '00', 100, 18, 'UN', '00')",
+             "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_TPPESSOA, FOR_RAZAOSOCIAL, "
+             "FOR_CNPJCPF, FOR_INSCESTRG, FOR_ENDCIDADE, FOR_ENDUF, FOR_ENDERECO) values (10, "
+             "'J', 'Atacado Sul', '11.111.111/0001-11', 'ISENTO', 'São Paulo', 'SP', 'Rua A')",
+             "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+             "NFE_SPEDFISCAL, NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_IDTIPODOCUMENTO, "
+             "NFE_SERIE, NFE_VLRNOTAFISCAL, NFE_VLRPRODUTO) values (1, 10, 'F', 'S', "
+             "'2024-03-02', '2024-03-03', 101, '55', '1', 50, 50)",
+             "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, "
+             "NFEI_IDPRODUTO, NFEI_IDUNIDADE, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_IDCFOP, "
+             "NFEI_QUANTDIGITADA, NFEI_VLRTOTAL) values (1, 1, 1, 'UN', 0, '00', 1102, 1, 50)",
+         }) {
+        SCOPED_TRACE(s);
+        c.ExecSQL(QString::fromUtf8(s));
+    }
+    // Without it the company's own fields would add messages of their own.
+    c.ExecSQL(QString::fromUtf8(
+        "update TBEMPRESA set EMP_FONE = '1133334444', EMP_NUMERO = '100', EMP_BAIRRO = 'Sé'"));
+    TfrmPrincipal janela(*dm_, *config_);
+    janela.Hoje = [] { return QDate(2024, 4, 10); };
+    janela.show();
+    const QString escolhido = pasta_.filePath(QStringLiteral("SPEDFISCAL.txt"));
+    janela.EscolherArquivo = [&](const QString&) { return escolhido; };
+    janela.btProcurar->click();
+    janela.btConfirma->click();
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    QFile gerado(escolhido);
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = gerado.readAll();
+    EXPECT_TRUE(bytes.contains("|0150|F10|Atacado Sul|1058|11111111000111|"));
+    ASSERT_EQ(exibidor_->Dialogos.size(), 2);
+    const QString aviso = exibidor_->Dialogos[0].Mensagem;
+    EXPECT_TRUE(
+        aviso.startsWith(QStringLiteral("O arquivo foi gerado com as seguintes inconsistências:")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("11111111000111"))) << aviso.toStdString();
+    EXPECT_EQ(exibidor_->Dialogos[1].Mensagem,
+              QStringLiteral("Arquivo \"%1\" gerado com exito").arg(escolhido));
+}
+
 }  // namespace
 }  // namespace tools::efdicmsipi
