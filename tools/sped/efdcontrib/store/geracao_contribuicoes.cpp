@@ -367,7 +367,11 @@ void TGeracaoContribuicoes::Bloco_0() {
     Query& q100 = Consulta("qrReg0100", QStringLiteral("select * from SP_SPED_PISCOFINS_REG_0100"));
     q100.Open();
     b.Registro0001New()->IND_MOV = imComDados;
-    if (!q100.Eof()) {
+    // The file requires its 0100: without the accountant the validator refuses it.
+    if (q100.Eof()) {
+        throw EErro(QStringLiteral("Dados do contador não foram configurados!"));
+    }
+    {
         const Linha l(q100);
         TRegistro0100& c = *b.Registro0100New();
         c.NOME = l.T("NOME");

@@ -1,5 +1,6 @@
 #include "tools/sped/efdcontrib/store/geracao_contribuicoes.h"
 
+#include "platform/base/date_time.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
@@ -392,6 +393,8 @@ TEST_F(GeracaoContribuicoes, ConfiguracaoDaEmpresaNoBloco0) {
         {"conta de tipo desconhecido",
          "update TB_CONTA_CONTABIL set TIPO_CONTA = 'X' where ID_CONTA_CONTABIL = 2", "",
          "Valor informado [X] deve estar entre (S e A)", "", 0, ""},
+        {"sem contador", "delete from TB_CONTADOR", "", "Dados do contador não foram configurados!",
+         "", 0, ""},
         {"CST 061 não tratado",
          "update TBNFENTRADAITEM set NFEI_IDCSTB = '61' where "
          "NFEI_IDNFENTRADAITEM = 2",
@@ -479,6 +482,57 @@ TEST_F(GeracaoContribuicoes, CancelamentoNaoDeixaArquivoEMantemOAntigo) {
     g.Gerar(o_);
     EXPECT_EQ(VerificarArquivoSped(Ler(arquivo_), tools::sped::testing::LeiauteEfdContribuicoes()),
               QStringList());
+}
+
+// The run's handlers of the C481, C485, C491 and C495 lines: a zero quantity base or rate per
+// quantity is an empty field, the other zero fields are written.
+TEST_F(GeracaoContribuicoes, EventosDosRegistrosDeQuantidade) {
+    using namespace tools::sped::efdcontrib;
+    TFxSPEDPisCofins fx;
+    fx.SetRelogio([] { return QDate(2026, 12, 1); });
+    TGeracaoContribuicoes g(*c_, fx);
+    g.SetProgressoGeral([&](const QString& texto, int, int) {
+        if (texto != QLatin1String("Gerando Arquivo TXT...")) {
+            return;
+        }
+        TBloco_C& c = fx.Bloco_C();
+        TRegistroC400& ecf = *c.RegistroC400New();
+        ecf.COD_MOD = QStringLiteral("2D");
+        ecf.ECF_MOD = QStringLiteral("MP-4000");
+        ecf.ECF_FAB = QStringLiteral("BE0123456789");
+        c.RegistroC405New()->DT_DOC = platform::base::DateToTDateTime(QDate(2026, 3, 5));
+        for (auto* r : {c.RegistroC481New()}) {
+            r->VL_BC_PIS = 0.0;
+            r->QUANT_BC_PIS = 0.0;
+            r->ALIQ_PIS_QUANT = 0.0;
+        }
+        TRegistroC485& c485 = *c.RegistroC485New();
+        c485.VL_BC_COFINS = 0.0;
+        c485.QUANT_BC_COFINS = 0.0;
+        c485.ALIQ_COFINS_QUANT = 0.0;
+        c.RegistroC490New()->COD_MOD = QStringLiteral("2D");
+        TRegistroC491& c491 = *c.RegistroC491New();
+        c491.VL_BC_PIS = 0.0;
+        c491.QUANT_BC_PIS = 0.0;
+        c491.ALIQ_PIS_QUANT = 0.0;
+        TRegistroC495& c495 = *c.RegistroC495New();
+        c495.VL_BC_COFINS = 0.0;
+        c495.QUANT_BC_COFINS = 0.0;
+        c495.ALIQ_COFINS_QUANT = 0.0;
+    });
+    g.Gerar(o_);
+    const QByteArray bytes = Ler(arquivo_);
+    // VL_BC, QUANT_BC and ALIQ_QUANT: 3, 5 and 6 in C481/C485, 5, 7 and 8 in C491/C495.
+    const std::pair<const char*, int> registros[] = {
+        {"C481", 3}, {"C485", 3}, {"C491", 5}, {"C495", 5}};
+    for (const auto& [reg, base] : registros) {
+        SCOPED_TRACE(reg);
+        const auto linhas = Registros(bytes, QString::fromLatin1(reg));
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0].value(base), QStringLiteral("0,00"));
+        EXPECT_EQ(linhas[0].value(base + 2), QString());
+        EXPECT_EQ(linhas[0].value(base + 3), QString());
+    }
 }
 
 TEST(IndicadorAtividadeContribuicoes, CodigosDaEmpresa) {
