@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <filesystem>
 
@@ -191,7 +192,31 @@ TRespostaTransmissaoNFSaida TSessaoEmissaoNFSaida::TransmitirLote(
 
 TRespostaTransmissaoNFSaida TSessaoEmissaoNFSaida::Enviar(const QString& lote) {
     // The web services' batch sending: the signed document goes as it is, not signed again.
-    return TransmitirLote(lote, [&] { return FNFe.WebServices().Envia(lote, true, false); });
+    const TRespostaTransmissaoNFSaida r =
+        TransmitirLote(lote, [&] { return FNFe.WebServices().Envia(lote, true, false); });
+    if (!r.Falhou)
+        ArquivarAutorizado(DocumentoAtual());
+    return r;
+}
+
+void TSessaoEmissaoNFSaida::ArquivarAutorizado(const TDocumentoFiscalNFSaida& d) {
+    if (!StatusAutorizacaoNFe(d.Retorno.Status) || !d.ProtocoloCompativel)
+        return;
+    const auto& nfe = FNFe.NotasFiscais().Items(0).NFe();
+    const QString caminho = CaminhoArquivo(FNFe, nfe.Emit.CNPJCPF, d.DataEmissao, d.Retorno.Chave);
+    const QString erro = QStringLiteral(
+                             "Não foi possível gravar o XML autorizado da nota %1 em "
+                             "\"%2\". Consulte a situação da nota.")
+                             .arg(d.Retorno.Nota.Numero)
+                             .arg(caminho);
+    if (caminho.isEmpty())
+        throw EInvalidOpException(erro);
+    // A temporary file renamed over any copy the signing left, so the archive never holds a
+    // half-written document.
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(d.Retorno.XML.toUtf8()) < 0 || !f.commit())
+        throw EInvalidOpException(erro);
 }
 
 void TSessaoEmissaoNFSaida::AjustarFormaEmissao() {
@@ -238,6 +263,7 @@ TConsultaFiscalNFSaida TSessaoEmissaoNFSaida::Consultar(const TNotaEnvioNFSaida&
         c.Documento.ProtocoloCompativel =
             c.Documento.ProtocoloCompativel && c.Documento.Retorno.Chave == chave &&
             FNFe.NotasFiscais().Items(0).NFe().procNFe.digVal == digest;
+        ArquivarAutorizado(c.Documento);
     } else {
         c.Documento.Retorno.Chave = Alfanumericos(k.NFeChave());
         c.Documento.Retorno.Protocolo = k.Protocolo;

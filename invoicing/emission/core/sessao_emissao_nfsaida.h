@@ -39,6 +39,9 @@ private:
     void CarregarXMLAssinado(const TNotaEnvioNFSaida& dados, const QString& xml);
     // A stored document issued in SVC-AN or SVC-RS is queried and re-sent where it went.
     void AjustarFormaEmissao();
+    // The authorised document (nfeProc) into the archive folder before its authorisation is
+    // recorded: <NF-e folder>/<issuer>/NFe/<yyyymm>/<key>-nfe.xml, the bytes the note stores.
+    void ArquivarAutorizado(const TDocumentoFiscalNFSaida& documento);
     TRespostaTransmissaoNFSaida TransmitirLote(const QString& lote,
                                                const std::function<bool()>& transmitir);
 

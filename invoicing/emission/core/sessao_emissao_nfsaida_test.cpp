@@ -108,6 +108,7 @@ protected:
     }
     // Fills, signs and validates the note and gives the prepared record.
     TAutorizacaoNFSaida PrepararNota() {
+        nfe_.Configuracoes().Arquivos().PathNFe = dir_.path() + QStringLiteral("/arquivos");
         sessao_->Preencher(Dados());
         const TResultadoEnvioNFSaida v = sessao_->AssinarEValidar();
         EXPECT_EQ(v.Estado, TEstadoEnvioNFSaida::eeConcluido) << v.Mensagem.toStdString();
@@ -138,6 +139,25 @@ TEST_F(SessaoEmissaoTest, EnvioLevaODocumentoAssinadoEConfereOProtocolo) {
     EXPECT_TRUE(d.ProtocoloCompativel);
     EXPECT_TRUE(d.Retorno.XML.contains(QStringLiteral("<nfeProc")));
     EXPECT_TRUE(Valida(d.Retorno.XML, "procNFe_v4.00.xsd", 400));
+    // The archive holds the bytes the note will store.
+    const QString emitente = nfe_.NotasFiscais().Items(0).NFe().Emit.CNPJCPF;
+    const QString arquivo = dir_.path() + QStringLiteral("/arquivos/") + emitente +
+                            QStringLiteral("/NFe/202603/") + d.Retorno.Chave +
+                            QStringLiteral("-nfe.xml");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_EQ(f.readAll(), d.Retorno.XML.toUtf8());
+    f.close();
+    // A later send of the note finds it there, for the signed-only XML the note stores.
+    TNotaEnvioNFSaida dados = Dados();
+    dados.Chave = d.Retorno.Chave;
+    dados.DataEmissao = d.DataEmissao;
+    EXPECT_EQ(sessao_->LocalizarXMLAutorizado(dados, preparado.XML, emitente),
+              d.Retorno.XML.toUtf8());
+    // An authorised stored XML needs no lookup; a key that cannot name a file gets none.
+    EXPECT_TRUE(sessao_->LocalizarXMLAutorizado(dados, d.Retorno.XML, emitente).isEmpty());
+    dados.Chave = QStringLiteral("../") + d.Retorno.Chave.mid(3);
+    EXPECT_TRUE(sessao_->LocalizarXMLAutorizado(dados, preparado.XML, emitente).isEmpty());
 }
 
 TEST_F(SessaoEmissaoTest, ProtocoloDeOutroDigestNaoECompativel) {
