@@ -333,3 +333,58 @@ TCancelamentoConsultadoNFSaida LerCancelamentoConsultado(TFxNFe& nfe, const QStr
 }
 
 }  // namespace invoicing
+
+namespace invoicing {
+
+void TransmitirCancelamentoNFe(dfe::nfe::TFxNFe& nfe, const TSolicitacaoCancelamentoNFSaida& s,
+                               const QString& documentoEmitente, const QDateTime& dataEvento,
+                               std::int64_t lote, TRespostaCancelamentoNFSaida& resposta) {
+    resposta = TRespostaCancelamentoNFSaida();
+    auto& notas = nfe.NotasFiscais();
+    notas.Clear();
+    if (!notas.LoadFromString(s.XML) || notas.Count() == 0)
+        throw framework::EInvalidOpException(QStringLiteral(
+            "Não foi possível carregar o XML da Nota Fiscal Eletrônica correspondente!"));
+    auto& eventos = nfe.EventoNFe();
+    eventos.Evento.Clear();
+    eventos.idLote = lote;
+    auto& ev = eventos.Evento.New().InfEvento;
+    ev.chNFe = s.Chave;
+    ev.CNPJ = documentoEmitente;
+    ev.dhEvento = platform::base::DateTimeToTDateTime(dataEvento);
+    ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+    ev.detEvento.nProt = s.Protocolo.trimmed();
+    ev.detEvento.xJust = s.Justificativa;
+    bool enviado = false;
+    QString falha;
+    try {
+        enviado = nfe.EnviarEvento(lote);
+    } catch (const std::exception& e) {
+        falha = TextoErro(e);
+    }
+    auto& ws = nfe.WebServices().EnvEvento();
+    auto& ret = ws.EventoRetorno();
+    if (enviado && ret.retEvento.Count() > 0) {
+        const auto& item = ret.retEvento[0];
+        resposta.Retorno.Protocolo = item.nProt;
+        resposta.Retorno.RecebidoEm = platform::base::TDateTimeToDateTime(item.dhRegEvento);
+        resposta.Retorno.Evento.DataEvento = dataEvento;
+        resposta.Retorno.Evento.Lote = QString::number(lote);
+        resposta.Retorno.Evento.Status = item.cStat;
+        resposta.Retorno.Evento.Motivo = item.xMotivo;
+        resposta.Retorno.Evento.Justificativa = s.Justificativa;
+        resposta.Retorno.Evento.XML = QString::fromUtf8(item.XML);
+        resposta.XMLNota = notas.Items(0).XMLOriginal();
+        return;
+    }
+    resposta.Mensagem = QStringLiteral(
+                            "Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: %1\r\n"
+                            "Ambiente: %2\r\nOrgao: %3\r\n\r\nStatus: %4\r\nMotivo: %5")
+                            .arg(ret.idLote)
+                            .arg(dfe::TipoAmbienteToStr(ret.tpAmb))
+                            .arg(ret.cOrgao)
+                            .arg(ret.cStat)
+                            .arg(ret.xMotivo.isEmpty() ? falha : ret.xMotivo);
+}
+
+}  // namespace invoicing

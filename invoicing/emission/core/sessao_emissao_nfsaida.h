@@ -60,4 +60,9 @@ std::shared_ptr<ISessaoEmissaoNFSaida> CriarSessaoEmissaoNFSaida(dfe::nfe::TFxNF
 TCancelamentoConsultadoNFSaida LerCancelamentoConsultado(dfe::nfe::TFxNFe& nfe,
                                                          const QString& chave);
 
+// Sends the cancellation event of the request's note; a failure comes back in Mensagem.
+void TransmitirCancelamentoNFe(dfe::nfe::TFxNFe& nfe, const TSolicitacaoCancelamentoNFSaida& s,
+                               const QString& documentoEmitente, const QDateTime& dataEvento,
+                               std::int64_t lote, TRespostaCancelamentoNFSaida& resposta);
+
 }  // namespace invoicing

@@ -58,7 +58,8 @@ protected:
     void SetUp() override {
         Preparar(QStringLiteral(
             "[NFe_SP_H]\nNfeAutorizacao_4.00=%1/aut\nNfeRetAutorizacao_4.00=%1/ret\n"
-            "NfeConsultaProtocolo_4.00=%1/cons\n[NFe_SVRS_H]\nNfeAutorizacao_4.00=%1/svrs\n"
+            "NfeConsultaProtocolo_4.00=%1/cons\nRecepcaoEvento_4.00=%1/"
+            "evento\n[NFe_SVRS_H]\nNfeAutorizacao_4.00=%1/svrs\n"
             "[NFe_SVC-AN_H]\nNfeAutorizacao_4.00=%1/svcan\nNfeConsultaProtocolo_4.00=%1/"
             "svcancons\n"));
         srv_->Responder([this](const httplib::Request& req, httplib::Response& res) {
@@ -67,6 +68,31 @@ protected:
             if (!chave.empty()) {
                 chaveEnviada_ = chave;
                 digestEnviado_ = digest;
+            }
+            if (req.path.find("evento") != std::string::npos) {
+                const std::string c = Entre(req.body, "<chNFe>", "</chNFe>");
+                res.set_content(
+                    Envelope(
+                        "NFeRecepcaoEvento4",
+                        "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                        "versao=\"1.00\"><idLote>31</idLote><tpAmb>2</tpAmb><verAplic>SP"
+                        "</verAplic><cOrgao>35</cOrgao><cStat>" +
+                            std::to_string(statusLoteEvento_) +
+                            "</cStat><xMotivo>Lote de evento processado</xMotivo>" +
+                            (statusLoteEvento_ != 128
+                                 ? std::string()
+                                 : "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb>"
+                                   "<verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>" +
+                                       std::to_string(statusCancelamento_) +
+                                       "</cStat><xMotivo>Evento registrado</xMotivo><chNFe>" + c +
+                                       "</chNFe><tpEvento>110111</tpEvento><xEvento>"
+                                       "Cancelamento</xEvento><nSeqEvento>1</nSeqEvento>"
+                                       "<dhRegEvento>2026-03-10T10:01:00-03:00</dhRegEvento>"
+                                       "<nProt>135260000000099</nProt></infEvento>"
+                                       "</retEvento>") +
+                            "</retEnvEvento>"),
+                    "application/soap+xml; charset=utf-8");
+                return;
             }
             if (req.path.find("cons") != std::string::npos)
                 res.set_content(
@@ -117,6 +143,7 @@ protected:
 
     std::shared_ptr<ISessaoEmissaoNFSaida> sessao_;
     int statusEnvio_ = 100, statusConsulta_ = 100;
+    int statusLoteEvento_ = 128, statusCancelamento_ = 135;
     std::string digestResposta_, chaveEnviada_, digestEnviado_;
 };
 
@@ -266,6 +293,46 @@ TEST_F(SessaoEmissaoTest, PreencherRecusaGLPNaoImplementadoENotaVazia) {
         }
         EXPECT_EQ(recusou, recusa) << classe;
     }
+}
+
+TEST_F(SessaoEmissaoTest, CancelamentoTransmitidoComOProtocoloDaNota) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    sessao_->Enviar(QStringLiteral("7"));
+    const TDocumentoFiscalNFSaida d = sessao_->DocumentoAtual();
+    TSolicitacaoCancelamentoNFSaida s;
+    s.Nota = d.Retorno.Nota;
+    s.Chave = d.Retorno.Chave;
+    s.Protocolo = d.Retorno.Protocolo;
+    s.Justificativa = QStringLiteral("Erro de digitação no pedido");
+    s.XML = d.Retorno.XML;
+    const QDateTime agora(QDate(2026, 3, 10), QTime(10, 0));
+    const QString emitente = nfe_.NotasFiscais().Items(0).NFe().Emit.CNPJCPF;
+    for (const int status : {135, 155, 573}) {
+        statusCancelamento_ = status;
+        TRespostaCancelamentoNFSaida r;
+        TransmitirCancelamentoNFe(nfe_, s, emitente, agora, 31, r);
+        EXPECT_TRUE(r.Mensagem.isEmpty()) << r.Mensagem.toStdString();
+        EXPECT_EQ(r.Retorno.Evento.Status, status);
+        EXPECT_EQ(r.Retorno.Protocolo, QStringLiteral("135260000000099"));
+        EXPECT_EQ(r.Retorno.Evento.Lote, QStringLiteral("31"));
+        EXPECT_EQ(r.Retorno.Evento.Justificativa, s.Justificativa);
+        EXPECT_FALSE(r.XMLNota.isEmpty());
+    }
+    const auto pedidos = srv_->Pedidos();
+    const std::string& ultimo = pedidos.back().body;
+    EXPECT_NE(ultimo.find("<tpEvento>110111</tpEvento>"), std::string::npos);
+    EXPECT_NE(ultimo.find("<nProt>135260000000001</nProt>"), std::string::npos);
+    EXPECT_NE(ultimo.find("<chNFe>" + preparado.Chave.toStdString() + "</chNFe>"),
+              std::string::npos);
+
+    // A lot the authority refuses comes back as the text to show.
+    statusLoteEvento_ = 215;
+    TRespostaCancelamentoNFSaida r;
+    TransmitirCancelamentoNFe(nfe_, s, emitente, agora, 32, r);
+    EXPECT_TRUE(r.Mensagem.startsWith(
+        QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: ")))
+        << r.Mensagem.toStdString();
+    EXPECT_TRUE(r.Mensagem.contains(QStringLiteral("Status: 215"))) << r.Mensagem.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "invoicing/emission/store/composicao_emissao_nfsaida.h"
 
+#include "invoicing/emission/core/sessao_emissao_nfsaida.h"
 #include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
+#include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/notes/store/regras_fiscais_nfsaida.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "invoicing/notes/store/servicos_nfsaida.h"
@@ -86,6 +88,34 @@ std::shared_ptr<IFluxoEmissaoNFSaida> ComporEmissaoNFSaida(
         };
     return CriarFluxoEmissaoNFSaida(std::move(criarSessao), RegistroEmissaoNFSaida(definicao),
                                     std::move(transmitir));
+}
+
+TCriarSessaoEmissaoNFSaida CriarSessaoFiscal(std::function<void(const QString&)> aoProgresso,
+                                             const QString& definicao) {
+    return [aoProgresso, definicao]() -> std::shared_ptr<ISessaoEmissaoNFSaida> {
+        // Freed with the session, also when the configuration fails.
+        auto modulo = std::make_shared<TNFEletronica>(definicao);
+        modulo->AoProgresso = aoProgresso;
+        modulo->ConfigurarNFe();
+        TNFEletronica* m = modulo.get();
+        return CriarSessaoEmissaoNFSaida(modulo->FxNFe, modulo, [m](const TIdentidadeNFSaida& n) {
+            m->PreencherNotaFiscal(n.Numero, n.Serie, true);
+        });
+    };
+}
+
+std::shared_ptr<IFluxoEmissaoNFSaida> ComporEmissaoNFSaida(
+    std::function<void(const QString&)> aoProgresso, const QString& definicao) {
+    return ComporEmissaoNFSaida(
+        CriarSessaoFiscal(aoProgresso, definicao),
+        [aoProgresso, definicao](const TSolicitacaoCancelamentoNFSaida& s, const QString& documento,
+                                 std::int64_t lote, const QDateTime& data,
+                                 TRespostaCancelamentoNFSaida& resposta) {
+            const std::unique_ptr<TSessaoNFeFx> sessao = TSessaoNFeFx::CriarConfigurada(definicao);
+            sessao->AoProgresso = aoProgresso;
+            TransmitirCancelamentoNFe(sessao->FxNFe, s, documento, data, lote, resposta);
+        },
+        definicao);
 }
 
 }  // namespace invoicing

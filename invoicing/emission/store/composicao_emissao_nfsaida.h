@@ -15,4 +15,14 @@ std::shared_ptr<IFluxoEmissaoNFSaida> ComporEmissaoNFSaida(
     TCriarSessaoEmissaoNFSaida criarSessao, TTransmitirCancelamentoNFSaida transmitirCancelamento,
     const QString& definicao = framework::kDefinicaoConexao);
 
+// The program's composition: each operation's session over a new NF-e data module configured
+// from the settings (its filler reads the stored note), each cancellation over a new configured
+// NF-e component; `aoProgresso` receives the wait window's texts.
+TCriarSessaoEmissaoNFSaida CriarSessaoFiscal(
+    std::function<void(const QString&)> aoProgresso,
+    const QString& definicao = framework::kDefinicaoConexao);
+std::shared_ptr<IFluxoEmissaoNFSaida> ComporEmissaoNFSaida(
+    std::function<void(const QString&)> aoProgresso,
+    const QString& definicao = framework::kDefinicaoConexao);
+
 }  // namespace invoicing
