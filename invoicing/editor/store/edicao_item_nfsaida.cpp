@@ -488,7 +488,8 @@ void TEdicaoItemNFSaida::RemoverGrade(int grade) {
 }
 
 void TEdicaoItemNFSaida::Gravar(products::IModuloGTIN* modulo,
-                                const std::function<void(const QString&)>& informar) {
+                                const std::function<void(const QString&)>& informar,
+                                const std::function<void()>& recalcularNota) {
     if (!EmEdicao())
         return;
     MemoryTable& itens = FRascunho.FItens;
@@ -532,6 +533,8 @@ void TEdicaoItemNFSaida::Gravar(products::IModuloGTIN* modulo,
     FRascunho.RegistrarConfirmacaoRetencao(item, glp == QLatin1String("620006"));
     MarcarPontos();
     FHouveCadastro = true;
+    if (FCadNovo && recalcularNota)
+        recalcularNota();
     if (FCadNovo)
         IniciarNovoItem();
 }

@@ -106,8 +106,10 @@ public:
     // the typed ICMS and only refresh the IBS/CBS), the GTIN checked (`informar` shows its
     // text), the row posted and the next line started in add mode. Refusals raise
     // EItemNFSaida or platform::db::DbError.
+    // `recalcularNota` runs once the row is posted, before the next line starts.
     void Gravar(products::IModuloGTIN* modulo,
-                const std::function<void(const QString&)>& informar = {});
+                const std::function<void(const QString&)>& informar = {},
+                const std::function<void()>& recalcularNota = {});
     // The pending row and the grade and serial rows since the tab opened or last saved undone.
     void Cancelar();
 

@@ -17,15 +17,19 @@ QStringList CarregarNaturezasOperacao(int serie, const QString& tipo, const QStr
 
 TUFsClienteEmpresa LerUFsClienteEmpresa(int cliente, const QString& definicao) {
     framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(definicao));
-    c->Open(QStringLiteral("select (select EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1) as "
-                           "EMP_UF, C.CLI_ENDUF from TBCLIENTE C where C.CLI_IDCLIENTE = :Cliente"),
-            {cliente});
+    c->Open(
+        QStringLiteral(
+            "select (select EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1) as "
+            "EMP_UF, C.CLI_ENDUF, C.CLI_INDIE from TBCLIENTE C where C.CLI_IDCLIENTE = :Cliente"),
+        {cliente});
     TUFsClienteEmpresa r;
     if (c->Eof())
         return r;
     r.Encontrado = true;
     r.UFEmpresa = c->FieldByName(QStringLiteral("EMP_UF")).AsString().trimmed().toUpper();
     r.UFCliente = c->FieldByName(QStringLiteral("CLI_ENDUF")).AsString().trimmed().toUpper();
+    r.ContribuinteICMS =
+        c->FieldByName(QStringLiteral("CLI_INDIE")).AsString().trimmed() == QLatin1String("1");
     return r;
 }
 

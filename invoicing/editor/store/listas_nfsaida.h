@@ -23,6 +23,7 @@ QStringList CarregarNaturezasOperacao(int serie, const QString& tipo,
 struct TUFsClienteEmpresa {
     bool Encontrado = false;
     QString UFEmpresa, UFCliente;
+    bool ContribuinteICMS = false;  // CLI_INDIE = "1"
 };
 TUFsClienteEmpresa LerUFsClienteEmpresa(int cliente,
                                         const QString& definicao = framework::kDefinicaoConexao);

@@ -6,6 +6,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "invoicing/editor/core/regras_tela_nfsaida.h"
+#include "invoicing/editor/ui/frm_nfsaida_item_cadastro.h"
 #include "invoicing/editor/ui/frm_nfsaida_procura_nota_referenciada.h"
 #include "invoicing/editor/ui/frm_nfsaida_procurar_cupom.h"
 #include "invoicing/editor/ui/frm_nfsaida_selecionar_itens_devolucao.h"
@@ -16,6 +17,7 @@
 #include "invoicing/rules/core/referencias.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
+#include "platform/db/write_transaction.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
@@ -1420,12 +1422,20 @@ void TfrmNFSaidaCadastro::NovoItemClick() {
         SeletorCliente->Combo->setFocus();
         return;
     }
-    AbrirEditorItem(true);
+    try {
+        AbrirEditorItem(true);
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
+    }
 }
 
 void TfrmNFSaidaCadastro::EditarItemClick() {
     if (btEditarItem->isEnabled() && !FEdicao->Rascunho().FItens.IsEmpty())
-        AbrirEditorItem(false);
+        try {
+            AbrirEditorItem(false);
+        } catch (const std::exception& e) {
+            framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
 }
 
 void TfrmNFSaidaCadastro::RemoverItemClick() {
@@ -1446,15 +1456,30 @@ void TfrmNFSaidaCadastro::RemoverItemClick() {
 void TfrmNFSaidaCadastro::AbrirEditorItem(bool Novo) {
     if (FEditorDetalhe)
         return;
-    if (!CriacaoEditorItem()) {
-        framework::TMensagemControl::ShowInformacao(
-            kDescricaoEmissaoNF,
-            QString::fromUtf8(
-                "A tela “Item da Nota Fiscal” ainda não está disponível nesta versão."));
-        return;
-    }
     FFocoAntesDoEditor = focusWidget();
-    FEditorDetalhe = CriacaoEditorItem()(*this, Novo);
+    if (CriacaoEditorItem()) {
+        FEditorDetalhe = CriacaoEditorItem()(*this, Novo);
+    } else {
+        const int cliente = TextoCabecalho(QStringLiteral("NFS_IDCLIENTE")).toInt();
+        const TUFsClienteEmpresa u = LerUFsClienteEmpresa(cliente, FDefinicao);
+        if (!u.Encontrado)
+            throw platform::db::DbError(
+                QStringLiteral("GetUfCliente: Cliente não cadastrado \"%1\".").arg(cliente));
+        TDestinatarioItemNFSaida d;
+        d.TipoNota = TextoCabecalho(QStringLiteral("NFS_TIPO"));
+        d.UF = u.UFCliente;
+        d.ConsumidorFinal = chkConsumidorFinal->isChecked();
+        d.ContribuinteICMS = u.ContribuinteICMS;
+        auto* editor = new TfrmNFSaidaItemCadastro(
+            FPainelEditor, [this] { CalcularNotaFiscal(); }, FUltimoCFOP, Novo, FEdicao->Rascunho(),
+            d, FDefinicao);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->DefinirAoFechar([this, editor](bool alterou) {
+            FUltimoCFOP = editor->Edicao().UltimoCFOP();
+            FecharEditorItem(alterou);
+        });
+        FEditorDetalhe = editor;
+    }
     if (!FEditorDetalhe)
         return;
     FEdicao->DefinirEditorItemAberto(true);

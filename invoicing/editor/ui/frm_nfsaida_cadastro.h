@@ -88,7 +88,7 @@ public:
     void RemoverPagamentoClick();
 
     // What a test or the program hands in: the day of a new note, the embedded item editor
-    // (created over this tab for a new or the current line; none: "not available"), the
+    // (created over this tab for a new or the current line; by default the item editor), the
     // reference search (model, sales return, complementary, return to a supplier), the coupon
     // search and the return chooser.
     static void DefinirHoje(std::function<QDate()> Hoje);
@@ -243,6 +243,7 @@ private:
     framework::TfrmBasicaCadastroAba* FEditorDetalhe = nullptr;
     QWidget* FFocoAntesDoEditor = nullptr;
     QWidget* FPainelEditor = nullptr;
+    int FUltimoCFOP = 0;
     std::function<void(int)> FAoGravar;
     struct TCampoCabecalho {
         QWidget* Editor;

@@ -16,10 +16,14 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/testing/servico_teste.h"
+#include "invoicing/editor/ui/frm_nfsaida_item_cadastro.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "platform/db/memory_table.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
+
+#include <QCoreApplication>
 
 namespace invoicing {
 namespace {
@@ -51,8 +55,14 @@ protected:
             "ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS) values ('000001', 'REGRA', '2026-01-01', '000', "
             "0.1, 0, 0.9)");
         b.Exec(
-            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, CCLASSTRIB) "
-            "values (31, 'CADEIRA', 'UN', '000001')");
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, CCLASSTRIB, "
+            "PROD_ATIVO, PROD_IDCSTB, PROD_ICMS, PROD_BASEICMS, PROD_VLRUNITARIO) values (31, "
+            "'CADEIRA', 'UN', '000001', 'S', '00', 18, 100, 50)");
+        b.Exec("update or insert into TBCFOP (CFOP_IDCFOP) values (5102) matching (CFOP_IDCFOP)");
+        for (const char* t : {"TB_CONFIG_IPI", "TB_CONFIG_PIS", "TB_CONFIG_COFINS"})
+            b.Exec(QStringLiteral("update or insert into ") + QString::fromLatin1(t) +
+                   QStringLiteral(" (ID, CST, PC_BC, PC_ALIQUOTA) values (1, '99', 0, 0) "
+                                  "matching (ID)"));
         b.Exec(
             "insert into TBFINALIZADORA (FIN_IDFINALIZADORA, FIN_DESCRICAO) values (1, "
             "'DINHEIRO')");
@@ -281,6 +291,48 @@ TEST_F(FrmNFSaidaCadastro, AReturnTakesItsLinesOnlyThroughTheOriginKey) {
     EXPECT_EQ(
         j->Edicao().Rascunho().ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas).RecordCount(),
         1);
+}
+
+// "Novo" opens the item editor in the note's place; the product fills the line, "Salvar" posts
+// it and starts the next, "Cancelar" closes the editor and the note shows the line and totals.
+TEST_F(FrmNFSaidaCadastro, TheItemEditorAddsLinesInTheNotesPlace) {
+    auto j = Janela();
+    Cliente(*j, 41);
+    j->btNovoItem->click();
+    auto* item = dynamic_cast<TfrmNFSaidaItemCadastro*>(j->EditorAtivo());
+    ASSERT_NE(item, nullptr) << (janelas_->Dialogos.isEmpty()
+                                     ? std::string()
+                                     : janelas_->Dialogos.last().Mensagem.toStdString());
+    EXPECT_FALSE(j->pgPrincipal->isVisible());
+    EXPECT_EQ(item->lbDescTela->text(), QStringLiteral("Adicionar item"));
+    // The save stops silently while the editor is open.
+    EXPECT_FALSE(j->Gravar().has_value());
+    const int i = item->SeletorProduto->Combo->findData(31);
+    ASSERT_GE(i, 0);
+    item->SeletorProduto->Combo->setCurrentIndex(i);
+    item->SeletorProduto->ComboAlterado();
+    EXPECT_EQ(item->Campo(QStringLiteral("NFSI_VLRTOTAL"))->text(), QStringLiteral("50,00"));
+    // CST 40 closes and clears the own ICMS.
+    item->cbCST->setCurrentIndex(item->cbCST->findData(QStringLiteral("40")));
+    emit item->cbCST->activated(item->cbCST->currentIndex());
+    EXPECT_FALSE(item->Campo(QStringLiteral("NFSI_VLRALIQUOTA"))->isEnabled());
+    EXPECT_EQ(item->Campo(QStringLiteral("NFSI_VLRICMS"))->text(), QStringLiteral("0,00"));
+    // A refused typed rate stays out of the line.
+    QLineEdit* quantidade = item->Campo(QStringLiteral("NFSI_QUANTIDADE"));
+    quantidade->setText(QStringLiteral("2"));
+    emit quantidade->editingFinished();
+    EXPECT_EQ(item->Campo(QStringLiteral("NFSI_VLRTOTAL"))->text(), QStringLiteral("100,00"));
+    item->btConfirma->click();
+    EXPECT_EQ(j->Edicao().Rascunho().FItens.RecordCount(), 2);
+    EXPECT_EQ(j->edTotalNota->text(), QStringLiteral("100,00"));
+    item->btCancela->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j->EditorAtivo(), j.get());
+    EXPECT_TRUE(j->pgPrincipal->isVisible());
+    EXPECT_EQ(j->Edicao().Rascunho().FItens.RecordCount(), 1);
+    EXPECT_EQ(j->lbContadorItens->text(), QStringLiteral("1 de 1 item(s)"));
+    EXPECT_EQ(j->edTotalNota->text(), QStringLiteral("100,00"));
 }
 
 // The save's refusals go to the validation dialog and keep the note open; a good note is
