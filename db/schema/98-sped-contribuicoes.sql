@@ -126,7 +126,8 @@ begin
 end^
 
 /* The product lines that block C lists (C170): every line of a purchase entry, the lines of
-   the regular own notes; with the unit of the line. */
+   the regular own notes; with the unit of the line. The same filters as
+   SP_SPED_PISCOFINS_NOTAS, read as joins. */
 create procedure SP_SPED_PISCOFINS_ITENS (
     DT_INICIAL date,
     DT_FINAL date,
@@ -137,34 +138,33 @@ returns (
     ID_PRODUTO integer,
     UNIDADE varchar(6))
 as
-declare variable G char(1);
-declare variable ID integer;
-declare variable IDSERIE integer;
-declare variable COD_SIT integer;
-declare variable ID_PART integer;
+declare variable FIM timestamp;
 begin
-    for select G, ID, IDSERIE, COD_SIT
-        from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA,
-                                     :PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA)
-        into :G, :ID, :IDSERIE, :COD_SIT
-    do
-    begin
-        if (G = 'E') then
-            for select i.NFEI_IDPRODUTO, upper(trim(i.NFEI_IDUNIDADE))
-                from TBNFENTRADAITEM i
-                where i.NFEI_IDNFENTRADA = :ID and i.NFEI_IDPRODUTO is not null
-                into :ID_PRODUTO, :UNIDADE
-            do
-                suspend;
-        else if (COD_SIT = 0) then
-            for select i.NFSI_IDPRODUTO, upper(trim(i.NFSI_IDUNIDADE))
-                from TBNFSAIDAITEM i
-                where i.NFSI_IDNFSAIDA = :ID and i.NFSI_SERIE = :IDSERIE
-                  and i.NFSI_IDPRODUTO is not null
-                into :ID_PRODUTO, :UNIDADE
-            do
-                suspend;
-    end
+    FIM = dateadd(1 day to DT_FINAL);
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+        for select i.NFEI_IDPRODUTO, upper(trim(i.NFEI_IDUNIDADE))
+            from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+            where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+              and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
+              and coalesce(n.NFE_SPEDCONTRIBUICOES, 'S') = 'S'
+              and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+              and i.NFEI_IDPRODUTO is not null
+            into :ID_PRODUTO, :UNIDADE
+        do
+            suspend;
+    if (coalesce(PAR_NFENTRADA_PROPRIA, 0) = 1 or coalesce(PAR_NFSAIDA, 0) = 1) then
+        for select i.NFSI_IDPRODUTO, upper(trim(i.NFSI_IDUNIDADE))
+            from TBNFSAIDA n join TBNFSAIDAITEM i
+              on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+            where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+              and coalesce(n.NFS_SPEDCONTRIBUICOES, 'S') = 'S'
+              and ((n.NFS_TIPO = 'E' and coalesce(:PAR_NFENTRADA_PROPRIA, 0) = 1)
+                or (n.NFS_TIPO is distinct from 'E' and coalesce(:PAR_NFSAIDA, 0) = 1))
+              and i.NFSI_IDPRODUTO is not null
+            into :ID_PRODUTO, :UNIDADE
+        do
+            suspend;
 end^
 
 /* 0150: the participants of the period's notes: the suppliers of the purchase entries ("F"
@@ -452,16 +452,6 @@ begin
         suspend;
 end^
 
-/* The account of a CFOP (its analytic code); empty when it has none. */
-create function FN_SPED_PISCOFINS_CONTA (CFOP integer) returns varchar(255)
-as
-begin
-    return coalesce((select first 1 trim(c.COD_CONTA_ANALITICA)
-                     from TBCFOP f join TB_CONTA_CONTABIL c
-                       on c.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL
-                     where f.CFOP_IDCFOP = :CFOP), '');
-end^
-
 /* C170 of a company's own note (incoming or outgoing) ID_NF of series ID_SERIE. */
 create procedure SP_SPED_PISCOFINS_ITENS_PROPRIA (
     ID_NF integer,
@@ -505,8 +495,10 @@ begin
                i.NFSI_IPI_VLRIMPOSTO, trim(i.NFSI_PIS_SITUACAO), i.NFSI_PIS_VLRBASE,
                i.NFSI_PIS_ALIQUOTA, i.NFSI_PIS_VLRIMPOSTO, trim(i.NFSI_COFINS_SITUACAO),
                i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRIMPOSTO,
-               FN_SPED_PISCOFINS_CONTA(i.NFSI_IDCFOP)
+               coalesce(trim(cc.COD_CONTA_ANALITICA), '')
         from TBNFSAIDAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFSI_IDPRODUTO
+        left join TBCFOP f on f.CFOP_IDCFOP = i.NFSI_IDCFOP
+        left join TB_CONTA_CONTABIL cc on cc.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL
         where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :ID_SERIE
         order by i.NFSI_IDNFSAIDAITEM
         into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :CST_ICMS,
@@ -590,8 +582,10 @@ begin
                i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST, 0, 0, i.NFEI_VLRIPI,
                trim(i.NFEI_PIS_CST), i.NFEI_PIS_BC, i.NFEI_PIS_ALIQUOTA, i.NFEI_PIS_VALOR,
                trim(i.NFEI_COFINS_CST), i.NFEI_COFINS_BC, i.NFEI_COFINS_ALIQUOTA,
-               i.NFEI_COFINS_VALOR, FN_SPED_PISCOFINS_CONTA(i.NFEI_IDCFOP)
+               i.NFEI_COFINS_VALOR, coalesce(trim(cc.COD_CONTA_ANALITICA), '')
         from TBNFENTRADAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFEI_IDPRODUTO
+        left join TBCFOP f on f.CFOP_IDCFOP = i.NFEI_IDCFOP
+        left join TB_CONTA_CONTABIL cc on cc.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL
         where i.NFEI_IDNFENTRADA = :ID_NF
         order by i.NFEI_IDNFENTRADAITEM
         into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :CST_ICMS,
@@ -629,22 +623,25 @@ begin
     for select c.CUF_IDCPFISCAL, iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'),
                cast(c.DFE_NUMERO as varchar(9)), trim(c.DFE_CHAVE), c.DFE_SERIE,
                cast(c.CUF_DTEMISSAO as date), cast(c.CUF_DTEMISSAO as date),
-               coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_DESC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_MERC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(i.ICMS_VBC) from TBCUPOMFISCALITEM i
-                         where i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-                           and coalesce(i.CFI_CANCELADO, 'N') = 'N'), 0),
-               coalesce((select sum(i.ICMS_VIMPOSTO) from TBCUPOMFISCALITEM i
-                         where i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-                           and coalesce(i.CFI_CANCELADO, 'N') = 'N'), 0),
-               coalesce((select sum(i.PIS_VIMPOSTO) from TBCUPOMFISCALITEM i
-                         where i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-                           and coalesce(i.CFI_CANCELADO, 'N') = 'N'), 0),
-               coalesce((select sum(i.COFINS_VIMPOSTO) from TBCUPOMFISCALITEM i
-                         where i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-                           and coalesce(i.CFI_CANCELADO, 'N') = 'N'), 0)
+               coalesce(t.VL_MERC - t.VL_DESC + t.VL_ACRESCIMO, 0), coalesce(t.VL_DESC, 0),
+               coalesce(t.VL_MERC, 0), coalesce(t.VL_BC_ICMS, 0), coalesce(t.VL_ICMS, 0),
+               coalesce(t.VL_PIS, 0), coalesce(t.VL_COFINS, 0)
         from TBCUPOMFISCAL c
+        left join (select i.CFI_IDCPFISCAL as ID,
+                          sum(i.CFI_VLRTOTAL) as VL_MERC,
+                          sum(coalesce(i.CFI_VLRDESCONTO, 0) +
+                              coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)) as VL_DESC,
+                          sum(coalesce(i.CFI_VLRACRESCIMO, 0) +
+                              coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)) as VL_ACRESCIMO,
+                          sum(coalesce(i.ICMS_VBC, 0)) as VL_BC_ICMS,
+                          sum(coalesce(i.ICMS_VIMPOSTO, 0)) as VL_ICMS,
+                          sum(coalesce(i.PIS_VIMPOSTO, 0)) as VL_PIS,
+                          sum(coalesce(i.COFINS_VIMPOSTO, 0)) as VL_COFINS
+                   from TBCUPOMFISCAL c2
+                   join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c2.CUF_IDCPFISCAL
+                   where c2.DFE_MODELO = 65 and c2.CUF_DTEMISSAO >= :DT_INICIAL
+                     and c2.CUF_DTEMISSAO < :FIM and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+                   group by i.CFI_IDCPFISCAL) t on t.ID = c.CUF_IDCPFISCAL
         where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
         order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
         into :ID_CPFISCAL, :COD_SIT, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :DT_DOC, :DT_E_S,
