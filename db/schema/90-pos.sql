@@ -155,3 +155,40 @@ select CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFI_IDUNIDADE, CFOP, CFI_SITTR
     CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_VLRDESCONTO_RATEIO,
     CFI_VLRACRESCIMO, CFI_VLRACRESCIMO_RATEIO, CFI_CANCELADO
 from TBCUPOMFISCALITEM;
+
+/* Card payments whose payment network is not linked to a card yet: the point of sale writes
+   the pair (payment means, network name) with the acquirer's CNPJ and the reason; the back
+   office links it to a card and the pair leaves this table. */
+create table TB_PDV_CARTAO_REDE_PENDENTE (
+    MEIO varchar(30) not null,
+    REDE varchar(60) not null,
+    CNPJ varchar(14),
+    MOTIVO varchar(200),
+    constraint PK_TB_PDV_CARTAO_REDE_PENDENTE primary key (MEIO, REDE)
+);
+
+/* The card each payment network of the point of sale belongs to. */
+create table TB_PDV_CARTAO_REDE (
+    MEIO varchar(30) not null,
+    REDE varchar(60) not null,
+    CRT_IDCARTAO integer not null,
+    constraint PK_TB_PDV_CARTAO_REDE primary key (MEIO, REDE),
+    constraint FK_TB_PDV_CARTAO_REDE_CARTAO foreign key (CRT_IDCARTAO)
+        references TBCARTAO (CRT_IDCARTAO)
+);
+
+set term ^ ;
+
+/* Links the pair to the card (a pair linked before gets the new card) and removes it from the
+   pending list, all in the caller's transaction. */
+create procedure PR_PDV_CARTAO_REDE_VINCULAR (MEIO varchar(30), REDE varchar(60),
+    CARTAO integer)
+as
+begin
+    update or insert into TB_PDV_CARTAO_REDE (MEIO, REDE, CRT_IDCARTAO)
+    values (:MEIO, :REDE, :CARTAO)
+    matching (MEIO, REDE);
+    delete from TB_PDV_CARTAO_REDE_PENDENTE where MEIO = :MEIO and REDE = :REDE;
+end^
+
+set term ; ^

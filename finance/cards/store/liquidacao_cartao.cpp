@@ -35,13 +35,19 @@ void TLiquidacaoCartaoFireDAC::Liquidar(const QVector<qint64>& Codigos, int Cont
     platform::db::WriteTransaction transacao(*conexao);
     try {
         transacao.Start();
+        // Each statement is prepared once for the whole batch.
         Query q(*conexao);
+        q.SetSQL(QStringLiteral(
+            "update TBCARTAOCONTROLE set CTC_SITUACAO = 'L', CTC_DTLIQUIDACAO = :DATA\r\nwhere "
+            "CTC_IDCARTAOCONTROLE = :CODIGO and CTC_SITUACAO = 'A'\r\n  and (CTC_DTTRANSACAO "
+            "is null or CTC_DTTRANSACAO <= :DATA)"));
+        Query leitura(*conexao);
+        leitura.SetSQL(QStringLiteral(
+            "select C.CTC_IDCARTAO, C.CTC_AUTORIZACAO, C.CTC_VALOR, T.CRT_DESCRICAO\r\nfrom "
+            "TBCARTAOCONTROLE C left join TBCARTAO T on T.CRT_IDCARTAO = "
+            "C.CTC_IDCARTAO\r\nwhere C.CTC_IDCARTAOCONTROLE = :CODIGO"));
         Query movimento(*conexao);
         for (qint64 codigo : Codigos) {
-            q.SetSQL(QStringLiteral(
-                "update TBCARTAOCONTROLE set CTC_SITUACAO = 'L', CTC_DTLIQUIDACAO = :DATA\r\nwhere "
-                "CTC_IDCARTAOCONTROLE = :CODIGO and CTC_SITUACAO = 'A'\r\n  and (CTC_DTTRANSACAO "
-                "is null or CTC_DTTRANSACAO <= :DATA)"));
             q.ParamByName("DATA").SetValue(Data);
             q.ParamByName("CODIGO").SetValue(codigo);
             q.ExecSQL();
@@ -49,20 +55,16 @@ void TLiquidacaoCartaoFireDAC::Liquidar(const QVector<qint64>& Codigos, int Cont
                 throw DbError(QString::fromUtf8("O lançamento %1 não está aberto ou a data da "
                                                 "liquidação é anterior à transação.")
                                   .arg(codigo));
-            q.SetSQL(QStringLiteral(
-                "select C.CTC_IDCARTAO, C.CTC_AUTORIZACAO, C.CTC_VALOR, T.CRT_DESCRICAO\r\nfrom "
-                "TBCARTAOCONTROLE C left join TBCARTAO T on T.CRT_IDCARTAO = "
-                "C.CTC_IDCARTAO\r\nwhere C.CTC_IDCARTAOCONTROLE = :CODIGO"));
-            q.ParamByName("CODIGO").SetValue(codigo);
-            q.Open();
-            const QVariant cartao = q.FieldByName(QStringLiteral("CTC_IDCARTAO")).Value();
+            leitura.ParamByName("CODIGO").SetValue(codigo);
+            leitura.Open();
+            const QVariant cartao = leitura.FieldByName(QStringLiteral("CTC_IDCARTAO")).Value();
             const QString autorizacao =
-                VariantParaTexto(q.FieldByName(QStringLiteral("CTC_AUTORIZACAO")).Value());
+                VariantParaTexto(leitura.FieldByName(QStringLiteral("CTC_AUTORIZACAO")).Value());
             const Currency valor =
-                VariantParaMoeda(q.FieldByName(QStringLiteral("CTC_VALOR")).Value());
+                VariantParaMoeda(leitura.FieldByName(QStringLiteral("CTC_VALOR")).Value());
             const QString descricao =
-                VariantParaTexto(q.FieldByName(QStringLiteral("CRT_DESCRICAO")).Value());
-            q.Close();
+                VariantParaTexto(leitura.FieldByName(QStringLiteral("CRT_DESCRICAO")).Value());
+            leitura.Close();
             const QString textoCartao =
                 DescricaoCartao ? descricao
                                 : (cartao.isNull() ? QString() : QString::number(cartao.toInt()));
