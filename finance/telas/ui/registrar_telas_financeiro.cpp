@@ -2,6 +2,7 @@
 
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
+#include "finance/cards/ui/frm_cadastros_cartao.h"
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
@@ -56,6 +57,11 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmBancoContaManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmBancoContaMovManutencao>(
         QStringLiteral("TfrmBancoContaMovManutencao"));
+    Comandos.RegistrarTelaLista<TfrmCartaoManutencaoAba>(QStringLiteral("TfrmCartaoManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmCartaoTerminalManutencaoAba>(
+        QStringLiteral("TfrmCartaoTerminalManutencaoAba"));
+    Comandos.RegistrarTelaLista<TfrmCartaoFinanceiraManutencaoAba>(
+        QStringLiteral("TfrmCartaoFinanceiraManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
     Comandos.RegistrarTelaLista<TFrmCartaCobrancaManutencao>(
         QStringLiteral("TFrmCartaCobrancaManutencao"));
