@@ -23,15 +23,16 @@ const QStringList kSomasNota{
     QStringLiteral("NF_VLRDIFERIMENTO"),    QStringLiteral("NF_VLRDESCONTO"),
     QStringLiteral("NF_VLRSEMAPROVCREDITO")};
 
-// A nested set of the notes: the procedure run for every note of the master procedure, the
-// note's key in front. The lines of the grouped detail are summed by the grouping columns.
-TDetalheMesclado DetalheNota(const QString& mestre, const QString& prefixo, const QString& id,
+// A nested set of the notes: the period version of the per-note procedure, which gives the
+// lines of every note of the period in the master's order, the note's key in front. The lines
+// of the grouped detail are summed by the grouping columns.
+TDetalheMesclado DetalheNota(const QString& prefixo, const QString& id, const QString& tipo,
                              const QString& procedimento, bool agrupar) {
     TDetalheMesclado d;
     d.Sql = QStringLiteral(
-                "select m.%1%2, m.%1SERIE, d.* from %3(:DataInicial, :DataFinal) m, "
-                "%4(m.%1%2, m.%1SERIE, m.%1TIPO) d")
-                .arg(prefixo, id, mestre, procedimento);
+                "select d.CHAVE_ID as %1%2, d.CHAVE_SERIE as %1SERIE, d.* from "
+                "%3('%4', :DataInicial, :DataFinal) d")
+                .arg(prefixo, id, procedimento, tipo);
     d.Chave = {prefixo + id, prefixo + QStringLiteral("SERIE")};
     if (agrupar) {
         d.Agrupar = kGrupoNota;
@@ -43,8 +44,8 @@ TDetalheMesclado DetalheNota(const QString& mestre, const QString& prefixo, cons
 TDetalheMesclado DetalheReducao(const QString& procedimento) {
     TDetalheMesclado d;
     d.Sql = QStringLiteral(
-                "select m.RDZ_IDREDUCAO, d.* from SP_MRLEXP_REDUCAOZ(:DataInicial, "
-                ":DataFinal) m, %1(m.RDZ_IDREDUCAO) d")
+                "select d.CHAVE_ID as RDZ_IDREDUCAO, d.* from %1(:DataInicial, "
+                ":DataFinal) d")
                 .arg(procedimento);
     d.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
     return d;
@@ -307,24 +308,22 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         std::vector<TDetalheMesclado>{}, false);
     reducoes_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"),
-        std::vector<TDetalheMesclado>{DetalheReducao(QStringLiteral("SP_MRLEXP_REDUCAOZ_DETALHE")),
-                                      DetalheReducao(QStringLiteral("SP_MRLEXP_REDUCAOZ_ITEM"))});
+        std::vector<TDetalheMesclado>{DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_DETALHE")),
+                                      DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_ITEM"))});
     entradas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
         std::vector<TDetalheMesclado>{
-            DetalheNota(QStringLiteral("SP_MRLEXP_NFENTRADA"), QStringLiteral("NFE_"),
-                        QStringLiteral("IDNFENTRADA"), QStringLiteral("SP_MRLEXP_NF_DETALHE"),
-                        true),
-            DetalheNota(QStringLiteral("SP_MRLEXP_NFENTRADA"), QStringLiteral("NFE_"),
-                        QStringLiteral("IDNFENTRADA"), QStringLiteral("SP_MRLEXP_NF_ITEM"),
-                        false)});
+            DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
+                        QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
+            DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
+                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)});
     saidas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFSAIDA(:DataInicial, :DataFinal)"),
         std::vector<TDetalheMesclado>{
-            DetalheNota(QStringLiteral("SP_MRLEXP_NFSAIDA"), QStringLiteral("NFS_"),
-                        QStringLiteral("IDNFSAIDA"), QStringLiteral("SP_MRLEXP_NF_DETALHE"), true),
-            DetalheNota(QStringLiteral("SP_MRLEXP_NFSAIDA"), QStringLiteral("NFS_"),
-                        QStringLiteral("IDNFSAIDA"), QStringLiteral("SP_MRLEXP_NF_ITEM"), false)});
+            DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
+                        QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
+            DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
+                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)});
     pessoas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_CAD_PESSOA(:DATAINICIAL, :DATAFINAL)"));
     produtos_ = std::make_unique<TOrigemConsulta>(

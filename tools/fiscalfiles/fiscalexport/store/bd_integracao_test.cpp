@@ -331,6 +331,149 @@ TEST_F(BancoIntegracao, UmaGeracaoLeUmSoEstadoDoBanco) {
     EXPECT_FALSE(depois.contains(QLatin1String("NFS0000018")));
 }
 
+// The rows of a statement, each column by its name (the key columns left out), in order.
+QStringList Linhas(platform::db::Query& q, const QStringList& fora = {}) {
+    QStringList linhas;
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const QString nome = q.Fields(i).Name();
+            if (!fora.contains(nome)) {
+                campos << nome + QLatin1Char('=') + q.Fields(i).AsString();
+            }
+        }
+        linhas << campos.join(QLatin1Char('|'));
+    }
+    q.Close();
+    return linhas;
+}
+
+TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
+    // The program reads a period's lines in one statement per nested set; they must be the
+    // rows that the per-document procedures give for each master row, in the master's order.
+    // More lines than the month's file holds, kept in a transaction that is rolled back:
+    // deferral, a reduced base, the Simples CSOSN, interstate CFOPs, a second printer on the
+    // same day and a service-tax coupon line.
+    Connection c(banco_->Params());
+    c.StartTransaction();
+    const char* const linhas[] = {
+        "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+        "NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_SERIE) values (40, 10, 'F', "
+        "'2026-03-03', '2026-03-03', 77, '2')",
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDCFOP, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_VLRALIQUOTA, NFEI_BASEICMS, NFEI_VLRTOTAL, "
+        "NFEI_VLRDESCONTO, NFEI_ICMS_VBC, NFEI_ICMS_VICMS, NFEI_VLROUTRAS, NFEI_VLRIPI) values "
+        "(40, 1, 1, 2102, 0, '20', 12, 60, 100, 4, 57.6, 6.91, 38.4, 2)",
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDCFOP, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_VLRTOTAL, NFEI_VLRISENTASNTRIBUTADA) "
+        "values (40, 2, 2, 1102, 0, '51', 80, 80)",
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDCFOP, NFEI_IDCSOSN, NFEI_VLRALIQUOTA, NFEI_VLRTOTAL, NFEI_ICMS_VBC) values "
+        "(40, 3, 3, 1102, '101', 4, 30, 30)",
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+        "NFS_DTEMISSAO) values (41, 2, 'E', 20, '2026-03-20 10:30:00')",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_VLRDESCONTO, NFSI_IDCFOP, "
+        "NFSI_IDCSTA, NFSI_IDCSTB, NFSI_VLRALIQUOTA, NFSI_BASEICMS, NFSI_VLRBASEICMS, "
+        "NFSI_VLRICMS) values (41, 2, 1, 1, 3, 300, 0, 6102, 0, '20', 12, 60, 180, 21.6)",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_IDCSTA, "
+        "NFSI_IDCSTB, NFSI_ST_VLRBASEICMS, NFSI_ST_VLRICMS) values (41, 2, 2, 2, 1, 20, 5405, 0, "
+        "'60', 20, 3.6)",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_SN_CSOSN) values "
+        "(41, 2, 3, 3, 1, 15, 5102, '400')",
+        "insert into TBREDUCAOZ (RDZ_IDREDUCAO, RDZ_DTEMISSAO, RDZ_NUMSERIE, RDZ_NUMSEQUENCIA, "
+        "RDZ_CONTREDUCAO, RDZ_COOINICIAL, RDZ_COOFINAL) values (13, '2026-03-10 21:00:00', "
+        "'BE0000000000000002', 2, 7, 1, 1)",
+        "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO) "
+        "values (110, 2, 1, '2026-03-10 12:00:00')",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (110, 1, 1, "
+        "5102, '0700', 1, 10, 10)",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (110, 2, 4, "
+        "5933, 'ISS', 1, 25, 25)",
+    };
+    for (const char* sql : linhas) {
+        c.ExecSQL(QString::fromUtf8(sql));
+    }
+    const struct {
+        const char* mestre;
+        const char* porDocumento;
+        const char* periodo;
+    } conjuntos[] = {
+        {"select RDZ_IDREDUCAO from SP_MRLEXP_REDUCAOZ('2026-03-01', '2026-03-31')",
+         "select * from SP_MRLEXP_REDUCAOZ_DETALHE(:ID)",
+         "select * from SP_MRLEXP_PER_RZ_DETALHE('2026-03-01', '2026-03-31')"},
+        {"select RDZ_IDREDUCAO from SP_MRLEXP_REDUCAOZ('2026-03-01', '2026-03-31')",
+         "select * from SP_MRLEXP_REDUCAOZ_ITEM(:ID)",
+         "select * from SP_MRLEXP_PER_RZ_ITEM('2026-03-01', '2026-03-31')"},
+        {"select NFE_IDNFENTRADA, NFE_SERIE from SP_MRLEXP_NFENTRADA('2026-03-01', "
+         "'2026-03-31')",
+         "select * from SP_MRLEXP_NF_DETALHE(:ID, :SERIE, 'E')",
+         "select * from SP_MRLEXP_PER_NF_DETALHE('E', '2026-03-01', '2026-03-31')"},
+        {"select NFE_IDNFENTRADA, NFE_SERIE from SP_MRLEXP_NFENTRADA('2026-03-01', "
+         "'2026-03-31')",
+         "select * from SP_MRLEXP_NF_ITEM(:ID, :SERIE, 'E')",
+         "select * from SP_MRLEXP_PER_NF_ITEM('E', '2026-03-01', '2026-03-31')"},
+        {"select NFS_IDNFSAIDA, NFS_SERIE from SP_MRLEXP_NFSAIDA('2026-03-01', '2026-03-31')",
+         "select * from SP_MRLEXP_NF_DETALHE(:ID, :SERIE, 'S')",
+         "select * from SP_MRLEXP_PER_NF_DETALHE('S', '2026-03-01', '2026-03-31')"},
+        {"select NFS_IDNFSAIDA, NFS_SERIE from SP_MRLEXP_NFSAIDA('2026-03-01', '2026-03-31')",
+         "select * from SP_MRLEXP_NF_ITEM(:ID, :SERIE, 'S')",
+         "select * from SP_MRLEXP_PER_NF_ITEM('S', '2026-03-01', '2026-03-31')"},
+    };
+    for (const auto& conjunto : conjuntos) {
+        SCOPED_TRACE(conjunto.periodo);
+        // Each master row's rows, its key in front.
+        QStringList esperado;
+        platform::db::Query mestre(c);
+        mestre.Open(QString::fromLatin1(conjunto.mestre));
+        QList<QStringList> chaves;
+        for (; !mestre.Eof(); mestre.Next()) {
+            QStringList chave{mestre.Fields(0).AsString()};
+            if (mestre.FieldCount() > 1) {
+                chave << mestre.Fields(1).AsString();
+            }
+            chaves << chave;
+        }
+        mestre.Close();
+        for (const QStringList& chave : chaves) {
+            platform::db::Query d(c);
+            d.SetSQL(QString::fromLatin1(conjunto.porDocumento));
+            d.ParamByName(QStringLiteral("ID")).SetAsInteger(chave.first().toInt());
+            if (chave.size() > 1) {
+                d.ParamByName(QStringLiteral("SERIE")).SetAsString(chave.at(1));
+            }
+            d.Open();
+            for (const QString& l : Linhas(d)) {
+                esperado << chave.join(QLatin1Char('/')) + QLatin1Char(':') + l;
+            }
+        }
+        platform::db::Query p(c);
+        p.Open(QString::fromLatin1(conjunto.periodo));
+        QStringList obtido;
+        for (; !p.Eof(); p.Next()) {
+            QStringList campos;
+            QString chave = p.FieldByName(QStringLiteral("CHAVE_ID")).AsString();
+            for (int i = 0; i < p.FieldCount(); ++i) {
+                const QString nome = p.Fields(i).Name();
+                if (nome == QLatin1String("CHAVE_SERIE")) {
+                    chave += QLatin1Char('/') + p.Fields(i).AsString();
+                } else if (nome != QLatin1String("CHAVE_ID")) {
+                    campos << nome + QLatin1Char('=') + p.Fields(i).AsString();
+                }
+            }
+            obtido << chave + QLatin1Char(':') + campos.join(QLatin1Char('|'));
+        }
+        p.Close();
+        EXPECT_GT(esperado.size(), 2);
+        EXPECT_EQ(obtido, esperado);
+    }
+    c.Rollback();
+}
+
 TEST(LancamentoIntegracao, SoOTokenExatoAbreOPrograma) {
     const struct {
         QStringList argumentos;
