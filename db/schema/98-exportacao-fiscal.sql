@@ -175,36 +175,44 @@ begin
     end
 end^
 
-/* The ICMS rates of a Z reduction: per rate code of its coupons' lines, the rate, the value
-   sold at it and the tax. */
-create procedure SP_MRLEXP_REDUCAOZ_DETALHE (
-    ID_REDUCAO integer)
+/* Each nested set of the file is read as one statement for the whole period: a period
+   procedure gives the rows of every master row of the period at once, its key in front
+   (CHAVE_ID, and CHAVE_SERIE for the notes), in the master procedure's order; one call per
+   master row cost the engine most of the run. The per-document procedure gives one master
+   row's rows of the same set. */
+
+/* The ICMS rates of every Z reduction of the period, in SP_MRLEXP_REDUCAOZ's order: per rate
+   code of its coupons' lines, the rate, the value sold at it and the tax. */
+create procedure SP_MRLEXP_PER_RZ_DETALHE (
+    DATAINICIAL date,
+    DATAFINAL date)
 returns (
+    CHAVE_ID integer,
     RDI_ALIQUOTA numeric(9, 2),
     RDI_BASECALCULO numeric(18, 2),
     RDI_IMPOSTO numeric(18, 2))
 as
-declare variable ECF integer;
-declare variable DIA timestamp;
+declare variable FIM timestamp;
 declare variable CODIGO varchar(4);
 begin
-    select RDZ_NUMSEQUENCIA, cast(cast(RDZ_DTEMISSAO as date) as timestamp) from TBREDUCAOZ
-    where RDZ_IDREDUCAO = :ID_REDUCAO into :ECF, :DIA;
-    if (DIA is null) then
-        exit;
-    for select upper(trim(i.CFI_SITTRIBUTARIA)),
+    FIM = dateadd(1 day to DATAFINAL);
+    for select r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA)),
                sum(coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
                    + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0))
-        from TBCUPOMFISCAL c
+        from TBREDUCAOZ r
+        join TBCUPOMFISCAL c on c.CUF_ECF = r.RDZ_NUMSEQUENCIA
+             and c.CUF_DTEMISSAO >= cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)
+             and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp))
         join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-        where c.DFE_MODELO is null and c.CUF_ECF = :ECF and c.CUF_DTEMISSAO >= :DIA
-          and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)
+        where r.RDZ_DTEMISSAO >= :DATAINICIAL and r.RDZ_DTEMISSAO < :FIM
+          and c.DFE_MODELO is null
           and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
           and FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA) = 'T'
-        group by 1
-        plan sort (join (c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO), i index (PK_TBCUPOMFISCALITEM)))
-        order by 1
-        into :CODIGO, :RDI_BASECALCULO
+        group by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA))
+        plan sort (join (r index (IDX_TBREDUCAOZ_EMISSAO), c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO),
+            i index (PK_TBCUPOMFISCALITEM)))
+        order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA))
+        into :CHAVE_ID, :CODIGO, :RDI_BASECALCULO
     do
     begin
         RDI_ALIQUOTA = cast(CODIGO as integer) / 100.00;
@@ -213,9 +221,148 @@ begin
     end
 end^
 
+/* The ICMS rates of a Z reduction: per rate code of its coupons' lines, the rate, the value
+   sold at it and the tax (the reduction's rows of its day's period set). */
+create procedure SP_MRLEXP_REDUCAOZ_DETALHE (
+    ID_REDUCAO integer)
+returns (
+    RDI_ALIQUOTA numeric(9, 2),
+    RDI_BASECALCULO numeric(18, 2),
+    RDI_IMPOSTO numeric(18, 2))
+as
+declare variable DIA date;
+begin
+    select cast(RDZ_DTEMISSAO as date) from TBREDUCAOZ where RDZ_IDREDUCAO = :ID_REDUCAO
+    into :DIA;
+    if (DIA is null) then
+        exit;
+    for select RDI_ALIQUOTA, RDI_BASECALCULO, RDI_IMPOSTO
+        from SP_MRLEXP_PER_RZ_DETALHE(:DIA, :DIA)
+        where CHAVE_ID = :ID_REDUCAO
+        into :RDI_ALIQUOTA, :RDI_BASECALCULO, :RDI_IMPOSTO
+    do
+        suspend;
+end^
+
+/* The coupon lines of every Z reduction of the period (neither line nor coupon cancelled), in
+   SP_MRLEXP_REDUCAOZ's order, then coupon and line order, with their taxes: ICMS at the rate
+   of the line's code on its value, the service tax at the product's rate, PIS and COFINS by
+   the product's configurations. */
+create procedure SP_MRLEXP_PER_RZ_ITEM (
+    DATAINICIAL date,
+    DATAFINAL date)
+returns (
+    CHAVE_ID integer,
+    COO_CUPOM integer,
+    ID_PRODUTO integer,
+    QUANTIDADE numeric(18, 4),
+    VL_UNITARIO numeric(18, 4),
+    VL_TOTAL numeric(18, 4),
+    VL_CALCULADO numeric(18, 4),
+    VL_DESCONTO numeric(18, 4),
+    CST varchar(3),
+    CSOSN varchar(4),
+    CFOP varchar(4),
+    SIT_TRIB varchar(4),
+    ICMS_VLBC numeric(18, 4),
+    ICMS_PCALIQUOTA numeric(18, 4),
+    ICMS_VLIMPOSTO numeric(18, 4),
+    ICMSST_VLBC numeric(18, 4),
+    ICMSST_PCALIQUOTA numeric(18, 4),
+    ICMSST_VLIMPOSTO numeric(18, 4),
+    IPI_VLBC numeric(18, 4),
+    IPI_PCALIQUOTA numeric(18, 4),
+    IPI_VLIMPOSTO numeric(18, 4),
+    ISSQN_VLBC numeric(18, 4),
+    ISSQN_PCALIQUOTA numeric(18, 4),
+    ISSQN_VLIMPOSTO numeric(18, 4),
+    MOVIMENTACAO_FISICA char(1),
+    PIS_SITUACAO varchar(2),
+    PIS_ALIQUOTA numeric(18, 4),
+    PIS_BC numeric(18, 4),
+    PIS_VALOR numeric(18, 4),
+    COFINS_SITUACAO varchar(2),
+    COFINS_ALIQUOTA numeric(18, 4),
+    COFINS_BC numeric(18, 4),
+    COFINS_VALOR numeric(18, 4))
+as
+declare variable FIM timestamp;
+declare variable TIPO char(1);
+declare variable ISS numeric(18, 4);
+declare variable PIS_PCBC numeric(18, 4);
+declare variable COFINS_PCBC numeric(18, 4);
+begin
+    FIM = dateadd(1 day to DATAFINAL);
+    ICMSST_VLBC = 0;
+    ICMSST_PCALIQUOTA = 0;
+    ICMSST_VLIMPOSTO = 0;
+    IPI_VLBC = 0;
+    IPI_PCALIQUOTA = 0;
+    IPI_VLIMPOSTO = 0;
+    for select r.RDZ_IDREDUCAO, c.CUF_COOCUPOM, i.CFI_IDPRODUTO, i.CFI_QUANTIDADE, i.CFI_VLRUNITARIO,
+               coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
+                   + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
+               coalesce(i.CFI_VLRTOTAL, 0),
+               coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
+               coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') || coalesce(p.PROD_IDCSTB, '00'),
+               coalesce(trim(p.PROD_CSOSN), ''), cast(coalesce(i.CFOP, 5102) as varchar(4)),
+               upper(trim(coalesce(i.CFI_SITTRIBUTARIA, ''))),
+               FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA), coalesce(p.PROD_VLRISS, 0),
+               coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
+               coalesce(pis.CST, ''), coalesce(pis.PC_ALIQUOTA, 0), coalesce(pis.PC_BC, 0),
+               coalesce(cof.CST, ''), coalesce(cof.PC_ALIQUOTA, 0), coalesce(cof.PC_BC, 0)
+        from TBREDUCAOZ r
+        join TBCUPOMFISCAL c on c.CUF_ECF = r.RDZ_NUMSEQUENCIA
+             and c.CUF_DTEMISSAO >= cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)
+             and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp))
+        join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+        left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
+        left join TBCFOP cf on cf.CFOP_IDCFOP = coalesce(i.CFOP, 5102)
+        left join TB_CONFIG_PIS pis on pis.ID = p.PROD_CFG_PIS
+        left join TB_CONFIG_COFINS cof on cof.ID = p.PROD_CFG_COFINS
+        where r.RDZ_DTEMISSAO >= :DATAINICIAL and r.RDZ_DTEMISSAO < :FIM
+          and c.DFE_MODELO is null
+          and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+        plan sort (join (join (join (join (join (join (r index (IDX_TBREDUCAOZ_EMISSAO),
+            c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO)), i index (PK_TBCUPOMFISCALITEM)),
+            p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)), pis index (PK_TB_CONFIG_PIS)),
+            cof index (PK_TB_CONFIG_COFINS)))
+        order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, c.CUF_COOCUPOM,
+                 c.CUF_IDCPFISCAL, i.CFI_IDITEM
+        into :CHAVE_ID, :COO_CUPOM, :ID_PRODUTO, :QUANTIDADE, :VL_UNITARIO, :VL_TOTAL,
+             :VL_CALCULADO, :VL_DESCONTO, :CST, :CSOSN, :CFOP, :SIT_TRIB, :TIPO, :ISS,
+             :MOVIMENTACAO_FISICA, :PIS_SITUACAO, :PIS_ALIQUOTA, :PIS_PCBC, :COFINS_SITUACAO,
+             :COFINS_ALIQUOTA, :COFINS_PCBC
+    do
+    begin
+        ICMS_VLBC = 0;
+        ICMS_PCALIQUOTA = 0;
+        ICMS_VLIMPOSTO = 0;
+        ISSQN_VLBC = 0;
+        ISSQN_PCALIQUOTA = 0;
+        ISSQN_VLIMPOSTO = 0;
+        if (TIPO = 'T') then
+        begin
+            ICMS_VLBC = VL_TOTAL;
+            ICMS_PCALIQUOTA = cast(SIT_TRIB as integer) / 100.00;
+            ICMS_VLIMPOSTO = ICMS_VLBC * ICMS_PCALIQUOTA / 100;
+        end
+        else if (TIPO = 'S') then
+        begin
+            ISSQN_VLBC = VL_TOTAL;
+            ISSQN_PCALIQUOTA = ISS;
+            ISSQN_VLIMPOSTO = ISSQN_VLBC * ISSQN_PCALIQUOTA / 100;
+        end
+        PIS_BC = VL_TOTAL * PIS_PCBC / 100;
+        PIS_VALOR = PIS_BC * PIS_ALIQUOTA / 100;
+        COFINS_BC = VL_TOTAL * COFINS_PCBC / 100;
+        COFINS_VALOR = COFINS_BC * COFINS_ALIQUOTA / 100;
+        suspend;
+    end
+end^
+
 /* The coupon lines of a Z reduction (neither line nor coupon cancelled), in coupon and line
-   order, with their taxes: ICMS at the rate of the line's code on its value, the service tax
-   at the product's rate, PIS and COFINS by the product's configurations. */
+   order, with their taxes (the reduction's rows of its day's period set). */
 create procedure SP_MRLEXP_REDUCAOZ_ITEM (
     ID_REDUCAO integer)
 returns (
@@ -252,78 +399,28 @@ returns (
     COFINS_BC numeric(18, 4),
     COFINS_VALOR numeric(18, 4))
 as
-declare variable ECF integer;
-declare variable DIA timestamp;
-declare variable TIPO char(1);
-declare variable ISS numeric(18, 4);
-declare variable PIS_PCBC numeric(18, 4);
-declare variable COFINS_PCBC numeric(18, 4);
+declare variable DIA date;
 begin
-    select RDZ_NUMSEQUENCIA, cast(cast(RDZ_DTEMISSAO as date) as timestamp) from TBREDUCAOZ
-    where RDZ_IDREDUCAO = :ID_REDUCAO into :ECF, :DIA;
+    select cast(RDZ_DTEMISSAO as date) from TBREDUCAOZ where RDZ_IDREDUCAO = :ID_REDUCAO
+    into :DIA;
     if (DIA is null) then
         exit;
-    for select c.CUF_COOCUPOM, i.CFI_IDPRODUTO, i.CFI_QUANTIDADE, i.CFI_VLRUNITARIO,
-               coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
-                   + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
-               coalesce(i.CFI_VLRTOTAL, 0),
-               coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
-               coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') || coalesce(p.PROD_IDCSTB, '00'),
-               coalesce(trim(p.PROD_CSOSN), ''), cast(coalesce(i.CFOP, 5102) as varchar(4)),
-               upper(trim(coalesce(i.CFI_SITTRIBUTARIA, ''))),
-               FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA), coalesce(p.PROD_VLRISS, 0),
-               coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-               coalesce(pis.CST, ''), coalesce(pis.PC_ALIQUOTA, 0), coalesce(pis.PC_BC, 0),
-               coalesce(cof.CST, ''), coalesce(cof.PC_ALIQUOTA, 0), coalesce(cof.PC_BC, 0)
-        from TBCUPOMFISCAL c
-        join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-        left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
-        left join TBCFOP cf on cf.CFOP_IDCFOP = coalesce(i.CFOP, 5102)
-        left join TB_CONFIG_PIS pis on pis.ID = p.PROD_CFG_PIS
-        left join TB_CONFIG_COFINS cof on cof.ID = p.PROD_CFG_COFINS
-        where c.DFE_MODELO is null and c.CUF_ECF = :ECF and c.CUF_DTEMISSAO >= :DIA
-          and c.CUF_DTEMISSAO < dateadd(1 day to :DIA)
-          and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
-        plan sort (join (join (join (join (join (c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO),
-            i index (PK_TBCUPOMFISCALITEM)), p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)),
-            pis index (PK_TB_CONFIG_PIS)), cof index (PK_TB_CONFIG_COFINS)))
-        order by c.CUF_COOCUPOM, c.CUF_IDCPFISCAL, i.CFI_IDITEM
+    for select COO_CUPOM, ID_PRODUTO, QUANTIDADE, VL_UNITARIO, VL_TOTAL, VL_CALCULADO,
+               VL_DESCONTO, CST, CSOSN, CFOP, SIT_TRIB, ICMS_VLBC, ICMS_PCALIQUOTA,
+               ICMS_VLIMPOSTO, ICMSST_VLBC, ICMSST_PCALIQUOTA, ICMSST_VLIMPOSTO, IPI_VLBC,
+               IPI_PCALIQUOTA, IPI_VLIMPOSTO, ISSQN_VLBC, ISSQN_PCALIQUOTA, ISSQN_VLIMPOSTO,
+               MOVIMENTACAO_FISICA, PIS_SITUACAO, PIS_ALIQUOTA, PIS_BC, PIS_VALOR,
+               COFINS_SITUACAO, COFINS_ALIQUOTA, COFINS_BC, COFINS_VALOR
+        from SP_MRLEXP_PER_RZ_ITEM(:DIA, :DIA)
+        where CHAVE_ID = :ID_REDUCAO
         into :COO_CUPOM, :ID_PRODUTO, :QUANTIDADE, :VL_UNITARIO, :VL_TOTAL, :VL_CALCULADO,
-             :VL_DESCONTO, :CST, :CSOSN, :CFOP, :SIT_TRIB, :TIPO, :ISS, :MOVIMENTACAO_FISICA,
-             :PIS_SITUACAO, :PIS_ALIQUOTA, :PIS_PCBC, :COFINS_SITUACAO, :COFINS_ALIQUOTA,
-             :COFINS_PCBC
+             :VL_DESCONTO, :CST, :CSOSN, :CFOP, :SIT_TRIB, :ICMS_VLBC, :ICMS_PCALIQUOTA,
+             :ICMS_VLIMPOSTO, :ICMSST_VLBC, :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC,
+             :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :ISSQN_VLBC, :ISSQN_PCALIQUOTA, :ISSQN_VLIMPOSTO,
+             :MOVIMENTACAO_FISICA, :PIS_SITUACAO, :PIS_ALIQUOTA, :PIS_BC, :PIS_VALOR,
+             :COFINS_SITUACAO, :COFINS_ALIQUOTA, :COFINS_BC, :COFINS_VALOR
     do
-    begin
-        ICMS_VLBC = 0;
-        ICMS_PCALIQUOTA = 0;
-        ICMS_VLIMPOSTO = 0;
-        ISSQN_VLBC = 0;
-        ISSQN_PCALIQUOTA = 0;
-        ISSQN_VLIMPOSTO = 0;
-        if (TIPO = 'T') then
-        begin
-            ICMS_VLBC = VL_TOTAL;
-            ICMS_PCALIQUOTA = cast(SIT_TRIB as integer) / 100.00;
-            ICMS_VLIMPOSTO = ICMS_VLBC * ICMS_PCALIQUOTA / 100;
-        end
-        else if (TIPO = 'S') then
-        begin
-            ISSQN_VLBC = VL_TOTAL;
-            ISSQN_PCALIQUOTA = ISS;
-            ISSQN_VLIMPOSTO = ISSQN_VLBC * ISSQN_PCALIQUOTA / 100;
-        end
-        ICMSST_VLBC = 0;
-        ICMSST_PCALIQUOTA = 0;
-        ICMSST_VLIMPOSTO = 0;
-        IPI_VLBC = 0;
-        IPI_PCALIQUOTA = 0;
-        IPI_VLIMPOSTO = 0;
-        PIS_BC = VL_TOTAL * PIS_PCBC / 100;
-        PIS_VALOR = PIS_BC * PIS_ALIQUOTA / 100;
-        COFINS_BC = VL_TOTAL * COFINS_PCBC / 100;
-        COFINS_VALOR = COFINS_BC * COFINS_ALIQUOTA / 100;
         suspend;
-    end
 end^
 
 /* The closed purchase entries of the period, by entry date, with the supplier's document and
@@ -456,12 +553,109 @@ begin
         suspend;
 end^
 
-/* The lines of a note (NF_TIPO "E" a purchase entry, "S" an outgoing note of the series
-   NF_SERIE) with their ICMS figures, one row per line for the program to sum by CFOP,
-   taxation kind and rates. NF_VLRTOTAL is the line's value less its discount; the reduced
-   base is what a base reduction leaves out, the deferred amount what CST 51 leaves out. The
-   interstate rate (ICME) is the line's rate on interstate and foreign CFOPs, the internal one
-   (ICMS) on the others. */
+/* The lines of every note of the period (PAR_TIPO "E" the entries of SP_MRLEXP_NFENTRADA, "S"
+   the outgoing notes of SP_MRLEXP_NFSAIDA), in the master procedure's order, with their ICMS
+   figures. NF_VLRTOTAL is the line's value less its discount; the reduced base is what a base
+   reduction leaves out, the deferred amount what CST 51 leaves out. The interstate rate (ICME)
+   is the line's rate on interstate and foreign CFOPs, the internal one (ICMS) on the others. */
+create procedure SP_MRLEXP_PER_NF_DETALHE (
+    PAR_TIPO char(1),
+    DATAINICIAL date,
+    DATAFINAL date)
+returns (
+    CHAVE_ID integer,
+    CHAVE_SERIE varchar(3),
+    NF_IDNF integer,
+    NF_TIPO char(1),
+    NF_NUMERO integer,
+    NF_IDCFOP integer,
+    NF_TIPOTRIBUTACAO char(1),
+    NF_ALIQUOTAICME numeric(18, 4),
+    NF_ALIQUOTAICMS numeric(18, 4),
+    NF_VLRTOTAL numeric(18, 4),
+    NF_VLRBASEREDUZIDA numeric(18, 4),
+    NF_VLRBASEICMS numeric(18, 4),
+    NF_VLRICMS numeric(18, 4),
+    NF_VLRBASEICMSST numeric(18, 4),
+    NF_VLRICMSST numeric(18, 4),
+    NF_VLRISENTAS numeric(18, 4),
+    NF_VLROUTRAS numeric(18, 4),
+    NF_VLRDIFERIMENTO numeric(18, 4),
+    NF_VLRDESCONTO numeric(18, 4),
+    NF_VLRSEMAPROVCREDITO numeric(18, 4))
+as
+declare variable FIM timestamp;
+declare variable CST varchar(3);
+declare variable CSOSN varchar(3);
+declare variable ALIQUOTA numeric(18, 4);
+declare variable PCBASE numeric(18, 4);
+begin
+    FIM = dateadd(1 day to DATAFINAL);
+    NF_TIPO = PAR_TIPO;
+    if (PAR_TIPO = 'S') then
+        for select n.NFS_IDNFSAIDA, cast(n.NFS_SERIE as varchar(3)), i.NFSI_IDNFSAIDA,
+                   i.NFSI_IDCFOP, trim(i.NFSI_IDCSTB), trim(i.NFSI_SN_CSOSN),
+                   coalesce(i.NFSI_VLRALIQUOTA, 0), coalesce(i.NFSI_BASEICMS, 0),
+                   coalesce(i.NFSI_VLRTOTAL, 0) - coalesce(i.NFSI_VLRDESCONTO, 0),
+                   coalesce(i.NFSI_VLRBASEICMS, 0), coalesce(i.NFSI_VLRICMS, 0),
+                   coalesce(i.NFSI_ST_VLRBASEICMS, 0), coalesce(i.NFSI_ST_VLRICMS, 0),
+                   coalesce(i.NFSI_VLRDESCONTO, 0), 0
+            from TBNFSAIDA n
+            join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+            where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO in ('E', 'C')
+            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM
+            into :CHAVE_ID, :CHAVE_SERIE, :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA,
+                 :PCBASE, :NF_VLRTOTAL, :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST,
+                 :NF_VLRICMSST, :NF_VLRDESCONTO, :NF_VLRSEMAPROVCREDITO
+        do
+        begin
+            NF_IDNF = CHAVE_ID;
+            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
+            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
+            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
+            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
+                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
+            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
+            NF_VLRISENTAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N'), NF_VLRTOTAL - NF_VLRBASEICMS, 0);
+            NF_VLROUTRAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N', 'D'), 0,
+                               NF_VLRTOTAL - NF_VLRBASEICMS - NF_VLRBASEREDUZIDA);
+            suspend;
+        end
+    else
+        for select n.NFE_IDNFENTRADA, trim(coalesce(n.NFE_SERIE, '')), n.NFE_NUMERO,
+                   i.NFEI_IDCFOP, trim(i.NFEI_IDCSTB), trim(i.NFEI_IDCSOSN),
+                   coalesce(i.NFEI_VLRALIQUOTA, 0), coalesce(i.NFEI_BASEICMS, 100),
+                   coalesce(i.NFEI_VLRTOTAL, 0) - coalesce(i.NFEI_VLRDESCONTO, 0),
+                   coalesce(i.NFEI_ICMS_VBC, 0), coalesce(i.NFEI_ICMS_VICMS, 0),
+                   coalesce(i.NFEI_VLRBASEICMSST, 0), coalesce(i.NFEI_VLRICMSST, 0),
+                   coalesce(i.NFEI_VLRISENTASNTRIBUTADA, 0), coalesce(i.NFEI_VLROUTRAS, 0),
+                   coalesce(i.NFEI_VLRDESCONTO, 0), coalesce(i.NFEI_VLRSEMAPROVCREDITO, 0)
+            from TBNFENTRADA n
+            join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+            where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
+            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM
+            into :CHAVE_ID, :CHAVE_SERIE, :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA,
+                 :PCBASE, :NF_VLRTOTAL, :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST,
+                 :NF_VLRICMSST, :NF_VLRISENTAS, :NF_VLROUTRAS, :NF_VLRDESCONTO,
+                 :NF_VLRSEMAPROVCREDITO
+        do
+        begin
+            NF_IDNF = CHAVE_ID;
+            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
+            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
+            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
+            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
+                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
+            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
+            suspend;
+        end
+end^
+
+/* The lines of a note of the file (PAR_TIPO "E" a closed purchase entry, "S" an emitted or
+   cancelled outgoing note of the series PAR_SERIE) with their ICMS figures, one row per line
+   for the program to sum by CFOP, taxation kind and rates: the note's rows of its day's
+   period set. */
 create procedure SP_MRLEXP_NF_DETALHE (
     PAR_IDNF integer,
     PAR_SERIE varchar(3),
@@ -486,67 +680,133 @@ returns (
     NF_VLRDESCONTO numeric(18, 4),
     NF_VLRSEMAPROVCREDITO numeric(18, 4))
 as
-declare variable CST varchar(3);
-declare variable CSOSN varchar(3);
-declare variable ALIQUOTA numeric(18, 4);
-declare variable PCBASE numeric(18, 4);
+declare variable DIA date;
 begin
-    NF_IDNF = PAR_IDNF;
-    NF_TIPO = PAR_TIPO;
     if (PAR_TIPO = 'S') then
-        for select i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, trim(i.NFSI_IDCSTB), trim(i.NFSI_SN_CSOSN),
-                   coalesce(i.NFSI_VLRALIQUOTA, 0), coalesce(i.NFSI_BASEICMS, 0),
-                   coalesce(i.NFSI_VLRTOTAL, 0) - coalesce(i.NFSI_VLRDESCONTO, 0),
-                   coalesce(i.NFSI_VLRBASEICMS, 0), coalesce(i.NFSI_VLRICMS, 0),
-                   coalesce(i.NFSI_ST_VLRBASEICMS, 0), coalesce(i.NFSI_ST_VLRICMS, 0),
-                   coalesce(i.NFSI_VLRDESCONTO, 0), 0
-            from TBNFSAIDAITEM i
-            where i.NFSI_IDNFSAIDA = :PAR_IDNF and i.NFSI_SERIE = cast(:PAR_SERIE as integer)
-            order by i.NFSI_IDNFSAIDAITEM
-            into :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA, :PCBASE, :NF_VLRTOTAL,
-                 :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST, :NF_VLRICMSST,
-                 :NF_VLRDESCONTO, :NF_VLRSEMAPROVCREDITO
-        do
-        begin
-            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
-            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
-            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
-            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
-                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRISENTAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N'), NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLROUTRAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N', 'D'), 0,
-                               NF_VLRTOTAL - NF_VLRBASEICMS - NF_VLRBASEREDUZIDA);
-            suspend;
-        end
+        select cast(NFS_DTEMISSAO as date) from TBNFSAIDA
+        where NFS_IDNFSAIDA = :PAR_IDNF and NFS_SERIE = cast(:PAR_SERIE as integer) into :DIA;
     else
-        for select n.NFE_NUMERO, i.NFEI_IDCFOP, trim(i.NFEI_IDCSTB), trim(i.NFEI_IDCSOSN),
-                   coalesce(i.NFEI_VLRALIQUOTA, 0), coalesce(i.NFEI_BASEICMS, 100),
-                   coalesce(i.NFEI_VLRTOTAL, 0) - coalesce(i.NFEI_VLRDESCONTO, 0),
-                   coalesce(i.NFEI_ICMS_VBC, 0), coalesce(i.NFEI_ICMS_VICMS, 0),
-                   coalesce(i.NFEI_VLRBASEICMSST, 0), coalesce(i.NFEI_VLRICMSST, 0),
-                   coalesce(i.NFEI_VLRISENTASNTRIBUTADA, 0), coalesce(i.NFEI_VLROUTRAS, 0),
-                   coalesce(i.NFEI_VLRDESCONTO, 0), coalesce(i.NFEI_VLRSEMAPROVCREDITO, 0)
-            from TBNFENTRADAITEM i join TBNFENTRADA n on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA
-            where i.NFEI_IDNFENTRADA = :PAR_IDNF
-            order by i.NFEI_IDNFENTRADAITEM
-            into :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA, :PCBASE, :NF_VLRTOTAL,
-                 :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST, :NF_VLRICMSST,
-                 :NF_VLRISENTAS, :NF_VLROUTRAS, :NF_VLRDESCONTO, :NF_VLRSEMAPROVCREDITO
-        do
-        begin
-            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
-            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
-            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
-            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
-                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            suspend;
-        end
+        select NFE_DTENTRADA from TBNFENTRADA where NFE_IDNFENTRADA = :PAR_IDNF into :DIA;
+    if (DIA is null) then
+        exit;
+    for select NF_IDNF, NF_TIPO, NF_NUMERO, NF_IDCFOP, NF_TIPOTRIBUTACAO, NF_ALIQUOTAICME,
+               NF_ALIQUOTAICMS, NF_VLRTOTAL, NF_VLRBASEREDUZIDA, NF_VLRBASEICMS, NF_VLRICMS,
+               NF_VLRBASEICMSST, NF_VLRICMSST, NF_VLRISENTAS, NF_VLROUTRAS, NF_VLRDIFERIMENTO,
+               NF_VLRDESCONTO, NF_VLRSEMAPROVCREDITO
+        from SP_MRLEXP_PER_NF_DETALHE(:PAR_TIPO, :DIA, :DIA)
+        where CHAVE_ID = :PAR_IDNF and CHAVE_SERIE = :PAR_SERIE
+        into :NF_IDNF, :NF_TIPO, :NF_NUMERO, :NF_IDCFOP, :NF_TIPOTRIBUTACAO, :NF_ALIQUOTAICME,
+             :NF_ALIQUOTAICMS, :NF_VLRTOTAL, :NF_VLRBASEREDUZIDA, :NF_VLRBASEICMS, :NF_VLRICMS,
+             :NF_VLRBASEICMSST, :NF_VLRICMSST, :NF_VLRISENTAS, :NF_VLROUTRAS, :NF_VLRDIFERIMENTO,
+             :NF_VLRDESCONTO, :NF_VLRSEMAPROVCREDITO
+    do
+        suspend;
 end^
 
-/* The product lines of a note (as SP_MRLEXP_NF_DETALHE takes it), in line order, with their
-   taxes. MOVIMENTACAO_FISICA is the CFOP's stock flag ("S" when the CFOP is not registered). */
+/* The product lines of every note of the period (PAR_TIPO as SP_MRLEXP_PER_NF_DETALHE
+   takes it), in the master procedure's order, with their taxes. MOVIMENTACAO_FISICA is the
+   CFOP's stock flag ("S" when the CFOP is not registered). */
+create procedure SP_MRLEXP_PER_NF_ITEM (
+    PAR_TIPO char(1),
+    DATAINICIAL date,
+    DATAFINAL date)
+returns (
+    CHAVE_ID integer,
+    CHAVE_SERIE varchar(3),
+    ID_PRODUTO integer,
+    QUANTIDADE numeric(18, 4),
+    VL_TOTAL numeric(18, 4),
+    VL_DESCONTO numeric(18, 4),
+    CST varchar(3),
+    CSOSN varchar(4),
+    CFOP varchar(4),
+    ICMS_VLBC numeric(18, 4),
+    ICMS_PCALIQUOTA numeric(18, 4),
+    ICMS_VLIMPOSTO numeric(18, 4),
+    ICMSST_VLBC numeric(18, 4),
+    ICMSST_PCALIQUOTA numeric(18, 4),
+    ICMSST_VLIMPOSTO numeric(18, 4),
+    IPI_VLBC numeric(18, 4),
+    IPI_PCALIQUOTA numeric(18, 4),
+    IPI_VLIMPOSTO numeric(18, 4),
+    ISSQN_VLBC numeric(18, 4),
+    ISSQN_PCALIQUOTA numeric(18, 4),
+    ISSQN_VLIMPOSTO numeric(18, 4),
+    MOVIMENTACAO_FISICA char(1),
+    NF_PIS_SITUACAO varchar(2),
+    NF_PIS_ALIQUOTA numeric(18, 4),
+    NF_PIS_BC numeric(18, 4),
+    NF_PIS_VALOR numeric(18, 4),
+    NF_COFINS_SITUACAO varchar(2),
+    NF_COFINS_ALIQUOTA numeric(18, 4),
+    NF_COFINS_BC numeric(18, 4),
+    NF_COFINS_VALOR numeric(18, 4))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DATAFINAL);
+    ISSQN_VLBC = 0;
+    ISSQN_PCALIQUOTA = 0;
+    ISSQN_VLIMPOSTO = 0;
+    if (PAR_TIPO = 'S') then
+        for select n.NFS_IDNFSAIDA, cast(n.NFS_SERIE as varchar(3)), i.NFSI_IDPRODUTO,
+                   i.NFSI_QUANTIDADE, i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO,
+                   coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFSI_IDCSTB), ''),
+                   coalesce(trim(i.NFSI_SN_CSOSN), ''), cast(i.NFSI_IDCFOP as varchar(4)),
+                   i.NFSI_VLRBASEICMS, i.NFSI_VLRALIQUOTA, i.NFSI_VLRICMS,
+                   i.NFSI_ST_VLRBASEICMS, i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS,
+                   i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA, i.NFSI_IPI_VLRIMPOSTO,
+                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
+                   coalesce(trim(i.NFSI_PIS_SITUACAO), ''), i.NFSI_PIS_ALIQUOTA,
+                   i.NFSI_PIS_VLRBASE, i.NFSI_PIS_VLRIMPOSTO,
+                   coalesce(trim(i.NFSI_COFINS_SITUACAO), ''), i.NFSI_COFINS_ALIQUOTA,
+                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_VLRIMPOSTO
+            from TBNFSAIDA n
+            join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
+            left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFSI_IDCFOP
+            where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO in ('E', 'C')
+            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM
+            into :CHAVE_ID, :CHAVE_SERIE, :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO,
+                 :CST, :CSOSN, :CFOP, :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO,
+                 :ICMSST_VLBC, :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC,
+                 :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO,
+                 :NF_PIS_ALIQUOTA, :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO,
+                 :NF_COFINS_ALIQUOTA, :NF_COFINS_BC, :NF_COFINS_VALOR
+        do
+            suspend;
+    else
+        for select n.NFE_IDNFENTRADA, trim(coalesce(n.NFE_SERIE, '')), i.NFEI_IDPRODUTO,
+                   i.NFEI_QUANTIDADE, i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO,
+                   coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFEI_IDCSTB), ''),
+                   coalesce(trim(i.NFEI_IDCSOSN), ''), cast(i.NFEI_IDCFOP as varchar(4)),
+                   i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
+                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST,
+                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0, i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0), 0),
+                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0 and i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0) > 0,
+                       i.NFEI_VLRIPI * 100 / (i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0)), 0),
+                   coalesce(i.NFEI_VLRIPI, 0),
+                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
+                   coalesce(trim(i.NFEI_PIS_CST), ''), i.NFEI_PIS_ALIQUOTA, i.NFEI_PIS_BC,
+                   i.NFEI_PIS_VALOR, coalesce(trim(i.NFEI_COFINS_CST), ''),
+                   i.NFEI_COFINS_ALIQUOTA, i.NFEI_COFINS_BC, i.NFEI_COFINS_VALOR
+            from TBNFENTRADA n
+            join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
+            left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFEI_IDCFOP
+            where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
+            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM
+            into :CHAVE_ID, :CHAVE_SERIE, :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO,
+                 :CST, :CSOSN, :CFOP, :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO,
+                 :ICMSST_VLBC, :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC,
+                 :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO,
+                 :NF_PIS_ALIQUOTA, :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO,
+                 :NF_COFINS_ALIQUOTA, :NF_COFINS_BC, :NF_COFINS_VALOR
+        do
+            suspend;
+end^
+
+/* The product lines of a note of the file (as SP_MRLEXP_NF_DETALHE takes it), in line order,
+   with their taxes: the note's rows of its day's period set. */
 create procedure SP_MRLEXP_NF_ITEM (
     NF_IDNF integer,
     NF_SERIE varchar(3),
@@ -581,58 +841,31 @@ returns (
     NF_COFINS_BC numeric(18, 4),
     NF_COFINS_VALOR numeric(18, 4))
 as
+declare variable DIA date;
 begin
-    ISSQN_VLBC = 0;
-    ISSQN_PCALIQUOTA = 0;
-    ISSQN_VLIMPOSTO = 0;
     if (NF_TIPO = 'S') then
-        for select i.NFSI_IDPRODUTO, i.NFSI_QUANTIDADE, i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO,
-                   coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFSI_IDCSTB), ''),
-                   coalesce(trim(i.NFSI_SN_CSOSN), ''), cast(i.NFSI_IDCFOP as varchar(4)),
-                   i.NFSI_VLRBASEICMS, i.NFSI_VLRALIQUOTA, i.NFSI_VLRICMS,
-                   i.NFSI_ST_VLRBASEICMS, i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS,
-                   i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA, i.NFSI_IPI_VLRIMPOSTO,
-                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-                   coalesce(trim(i.NFSI_PIS_SITUACAO), ''), i.NFSI_PIS_ALIQUOTA,
-                   i.NFSI_PIS_VLRBASE, i.NFSI_PIS_VLRIMPOSTO,
-                   coalesce(trim(i.NFSI_COFINS_SITUACAO), ''), i.NFSI_COFINS_ALIQUOTA,
-                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_VLRIMPOSTO
-            from TBNFSAIDAITEM i left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFSI_IDCFOP
-            where i.NFSI_IDNFSAIDA = :NF_IDNF and i.NFSI_SERIE = cast(:NF_SERIE as integer)
-            order by i.NFSI_IDNFSAIDAITEM
-            into :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO, :CST, :CSOSN, :CFOP,
-                 :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO, :ICMSST_VLBC,
-                 :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC, :IPI_PCALIQUOTA,
-                 :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO, :NF_PIS_ALIQUOTA,
-                 :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO, :NF_COFINS_ALIQUOTA,
-                 :NF_COFINS_BC, :NF_COFINS_VALOR
-        do
-            suspend;
+        select cast(NFS_DTEMISSAO as date) from TBNFSAIDA
+        where NFS_IDNFSAIDA = :NF_IDNF and NFS_SERIE = cast(:NF_SERIE as integer) into :DIA;
     else
-        for select i.NFEI_IDPRODUTO, i.NFEI_QUANTIDADE, i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO,
-                   coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFEI_IDCSTB), ''),
-                   coalesce(trim(i.NFEI_IDCSOSN), ''), cast(i.NFEI_IDCFOP as varchar(4)),
-                   i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
-                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST,
-                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0, i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0), 0),
-                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0 and i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0) > 0,
-                       i.NFEI_VLRIPI * 100 / (i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0)), 0),
-                   coalesce(i.NFEI_VLRIPI, 0),
-                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-                   coalesce(trim(i.NFEI_PIS_CST), ''), i.NFEI_PIS_ALIQUOTA, i.NFEI_PIS_BC,
-                   i.NFEI_PIS_VALOR, coalesce(trim(i.NFEI_COFINS_CST), ''),
-                   i.NFEI_COFINS_ALIQUOTA, i.NFEI_COFINS_BC, i.NFEI_COFINS_VALOR
-            from TBNFENTRADAITEM i left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFEI_IDCFOP
-            where i.NFEI_IDNFENTRADA = :NF_IDNF
-            order by i.NFEI_IDNFENTRADAITEM
-            into :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO, :CST, :CSOSN, :CFOP,
-                 :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO, :ICMSST_VLBC,
-                 :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC, :IPI_PCALIQUOTA,
-                 :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO, :NF_PIS_ALIQUOTA,
-                 :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO, :NF_COFINS_ALIQUOTA,
-                 :NF_COFINS_BC, :NF_COFINS_VALOR
-        do
-            suspend;
+        select NFE_DTENTRADA from TBNFENTRADA where NFE_IDNFENTRADA = :NF_IDNF into :DIA;
+    if (DIA is null) then
+        exit;
+    for select ID_PRODUTO, QUANTIDADE, VL_TOTAL, VL_DESCONTO, CST, CSOSN, CFOP, ICMS_VLBC,
+               ICMS_PCALIQUOTA, ICMS_VLIMPOSTO, ICMSST_VLBC, ICMSST_PCALIQUOTA, ICMSST_VLIMPOSTO,
+               IPI_VLBC, IPI_PCALIQUOTA, IPI_VLIMPOSTO, ISSQN_VLBC, ISSQN_PCALIQUOTA,
+               ISSQN_VLIMPOSTO, MOVIMENTACAO_FISICA, NF_PIS_SITUACAO, NF_PIS_ALIQUOTA, NF_PIS_BC,
+               NF_PIS_VALOR, NF_COFINS_SITUACAO, NF_COFINS_ALIQUOTA, NF_COFINS_BC,
+               NF_COFINS_VALOR
+        from SP_MRLEXP_PER_NF_ITEM(:NF_TIPO, :DIA, :DIA)
+        where CHAVE_ID = :NF_IDNF and CHAVE_SERIE = :NF_SERIE
+        into :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO, :CST, :CSOSN, :CFOP, :ICMS_VLBC,
+             :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO, :ICMSST_VLBC, :ICMSST_PCALIQUOTA,
+             :ICMSST_VLIMPOSTO, :IPI_VLBC, :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :ISSQN_VLBC,
+             :ISSQN_PCALIQUOTA, :ISSQN_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO,
+             :NF_PIS_ALIQUOTA, :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO,
+             :NF_COFINS_ALIQUOTA, :NF_COFINS_BC, :NF_COFINS_VALOR
+    do
+        suspend;
 end^
 
 /* The people the period's documents name, each once: the suppliers of the closed entries, the
@@ -824,363 +1057,6 @@ begin
              :AUT_PROTOCOLO, :AUT_DATA
     do
         suspend;
-end^
-
-/* The program reads each nested set of a period as one statement: the procedures below give
-   the same rows as SP_MRLEXP_REDUCAOZ_DETALHE, SP_MRLEXP_REDUCAOZ_ITEM, SP_MRLEXP_NF_DETALHE
-   and SP_MRLEXP_NF_ITEM for every master row of the period at once, the master's key in
-   front (CHAVE_ID, and CHAVE_SERIE for the notes), in the master procedure's order. One call
-   per master row cost the engine most of the run; a change to a line's figures goes into the
-   per-row procedure and its period version alike (a test compares them row by row). */
-
-/* The rates of every Z reduction of the period, in SP_MRLEXP_REDUCAOZ's order. */
-create procedure SP_MRLEXP_PER_RZ_DETALHE (
-    DATAINICIAL date,
-    DATAFINAL date)
-returns (
-    CHAVE_ID integer,
-    RDI_ALIQUOTA numeric(9, 2),
-    RDI_BASECALCULO numeric(18, 2),
-    RDI_IMPOSTO numeric(18, 2))
-as
-declare variable FIM timestamp;
-declare variable CODIGO varchar(4);
-begin
-    FIM = dateadd(1 day to DATAFINAL);
-    for select r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA)),
-               sum(coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
-                   + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0))
-        from TBREDUCAOZ r
-        join TBCUPOMFISCAL c on c.CUF_ECF = r.RDZ_NUMSEQUENCIA
-             and c.CUF_DTEMISSAO >= cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)
-             and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp))
-        join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-        where r.RDZ_DTEMISSAO >= :DATAINICIAL and r.RDZ_DTEMISSAO < :FIM
-          and c.DFE_MODELO is null
-          and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
-          and FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA) = 'T'
-        group by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA))
-        plan sort (join (r index (IDX_TBREDUCAOZ_EMISSAO), c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO),
-            i index (PK_TBCUPOMFISCALITEM)))
-        order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, upper(trim(i.CFI_SITTRIBUTARIA))
-        into :CHAVE_ID, :CODIGO, :RDI_BASECALCULO
-    do
-    begin
-        RDI_ALIQUOTA = cast(CODIGO as integer) / 100.00;
-        RDI_IMPOSTO = RDI_BASECALCULO * RDI_ALIQUOTA / 100;
-        suspend;
-    end
-end^
-
-/* The coupon lines of every Z reduction of the period, in SP_MRLEXP_REDUCAOZ's order. */
-create procedure SP_MRLEXP_PER_RZ_ITEM (
-    DATAINICIAL date,
-    DATAFINAL date)
-returns (
-    CHAVE_ID integer,
-    COO_CUPOM integer,
-    ID_PRODUTO integer,
-    QUANTIDADE numeric(18, 4),
-    VL_UNITARIO numeric(18, 4),
-    VL_TOTAL numeric(18, 4),
-    VL_CALCULADO numeric(18, 4),
-    VL_DESCONTO numeric(18, 4),
-    CST varchar(3),
-    CSOSN varchar(4),
-    CFOP varchar(4),
-    SIT_TRIB varchar(4),
-    ICMS_VLBC numeric(18, 4),
-    ICMS_PCALIQUOTA numeric(18, 4),
-    ICMS_VLIMPOSTO numeric(18, 4),
-    ICMSST_VLBC numeric(18, 4),
-    ICMSST_PCALIQUOTA numeric(18, 4),
-    ICMSST_VLIMPOSTO numeric(18, 4),
-    IPI_VLBC numeric(18, 4),
-    IPI_PCALIQUOTA numeric(18, 4),
-    IPI_VLIMPOSTO numeric(18, 4),
-    ISSQN_VLBC numeric(18, 4),
-    ISSQN_PCALIQUOTA numeric(18, 4),
-    ISSQN_VLIMPOSTO numeric(18, 4),
-    MOVIMENTACAO_FISICA char(1),
-    PIS_SITUACAO varchar(2),
-    PIS_ALIQUOTA numeric(18, 4),
-    PIS_BC numeric(18, 4),
-    PIS_VALOR numeric(18, 4),
-    COFINS_SITUACAO varchar(2),
-    COFINS_ALIQUOTA numeric(18, 4),
-    COFINS_BC numeric(18, 4),
-    COFINS_VALOR numeric(18, 4))
-as
-declare variable FIM timestamp;
-declare variable TIPO char(1);
-declare variable ISS numeric(18, 4);
-declare variable PIS_PCBC numeric(18, 4);
-declare variable COFINS_PCBC numeric(18, 4);
-begin
-    FIM = dateadd(1 day to DATAFINAL);
-    ICMSST_VLBC = 0;
-    ICMSST_PCALIQUOTA = 0;
-    ICMSST_VLIMPOSTO = 0;
-    IPI_VLBC = 0;
-    IPI_PCALIQUOTA = 0;
-    IPI_VLIMPOSTO = 0;
-    for select r.RDZ_IDREDUCAO, c.CUF_COOCUPOM, i.CFI_IDPRODUTO, i.CFI_QUANTIDADE, i.CFI_VLRUNITARIO,
-               coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) - coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
-                   + coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
-               coalesce(i.CFI_VLRTOTAL, 0),
-               coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
-               coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') || coalesce(p.PROD_IDCSTB, '00'),
-               coalesce(trim(p.PROD_CSOSN), ''), cast(coalesce(i.CFOP, 5102) as varchar(4)),
-               upper(trim(coalesce(i.CFI_SITTRIBUTARIA, ''))),
-               FN_MRLEXP_TIPO_CODIGO(i.CFI_SITTRIBUTARIA), coalesce(p.PROD_VLRISS, 0),
-               coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-               coalesce(pis.CST, ''), coalesce(pis.PC_ALIQUOTA, 0), coalesce(pis.PC_BC, 0),
-               coalesce(cof.CST, ''), coalesce(cof.PC_ALIQUOTA, 0), coalesce(cof.PC_BC, 0)
-        from TBREDUCAOZ r
-        join TBCUPOMFISCAL c on c.CUF_ECF = r.RDZ_NUMSEQUENCIA
-             and c.CUF_DTEMISSAO >= cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)
-             and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp))
-        join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-        left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
-        left join TBCFOP cf on cf.CFOP_IDCFOP = coalesce(i.CFOP, 5102)
-        left join TB_CONFIG_PIS pis on pis.ID = p.PROD_CFG_PIS
-        left join TB_CONFIG_COFINS cof on cof.ID = p.PROD_CFG_COFINS
-        where r.RDZ_DTEMISSAO >= :DATAINICIAL and r.RDZ_DTEMISSAO < :FIM
-          and c.DFE_MODELO is null
-          and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
-        plan sort (join (join (join (join (join (join (r index (IDX_TBREDUCAOZ_EMISSAO),
-            c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO)), i index (PK_TBCUPOMFISCALITEM)),
-            p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)), pis index (PK_TB_CONFIG_PIS)),
-            cof index (PK_TB_CONFIG_COFINS)))
-        order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, c.CUF_COOCUPOM,
-                 c.CUF_IDCPFISCAL, i.CFI_IDITEM
-        into :CHAVE_ID, :COO_CUPOM, :ID_PRODUTO, :QUANTIDADE, :VL_UNITARIO, :VL_TOTAL,
-             :VL_CALCULADO, :VL_DESCONTO, :CST, :CSOSN, :CFOP, :SIT_TRIB, :TIPO, :ISS,
-             :MOVIMENTACAO_FISICA, :PIS_SITUACAO, :PIS_ALIQUOTA, :PIS_PCBC, :COFINS_SITUACAO,
-             :COFINS_ALIQUOTA, :COFINS_PCBC
-    do
-    begin
-        ICMS_VLBC = 0;
-        ICMS_PCALIQUOTA = 0;
-        ICMS_VLIMPOSTO = 0;
-        ISSQN_VLBC = 0;
-        ISSQN_PCALIQUOTA = 0;
-        ISSQN_VLIMPOSTO = 0;
-        if (TIPO = 'T') then
-        begin
-            ICMS_VLBC = VL_TOTAL;
-            ICMS_PCALIQUOTA = cast(SIT_TRIB as integer) / 100.00;
-            ICMS_VLIMPOSTO = ICMS_VLBC * ICMS_PCALIQUOTA / 100;
-        end
-        else if (TIPO = 'S') then
-        begin
-            ISSQN_VLBC = VL_TOTAL;
-            ISSQN_PCALIQUOTA = ISS;
-            ISSQN_VLIMPOSTO = ISSQN_VLBC * ISSQN_PCALIQUOTA / 100;
-        end
-        PIS_BC = VL_TOTAL * PIS_PCBC / 100;
-        PIS_VALOR = PIS_BC * PIS_ALIQUOTA / 100;
-        COFINS_BC = VL_TOTAL * COFINS_PCBC / 100;
-        COFINS_VALOR = COFINS_BC * COFINS_ALIQUOTA / 100;
-        suspend;
-    end
-end^
-
-/* The lines of every note of the period (PAR_TIPO "E" the entries of SP_MRLEXP_NFENTRADA, "S"
-   the outgoing notes of SP_MRLEXP_NFSAIDA), in the master procedure's order. */
-create procedure SP_MRLEXP_PER_NF_DETALHE (
-    PAR_TIPO char(1),
-    DATAINICIAL date,
-    DATAFINAL date)
-returns (
-    CHAVE_ID integer,
-    CHAVE_SERIE varchar(3),
-    NF_IDNF integer,
-    NF_TIPO char(1),
-    NF_NUMERO integer,
-    NF_IDCFOP integer,
-    NF_TIPOTRIBUTACAO char(1),
-    NF_ALIQUOTAICME numeric(18, 4),
-    NF_ALIQUOTAICMS numeric(18, 4),
-    NF_VLRTOTAL numeric(18, 4),
-    NF_VLRBASEREDUZIDA numeric(18, 4),
-    NF_VLRBASEICMS numeric(18, 4),
-    NF_VLRICMS numeric(18, 4),
-    NF_VLRBASEICMSST numeric(18, 4),
-    NF_VLRICMSST numeric(18, 4),
-    NF_VLRISENTAS numeric(18, 4),
-    NF_VLROUTRAS numeric(18, 4),
-    NF_VLRDIFERIMENTO numeric(18, 4),
-    NF_VLRDESCONTO numeric(18, 4),
-    NF_VLRSEMAPROVCREDITO numeric(18, 4))
-as
-declare variable FIM timestamp;
-declare variable CST varchar(3);
-declare variable CSOSN varchar(3);
-declare variable ALIQUOTA numeric(18, 4);
-declare variable PCBASE numeric(18, 4);
-begin
-    FIM = dateadd(1 day to DATAFINAL);
-    NF_TIPO = PAR_TIPO;
-    if (PAR_TIPO = 'S') then
-        for select n.NFS_IDNFSAIDA, cast(n.NFS_SERIE as varchar(3)), i.NFSI_IDNFSAIDA,
-                   i.NFSI_IDCFOP, trim(i.NFSI_IDCSTB), trim(i.NFSI_SN_CSOSN),
-                   coalesce(i.NFSI_VLRALIQUOTA, 0), coalesce(i.NFSI_BASEICMS, 0),
-                   coalesce(i.NFSI_VLRTOTAL, 0) - coalesce(i.NFSI_VLRDESCONTO, 0),
-                   coalesce(i.NFSI_VLRBASEICMS, 0), coalesce(i.NFSI_VLRICMS, 0),
-                   coalesce(i.NFSI_ST_VLRBASEICMS, 0), coalesce(i.NFSI_ST_VLRICMS, 0),
-                   coalesce(i.NFSI_VLRDESCONTO, 0), 0
-            from TBNFSAIDA n
-            join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
-            where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
-              and n.NFS_SITUACAO in ('E', 'C')
-            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM
-            into :CHAVE_ID, :CHAVE_SERIE, :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA,
-                 :PCBASE, :NF_VLRTOTAL, :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST,
-                 :NF_VLRICMSST, :NF_VLRDESCONTO, :NF_VLRSEMAPROVCREDITO
-        do
-        begin
-            NF_IDNF = CHAVE_ID;
-            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
-            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
-            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
-            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
-                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRISENTAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N'), NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLROUTRAS = iif(NF_TIPOTRIBUTACAO in ('I', 'N', 'D'), 0,
-                               NF_VLRTOTAL - NF_VLRBASEICMS - NF_VLRBASEREDUZIDA);
-            suspend;
-        end
-    else
-        for select n.NFE_IDNFENTRADA, trim(coalesce(n.NFE_SERIE, '')), n.NFE_NUMERO,
-                   i.NFEI_IDCFOP, trim(i.NFEI_IDCSTB), trim(i.NFEI_IDCSOSN),
-                   coalesce(i.NFEI_VLRALIQUOTA, 0), coalesce(i.NFEI_BASEICMS, 100),
-                   coalesce(i.NFEI_VLRTOTAL, 0) - coalesce(i.NFEI_VLRDESCONTO, 0),
-                   coalesce(i.NFEI_ICMS_VBC, 0), coalesce(i.NFEI_ICMS_VICMS, 0),
-                   coalesce(i.NFEI_VLRBASEICMSST, 0), coalesce(i.NFEI_VLRICMSST, 0),
-                   coalesce(i.NFEI_VLRISENTASNTRIBUTADA, 0), coalesce(i.NFEI_VLROUTRAS, 0),
-                   coalesce(i.NFEI_VLRDESCONTO, 0), coalesce(i.NFEI_VLRSEMAPROVCREDITO, 0)
-            from TBNFENTRADA n
-            join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
-            where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
-            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM
-            into :CHAVE_ID, :CHAVE_SERIE, :NF_NUMERO, :NF_IDCFOP, :CST, :CSOSN, :ALIQUOTA,
-                 :PCBASE, :NF_VLRTOTAL, :NF_VLRBASEICMS, :NF_VLRICMS, :NF_VLRBASEICMSST,
-                 :NF_VLRICMSST, :NF_VLRISENTAS, :NF_VLROUTRAS, :NF_VLRDESCONTO,
-                 :NF_VLRSEMAPROVCREDITO
-        do
-        begin
-            NF_IDNF = CHAVE_ID;
-            NF_TIPOTRIBUTACAO = FN_MRLEXP_TIPO_TRIBUTACAO(CST, CSOSN);
-            NF_ALIQUOTAICME = iif(left(cast(NF_IDCFOP as varchar(4)), 1) in ('2', '3', '6', '7'), ALIQUOTA, 0);
-            NF_ALIQUOTAICMS = iif(NF_ALIQUOTAICME = 0, ALIQUOTA, 0);
-            NF_VLRBASEREDUZIDA = iif(PCBASE > 0 and PCBASE < 100 and NF_VLRBASEICMS > 0,
-                                     NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            NF_VLRDIFERIMENTO = iif(NF_TIPOTRIBUTACAO = 'D', NF_VLRTOTAL - NF_VLRBASEICMS, 0);
-            suspend;
-        end
-end^
-
-/* The product lines of every note of the period (PAR_TIPO as SP_MRLEXP_PER_NF_DETALHE
-   takes it), in the master procedure's order. */
-create procedure SP_MRLEXP_PER_NF_ITEM (
-    PAR_TIPO char(1),
-    DATAINICIAL date,
-    DATAFINAL date)
-returns (
-    CHAVE_ID integer,
-    CHAVE_SERIE varchar(3),
-    ID_PRODUTO integer,
-    QUANTIDADE numeric(18, 4),
-    VL_TOTAL numeric(18, 4),
-    VL_DESCONTO numeric(18, 4),
-    CST varchar(3),
-    CSOSN varchar(4),
-    CFOP varchar(4),
-    ICMS_VLBC numeric(18, 4),
-    ICMS_PCALIQUOTA numeric(18, 4),
-    ICMS_VLIMPOSTO numeric(18, 4),
-    ICMSST_VLBC numeric(18, 4),
-    ICMSST_PCALIQUOTA numeric(18, 4),
-    ICMSST_VLIMPOSTO numeric(18, 4),
-    IPI_VLBC numeric(18, 4),
-    IPI_PCALIQUOTA numeric(18, 4),
-    IPI_VLIMPOSTO numeric(18, 4),
-    ISSQN_VLBC numeric(18, 4),
-    ISSQN_PCALIQUOTA numeric(18, 4),
-    ISSQN_VLIMPOSTO numeric(18, 4),
-    MOVIMENTACAO_FISICA char(1),
-    NF_PIS_SITUACAO varchar(2),
-    NF_PIS_ALIQUOTA numeric(18, 4),
-    NF_PIS_BC numeric(18, 4),
-    NF_PIS_VALOR numeric(18, 4),
-    NF_COFINS_SITUACAO varchar(2),
-    NF_COFINS_ALIQUOTA numeric(18, 4),
-    NF_COFINS_BC numeric(18, 4),
-    NF_COFINS_VALOR numeric(18, 4))
-as
-declare variable FIM timestamp;
-begin
-    FIM = dateadd(1 day to DATAFINAL);
-    ISSQN_VLBC = 0;
-    ISSQN_PCALIQUOTA = 0;
-    ISSQN_VLIMPOSTO = 0;
-    if (PAR_TIPO = 'S') then
-        for select n.NFS_IDNFSAIDA, cast(n.NFS_SERIE as varchar(3)), i.NFSI_IDPRODUTO,
-                   i.NFSI_QUANTIDADE, i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO,
-                   coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFSI_IDCSTB), ''),
-                   coalesce(trim(i.NFSI_SN_CSOSN), ''), cast(i.NFSI_IDCFOP as varchar(4)),
-                   i.NFSI_VLRBASEICMS, i.NFSI_VLRALIQUOTA, i.NFSI_VLRICMS,
-                   i.NFSI_ST_VLRBASEICMS, i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS,
-                   i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA, i.NFSI_IPI_VLRIMPOSTO,
-                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-                   coalesce(trim(i.NFSI_PIS_SITUACAO), ''), i.NFSI_PIS_ALIQUOTA,
-                   i.NFSI_PIS_VLRBASE, i.NFSI_PIS_VLRIMPOSTO,
-                   coalesce(trim(i.NFSI_COFINS_SITUACAO), ''), i.NFSI_COFINS_ALIQUOTA,
-                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_VLRIMPOSTO
-            from TBNFSAIDA n
-            join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
-            left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFSI_IDCFOP
-            where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
-              and n.NFS_SITUACAO in ('E', 'C')
-            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM
-            into :CHAVE_ID, :CHAVE_SERIE, :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO,
-                 :CST, :CSOSN, :CFOP, :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO,
-                 :ICMSST_VLBC, :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC,
-                 :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO,
-                 :NF_PIS_ALIQUOTA, :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO,
-                 :NF_COFINS_ALIQUOTA, :NF_COFINS_BC, :NF_COFINS_VALOR
-        do
-            suspend;
-    else
-        for select n.NFE_IDNFENTRADA, trim(coalesce(n.NFE_SERIE, '')), i.NFEI_IDPRODUTO,
-                   i.NFEI_QUANTIDADE, i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO,
-                   coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFEI_IDCSTB), ''),
-                   coalesce(trim(i.NFEI_IDCSOSN), ''), cast(i.NFEI_IDCFOP as varchar(4)),
-                   i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
-                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST,
-                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0, i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0), 0),
-                   iif(coalesce(i.NFEI_VLRIPI, 0) > 0 and i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0) > 0,
-                       i.NFEI_VLRIPI * 100 / (i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0)), 0),
-                   coalesce(i.NFEI_VLRIPI, 0),
-                   coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S'),
-                   coalesce(trim(i.NFEI_PIS_CST), ''), i.NFEI_PIS_ALIQUOTA, i.NFEI_PIS_BC,
-                   i.NFEI_PIS_VALOR, coalesce(trim(i.NFEI_COFINS_CST), ''),
-                   i.NFEI_COFINS_ALIQUOTA, i.NFEI_COFINS_BC, i.NFEI_COFINS_VALOR
-            from TBNFENTRADA n
-            join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
-            left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFEI_IDCFOP
-            where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
-            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM
-            into :CHAVE_ID, :CHAVE_SERIE, :ID_PRODUTO, :QUANTIDADE, :VL_TOTAL, :VL_DESCONTO,
-                 :CST, :CSOSN, :CFOP, :ICMS_VLBC, :ICMS_PCALIQUOTA, :ICMS_VLIMPOSTO,
-                 :ICMSST_VLBC, :ICMSST_PCALIQUOTA, :ICMSST_VLIMPOSTO, :IPI_VLBC,
-                 :IPI_PCALIQUOTA, :IPI_VLIMPOSTO, :MOVIMENTACAO_FISICA, :NF_PIS_SITUACAO,
-                 :NF_PIS_ALIQUOTA, :NF_PIS_BC, :NF_PIS_VALOR, :NF_COFINS_SITUACAO,
-                 :NF_COFINS_ALIQUOTA, :NF_COFINS_BC, :NF_COFINS_VALOR
-        do
-            suspend;
 end^
 
 set term ; ^
