@@ -527,5 +527,18 @@ TEST_F(ComposicaoEmissaoTest, SemRespostaFicaPendenteEAte217ReenviaOsMesmosBytes
     EXPECT_EQ(Saldo(31), 8);
 }
 
+// The program's composition on an installation that cannot configure its NF-e component: the
+// send ends with the reason, nothing recorded and nothing sent.
+TEST_F(ComposicaoEmissaoTest, ComponenteQueNaoConfiguraNaoGravaNemEnvia) {
+    Nota();
+    const TResultadoEnvioNFSaida r =
+        ComporEmissaoNFSaida([](const QString&) {}, b.Definicao())
+            ->Enviar(Dados(), QString(), QString(), [] { return 7; }, {}, {});
+    EXPECT_EQ(r.Estado, TEstadoEnvioNFSaida::eeErro);
+    EXPECT_FALSE(r.Mensagem.isEmpty());
+    EXPECT_TRUE(b.Scalar("select NFS_NFE_LOTE from TBNFSAIDA").isNull());
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("A"));
+}
+
 }  // namespace
 }  // namespace invoicing
