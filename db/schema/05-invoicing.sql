@@ -333,6 +333,7 @@ create table TB_NFELETRONICA_CFG (
     TIMEZONE_MODO smallint default 0,
     TIMEZONE_MANUAL varchar(6),
     DFE_ULTIMO_NSU bigint default 0,
+    DFE_DTHR_ULTIMA timestamp,
     constraint PK_TB_NFELETRONICA_CFG primary key (ID_NFELETRONICACFG)
 );
 
