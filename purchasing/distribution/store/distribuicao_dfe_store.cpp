@@ -46,6 +46,15 @@ const QString kControle = QStringLiteral(
     "    DFE_DTHR_ULTIMA = case when :COMPLETA = 'S' then current_timestamp else "
     "DFE_DTHR_ULTIMA end");
 
+// The connection's character set is ISO-8859-1: a name with a character outside it (the
+// layout allows any) would refuse the whole page and hold the NSU sequence there for good.
+QString TextoLatin1(const QString& texto) {
+    QString r;
+    for (const char32_t ponto : texto.toUcs4())
+        r += ponto > 0xFF ? QLatin1Char('?') : QChar(char16_t(ponto));
+    return r;
+}
+
 void Mesclar(Query& q, const TDocumentoDistribuidoDFe& d) {
     q.ParamByName(QStringLiteral("DOCCHAVE")).SetValue(d.Chave);
     q.ParamByName(QStringLiteral("NSU")).SetValue(d.NSU);
@@ -53,9 +62,9 @@ void Mesclar(Query& q, const TDocumentoDistribuidoDFe& d) {
     q.ParamByName(QStringLiteral("MODELO")).SetValue(d.Modelo);
     q.ParamByName(QStringLiteral("SERIE")).SetValue(d.Serie);
     q.ParamByName(QStringLiteral("NUMERO")).SetValue(d.Numero);
-    q.ParamByName(QStringLiteral("CNPJCPF")).SetValue(d.CNPJCPF);
-    q.ParamByName(QStringLiteral("IERG")).SetValue(d.InscricaoEstadual);
-    q.ParamByName(QStringLiteral("RAZAOSOCIAL")).SetValue(d.RazaoSocial);
+    q.ParamByName(QStringLiteral("CNPJCPF")).SetValue(TextoLatin1(d.CNPJCPF));
+    q.ParamByName(QStringLiteral("IERG")).SetValue(TextoLatin1(d.InscricaoEstadual));
+    q.ParamByName(QStringLiteral("RAZAOSOCIAL")).SetValue(TextoLatin1(d.RazaoSocial));
     q.ParamByName(QStringLiteral("OPERACAO")).SetValue(d.Operacao);
     q.ParamByName(QStringLiteral("EMISSAO"))
         .SetValue(d.Emissao.isValid() ? QVariant(d.Emissao) : QVariant());

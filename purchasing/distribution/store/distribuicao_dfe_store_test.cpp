@@ -99,7 +99,8 @@ TEST_F(DistribuicaoDFeStoreTest, PagesMergeTheDocumentsAndMoveTheControlOnlyForw
         "'A', 'S', 135)",
         {kC});
     TDocumentoDistribuidoDFe b2 = Documento(kB, 8, "C");
-    b2.RazaoSocial = QStringLiteral("NOVA RAZAO");
+    // A name outside the connection's character set is kept with "?", not refused.
+    b2.RazaoSocial = QString::fromUtf8("NOVA RAZÃO € 𝄞");
     GravarPaginaDistribuicao({Documento(kA, 9, "A", QStringLiteral("<nfeProc>A</nfeProc>")), b2,
                               Documento(kC, 9, "A", QStringLiteral("<nfeProc>C</nfeProc>"))},
                              9, true, b.Definicao());
@@ -108,7 +109,7 @@ TEST_F(DistribuicaoDFeStoreTest, PagesMergeTheDocumentsAndMoveTheControlOnlyForw
     EXPECT_EQ(Coluna("MANIFESTADO", kA), "S");
     EXPECT_EQ(Xml(kB), nota.toUtf8()) << "a summary never erases the note";
     EXPECT_EQ(Coluna("SITUACAO", kB), "C");
-    EXPECT_EQ(Coluna("RAZAOSOCIAL", kB), "NOVA RAZAO");
+    EXPECT_EQ(Coluna("RAZAOSOCIAL", kB), QString::fromUtf8("NOVA RAZÃO ? ?"));
     EXPECT_EQ(Coluna("MANIF_CSTAT", kC), "135") << "manifested here: kept";
     controle = LerControleDistribuicao(b.Definicao());
     EXPECT_EQ(controle.UltimoNSU, 9);
