@@ -73,10 +73,12 @@
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/nfeconfig/ui/registro_telas_nfe.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "products/butcher/ui/frm_rotina_acougue.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 #include "products/inventory/ui/frm_inventario.h"
 #include "products/product/core/consulta_gtin.h"
 #include "products/product/ui/registro_telas_produtos.h"
+#include "products/production/ui/frm_producao.h"
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
@@ -129,6 +131,8 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasEtiquetasGS1(comandos);
     products::RegistrarTelasInventario(comandos);
     products::RegistrarTelasPromocoes(comandos);
+    products::RegistrarTelasProducao(comandos);
+    products::RegistrarTelasRotinaAcougue(comandos);
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);

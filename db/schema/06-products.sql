@@ -392,20 +392,26 @@ create table TB_PRODUTO_CBENEF (
 
 set term ^ ;
 
-/* The products a typed reference names, once each: the product's own reference, the extra
-   references of its record, its barcodes and the suppliers' codes (only that supplier's when
-   FORNECEDOR is given); compared trimmed and ignoring case. */
+/* The products a typed text names, once each: the product's code, its own reference, the
+   extra references of its record, its barcodes and the suppliers' codes (only that supplier's
+   when FORNECEDOR is given), compared trimmed and ignoring case; without a supplier also the
+   products whose description contains the text. */
 create procedure SP_TBPRODUTO_PROCURA (REFERENCIA varchar(60), FORNECEDOR integer)
 returns (PROD_IDPRODUTO integer, PROD_TERCEIROS char(1), PROD_IDSITTRIBUTARIA char(1))
 as
 declare variable TEXTO varchar(60);
+declare variable CODIGO integer;
 begin
     TEXTO = upper(trim(coalesce(REFERENCIA, '')));
     if (TEXTO = '') then
         exit;
+    CODIGO = null;
+    if (char_length(TEXTO) <= 9 and TEXTO similar to '[0-9]+') then
+        CODIGO = cast(TEXTO as integer);
     for select P.PROD_IDPRODUTO, P.PROD_TERCEIROS, P.PROD_IDSITTRIBUTARIA
           from TBPRODUTO P
-         where upper(trim(P.PROD_REFERENCIA)) = :TEXTO
+         where P.PROD_IDPRODUTO = :CODIGO
+            or upper(trim(P.PROD_REFERENCIA)) = :TEXTO
             or exists (select 1 from TB_PRODUTO_REFERENCIA R
                         where R.ID_PRODUTO = P.PROD_IDPRODUTO and upper(trim(R.REFERENCIA)) = :TEXTO)
             or exists (select 1 from TBEAN E
@@ -414,6 +420,7 @@ begin
                         where F.PRCF_IDPRODUTO = P.PROD_IDPRODUTO
                           and upper(trim(F.PRCF_CODIGO)) = :TEXTO
                           and (:FORNECEDOR is null or F.PRCF_IDFORNECEDOR = :FORNECEDOR))
+            or (:FORNECEDOR is null and P.PROD_DESCRICAO containing :TEXTO)
          order by P.PROD_IDPRODUTO
           into :PROD_IDPRODUTO, :PROD_TERCEIROS, :PROD_IDSITTRIBUTARIA
     do

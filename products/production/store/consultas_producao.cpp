@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
+#include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 
 namespace products {
@@ -51,7 +52,8 @@ QVector<TInsumoProducao> CarregarReceitaProducao(int Produto, qint64 Quantidade,
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
     Query q(*conexao);
     q.Open(
-        "select ID_PRODUTO, cast(QUANTIDADE * :Quantidade as numeric(18, 4)) from "
+        "select ID_PRODUTO, cast(QUANTIDADE * cast(:Quantidade as bigint) as numeric(18, 4)) "
+        "from "
         "TB_PRODUTO_RECEITA where ID_PRODUTO_RECEITA = :Produto order by ID_PRODUTO",
         {Quantidade, Produto});
     QVector<TInsumoProducao> r;
@@ -131,6 +133,47 @@ QString SQLProdutosProducao() {
         "as PRODUCAO, cast(case PROD_PESADO when 'S' then 'Sim' else 'Nao' end as varchar(3)) as "
         "PERMITE_FRACAO from TBPRODUTO where PROD_ATIVO = 'S' and PROD_IPPT = :Tipo order by "
         "PROD_DESCRICAO");
+}
+
+QVector<TProdutoProducao> ListarProdutosProducao(const QString& Tipo, const QString& Definicao) {
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    Query q(*conexao);
+    q.Open(SQLProdutosProducao(), {Tipo});
+    QVector<TProdutoProducao> r;
+    while (!q.Eof()) {
+        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString().trimmed(),
+                  q.Fields(3).AsCurrency(), q.Fields(4).AsString().trimmed(),
+                  q.Fields(5).AsString().trimmed()});
+        q.Next();
+    }
+    return r;
+}
+
+void ListarOrdensProducao(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino) {
+    Query q(Conexao);
+    q.Open(SQLListaOrdensProducao());
+    Destino.CopyFrom(q);
+    q.Close();
+}
+
+QVector<int> ProcurarCodigosProduto(const QString& Texto, const QString& Definicao) {
+    QVector<int> r;
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty())
+        return r;
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    Query q(*conexao);
+    q.Open(
+        "select B.PROD_IDPRODUTO from SP_TBPRODUTO_PROCURA(:Texto, null) B inner join TBPRODUTO "
+        "P on P.PROD_IDPRODUTO = B.PROD_IDPRODUTO where P.PROD_ATIVO = 'S'",
+        {texto.left(60)});
+    while (!q.Eof()) {
+        const int codigo = q.Fields(0).AsInteger();
+        if (!r.contains(codigo))
+            r.append(codigo);
+        q.Next();
+    }
+    return r;
 }
 
 }  // namespace products

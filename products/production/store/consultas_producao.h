@@ -6,6 +6,11 @@
 #include <QString>
 #include <QVector>
 
+namespace platform::db {
+class Connection;
+class MemoryTable;
+}  // namespace platform::db
+
 namespace products {
 
 // The stored order with its components by product code (Codigo 0 when it does not exist). A
@@ -68,5 +73,27 @@ QString SQLListaOrdensProducao();
 // ("T"), by description, with unit, purchase value, "Propria"/"Terceiros" and "Sim"/"Nao" for
 // fractions.
 QString SQLProdutosProducao();
+
+// A product the edit tab offers: the finished product or a component.
+struct TProdutoProducao {
+    int Codigo = 0;
+    QString Descricao;
+    QString Unidade;
+    platform::base::Currency ValorCompra;
+    QString Producao;       // "Propria" / "Terceiros"
+    QString PermiteFracao;  // "Sim" / "Nao"
+};
+
+// The active products of own production (Tipo "P") or of the components' kind ("T").
+QVector<TProdutoProducao> ListarProdutosProducao(
+    const QString& Tipo, const QString& Definicao = framework::kDefinicaoConexao);
+
+// The list's rows (SQLListaOrdensProducao) copied into the table.
+void ListarOrdensProducao(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino);
+
+// The active products a typed text names (code, barcode, reference or part of the
+// description, as SP_TBPRODUTO_PROCURA finds them), once each, in the procedure's order.
+QVector<int> ProcurarCodigosProduto(const QString& Texto,
+                                    const QString& Definicao = framework::kDefinicaoConexao);
 
 }  // namespace products
