@@ -3,6 +3,7 @@
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/db/query.h"
 
 #include <QHash>
 #include <QStringList>
@@ -133,6 +134,21 @@ void CalcularListaTitulosReceber(platform::db::MemoryTable& Lista) {
     }
     if (atual >= 0)
         Lista.MoveTo(atual);
+}
+
+void CarregarClientesFiltroReceber(platform::db::Connection& Conexao,
+                                   platform::db::MemoryTable& Destino) {
+    platform::db::Query q(Conexao);
+    q.Open(QStringLiteral(
+        "select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, cast(case CLI_SITUACAO when 'L' then 'ATIVO' "
+        "when 'B' then 'INATIVO' when 'S' then 'NEGATIVADO' else '' end as varchar(10)) as "
+        "SITUACAO, CLI_CNPJCPF, cast(trim(coalesce(CLI_ENDERECO, '') || ', ' || "
+        "coalesce(CLI_ENDNUMERO, '') || ' - ' || coalesce(CLI_ENDBAIRRO, '') || ' - ' || "
+        "coalesce(CLI_ENDCIDADE, '') || '/' || coalesce(CLI_ENDUF, '')) as varchar(220)) as "
+        "ENDERECO from TBCLIENTE order by CLI_RAZAOSOCIAL"));
+    Destino.CopyFrom(q);
+    q.Close();
+    Destino.First();
 }
 
 }  // namespace finance

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace platform::db {
+class Connection;
+}
+
 namespace finance {
 
 // The filter of the receivables list as the panel holds it.
@@ -34,5 +38,11 @@ QString MontarCondicaoTitulosReceber(const TFiltroTitulosReceber& Filtro, const 
 // The calculated columns of the list for every row (added when missing): calc_VlrJuros,
 // calc_VlrDescontos, calc_VlrTotal (empty for a cancelled title) and calc_Parcela ("01/03").
 void CalcularListaTitulosReceber(platform::db::MemoryTable& Lista);
+
+// The customers of the list's "Cliente" filter, by name: CLI_IDCLIENTE, CLI_RAZAOSOCIAL,
+// SITUACAO ("ATIVO", "INATIVO", "NEGATIVADO"), CLI_CNPJCPF and ENDERECO (street, number,
+// district, city and state as one line).
+void CarregarClientesFiltroReceber(platform::db::Connection& Conexao,
+                                   platform::db::MemoryTable& Destino);
 
 }  // namespace finance

@@ -1,6 +1,7 @@
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 
 #include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/store/lista_titulos_receber.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/receivables/ui/vinculo_rascunho.h"
@@ -25,12 +26,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +46,49 @@ using framework::TConfirmacaoCadastro;
 using framework::TMensagemControl;
 
 namespace {
+
+// The "Cliente" filter: one row per customer with its code, name, situation, CNPJ/CPF and
+// address; the name is what the closed list shows and what typing searches (ignoring case).
+void PreencherListaClientes(registrations::TLookupCodigo& Lista,
+                            const platform::db::MemoryTable& Clientes) {
+    auto* modelo = new QStandardItemModel(0, 5, &Lista);
+    modelo->setHorizontalHeaderLabels({QString::fromUtf8("Código"), QStringLiteral("Nome"),
+                                       QString::fromUtf8("Situação"), QStringLiteral("CNPJ/CPF"),
+                                       QString::fromUtf8("Endereço")});
+    const auto coluna = [&](const char* nome) { return Clientes.FieldIndex(QLatin1String(nome)); };
+    const int codigo = coluna("CLI_IDCLIENTE"), nome = coluna("CLI_RAZAOSOCIAL"),
+              situacao = coluna("SITUACAO"), documento = coluna("CLI_CNPJCPF"),
+              endereco = coluna("ENDERECO");
+    const auto texto = [&](int linha, int campo) {
+        return campo < 0 ? QString() : Clientes.ValueAt(linha, campo).toString().trimmed();
+    };
+    const auto adicionar = [&](const QVariant& chave, const QStringList& textos) {
+        QList<QStandardItem*> itens;
+        for (const QString& t : textos)
+            itens.append(new QStandardItem(t));
+        itens[1]->setData(chave, Qt::UserRole);
+        modelo->appendRow(itens);
+    };
+    adicionar(QVariant(), {QString(), QString(), QString(), QString(), QString()});
+    for (int i = 0; codigo >= 0 && i < Clientes.RecordCount(); ++i)
+        adicionar(Clientes.ValueAt(i, codigo),
+                  {texto(i, codigo), texto(i, nome), texto(i, situacao),
+                   platform::fxutil::FormatarCPFouCNPJ(texto(i, documento)), texto(i, endereco)});
+    auto* vista = new QTableView(&Lista);
+    vista->verticalHeader()->hide();
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista->setMinimumWidth(820);
+    // The combo deletes its previous model and view (both its children).
+    Lista.setModel(modelo);
+    Lista.setModelColumn(1);
+    Lista.setView(vista);
+    vista->setColumnWidth(0, 70);
+    vista->setColumnWidth(1, 240);
+    vista->setColumnWidth(2, 90);
+    vista->setColumnWidth(3, 140);
+    vista->horizontalHeader()->setStretchLastSection(true);
+}
 
 TServicosContasReceber& Servicos() {
     static TServicosContasReceber s;
@@ -388,10 +435,10 @@ void TfrmContaRManutencao::CarregarListas() {
     CarregarListasTitulo(Naturezas, &Documentos, &Bancos, false);
     {
         auto conexao = framework::CriarConexaoFireDAC();
-        registrations::CarregarConsultaClientes(*conexao, Clientes, 0, QString());
+        CarregarClientesFiltroReceber(*conexao, Clientes);
         conexao->Close();
     }
-    PreencherListaCodigos(*cbCliente, Clientes, "CLI_IDCLIENTE", "CLI_RAZAOSOCIAL");
+    PreencherListaClientes(*cbCliente, Clientes);
     PreencherListaCodigos(*cbNatureza, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
     PreencherListaCodigos(*cbTipoDocumento, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
 }

@@ -17,8 +17,10 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+#include "registrations/registries/ui/editores_registro.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -292,6 +294,34 @@ TEST_F(ContaRListaTest, TheLast30DaysByRegistrationWithTheirColumnsColoursAndPho
     Focar(6);
     EXPECT_EQ(janela->ClienteTelefone(), 8);
     EXPECT_EQ(janela->Telefones.RecordCount(), 0);
+}
+
+TEST_F(ContaRListaTest, TheCustomerFilterShowsCodeNameSituationDocumentAndAddress) {
+    banco->Exec(
+        "update TBCLIENTE set CLI_ENDERECO = 'RUA DAS FLORES', CLI_ENDNUMERO = '10', "
+        "CLI_ENDBAIRRO = 'CENTRO', CLI_ENDCIDADE = 'FLORIANOPOLIS' where CLI_IDCLIENTE = 7");
+    Abrir();
+    const QAbstractItemModel* m = janela->cbCliente->model();
+    ASSERT_EQ(m->columnCount(), 5);
+    QStringList cabecalhos;
+    for (int c = 0; c < 5; ++c)
+        cabecalhos << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(cabecalhos,
+              (QStringList{QString::fromUtf8("Código"), "Nome", QString::fromUtf8("Situação"),
+                           "CNPJ/CPF", QString::fromUtf8("Endereço")}));
+    const int linha = janela->cbCliente->findData(7);
+    ASSERT_GT(linha, 0) << "the empty choice comes first";
+    QStringList textos;
+    for (int c = 0; c < 5; ++c)
+        textos << m->index(linha, c).data().toString();
+    EXPECT_EQ(textos, (QStringList{"7", "CLIENTE 7", "ATIVO", "11.222.333/0001-81",
+                                   "RUA DAS FLORES, 10 - CENTRO - FLORIANOPOLIS/SC"}));
+    // The closed list shows the name; the chosen customer filters by its code.
+    janela->cbCliente->Selecionar(8);
+    EXPECT_EQ(janela->cbCliente->currentText(), "CLIENTE 8");
+    EXPECT_EQ(janela->cbCliente->CodigoInteiro(), 8);
+    janela->cbCliente->Selecionar(QVariant());
+    EXPECT_EQ(janela->cbCliente->CodigoInteiro(), 0);
 }
 
 TEST_F(ContaRListaTest, VencidasCountsTodayAndOneDateAloneIsAnInvalidPeriod) {
