@@ -93,6 +93,29 @@ int main(int argc, char** argv) {
     }
     const double pisoLeitura = Ms(t);
 
+    // The two code maps alone, and the bare fetch of the same rows.
+    t.restart();
+    {
+        platform::db::Connection mapas(params);
+        products::TLocalizadorProdutoColetor localizador;
+        localizador.Carregar(mapas);
+    }
+    const double carga = Ms(t);
+    t.restart();
+    int lidos = 0;
+    {
+        platform::db::Connection mapas(params);
+        platform::db::Query q(mapas);
+        q.Open("select EAN_CODEAN, EAN_IDPRODUTO from TBEAN");
+        for (; !q.Eof(); q.Next())
+            lidos += q.Fields(1).AsInteger() > 0;
+        q.Close();
+        q.Open("select PROD_IDPRODUTO from TBPRODUTO");
+        for (; !q.Eof(); q.Next())
+            lidos += q.Fields(0).AsInteger() > 0;
+    }
+    const double pisoCarga = Ms(t);
+
     t.restart();
     products::TControleImportacaoInventario controle(definicao);
     controle.ImportarArquivos(true, coletor.path(), QDate(2025, 12, 31));
@@ -104,6 +127,8 @@ int main(int argc, char** argv) {
         leitura, resumo.FPreparadas, resumo.FPendentes, int(controle.Leitura().Contagens().size()));
     std::printf("piso, so ler e dividir as mesmas linhas: %.0f ms (%d linhas)\n", pisoLeitura,
                 linhas);
+    std::printf("so os mapas de codigos (400.000 linhas): %.0f ms\n", carga);
+    std::printf("piso, so buscar as mesmas %d linhas: %.0f ms\n", lidos, pisoCarga);
 
     products::TRascunhoInventario r;
     r.Descricao = QStringLiteral("BALANCO");

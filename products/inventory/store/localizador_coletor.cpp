@@ -37,18 +37,17 @@ int LocalizarProdutoColetor(platform::db::Connection& Conexao, const QString& Co
 void TLocalizadorProdutoColetor::Carregar(platform::db::Connection& Conexao) {
     FBarras.clear();
     FProdutos.clear();
-    const QVariant quantos = Conexao.ExecScalar(QStringLiteral("select count(*) from TBEAN"));
-    FBarras.reserve(quantos.toInt());
+    // One lookup per row (product codes are positive, so 0 is "not seen yet"); no count first,
+    // which would read the whole table once more.
     Query q(Conexao);
     q.Open(QStringLiteral("select EAN_CODEAN, EAN_IDPRODUTO from TBEAN"));
     while (!q.Eof()) {
         const int p = q.Fields(1).AsInteger();
-        const QString codigo = q.Fields(0).AsString();
-        const auto it = FBarras.find(codigo);
-        if (it == FBarras.end())
-            FBarras.insert(codigo, p);
-        else if (*it != p)
-            *it = -1;
+        int& produto = FBarras[q.Fields(0).AsString()];
+        if (produto == 0)
+            produto = p;
+        else if (produto != p)
+            produto = -1;
         q.Next();
     }
     q.Close();
