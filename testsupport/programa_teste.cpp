@@ -1,5 +1,7 @@
 #include "testsupport/programa_teste.h"
 
+#include "testsupport/processo_filho.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,7 @@ QProcessEnvironment ProgramaTeste::Ambiente() const {
 ProgramaTeste::Saida ProgramaTeste::Executar(const QStringList& argumentos) {
     QProcess p;
     p.setProcessEnvironment(Ambiente());
+    SemArquivosHerdados(p);
     p.start(programa_, argumentos);
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -62,6 +65,7 @@ ProgramaTeste::Saida ProgramaTeste::Executar(const QStringList& argumentos) {
 QProcess& ProgramaTeste::Iniciar(const QStringList& argumentos) {
     primeiro_ = std::make_unique<QProcess>();
     primeiro_->setProcessEnvironment(Ambiente());
+    SemArquivosHerdados(*primeiro_);
     primeiro_->start(programa_, argumentos);
     primeiro_->waitForStarted(10000);
     return *primeiro_;

@@ -17,6 +17,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "testsupport/processo_filho.h"
 #include "testsupport/qt/ambiente_qt.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,7 @@ void ExecutarSobX(const char* teste) {
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::MergedChannels);
+        testsupport::SemArquivosHerdados(filho);
         filho.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
                            QStringLiteral("-screen 0 %1x24").arg(QString::fromLatin1(tela)),
                            QCoreApplication::applicationFilePath(),

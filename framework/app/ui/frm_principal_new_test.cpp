@@ -8,6 +8,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "testsupport/processo_filho.h"
 
 #include <gtest/gtest.h>
 
@@ -783,6 +784,7 @@ TEST_F(PrincipalTest, TheWindowFitsCommonScreensUnderX) {
             ambiente.insert("QT_QPA_PLATFORM", "xcb");
             filho.setProcessEnvironment(ambiente);
             filho.setProcessChannelMode(QProcess::MergedChannels);
+            testsupport::SemArquivosHerdados(filho);
             filho.start(xvfb, {"-a", "-s", QStringLiteral("-screen 0 %1x24").arg(tela),
                                QCoreApplication::applicationFilePath(),
                                "--gtest_filter=PrincipalTest.TheWindowFitsCommonScreensUnderX"});
