@@ -1,5 +1,7 @@
 // efdcontrib's start, run as a process: a copy of the program in a folder of its own, with the
 // config.ini beside it.
+#include "framework/shell/core/comandos_menu.h"
+#include "framework/shell/ui/programa_irmao.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/programa_teste.h"
 #include "tools/utilities/ui/instancia_anterior.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -42,6 +45,23 @@ TEST(InicioEfdContrib, SegundaPartidaTrazAPrimeira) {
     EXPECT_EQ(segunda.codigo, 0) << segunda.erro.toStdString();
     EXPECT_FALSE(segunda.erro.contains(QString::fromUtf8("Não foi possível")));
     EXPECT_EQ(primeiro.state(), QProcess::Running) << primeiro.readAllStandardError().toStdString();
+}
+
+// The backoffice menu's command names the Windows file; it finds the program beside it and
+// starts it.
+TEST(InicioEfdContrib, ComandoDoMenuEncontraEIniciaOPrograma) {
+    const auto comando = framework::ComandoMenu(QStringLiteral("btnSpedPisCofins"));
+    ASSERT_TRUE(comando.has_value());
+    EXPECT_EQ(comando->Programa, QStringLiteral("EFDCONTRIB.EXE"));
+    ProgramaTeste programa(QStringLiteral(EFDCONTRIB_PROGRAMA));
+    platform::db::ConnectionParams p;
+    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-efdcontrib.fdb"));
+    programa.Configurar(p);
+    const QFileInfo instalado(programa.Caminho());
+    EXPECT_EQ(framework::LocalizarProgramaIrmao(instalado.absolutePath(), comando->Programa),
+              instalado.absoluteFilePath());
+    EXPECT_TRUE(framework::IniciarProgramaIrmao(instalado.absolutePath(), comando->Programa,
+                                                {QStringLiteral("token")}));
 }
 
 }  // namespace
