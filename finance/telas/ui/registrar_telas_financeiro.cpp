@@ -3,6 +3,7 @@
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
+#include "finance/cards/ui/frm_cartao_controle.h"
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
@@ -63,6 +64,14 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmCartaoFinanceiraManutencaoAba>(
         QStringLiteral("TfrmCartaoFinanceiraManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
+    // The card control is the shell's special command: the main window hands it the card and
+    // terminal registries.
+    Comandos.Registrar(kMenuControleCartao, [] {
+        TfrmCartaoControleManutencao::AbrirComNavegacao(
+            framework::JanelaPrincipal(), kMenuControleCartao,
+            [] { TfrmCartaoManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); },
+            [] { TfrmCartaoTerminalManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); });
+    });
     Comandos.RegistrarTelaLista<TFrmCartaCobrancaManutencao>(
         QStringLiteral("TFrmCartaCobrancaManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
