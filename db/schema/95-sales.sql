@@ -472,6 +472,91 @@ begin
      where ID_CONDICIONAL = :CODIGO;
 end^
 
+/* One open outgoing note of origin "CONDICIONAL" from the kept items (not returned) of the
+   consignments marked with MARCACAO, in consignment and item order with their grade lines:
+   the customer and seller of the consignment CODIGO, LISTA as the additional information, the
+   totals over the lines (each unit price x quantity to four decimals, a tie to even). Every
+   marked consignment becomes "N" with the note's series and number and its closing time. The
+   caller has checked, under lock, that each one is open and of that customer. Numbered by
+   PR_NFSAIDA_PROXIMO_NUMERO in the company's series. */
+create procedure PR_NFSAIDA_IMPORTAR_CONDICIONAL (CODIGO integer, MARCACAO varchar(38),
+    USUARIO integer, LISTA varchar(5000))
+returns (ID_NFSAIDASERIE integer, ID_NFSAIDA integer)
+as
+declare variable CLIENTE integer;
+declare variable VENDEDOR integer;
+declare variable ITEM integer = 0;
+declare variable CONDICIONAL integer;
+declare variable ITEM_CONDICIONAL integer;
+declare variable PRODUTO integer;
+declare variable UNIDADE varchar(3);
+declare variable QUANTIDADE numeric(18, 4);
+declare variable UNITARIO numeric(18, 4);
+declare variable DESCONTO numeric(18, 4);
+declare variable ALIQUOTA numeric(18, 4);
+declare variable IMPOSTO varchar(1);
+declare variable CLASSE varchar(6);
+declare variable TOTAL numeric(18, 4);
+declare variable BASE numeric(18, 4);
+declare variable PRODUTOS numeric(18, 4) = 0;
+declare variable DESCONTOS numeric(18, 4) = 0;
+declare variable BASES numeric(18, 4) = 0;
+declare variable ICMS numeric(18, 4) = 0;
+declare variable VALOR_ICMS numeric(18, 4);
+begin
+    select ID_CLIENTE, coalesce(ID_USUARIO, :USUARIO) from TB_CONDICIONAL
+     where ID_CONDICIONAL = :CODIGO
+      into :CLIENTE, :VENDEDOR;
+    if (CLIENTE is null) then
+        exception EX_PEDIDO 'A condicional nao tem cliente.';
+    select cast(coalesce(nullif(trim(EMP_NFSERIE), ''), '0') as integer) from TBEMPRESA
+     where EMP_IDEMPRESA = 1
+      into :ID_NFSAIDASERIE;
+    select NUMERO from PR_NFSAIDA_PROXIMO_NUMERO(:ID_NFSAIDASERIE) into :ID_NFSAIDA;
+    insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_IDCLIENTE, NFS_IDVENDEDOR, NFS_DTEMISSAO,
+        NFS_DTSAIDA, NFS_SITUACAO, NFS_TIPO, NFS_IDTIPODOCUMENTO, NFS_FINALIDADE,
+        NFS_MODULO_ORIGEM, NFS_IDORIGEM, NFS_COMPLEMENTO)
+    values (:ID_NFSAIDA, :ID_NFSAIDASERIE, :CLIENTE, :VENDEDOR, current_date, current_date,
+        'A', 'S', '55', 'N', 'CONDICIONAL', :CODIGO, :LISTA);
+    for select I.ID_CONDICIONAL, I.ID_CONDICIONAL_ITEM, I.ID_PRODUTO,
+               coalesce(I.UNIDADE, P.PROD_IDUNIDADE, 'UN'), I.QUANTIDADE, I.VALOR_UNITARIO,
+               I.VALOR_DESCONTO, coalesce(I.IMPOSTO_ALIQUOTA, 0), I.IMPOSTO_TIPO, P.CCLASSTRIB
+          from TB_CONDICIONAL C
+          join TB_CONDICIONAL_ITEM I on I.ID_CONDICIONAL = C.ID_CONDICIONAL
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+         where C.UID_MARCACAO = :MARCACAO and I.DEVOLVIDO = 'N'
+         order by I.ID_CONDICIONAL, I.ID_CONDICIONAL_ITEM
+          into :CONDICIONAL, :ITEM_CONDICIONAL, :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO,
+               :DESCONTO, :ALIQUOTA, :IMPOSTO, :CLASSE do
+    begin
+        ITEM = ITEM + 1;
+        TOTAL = FN_ORCAMENTO_ARREDONDAR(UNITARIO * QUANTIDADE);
+        BASE = case when IMPOSTO = 'T' then TOTAL - DESCONTO else 0 end;
+        VALOR_ICMS = cast(BASE * ALIQUOTA / 100 as numeric(18, 4));
+        insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM,
+            NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, NFSI_VLRDESCONTO,
+            NFSI_VLRTOTAL, NFSI_VLRALIQUOTA, NFSI_VLRBASEICMS, NFSI_VLRICMS, CCLASSTRIB)
+        values (:ID_NFSAIDA, :ID_NFSAIDASERIE, :ITEM, :PRODUTO, :UNIDADE, :QUANTIDADE,
+            :UNITARIO, :DESCONTO, :TOTAL, :ALIQUOTA, :BASE, :VALOR_ICMS, :CLASSE);
+        insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE)
+        select :ID_NFSAIDASERIE, :ID_NFSAIDA, :ITEM, G.ID_GRADE, G.QUANTIDADE
+          from TB_CONDICIONAL_ITEM_GRADE G
+         where G.ID_CONDICIONAL = :CONDICIONAL and G.ID_CONDICIONAL_ITEM = :ITEM_CONDICIONAL;
+        PRODUTOS = PRODUTOS + TOTAL;
+        DESCONTOS = DESCONTOS + DESCONTO;
+        BASES = BASES + BASE;
+        ICMS = ICMS + VALOR_ICMS;
+    end
+    update TBNFSAIDA set NFS_VLRPRODUTO = :PRODUTOS, NFS_VLRDESCONTO = :DESCONTOS,
+        NFS_VLRNOTAFISCAL = :PRODUTOS - :DESCONTOS, NFS_VLRBASEICMS = :BASES,
+        NFS_VLRICMS = :ICMS
+     where NFS_SERIE = :ID_NFSAIDASERIE and NFS_IDNFSAIDA = :ID_NFSAIDA;
+    update TB_CONDICIONAL set SITUACAO = 'N', ID_NFSAIDASERIE = :ID_NFSAIDASERIE,
+        ID_NFSAIDA = :ID_NFSAIDA, DT_FECHAMENTO = current_timestamp,
+        ID_USUARIO_ALTERACAO = :USUARIO, DT_ALTERACAO = current_timestamp
+     where UID_MARCACAO = :MARCACAO;
+end^
+
 /* One open workshop order from a quote: its customer, the mechanic, the quote's plate and note,
    numbered as the workshop orders are (the highest number plus one, inside the transaction);
    the items not cancelled as goods, one line per product (a product occurs once per section):

@@ -5,6 +5,8 @@
 #include "sales/consignments/core/condicional.h"
 #include "sales/orders/store/transacao_documento.h"
 
+#include <QUuid>
+
 namespace sales {
 
 namespace msg = mensagens_condicional;
@@ -133,6 +135,84 @@ void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& 
     q.Close();
     throw DbError(msg::kSemSaldo.arg(produto, FormatarQuantidadeDocumento(quantidade),
                                      FormatarQuantidadeDocumento(saldo)));
+}
+
+namespace {
+
+// Re-reads a consignment under lock for an export: it must be open and without coupon; answers
+// its customer (0 when it has none).
+int BloquearCondicionalExportacao(platform::db::Connection& c, int Codigo) {
+    Query q(c);
+    q.Open(QStringLiteral("select SITUACAO, ID_CLIENTE from TB_CONDICIONAL where "
+                          "ID_CONDICIONAL = ? with lock"),
+           {Codigo});
+    if (q.Eof()) {
+        q.Close();
+        throw DbError(msg::kExportacaoNaoLocalizada.arg(Codigo));
+    }
+    const QString situacao = q.Fields(0).AsString().trimmed();
+    const int cliente = q.Fields(1).IsNull() ? 0 : q.Fields(1).AsInteger();
+    q.Close();
+    if (situacao == QLatin1String("C"))
+        throw DbError(msg::kExportacaoCancelada);
+    if (situacao != QLatin1String("A"))
+        throw DbError(msg::kExportacaoFechada);
+    const QVariant coo = c.ExecScalar(
+        QStringLiteral("select CUPOM_COOCUPOM from VW_CONDICIONAL where ID_CONDICIONAL = ?"),
+        {Codigo});
+    if (!coo.isNull() && coo.toInt() > 0)
+        throw DbError(msg::kExportacaoCupom);
+    return cliente;
+}
+
+}  // namespace
+
+QString ListaExportacaoCondicional(const QVector<int>& Codigos) {
+    QStringList numeros;
+    for (int c : Codigos)
+        numeros << QString::number(c);
+    return QStringLiteral("REF. CONDICIONAL: ") + numeros.join(QStringLiteral(", ")) +
+           QLatin1Char('.');
+}
+
+TNotaExportacaoCondicional ExportarCondicionaisParaNotaFiscal(int Codigo, int Usuario,
+                                                              const QVector<int>& Codigos,
+                                                              const QString& Definicao) {
+    if (Codigos.isEmpty())
+        throw platform::base::EErro(msg::kSelecioneCondicional);
+    const QUuid uid = QUuid::createUuid();
+    if (uid.isNull())
+        throw DbError(msg::kErroMarcacao);
+    const QString marcacao = uid.toString(QUuid::WithBraces).toUpper();
+    const QString lista = ListaExportacaoCondicional(Codigos);
+    TNotaExportacaoCondicional nota;
+    ExecutarEmTransacaoDocumento(
+        Definicao, platform::db::Isolation::ReadCommitted,
+        [] { return msg::kExportacaoIndeterminada; },
+        [&](platform::db::Connection& c) {
+            // Each one read again under lock: another user may have closed, cancelled,
+            // exported it or moved it to another customer since the list showed it.
+            const int cliente = BloquearCondicionalExportacao(c, Codigo);
+            for (int codigo : Codigos) {
+                if (codigo != Codigo && BloquearCondicionalExportacao(c, codigo) != cliente)
+                    throw DbError(msg::kExportacaoMesmoCliente);
+                if (c.ExecSQL(QStringLiteral("update TB_CONDICIONAL set UID_MARCACAO = ? where "
+                                             "ID_CONDICIONAL = ?"),
+                              {marcacao, codigo}) != 1)
+                    throw DbError(msg::kExportacaoNaoLocalizada.arg(codigo));
+            }
+            ValidarSaldoCondicional(c, QVariant(), marcacao);
+            Query q(c);
+            q.Open(QStringLiteral("execute procedure PR_NFSAIDA_IMPORTAR_CONDICIONAL(?, ?, ?, ?)"),
+                   {Codigo, marcacao, Usuario, lista});
+            if (!q.Eof()) {
+                nota.Serie = q.Fields(0).AsInteger();
+                nota.Numero = q.Fields(1).AsInteger();
+            }
+            q.Close();
+        },
+        PassoAntesDeConfirmar());
+    return nota;
 }
 
 int ExportarCondicionalParaPedido(int Codigo, int Usuario, const QString& Definicao) {

@@ -52,6 +52,27 @@ void ValidarSaldoCondicional(platform::db::Connection& Conexao, const QVariant& 
 int ExportarCondicionalParaPedido(int Codigo, int Usuario,
                                   const QString& Definicao = framework::kDefinicaoConexao);
 
+// The note an export to a note made.
+struct TNotaExportacaoCondicional {
+    int Serie = 0;
+    int Numero = 0;
+};
+
+// "REF. CONDICIONAL: " + the numbers joined by ", " + ".".
+QString ListaExportacaoCondicional(const QVector<int>& Codigos);
+
+// The export of open consignments of one customer to one outgoing note, in one transaction:
+// the focused consignment (Codigo) and each of Codigos re-read with lock (no wait) must still
+// be open, without coupon and of the focused one's customer ("A exportação para mais de uma
+// Condicional é permitida apenas para o mesmo Cliente!"), each marked with one new marking,
+// the stock check of the marked ones, then PR_NFSAIDA_IMPORTAR_CONDICIONAL (one open note of
+// their kept items with the list text; each one "N" with the note). Any refusal writes nothing.
+// A failed commit raises DbError "Confira se a exportação foi gravada antes de repetir a
+// operação." CR LF + the error.
+TNotaExportacaoCondicional ExportarCondicionaisParaNotaFiscal(
+    int Codigo, int Usuario, const QVector<int>& Codigos,
+    const QString& Definicao = framework::kDefinicaoConexao);
+
 // A step run right before each commit of these operations (none by default).
 void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo);
 
@@ -76,6 +97,12 @@ inline const QString kExportacaoCancelada =
     QString::fromUtf8("Este Condicional encontra-se Cancelada, impossível efetuar a Exportação.");
 inline const QString kExportacaoNaoLocalizada =
     QString::fromUtf8("A condicional %1 não foi localizada.");
+inline const QString kExportacaoMesmoCliente = QString::fromUtf8(
+    "A exportação para mais de uma Condicional é permitida apenas para o mesmo Cliente!");
+inline const QString kExportacaoCupom =
+    QString::fromUtf8("Condicional já foi emitida no ECF, não é possível gerar a nota fiscal.");
+inline const QString kErroMarcacao =
+    QString::fromUtf8("Erro ao gerar identificador para marcação!");
 inline const QString kExportacaoIndeterminada =
     QString::fromUtf8("Confira se a exportação foi gravada antes de repetir a operação.");
 }  // namespace mensagens_condicional

@@ -161,5 +161,101 @@ TEST_F(ManutencaoCondicionalTest, ExportToAnOrderOfTheKeptItemsOnlyWhileOpen) {
     EXPECT_EQ(Situacoes(), "PAFNPVCA");
 }
 
+TEST_F(ManutencaoCondicionalTest, ExportToOneNoteOfTheKeptItemsOfOneCustomer) {
+    banco.Exec("update TBEMPRESA set EMP_NFSERIE = '1'");
+    banco.Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA) values "
+        "('000001', 'REGRA', '2020-01-01')");
+    // Consignments 12, 15 and 20 of customer 5; 21 of customer 6.
+    for (int codigo : {12, 15, 20, 21})
+        banco.Exec(
+            "insert into TB_CONDICIONAL (ID_CONDICIONAL, ID_CLIENTE, SITUACAO, DT_CADASTRO, "
+            "ID_USUARIO) values (?, ?, 'A', '2026-03-10 10:00:00', 4)",
+            {codigo, codigo == 21 ? 6 : 5});
+    const struct {
+        int condicional, item, produto;
+        const char *quantidade, *unitario, *desconto, *devolvido;
+    } itens[] = {
+        {12, 1, 10, "1", "20.00", "0", "N"},    {12, 2, 11, "1", "30.00", "0", "S"},
+        {15, 1, 10, "2", "12.345", "0.5", "N"}, {20, 1, 10, "1", "7.00", "0", "N"},
+        {21, 1, 10, "1", "5.00", "0", "N"},
+    };
+    for (const auto& i : itens)
+        banco.Exec(
+            "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+            "QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, DEVOLVIDO) values (?, ?, ?, ?, ?, ?, ?)",
+            {i.condicional, i.item, i.produto, i.quantidade, i.unitario, i.desconto, i.devolvido});
+    const auto notas = [&] { return banco.Scalar("select count(*) from TBNFSAIDA").toInt(); };
+    const auto marcadas = [&] {
+        return banco.Scalar("select count(*) from TB_CONDICIONAL where UID_MARCACAO is not null")
+            .toInt();
+    };
+
+    // Another customer among the selected ones, one closed or cancelled meanwhile: nothing is
+    // written, not even the marking.
+    EXPECT_EQ(Erro([&] {
+                  ExportarCondicionaisParaNotaFiscal(12, 9, {12, 21}, banco.Definicao());
+              }),
+              msg::kExportacaoMesmoCliente);
+    EXPECT_EQ(Erro([&] {
+                  ExportarCondicionaisParaNotaFiscal(12, 9, {12, 3}, banco.Definicao());
+              }),
+              msg::kExportacaoFechada);
+    EXPECT_EQ(Erro([&] {
+                  ExportarCondicionaisParaNotaFiscal(12, 9, {12, 7}, banco.Definicao());
+              }),
+              msg::kExportacaoCancelada);
+    banco.Exec("update TB_CONDICIONAL set ID_CLIENTE = 6 where ID_CONDICIONAL = 15");
+    EXPECT_EQ(Erro([&] {
+                  ExportarCondicionaisParaNotaFiscal(12, 9, {12, 15, 20}, banco.Definicao());
+              }),
+              msg::kExportacaoMesmoCliente)
+        << "moved to another customer since the list showed it";
+    banco.Exec("update TB_CONDICIONAL set ID_CLIENTE = 5 where ID_CONDICIONAL = 15");
+    EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(marcadas(), 0);
+
+    // Two users at once: the second meets the first's lock and writes nothing.
+    QString segundo;
+    DefinirAntesDeConfirmarManutencaoCondicional([&] {
+        DefinirAntesDeConfirmarManutencaoCondicional({});
+        segundo = Erro([&] { ExportarCondicionaisParaNotaFiscal(20, 8, {20}, banco.Definicao()); });
+    });
+    const TNotaExportacaoCondicional nota =
+        ExportarCondicionaisParaNotaFiscal(12, 9, {12, 15, 20}, banco.Definicao());
+    DefinirAntesDeConfirmarManutencaoCondicional({});
+    EXPECT_FALSE(segundo.isEmpty());
+    ASSERT_GT(nota.Numero, 0);
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(Erro([&] { ExportarCondicionaisParaNotaFiscal(20, 8, {20}, banco.Definicao()); }),
+              msg::kExportacaoFechada);
+    EXPECT_EQ(notas(), 1);
+
+    EXPECT_EQ(banco
+                  .Scalar("select NFS_MODULO_ORIGEM || ':' || NFS_IDCLIENTE || ':' || "
+                          "NFS_IDVENDEDOR || ':' || NFS_SITUACAO || ':' || NFS_COMPLEMENTO || ':' "
+                          "|| NFS_VLRPRODUTO || ':' || NFS_VLRDESCONTO || ':' || "
+                          "NFS_VLRNOTAFISCAL from TBNFSAIDA where NFS_SERIE = ? and "
+                          "NFS_IDNFSAIDA = ?",
+                          {nota.Serie, nota.Numero})
+                  .toString(),
+              "CONDICIONAL:5:4:A:REF. CONDICIONAL: 12, 15, 20.:51.6900:0.5000:51.1900")
+        << "20.00 + 24.69 + 7.00 of the kept items, the returned trousers left out";
+    EXPECT_EQ(banco
+                  .Scalar("select list(NFSI_IDNFSAIDAITEM || '-' || NFSI_IDPRODUTO || '-' || "
+                          "NFSI_VLRTOTAL, ' ') from (select * from TBNFSAIDAITEM where "
+                          "NFSI_SERIE = ? and NFSI_IDNFSAIDA = ? order by NFSI_IDNFSAIDAITEM)",
+                          {nota.Serie, nota.Numero})
+                  .toString(),
+              "1-10-20.0000 2-10-24.6900 3-10-7.0000");
+    EXPECT_EQ(banco
+                  .Scalar("select list(ID_CONDICIONAL || SITUACAO || coalesce(ID_NFSAIDA || '/' || "
+                          "ID_NFSAIDASERIE, '') || iif(DT_FECHAMENTO is null, '-', '+'), ' ') from "
+                          "(select * from TB_CONDICIONAL where ID_CONDICIONAL >= 12 order by "
+                          "ID_CONDICIONAL)")
+                  .toString(),
+              QStringLiteral("12N%1/%2+ 15N%1/%2+ 20N%1/%2+ 21A-").arg(nota.Numero).arg(nota.Serie));
+}
+
 }  // namespace
 }  // namespace sales
