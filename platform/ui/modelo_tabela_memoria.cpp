@@ -689,6 +689,14 @@ QVariant TModeloTabelaMemoria::data(const QModelIndex& index, int role) const {
             // Zebra rows: white and light grey.
             return index.row() % 2 == 0 ? QColor(Qt::white) : QColor(0xE0, 0xE0, 0xE0);
         case Qt::ForegroundRole:
+            if (FCorRegistro) {
+                const int posicao = PosicaoTabela(index.row());
+                if (posicao >= 0) {
+                    const QColor cor = FCorRegistro(posicao);
+                    if (cor.isValid())
+                        return cor;
+                }
+            }
             return QColor(Qt::blue);
         default:
             return {};

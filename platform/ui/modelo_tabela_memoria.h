@@ -3,6 +3,7 @@
 #include "platform/db/memory_table.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ public:
     // Filters and incremental search match the texts it gives. Set before the rows load.
     using TTextoCampo = std::function<QString(int Posicao, int Campo, const QVariant& Valor)>;
     void DefinirTextoCampo(TTextoCampo Texto) { FTextoCampo = std::move(Texto); }
+    // The text colour of a record (by its table position); an invalid colour keeps the
+    // default.
+    using TCorRegistro = std::function<QColor(int Posicao)>;
+    void DefinirCorRegistro(TCorRegistro Cor) { FCorRegistro = std::move(Cor); }
     // The pattern of a column of the filter row; the rows are filtered at once.
     void DefinirFiltro(int Coluna, const QString& Padrao);
     QString Filtro(int Coluna) const { return FFiltros.value(Coluna); }
@@ -144,6 +149,7 @@ private:
 
     platform::db::MemoryTable* FTabela;
     TTextoCampo FTextoCampo;
+    TCorRegistro FCorRegistro;
     QVector<TColunaGrade> FColunas;
     QVector<int> FIndicesCampos;
     QStringList FFiltros;

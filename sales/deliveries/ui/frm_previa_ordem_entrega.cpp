@@ -1,7 +1,11 @@
 #include "sales/deliveries/ui/frm_previa_ordem_entrega.h"
 
+#include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
+#include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/report/ui/report_preview.h"
+#include "platform/report/ui/report_printing.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
 
 #include <QApplication>
@@ -9,12 +13,58 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QToolButton>
 
 namespace sales {
+
+namespace {
+
+TfrmPreviaOrdemEntrega::TImpressaoDireta& ImpressaoDireta() {
+    static TfrmPreviaOrdemEntrega::TImpressaoDireta f;
+    return f;
+}
+
+}  // namespace
+
+void TfrmPreviaOrdemEntrega::DefinirImpressaoDireta(TImpressaoDireta Imprimir) {
+    ImpressaoDireta() = std::move(Imprimir);
+}
 
 TfrmPreviaOrdemEntrega::TfrmPreviaOrdemEntrega(TOrigemEntrega Origem, QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent), FOrigem(Origem) {
     setWindowTitle(QStringLiteral("Ordem de Entrega"));
+    // The print button goes to the printer of the origin's settings.
+    disconnect(btImprimir, &QToolButton::clicked, this, nullptr);
+    connect(btImprimir, &QToolButton::clicked, this, [this] { ImprimirNaImpressora(); });
+}
+
+QString TfrmPreviaOrdemEntrega::ImpressoraDestino() const {
+    const QString nome = FImpressora.trimmed();
+    if (!nome.isEmpty() && !QPrinterInfo::printerInfo(nome).isNull())
+        return nome;
+    return QPrinterInfo::defaultPrinterName();
+}
+
+void TfrmPreviaOrdemEntrega::ImprimirNaImpressora() {
+    if (!btImprimir->isEnabled() || !Previa->Report())
+        return;
+    try {
+        const QString destino = ImpressoraDestino();
+        if (ImpressaoDireta()) {
+            ImpressaoDireta()(*Previa->Report(), destino);
+            return;
+        }
+        QPrinter impressora(QPrinter::HighResolution);
+        if (!destino.isEmpty())
+            impressora.setPrinterName(destino);
+        impressora.setDocName(Previa->Report()->Name());
+        platform::report::PrintReport(*Previa->Report(), impressora);
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowAviso(QString::fromUtf8("Impressão"),
+                                               platform::db::ErrorText(e));
+    }
 }
 
 void TfrmPreviaOrdemEntrega::Configurar(qint64 Codigo, const QString& Definicao) {

@@ -3,6 +3,8 @@
 
 #include "sales/deliveries/ui/relatorios_ordem_entrega.h"
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 
@@ -18,6 +20,16 @@ public:
     void Configurar(qint64 Codigo, const QString& Definicao = framework::kDefinicaoConexao);
     bool Bobina() const { return FBobina; }
     const QString& Impressora() const { return FImpressora; }
+    // The printer of the print button: the configured one when it is installed, else the
+    // system's default printer.
+    QString ImpressoraDestino() const;
+    // The print button: the shown report on ImpressoraDestino, without the printer dialog.
+    void ImprimirNaImpressora();
+    // How a prepared report is printed on a named printer (empty: the default one); tests
+    // replace it.
+    using TImpressaoDireta =
+        std::function<void(const platform::report::PreparedReport&, const QString& Impressora)>;
+    static void DefinirImpressaoDireta(TImpressaoDireta Imprimir);
 
 protected:
     bool PossuiFiltros() const override { return false; }

@@ -9,11 +9,14 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
+#include "sales/deliveries/ui/frm_previa_ordem_entrega.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace sales {
 namespace {
@@ -172,6 +175,26 @@ TEST_F(ImpressaoOrdemEntregaTest, TheLayoutAndPrinterComeFromTheOriginsSection) 
     EXPECT_EQ(dm.Impressora(), "TERMICA BALCAO");
     TdmModelosOrdemEntrega dp(TOrigemEntrega::oePedido, banco.Definicao());
     EXPECT_EQ(dp.Carregar(p.Bobina, p.Impressora, 13)->Definicao.name, "RptOrdemEntrega");
+
+    // The preview's print button prints on the configured printer; one not installed here
+    // gives the system's default printer.
+    TfrmPreviaOrdemEntregaPedido previa;
+    previa.Configurar(13, banco.Definicao());
+    previa.GerarPrevia();
+    QString impressora = QStringLiteral("(nada)");
+    int paginas = 0;
+    TfrmPreviaOrdemEntrega::DefinirImpressaoDireta(
+        [&](const platform::report::PreparedReport& r, const QString& nome) {
+            impressora = nome;
+            paginas = r.PageCount();
+        });
+    ASSERT_TRUE(previa.btImprimir->isEnabled());
+    previa.btImprimir->click();
+    TfrmPreviaOrdemEntrega::DefinirImpressaoDireta({});
+    EXPECT_GT(paginas, 0);
+    EXPECT_EQ(impressora, QPrinterInfo::printerInfo("LASER PEDIDOS").isNull()
+                              ? QPrinterInfo::defaultPrinterName()
+                              : QStringLiteral("LASER PEDIDOS"));
 }
 
 TEST_F(ImpressaoOrdemEntregaTest, TheDeliveryListOfOneDay) {
