@@ -8,6 +8,7 @@
 // usage: efdcontrib_geracao_bench [documents]
 #include <sys/resource.h>
 
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
@@ -21,27 +22,12 @@
 #include <chrono>
 #include <cstdio>
 
-using Relogio = std::chrono::steady_clock;
+using bench::Executar;
+using bench::PicoMB;
+using bench::Relogio;
+using bench::Segundos;
 
 namespace {
-
-double Segundos(Relogio::time_point desde) {
-    return std::chrono::duration<double>(Relogio::now() - desde).count();
-}
-
-long PicoMB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024;
-}
-
-// A statement run as written (the blocks' :variables are no parameters).
-void Executar(platform::db::Connection& c, const QString& sql) {
-    platform::db::Query q(c);
-    q.SetParamCreate(false);
-    q.SetSQL(sql);
-    q.ExecSQL();
-}
 
 void Preencher(platform::db::Connection& c, int documentos) {
     const int notas = documentos / 2;
