@@ -72,6 +72,8 @@
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/nfeconfig/ui/registro_telas_nfe.h"
+#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "invoicing/screens/ui/registro_telas_nfsaida.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "products/butcher/ui/frm_rotina_acougue.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
@@ -138,6 +140,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     sales::RegistrarTelasVendas(comandos);
     purchasing::RegistrarTelasCompras(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
+    invoicing::RegistrarTelasNFSaida(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
     // So do the sales orders (every customer, whatever the situation).
@@ -224,6 +227,8 @@ int ExecutarBackoffice(int argc, char** argv,
             nfe = std::make_unique<invoicing::TNFEletronica>();
             // The product screens query GTINs through the session's NF-e module.
             products::DefinirModuloGTIN(&nfe->ModuloGTIN());
+            // The outgoing-note list re-reads its settings and checks its certificate.
+            invoicing::DefinirModuloNFeSessao(nfe.get());
         },
         [&] { boleto = std::make_unique<banking::TBoleto>(); },
         [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
@@ -232,6 +237,7 @@ int ExecutarBackoffice(int argc, char** argv,
         nfseEmissao.reset();
         boleto.reset();
         products::DefinirModuloGTIN(nullptr);
+        invoicing::DefinirModuloNFeSessao(nullptr);
         nfe.reset();
     };
     // The session's NF-e module is configured once the main window passed its start-up

@@ -130,6 +130,8 @@ create table TBNFSAIDA (
 );
 
 create index IDX_TBNFSAIDA_EMISSAO on TBNFSAIDA (NFS_DTEMISSAO);
+/* The outgoing-note list reads the newest numbers first, one batch at a time. */
+create descending index IDX_TBNFSAIDA_LISTA on TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE);
 create index IDX_TBNFSAIDA_CLIENTE on TBNFSAIDA (NFS_IDCLIENTE);
 create index IDX_TBNFSAIDA_REF_CHAVE on TBNFSAIDA (NFS_REF_CHAVE);
 /* The note made from a sale or another document, found from its origin (the sales base of the

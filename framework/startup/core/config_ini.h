@@ -184,6 +184,13 @@ public:
     CONFIGINI_TEXT(RespTecContato, "NFE", "RespTecContato", "")
     CONFIGINI_TEXT(RespTecEmail, "NFE", "RespTecEmail", "")
     CONFIGINI_TEXT(RespTecFone, "NFE", "RespTecFone", "")
+    // The NF-e e-mail's body: the national portal where a key is checked, and the support
+    // e-mail, site and phone of the deployment.
+    CONFIGINI_TEXT(PortalNacionalNFe, "NFE", "PortalNacional",
+                   "https://www.nfe.fazenda.gov.br/portal")
+    CONFIGINI_TEXT(EmailSuporte, "NFE", "EmailSuporte", "")
+    CONFIGINI_TEXT(SiteSuporte, "NFE", "SiteSuporte", "")
+    CONFIGINI_TEXT(FoneSuporte, "NFE", "FoneSuporte", "")
 };
 
 class TConfigINIOrdemServico : public TConfigINIBase {

@@ -164,8 +164,13 @@ int TGravacaoNFSaida::Gravar() {
     return FNumeroConfirmado;
 }
 
-void CarregarNotasSaida(platform::db::MemoryTable& tabela, const TFiltroManutencaoNFSaida& filtro,
-                        const QString& definicao) {
+namespace {
+
+// The list query of the notes of the filter, newest number first; `marco` (number, series)
+// reads only what comes after that row, `limite` rows at most (0: all).
+void CarregarNotasSaidaAposMarco(platform::db::MemoryTable& tabela,
+                                 const TFiltroManutencaoNFSaida& filtro, int limite,
+                                 const TMarcoListaNFSaida* marco, const QString& definicao) {
     QString sql = QStringLiteral(
         "select N.NFS_SERIE, N.NFS_IDNFSAIDA, N.NFS_TIPO, N.NFS_FINALIDADE, N.NFS_APRAZO,\r\n"
         "  N.NFS_GERA_FINANCEIRO, N.NFS_SITUACAO, N.NFS_IDCLIENTE, C.CLI_RAZAOSOCIAL,\r\n"
@@ -176,30 +181,58 @@ void CarregarNotasSaida(platform::db::MemoryTable& tabela, const TFiltroManutenc
         "  N.NFS_NFE_TIPOEMISSAO,\r\n"
         "  cast(case when N.NFS_NFE_XML is not null and octet_length(N.NFS_NFE_XML) > 0 then 1\r\n"
         "    else 0 end as integer) as TEM_XML,\r\n"
-        "  (select count(*) from TB_NFELETRONICA_EVENTO V where V.SERIE = N.NFS_SERIE and\r\n"
-        "    V.ID_NFSAIDA = N.NFS_IDNFSAIDA and V.TIPO = 'CCE') as CORRECOES,\r\n"
+        "  (select count(*) from TB_NFELETRONICA_EVENTO V where V.ID_NFSAIDA = N.NFS_IDNFSAIDA\r\n"
+        "    and V.SERIE = N.NFS_SERIE and V.TIPO = 'CCE') as CORRECOES,\r\n"
         "  N.NFS_MODULO_ORIGEM, E.EMP_UF, E.EMP_CNPJCPF, N.NFS_SPEDFISCAL,\r\n"
-        "  N.NFS_SPEDCONTRIBUICOES\r\n"
+        "  N.NFS_SPEDCONTRIBUICOES,\r\n"
+        "  cast(N.NFS_SERIE as bigint) * 1000000000 + N.NFS_IDNFSAIDA as CHAVE_LISTA\r\n"
         "from TBNFSAIDA N\r\n"
         "inner join TBEMPRESA E on E.EMP_IDEMPRESA = 1\r\n"
-        "left join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE\r\n"
+        "inner join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE\r\n"
         "left join TBTRANSPORTADORA T on T.TRA_IDTRANSPORTADORA = N.NFS_IDTRANSPORTADORA\r\n"
         "where 1 = 1\r\n");
     QVariantList valores;
     if (filtro.Numero > 0) {
-        sql += QStringLiteral("  and N.NFS_IDNFSAIDA = :NUMERO\r\n");
+        sql += QStringLiteral("  and N.NFS_IDNFSAIDA = ?\r\n");
         valores << filtro.Numero;
     }
     if (filtro.Cliente > 0) {
-        sql += QStringLiteral("  and N.NFS_IDCLIENTE = :CLIENTE\r\n");
+        sql += QStringLiteral("  and N.NFS_IDCLIENTE = ?\r\n");
         valores << filtro.Cliente;
     }
     if (filtro.Inicio.isValid() && filtro.Fim.isValid()) {
-        sql += QStringLiteral("  and N.NFS_DTEMISSAO >= :INICIO and N.NFS_DTEMISSAO < :FIM\r\n");
+        sql += QStringLiteral("  and N.NFS_DTEMISSAO >= ? and N.NFS_DTEMISSAO < ?\r\n");
         valores << filtro.Inicio << QDateTime(filtro.Fim.date().addDays(1), QTime(0, 0));
     }
+    if (marco) {
+        sql += QStringLiteral(
+            "  and (N.NFS_IDNFSAIDA < ? or (N.NFS_IDNFSAIDA = ? and N.NFS_SERIE < ?))\r\n");
+        valores << marco->Numero << marco->Numero << marco->Serie;
+    }
     sql += QStringLiteral("order by N.NFS_IDNFSAIDA desc, N.NFS_SERIE desc");
+    if (limite > 0)
+        sql += QStringLiteral("\r\nrows %1").arg(limite);
     Carregar(tabela, definicao, sql, valores);
+}
+
+}  // namespace
+
+void CarregarNotasSaida(platform::db::MemoryTable& tabela, const TFiltroManutencaoNFSaida& filtro,
+                        const QString& definicao) {
+    CarregarNotasSaidaAposMarco(tabela, filtro, 0, nullptr, definicao);
+}
+
+bool CarregarLoteNotasSaida(platform::db::MemoryTable& lote, const TFiltroManutencaoNFSaida& filtro,
+                            int limite, TMarcoListaNFSaida& marco, const QString& definicao) {
+    CarregarNotasSaidaAposMarco(lote, filtro, limite, marco.Numero > 0 ? &marco : nullptr,
+                                definicao);
+    if (lote.RecordCount() > 0) {
+        const int ultima = lote.RecordCount() - 1;
+        marco.Numero =
+            lote.ValueAt(ultima, lote.FieldIndex(QStringLiteral("NFS_IDNFSAIDA"))).toInt();
+        marco.Serie = lote.ValueAt(ultima, lote.FieldIndex(QStringLiteral("NFS_SERIE"))).toInt();
+    }
+    return limite > 0 && lote.RecordCount() == limite;
 }
 
 void CarregarEventosNFSaida(platform::db::MemoryTable& tabela, int serie, int numero,
@@ -208,8 +241,7 @@ void CarregarEventosNFSaida(platform::db::MemoryTable& tabela, int serie, int nu
              QStringLiteral("select ID_EVENTO, ID_NFSAIDA, SERIE, SEQUENCIA, DTHR_EVENTO, "
                             "OBSERVACAO, DTHR_PROTOCOLO, STATUS, MOTIVO, NUMERO_PROTOCOLO, XML, "
                             "TIPO, DESCRICAO, LOTE from TB_NFELETRONICA_EVENTO where SERIE = "
-                            ":SERIE and ID_NFSAIDA = :NUMERO order by DTHR_EVENTO desc, ID_EVENTO "
-                            "desc"),
+                            ":SERIE and ID_NFSAIDA = :NUMERO order by ID_EVENTO desc"),
              {serie, numero});
 }
 

@@ -73,8 +73,21 @@ struct TFiltroManutencaoNFSaida {
     QDateTime Inicio, Fim;
 };
 
+// The notes of the filter (a note whose client row is missing is not listed), newest number
+// first, with TEM_XML and CORRECOES computed without reading the XML, and CHAVE_LISTA (series
+// and number in one value) to keep a row across loads.
 void CarregarNotasSaida(platform::db::MemoryTable& tabela, const TFiltroManutencaoNFSaida& filtro,
                         const QString& definicao = framework::kDefinicaoConexao);
+// The last row of the batches read so far (Numero 0: none yet).
+struct TMarcoListaNFSaida {
+    int Numero = 0, Serie = 0;
+};
+inline constexpr int kLoteListaNFSaida = 500;
+// The next `limite` notes of the list after `marco`, which moves to the last one read; true
+// when more may follow.
+bool CarregarLoteNotasSaida(platform::db::MemoryTable& lote, const TFiltroManutencaoNFSaida& filtro,
+                            int limite, TMarcoListaNFSaida& marco,
+                            const QString& definicao = framework::kDefinicaoConexao);
 void CarregarEventosNFSaida(platform::db::MemoryTable& tabela, int serie, int numero,
                             const QString& definicao = framework::kDefinicaoConexao);
 void LerXMLNFSaida(int serie, int numero, QString& xml,

@@ -282,7 +282,14 @@ TEST_F(NotasSaida, LinkingAnAuthorisedXML) {
     QString xml;
     LerXMLNFSaida(1, 50, xml, banco_->Definicao());
     EXPECT_EQ(xml, QString::fromUtf8("<nfeProc>ç</nfeProc>")) << "the bytes kept as they were";
+    // The list shows the linked note (a note whose client row is missing is not listed).
     platform::db::MemoryTable t;
+    CarregarNotasSaida(t, TFiltroManutencaoNFSaida{50, 0, {}, {}}, banco_->Definicao());
+    EXPECT_EQ(t.RecordCount(), 0);
+    banco_->Exec(
+        "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO) values "
+        "(9, 'CLIENTE NOVE', 'B') matching (CLI_IDCLIENTE)");
+    banco_->Exec("update TBNFSAIDA set NFS_IDCLIENTE = 9 where NFS_IDNFSAIDA = 50");
     CarregarNotasSaida(t, TFiltroManutencaoNFSaida{50, 0, {}, {}}, banco_->Definicao());
     ASSERT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.Value("NFS_SITUACAO").toString(), "E");

@@ -78,4 +78,41 @@ QString ValidarFiltrosNFSaida(const QString& texto, int cliente, const QDateTime
     return QString();
 }
 
+bool ChaveAcessoValidaNFSaida(const QString& chave) {
+    if (chave.size() != 44)
+        return false;
+    for (int i = 0; i < 44; ++i) {
+        const QChar c = chave[i];
+        const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool letra = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+        if (!(digito || (i >= 6 && i < 20 && letra)))
+            return false;
+    }
+    return true;
+}
+
+TTextoStatusServicoNFe TextoStatusServicoNFe(int cStat, const QString& motivo, const QString& obs,
+                                             int tempoMedio) {
+    TTextoStatusServicoNFe t;
+    if (cStat == 107) {
+        t.Texto = QString::fromUtf8("Código:%1\rMensagem: %2\rTempo médio: %3 segundo(s)")
+                      .arg(cStat)
+                      .arg(motivo.trimmed())
+                      .arg(tempoMedio);
+    } else if (cStat == 108 || cStat == 109) {
+        t.Erro = true;
+        t.Texto = QString::fromUtf8("Código:%1\rMotivo: %2\r%3")
+                      .arg(cStat)
+                      .arg(motivo.trimmed(), obs.trimmed());
+    } else if (cStat >= 1) {
+        t.Texto = QString::fromUtf8("Webservice indisponível:\rCódigo:%1\rMotivo: %2\r%3")
+                      .arg(cStat)
+                      .arg(motivo.trimmed(), obs.trimmed());
+    } else {
+        t.Texto =
+            QString::fromUtf8("Webservice indisponível e retorno em branco, tente novamente!");
+    }
+    return t;
+}
+
 }  // namespace invoicing

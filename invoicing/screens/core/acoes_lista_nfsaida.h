@@ -53,4 +53,18 @@ QString PrepararBuscaNFSaida(const QString& texto, bool periodoAplicado, int cli
 QString ValidarFiltrosNFSaida(const QString& texto, int cliente, const QDateTime& inicio,
                               const QDateTime& fim);
 
+// An access key that may name a file: 44 characters, digits except the issuer's CNPJ
+// (positions 7 to 20), which may also hold capitals.
+bool ChaveAcessoValidaNFSaida(const QString& chave);
+
+// What the web-service status query shows for its answer: 107 informs with the average time,
+// 108 and 109 are errors with the observation, any other answer tells the service is
+// unavailable, and no answer at all asks to try again.
+struct TTextoStatusServicoNFe {
+    bool Erro = false;
+    QString Texto;
+};
+TTextoStatusServicoNFe TextoStatusServicoNFe(int cStat, const QString& motivo, const QString& obs,
+                                             int tempoMedio);
+
 }  // namespace invoicing

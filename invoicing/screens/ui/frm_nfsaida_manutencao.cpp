@@ -1,0 +1,986 @@
+#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+
+#include "framework/common/core/basico.h"
+#include "framework/messages/core/mensagem.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
+#include "invoicing/clientes/store/lista_clientes.h"
+#include "invoicing/editor/ui/frm_nfsaida_cadastro.h"
+#include "invoicing/nfe_dm/store/nf_eletronica.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/rules/core/regras_nfsaida.h"
+#include "platform/base/erro.h"
+#include "platform/db/errors.h"
+#include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/registries/ui/editores_registro.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace invoicing {
+
+using framework::TAcaoCadastroSimples;
+using framework::TMensagemControl;
+
+namespace {
+
+TNFEletronica*& Modulo() {
+    static TNFEletronica* m = nullptr;
+    return m;
+}
+
+const QString kTituloBusca = QString::fromUtf8("Busca da Nota de Saída");
+const QString kTituloFiltros = QString::fromUtf8("Filtros da Nota de Saída");
+const QString kSelecioneUm = QString::fromUtf8("Selecione somente um registro.");
+
+platform::db::MemoryTable Opcoes() {
+    platform::db::MemoryTable t;
+    platform::db::MemoryField f;
+    f.name = QStringLiteral("CODIGO");
+    t.AddField(f);
+    f.name = QStringLiteral("DESCRICAO");
+    t.AddField(f);
+    t.Open();
+    return t;
+}
+
+}  // namespace
+
+void ErroComTitulo(const QString& Titulo, const QString& Mensagem) {
+    framework::TMensagem m =
+        framework::TMensagem::Criar(framework::TTipoMensagem::tmErro, Titulo, Mensagem);
+    m.AdicionarBotao(
+        framework::TBotaoMensagem::Criar(QStringLiteral("OK"), framework::mrOk, true, true));
+    TMensagemControl::ShowMensagem(m);
+}
+
+namespace {
+
+QDateTime InicioDoDia(const QDate& d) {
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+}  // namespace
+
+void DefinirModuloNFeSessao(TNFEletronica* m) {
+    Modulo() = m;
+}
+
+TNFEletronica* ModuloNFeSessao() {
+    return Modulo();
+}
+
+TfrmNFSaidaManutencao::TServicos& TfrmNFSaidaManutencao::Servicos() {
+    static TServicos s;
+    return s;
+}
+
+void TfrmNFSaidaManutencao::DefinirServicos(TServicos s) {
+    Servicos() = std::move(s);
+}
+
+TfrmNFSaidaManutencao::TfrmNFSaidaManutencao(QWidget* parent, const QString& Definicao)
+    : framework::TfrmBasicaManutencao(parent), FDefinicao(Definicao) {
+    setObjectName(QStringLiteral("frmNFSaidaManutencao"));
+    setWindowTitle(QString::fromUtf8("Manutenção de Notas Fiscais"));
+    gridDados->DefinirColunas(
+        {{"NFS_IDNFSAIDA", QString::fromUtf8("Número"), 80},
+         {"NFS_SERIE", QString::fromUtf8("Série"), 45},
+         {"NFS_TIPO", QStringLiteral("Tipo"), 60},
+         {"NFS_DTEMISSAO", QString::fromUtf8("Emissão"), 85},
+         {"NFS_DTSAIDA", QString::fromUtf8("Saída"), 85},
+         {"NFS_VLRBASEICMS", QStringLiteral("Base ICMS"), 90},
+         {"NFS_VLRICMS", QStringLiteral("ICMS"), 80},
+         {"NFS_VLRPRODUTO", QStringLiteral("Produtos"), 90},
+         {"NFS_VLRNOTAFISCAL", QStringLiteral("Total"), 90},
+         {"CLI_RAZAOSOCIAL", QString::fromUtf8("Nome / Razão Social "), 240},
+         {"CLI_CNPJCPF", QStringLiteral("CPF / CNPJ"), 130},
+         {"NFS_NATUREZAOPERACAO", QString::fromUtf8("Natureza da operação"), 200}});
+    DefinirSelecaoMultipla(true);
+    gridDados->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& v) {
+        const QString nome = Lista.FieldDef(Campo).name;
+        if (nome == QLatin1String("NFS_SERIE"))
+            return v.toInt() < 1 ? QStringLiteral(" ")
+                                 : QStringLiteral("%1").arg(v.toInt(), 3, 10, QLatin1Char('0'));
+        if (nome == QLatin1String("NFS_IDNFSAIDA"))
+            return QStringLiteral("%1").arg(v.toInt(), 9, 10, QLatin1Char('0'));
+        if (nome == QLatin1String("NFS_TIPO")) {
+            const QString t = v.toString().trimmed();
+            return t == QLatin1String("S")   ? QString::fromUtf8("Saída")
+                   : t == QLatin1String("E") ? QStringLiteral("Entrada")
+                                             : QStringLiteral("ERRO");
+        }
+        if (nome == QLatin1String("CLI_CNPJCPF"))
+            return v.toString().trimmed().isEmpty()
+                       ? QStringLiteral(" ")
+                       : framework::FormatarDocumentoCadastro(v.toString());
+        return QString();
+    });
+    gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
+        const int campo = Lista.FieldIndex(QStringLiteral("NFS_SITUACAO"));
+        if (campo < 0)
+            return QColor();
+        const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
+        if (s == QLatin1String("E"))
+            return QColor(Qt::darkGreen);
+        if (s == QLatin1String("C"))
+            return QColor(Qt::red);
+        if (s == QLatin1String("D"))
+            return QColor(0x80, 0, 0x80);
+        return QColor();
+    });
+
+    // The grid tab and the events tab in the grid's place.
+    pgNotas = new QTabWidget(this);
+    pgNotas->setObjectName(QStringLiteral("pgNotas"));
+    if (QLayout* raiz = layout()) {
+        raiz->replaceWidget(gridDados, pgNotas);
+        if (auto* v = qobject_cast<QVBoxLayout*>(raiz))
+            v->setStretchFactor(pgNotas, 1);
+    }
+    pgNotas->addTab(gridDados, QStringLiteral("Notas Fiscais"));
+    ConstruirEventos();
+    ConstruirFiltros();
+    ConstruirComandos();
+
+    // The status bar's legend and the count of notes.
+    if (QWidget* barra = lbStatusMensagem->parentWidget()) {
+        if (auto* h = qobject_cast<QHBoxLayout*>(barra->layout())) {
+            const auto legenda = [&](const char* nome, const QString& texto, const QColor& cor) {
+                auto* l = new QLabel(texto, barra);
+                l->setObjectName(QString::fromLatin1(nome));
+                l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(cor.name()));
+                h->addWidget(l);
+            };
+            legenda("lbAbertas", QStringLiteral("Abertas"), QColor(Qt::blue));
+            legenda("lbEmitidas", QStringLiteral("Emitidas"), QColor(Qt::darkGreen));
+            legenda("lbDenegadas", QStringLiteral("Denegadas"), QColor(0x80, 0, 0x80));
+            legenda("lbCanceladas", QStringLiteral("Canceladas"), QColor(Qt::red));
+            lbStatusNotas = new QLabel(barra);
+            lbStatusNotas->setObjectName(QStringLiteral("lbStatusNotas"));
+            h->addWidget(lbStatusNotas);
+        }
+    }
+
+    connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] {
+        try {
+            cad_EditarExecute();
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    });
+    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
+            [this] { RegistroAlterado(); });
+}
+
+TfrmNFSaidaManutencao::~TfrmNFSaidaManutencao() {
+    FDestruindo = true;
+}
+
+void TfrmNFSaidaManutencao::ConstruirEventos() {
+    auto* pagina = new QWidget(pgNotas);
+    pagina->setObjectName(QStringLiteral("tbsEventos"));
+    auto* v = new QVBoxLayout(pagina);
+    auto* grupo = new QGroupBox(QString::fromUtf8("Nota fiscal eletrônica"), pagina);
+    auto* g = new QGridLayout(grupo);
+    const auto campo = [&](const char* nome, int largura) {
+        auto* e = new QLineEdit(grupo);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        if (largura > 0)
+            e->setFixedWidth(largura);
+        return e;
+    };
+    edEventoNumero = campo("edEventoNumero", 100);
+    edEventoSerie = campo("edEventoSerie", 50);
+    edEventoChave = campo("edEventoChave", 0);
+    edEventoChave->setMinimumWidth(440);
+    g->addWidget(new QLabel(QString::fromUtf8("Número :"), grupo), 0, 0);
+    g->addWidget(edEventoNumero, 0, 1);
+    g->addWidget(new QLabel(QString::fromUtf8("Série :"), grupo), 0, 2);
+    g->addWidget(edEventoSerie, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Chave de acesso :"), grupo), 0, 4);
+    g->addWidget(edEventoChave, 0, 5);
+    g->setColumnStretch(6, 1);
+    v->addWidget(grupo);
+
+    auto* botoes = new QHBoxLayout;
+    const auto botao = [&](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, pagina);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        botoes->addWidget(b);
+        return b;
+    };
+    btnEventoSalvar = botao("btnEventoSalvar", QStringLiteral("Salvar XML"));
+    btnEventoImprimir = botao("btnEventoImprimir", QStringLiteral("Imprimir"));
+    btnEventoVisualizar = botao("btnEventoVisualizar", QStringLiteral("Visualizar"));
+    btnEventoSalvarPDF = botao("btnEventoSalvarPDF", QStringLiteral("Salvar PDF"));
+    btnEventoEnviarEmail = botao("btnEventoEnviarEmail", QStringLiteral("Enviar por e-mail"));
+    botoes->addStretch(1);
+    v->addLayout(botoes);
+
+    auto* sub = new QTabWidget(pagina);
+    sub->setObjectName(QStringLiteral("pgEventos"));
+    gridEventos = new platform::ui::TGradeDados(qryEventos, sub);
+    gridEventos->setObjectName(QStringLiteral("gridEventos"));
+    gridEventos->DefinirColunas({{"DESCRICAO", QString::fromUtf8("Descrição"), 180},
+                                 {"SEQUENCIA", QString::fromUtf8("Sequência"), 70},
+                                 {"DTHR_EVENTO", QStringLiteral("Data/Hora do evento"), 140},
+                                 {"DTHR_PROTOCOLO", QStringLiteral("Data/Hora do protocolo"), 140},
+                                 {"NUMERO_PROTOCOLO", QStringLiteral("Protocolo"), 130},
+                                 {"STATUS", QStringLiteral("Status"), 60},
+                                 {"MOTIVO", QStringLiteral("Motivo"), 300}});
+    sub->addTab(gridEventos, QStringLiteral("Eventos"));
+    memEventoObservacao = new QPlainTextEdit(sub);
+    memEventoObservacao->setObjectName(QStringLiteral("memEventoObservacao"));
+    memEventoObservacao->setReadOnly(true);
+    sub->addTab(memEventoObservacao, QString::fromUtf8("Informações"));
+    v->addWidget(sub, 1);
+    pgNotas->addTab(pagina, QStringLiteral("Eventos da nota eletronica"));
+    connect(gridEventos, &platform::ui::TGradeDados::registroFocado, this,
+            [this] { EventoAlterado(); });
+}
+
+void TfrmNFSaidaManutencao::ConstruirFiltros() {
+    auto* filtro = new QWidget(pnFiltros);
+    filtro->setObjectName(QStringLiteral("pnFiltroNFSaida"));
+    auto* grade = new QGridLayout(filtro);
+    grade->setContentsMargins(0, 0, 0, 0);
+    cbxCliente = new registrations::TLookupCodigo(filtro);
+    cbxCliente->setObjectName(QStringLiteral("cbxCliente"));
+    cbxCliente->setMinimumWidth(360);
+    cbxCliente->setMaxVisibleItems(20);
+    btProcuraCliente = new QPushButton(QStringLiteral("..."), filtro);
+    btProcuraCliente->setObjectName(QStringLiteral("btProcuraCliente"));
+    btProcuraCliente->setAutoDefault(false);
+    grade->addWidget(new QLabel(QStringLiteral("Cliente"), filtro), 0, 0);
+    grade->addWidget(cbxCliente, 0, 1, 1, 3);
+    grade->addWidget(btProcuraCliente, 0, 4);
+    edDataInicial = new platform::ui::TEditorData(filtro);
+    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
+    edDataFinal = new platform::ui::TEditorData(filtro);
+    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
+    grade->addWidget(new QLabel(QString::fromUtf8("Período de emissão"), filtro), 1, 0);
+    grade->addWidget(edDataInicial, 1, 1);
+    grade->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 1, 2);
+    grade->addWidget(edDataFinal, 1, 3);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
+        layout->insertWidget(0, filtro);
+    // The base panel's generic field filter is not used here.
+    for (QWidget* w : std::initializer_list<QWidget*>{pnFiltrosDiretos, lbCampo, lbValor,
+                                                      cbCampoFiltro, edValorFiltro, lsFiltros})
+        if (w)
+            w->hide();
+    connect(btProcuraCliente, &QPushButton::clicked, this, [this] { btProcuraClienteClick(); });
+}
+
+void TfrmNFSaidaManutencao::ConstruirComandos() {
+    const auto acao = [this](const char* nome, const QString& texto) {
+        auto* a = new QAction(texto, this);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setToolTip(texto);
+        a->setEnabled(false);
+        return a;
+    };
+    cad_Clonar = acao("cad_Clonar", QStringLiteral("Clonar nota"));
+    btnNFEspelhoVisualizar =
+        acao("btnNFEspelhoVisualizar", QStringLiteral("Visualizar Espelho da Nota"));
+    btnNFEletronicaEnviar = acao("btnNFEletronicaEnviar", QStringLiteral("Enviar Nota Fiscal"));
+    nf_Cancelar = acao("nf_Cancelar", QStringLiteral("Cancelar Nota Fiscal"));
+    btnNFEletronicaCartaCorrecao =
+        acao("btnNFEletronicaCartaCorrecao", QString::fromUtf8("Carta de correção"));
+    btnNFEletronicaVisualizar =
+        acao("btnNFEletronicaVisualizar", QStringLiteral("Visualizar DANFE"));
+    btnNFEletronicaImprimir = acao("btnNFEletronicaImprimir", QStringLiteral("Imprimir Danfe"));
+    btnNFEletronicaPDF = acao("btnNFEletronicaPDF", QStringLiteral("Gravar arquivo PDF"));
+    btnNFEletronicaSalvar =
+        acao("btnNFEletronicaSalvar", QStringLiteral("Gravar XML da NF-e para arquivo"));
+    btnNFEletronicaEmail =
+        acao("btnNFEletronicaEmail", QStringLiteral("Enviar nota fiscal por e-mail"));
+    btnImprimirDuplicata = acao("btnImprimirDuplicata", QStringLiteral("Imprimir duplicatas"));
+    btnNFEletronicaStatus = acao("btnNFEletronicaStatus", QStringLiteral("Status webservice NF-e"));
+    btnNFEletronicaInutilizar =
+        acao("btnNFEletronicaInutilizar", QString::fromUtf8("Inutilizar numeração"));
+    btnNFEletronicaConsultar =
+        acao("btnNFEletronicaConsultar", QString::fromUtf8("Consultar situação Nota fiscal"));
+    btnCopiarChaveAcesso = acao("btnCopiarChaveAcesso", QStringLiteral("Copiar Chave NF-e"));
+    btnNFeCarregarXMLArquivo =
+        acao("btnNFeCarregarXMLArquivo", QStringLiteral("Carregar XML de Arquivo"));
+    dxBarButton2 = acao("dxBarButton2", QStringLiteral("Procurar XML assinado"));
+    btnRelApuracaoICMS = acao("btnRelApuracaoICMS", QString::fromUtf8("Apuração do ICMS"));
+    btnRelConferencia = acao("btnRelConferencia", QString::fromUtf8("Relatório de conferência"));
+    btnRelConferenciaLancamento =
+        acao("btnRelConferenciaLancamento", QString::fromUtf8("Conferência dos Lançamentos"));
+    for (QAction* a : {btnNFEletronicaStatus, btnNFEletronicaInutilizar, dxBarButton2,
+                       btnRelApuracaoICMS, btnRelConferencia, btnRelConferenciaLancamento})
+        a->setEnabled(true);
+
+    // The command bar: after "Excluir" and "Atualizar", the copy; after "Marcar Tudo", the
+    // note's documents and the NF-e commands.
+    BarraFerramenta->insertAction(men_Exportar->menuAction(), cad_Clonar);
+    BarraFerramenta->addSeparator();
+    for (QAction* a : {btnNFEspelhoVisualizar, btnNFEletronicaEnviar, nf_Cancelar,
+                       btnNFEletronicaCartaCorrecao, btnNFEletronicaVisualizar})
+        BarraFerramenta->addAction(a);
+    BarraFerramenta->addSeparator();
+    for (QAction* a : {btnNFEletronicaImprimir, btnNFEletronicaPDF, btnNFEletronicaSalvar,
+                       btnNFEletronicaEmail, btnImprimirDuplicata})
+        BarraFerramenta->addAction(a);
+
+    // Menus.
+    QAction* antesMarcar = cad_MarcarTudo;
+    men_Manutencao->insertAction(antesMarcar, btnImprimirDuplicata);
+    men_Manutencao->insertAction(antesMarcar, nf_Cancelar);
+    const QList<QAction*> exportacoes = men_Utilitario->actions();
+    QAction* primeiraExportacao = exportacoes.isEmpty() ? nullptr : exportacoes.first();
+    for (QAction* a : {btnNFEletronicaStatus, btnNFEletronicaInutilizar})
+        men_Utilitario->insertAction(primeiraExportacao, a);
+    men_Utilitario->insertSeparator(primeiraExportacao);
+    for (QAction* a : {btnNFEletronicaConsultar, btnCopiarChaveAcesso})
+        men_Utilitario->insertAction(primeiraExportacao, a);
+    men_Utilitario->insertSeparator(primeiraExportacao);
+    for (QAction* a : {btnNFEletronicaCartaCorrecao, btnNFEletronicaPDF, btnNFEletronicaSalvar,
+                       btnNFEletronicaEmail, btnNFeCarregarXMLArquivo, dxBarButton2})
+        men_Utilitario->insertAction(primeiraExportacao, a);
+    men_Utilitario->insertSeparator(primeiraExportacao);
+    QMenu* relatorios = MainMenu->addMenu(QString::fromUtf8("Relatórios"));
+    relatorios->setObjectName(QStringLiteral("men_Relatorios"));
+    relatorios->addActions({btnRelApuracaoICMS, btnRelConferencia, btnRelConferenciaLancamento});
+
+    // Every command's failure reaches the message service.
+    const auto ligar = [this](QObject* origem, void (TfrmNFSaidaManutencao::*f)()) {
+        const auto executar = [this, f] {
+            try {
+                (this->*f)();
+            } catch (const framework::EAbort&) {
+            } catch (const std::exception& e) {
+                TMensagemControl::FecharAguardar();
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            }
+        };
+        if (auto* a = qobject_cast<QAction*>(origem))
+            connect(a, &QAction::triggered, this, executar);
+        else if (auto* b = qobject_cast<QPushButton*>(origem))
+            connect(b, &QPushButton::clicked, this, executar);
+    };
+    ligar(cad_Novo, &TfrmNFSaidaManutencao::cad_NovoExecute);
+    ligar(cad_Editar, &TfrmNFSaidaManutencao::cad_EditarExecute);
+    ligar(cad_Excluir, &TfrmNFSaidaManutencao::cad_ExcluirExecute);
+    ligar(cad_Atualizar, &TfrmNFSaidaManutencao::AtualizarNotasClick);
+    ligar(cad_Clonar, &TfrmNFSaidaManutencao::cad_ClonarClick);
+    ligar(btnImprimirDuplicata, &TfrmNFSaidaManutencao::btnImprimirDuplicataClick);
+    ligar(btnNFEspelhoVisualizar, &TfrmNFSaidaManutencao::btnNFEspelhoVisualizarClick);
+    ligar(btnNFEletronicaEnviar, &TfrmNFSaidaManutencao::btnNFEletronicaEnviarClick);
+    ligar(btnNFEletronicaConsultar, &TfrmNFSaidaManutencao::btnNFEletronicaConsultarClick);
+    ligar(dxBarButton2, &TfrmNFSaidaManutencao::dxBarButton2Click);
+    ligar(btnNFeCarregarXMLArquivo, &TfrmNFSaidaManutencao::btnNFeCarregarXMLArquivoClick);
+    ligar(btnCopiarChaveAcesso, &TfrmNFSaidaManutencao::btnCopiarChaveAcessoClick);
+    ligar(nf_Cancelar, &TfrmNFSaidaManutencao::nf_CancelarClick);
+    ligar(btnNFEletronicaCartaCorrecao, &TfrmNFSaidaManutencao::btnNFEletronicaCartaCorrecaoClick);
+    ligar(btnNFEletronicaInutilizar, &TfrmNFSaidaManutencao::btnNFEletronicaInutilizarClick);
+    ligar(btnNFEletronicaEmail, &TfrmNFSaidaManutencao::btnNFEletronicaEmailClick);
+    ligar(btnEventoEnviarEmail, &TfrmNFSaidaManutencao::btnEventoEnviarEmailClick);
+    ligar(btnNFEletronicaImprimir, &TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick);
+    ligar(btnNFEletronicaVisualizar, &TfrmNFSaidaManutencao::btnNFEletronicaVisualizarClick);
+    ligar(btnNFEletronicaPDF, &TfrmNFSaidaManutencao::btnNFEletronicaPDFClick);
+    ligar(btnNFEletronicaSalvar, &TfrmNFSaidaManutencao::btnNFEletronicaSalvarClick);
+    ligar(btnNFEletronicaStatus, &TfrmNFSaidaManutencao::btnNFEletronicaStatusClick);
+    ligar(btnEventoSalvar, &TfrmNFSaidaManutencao::btnEventoSalvarClick);
+    connect(btnRelApuracaoICMS, &QAction::triggered, this, [this] {
+        RelatorioClick(QStringLiteral("TfrmRelApuracaoICMS"), QStringLiteral("btnRelApuracaoICMS"));
+    });
+    connect(btnRelConferencia, &QAction::triggered, this,
+            [this] { RelatorioClick(QStringLiteral("TfrmRelNFConferencia"), kMenuNFSaida); });
+    connect(btnRelConferenciaLancamento, &QAction::triggered, this, [this] {
+        RelatorioClick(QStringLiteral("TfrmRelConferenciaLancamento"), kMenuNFSaida);
+    });
+}
+
+void TfrmNFSaidaManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
+                                  bool PodeExportar) {
+    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
+    ConfigurarExportacao(windowTitle(), PodeExportar);
+    FormCreate();
+    // The session's NF-e module re-reads the settings; the certificate is checked only when a
+    // configuration names one, and a certificate that fails to load is a warning.
+    if (TNFEletronica* m = ModuloNFeSessao()) {
+        try {
+            bool certificado = false;
+            {
+                auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+                const QVariant v = conexao->ExecScalar(QStringLiteral(
+                    "select count(*) from TB_NFELETRONICA_CFG where ID_NFELETRONICACFG = 1 and "
+                    "coalesce(trim(NUMERO_SERIE_CERTIFICADO), '') <> ''"));
+                certificado = v.toInt() > 0;
+            }
+            if (certificado) {
+                m->ConfigurarNFe();
+                m->VerificarValidadeCertificado(false);
+            }
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowAviso(QStringLiteral("Certificado digital"),
+                                        platform::db::ErrorText(e));
+        }
+    }
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::FormCreate() {
+    ConfigurarBusca(
+        QStringLiteral("Buscar pelo número da nota"),
+        {framework::TCampoBusca::Criar(QStringLiteral("NFS_IDNFSAIDA"), QString::fromUtf8("Número"),
+                                       framework::TModoBusca::bmInteiroExato, QString(), true)},
+        false, true, {});
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("CHAVE_LISTA"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(false, true); });
+    CarregarClientesNFSaida(ClientesFiltro);
+    auto clientes = Opcoes();
+    const auto c = [this](int n, const char* campo) {
+        const int f = ClientesFiltro.FieldIndex(QLatin1String(campo));
+        return f < 0 ? QVariant() : ClientesFiltro.ValueAt(n, f);
+    };
+    for (int n = 0; n < ClientesFiltro.RecordCount(); ++n)
+        clientes.Append(
+            {c(n, "CLI_IDCLIENTE"), QStringLiteral("%1 - %2")
+                                        .arg(c(n, "CLI_IDCLIENTE").toInt(), 6, 10, QLatin1Char('0'))
+                                        .arg(c(n, "CLI_RAZAOSOCIAL").toString().trimmed())});
+    cbxCliente->Carregar(clientes);
+    bool emite = false;
+    LerHabilitacaoNFe(FUtilizaNFe, emite, FDefinicao);
+    for (QAction* a : {btnNFEletronicaEnviar, btnNFEletronicaStatus, btnNFEletronicaInutilizar,
+                       btnNFEletronicaImprimir, btnNFEletronicaVisualizar, btnNFEletronicaPDF,
+                       btnNFEletronicaEmail, btnNFEletronicaSalvar, btnNFEletronicaConsultar})
+        a->setVisible(FUtilizaNFe);
+    const QDate hoje = QDate::currentDate();
+    FFiltrosEspecificos = {};
+    FFiltrosEspecificos.Inicio = InicioDoDia(hoje.addDays(-29));
+    FFiltrosEspecificos.Fim = InicioDoDia(hoje);
+    FPeriodoAplicado = false;
+    CarregarNotas(FFiltrosEspecificos);
+}
+
+bool TfrmNFSaidaManutencao::PodeFechar() const {
+    return !FFicha && framework::TfrmBasicaManutencao::PodeFechar();
+}
+
+void TfrmNFSaidaManutencao::showEvent(QShowEvent* Evento) {
+    framework::TfrmBasicaManutencao::showEvent(Evento);
+    if (edBusca->isEnabled())
+        edBusca->setFocus();
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::DefinirFluxoEmissao(std::shared_ptr<IFluxoEmissaoNFSaida> Fluxo) {
+    FFluxoEmissao = std::move(Fluxo);
+}
+
+void TfrmNFSaidaManutencao::AtualizarProgressoFiscal(const QString& Mensagem) {
+    if (FProgressoFiscal)
+        FProgressoFiscal(Mensagem);
+}
+
+bool TfrmNFSaidaManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    if (Primeiro)
+        FMarco = {};
+    platform::db::MemoryTable lote;
+    const bool mais =
+        CarregarLoteNotasSaida(lote, FFiltro, Inteira ? 0 : kLoteListaNFSaida, FMarco, FDefinicao);
+    if (Primeiro || Lista.FieldCount() == 0) {
+        Lista = lote;
+    } else {
+        const int atual = Lista.RecNo();
+        for (int i = 0; i < lote.RecordCount(); ++i) {
+            QVariantList valores;
+            valores.reserve(lote.FieldCount());
+            for (int f = 0; f < lote.FieldCount(); ++f)
+                valores << lote.ValueAt(i, f);
+            Lista.Append(valores);
+        }
+        if (atual >= 0)
+            Lista.MoveTo(atual);
+    }
+    for (const char* campo :
+         {"NFS_VLRBASEICMS", "NFS_VLRICMS", "NFS_VLRPRODUTO", "NFS_VLRNOTAFISCAL"})
+        if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
+            Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral("#,##0.00");
+    DefinirSituacaoRecorte(!mais, mais);
+    if (!Primeiro)
+        ExibirQuantidade();
+    return mais;
+}
+
+void TfrmNFSaidaManutencao::ExibirQuantidade() {
+    if (lbStatusNotas)
+        lbStatusNotas->setText(QStringLiteral("%1 nota(s)").arg(Lista.RecordCount()));
+}
+
+void TfrmNFSaidaManutencao::CarregarNotas(const TFiltroManutencaoNFSaida& Filtro, int Serie,
+                                          int Numero) {
+    FCarregando = true;
+    try {
+        const TFiltroManutencaoNFSaida anterior = FFiltro;
+        FFiltro = Filtro;
+        try {
+            CarregarLote(true, false);
+        } catch (...) {
+            FFiltro = anterior;
+            throw;
+        }
+        // The note asked for is read to its batch when it lies beyond the first one.
+        if (Numero > 0) {
+            const qint64 chave = qint64(Serie) * 1000000000 + Numero;
+            while (!Lista.Locate({QStringLiteral("CHAVE_LISTA")}, {chave}) && TemMaisRegistros())
+                DefinirSituacaoRecorte(false, CarregarLote(false, false));
+        }
+        gridDados->Recarregar();
+        if (Numero > 0)
+            Lista.Locate({QStringLiteral("CHAVE_LISTA")}, {qint64(Serie) * 1000000000 + Numero});
+        gridDados->Recarregar();
+        IndicarPeriodoAplicado(Filtro.Inicio.date(), Filtro.Fim.date());
+    } catch (...) {
+        FCarregando = false;
+        throw;
+    }
+    FCarregando = false;
+    RegistroAlterado();
+    ExibirQuantidade();
+}
+
+void TfrmNFSaidaManutencao::PesquisarNotas(const TFiltroManutencaoNFSaida& Filtro, int Serie) {
+    CarregarNotas(Filtro, Serie, Filtro.Numero);
+}
+
+void TfrmNFSaidaManutencao::RecarregarNotas() {
+    const TNotaListaNFSaida nota = NotaFocada();
+    if (nota.Existe)
+        CarregarNotas(FFiltro, Valor("NFS_SERIE").toInt(), Valor("NFS_IDNFSAIDA").toInt());
+    else
+        CarregarNotas(FFiltro);
+}
+
+void TfrmNFSaidaManutencao::AtualizarNotasClick() {
+    RecarregarNotas();
+}
+
+QString TfrmNFSaidaManutencao::Valor(const char* Campo) const {
+    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0 ||
+        Lista.FieldIndex(QLatin1String(Campo)) < 0)
+        return {};
+    return Lista.Value(QLatin1String(Campo)).toString().trimmed();
+}
+
+TNotaListaNFSaida TfrmNFSaidaManutencao::NotaFocada() const {
+    TNotaListaNFSaida n;
+    n.Existe = Lista.Active() && !Lista.IsEmpty() && Lista.RecNo() >= 0 &&
+               Lista.FieldIndex(QStringLiteral("NFS_IDNFSAIDA")) >= 0;
+    if (!n.Existe)
+        return n;
+    n.Situacao = Valor("NFS_SITUACAO");
+    const QVariant lote = Lista.Value(QStringLiteral("NFS_NFE_LOTE"));
+    n.Lote = lote.isNull() ? QString() : lote.toString().trimmed();
+    const QVariant status = Lista.Value(QStringLiteral("NFS_NFE_STATUS_CODIGO"));
+    n.PossuiStatus = !status.isNull();
+    n.Status = status.toInt();
+    n.Protocolo = Valor("NFS_NFE_PROTOCOLO");
+    n.APrazo = Valor("NFS_APRAZO");
+    n.TemXML = Lista.Value(QStringLiteral("TEM_XML")).toInt() == 1;
+    return n;
+}
+
+int TfrmNFSaidaManutencao::QuantidadeSelecionada() const {
+    return gridDados->QuantidadeSelecionada();
+}
+
+void TfrmNFSaidaManutencao::LimitarSelecao(int Maximo) const {
+    if (QuantidadeSelecionada() > Maximo)
+        throw platform::db::DbError(
+            QString::fromUtf8("opção permitida para até %1 nota(s) fiscal(is).").arg(Maximo));
+}
+
+QString TfrmNFSaidaManutencao::XMLNotaSelecionada() const {
+    QString xml;
+    if (NotaFocada().Existe)
+        LerXMLNFSaida(Valor("NFS_SERIE").toInt(), Valor("NFS_IDNFSAIDA").toInt(), xml, FDefinicao);
+    return xml;
+}
+
+QString TfrmNFSaidaManutencao::XMLEventoSelecionado() const {
+    if (!qryEventos.Active() || qryEventos.IsEmpty() || qryEventos.RecNo() < 0)
+        return {};
+    const QVariant v = qryEventos.Value(QStringLiteral("XML"));
+    return v.isNull() ? QString() : QString::fromUtf8(v.toByteArray());
+}
+
+bool TfrmNFSaidaManutencao::Direito(TAcaoCadastroSimples Acao) const {
+    return PermiteAcaoCadastro(Acao);
+}
+
+void TfrmNFSaidaManutencao::RegistroAlterado() {
+    if (FCarregando || FDestruindo || !gridEventos)
+        return;
+    const TNotaListaNFSaida nota = NotaFocada();
+    if (nota.Existe) {
+        CarregarEventosNFSaida(qryEventos, Valor("NFS_SERIE").toInt(),
+                               Valor("NFS_IDNFSAIDA").toInt(), FDefinicao);
+        edEventoNumero->setText(
+            QStringLiteral("%1").arg(Valor("NFS_IDNFSAIDA").toInt(), 9, 10, QLatin1Char('0')));
+        edEventoSerie->setText(
+            QStringLiteral("%1").arg(Valor("NFS_SERIE").toInt(), 3, 10, QLatin1Char('0')));
+        QString chave;
+        const QString digitos = Valor("NFS_NFE_CHAVE");
+        for (int i = 0; i < digitos.size(); i += 4)
+            chave += (i ? QStringLiteral(" ") : QString()) + digitos.mid(i, 4);
+        edEventoChave->setText(chave);
+    } else {
+        qryEventos.Close();
+        edEventoNumero->clear();
+        edEventoSerie->clear();
+        edEventoChave->clear();
+    }
+    gridEventos->Recarregar();
+    EventoAlterado();
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::EventoAlterado() {
+    const bool evento = qryEventos.Active() && !qryEventos.IsEmpty() && qryEventos.RecNo() >= 0;
+    for (QPushButton* b : {btnEventoSalvar, btnEventoImprimir, btnEventoVisualizar,
+                           btnEventoSalvarPDF, btnEventoEnviarEmail})
+        b->setEnabled(evento);
+    memEventoObservacao->setPlainText(
+        evento ? qryEventos.Value(QStringLiteral("OBSERVACAO")).toString() : QString());
+}
+
+void TfrmNFSaidaManutencao::AtualizarAcoesNota() {
+    if (!cad_Clonar)
+        return;
+    const TNotaListaNFSaida nota = NotaFocada();
+    TDireitosListaNFSaida d;
+    d.Incluir = Direito(TAcaoCadastroSimples::csIncluir);
+    d.Editar = Direito(TAcaoCadastroSimples::csEditar);
+    d.Excluir = Direito(TAcaoCadastroSimples::csExcluir);
+    const TAcoesListaNFSaida a = invoicing::AtualizarAcoesNota(nota, d, FUtilizaNFe);
+    AtualizarAcoesCadastro(a.Novo, a.Editar, a.Excluir);
+    cad_Editar->setToolTip(a.DicaEditar);
+    cad_Editar->setStatusTip(a.DicaEditar);
+    const bool lista = !CadastroExibido();
+    cad_Clonar->setEnabled(lista && a.Clonar);
+    nf_Cancelar->setEnabled(lista && a.Cancelar);
+    btnImprimirDuplicata->setEnabled(lista && a.ImprimirDuplicatas);
+    btnNFEletronicaConsultar->setEnabled(lista && a.Consultar);
+    btnNFEspelhoVisualizar->setEnabled(lista && a.Espelho);
+    btnNFeCarregarXMLArquivo->setEnabled(lista && a.CarregarXML);
+    btnCopiarChaveAcesso->setEnabled(lista && a.CopiarChave);
+    btnNFEletronicaEnviar->setEnabled(lista && a.Enviar);
+    btnNFEletronicaVisualizar->setEnabled(lista && a.VisualizarDanfe);
+    btnNFEletronicaImprimir->setEnabled(lista && a.ImprimirDanfe);
+    btnNFEletronicaPDF->setEnabled(lista && a.GravarPDF);
+    btnNFEletronicaEmail->setEnabled(lista && a.EnviarEmail);
+    btnNFEletronicaSalvar->setEnabled(lista && a.GravarXML);
+    btnNFEletronicaCartaCorrecao->setEnabled(lista && a.CartaCorrecao);
+    for (QAction* x : {btnNFEletronicaStatus, btnNFEletronicaInutilizar, dxBarButton2})
+        x->setEnabled(lista);
+}
+
+// ---- search and filters ----
+
+bool TfrmNFSaidaManutencao::ExecutarBusca(const TFiltroManutencaoNFSaida& Filtro,
+                                          bool PeriodoAplicadoPainel) {
+    TFiltroManutencaoNFSaida copia = Filtro;
+    const QString aviso =
+        PrepararBuscaNFSaida(edBusca->text(), PeriodoAplicadoPainel, copia.Cliente, copia.Numero,
+                             copia.Inicio, copia.Fim);
+    if (!aviso.isEmpty()) {
+        TMensagemControl::ShowAviso(kTituloBusca, aviso);
+        return false;
+    }
+    try {
+        CarregarNotas(copia);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Busca"), platform::db::ErrorText(e));
+        return false;
+    }
+    return true;
+}
+
+void TfrmNFSaidaManutencao::AplicarBuscaClick() {
+    ExecutarBusca(FFiltrosEspecificos, FPeriodoAplicado);
+}
+
+void TfrmNFSaidaManutencao::AlternarFiltrosClick() {
+    if (!pnFiltros->isHidden()) {
+        pnFiltros->hide();
+        btFiltros->setFocus();
+        return;
+    }
+    cbxCliente->Selecionar(FFiltrosEspecificos.Cliente > 0 ? QVariant(FFiltrosEspecificos.Cliente)
+                                                           : QVariant());
+    edDataInicial->DefinirData(
+        FFiltrosEspecificos.Inicio.isValid() ? FFiltrosEspecificos.Inicio.date() : QDate());
+    edDataFinal->DefinirData(FFiltrosEspecificos.Fim.isValid() ? FFiltrosEspecificos.Fim.date()
+                                                               : QDate());
+    pnFiltros->adjustSize();
+    const QPoint canto = pnBusca->mapTo(this, QPoint(0, pnBusca->height()));
+    pnFiltros->move(qMax(0, width() - pnFiltros->width() - 8), canto.y());
+    pnFiltros->show();
+    pnFiltros->raise();
+    cbxCliente->setFocus();
+}
+
+void TfrmNFSaidaManutencao::LimparFiltrosClick() {
+    cbxCliente->setCurrentIndex(0);
+    edDataInicial->Limpar();
+    edDataFinal->Limpar();
+}
+
+void TfrmNFSaidaManutencao::AplicarFiltrosClick() {
+    TFiltroManutencaoNFSaida f = FFiltrosEspecificos;
+    f.Cliente = cbxCliente->CodigoInteiro();
+    f.Inicio = InicioDoDia(edDataInicial->Data());
+    f.Fim = InicioDoDia(edDataFinal->Data());
+    const QString aviso = ValidarFiltrosNFSaida(edBusca->text(), f.Cliente, f.Inicio, f.Fim);
+    if (!aviso.isEmpty()) {
+        TMensagemControl::ShowAviso(kTituloFiltros, aviso);
+        return;
+    }
+    const bool periodo = f.Inicio.isValid();
+    if (!ExecutarBusca(f, periodo))
+        return;
+    FFiltrosEspecificos = f;
+    FPeriodoAplicado = periodo;
+    btFiltros->setText(f.Cliente > 0 || periodo ? QStringLiteral("Filtros ativos")
+                                                : QStringLiteral("Filtros"));
+    pnFiltros->hide();
+}
+
+void TfrmNFSaidaManutencao::btProcuraClienteClick() {
+    const int cliente = Servicos().ProcurarCliente ? Servicos().ProcurarCliente()
+                                                   : registrations::TfrmClienteBusca::Pesquisar();
+    if (cliente > 0)
+        cbxCliente->Selecionar(cliente);
+}
+
+// ---- record commands ----
+
+void TfrmNFSaidaManutencao::cad_NovoExecute() {
+    if (!cad_Novo->isEnabled() || !Direito(TAcaoCadastroSimples::csIncluir))
+        return;
+    AbrirNota(true);
+}
+
+void TfrmNFSaidaManutencao::cad_EditarExecute() {
+    if (!cad_Editar->isEnabled() || !NotaFocada().Existe)
+        return;
+    if (QuantidadeSelecionada() > 1) {
+        TMensagemControl::ShowAviso(QStringLiteral("Editar"), kSelecioneUm);
+        return;
+    }
+    RecarregarNotas();
+    TNotaListaNFSaida nota = NotaFocada();
+    if (!nota.Existe)
+        return;
+    if (LoteAguardaConferencia(nota.Lote, nota.Status, nota.PossuiStatus)) {
+        if (TMensagemControl::ShowConfirmacaoComTitulo(
+                QStringLiteral("Conferir envio antes de editar"),
+                QString::fromUtf8(
+                    "A tentativa de envio ainda não tem um resultado fiscal confirmado.\r\n"
+                    "Para editar, primeiro consulte a situação. Se necessário, será oferecido o "
+                    "reenvio do mesmo XML assinado.\r\nUma rejeição definitiva registrada libera "
+                    "a correção. Autorização ou resultado incerto mantém a proteção.\r\n\r\n"
+                    "Deseja consultar a situação agora?"),
+                framework::MB_DEFBUTTON2) != framework::mrYes)
+            return;
+        btnNFEletronicaConsultarClick();
+        nota = NotaFocada();
+        if (!nota.Existe || LoteAguardaConferencia(nota.Lote, nota.Status, nota.PossuiStatus)) {
+            TMensagemControl::ShowAviso(
+                QString::fromUtf8("Edição ainda não liberada"),
+                QString::fromUtf8("O resultado do envio continua pendente. O XML e o lote foram "
+                                  "preservados para conferência."));
+            return;
+        }
+    }
+    if (!cad_Editar->isEnabled() || !Direito(TAcaoCadastroSimples::csEditar))
+        return;
+    AbrirNota(false);
+}
+
+void TfrmNFSaidaManutencao::AbrirNota(bool Novo) {
+    if (FFicha || CadastroExibido())
+        return;
+    int serie = 0, numero = 0;
+    if (!Novo) {
+        if (QuantidadeSelecionada() > 1) {
+            TMensagemControl::ShowAviso(QStringLiteral("Editar"), kSelecioneUm);
+            return;
+        }
+        if (!NotaFocada().Existe)
+            return;
+        serie = Valor("NFS_SERIE").toInt();
+        numero = Valor("NFS_IDNFSAIDA").toInt();
+    }
+    auto* ficha = new TfrmNFSaidaCadastro(this, Novo, numero, serie, FDefinicao);
+    FFicha = ficha;
+    try {
+        MostrarCadastro(
+            ficha, [this] { GravarNotaAberta(); }, [this] { FecharNotaAberta(); });
+    } catch (...) {
+        FFicha = nullptr;
+        EncerrarCadastro();
+        delete ficha;
+        throw;
+    }
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::GravarNotaAberta() {
+    if (!FFicha)
+        return;
+    if (!Direito(FFicha->CadNovo() ? TAcaoCadastroSimples::csIncluir
+                                   : TAcaoCadastroSimples::csEditar))
+        return;
+    std::optional<int> numero;
+    try {
+        numero = FFicha->Gravar();
+    } catch (const framework::EAbort&) {
+        return;
+    } catch (const EGravacaoNFSaidaIndeterminada& e) {
+        TMensagemControl::ShowAviso(QString::fromUtf8("Gravação da nota"), e.Mensagem());
+        return;
+    } catch (const platform::base::EErro& e) {
+        FFicha->AvisarValidacao(e.Mensagem());
+        return;
+    } catch (const std::exception& e) {
+        FFicha->AvisarValidacao(platform::db::ErrorText(e));
+        return;
+    }
+    if (!numero)
+        return;
+    const int serie =
+        FFicha->Edicao().Rascunho().FCabecalho.Value(QStringLiteral("NFS_SERIE")).toInt();
+    FFicha = nullptr;
+    EncerrarCadastro();
+    CarregarNotas(FFiltro, serie, *numero);
+}
+
+void TfrmNFSaidaManutencao::FecharNotaAberta() {
+    FFicha = nullptr;
+    EncerrarCadastro();
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::cad_ExcluirExecute() {
+    if (!cad_Excluir->isEnabled() || QuantidadeSelecionada() == 0 || !NotaFocada().Existe)
+        return;
+    if (!Direito(TAcaoCadastroSimples::csExcluir))
+        return;
+    if (QuantidadeSelecionada() > 1) {
+        TMensagemControl::ShowAviso(QStringLiteral("Excluir"), kSelecioneUm);
+        return;
+    }
+    if (TMensagemControl::ShowConfirmacaoComTitulo(
+            QStringLiteral("Excluir"), QStringLiteral("Deseja excluir a nota fiscal selecionada?"),
+            framework::MB_DEFBUTTON2) != framework::mrYes)
+        return;
+    try {
+        ExcluirNFSaida(Valor("NFS_SERIE").toInt(), Valor("NFS_IDNFSAIDA").toInt(), FDefinicao);
+    } catch (const EGravacaoNFSaidaIndeterminada& e) {
+        TMensagemControl::ShowAviso(QStringLiteral("Excluir"), e.Mensagem());
+        return;
+    } catch (const std::exception& e) {
+        ErroComTitulo(QStringLiteral("Erro ao excluir a nota fiscal"), platform::db::ErrorText(e));
+        return;
+    }
+    CarregarNotas(FFiltro);
+}
+
+void TfrmNFSaidaManutencao::cad_ClonarClick() {
+    if (!cad_Clonar->isEnabled() || !Direito(TAcaoCadastroSimples::csIncluir))
+        return;
+    LimitarSelecao(1);
+    if (TMensagemControl::ShowConfirmacaoComTitulo(
+            QString::fromUtf8("Criar Cópia"),
+            QString::fromUtf8("%1, deseja realmente criar uma cópia da NF selecionada?")
+                .arg(framework::UsuarioSessao().Nome()),
+            framework::MB_DEFBUTTON2) != framework::mrYes)
+        return;
+    try {
+        ClonarNFSaida(Valor("NFS_SERIE").toInt(), Valor("NFS_IDNFSAIDA").toInt(), FDefinicao);
+    } catch (const framework::EAbort&) {
+        return;
+    } catch (const EGravacaoNFSaidaIndeterminada& e) {
+        TMensagemControl::ShowAviso(QString::fromUtf8("Criar cópia"), e.Mensagem());
+        return;
+    } catch (const std::exception& e) {
+        const QString texto = platform::db::ErrorText(e);
+        if (texto.toUpper().contains(QStringLiteral("OPERATION ABORTED")))
+            return;
+        throw platform::db::DbError(texto);
+    }
+    RecarregarNotas();
+}
+
+void TfrmNFSaidaManutencao::btnNFEspelhoVisualizarClick() {
+    if (!NotaFocada().Existe)
+        return;
+    const int numero = Valor("NFS_IDNFSAIDA").toInt();
+    const int serie = Valor("NFS_SERIE").toInt();
+    if (Servicos().Espelho)
+        Servicos().Espelho(numero, serie);
+    else
+        RelatorioClick(QStringLiteral("TfrmPreviaEspelhoNFSaida"), kMenuNFSaida);
+}
+
+void TfrmNFSaidaManutencao::RelatorioClick(const QString& Classe, const QString& Menu) {
+    if (Servicos().Relatorio) {
+        Servicos().Relatorio(Classe, Menu);
+        return;
+    }
+    TMensagemControl::ShowInformacao(
+        windowTitle(),
+        QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(Classe));
+}
+
+// ---- the embedded tabs of the commands ----
+
+void TfrmNFSaidaManutencao::AbrirAba(framework::TfrmBasicaCadastroAba* Aba,
+                                     std::function<void()> Salvar) {
+    FAba = Aba;
+    try {
+        MostrarCadastro(Aba, std::move(Salvar), [this] { FecharAba(); });
+    } catch (...) {
+        FAba = nullptr;
+        EncerrarCadastro();
+        delete Aba;
+        throw;
+    }
+    AtualizarAcoesNota();
+}
+
+void TfrmNFSaidaManutencao::FecharAba() {
+    FAba = nullptr;
+    EncerrarCadastro();
+    AtualizarAcoesNota();
+}
+
+}  // namespace invoicing

@@ -1,0 +1,419 @@
+// The outgoing-note list offscreen on a real database: the default 30 days and a number found
+// at any date, the filter panel's checks, a note without its client row never listed, the
+// enabling of the commands and each right checked again where its command runs, delete, copy,
+// the pending-send question of "Editar", and the send and query outcomes of a scripted flow.
+#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "framework/testing/servico_teste.h"
+#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/screens/ui/frm_nfeletronica_abas.h"
+#include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "registrations/registries/ui/editores_registro.h"
+
+namespace invoicing {
+namespace {
+
+using framework::TAcaoCadastroSimples;
+using framework::TPermissoesCadastroSimples;
+
+// The emission flow as the list sees it: each call recorded, each answer scripted.
+class FluxoRoteirizado : public IFluxoEmissaoNFSaida {
+public:
+    TResultadoEnvioNFSaida envio;
+    TResultadoConsultaNFSaida consulta, reenvio;
+    QStringList chamadas;
+    bool recuperar = false;
+
+    TResultadoEnvioNFSaida Enviar(const TNotaEnvioNFSaida& d, const QString&, const QString&,
+                                  const TGerarLoteNFSaida&, const TExibirProgressoNFSaida& p,
+                                  const std::function<void()>&) override {
+        chamadas << QStringLiteral("Enviar %1").arg(d.Nota.Numero);
+        if (p)
+            p(QStringLiteral("Enviando..."));
+        return envio;
+    }
+    TResultadoConsultaNFSaida Consultar(const TNotaEnvioNFSaida& d, const QString& xml,
+                                        const QString&, const QString&, bool reenvio) override {
+        chamadas << QStringLiteral("Consultar %1 %2 %3")
+                        .arg(d.Nota.Numero)
+                        .arg(xml)
+                        .arg(reenvio ? "com reenvio" : "sem reenvio");
+        return consulta;
+    }
+    TResultadoConsultaNFSaida Reenviar(const TIdentidadeNFSaida& n, const QString&,
+                                       const QString& lote, const QString&,
+                                       const QString&) override {
+        chamadas << QStringLiteral("Reenviar %1 lote %2").arg(n.Numero).arg(lote);
+        return reenvio;
+    }
+    bool RecuperarXML(const TNotaEnvioNFSaida& d) override {
+        chamadas << QStringLiteral("Recuperar %1").arg(d.Nota.Numero);
+        return recuperar;
+    }
+    TCancelamentoConsultadoNFSaida Cancelar(const TSolicitacaoCancelamentoNFSaida&, const QString&,
+                                            const QString&, const TGerarLoteNFSaida&,
+                                            const std::function<void()>&) override {
+        chamadas << QStringLiteral("Cancelar");
+        return {};
+    }
+};
+
+const QString kChave = QStringLiteral("35260311222333000181550010000000101000000107");
+
+class FrmNFSaidaManutencao : public framework::ServicoMensagensTest {
+protected:
+    static void SetUpTestSuite() {
+        banco_ = std::make_unique<teste::BancoNotas>(testsupport::BancoTeste::Modo::Embarcado,
+                                                     framework::kDefinicaoConexao);
+        banco_->Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_SITUACAO) "
+            "values (5, 'CLIENTE CINCO', '12345678909', 'L')");
+        banco_->Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_SITUACAO) "
+            "values (6, 'CLIENTE SEIS', '11222333000181', 'L')");
+    }
+    static void TearDownTestSuite() { banco_.reset(); }
+
+    void SetUp() override {
+        ServicoMensagensTest::SetUp();
+        banco_->Exec("delete from TBNFSAIDA");
+        banco_->Exec("delete from TB_NFELETRONICA_CFG");
+        TfrmNFSaidaManutencao::DefinirServicos({});
+    }
+    void TearDown() override {
+        TfrmNFSaidaManutencao::DefinirServicos({});
+        ServicoMensagensTest::TearDown();
+    }
+
+    // A note of the client, `dias` before today.
+    static void Nota(int numero, int cliente, const char* situacao, int dias, int serie = 1,
+                     const QString& extra = {}, const QVariantList& valores = {}) {
+        QVariantList v{serie, numero, QString::fromLatin1(situacao), cliente,
+                       QDateTime(QDate::currentDate().addDays(-dias), QTime(10, 0))};
+        v << valores;
+        banco_->Exec(QStringLiteral("insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, "
+                                    "NFS_SITUACAO, NFS_IDCLIENTE, NFS_DTEMISSAO, NFS_TIPO%1) "
+                                    "values (?, ?, ?, ?, ?, 'S'%2)")
+                         .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra,
+                              QString(", ?").repeated(valores.size())),
+                     v);
+    }
+
+    std::unique_ptr<TfrmNFSaidaManutencao> Abrir(
+        TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
+        auto l = std::make_unique<TfrmNFSaidaManutencao>();
+        l->setAttribute(Qt::WA_DeleteOnClose, false);
+        l->Abrir(p, true);
+        l->resize(1366, 768);
+        l->show();
+        return l;
+    }
+    static QString Numeros(TfrmNFSaidaManutencao& l) {
+        QStringList r;
+        for (int n = 0; n < l.Lista.RecordCount(); ++n)
+            r << l.Lista.ValueAt(n, l.Lista.FieldIndex("NFS_IDNFSAIDA")).toString();
+        return r.join(',');
+    }
+    static void Focar(TfrmNFSaidaManutencao& l, int numero, int serie = 1) {
+        ASSERT_TRUE(l.Lista.Locate({"CHAVE_LISTA"}, {qint64(serie) * 1000000000 + numero}));
+        l.gridDados->Recarregar();
+        l.gridDados->SelecionarPosicoes({l.Lista.RecNo()});
+        l.AtualizarAcoesNota();
+    }
+    QString UltimaMensagem() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    QString UltimoTitulo() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
+    }
+
+    static std::unique_ptr<teste::BancoNotas> banco_;
+};
+
+std::unique_ptr<teste::BancoNotas> FrmNFSaidaManutencao::banco_;
+
+TEST_F(FrmNFSaidaManutencao, TheDefaultPeriodTheNumberSearchAndTheFilterPanel) {
+    Nota(10, 5, "A", 0);
+    Nota(13, 6, "E", 29, 2);
+    Nota(11, 5, "E", 40);
+    Nota(12, 99, "A", 0);  // its client row is missing
+    auto l = Abrir();
+    EXPECT_EQ(l->windowTitle(), QString::fromUtf8("Manutenção de Notas Fiscais"));
+    EXPECT_EQ(l->pgNotas->tabText(0), QStringLiteral("Notas Fiscais"));
+    EXPECT_EQ(l->pgNotas->tabText(1), QStringLiteral("Eventos da nota eletronica"));
+    // The last 30 days (today and the 29 before), newest number first.
+    EXPECT_EQ(Numeros(*l), "13,10");
+    EXPECT_EQ(l->lbStatusNotas->text(), "2 nota(s)");
+    EXPECT_EQ(l->edBusca->placeholderText(), QStringLiteral("Buscar pelo número da nota"));
+    // Display hooks: nine digits, three-digit series, the type, the CPF punctuated.
+    Focar(*l, 10);
+    auto* modelo = l->gridDados->Modelo();
+    const QStringList esperado{"000000010", "001", QString::fromUtf8("Saída")};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(modelo->data(modelo->index(l->Lista.RecNo(), c)).toString(), esperado[c]);
+    EXPECT_EQ(modelo->data(modelo->index(l->Lista.RecNo(), 10)).toString(), "123.456.789-09");
+
+    // A number typed without a period from the panel is found at any date.
+    l->edBusca->setText("11");
+    l->AplicarBuscaClick();
+    EXPECT_EQ(Numeros(*l), "11");
+    l->edBusca->setText("0");
+    l->AplicarBuscaClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Informe um número de nota válido."));
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Busca da Nota de Saída"));
+    EXPECT_EQ(Numeros(*l), "11") << "a refused search loads nothing";
+
+    // The panel: one date alone, or the start after the end, is refused.
+    l->edBusca->clear();
+    l->AlternarFiltrosClick();
+    EXPECT_TRUE(l->pnFiltros->isVisible());
+    EXPECT_EQ(l->edDataInicial->Data(), QDate::currentDate().addDays(-29));
+    l->edDataFinal->Limpar();
+    l->AplicarFiltrosClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Informe um período de emissão válido."));
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Filtros da Nota de Saída"));
+    l->edDataInicial->DefinirData(QDate::currentDate());
+    l->edDataFinal->DefinirData(QDate::currentDate().addDays(-1));
+    l->AplicarFiltrosClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Informe um período de emissão válido."));
+    l->LimparFiltrosClick();
+    l->AplicarFiltrosClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Informe ao menos uma condição de busca."));
+    EXPECT_EQ(Numeros(*l), "11");
+
+    // A client and today only: the period applied, so a number is searched within it.
+    l->cbxCliente->Selecionar(5);
+    l->edDataInicial->DefinirData(QDate::currentDate());
+    l->edDataFinal->DefinirData(QDate::currentDate());
+    l->AplicarFiltrosClick();
+    EXPECT_EQ(Numeros(*l), "10");
+    EXPECT_FALSE(l->pnFiltros->isVisible());
+    EXPECT_EQ(l->btFiltros->text(), QStringLiteral("Filtros ativos"));
+    EXPECT_TRUE(l->PeriodoAplicado());
+    l->edBusca->setText("11");
+    l->AplicarBuscaClick();
+    EXPECT_EQ(Numeros(*l), "");
+    l->edBusca->setText("10");
+    l->AplicarBuscaClick();
+    EXPECT_EQ(Numeros(*l), "10");
+}
+
+TEST_F(FrmNFSaidaManutencao, CommandsFollowTheNoteAndEachRightIsCheckedWhereItRuns) {
+    Nota(20, 5, "A", 0, 1, "NFS_APRAZO", {"S"});
+    Nota(21, 5, "E", 0, 1, "NFS_NFE_PROTOCOLO, NFS_NFE_CHAVE, NFS_NFE_XML",
+         {"135260000000001", kChave, QByteArray("<nfeProc/>")});
+    Nota(22, 5, "A", 0, 1, "NFS_NFE_LOTE", {QVariant(qint64(7))});
+    auto l = Abrir();
+    // Without an NF-e configuration row the NF-e commands are hidden and the letter is off.
+    EXPECT_FALSE(l->UtilizaNFe());
+    EXPECT_FALSE(l->btnNFEletronicaEnviar->isVisible());
+    Focar(*l, 21);
+    EXPECT_TRUE(l->nf_Cancelar->isEnabled());
+    EXPECT_FALSE(l->btnNFEletronicaCartaCorrecao->isEnabled());
+    EXPECT_FALSE(l->cad_Excluir->isEnabled());
+
+    // With a configuration row.
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    l = Abrir();
+    EXPECT_TRUE(l->UtilizaNFe());
+    Focar(*l, 21);
+    EXPECT_TRUE(l->btnNFEletronicaCartaCorrecao->isEnabled());
+    EXPECT_TRUE(l->btnNFEletronicaSalvar->isEnabled());
+    EXPECT_FALSE(l->btnNFEletronicaEnviar->isEnabled());
+    EXPECT_EQ(l->edEventoChave->text(), "3526 0311 2223 3300 0181 5500 1000 0000 1010 0000 0107");
+    Focar(*l, 20);
+    EXPECT_TRUE(l->btnNFEletronicaEnviar->isEnabled());
+    EXPECT_TRUE(l->btnImprimirDuplicata->isEnabled());
+    EXPECT_TRUE(l->cad_Excluir->isEnabled());
+    Focar(*l, 22);
+    // A lot awaiting its answer: neither sent nor deleted; "Editar" asks to consult first.
+    EXPECT_FALSE(l->btnNFEletronicaEnviar->isEnabled());
+    EXPECT_FALSE(l->cad_Excluir->isEnabled());
+    EXPECT_TRUE(l->cad_Editar->isEnabled());
+    EXPECT_EQ(l->cad_Editar->toolTip(),
+              QString::fromUtf8("Editar|Conferir o envio pendente antes de abrir a correção da "
+                                "nota."));
+    janelas_->ResponderDialogo(framework::mrNo);
+    l->cad_EditarExecute();
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Conferir envio antes de editar"));
+    EXPECT_EQ(l->Ficha(), nullptr);
+    // Yes consults; the note has no XML, so the query refuses and the editor stays shut.
+    auto fluxo = std::make_shared<FluxoRoteirizado>();
+    l->DefinirFluxoEmissao(fluxo);
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_THROW(l->cad_EditarExecute(), std::exception);
+    EXPECT_EQ(l->Ficha(), nullptr);
+    EXPECT_TRUE(fluxo->chamadas.isEmpty());
+
+    // Each right refused where the command runs, whatever the button says.
+    auto semEditar = Abrir({TAcaoCadastroSimples::csIncluir, TAcaoCadastroSimples::csExcluir});
+    semEditar->DefinirFluxoEmissao(fluxo);
+    Focar(*semEditar, 20);
+    EXPECT_FALSE(semEditar->btnNFEletronicaEnviar->isEnabled());
+    semEditar->btnNFEletronicaEnviar->setEnabled(true);
+    semEditar->btnNFEletronicaEnviarClick();
+    EXPECT_TRUE(fluxo->chamadas.isEmpty()) << "no send without the edit right";
+    auto semExcluir = Abrir({TAcaoCadastroSimples::csIncluir, TAcaoCadastroSimples::csEditar});
+    Focar(*semExcluir, 20);
+    semExcluir->cad_Excluir->setEnabled(true);
+    semExcluir->cad_ExcluirExecute();
+    EXPECT_EQ(banco_->Scalar("select count(*) from TBNFSAIDA where NFS_IDNFSAIDA = 20").toInt(), 1);
+    auto semIncluir = Abrir({TAcaoCadastroSimples::csEditar, TAcaoCadastroSimples::csExcluir});
+    Focar(*semIncluir, 20);
+    EXPECT_FALSE(semIncluir->cad_Clonar->isEnabled());
+    semIncluir->cad_Clonar->setEnabled(true);
+    semIncluir->cad_ClonarClick();
+    EXPECT_EQ(banco_->Scalar("select count(*) from TBNFSAIDA").toInt(), 3);
+}
+
+TEST_F(FrmNFSaidaManutencao, DeleteAndCopy) {
+    Nota(30, 5, "A", 0);
+    Nota(31, 5, "A", 0);
+    Nota(32, 5, "E", 0, 1, "NFS_NFE_PROTOCOLO", {"135260000000001"});
+    auto l = Abrir();
+    // Two notes selected.
+    Focar(*l, 31);
+    l->gridDados->SelecionarPosicoes({0});
+    ASSERT_EQ(l->QuantidadeSelecionada(), 2);
+    l->cad_ExcluirExecute();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Selecione somente um registro."));
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Excluir"));
+    try {
+        l->cad_ClonarClick();
+        ADD_FAILURE() << "a copy of two notes";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::db::ErrorText(e),
+                  QString::fromUtf8("opção permitida para até 1 nota(s) fiscal(is)."));
+    }
+    // One: answered No nothing goes, Yes deletes it.
+    Focar(*l, 31);
+    janelas_->ResponderDialogo(framework::mrNo);
+    l->cad_ExcluirExecute();
+    EXPECT_EQ(UltimaMensagem(), QStringLiteral("Deseja excluir a nota fiscal selecionada?"));
+    EXPECT_EQ(Numeros(*l), "32,31,30");
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->cad_ExcluirExecute();
+    EXPECT_EQ(Numeros(*l), "32,30");
+    // The copy of an emitted note is a new open note.
+    Focar(*l, 32);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->cad_ClonarClick();
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Criar Cópia"));
+    EXPECT_EQ(banco_->Scalar("select count(*) from TBNFSAIDA where NFS_SITUACAO = 'A'").toInt(), 2);
+    EXPECT_EQ(l->Lista.RecordCount(), 3);
+}
+
+TEST_F(FrmNFSaidaManutencao, SendOutcomesAndQueryTitles) {
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    Nota(40, 5, "A", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML", {kChave, QByteArray("<NFe/>")});
+    auto l = Abrir();
+    auto fluxo = std::make_shared<FluxoRoteirizado>();
+    l->DefinirFluxoEmissao(fluxo);
+    QStringList validacoes;
+    TfrmNFSaidaManutencao::TServicos s;
+    s.Validacao = [&](const QString& d, const QString& m) { validacoes << d + "|" + m; };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    Focar(*l, 40);
+
+    // eeConcluido: the result tab with only the pages that have notes.
+    fluxo->envio.Estado = TEstadoEnvioNFSaida::eeConcluido;
+    fluxo->envio.Denegadas = QStringLiteral("000000040 - Uso denegado");
+    l->btnNFEletronicaEnviarClick();
+    auto* resultado = qobject_cast<TfrmNFEletronicaConfirmacaoEnvio*>(l->CadastroExibido());
+    ASSERT_NE(resultado, nullptr);
+    EXPECT_FALSE(resultado->pgResultado->isTabVisible(0));
+    EXPECT_TRUE(resultado->pgResultado->isTabVisible(2));
+    EXPECT_EQ(resultado->pgResultado->currentIndex(), 2);
+    EXPECT_EQ(resultado->memDenegadas->toPlainText(), QStringLiteral("000000040 - Uso denegado"));
+    resultado->btConfirma->click();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+
+    // eeValidacao: the validation window with the short and the full text.
+    fluxo->envio = {};
+    fluxo->envio.Estado = TEstadoEnvioNFSaida::eeValidacao;
+    fluxo->envio.Detalhe = QStringLiteral("curto");
+    fluxo->envio.Mensagem = QStringLiteral("completo");
+    l->btnNFEletronicaEnviarClick();
+    EXPECT_EQ(validacoes, QStringList{"curto|completo"});
+
+    // eeErro: the error text.
+    fluxo->envio.Estado = TEstadoEnvioNFSaida::eeErro;
+    fluxo->envio.Mensagem = QStringLiteral("Rejeição: teste");
+    l->btnNFEletronicaEnviarClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Ocorreu o seguinte erro ao tentar enviar a "
+                                                  "nota fiscal eletrônica:\r\n\r\nRejeição: "
+                                                  "teste"));
+
+    // eeConsultar and every query status: its title.
+    const QString chave = QStringLiteral(
+        "Chave de acesso: 3526 0311 2223 3300 0181 5500 1000 "
+        "0000 1010 0000 0107");
+    struct Caso {
+        int status;
+        const char* titulo;
+    } casos[] = {{100, "Nota fiscal autorizada para uso"},
+                 {150, "Nota fiscal autorizada para uso"},
+                 {101, "Nota fiscal cancelada"},
+                 {110, "Nota fiscal denegada"},
+                 {301, "Nota fiscal denegada"},
+                 {302, "Nota fiscal denegada"},
+                 {303, "Nota fiscal denegada"}};
+    for (const Caso& c : casos) {
+        fluxo->envio.Estado = TEstadoEnvioNFSaida::eeConsultar;
+        fluxo->envio.Consulta = {c.status, kChave, QStringLiteral("motivo"),
+                                 QStringLiteral("mensagem"), QString()};
+        l->btnNFEletronicaEnviarClick();
+        EXPECT_EQ(UltimoTitulo(), QString::fromUtf8(c.titulo)) << c.status;
+        EXPECT_EQ(UltimaMensagem(), chave) << c.status;
+    }
+    // Any other status shows the error with the key.
+    fluxo->consulta = {204, kChave, QStringLiteral("Duplicidade"), QStringLiteral("Duplicidade"),
+                       QString()};
+    l->btnNFEletronicaConsultarClick();
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Ocorreu o seguinte erro ao consultar a nota "
+                                                  "fiscal eletrônica\r\n\r\nDuplicidade\r\n\r\n") +
+                                    chave);
+    EXPECT_EQ(fluxo->chamadas.last(), QStringLiteral("Consultar 40 <NFe/> com reenvio"));
+
+    // 217 without a lot only shows the motive; with one it offers the re-send, and No stops it.
+    fluxo->consulta = {217, kChave, QStringLiteral("NF-e não consta na base"), QString(),
+                       QString()};
+    l->btnNFEletronicaConsultarClick();
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Consulta de situação"));
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("NF-e não consta na base"));
+    fluxo->consulta.Lote = QStringLiteral("7");
+    janelas_->ResponderDialogo(framework::mrNo);
+    l->btnNFEletronicaConsultarClick();
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Reenvio de NF-e"));
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("A SEFAZ não localizou a NF-e 40, série 1 "
+                                                  "(217). Deseja reenviar o XML assinado "
+                                                  "original do lote 7?"));
+    EXPECT_FALSE(fluxo->chamadas.last().startsWith("Reenviar"));
+    // Yes re-sends; a second 217 with the lot asks again.
+    fluxo->reenvio = {217, kChave, QString(), QString(), QStringLiteral("7")};
+    janelas_->ResponderDialogo(framework::mrYes);
+    janelas_->ResponderDialogo(framework::mrNo);
+    l->btnNFEletronicaConsultarClick();
+    EXPECT_EQ(fluxo->chamadas.last(), QStringLiteral("Reenviar 40 lote 7"));
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Reenvio de NF-e"));
+    // The query of a user without the edit right offers no re-send.
+    auto semEditar = Abrir({TAcaoCadastroSimples::csIncluir});
+    semEditar->DefinirFluxoEmissao(fluxo);
+    Focar(*semEditar, 40);
+    fluxo->consulta = {100, kChave, QString(), QString(), QString()};
+    semEditar->btnNFEletronicaConsultarClick();
+    EXPECT_EQ(fluxo->chamadas.last(), QStringLiteral("Consultar 40 <NFe/> sem reenvio"));
+}
+
+}  // namespace
+}  // namespace invoicing

@@ -1,0 +1,45 @@
+#include "invoicing/screens/ui/vinculo_xml_nfsaida.h"
+
+#include "dfe/nfe/core/fx_nfe.h"
+#include "platform/db/errors.h"
+
+namespace invoicing {
+
+TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QByteArray& bytes) {
+    using platform::db::DbError;
+    auto& notas = nfe.NotasFiscais();
+    notas.Clear();
+    bool carregou = false;
+    try {
+        carregou = notas.LoadFromString(QString::fromUtf8(bytes));
+    } catch (const std::exception&) {
+        carregou = false;
+    }
+    if (!carregou || notas.Count() != 1)
+        throw DbError(QString::fromUtf8("Selecione um arquivo XML com uma única NF-e."));
+    const auto& d = notas.Items(0).NFe();
+    QString erro;
+    if (!notas.VerificarAssinatura(erro))
+        throw DbError(QString::fromUtf8("A assinatura do arquivo XML é inválida. ") + erro);
+    const QString chave = d.infNFe.ID.mid(3, 44);
+    const QString digest = d.signature.DigestValue.trimmed();
+    if (!d.procNFe.nProt.trimmed().isEmpty() &&
+        (d.procNFe.chDFe != chave || digest.isEmpty() || d.procNFe.digVal.trimmed() != digest))
+        throw DbError(QString::fromUtf8(
+            "O protocolo do arquivo XML não pertence a esta NF-e (chave ou resumo diferentes)."));
+    if (d.Ide.tpAmb != nfe.Configuracoes().WebServices().Ambiente)
+        throw DbError(QString::fromUtf8(
+            "O arquivo XML é de outro ambiente que o configurado para a emissão de NF-e."));
+    TAutorizacaoXMLNFSaida a;
+    a.Serie = d.Ide.serie;
+    a.Numero = d.Ide.nNF;
+    a.CNPJEmitente = d.Emit.CNPJCPF;
+    a.Chave = d.procNFe.nProt.trimmed().isEmpty() ? chave : d.procNFe.chDFe;
+    a.Protocolo = d.procNFe.nProt;
+    a.RecebidoEm = d.procNFe.dhRecbto;
+    a.Status = d.procNFe.cStat.toInt();
+    a.Motivo = d.procNFe.xMotivo;
+    return a;
+}
+
+}  // namespace invoicing
