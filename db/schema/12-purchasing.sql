@@ -262,3 +262,299 @@ begin
 end^
 
 set term ; ^
+
+/* ---- Purchase quotations: the products asked, the suppliers taking part and their prices ---- */
+
+create generator SEQ_COTACAO;
+
+/* SITUACAO "A" open (the only situation a quotation has). */
+create table TB_COTACAO (
+    ID_COTACAO integer not null,
+    SITUACAO char(1) default 'A' not null,
+    DT_CADASTRO date not null,
+    DESCRICAO varchar(100) not null,
+    OBSERVACAO varchar(300),
+    constraint PK_TB_COTACAO primary key (ID_COTACAO)
+);
+
+create index IDX_TB_COTACAO_CADASTRO on TB_COTACAO (DT_CADASTRO);
+
+/* QT_PEDIDA in units of ID_UNIDADE, QT_EMBALAGEM units per package. */
+create table TB_COTACAO_PRODUTO (
+    ID_COTACAO integer not null,
+    ID_PRODUTO integer not null,
+    QT_PEDIDA numeric(18, 4) not null,
+    ID_UNIDADE varchar(3) not null,
+    QT_EMBALAGEM numeric(18, 4) default 1 not null,
+    OBSERVACAO varchar(300),
+    constraint PK_TB_COTACAO_PRODUTO primary key (ID_COTACAO, ID_PRODUTO),
+    constraint FK_TB_COTACAO_PRODUTO_COTACAO foreign key (ID_COTACAO)
+        references TB_COTACAO (ID_COTACAO) on delete cascade,
+    constraint FK_TB_COTACAO_PRODUTO_PRODUTO foreign key (ID_PRODUTO)
+        references TBPRODUTO (PROD_IDPRODUTO)
+);
+
+/* PREFERENCIAL "S": the supplier wins every product it priced. */
+create table TB_COTACAO_FORNECEDOR (
+    ID_COTACAO integer not null,
+    ID_FORNECEDOR integer not null,
+    PREFERENCIAL char(1) default 'N' not null,
+    PRAZO_ENTREGA varchar(100),
+    PRAZO_PAGAMENTO varchar(100),
+    OBSERVACAO varchar(300),
+    constraint PK_TB_COTACAO_FORNECEDOR primary key (ID_COTACAO, ID_FORNECEDOR),
+    constraint FK_TB_COTACAO_FORN_COTACAO foreign key (ID_COTACAO)
+        references TB_COTACAO (ID_COTACAO) on delete cascade,
+    constraint FK_TB_COTACAO_FORN_FORNECEDOR foreign key (ID_FORNECEDOR)
+        references TBFORNECEDOR (FOR_IDFORNECEDOR)
+);
+
+/* One price per supplier and product of the quotation, kept by the triggers below (the
+   writer of the prices only updates them); VL_COTADO 0 while not typed, PREFERENCIAL "S" for a
+   price marked preferred. */
+create table TB_COTACAO_ITEM (
+    ID_COTACAO integer not null,
+    ID_FORNECEDOR integer not null,
+    ID_PRODUTO integer not null,
+    PREFERENCIAL char(1) default 'N' not null,
+    VL_COTADO numeric(18, 4) default 0 not null,
+    constraint PK_TB_COTACAO_ITEM primary key (ID_COTACAO, ID_FORNECEDOR, ID_PRODUTO),
+    constraint FK_TB_COTACAO_ITEM_FORNECEDOR foreign key (ID_COTACAO, ID_FORNECEDOR)
+        references TB_COTACAO_FORNECEDOR (ID_COTACAO, ID_FORNECEDOR) on delete cascade
+);
+
+create index IDX_TB_COTACAO_ITEM_PRODUTO on TB_COTACAO_ITEM (ID_COTACAO, ID_PRODUTO);
+
+set term ^ ;
+
+/* A supplier joining a quotation gets a price row (0, not preferred) for each product. */
+create trigger TB_COTACAO_FORNECEDOR_AI for TB_COTACAO_FORNECEDOR active after insert position 0
+as
+begin
+    insert into TB_COTACAO_ITEM (ID_COTACAO, ID_FORNECEDOR, ID_PRODUTO, PREFERENCIAL, VL_COTADO)
+    select new.ID_COTACAO, new.ID_FORNECEDOR, P.ID_PRODUTO, 'N', 0
+    from TB_COTACAO_PRODUTO P
+    where P.ID_COTACAO = new.ID_COTACAO;
+end^
+
+/* A product joining a quotation gets a price row for each supplier already in it. */
+create trigger TB_COTACAO_PRODUTO_AI for TB_COTACAO_PRODUTO active after insert position 0
+as
+begin
+    insert into TB_COTACAO_ITEM (ID_COTACAO, ID_FORNECEDOR, ID_PRODUTO, PREFERENCIAL, VL_COTADO)
+    select new.ID_COTACAO, F.ID_FORNECEDOR, new.ID_PRODUTO, 'N', 0
+    from TB_COTACAO_FORNECEDOR F
+    where F.ID_COTACAO = new.ID_COTACAO;
+end^
+
+/* A product replaced by another takes its price rows along, back to 0: the prices were typed
+   for the old product. */
+create trigger TB_COTACAO_PRODUTO_AU for TB_COTACAO_PRODUTO active after update position 0
+as
+begin
+    if (new.ID_PRODUTO <> old.ID_PRODUTO or new.ID_COTACAO <> old.ID_COTACAO) then
+        update TB_COTACAO_ITEM set ID_COTACAO = new.ID_COTACAO, ID_PRODUTO = new.ID_PRODUTO,
+            VL_COTADO = 0, PREFERENCIAL = 'N'
+        where ID_COTACAO = old.ID_COTACAO and ID_PRODUTO = old.ID_PRODUTO;
+end^
+
+/* A product leaving the quotation takes its prices with it. */
+create trigger TB_COTACAO_PRODUTO_AD for TB_COTACAO_PRODUTO active after delete position 0
+as
+begin
+    delete from TB_COTACAO_ITEM
+    where ID_COTACAO = old.ID_COTACAO and ID_PRODUTO = old.ID_PRODUTO;
+end^
+
+set term ; ^
+
+create view VW_COTACAO (ID_COTACAO, SITUACAO, SITUACAO_DESCRICAO, DT_CADASTRO, DESCRICAO,
+    OBSERVACAO, QT_PRODUTOS, QT_FORNECEDORES) as
+select C.ID_COTACAO, C.SITUACAO,
+       cast(case C.SITUACAO when 'A' then 'Aberta' else C.SITUACAO end as varchar(20)),
+       C.DT_CADASTRO, C.DESCRICAO, C.OBSERVACAO,
+       (select count(*) from TB_COTACAO_PRODUTO P where P.ID_COTACAO = C.ID_COTACAO),
+       (select count(*) from TB_COTACAO_FORNECEDOR F where F.ID_COTACAO = C.ID_COTACAO)
+from TB_COTACAO C;
+
+create view VW_COTACAO_PRODUTO (ID_COTACAO, ID_PRODUTO, PRODUTO_REFERENCIA, PRODUTO_DESCRICAO,
+    QT_PEDIDA, ID_UNIDADE, QT_EMBALAGEM, OBSERVACAO) as
+select CP.ID_COTACAO, CP.ID_PRODUTO, P.PROD_REFERENCIA, P.PROD_DESCRICAO, CP.QT_PEDIDA,
+       CP.ID_UNIDADE, CP.QT_EMBALAGEM, CP.OBSERVACAO
+from TB_COTACAO_PRODUTO CP
+join TBPRODUTO P on P.PROD_IDPRODUTO = CP.ID_PRODUTO;
+
+/* Every price row with its product as asked and its supplier with the terms of the quotation;
+   the phone is the supplier's first registered one. */
+create view VW_COTACAO_ITEM (ID_COTACAO, ID_PRODUTO, PRODUTO_DESCRICAO, PRODUTO_REFERENCIA,
+    QT_PEDIDA, ID_UNIDADE, QT_EMBALAGEM, ID_FORNECEDOR, FORNECEDOR_RAZAOSOCIAL, FORNECEDOR_FONE,
+    FORNECEDOR_PRAZOENTREGA, FORNECEDOR_PRAZOPAGAMENTO, FORNECEDOR_PREFERENCIAL, PREFERENCIAL,
+    VL_COTADO_DIGITADO) as
+select I.ID_COTACAO, I.ID_PRODUTO, P.PROD_DESCRICAO, P.PROD_REFERENCIA, CP.QT_PEDIDA,
+       CP.ID_UNIDADE, CP.QT_EMBALAGEM, I.ID_FORNECEDOR, F.FOR_RAZAOSOCIAL,
+       (select first 1 T.FORF_FONE from TBFORFONE T where T.FORF_IDFORNECEDOR = I.ID_FORNECEDOR
+        order by T.FORF_TIPO, T.FORF_FONE),
+       CF.PRAZO_ENTREGA, CF.PRAZO_PAGAMENTO, CF.PREFERENCIAL, I.PREFERENCIAL, I.VL_COTADO
+from TB_COTACAO_ITEM I
+join TB_COTACAO_PRODUTO CP on CP.ID_COTACAO = I.ID_COTACAO and CP.ID_PRODUTO = I.ID_PRODUTO
+join TB_COTACAO_FORNECEDOR CF on CF.ID_COTACAO = I.ID_COTACAO
+    and CF.ID_FORNECEDOR = I.ID_FORNECEDOR
+join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = I.ID_FORNECEDOR;
+
+set term ^ ;
+
+/* The winner of each product with a typed price (above 0): the supplier marked preferred on the
+   quotation when it priced the product, else a price marked preferred, else the lowest price;
+   equal candidates go to the lowest supplier code. VL_TOTAL = price x quantity asked, to four
+   decimals with halves to the even digit. */
+create procedure PR_COTACAO_APURACAO (CODIGO integer)
+returns (ID_FORNECEDOR integer, FORNECEDOR_RAZAOSOCIAL varchar(60),
+         FORNECEDOR_PRAZOENTREGA varchar(100), FORNECEDOR_PRAZOPAGAMENTO varchar(100),
+         ID_PRODUTO integer, PRODUTO_REFERENCIA varchar(30), PRODUTO_DESCRICAO varchar(100),
+         QT_PEDIDA numeric(18, 4), ID_UNIDADE varchar(3), QT_EMBALAGEM numeric(18, 4),
+         VL_COTADO_DIGITADO numeric(18, 4), VL_TOTAL numeric(18, 4))
+as
+declare variable EXATO numeric(18, 8);
+declare variable INTEIRO bigint;
+declare variable RESTO numeric(18, 8);
+begin
+    for select ID_PRODUTO, PRODUTO_REFERENCIA, PRODUTO_DESCRICAO, QT_PEDIDA, ID_UNIDADE,
+               QT_EMBALAGEM
+        from VW_COTACAO_PRODUTO where ID_COTACAO = :CODIGO
+        into :ID_PRODUTO, :PRODUTO_REFERENCIA, :PRODUTO_DESCRICAO, :QT_PEDIDA, :ID_UNIDADE,
+             :QT_EMBALAGEM
+    do
+    begin
+        ID_FORNECEDOR = null;
+        select first 1 I.ID_FORNECEDOR, I.FORNECEDOR_RAZAOSOCIAL, I.FORNECEDOR_PRAZOENTREGA,
+               I.FORNECEDOR_PRAZOPAGAMENTO, I.VL_COTADO_DIGITADO
+        from VW_COTACAO_ITEM I
+        where I.ID_COTACAO = :CODIGO and I.ID_PRODUTO = :ID_PRODUTO
+          and I.VL_COTADO_DIGITADO > 0
+        order by iif(I.FORNECEDOR_PREFERENCIAL = 'S', 0, 1), iif(I.PREFERENCIAL = 'S', 0, 1),
+                 I.VL_COTADO_DIGITADO, I.ID_FORNECEDOR
+        into :ID_FORNECEDOR, :FORNECEDOR_RAZAOSOCIAL, :FORNECEDOR_PRAZOENTREGA,
+             :FORNECEDOR_PRAZOPAGAMENTO, :VL_COTADO_DIGITADO;
+        if (ID_FORNECEDOR is not null) then
+        begin
+            EXATO = VL_COTADO_DIGITADO * QT_PEDIDA;
+            INTEIRO = trunc(EXATO * 10000);
+            RESTO = EXATO * 10000 - INTEIRO;
+            if (RESTO > 0.5 or (RESTO = 0.5 and mod(INTEIRO, 2) = 1)) then
+                INTEIRO = INTEIRO + 1;
+            VL_TOTAL = INTEIRO / 10000.0000;
+            suspend;
+        end
+    end
+end^
+
+/* The products whose lowest typed price two or more suppliers share: one row per such
+   supplier. */
+create procedure PR_COTACAO_PRODUTO_EMPATE (CODIGO integer)
+returns (ID_PRODUTO integer, PRODUTO_DESCRICAO varchar(100), ID_FORNECEDOR integer,
+         FORNECEDOR_RAZAOSOCIAL varchar(60), FORNECEDOR_PRAZOENTREGA varchar(100),
+         FORNECEDOR_PRAZOPAGAMENTO varchar(100), VL_COTADO_DIGITADO numeric(18, 4))
+as
+declare variable MENOR numeric(18, 4);
+begin
+    for select ID_PRODUTO, min(VL_COTADO) from TB_COTACAO_ITEM
+        where ID_COTACAO = :CODIGO and VL_COTADO > 0
+        group by ID_PRODUTO
+        into :ID_PRODUTO, :MENOR
+    do
+        if ((select count(*) from TB_COTACAO_ITEM where ID_COTACAO = :CODIGO
+             and ID_PRODUTO = :ID_PRODUTO and VL_COTADO = :MENOR) > 1) then
+            for select PRODUTO_DESCRICAO, ID_FORNECEDOR, FORNECEDOR_RAZAOSOCIAL,
+                       FORNECEDOR_PRAZOENTREGA, FORNECEDOR_PRAZOPAGAMENTO, VL_COTADO_DIGITADO
+                from VW_COTACAO_ITEM
+                where ID_COTACAO = :CODIGO and ID_PRODUTO = :ID_PRODUTO
+                  and VL_COTADO_DIGITADO = :MENOR
+                order by ID_FORNECEDOR
+                into :PRODUTO_DESCRICAO, :ID_FORNECEDOR, :FORNECEDOR_RAZAOSOCIAL,
+                     :FORNECEDOR_PRAZOENTREGA, :FORNECEDOR_PRAZOPAGAMENTO, :VL_COTADO_DIGITADO
+            do
+                suspend;
+end^
+
+/* The products of the quotation without any typed price. */
+create procedure PR_COTACAO_PRODUTO_NAO_COTADO (CODIGO integer)
+returns (ID_PRODUTO integer, PRODUTO_DESCRICAO varchar(100), PRODUTO_REFERENCIA varchar(30))
+as
+begin
+    for select P.ID_PRODUTO, P.PRODUTO_DESCRICAO, P.PRODUTO_REFERENCIA
+        from VW_COTACAO_PRODUTO P
+        where P.ID_COTACAO = :CODIGO
+          and not exists (select 1 from TB_COTACAO_ITEM I where I.ID_COTACAO = P.ID_COTACAO
+                          and I.ID_PRODUTO = P.ID_PRODUTO and I.VL_COTADO > 0)
+        order by P.PRODUTO_DESCRICAO, P.ID_PRODUTO
+        into :ID_PRODUTO, :PRODUTO_DESCRICAO, :PRODUTO_REFERENCIA
+    do
+        suspend;
+end^
+
+/* The suppliers of the quotation without any typed price. */
+create procedure PR_COTACAO_FORNECEDOR_NAO_COTOU (CODIGO integer)
+returns (ID_FORNECEDOR integer, RAZAO_SOCIAL varchar(60))
+as
+begin
+    for select CF.ID_FORNECEDOR, F.FOR_RAZAOSOCIAL
+        from TB_COTACAO_FORNECEDOR CF
+        join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = CF.ID_FORNECEDOR
+        where CF.ID_COTACAO = :CODIGO
+          and not exists (select 1 from TB_COTACAO_ITEM I where I.ID_COTACAO = CF.ID_COTACAO
+                          and I.ID_FORNECEDOR = CF.ID_FORNECEDOR and I.VL_COTADO > 0)
+        order by F.FOR_RAZAOSOCIAL, CF.ID_FORNECEDOR
+        into :ID_FORNECEDOR, :RAZAO_SOCIAL
+    do
+        suspend;
+end^
+
+/* The purchase suggestion of the last MESES months: the active products with a stock exit
+   (TBESTOQUE "S") since the same day MESES months ago whose stock is below their minimum, by
+   description. */
+create procedure PR_PRODUTO_SUGESTAO_COMPRA (MESES integer)
+returns (ID_PRODUTO integer, DESCRICAO varchar(100), QT_ESTOQUE numeric(18, 4),
+         QT_MINIMO numeric(18, 4), QT_MAXIMO numeric(18, 4), UNIDADE varchar(3),
+         QT_EMBALAGEM numeric(18, 4), DT_ULTIMA_COMPRA date)
+as
+declare variable INICIO date;
+begin
+    INICIO = dateadd(-MESES month to current_date);
+    for select P.PROD_IDPRODUTO, P.PROD_DESCRICAO, P.PROD_QTENTRADAS - P.PROD_QTSAIDAS,
+               coalesce(P.PROD_ESTMINIMO, 0), coalesce(P.PROD_ESTMAXIMO, 0), P.PROD_IDUNIDADE,
+               1, P.PROD_ULTIMACOMPRA
+        from TBPRODUTO P
+        where P.PROD_ATIVO = 'S'
+          and coalesce(P.PROD_ESTMINIMO, 0) - (P.PROD_QTENTRADAS - P.PROD_QTSAIDAS) > 0
+          and exists (select 1 from TBESTOQUE E where E.EST_IDPRODUTO = P.PROD_IDPRODUTO
+                      and E.EST_TIPO = 'S' and E.EST_DATA >= :INICIO)
+        order by P.PROD_DESCRICAO, P.PROD_IDPRODUTO
+        into :ID_PRODUTO, :DESCRICAO, :QT_ESTOQUE, :QT_MINIMO, :QT_MAXIMO, :UNIDADE,
+             :QT_EMBALAGEM, :DT_ULTIMA_COMPRA
+    do
+        suspend;
+end^
+
+/* The product's three latest items on closed purchase entries, newest first. */
+create procedure PR_PRODUTO_ULTIMAS3COMPRAS (PRODUTO integer)
+returns (DT_ENTRADA date, ID_FORNECEDOR integer, RAZAO_SOCIAL varchar(60),
+         ID_UNIDADE varchar(3), QT_DIGITADA numeric(18, 4), QT_EMBALAGEM numeric(18, 4),
+         VL_DIGITADO numeric(18, 4))
+as
+begin
+    for select first 3 N.NFE_DTENTRADA, N.NFE_IDFORNECEDOR, F.FOR_RAZAOSOCIAL, I.NFEI_IDUNIDADE,
+               I.NFEI_QUANTDIGITADA, I.NFEI_QUANTEMBALAGEM, I.NFEI_VLRUNITARIO
+        from TBNFENTRADAITEM I
+        join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
+        left join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = N.NFE_IDFORNECEDOR
+        where I.NFEI_IDPRODUTO = :PRODUTO and N.NFE_SITUACAO = 'F'
+          and coalesce(N.NFE_CANCELADO, 'N') <> 'S'
+        order by N.NFE_DTENTRADA desc, N.NFE_IDNFENTRADA desc, I.NFEI_IDNFENTRADAITEM desc
+        into :DT_ENTRADA, :ID_FORNECEDOR, :RAZAO_SOCIAL, :ID_UNIDADE, :QT_DIGITADA,
+             :QT_EMBALAGEM, :VL_DIGITADO
+    do
+        suspend;
+end^
+
+set term ; ^
