@@ -120,7 +120,11 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
     const QString observacao = ObservacaoEstoqueFechamento(dados.Nota);
     // Cost, last purchase and change date in one statement per item; a registered NCM is
     // never overwritten (the empty mask counts as none), a CEST only where the product has
-    // none, also with an empty one when the item has none.
+    // none, also with an empty one when the item has none. A product whose stock the item
+    // moves gets its synchronisation mark here too, so the movement below finds it marked.
+    // Every product row is updated in a first pass and the movements follow in a second: a
+    // row changed twice in one transaction costs synchronous page writes, and changing it
+    // again right after its first change costs about twice as many as a later second pass.
     Query produto(c);
     produto.SetSQL(QStringLiteral(
         "update TBPRODUTO set PROD_VLRCOMPRA = :CUSTO, PROD_ULTIMACOMPRA = :ENTRADA, "
@@ -128,7 +132,10 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
         "PROD_CODNCM = case when cast(:NCM as varchar(12)) <> '' and (PROD_CODNCM is null or "
         "trim(PROD_CODNCM) = '' or PROD_CODNCM = '  .  .  . .') then :NCM else PROD_CODNCM end, "
         "PROD_CEST = case when PROD_CEST is null or trim(PROD_CEST) = '' then "
-        "cast(:CEST as varchar(9)) else PROD_CEST end "
+        "cast(:CEST as varchar(9)) else PROD_CEST end, "
+        "PROD_SINCRONIZADO = case when cast(:MOVIMENTA as char(1)) = 'S' and PROD_TERCEIROS = "
+        "'N' and coalesce((select SIT_SERVICO from TBSITTRIBUTARIA where SIT_IDSITTRIBUTARIA = "
+        "PROD_IDSITTRIBUTARIA), 'N') = 'N' then 'N' else PROD_SINCRONIZADO end "
         "where PROD_IDPRODUTO = :PRODUTO"));
     products::TMovimentoEstoqueProduto estoque(c);
     for (const TItemFechamentoNFEntrada& i : itens) {
@@ -141,8 +148,13 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
         produto.ParamByName(QStringLiteral("ENTRADA")).SetValue(entrada);
         produto.ParamByName(QStringLiteral("NCM")).SetValue(SomenteDigitos(i.NCM));
         produto.ParamByName(QStringLiteral("CEST")).SetValue(SomenteDigitos(i.CEST));
+        produto.ParamByName(QStringLiteral("MOVIMENTA"))
+            .SetValue(i.CfopMovimentaEstoque == QLatin1String("S") ? QStringLiteral("S")
+                                                                   : QStringLiteral("N"));
         produto.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
         produto.ExecSQL();
+    }
+    for (const TItemFechamentoNFEntrada& i : itens) {
         if (i.CfopMovimentaEstoque == QLatin1String("S"))
             estoque.Movimentar(i.Produto, i.CfopTipo == QLatin1String("E") ? 1 : 2,
                                i.Quantidade.ToDouble(), dados.Usuario, dados.Terminal, observacao);

@@ -283,6 +283,37 @@ TEST_F(FechamentoTest, ATransportDocumentAndANonStockCfopMoveNoStock) {
     ++proxima;
 }
 
+// A product is marked for the point of sale's synchronisation when the entry moves its
+// stock, and only then; its cost is updated either way.
+TEST_F(FechamentoTest, TheSynchronisationMarkFollowsTheStockMovement) {
+    const int terceiros = produto + 2;
+    const int semEstoque = produto + 3;
+    banco->Produto(terceiros, "CONSIGNADO", QVariant(), QVariant());
+    banco->Produto(semEstoque, "BRINDE", QVariant(), QVariant());
+    banco->Exec("update TBPRODUTO set PROD_TERCEIROS = 'S' where PROD_IDPRODUTO = ?", {terceiros});
+    banco->Exec("update TBPRODUTO set PROD_SINCRONIZADO = 'S' where PROD_IDPRODUTO between ? and ?",
+                {produto, semEstoque});
+    banco->Nota(nota, "55", 1, "S", "40");
+    banco->Item(nota, 1, produto, "1", "10", "10", 1102);
+    banco->Item(nota, 2, terceiros, "1", "10", "10", 1102);
+    banco->Item(nota, 3, semEstoque, "1", "10", "10", 1999);
+    banco->Item(nota, 4, produto, "1", "10", "10", 1102);
+    ASSERT_TRUE(Fechar());
+    const struct {
+        int produto;
+        const char* marca;
+        int estoque;
+    } casos[] = {{produto, "N", 2}, {terceiros, "S", 0}, {semEstoque, "S", 0}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(banco->Texto("select PROD_SINCRONIZADO || ' ' || PROD_VLRCOMPRA from TBPRODUTO "
+                               "where PROD_IDPRODUTO = ?",
+                               {c.produto}),
+                  QString("%1 10.0000").arg(c.marca))
+            << c.produto;
+        EXPECT_EQ(Estoque(c.produto), Currency::FromInt(c.estoque)) << c.produto;
+    }
+}
+
 TEST_F(FechamentoTest, InconsistentItemsBlockAndNothingChanges) {
     banco->Nota(nota, "55", 1, "N", "10");
     banco->Item(nota, 1, produto, "10", "0.99", "10");
