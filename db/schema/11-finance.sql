@@ -395,6 +395,54 @@ begin
         new.CXA_IDCAIXA = gen_id(GEN_TBCAIXA_ID, 1);
 end^
 
+set term ; ^
+
+/* The cash book for reading: the value signed (credits positive, debits negative), the
+   nature's description, the origin module as CXA_ORIGEM and no due date. */
+create view VWCAIXA (CXA_IDCAIXA, CXA_TIPO, CXA_IDNATLANCAMENTO, CXA_NATDESCRICAO,
+    CXA_DTEMISSAO, CXA_DTCADASTRO, CXA_VALOR, CXA_HISTORICO, CXA_DTVENCIMENTO, CXA_ORIGEM,
+    CXA_ORIGEM_MODULO_ID) as
+select C.CXA_IDCAIXA, C.CXA_TIPO, C.CXA_IDNATLANCAMENTO,
+       cast(N.NTL_DESCRICAO as varchar(200)), C.CXA_DTEMISSAO, C.CXA_DTCADASTRO,
+       cast(case when C.CXA_TIPO = 'C' then C.CXA_VALOR else -C.CXA_VALOR end
+            as numeric(18,4)),
+       C.CXA_HISTORICO, cast(null as date), C.CXA_ORIGEM_MODULO, C.CXA_ORIGEM_MODULO_ID
+  from TBCAIXA C
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = C.CXA_IDNATLANCAMENTO;
+
+/* The cash book with its forecast: the entries of VWCAIXA, the open receivable titles as
+   credits of their open balance and the open payable titles as debits, each title dated by
+   its due date in both date columns. */
+create view VWCAIXAPREVISAO (CXA_IDCAIXA, CXA_TIPO, CXA_IDNATLANCAMENTO, CXA_NATDESCRICAO,
+    CXA_DTEMISSAO, CXA_DTCADASTRO, CXA_VALOR, CXA_HISTORICO, CXA_DTVENCIMENTO, CXA_ORIGEM,
+    CXA_ORIGEM_MODULO_ID) as
+select CXA_IDCAIXA, CXA_TIPO, CXA_IDNATLANCAMENTO, CXA_NATDESCRICAO, CXA_DTEMISSAO,
+       CXA_DTCADASTRO, CXA_VALOR, CXA_HISTORICO, CXA_DTVENCIMENTO, CXA_ORIGEM,
+       CXA_ORIGEM_MODULO_ID
+  from VWCAIXA
+union all
+select R.REC_IDRECEBER, cast('C' as char(1)), R.REC_IDNATLANCAMENTO,
+       cast(N.NTL_DESCRICAO as varchar(200)), R.REC_DTVENCIMENTO,
+       cast(R.REC_DTVENCIMENTO as timestamp),
+       cast(coalesce(R.REC_VALOR, 0) - coalesce(R.REC_VALOR_AMORTIZADO, 0) as numeric(18,4)),
+       cast(R.REC_HISTORICO as varchar(200)), R.REC_DTVENCIMENTO, cast('CONTAR' as varchar(20)),
+       cast(R.REC_IDRECEBER as varchar(20))
+  from TBCONTAR R
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = R.REC_IDNATLANCAMENTO
+ where R.REC_SITUACAO = 'A'
+union all
+select P.PAG_IDPAGAR, cast('D' as char(1)), P.PAG_IDNATLANCAMENTO,
+       cast(N.NTL_DESCRICAO as varchar(200)), P.PAG_DTVENCIMENTO,
+       cast(P.PAG_DTVENCIMENTO as timestamp),
+       cast(-coalesce(P.PAG_VALOR, 0) as numeric(18,4)),
+       cast(P.PAG_HISTORICO as varchar(200)), P.PAG_DTVENCIMENTO, cast('CONTAP' as varchar(20)),
+       cast(P.PAG_IDPAGAR as varchar(20))
+  from TBCONTAP P
+  left join TBNATLANCAMENTO N on N.NTL_IDNATLANCAMENTO = P.PAG_IDNATLANCAMENTO
+ where P.PAG_SITUACAO = 'A';
+
+set term ^ ;
+
 /* One open receivable title typed by a settlement for the unpaid remainder: instalment 1 of
    1, document type 1, discount "P" 0, created now, origin "BAIXA". */
 create procedure SP_TBCONTAR_NOVO (

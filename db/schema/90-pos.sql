@@ -107,10 +107,31 @@ create table TBCUPOMFISCALFINALIZADORA (
     CFF_ITEM integer not null,
     CFF_IDFINALIZADORA integer,
     CFF_VALOR numeric(18, 4) default 0,
+    /* The change given back from this payment line: what was paid is CFF_VALOR - CFF_TROCO. */
+    CFF_TROCO numeric(18, 4) default 0,
     constraint PK_TBCUPOMFISCALFINALIZADORA primary key (CFF_IDCPFISCAL, CFF_ITEM),
     constraint FK_TBCUPOMFISCALFINALIZ_CUPOM foreign key (CFF_IDCPFISCAL)
         references TBCUPOMFISCAL (CUF_IDCPFISCAL) on delete cascade
 );
+
+create index IDX_TBCUPOMFISCALFINALIZ_FIN on TBCUPOMFISCALFINALIZADORA (CFF_IDFINALIZADORA);
+
+/* The till movements of the point of sale: openings, withdrawals and supplies by payment
+   method, one terminal (CXP_ECF) and day (CXP_DATA) at a time. CXP_TIPO "E" entry, "S" exit. */
+create generator GEN_TBCAIXAPDV_ID;
+
+create table TBCAIXAPDV (
+    CXP_IDCAIXAPDV bigint not null,
+    CXP_TIPO char(1),
+    CXP_ECF integer,
+    CXP_IDFINALIZADORA integer,
+    CXP_DATA date,
+    CXP_VALOR numeric(18, 4) default 0,
+    CXP_OBSERVACAO varchar(100),
+    constraint PK_TBCAIXAPDV primary key (CXP_IDCAIXAPDV)
+);
+
+create index IDX_TBCAIXAPDV_DATA_ECF on TBCAIXAPDV (CXP_DATA, CXP_ECF);
 
 /* The customer list and birthday reports read the customers through these views: a phone of
    the customer, the date of the last finished sale ('F') and the group's description; dates
@@ -189,6 +210,55 @@ begin
     values (:MEIO, :REDE, :CARTAO)
     matching (MEIO, REDE);
     delete from TB_PDV_CARTAO_REDE_PENDENTE where MEIO = :MEIO and REDE = :REDE;
+end^
+
+create trigger TBCAIXAPDV_BI for TBCAIXAPDV active before insert position 0
+as
+begin
+    if (new.CXP_IDCAIXAPDV is null) then
+        new.CXP_IDCAIXAPDV = gen_id(GEN_TBCAIXAPDV_ID, 1);
+end^
+
+/* The sales of the non-cancelled coupons issued from the first to the last day of the period
+   (a half-open range on the emission moment, so the index serves it), by product: the totals
+   of the items not cancelled. */
+create procedure SP_ACUMULADO_PRODUTO (DT_INICIAL date, DT_FINAL date)
+returns (CFI_IDPRODUTO integer, CFI_PRODUTO varchar(100), CFI_VLRTOTAL numeric(18, 4))
+as
+begin
+    for select I.CFI_IDPRODUTO, max(P.PROD_DESCRICAO), sum(I.CFI_VLRTOTAL)
+          from TBCUPOMFISCAL C
+          join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL
+          left join TBPRODUTO P on P.PROD_IDPRODUTO = I.CFI_IDPRODUTO
+         where C.CUF_DTEMISSAO >= :DT_INICIAL
+           and C.CUF_DTEMISSAO < dateadd(1 day to :DT_FINAL)
+           and C.CUF_CANCELADO = 'N'
+           and coalesce(I.CFI_CANCELADO, 'N') = 'N'
+         group by I.CFI_IDPRODUTO
+         order by I.CFI_IDPRODUTO
+          into :CFI_IDPRODUTO, :CFI_PRODUTO, :CFI_VLRTOTAL
+    do
+        suspend;
+end^
+
+/* The same coupons by payment method: what each method paid, less the change given. */
+create procedure SP_ACUMULADO_FINALIZADORA (DT_INICIAL date, DT_FINAL date)
+returns (CFF_IDFINALIZADORA integer, CFF_FINALIZADORA varchar(15), CFF_VALOR numeric(18, 4))
+as
+begin
+    for select F.CFF_IDFINALIZADORA, max(M.FIN_DESCRICAO),
+               sum(coalesce(F.CFF_VALOR, 0) - coalesce(F.CFF_TROCO, 0))
+          from TBCUPOMFISCAL C
+          join TBCUPOMFISCALFINALIZADORA F on F.CFF_IDCPFISCAL = C.CUF_IDCPFISCAL
+          left join TBFINALIZADORA M on M.FIN_IDFINALIZADORA = F.CFF_IDFINALIZADORA
+         where C.CUF_DTEMISSAO >= :DT_INICIAL
+           and C.CUF_DTEMISSAO < dateadd(1 day to :DT_FINAL)
+           and C.CUF_CANCELADO = 'N'
+         group by F.CFF_IDFINALIZADORA
+         order by F.CFF_IDFINALIZADORA
+          into :CFF_IDFINALIZADORA, :CFF_FINALIZADORA, :CFF_VALOR
+    do
+        suspend;
 end^
 
 set term ; ^

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
 
 #include <QDateTime>
@@ -19,7 +20,26 @@ struct TLancamentoCaixa {
     QString Historico;
 };
 
-// A new entry: a credit dated today.
+namespace mensagens_caixa {
+inline const QString kTipoInvalido = QString::fromUtf8("Selecione crédito ou débito.");
+inline const QString kHistoricoLongo =
+    QString::fromUtf8("Informe até 100 caracteres no histórico.");
+}  // namespace mensagens_caixa
+
+// The longest history an entry typed in the cash book may have.
+constexpr int kLimiteHistoricoCaixa = 100;
+
+// A new entry: a credit dated today (date only), every other field empty.
 TLancamentoCaixa CriarLancamentoCaixa();
+// True when the entry designates a stored row (code above zero).
+bool LancamentoCaixaIdentificado(const TLancamentoCaixa& Lancamento);
+QString DescreverLancamentoCaixa(const TLancamentoCaixa& Lancamento);
+// All six fields equal (the moment as stored, the value exactly).
+bool LancamentosCaixaIguais(const TLancamentoCaixa& A, const TLancamentoCaixa& B);
+// The rule step of a save: nothing on deletion; else the history trimmed in place, the
+// required fields ("Tipo", "Natureza", "Data de emissão", "Valor" above zero, "Histórico"),
+// the type "C" or "D" and the history's length. Empty when the entry may be saved.
+QString ValidarLancamentoCaixa(framework::TAcaoCadastroSimples Acao,
+                               const TLancamentoCaixa& Original, TLancamentoCaixa& Dados);
 
 }  // namespace finance

@@ -5,8 +5,11 @@
 
 namespace finance {
 
-std::int64_t InserirLancamentoCaixa(platform::db::Connection& Conexao, const TLancamentoCaixa& l,
-                                    const QString& Origem, const QString& OrigemId) {
+std::int64_t InserirLancamentoCaixaComOrigem(platform::db::Connection& Conexao,
+                                             const TLancamentoCaixa& l, const QString& Origem,
+                                             const QVariant& OrigemId) {
+    if (!Conexao.InTransaction())
+        throw platform::db::DbError(mensagens_caixa::kSemTransacao);
     platform::db::Query q(Conexao);
     q.SetSQL(QStringLiteral(
         "insert into TBCAIXA (CXA_TIPO, CXA_IDNATLANCAMENTO, CXA_DTEMISSAO, CXA_DTCADASTRO,\r\n"
@@ -23,14 +26,22 @@ std::int64_t InserirLancamentoCaixa(platform::db::Connection& Conexao, const TLa
     q.ParamByName("VALOR").SetAsCurrency(l.Valor);
     q.ParamByName("HISTORICO").SetAsString(l.Historico);
     q.ParamByName("ORIGEM").SetAsString(Origem);
-    q.ParamByName("ORIGEM_ID").SetAsString(OrigemId.isNull() ? QStringLiteral("") : OrigemId);
+    if (OrigemId.isNull())
+        q.ParamByName("ORIGEM_ID").Clear();
+    else
+        q.ParamByName("ORIGEM_ID").SetAsString(OrigemId.toString());
     q.Open();
     const std::int64_t codigo = q.Eof() ? 0 : q.Fields(0).AsLargeInt();
     q.Close();
-    if (codigo <= 0)
-        throw platform::db::DbError(
-            QString::fromUtf8("O banco não retornou o código do lançamento de caixa."));
+    if (codigo < 1)
+        throw platform::db::DbError(mensagens_caixa::kSemCodigo);
     return codigo;
+}
+
+std::int64_t InserirLancamentoCaixa(platform::db::Connection& Conexao, const TLancamentoCaixa& l,
+                                    const QString& Origem, const QString& OrigemId) {
+    return InserirLancamentoCaixaComOrigem(
+        Conexao, l, Origem, OrigemId.isNull() ? QString(QLatin1String("")) : OrigemId);
 }
 
 }  // namespace finance

@@ -4,6 +4,7 @@
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
 #include "finance/cards/ui/frm_cartao_controle.h"
+#include "finance/cashbook/ui/frm_caixa_manutencao.h"
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
@@ -11,6 +12,7 @@
 #include "finance/reports/ui/frm_carta_cobranca.h"
 #include "finance/reports/ui/frm_previa_bordero.h"
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
+#include "finance/reports/ui/frm_rel_caixa.h"
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
@@ -64,6 +66,12 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaLista<TfrmCartaoFinanceiraManutencaoAba>(
         QStringLiteral("TfrmCartaoFinanceiraManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
+    Comandos.RegistrarTelaLista<TfrmCaixaManutencao>(QStringLiteral("TfrmCaixaManutencao"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelCaixa>(QStringLiteral("TfrmRelCaixa"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelCaixaContabil>(QStringLiteral("TfrmRelCaixaContabil"));
+    Comandos.RegistrarTelaRelatorio(
+        QStringLiteral("TfrmRelCaixaPDV"),
+        [](QWidget* Dono, const QString&) { TfrmRelCaixaPDV::AbrirPeloMenu(Dono); });
     // The card control is the shell's special command: the main window hands it the card and
     // terminal registries.
     Comandos.Registrar(kMenuControleCartao, [] {
