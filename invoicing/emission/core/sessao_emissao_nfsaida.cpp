@@ -72,6 +72,29 @@ QString CaminhoArquivo(TFxNFe& nfe, const QString& documento, const QDateTime& e
     return QString::fromStdString(p.string());
 }
 
+// The component reads a query's protocol only for an authorisation or a cancellation; a denial
+// carries one too, and the note records it: its number and date from the answer's protNFe of
+// the key.
+void ProtocoloDenegacao(const QString& resposta, const QString& chave, TAutorizacaoNFSaida& r) {
+    const int ini = resposta.indexOf(QLatin1String("<protNFe"));
+    const int fim = resposta.indexOf(QLatin1String("</protNFe>"), ini);
+    if (ini < 0 || fim < 0)
+        return;
+    const QString prot = resposta.mid(ini, fim - ini);
+    const auto campo = [&](const char* tag) {
+        const QString a = QStringLiteral("<%1>").arg(QLatin1String(tag));
+        const int i = prot.indexOf(a);
+        const int f = prot.indexOf(QStringLiteral("</%1>").arg(QLatin1String(tag)), i);
+        return i < 0 || f < 0 ? QString() : prot.mid(i + a.size(), f - i - a.size()).trimmed();
+    };
+    if (campo("chNFe") != chave)
+        return;
+    r.Protocolo = campo("nProt");
+    const QDateTime recebido = QDateTime::fromString(campo("dhRecbto"), Qt::ISODate);
+    if (recebido.isValid())
+        r.RecebidoEm = recebido;
+}
+
 }  // namespace
 
 TSessaoEmissaoNFSaida::TSessaoEmissaoNFSaida(TFxNFe& nfe, std::shared_ptr<void> dono,
@@ -269,6 +292,8 @@ TConsultaFiscalNFSaida TSessaoEmissaoNFSaida::Consultar(const TNotaEnvioNFSaida&
         c.Documento.Retorno.Protocolo = k.Protocolo;
         c.Documento.Retorno.RecebidoEm = k.DhRecbto;
     }
+    if (StatusDenegacaoNFe(c.Situacao.Status) && c.Documento.Retorno.Protocolo.trimmed().isEmpty())
+        ProtocoloDenegacao(k.RetWS(), chave, c.Documento.Retorno);
     if (c.Situacao.Status == 101)
         c.Cancelamento = LerCancelamentoConsultado(FNFe, c.Documento.Retorno.Chave);
     return c;

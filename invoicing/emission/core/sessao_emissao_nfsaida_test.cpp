@@ -10,6 +10,7 @@
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
 
 namespace invoicing {
 namespace {
@@ -333,6 +334,274 @@ TEST_F(SessaoEmissaoTest, CancelamentoTransmitidoComOProtocoloDaNota) {
         QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: ")))
         << r.Mensagem.toStdString();
     EXPECT_TRUE(r.Mensagem.contains(QStringLiteral("Status: 215"))) << r.Mensagem.toStdString();
+}
+
+// A query that returns 101 with two cancellation events of the key, the first answered 573 (its
+// protocol number notwithstanding) and the second 135, and one of another key: the second is the
+// note's cancellation.
+TEST_F(SessaoEmissaoTest, CancelamentoConsultadoEOPrimeiroRegistradoDaChave) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    const std::string chave = preparado.Chave.toStdString();
+    const std::string outra = chave.substr(0, 43) + (chave[43] == '1' ? "2" : "1");
+    const auto evento = [](const std::string& k, int cStat, const std::string& nProt,
+                           const std::string& just) {
+        return "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento "
+               "Id=\"ID110111" +
+               k + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>" +
+               k +
+               "</chNFe><dhEvento>2026-03-10T10:00:00-03:00</dhEvento><tpEvento>110111"
+               "</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento "
+               "versao=\"1.00\"><descEvento>Cancelamento</descEvento><nProt>135260000000001"
+               "</nProt><xJust>" +
+               just +
+               "</xJust></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento>"
+               "<tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>" +
+               std::to_string(cStat) + "</cStat><xMotivo>Motivo " + std::to_string(cStat) +
+               "</xMotivo><chNFe>" + k +
+               "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+               "2026-03-10T10:01:00-03:00</dhRegEvento><nProt>" +
+               nProt + "</nProt></infEvento></retEvento></procEventoNFe>";
+    };
+    const std::string eventos =
+        evento(outra, 135, "135260000000333", "Cancelamento de outra nota") +
+        evento(chave, 573, "135260000000111", "Primeiro pedido duplicado") +
+        evento(chave, 135, "135260000000222", "Erro de digitacao no pedido");
+    srv_->Responder([&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            Envelope(
+                "NFeConsultaProtocolo4",
+                RetConsulta(
+                    101, chave,
+                    Protocolo(
+                        chave,
+                        nfe_.NotasFiscais().Count() > 0
+                            ? nfe_.NotasFiscais().Items(0).NFe().signature.DigestValue.toStdString()
+                            : std::string(),
+                        100) +
+                        eventos)),
+            "application/soap+xml; charset=utf-8");
+    });
+    TNotaEnvioNFSaida d = Dados();
+    d.Chave = preparado.Chave;
+    const TConsultaFiscalNFSaida c = sessao_->Consultar(d, preparado.XML);
+    EXPECT_EQ(c.Situacao.Status, 101);
+    EXPECT_EQ(c.Cancelamento.Protocolo, QStringLiteral("135260000000222"));
+    EXPECT_EQ(c.Cancelamento.Evento.Status, 135);
+    EXPECT_EQ(c.Cancelamento.Evento.Justificativa, QStringLiteral("Erro de digitacao no pedido"));
+    EXPECT_EQ(c.Cancelamento.RecebidoEm.toOffsetFromUtc(-3 * 3600).time(), QTime(10, 1));
+    EXPECT_TRUE(c.Cancelamento.Evento.XML.contains(QStringLiteral("135260000000222")));
+
+    // Read again from the same consultation, for each key.
+    EXPECT_EQ(LerCancelamentoConsultado(nfe_, preparado.Chave).Protocolo,
+              QStringLiteral("135260000000222"));
+    EXPECT_EQ(LerCancelamentoConsultado(nfe_, QString::fromStdString(outra)).Protocolo,
+              QStringLiteral("135260000000333"));
+    EXPECT_TRUE(LerCancelamentoConsultado(nfe_, QStringLiteral("  ")).Protocolo.isEmpty());
+}
+
+// The session against the stateful fake authority: every request it receives is checked
+// against the official schema and its signature (xmlsec1) before it is processed, and it
+// remembers what it authorised.
+class SessaoAutoridadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!teste::AutoridadeNFeFake::FerramentasDisponiveis())
+            GTEST_SKIP() << "needs xmllint and xmlsec1 (apt-get install libxml2-utils xmlsec1)";
+        anterior_ = platform::fxutil::TimeZoneConf::Global();
+        fake_ = std::make_unique<teste::AutoridadeNFeFake>();
+        teste::ConfigurarNFeAutoridade(nfe_, fake_->Rotas(), dfe::nfe::testing::Pki().cliente.pfx,
+                                       dfe::nfe::testing::Pki().servidor.CaFile(), dir_.path());
+        sessao_ = CriarSessaoEmissaoNFSaida(nfe_, nullptr, [this](const TIdentidadeNFSaida& n) {
+            nfe_.NotasFiscais().Clear();
+            dfe::nfe::NotaFiscal& nota = nfe_.NotasFiscais().Add();
+            dfe::nfe::testing::PreencherNFe(nota.NFe());
+            nota.NFe().Ide.serie = n.Serie;
+            nota.NFe().Ide.nNF = n.Numero;
+            nota.NFe().Ide.tpEmis = nfe_.Configuracoes().Geral().FormaEmissao;
+            if (nota.NFe().Ide.tpEmis != dfe::TFxTipoEmissao::teNormal) {
+                nota.NFe().Ide.dhCont = dfe::nfe::testing::Dia(2026, 3, 2) + 0.25;
+                nota.NFe().Ide.xJust = QStringLiteral("Autorizador do estado fora do ar");
+            }
+        });
+    }
+    void TearDown() override {
+        if (fake_)
+            platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_);
+    }
+    TNotaEnvioNFSaida Dados(const QString& chave = QString()) {
+        TNotaEnvioNFSaida d;
+        d.Nota = TIdentidadeNFSaida::Criar(1, numero_);
+        d.Tipo = QStringLiteral("S");
+        d.Situacao = QStringLiteral("A");
+        d.Chave = chave;
+        return d;
+    }
+    TAutorizacaoNFSaida PrepararNota() {
+        sessao_->Preencher(Dados());
+        const TResultadoEnvioNFSaida v = sessao_->AssinarEValidar();
+        EXPECT_EQ(v.Estado, TEstadoEnvioNFSaida::eeConcluido) << v.Mensagem.toStdString();
+        return sessao_->DocumentoAtual().Retorno;
+    }
+    static std::string ElementoNFe(const std::string& t) {
+        const auto i = t.find("<NFe");
+        const auto f = t.find("</NFe>");
+        return i == std::string::npos || f == std::string::npos ? std::string()
+                                                                : t.substr(i, f + 6 - i);
+    }
+    QByteArray Arquivo(const TDocumentoFiscalNFSaida& d) {
+        QFile f(dir_.path() + QStringLiteral("/arquivos/11222333000181/NFe/202603/") +
+                d.Retorno.Chave + QStringLiteral("-nfe.xml"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<teste::AutoridadeNFeFake> fake_;
+    dfe::nfe::TFxNFe nfe_;
+    std::shared_ptr<ISessaoEmissaoNFSaida> sessao_;
+    platform::fxutil::TimeZoneConf anterior_;
+    int numero_ = 10;
+};
+
+TEST_F(SessaoAutoridadeTest, AutorizadaVaiAoArquivoValidaEAssinadaEDuplicadaVolta204) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    const TRespostaTransmissaoNFSaida r = sessao_->Enviar(QStringLiteral("7"));
+    ASSERT_FALSE(r.Falhou) << r.Motivo.toStdString();
+    EXPECT_TRUE(fake_->Falhas().empty()) << fake_->Falhas()[0];
+    const std::string chave = preparado.Chave.toStdString();
+    const auto recebidos = fake_->Recebidos(chave);
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(recebidos[0].autorizador, "sp");
+    EXPECT_EQ(recebidos[0].nfe, ElementoNFe(preparado.XML.toStdString()));
+    const TDocumentoFiscalNFSaida d = sessao_->DocumentoAtual();
+    EXPECT_EQ(d.Retorno.Status, 100);
+    EXPECT_TRUE(d.ProtocoloCompativel);
+    EXPECT_EQ(fake_->Situacao(chave), 100);
+
+    // The archive holds the nfeProc the note stores: valid, and its signature verifies.
+    const QByteArray arquivo = Arquivo(d);
+    EXPECT_EQ(arquivo, d.Retorno.XML.toUtf8());
+    EXPECT_EQ(teste::AutoridadeNFeFake::ValidarEsquema(arquivo.toStdString(), "procNFe_v4.00.xsd"),
+              "");
+    EXPECT_EQ(teste::AutoridadeNFeFake::VerificarAssinatura(arquivo.toStdString()), "");
+
+    // The authority knows the key: the same document again is a duplicate.
+    const TRespostaTransmissaoNFSaida dup = sessao_->Reenviar(preparado.XML, QStringLiteral("8"));
+    EXPECT_TRUE(dup.Falhou);
+    EXPECT_EQ(dup.Status, 204);
+    const TConsultaFiscalNFSaida c = sessao_->Consultar(Dados(preparado.Chave), preparado.XML);
+    EXPECT_EQ(c.Situacao.Status, 100);
+    EXPECT_TRUE(c.Documento.ProtocoloCompativel);
+    EXPECT_EQ(c.Documento.Retorno.Protocolo, d.Retorno.Protocolo);
+}
+
+// The fake's checks bite: a document altered after signing fails the signature, and one that
+// breaks the layout fails the schema, each recorded and answered as a rejection.
+TEST_F(SessaoAutoridadeTest, PedidoAdulteradoOuForaDoLeiauteERecusado) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    for (const auto& [de, para, status] :
+         {std::tuple{"VENDA DE MERCADORIA", "VENDA DE MERCADORIB", 297},
+          std::tuple{"<natOp>", "<natOpX>x</natOpX><natOp>", 225}}) {
+        QString alterado = preparado.XML;
+        alterado.replace(QString::fromLatin1(de), QString::fromLatin1(para));
+        nfe_.NotasFiscais().Clear();
+        ASSERT_TRUE(nfe_.NotasFiscais().LoadFromString(alterado));
+        const std::size_t antes = fake_->Falhas().size();
+        bool falhou = false;
+        try {
+            falhou = !nfe_.WebServices().Envia(QStringLiteral("9"), true, false);
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        EXPECT_TRUE(falhou) << de;
+        EXPECT_EQ(nfe_.WebServices().Enviar().cStat, status) << de;
+        EXPECT_EQ(fake_->Falhas().size(), antes + 1) << de;
+    }
+    EXPECT_EQ(fake_->Situacao(preparado.Chave.toStdString()), 0);
+}
+
+// SVC-AN: a document issued in contingency is sent there, and, once the company is back to the
+// normal form, queried and re-sent there too.
+TEST_F(SessaoAutoridadeTest, SVCANEnvioReenvioEConsultaChegamAoSVC) {
+    nfe_.Configuracoes().Geral().FormaEmissao = dfe::TFxTipoEmissao::teSVCAN;
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    fake_->ProximoEnvio(teste::TratamentoEnvio::NaoReceber);
+    EXPECT_TRUE(sessao_->Enviar(QStringLiteral("7")).Falhou);
+    nfe_.Configuracoes().Geral().FormaEmissao = dfe::TFxTipoEmissao::teNormal;
+
+    const TNotaEnvioNFSaida d = Dados(preparado.Chave);
+    sessao_->ValidarIdentidadeEAssinatura(d, preparado.XML);
+    EXPECT_EQ(sessao_->ConsultarXMLCarregado(), 217);
+    const TRespostaTransmissaoNFSaida r = sessao_->Reenviar(preparado.XML, QStringLiteral("7"));
+    EXPECT_FALSE(r.Falhou) << r.Motivo.toStdString();
+    EXPECT_EQ(sessao_->Consultar(d, preparado.XML).Situacao.Status, 100);
+    EXPECT_EQ(fake_->Autorizadores("aut"), (std::vector<std::string>{"svcan", "svcan"}));
+    EXPECT_EQ(fake_->Autorizadores("cons"), (std::vector<std::string>{"svcan", "svcan"}));
+    EXPECT_TRUE(fake_->Falhas().empty()) << fake_->Falhas()[0];
+    const auto recebidos = fake_->Recebidos(preparado.Chave.toStdString());
+    ASSERT_EQ(recebidos.size(), 1u);  // the first never arrived
+    EXPECT_EQ(recebidos[0].nfe, ElementoNFe(preparado.XML.toStdString()));
+}
+
+// An authority that answers the synchronous send with a receipt (103): no outcome, so the send
+// fails with that status (the lot stays pending), and the query finds the authorisation.
+TEST_F(SessaoAutoridadeTest, ReciboNoEnvioSincronoNaoEResultadoEAConsultaResolve) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    fake_->ProximoEnvio(teste::TratamentoEnvio::PorRecibo);
+    const TRespostaTransmissaoNFSaida r = sessao_->Enviar(QStringLiteral("7"));
+    EXPECT_TRUE(r.Falhou);
+    EXPECT_EQ(r.Status, 103);
+    EXPECT_FALSE(StatusRejeicaoSefaz(r.Status));
+    const TConsultaFiscalNFSaida c = sessao_->Consultar(Dados(preparado.Chave), preparado.XML);
+    EXPECT_EQ(c.Situacao.Status, 100);
+    EXPECT_TRUE(c.Documento.ProtocoloCompativel);
+    EXPECT_TRUE(fake_->Falhas().empty()) << fake_->Falhas()[0];
+}
+
+// A denial comes back as a failure with its status; the query brings its protocol.
+TEST_F(SessaoAutoridadeTest, DenegacaoVoltaComStatusEAConsultaTrazOProtocolo) {
+    for (const int status : {110, 301}) {
+        ++numero_;  // each round a note of its own
+        const TAutorizacaoNFSaida preparado = PrepararNota();
+        fake_->ProximoEnvio(teste::TratamentoEnvio::Processar, status);
+        const TRespostaTransmissaoNFSaida r = sessao_->Enviar(QStringLiteral("7"));
+        EXPECT_TRUE(r.Falhou);
+        EXPECT_EQ(r.Status, status);
+        const TConsultaFiscalNFSaida c = sessao_->Consultar(Dados(preparado.Chave), preparado.XML);
+        EXPECT_EQ(c.Situacao.Status, status);
+        EXPECT_TRUE(c.TemDocumento);
+        EXPECT_EQ(c.Documento.Retorno.Protocolo.size(), 15) << status;
+        EXPECT_TRUE(c.Documento.Retorno.RecebidoEm.isValid()) << status;
+    }
+}
+
+// Cancelled once at the authority: a second request is a duplicate event (573), and the query
+// brings the registered one.
+TEST_F(SessaoAutoridadeTest, CancelamentoRegistradoUmaVezEConsultado) {
+    const TAutorizacaoNFSaida preparado = PrepararNota();
+    ASSERT_FALSE(sessao_->Enviar(QStringLiteral("7")).Falhou);
+    const TDocumentoFiscalNFSaida d = sessao_->DocumentoAtual();
+    TSolicitacaoCancelamentoNFSaida s;
+    s.Nota = d.Retorno.Nota;
+    s.Chave = d.Retorno.Chave;
+    s.Protocolo = d.Retorno.Protocolo;
+    s.Justificativa = QStringLiteral("Erro de digitação no pedido");
+    s.XML = d.Retorno.XML;
+    TRespostaCancelamentoNFSaida r;
+    TransmitirCancelamentoNFe(nfe_, s, QStringLiteral("11222333000181"),
+                              QDateTime(QDate(2026, 3, 10), QTime(10, 0)), 31, r);
+    ASSERT_TRUE(r.Mensagem.isEmpty()) << r.Mensagem.toStdString();
+    EXPECT_EQ(r.Retorno.Evento.Status, 135);
+    TRespostaCancelamentoNFSaida deNovo;
+    TransmitirCancelamentoNFe(nfe_, s, QStringLiteral("11222333000181"),
+                              QDateTime(QDate(2026, 3, 10), QTime(10, 5)), 32, deNovo);
+    EXPECT_EQ(deNovo.Retorno.Evento.Status, 573);
+    EXPECT_EQ(fake_->CancelamentosRegistrados(preparado.Chave.toStdString()), 1);
+    EXPECT_TRUE(fake_->Falhas().empty()) << fake_->Falhas()[0];
+
+    const TConsultaFiscalNFSaida c = sessao_->Consultar(Dados(preparado.Chave), d.Retorno.XML);
+    EXPECT_EQ(c.Situacao.Status, 101);
+    EXPECT_EQ(c.Cancelamento.Protocolo, r.Retorno.Protocolo);
+    EXPECT_EQ(c.Cancelamento.Evento.Status, 135);
 }
 
 }  // namespace

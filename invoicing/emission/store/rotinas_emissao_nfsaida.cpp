@@ -58,6 +58,10 @@ void EmTransacao(const QString& definicao, const QString& textoIndeterminado,
         } catch (...) {
             // The refusal is what is reported; the server drops the transaction with the link.
         }
+        // The note's row is held by another workstation's writer ("nowait" fails at once).
+        if (dynamic_cast<const platform::db::LockConflictError*>(&e))
+            throw platform::db::LockConflictError(QStringLiteral(
+                "A nota está sendo alterada em outra estação. Aguarde e tente novamente."));
         throw;
     }
     conexao->Close();
