@@ -43,6 +43,18 @@ public:
     virtual TDadosEspelhoNFSaida Consultar(int numero, int serie) = 0;
 };
 
+// The mirror data read on its own connection of the definition ("DtmConn_Firebird" by the
+// list): "Nota não localizada para gerar o espelho." when the note is gone; the company row
+// empty when missing; the lines in their order, a line whose product row is missing left out.
+class TConsultaEspelhoNFSaidaFireDAC : public IConsultaEspelhoNFSaida {
+public:
+    explicit TConsultaEspelhoNFSaidaFireDAC(const QString& Definicao) : FDefinicao(Definicao) {}
+    TDadosEspelhoNFSaida Consultar(int numero, int serie) override;
+
+private:
+    QString FDefinicao;
+};
+
 // The mirror of the note `numero`/`serie` through `consulta`; without a note (number below 1)
 // framework::EArgumentOutOfRangeException "Selecione uma nota para visualizar o espelho.".
 TDadosEspelhoNFSaida ConsultarEspelhoNFSaida(IConsultaEspelhoNFSaida& consulta, int numero,

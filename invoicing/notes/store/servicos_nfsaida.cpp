@@ -186,11 +186,13 @@ void CarregarNotasSaidaAposMarco(platform::db::MemoryTable& tabela,
         "  N.NFS_MODULO_ORIGEM, E.EMP_UF, E.EMP_CNPJCPF, N.NFS_SPEDFISCAL,\r\n"
         "  N.NFS_SPEDCONTRIBUICOES,\r\n"
         "  cast(N.NFS_SERIE as bigint) * 1000000000 + N.NFS_IDNFSAIDA as CHAVE_LISTA\r\n"
+        // The note drives the read (outer joins, the missing rows filtered), so the server
+        // walks the list's index in its order and stops after the batch.
         "from TBNFSAIDA N\r\n"
-        "inner join TBEMPRESA E on E.EMP_IDEMPRESA = 1\r\n"
-        "inner join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE\r\n"
+        "left join TBEMPRESA E on E.EMP_IDEMPRESA = 1\r\n"
+        "left join TBCLIENTE C on C.CLI_IDCLIENTE = N.NFS_IDCLIENTE\r\n"
         "left join TBTRANSPORTADORA T on T.TRA_IDTRANSPORTADORA = N.NFS_IDTRANSPORTADORA\r\n"
-        "where 1 = 1\r\n");
+        "where E.EMP_IDEMPRESA is not null and C.CLI_IDCLIENTE is not null\r\n");
     QVariantList valores;
     if (filtro.Numero > 0) {
         sql += QStringLiteral("  and N.NFS_IDNFSAIDA = ?\r\n");

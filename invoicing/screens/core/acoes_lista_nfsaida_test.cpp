@@ -143,5 +143,39 @@ TEST(AcoesListaNFSaida, TheSearchTextAndTheFilterPanel) {
     EXPECT_EQ(ValidarFiltrosNFSaida("", 0, ini, fim), QString());
 }
 
+// The web-service status texts for each kind of answer.
+TEST(AcoesListaNFSaida, WebServiceStatusTexts) {
+    struct Caso {
+        int cStat;
+        bool erro;
+        const char* texto;
+    } casos[] = {
+        {107, false, "Código:107\rMensagem: Servico em Operacao\rTempo médio: 2 segundo(s)"},
+        {108, true, "Código:108\rMotivo: Servico Paralisado Momentaneamente\rvolta logo"},
+        {109, true, "Código:109\rMotivo: Servico Paralisado sem Previsao\rvolta logo"},
+        {999, false,
+         "Webservice indisponível:\rCódigo:999\rMotivo: Erro nao catalogado\rvolta logo"},
+        {0, false, "Webservice indisponível e retorno em branco, tente novamente!"},
+    };
+    const QString motivos[] = {"Servico em Operacao", "Servico Paralisado Momentaneamente",
+                               "Servico Paralisado sem Previsao", "Erro nao catalogado", ""};
+    for (int i = 0; i < 5; ++i) {
+        const TTextoStatusServicoNFe t =
+            TextoStatusServicoNFe(casos[i].cStat, " " + motivos[i] + " ", " volta logo ", 2);
+        EXPECT_EQ(t.Erro, casos[i].erro) << casos[i].cStat;
+        EXPECT_EQ(t.Texto, QString::fromUtf8(casos[i].texto)) << casos[i].cStat;
+    }
+}
+
+// Only a key of the key's own shape names a file.
+TEST(AcoesListaNFSaida, AccessKeyShape) {
+    EXPECT_TRUE(ChaveAcessoValidaNFSaida("35260311222333000181550010000000101000000107"));
+    EXPECT_TRUE(ChaveAcessoValidaNFSaida("352603AB2223330001815500100000001010000001A7") == false);
+    EXPECT_TRUE(ChaveAcessoValidaNFSaida("352603AB222333000181550010000000101000000107"));
+    EXPECT_FALSE(ChaveAcessoValidaNFSaida("../../etc/passwd"));
+    EXPECT_FALSE(ChaveAcessoValidaNFSaida("3526031122233300018155001000000010100000010"));
+    EXPECT_FALSE(ChaveAcessoValidaNFSaida(""));
+}
+
 }  // namespace
 }  // namespace invoicing

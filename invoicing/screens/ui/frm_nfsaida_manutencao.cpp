@@ -10,6 +10,7 @@
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/rules/core/regras_nfsaida.h"
+#include "invoicing/screens/ui/frm_previa_espelho_nfsaida.h"
 #include "platform/base/erro.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
@@ -402,6 +403,9 @@ void TfrmNFSaidaManutencao::ConstruirComandos() {
     ligar(btnNFEletronicaImprimir, &TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick);
     ligar(btnNFEletronicaVisualizar, &TfrmNFSaidaManutencao::btnNFEletronicaVisualizarClick);
     ligar(btnNFEletronicaPDF, &TfrmNFSaidaManutencao::btnNFEletronicaPDFClick);
+    ligar(btnEventoImprimir, &TfrmNFSaidaManutencao::btnEventoImprimirClick);
+    ligar(btnEventoVisualizar, &TfrmNFSaidaManutencao::btnEventoVisualizarClick);
+    ligar(btnEventoSalvarPDF, &TfrmNFSaidaManutencao::btnEventoSalvarPDFClick);
     ligar(btnNFEletronicaSalvar, &TfrmNFSaidaManutencao::btnNFEletronicaSalvarClick);
     ligar(btnNFEletronicaStatus, &TfrmNFSaidaManutencao::btnNFEletronicaStatusClick);
     ligar(btnEventoSalvar, &TfrmNFSaidaManutencao::btnEventoSalvarClick);
@@ -948,7 +952,7 @@ void TfrmNFSaidaManutencao::btnNFEspelhoVisualizarClick() {
     if (Servicos().Espelho)
         Servicos().Espelho(numero, serie);
     else
-        RelatorioClick(QStringLiteral("TfrmPreviaEspelhoNFSaida"), kMenuNFSaida);
+        TfrmPreviaEspelhoNFSaida::Exibir(numero, serie);
 }
 
 void TfrmNFSaidaManutencao::RelatorioClick(const QString& Classe, const QString& Menu) {

@@ -224,6 +224,7 @@ private:
     int GerarPDFDANFESelecionadas(TSessaoNFeFx& Sessao, const QString& Pasta);
     static void Formatar(TSessaoNFeFx& Destino, TSessaoNFeFx& Origem);
     bool DialogoImpressao(int& Copias, QString& Impressora);
+    void CarregarEventoNFe(TSessaoNFeFx& Sessao, const QString& XMLEvento);
     void FecharAba();
 
     QString FDefinicao;

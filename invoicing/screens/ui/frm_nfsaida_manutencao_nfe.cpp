@@ -798,3 +798,75 @@ bool TfrmNFSaidaManutencao::DialogoImpressao(int& Copias, QString& Impressora) {
 }
 
 }  // namespace invoicing
+
+namespace invoicing {
+
+// ---- the events' print, preview and PDF ----
+
+void TfrmNFSaidaManutencao::CarregarEventoNFe(TSessaoNFeFx& Sessao, const QString& XMLEvento) {
+    auto& nfe = Sessao.FxNFe;
+    nfe.NotasFiscais().Clear();
+    try {
+        nfe.NotasFiscais().LoadFromString(XMLNotaSelecionada());
+    } catch (const std::exception&) {
+        // The event prints without its note too.
+    }
+    nfe.EventoNFe().Evento.Clear();
+    bool ok = false;
+    try {
+        ok = nfe.EventoNFe().LerXMLFromString(XMLEvento) && nfe.EventoNFe().Evento.Count() > 0;
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        throw platform::db::DbError(
+            QString::fromUtf8("Não foi possível carregar o XML do evento para impressão."));
+}
+
+void TfrmNFSaidaManutencao::btnEventoImprimirClick() {
+    const QString evento = XMLEventoSelecionado();
+    if (evento.isEmpty())
+        throw platform::db::DbError(QString::fromUtf8("Evento não possui arquivo XML."));
+    int copias = 1;
+    QString impressora;
+    const bool confirmado = Servicos().DialogoImpressao
+                                ? Servicos().DialogoImpressao(copias, impressora)
+                                : DialogoImpressao(copias, impressora);
+    if (!confirmado)
+        return;
+    std::unique_ptr<TSessaoNFeFx> sessao = CriarSessaoNFe();
+    CarregarEventoNFe(*sessao, evento);
+    sessao->FxNFeDANFeRL1.MostraPreview = false;
+    sessao->FxNFeDANFeRL1.SetNumCopias(copias);
+    sessao->FxNFeDANFeRL1.Impressora = impressora;
+    sessao->FxNFe.ImprimirEvento();
+}
+
+void TfrmNFSaidaManutencao::btnEventoVisualizarClick() {
+    const QString evento = XMLEventoSelecionado();
+    if (evento.isEmpty())
+        throw platform::db::DbError(QString::fromUtf8("Evento não possui arquivo XML."));
+    std::unique_ptr<TSessaoNFeFx> sessao = CriarSessaoNFe();
+    CarregarEventoNFe(*sessao, evento);
+    sessao->FxNFeDANFeRL1.MostraPreview = true;
+    sessao->FxNFe.ImprimirEvento();
+}
+
+void TfrmNFSaidaManutencao::btnEventoSalvarPDFClick() {
+    const QString evento = XMLEventoSelecionado();
+    if (evento.isEmpty())
+        throw platform::db::DbError(QString::fromUtf8("Evento não possui arquivo XML."));
+    const QString pasta = EscolherPasta(
+        this, QString::fromUtf8("Informe o diretório onde deseja salvar o arquivo PDF:"));
+    if (pasta.isEmpty())
+        return;
+    std::unique_ptr<TSessaoNFeFx> sessao = CriarSessaoNFe();
+    CarregarEventoNFe(*sessao, evento);
+    sessao->FxNFeDANFeRL1.SetPathPDF(QDir(pasta).absolutePath() + QDir::separator());
+    sessao->FxNFe.ImprimirEventoPDF();
+    TMensagemControl::ShowInformacao(
+        QString::fromUtf8("Informação"),
+        QString::fromUtf8("Arquivo PDF salvo no diretório \"%1\"").arg(pasta));
+}
+
+}  // namespace invoicing

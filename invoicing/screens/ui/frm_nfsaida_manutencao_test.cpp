@@ -7,15 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "framework/testing/servico_teste.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
+#include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
+#include "invoicing/screens/ui/frm_previa_espelho_nfsaida.h"
+#include "platform/report/report_engine.h"
+#include "platform/report/report_painter.h"
+#include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
@@ -413,6 +423,268 @@ TEST_F(FrmNFSaidaManutencao, SendOutcomesAndQueryTitles) {
     fluxo->consulta = {100, kChave, QString(), QString(), QString()};
     semEditar->btnNFEletronicaConsultarClick();
     EXPECT_EQ(fluxo->chamadas.last(), QStringLiteral("Consultar 40 <NFe/> sem reenvio"));
+}
+
+// The mirror read from the database and printed to PDF, read back with pdftotext: an empty
+// note still has its title, headers and totals; the recipient's document labelled by its
+// length; the item's ICMS is the stored amount of the line.
+TEST_F(FrmNFSaidaManutencao, TheMirrorAsPDF) {
+    banco_->Exec(
+        "update TBEMPRESA set EMP_RAZAOSOCIAL = 'LOJA MODELO', EMP_CIDADE = 'CAMPINAS', EMP_UF = "
+        "'SP'");
+    banco_->Exec(
+        "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, "
+        "CLI_SITUACAO) values (7, 'CLIENTE SETE', 'X123', 'L') matching (CLI_IDCLIENTE)");
+    banco_->Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM) values "
+        "(31, 'CADEIRA', '94016100') matching (PROD_IDPRODUTO)");
+    Nota(50, 5, "A", 0);
+    Nota(51, 6, "A", 0);
+    Nota(52, 7, "A", 0);
+    banco_->Exec(
+        "update TBNFSAIDA set NFS_VLRICMS = 18, NFS_VLRNOTAFISCAL = 100 where NFS_IDNFSAIDA = 51");
+    banco_->Exec(
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_IDCFOP, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, "
+        "NFSI_VLRTOTAL, NFSI_BASEICMS, NFSI_VLRALIQUOTA, NFSI_VLRICMS) values (51, 1, 1, 31, "
+        "5102, 'UN', 2, 50, 100, 100, 18, 18)");
+    QTemporaryDir pasta;
+    const auto texto = [&](int numero) {
+        TConsultaEspelhoNFSaidaFireDAC consulta(framework::kDefinicaoConexao);
+        const framework::TRelatorioPtr r =
+            TdmRelatorioEspelhoNFSaida().Carregar(ConsultarEspelhoNFSaida(consulta, numero, 1));
+        const platform::report::PreparedReport p =
+            platform::report::PrepareReport(r->Definicao, r->Dados);
+        EXPECT_EQ(p.PageCount(), 1);
+        const QString arquivo = pasta.filePath(QStringLiteral("espelho%1.pdf").arg(numero));
+        platform::report::ExportPdf(p, arquivo);
+        return platform::report::testing::PdfText(arquivo).simplified();
+    };
+    const QString vazia = texto(50);
+    for (const char* t :
+         {"ESPELHO DA NOTA FISCAL",
+          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA", "NÚMERO: 000000050",
+          "SÉRIE: 001", "LOJA MODELO - CNPJ: 11.222.333/0001-81",
+          "CLIENTE : 000005 - CLIENTE CINCO", "CPF : 123.456.789-09",
+          "DADOS DOS PRODUTOS / SERVIÇOS", "TOTALIZAÇÃO", "VLR. TOTAL NOTA", "Página 1 de 1",
+          "É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"})
+        EXPECT_TRUE(vazia.contains(QString::fromUtf8(t))) << t << "\n" << vazia.toStdString();
+    const QString cnpj = texto(51);
+    EXPECT_TRUE(cnpj.contains(QStringLiteral("CNPJ : 11.222.333/0001-81"))) << cnpj.toStdString();
+    // The line: code, description, NCM, CFOP; then the ICMS base (100% of 100) and the
+    // stored ICMS 18,00 (not 18 x 18%).
+    EXPECT_TRUE(cnpj.contains(QStringLiteral("000031 CADEIRA 94016100 5102 UN 2,00")))
+        << cnpj.toStdString();
+    EXPECT_TRUE(cnpj.contains(QStringLiteral("50,00 0,00 100,00 100,00 18,00 18,00")))
+        << cnpj.toStdString();
+    EXPECT_FALSE(cnpj.contains(QStringLiteral("3,24")));
+    const QString outro = texto(52);
+    EXPECT_TRUE(outro.contains(QStringLiteral("CPF : X123"))) << outro.toStdString();
+    // A note that is gone, and no note at all.
+    TConsultaEspelhoNFSaidaFireDAC consulta(framework::kDefinicaoConexao);
+    EXPECT_EQ(teste::Erro([&] { ConsultarEspelhoNFSaida(consulta, 99, 1); }),
+              QString::fromUtf8("Nota não localizada para gerar o espelho."));
+    EXPECT_EQ(teste::Erro([&] { ConsultarEspelhoNFSaida(consulta, 0, 1); }),
+              QString::fromUtf8("Selecione uma nota para visualizar o espelho."));
+}
+
+// The cancellation: the deadline question, the user's question, the tab's checks in order
+// (15 blanks count as characters, the stored protocol must have 15), the request the flow
+// gets; without an NF-e configuration confirming does nothing.
+TEST_F(FrmNFSaidaManutencao, CancellationChecks) {
+    const QDateTime agora(QDate(2026, 5, 4), QTime(12, 0));
+    Nota(
+        60, 5, "E", 0, 1,
+        "NFS_NFE_PROTOCOLO, NFS_NFE_CHAVE, NFS_NFE_XML, NFS_NFE_DTHR_PROTOCOLO, "
+        "NFS_GERA_FINANCEIRO, NFS_VLRNOTAFISCAL",
+        {"135260000000001", kChave, QByteArray("<nfeProc/>"), agora.addSecs(-25 * 3600), "S", 250});
+    auto fluxo = std::make_shared<FluxoRoteirizado>();
+    TfrmNFSaidaManutencao::TServicos s;
+    s.Agora = [agora] { return agora; };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    {
+        // No configuration: the questions, then nothing.
+        auto l = Abrir();
+        l->DefinirFluxoEmissao(fluxo);
+        Focar(*l, 60);
+        janelas_->ResponderDialogo(framework::mrYes);
+        janelas_->ResponderDialogo(framework::mrYes);
+        l->nf_CancelarClick();
+        EXPECT_EQ(l->CadastroExibido(), nullptr);
+    }
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    auto l = Abrir();
+    l->DefinirFluxoEmissao(fluxo);
+    Focar(*l, 60);
+    // 25 hours after the authorisation: the deadline question first; No cancels nothing.
+    janelas_->ResponderDialogo(framework::mrNo);
+    l->nf_CancelarClick();
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Prazo de cancelamento"));
+    EXPECT_TRUE(UltimaMensagem().contains(QStringLiteral("Prazo decorrido: 25 hora(s).")));
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    janelas_->ResponderDialogo(framework::mrYes);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->nf_CancelarClick();
+    EXPECT_TRUE(UltimaMensagem().endsWith(
+        QString::fromUtf8(", deseja realmente cancelar a Nota Fiscal selecionada?")));
+    auto* aba = qobject_cast<TfrmNFEletronicaCancelamento*>(l->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(aba->edNumero->text(), "000000060");
+    EXPECT_EQ(aba->edProtocolo->text(), "135260000000001");
+    const auto recusa = [&](const QString& justificativa) {
+        aba->edJustificativa->setPlainText(justificativa);
+        try {
+            framework::TAoProgressoFiscal p;
+            aba->EnviarCancelamento(p);
+        } catch (const std::exception& e) {
+            return platform::db::ErrorText(e);
+        }
+        return QString();
+    };
+    EXPECT_EQ(recusa("   "), QStringLiteral("Informe a justificativa do cancelamento."));
+    EXPECT_EQ(recusa("ERRO DE DIGITAC"), QString())
+        << "15 characters are accepted (answered No below)";
+    EXPECT_EQ(recusa("ERRO DE DIGITA"),
+              QString::fromUtf8("A justificativa deve possuir no mínimo 15 caracteres."));
+    // Blanks count towards the 15 characters; only the empty check trims.
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_EQ(recusa(QStringLiteral("ERRO") + QString(11, ' ')), QString());
+    EXPECT_TRUE(fluxo->chamadas.contains("Cancelar"));
+    // An extemporaneous protocol may be typed; a stored protocol of another length blocks.
+    auto* curto = new TfrmNFEletronicaCancelamento;
+    curto->DefinirNota(fluxo, 1, 60, kChave, "13526000000001", "<nfeProc/>", {});
+    curto->chkExtemporaneo->setChecked(true);
+    EXPECT_TRUE(curto->edProtocolo->isEnabled());
+    curto->edProtocolo->setText("135260000000002");
+    curto->edJustificativa->setPlainText("ERRO DE DIGITACAO NO PEDIDO");
+    try {
+        framework::TAoProgressoFiscal p;
+        curto->EnviarCancelamento(p);
+        ADD_FAILURE() << "a protocol of 14 characters";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::db::ErrorText(e),
+                  QString::fromUtf8("Número do protocolo inválido, o número do protocolo deve "
+                                    "ter 15 caracteres."));
+    }
+    curto->chkExtemporaneo->setChecked(false);
+    EXPECT_EQ(curto->edProtocolo->text(), "13526000000001");
+    delete curto;
+}
+
+// The correction letter: 20 letters refuse another, 19 open the tab with the last text and
+// sequence 20; the inutilização's checks come before any question.
+TEST_F(FrmNFSaidaManutencao, CorrectionLetterAndInutilizacaoChecks) {
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    for (int n : {70, 71})
+        Nota(n, 5, "E", 0, 1, "NFS_NFE_PROTOCOLO, NFS_NFE_CHAVE, NFS_NFE_XML",
+             {"135260000000001", QString(kChave).replace(40, 2, QString::number(n)),
+              QByteArray("<nfeProc/>")});
+    for (int i = 1; i <= 20; ++i)
+        banco_->Exec(
+            "insert into TB_NFELETRONICA_EVENTO (ID_NFSAIDA, SERIE, SEQUENCIA, TIPO, OBSERVACAO) "
+            "values (?, 1, ?, 'CCE', ?)",
+            {i <= 19 ? 70 : 71, i <= 19 ? i : 1, QStringLiteral("CORRECAO NUMERO %1").arg(i)});
+    for (int i = 2; i <= 20; ++i)
+        banco_->Exec(
+            "insert into TB_NFELETRONICA_EVENTO (ID_NFSAIDA, SERIE, SEQUENCIA, TIPO) values "
+            "(71, 1, ?, 'CCE')",
+            {i});
+    auto l = Abrir();
+    Focar(*l, 71);
+    try {
+        l->btnNFEletronicaCartaCorrecaoClick();
+        ADD_FAILURE() << "a 21st letter";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::db::ErrorText(e),
+                  QString::fromUtf8("Número máximo de correções (20) permitidos para uma nota "
+                                    "fiscal eletrônica foi atigindo, não é possível continuar."));
+    }
+    Focar(*l, 70);
+    l->btnNFEletronicaCartaCorrecaoClick();
+    auto* carta = qobject_cast<TfrmNFEletronicaCartaCorrecao*>(l->CadastroExibido());
+    ASSERT_NE(carta, nullptr);
+    EXPECT_EQ(carta->edSequencia->value(), 20);
+    EXPECT_EQ(carta->edCorrecao->toPlainText(), QStringLiteral("CORRECAO NUMERO 19"));
+    carta->edCorrecao->setPlainText("CURTA DEMAIS..");
+    framework::TAoProgressoFiscal p;
+    try {
+        carta->Enviar(p);
+        ADD_FAILURE() << "14 characters";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::db::ErrorText(e),
+                  QString::fromUtf8("O texto da carta de correção deve ter ao menos 15 "
+                                    "caracteres."));
+    }
+    carta->btCancela->click();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+
+    l->btnNFEletronicaInutilizarClick();
+    auto* inut = qobject_cast<TfrmNFEletronicaInutilizacao*>(l->CadastroExibido());
+    ASSERT_NE(inut, nullptr);
+    EXPECT_EQ(inut->edAno->value(), QDate::currentDate().year());
+    const auto erro = [&] {
+        try {
+            inut->EnviarInutilizacao(p);
+        } catch (const std::exception& e) {
+            return platform::db::ErrorText(e);
+        }
+        return QString();
+    };
+    const int dialogos = janelas_->Dialogos.size();
+    EXPECT_EQ(erro(), QString::fromUtf8("Informe o número inicial."));
+    inut->edNumeroInicial->setValue(10);
+    EXPECT_EQ(erro(), QString::fromUtf8("Informe o número final."));
+    inut->edNumeroFinal->setValue(9);
+    EXPECT_EQ(erro(), QString::fromUtf8("O número final deve ser maior ou igual ao inicial."));
+    inut->edNumeroFinal->setValue(12);
+    EXPECT_EQ(erro(), QString::fromUtf8("Informe a justificativa da inutilização."));
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos) << "refused before any question";
+    inut->edJustificativa->setPlainText("NUMERACAO PULADA");
+    janelas_->ResponderDialogo(framework::mrNo);
+    EXPECT_EQ(erro(), QString());
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Deseja realmente inutilizar a numeração de nota fiscal "
+                                "informada?"));
+}
+
+// The saved XML files: issued and cancelled notes only, named by their key, the stored bytes
+// unchanged and then CR LF.
+TEST_F(FrmNFSaidaManutencao, SavedXMLFilesAreTheStoredBytes) {
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    const QByteArray xml("<nfeProc>a\xc3\xa7\xc3\xa3o</nfeProc>");
+    const QString k1 = kChave, k2 = QString(kChave).replace(40, 2, "81");
+    Nota(80, 5, "E", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML", {k1, xml});
+    Nota(81, 5, "C", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML", {k2, xml});
+    Nota(82, 5, "A", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML",
+         {QString(kChave).replace(40, 2, "82"), xml});
+    QTemporaryDir pasta;
+    TfrmNFSaidaManutencao::TServicos s;
+    s.EscolherPasta = [&](const QString& titulo) {
+        EXPECT_EQ(titulo, QStringLiteral("Salvar notas fiscais"));
+        return pasta.path();
+    };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    auto l = Abrir();
+    Focar(*l, 80);
+    l->gridDados->MarcarTudo();
+    ASSERT_EQ(l->QuantidadeSelecionada(), 3);
+    l->btnNFEletronicaSalvarClick();
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Arquivo(s) XML salvo(s) no diretório \"%1\"").arg(pasta.path()));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
+    for (const QString& k : {k1, k2}) {
+        QFile f(QDir(pasta.path()).filePath(k + "-procNFe.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << k.toStdString();
+        EXPECT_EQ(f.readAll(), xml + "\r\n");
+    }
+    // A key of another shape never names a file.
+    banco_->Exec("update TBNFSAIDA set NFS_NFE_CHAVE = '../../x' where NFS_IDNFSAIDA = 80");
+    l->RecarregarNotas();
+    l->gridDados->MarcarTudo();
+    l->btnNFEletronicaSalvarClick();
+    EXPECT_TRUE(UltimaMensagem().startsWith(
+        QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar as notas fiscais:")));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("../x-procNFe.xml")));
 }
 
 }  // namespace
