@@ -14,15 +14,23 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
+#include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
+#include "invoicing/screens/ui/frm_nfeletronica_email.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
 #include "invoicing/screens/ui/frm_previa_espelho_nfsaida.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
@@ -685,6 +693,104 @@ TEST_F(FrmNFSaidaManutencao, SavedXMLFilesAreTheStoredBytes) {
     EXPECT_TRUE(UltimaMensagem().startsWith(
         QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar as notas fiscais:")));
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("../x-procNFe.xml")));
+}
+
+// The note's e-mail through the SMTP test sink: the client's address, the carrier's copy, the
+// subject and body lines, the read receipt; the choices kept in config.ini for the next one.
+// An event's e-mail goes to the client alone with its own subject.
+TEST_F(FrmNFSaidaManutencao, EmailOfTheNoteAndOfAnEvent) {
+    platform::net::testing::SmtpSinkOptions o;
+    o.mechanisms.clear();
+    platform::net::testing::SmtpSink sink(o);
+    banco_->Exec(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, SMTP_SERVIDOR) values (1, "
+        "'127.0.0.1')");
+    banco_->Exec(
+        "update or insert into TBTRANSPORTADORA (TRA_IDTRANSPORTADORA, TRA_RAZAOSOCIAL, "
+        "TRA_EMAIL) values (3, 'TRANSPORTES', 'frete@transportes.com') matching "
+        "(TRA_IDTRANSPORTADORA)");
+    banco_->Exec(
+        "update TBCLIENTE set CLI_EMAIL = ' compras@cliente.com ' where CLI_IDCLIENTE = 5");
+    dfe::nfe::TFxNFe gerador;
+    dfe::nfe::NotaFiscal& n = gerador.NotasFiscais().Add();
+    dfe::nfe::testing::PreencherNFe(n.NFe());
+    n.NFe().procNFe.nProt = QStringLiteral("135260000000001");
+    const QString xml = n.GerarXML();
+    Nota(90, 5, "E", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML, NFS_IDTRANSPORTADORA",
+         {kChave, xml.toUtf8(), 3});
+    TfrmNFSaidaManutencao::TServicos s;
+    s.CriarSessao = [&] {
+        auto sessao = std::make_unique<TSessaoNFeFx>();
+        platform::net::SmtpSettings smtp;
+        smtp.port = sink.port();
+        smtp.attempts = 1;
+        sessao->DIZeVavi.setSettings(smtp);
+        sessao->DIZeVavi.message().from = {QStringLiteral("loja@loja.com"), QString()};
+        return sessao;
+    };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
+    const bool pdf0 = ini.AnexarPDF(), leitura0 = ini.ConfirmarLeitura();
+    ini.SetAnexarPDF(false);
+    ini.SetConfirmarLeitura(false);
+    auto l = Abrir();
+    Focar(*l, 90);
+    l->btnNFEletronicaEmailClick();
+    auto* aba = qobject_cast<TfrmNFEletronicaEnviarEmail*>(l->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(aba->edDestinatario->text(), "compras@cliente.com");
+    EXPECT_EQ(aba->edTransportadora->text(), "frete@transportes.com");
+    EXPECT_TRUE(aba->rbRetrato->isChecked());
+    EXPECT_FALSE(aba->chkAnexarPDF->isChecked());
+    aba->chkConfirmarLeitura->setChecked(true);
+    aba->btConfirma->click();
+    EXPECT_EQ(UltimaMensagem(), QStringLiteral("Enviado com sucesso!"));
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    ASSERT_EQ(sink.sessions().size(), 1);
+    const auto& sessao = sink.sessions()[0];
+    EXPECT_EQ(sessao.recipients,
+              (QList<QByteArray>{"compras@cliente.com", "frete@transportes.com"}));
+    const platform::net::testing::MimePart m = platform::net::testing::ReadMime(sessao.data);
+    EXPECT_EQ(platform::net::testing::DecodeHeader(m.Header("subject")),
+              QString::fromUtf8("Nota Fiscal eletrônica: ") + n.NFe().Emit.xNome);
+    EXPECT_FALSE(m.Header("disposition-notification-to").isEmpty());
+    const QStringList corpo = CorpoEmailNFe(n.NFe());
+    EXPECT_EQ(corpo.size(), 38);
+    EXPECT_EQ(corpo[3], QString::fromUtf8("Número:000000010"));
+    EXPECT_EQ(corpo[4], QString::fromUtf8("Série: 001"));
+    EXPECT_EQ(corpo[10], QString::fromUtf8("Número do protocolo: 135260000000001"));
+    EXPECT_TRUE(corpo[19].contains(ini.PortalNacionalNFe()));
+    EXPECT_EQ(corpo[30], QString(30, '-'));
+    EXPECT_EQ(corpo[33], QStringLiteral("Morlan - Davudezoz Ovodivire"));
+    // The choice made is the next e-mail's default.
+    EXPECT_TRUE(ini.ConfirmarLeitura());
+    EXPECT_FALSE(ini.AnexarPDF());
+
+    // A blank recipient is refused before any session.
+    l->btnNFEletronicaEmailClick();
+    aba = qobject_cast<TfrmNFEletronicaEnviarEmail*>(l->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_TRUE(aba->chkConfirmarLeitura->isChecked());
+    aba->edDestinatario->setText("  ");
+    framework::TAoProgressoFiscal p;
+    EXPECT_THROW(aba->Enviar(p), std::exception);
+    EXPECT_EQ(sink.sessions().size(), 1);
+    aba->btCancela->click();
+
+    // An event without XML cannot be sent; an event's e-mail hides the carrier and the DANFE.
+    banco_->Exec(
+        "insert into TB_NFELETRONICA_EVENTO (ID_NFSAIDA, SERIE, SEQUENCIA, TIPO, DESCRICAO) "
+        "values (90, 1, 1, 'CCE', 'Carta de Correção')");
+    l->RecarregarNotas();
+    ASSERT_TRUE(l->btnEventoEnviarEmail->isEnabled());
+    try {
+        l->btnEventoEnviarEmailClick();
+        ADD_FAILURE() << "an event without XML";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::db::ErrorText(e), QString::fromUtf8("Evento não possui arquivo XML."));
+    }
+    ini.SetAnexarPDF(pdf0);
+    ini.SetConfirmarLeitura(leitura0);
 }
 
 }  // namespace
