@@ -433,7 +433,7 @@ void TfrmNFSaidaManutencao::Abrir(framework::TPermissoesCadastroSimples Permisso
                 auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
                 const QVariant v = conexao->ExecScalar(QStringLiteral(
                     "select count(*) from TB_NFELETRONICA_CFG where ID_NFELETRONICACFG = 1 and "
-                    "coalesce(trim(NUMERO_SERIE_CERTIFICADO), '') <> ''"));
+                    "coalesce(trim(CERTIFICADO_NUMERO), '') <> ''"));
                 certificado = v.toInt() > 0;
             }
             if (certificado) {

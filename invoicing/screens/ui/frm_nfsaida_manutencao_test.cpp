@@ -23,6 +23,7 @@
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
+#include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
@@ -791,6 +792,25 @@ TEST_F(FrmNFSaidaManutencao, EmailOfTheNoteAndOfAnEvent) {
     }
     ini.SetAnexarPDF(pdf0);
     ini.SetConfirmarLeitura(leitura0);
+}
+
+// The certificate check on opening: only with a configuration naming a certificate, and a
+// certificate that cannot be loaded is a warning while the list opens.
+TEST_F(FrmNFSaidaManutencao, TheCertificateCheckWarnsAndTheListOpens) {
+    Nota(95, 5, "A", 0);
+    TNFEletronica modulo(framework::kDefinicaoConexao);
+    DefinirModuloNFeSessao(&modulo);
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    auto l = Abrir();
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << "no certificate named: no check";
+    banco_->Exec("update TB_NFELETRONICA_CFG set CERTIFICADO_NUMERO = 'NAOEXISTE'");
+    l = Abrir();
+    DefinirModuloNFeSessao(nullptr);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Certificado digital"));
+    EXPECT_FALSE(UltimaMensagem().contains(QStringLiteral("SQL")))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Numeros(*l), "95");
 }
 
 }  // namespace
