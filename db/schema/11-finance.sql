@@ -79,10 +79,17 @@ create table TBCHEQUERECEB (
     CHR_DTQUITACAO timestamp,
     CHR_ORIGEM_MODULO varchar(20),
     CHR_ORIGEM_MODULO_ID varchar(20),
-    constraint PK_TBCHEQUERECEB primary key (CHR_IDCHEQUEREC)
+    constraint PK_TBCHEQUERECEB primary key (CHR_IDCHEQUEREC),
+    /* A cheque is registered once: its bank, branch, account and number. */
+    constraint UK_TBCHEQUERECEB_CHEQUE unique (CHR_IDBANCO, CHR_AGENCIA, CHR_CONTA, CHR_NUMCHEQUE)
 );
 
 create index IDX_TBCHEQUERECEB_CLIENTE on TBCHEQUERECEB (CHR_IDCLIENTE, CHR_SITUACAO);
+/* The cheque list and the cash flow read open cheques by their good-for date, the list also
+   by registration date. */
+create index IDX_TBCHEQUERECEB_SIT_VENC on TBCHEQUERECEB (CHR_SITUACAO, CHR_DTVENCIMENTO);
+create index IDX_TBCHEQUERECEB_IDCLIENTE on TBCHEQUERECEB (CHR_IDCLIENTE);
+create index IDX_TBCHEQUERECEB_DTCADASTRO on TBCHEQUERECEB (CHR_DTCADASTRO);
 
 set term ^ ;
 
@@ -767,3 +774,39 @@ left join TBCARTAO C on C.CRT_IDCARTAO = K.CTC_IDCARTAO
 left join TBCARTAOFINANCEIRA F on F.ID = C.CRT_IDFINANCEIRA
 left join TBCARTAOTERMINAL T on T.CTR_IDCARTAOTERMINAL = C.CRT_IDCARTAOTERMINAL
 left join TBCLIENTE L on L.CLI_IDCLIENTE = K.CTC_IDCLIENTE;
+
+/* The money available now for the cash flow: one row for the cash book (its credits less its
+   debits up to today) and one per bank account (nickname / branch / number, its type, and the
+   balance of its movements due up to today, as the account list shows it). */
+create index IDX_TB_BANCO_MOV_SIT_VENC on TB_BANCO_MOVIMENTO (SITUACAO, DT_VENCIMENTO);
+
+set term ^ ;
+
+create procedure PROC_CAIXA_FLUXO_DISPONIVEL
+returns (CONTA varchar(30), TIPO varchar(30), SALDO numeric(18,2))
+as
+begin
+    CONTA = 'CAIXA';
+    TIPO = 'Caixa';
+    select coalesce(sum(case CXA_TIPO when 'C' then CXA_VALOR when 'D' then -CXA_VALOR end), 0)
+      from TBCAIXA where CXA_DTEMISSAO <= current_date
+      into :SALDO;
+    suspend;
+    for select cast(left(coalesce(B.BAN_APELIDO, '') || ' / ' || coalesce(C.AGENCIA, '') ||
+                         ' / ' || coalesce(C.NUMERO, ''), 30) as varchar(30)),
+               case C.TIPO when 'C' then 'Conta Corrente' when 'P' then 'Poupança'
+                           when 'I' then 'Investimento' when 'O' then 'Interno'
+                           else coalesce(C.TIPO, '') end,
+               (select coalesce(sum(case M.TP_OPERACAO when 'C' then M.VALOR
+                                                       when 'D' then -M.VALOR end), 0)
+                  from TB_BANCO_MOVIMENTO M
+                 where M.ID_CONTA = C.ID_BANCO_CONTA and M.DT_VENCIMENTO <= current_date)
+          from TB_BANCO_CONTA C
+          left join TBBANCO B on B.BAN_IDBANCO = C.ID_BANCO
+         order by C.ID_BANCO_CONTA
+          into :CONTA, :TIPO, :SALDO
+    do
+        suspend;
+end^
+
+set term ; ^

@@ -54,8 +54,9 @@ public:
     void Cheque(qint64 codigo, const char* valor, const char* situacao = "A") {
         banco.Exec(
             "insert into TBCHEQUERECEB (CHR_IDCHEQUEREC, CHR_IDCLIENTE, CHR_VALOR, "
-            "CHR_SITUACAO, CHR_NUMCHEQUE) values (?, 1, ?, ?, '000123')",
-            {codigo, QVariant::fromValue(M(valor)), QString::fromLatin1(situacao)});
+            "CHR_SITUACAO, CHR_NUMCHEQUE) values (?, 1, ?, ?, ?)",
+            {codigo, QVariant::fromValue(M(valor)), QString::fromLatin1(situacao),
+             QString::number(codigo).rightJustified(6, QLatin1Char('0'))});
     }
     Currency Dinheiro(const QString& sql, const QVariantList& v = {}) {
         const QVariant r = banco.Scalar(sql, v);
