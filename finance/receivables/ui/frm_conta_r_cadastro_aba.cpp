@@ -50,15 +50,17 @@ void DefinirListaClientesTitulos(TCarregarListaClientes Carregar) {
 
 std::function<void(platform::db::MemoryTable&)> TfrmContaRCadastroAba::CarregamentoClientes()
     const {
-    return [](platform::db::MemoryTable& Destino) {
-        if (ListaClientes()) {
-            ListaClientes()(Destino, false);
-            return;
-        }
-        auto conexao = framework::CriarConexaoFireDAC();
-        registrations::CarregarConsultaClientes(*conexao, Destino, 0, QString());
-        conexao->Close();
-    };
+    return [](platform::db::MemoryTable& Destino) { CarregarListaClientesTitulos(Destino, false); };
+}
+
+void CarregarListaClientesTitulos(platform::db::MemoryTable& Destino, bool SomenteAtivos) {
+    if (ListaClientes()) {
+        ListaClientes()(Destino, SomenteAtivos);
+        return;
+    }
+    auto conexao = framework::CriarConexaoFireDAC();
+    registrations::CarregarConsultaClientes(*conexao, Destino, 0, QString());
+    conexao->Close();
 }
 
 void TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {

@@ -35,6 +35,8 @@ class TVinculoRascunho;
 using TCarregarListaClientes =
     std::function<void(platform::db::MemoryTable& Destino, bool SomenteAtivos)>;
 void DefinirListaClientesTitulos(TCarregarListaClientes Carregar);
+// Loads that list (the registrations' customer query when none was handed over).
+void CarregarListaClientesTitulos(platform::db::MemoryTable& Destino, bool SomenteAtivos);
 
 // "Lançamento de Conta a Receber": one receivable title typed or corrected; read-only unless
 // the title is open. Embedded by the receivables window, or on its own (AbrirEdicao,

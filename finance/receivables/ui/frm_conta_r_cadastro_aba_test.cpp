@@ -10,6 +10,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection_definitions.h"
+#include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/registries/ui/editores_registro.h"
@@ -244,9 +245,13 @@ TEST_F(ContaRAbaTest, SavingOnItsOwnWithTheEditRightAlone) {
     EXPECT_TRUE(UltimoDialogo().contains(mensagens_titulo::kTituloAlterado))
         << UltimoDialogo().toStdString();
 
-    // The cheques and the settlement are not in this version.
-    EXPECT_EQ(financeiro.AbrirCheque(nullptr, 1), nullptr);
-    EXPECT_EQ(UltimoDialogo(), kMsgChequeIndisponivel);
+    // The receipt's cheque opens the cheque editor: a cheque that is not there says so.
+    try {
+        delete financeiro.AbrirCheque(nullptr, 999);
+        ADD_FAILURE() << "a missing cheque was opened";
+    } catch (const platform::db::DbError& e) {
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Cheque recebido não localizado."));
+    }
 }
 
 TEST_F(ContaRAbaTest, RefreshFailuresAreShownInTheTab) {

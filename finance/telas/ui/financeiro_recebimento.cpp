@@ -1,5 +1,6 @@
 #include "finance/telas/ui/financeiro_recebimento.h"
 
+#include "finance/cheques/ui/frm_chq_recebido_cadastro.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -52,12 +53,21 @@ framework::TfrmBasicaCadastroAba* TFinanceiroRecebimento::AbrirTitulo(QWidget* D
     return aba;
 }
 
-framework::TfrmBasicaCadastroAba* TFinanceiroRecebimento::AbrirCheque(QWidget*, std::int64_t) {
-    framework::TMensagemControl::ShowAviso(QStringLiteral("Recebimento"), kMsgChequeIndisponivel);
-    return nullptr;
+framework::TfrmBasicaCadastroAba* TFinanceiroRecebimento::AbrirCheque(QWidget* Dono,
+                                                                      std::int64_t Codigo) {
+    auto* aba = new TfrmChqRecebidoCadastro(Dono);
+    try {
+        aba->Abrir(Codigo);
+    } catch (...) {
+        delete aba;
+        throw;
+    }
+    return aba;
 }
 
 bool TFinanceiroRecebimento::SalvarEdicao(framework::TfrmBasicaCadastroAba* Edicao) {
+    if (auto* cheque = dynamic_cast<TfrmChqRecebidoCadastro*>(Edicao))
+        return cheque->SalvarRascunho();
     auto* aba = dynamic_cast<TfrmContaRCadastroAba*>(Edicao);
     return aba && aba->SalvarEdicao();
 }

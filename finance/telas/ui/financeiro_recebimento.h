@@ -5,8 +5,8 @@
 namespace finance {
 
 // The finance side of the customer receipt: the settlement window of the chosen titles and
-// cheques, and a receivable title opened for correction and saved on its own. The cheque
-// editor is not part of this version yet: it says so and opens nothing.
+// cheques, and a receivable title or a received cheque opened for correction and saved on its
+// own.
 class TFinanceiroRecebimento : public registrations::IFinanceiroRecebimento {
 public:
     framework::TfrmBasicaCadastroAba* CriarBaixa(
@@ -16,8 +16,5 @@ public:
     framework::TfrmBasicaCadastroAba* AbrirCheque(QWidget* Dono, std::int64_t Codigo) override;
     bool SalvarEdicao(framework::TfrmBasicaCadastroAba* Edicao) override;
 };
-
-inline const QString kMsgChequeIndisponivel =
-    QString::fromUtf8("A edição de cheques recebidos ainda não está disponível nesta versão.");
 
 }  // namespace finance

@@ -5,6 +5,8 @@
 #include "finance/cards/ui/frm_cadastros_cartao.h"
 #include "finance/cards/ui/frm_cartao_controle.h"
 #include "finance/cashbook/ui/frm_caixa_manutencao.h"
+#include "finance/cheques/ui/frm_chq_recebido_manutencao.h"
+#include "finance/cheques/ui/frm_relatorio_cheques_recebidos.h"
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
@@ -72,6 +74,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio(
         QStringLiteral("TfrmRelCaixaPDV"),
         [](QWidget* Dono, const QString&) { TfrmRelCaixaPDV::AbrirPeloMenu(Dono); });
+    Comandos.RegistrarTelaLista<TfrmChqRecebidoManutencao>(
+        QStringLiteral("TfrmChqRecebidoManutencao"));
     // The card control is the shell's special command: the main window hands it the card and
     // terminal registries.
     Comandos.Registrar(kMenuControleCartao, [] {
@@ -80,6 +84,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
             [] { TfrmCartaoManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); },
             [] { TfrmCartaoTerminalManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); });
     });
+    Comandos.RegistrarTelaRelatorio<TfrmRelatorioChequesRecebidos>(
+        QStringLiteral("TfrmRelatorioChequesRecebidos"));
     Comandos.RegistrarTelaLista<TFrmCartaCobrancaManutencao>(
         QStringLiteral("TFrmCartaCobrancaManutencao"));
     Comandos.RegistrarTelaLista<TfrmContaPManutencao>(QStringLiteral("TfrmContaPManutencao"));
