@@ -4,6 +4,7 @@
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
 #include "finance/cards/ui/frm_cartao_controle.h"
+#include "finance/cash/ui/frm_caixa_fluxo.h"
 #include "finance/cashbook/ui/frm_caixa_manutencao.h"
 #include "finance/cheques/ui/frm_chq_recebido_manutencao.h"
 #include "finance/cheques/ui/frm_relatorio_cheques_recebidos.h"
@@ -84,6 +85,9 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
             [] { TfrmCartaoManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); },
             [] { TfrmCartaoTerminalManutencaoAba::AbrirPeloMenu(framework::JanelaPrincipal()); });
     });
+    // The cash flow is a special command: the open-tab question and the tab limit, no right.
+    Comandos.Registrar(kMenuFluxoCaixa,
+                       [] { TfrmCaixaFluxo::AbrirPeloMenu(framework::JanelaPrincipal()); });
     Comandos.RegistrarTelaRelatorio<TfrmRelatorioChequesRecebidos>(
         QStringLiteral("TfrmRelatorioChequesRecebidos"));
     Comandos.RegistrarTelaLista<TFrmCartaCobrancaManutencao>(
