@@ -788,8 +788,7 @@ as
 begin
     CONTA = 'CAIXA';
     TIPO = 'Caixa';
-    select coalesce(sum(case CXA_TIPO when 'C' then CXA_VALOR when 'D' then -CXA_VALOR end), 0)
-      from TBCAIXA where CXA_DTEMISSAO <= current_date
+    select coalesce(sum(CXA_VALOR), 0) from VWCAIXA where CXA_DTEMISSAO <= current_date
       into :SALDO;
     suspend;
     for select cast(left(coalesce(B.BAN_APELIDO, '') || ' / ' || coalesce(C.AGENCIA, '') ||
