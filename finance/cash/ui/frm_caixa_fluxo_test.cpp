@@ -139,7 +139,8 @@ TEST_F(FluxoCaixaJanelaTest, TheReport) {
     const QString texto = Texto(previa.Modelo());
     for (const char* e : {"LOJA TESTE",
                           "FLUXO DE CAIXA",
-                          "DISPONÍVEL + A REBEBER", "- A PAGAR",
+                          "DISPONÍVEL + A REBEBER",
+                          "- A PAGAR",
                           "Data",
                           "Dia",
                           "Cheques a Receber",
