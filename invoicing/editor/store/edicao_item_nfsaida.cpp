@@ -4,16 +4,20 @@
 #include "invoicing/editor/core/habilitacao_item_nfsaida.h"
 #include "invoicing/editor/store/gtin_item_nfsaida.h"
 #include "invoicing/editor/store/linha_calculo_nfsaida.h"
+#include "invoicing/notes/store/fotografia_glp.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/rules/core/arredondar.h"
 #include "invoicing/rules/core/calculo_item.h"
+#include "invoicing/rules/core/mono_glp.h"
 #include "invoicing/rules/store/campos_tabela.h"
 #include "invoicing/rules/store/consultas_item_nfsaida.h"
 #include "invoicing/rules/store/devolucao_nfsaida.h"
 #include "invoicing/rules/store/previa_rtc_item.h"
+#include "platform/db/connection_definitions.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
+#include "tax/correspondencia/store/repositorio_correspondencia.h"
 
 namespace invoicing {
 
@@ -62,6 +66,8 @@ TEdicaoItemNFSaida::TEdicaoItemNFSaida(TRascunhoNFSaidaFireDAC& rascunho, bool n
             FAbateICMS = Campo(p.Consulta(), "EMP_ABATE_PIS_COFINS_BASEICMS") == QLatin1String("S");
             FCalcularDesonerado =
                 Campo(p.Consulta(), "EMP_CALCULAR_ICMS_DESONERADO") == QLatin1String("S");
+            FComercializaArmas =
+                Campo(p.Consulta(), "EMP_COMERCIALIZA_ARMAS_FOGO") == QLatin1String("S");
         }
     }
     TContextoCalculoItem cx;
@@ -220,8 +226,19 @@ void TEdicaoItemNFSaida::CarregarProduto(int produto, const TEscolhaSeries& esco
         Definir(
             "NFSI_VLRUNITARIO",
             V(CampoM(p, finalidade == QLatin1String("D") ? "PROD_VLRUNITARIO" : "PROD_VLRCOMPRA")));
-        Definir("NFSI_PIS_SITUACAO", Campo(p, "PIS_CST"));
-        Definir("NFSI_COFINS_SITUACAO", Campo(p, "COFINS_CST"));
+        // An entry takes the CSTs the company's PIS/COFINS correspondence maps the product's
+        // to (none mapped: blank); the natures are not copied.
+        const auto correspondente = [this](const QString& cst) -> QVariant {
+            bool ok = false;
+            const int n = cst.toInt(&ok);
+            if (cst.isEmpty() || !ok)
+                return QVariant();
+            const QString c = tax::GetCstCorrespondente(
+                platform::db::ConnectionDefinitions::Global().Resolve(FDefinicao), n);
+            return c.isEmpty() ? QVariant() : QVariant(c);
+        };
+        Definir("NFSI_PIS_SITUACAO", correspondente(Campo(p, "PIS_CST")));
+        Definir("NFSI_COFINS_SITUACAO", correspondente(Campo(p, "COFINS_CST")));
     }
     Definir("NFSI_IPI_BASE", V(CampoM(p, "IPI_BC")));
     Definir("NFSI_IPI_SITUACAO", Campo(p, "IPI_CST"));
@@ -273,6 +290,28 @@ void TEdicaoItemNFSaida::CarregarProduto(int produto, const TEscolhaSeries& esco
     if (FSimplesNacional)
         CSOSNAlterado();
     QuantidadeOuValorAlterado();
+}
+
+int TEdicaoItemNFSaida::ValidarProdutoDigitado(const QString& texto,
+                                               const TEscolhaProduto& escolher) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        throw EItemNFSaida(QStringLiteral("Informe o Código do produto!"));
+    const QString naoEncontrado = QStringLiteral("Código do Produto não encontrado!");
+    const std::vector<int> codigos = ProcurarCodigosProduto(t);
+    int produto = 0;
+    if (codigos.size() == 1)
+        produto = codigos.front();
+    else if (codigos.size() > 1 && escolher)
+        produto = escolher(codigos);
+    if (produto <= 0)
+        throw EItemNFSaida(naoEncontrado);
+    auto c = AbrirDescricaoProduto(produto);
+    if (c->Eof())
+        throw EItemNFSaida(naoEncontrado);
+    if (c->FieldByName(QStringLiteral("PROD_ATIVO")).AsString().trimmed() != QLatin1String("S"))
+        throw EItemNFSaida(QStringLiteral("O Produto digitado se encontra desativado!"));
+    return produto;
 }
 
 void TEdicaoItemNFSaida::CFOPAlterado() {
@@ -501,6 +540,13 @@ void TEdicaoItemNFSaida::Gravar(products::IModuloGTIN* modulo,
                 "Tributária com o código aplicável e salve. Depois, preencha o mesmo campo na aba "
                 "Reforma Tributária deste item e salve.")
                 .arg(CampoInteiro(itens, QStringLiteral("NFSI_IDPRODUTO"), 0)));
+    // The revenue nature is required for the situations 02 to 06.
+    if (NaturezaReceitaObrigatoria(Texto("NFSI_PIS_SITUACAO")) &&
+        Texto("NFSI_PIS_IDNATUREZA_RECEITA").isEmpty())
+        throw EItemNFSaida(QStringLiteral("Informe a Natureza da Receita do PIS."));
+    if (NaturezaReceitaObrigatoria(Texto("NFSI_COFINS_SITUACAO")) &&
+        Texto("NFSI_COFINS_IDNATUREZA_RECEITA").isEmpty())
+        throw EItemNFSaida(QStringLiteral("Informe a Natureza da Receita da Cofins."));
     if (Texto("NFSI_IDCSTB") != QLatin1String("90") &&
         Texto("NFSI_SN_CSOSN") != QLatin1String("900")) {
         Recalcular(true);
@@ -513,7 +559,13 @@ void TEdicaoItemNFSaida::Gravar(products::IModuloGTIN* modulo,
         GravarValoresRTCNoItem(itens, v);
     }
     const QString glp = Texto("NFSI_COMB_CODANP") == kANPGLP ? Texto("CCLASSTRIB") : QString();
+    // The own tax must be computable before the line is kept.
+    if (glp == QLatin1String("620001"))
+        CalcularPreviaMonoProprio();
     if (glp == QLatin1String("620006")) {
+        if (!FConfirmacaoMono)
+            throw EItemNFSaida(QStringLiteral(
+                "Confira e confirme os valores retidos para o produto e a quantidade informados."));
         if (FRascunho.FItens.Value(QStringLiteral("RTC_MONO_IBS_RET")).isNull() ||
             FRascunho.FItens.Value(QStringLiteral("RTC_MONO_CBS_RET")).isNull())
             throw EItemNFSaida(QString::fromUtf8(
@@ -530,13 +582,79 @@ void TEdicaoItemNFSaida::Gravar(products::IModuloGTIN* modulo,
     FUltimoCFOP = CampoInteiro(itens, QStringLiteral("NFSI_IDCFOP"), 0);
     const int item = CampoInteiro(itens, QStringLiteral("NFSI_IDNFSAIDAITEM"), 0);
     itens.Post();
-    FRascunho.RegistrarConfirmacaoRetencao(item, glp == QLatin1String("620006"));
+    FRascunho.RegistrarConfirmacaoRetencao(item,
+                                           FConfirmacaoMono && glp == QLatin1String("620006"));
+    FConfirmacaoMono = false;
     MarcarPontos();
     FHouveCadastro = true;
     if (FCadNovo && recalcularNota)
         recalcularNota();
     if (FCadNovo)
         IniciarNovoItem();
+}
+
+void TEdicaoItemNFSaida::ANPAlterado() {
+    MonoAlterou();
+    if (!EmEdicao())
+        return;
+    if (Texto("NFSI_COMB_CODANP") == kANPGLP) {
+        Definir("NFSI_COMB_UFCONSUMO", FUFEmpresa);
+        Definir("NFSI_TRIB_UNID", QStringLiteral("KG"));
+        Definir("NFSI_GAS_PGLP", V(Currency::FromInt(100)));
+    } else {
+        Definir("NFSI_COMB_UFCONSUMO", QVariant());
+        Definir("NFSI_GAS_PGLP", V(Currency()));
+    }
+    for (const char* c : {"NFSI_GAS_PGNN", "NFSI_GAS_PGNI", "NFSI_GAS_VPART"})
+        Definir(c, V(Currency()));
+}
+
+TPainelMonoGLP TEdicaoItemNFSaida::PainelMonoGLP() const {
+    TPainelMonoGLP p;
+    const QString classe = Texto("CCLASSTRIB");
+    const bool glp = Texto("NFSI_COMB_CODANP") == kANPGLP;
+    p.Visivel = glp && (classe == QLatin1String("620001") || classe == QLatin1String("620006"));
+    p.Resultado = p.Visivel && classe == QLatin1String("620001");
+    p.Retidos = p.Visivel && classe == QLatin1String("620006");
+    p.Titulo = classe == QLatin1String("620001")
+                   ? QStringLiteral("GLP - tributacao monofasica propria")
+                   : QStringLiteral("Valores monofasicos cobrados anteriormente");
+    return p;
+}
+
+QString TEdicaoItemNFSaida::CalcularPreviaMonoProprio() {
+    if (Texto("NFSI_COMB_CODANP") != kANPGLP || Texto("CCLASSTRIB") != QLatin1String("620001"))
+        throw EItemNFSaida(
+            QStringLiteral("A previa propria requer GLP ANP 210203001 e classificacao 620001."));
+    const QDate emissao = FRascunho.FCabecalho.Value(QStringLiteral("NFS_DTEMISSAO")).toDate();
+    if (!emissao.isValid())
+        throw EItemNFSaida(QStringLiteral("Informe a data de emissao antes de calcular a previa."));
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    QString unidade;
+    TMonoProprioGLP dados;
+    PreverFotografiaGLP(*conexao, FRascunho.FItens, unidade, dados, emissao);
+    dfe::TgIBSCBSMono grupo;
+    CalcularMonoProprioGLP(dados, &grupo);
+    const auto moeda = [](Currency c) {
+        return QStringLiteral("R$ ") + c.ToString(2, QLatin1Char(','));
+    };
+    return QStringLiteral("Base: %1%2Quantidade: %3 %4%5IBS monofasico: %6%7CBS monofasica: %8")
+        .arg(moeda(dados.Base), QStringLiteral("\n"),
+             dados.Quantidade.ToString(4, QLatin1Char(',')), unidade, QStringLiteral("\n"),
+             moeda(grupo.vTotIBSMonoItem), QStringLiteral("\n"), moeda(grupo.vTotCBSMonoItem));
+}
+
+QString TEdicaoItemNFSaida::ResultadoMonoGLP() {
+    const QString pendente = QStringLiteral("Calculo pendente: ");
+    if (!FRascunho.FCabecalho.Value(QStringLiteral("NFS_DTEMISSAO")).toDate().isValid())
+        return pendente + QStringLiteral("Informe a data de emissao.");
+    try {
+        return CalcularPreviaMonoProprio();
+    } catch (const platform::base::EErro& e) {
+        return pendente + e.Mensagem();
+    } catch (const std::exception& e) {
+        return pendente + platform::db::ErrorText(e);
+    }
 }
 
 void TEdicaoItemNFSaida::Cancelar() {

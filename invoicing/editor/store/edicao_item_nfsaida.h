@@ -43,6 +43,14 @@ struct TVarianteGrade {
     QString Cor, Tamanho;
 };
 
+// The monophasic LPG panel ("RTC GLP") for the line's ANP code and classification.
+struct TPainelMonoGLP {
+    bool Visivel = false;    // the tab: ANP 210203001 with "620001" or "620006"
+    bool Resultado = false;  // the own tax's preview: "620001"
+    bool Retidos = false;    // the values withheld earlier and their confirmation: "620006"
+    QString Titulo;
+};
+
 class TEdicaoItemNFSaida {
 public:
     // The draft is not owned. A new item (`novo`) starts with the last CFOP used.
@@ -56,6 +64,8 @@ public:
     bool SimplesNacional() const { return FSimplesNacional; }
     bool MEI() const { return FMEI; }
     const QString& UFEmpresa() const { return FUFEmpresa; }
+    // The company sells firearms (EMP_COMERCIALIZA_ARMAS_FOGO = "S"): "Nú. Série Arma" shows.
+    bool ComercializaArmas() const { return FComercializaArmas; }
     TTipoEmissaoNF TipoEmissao() const;
     // Which tax tabs the line shows.
     bool PartilhaVisivel() const;
@@ -79,6 +89,14 @@ public:
     // interstate defaults, then the fiscal class of the CFOP and the calculation.
     using TEscolhaSeries = std::function<bool(int produto, QStringList& numeros)>;
     void CarregarProduto(int produto, const TEscolhaSeries& escolherSeries = {});
+    // The product of a typed code, barcode or description: an empty text is refused with
+    // "Informe o Código do produto!", no match with "Código do Produto não encontrado!"; one
+    // match is taken, several are offered to `escolher` (0: cancelled, which is "not found"
+    // as well); an inactive product is refused with "O Produto digitado se encontra
+    // desativado!". The product's number; refusals raise EItemNFSaida.
+    using TEscolhaProduto = std::function<int(const std::vector<int>& codigos)>;
+    static int ValidarProdutoDigitado(const QString& texto, const TEscolhaProduto& escolher);
+
     // The fiscal class of the line's product, CFOP and recipient state, then the calculation.
     void CFOPAlterado();
     // The effects of a situation code chosen (fields cleared or set), then the calculation.
@@ -95,6 +113,22 @@ public:
     // The refusal of a typed value of NFSI_P_FCP_UF_DEST, NFSI_P_ICMS_INTER,
     // NFSI_P_ICMS_INTER_PART or NFSI_P_ICMS_UF_DEST; empty when accepted.
     static QString ValidarValorDigitado(const QString& campo, double valor);
+
+    // Fuels: the ANP code chosen. LPG (210203001) is consumed in the company's state, taxed
+    // by the kilogram and is 100 % LPG; any other code clears the state and the gas shares.
+    // The withheld values' confirmation is unticked.
+    void ANPAlterado();
+    // The monophasic LPG panel, the own tax's preview ("Base: ... CBS monofasica: ..."; refused
+    // without LPG "620001" or without the emission date) and the label's text ("Calculo
+    // pendente: " and why, when it cannot be computed).
+    TPainelMonoGLP PainelMonoGLP() const;
+    QString CalcularPreviaMonoProprio();
+    QString ResultadoMonoGLP();
+    // The confirmation of the values withheld earlier ("620006"); a change of the line's
+    // quantities, values, taxable unit, classification or withheld values unticks it.
+    void DefinirConfirmacaoMono(bool confirmado) { FConfirmacaoMono = confirmado; }
+    bool ConfirmacaoMono() const { return FConfirmacaoMono; }
+    void MonoAlterou() { FConfirmacaoMono = false; }
 
     // The grade: each variant a row of quantity 1; the line's quantity is the sum of its rows.
     void AdicionarGrade(const std::vector<TVarianteGrade>& variantes);
@@ -133,6 +167,8 @@ private:
     QString FUFEmpresa;
     bool FAbateICMS = false, FCalcularDesonerado = false;
     bool FUtilizaNumSerie = false, FUtilizaGrade = false;
+    bool FConfirmacaoMono = false;
+    bool FComercializaArmas = false;
     int FPontoGrade = 0, FPontoSeries = 0;
     std::unique_ptr<TCalculoItemNFSaida> FCalculo;
 };

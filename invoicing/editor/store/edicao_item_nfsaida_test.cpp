@@ -203,6 +203,45 @@ TEST_F(EdicaoItemNFSaida, TypedRatesAreRefusedInTheSystemsWords) {
             << c.Campo << " " << c.Valor;
 }
 
+// A typed code, barcode or description finds the product: several matches are offered to the
+// chooser, and an empty text, no match, a cancelled choice and an inactive product are refused.
+TEST_F(EdicaoItemNFSaida, ATypedProductIsFoundOrRefused) {
+    banco_->Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+        "PROD_ATIVO) values (35, 'MESA', 'UN', 'N') matching (PROD_IDPRODUTO)");
+    std::vector<int> oferecidos;
+    struct {
+        const char* Texto;
+        int Escolha;  // the chooser's answer when several match
+        int Produto;
+        const char* Mensagem;
+    } casos[] = {
+        {"  ", 0, 0, "Informe o Código do produto!"},
+        {"NADA PARECIDO", 0, 0, "Código do Produto não encontrado!"},
+        {"31", 0, 31, ""},
+        {"cadeira", 0, 31, ""},
+        {"CA", 34, 34, ""},
+        {"CA", 0, 0, "Código do Produto não encontrado!"},
+        {"35", 0, 0, "O Produto digitado se encontra desativado!"},
+    };
+    for (const auto& c : casos) {
+        int produto = 0;
+        QString mensagem;
+        try {
+            produto = TEdicaoItemNFSaida::ValidarProdutoDigitado(
+                QString::fromLatin1(c.Texto), [&](const std::vector<int>& codigos) {
+                    oferecidos = codigos;
+                    return c.Escolha;
+                });
+        } catch (const EItemNFSaida& e) {
+            mensagem = e.Mensagem();
+        }
+        EXPECT_EQ(produto, c.Produto) << c.Texto;
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem)) << c.Texto;
+    }
+    EXPECT_EQ(oferecidos, (std::vector<int>{31, 34}));
+}
+
 // Serial numbers and grade rows make the quantity; an entry takes the purchase price, a return
 // entry the sale price; cancelling drops the rows added since the last save.
 TEST_F(EdicaoItemNFSaida, SerialNumbersAndGradeMakeTheQuantity) {
@@ -251,6 +290,29 @@ TEST_F(EdicaoItemNFSaida, SerialNumbersAndGradeMakeTheQuantity) {
     ee.IniciarNovoItem();
     ee.CarregarProduto(31);
     EXPECT_EQ(Item(*entrada, "NFSI_VLRUNITARIO"), M("30"));
+}
+
+// An entry note takes the PIS and COFINS situations the company's correspondence maps the
+// product's CSTs to; an exit note keeps the product's.
+TEST_F(EdicaoItemNFSaida, AnEntryTakesTheCorrespondingPISCOFINSSituations) {
+    banco_->Exec("delete from TB_CONFIG_CORR_PISCOFINS");
+    banco_->Exec(
+        "insert into TB_CONFIG_CORR_PISCOFINS (CST_ORIGINAL, CST_FINAL) values ('01', '50')");
+    const auto situacoes = [](const char* tipo) {
+        auto nota = Nota(tipo);
+        TDestinatarioItemNFSaida d = RJ();
+        d.TipoNota = QString::fromLatin1(tipo);
+        TEdicaoItemNFSaida e(nota->Rascunho(), true, 0, d);
+        e.IniciarNovoItem();
+        e.CarregarProduto(31);
+        const MemoryTable& i = nota->Rascunho().FItens;
+        return i.Value("NFSI_PIS_SITUACAO").toString().trimmed() + QLatin1Char('/') +
+               i.Value("NFSI_COFINS_SITUACAO").toString().trimmed();
+    };
+    EXPECT_EQ(situacoes("E"), QStringLiteral("50/50"));
+    EXPECT_EQ(situacoes("S"), QStringLiteral("01/01"));
+    banco_->Exec("delete from TB_CONFIG_CORR_PISCOFINS");
+    EXPECT_EQ(situacoes("E"), QStringLiteral("/"));
 }
 
 }  // namespace

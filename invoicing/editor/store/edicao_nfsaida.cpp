@@ -20,6 +20,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
+#include "platform/fxutil/cpf_cnpj.h"
 
 namespace invoicing {
 
@@ -688,10 +689,11 @@ bool TEdicaoNFSaida::AdicionarNotaOrigemDevolucao(const QString& chave,
     Postar(nfe);
     const int marca = nfe.SavePoint();
     try {
-        nfe.Append();
+        nfe.Insert();
         nfe.SetValue(QStringLiteral("SERIE"), c.Value(QStringLiteral("NFS_SERIE")));
         nfe.SetValue(QStringLiteral("ID_NFSAIDA"), c.Value(QStringLiteral("NFS_IDNFSAIDA")));
         nfe.SetValue(QStringLiteral("CHAVE"), chave);
+        ValidarLinhaReferencia(TDetalheNFSaida::dnNotasReferenciadas);
         nfe.Post();
         r.AdicionarItensDevolucao(escolhidos);
     } catch (...) {
@@ -702,6 +704,241 @@ bool TEdicaoNFSaida::AdicionarNotaOrigemDevolucao(const QString& chave,
     }
     CalcularNotaFiscal();
     return true;
+}
+
+namespace {
+
+// The columns that name the note in each detail table typed by the user.
+QPair<QString, QString> ColunasNota(TDetalheNFSaida d) {
+    switch (d) {
+        case TDetalheNFSaida::dnReferenciasManuais:
+            return {QStringLiteral("NFS_SERIE"), QStringLiteral("NFS_IDNFSAIDA")};
+        case TDetalheNFSaida::dnAdicoesDI:
+            return {QStringLiteral("NF_SERIE"), QStringLiteral("NF_ID")};
+        case TDetalheNFSaida::dnPagamentos:
+            return {QStringLiteral("SERIE"), QStringLiteral("ID_NF")};
+        default:
+            return {QStringLiteral("SERIE"), QStringLiteral("ID_NFSAIDA")};
+    }
+}
+
+// The columns of each table's key besides the note's: a second row with the same values
+// would be refused by the database only at the save.
+QStringList ColunasChave(TDetalheNFSaida d) {
+    switch (d) {
+        case TDetalheNFSaida::dnDuplicatas:
+            return {QStringLiteral("NUMERO_DOCUMENTO")};
+        case TDetalheNFSaida::dnCartoes:
+            return {QStringLiteral("CTC_PARCNUMERO")};
+        case TDetalheNFSaida::dnCheques:
+            return {QStringLiteral("CHR_IDBANCO"), QStringLiteral("CHR_AGENCIA"),
+                    QStringLiteral("CHR_CONTA"), QStringLiteral("CHR_NUMCHEQUE")};
+        case TDetalheNFSaida::dnReferenciasManuais:
+            return {QStringLiteral("SERIE"), QStringLiteral("NUMERO")};
+        case TDetalheNFSaida::dnDocumentosAutorizados:
+            return {QStringLiteral("CPF_CNPJ")};
+        case TDetalheNFSaida::dnAdicoesDI:
+            return {QStringLiteral("NUMERO_ADICAO"), QStringLiteral("SEQUENCIAL")};
+        default:
+            return {};
+    }
+}
+
+bool Vazio(const QVariant& v) {
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+// Whether a row other than the current one holds the same values in `colunas`.
+bool RepeteOutraLinha(const MemoryTable& t, const QStringList& colunas) {
+    QVector<int> campos;
+    for (const QString& c : colunas)
+        campos << t.FieldIndex(c);
+    for (int i = 0; i < t.RecordCount(); ++i) {
+        if (i == t.RecNo())
+            continue;
+        bool igual = true;
+        for (int k = 0; k < campos.size() && igual; ++k)
+            igual = t.ValueAt(i, campos[k]).toString().trimmed() ==
+                    t.Value(colunas[k]).toString().trimmed();
+        if (igual)
+            return true;
+    }
+    return false;
+}
+
+const QString kDataAntesEmissao =
+    QStringLiteral("Erro, data não pode ser menor que a data da emissão");
+
+}  // namespace
+
+void TEdicaoNFSaida::ValidarLinhaReferencia(TDetalheNFSaida detalhe) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    MemoryTable& t = r.ObterDetalhe(detalhe);
+    const auto falhar = [](const QString& m) {
+        if (!m.isEmpty())
+            throw EValidacaoNFSaida(m, TAbaNFSaida::anNotasReferenciadas);
+    };
+    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
+    const QString chave = detalhe == TDetalheNFSaida::dnNotasReferenciadas
+                              ? SoAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString())
+                              : QString();
+    int tipo = 1;
+    if (detalhe == TDetalheNFSaida::dnNotasReferenciadas) {
+        tipo = ModeloChave(chave);
+    } else if (detalhe == TDetalheNFSaida::dnCupons) {
+        const QString doCupom =
+            ChaveCupomPorECFCOO(*conexao, CampoInteiro(t, QStringLiteral("ECF"), 0),
+                                CampoInteiro(t, QStringLiteral("COO"), 0));
+        tipo = doCupom.isEmpty() ? 2 : ModeloChave(doCupom);
+    }
+    // The row being posted is already among the table's rows.
+    const int presentes = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas).RecordCount() +
+                          r.ObterDetalhe(TDetalheNFSaida::dnCupons).RecordCount() +
+                          r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais).RecordCount() - 1;
+    falhar(ValidarTipoReferencia(tipo, qMax(presentes, 0)));
+    if (detalhe != TDetalheNFSaida::dnNotasReferenciadas)
+        return;
+    QStringList outras;
+    const int campo = t.FieldIndex(QStringLiteral("CHAVE"));
+    for (int i = 0; i < t.RecordCount(); ++i)
+        if (i != t.RecNo())
+            outras << SoAlfanumericos(t.ValueAt(i, campo).toString());
+    falhar(ValidarChaveReferenciada(chave, Texto(c, "NFS_NFE_CHAVE"), outras));
+    if (!dfe::util::ValidarChaveAcesso(chave))
+        falhar(kChaveInvalida);
+    const QString finalidade = Texto(c, "NFS_FINALIDADE");
+    falhar(ValidarReferenciaPermitida(Texto(c, "NFS_IDTIPODOCUMENTO"), Texto(c, "NFS_TIPO"),
+                                      finalidade, TipoImpressaoReferenciada(*conexao, chave),
+                                      qMax(presentes, 0), PossuiCFOPCupom(), tipo));
+    if (finalidade == QLatin1String("C") &&
+        chave.mid(6, 14) != SoAlfanumericos(CNPJEmpresa(*conexao)))
+        falhar(kMesmoEmitente);
+}
+
+QString TEdicaoNFSaida::ValidarChaveDigitada(const QString& chave) {
+    const QString k = SoAlfanumericos(chave);
+    QString m = ValidarChaveReferenciada(k, QString(), {});
+    if (m.isEmpty() && !dfe::util::ValidarChaveAcesso(k))
+        m = kChaveInvalida;
+    if (m.isEmpty())
+        m = ValidarTipoReferencia(ModeloChave(k), 0);
+    return m;
+}
+
+void TEdicaoNFSaida::GravarLinhaDetalhe(TDetalheNFSaida detalhe, int linha,
+                                        const QVariantMap& valores) {
+    auto& r = *FRascunho;
+    MemoryTable& c = r.FCabecalho;
+    MemoryTable& t = r.ObterDetalhe(detalhe);
+    if (t.State() != MemoryTable::RowState::Browse)
+        t.Cancel();
+    const int marca = t.SavePoint();
+    try {
+        if (linha < 0) {
+            t.Insert();
+            const auto [serie, numero] = ColunasNota(detalhe);
+            if (t.FieldIndex(serie) >= 0)
+                t.SetValue(serie, c.Value(QStringLiteral("NFS_SERIE")));
+            if (t.FieldIndex(numero) >= 0)
+                t.SetValue(numero, c.Value(QStringLiteral("NFS_IDNFSAIDA")));
+        } else {
+            if (!t.MoveTo(linha))
+                throw EValidacaoNFSaida(QStringLiteral("Selecione o registro a alterar."));
+            t.Edit();
+        }
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v) {
+            QVariant valor = v.value();
+            if (valor.typeId() == QMetaType::QString) {
+                valor = valor.toString().trimmed();
+                if (valor.toString().isEmpty())
+                    valor = QVariant();
+            }
+            t.SetValue(v.key(), valor);
+        }
+        const QDate emissao = c.Value(QStringLiteral("NFS_DTEMISSAO")).toDate();
+        const auto vencimento = [&](const char* coluna) {
+            const QDate d = t.Value(QString::fromLatin1(coluna)).toDate();
+            if (d.isValid() && emissao.isValid() && d < emissao)
+                throw EValidacaoNFSaida(kDataAntesEmissao);
+        };
+        switch (detalhe) {
+            case TDetalheNFSaida::dnDuplicatas:
+                vencimento("DT_VENCIMENTO");
+                if (CampoMoeda(t, QStringLiteral("VALOR")) <= Currency())
+                    throw EValidacaoNFSaida(QStringLiteral("Erro, valor não é válido."));
+                if (Vazio(t.Value(QStringLiteral("NUMERO_DOCUMENTO"))))
+                    throw EValidacaoNFSaida(QStringLiteral("Informe o número da duplicata."));
+                break;
+            case TDetalheNFSaida::dnCartoes:
+                vencimento("CTC_DTVENCIMENTO");
+                break;
+            case TDetalheNFSaida::dnCheques:
+                vencimento("CHR_DTVENCIMENTO");
+                for (const QString& k : ColunasChave(detalhe))
+                    if (Vazio(t.Value(k)))
+                        throw EValidacaoNFSaida(QStringLiteral(
+                            "Informe o banco, a agência, a conta e o número do cheque."));
+                break;
+            case TDetalheNFSaida::dnNotasReferenciadas:
+                t.SetValue(QStringLiteral("CHAVE"),
+                           SoAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString()));
+                ValidarLinhaReferencia(detalhe);
+                break;
+            case TDetalheNFSaida::dnReferenciasManuais:
+                if (CampoInteiro(t, QStringLiteral("NUMERO"), 0) <= 0 ||
+                    Vazio(t.Value(QStringLiteral("SERIE"))))
+                    throw EValidacaoNFSaida(
+                        QStringLiteral("Informe a série e o número da nota referenciada."),
+                        TAbaNFSaida::anNotasReferenciadas);
+                ValidarLinhaReferencia(detalhe);
+                break;
+            case TDetalheNFSaida::dnCupons:
+                ValidarLinhaReferencia(detalhe);
+                break;
+            case TDetalheNFSaida::dnDocumentosAutorizados: {
+                const QString doc = t.Value(QStringLiteral("CPF_CNPJ")).toString();
+                const QString m = platform::fxutil::ValidarCPFouCNPJ(doc);
+                if (!m.isEmpty())
+                    throw EValidacaoNFSaida(m);
+                t.SetValue(QStringLiteral("CPF_CNPJ"), SoAlfanumericos(doc));
+                break;
+            }
+            case TDetalheNFSaida::dnAdicoesDI: {
+                const int adicao = CampoInteiro(t, QStringLiteral("NUMERO_ADICAO"), 0);
+                const int sequencial = CampoInteiro(t, QStringLiteral("SEQUENCIAL"), 0);
+                if (adicao < 1 || adicao > 999)
+                    throw EValidacaoNFSaida(
+                        QStringLiteral("O número da adição deve estar entre 1 e 999."));
+                if (sequencial < 1 || sequencial > 999)
+                    throw EValidacaoNFSaida(
+                        QStringLiteral("O sequencial da adição deve estar entre 1 e 999."));
+                break;
+            }
+            default:
+                break;
+        }
+        const QStringList chave = ColunasChave(detalhe);
+        if (!chave.isEmpty() && RepeteOutraLinha(t, chave))
+            throw EValidacaoNFSaida(QStringLiteral("Este registro já foi informado na nota."));
+        t.Post();
+    } catch (...) {
+        if (t.State() != MemoryTable::RowState::Browse)
+            t.Cancel();
+        t.RevertToSavePoint(marca);
+        throw;
+    }
+    EditarCabecalho(c);
+}
+
+void TEdicaoNFSaida::RemoverLinhaDetalhe(TDetalheNFSaida detalhe, int linha) {
+    MemoryTable& t = FRascunho->ObterDetalhe(detalhe);
+    if (t.State() != MemoryTable::RowState::Browse)
+        t.Cancel();
+    if (!t.MoveTo(linha))
+        return;
+    t.Delete();
+    EditarCabecalho(FRascunho->FCabecalho);
 }
 
 }  // namespace invoicing

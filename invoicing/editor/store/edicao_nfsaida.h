@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/editor/core/cobranca_nfsaida.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/rules/core/devolucao.h"
 #include "platform/base/erro.h"
 
@@ -122,6 +124,23 @@ public:
         std::function<bool(const QString& chave, const std::vector<TItemOrigemDevolucao>& itens,
                            std::vector<TItemSelecionadoDevolucao>& escolhidos)>;
     bool AdicionarNotaOrigemDevolucao(const QString& chave, const TEscolhaItensDevolucao& escolher);
+
+    // The rows typed in the grids of duplicates, card instalments, cheques, references,
+    // import additions and authorised CPF/CNPJ: the typed columns (`valores`) written over the
+    // row at `linha`, or into a new row when `linha` is negative, and posted after the grid's
+    // own checks: a due date before the emission date ("Erro, data não pode ser menor que a
+    // data da emissão"), a duplicate of no value ("Erro, valor não é válido."), the check of a
+    // reference (ValidarLinhaReferencia), the fields of the row's key. A refused row leaves the
+    // table as it was and raises EValidacaoNFSaida.
+    void GravarLinhaDetalhe(TDetalheNFSaida detalhe, int linha, const QVariantMap& valores);
+    void RemoverLinhaDetalhe(TDetalheNFSaida detalhe, int linha);
+    // The check of the referenced-NF-e, coupon or manual row about to be posted (the table's
+    // current row): its kind beside the references present and, for a key, its composition,
+    // a repetition, its print type and, for a complementary note, the issuer.
+    void ValidarLinhaReferencia(TDetalheNFSaida detalhe);
+    // The checks of a key while it is typed (composition, check digit, the kind of its model);
+    // empty when it passes.
+    QString ValidarChaveDigitada(const QString& chave);
 
     // The rule of references for one more document of `tipo` (55, 65, 1, or 2 for a coupon
     // without key) given `quantidade` already present; empty when allowed.

@@ -473,6 +473,178 @@ TEST_F(EdicaoNFSaida, ReturnLinesComeOnlyThroughTheOriginKey) {
     EXPECT_TRUE(e->RecusaRemoverReferencia().isEmpty());
 }
 
+// The rows typed in the billing, import and authorised-document grids are checked before they
+// are posted; a refused row leaves its table as it was, an accepted one carries the note.
+TEST_F(EdicaoNFSaida, TypedRowsAreCheckedBeforeTheyArePosted) {
+    using D = TDetalheNFSaida;
+    const QDate antes = kHoje.addDays(-1), depois = kHoje.addDays(30);
+    struct Caso {
+        D detalhe;
+        QVariantMap valores;
+        const char* mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {D::dnDuplicatas,
+         {{"NUMERO_DOCUMENTO", "NF1/01"}, {"DT_VENCIMENTO", antes}, {"VALOR", VM("10")}},
+         "Erro, data não pode ser menor que a data da emissão"},
+        {D::dnDuplicatas,
+         {{"NUMERO_DOCUMENTO", "NF1/01"}, {"DT_VENCIMENTO", depois}, {"VALOR", VM("0")}},
+         "Erro, valor não é válido."},
+        {D::dnDuplicatas,
+         {{"NUMERO_DOCUMENTO", "NF1/01"}, {"DT_VENCIMENTO", kHoje}, {"VALOR", VM("10")}},
+         ""},
+        {D::dnDuplicatas,
+         {{"NUMERO_DOCUMENTO", "NF1/01"}, {"DT_VENCIMENTO", depois}, {"VALOR", VM("5")}},
+         "Este registro já foi informado na nota."},
+        {D::dnCartoes,
+         {{"CTC_PARCNUMERO", 1}, {"CTC_DTVENCIMENTO", antes}, {"CTC_VALOR", VM("5")}},
+         "Erro, data não pode ser menor que a data da emissão"},
+        {D::dnCheques,
+         {{"CHR_IDBANCO", 1},
+          {"CHR_AGENCIA", "0001"},
+          {"CHR_CONTA", "123"},
+          {"CHR_NUMCHEQUE", "9"},
+          {"CHR_DTVENCIMENTO", antes},
+          {"CHR_VALOR", VM("5")}},
+         "Erro, data não pode ser menor que a data da emissão"},
+        {D::dnCheques,
+         {{"CHR_IDBANCO", 1},
+          {"CHR_AGENCIA", "0001"},
+          {"CHR_CONTA", ""},
+          {"CHR_NUMCHEQUE", "9"},
+          {"CHR_DTVENCIMENTO", depois},
+          {"CHR_VALOR", VM("5")}},
+         "Informe o banco, a agência, a conta e o número do cheque."},
+        {D::dnCheques,
+         {{"CHR_IDBANCO", 1},
+          {"CHR_AGENCIA", "0001"},
+          {"CHR_CONTA", "123"},
+          {"CHR_NUMCHEQUE", "9"},
+          {"CHR_DTVENCIMENTO", depois},
+          {"CHR_VALOR", VM("5")}},
+         ""},
+        {D::dnAdicoesDI,
+         {{"NUMERO_ADICAO", 0}, {"SEQUENCIAL", 1}},
+         "O número da adição deve estar entre 1 e 999."},
+        {D::dnAdicoesDI,
+         {{"NUMERO_ADICAO", 1}, {"SEQUENCIAL", 1000}},
+         "O sequencial da adição deve estar entre 1 e 999."},
+        {D::dnAdicoesDI,
+         {{"NUMERO_ADICAO", 1}, {"SEQUENCIAL", 1}, {"CODIGO_FABRICANTE", "FAB"}},
+         ""},
+        {D::dnAdicoesDI,
+         {{"NUMERO_ADICAO", 1}, {"SEQUENCIAL", 1}},
+         "Este registro já foi informado na nota."},
+        {D::dnDocumentosAutorizados, {{"CPF_CNPJ", "111.444.777-35"}}, ""},
+        {D::dnDocumentosAutorizados,
+         {{"CPF_CNPJ", "11144477735"}},
+         "Este registro já foi informado na nota."},
+    };
+    auto e = Nova();
+    for (const Caso& caso : casos) {
+        MemoryTable& t = e->Rascunho().ObterDetalhe(caso.detalhe);
+        const int antesDoCaso = t.RecordCount();
+        const QString m = Mensagem([&] { e->GravarLinhaDetalhe(caso.detalhe, -1, caso.valores); });
+        EXPECT_EQ(m, QString::fromUtf8(caso.mensagem))
+            << caso.valores.keys().join(',').toStdString();
+        EXPECT_EQ(t.RecordCount(), antesDoCaso + (m.isEmpty() ? 1 : 0));
+        EXPECT_EQ(t.State(), MemoryTable::RowState::Browse);
+    }
+    MemoryTable& autorizados = e->Rascunho().ObterDetalhe(D::dnDocumentosAutorizados);
+    autorizados.First();
+    EXPECT_EQ(autorizados.Value("CPF_CNPJ").toString(), QStringLiteral("11144477735"));
+    EXPECT_FALSE(
+        Mensagem([&] {
+            e->GravarLinhaDetalhe(D::dnDocumentosAutorizados, -1, {{"CPF_CNPJ", "11144477700"}});
+        }).isEmpty());
+    // A changed row is checked as well and keeps its values when refused.
+    MemoryTable& duplicatas = e->Rascunho().ObterDetalhe(D::dnDuplicatas);
+    EXPECT_EQ(Mensagem([&] {
+                  e->GravarLinhaDetalhe(D::dnDuplicatas, 0, {{"VALOR", VM("-1")}});
+              }),
+              QString::fromUtf8("Erro, valor não é válido."));
+    duplicatas.MoveTo(0);
+    EXPECT_EQ(duplicatas.Value("VALOR").value<Currency>(), M("10"));
+    e->GravarLinhaDetalhe(D::dnDuplicatas, 0, {{"VALOR", VM("100")}});
+    EXPECT_EQ(e->PagamentoParcelado().Crediario, M("100"));
+    e->RemoverLinhaDetalhe(D::dnAdicoesDI, 0);
+    EXPECT_TRUE(e->Rascunho().ObterDetalhe(D::dnAdicoesDI).IsEmpty());
+}
+
+// A typed reference runs the row check before it is posted: the key's composition, a repeated
+// key, the kind beside the references present and a complementary note's issuer.
+TEST_F(EdicaoNFSaida, ATypedReferenceIsCheckedBeforeItIsPosted) {
+    using D = TDetalheNFSaida;
+    const QString outra = Chave(QStringLiteral("11444777000161"), 5);
+    const QString propria = Chave(QStringLiteral("11222333000181"), 6);
+    const QString digitoErrado =
+        outra.left(43) + QString::number((outra.right(1).toInt() + 1) % 10);
+    struct Caso {
+        const char* finalidade;
+        D detalhe;
+        QVariantMap valores;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"N",
+         D::dnNotasReferenciadas,
+         {{"CHAVE", outra.left(40)}},
+         "Informe uma chave de acesso com exatamente 44 dígitos."},
+        {"N",
+         D::dnNotasReferenciadas,
+         {{"CHAVE", digitoErrado}},
+         "Chave de acesso inválida. Confira a composição e o dígito verificador."},
+        {"N", D::dnNotasReferenciadas, {{"CHAVE", outra}}, ""},
+        {"N",
+         D::dnNotasReferenciadas,
+         {{"CHAVE", outra}},
+         "Esta chave já foi referenciada na nota."},
+        {"N",
+         D::dnReferenciasManuais,
+         {{"SERIE", 1}, {"NUMERO", 0}, {"UF", "SP"}},
+         "Informe a série e o número da nota referenciada."},
+        {"N",
+         D::dnReferenciasManuais,
+         {{"SERIE", 1}, {"NUMERO", 7}, {"UF", "SP"}},
+         "O fluxo atual não permite referência a nota em papel modelo 1."},
+        {"C",
+         D::dnNotasReferenciadas,
+         {{"CHAVE", outra}},
+         "A nota complementar deve referenciar documento do mesmo emitente."},
+        {"C", D::dnNotasReferenciadas, {{"CHAVE", propria}}, ""},
+        {"C",
+         D::dnNotasReferenciadas,
+         {{"CHAVE", Chave(QStringLiteral("11222333000181"), 7)}},
+         "Esta finalidade permite somente um documento referenciado. Remova a referência atual "
+         "antes de escolher outra."},
+    };
+    std::unique_ptr<TEdicaoNFSaida> e;
+    const char* finalidade = "";
+    for (const Caso& caso : casos) {
+        if (QString::fromLatin1(caso.finalidade) != QString::fromLatin1(finalidade)) {
+            e = Nova();
+            finalidade = caso.finalidade;
+            e->Rascunho().FCabecalho.SetValue("NFS_FINALIDADE", QString::fromLatin1(finalidade));
+        }
+        MemoryTable& t = e->Rascunho().ObterDetalhe(caso.detalhe);
+        const int antes = t.RecordCount();
+        const QString m = Mensagem([&] { e->GravarLinhaDetalhe(caso.detalhe, -1, caso.valores); });
+        EXPECT_EQ(m, QString::fromUtf8(caso.mensagem)) << caso.finalidade;
+        EXPECT_EQ(t.RecordCount(), antes + (m.isEmpty() ? 1 : 0));
+    }
+    // A key shown with the blanks of its groups is stored as digits; changing the one row of a
+    // complementary note does not count it twice.
+    e->GravarLinhaDetalhe(D::dnNotasReferenciadas, 0,
+                          {{"CHAVE", propria.left(4) + QStringLiteral(" ") + propria.mid(4)}});
+    EXPECT_EQ(e->Rascunho().ObterDetalhe(D::dnNotasReferenciadas).Value("CHAVE").toString(),
+              propria);
+    // The key being typed.
+    EXPECT_EQ(e->ValidarChaveDigitada(digitoErrado),
+              QString::fromUtf8(
+                  "Chave de acesso inválida. Confira a composição e o dígito verificador."));
+    EXPECT_EQ(e->ValidarChaveDigitada(outra), QString());
+}
+
 // A commit whose answer is lost leaves Save disabled for good.
 TEST(EdicaoNFSaidaServidor, AnIndeterminateSaveDisablesSaveForGood) {
     teste::BancoNotas banco(testsupport::BancoTeste::Modo::Servidor, "EdicaoServidor");

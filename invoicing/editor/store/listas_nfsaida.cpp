@@ -91,6 +91,41 @@ std::vector<TOpcaoNFSaida> CarregarListaSeletorNFSaida(TListaNFSaida lista,
     return r;
 }
 
+std::vector<TOpcaoNFSaida> CarregarCFOPsOperacao(const QString& tipo, const QString& operacao,
+                                                 const QString& definicao) {
+    framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(definicao));
+    const QString letra = operacao.trimmed().toUpper();
+    c->Open(QStringLiteral("select CFOP_IDCFOP, CFOP_DESCRESUMIDA, CFOP_TIPO, CFOP_OPERACAO from "
+                           "VWCFOP where CFOP_TIPO = :Tipo and (:SemFiltro = 1 or CFOP_OPERACAO "
+                           "in (:Operacao, 'X')) order by CFOP_IDCFOP"),
+            {tipo.trimmed().toUpper(), letra.isEmpty() ? 1 : 0, letra});
+    std::vector<TOpcaoNFSaida> r;
+    for (; !c->Eof(); c->Next()) {
+        const int cfop = c->FieldByName(QStringLiteral("CFOP_IDCFOP")).AsInteger();
+        const QString d = c->FieldByName(QStringLiteral("CFOP_DESCRESUMIDA")).AsString().trimmed();
+        r.push_back(
+            {cfop,
+             d.isEmpty() ? QString::number(cfop) : QStringLiteral("%1 - %2").arg(cfop).arg(d),
+             {}});
+    }
+    return r;
+}
+
+QString OperacaoDestinoNFSaida(const QVariant& destino) {
+    if (destino.isNull() || destino.toString().trimmed().isEmpty())
+        return QString();
+    switch (destino.toInt()) {
+        case 0:
+            return QStringLiteral("D");
+        case 1:
+            return QStringLiteral("F");
+        case 2:
+            return QStringLiteral("E");
+        default:
+            return QString();
+    }
+}
+
 std::vector<TOpcaoNFSaida> CarregarCidadesUF(const QString& uf, const QString& definicao) {
     framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(definicao));
     c->Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where CID_UF "

@@ -53,6 +53,15 @@ struct TOpcaoNFSaida {
 std::vector<TOpcaoNFSaida> CarregarListaSeletorNFSaida(
     TListaNFSaida lista, const QString& definicao = framework::kDefinicaoConexao);
 
+// The CFOPs of a note type ("E" or "S") for the operation letter of its destination ("D"
+// inside the state, "F" outside it, "E" abroad), with those of any operation ("X"); an empty
+// letter lists every CFOP of the type. The text is the code and the short description.
+std::vector<TOpcaoNFSaida> CarregarCFOPsOperacao(
+    const QString& tipo, const QString& operacao,
+    const QString& definicao = framework::kDefinicaoConexao);
+// The operation letter of a destination (`NFS_DESTINO` 0, 1, 2); empty for any other value.
+QString OperacaoDestinoNFSaida(const QVariant& destino);
+
 // The cities of a state, by name (code = the IBGE code).
 std::vector<TOpcaoNFSaida> CarregarCidadesUF(
     const QString& uf, const QString& definicao = framework::kDefinicaoConexao);

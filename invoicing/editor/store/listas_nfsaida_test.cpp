@@ -47,5 +47,42 @@ TEST(ListasNFSaida, NaturesComeFromEarlierNotesOfTheSeriesAndTypeMostRecentFirst
     EXPECT_FALSE(LerUFsClienteEmpresa(8, b.Definicao()).Encontrado);
 }
 
+// The CFOPs of the note's type for the operation of its destination, with those valid for any
+// operation; no letter lists the whole type.
+TEST(ListasNFSaida, CFOPsFollowTheTypeAndTheDestinationsOperation) {
+    teste::BancoNotas b;
+    b.Exec("delete from TBCFOP");
+    struct {
+        int CFOP;
+        const char *Tipo, *Operacao, *Descricao;
+    } cfops[] = {{5102, "S", "D", "VENDA"},
+                 {6102, "S", "F", "VENDA FORA"},
+                 {7102, "S", "E", "EXPORTACAO"},
+                 {5949, "S", "X", "OUTRA"},
+                 {1202, "E", "D", "DEVOLUCAO"}};
+    for (const auto& c : cfops)
+        b.Exec(
+            "insert into TBCFOP (CFOP_IDCFOP, CFOP_TIPO, CFOP_OPERACAO, CFOP_DESCRESUMIDA) "
+            "values (:C, :T, :O, :D)",
+            {c.CFOP, QString::fromLatin1(c.Tipo), QString::fromLatin1(c.Operacao),
+             QString::fromLatin1(c.Descricao)});
+    const auto codigos = [&](const char* tipo, const QVariant& destino) {
+        QList<int> r;
+        for (const TOpcaoNFSaida& o : CarregarCFOPsOperacao(
+                 QString::fromLatin1(tipo), OperacaoDestinoNFSaida(destino), b.Definicao()))
+            r << o.Codigo.toInt();
+        return r;
+    };
+    EXPECT_EQ(codigos("S", 0), (QList<int>{5102, 5949}));
+    EXPECT_EQ(codigos("S", 1), (QList<int>{5949, 6102}));
+    EXPECT_EQ(codigos("S", 2), (QList<int>{5949, 7102}));
+    EXPECT_EQ(codigos("S", QVariant()), (QList<int>{5102, 5949, 6102, 7102}));
+    EXPECT_EQ(codigos("E", 0), QList<int>{1202});
+    EXPECT_EQ(CarregarCFOPsOperacao(QStringLiteral("S"), QStringLiteral("D"), b.Definicao())
+                  .front()
+                  .Texto,
+              QStringLiteral("5102 - VENDA"));
+}
+
 }  // namespace
 }  // namespace invoicing

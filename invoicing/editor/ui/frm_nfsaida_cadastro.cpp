@@ -19,6 +19,8 @@
 #include "platform/db/memory_table.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/grade_dados.h"
+#include "registrations/carriers/store/sessao_transportadora.h"
+#include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include <QButtonGroup>
@@ -165,7 +167,9 @@ void MarcarOpcao(QButtonGroup* g, const QString& codigo) {
 
 bool Sim(QWidget* pai, const QString& titulo, const QString& mensagem, int botaoDefault = 0) {
     Q_UNUSED(pai);
-    return framework::TMensagemControl::ShowConfirmacaoComTitulo(titulo, mensagem, botaoDefault) ==
+    // 1: "No" is the default button.
+    return framework::TMensagemControl::ShowConfirmacaoComTitulo(
+               titulo, mensagem, botaoDefault == 1 ? framework::MB_DEFBUTTON2 : 0) ==
            framework::mrYes;
 }
 
@@ -214,6 +218,7 @@ TfrmNFSaidaCadastro::TfrmNFSaidaCadastro(QWidget* AOwner, bool Novo, int Numero,
     ExibirCabecalho();
     ExibirGrades();
     CarregarNaturezas();
+    CarregarCFOPs();
     {
         const int cliente = TextoCabecalho(QStringLiteral("NFS_IDCLIENTE")).toInt();
         if (cliente > 0)
@@ -303,6 +308,8 @@ void TfrmNFSaidaCadastro::CampoCombo(QComboBox* Combo, const QString& Coluna) {
         DefinirCabecalho(Coluna, Combo->currentData());
         if (Coluna == QLatin1String("NFS_IDVENDEDOR"))
             ValidarCliente(QString::number(SeletorCliente->CodigoAtual()));
+        if (Coluna == QLatin1String("NFS_DESTINO"))
+            CarregarCFOPs();
         if (Coluna == QLatin1String("NFS_IDPARCELAMENTO") || Coluna == QLatin1String("NFS_DESTINO"))
             AplicarRegras();
     });
@@ -616,7 +623,47 @@ QWidget* TfrmNFSaidaCadastro::MontarLocal(const QString& Prefixo, QComboBox*& UF
     return aba;
 }
 
+TEditorLinhaNFSaida* TfrmNFSaidaCadastro::EditorLinha(
+    TDetalheNFSaida Detalhe, platform::ui::TGradeDados* Grade,
+    const QVector<TEditorLinhaNFSaida::TCampo>& Campos, const QString& TextoIncluir, QWidget* Pai) {
+    auto* e = new TEditorLinhaNFSaida(
+        FEdicao->Rascunho().ObterDetalhe(Detalhe), Grade, Campos,
+        [this, Detalhe](int linha, const QVariantMap& valores) {
+            FEdicao->GravarLinhaDetalhe(Detalhe, linha, valores);
+        },
+        [this](const QString& m) { AvisarValidacao(m); }, TextoIncluir, Pai);
+    e->setObjectName(QStringLiteral("edl") + Grade->objectName().mid(3));
+    e->DefinirAoGravar([this] {
+        ExibirGrades();
+        AplicarRegras();
+    });
+    return e;
+}
+
+void TfrmNFSaidaCadastro::RemoverLinhaClick(TDetalheNFSaida Detalhe) {
+    MemoryTable& t = FEdicao->Rascunho().ObterDetalhe(Detalhe);
+    if (t.IsEmpty() || !FEdicao->SalvarHabilitado())
+        return;
+    FEdicao->RemoverLinhaDetalhe(Detalhe, qMax(t.RecNo(), 0));
+    ExibirGrades();
+    AplicarRegras();
+}
+
+void TfrmNFSaidaCadastro::RemoverAdicaoClick() {
+    MemoryTable& t = FEdicao->Rascunho().ObterDetalhe(TDetalheNFSaida::dnAdicoesDI);
+    if (t.IsEmpty() || !FEdicao->SalvarHabilitado())
+        return;
+    if (!Sim(this, QStringLiteral("Excluir"),
+             QStringLiteral("%1, deseja realmente excluir o Registro selecionado?")
+                 .arg(NomeUsuario()),
+             1))
+        return;
+    RemoverLinhaClick(TDetalheNFSaida::dnAdicoesDI);
+}
+
 void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
+    using T = TEditorLinhaNFSaida::TTipo;
+    using D = TDetalheNFSaida;
     TRascunhoNFSaidaFireDAC& r = FEdicao->Rascunho();
     const auto botao = [](QWidget* pai, const QString& texto, const char* nome) {
         auto* b = new QPushButton(texto, pai);
@@ -711,6 +758,21 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
             grade(r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas), tbsEletronica,
                   "grdReferenciadas", {{QStringLiteral("CHAVE"), QStringLiteral("Chave"), 360}});
         ve->addWidget(grdReferenciadas);
+        edlReferenciadas = EditorLinha(
+            D::dnNotasReferenciadas, grdReferenciadas,
+            {{QStringLiteral("CHAVE"), QStringLiteral("Chave de acesso"), T::tcTexto, 54}},
+            QStringLiteral("Incluir chave"), tbsEletronica);
+        ve->addWidget(edlReferenciadas);
+        // The key is checked while it is typed; the row check runs again when it is posted.
+        connect(edlReferenciadas->Texto(QStringLiteral("CHAVE")), &QLineEdit::textEdited, this,
+                [this](const QString& t) {
+                    QString digitos;
+                    for (const QChar c : t)
+                        if (!c.isSpace())
+                            digitos += c;
+                    edlReferenciadas->lbAviso->setText(
+                        digitos.size() >= 44 ? FEdicao->ValidarChaveDigitada(digitos) : QString());
+                });
         pgReferencias->addTab(tbsEletronica, QString::fromUtf8("Eletrônica"));
         tbsManual = new QWidget(pgReferencias);
         auto* vm = new QVBoxLayout(tbsManual);
@@ -722,6 +784,17 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
                    {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 140},
                    {QStringLiteral("UF"), QStringLiteral("UF"), 40}});
         vm->addWidget(grdManuais);
+        edlManuais =
+            EditorLinha(D::dnReferenciasManuais, grdManuais,
+                        {{QString::fromUtf8("SERIE"), QString::fromUtf8("Série"), T::tcInteiro, 3},
+                         {QStringLiteral("NUMERO"), QString::fromUtf8("Número"), T::tcInteiro, 9},
+                         {QStringLiteral("DT_EMISSAO"), QStringLiteral("Data"), T::tcData},
+                         {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), T::tcTexto, 18},
+                         {QStringLiteral("UF"), QStringLiteral("UF"), T::tcLista, 2,
+                          CarregarListaSeletorNFSaida(TListaNFSaida::lnUFs, FDefinicao)}},
+                        QStringLiteral("Incluir"), tbsManual);
+        edlManuais->DefinirSomenteEdicao(true);
+        vm->addWidget(edlManuais);
         pgReferencias->addTab(tbsManual, QStringLiteral("Manual"));
         v->addWidget(pgReferencias, 1);
         auto* b = new QHBoxLayout;
@@ -750,6 +823,13 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
                    {QStringLiteral("DT_VENCIMENTO"), QStringLiteral("Vencimento"), 100},
                    {QStringLiteral("VALOR"), QStringLiteral("Valor"), 100, TResumoColuna::rcSoma}});
         v->addWidget(grdDuplicatas, 1);
+        edlDuplicatas = EditorLinha(
+            D::dnDuplicatas, grdDuplicatas,
+            {{QStringLiteral("NUMERO_DOCUMENTO"), QString::fromUtf8("Número"), T::tcTexto, 20},
+             {QStringLiteral("DT_VENCIMENTO"), QStringLiteral("Vencimento"), T::tcData},
+             {QStringLiteral("VALOR"), QStringLiteral("Valor"), T::tcValor}},
+            QStringLiteral("Incluir"), tbsCobranca);
+        v->addWidget(edlDuplicatas);
         auto* b = new QHBoxLayout;
         b->addWidget(new QLabel(QStringLiteral("Parcelamento"), tbsCobranca));
         cbParcelamento = new QComboBox(tbsCobranca);
@@ -824,6 +904,13 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
              {QStringLiteral("CTC_DTVENCIMENTO"), QStringLiteral("Vencimento"), 100},
              {QStringLiteral("CTC_VALOR"), QStringLiteral("Valor"), 100, TResumoColuna::rcSoma}});
         v->addWidget(grdCartao, 1);
+        edlCartao = EditorLinha(
+            D::dnCartoes, grdCartao,
+            {{QStringLiteral("CTC_DTVENCIMENTO"), QStringLiteral("Vencimento"), T::tcData},
+             {QStringLiteral("CTC_VALOR"), QStringLiteral("Valor"), T::tcValor}},
+            QStringLiteral("Incluir"), tbsCartao);
+        edlCartao->DefinirSomenteEdicao(true);
+        v->addWidget(edlCartao);
         connect(btProcessarCartao, &QPushButton::clicked, this, [this] { ProcessarCartaoClick(); });
         connect(btLimparCartao, &QPushButton::clicked, this, [this] { LimparCartaoClick(); });
         connect(btRemoverCartao, &QPushButton::clicked, this, [this] { RemoverCartaoClick(); });
@@ -844,6 +931,25 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
              {QStringLiteral("CHR_VALOR"), QStringLiteral("Valor"), 100, TResumoColuna::rcSoma},
              {QStringLiteral("CHR_OBSERVACAO"), QString::fromUtf8("Observação"), 200}});
         v->addWidget(grdCheques, 1);
+        edlCheques = EditorLinha(
+            D::dnCheques, grdCheques,
+            {{QStringLiteral("CHR_IDBANCO"), QStringLiteral("Banco"), T::tcLista, 0,
+              CarregarListaSeletorNFSaida(TListaNFSaida::lnBancos, FDefinicao)},
+             {QStringLiteral("CHR_AGENCIA"), QString::fromUtf8("Agência"), T::tcTexto, 10},
+             {QStringLiteral("CHR_CONTA"), QStringLiteral("Conta"), T::tcTexto, 15},
+             {QStringLiteral("CHR_NUMCHEQUE"), QString::fromUtf8("Número"), T::tcTexto, 15},
+             {QStringLiteral("CHR_DTVENCIMENTO"), QStringLiteral("Vencimento"), T::tcData},
+             {QStringLiteral("CHR_VALOR"), QStringLiteral("Valor"), T::tcValor},
+             {QStringLiteral("CHR_OBSERVACAO"), QString::fromUtf8("Observação"), T::tcTexto, 200}},
+            QStringLiteral("Incluir"), tbsCheque);
+        v->addWidget(edlCheques);
+        auto* b = new QHBoxLayout;
+        btRemoverCheque = botao(tbsCheque, QStringLiteral("Remover"), "btRemoverCheque");
+        b->addStretch(1);
+        b->addWidget(btRemoverCheque);
+        v->addLayout(b);
+        connect(btRemoverCheque, &QPushButton::clicked, this,
+                [this] { RemoverLinhaClick(D::dnCheques); });
     }
     pgPrincipal->addTab(tbsCheque, QStringLiteral("Cheque"));
 
@@ -864,11 +970,10 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
         });
         v->addWidget(g);
         auto* gl = new QGridLayout;
-        cbTransportadora = new QComboBox(tbsTransportadora);
-        cbTransportadora->setObjectName(QStringLiteral("cbTransportadora"));
-        CampoCombo(cbTransportadora, QStringLiteral("NFS_IDTRANSPORTADORA"));
+        SeletorTransportadora = new registrations::TfraSeletorTransportadora(tbsTransportadora);
+        SeletorTransportadora->setObjectName(QStringLiteral("SeletorTransportadora"));
         gl->addWidget(new QLabel(QStringLiteral("Transportadora"), tbsTransportadora), 0, 0);
-        gl->addWidget(cbTransportadora, 1, 0, 1, 3);
+        gl->addWidget(SeletorTransportadora, 1, 0, 1, 3);
         const struct {
             const char* Coluna;
             const char* Titulo;
@@ -928,6 +1033,24 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
                    {QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("Pedido"), 100},
                    {QStringLiteral("NUMERO_ITEM_PEDIDO"), QStringLiteral("Item"), 60}});
         v->addWidget(grdAdicoes, 1);
+        edlAdicoes = EditorLinha(
+            D::dnAdicoesDI, grdAdicoes,
+            {{QStringLiteral("NUMERO_ADICAO"), QString::fromUtf8("Adição"), T::tcInteiro, 3},
+             {QStringLiteral("SEQUENCIAL"), QStringLiteral("Sequencial"), T::tcInteiro, 3},
+             {QStringLiteral("CODIGO_FABRICANTE"), QStringLiteral("Fabricante"), T::tcListaTexto,
+              60, CarregarListaSeletorNFSaida(TListaNFSaida::lnFabricantesDI, FDefinicao)},
+             {QStringLiteral("VL_DESCONTO"), QStringLiteral("Desconto"), T::tcValor},
+             {QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("Pedido"), T::tcTexto, 15},
+             {QStringLiteral("NUMERO_ITEM_PEDIDO"), QStringLiteral("Item"), T::tcInteiro, 6}},
+            QStringLiteral("Incluir"), tbsImportacao);
+        v->addWidget(edlAdicoes);
+        auto* b = new QHBoxLayout;
+        btRemoverAdicao =
+            botao(tbsImportacao, QString::fromUtf8("Remover Adição"), "btRemoverAdicao");
+        b->addStretch(1);
+        b->addWidget(btRemoverAdicao);
+        v->addLayout(b);
+        connect(btRemoverAdicao, &QPushButton::clicked, this, [this] { RemoverAdicaoClick(); });
     }
     pgPrincipal->addTab(tbsImportacao, QString::fromUtf8("Decl. Importação"));
 
@@ -996,6 +1119,18 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
                                tbsInfComplementares, "grdAutorizados",
                                {{QStringLiteral("CPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 160}});
         v->addWidget(grdAutorizados);
+        edlAutorizados = EditorLinha(
+            D::dnDocumentosAutorizados, grdAutorizados,
+            {{QStringLiteral("CPF_CNPJ"), QStringLiteral("CPF ou CNPJ"), T::tcTexto, 18}},
+            QStringLiteral("Incluir pessoa autorizada"), tbsInfComplementares);
+        auto* b = new QHBoxLayout;
+        btRemoverAutorizado =
+            botao(tbsInfComplementares, QStringLiteral("Remover"), "btRemoverAutorizado");
+        b->addWidget(edlAutorizados, 1);
+        b->addWidget(btRemoverAutorizado);
+        v->addLayout(b);
+        connect(btRemoverAutorizado, &QPushButton::clicked, this,
+                [this] { RemoverLinhaClick(D::dnDocumentosAutorizados); });
     }
     pgPrincipal->addTab(tbsInfComplementares, QStringLiteral("&Inf. complementares"));
 
@@ -1052,7 +1187,22 @@ void TfrmNFSaidaCadastro::CarregarListas() {
     Preencher(cbEntregaUF, ufs);
     Preencher(cbRetiradaUF, ufs);
     Preencher(cbVendedor, ler(L::lnVendedores));
-    Preencher(cbTransportadora, ler(L::lnTransportadoras));
+    // The carriers are the tab's own catalogue, reloaded when the registry's list moved.
+    {
+        platform::db::Connection conexao(FDefinicao);
+        registrations::CarregarListaTransportadoras(conexao, FTransportadoras);
+    }
+    SeletorTransportadora->ConfigurarCatalogo(
+        &FEdicao->Rascunho().FCabecalho, QStringLiteral("NFS_IDTRANSPORTADORA"), &FTransportadoras,
+        [this](QObject*) {
+            platform::db::Connection conexao(FDefinicao);
+            registrations::CarregarListaTransportadoras(conexao, FTransportadoras);
+        },
+        [this](QObject*) {
+            MemoryTable& c = FEdicao->Rascunho().FCabecalho;
+            if (!FCarregando && !c.IsEmpty() && c.State() == MemoryTable::RowState::Browse)
+                c.Edit();
+        });
     Preencher(cbFormaPagamento, ler(L::lnFinalizadoras), false);
     FParcelamentos = ler(L::lnParcelamentos);
     Preencher(cbParcelamento, FParcelamentos);
@@ -1084,6 +1234,15 @@ void TfrmNFSaidaCadastro::CarregarNaturezas() {
                                             : atual);
     FSerieNaturezas = serie;
     FTipoNaturezas = tipo;
+}
+
+void TfrmNFSaidaCadastro::CarregarCFOPs() {
+    FCFOPs = CarregarCFOPsOperacao(
+        TextoCabecalho(QStringLiteral("NFS_TIPO")),
+        OperacaoDestinoNFSaida(FEdicao->Rascunho().FCabecalho.Value(QStringLiteral("NFS_DESTINO"))),
+        FDefinicao);
+    if (auto* item = qobject_cast<TfrmNFSaidaItemCadastro*>(FEditorDetalhe))
+        item->DefinirCFOPs(FCFOPs);
 }
 
 void TfrmNFSaidaCadastro::CarregarCidades(const QString& Prefixo, QComboBox* Cidade) {
@@ -1127,6 +1286,7 @@ void TfrmNFSaidaCadastro::ExibirCabecalho() {
     chkConsumidorFinal->setChecked(TextoCabecalho(QStringLiteral("NFS_CONSUMIDORFINAL")) ==
                                    QLatin1String("1"));
     SeletorCliente->AtualizarExibicao();
+    SeletorTransportadora->AtualizarExibicao();
     FCarregando = carregando;
 }
 
@@ -1175,7 +1335,7 @@ void TfrmNFSaidaCadastro::AplicarRegras() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              grpTipoEmissao, grpNota, grpImposto, cbMensagem, edComplemento,
              rgFrete->buttons().value(0) ? rgFrete->buttons().value(0)->parentWidget() : nullptr,
-             cbTransportadora, cbParcelamento, grdDuplicatas, tbsPagamento})
+             SeletorTransportadora, cbParcelamento, grdDuplicatas, tbsPagamento})
         if (w)
             w->setEnabled(e.Editavel);
     for (QAbstractButton* b : rgTipo->buttons())
@@ -1202,6 +1362,18 @@ void TfrmNFSaidaCadastro::AplicarRegras() {
         visivel(tbsImportacao, e.ExteriorVisivel);
     visivel(tbsExportacao, e.ExteriorVisivel);
     btNovoItem->setEnabled(e.NovoItemHabilitado);
+    {
+        TRascunhoNFSaidaFireDAC& r = FEdicao->Rascunho();
+        for (TEditorLinhaNFSaida* l : {edlDuplicatas, edlCartao, edlCheques, edlReferenciadas,
+                                       edlManuais, edlAdicoes, edlAutorizados})
+            l->DefinirHabilitado(e.Editavel);
+        btRemoverCheque->setEnabled(e.Editavel &&
+                                    !r.ObterDetalhe(TDetalheNFSaida::dnCheques).IsEmpty());
+        btRemoverAdicao->setEnabled(e.Editavel &&
+                                    !r.ObterDetalhe(TDetalheNFSaida::dnAdicoesDI).IsEmpty());
+        btRemoverAutorizado->setEnabled(
+            e.Editavel && !r.ObterDetalhe(TDetalheNFSaida::dnDocumentosAutorizados).IsEmpty());
+    }
     btRemoverItem->setEnabled(e.RemoverItemHabilitado);
     btEditarItem->setEnabled(e.EditarItemHabilitado);
     AtualizarRestricoesReferencia();
@@ -1254,6 +1426,7 @@ void TfrmNFSaidaCadastro::TipoAlterado() {
         return;
     DefinirCabecalho(QStringLiteral("NFS_TIPO"), CodigoOpcao(rgTipo));
     CarregarNaturezas();
+    CarregarCFOPs();
     AplicarRegras();
 }
 
@@ -1322,7 +1495,12 @@ void TfrmNFSaidaCadastro::ValidarCliente(const QString& Codigo) {
     const int destino = DestinoOperacaoNFSaida(u.UFEmpresa, u.UFCliente,
                                                TextoCabecalho(QStringLiteral("ENTREGA_UF")),
                                                TextoCabecalho(QStringLiteral("RETIRADA_UF")));
+    const bool mudouDestino =
+        FEdicao->Rascunho().FCabecalho.Value(QStringLiteral("NFS_DESTINO")).toString() !=
+        QString::number(destino);
     DefinirCabecalho(QStringLiteral("NFS_DESTINO"), destino);
+    if (mudouDestino)
+        CarregarCFOPs();
     const bool carregando = FCarregando;
     FCarregando = true;
     Selecionar(cbDestino, destino);
@@ -1474,6 +1652,7 @@ void TfrmNFSaidaCadastro::AbrirEditorItem(bool Novo) {
             FPainelEditor, [this] { CalcularNotaFiscal(); }, FUltimoCFOP, Novo, FEdicao->Rascunho(),
             d, FDefinicao);
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->DefinirCFOPs(FCFOPs);
         editor->DefinirAoFechar([this, editor](bool alterou) {
             FUltimoCFOP = editor->Edicao().UltimoCFOP();
             FecharEditorItem(alterou);
@@ -1548,14 +1727,18 @@ void TfrmNFSaidaCadastro::AtualizarSeletorCliente() {
 void TfrmNFSaidaCadastro::AtualizarAoAtivarAba() {
     AtualizarSeletorCliente();
     try {
-        const QVariant atual = cbTransportadora->currentData();
-        Preencher(cbTransportadora,
-                  CarregarListaSeletorNFSaida(TListaNFSaida::lnTransportadoras, FDefinicao));
-        Selecionar(cbTransportadora, atual);
+        if (SeletorTransportadora->ListaDesatualizada())
+            SeletorTransportadora->AtualizarLista();
     } catch (const std::exception& e) {
         ExibirMensagem(
             QString::fromUtf8("Não foi possível atualizar a lista de transportadoras. ") +
             platform::db::ErrorText(e));
+    }
+    try {
+        CarregarCFOPs();
+    } catch (const std::exception& e) {
+        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de CFOPs. ") +
+                       platform::db::ErrorText(e));
     }
     if (FEditorDetalhe)
         FEditorDetalhe->AtualizarAoAtivarAba();
@@ -1577,20 +1760,26 @@ void TfrmNFSaidaCadastro::AdicionarCupomClick() {
             ProcuraCupom() ? ProcuraCupom()() : TfrmNFSaidaProcurarCupom::ProcurarCupomFiscal();
         if (cupons.empty())
             return;
-        pbCupons->setMaximum(int(cupons.size()));
+        const QString espera = QStringLiteral("Aguarde, adicionando cupom(s) selecionado(s)...");
+        const int total = int(cupons.size());
+        pbCupons->setMaximum(total);
         pbCupons->setValue(0);
         pbCupons->show();
+        framework::TMensagemControl::ShowAguardar(espera, 0, total);
         int feitos = 0, ultimo = -1;
-        FEdicao->ImportarCupons(cupons, [this, &feitos, &ultimo](int coo, int item) {
+        FEdicao->ImportarCupons(cupons, [&](int coo, int item) {
             if (coo != ultimo) {
                 ultimo = coo;
                 pbCupons->setValue(++feitos);
+                framework::TMensagemControl::ShowAguardar(espera, feitos, total);
             }
             lbOrientacaoCupom->setText(
                 QStringLiteral("Processando cupom %1, item %2").arg(coo).arg(item));
         });
+        framework::TMensagemControl::FecharAguardar();
         pbCupons->hide();
     } catch (const platform::base::EErro& e) {
+        framework::TMensagemControl::FecharAguardar();
         pbCupons->hide();
         ExibirGrades();
         AplicarRegras();
@@ -1659,14 +1848,8 @@ void TfrmNFSaidaCadastro::AdicionarReferenciaClick() {
                                                            e.Mensagem());
                 }
             } else {
-                MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
-                nfe.Append();
-                nfe.SetValue(QStringLiteral("SERIE"),
-                             r.FCabecalho.Value(QStringLiteral("NFS_SERIE")));
-                nfe.SetValue(QStringLiteral("ID_NFSAIDA"),
-                             r.FCabecalho.Value(QStringLiteral("NFS_IDNFSAIDA")));
-                nfe.SetValue(QStringLiteral("CHAVE"), escolhida.Chave);
-                nfe.Post();
+                FEdicao->GravarLinhaDetalhe(TDetalheNFSaida::dnNotasReferenciadas, -1,
+                                            {{QStringLiteral("CHAVE"), escolhida.Chave}});
             }
         } else {
             MemoryTable& m = r.ObterDetalhe(TDetalheNFSaida::dnReferenciasManuais);
@@ -1676,15 +1859,10 @@ void TfrmNFSaidaCadastro::AdicionarReferenciaClick() {
             const TReferenciaEscolhida escolhida = procurar(QStringLiteral("01"));
             if (escolhida.Numero <= 0 || escolhida.UF.isEmpty())
                 return;
-            m.Append();
-            m.SetValue(QStringLiteral("NFS_SERIE"),
-                       r.FCabecalho.Value(QStringLiteral("NFS_SERIE")));
-            m.SetValue(QStringLiteral("NFS_IDNFSAIDA"),
-                       r.FCabecalho.Value(QStringLiteral("NFS_IDNFSAIDA")));
-            m.SetValue(QStringLiteral("UF"), escolhida.UF);
-            m.SetValue(QStringLiteral("NUMERO"), escolhida.Numero);
-            m.SetValue(QStringLiteral("SERIE"), escolhida.Serie);
-            m.Post();
+            FEdicao->GravarLinhaDetalhe(TDetalheNFSaida::dnReferenciasManuais, -1,
+                                        {{QStringLiteral("UF"), escolhida.UF},
+                                         {QStringLiteral("NUMERO"), escolhida.Numero},
+                                         {QStringLiteral("SERIE"), escolhida.Serie}});
         }
     } catch (const platform::base::EErro& e) {
         framework::TMensagemControl::ShowErro(e.Mensagem());

@@ -3,6 +3,8 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "invoicing/editor/store/edicao_nfsaida.h"
 #include "invoicing/editor/store/listas_nfsaida.h"
+#include "invoicing/editor/ui/editor_linha_nfsaida.h"
+#include "platform/db/memory_table.h"
 
 #include <QDate>
 #include <functional>
@@ -25,7 +27,8 @@ class TGradeDados;
 }
 namespace registrations {
 class TfraSeletorCliente;
-}
+class TfraSeletorTransportadora;
+}  // namespace registrations
 
 namespace invoicing {
 
@@ -191,12 +194,28 @@ public:
     platform::ui::TGradeDados* grdCheques = nullptr;
 
     QButtonGroup* rgFrete = nullptr;
-    QComboBox* cbTransportadora = nullptr;
+    registrations::TfraSeletorTransportadora* SeletorTransportadora = nullptr;
     platform::ui::TGradeDados* grdAdicoes = nullptr;
+    QPushButton* btRemoverAdicao = nullptr;
     QComboBox* cbMensagem = nullptr;
     QPlainTextEdit* edComplemento = nullptr;
     QPlainTextEdit* edObservacao = nullptr;
     platform::ui::TGradeDados* grdAutorizados = nullptr;
+    QPushButton* btRemoverAutorizado = nullptr;
+    QPushButton* btRemoverCheque = nullptr;
+
+    // The typed rows of the grids (below each grid).
+    TEditorLinhaNFSaida* edlDuplicatas = nullptr;
+    TEditorLinhaNFSaida* edlCartao = nullptr;
+    TEditorLinhaNFSaida* edlCheques = nullptr;
+    TEditorLinhaNFSaida* edlReferenciadas = nullptr;
+    TEditorLinhaNFSaida* edlManuais = nullptr;
+    TEditorLinhaNFSaida* edlAdicoes = nullptr;
+    TEditorLinhaNFSaida* edlAutorizados = nullptr;
+
+    // The CFOPs offered to the lines: those of the note's type for its destination.
+    const std::vector<TOpcaoNFSaida>& CFOPs() const { return FCFOPs; }
+    void CarregarCFOPs();
 
     QComboBox* cbFormaPagamento = nullptr;
     QLineEdit* edValorPagamento = nullptr;
@@ -230,6 +249,11 @@ private:
     void LocalUFAlterada(const QString& Prefixo);
     void Salvar();
     void MostrarAba(TAbaNFSaida Aba, const QString& Campo);
+    TEditorLinhaNFSaida* EditorLinha(TDetalheNFSaida Detalhe, platform::ui::TGradeDados* Grade,
+                                     const QVector<TEditorLinhaNFSaida::TCampo>& Campos,
+                                     const QString& TextoIncluir, QWidget* Pai);
+    void RemoverAdicaoClick();
+    void RemoverLinhaClick(TDetalheNFSaida Detalhe);
 
     QString FDefinicao;
     std::unique_ptr<TEdicaoNFSaida> FEdicao;
@@ -240,6 +264,8 @@ private:
     QString FUFEntrega, FUFRetirada;
     QString FUFCliente;  // the client's state, read when the client changes
     std::vector<TOpcaoNFSaida> FParcelamentos;
+    std::vector<TOpcaoNFSaida> FCFOPs;
+    platform::db::MemoryTable FTransportadoras;
     framework::TfrmBasicaCadastroAba* FEditorDetalhe = nullptr;
     QWidget* FFocoAntesDoEditor = nullptr;
     QWidget* FPainelEditor = nullptr;

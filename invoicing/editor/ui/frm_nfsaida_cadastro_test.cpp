@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,15 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/testing/servico_teste.h"
+#include "invoicing/editor/ui/editor_linha_nfsaida.h"
 #include "invoicing/editor/ui/frm_nfsaida_item_cadastro.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/store/consulta_cupom_fiscal.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "platform/db/memory_table.h"
+#include "platform/ui/grade_dados.h"
 #include "products/product/ui/fra_seletor_produto.h"
+#include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include <QCoreApplication>
@@ -79,6 +84,7 @@ protected:
         TfrmNFSaidaCadastro::DefinirHoje({});
         TfrmNFSaidaCadastro::DefinirProcuraReferencia({});
         TfrmNFSaidaCadastro::DefinirEscolhaDevolucao({});
+        TfrmNFSaidaCadastro::DefinirProcuraCupom({});
         ServicoMensagensTest::TearDown();
     }
 
@@ -226,6 +232,9 @@ TEST_F(FrmNFSaidaCadastro, AStoredEmittedNoteOpensReadOnly) {
     EXPECT_FALSE(j->btNovoItem->isEnabled());
     EXPECT_FALSE(j->btRemoverItem->isEnabled());
     EXPECT_TRUE(j->btEditarItem->isEnabled());
+    for (TEditorLinhaNFSaida* l :
+         {j->edlDuplicatas, j->edlCheques, j->edlReferenciadas, j->edlAdicoes, j->edlAutorizados})
+        EXPECT_FALSE(l->isEnabled()) << l->objectName().toStdString();
     EXPECT_EQ(j->edChave->text(),
               QStringLiteral("3526 0511 2223 3300 0181 5500 1000 0000 7711 2345 6780"));
     EXPECT_EQ(j->lbContadorItens->text(), QStringLiteral("1 de 1 item(s)"));
@@ -368,6 +377,404 @@ TEST_F(FrmNFSaidaCadastro, TheSaveRefusesThenStoresTheNoteOnce) {
     EXPECT_TRUE(j->HouveCadastro());
     EXPECT_FALSE(j->btConfirma->isEnabled());
     EXPECT_EQ(banco_->Scalar("select count(*) from TBNFSAIDAPAGAMENTO").toInt(), 1);
+}
+
+// Types the editors of a grid's row and posts it with "Gravar".
+void Digitar(TEditorLinhaNFSaida& e, const std::vector<std::pair<const char*, const char*>>& v) {
+    for (const auto& [coluna, texto] : v) {
+        QWidget* w = e.Editor(QString::fromLatin1(coluna));
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8(texto)));
+            continue;
+        }
+        QLineEdit* ed = e.Texto(QString::fromLatin1(coluna));
+        ed->setText(QString::fromUtf8(texto));
+        emit ed->textEdited(ed->text());
+    }
+}
+
+// A valid access key of that CNPJ, model 55.
+QString ChaveDe(const QString& cnpj, int numero) {
+    const QString c43 = QStringLiteral("352605") + cnpj + QStringLiteral("55001") +
+                        QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')) +
+                        QStringLiteral("112345678");
+    int digito = 0;
+    EXPECT_TRUE(dfe::util::CalcularDigitoChaveAcesso(c43, digito));
+    return c43 + QString::number(digito);
+}
+
+// The rows of the billing, reference, import and authorised-document grids are typed in the
+// editors below each grid, checked by the note before they are posted.
+TEST_F(FrmNFSaidaCadastro, GridRowsAreTypedAndCheckedBelowTheirGrids) {
+    banco_->Exec(
+        "update or insert into TBBANCO (BAN_IDBANCO, BAN_DESCRICAO, BAN_APELIDO) values (1, "
+        "'BANCO DO BRASIL', 'BB') matching (BAN_IDBANCO)");
+    auto j = Janela();
+    Cliente(*j, 42);
+    Linha(*j, "100");
+    j->chkInserirCaixa->click();
+    j->chkAPrazo->click();
+    TRascunhoNFSaidaFireDAC& r = j->Edicao().Rascunho();
+
+    // Duplicates: a due date before the emission and a value of zero are refused, the typed
+    // row stays in the editors; a good row is posted and summed.
+    MemoryTable& duplicatas = r.ObterDetalhe(TDetalheNFSaida::dnDuplicatas);
+    j->edlDuplicatas->Incluir();
+    Digitar(*j->edlDuplicatas,
+            {{"NUMERO_DOCUMENTO", "NF1/01"}, {"DT_VENCIMENTO", "03/05/2026"}, {"VALOR", "60,00"}});
+    j->edlDuplicatas->btGravar->click();
+    EXPECT_EQ(j->edlDuplicatas->lbAviso->text(),
+              QString::fromUtf8("Erro, data não pode ser menor que a data da emissão"));
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QString::fromUtf8("Erro, data não pode ser menor que a data da emissão"));
+    EXPECT_TRUE(duplicatas.IsEmpty());
+    EXPECT_EQ(j->edlDuplicatas->Texto("NUMERO_DOCUMENTO")->text(), QStringLiteral("NF1/01"));
+    Digitar(*j->edlDuplicatas, {{"DT_VENCIMENTO", "04/06/2026"}, {"VALOR", "0"}});
+    j->edlDuplicatas->btGravar->click();
+    EXPECT_EQ(j->edlDuplicatas->lbAviso->text(), QString::fromUtf8("Erro, valor não é válido."));
+    Digitar(*j->edlDuplicatas, {{"VALOR", "60,00"}});
+    j->edlDuplicatas->btGravar->click();
+    ASSERT_EQ(duplicatas.RecordCount(), 1);
+    EXPECT_EQ(j->lbTotalDuplicatas->text(), QStringLiteral("60,00"));
+    EXPECT_TRUE(j->edlDuplicatas->Texto("NUMERO_DOCUMENTO")->text().isEmpty());
+    // The focused row shows in the editors and is changed there.
+    j->edlDuplicatas->Exibir(0);
+    EXPECT_EQ(j->edlDuplicatas->Texto("VALOR")->text(), QStringLiteral("60,00"));
+    Digitar(*j->edlDuplicatas, {{"VALOR", "100,00"}});
+    j->edlDuplicatas->btGravar->click();
+    EXPECT_EQ(duplicatas.RecordCount(), 1);
+    EXPECT_EQ(j->lbTotalDuplicatas->text(), QStringLiteral("100,00"));
+
+    // Cheques are typed (bank from its list) and removed.
+    MemoryTable& cheques = r.ObterDetalhe(TDetalheNFSaida::dnCheques);
+    EXPECT_FALSE(j->btRemoverCheque->isEnabled());
+    j->edlCheques->Incluir();
+    Digitar(*j->edlCheques, {{"CHR_IDBANCO", "BB"},
+                             {"CHR_AGENCIA", "0001"},
+                             {"CHR_CONTA", "12345"},
+                             {"CHR_NUMCHEQUE", "000101"},
+                             {"CHR_DTVENCIMENTO", "01/05/2026"},
+                             {"CHR_VALOR", "20,00"}});
+    j->edlCheques->btGravar->click();
+    EXPECT_TRUE(cheques.IsEmpty());
+    Digitar(*j->edlCheques, {{"CHR_DTVENCIMENTO", "01/07/2026"}});
+    j->edlCheques->btGravar->click();
+    ASSERT_EQ(cheques.RecordCount(), 1) << j->edlCheques->lbAviso->text().toStdString();
+    EXPECT_EQ(cheques.Value("CHR_IDBANCO").toInt(), 1);
+    EXPECT_EQ(j->Edicao().PagamentoParcelado().Cheque, M("20"));
+    ASSERT_TRUE(j->btRemoverCheque->isEnabled());
+    j->btRemoverCheque->click();
+    EXPECT_TRUE(cheques.IsEmpty());
+
+    // A typed key is checked while it is typed and again when it is posted.
+    const QString outra = ChaveDe(QStringLiteral("11444777000161"), 5);
+    const QString errada = outra.left(43) + QString::number((outra.right(1).toInt() + 1) % 10);
+    j->edlReferenciadas->Incluir();
+    Digitar(*j->edlReferenciadas, {{"CHAVE", errada.toLatin1().constData()}});
+    EXPECT_EQ(j->edlReferenciadas->lbAviso->text(),
+              QString::fromUtf8(
+                  "Chave de acesso inválida. Confira a composição e o dígito verificador."));
+    j->edlReferenciadas->btGravar->click();
+    MemoryTable& nfe = r.ObterDetalhe(TDetalheNFSaida::dnNotasReferenciadas);
+    EXPECT_TRUE(nfe.IsEmpty());
+    Digitar(*j->edlReferenciadas, {{"CHAVE", outra.toLatin1().constData()}});
+    EXPECT_TRUE(j->edlReferenciadas->lbAviso->text().isEmpty());
+    j->edlReferenciadas->btGravar->click();
+    ASSERT_EQ(nfe.RecordCount(), 1);
+    EXPECT_EQ(nfe.Value("CHAVE").toString(), outra);
+
+    // Import additions of a client abroad, removed with "Remover Adição" after the question.
+    ASSERT_TRUE(AbaVisivel(*j, j->tbsImportacao));
+    MemoryTable& adicoes = r.ObterDetalhe(TDetalheNFSaida::dnAdicoesDI);
+    j->edlAdicoes->Incluir();
+    Digitar(*j->edlAdicoes,
+            {{"NUMERO_ADICAO", "1"}, {"SEQUENCIAL", "1"}, {"CODIGO_FABRICANTE", "fab"}});
+    j->edlAdicoes->btGravar->click();
+    ASSERT_EQ(adicoes.RecordCount(), 1)
+        << j->edlAdicoes->lbAviso->text().toStdString() << j->edlAdicoes->isEnabled()
+        << j->edlAdicoes->btGravar->isEnabled() << j->tbsImportacao->isEnabled();
+    EXPECT_EQ(adicoes.Value("CODIGO_FABRICANTE").toString(), QStringLiteral("FAB"));
+    EXPECT_EQ(adicoes.Value("NF_SERIE").toInt(), 1);
+    j->btRemoverAdicao->click();  // answered No by default
+    EXPECT_EQ(adicoes.RecordCount(), 1);
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, QStringLiteral("Excluir"));
+    EXPECT_TRUE(janelas_->Dialogos.last().Mensagem.endsWith(
+        QStringLiteral(", deseja realmente excluir o Registro selecionado?")));
+    janelas_->ResponderDialogo(framework::mrYes);
+    j->btRemoverAdicao->click();
+    EXPECT_TRUE(adicoes.IsEmpty());
+
+    // Authorised CPF/CNPJ: added as digits, a wrong check digit refused, removed.
+    MemoryTable& autorizados = r.ObterDetalhe(TDetalheNFSaida::dnDocumentosAutorizados);
+    EXPECT_EQ(j->edlAutorizados->btIncluir->text(), QStringLiteral("Incluir pessoa autorizada"));
+    EXPECT_FALSE(j->btRemoverAutorizado->isEnabled());
+    j->edlAutorizados->Incluir();
+    Digitar(*j->edlAutorizados, {{"CPF_CNPJ", "111.444.777-00"}});
+    j->edlAutorizados->btGravar->click();
+    EXPECT_TRUE(autorizados.IsEmpty());
+    EXPECT_FALSE(j->edlAutorizados->lbAviso->text().isEmpty());
+    Digitar(*j->edlAutorizados, {{"CPF_CNPJ", "111.444.777-35"}});
+    j->edlAutorizados->btGravar->click();
+    ASSERT_EQ(autorizados.RecordCount(), 1);
+    EXPECT_EQ(autorizados.Value("CPF_CNPJ").toString(), QStringLiteral("11144477735"));
+    j->btRemoverAutorizado->click();
+    EXPECT_TRUE(autorizados.IsEmpty());
+}
+
+// The CFOPs offered to the lines follow the note's type and destination, reach the item editor
+// and are read again when the tab is reactivated; the carrier comes from its selector; coupons
+// are carried in under the wait window.
+TEST_F(FrmNFSaidaCadastro, TheListsFollowTheNoteAndReachTheItemEditor) {
+    for (const auto& [cfop, operacao, descricao] :
+         {std::tuple{5102, "D", "VENDA"}, std::tuple{6108, "F", "VENDA FORA"}})
+        banco_->Exec(
+            "update or insert into TBCFOP (CFOP_IDCFOP, CFOP_TIPO, CFOP_OPERACAO, "
+            "CFOP_DESCRESUMIDA) values (:C, 'S', :O, :D) matching (CFOP_IDCFOP)",
+            {cfop, QString::fromLatin1(operacao), QString::fromLatin1(descricao)});
+    banco_->Exec("delete from TBCFOP where CFOP_IDCFOP = 6109");
+    banco_->Exec(
+        "update or insert into TBTRANSPORTADORA (TRA_IDTRANSPORTADORA, TRA_RAZAOSOCIAL) values "
+        "(5, 'TRANSPORTES RAPIDOS') matching (TRA_IDTRANSPORTADORA)");
+    const auto codigos = [](const std::vector<TOpcaoNFSaida>& l) {
+        QList<int> r;
+        for (const TOpcaoNFSaida& o : l)
+            r << o.Codigo.toInt();
+        return r;
+    };
+    auto j = Janela();
+    Cliente(*j, 41);
+    EXPECT_TRUE(codigos(j->CFOPs()).contains(5102));
+    EXPECT_FALSE(codigos(j->CFOPs()).contains(6108));
+    j->cbDestino->setCurrentIndex(1);
+    emit j->cbDestino->activated(1);
+    EXPECT_FALSE(codigos(j->CFOPs()).contains(5102));
+    EXPECT_TRUE(codigos(j->CFOPs()).contains(6108));
+
+    const int t = j->SeletorTransportadora->Combo->findData(5);
+    ASSERT_GE(t, 0);
+    j->SeletorTransportadora->Combo->setCurrentIndex(t);
+    j->SeletorTransportadora->ComboAlterado();
+    EXPECT_EQ(Cab(*j, "NFS_IDTRANSPORTADORA").toInt(), 5);
+
+    j->btNovoItem->click();
+    auto* item = dynamic_cast<TfrmNFSaidaItemCadastro*>(j->EditorAtivo());
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->CompletadorCFOP(), nullptr);
+    const auto oferecidos = [item] {
+        QStringList r;
+        QAbstractItemModel* m = item->CompletadorCFOP()->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, 0).data().toString();
+        return r;
+    };
+    EXPECT_TRUE(oferecidos().contains(QStringLiteral("6108 - VENDA FORA")));
+    banco_->Exec(
+        "insert into TBCFOP (CFOP_IDCFOP, CFOP_TIPO, CFOP_OPERACAO, CFOP_DESCRESUMIDA) values "
+        "(6109, 'S', 'F', 'VENDA DE PRODUCAO')");
+    j->AtualizarAoAtivarAba();
+    EXPECT_TRUE(codigos(j->CFOPs()).contains(6109));
+    EXPECT_TRUE(oferecidos().contains(QStringLiteral("6109 - VENDA DE PRODUCAO")));
+    item->btCancela->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    // A coupon's items come in under the wait window, which closes afterwards.
+    banco_->Exec("delete from TBCUPOMFISCAL where CUF_IDCPFISCAL = 601");
+    banco_->Exec(
+        "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO, "
+        "CUF_VLRPRODUTOS, CUF_VLRDESCONTO) values (601, 1, 20, '2026-05-01 10:00', 50, 0)");
+    banco_->Exec(
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFI_IDUNIDADE, "
+        "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (601, 1, 31, 'UN', 1, 50, 50)");
+    TfrmNFSaidaCadastro::DefinirProcuraCupom([] {
+        TCupomReferencia c;
+        c.ID = 601;
+        c.ECF = 1;
+        c.COO = 20;
+        return std::vector<TCupomReferencia>{c};
+    });
+    ASSERT_TRUE(j->btAdicionarCupom->isEnabled());
+    j->btAdicionarCupom->click();
+    ASSERT_FALSE(janelas_->EsperasExibidas.isEmpty());
+    EXPECT_EQ(janelas_->EsperasExibidas.first().Mensagem,
+              QStringLiteral("Aguarde, adicionando cupom(s) selecionado(s)..."));
+    EXPECT_EQ(janelas_->EsperasExibidas.last().Progresso, 1);
+    EXPECT_FALSE(janelas_->EsperaVisivel);
+    EXPECT_EQ(j->Edicao().Rascunho().FItens.RecordCount(), 1);
+}
+
+// The product is typed in the item editor's selector: a text that finds nothing is refused and
+// the line keeps no product; a code takes the product.
+TEST_F(FrmNFSaidaCadastro, TheItemEditorTakesATypedProduct) {
+    auto j = Janela();
+    Cliente(*j, 41);
+    j->btNovoItem->click();
+    auto* item = dynamic_cast<TfrmNFSaidaItemCadastro*>(j->EditorAtivo());
+    ASSERT_NE(item, nullptr);
+    QLineEdit* texto = item->SeletorProduto->Combo->lineEdit();
+    ASSERT_NE(texto, nullptr);
+    texto->setText(QStringLiteral("NADA PARECIDO"));
+    emit texto->editingFinished();
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QString::fromUtf8("Código do Produto não encontrado!"));
+    EXPECT_TRUE(j->Edicao().Rascunho().FItens.Value("NFSI_IDPRODUTO").isNull());
+    texto->setText(QString());
+    emit texto->editingFinished();
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QString::fromUtf8("Informe o Código do produto!"));
+    texto->setText(QStringLiteral("31"));
+    emit texto->editingFinished();
+    EXPECT_EQ(j->Edicao().Rascunho().FItens.Value("NFSI_IDPRODUTO").toInt(), 31);
+    EXPECT_EQ(item->Campo(QStringLiteral("NFSI_VLRTOTAL"))->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(texto->text(),
+              item->SeletorProduto->Combo->itemText(item->SeletorProduto->Combo->currentIndex()));
+}
+
+// The item editor's other tabs: the CEST search, the revenue nature required by the PIS
+// situation, the LPG rule of the fuels, the monophasic panel following the classification, the
+// firearm search and a product's grade making the quantity.
+TEST_F(FrmNFSaidaCadastro, TheItemEditorsTabsFollowTheLine) {
+    auto& b = *banco_;
+    b.Exec(
+        "update or insert into TB_CODIGO_ANP (ID_CODIGO_ANP, DESCRICAO) values (210203001, "
+        "'GLP') matching (ID_CODIGO_ANP)");
+    b.Exec(
+        "update or insert into TB_NATUREZA_RECEITA_PIS_COFINS (ID_NATUREZA, TABELA, CODIGO, "
+        "DESCRICAO, CST) values (1, '4.3.10', '101', 'PRODUTOS', '04,06') matching "
+        "(ID_NATUREZA)");
+    b.Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+        "CCLASSTRIB, PROD_ATIVO, PROD_IDCSTB, PROD_VLRUNITARIO) values (36, 'CAMISA', 'UN', "
+        "'000001', 'S', '00', 40) matching (PROD_IDPRODUTO)");
+    b.Exec(
+        "update or insert into TB_PRODUTO_GRADE (ID_GRADE, ID_PRODUTO, COR, TAMANHO) values "
+        "(70, 36, 'AZUL', 'M') matching (ID_GRADE)");
+    b.Exec(
+        "update or insert into TB_PRODUTO_GRADE (ID_GRADE, ID_PRODUTO, COR, TAMANHO) values "
+        "(71, 36, 'AZUL', 'G') matching (ID_GRADE)");
+    auto j = Janela();
+    Cliente(*j, 41);
+    j->btNovoItem->click();
+    auto* item = dynamic_cast<TfrmNFSaidaItemCadastro*>(j->EditorAtivo());
+    ASSERT_NE(item, nullptr);
+    MemoryTable& linha = j->Edicao().Rascunho().FItens;
+    const auto produto = [item](int codigo) {
+        const int i = item->SeletorProduto->Combo->findData(codigo);
+        ASSERT_GE(i, 0) << codigo;
+        item->SeletorProduto->Combo->setCurrentIndex(i);
+        item->SeletorProduto->ComboAlterado();
+    };
+    produto(31);
+    const auto aba = [item](QWidget* w) {
+        return item->pgImpostos->isTabVisible(item->pgImpostos->indexOf(w));
+    };
+    EXPECT_FALSE(aba(item->tbsGrade));
+    EXPECT_FALSE(aba(item->tbsArma));  // the company sells no firearms
+    EXPECT_TRUE(aba(item->tbsCombustiveis));
+    EXPECT_TRUE(aba(item->tbsTributacaoDif));
+
+    // CEST from its search, shown with its mask.
+    TfrmNFSaidaItemCadastro::DefinirBuscaCEST([] { return QStringLiteral("28.038.00"); });
+    item->btCEST->click();
+    TfrmNFSaidaItemCadastro::DefinirBuscaCEST({});
+    EXPECT_EQ(linha.Value("NFSI_CEST").toString(), QStringLiteral("2803800"));
+    EXPECT_EQ(item->edCEST->text(), QStringLiteral("28.038.00"));
+
+    // The revenue nature: listed and required for situation 04, closed otherwise.
+    linha.SetValue("NFSI_PIS_SITUACAO", QStringLiteral("04"));
+    item->Exibir();
+    EXPECT_EQ(item->lbNaturezaPIS->text(), QStringLiteral("Natureza da Receita*"));
+    ASSERT_EQ(item->cbNaturezaPIS->count(), 2);
+    EXPECT_EQ(item->cbNaturezaPIS->itemText(1), QStringLiteral("4.3.10 - 101 - PRODUTOS"));
+    item->btConfirma->click();
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QStringLiteral("Informe a Natureza da Receita do PIS."));
+    item->cbNaturezaPIS->setCurrentIndex(1);
+    emit item->cbNaturezaPIS->activated(1);
+    EXPECT_EQ(linha.Value("NFSI_PIS_IDNATUREZA_RECEITA").toInt(), 1);
+    linha.SetValue("NFSI_PIS_SITUACAO", QStringLiteral("99"));
+    item->Exibir();
+    EXPECT_EQ(item->lbNaturezaPIS->text(), QStringLiteral("Natureza da Receita"));
+    EXPECT_FALSE(item->cbNaturezaPIS->isEnabled());
+
+    // LPG: consumed in the company's state, by the kilogram, 100 % LPG.
+    const int glp = item->cbANP->findData(QStringLiteral("210203001"));
+    ASSERT_GE(glp, 0);
+    item->cbANP->setCurrentIndex(glp);
+    emit item->cbANP->activated(glp);
+    EXPECT_EQ(linha.Value("NFSI_COMB_UFCONSUMO").toString(), QStringLiteral("SP"));
+    EXPECT_EQ(linha.Value("NFSI_TRIB_UNID").toString(), QStringLiteral("KG"));
+    EXPECT_EQ(item->CampoTextoItem(QStringLiteral("NFSI_TRIB_UNID"))->text(), QStringLiteral("KG"));
+    EXPECT_EQ(linha.Value("NFSI_GAS_PGLP").value<Currency>(), M("100"));
+
+    // The monophasic panel follows the classification; a changed quantity unticks the
+    // confirmation of the withheld values.
+    EXPECT_FALSE(aba(item->tbsRTCGLP));
+    linha.SetValue("CCLASSTRIB", QStringLiteral("620006"));
+    item->Exibir();
+    EXPECT_TRUE(aba(item->tbsRTCGLP));
+    EXPECT_EQ(item->grpMono->title(), QStringLiteral("Valores monofasicos cobrados anteriormente"));
+    EXPECT_TRUE(item->lbResultadoMono->isHidden());
+    EXPECT_FALSE(item->chkConfirmaMono->isHidden());
+    item->chkConfirmaMono->click();
+    EXPECT_TRUE(item->Edicao().ConfirmacaoMono());
+    QLineEdit* retido = item->Campo(QStringLiteral("RTC_MONO_IBS_RET"));
+    EXPECT_TRUE(retido->text().isEmpty());  // not informed yet, unlike zero
+    retido->setText(QStringLiteral("0"));
+    emit retido->editingFinished();
+    EXPECT_EQ(linha.Value("RTC_MONO_IBS_RET").value<Currency>(), Currency());
+    EXPECT_FALSE(item->Edicao().ConfirmacaoMono());
+    EXPECT_FALSE(item->chkConfirmaMono->isChecked());
+    linha.SetValue("CCLASSTRIB", QStringLiteral("620001"));
+    item->Exibir();
+    EXPECT_EQ(item->grpMono->title(), QStringLiteral("GLP - tributacao monofasica propria"));
+    EXPECT_FALSE(item->lbResultadoMono->isHidden());
+    EXPECT_TRUE(item->chkConfirmaMono->isHidden());
+    EXPECT_FALSE(item->lbResultadoMono->text().isEmpty());
+    linha.SetValue("CCLASSTRIB", QStringLiteral("000001"));
+    item->Exibir();
+    EXPECT_FALSE(aba(item->tbsRTCGLP));
+    QLineEdit* quantidade = item->Campo(QStringLiteral("NFSI_QUANTIDADE"));
+
+    // The firearm search fills the line's firearm.
+    TfrmNFSaidaItemCadastro::DefinirBuscaArma([](int p, TSerieArmamento& a) {
+        EXPECT_EQ(p, 31);
+        a.Tipo = 1;
+        a.NumeroSerie = QStringLiteral("ABC123");
+        a.Cano = QStringLiteral("C1");
+        a.Descricao = QStringLiteral("PISTOLA");
+        return true;
+    });
+    item->btArmaBusca->click();
+    TfrmNFSaidaItemCadastro::DefinirBuscaArma({});
+    EXPECT_EQ(linha.Value("NFSI_ARMA_SERIE").toString(), QStringLiteral("ABC123"));
+    EXPECT_EQ(item->cbArmaTipo->currentText(), QStringLiteral("Uso Restrito"));
+    EXPECT_EQ(item->CampoTextoItem(QStringLiteral("NFSI_ARMA_DESCR"))->text(),
+              QStringLiteral("PISTOLA"));
+
+    // A product with a grade: the tab shows, each variant starts with 1, the quantity is the
+    // grid's sum and is not typed.
+    produto(36);
+    EXPECT_TRUE(aba(item->tbsGrade));
+    EXPECT_FALSE(quantidade->isEnabled());
+    TfrmNFSaidaItemCadastro::DefinirEscolhaGrade([](int p) {
+        EXPECT_EQ(p, 36);
+        return std::vector<TVarianteGrade>{{70, QStringLiteral("AZUL"), QStringLiteral("M")},
+                                           {71, QStringLiteral("AZUL"), QStringLiteral("G")}};
+    });
+    item->btGradeAdd->click();
+    TfrmNFSaidaItemCadastro::DefinirEscolhaGrade({});
+    EXPECT_EQ(item->grdGrade->Modelo()->rowCount(), 2)
+        << (janelas_->Dialogos.isEmpty() ? std::string()
+                                         : janelas_->Dialogos.last().Mensagem.toStdString());
+    EXPECT_EQ(linha.Value("NFSI_QUANTIDADE").value<Currency>(), M("2"));
+    item->grdGrade->Recarregar();
+    item->edGradeQuantidade->setText(QStringLiteral("3"));
+    emit item->edGradeQuantidade->editingFinished();
+    EXPECT_EQ(linha.Value("NFSI_QUANTIDADE").value<Currency>(), M("4"));
+    EXPECT_EQ(item->grdGrade->TextoRodape(2), QStringLiteral("4,00"));
 }
 
 }  // namespace

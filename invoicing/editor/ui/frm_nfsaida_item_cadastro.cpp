@@ -2,23 +2,33 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
 #include "invoicing/editor/core/habilitacao_item_nfsaida.h"
+#include "invoicing/editor/ui/frm_arma_busca.h"
 #include "invoicing/editor/ui/frm_nfsaida_numero_serie.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/rules/store/campos_tabela.h"
 #include "invoicing/rules/store/consultas_item_nfsaida.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/grade_dados.h"
 #include "products/product/core/consulta_gtin.h"
 #include "products/product/ui/fra_seletor_produto.h"
+#include "products/product/ui/frm_grade_escolher.h"
+#include "products/search/ui/frm_produto_busca.h"
+#include "tax/seletores/ui/frm_seletores_fiscais.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -87,6 +97,11 @@ TfrmNFSaidaItemCadastro::TfrmNFSaidaItemCadastro(QWidget* AOwner,
         FEdicao->IniciarNovoItem();
     else
         FEdicao->EditarItem();
+    // The product is also typed: code, barcode or description.
+    SeletorProduto->Combo->setEditable(true);
+    SeletorProduto->Combo->setInsertPolicy(QComboBox::NoInsert);
+    connect(SeletorProduto->Combo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { ProdutoDigitado(); });
     SeletorProduto->Configurar(
         &FRascunho.FItens, QStringLiteral("NFSI_IDPRODUTO"),
         [](MemoryTable& d) { CarregarSeletorItemNFSaida(d, TTipoSeletorItemNFSaida::tsiProdutos); },
@@ -115,11 +130,499 @@ TfrmNFSaidaItemCadastro::TfrmNFSaidaItemCadastro(QWidget* AOwner,
     pgImpostos->setTabVisible(pgImpostos->indexOf(tbsIPIDevolvido), FEdicao->IPIDevolvidoVisivel());
     pgImpostos->setTabVisible(pgImpostos->indexOf(tbsII), FEdicao->IIVisivel());
     cbCSOSN->setVisible(FEdicao->SimplesNacional());
+    pgImpostos->setTabVisible(pgImpostos->indexOf(tbsArma), FEdicao->ComercializaArmas());
     Exibir();
     ConfigurarAcoes([this] { GravarItem(); }, [this] { CancelarItem(); });
 }
 
-TfrmNFSaidaItemCadastro::~TfrmNFSaidaItemCadastro() = default;
+TfrmNFSaidaItemCadastro::~TfrmNFSaidaItemCadastro() {
+    DesligarFiltroGrade();
+}
+
+void TfrmNFSaidaItemCadastro::DesligarFiltroGrade() {
+    MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+    g.SetFiltered(false);
+    g.SetFilter({});
+}
+
+namespace {
+std::function<int(const std::vector<int>&)>& EscolhaProduto() {
+    static std::function<int(const std::vector<int>&)> e;
+    return e;
+}
+}  // namespace
+
+namespace {
+std::function<QString()>& BuscaCEST() {
+    static std::function<QString()> b;
+    return b;
+}
+}  // namespace
+
+void TfrmNFSaidaItemCadastro::DefinirBuscaCEST(std::function<QString()> Buscar) {
+    BuscaCEST() = std::move(Buscar);
+}
+
+void TfrmNFSaidaItemCadastro::BuscarCESTClick() {
+    MemoryTable& itens = FRascunho.FItens;
+    if (!btCEST->isEnabled() || itens.IsEmpty())
+        return;
+    QString codigo;
+    if (BuscaCEST())
+        codigo = BuscaCEST()();
+    else if (!tax::TfrmCESTBusca::Selecionar(this, FDefinicao, codigo))
+        codigo.clear();
+    QString digitos;
+    for (const QChar c : codigo)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty())
+        return;
+    if (itens.State() == MemoryTable::RowState::Browse)
+        itens.Edit();
+    itens.SetValue(QStringLiteral("NFSI_CEST"), digitos);
+    Exibir();
+}
+
+void TfrmNFSaidaItemCadastro::AtualizarNaturezas(bool Cofins) {
+    const MemoryTable& itens = FRascunho.FItens;
+    const QString situacao = CampoTexto(itens, Cofins ? QStringLiteral("NFSI_COFINS_SITUACAO")
+                                                      : QStringLiteral("NFSI_PIS_SITUACAO"))
+                                 .trimmed();
+    QComboBox* combo = Cofins ? cbNaturezaCOFINS : cbNaturezaPIS;
+    QLabel* rotulo = Cofins ? lbNaturezaCOFINS : lbNaturezaPIS;
+    MemoryTable& lista = Cofins ? FNaturezasCOFINS : FNaturezasPIS;
+    QString& carregada = Cofins ? FCSTNaturezasCofins : FCSTNaturezasPIS;
+    const bool obrigatoria = NaturezaReceitaObrigatoria(situacao);
+    rotulo->setText(obrigatoria ? QStringLiteral("Natureza da Receita*")
+                                : QStringLiteral("Natureza da Receita"));
+    const QSignalBlocker b(combo);
+    if (!obrigatoria) {
+        carregada.clear();
+        lista.Close();
+        combo->clear();
+        combo->setEnabled(false);
+        return;
+    }
+    // The list of a situation is read once, until another situation is chosen.
+    if (carregada != situacao) {
+        CarregarNaturezasReceita(lista, situacao);
+        carregada = situacao;
+        combo->clear();
+        combo->addItem(QString(), QVariant());
+        for (int i = 0; i < lista.RecordCount(); ++i)
+            combo->addItem(QStringLiteral("%1 - %2 - %3")
+                               .arg(lista.ValueAt(i, lista.FieldIndex(QStringLiteral("TABELA")))
+                                        .toString()
+                                        .trimmed(),
+                                    lista.ValueAt(i, lista.FieldIndex(QStringLiteral("CODIGO")))
+                                        .toString()
+                                        .trimmed(),
+                                    lista.ValueAt(i, lista.FieldIndex(QStringLiteral("DESCRICAO")))
+                                        .toString()
+                                        .trimmed()),
+                           lista.ValueAt(i, lista.FieldIndex(QStringLiteral("ID_NATUREZA"))));
+    }
+    combo->setEnabled(true);
+    const QVariant atual = itens.Value(Cofins ? QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")
+                                              : QStringLiteral("NFSI_PIS_IDNATUREZA_RECEITA"));
+    int i = 0;
+    for (int k = 1; k < combo->count() && !atual.isNull(); ++k)
+        if (combo->itemData(k).toInt() == atual.toInt())
+            i = k;
+    combo->setCurrentIndex(i);
+}
+
+namespace {
+std::function<std::vector<TVarianteGrade>(int)>& EscolhaGrade() {
+    static std::function<std::vector<TVarianteGrade>(int)> e;
+    return e;
+}
+std::function<bool(int, TSerieArmamento&)>& BuscaArma() {
+    static std::function<bool(int, TSerieArmamento&)> b;
+    return b;
+}
+const char* const kColunasMono[] = {"NFSI_QUANTIDADE",  "NFSI_VLRUNITARIO", "NFSI_VLRDESCONTO",
+                                    "NFSI_VBCSTRET",    "NFSI_VICMSSTRET",  "NFSI_VBCSTDEST",
+                                    "NFSI_VICMSSTDEST", "NFSI_TRIB_QT",     "RTC_MONO_IBS_RET",
+                                    "RTC_MONO_CBS_RET"};
+bool AlteraMono(const QString& coluna) {
+    for (const char* c : kColunasMono)
+        if (coluna == QLatin1String(c))
+            return true;
+    return false;
+}
+// The withheld monophasic values: empty is "not informed", unlike zero.
+bool Anulavel(const QString& coluna) {
+    return coluna == QLatin1String("RTC_MONO_IBS_RET") ||
+           coluna == QLatin1String("RTC_MONO_CBS_RET");
+}
+}  // namespace
+
+void TfrmNFSaidaItemCadastro::DefinirEscolhaGrade(
+    std::function<std::vector<TVarianteGrade>(int Produto)> Escolher) {
+    EscolhaGrade() = std::move(Escolher);
+}
+
+void TfrmNFSaidaItemCadastro::DefinirBuscaArma(
+    std::function<bool(int Produto, TSerieArmamento& Serie)> Buscar) {
+    BuscaArma() = std::move(Buscar);
+}
+
+QLineEdit* TfrmNFSaidaItemCadastro::Texto(QWidget* Pai, const QString& Coluna, int Limite) {
+    auto* ed = new QLineEdit(Pai);
+    ed->setObjectName(QStringLiteral("ed") + Coluna);
+    ed->setMaxLength(Limite);
+    FTextos.append({ed, Coluna});
+    connect(ed, &QLineEdit::editingFinished, this, [this, ed, Coluna] {
+        MemoryTable& itens = FRascunho.FItens;
+        if (FExibindo || itens.State() == MemoryTable::RowState::Browse)
+            return;
+        const QString t = ed->text().trimmed().toUpper();
+        if (t == CampoTexto(itens, Coluna).trimmed())
+            return;
+        itens.SetValue(Coluna, t.isEmpty() ? QVariant() : QVariant(t));
+        if (Coluna == QLatin1String("NFSI_TRIB_UNID"))
+            FEdicao->MonoAlterou();
+        Exibir();
+    });
+    return ed;
+}
+
+QLineEdit* TfrmNFSaidaItemCadastro::CampoTextoItem(const QString& Coluna) const {
+    for (const auto& [ed, c] : FTextos)
+        if (c == Coluna)
+            return ed;
+    return nullptr;
+}
+
+void TfrmNFSaidaItemCadastro::MontarAbasComplementares(
+    const std::function<void(QGridLayout*, QWidget*, const QString&, int, QWidget*, int)>& campo) {
+    const auto aba = [this](const QString& titulo) {
+        auto* w = new QWidget(pgImpostos);
+        new QGridLayout(w);
+        pgImpostos->addTab(w, titulo);
+        return w;
+    };
+    const auto grade = [](QWidget* w) { return static_cast<QGridLayout*>(w->layout()); };
+
+    // "Grade"
+    tbsGrade = aba(QStringLiteral("Grade"));
+    {
+        MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+        grdGrade = new platform::ui::TGradeDados(g, tbsGrade);
+        grdGrade->setObjectName(QStringLiteral("grdGrade"));
+        grdGrade->DefinirColunas({{QStringLiteral("COR"), QStringLiteral("Cor"), 160},
+                                  {QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"), 120},
+                                  {QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 100,
+                                   platform::ui::TResumoColuna::rcSoma}});
+        grade(tbsGrade)->addWidget(grdGrade, 0, 0, 1, 4);
+        // Only this line's variants are shown.
+        g.SetFilter([this](const platform::db::MemoryRow& r) {
+            return r.Value(QStringLiteral("ID_ITEM")).toInt() ==
+                   CampoInteiro(FRascunho.FItens, QStringLiteral("NFSI_IDNFSAIDAITEM"), 0);
+        });
+        g.SetFiltered(true);
+        edGradeQuantidade = new QLineEdit(tbsGrade);
+        edGradeQuantidade->setObjectName(QStringLiteral("edGradeQuantidade"));
+        edGradeQuantidade->setAlignment(Qt::AlignRight);
+        btGradeAdd = new QPushButton(QStringLiteral("Adicionar"), tbsGrade);
+        btGradeAdd->setObjectName(QStringLiteral("btGradeAdd"));
+        btGradeDel = new QPushButton(QStringLiteral("Remover"), tbsGrade);
+        btGradeDel->setObjectName(QStringLiteral("btGradeDel"));
+        grade(tbsGrade)->addWidget(new QLabel(QStringLiteral("Quantidade"), tbsGrade), 1, 0);
+        grade(tbsGrade)->addWidget(edGradeQuantidade, 1, 1);
+        grade(tbsGrade)->addWidget(btGradeAdd, 1, 2);
+        grade(tbsGrade)->addWidget(btGradeDel, 1, 3);
+        connect(btGradeAdd, &QPushButton::clicked, this, [this] { btGradeAddClick(); });
+        connect(btGradeDel, &QPushButton::clicked, this, [this] { btGradeDelClick(); });
+        connect(edGradeQuantidade, &QLineEdit::editingFinished, this,
+                [this] { GradeQuantidadeEditada(); });
+        connect(grdGrade, &platform::ui::TGradeDados::registroFocado, this, [this](int p, int) {
+            const MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+            edGradeQuantidade->setText(
+                p < 0 ? QString()
+                      : CampoMoeda(g, QStringLiteral("QUANTIDADE")).ToString(4, QLatin1Char(',')));
+            btGradeDel->setEnabled(p >= 0);
+        });
+    }
+
+    // "Combustiveis"
+    tbsCombustiveis = aba(QStringLiteral("Combustiveis"));
+    {
+        CarregarSeletorItemNFSaida(FANPs, TTipoSeletorItemNFSaida::tsiCodigosANP);
+        CarregarTabelaMemoria(FUFs, QStringLiteral("select UF_IDUF from TBUF order by UF_IDUF"));
+        cbANP = Situacao(tbsCombustiveis, QStringLiteral("NFSI_COMB_CODANP"), FANPs,
+                         [this] { FEdicao->ANPAlterado(); });
+        cbUFConsumo = Situacao(tbsCombustiveis, QStringLiteral("NFSI_COMB_UFCONSUMO"), FUFs, {});
+        QWidget* w = tbsCombustiveis;
+        int n = 0;
+        campo(grade(w), w, QString::fromUtf8("Código ANP"), n++, cbANP, 4);
+        campo(grade(w), w, QStringLiteral("UF de consumo"), n++, cbUFConsumo, 4);
+        campo(grade(w), w, QStringLiteral("CODIF"), n++,
+              Texto(w, QStringLiteral("NFSI_COMB_CODIF"), 21), 4);
+        const struct {
+            const char* Coluna;
+            const char* Titulo;
+            int Casas;
+        } valores[] = {{"NFSI_COMB_QTFATURADA", "Quantidade faturada", 4},
+                       {"NFSI_COMB_CIDE_BC", "Base CIDE", 4},
+                       {"NFSI_COMB_CIDE_ALIQUOTA", "Alíquota CIDE", 4},
+                       {"NFSI_COMB_CIDE_IMPOSTO", "Valor CIDE", 4},
+                       {"NFSI_GAS_PGLP", "% GLP", 4},
+                       {"NFSI_GAS_PGNN", "% Gás natural nacional", 4},
+                       {"NFSI_GAS_PGNI", "% Gás natural importado", 4},
+                       {"NFSI_GAS_VPART", "Valor de partida (por kg)", 4}};
+        for (const auto& v : valores)
+            campo(grade(w), w, QString::fromUtf8(v.Titulo), n++,
+                  Valor(w, QString::fromLatin1(v.Coluna), v.Casas), 4);
+    }
+
+    // "Tributação dif."
+    tbsTributacaoDif = aba(QString::fromUtf8("Tributação dif."));
+    {
+        QWidget* w = tbsTributacaoDif;
+        int n = 0;
+        campo(grade(w), w, QStringLiteral("Unidade tributável"), n++,
+              Texto(w, QStringLiteral("NFSI_TRIB_UNID"), 6), 4);
+        campo(grade(w), w, QStringLiteral("Quantidade tributável"), n++,
+              Valor(w, QStringLiteral("NFSI_TRIB_QT"), 4), 4);
+        campo(grade(w), w, QStringLiteral("GTIN tributável"), n++,
+              Texto(w, QStringLiteral("NFSI_TRIB_GTIN"), 14), 4);
+        const struct {
+            const char* Coluna;
+            const char* Titulo;
+        } valores[] = {{"NFSI_VBCSTRET", "Base ST retido UF remetente"},
+                       {"NFSI_VICMSSTRET", "ICMS ST retido UF remetente"},
+                       {"NFSI_VBCSTDEST", "Base ST UF destino"},
+                       {"NFSI_VICMSSTDEST", "ICMS ST UF destino"},
+                       {"NFSI_VICMSSUBSTITUTO", "ICMS do substituto"},
+                       {"NFSI_PST", "% ST suportado pelo consumidor final"}};
+        for (const auto& v : valores)
+            campo(grade(w), w, QString::fromUtf8(v.Titulo), n++,
+                  Valor(w, QString::fromLatin1(v.Coluna), 2), 4);
+    }
+
+    // "Nú. Série Arma"
+    tbsArma = aba(QString::fromUtf8("Nú. Série Arma"));
+    {
+        QWidget* w = tbsArma;
+        cbArmaTipo = new QComboBox(w);
+        cbArmaTipo->setObjectName(QStringLiteral("cbNFSI_ARMA_TIPO"));
+        cbArmaTipo->addItem(QString(), QStringLiteral("9"));
+        cbArmaTipo->addItem(QStringLiteral("Uso Permitido"), QStringLiteral("0"));
+        cbArmaTipo->addItem(QStringLiteral("Uso Restrito"), QStringLiteral("1"));
+        connect(cbArmaTipo, &QComboBox::activated, this, [this] {
+            if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
+                return;
+            FRascunho.FItens.SetValue(QStringLiteral("NFSI_ARMA_TIPO"), cbArmaTipo->currentData());
+        });
+        int n = 0;
+        campo(grade(w), w, QStringLiteral("Tipo"), n++, cbArmaTipo, 4);
+        campo(grade(w), w, QString::fromUtf8("Número de série"), n++,
+              Texto(w, QStringLiteral("NFSI_ARMA_SERIE"), 15), 4);
+        campo(grade(w), w, QStringLiteral("Cano"), n++,
+              Texto(w, QStringLiteral("NFSI_ARMA_CANO"), 15), 4);
+        btArmaBusca = new QPushButton(QStringLiteral("Buscar"), w);
+        btArmaBusca->setObjectName(QStringLiteral("btArmaBusca"));
+        campo(grade(w), w, QString(), n++, btArmaBusca, 4);
+        campo(grade(w), w, QString::fromUtf8("Descrição"), n++,
+              Texto(w, QStringLiteral("NFSI_ARMA_DESCR"), 256), 1);
+        connect(btArmaBusca, &QPushButton::clicked, this, [this] { btArmaBuscaClick(); });
+    }
+
+    // "RTC GLP"
+    tbsRTCGLP = aba(QStringLiteral("RTC GLP"));
+    {
+        QWidget* w = tbsRTCGLP;
+        grpMono = new QGroupBox(w);
+        grpMono->setObjectName(QStringLiteral("grpMono"));
+        auto* l = new QGridLayout(grpMono);
+        lbResultadoMono = new QLabel(grpMono);
+        lbResultadoMono->setObjectName(QStringLiteral("lbResultadoMono"));
+        l->addWidget(lbResultadoMono, 0, 0, 1, 2);
+        auto* retidos = new QWidget(grpMono);
+        retidos->setObjectName(QStringLiteral("pnRetidosMono"));
+        auto* lr = new QGridLayout(retidos);
+        lr->setContentsMargins(0, 0, 0, 0);
+        campo(lr, retidos, QStringLiteral("IBS retido"), 0,
+              Valor(retidos, QStringLiteral("RTC_MONO_IBS_RET"), 2), 2);
+        campo(lr, retidos, QStringLiteral("CBS retida"), 1,
+              Valor(retidos, QStringLiteral("RTC_MONO_CBS_RET"), 2), 2);
+        l->addWidget(retidos, 1, 0, 1, 2);
+        lbDicaMono = new QLabel(
+            QStringLiteral("Informe os valores da origem, inclusive zero quando aplicavel."),
+            grpMono);
+        l->addWidget(lbDicaMono, 6, 0, 1, 2);
+        chkConfirmaMono = new QCheckBox(
+            QStringLiteral("Confirmo os valores retidos para a quantidade e o produto informados."),
+            grpMono);
+        chkConfirmaMono->setObjectName(QStringLiteral("chkConfirmaMono"));
+        l->addWidget(chkConfirmaMono, 7, 0, 1, 2);
+        connect(chkConfirmaMono, &QCheckBox::clicked, this,
+                [this](bool marcado) { FEdicao->DefinirConfirmacaoMono(marcado); });
+        grade(w)->addWidget(grpMono, 0, 0);
+    }
+}
+
+void TfrmNFSaidaItemCadastro::AtualizarPainelMono() {
+    const TPainelMonoGLP p = FEdicao->PainelMonoGLP();
+    pgImpostos->setTabVisible(pgImpostos->indexOf(tbsRTCGLP), p.Visivel);
+    grpMono->setVisible(p.Visivel);
+    grpMono->setTitle(p.Titulo);
+    lbResultadoMono->setVisible(p.Resultado);
+    if (auto* retidos = grpMono->findChild<QWidget*>(QStringLiteral("pnRetidosMono")))
+        retidos->setVisible(p.Retidos);
+    lbDicaMono->setVisible(p.Retidos);
+    chkConfirmaMono->setVisible(p.Retidos);
+    chkConfirmaMono->setChecked(FEdicao->ConfirmacaoMono());
+    if (p.Resultado && !FRascunho.FItens.IsEmpty())
+        lbResultadoMono->setText(FEdicao->ResultadoMonoGLP());
+}
+
+void TfrmNFSaidaItemCadastro::btGradeAddClick() {
+    const int produto = CampoInteiro(FRascunho.FItens, QStringLiteral("NFSI_IDPRODUTO"), 0);
+    try {
+        if (produto < 1)
+            throw EItemNFSaida(
+                QString::fromUtf8("Escolha a mercadoria antes de visualizar a grade."));
+        std::vector<TVarianteGrade> escolhidas;
+        if (EscolhaGrade()) {
+            escolhidas = EscolhaGrade()(produto);
+        } else {
+            QVector<products::TGradeProduto> grades;
+            if (products::TfrmGradeEscolher::Selecionar(this, produto, grades))
+                for (const products::TGradeProduto& g : grades)
+                    escolhidas.push_back({int(g.Id), g.Cor, g.Tamanho});
+        }
+        if (escolhidas.empty())
+            return;
+        // A new row carries the line's number only once it is written: the filter waits.
+        MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+        g.SetFiltered(false);
+        try {
+            FEdicao->AdicionarGrade(escolhidas);
+        } catch (...) {
+            g.SetFiltered(true);
+            throw;
+        }
+        g.SetFiltered(true);
+    } catch (const platform::base::EErro& e) {
+        AvisarValidacao(e.Mensagem());
+        return;
+    }
+    Exibir();
+}
+
+void TfrmNFSaidaItemCadastro::btGradeDelClick() {
+    MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+    if (g.IsEmpty() || g.RecNo() < 0)
+        return;
+    if (framework::TMensagemControl::ShowConfirmacaoComTitulo(
+            QStringLiteral("Excluir"),
+            QStringLiteral("%1, deseja realmente excluir o registro selecionado?")
+                .arg(framework::UsuarioSessao().Nome()),
+            framework::MB_DEFBUTTON2) != framework::mrYes)
+        return;
+    FEdicao->RemoverGrade(g.Value(QStringLiteral("ID_GRADE")).toInt());
+    Exibir();
+}
+
+void TfrmNFSaidaItemCadastro::GradeQuantidadeEditada() {
+    MemoryTable& g = FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades);
+    if (FExibindo || g.IsEmpty() || g.RecNo() < 0)
+        return;
+    const Currency q = LerValor(edGradeQuantidade->text());
+    if (q == CampoMoeda(g, QStringLiteral("QUANTIDADE")))
+        return;
+    FEdicao->AlterarQuantidadeGrade(g.Value(QStringLiteral("ID_GRADE")).toInt(), q);
+    Exibir();
+}
+
+void TfrmNFSaidaItemCadastro::btArmaBuscaClick() {
+    MemoryTable& itens = FRascunho.FItens;
+    const int produto = CampoInteiro(itens, QStringLiteral("NFSI_IDPRODUTO"), 0);
+    if (produto < 1) {
+        AvisarValidacao(QStringLiteral(
+            "Favor informar os dados dos produto antes de selecionar o número de série."));
+        return;
+    }
+    TSerieArmamento arma;
+    const bool escolheu =
+        BuscaArma() ? BuscaArma()(produto, arma) : TfrmArmaBusca::Selecionar(produto, arma);
+    if (!escolheu)
+        return;
+    if (itens.State() == MemoryTable::RowState::Browse)
+        itens.Edit();
+    itens.SetValue(QStringLiteral("NFSI_ARMA_TIPO"), QString::number(arma.Tipo));
+    itens.SetValue(QStringLiteral("NFSI_ARMA_SERIE"), arma.NumeroSerie);
+    itens.SetValue(QStringLiteral("NFSI_ARMA_CANO"), arma.Cano);
+    itens.SetValue(QStringLiteral("NFSI_ARMA_DESCR"), arma.Descricao);
+    Exibir();
+}
+
+void TfrmNFSaidaItemCadastro::DefinirEscolhaProduto(
+    std::function<int(const std::vector<int>&)> Escolher) {
+    EscolhaProduto() = std::move(Escolher);
+}
+
+void TfrmNFSaidaItemCadastro::ProdutoDigitado() {
+    QComboBox* combo = SeletorProduto->Combo;
+    if (FExibindo || !combo->isEditable())
+        return;
+    const QString texto = combo->currentText();
+    if (combo->currentIndex() >= 0 && texto == combo->itemText(combo->currentIndex()))
+        return;
+    combo->hidePopup();
+    try {
+        const int produto = TEdicaoItemNFSaida::ValidarProdutoDigitado(
+            texto, [this](const std::vector<int>& codigos) {
+                if (EscolhaProduto())
+                    return EscolhaProduto()(codigos);
+                int codigo = 0;
+                products::TfrmProdutoBusca::Selecionar(
+                    this, products::TTipoProdutoBusca::tpbSemRestricao,
+                    QVector<int>(codigos.begin(), codigos.end()), codigo);
+                return codigo;
+            });
+        const int i = combo->findData(produto);
+        if (i < 0)
+            throw EItemNFSaida(QStringLiteral("Código do Produto não encontrado!"));
+        if (i == combo->currentIndex())
+            combo->setEditText(combo->itemText(i));
+        else
+            combo->setCurrentIndex(i);
+    } catch (const platform::base::EErro& e) {
+        SeletorProduto->AtualizarExibicao();
+        AvisarValidacao(e.Mensagem());
+    }
+}
+
+void TfrmNFSaidaItemCadastro::DefinirCFOPs(const std::vector<TOpcaoNFSaida>& CFOPs) {
+    QLineEdit* cfop = Campo(QStringLiteral("NFSI_IDCFOP"));
+    if (!cfop)
+        return;
+    if (!FCompletadorCFOP) {
+        FModeloCFOP = new QStandardItemModel(this);
+        FCompletadorCFOP = new QCompleter(FModeloCFOP, this);
+        // The list shows code and description; typing matches, and picking writes, the code.
+        FCompletadorCFOP->setCompletionRole(Qt::UserRole);
+        FCompletadorCFOP->setCompletionMode(QCompleter::PopupCompletion);
+        FCompletadorCFOP->setFilterMode(Qt::MatchStartsWith);
+        cfop->setCompleter(FCompletadorCFOP);
+        connect(FCompletadorCFOP, qOverload<const QString&>(&QCompleter::activated), this,
+                [this, cfop](const QString& codigo) {
+                    cfop->setText(codigo);
+                    ValorEditado(QStringLiteral("NFSI_IDCFOP"), cfop);
+                });
+    }
+    FModeloCFOP->clear();
+    for (const TOpcaoNFSaida& o : CFOPs) {
+        auto* item = new QStandardItem(o.Texto);
+        item->setData(o.Codigo.toString(), Qt::UserRole);
+        FModeloCFOP->appendRow(item);
+    }
+}
 
 QLineEdit* TfrmNFSaidaItemCadastro::Campo(const QString& Coluna) const {
     for (const TCampoItem& c : FCampos)
@@ -162,6 +665,14 @@ void TfrmNFSaidaItemCadastro::ValorEditado(const QString& Coluna, QLineEdit* Edi
         FRascunho.FItens.State() == MemoryTable::RowState::Browse)
         return;
     const Currency v = LerValor(Editor->text());
+    if (AlteraMono(Coluna))
+        FEdicao->MonoAlterou();
+    if (Anulavel(Coluna)) {
+        FRascunho.FItens.SetValue(
+            Coluna, Editor->text().trimmed().isEmpty() ? QVariant() : QVariant::fromValue(v));
+        Exibir();
+        return;
+    }
     if (Coluna == QLatin1String("NFSI_IDCFOP")) {
         FRascunho.FItens.SetValue(Coluna, Editor->text().trimmed().toInt());
         FEdicao->CFOPAlterado();
@@ -185,7 +696,7 @@ void TfrmNFSaidaItemCadastro::ValorEditado(const QString& Coluna, QLineEdit* Edi
         if (framework::TMensagemControl::ShowConfirmacaoComTitulo(
                 QStringLiteral("Valor total"),
                 QStringLiteral("O valor  total foi alterado, deseja recalcular o valor unitário?"),
-                1) == framework::mrYes)
+                framework::MB_DEFBUTTON2) == framework::mrYes)
             FEdicao->RecalcularUnitarioPeloTotal();
     } else {
         FEdicao->Recalcular();
@@ -279,6 +790,28 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
                  {"NFSI_ST_ALIQUOTA", "% Alíquota ST", false},
                  {"NFSI_ST_VLRBASEICMS", "Base ST", false},
                  {"NFSI_ST_VLRICMS", "Valor ST", false}});
+        edCEST = new QLineEdit(icms);
+        edCEST->setObjectName(QStringLiteral("edNFSI_CEST"));
+        edCEST->setInputMask(QStringLiteral("99.999.99;_"));
+        btCEST = new QPushButton(QStringLiteral("..."), icms);
+        btCEST->setObjectName(QStringLiteral("btCEST"));
+        btCEST->setToolTip(QStringLiteral("Buscar CEST"));
+        auto* cest = new QHBoxLayout;
+        cest->addWidget(edCEST, 1);
+        cest->addWidget(btCEST);
+        l->addWidget(new QLabel(QStringLiteral("CEST"), icms), 8, 0);
+        l->addLayout(cest, 9, 0, 1, 2);
+        connect(btCEST, &QPushButton::clicked, this, [this] { BuscarCESTClick(); });
+        connect(edCEST, &QLineEdit::editingFinished, this, [this] {
+            if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
+                return;
+            QString digitos;
+            for (const QChar c : edCEST->text())
+                if (c.isDigit())
+                    digitos += c;
+            FRascunho.FItens.SetValue(QStringLiteral("NFSI_CEST"),
+                                      digitos.isEmpty() ? QVariant() : QVariant(digitos));
+        });
     }
     QWidget* ipi = aba(QStringLiteral("IPI"));
     cbIPI = Situacao(ipi, QStringLiteral("NFSI_IPI_SITUACAO"), FIPIs,
@@ -312,6 +845,22 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
                      {"NFSI_PIS_ALIQUOTA", "% Alíquota", false},
                      {"NFSI_PIS_VLRBASE", "Base", false},
                      {"NFSI_PIS_VLRIMPOSTO", "Valor", false}});
+        QComboBox*& natureza = cofins ? cbNaturezaCOFINS : cbNaturezaPIS;
+        QLabel*& rotulo = cofins ? lbNaturezaCOFINS : lbNaturezaPIS;
+        natureza = new QComboBox(w);
+        natureza->setObjectName(cofins ? QStringLiteral("cbNaturezaCOFINS")
+                                       : QStringLiteral("cbNaturezaPIS"));
+        rotulo = new QLabel(QStringLiteral("Natureza da Receita"), w);
+        auto* l = static_cast<QGridLayout*>(w->layout());
+        l->addWidget(rotulo, 4, 0, 1, 5);
+        l->addWidget(natureza, 5, 0, 1, 5);
+        connect(natureza, &QComboBox::activated, this, [this, natureza, cofins] {
+            if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
+                return;
+            FRascunho.FItens.SetValue(cofins ? QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")
+                                             : QStringLiteral("NFSI_PIS_IDNATUREZA_RECEITA"),
+                                      natureza->currentData());
+        });
     }
     tbsPartilha = aba(QStringLiteral("Partilha ICMS"));
     valores(tbsPartilha, 0,
@@ -344,7 +893,14 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
             if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
                 return;
             FRascunho.FItens.SetValue(QStringLiteral("CCLASSTRIB"), cls->text().trimmed());
-            FEdicao->Recalcular(true);
+            FEdicao->MonoAlterou();
+            try {
+                FEdicao->Recalcular(true);
+            } catch (const platform::base::EErro& e) {
+                AvisarValidacao(e.Mensagem());
+            } catch (const std::exception& e) {
+                AvisarValidacao(platform::db::ErrorText(e));
+            }
             Exibir();
         });
         campo(static_cast<QGridLayout*>(rtc->layout()), rtc, QString::fromUtf8("Classificação"), 0,
@@ -358,11 +914,29 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
                  {"ALIQ_CBS", "% CBS", true},
                  {"VL_CBS", "CBS", true}});
     }
+    MontarAbasComplementares(campo);
     vm->addWidget(pgImpostos, 1);
     paginas->addTab(mercadoria, QStringLiteral("&Mercadoria"));
 
     auto* info = new QWidget(paginas);
     auto* vi = new QVBoxLayout(info);
+    cbObservacao = new QComboBox(info);
+    cbObservacao->setObjectName(QStringLiteral("cbObservacao"));
+    cbObservacao->addItem(QString());
+    for (const TOpcaoNFSaida& m :
+         CarregarListaSeletorNFSaida(TListaNFSaida::lnMensagens, FDefinicao))
+        cbObservacao->addItem(m.Texto.toUpper());
+    connect(cbObservacao, &QComboBox::activated, this, [this] {
+        MemoryTable& itens = FRascunho.FItens;
+        if (FExibindo || cbObservacao->currentText().isEmpty() || itens.IsEmpty())
+            return;
+        if (itens.State() == MemoryTable::RowState::Browse)
+            itens.Edit();
+        itens.SetValue(QStringLiteral("NFSI_OBSERVACAO"), cbObservacao->currentText().left(250));
+        Exibir();
+    });
+    vi->addWidget(new QLabel(QStringLiteral("Mensagem fiscal"), info));
+    vi->addWidget(cbObservacao);
     edObservacao = new QPlainTextEdit(info);
     edObservacao->setObjectName(QStringLiteral("edObservacao"));
     connect(edObservacao, &QPlainTextEdit::textChanged, this, [this] {
@@ -383,6 +957,8 @@ void TfrmNFSaidaItemCadastro::Exibir() {
         const QVariant v = itens.FieldIndex(c.Coluna) < 0 ? QVariant() : itens.Value(c.Coluna);
         if (c.Coluna == QLatin1String("NFSI_IDCFOP"))
             c.Editor->setText(v.isNull() ? QString() : QString::number(v.toInt()));
+        else if (Anulavel(c.Coluna) && v.isNull())
+            c.Editor->clear();
         else
             c.Editor->setText(
                 CampoMoeda(itens, c.Coluna).ToString(qMin(c.Casas, 4), QLatin1Char(',')));
@@ -401,6 +977,29 @@ void TfrmNFSaidaItemCadastro::Exibir() {
     if (edObservacao->toPlainText() != CampoTexto(itens, QStringLiteral("NFSI_OBSERVACAO")))
         edObservacao->setPlainText(CampoTexto(itens, QStringLiteral("NFSI_OBSERVACAO")));
     SeletorProduto->AtualizarExibicao();
+    {
+        const QString cest = CampoTexto(itens, QStringLiteral("NFSI_CEST")).trimmed();
+        edCEST->setText(cest);
+    }
+    AtualizarNaturezas(false);
+    AtualizarNaturezas(true);
+    for (const auto& [ed, coluna] : FTextos)
+        ed->setText(CampoTexto(itens, coluna).trimmed());
+    {
+        const int i =
+            cbArmaTipo->findData(CampoTexto(itens, QStringLiteral("NFSI_ARMA_TIPO")).trimmed());
+        cbArmaTipo->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    AtualizarPainelMono();
+    {
+        // The grade of this line: its tab for a product with a grade, its rows only.
+        const int produto = CampoInteiro(itens, QStringLiteral("NFSI_IDPRODUTO"), 0);
+        pgImpostos->setTabVisible(pgImpostos->indexOf(tbsGrade),
+                                  produto > 0 && FEdicao->UtilizaGrade());
+        FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades).Refresh();
+        grdGrade->Recarregar();
+        btGradeDel->setEnabled(!FRascunho.ObterDetalhe(TDetalheNFSaida::dnGrades).IsEmpty());
+    }
 
     // The enabling of the situation codes.
     const auto habilitar = [this](std::initializer_list<const char*> colunas, bool h) {
@@ -471,6 +1070,8 @@ void TfrmNFSaidaItemCadastro::CancelarItem() {
 }
 
 void TfrmNFSaidaItemCadastro::Fechar(bool AlterouExistente) {
+    // The note sees every line's grade again.
+    DesligarFiltroGrade();
     if (FAoFechar) {
         auto aoFechar = FAoFechar;
         QMetaObject::invokeMethod(

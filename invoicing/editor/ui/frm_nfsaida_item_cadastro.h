@@ -2,19 +2,30 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "invoicing/editor/store/edicao_item_nfsaida.h"
+#include "invoicing/editor/store/listas_nfsaida.h"
+#include "invoicing/notes/store/series_item_nfsaida.h"
 #include "platform/db/memory_table.h"
 
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QCompleter;
+class QStandardItemModel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace products {
 class TfraSeletorProduto;
+}
+namespace platform::ui {
+class TGradeDados;
 }
 
 namespace invoicing {
@@ -44,6 +55,16 @@ public:
     void AtualizarAoAtivarAba() override;
     // Shows the line's values and applies the enabling of its situation codes.
     void Exibir();
+    // The CFOPs the note offers (code and short description), picked by their code in the
+    // CFOP field.
+    void DefinirCFOPs(const std::vector<TOpcaoNFSaida>& CFOPs);
+    QCompleter* CompletadorCFOP() const { return FCompletadorCFOP; }
+    // The text typed in the product selector (code, barcode or description) chooses the
+    // product; a refusal is shown and the line keeps its product.
+    void ProdutoDigitado();
+    // Where several products matching a typed text are chosen (by default the product search
+    // restricted to them; tests answer it): the code, 0 when cancelled.
+    static void DefinirEscolhaProduto(std::function<int(const std::vector<int>&)> Escolher);
 
     products::TfraSeletorProduto* SeletorProduto = nullptr;
     QTabWidget* pgImpostos = nullptr;
@@ -55,6 +76,47 @@ public:
     QComboBox* cbPIS = nullptr;
     QComboBox* cbCOFINS = nullptr;
     QPlainTextEdit* edObservacao = nullptr;
+    QComboBox* cbObservacao = nullptr;  // the fiscal messages
+    QLineEdit* edCEST = nullptr;
+    QPushButton* btCEST = nullptr;
+    // The revenue nature of PIS and of COFINS, with their labels.
+    QComboBox* cbNaturezaPIS = nullptr;
+    QComboBox* cbNaturezaCOFINS = nullptr;
+    QLabel* lbNaturezaPIS = nullptr;
+    QLabel* lbNaturezaCOFINS = nullptr;
+    // "Grade": the line's variants (colour, size, quantity) with add and remove; the quantity
+    // of the focused variant is typed below the grid.
+    QWidget* tbsGrade = nullptr;
+    platform::ui::TGradeDados* grdGrade = nullptr;
+    QPushButton* btGradeAdd = nullptr;
+    QPushButton* btGradeDel = nullptr;
+    QLineEdit* edGradeQuantidade = nullptr;
+    void btGradeAddClick();
+    void btGradeDelClick();
+    void GradeQuantidadeEditada();
+    static void DefinirEscolhaGrade(
+        std::function<std::vector<TVarianteGrade>(int Produto)> Escolher);
+    // "Combustiveis", "Tributação dif.", "Nú. Série Arma" and "RTC GLP".
+    QWidget* tbsCombustiveis = nullptr;
+    QComboBox* cbANP = nullptr;
+    QComboBox* cbUFConsumo = nullptr;
+    QWidget* tbsTributacaoDif = nullptr;
+    QWidget* tbsArma = nullptr;
+    QComboBox* cbArmaTipo = nullptr;
+    QPushButton* btArmaBusca = nullptr;
+    void btArmaBuscaClick();
+    static void DefinirBuscaArma(std::function<bool(int Produto, TSerieArmamento& Serie)> Buscar);
+    QWidget* tbsRTCGLP = nullptr;
+    QGroupBox* grpMono = nullptr;
+    QLabel* lbResultadoMono = nullptr;
+    QLabel* lbDicaMono = nullptr;
+    QCheckBox* chkConfirmaMono = nullptr;
+    // The text fields of the line by column (NFSI_TRIB_UNID, NFSI_ARMA_SERIE, ...).
+    QLineEdit* CampoTextoItem(const QString& Coluna) const;
+
+    // "Buscar CEST": the CEST search, or what a test hands in (the code, empty when cancelled).
+    void BuscarCESTClick();
+    static void DefinirBuscaCEST(std::function<QString()> Buscar);
     QWidget* tbsPartilha = nullptr;
     QWidget* tbsIPIDevolvido = nullptr;
     QWidget* tbsII = nullptr;
@@ -68,8 +130,16 @@ private:
     void MontarTela();
     void ValorEditado(const QString& Coluna, QLineEdit* Editor);
     void Fechar(bool AlterouExistente);
+    void AtualizarNaturezas(bool Cofins);
+    void AtualizarPainelMono();
+    void DesligarFiltroGrade();
+    QLineEdit* Texto(QWidget* Pai, const QString& Coluna, int Limite);
+    void MontarAbasComplementares(const std::function<void(QGridLayout*, QWidget*, const QString&,
+                                                           int, QWidget*, int)>& Campo);
 
     std::unique_ptr<TEdicaoItemNFSaida> FEdicao;
+    QCompleter* FCompletadorCFOP = nullptr;
+    QStandardItemModel* FModeloCFOP = nullptr;
     TRascunhoNFSaidaFireDAC& FRascunho;
     std::function<void()> FRecalcularNota;
     std::function<void(bool)> FAoFechar;
@@ -81,11 +151,15 @@ private:
         int Casas;
     };
     QVector<TCampoItem> FCampos;
+    QVector<QPair<QLineEdit*, QString>> FTextos;
     struct TSituacao {
         QComboBox* Combo;
         QString Coluna;
     };
     QVector<TSituacao> FSituacoes;
+    QString FCSTNaturezasPIS, FCSTNaturezasCofins;
+    platform::db::MemoryTable FNaturezasPIS, FNaturezasCOFINS;
+    platform::db::MemoryTable FANPs, FUFs;
     platform::db::MemoryTable FUnidades, FOrigens, FCSTs, FCSOSNs, FIPIs, FPISs, FCOFINSs;
 };
 
