@@ -1053,6 +1053,11 @@ void TfrmNFSaidaItemCadastro::GravarItem() {
     } catch (const platform::db::DbError&) {
         throw;
     } catch (const platform::base::EErro& e) {
+        // The withheld LPG values are refused on their own tab.
+        if (FEdicao->PainelMonoGLP().Retidos &&
+            (e.Mensagem().startsWith(QStringLiteral("Confira e confirme os valores retidos")) ||
+             e.Mensagem().startsWith(QStringLiteral("Informe os valores de IBS e CBS retidos"))))
+            pgImpostos->setCurrentWidget(tbsRTCGLP);
         AvisarValidacao(e.Mensagem());
         return;
     }
