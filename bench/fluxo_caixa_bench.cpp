@@ -42,10 +42,7 @@ const char* const kSerie =
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    QApplication app(argc, argv);
+int Rodar() {
     QTemporaryDir pasta(QStringLiteral("/tmp/fluxo_caixa_bench-XXXXXX"));
     platform::db::ConnectionParams params;
     params.database = pasta.filePath("fluxo.fdb");
@@ -65,29 +62,33 @@ int main(int argc, char** argv) {
                 "insert into TB_BANCO_CONTA (ID_BANCO_CONTA, ID_BANCO, TIPO, AGENCIA, "
                 "NUMERO) values (?, 1, 'C', '0001', ?)",
                 {conta, QString::number(conta)});
-        const QString serie = QString::fromLatin1(kSerie);
-        c.ExecSQL(serie +
-                  "insert into TB_BANCO_MOVIMENTO (ID_BANCO_MOVIMENTO, ID_CONTA, DT_LANCAMENTO, "
-                  "DT_VENCIMENTO, ID_OPERACAO, TP_OPERACAO, VALOR, SITUACAO) select I, 1 + mod(I, "
-                  "4), current_date, current_date + 1 + mod(I, 365), iif(mod(I, 3) = 0, 'DEP', "
-                  "iif(mod(I, 3) = 1, 'CHQ', 'DEB')), iif(mod(I, 3) = 0, 'C', 'D'), 10 + mod(I, "
-                  "500), iif(mod(I, 4) = 0, 'C', 'A') from T");
-        c.ExecSQL(serie +
-                  "insert into TBCHEQUERECEB (CHR_IDCHEQUEREC, CHR_IDCLIENTE, CHR_SITUACAO, "
-                  "CHR_DTVENCIMENTO, CHR_VALOR, CHR_NUMCHEQUE) select I, 1, iif(mod(I, 4) = 0, "
-                  "'L', 'A'), current_date + 1 + mod(I, 365), 20 + mod(I, 300), I from T");
-        c.ExecSQL(serie +
-                  "insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, REC_SITUACAO, "
-                  "REC_DTVENCIMENTO, REC_VALOR) select I, 1, iif(mod(I, 4) = 0, 'L', 'A'), "
-                  "current_date + 1 + mod(I, 365), 30 + mod(I, 700) from T");
-        c.ExecSQL(serie +
-                  "insert into TBCARTAOCONTROLE (CTC_IDCARTAOCONTROLE, CTC_SITUACAO, "
-                  "CTC_DTVENCIMENTO, CTC_VALOR) select I, iif(mod(I, 4) = 0, 'L', 'A'), "
-                  "current_date + 1 + mod(I, 365), 15 + mod(I, 200) from T");
-        c.ExecSQL(serie +
-                  "insert into TBCONTAP (PAG_IDPAGAR, PAG_IDFORNECEDOR, PAG_SITUACAO, "
-                  "PAG_DTVENCIMENTO, PAG_VALOR) select I, 1, iif(mod(I, 4) = 0, 'L', 'A'), "
-                  "current_date + 1 + mod(I, 365), 25 + mod(I, 800) from T");
+        // The series goes between the insert's columns and its select.
+        const auto serie = [&c](const QString& sql) {
+            const int i = sql.indexOf(QStringLiteral(") select ")) + 2;
+            c.ExecSQL(sql.left(i) + QString::fromLatin1(kSerie) + sql.mid(i));
+        };
+        serie(
+            "insert into TB_BANCO_MOVIMENTO (ID_BANCO_MOVIMENTO, ID_CONTA, DT_LANCAMENTO, "
+            "DT_VENCIMENTO, ID_OPERACAO, TP_OPERACAO, VALOR, SITUACAO) select I, 1 + mod(I, "
+            "4), current_date, current_date + 1 + mod(I, 365), iif(mod(I, 3) = 0, 'DEP', "
+            "iif(mod(I, 3) = 1, 'CHQ', 'DEB')), iif(mod(I, 3) = 0, 'C', 'D'), 10 + mod(I, "
+            "500), iif(mod(I, 4) = 0, 'C', 'A') from T");
+        serie(
+            "insert into TBCHEQUERECEB (CHR_IDCHEQUEREC, CHR_IDCLIENTE, CHR_SITUACAO, "
+            "CHR_DTVENCIMENTO, CHR_VALOR, CHR_NUMCHEQUE) select I, 1, iif(mod(I, 4) = 0, "
+            "'L', 'A'), current_date + 1 + mod(I, 365), 20 + mod(I, 300), I from T");
+        serie(
+            "insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, REC_SITUACAO, "
+            "REC_DTVENCIMENTO, REC_VALOR) select I, 1, iif(mod(I, 4) = 0, 'L', 'A'), "
+            "current_date + 1 + mod(I, 365), 30 + mod(I, 700) from T");
+        serie(
+            "insert into TBCARTAOCONTROLE (CTC_IDCARTAOCONTROLE, CTC_SITUACAO, "
+            "CTC_DTVENCIMENTO, CTC_VALOR) select I, iif(mod(I, 4) = 0, 'L', 'A'), "
+            "current_date + 1 + mod(I, 365), 15 + mod(I, 200) from T");
+        serie(
+            "insert into TBCONTAP (PAG_IDPAGAR, PAG_IDFORNECEDOR, PAG_SITUACAO, "
+            "PAG_DTVENCIMENTO, PAG_VALOR) select I, 1, iif(mod(I, 4) = 0, 'L', 'A'), "
+            "current_date + 1 + mod(I, 365), 25 + mod(I, 800) from T");
         // The statistics a working database keeps current.
         for (const char* indice : {"IDX_TBCHEQUERECEB_SIT_VENC", "IDX_TBCONTAR_SITUACAO_VENC",
                                    "IDX_TBCONTAP_SITUACAO_VENC", "IDX_TBCARTAOCONTROLE_SIT_VENC",
@@ -149,4 +150,17 @@ int main(int argc, char** argv) {
     std::printf("floor: the bare count of the five sources' rows in the period:  %8.1f ms\n",
                 Mediana(base));
     return 0;
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QApplication app(argc, argv);
+    // The database folder is removed on a failure too.
+    try {
+        return Rodar();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }
