@@ -188,6 +188,30 @@ void BM_Lista100MilOrcamentosNaGrade(benchmark::State& state) {
 }
 BENCHMARK(BM_Lista100MilOrcamentosNaGrade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What the list window shows first: the first batch of the same 100,000 quotes in the grid;
+// the rest follows as the user scrolls (the complete list above is the baseline).
+void BM_Lista100MilOrcamentosPrimeiroLote(benchmark::State& state) {
+    CriarLista();
+    sales::TFiltrosManutencaoOrcamento f;
+    f.Cliente = 1;
+    platform::db::MemoryTable lista;
+    platform::ui::TGradeDados grade(lista);
+    grade.DefinirColunas({{"ORC_IDORCAMENTO", "Código", 70},
+                          {"SITUACAO", "Situação", 85},
+                          {"ORC_VLRTOTAL", "Total", 90},
+                          {"ORC_CLINOME", "Cliente", 260}});
+    grade.resize(1200, 600);
+    grade.show();
+    for (auto _ : state) {
+        int marco = 0;
+        sales::CarregarLoteOrcamentos(lista, f, sales::kLoteListaOrcamentos, marco, kDefinicao);
+        grade.Recarregar();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(lista.RecordCount());
+    }
+}
+BENCHMARK(BM_Lista100MilOrcamentosPrimeiroLote)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The list's query alone (SP_ORCAMENTO into the memory table), for the share of the grid.
 void BM_Lista100MilOrcamentosConsulta(benchmark::State& state) {
     CriarLista();

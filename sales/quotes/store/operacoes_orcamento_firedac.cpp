@@ -75,8 +75,12 @@ void DefinirAntesDeConfirmarOperacoesOrcamento(std::function<void()> Passo) {
     AntesDeConfirmar() = std::move(Passo);
 }
 
-void ListarOrcamentos(MemoryTable& Destino, const TFiltrosManutencaoOrcamento& Filtros,
-                      const QString& Definicao) {
+namespace {
+
+// The list's statement for the filters; past the key Marco and at most Limite rows when
+// Limite is above zero.
+void LerOrcamentos(MemoryTable& Destino, const TFiltrosManutencaoOrcamento& Filtros,
+                   const QString& Definicao, int Limite, int Marco) {
     QString sql = QStringLiteral(
         "select O.ORC_IDORCAMENTO, O.ORC_NUMCUPOM, O.ORC_PLACA, O.ORC_SITUACAO, O.ORC_IDUSUARIO, "
         "O.ORC_USUNOME,\r\n"
@@ -105,8 +109,32 @@ void ListarOrcamentos(MemoryTable& Destino, const TFiltrosManutencaoOrcamento& F
         valores << QDateTime(Filtros.Inicio, QTime(0, 0))
                 << QDateTime(Filtros.Fim.addDays(1), QTime(0, 0));
     }
+    if (Marco > 0) {
+        sql += QStringLiteral("and O.ORC_IDORCAMENTO > ?\r\n");
+        valores << Marco;
+    }
+    // The key's order lets the server walk the primary key and stop after the batch.
     sql += QStringLiteral("order by O.ORC_IDORCAMENTO");
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
     Preencher(Definicao, sql, valores, Destino);
+}
+
+}  // namespace
+
+void ListarOrcamentos(MemoryTable& Destino, const TFiltrosManutencaoOrcamento& Filtros,
+                      const QString& Definicao) {
+    LerOrcamentos(Destino, Filtros, Definicao, 0, 0);
+}
+
+bool CarregarLoteOrcamentos(MemoryTable& Lote, const TFiltrosManutencaoOrcamento& Filtros,
+                            int Limite, int& Marco, const QString& Definicao) {
+    LerOrcamentos(Lote, Filtros, Definicao, Limite, Marco);
+    const int campo = Lote.FieldIndex(QStringLiteral("ORC_IDORCAMENTO"));
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
+    Lote.First();
+    return Limite > 0 && Lote.RecordCount() == Limite;
 }
 
 void CarregarFiltrosOrcamento(MemoryTable& Clientes, MemoryTable& Veiculos,

@@ -13,6 +13,12 @@ namespace sales {
 void ListarOrcamentos(platform::db::MemoryTable& Destino,
                       const TFiltrosManutencaoOrcamento& Filtros,
                       const QString& Definicao = framework::kDefinicaoConexao);
+// One batch of the list in key order: at most Limite quotes (all when 0) after the key Marco,
+// which moves to the batch's last key. True when the batch is full, so more may follow.
+bool CarregarLoteOrcamentos(platform::db::MemoryTable& Lote,
+                            const TFiltrosManutencaoOrcamento& Filtros, int Limite, int& Marco,
+                            const QString& Definicao = framework::kDefinicaoConexao);
+inline constexpr int kLoteListaOrcamentos = 500;
 // The filter choices: customers (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO, CLI_CNPJCPF,
 // CLI_ENDERECO) and vehicles (PLACA, CARRO).
 void CarregarFiltrosOrcamento(platform::db::MemoryTable& Clientes,

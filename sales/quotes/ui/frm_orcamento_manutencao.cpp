@@ -202,6 +202,9 @@ void TfrmOrcamentoManutencao::FormCreate() {
          framework::TCampoBusca::Criar(QStringLiteral("ORC_PLACA"), QStringLiteral("Placa"),
                                        framework::TModoBusca::bmContem, QString(), true)},
         true, true, {});
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("ORC_IDORCAMENTO"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(false, true); });
     const QDate hoje = QDate::currentDate();
     cbTipoPeriodo->setCurrentIndex(0);
     edFim->DefinirData(hoje);
@@ -264,18 +267,16 @@ int TfrmOrcamentoManutencao::OrcamentoAtual() const {
     return Lista.Value(QStringLiteral("ORC_IDORCAMENTO")).toInt();
 }
 
+// The first batch of the filters; the quote in focus stays in focus, the rest of the list
+// loaded when it lies beyond the batch.
 void TfrmOrcamentoManutencao::Recarregar() {
     const int atual = OrcamentoAtual();
     FAtualizando = true;
     try {
-        platform::db::MemoryTable t;
-        ListarOrcamentos(t, FFiltros, FDefinicao);
-        Lista = t;
-        for (const char* campo : {"ORC_VLRPRODUTO", "ORC_VLRDESCONTO", "ORC_VLRTOTAL"})
-            if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
-                Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral("#,##0.00");
+        CarregarLote(true, false);
         ReaplicarBusca();
-        if (atual > 0)
+        if (atual > 0 && !Lista.Locate({QStringLiteral("ORC_IDORCAMENTO")}, {atual}) &&
+            TemMaisRegistros() && CarregarRecorteCompleto())
             Lista.Locate({QStringLiteral("ORC_IDORCAMENTO")}, {atual});
         gridDados->Recarregar();
     } catch (...) {
@@ -284,6 +285,34 @@ void TfrmOrcamentoManutencao::Recarregar() {
     }
     FAtualizando = false;
     AtualizarAcoes();
+}
+
+bool TfrmOrcamentoManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    if (Primeiro || Inteira)
+        FMarco = 0;
+    platform::db::MemoryTable lote;
+    const bool mais = CarregarLoteOrcamentos(lote, FFiltros, Inteira ? 0 : kLoteListaOrcamentos,
+                                             FMarco, FDefinicao);
+    if (Primeiro || Inteira || Lista.FieldCount() == 0) {
+        Lista = lote;
+        for (const char* campo : {"ORC_VLRPRODUTO", "ORC_VLRDESCONTO", "ORC_VLRTOTAL"})
+            if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
+                Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral("#,##0.00");
+    } else {
+        // A batch of the same statement: the same columns in the same order.
+        const int atual = Lista.RecNo();
+        for (int i = 0; i < lote.RecordCount(); ++i) {
+            QVariantList valores;
+            valores.reserve(lote.FieldCount());
+            for (int f = 0; f < lote.FieldCount(); ++f)
+                valores << lote.ValueAt(i, f);
+            Lista.Append(valores);
+        }
+        if (atual >= 0)
+            Lista.MoveTo(atual);
+    }
+    DefinirSituacaoRecorte(!mais, mais);
+    return mais;
 }
 
 void TfrmOrcamentoManutencao::AtualizarAcoes() {

@@ -75,9 +75,13 @@ protected:
 
 private:
     int OrcamentoAtual() const;
+    // Loads the first batch, the next one or (Inteira) the complete list; true when more
+    // rows may follow.
+    bool CarregarLote(bool Primeiro, bool Inteira);
     void AbrirFicha(int Codigo);
     QString FDefinicao;
     TFiltrosManutencaoOrcamento FFiltros;
+    int FMarco = 0;
     QPointer<TfrmOrcamentoCadastro> FFicha;
     bool FAtualizando = false;
 };

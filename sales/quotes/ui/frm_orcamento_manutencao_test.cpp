@@ -8,6 +8,7 @@
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/quotes/store/operacoes_orcamento_firedac.h"
 #include "sales/quotes/ui/frm_orcamento_cadastro.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,65 @@ TEST(OrcamentoManutencaoTest, FiltersActionsAndOperations) {
     framework::TMensagemControl::DefinirExibidor(nullptr);
     TfrmOrcamentoManutencao::DefinirImpressao({});
     TfrmOrcamentoManutencao::DefinirGeracaoOS({});
+}
+
+// A long list comes in batches: the first one at opening, the next ones as needed, the
+// whole list where the user needs every row; the quote in focus stays in focus on a reload.
+TEST(OrcamentoManutencaoTest, ALongListLoadsInBatchesAndKeepsTheQuoteInFocus) {
+    teste::BancoPedidos banco;
+    banco.Cliente(5, "CLIENTE CINCO");
+    banco.Cliente(6, "CLIENTE SEIS");
+    banco.Usuario(2, "VENDEDOR");
+    const int total = kLoteListaOrcamentos + 20;
+    // Customer 6 owns every third quote, so its batches skip keys.
+    banco.Exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do "
+                              "begin insert into TBORCAMENTO (ORC_IDCLIENTE, ORC_IDUSUARIO, "
+                              "ORC_DTCADASTRO, ORC_DTVALIDADE, ORC_TPDESCONTO, ORC_VLRDESCONTO) "
+                              "values (iif(mod(:i, 3) = 0, 6, 5), 2, current_date, current_date, "
+                              "'P', 0); i = i + 1; end end")
+                   .arg(total));
+
+    TFiltrosManutencaoOrcamento seis;
+    seis.Cliente = 6;
+    platform::db::MemoryTable lote;
+    int marco = 0;
+    QVector<int> chaves;
+    const struct {
+        int limite;
+        int linhas;
+        bool mais;
+    } lotes[] = {{100, 100, true}, {100, 73, false}};
+    for (const auto& l : lotes) {
+        EXPECT_EQ(CarregarLoteOrcamentos(lote, seis, l.limite, marco, banco.Definicao()), l.mais);
+        ASSERT_EQ(lote.RecordCount(), l.linhas);
+        for (int i = 0; i < lote.RecordCount(); ++i)
+            chaves << lote.ValueAt(i, lote.FieldIndex("ORC_IDORCAMENTO")).toInt();
+    }
+    EXPECT_EQ(marco, 519);
+    ASSERT_EQ(chaves.size(), 173);
+    for (int i = 0; i < chaves.size(); ++i)
+        ASSERT_EQ(chaves[i], 3 * (i + 1)) << "every quote of the customer once, in key order";
+
+    TfrmOrcamentoManutencao lista(nullptr, banco.Definicao());
+    lista.setAttribute(Qt::WA_DeleteOnClose, false);
+    lista.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
+    lista.resize(1300, 700);
+    lista.show();
+    EXPECT_EQ(lista.Lista.RecordCount(), kLoteListaOrcamentos);
+    EXPECT_TRUE(lista.TemMaisRegistros());
+
+    // The whole list, then a quote of the last rows in focus: a reload keeps it.
+    ASSERT_TRUE(lista.CarregarRecorteCompleto());
+    EXPECT_EQ(lista.Lista.RecordCount(), total);
+    ASSERT_TRUE(lista.Lista.Locate({"ORC_IDORCAMENTO"}, {total - 5}));
+    lista.Recarregar();
+    EXPECT_EQ(lista.Lista.Value("ORC_IDORCAMENTO").toInt(), total - 5);
+    EXPECT_EQ(lista.Lista.RecordCount(), total);
+    // In the first batch it stays without the rest.
+    ASSERT_TRUE(lista.Lista.Locate({"ORC_IDORCAMENTO"}, {7}));
+    lista.Recarregar();
+    EXPECT_EQ(lista.Lista.Value("ORC_IDORCAMENTO").toInt(), 7);
+    EXPECT_EQ(lista.Lista.RecordCount(), kLoteListaOrcamentos);
 }
 
 }  // namespace
