@@ -365,10 +365,18 @@ bool TfrmNFEletronicaInutilizacao::EnviarInutilizacao(framework::TAoProgressoFis
         FCriarSessao ? FCriarSessao() : TSessaoNFeFx::CriarConfigurada(FDefinicao);
     auto& ws = sessao->FxNFe.WebServices();
     framework::TAoProgressoFiscal anterior = sessao->AoProgresso;
-    framework::ExecutarComProgressoFiscal(Progresso, [&] {
-        sessao->AoProgresso = Progresso;
-        ws.Inutiliza(cnpj, justificativa, ano, 55, serie, inicial, final_);
-    });
+    try {
+        framework::ExecutarComProgressoFiscal(Progresso, [&] {
+            sessao->AoProgresso = Progresso;
+            ws.Inutiliza(cnpj, justificativa, ano, 55, serie, inicial, final_);
+        });
+    } catch (const std::exception&) {
+        sessao->AoProgresso = anterior;
+        // The component raises on a refusal too: an answer with its status is a refusal, no
+        // answer at all is a failed exchange.
+        if (ws.Inutilizacao().cStat <= 0)
+            throw;
+    }
     sessao->AoProgresso = anterior;
     const auto& r = ws.Inutilizacao();
     if (r.cStat != 102) {
@@ -487,6 +495,15 @@ void TfrmNFEletronicaCartaCorrecao::Enviar(framework::TAoProgressoFiscal& Progre
     ev.tpEvento = dfe::TFxTipoEvento::teCCe;
     ev.nSeqEvento = edSequencia->value();
     ev.detEvento.xCorrecao = texto;
+    // The letter's conditions of use, in the schema's own words.
+    ev.detEvento.SetxCondUso(QStringLiteral(
+        "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de "
+        "15 de dezembro de 1970 e pode ser utilizada para regularizacao de erro ocorrido na "
+        "emissao de documento fiscal, desde que o erro nao esteja relacionado com: I - as "
+        "variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, "
+        "diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de "
+        "dados cadastrais que implique mudanca do remetente ou do destinatario; III - a data de "
+        "emissao ou de saida."));
     bool enviado = false;
     QString falha;
     framework::ExecutarComProgressoFiscal(Progresso, [&] {

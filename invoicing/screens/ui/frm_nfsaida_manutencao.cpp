@@ -970,8 +970,18 @@ void TfrmNFSaidaManutencao::RelatorioClick(const QString& Classe, const QString&
 void TfrmNFSaidaManutencao::AbrirAba(framework::TfrmBasicaCadastroAba* Aba,
                                      std::function<void()> Salvar) {
     FAba = Aba;
+    // A refusal or failure of the tab's operation is shown and keeps the tab open.
+    auto salvar = [Salvar = std::move(Salvar)] {
+        try {
+            Salvar();
+        } catch (const framework::EAbort&) {
+        } catch (const std::exception& e) {
+            TMensagemControl::FecharAguardar();
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    };
     try {
-        MostrarCadastro(Aba, std::move(Salvar), [this] { FecharAba(); });
+        MostrarCadastro(Aba, std::move(salvar), [this] { FecharAba(); });
     } catch (...) {
         FAba = nullptr;
         EncerrarCadastro();
