@@ -674,6 +674,14 @@ TEST_F(FrmNFSaidaCadastro, TheItemEditorsTabsFollowTheLine) {
     EXPECT_FALSE(aba(item->tbsArma));  // the company sells no firearms
     EXPECT_TRUE(aba(item->tbsCombustiveis));
     EXPECT_TRUE(aba(item->tbsTributacaoDif));
+    // CST 00 has no relieved ICMS: its reason is closed; the order reference is typed.
+    EXPECT_EQ(item->cbMotivoDesoneracao->count(), 12);
+    EXPECT_EQ(item->cbMotivoDesoneracao->itemText(1), QString::fromUtf8("Táxi"));
+    EXPECT_FALSE(item->cbMotivoDesoneracao->isEnabled());
+    QLineEdit* pedido = item->CampoTextoItem(QStringLiteral("NFS_PEDIDO_NUMERO"));
+    pedido->setText(QStringLiteral("pd-1"));
+    emit pedido->editingFinished();
+    EXPECT_EQ(linha.Value("NFS_PEDIDO_NUMERO").toString(), QStringLiteral("PD-1"));
 
     // CEST from its search, shown with its mask.
     TfrmNFSaidaItemCadastro::DefinirBuscaCEST([] { return QStringLiteral("28.038.00"); });

@@ -746,6 +746,10 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
     for (const auto& m : mercadorias)
         campo(g, grupo, QString::fromUtf8(m.Titulo), n++,
               Valor(grupo, QString::fromLatin1(m.Coluna), m.Casas), 6);
+    campo(g, grupo, QString::fromUtf8("Número do pedido"), n++,
+          Texto(grupo, QStringLiteral("NFS_PEDIDO_NUMERO"), 15), 6);
+    campo(g, grupo, QStringLiteral("Item do pedido"), n++,
+          Texto(grupo, QStringLiteral("NFS_PEDIDO_ITEM"), 6), 6);
     vm->addWidget(grupo);
 
     pgImpostos = new QTabWidget(mercadoria);
@@ -801,6 +805,36 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
         cest->addWidget(btCEST);
         l->addWidget(new QLabel(QStringLiteral("CEST"), icms), 8, 0);
         l->addLayout(cest, 9, 0, 1, 2);
+        l->addWidget(new QLabel(QString::fromUtf8("Código de Beneficio Fiscal"), icms), 8, 2);
+        l->addWidget(Texto(icms, QStringLiteral("NFSI_CBENEF"), 10), 9, 2);
+        cbMotivoDesoneracao = new QComboBox(icms);
+        cbMotivoDesoneracao->setObjectName(QStringLiteral("cbNFSI_MOTDESICMS"));
+        cbMotivoDesoneracao->addItem(QString(), QVariant());
+        const char* const motivos[] = {
+            "1 Táxi",
+            "3 Produtor Agropecuário",
+            "4 Frotista/Locadora",
+            "5 Diplomático/Consular",
+            "6 Utilitários e Motocicletas da Amazônia Ocidental e Áreas de Livre Comércio",
+            "7 SUFRAMA",
+            "8 Venda a órgão público",
+            "9 Outros",
+            "10 Deficiente Condutor",
+            "11 Deficiente Não Condutor",
+            "12 Órgão de fomento e desenvolvimento regional"};
+        for (const char* m : motivos) {
+            const QString t = QString::fromUtf8(m);
+            cbMotivoDesoneracao->addItem(t.section(QLatin1Char(' '), 1),
+                                         t.section(QLatin1Char(' '), 0, 0));
+        }
+        l->addWidget(new QLabel(QString::fromUtf8("Motivo da desoneração"), icms), 8, 3);
+        l->addWidget(cbMotivoDesoneracao, 9, 3, 1, 2);
+        connect(cbMotivoDesoneracao, &QComboBox::activated, this, [this] {
+            if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
+                return;
+            FRascunho.FItens.SetValue(QStringLiteral("NFSI_MOTDESICMS"),
+                                      cbMotivoDesoneracao->currentData());
+        });
         connect(btCEST, &QPushButton::clicked, this, [this] { BuscarCESTClick(); });
         connect(edCEST, &QLineEdit::editingFinished, this, [this] {
             if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
@@ -990,6 +1024,11 @@ void TfrmNFSaidaItemCadastro::Exibir() {
             cbArmaTipo->findData(CampoTexto(itens, QStringLiteral("NFSI_ARMA_TIPO")).trimmed());
         cbArmaTipo->setCurrentIndex(i < 0 ? 0 : i);
     }
+    {
+        const QString motivo = CampoTexto(itens, QStringLiteral("NFSI_MOTDESICMS")).trimmed();
+        const int i = motivo.isEmpty() ? 0 : cbMotivoDesoneracao->findData(motivo);
+        cbMotivoDesoneracao->setCurrentIndex(i < 0 ? 0 : i);
+    }
     AtualizarPainelMono();
     {
         // The grade of this line: its tab for a product with a grade, its rows only.
@@ -1016,6 +1055,7 @@ void TfrmNFSaidaItemCadastro::Exibir() {
         habilitar({"NFSI_ST_BASECALC", "NFSI_ST_ALIQUOTA", "NFSI_ST_PCMVA"}, h.ST);
         habilitar({"NFSI_ST_VLRBASEICMS", "NFSI_ST_VLRICMS"}, h.BaseValorST);
         habilitar({"NFSI_VICMSDESON"}, h.Desoneracao);
+        cbMotivoDesoneracao->setEnabled(h.Desoneracao);
     }
     if (FEdicao->SimplesNacional()) {
         const QString csosn = CampoTexto(itens, QStringLiteral("NFSI_SN_CSOSN")).trimmed();

@@ -78,6 +78,7 @@ public:
     QPlainTextEdit* edObservacao = nullptr;
     QComboBox* cbObservacao = nullptr;  // the fiscal messages
     QLineEdit* edCEST = nullptr;
+    QComboBox* cbMotivoDesoneracao = nullptr;
     QPushButton* btCEST = nullptr;
     // The revenue nature of PIS and of COFINS, with their labels.
     QComboBox* cbNaturezaPIS = nullptr;
