@@ -6,6 +6,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
+#include "platform/report/display_format.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
@@ -140,6 +141,13 @@ TfrmCaixaManutencao::TfrmCaixaManutencao(QWidget* parent)
                                {"CXA_DTCADASTRO", QStringLiteral("Cadastro"), 135},
                                {"CXA_VALOR", QStringLiteral("Valor R$"), 100},
                                {"DESCRICAO", QString::fromUtf8("Histórico"), 270}});
+    // Amounts with two decimals and the thousands point, whatever the machine's settings.
+    gridDados->Modelo()->DefinirTextoCampo([](int, int, const QVariant& v) {
+        if (v.metaType() != QMetaType::fromType<platform::base::Currency>())
+            return QString();
+        return platform::report::FormatDisplayValue(v, QStringLiteral(",0.00"), {},
+                                                    platform::base::TFormatSettings::Brazilian());
+    });
     // Debits come signed from the view: their rows are drawn in red.
     gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
         const int campo = Lista.FieldIndex(QStringLiteral("CXA_VALOR"));

@@ -114,6 +114,10 @@ TEST_F(CaixaJanelaTest, TheLast30DaysWithDebitsInRed) {
         EXPECT_EQ(cor == QColor(Qt::red), historico == QLatin1String("TARIFA"))
             << historico.toStdString();
     }
+    QStringList valores;
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        valores << modelo->index(r, 3).data().toString();
+    EXPECT_EQ(valores, (QStringList{"10,00", "-50,00"}));
     EXPECT_TRUE(j->cad_ImportarNFCe->isEnabled());
     EXPECT_EQ(j->cad_ImportarNFCe->text(), QStringLiteral("Importar NFC-e"));
 

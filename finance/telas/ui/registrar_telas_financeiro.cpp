@@ -10,6 +10,8 @@
 #include "finance/cheques/ui/frm_relatorio_cheques_recebidos.h"
 #include "finance/payables/ui/frm_conta_p_bordero.h"
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
+#include "finance/pdv/ui/frm_caixa_pdv.h"
+#include "finance/pdv/ui/frm_venda_pdv.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "finance/reports/ui/frm_carta_cobranca.h"
@@ -70,6 +72,8 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmCartaoFinanceiraManutencaoAba"));
     Comandos.RegistrarTelaLista<TfrmContaRManutencao>(QStringLiteral("TfrmContaRManutencao"));
     Comandos.RegistrarTelaLista<TfrmCaixaManutencao>(QStringLiteral("TfrmCaixaManutencao"));
+    Comandos.RegistrarTelaLista<TfrmVendaPDVManutencao>(QStringLiteral("TfrmVendaPDVManutencao"));
+    Comandos.RegistrarTelaLista<TfrmCaixaPDVManutencao>(QStringLiteral("TfrmCaixaPDVManutencao"));
     Comandos.RegistrarTelaRelatorio<TfrmRelCaixa>(QStringLiteral("TfrmRelCaixa"));
     Comandos.RegistrarTelaRelatorio<TfrmRelCaixaContabil>(QStringLiteral("TfrmRelCaixaContabil"));
     Comandos.RegistrarTelaRelatorio(
