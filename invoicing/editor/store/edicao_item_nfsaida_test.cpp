@@ -179,6 +179,60 @@ TEST_F(EdicaoItemNFSaida, TheSaveNeedsAClassificationAndCST90KeepsTheTypedICMS) 
     EXPECT_GT(Item(*nota, "VL_CBS"), Currency());
 }
 
+// LPG is consumed in the company's state by the kilogram; the values withheld earlier
+// ("620006") are confirmed and informed before the line is kept, and a change unticks the
+// confirmation; another fuel clears the LPG data.
+TEST_F(EdicaoItemNFSaida, LPGWithheldValuesAreConfirmedBeforeTheSave) {
+    banco_->Exec(
+        "update or insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
+        "ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS, IND_MONOFASICO) values ('620006', 'GLP RETIDO', "
+        "'2026-01-01', '620', 0, 0, 0, 'S') matching (CCLASSTRIB, DT_INI_VIGENCIA)");
+    auto nota = Nota();
+    TDestinatarioItemNFSaida sp = RJ();
+    sp.UF = QStringLiteral("SP");
+    TEdicaoItemNFSaida e(nota->Rascunho(), true, 5102, sp);
+    e.IniciarNovoItem();
+    e.CarregarProduto(31);
+    MemoryTable& itens = nota->Rascunho().FItens;
+    itens.SetValue("NFSI_COMB_CODANP", QStringLiteral("210203001"));
+    e.ANPAlterado();
+    EXPECT_EQ(Texto(*nota, "NFSI_COMB_UFCONSUMO"), QStringLiteral("SP"));
+    EXPECT_EQ(Texto(*nota, "NFSI_TRIB_UNID"), QStringLiteral("KG"));
+    EXPECT_EQ(Item(*nota, "NFSI_GAS_PGLP"), M("100"));
+    EXPECT_FALSE(e.PainelMonoGLP().Visivel);
+    itens.SetValue("CCLASSTRIB", QStringLiteral("620006"));
+    EXPECT_TRUE(e.PainelMonoGLP().Retidos);
+    const auto gravar = [&] {
+        try {
+            e.Gravar(nullptr);
+        } catch (const platform::base::EErro& erro) {
+            return erro.Mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(gravar(), QString::fromUtf8("Confira e confirme os valores retidos para o produto e "
+                                          "a quantidade informados."));
+    e.DefinirConfirmacaoMono(true);
+    EXPECT_EQ(gravar(), QString::fromUtf8("Informe os valores de IBS e CBS retidos anteriormente "
+                                          "para o GLP; informe zero quando aplicavel."));
+    itens.SetValue("RTC_MONO_IBS_RET", QVariant::fromValue(M("-1")));
+    itens.SetValue("RTC_MONO_CBS_RET", QVariant::fromValue(M("0")));
+    EXPECT_EQ(gravar(),
+              QString::fromUtf8("Os valores monofasicos retidos nao podem ser negativos."));
+    e.MonoAlterou();
+    itens.SetValue("RTC_MONO_IBS_RET", QVariant::fromValue(M("0")));
+    EXPECT_FALSE(e.ConfirmacaoMono());
+    EXPECT_FALSE(gravar().isEmpty());
+    e.DefinirConfirmacaoMono(true);
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(itens.RecordCount(), 2);  // kept, and the next line started
+
+    itens.SetValue("NFSI_COMB_CODANP", QStringLiteral("820101001"));
+    e.ANPAlterado();
+    EXPECT_TRUE(Texto(*nota, "NFSI_COMB_UFCONSUMO").isEmpty());
+    EXPECT_EQ(Item(*nota, "NFSI_GAS_PGLP"), Currency());
+}
+
 TEST_F(EdicaoItemNFSaida, TypedRatesAreRefusedInTheSystemsWords) {
     struct {
         const char* Campo;
