@@ -20,7 +20,10 @@ inline const QString kChaveTeste =
 
 class BancoSessao {
 public:
-    BancoSessao() : config_(pasta_.filePath("config.ini")) {
+    // On the test server (Modo::Servidor) for the tests that cut the link.
+    explicit BancoSessao(
+        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : banco_(modo), config_(pasta_.filePath("config.ini")) {
         const auto& p = banco_.Params();
         config_.AcessoBanco().SetServidor(p.server);
         config_.AcessoBanco().SetPorta(p.port);

@@ -26,7 +26,21 @@ QVariant DataOuNula(const QDate& Data) {
     return Data.isValid() ? QVariant(Data) : QVariant();
 }
 
+std::function<void()>& PassoAntesDeConfirmar() {
+    static std::function<void()> passo;
+    return passo;
+}
+
 }  // namespace
+
+void DefinirAntesDeConfirmarCartao(std::function<void()> Passo) {
+    PassoAntesDeConfirmar() = std::move(Passo);
+}
+
+void AntesDeConfirmarCartao() {
+    if (const std::function<void()> passo = PassoAntesDeConfirmar())
+        passo();
+}
 
 TRascunhoControleCartao NovoRascunhoControleCartao() {
     return TRascunhoControleCartao{};
@@ -61,6 +75,7 @@ TFichaControleCartaoFireDAC::TFichaControleCartaoFireDAC(const QString& Definica
     : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
 
 void TFichaControleCartaoFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
+    AntesDeConfirmarCartao();
     Transacao.Commit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
 #include "platform/db/memory_table.h"
@@ -34,6 +36,11 @@ struct TRascunhoControleCartao {
 };
 
 TRascunhoControleCartao NovoRascunhoControleCartao();
+
+// Test hook: runs right before the commit of each card writer (the entry, the liquidation and
+// cancellation, the network link), to cut the link in tests; none by default.
+void DefinirAntesDeConfirmarCartao(std::function<void()> Passo);
+void AntesDeConfirmarCartao();
 
 // The save of an entry whose commit went out and never came back.
 class EGravacaoControleCartaoIndeterminada : public platform::base::EErro {

@@ -1,6 +1,7 @@
 #include "finance/cards/store/liquidacao_cartao.h"
 
 #include "finance/banks/store/movimentos_bancarios.h"
+#include "finance/cards/store/controle_cartao.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -26,6 +27,7 @@ TLiquidacaoCartaoFireDAC::TLiquidacaoCartaoFireDAC(const QString& Definicao)
     : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
 
 void TLiquidacaoCartaoFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
+    AntesDeConfirmarCartao();
     Transacao.Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "finance/cards/store/rede_pendente.h"
 
+#include "finance/cards/store/controle_cartao.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
@@ -34,6 +35,7 @@ TVinculoRedeFireDAC::TVinculoRedeFireDAC(const QString& Definicao)
     : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
 
 void TVinculoRedeFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
+    AntesDeConfirmarCartao();
     Transacao.Commit();
 }
 

@@ -1,9 +1,16 @@
 // The card registries offscreen on a real database: a new card is a debit card and the link of
 // pending networks is offered only to who may edit the cards; a new financial company starts
 // in the company's UF and one matching city, and the UF filters the cities; the pending
-// networks' tab links the current pair and "Vincular" waits for rows.
+// networks' tab links the current pair and "Vincular" waits for rows, and (on the test server,
+// through the TCP relay) a link whose commit is lost leaves "Vincular" disabled.
 #include "finance/cards/ui/frm_cadastros_cartao.h"
 #include "finance/cards/ui/frm_configura_cartao.h"
+
+#include "finance/cards/store/controle_cartao.h"
+#include "finance/cards/store/rede_pendente.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection_definitions.h"
+#include "testsupport/relay_tcp.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -34,7 +41,10 @@ protected:
     void SetUp() override {
         if (!QApplication::instance())
             GTEST_SKIP() << "needs the QApplication of the window tests";
-        banco = std::make_unique<framework::teste::BancoSessao>();
+        if (Modo() == testsupport::BancoTeste::Modo::Servidor &&
+            !testsupport::BancoTeste::ServidorDisponivel())
+            GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+        banco = std::make_unique<framework::teste::BancoSessao>(Modo());
         exibidor = std::make_shared<framework::TExibidorTeste>();
         framework::TMensagemControl::DefinirExibidor(exibidor);
         qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
@@ -53,6 +63,10 @@ protected:
         }
         framework::TMensagemControl::DefinirExibidor(nullptr);
         qunsetenv("BACKOFFICE_CHAVE_SENHAS");
+        DefinirAntesDeConfirmarCartao({});
+    }
+    virtual testsupport::BancoTeste::Modo Modo() const {
+        return testsupport::BancoTeste::Modo::Embarcado;
     }
     template <class J>
     std::unique_ptr<J> Abrir(TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
@@ -198,6 +212,51 @@ TEST_F(CadastrosCartaoJanelaTest, TheLiquidationOptionsKeepListPositions) {
     EXPECT_EQ(d.cbxNatureza->currentText(), "CARTOES");
     EXPECT_EQ(d.lcbBanco->currentIndex(), -1);
     EXPECT_TRUE(d.ckbParcelamento->isChecked());
+}
+
+// On the test server, the window's connections through the relay, the link cut once its commit
+// was sent: whatever the server kept, "Vincular" stays disabled with the message.
+class CadastrosCartaoServidorTest : public CadastrosCartaoJanelaTest {
+protected:
+    testsupport::BancoTeste::Modo Modo() const override {
+        return testsupport::BancoTeste::Modo::Servidor;
+    }
+};
+
+TEST_F(CadastrosCartaoServidorTest, ALostLinkCommitDisablesVincular) {
+    testsupport::RelayTcp relay(banco->Params().port);
+    auto& definicoes = platform::db::ConnectionDefinitions::Global();
+    platform::db::DefinitionParams via = definicoes.Params(framework::kDefinicaoConexao);
+    for (auto& [chave, valor] : via)
+        if (chave == QLatin1String("Port"))
+            valor = QString::number(relay.Porta());
+    definicoes.Add(framework::kDefinicaoConexao, via);
+    DefinirAntesDeConfirmarCartao([&] { relay.Armar(); });
+    banco->Exec(
+        "insert into TBCARTAO (CRT_IDCARTAO, CRT_DESCRICAO, CRT_TIPO) values (3, 'VISA', "
+        "'C')");
+    for (const char* rede : {"STONE", "CIELO"})
+        banco->Exec(
+            "insert into TB_PDV_CARTAO_REDE_PENDENTE (MEIO, REDE, CNPJ, MOTIVO) values "
+            "('CREDITO', ?, '16501555000157', 'SEM VINCULO')",
+            {QString::fromLatin1(rede)});
+    TfrmCartaoRedePendente aba;
+    aba.Abrir();
+    ASSERT_TRUE(aba.btConfirma->isEnabled());
+    aba.Pendencias.First();
+    aba.edCartao->setCurrentIndex(aba.edCartao->findText("VISA"));
+    aba.Vincular();
+    EXPECT_TRUE(relay.Cortou());
+    EXPECT_FALSE(aba.btConfirma->isEnabled());
+    ASSERT_FALSE(exibidor->Dialogos.isEmpty());
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem, kMsgVinculoRedeIndeterminado);
+    // Neither the command nor a refresh enables it again.
+    const int dialogos = exibidor->Dialogos.size();
+    aba.Vincular();
+    EXPECT_EQ(exibidor->Dialogos.size(), dialogos);
+    aba.AtualizarPendencias();
+    EXPECT_FALSE(aba.btConfirma->isEnabled());
+    DefinirAntesDeConfirmarCartao({});
 }
 
 }  // namespace
