@@ -167,7 +167,10 @@ void CriarLista() {
     }
 }
 
-void BM_Lista100MilOrcamentosNaGrade(benchmark::State& state) {
+// The 100,000 quotes of one customer as `carregar` reads them, shown in the framework's
+// grid with the list's main columns.
+template <typename Carregar>
+void MedirNaGrade(benchmark::State& state, Carregar carregar) {
     CriarLista();
     sales::TFiltrosManutencaoOrcamento f;
     f.Cliente = 1;
@@ -180,35 +183,30 @@ void BM_Lista100MilOrcamentosNaGrade(benchmark::State& state) {
     grade.resize(1200, 600);
     grade.show();
     for (auto _ : state) {
-        sales::ListarOrcamentos(lista, f, kDefinicao);
+        carregar(lista, f);
         grade.Recarregar();
         QApplication::processEvents();
         benchmark::DoNotOptimize(lista.RecordCount());
     }
 }
+
+// The complete list at once, the baseline of the window's first batch below.
+void BM_Lista100MilOrcamentosNaGrade(benchmark::State& state) {
+    MedirNaGrade(state,
+                 [](platform::db::MemoryTable& lista, const sales::TFiltrosManutencaoOrcamento& f) {
+                     sales::ListarOrcamentos(lista, f, kDefinicao);
+                 });
+}
 BENCHMARK(BM_Lista100MilOrcamentosNaGrade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the list window shows first: the first batch of the same 100,000 quotes in the grid;
-// the rest follows as the user scrolls (the complete list above is the baseline).
+// the rest follows as the user scrolls.
 void BM_Lista100MilOrcamentosPrimeiroLote(benchmark::State& state) {
-    CriarLista();
-    sales::TFiltrosManutencaoOrcamento f;
-    f.Cliente = 1;
-    platform::db::MemoryTable lista;
-    platform::ui::TGradeDados grade(lista);
-    grade.DefinirColunas({{"ORC_IDORCAMENTO", "Código", 70},
-                          {"SITUACAO", "Situação", 85},
-                          {"ORC_VLRTOTAL", "Total", 90},
-                          {"ORC_CLINOME", "Cliente", 260}});
-    grade.resize(1200, 600);
-    grade.show();
-    for (auto _ : state) {
-        int marco = 0;
-        sales::CarregarLoteOrcamentos(lista, f, sales::kLoteListaOrcamentos, marco, kDefinicao);
-        grade.Recarregar();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(lista.RecordCount());
-    }
+    MedirNaGrade(
+        state, [](platform::db::MemoryTable& lista, const sales::TFiltrosManutencaoOrcamento& f) {
+            int marco = 0;
+            sales::CarregarLoteOrcamentos(lista, f, sales::kLoteListaOrcamentos, marco, kDefinicao);
+        });
 }
 BENCHMARK(BM_Lista100MilOrcamentosPrimeiroLote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
