@@ -75,6 +75,39 @@ TEST_F(EmissaoAutoridadeTest, Autorizada100FechaArquivaECancela) {
     EXPECT_TRUE(e.fake.Falhas().empty()) << e.fake.Falhas()[0];
 }
 
+// Cancelled after the deadline (155): it counts as a cancellation, undoing the closing once.
+TEST_F(EmissaoAutoridadeTest, Cancelamento155ForaDoPrazoDesfazOFechamento) {
+    EmissaoAutoridade& e = *e_;
+    ASSERT_EQ(e.Enviar(e.Fluxo()).Estado, TEstadoEnvioNFSaida::eeConcluido);
+    TSolicitacaoCancelamentoNFSaida s;
+    s.Nota = kNota;
+    s.Chave = e.Dados().Chave;
+    s.Protocolo = e.b.Scalar("select NFS_NFE_PROTOCOLO from TBNFSAIDA").toString();
+    s.Justificativa = QStringLiteral("Cancelamento fora do prazo");
+    s.XML = QString::fromUtf8(e.XMLGravado());
+    s.ValorEstorno = Currency::FromDoubleBankers(250);
+    e.fake.ProximoEvento(155);
+    const TCancelamentoConsultadoNFSaida c =
+        e.Fluxo()->Cancelar(s, QStringLiteral("ANA"), QStringLiteral("CX1"), [] { return 31; }, {});
+    EXPECT_EQ(c.Evento.Status, 155);
+    EXPECT_EQ(e.b.Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), QStringLiteral("C"));
+    EXPECT_EQ(e.Saldo(31), 10);
+    EXPECT_EQ(e.Saldo(32), 10);
+    EXPECT_EQ(e.Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC' and "
+                      "STATUS = 155"),
+              1);
+    EXPECT_EQ(e.Conta("select count(*) from TBCONTAR") +
+                  e.Conta("select count(*) from TBCARTAOCONTROLE") +
+                  e.Conta("select count(*) from TBCHEQUERECEB"),
+              0);
+    EXPECT_EQ(e.Conta("select count(*) from TBPRODUTO_NUMSERIE_ARMA where NFS_IDNFSAIDA is null"),
+              1);
+    // The query that follows (101 with the event) records nothing again.
+    EXPECT_EQ(e.Consultar().Status, 101);
+    EXPECT_EQ(e.Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC'"), 1);
+    EXPECT_EQ(e.Conta("select count(*) from TBCAIXA"), 2);
+}
+
 // A denial comes as a failed lot: its status is recorded on the pending lot, and the query
 // records "D" with the denial's protocol.
 TEST_F(EmissaoAutoridadeTest, DenegacaoFicaNoLotePendenteEAConsultaRegistraD) {
