@@ -45,7 +45,11 @@ TfrmCaixaImportarNFCe::TfrmCaixaImportarNFCe(QWidget* parent)
     FConexaoNaturezas = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     PreencherNaturezasCaixa(*FConexaoNaturezas, QStringLiteral("C"), *edNatureza);
     FConexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
-    FRepositorio = std::make_unique<TRepositorioLancamentosCaixa>(*FConexao);
+    FImportacao = std::make_shared<TRepositorioLancamentosCaixa>(*FConexao);
+}
+
+void TfrmCaixaImportarNFCe::DefinirImportacao(std::shared_ptr<IImportacaoCaixaNFCe> Importacao) {
+    FImportacao = std::move(Importacao);
 }
 
 TfrmCaixaImportarNFCe::~TfrmCaixaImportarNFCe() = default;
@@ -62,7 +66,7 @@ void TfrmCaixaImportarNFCe::btConfirmaClick() {
         return e->Vazio() ? QDateTime() : QDateTime(e->Data(), QTime(0, 0));
     };
     QString mensagem;
-    const TConfirmacaoCadastro r = ImportarMovimentoNFCe(*FRepositorio, natureza, dia(edEmissao),
+    const TConfirmacaoCadastro r = ImportarMovimentoNFCe(*FImportacao, natureza, dia(edEmissao),
                                                          dia(edInicio), dia(edFim), mensagem);
     switch (r) {
         case TConfirmacaoCadastro::ccRejeitada:

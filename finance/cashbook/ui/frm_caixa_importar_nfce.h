@@ -34,13 +34,16 @@ public:
     platform::ui::TEditorData* edEmissao = nullptr;
     QComboBox* edNatureza = nullptr;
 
+    // The import the dialog runs (its own repository by default; a test hands another).
+    void DefinirImportacao(std::shared_ptr<IImportacaoCaixaNFCe> Importacao);
+
 protected:
     void btConfirmaClick() override;
 
 private:
     std::unique_ptr<platform::db::Connection> FConexaoNaturezas;
     std::unique_ptr<platform::db::Connection> FConexao;
-    std::unique_ptr<TRepositorioLancamentosCaixa> FRepositorio;
+    std::shared_ptr<IImportacaoCaixaNFCe> FImportacao;
 };
 
 }  // namespace finance
