@@ -62,6 +62,26 @@ QString Valor(Currency v) {
     return v < Currency() ? QStringLiteral("(%1)").arg(s) : s;
 }
 
+// "##,#0.00": "." thousands and "," decimals.
+QString Dinheiro(Currency v) {
+    QString s = v.ToString(2);
+    const bool negativo = s.startsWith(QLatin1Char('-'));
+    if (negativo)
+        s.remove(0, 1);
+    const int virgula = s.indexOf(QLatin1Char(','));
+    QString inteiro = s.left(virgula);
+    for (int i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + s.mid(virgula);
+}
+
+void MoedaNaGrade(platform::ui::TGradeDados* Grade) {
+    Grade->Modelo()->DefinirTextoCampo([](int, int, const QVariant& v) {
+        return v.metaType() == QMetaType::fromType<Currency>() ? Dinheiro(v.value<Currency>())
+                                                               : QString();
+    });
+}
+
 }  // namespace
 
 void TfrmCaixaFluxo::DefinirAberturas(
@@ -94,8 +114,12 @@ TfrmCaixaFluxo::TfrmCaixaFluxo(QWidget* parent) : framework::TfrmBasico(parent) 
     Grafico->setObjectName(QStringLiteral("Grafico"));
     Grafico->setRenderHint(QPainter::Antialiasing);
     Grafico->setMinimumHeight(160);
+    Grafico->setMinimumWidth(300);
     topo->addWidget(gridContas);
     topo->addWidget(Grafico);
+    topo->setStretchFactor(0, 3);
+    topo->setStretchFactor(1, 2);
+    topo->setChildrenCollapsible(false);
     raiz->addWidget(topo, 2);
 
     auto* periodo = new QWidget(this);
@@ -153,6 +177,8 @@ TfrmCaixaFluxo::TfrmCaixaFluxo(QWidget* parent) : framework::TfrmBasico(parent) 
             [=, this] { executar([this] { cxGridDBTableView1DblClick(); }); });
     connect(gridFluxo, &platform::ui::TGradeDados::registroFocado, this,
             [this] { dsFluxoDataChange(); });
+    MoedaNaGrade(gridContas);
+    MoedaNaGrade(gridFluxo);
     CarregarContas();
 }
 
@@ -273,6 +299,8 @@ TfrmCaixaFluxoDetalhes::TfrmCaixaFluxoDetalhes(QWidget* parent)
     lpg->addWidget(gridPagar);
     l->addWidget(receber);
     l->addWidget(pagar);
+    MoedaNaGrade(gridReceber);
+    MoedaNaGrade(gridPagar);
     resize(720, 480);
 }
 

@@ -70,6 +70,9 @@ TEST_F(FluxoCaixaJanelaTest, TheWindowsAccountsDaysAndDrillDown) {
     EXPECT_EQ(j.qryContas.RecordCount(), 3);
     EXPECT_EQ(j.gridContas->TextoRodape(2), "400,00") << "the negative account included";
     EXPECT_EQ(j.SaldoAbertura(), M("400"));
+    EXPECT_EQ(j.gridContas->Modelo()->data(j.gridContas->Modelo()->index(2, 2)).toString(),
+              "-200,00")
+        << "money shown as ##,#0.00";
     EXPECT_EQ(j.SerieGrafico->count(), 2) << "the pie: positive balances only";
 
     // The period's checks.

@@ -126,6 +126,11 @@ TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
                                {"CHR_DTCADASTRO", QStringLiteral("Cadastro"), 130},
                                {"CHR_DTQUITACAO", QString::fromUtf8("Quitação"), 130}});
     gridDados->Visao()->setItemDelegate(new TDelegadoCheques(*this));
+    // Money as ",#0.00".
+    gridDados->Modelo()->DefinirTextoCampo([](int, int, const QVariant& v) {
+        return v.metaType() == QMetaType::fromType<Currency>() ? Dinheiro(v.value<Currency>())
+                                                               : QString();
+    });
     DefinirSelecaoMultipla(true);
 
     // The filter panel.

@@ -6,10 +6,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace finance {
 
@@ -89,6 +90,23 @@ platform::report::ReportDefinition Leiaute(bool Analitico) {
     return r;
 }
 
+// The caption of a check box that wraps; a click on it toggles the box.
+class TRotuloMarcavel : public QLabel {
+public:
+    TRotuloMarcavel(const QString& Texto, QCheckBox* Caixa, QWidget* Pai)
+        : QLabel(Texto, Pai), FCaixa(Caixa) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* Evento) override {
+        QLabel::mouseReleaseEvent(Evento);
+        if (FCaixa->isEnabled())
+            FCaixa->toggle();
+    }
+
+private:
+    QCheckBox* FCaixa;
+};
+
 QString Codigo(const QVariant& v, int Digitos) {
     return v.isNull() ? QString()
                       : QString::number(v.toLongLong()).rightJustified(Digitos, QLatin1Char('0'));
@@ -147,7 +165,14 @@ TfrmRelatorioChequesRecebidos::TfrmRelatorioChequesRecebidos(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent) {
     setObjectName(QStringLiteral("frmRelatorioChequesRecebidos"));
     setWindowTitle(QStringLiteral("Cheques Recebidos"));
-    auto* campos = new QFormLayout(CamposFiltros);
+    // Each caption above its editor: the panel keeps its width.
+    auto* campos = new QVBoxLayout(CamposFiltros);
+    const auto linha = [this, campos](const QString& texto, QWidget* editor) {
+        auto* r = new QLabel(texto, CamposFiltros);
+        r->setBuddy(editor);
+        campos->addWidget(r);
+        campos->addWidget(editor);
+    };
     edInicio = new platform::ui::TEditorData(CamposFiltros);
     edInicio->setObjectName(QStringLiteral("edInicio"));
     edFim = new platform::ui::TEditorData(CamposFiltros);
@@ -170,21 +195,33 @@ TfrmRelatorioChequesRecebidos::TfrmRelatorioChequesRecebidos(QWidget* parent)
     edCliente->setMaxLength(20);
     btBuscar = new QPushButton(QStringLiteral("Buscar"), CamposFiltros);
     btBuscar->setObjectName(QStringLiteral("btBuscar"));
-    ckAnalitico =
-        new QCheckBox(QString::fromUtf8("Analítico por cliente e natureza"), CamposFiltros);
+    // The check box's caption wraps beside it, so the panel keeps its width.
+    auto* analitico = new QWidget(CamposFiltros);
+    auto* la = new QHBoxLayout(analitico);
+    la->setContentsMargins(0, 0, 0, 0);
+    ckAnalitico = new QCheckBox(analitico);
     ckAnalitico->setObjectName(QStringLiteral("ckAnalitico"));
+    ckAnalitico->setAccessibleName(QString::fromUtf8("Analítico por cliente e natureza"));
+    auto* rotulo = new TRotuloMarcavel(QString::fromUtf8("Analítico por cliente e natureza"),
+                                       ckAnalitico, analitico);
+    rotulo->setObjectName(QStringLiteral("lbAnalitico"));
+    rotulo->setWordWrap(true);
+    rotulo->setBuddy(ckAnalitico);
+    la->addWidget(ckAnalitico, 0, Qt::AlignTop);
+    la->addWidget(rotulo, 1);
     auto* cliente = new QWidget(CamposFiltros);
     auto* lc = new QHBoxLayout(cliente);
     lc->setContentsMargins(0, 0, 0, 0);
     lc->addWidget(edCliente, 1);
     lc->addWidget(btBuscar);
-    campos->addRow(QStringLiteral("Data inicial"), edInicio);
-    campos->addRow(QStringLiteral("Data final"), edFim);
-    campos->addRow(QStringLiteral("Tipo de data"), cbTipoData);
-    campos->addRow(QString::fromUtf8("Situação"), cbSituacao);
-    campos->addRow(QStringLiteral("Ordenar por"), cbOrdem);
-    campos->addRow(QString::fromUtf8("Cliente (código ou CPF/CNPJ)"), cliente);
-    campos->addRow(ckAnalitico);
+    linha(QStringLiteral("Data inicial"), edInicio);
+    linha(QStringLiteral("Data final"), edFim);
+    linha(QStringLiteral("Tipo de data"), cbTipoData);
+    linha(QString::fromUtf8("Situação"), cbSituacao);
+    linha(QStringLiteral("Ordenar por"), cbOrdem);
+    linha(QString::fromUtf8("Cliente (código ou CPF/CNPJ)"), cliente);
+    campos->addWidget(analitico);
+    campos->addStretch(1);
     AjustarLarguraFiltros(CamposFiltros);
     edInicio->DefinirData(QDate::currentDate());
     edFim->DefinirData(QDate::currentDate());
