@@ -74,6 +74,7 @@
 #include "invoicing/nfeconfig/ui/registro_telas_nfe.h"
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 #include "invoicing/screens/ui/registro_telas_nfsaida.h"
+#include "invoicing/screens/ui/visualizar_danfe_recebida.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
 #include "products/butcher/ui/frm_rotina_acougue.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
@@ -83,6 +84,7 @@
 #include "products/production/ui/frm_producao.h"
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
+#include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
@@ -146,6 +148,11 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     // So do the sales orders (every customer, whatever the situation).
     sales::DefinirListaClientesPedido(
         [](platform::db::MemoryTable& t) { invoicing::CarregarListaClientes(t, false); });
+    // The purchase entries show a supplier's DANFE through the NF-e session.
+    purchasing::TfrmNFEntradaManutencao::DefinirVisualizacaoDanfe(
+        [](QWidget* dono, const QByteArray& xml) {
+            invoicing::VisualizarDANFERecebida(dono, xml);
+        });
 }
 
 int ExecutarBackoffice(int argc, char** argv,
