@@ -153,6 +153,30 @@ TEST_F(ControleCartaoJanelaTest, FiltersColoursAndActionsOfTheSituation) {
     j->edtDataFim->DefinirData(QDate::currentDate().addDays(-1));
     EXPECT_THROW(j->AplicarPeriodo(), std::exception);
     EXPECT_EQ(j->FiltroAplicado().NSU, "333");
+
+    // An NSU longer than the column's 30 characters finds nothing.
+    j->edtNSU->setText(QString(31, QLatin1Char('3')));
+    j->AplicarPeriodo();
+    EXPECT_EQ(j->Lista.RecordCount(), 0);
+
+    // By liquidation or due date, the end day counts whole.
+    const QDate hoje = QDate::currentDate();
+    banco->Exec("update TBCARTAOCONTROLE set CTC_DTLIQUIDACAO = ? where CTC_IDCARTAOCONTROLE = 2",
+                {hoje});
+    j->edtNSU->clear();
+    j->rdgSituacao->DefinirValor(QString());
+    j->cbxTipoData->setCurrentIndex(2);
+    j->edtDataIni->DefinirData(hoje);
+    j->edtDataFim->DefinirData(hoje);
+    j->AplicarPeriodo();
+    ASSERT_EQ(j->Lista.RecordCount(), 1);
+    EXPECT_EQ(j->Lista.Value("CTC_IDCARTAOCONTROLE").toInt(), 2);
+    j->cbxTipoData->setCurrentIndex(1);
+    j->edtDataIni->DefinirData(hoje.addDays(28));
+    j->edtDataFim->DefinirData(hoje.addDays(28));  // entry 1 is due on the 28th day
+    j->AplicarPeriodo();
+    ASSERT_EQ(j->Lista.RecordCount(), 1);
+    EXPECT_EQ(j->Lista.Value("CTC_IDCARTAOCONTROLE").toInt(), 1);
 }
 
 TEST_F(ControleCartaoJanelaTest, TheEditorLiquidationAndCancellationFromTheList) {
