@@ -68,6 +68,15 @@ TEditorLinhaNFSaida::TEditorLinhaNFSaida(platform::db::MemoryTable& Tabela,
             editor = ed;
         }
         editor->setObjectName(QStringLiteral("ed") + c.Coluna);
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            connect(combo, &QComboBox::activated, this, [this] { FAlterado = true; });
+            if (combo->lineEdit())
+                connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                        [this] { FAlterado = true; });
+        } else {
+            connect(static_cast<QLineEdit*>(editor), &QLineEdit::textEdited, this,
+                    [this] { FAlterado = true; });
+        }
         auto* rotulo = new QLabel(c.Titulo, this);
         rotulo->setBuddy(editor);
         g->addWidget(rotulo, 0, coluna);
@@ -89,8 +98,11 @@ TEditorLinhaNFSaida::TEditorLinhaNFSaida(platform::db::MemoryTable& Tabela,
     connect(btGravar, &QPushButton::clicked, this, [this] { this->Gravar(); });
     if (FGrade)
         connect(FGrade, &platform::ui::TGradeDados::registroFocado, this, [this](int posicao, int) {
-            if (!FGravando)
-                Exibir(posicao);
+            // A refresh of the grid by the program keeps what is being typed; the user moving
+            // to another row shows that row.
+            if (FGravando || (FAlterado && !FGrade->Visao()->hasFocus()))
+                return;
+            Exibir(posicao);
         });
     Exibir(-1);
 }
@@ -108,6 +120,7 @@ void TEditorLinhaNFSaida::Exibir(int Linha) {
     if (FSomenteEdicao && Linha < 0 && !FTabela.IsEmpty())
         Linha = qMax(FTabela.RecNo(), 0);
     FLinha = Linha;
+    FAlterado = false;
     for (const TCampo& c : FCampos) {
         const int campo = FTabela.FieldIndex(c.Coluna);
         const QVariant v = Linha >= 0 && campo >= 0 ? FTabela.ValueAt(Linha, campo) : QVariant();
@@ -180,9 +193,7 @@ QVariant TEditorLinhaNFSaida::Valor(const TCampo& c) const {
     }
 }
 
-bool TEditorLinhaNFSaida::Gravar() {
-    if (!btGravar->isEnabled())
-        return false;
+void TEditorLinhaNFSaida::Postar() {
     QVariantMap valores;
     for (const TCampo& c : FCampos)
         valores.insert(c.Coluna, Valor(c));
@@ -190,23 +201,15 @@ bool TEditorLinhaNFSaida::Gravar() {
     FGravando = true;
     try {
         FGravar(linha, valores);
-    } catch (const platform::base::EErro& e) {
+    } catch (...) {
         FGravando = false;
-        lbAviso->setText(e.Mensagem());
-        if (FAvisar)
-            FAvisar(e.Mensagem());
-        return false;
-    } catch (const std::exception& e) {
-        FGravando = false;
-        lbAviso->setText(platform::db::ErrorText(e));
-        if (FAvisar)
-            FAvisar(platform::db::ErrorText(e));
-        return false;
+        throw;
     }
     lbAviso->clear();
     if (FGrade)
         FGrade->Recarregar();
     FGravando = false;
+    FAlterado = false;
     if (FAoGravar)
         FAoGravar();
     // A new row leaves the editors empty for the next one; a changed row stays shown.
@@ -214,7 +217,35 @@ bool TEditorLinhaNFSaida::Gravar() {
         Incluir();
     else
         Exibir(qMax(FTabela.RecNo(), 0));
-    return true;
+}
+
+bool TEditorLinhaNFSaida::Gravar() {
+    if (!btGravar->isEnabled())
+        return false;
+    QString erro;
+    try {
+        Postar();
+        return true;
+    } catch (const platform::base::EErro& e) {
+        erro = e.Mensagem();
+    } catch (const std::exception& e) {
+        erro = platform::db::ErrorText(e);
+    }
+    lbAviso->setText(erro);
+    if (FAvisar)
+        FAvisar(erro);
+    return false;
+}
+
+void TEditorLinhaNFSaida::PostarPendente() {
+    if (!FAlterado || !isEnabled() || !btGravar->isEnabled())
+        return;
+    try {
+        Postar();
+    } catch (const platform::base::EErro& e) {
+        lbAviso->setText(e.Mensagem());
+        throw;
+    }
 }
 
 void TEditorLinhaNFSaida::DefinirSomenteEdicao(bool SomenteEdicao) {

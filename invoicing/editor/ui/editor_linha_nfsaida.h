@@ -56,6 +56,11 @@ public:
     void Incluir();
     // True when the row was posted.
     bool Gravar();
+    // Whether the editors hold typed values not written yet.
+    bool Alterado() const { return FAlterado; }
+    // Writes a typed row not written yet (the note's save does it first); a refusal is shown
+    // in the editor and raised.
+    void PostarPendente();
     int Linha() const { return FLinha; }
     void DefinirSomenteEdicao(bool SomenteEdicao);
     void DefinirHabilitado(bool Habilitado);
@@ -70,6 +75,7 @@ public:
 
 private:
     QVariant Valor(const TCampo& Campo) const;
+    void Postar();
 
     platform::db::MemoryTable& FTabela;
     platform::ui::TGradeDados* FGrade;
@@ -81,6 +87,7 @@ private:
     int FLinha = -1;
     bool FGravando = false;
     bool FSomenteEdicao = false;
+    bool FAlterado = false;
 };
 
 }  // namespace invoicing

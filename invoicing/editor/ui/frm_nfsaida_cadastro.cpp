@@ -1543,6 +1543,11 @@ std::optional<int> TfrmNFSaidaCadastro::Gravar() {
     if (FEditorDetalhe)
         return std::nullopt;
     try {
+        // Rows typed under the grids and not written yet are written first.
+        if (FEdicao->SalvarHabilitado())
+            for (TEditorLinhaNFSaida* l : {edlDuplicatas, edlCartao, edlCheques, edlReferenciadas,
+                                           edlManuais, edlAdicoes, edlAutorizados})
+                l->PostarPendente();
         const std::optional<int> numero = FEdicao->Gravar();
         if (numero) {
             lbCodigo->setText(QString::number(*numero));

@@ -520,6 +520,21 @@ TEST_F(FrmNFSaidaCadastro, GridRowsAreTypedAndCheckedBelowTheirGrids) {
     EXPECT_EQ(autorizados.Value("CPF_CNPJ").toString(), QStringLiteral("11144477735"));
     j->btRemoverAutorizado->click();
     EXPECT_TRUE(autorizados.IsEmpty());
+
+    // "Salvar" writes a row typed and not written yet first: a refused one stops the save, a
+    // good one is kept before the note's own checks.
+    j->edlDuplicatas->Incluir();
+    Digitar(*j->edlDuplicatas,
+            {{"NUMERO_DOCUMENTO", "NF1/02"}, {"DT_VENCIMENTO", "04/07/2026"}, {"VALOR", "0"}});
+    j->btConfirma->click();
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem, QString::fromUtf8("Erro, valor não é válido."));
+    EXPECT_EQ(duplicatas.RecordCount(), 1);
+    Digitar(*j->edlDuplicatas, {{"VALOR", "5,00"}});
+    j->btConfirma->click();
+    EXPECT_EQ(duplicatas.RecordCount(), 2);
+    EXPECT_TRUE(janelas_->Dialogos.last().Mensagem.endsWith(QString::fromUtf8(
+        ", esta nota fiscal esta marcada a prazo e existe divergência do total das parcelas.")))
+        << janelas_->Dialogos.last().Mensagem.toStdString();
 }
 
 // The CFOPs offered to the lines follow the note's type and destination, reach the item editor
