@@ -198,6 +198,8 @@ create table TB_DOCDFE (
     MANIF_CSTAT integer,
     MANIF_XMOTIVO varchar(255),
     MANIF_XML blob sub_type 0,
+    /* Why the last full XML received was not trusted (signature or schema); NULL once one is. */
+    DOCXML_RECUSA varchar(255),
     constraint PK_TB_DOCDFE primary key (DOCCHAVE)
 );
 

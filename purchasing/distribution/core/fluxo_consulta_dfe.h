@@ -27,6 +27,9 @@ struct TDocumentoDistribuidoDFe {
     QString RazaoSocial;
     QString Operacao;  // "E" entry, "S" exit, as issued
     QString XML;
+    // Why a full document's XML was not trusted ("XML não conferido: ..."); the document is
+    // then kept as a summary (XML empty). Empty for a summary or a verified XML.
+    QString RecusaXML;
     int NSU = 0;
     int Modelo = 0;
     int Serie = 0;
@@ -91,6 +94,7 @@ inline const QString kNSUNaoAvancou =
     QStringLiteral("O último NSU não avançou. A consulta foi interrompida.");
 inline const QString kChaveInvalida =
     QStringLiteral("A SEFAZ retornou uma NF-e sem chave ou NSU válido.");
+inline const QString kXMLNaoConferido = QStringLiteral("XML não conferido: ");
 inline const QString kXMLAusente =
     QStringLiteral("A SEFAZ indicou um XML completo, mas o Fx não retornou o conteúdo.");
 }  // namespace mensagens_distribuicao

@@ -40,6 +40,11 @@ const QString kManifestadoFora = QStringLiteral(
     "aplicativo'\r\n"
     "where DOCCHAVE = :CHAVE and coalesce(MANIFESTADO, 'N') <> 'S'");
 
+const QString kLimparRecusa =
+    QStringLiteral("update TB_DOCDFE set DOCXML_RECUSA = null where DOCCHAVE = :CHAVE");
+const QString kMarcarRecusa =
+    QStringLiteral("update TB_DOCDFE set DOCXML_RECUSA = :RECUSA where DOCCHAVE = :CHAVE");
+
 const QString kControle = QStringLiteral(
     "update TB_NFELETRONICA_CFG\r\n"
     "set DFE_ULTIMO_NSU = maxvalue(coalesce(DFE_ULTIMO_NSU, 0), :NSU),\r\n"
@@ -72,6 +77,38 @@ void Mesclar(Query& q, const TDocumentoDistribuidoDFe& d) {
     q.ParamByName(QStringLiteral("DOCXML")).SetValue(BytesXMLDistribuido(d.XML));
     q.ExecSQL();
 }
+
+// The merge, then the marks of a full document: a verified XML marks a row this program has
+// not manifested as manifested elsewhere (a full XML is released only after a recipient
+// manifestation) and clears an earlier refusal; a refused XML leaves the row a summary with
+// its reason. A summary leaves both.
+class TMesclaDocumentos {
+public:
+    explicit TMesclaDocumentos(Connection& c)
+        : mesclar_(c), manifestado_(c), limpar_(c), marcar_(c) {
+        mesclar_.SetSQL(kMerge);
+        manifestado_.SetSQL(kManifestadoFora);
+        limpar_.SetSQL(kLimparRecusa);
+        marcar_.SetSQL(kMarcarRecusa);
+    }
+    void Gravar(const TDocumentoDistribuidoDFe& d) {
+        Mesclar(mesclar_, d);
+        if (!d.XML.trimmed().isEmpty()) {
+            manifestado_.ParamByName(QStringLiteral("CHAVE")).SetValue(d.Chave);
+            manifestado_.ExecSQL();
+            limpar_.ParamByName(QStringLiteral("CHAVE")).SetValue(d.Chave);
+            limpar_.ExecSQL();
+        } else if (!d.RecusaXML.trimmed().isEmpty()) {
+            marcar_.ParamByName(QStringLiteral("RECUSA"))
+                .SetValue(TextoLatin1(d.RecusaXML).left(kTamanhoRecusaXML));
+            marcar_.ParamByName(QStringLiteral("CHAVE")).SetValue(d.Chave);
+            marcar_.ExecSQL();
+        }
+    }
+
+private:
+    Query mesclar_, manifestado_, limpar_, marcar_;
+};
 
 // Runs the writes in one transaction; a lost commit answer is reported as undetermined.
 template <typename Passos>
@@ -121,19 +158,9 @@ QString TextoXMLDistribuido(const QByteArray& Armazenado, QByteArray* Entregar) 
 void GravarPaginaDistribuicao(const QVector<TDocumentoDistribuidoDFe>& Documentos, int UltimoNSU,
                               bool Completa, const QString& Definicao) {
     EmTransacao(Definicao, [&](Connection& c) {
-        Query mesclar(c);
-        mesclar.SetSQL(kMerge);
-        Query manifestado(c);
-        manifestado.SetSQL(kManifestadoFora);
-        for (const TDocumentoDistribuidoDFe& d : Documentos) {
-            Mesclar(mesclar, d);
-            // A full XML is released only after a recipient manifestation: a row this
-            // program has not manifested was manifested elsewhere.
-            if (!d.XML.trimmed().isEmpty()) {
-                manifestado.ParamByName(QStringLiteral("CHAVE")).SetValue(d.Chave);
-                manifestado.ExecSQL();
-            }
-        }
+        TMesclaDocumentos mescla(c);
+        for (const TDocumentoDistribuidoDFe& d : Documentos)
+            mescla.Gravar(d);
         Query controle(c);
         controle.SetSQL(kControle);
         controle.ParamByName(QStringLiteral("NSU")).SetValue(UltimoNSU);
@@ -147,11 +174,7 @@ void GravarPaginaDistribuicao(const QVector<TDocumentoDistribuidoDFe>& Documento
 
 void GravarDocumentoDistribuido(const TDocumentoDistribuidoDFe& Documento,
                                 const QString& Definicao) {
-    EmTransacao(Definicao, [&](Connection& c) {
-        Query mesclar(c);
-        mesclar.SetSQL(kMerge);
-        Mesclar(mesclar, Documento);
-    });
+    EmTransacao(Definicao, [&](Connection& c) { TMesclaDocumentos(c).Gravar(Documento); });
 }
 
 TControleDistribuicaoDFe LerControleDistribuicao(const QString& Definicao) {

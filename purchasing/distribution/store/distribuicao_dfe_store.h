@@ -25,13 +25,17 @@ public:
     using platform::base::EErro::EErro;
 };
 
+// The width of TB_DOCDFE.DOCXML_RECUSA: a longer reason is cut.
+inline constexpr int kTamanhoRecusaXML = 255;
+
 // The documents merged in order (a full XML marks a row this program has not manifested as
 // manifested elsewhere), then the control: the NSU only forward, the moment only when the
-// page completes the sequence. Everything or nothing; the failure goes on.
+// page completes the sequence. A verified XML clears the row's refusal, a refused one
+// (RecusaXML, XML empty) records it. Everything or nothing; the failure goes on.
 void GravarPaginaDistribuicao(const QVector<TDocumentoDistribuidoDFe>& Documentos, int UltimoNSU,
                               bool Completa,
                               const QString& Definicao = framework::kDefinicaoConexao);
-// One document merged alone (the one-note refresh).
+// One document merged alone, with the same marks (the one-note refresh).
 void GravarDocumentoDistribuido(const TDocumentoDistribuidoDFe& Documento,
                                 const QString& Definicao = framework::kDefinicaoConexao);
 
