@@ -71,6 +71,7 @@
 #include "framework/startup/core/inicializacao_programa.h"
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
+#include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/nfeconfig/ui/registro_telas_nfe.h"
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 #include "invoicing/screens/ui/registro_telas_nfsaida.h"
@@ -84,6 +85,8 @@
 #include "products/production/ui/frm_producao.h"
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
+#include "purchasing/distribution/core/sessao_nfe_dfe.h"
+#include "purchasing/distribution/ui/registrar_telas_distribuicao.h"
 #include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
@@ -127,6 +130,34 @@ std::unique_ptr<framework::TfrmPrincipalAbas> CriarJanelaPrincipal(
 
 }  // namespace
 
+namespace {
+
+// The outgoing invoices' NF-e session as the DF-e window uses it.
+class TSessaoNFeDistribuicao : public purchasing::ISessaoNFeDFe {
+public:
+    explicit TSessaoNFeDistribuicao(std::unique_ptr<invoicing::TSessaoNFeFx> Sessao)
+        : FSessao(std::move(Sessao)) {}
+    dfe::nfe::TFxNFe& NFe() override { return FSessao->FxNFe; }
+    void DefinirProgresso(std::function<void(const QString&)> AoProgresso) override {
+        FSessao->AoProgresso = std::move(AoProgresso);
+    }
+    bool VisualizarDANFE(const QString& XML) override {
+        FSessao->FxNFeDANFeRL1.Logo.clear();
+        FSessao->FxNFeDANFeRL1.MostraPreview = true;
+        dfe::nfe::TNotasFiscais& notas = FSessao->FxNFe.NotasFiscais();
+        notas.Clear();
+        if (!notas.LoadFromString(XML))
+            return false;
+        notas.Imprimir();
+        return true;
+    }
+
+private:
+    std::unique_ptr<invoicing::TSessaoNFeFx> FSessao;
+};
+
+}  // namespace
+
 void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroComandos& comandos) {
     framework::MontarServicosShell(servicos, comandos);
     registrations::Registrar(comandos);
@@ -141,6 +172,13 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     finance::RegistrarTelasFinanceiro(comandos);
     sales::RegistrarTelasVendas(comandos);
     purchasing::RegistrarTelasCompras(comandos);
+    purchasing::RegistrarTelasDistribuicao(comandos);
+    // The DF-e distribution and the manifestation talk to the authority through the NF-e
+    // session of the outgoing invoices, configured for each operation.
+    purchasing::DefinirFabricaSessaoNFeDFe([]() -> std::unique_ptr<purchasing::ISessaoNFeDFe> {
+        return std::make_unique<TSessaoNFeDistribuicao>(
+            invoicing::TSessaoNFeFx::CriarConfigurada());
+    });
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     // The title screens list the customers through the outgoing invoices' list.
