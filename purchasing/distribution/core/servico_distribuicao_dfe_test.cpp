@@ -4,103 +4,23 @@
 // real database, and the refresh of one NSU bringing a note's XML.
 #include "purchasing/distribution/core/servico_distribuicao_dfe.h"
 
-#include "dfe/nfe/core/testing/servico_fake.h"
+#include "purchasing/distribution/store/atualizacao_documento_dfe.h"
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
+#include "purchasing/distribution/store/servico_distribuicao_fake_teste.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace purchasing {
 namespace {
 
-const QString kNs = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-const QString kResumo = QStringLiteral("35270311222333000181550010000000451123456780");
-const QString kCompleta = QStringLiteral("35270311222333000181550010000000461123456789");
+using namespace teste;
 
-QByteArray Gzip(const QByteArray& dados) {
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    QByteArray saida(int(deflateBound(&z, uLong(dados.size()))), 0);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
-    z.avail_in = uInt(dados.size());
-    z.next_out = reinterpret_cast<Bytef*>(saida.data());
-    z.avail_out = uInt(saida.size());
-    deflate(&z, Z_FINISH);
-    saida.resize(int(z.total_out));
-    deflateEnd(&z);
-    return saida;
-}
-
-QString DocZip(int nsu, const char* schema, const QString& xml) {
-    return QStringLiteral("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
-        .arg(nsu, 15, 10, QLatin1Char('0'))
-        .arg(QLatin1String(schema), QString::fromLatin1(Gzip(xml.toUtf8()).toBase64()));
-}
-
-QString RetDist(int cStat, int ultimo, int maximo, const QString& docs) {
-    return QStringLiteral(
-               "<retDistDFeInt %1 versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>1.7.6"
-               "</verAplic><cStat>%2</cStat><xMotivo>%3</xMotivo><dhResp>2027-03-10T"
-               "10:00:00-03:00</dhResp><ultNSU>%4</ultNSU><maxNSU>%5</maxNSU>%6"
-               "</retDistDFeInt>")
-        .arg(kNs)
-        .arg(cStat)
-        .arg(cStat == 137 ? QStringLiteral("Nenhum documento localizado")
-                          : QStringLiteral("Documento(s) localizado(s)"))
-        .arg(ultimo, 15, 10, QLatin1Char('0'))
-        .arg(maximo, 15, 10, QLatin1Char('0'))
-        .arg(docs.isEmpty()
-                 ? QString()
-                 : QStringLiteral("<loteDistDFeInt>") + docs + QStringLiteral("</loteDistDFeInt>"));
-}
-
-QString Resumo() {
-    return QStringLiteral(
-               "<resNFe %1 versao=\"1.01\"><chNFe>%2</chNFe><CNPJ>11222333000181</CNPJ>"
-               "<xNome>FORNECEDOR ALFA</xNome><IE>111111111111</IE><dhEmi>2027-03-01T"
-               "10:00:00-03:00</dhEmi><tpNF>1</tpNF><vNF>100.00</vNF><digVal>vFL68WETQ+"
-               "mvj1aJAMDx+oVi928=</digVal><dhRecbto>2027-03-01T10:01:00-03:00"
-               "</dhRecbto><nProt>135270000000001</nProt><cSitNFe>3</cSitNFe></resNFe>")
-        .arg(kNs, kResumo);
-}
-
-QString Completa() {
-    return QString::fromUtf8(
-               "<nfeProc %1 versao=\"4.00\"><NFe><infNFe Id=\"NFe%2\" versao=\"4.00\"><ide>"
-               "<tpNF>1</tpNF><dhEmi>2027-03-02T09:00:00-03:00</dhEmi></ide><emit><CNPJ>"
-               "11222333000181</CNPJ><xNome>FORNECEDOR AÇÚCAR €</xNome><IE>111111111111</IE>"
-               "</emit><total><ICMSTot><vNF>250.50</vNF></ICMSTot></total></infNFe></NFe><protNFe "
-               "versao=\"4.00\"><infProt><chNFe>%2</chNFe><cStat>100</cStat><nProt>"
-               "135270000000002</nProt></infProt></protNFe></nfeProc>")
-        .arg(kNs, kCompleta);
-}
-
-class DistribuicaoServicoTest : public dfe::nfe::testing::ServicoNFeFake {
+class DistribuicaoServicoTest : public teste::ServicoDistribuicaoFake {
 protected:
     void SetUp() override {
-        Preparar(QStringLiteral("[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=%1/dist\n"));
+        PrepararServicos();
         b.Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
-    }
-    // Answers the requests in turn with the given results.
-    void Responder(QStringList resultados) {
-        auto fila = std::make_shared<QStringList>(std::move(resultados));
-        srv_->Responder([fila](const httplib::Request&, httplib::Response& res) {
-            const QString r = fila->isEmpty() ? RetDist(656, 0, 0, {}) : fila->takeFirst();
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://"
-                "www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"http://"
-                "www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">" +
-                    r.toStdString() + "</nfeResultMsg></soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
-        });
-    }
-    // The distDFeInt of a request.
-    QString Pedido(std::size_t i) {
-        const QString c = QString::fromStdString(srv_->Pedidos().at(i).body);
-        const qsizetype a = c.indexOf(QStringLiteral("<distDFeInt"));
-        const qsizetype f = c.indexOf(QStringLiteral("</distDFeInt>"));
-        return a < 0 || f < 0 ? QString() : c.mid(a, f + 13 - a);
     }
     QString Coluna(const char* coluna, const QString& chave) {
         return b.Texto(QStringLiteral("select %1 from TB_DOCDFE where DOCCHAVE = ?")
@@ -112,10 +32,12 @@ protected:
 
 TEST_F(DistribuicaoServicoTest, ATwoPageQueryStoresEachPageAndItsControl) {
     // Page 1: a cancelled summary and an event; page 2, the last: a full note.
+    QString kCompleta;
+    const QString completa = Nota(46, kCompleta);
     Responder({RetDist(138, 4, 6,
                        DocZip(3, "resNFe_v1.01.xsd", Resumo()) +
                            DocZip(4, "resEvento_v1.01.xsd", QStringLiteral("<resEvento/>"))),
-               RetDist(138, 6, 6, DocZip(6, "procNFe_v4.00.xsd", Completa()))});
+               RetDist(138, 6, 6, DocZip(6, "procNFe_v4.00.xsd", completa))});
     QStringList avancos;
     const int total = ConsultarDistribuicaoPorNSU(
         2,
@@ -148,17 +70,25 @@ TEST_F(DistribuicaoServicoTest, ATwoPageQueryStoresEachPageAndItsControl) {
     EXPECT_EQ(Coluna("NUMERO", kResumo), "45");
     EXPECT_TRUE(b.Scalar("select DOCXML from TB_DOCDFE where DOCCHAVE = ?", {kResumo}).isNull());
     EXPECT_EQ(Coluna("NSU", kCompleta), "6");
-    EXPECT_EQ(Coluna("RAZAOSOCIAL", kCompleta), QString::fromUtf8("FORNECEDOR AÇÚCAR ?"))
-        << "the column's own character set";
+    EXPECT_EQ(Coluna("RAZAOSOCIAL", kCompleta), QString::fromUtf8("FORNECEDOR AÇÚCAR"));
     EXPECT_EQ(Coluna("MANIFESTADO", kCompleta), "S");
     const QString xml = LerXMLDocumentoDistribuido(kCompleta, nullptr, b.Definicao());
-    EXPECT_TRUE(xml.contains(QString::fromUtf8("FORNECEDOR AÇÚCAR €"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QString::fromUtf8("FORNECEDOR AÇÚCAR"))) << xml.toStdString();
+    EXPECT_TRUE(
+        b.Scalar("select DOCXML_RECUSA from TB_DOCDFE where DOCCHAVE = ?", {kCompleta}).isNull());
+    {
+        // The stored bytes still verify.
+        dfe::nfe::TNotasFiscais lidas(&nfe_);
+        ASSERT_TRUE(lidas.LoadFromString(xml));
+        EXPECT_TRUE(lidas.Items(0).VerificarAssinatura())
+            << lidas.Items(0).ErroValidacao.toStdString();
+    }
     const TControleDistribuicaoDFe c = LerControleDistribuicao(b.Definicao());
     EXPECT_EQ(c.UltimoNSU, 6);
     EXPECT_TRUE(c.UltimaCompleta.isValid());
 
     // The refresh of one NSU: the page of that NSU holds the note's XML.
-    Responder({RetDist(138, 6, 6, DocZip(6, "procNFe_v4.00.xsd", Completa()))});
+    Responder({RetDist(138, 6, 6, DocZip(6, "procNFe_v4.00.xsd", completa))});
     TPaginaDistribuicaoDFe p;
     BaixarPaginaPorNSU(nfe_, QStringLiteral("SP"), QStringLiteral("11222333000181"),
                        QStringLiteral("6"), p);
@@ -168,6 +98,148 @@ TEST_F(DistribuicaoServicoTest, ATwoPageQueryStoresEachPageAndItsControl) {
     ASSERT_TRUE(LocalizarDocumentoNaPagina(p, kCompleta, d));
     EXPECT_EQ(d.NSU, 6);
     EXPECT_FALSE(LocalizarDocumentoNaPagina(p, kResumo, d));
+}
+
+TEST_F(DistribuicaoServicoTest, FullNotesAreCheckedBeforeTheyAreTrusted) {
+    b.Exec("update TB_NFELETRONICA_CFG set DFE_ULTIMO_NSU = 0");
+    QString chaveA, chaveB;
+    // A with a value changed after signing; B signed with an element of a newer layout; then
+    // a valid copy of A and B's summary.
+    const QString quebrada =
+        Nota(51, chaveA, {}, [](QString x) { return x.replace("AÇÚCAR", "ACUCAR"); });
+    const QString nova = Nota(52, chaveB, [](QString x) {
+        return x.replace(QStringLiteral("</infNFe>"), QStringLiteral("<gNovo>1</gNovo></infNFe>"));
+    });
+    const QString valida = Nota(51, chaveA);
+    const QString resumoB = QStringLiteral(
+                                "<resNFe %1 versao=\"1.01\"><chNFe>%2</chNFe><CNPJ>"
+                                "11222333000181</CNPJ><xNome>FORNECEDOR</xNome><IE>1</IE><dhEmi>"
+                                "2026-03-02T10:00:00-03:00</dhEmi><tpNF>1</tpNF><vNF>10.00</vNF>"
+                                "<digVal>abc=</digVal><dhRecbto>2026-03-02T10:01:00-03:00"
+                                "</dhRecbto><nProt>135260000000001</nProt><cSitNFe>1</cSitNFe>"
+                                "</resNFe>")
+                                .arg(kNs, chaveB);
+    Responder(
+        {RetDist(138, 2, 4,
+                 DocZip(1, "procNFe_v4.00.xsd", quebrada) + DocZip(2, "procNFe_v4.00.xsd", nova)),
+         RetDist(138, 4, 4,
+                 DocZip(3, "procNFe_v4.00.xsd", valida) + DocZip(4, "resNFe_v1.01.xsd", resumoB))});
+    const auto recusa = [&](const QString& chave) {
+        return b.Texto("select DOCXML_RECUSA from TB_DOCDFE where DOCCHAVE = ?", {chave});
+    };
+    QStringList depoisDaPrimeira;
+    const int total = ConsultarDistribuicaoPorNSU(
+        0,
+        [&](int nsu, TPaginaDistribuicaoDFe& p) {
+            BaixarPaginaPorUltimoNSU(nfe_, QStringLiteral("SP"), QStringLiteral("11222333000181"),
+                                     p, nsu);
+        },
+        [&](const QVector<TDocumentoDistribuidoDFe>& d, int ultimo, bool completa) {
+            GravarPaginaDistribuicao(d, ultimo, completa, b.Definicao());
+        },
+        [&](int nsu, int, bool) {
+            if (nsu == 2)
+                depoisDaPrimeira << recusa(chaveA) << recusa(chaveB)
+                                 << Coluna("MANIFESTADO", chaveA)
+                                 << b.Texto("select count(DOCXML) from TB_DOCDFE")
+                                 << Coluna("RAZAOSOCIAL", chaveA);
+        });
+    EXPECT_EQ(total, 4) << "the query goes on to the last page";
+    ASSERT_EQ(depoisDaPrimeira.size(), 5);
+    EXPECT_TRUE(depoisDaPrimeira[0].startsWith(
+        QString::fromUtf8("XML não conferido: Falha na validação da assinatura da nota: 51")))
+        << depoisDaPrimeira[0].toStdString();
+    EXPECT_TRUE(depoisDaPrimeira[1].startsWith(
+        QString::fromUtf8("XML não conferido: Falha na validação dos dados da nota: 52")))
+        << depoisDaPrimeira[1].toStdString();
+    EXPECT_LE(depoisDaPrimeira[1].size(), 255);
+    EXPECT_EQ(depoisDaPrimeira[2], "N") << "kept as a summary: no manifested-elsewhere mark";
+    EXPECT_EQ(depoisDaPrimeira[3], "0") << "no XML stored";
+    EXPECT_EQ(depoisDaPrimeira[4], QString::fromUtf8("FORNECEDOR ACUCAR"))
+        << "the summary's fields as read";
+
+    // The valid copy stores the XML and clears the mark; B's summary leaves its mark.
+    EXPECT_TRUE(recusa(chaveA).isEmpty());
+    EXPECT_EQ(LerXMLDocumentoDistribuido(chaveA, nullptr, b.Definicao()).toUtf8(),
+              ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + valida).toUtf8());
+    EXPECT_EQ(Coluna("MANIFESTADO", chaveA), "S");
+    EXPECT_TRUE(recusa(chaveB).startsWith(QString::fromUtf8("XML não conferido: ")));
+    EXPECT_TRUE(b.Scalar("select DOCXML from TB_DOCDFE where DOCCHAVE = ?", {chaveB}).isNull());
+}
+
+TEST_F(DistribuicaoServicoTest, ANoteNamingAnotherKeyStopsTheQueryWithNothingOfItsPageStored) {
+    QString chave, outra;
+    Nota(61, outra);
+    struct Caso {
+        const char* nome;
+        std::function<QString()> nota;
+    } casos[] = {
+        {"the protocol names another key", [&] { return Nota(60, chave, {}, {}, outra); }},
+        {"the Id is not the key's",
+         [&] {
+             // The distribution takes the item's key from the Id's last 44 characters.
+             QString x = Nota(60, chave);
+             return x.replace("Id=\"NFe" + chave, "Id=\"NFE" + chave);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.Exec("delete from TB_DOCDFE");
+        Responder({RetDist(138, 8, 8,
+                           DocZip(7, "resNFe_v1.01.xsd",
+                                  QStringLiteral("<resNFe %1 versao=\"1.01\"><chNFe>%2</chNFe>"
+                                                 "<CNPJ>11222333000181</CNPJ><xNome>F</xNome>"
+                                                 "<IE>1</IE><dhEmi>2026-03-02T10:00:00-03:00"
+                                                 "</dhEmi><tpNF>1</tpNF><vNF>1.00</vNF><digVal>"
+                                                 "a=</digVal><dhRecbto>2026-03-02T10:00:00-03:00"
+                                                 "</dhRecbto><nProt>1</nProt><cSitNFe>1"
+                                                 "</cSitNFe></resNFe>")
+                                      .arg(kNs, outra)) +
+                               DocZip(8, "procNFe_v4.00.xsd", c.nota()))});
+        TPaginaDistribuicaoDFe p;
+        try {
+            BaixarPaginaPorUltimoNSU(nfe_, QStringLiteral("SP"), QStringLiteral("11222333000181"),
+                                     p, 6);
+            GravarPaginaDistribuicao(p.Documentos, 8, true, b.Definicao());
+            ADD_FAILURE() << "stored";
+        } catch (const EConsultaDistribuicaoDFe& e) {
+            EXPECT_EQ(e.Mensagem(), mensagens_distribuicao::kChaveInvalida);
+        }
+        EXPECT_EQ(b.Inteiro("select count(*) from TB_DOCDFE"), 0);
+    }
+}
+
+TEST_F(DistribuicaoServicoTest, TheRefreshChecksTheNoteAndShowsWhyItIsNotTrusted) {
+    QString chave;
+    const QString quebrada =
+        Nota(70, chave, {}, [](QString x) { return x.replace("AÇÚCAR", "ACUCAR"); });
+    b.Exec("insert into TB_DOCDFE (DOCCHAVE, NSU, SITUACAO, MANIFESTADO) values (?, 9, 'A', 'S')",
+           {chave});
+    const TEmpresaDistribuicaoDFe empresa{QStringLiteral("SP"), QStringLiteral("11222333000181")};
+    Responder({RetDist(138, 9, 9, DocZip(9, "procNFe_v4.00.xsd", quebrada))});
+    try {
+        AtualizarDocumentoPorNSU(nfe_, empresa, chave, QStringLiteral("9"), b.Definicao());
+        ADD_FAILURE() << "trusted";
+    } catch (const EConsultaDistribuicaoDFe& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(
+            QString::fromUtf8("O XML da NF-e %1 não pôde ser conferido: Falha na validação da "
+                              "assinatura da nota: 70")
+                .arg(chave)))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_TRUE(b.Scalar("select DOCXML from TB_DOCDFE where DOCCHAVE = ?", {chave}).isNull());
+    EXPECT_TRUE(b.Texto("select DOCXML_RECUSA from TB_DOCDFE where DOCCHAVE = ?", {chave})
+                    .startsWith(QString::fromUtf8("XML não conferido: ")));
+
+    // A valid copy is stored; a page without the key's note answers false.
+    const QString valida = Nota(70, chave);
+    Responder({RetDist(138, 9, 9, DocZip(9, "procNFe_v4.00.xsd", valida)), RetDist(137, 9, 9, {})});
+    EXPECT_TRUE(AtualizarDocumentoPorNSU(nfe_, empresa, chave, QStringLiteral("9"), b.Definicao()));
+    EXPECT_FALSE(LerXMLDocumentoDistribuido(chave, nullptr, b.Definicao()).isEmpty());
+    EXPECT_TRUE(
+        b.Scalar("select DOCXML_RECUSA from TB_DOCDFE where DOCCHAVE = ?", {chave}).isNull());
+    EXPECT_FALSE(
+        AtualizarDocumentoPorNSU(nfe_, empresa, chave, QStringLiteral("9"), b.Definicao()));
 }
 
 }  // namespace
