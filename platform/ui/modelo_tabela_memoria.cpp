@@ -49,6 +49,36 @@ bool SoZeros(const QString& formato) {
     return true;
 }
 
+// Money and other exact decimals (Currency) as the column's number format asks: the
+// decimals are the characters after its ".", and a "," turns on thousands grouping
+// ("#,##0.00" gives "1.234,56"). Without a format the value is written with the decimals it
+// has ("10", "1,5", "2,125").
+QString TextoDecimal(platform::base::Currency Valor, const QString& Formato) {
+    int casas = 4;
+    bool agrupar = false;
+    if (!Formato.isEmpty()) {
+        const qsizetype ponto = Formato.lastIndexOf(QLatin1Char('.'));
+        casas = ponto < 0 ? 0 : int(std::min<qsizetype>(Formato.size() - ponto - 1, 4));
+        agrupar = Formato.left(ponto < 0 ? Formato.size() : ponto).contains(QLatin1Char(','));
+    }
+    QString texto = Valor.ToString(casas);
+    if (Formato.isEmpty() && texto.contains(QLatin1Char(','))) {
+        while (texto.endsWith(QLatin1Char('0')))
+            texto.chop(1);
+        if (texto.endsWith(QLatin1Char(',')))
+            texto.chop(1);
+    }
+    if (agrupar) {
+        const qsizetype inicio = texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+        qsizetype fim = texto.indexOf(QLatin1Char(','));
+        if (fim < 0)
+            fim = texto.size();
+        for (qsizetype i = fim - 3; i > inicio; i -= 3)
+            texto.insert(i, QLatin1Char('.'));
+    }
+    return texto;
+}
+
 }  // namespace
 
 bool CorrespondeCuringa(const QString& Texto, const QString& Padrao) {
@@ -78,6 +108,8 @@ QString TextoExibicao(const QVariant& Valor, const QString& Formato) {
         case QMetaType::QDateTime:
             return Valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         default:
+            if (Valor.metaType() == QMetaType::fromType<platform::base::Currency>())
+                return TextoDecimal(Valor.value<platform::base::Currency>(), Formato);
             return Valor.toString();
     }
 }

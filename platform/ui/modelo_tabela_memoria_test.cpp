@@ -69,6 +69,35 @@ protected:
     std::unique_ptr<TModeloTabelaMemoria> modelo;
 };
 
+// Exact decimals (money, quantities) as the database gives them: the column's format, or
+// the decimals the value has.
+struct CasoDecimal {
+    const char* valor;
+    const char* formato;
+    const char* texto;
+};
+
+class TextoDecimalTest : public ::testing::TestWithParam<CasoDecimal> {};
+
+TEST_P(TextoDecimalTest, FollowsTheColumnFormat) {
+    const CasoDecimal c = GetParam();
+    const auto v = platform::base::Currency::Parse(QString::fromLatin1(c.valor));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(TextoExibicao(QVariant::fromValue(*v), QString::fromLatin1(c.formato)),
+              QString::fromLatin1(c.texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TextoDecimalTest,
+                         ::testing::Values(CasoDecimal{"1234567,5", "#,##0.00", "1.234.567,50"},
+                                           CasoDecimal{"-1234,5", "#,##0.00", "-1.234,50"},
+                                           CasoDecimal{"999,999", "#,##0.00", "1.000,00"},
+                                           CasoDecimal{"0", "#,##0.00", "0,00"},
+                                           CasoDecimal{"1234,5678", "0.000", "1234,568"},
+                                           CasoDecimal{"12,5", "0", "13"},
+                                           CasoDecimal{"10", "", "10"},
+                                           CasoDecimal{"1,5", "", "1,5"},
+                                           CasoDecimal{"-2,125", "", "-2,125"}));
+
 TEST_F(ModeloTest, ShowsFormattedValuesAndFiltersEveryColumnTogether) {
     EXPECT_EQ(modelo->rowCount(), 4);
     EXPECT_EQ(modelo->data(modelo->index(0, 0)).toString(), "0001");
