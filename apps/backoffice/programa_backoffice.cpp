@@ -86,6 +86,7 @@
 #include "products/promotions/ui/frm_promocao.h"
 #include "products/reports/ui/frm_rel_produtos.h"
 #include "purchasing/distribution/core/sessao_nfe_dfe.h"
+#include "purchasing/distribution/ui/frm_distribuicao_dfe_manutencao.h"
 #include "purchasing/distribution/ui/registrar_telas_distribuicao.h"
 #include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
@@ -173,6 +174,10 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     sales::RegistrarTelasVendas(comandos);
     purchasing::RegistrarTelasCompras(comandos);
     purchasing::RegistrarTelasDistribuicao(comandos);
+    purchasing::TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe(
+        [](QWidget* dono, const QByteArray& xml) {
+            invoicing::VisualizarDANFERecebida(dono, xml);
+        });
     // The DF-e distribution and the manifestation talk to the authority through the NF-e
     // session of the outgoing invoices, configured for each operation.
     purchasing::DefinirFabricaSessaoNFeDFe([]() -> std::unique_ptr<purchasing::ISessaoNFeDFe> {

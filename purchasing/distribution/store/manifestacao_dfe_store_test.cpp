@@ -131,6 +131,15 @@ TEST_F(ManifestacaoServicoTest, TheServicesAnswersAreJudgedAndEveryRequestIsVali
         EXPECT_EQ(srv_->Pedidos().back().path, "/ws/an");
         const QString envio = UltimoEnvio();
         EXPECT_TRUE(Valida(envio, "envConfRecebto_v1.00.xsd"));
+        // The event alone against its own schema.
+        const qsizetype ie = envio.indexOf(QStringLiteral("<evento "));
+        const qsizetype fe = envio.indexOf(QStringLiteral("</evento>"));
+        ASSERT_GE(ie, 0);
+        QString evento = envio.mid(ie, fe + 9 - ie);
+        if (!evento.contains(QStringLiteral("<evento xmlns")))
+            evento.replace(0, 8,
+                           QStringLiteral("<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" "));
+        EXPECT_TRUE(Valida(evento, "confRecebto_v1.00.xsd"));
         QString msg;
         EXPECT_TRUE(nfe_.SSL().VerificarAssinatura(envio, msg, QStringLiteral("infEvento")))
             << msg.toStdString();

@@ -35,6 +35,11 @@ using E = TEstadoManifestacaoDFe;
 
 namespace {
 
+TfrmDistribuicaoDFeManutencao::TVisualizarDanfe& VisualizarDanfe() {
+    static TfrmDistribuicaoDFeManutencao::TVisualizarDanfe f;
+    return f;
+}
+
 TfrmDistribuicaoDFeManutencao::TEscolherArquivo& EscolherArquivo() {
     static TfrmDistribuicaoDFeManutencao::TEscolherArquivo f;
     return f;
@@ -152,6 +157,10 @@ QString TextoOperacaoDFe(const QString& o) {
     if (o == QLatin1String("S"))
         return QString::fromUtf8("Saída");
     return o;
+}
+
+void TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe(TVisualizarDanfe Visualizar) {
+    VisualizarDanfe() = std::move(Visualizar);
 }
 
 void TfrmDistribuicaoDFeManutencao::DefinirEscolhaArquivo(TEscolherArquivo Escolher) {
@@ -508,9 +517,20 @@ void TfrmDistribuicaoDFeManutencao::btnArquivarDFeClick() {
 void TfrmDistribuicaoDFeManutencao::btnVisualizarClick() {
     if (!btnVisualizar->isEnabled())
         return;
-    const QString xml = LerXMLDocumentoDistribuido(ChaveFocada(), nullptr, FDefinicao);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    const QString xml = LerXMLDocumentoDistribuido(ChaveFocada(), &bytes, FDefinicao);
     if (xml.trimmed().isEmpty())
         return;
+    if (VisualizarDanfe()) {
+        try {
+            VisualizarDanfe()(this, bytes.data());
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowCaixa(platform::db::ErrorText(e), QStringLiteral("Imprimir NF-e"),
+                                        16);
+        }
+        return;
+    }
     std::unique_ptr<ISessaoNFeDFe> sessao = CriarSessaoNFeDFe();
     if (!sessao->VisualizarDANFE(xml))
         TMensagemControl::ShowCaixa(m::kNaoLeuNota, QStringLiteral("Imprimir NF-e"), 16);

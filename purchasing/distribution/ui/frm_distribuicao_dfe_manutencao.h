@@ -33,6 +33,10 @@ public:
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
 
+    // The DANFE of a stored XML with the format chosen (the program hands in the outgoing
+    // invoices' viewer); without one the NF-e session previews it in its own format.
+    using TVisualizarDanfe = std::function<void(QWidget* Dono, const QByteArray& XML)>;
+    static void DefinirVisualizacaoDanfe(TVisualizarDanfe Visualizar);
     // The file of "Salvar XML" (tests answer it); empty: cancelled.
     using TEscolherArquivo = std::function<QString(QWidget* Dono, const QString& Sugestao)>;
     static void DefinirEscolhaArquivo(TEscolherArquivo Escolher);

@@ -126,6 +126,7 @@ protected:
         DefinirFabricaSessaoNFeDFe({});
         DefinirRelogioDistribuicao({}, {});
         TfrmDistribuicaoDFeManutencao::DefinirEscolhaArquivo({});
+        TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe({});
         ServicoDistribuicaoFake::TearDown();
     }
     // The key of a row letter: a valid key numbered by the letter.
@@ -426,6 +427,17 @@ TEST_F(DistribuicaoDFeJanelaTest, RefreshArchiveViewSaveCopyAndTheRefusedXmlColu
     Focar(*j, Chave("D"));
     j->btnVisualizar->trigger();
     EXPECT_EQ(UltimaMensagem(), m::kNaoLeuNota);
+
+    // The program's viewer, when handed in, gets the stored bytes and its refusal is shown.
+    QByteArray visto;
+    TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe([&](QWidget*, const QByteArray& x) {
+        visto = x;
+        throw platform::base::EErro(m::kNaoLeuNota);
+    });
+    j->btnVisualizar->trigger();
+    EXPECT_EQ(visto, QByteArray("<nfeProc>x</nfeProc>"));
+    EXPECT_EQ(UltimaMensagem(), m::kNaoLeuNota);
+    TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe({});
 
     // Copy the key.
     j->btnCopiarChaveAcesso->trigger();
