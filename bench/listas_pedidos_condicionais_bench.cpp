@@ -200,6 +200,121 @@ void BM_Lista100MilCondicionaisConsulta(benchmark::State& state) {
 }
 BENCHMARK(BM_Lista100MilCondicionaisConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What the list windows show first: the first batch of the same 100,000 documents in the grid,
+// read in key order; the rest follows in the background (the complete lists above are the
+// baseline).
+void BM_PrimeiroLote100MilPedidosNaGrade(benchmark::State& state) {
+    Banco();
+    platform::db::MemoryTable lista;
+    platform::ui::TGradeDados grade(lista);
+    grade.DefinirColunas(kColunasPedido);
+    grade.resize(1200, 600);
+    grade.show();
+    for (auto _ : state) {
+        int marco = 0;
+        sales::CarregarLotePedidos(lista, TodosPedidos(), sales::kLoteListaPedidos, marco,
+                                   kDefinicao);
+        grade.Recarregar();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(lista.RecordCount());
+    }
+}
+BENCHMARK(BM_PrimeiroLote100MilPedidosNaGrade)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrimeiroLote100MilCondicionaisNaGrade(benchmark::State& state) {
+    Banco();
+    platform::db::MemoryTable lista;
+    platform::ui::TGradeDados grade(lista);
+    grade.DefinirColunas(kColunasCondicional);
+    grade.resize(1200, 600);
+    grade.show();
+    for (auto _ : state) {
+        int marco = 0;
+        sales::CarregarLoteCondicionais(lista, TodasCondicionais(), sales::kLoteListaCondicionais,
+                                        marco, kDefinicao);
+        grade.Recarregar();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(lista.RecordCount());
+    }
+}
+BENCHMARK(BM_PrimeiroLote100MilCondicionaisNaGrade)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A following batch from the middle of the list (order 50,000 on): one turn of the background
+// chain's database read, without the append into the window's list.
+void BM_LoteSeguinte100MilPedidos(benchmark::State& state) {
+    Banco();
+    platform::db::MemoryTable lote;
+    for (auto _ : state) {
+        int marco = kDocumentos / 2;
+        sales::CarregarLotePedidos(lote, TodosPedidos(), sales::kLoteListaPedidos, marco,
+                                   kDefinicao);
+        benchmark::DoNotOptimize(lote.RecordCount());
+    }
+}
+BENCHMARK(BM_LoteSeguinte100MilPedidos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The view's statement with its total from one grouped read of the items (a derived table
+// grouped by order, joined to the header) instead of the per-row sum: the complete list and
+// a first batch, beside the view above in the same run.
+QString PedidosTotalAgrupado(int Limite) {
+    QString sql = QStringLiteral(
+        "select PE.ID_PEDIDO, PE.SITUACAO, PE.ID_CLIENTE, PE.ID_USUARIO, U.USU_APELIDO, "
+        "PE.ID_TERCEIRO, coalesce(T.VL_PEDIDO, 0) as VL_PEDIDO, PE.DT_CADASTRO, PE.OBSERVACAO, "
+        "C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF, C.CLI_ENDERECO, C.CLI_ENDNUMERO, C.CLI_ENDBAIRRO, "
+        "C.CLI_ENDCIDADE, C.CLI_ENDUF, C.CLI_ENDCEP, (select first 1 F.CLIF_FONE from TBCLIFONE "
+        "F where F.CLIF_IDCLIENTE = PE.ID_CLIENTE order by F.CLIF_TIPO, F.CLIF_FONE), "
+        "PE.CANC_DATA, UC.USU_APELIDO, PE.ID_NFSAIDASERIE, PE.ID_NFSAIDA "
+        "from TB_PEDIDO PE "
+        "left join (select I.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
+        "numeric(18, 4))) as VL_PEDIDO from TB_PEDIDOITEM I where I.CANCELADO = 'N' group by "
+        "I.ID_PEDIDO) T on T.ID_PEDIDO = PE.ID_PEDIDO "
+        "left join TBCLIENTE C on C.CLI_IDCLIENTE = PE.ID_CLIENTE "
+        "left join TBUSUARIO U on U.USU_IDUSUARIO = PE.ID_USUARIO "
+        "left join TBUSUARIO UC on UC.USU_IDUSUARIO = PE.CANC_USUARIO_ID "
+        "order by PE.ID_PEDIDO");
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
+    return sql;
+}
+
+void LerPedidosTotalAgrupado(benchmark::State& state, int Limite) {
+    Banco();
+    for (auto _ : state) {
+        Connection c(Banco().params);
+        platform::db::MemoryTable t;
+        platform::db::Query q(c);
+        q.Open(PedidosTotalAgrupado(Limite));
+        t.CopyFrom(q);
+        q.Close();
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+}
+
+void BM_Lista100MilPedidosTotalAgrupadoConsulta(benchmark::State& state) {
+    LerPedidosTotalAgrupado(state, 0);
+}
+BENCHMARK(BM_Lista100MilPedidosTotalAgrupadoConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrimeiroLotePedidosTotalAgrupadoConsulta(benchmark::State& state) {
+    LerPedidosTotalAgrupado(state, sales::kLoteListaPedidos);
+}
+BENCHMARK(BM_PrimeiroLotePedidosTotalAgrupadoConsulta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The view's first batch alone (the query share of the first batch above).
+void BM_PrimeiroLotePedidosConsulta(benchmark::State& state) {
+    Banco();
+    platform::db::MemoryTable lote;
+    for (auto _ : state) {
+        int marco = 0;
+        sales::CarregarLotePedidos(lote, TodosPedidos(), sales::kLoteListaPedidos, marco,
+                                   kDefinicao);
+        benchmark::DoNotOptimize(lote.RecordCount());
+    }
+}
+BENCHMARK(BM_PrimeiroLotePedidosConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One keystroke in the customer column of the filter row: "CLIENTE 1" grows to "CLIENTE 12"
 // and back, each refiltering the 100,000 rows.
 void BM_TeclaFiltro100MilPedidos(benchmark::State& state) {

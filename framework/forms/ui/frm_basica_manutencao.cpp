@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -609,6 +610,43 @@ void TfrmBasicaManutencao::DefinirSituacaoRecorte(bool Completo, bool TemMais) {
 void TfrmBasicaManutencao::CarregarProximoLote() {
     if (FCarregandoLista || !FTemMaisRegistros || !FProximoLote || !isVisible())
         return;
+    LerProximoLote();
+}
+
+void TfrmBasicaManutencao::CarregarRestanteEmSegundoPlano() {
+    const quint64 geracao = ++FGeracaoCarregamento;
+    QTimer::singleShot(0, this, [this, geracao] { ContinuarCarregamento(geracao); });
+}
+
+void TfrmBasicaManutencao::ContinuarCarregamento(quint64 Geracao) {
+    if (Geracao != FGeracaoCarregamento || FRecorteCompleto || !FTemMaisRegistros || !FProximoLote)
+        return;
+    // Another load in progress (the complete list, a scroll batch): try on the next turn.
+    if (!FCarregandoLista && !LerProximoLote())
+        return;
+    if (Geracao == FGeracaoCarregamento && FTemMaisRegistros)
+        QTimer::singleShot(0, this, [this, Geracao] { ContinuarCarregamento(Geracao); });
+}
+
+void TfrmBasicaManutencao::AcrescentarLote(const platform::db::MemoryTable& Lote) {
+    QVector<int> campos;
+    campos.reserve(Lista.FieldCount());
+    for (int f = 0; f < Lista.FieldCount(); ++f)
+        campos << Lote.FieldIndex(Lista.FieldDef(f).name);
+    const int atual = Lista.RecNo();
+    for (int i = 0; i < Lote.RecordCount(); ++i) {
+        QVariantList valores;
+        valores.reserve(campos.size());
+        for (int f : campos)
+            valores << (f < 0 ? QVariant() : Lote.ValueAt(i, f));
+        Lista.Append(valores);
+    }
+    if (atual >= 0)
+        Lista.MoveTo(atual);
+}
+
+bool TfrmBasicaManutencao::LerProximoLote() {
+    bool ok = false;
     FCarregandoLista = true;
     const QVariant chave = FCampoChaveLista.isEmpty() || Lista.RecNo() < 0
                                ? QVariant()
@@ -623,11 +661,13 @@ void TfrmBasicaManutencao::CarregarProximoLote() {
         SelecionarChaves(marcadas);
         gridDados->DefinirPrimeiraLinhaVisivel(topo);
         ExibirEstado(QStringLiteral("%1 registros exibidos").arg(Lista.RecordCount()));
+        ok = true;
     } catch (const std::exception& e) {
         ExibirEstado(QString::fromUtf8("Não foi possível carregar o próximo lote. ") +
                      platform::db::ErrorText(e));
     }
     FCarregandoLista = false;
+    return ok;
 }
 
 bool TfrmBasicaManutencao::CarregarRecorteCompleto() {

@@ -269,6 +269,13 @@ public:
     // Loads the complete list when only a slice is loaded; false when that failed (the
     // status bar tells why).
     bool CarregarRecorteCompleto();
+    // Appends a batch of the list's statement to Lista (columns matched by name), the current
+    // row kept.
+    void AcrescentarLote(const platform::db::MemoryTable& Lote);
+    // After a first batch: loads the following ones, one per turn of the event loop so the
+    // grid stays responsive, until the list is complete. A later call (a reload) ends the
+    // chain of the earlier one; a failed batch ends it with the reason in the status bar.
+    void CarregarRestanteEmSegundoPlano();
     // Whether the grid's state needs the complete list: a filter of the filter row or a
     // grouped column.
     bool GradeExigeRecorteCompleto() const;
@@ -333,6 +340,10 @@ private:
     };
     void InicializarManutencao();
     void CarregarProximoLote();
+    // One batch after the loaded rows, the position, selection and scroll kept; false when it
+    // failed.
+    bool LerProximoLote();
+    void ContinuarCarregamento(quint64 Geracao);
     // The key values of the selected rows, and their selection again after a load.
     QVariantList ChavesSelecionadas() const;
     void SelecionarChaves(const QVariantList& Chaves);
@@ -389,6 +400,7 @@ private:
     bool FTemMaisRegistros = false;
     bool FRecorteCompleto = true;
     bool FCarregandoLista = false;
+    quint64 FGeracaoCarregamento = 0;  // the background chain in force
 };
 
 inline const QString kOrientacaoFechamentoPadrao =

@@ -26,8 +26,13 @@ void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo) {
     PassoAntesDeConfirmar() = std::move(Passo);
 }
 
-void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
-                           const TFiltrosManutencaoCondicional& Filtros, const QString& Definicao) {
+namespace {
+
+// The list's statement for the filters; past the key Marco and at most Limite rows when
+// Limite is above zero.
+void LerCondicionais(platform::db::MemoryTable& Tabela,
+                     const TFiltrosManutencaoCondicional& Filtros, const QString& Definicao,
+                     int Limite, int Marco) {
     QString sql = QStringLiteral("select * from VW_CONDICIONAL where 1 = 1\r\n");
     QVariantList valores;
     if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
@@ -52,7 +57,14 @@ void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
         case TSituacaoFiltroCondicional::sfcTodas:
             break;
     }
+    if (Marco > 0) {
+        sql += QStringLiteral("and ID_CONDICIONAL > ?\r\n");
+        valores << Marco;
+    }
+    // The key's order lets the server walk the primary key and stop after the batch.
     sql += QStringLiteral("order by ID_CONDICIONAL");
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
     platform::db::MemoryTable t;
     {
@@ -66,6 +78,24 @@ void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
     conexao->Close();
     Tabela = std::move(t);
     Tabela.First();
+}
+
+}  // namespace
+
+void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
+                           const TFiltrosManutencaoCondicional& Filtros, const QString& Definicao) {
+    LerCondicionais(Tabela, Filtros, Definicao, 0, 0);
+}
+
+bool CarregarLoteCondicionais(platform::db::MemoryTable& Lote,
+                              const TFiltrosManutencaoCondicional& Filtros, int Limite, int& Marco,
+                              const QString& Definicao) {
+    LerCondicionais(Lote, Filtros, Definicao, Limite, Marco);
+    const int campo = Lote.FieldIndex(QStringLiteral("ID_CONDICIONAL"));
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
+    Lote.First();
+    return Limite > 0 && Lote.RecordCount() == Limite;
 }
 
 void FecharCondicionais(const QVector<int>& Codigos, const QString& Definicao) {

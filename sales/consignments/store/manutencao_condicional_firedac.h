@@ -26,6 +26,12 @@ struct TFiltrosManutencaoCondicional {
 void ConsultarCondicionais(platform::db::MemoryTable& Tabela,
                            const TFiltrosManutencaoCondicional& Filtros,
                            const QString& Definicao = framework::kDefinicaoConexao);
+// One batch of the list in key order: at most Limite consignments (all when 0) after the key
+// Marco, which moves to the batch's last key. True when the batch is full, so more may follow.
+bool CarregarLoteCondicionais(platform::db::MemoryTable& Lote,
+                              const TFiltrosManutencaoCondicional& Filtros, int Limite, int& Marco,
+                              const QString& Definicao = framework::kDefinicaoConexao);
+inline constexpr int kLoteListaCondicionais = 1000;
 
 // Closes every consignment of the list in one transaction, each only while open ("A
 // condicional %d precisa estar aberta para ser fechada.": nothing is closed).

@@ -279,6 +279,9 @@ void TfrmCondicionalManutencao::FormCreate() {
                          QStringLiteral("CLIENTE_RAZAOSOCIAL"), QStringLiteral("Cliente"),
                          framework::TModoBusca::bmContem, QString(), true)},
                     true, true, {});
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("ID_CONDICIONAL"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(false, true); });
     const QDate hoje = QDate::currentDate();
     edFim->DefinirData(hoje);
     edInicio->DefinirData(hoje.addDays(-29));
@@ -362,19 +365,18 @@ QVector<int> TfrmCondicionalManutencao::CodigosSelecionados() const {
     return r;
 }
 
-void TfrmCondicionalManutencao::AtualizarLista() {
-    const int atual = CondicionalAtual();
+void TfrmCondicionalManutencao::AtualizarLista(int Foco) {
+    const int atual = Foco > 0 ? Foco : CondicionalAtual();
     FAtualizando = true;
     try {
         FOrdemEntrega = {};
-        platform::db::MemoryTable t;
-        ConsultarCondicionais(t, FFiltrosAplicados, FDefinicao);
-        Lista = t;
-        if (Lista.FieldIndex(QStringLiteral("VALOR_TOTAL")) >= 0)
-            Lista.FieldDefRef(QStringLiteral("VALOR_TOTAL")).displayFormat =
-                QStringLiteral("#,##0.00");
+        CarregarLote(true, false);
+        // The filter row, groups and another sort order need every row at once.
+        if (GradeExigeRecorteCompleto())
+            CarregarRecorteCompleto();
         ReaplicarBusca();
-        if (atual > 0)
+        if (atual > 0 && !Lista.Locate({QStringLiteral("ID_CONDICIONAL")}, {atual}) &&
+            TemMaisRegistros() && CarregarRecorteCompleto())
             Lista.Locate({QStringLiteral("ID_CONDICIONAL")}, {atual});
         gridDados->Recarregar();
         LerOrdemEntrega();
@@ -384,6 +386,25 @@ void TfrmCondicionalManutencao::AtualizarLista() {
     }
     FAtualizando = false;
     AtualizarAcoes();
+    CarregarRestanteEmSegundoPlano();
+}
+
+bool TfrmCondicionalManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    if (Primeiro || Inteira)
+        FMarco = 0;
+    platform::db::MemoryTable lote;
+    const bool mais = CarregarLoteCondicionais(
+        lote, FFiltrosAplicados, Inteira ? 0 : kLoteListaCondicionais, FMarco, FDefinicao);
+    if (Primeiro || Inteira || Lista.FieldCount() == 0) {
+        Lista = lote;
+        if (Lista.FieldIndex(QStringLiteral("VALOR_TOTAL")) >= 0)
+            Lista.FieldDefRef(QStringLiteral("VALOR_TOTAL")).displayFormat =
+                QStringLiteral("#,##0.00");
+    } else {
+        AcrescentarLote(lote);
+    }
+    DefinirSituacaoRecorte(!mais, mais);
+    return mais;
 }
 
 void TfrmCondicionalManutencao::LerOrdemEntrega() {
@@ -437,8 +458,7 @@ void TfrmCondicionalManutencao::AbrirFicha(int Codigo) {
             const int codigo = FFicha->CodigoGravado();
             FFicha = nullptr;
             EncerrarCadastro();
-            AtualizarLista();
-            Lista.Locate({QStringLiteral("ID_CONDICIONAL")}, {codigo});
+            AtualizarLista(codigo);
             gridDados->Recarregar();
             LerOrdemEntrega();
             AtualizarAcoes();

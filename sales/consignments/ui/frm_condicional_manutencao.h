@@ -67,7 +67,10 @@ public:
     void FormCreate();
     // Reads the filter editors into the applied filters and reloads.
     void AplicarFiltros() { AplicarPeriodo(); }
-    void AtualizarLista();
+    // Reloads the first batch of the applied filters and loads the rest in the background; the
+    // consignment in focus (or Foco) stays in focus, the whole list read at once when it lies
+    // beyond.
+    void AtualizarLista(int Foco = 0);
     void AtualizarAcoes();
     void NovoClick();
     void EditarClick();
@@ -111,6 +114,9 @@ private:
     QString Valor(const char* Campo) const;
     void LerOrdemEntrega();
     void AbrirFicha(int Codigo);
+    // Loads the first batch, the next one or (Inteira) the complete list; true when more rows
+    // may follow.
+    bool CarregarLote(bool Primeiro, bool Inteira);
     void AbrirComprovante(int Codigo);
     void AbrirOrdemEntrega(bool Nova);
     void AlterarSituacaoOrdem(bool Cancelar);
@@ -122,6 +128,7 @@ private:
     TOrdemEntregaDocumento FOrdemEntrega;
     QPointer<TfrmCondicionalCadastroAba> FFicha;
     int FCodigoFicha = 0;
+    int FMarco = 0;
     bool FAtualizando = false;
 };
 

@@ -9,12 +9,15 @@
 #include "platform/db/query.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
+#include "sales/consignments/store/manutencao_condicional_firedac.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QRadioButton>
 
 namespace sales {
@@ -159,6 +162,71 @@ TEST(CondicionalManutencaoTest, FiltersCommandsClosingAndRefusedExport) {
         EXPECT_EQ(situacoes(), "FFAFAC");
     }
     framework::TMensagemControl::DefinirExibidor(nullptr);
+    DefinirListaClientesPedido({});
+}
+
+// A long list shows its first batch at once and the background completes it to the period's
+// consignments; the consignment in focus stays in focus, and a reload restarts the chain.
+TEST(CondicionalManutencaoTest, ALongListLoadsInTheBackground) {
+    teste::BancoPedidos banco;
+    banco.Cliente(5, "CLIENTE CINCO");
+    const int total = 2 * kLoteListaCondicionais + 7;
+    // The last 7 are older than the default period.
+    banco.Exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do "
+                              "begin insert into TB_CONDICIONAL (ID_CONDICIONAL, ID_CLIENTE, "
+                              "SITUACAO, DT_CADASTRO) values (:i, 5, 'A', iif(:i > %2, "
+                              "dateadd(-45 day to current_timestamp), current_timestamp)); "
+                              "i = i + 1; end end")
+                   .arg(total)
+                   .arg(total - 7));
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+    const auto completar = [](TfrmCondicionalManutencao& l) {
+        for (int voltas = 0; !l.RecorteCompleto() && voltas < 1000; ++voltas)
+            QCoreApplication::processEvents();
+    };
+    {
+        TfrmCondicionalManutencao lista(nullptr, banco.Definicao());
+        lista.setAttribute(Qt::WA_DeleteOnClose, false);
+        lista.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
+        lista.resize(1300, 700);
+        lista.show();
+        EXPECT_EQ(lista.Lista.RecordCount(), kLoteListaCondicionais);
+        EXPECT_TRUE(lista.TemMaisRegistros());
+        ASSERT_TRUE(lista.Lista.Locate({"ID_CONDICIONAL"}, {15}));
+        lista.gridDados->Recarregar();
+        completar(lista);
+        EXPECT_EQ(lista.Lista.RecordCount(), total - 7);
+        EXPECT_EQ(lista.Lista.Value("ID_CONDICIONAL").toInt(), 15);
+        EXPECT_EQ(
+            lista.Lista
+                .ValueAt(lista.Lista.RecordCount() - 1, lista.Lista.FieldIndex("ID_CONDICIONAL"))
+                .toInt(),
+            total - 7);
+
+        // A reload mid-way: the list is the period's once more, each consignment once.
+        lista.AtualizarLista();
+        QCoreApplication::processEvents();
+        lista.AtualizarLista();
+        completar(lista);
+        for (int n = 0; n < 20; ++n)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(lista.Lista.RecordCount(), total - 7);
+        for (int n = 0; n < lista.Lista.RecordCount(); ++n)
+            ASSERT_EQ(lista.Lista.ValueAt(n, lista.Lista.FieldIndex("ID_CONDICIONAL")).toInt(),
+                      n + 1);
+        EXPECT_EQ(lista.Lista.Value("ID_CONDICIONAL").toInt(), 15);
+
+        // With a filter in the grid's filter row a reload reads every row at once.
+        lista.gridDados->Modelo()->DefinirFiltro(1, QStringLiteral("CLIENTE"));
+        lista.AtualizarLista();
+        EXPECT_TRUE(lista.RecorteCompleto());
+        EXPECT_EQ(lista.Lista.RecordCount(), total - 7);
+    }
     DefinirListaClientesPedido({});
 }
 

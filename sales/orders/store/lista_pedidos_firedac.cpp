@@ -4,8 +4,12 @@
 
 namespace sales {
 
-void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
-                           const TFiltrosManutencaoPedido& Filtros, const QString& Definicao) {
+namespace {
+
+// The list's statement for the filters; past the key Marco and at most Limite rows when
+// Limite is above zero.
+void LerPedidos(platform::db::MemoryTable& Tabela, const TFiltrosManutencaoPedido& Filtros,
+                const QString& Definicao, int Limite, int Marco) {
     QString sql = QStringLiteral("select * from VW_PEDIDO P where 1 = 1\r\n");
     QVariantList valores;
     if (Filtros.Produto >= 1) {
@@ -37,7 +41,14 @@ void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
                 break;
         }
     }
+    if (Marco > 0) {
+        sql += QStringLiteral("and P.ID_PEDIDO > ?\r\n");
+        valores << Marco;
+    }
+    // The key's order lets the server walk the primary key and stop after the batch.
     sql += QStringLiteral("order by P.ID_PEDIDO");
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
     platform::db::MemoryTable t;
     {
@@ -51,6 +62,23 @@ void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
     conexao->Close();
     Tabela = std::move(t);
     Tabela.First();
+}
+
+}  // namespace
+
+void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
+                           const TFiltrosManutencaoPedido& Filtros, const QString& Definicao) {
+    LerPedidos(Tabela, Filtros, Definicao, 0, 0);
+}
+
+bool CarregarLotePedidos(platform::db::MemoryTable& Lote, const TFiltrosManutencaoPedido& Filtros,
+                         int Limite, int& Marco, const QString& Definicao) {
+    LerPedidos(Lote, Filtros, Definicao, Limite, Marco);
+    const int campo = Lote.FieldIndex(QStringLiteral("ID_PEDIDO"));
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
+    Lote.First();
+    return Limite > 0 && Lote.RecordCount() == Limite;
 }
 
 }  // namespace sales

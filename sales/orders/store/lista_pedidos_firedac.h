@@ -29,5 +29,11 @@ struct TFiltrosManutencaoPedido {
 void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
                            const TFiltrosManutencaoPedido& Filtros,
                            const QString& Definicao = framework::kDefinicaoConexao);
+// One batch of the list in key order: at most Limite orders (all when 0) after the key Marco,
+// which moves to the batch's last key. True when the batch is full, so more may follow.
+bool CarregarLotePedidos(platform::db::MemoryTable& Lote, const TFiltrosManutencaoPedido& Filtros,
+                         int Limite, int& Marco,
+                         const QString& Definicao = framework::kDefinicaoConexao);
+inline constexpr int kLoteListaPedidos = 1000;
 
 }  // namespace sales

@@ -313,6 +313,9 @@ void TfrmPedidoManutencao::FormCreate() {
                                        QStringLiteral("Cliente"), framework::TModoBusca::bmContem,
                                        QString(), true)},
         true, true, {});
+    ConfigurarCarregamentoPorLotes(
+        QStringLiteral("ID_PEDIDO"), [this] { return CarregarLote(false, false); },
+        [this] { CarregarLote(false, true); });
     const QDate hoje = QDate::currentDate();
     edFim->DefinirData(hoje);
     edInicio->DefinirData(hoje.addDays(-29));
@@ -432,19 +435,18 @@ QList<int> TfrmPedidoManutencao::PedidosSelecionados() const {
     return r;
 }
 
-void TfrmPedidoManutencao::AtualizarLista() {
-    const int atual = PedidoAtual();
+void TfrmPedidoManutencao::AtualizarLista(int Foco) {
+    const int atual = Foco > 0 ? Foco : PedidoAtual();
     FAtualizando = true;
     try {
         FOrdemEntrega = {};
-        platform::db::MemoryTable t;
-        ConsultarListaPedidos(t, FFiltrosAplicados, FDefinicao);
-        Lista = t;
-        if (Lista.FieldIndex(QStringLiteral("VL_PEDIDO")) >= 0)
-            Lista.FieldDefRef(QStringLiteral("VL_PEDIDO")).displayFormat =
-                QStringLiteral("#,##0.00");
+        CarregarLote(true, false);
+        // The filter row, groups and another sort order need every row at once.
+        if (GradeExigeRecorteCompleto())
+            CarregarRecorteCompleto();
         ReaplicarBusca();
-        if (atual > 0)
+        if (atual > 0 && !Lista.Locate({QStringLiteral("ID_PEDIDO")}, {atual}) &&
+            TemMaisRegistros() && CarregarRecorteCompleto())
             Lista.Locate({QStringLiteral("ID_PEDIDO")}, {atual});
         gridDados->Recarregar();
         LerOrdemEntrega();
@@ -454,6 +456,25 @@ void TfrmPedidoManutencao::AtualizarLista() {
     }
     FAtualizando = false;
     AtualizarAcoes();
+    CarregarRestanteEmSegundoPlano();
+}
+
+bool TfrmPedidoManutencao::CarregarLote(bool Primeiro, bool Inteira) {
+    if (Primeiro || Inteira)
+        FMarco = 0;
+    platform::db::MemoryTable lote;
+    const bool mais = CarregarLotePedidos(lote, FFiltrosAplicados, Inteira ? 0 : kLoteListaPedidos,
+                                          FMarco, FDefinicao);
+    if (Primeiro || Inteira || Lista.FieldCount() == 0) {
+        Lista = lote;
+        if (Lista.FieldIndex(QStringLiteral("VL_PEDIDO")) >= 0)
+            Lista.FieldDefRef(QStringLiteral("VL_PEDIDO")).displayFormat =
+                QStringLiteral("#,##0.00");
+    } else {
+        AcrescentarLote(lote);
+    }
+    DefinirSituacaoRecorte(!mais, mais);
+    return mais;
 }
 
 void TfrmPedidoManutencao::LerOrdemEntrega() {
@@ -506,8 +527,7 @@ void TfrmPedidoManutencao::AbrirFicha(int Codigo) {
             const int codigo = FFicha->CodigoGravado();
             FFicha = nullptr;
             EncerrarCadastro();
-            AtualizarLista();
-            Lista.Locate({QStringLiteral("ID_PEDIDO")}, {codigo});
+            AtualizarLista(codigo);
             gridDados->Recarregar();
             LerOrdemEntrega();
             AtualizarAcoes();

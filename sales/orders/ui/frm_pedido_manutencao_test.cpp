@@ -11,13 +11,21 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
+#include "sales/deliveries/store/ordem_entrega_firedac.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/operacoes_pedido_firedac.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/store/rascunho_pedido.h"
+#include "sales/orders/ui/frm_pedido_cadastro.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace sales {
@@ -194,6 +202,186 @@ TEST(PedidoManutencaoTest, FiltersCommandsAndDeliveryOrders) {
                   QString::fromUtf8("Processo de Fechamento Concluído!"));
         EXPECT_FALSE(lista.Cad_OrdemEntrega_Finalizar->isEnabled());
         EXPECT_TRUE(lista.Cad_OrdemEntrega_Imprimir->isEnabled());
+    }
+    framework::TMensagemControl::DefinirExibidor(nullptr);
+    DefinirListaClientesPedido({});
+}
+
+// The chain of following batches completes the list of the period on the window's event loop.
+int ProcessarAteCompleta(framework::TfrmBasicaManutencao& Lista) {
+    int voltas = 0;
+    while (!Lista.RecorteCompleto() && voltas < 1000) {
+        QCoreApplication::processEvents();
+        ++voltas;
+    }
+    return voltas;
+}
+
+// A long list shows its first batch at once and loads the rest in the background; the order in
+// focus stays in focus across a reload, and a reload while loading restarts the chain on the
+// new filters.
+TEST(PedidoManutencaoTest, ALongListLoadsInTheBackgroundAndKeepsTheOrderInFocus) {
+    teste::BancoPedidos banco;
+    banco.Cliente(5, "CLIENTE CINCO");
+    banco.Cliente(6, "CLIENTE SEIS");
+    banco.Produto(10, "MEIA", "3", "100");
+    banco.Usuario(2, "VENDEDOR");
+    const int total = 3 * kLoteListaPedidos + 30;
+    // Customer 6 owns every third order, so its batches skip keys.
+    banco.Exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do "
+                              "begin insert into TB_PEDIDO (ID_PEDIDO, ID_CLIENTE, SITUACAO, "
+                              "DT_CADASTRO) values (:i, iif(mod(:i, 3) = 0, 6, 5), 'A', "
+                              "current_timestamp); i = i + 1; end end")
+                   .arg(total));
+    banco.Exec(QStringLiteral("alter sequence SEQ_PEDIDO_ID restart with %1").arg(total));
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+    const auto chavesEmOrdem = [](TfrmPedidoManutencao& l, int cliente) {
+        const int id = l.Lista.FieldIndex("ID_PEDIDO");
+        const int cli = l.Lista.FieldIndex("ID_CLIENTE");
+        int anterior = 0;
+        for (int n = 0; n < l.Lista.RecordCount(); ++n) {
+            const int chave = l.Lista.ValueAt(n, id).toInt();
+            if (chave <= anterior || (cliente > 0 && l.Lista.ValueAt(n, cli).toInt() != cliente))
+                return false;
+            anterior = chave;
+        }
+        return true;
+    };
+    {
+        TfrmPedidoManutencao lista(nullptr, banco.Definicao());
+        lista.setAttribute(Qt::WA_DeleteOnClose, false);
+        lista.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
+        lista.resize(1300, 700);
+        lista.show();
+        EXPECT_EQ(lista.Lista.RecordCount(), kLoteListaPedidos);
+        EXPECT_TRUE(lista.TemMaisRegistros());
+        EXPECT_FALSE(lista.RecorteCompleto());
+
+        // The order in focus in the first batch stays in focus while the rest comes in.
+        ASSERT_TRUE(lista.Lista.Locate({"ID_PEDIDO"}, {700}));
+        lista.gridDados->Recarregar();
+        EXPECT_GT(ProcessarAteCompleta(lista), 1);
+        EXPECT_TRUE(lista.RecorteCompleto());
+        EXPECT_EQ(lista.Lista.RecordCount(), total);
+        EXPECT_TRUE(chavesEmOrdem(lista, 0));
+        EXPECT_EQ(lista.Lista.Value("ID_PEDIDO").toInt(), 700);
+
+        // An order beyond the first batch in focus: the reload reads the whole list at once.
+        ASSERT_TRUE(lista.Lista.Locate({"ID_PEDIDO"}, {total - 5}));
+        lista.AtualizarLista();
+        EXPECT_EQ(lista.Lista.RecordCount(), total);
+        EXPECT_EQ(lista.Lista.Value("ID_PEDIDO").toInt(), total - 5);
+
+        // A reload while loading: the chain of the earlier load ends, the new one completes the
+        // new filters' list alone.
+        ASSERT_TRUE(lista.Lista.Locate({"ID_PEDIDO"}, {3}));
+        lista.AtualizarLista();
+        ASSERT_EQ(lista.Lista.RecordCount(), kLoteListaPedidos);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(lista.RecorteCompleto());
+        lista.cbxClienteID->Selecionar(6);
+        lista.AplicarFiltros();
+        EXPECT_EQ(lista.Lista.RecordCount(), kLoteListaPedidos);
+        EXPECT_EQ(lista.Lista.Value("ID_PEDIDO").toInt(), 3);
+        ProcessarAteCompleta(lista);
+        for (int n = 0; n < 20; ++n)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(lista.Lista.RecordCount(), total / 3);
+        EXPECT_TRUE(chavesEmOrdem(lista, 6)) << "each order of customer 6 once, in key order";
+        EXPECT_EQ(lista.Lista.Value("ID_PEDIDO").toInt(), 3);
+
+        // A new order saved from the embedded tab: after the reload (its key beyond the first
+        // batch) it is the current row, and the print dialog opens on it.
+        QList<int> impressos;
+        TfrmPedidoManutencao::DefinirAberturas({[&](int p) { impressos << p; }, {}, {}, {}, {}});
+        lista.NovoPedidoClick();
+        auto* ficha = dynamic_cast<TfrmPedidoCadastro*>(lista.CadastroExibido());
+        ASSERT_NE(ficha, nullptr);
+        ficha->Rascunho().Cabecalho.SetValue("ID_CLIENTE", 6);
+        ficha->cbVendedor->setCurrentIndex(ficha->cbVendedor->findData(2));
+        ASSERT_GE(ficha->cbVendedor->currentIndex(), 0);
+        TEdicaoItemPedido item(banco.Definicao());
+        item.Abrir(NovoItemPedido(), &ficha->Rascunho().Produtos, false);
+        item.SelecionarProduto(10);
+        item.DefinirQuantidade(teste::M("2"));
+        ficha->Rascunho().ConfirmarItem(item.Ler());
+        auto exibidor = std::make_shared<framework::TExibidorTeste>();
+        framework::TMensagemControl::DefinirExibidor(exibidor);
+        ficha->btConfirma->click();
+        framework::TMensagemControl::DefinirExibidor(nullptr);
+        for (const auto& d : exibidor->Dialogos)
+            ADD_FAILURE() << d.Mensagem.toStdString();
+        EXPECT_EQ(lista.CadastroExibido(), nullptr);
+        const int novo = banco.Scalar("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
+        EXPECT_EQ(novo, total + 1);
+        EXPECT_EQ(lista.Lista.Value("ID_PEDIDO").toInt(), novo);
+        EXPECT_EQ(lista.Lista.RecordCount(), total / 3 + 1);
+        EXPECT_EQ(impressos, QList<int>{novo});
+        TfrmPedidoManutencao::DefinirAberturas({});
+    }
+    DefinirListaClientesPedido({});
+}
+
+// A commit cut by the TCP relay while finishing a delivery order from the list (result 2):
+// the warning of an unknown outcome, and finishing and cancelling stay disabled.
+TEST(PedidoManutencaoServidorTest, ALostCommitOfTheDeliveryOrderDisablesItsCommands) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "PedidoListaServidor");
+    banco.Cliente(5, "CLIENTE CINCO");
+    banco.Exec(
+        "insert into TB_PEDIDO (ID_PEDIDO, ID_CLIENTE, SITUACAO, DT_CADASTRO) values (2, 5, 'A', "
+        "current_timestamp)");
+    banco.Exec(
+        "insert into TB_ORDEMENTREGA (ID_TB_ORDEMENTREGA, ID_CLIENTE, ID_STATUS, DTHR_EMISSAO, "
+        "DTHR_ENTREGA, OBS_ENTREGA) values (1, 5, 'A', current_timestamp, current_timestamp, "
+        "'ENTREGUE NA PORTARIA')");
+    banco.Exec(
+        "insert into TB_ORDEMENTREGA_PEDIDO (ID_TB_ORDEMENTREGA_PEDIDO, ID_TB_ORDEMENTREGA, "
+        "ID_PEDIDO, ENTREGUE) values (1, 1, 2, 'S')");
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    teste::RegistrarDefinicao("PedidoListaRelay", via);
+    DefinirListaClientesPedido([&](platform::db::MemoryTable& t) {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO from TBCLIENTE");
+        t.CopyFrom(q);
+    });
+    auto exibidor = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(exibidor);
+    {
+        TfrmPedidoManutencao lista(nullptr, "PedidoListaRelay");
+        lista.setAttribute(Qt::WA_DeleteOnClose, false);
+        lista.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
+        lista.resize(1300, 700);
+        lista.show();
+        ASSERT_TRUE(lista.Lista.Locate({"ID_PEDIDO"}, {2}));
+        lista.AtualizarLista();
+        ASSERT_TRUE(lista.OrdemEntrega().Existe());
+        ASSERT_TRUE(lista.Cad_OrdemEntrega_Finalizar->isEnabled());
+        exibidor->Dialogos.clear();
+        exibidor->ResponderDialogo(framework::mrYes);
+        DefinirAntesDeConfirmarOrdemEntrega([&relay] { relay.Armar(); });
+        lista.Cad_OrdemEntrega_FinalizarClick();
+        DefinirAntesDeConfirmarOrdemEntrega({});
+        EXPECT_TRUE(relay.Cortou());
+        QStringList mensagens;
+        for (const auto& d : exibidor->Dialogos)
+            mensagens << d.Mensagem;
+        EXPECT_TRUE(mensagens.contains(
+            QString::fromUtf8("Não foi possível confirmar a gravação. Confira a situação da "
+                              "ordem antes de repetir a operação.")))
+            << mensagens.join(" | ").toStdString();
+        EXPECT_FALSE(mensagens.contains(QString::fromUtf8("Processo de Fechamento Concluído!")));
+        EXPECT_FALSE(lista.Cad_OrdemEntrega_Finalizar->isEnabled());
+        EXPECT_FALSE(lista.Cad_OrdemEntrega_Cancelar->isEnabled());
     }
     framework::TMensagemControl::DefinirExibidor(nullptr);
     DefinirListaClientesPedido({});

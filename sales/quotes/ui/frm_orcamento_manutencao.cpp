@@ -299,17 +299,7 @@ bool TfrmOrcamentoManutencao::CarregarLote(bool Primeiro, bool Inteira) {
             if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
                 Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral("#,##0.00");
     } else {
-        // A batch of the same statement: the same columns in the same order.
-        const int atual = Lista.RecNo();
-        for (int i = 0; i < lote.RecordCount(); ++i) {
-            QVariantList valores;
-            valores.reserve(lote.FieldCount());
-            for (int f = 0; f < lote.FieldCount(); ++f)
-                valores << lote.ValueAt(i, f);
-            Lista.Append(valores);
-        }
-        if (atual >= 0)
-            Lista.MoveTo(atual);
+        AcrescentarLote(lote);
     }
     DefinirSituacaoRecorte(!mais, mais);
     return mais;
