@@ -1,6 +1,7 @@
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
 
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "framework/messages/core/tipos_mensagem.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -50,6 +51,19 @@ void TfrmNFeTipoImpressaoDFe::AplicarFormato(dfe::nfe::TFxNFeDANFeRL& DANFE) con
     DANFE.SetTipoDANFE(rbSimplificado->isChecked() ? dfe::TFxTipoImpressao::tiSimplificado
                        : rbPaisagem->isChecked()   ? dfe::TFxTipoImpressao::tiPaisagem
                                                    : dfe::TFxTipoImpressao::tiRetrato);
+}
+
+void TfrmNFeTipoImpressaoDFe::EscolherFormatoImpressaoNFe(dfe::nfe::TFxNFeDANFeRL& DANFE,
+                                                          const QString& Orientacao) {
+    TfrmNFeTipoImpressaoDFe dialogo(nullptr, Orientacao);
+    dialogo.ConfigurarAcoes(
+        [&] {
+            dialogo.AplicarFormato(DANFE);
+            dialogo.accept();
+        },
+        [&] { dialogo.reject(); });
+    if (dialogo.exec() != QDialog::Accepted)
+        throw framework::EInvalidOpException(QString::fromUtf8("Cancelado pelo usuário!"));
 }
 
 TfrmNFEletronicaConfirmacaoEnvio::TfrmNFEletronicaConfirmacaoEnvio(QWidget* parent)

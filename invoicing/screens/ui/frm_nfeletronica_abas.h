@@ -22,6 +22,10 @@ class TfrmNFeTipoImpressaoDFe : public framework::TfrmBasicaCadastroAba {
 public:
     explicit TfrmNFeTipoImpressaoDFe(QWidget* parent = nullptr, const QString& Orientacao = {});
     void AplicarFormato(dfe::nfe::TFxNFeDANFeRL& DANFE) const;
+    // The dialog for other screens: shown modally, its choice applied to the DANFE on
+    // "Confirmar"; a cancel raises framework::EInvalidOpException "Cancelado pelo usuário!".
+    static void EscolherFormatoImpressaoNFe(dfe::nfe::TFxNFeDANFeRL& DANFE,
+                                            const QString& Orientacao);
 
     QRadioButton* rbRetrato = nullptr;
     QRadioButton* rbPaisagem = nullptr;

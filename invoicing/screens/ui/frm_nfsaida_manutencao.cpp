@@ -409,14 +409,15 @@ void TfrmNFSaidaManutencao::ConstruirComandos() {
     ligar(btnNFEletronicaSalvar, &TfrmNFSaidaManutencao::btnNFEletronicaSalvarClick);
     ligar(btnNFEletronicaStatus, &TfrmNFSaidaManutencao::btnNFEletronicaStatusClick);
     ligar(btnEventoSalvar, &TfrmNFSaidaManutencao::btnEventoSalvarClick);
-    connect(btnRelApuracaoICMS, &QAction::triggered, this, [this] {
-        RelatorioClick(QStringLiteral("TfrmRelApuracaoICMS"), QStringLiteral("btnRelApuracaoICMS"));
-    });
-    connect(btnRelConferencia, &QAction::triggered, this,
-            [this] { RelatorioClick(QStringLiteral("TfrmRelNFConferencia"), kMenuNFSaida); });
-    connect(btnRelConferenciaLancamento, &QAction::triggered, this, [this] {
-        RelatorioClick(QStringLiteral("TfrmRelConferenciaLancamento"), kMenuNFSaida);
-    });
+    const auto relatorio = [this](QAction* a, const QString& classe, const QString& menu) {
+        connect(a, &QAction::triggered, this,
+                [this, a, classe, menu] { RelatorioClick(classe, menu, a->text()); });
+    };
+    relatorio(btnRelApuracaoICMS, QStringLiteral("TfrmRelApuracaoICMS"),
+              QStringLiteral("btnRelApuracaoICMS"));
+    relatorio(btnRelConferencia, QStringLiteral("TfrmRelNFConferencia"), kMenuNFSaida);
+    relatorio(btnRelConferenciaLancamento, QStringLiteral("TfrmRelConferenciaLancamento"),
+              kMenuNFSaida);
 }
 
 void TfrmNFSaidaManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
@@ -955,14 +956,15 @@ void TfrmNFSaidaManutencao::btnNFEspelhoVisualizarClick() {
         TfrmPreviaEspelhoNFSaida::Exibir(numero, serie);
 }
 
-void TfrmNFSaidaManutencao::RelatorioClick(const QString& Classe, const QString& Menu) {
+void TfrmNFSaidaManutencao::RelatorioClick(const QString& Classe, const QString& Menu,
+                                           const QString& Legenda) {
     if (Servicos().Relatorio) {
-        Servicos().Relatorio(Classe, Menu);
+        Servicos().Relatorio(Classe, Menu, Legenda);
         return;
     }
     TMensagemControl::ShowInformacao(
-        windowTitle(),
-        QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(Classe));
+        Legenda,
+        QString::fromUtf8("A tela “%1” ainda não está disponível nesta versão.").arg(Legenda));
 }
 
 // ---- the embedded tabs of the commands ----

@@ -130,7 +130,7 @@ public:
     void cad_ClonarClick();
     void btnImprimirDuplicataClick();
     void btnNFEspelhoVisualizarClick();
-    void RelatorioClick(const QString& Classe, const QString& Menu);
+    void RelatorioClick(const QString& Classe, const QString& Menu, const QString& Legenda);
 
     // NF-e commands.
     void btnNFEletronicaEnviarClick();
@@ -178,7 +178,8 @@ public:
         std::function<bool()> ConfirmarSupervisor;
         std::function<void(int Numero, int Serie)> Espelho;
         std::function<void(int Numero, int Serie, bool Duplicata, bool Visualizar)> Faturamento;
-        std::function<void(const QString& Classe, const QString& Menu)> Relatorio;
+        std::function<void(const QString& Classe, const QString& Menu, const QString& Legenda)>
+            Relatorio;
         std::function<void(const QString& Detalhe, const QString& Mensagem)> Validacao;
         // The configured NF-e session of a command (the settings of the database by default).
         std::function<std::unique_ptr<TSessaoNFeFx>()> CriarSessao;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
+#include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
@@ -811,6 +814,52 @@ TEST_F(FrmNFSaidaManutencao, TheCertificateCheckWarnsAndTheListOpens) {
     EXPECT_FALSE(UltimaMensagem().contains(QStringLiteral("SQL")))
         << UltimaMensagem().toStdString();
     EXPECT_EQ(Numeros(*l), "95");
+}
+
+// The edit right is checked where the cancellation, the correction letter and the re-send
+// after 217 run, whatever their buttons say.
+TEST_F(FrmNFSaidaManutencao, TheEditRightIsCheckedWhereTheFiscalCommandsRun) {
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    Nota(96, 5, "E", 0, 1, "NFS_NFE_PROTOCOLO, NFS_NFE_CHAVE, NFS_NFE_XML",
+         {"135260000000001", kChave, QByteArray("<nfeProc/>")});
+    auto fluxo = std::make_shared<FluxoRoteirizado>();
+    auto l = Abrir({TAcaoCadastroSimples::csIncluir, TAcaoCadastroSimples::csExcluir});
+    l->DefinirFluxoEmissao(fluxo);
+    Focar(*l, 96);
+    EXPECT_FALSE(l->nf_Cancelar->isEnabled());
+    EXPECT_FALSE(l->btnNFEletronicaCartaCorrecao->isEnabled());
+    l->nf_Cancelar->setEnabled(true);
+    l->btnNFEletronicaCartaCorrecao->setEnabled(true);
+    janelas_->ResponderDialogo(framework::mrYes);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->nf_CancelarClick();
+    l->btnNFEletronicaCartaCorrecaoClick();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    // The re-send offered and accepted: refused without the right.
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->ConfirmarReenvioNFe(TIdentidadeNFSaida::Criar(1, 96), kChave, QStringLiteral("7"));
+    EXPECT_TRUE(fluxo->chamadas.isEmpty()) << fluxo->chamadas.join(';').toStdString();
+}
+
+// The print-format choice: the configured orientation compared exactly ("p" checks nothing),
+// the choice applied to the DANFE.
+TEST_F(FrmNFSaidaManutencao, PrintFormatChoice) {
+    EXPECT_TRUE(TfrmNFeTipoImpressaoDFe(nullptr, "P").rbPaisagem->isChecked());
+    EXPECT_TRUE(TfrmNFeTipoImpressaoDFe(nullptr, "R").rbRetrato->isChecked());
+    TfrmNFeTipoImpressaoDFe minusculo(nullptr, "p");
+    for (QRadioButton* r : {minusculo.rbRetrato, minusculo.rbPaisagem, minusculo.rbSimplificado,
+                            minusculo.rbEtiqueta})
+        EXPECT_FALSE(r->isChecked());
+    // The choice applied to a DANFE.
+    TSessaoNFeFx sessao;
+    TfrmNFeTipoImpressaoDFe escolha(nullptr, "R");
+    escolha.rbSimplificado->setChecked(true);
+    escolha.AplicarFormato(sessao.FxNFeDANFeRL1);
+    EXPECT_EQ(sessao.FxNFeDANFeRL1.TipoDANFE(), dfe::TFxTipoImpressao::tiSimplificado);
+    EXPECT_FALSE(sessao.FxNFeDANFeRL1.Etiqueta);
+    escolha.rbEtiqueta->setChecked(true);
+    escolha.AplicarFormato(sessao.FxNFeDANFeRL1);
+    EXPECT_TRUE(sessao.FxNFeDANFeRL1.Etiqueta);
 }
 
 }  // namespace
