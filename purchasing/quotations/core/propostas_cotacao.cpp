@@ -36,6 +36,12 @@ QString FormatarQuantidadeCotacao(double Valor) {
     return negativo && escalado != 0 ? QLatin1Char('-') + texto : texto;
 }
 
+double NumeroCotacao(const QVariant& Valor) {
+    if (Valor.userType() == qMetaTypeId<platform::base::Currency>())
+        return Valor.value<platform::base::Currency>().ToDouble();
+    return Valor.toDouble();
+}
+
 QString TextoPedidoCotacao(double Quantidade, const QString& Unidade, double Embalagem) {
     QString texto = FormatarQuantidadeCotacao(Quantidade) + QLatin1Char(' ');
     if (Embalagem > 1)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace purchasing {
 
@@ -58,6 +59,9 @@ QString TextoPedidoCotacao(double Quantidade, const QString& Unidade, double Emb
 // A number as the mask ",#.####" writes it: "." between thousands, "," before up to four
 // decimals, no decimals when whole.
 QString FormatarQuantidadeCotacao(double Valor);
+
+// A quantity read from a table cell: money values (Currency) and plain numbers alike.
+double NumeroCotacao(const QVariant& Valor);
 
 namespace mensagens_propostas {
 inline const QString kSemFornecedor =

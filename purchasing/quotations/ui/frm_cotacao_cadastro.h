@@ -1,0 +1,124 @@
+#pragma once
+
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/memory_table.h"
+#include "purchasing/quotations/core/rascunho_cotacao.h"
+
+#include <QPointer>
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace platform::ui {
+class TEditorData;
+}
+namespace registrations {
+class TLookupCodigo;
+}
+
+namespace purchasing {
+
+// "Item da cotação": one product of a quotation (picked among the active products, its unit
+// taken when it is chosen), the unit, the quantity, the package and the remark.
+class TfrmCotacaoCadastroItem : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCotacaoCadastroItem(QWidget* parent = nullptr,
+                                     const QString& Definicao = framework::kDefinicaoConexao);
+    void Abrir(const TItemRascunhoCotacao& Item, const platform::db::MemoryTable& Produtos,
+               const platform::db::MemoryTable& Unidades);
+    // The item as typed; EArgumentException "Confira produto, unidade, quantidade e
+    // embalagem." when one of them is missing.
+    TItemRascunhoCotacao Ler() const;
+    // A product chosen in the picker: a known code other than the current one becomes the
+    // item's product, with its unit.
+    void ProdutoEscolhido();
+    void AtualizarAoAtivarAba() override;
+
+    registrations::TLookupCodigo* SeletorProduto = nullptr;
+    registrations::TLookupCodigo* ID_UNIDADE = nullptr;
+    QDoubleSpinBox* QT_PEDIDA = nullptr;
+    QDoubleSpinBox* QT_EMBALAGEM = nullptr;
+    QLineEdit* OBSERVACAO = nullptr;
+    platform::db::MemoryTable Produtos;
+
+private:
+    void CarregarProdutos();
+    QString FDefinicao;
+    int FProdutoOriginal = 0;
+    int FProduto = 0;
+    bool FAtualizando = false;
+};
+
+// "Cotação": the header (date, description, remarks) and the products of one quotation,
+// each product edited in the embedded item tab; "Importar itens" adds the products under
+// their minimum stock.
+class TfrmCotacaoCadastro : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCotacaoCadastro(QWidget* parent = nullptr,
+                                 const QString& Definicao = framework::kDefinicaoConexao);
+    // A new quotation dated today (Codigo below 1) or the stored one.
+    void Abrir(int Codigo);
+    // Saves; true when stored (CodigoGravado holds the code).
+    bool SalvarRascunho();
+    int CodigoGravado() const { return FCodigoGravado; }
+    const TRascunhoCotacao& Rascunho() const { return FRascunho; }
+    const TRascunhoCotacao& Original() const { return FOriginal; }
+    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
+    void AtualizarAoAtivarAba() override;
+
+    void btItemNovoClick();
+    void btItemAlterarClick();
+    void btItemDeleteClick();
+    void btItemImportarClick();
+    TfrmCotacaoCadastroItem* EditorItem() const { return FEditor; }
+    // The item tab's save: refused with "O produto já está na cotação." for a product of
+    // another item, else the item added or replaced.
+    void ConfirmarItem();
+    void FecharEditorItem();
+
+    platform::ui::TEditorData* DT_CADASTRO = nullptr;
+    QLineEdit* DESCRICAO = nullptr;
+    QPlainTextEdit* OBSERVACAO = nullptr;
+    QTableWidget* gridItens = nullptr;
+    QPushButton* btItemNovo = nullptr;
+    QPushButton* btItemAlterar = nullptr;
+    QPushButton* btItemDelete = nullptr;
+    QPushButton* btItemImportar = nullptr;
+    QWidget* pnEditorItem = nullptr;
+    platform::db::MemoryTable Produtos, Unidades;
+
+private:
+    void AtualizarItens();
+    void AbrirEditorItem(int Indice);
+    void LerCabecalho();
+    QString FDefinicao;
+    TRascunhoCotacao FOriginal;
+    TRascunhoCotacao FRascunho;
+    QPointer<TfrmCotacaoCadastroItem> FEditor;
+    QWidget* FDados = nullptr;
+    int FIndiceEdicao = -1;
+    int FCodigoGravado = 0;
+};
+
+namespace mensagens_cadastro_cotacao {
+inline const QString kConfiraItem =
+    QStringLiteral("Confira produto, unidade, quantidade e embalagem.");
+inline const QString kProdutoNaCotacao = QString::fromUtf8("O produto já está na cotação.");
+inline const QString kRemoverItem =
+    QString::fromUtf8("Deseja realmente remover o item selecionado da cotação?");
+inline const QString kImportar =
+    QString::fromUtf8("Deseja importar os produtos abaixo do estoque mínimo?");
+inline const QString kSemItensMinimo =
+    QString::fromUtf8("Não existem itens abaixo do estoque mínimo.");
+inline const QString kAtualizarProdutos =
+    QString::fromUtf8("Não foi possível atualizar a lista de produtos. ");
+}  // namespace mensagens_cadastro_cotacao
+
+}  // namespace purchasing

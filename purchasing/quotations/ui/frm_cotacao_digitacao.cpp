@@ -1,0 +1,595 @@
+#include "purchasing/quotations/ui/frm_cotacao_digitacao.h"
+
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/db/errors.h"
+#include "purchasing/quotations/store/propostas_firedac.h"
+#include "registrations/registries/ui/editores_registro.h"
+#include "registrations/suppliers/ui/frm_fornecedor_manutencao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace purchasing {
+
+using framework::TMensagemControl;
+using platform::base::Currency;
+namespace msg = mensagens_digitacao;
+
+namespace {
+
+int Campo(const platform::db::MemoryTable& t, const char* nome) {
+    return t.FieldIndex(QLatin1String(nome));
+}
+
+QVariant Valor(const platform::db::MemoryTable& t, int n, const char* campo) {
+    return t.ValueAt(n, Campo(t, campo));
+}
+
+QString SN(bool v) {
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+enum ColunaPreco { pDescricao, pReferencia, pPedido, pPreferencial, pValor };
+
+QString Dinheiro(Currency c) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c.ToDouble(), 'f', 2);
+}
+
+Currency LerDinheiro(const QString& texto) {
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto v = Currency::Parse(t.isEmpty() ? QStringLiteral("0") : t);
+    return v ? *v : Currency();
+}
+
+}  // namespace
+
+// ---- Supplier tab ----
+
+TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmCotacaoDigitacaoFornecedor"));
+    setWindowTitle(QString::fromUtf8("Fornecedor da Cotação"));
+    auto* grade = new QGridLayout(tbsDados);
+    SeletorFornecedor = new registrations::TLookupCodigo(tbsDados);
+    SeletorFornecedor->setObjectName(QStringLiteral("SeletorFornecedor"));
+    SeletorFornecedor->setMinimumWidth(420);
+    PRAZO_ENTREGA = new QLineEdit(tbsDados);
+    PRAZO_ENTREGA->setObjectName(QStringLiteral("PRAZO_ENTREGA"));
+    PRAZO_ENTREGA->setMaxLength(100);
+    PRAZO_PAGAMENTO = new QLineEdit(tbsDados);
+    PRAZO_PAGAMENTO->setObjectName(QStringLiteral("PRAZO_PAGAMENTO"));
+    PRAZO_PAGAMENTO->setMaxLength(100);
+    OBSERVACAO = new QPlainTextEdit(tbsDados);
+    OBSERVACAO->setObjectName(QStringLiteral("OBSERVACAO"));
+    OBSERVACAO->setFixedHeight(54);
+    connect(OBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = OBSERVACAO->toPlainText();
+        if (t.size() > 300) {
+            OBSERVACAO->setPlainText(t.left(300));
+            OBSERVACAO->moveCursor(QTextCursor::End);
+        }
+    });
+    PREFERENCIAL = new QCheckBox(msg::kPreferencial, tbsDados);
+    PREFERENCIAL->setObjectName(QStringLiteral("PREFERENCIAL"));
+    const char* rotulos[] = {"Fornecedor *", "Prazo de entrega", "Prazo de pagamento",
+                             "Observações"};
+    QWidget* editores[] = {SeletorFornecedor, PRAZO_ENTREGA, PRAZO_PAGAMENTO, OBSERVACAO};
+    for (int n = 0; n < 4; ++n) {
+        auto* r = new QLabel(QString::fromUtf8(rotulos[n]), tbsDados);
+        r->setBuddy(editores[n]);
+        grade->addWidget(r, 2 * n, 0);
+        grade->addWidget(editores[n], 2 * n + 1, 0);
+    }
+    grade->addWidget(PREFERENCIAL, 8, 0);
+    grade->setRowStretch(9, 1);
+    connect(SeletorFornecedor, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FCarregando)
+            FornecedorEscolhido();
+    });
+}
+
+void TfrmCotacaoDigitacaoFornecedor::RecarregarLista(const platform::db::MemoryTable& Lista) {
+    const bool antes = FCarregando;
+    FCarregando = true;
+    const QVariant atual = SeletorFornecedor->Codigo();
+    Cadastro = Lista;
+    platform::db::MemoryTable lookup;
+    platform::db::MemoryField c;
+    c.name = QStringLiteral("CODIGO");
+    lookup.AddField(c);
+    c.name = QStringLiteral("DESCRICAO");
+    lookup.AddField(c);
+    lookup.Open();
+    for (int n = 0; n < Cadastro.RecordCount(); ++n)
+        lookup.Append(
+            {Valor(Cadastro, n, "FOR_IDFORNECEDOR"),
+             QStringLiteral("%1 - %2")
+                 .arg(Valor(Cadastro, n, "FOR_IDFORNECEDOR").toInt(), 6, 10, QLatin1Char('0'))
+                 .arg(Valor(Cadastro, n, "FOR_RAZAOSOCIAL").toString())});
+    SeletorFornecedor->Carregar(lookup);
+    SeletorFornecedor->Selecionar(atual);
+    FCarregando = antes;
+}
+
+void TfrmCotacaoDigitacaoFornecedor::Abrir(const TFornecedorCotacao& Fornecedor,
+                                           const platform::db::MemoryTable& Lista,
+                                           std::function<void()> Recarregar) {
+    FCarregando = true;
+    FRecarregar = std::move(Recarregar);
+    RecarregarLista(Lista);
+    FCodigoFornecedor = Fornecedor.Codigo;
+    SeletorFornecedor->Selecionar(Fornecedor.Codigo > 0 ? QVariant(Fornecedor.Codigo) : QVariant());
+    SeletorFornecedor->setEnabled(Fornecedor.Codigo == 0);
+    PRAZO_ENTREGA->setText(Fornecedor.PrazoEntrega);
+    PRAZO_PAGAMENTO->setText(Fornecedor.PrazoPagamento);
+    OBSERVACAO->setPlainText(Fornecedor.Observacao);
+    PREFERENCIAL->setChecked(Fornecedor.Preferencial);
+    DefinirTitulo(QString::fromUtf8("Fornecedor da cotação"), false);
+    FCarregando = false;
+}
+
+void TfrmCotacaoDigitacaoFornecedor::FornecedorEscolhido() {
+    const int codigo = SeletorFornecedor->CodigoInteiro();
+    if (codigo <= 0 || codigo == FCodigoFornecedor)
+        return;
+    const int linha = Cadastro.Find({QStringLiteral("FOR_IDFORNECEDOR")}, {codigo});
+    if (linha < 0)
+        return;
+    FCodigoFornecedor = codigo;
+    PRAZO_ENTREGA->setText(Valor(Cadastro, linha, "FOR_PRAZOENTREGA").toString());
+    PRAZO_PAGAMENTO->setText(Valor(Cadastro, linha, "FOR_PRAZOPAGAMENTO").toString());
+}
+
+TFornecedorCotacao TfrmCotacaoDigitacaoFornecedor::Ler() const {
+    TFornecedorCotacao f;
+    f.Codigo = SeletorFornecedor->CodigoInteiro();
+    f.Preferencial = PREFERENCIAL->isChecked();
+    f.PrazoEntrega = PRAZO_ENTREGA->text();
+    f.PrazoPagamento = PRAZO_PAGAMENTO->text();
+    f.Observacao = OBSERVACAO->toPlainText();
+    return f;
+}
+
+void TfrmCotacaoDigitacaoFornecedor::AtualizarAoAtivarAba() {
+    if (FRecarregar)
+        FRecarregar();
+}
+
+// ---- Typing tab ----
+
+TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Definicao)
+    : framework::TfrmBasicaCadastroAba(parent), FDefinicao(Definicao) {
+    setObjectName(QStringLiteral("frmCotacaoDigitacao"));
+    setWindowTitle(QString::fromUtf8("Digitação da cotação"));
+    auto* raiz = new QVBoxLayout(tbsDados);
+    FDados = new QWidget(tbsDados);
+    auto* corpo = new QVBoxLayout(FDados);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    gbFornecedores = new QGroupBox(QStringLiteral(" Fornecedores participantes"), FDados);
+    auto* lf = new QVBoxLayout(gbFornecedores);
+    auto* botoes = new QHBoxLayout;
+    const auto botao = [this, botoes](const char* nome, const char* texto) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), gbFornecedores);
+        b->setObjectName(QLatin1String(nome));
+        botoes->addWidget(b);
+        return b;
+    };
+    btnFornecedorNovo = botao("btnFornecedorNovo", "Incluir fornecedor");
+    btnFornecedorAlterar = botao("btnFornecedorAlterar", "Editar fornecedor");
+    btnFornecedorExcluir = botao("btnFornecedorExcluir", "Remover fornecedor");
+    botoes->addStretch(1);
+    lf->addLayout(botoes);
+    gridFornecedores = new QTableWidget(0, 4, gbFornecedores);
+    gridFornecedores->setObjectName(QStringLiteral("gridFornecedores"));
+    gridFornecedores->setHorizontalHeaderLabels(
+        {QStringLiteral("Preferen."), QStringLiteral("Fornecedor"),
+         QStringLiteral("Prazo de entrega"), QStringLiteral("Prazo de pagamento")});
+    gridFornecedores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridFornecedores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridFornecedores->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridFornecedores->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    gridFornecedores->setMinimumHeight(90);
+    lf->addWidget(gridFornecedores);
+    corpo->addWidget(gbFornecedores);
+    gbPrecos = new QGroupBox(QStringLiteral("Valores cotados para o Fornecedor: "), FDados);
+    auto* lp = new QVBoxLayout(gbPrecos);
+    gridPrecos = new QTableWidget(0, 5, gbPrecos);
+    gridPrecos->setObjectName(QStringLiteral("gridPrecos"));
+    gridPrecos->setHorizontalHeaderLabels(
+        {QString::fromUtf8("Descrição do produto"), QString::fromUtf8("Referência"),
+         QStringLiteral("Pedido"), QStringLiteral("Prefer."), QStringLiteral("Valor cotado")});
+    gridPrecos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    gridPrecos->setMinimumHeight(120);
+    lp->addWidget(gridPrecos);
+    corpo->addWidget(gbPrecos, 1);
+    raiz->addWidget(FDados, 1);
+    pnEditorFornecedor = new QWidget(tbsDados);
+    pnEditorFornecedor->setObjectName(QStringLiteral("pnEditorFornecedor"));
+    auto* le = new QVBoxLayout(pnEditorFornecedor);
+    le->setContentsMargins(0, 0, 0, 0);
+    pnEditorFornecedor->hide();
+    raiz->addWidget(pnEditorFornecedor, 1);
+
+    const auto executar = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    };
+    connect(btnFornecedorNovo, &QPushButton::clicked, this,
+            [=, this] { executar([this] { btnFornecedorNovoClick(); }); });
+    connect(btnFornecedorAlterar, &QPushButton::clicked, this,
+            [=, this] { executar([this] { btnFornecedorAlterarClick(); }); });
+    connect(btnFornecedorExcluir, &QPushButton::clicked, this,
+            [=, this] { executar([this] { btnFornecedorExcluirClick(); }); });
+    connect(gridFornecedores, &QTableWidget::currentCellChanged, this, [this] {
+        if (!FCarregando)
+            FornecedorAtual();
+    });
+    connect(gridPrecos, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (FCarregando)
+            return;
+        const int l = item->row();
+        DefinirPreco(l, LerDinheiro(gridPrecos->item(l, pValor)->text()),
+                     gridPrecos->item(l, pPreferencial)->checkState() == Qt::Checked);
+    });
+    ConfigurarAcoes([this] { SalvarRascunho(); }, [this] { close(); });
+}
+
+void TfrmCotacaoDigitacao::DefinirPermissoes(framework::TPermissoesCadastroSimples Permissoes) {
+    FPermissoes = Permissoes;
+}
+
+void TfrmCotacaoDigitacao::Abrir(int Codigo) {
+    FCarregando = true;
+    FCodigo = Codigo;
+    CarregarPropostas(Codigo, Fornecedores, Precos, CadastroFornecedores, Produtos, FDefinicao);
+    FVersaoFornecedores = registrations::VersaoListaFornecedores();
+    for (int n = 0; n < Precos.RecordCount(); ++n) {
+        const int p =
+            Produtos.Find({QStringLiteral("ID_PRODUTO")}, {Valor(Precos, n, "ID_PRODUTO")});
+        if (p < 0)
+            continue;
+        Precos.MoveTo(n);
+        Precos.Edit();
+        Precos.SetValue(QStringLiteral("CALC_EMBALAGEM"),
+                        TextoPedidoCotacao(NumeroCotacao(Valor(Produtos, p, "QT_PEDIDA")),
+                                           Valor(Produtos, p, "ID_UNIDADE").toString(),
+                                           NumeroCotacao(Valor(Produtos, p, "QT_EMBALAGEM"))));
+        Precos.Post();
+    }
+    FOriginal = ColetarPropostas();
+    DefinirTitulo(QString::fromUtf8("Digitação da cotação %1").arg(Codigo), false);
+    FCarregando = false;
+    ExibirFornecedores(0);
+}
+
+QString TfrmCotacaoDigitacao::NomeFornecedor(int Codigo) const {
+    const int n = CadastroFornecedores.Find({QStringLiteral("FOR_IDFORNECEDOR")}, {Codigo});
+    return n < 0 ? QString::number(Codigo)
+                 : Valor(CadastroFornecedores, n, "FOR_RAZAOSOCIAL").toString();
+}
+
+int TfrmCotacaoDigitacao::FornecedorSelecionado() const {
+    const int l = gridFornecedores->currentRow();
+    if (l < 0 || !gridFornecedores->item(l, 1))
+        return 0;
+    return gridFornecedores->item(l, 1)->data(Qt::UserRole).toInt();
+}
+
+void TfrmCotacaoDigitacao::ExibirFornecedores(int Fornecedor) {
+    FCarregando = true;
+    QList<int> ordem;
+    for (int n = 0; n < Fornecedores.RecordCount(); ++n)
+        ordem.append(n);
+    // By name, as the grid sorts its supplier column.
+    std::sort(ordem.begin(), ordem.end(), [this](int a, int b) {
+        return QString::localeAwareCompare(
+                   NomeFornecedor(Valor(Fornecedores, a, "ID_FORNECEDOR").toInt()),
+                   NomeFornecedor(Valor(Fornecedores, b, "ID_FORNECEDOR").toInt())) < 0;
+    });
+    gridFornecedores->setRowCount(0);
+    int atual = ordem.isEmpty() ? -1 : 0;
+    for (int n : ordem) {
+        const int linha = gridFornecedores->rowCount();
+        const int codigo = Valor(Fornecedores, n, "ID_FORNECEDOR").toInt();
+        if (codigo == Fornecedor)
+            atual = linha;
+        gridFornecedores->insertRow(linha);
+        auto* pref = new QTableWidgetItem;
+        pref->setCheckState(Valor(Fornecedores, n, "PREFERENCIAL").toString() == QLatin1String("S")
+                                ? Qt::Checked
+                                : Qt::Unchecked);
+        pref->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        gridFornecedores->setItem(linha, 0, pref);
+        auto* nome = new QTableWidgetItem(NomeFornecedor(codigo));
+        nome->setData(Qt::UserRole, codigo);
+        gridFornecedores->setItem(linha, 1, nome);
+        gridFornecedores->setItem(
+            linha, 2, new QTableWidgetItem(Valor(Fornecedores, n, "PRAZO_ENTREGA").toString()));
+        gridFornecedores->setItem(
+            linha, 3, new QTableWidgetItem(Valor(Fornecedores, n, "PRAZO_PAGAMENTO").toString()));
+    }
+    if (atual >= 0)
+        gridFornecedores->setCurrentCell(atual, 1);
+    FCarregando = false;
+    FornecedorAtual();
+}
+
+void TfrmCotacaoDigitacao::FornecedorAtual() {
+    const bool atual = FornecedorSelecionado() > 0;
+    btnFornecedorAlterar->setEnabled(atual);
+    btnFornecedorExcluir->setEnabled(atual);
+    gbPrecos->setTitle(QStringLiteral("Valores cotados para o Fornecedor: ") +
+                       (atual ? NomeFornecedor(FornecedorSelecionado()) : QString()));
+    ExibirPrecos();
+}
+
+void TfrmCotacaoDigitacao::ExibirPrecos() {
+    FCarregando = true;
+    gridPrecos->setRowCount(0);
+    FLinhasPrecos.clear();
+    const int fornecedor = FornecedorSelecionado();
+    for (int n = 0; fornecedor > 0 && n < Precos.RecordCount(); ++n) {
+        if (Valor(Precos, n, "ID_FORNECEDOR").toInt() != fornecedor)
+            continue;
+        const int linha = gridPrecos->rowCount();
+        gridPrecos->insertRow(linha);
+        FLinhasPrecos.append(n);
+        const auto fixo = [](const QString& t) {
+            auto* c = new QTableWidgetItem(t);
+            c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            return c;
+        };
+        gridPrecos->setItem(linha, pDescricao, fixo(Valor(Precos, n, "PROD_DESCRICAO").toString()));
+        gridPrecos->setItem(linha, pReferencia,
+                            fixo(Valor(Precos, n, "PROD_REFERENCIA").toString()));
+        gridPrecos->setItem(linha, pPedido, fixo(Valor(Precos, n, "CALC_EMBALAGEM").toString()));
+        auto* pref = new QTableWidgetItem;
+        pref->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        pref->setCheckState(Valor(Precos, n, "PREFERENCIAL").toString() == QLatin1String("S")
+                                ? Qt::Checked
+                                : Qt::Unchecked);
+        gridPrecos->setItem(linha, pPreferencial, pref);
+        auto* valor =
+            new QTableWidgetItem(Dinheiro(Valor(Precos, n, "VL_COTADO").value<Currency>()));
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridPrecos->setItem(linha, pValor, valor);
+    }
+    if (gridPrecos->rowCount() > 0)
+        gridPrecos->setCurrentCell(0, pValor);
+    FCarregando = false;
+}
+
+void TfrmCotacaoDigitacao::DefinirPreco(int Linha, Currency ValorCotado, bool Preferencial) {
+    if (Linha < 0 || Linha >= FLinhasPrecos.size())
+        return;
+    if (ValorCotado < Currency())
+        ValorCotado = Currency();
+    Precos.MoveTo(FLinhasPrecos[Linha]);
+    Precos.Edit();
+    Precos.SetValue(QStringLiteral("VL_COTADO"), QVariant::fromValue(ValorCotado));
+    Precos.SetValue(QStringLiteral("PREFERENCIAL"), SN(Preferencial));
+    Precos.Post();
+    FCarregando = true;
+    gridPrecos->item(Linha, pValor)->setText(Dinheiro(ValorCotado));
+    gridPrecos->item(Linha, pPreferencial)
+        ->setCheckState(Preferencial ? Qt::Checked : Qt::Unchecked);
+    FCarregando = false;
+}
+
+TPropostasCotacao TfrmCotacaoDigitacao::ColetarPropostas() const {
+    TPropostasCotacao p;
+    p.Codigo = FCodigo;
+    for (int n = 0; n < Fornecedores.RecordCount(); ++n) {
+        TFornecedorCotacao f;
+        f.Codigo = Valor(Fornecedores, n, "ID_FORNECEDOR").toInt();
+        f.Preferencial = Valor(Fornecedores, n, "PREFERENCIAL").toString() == QLatin1String("S");
+        f.PrazoEntrega = Valor(Fornecedores, n, "PRAZO_ENTREGA").toString();
+        f.PrazoPagamento = Valor(Fornecedores, n, "PRAZO_PAGAMENTO").toString();
+        f.Observacao = Valor(Fornecedores, n, "OBSERVACAO").toString();
+        p.Fornecedores.append(f);
+    }
+    for (int n = 0; n < Precos.RecordCount(); ++n)
+        p.Precos.append({Valor(Precos, n, "ID_FORNECEDOR").toInt(),
+                         Valor(Precos, n, "ID_PRODUTO").toInt(),
+                         Valor(Precos, n, "VL_COTADO").value<Currency>(),
+                         Valor(Precos, n, "PREFERENCIAL").toString() == QLatin1String("S")});
+    return p;
+}
+
+void TfrmCotacaoDigitacao::RecarregarCadastro() {
+    const std::uint64_t versao = registrations::VersaoListaFornecedores();
+    CarregarCadastroFornecedoresCotacao(CadastroFornecedores, FDefinicao);
+    FVersaoFornecedores = versao;
+}
+
+void TfrmCotacaoDigitacao::btnFornecedorNovoClick() {
+    if (FEditor)
+        return;
+    FIncluindo = true;
+    auto* editor = new TfrmCotacaoDigitacaoFornecedor(pnEditorFornecedor);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->setWindowFlags(Qt::Widget);
+    editor->Abrir({}, CadastroFornecedores, [this] {
+        RecarregarCadastro();
+        if (FEditor)
+            FEditor->RecarregarLista(CadastroFornecedores);
+    });
+    editor->ConfigurarAcoes([this] { ConfirmarFornecedor(); },
+                            [this] { FecharEditorFornecedor(); });
+    FEditor = editor;
+    FDados->hide();
+    pnBotton->hide();
+    pnEditorFornecedor->layout()->addWidget(editor);
+    pnEditorFornecedor->show();
+    editor->show();
+    editor->FocarCampos();
+}
+
+void TfrmCotacaoDigitacao::btnFornecedorAlterarClick() {
+    const int codigo = FornecedorSelecionado();
+    if (FEditor || codigo <= 0)
+        return;
+    const int n = Fornecedores.Find({QStringLiteral("ID_FORNECEDOR")}, {codigo});
+    if (n < 0)
+        return;
+    FIncluindo = false;
+    TFornecedorCotacao f;
+    f.Codigo = codigo;
+    f.Preferencial = Valor(Fornecedores, n, "PREFERENCIAL").toString() == QLatin1String("S");
+    f.PrazoEntrega = Valor(Fornecedores, n, "PRAZO_ENTREGA").toString();
+    f.PrazoPagamento = Valor(Fornecedores, n, "PRAZO_PAGAMENTO").toString();
+    f.Observacao = Valor(Fornecedores, n, "OBSERVACAO").toString();
+    auto* editor = new TfrmCotacaoDigitacaoFornecedor(pnEditorFornecedor);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->setWindowFlags(Qt::Widget);
+    editor->Abrir(f, CadastroFornecedores, [this] {
+        RecarregarCadastro();
+        if (FEditor)
+            FEditor->RecarregarLista(CadastroFornecedores);
+    });
+    editor->ConfigurarAcoes([this] { ConfirmarFornecedor(); },
+                            [this] { FecharEditorFornecedor(); });
+    FEditor = editor;
+    FDados->hide();
+    pnBotton->hide();
+    pnEditorFornecedor->layout()->addWidget(editor);
+    pnEditorFornecedor->show();
+    editor->show();
+    editor->FocarCampos();
+}
+
+void TfrmCotacaoDigitacao::ConfirmarFornecedor() {
+    if (!FEditor)
+        return;
+    const TFornecedorCotacao f = FEditor->Ler();
+    if (f.Codigo <= 0) {
+        FEditor->AvisarValidacao(msg::kInformeFornecedor);
+        return;
+    }
+    const int existente = Fornecedores.Find({QStringLiteral("ID_FORNECEDOR")}, {f.Codigo});
+    if (FIncluindo && existente >= 0) {
+        FEditor->AvisarValidacao(msg::kJaNaCotacao);
+        return;
+    }
+    if (FIncluindo) {
+        Fornecedores.Append(
+            {f.Codigo, SN(f.Preferencial), f.PrazoEntrega, f.PrazoPagamento, f.Observacao});
+        for (int n = 0; n < Produtos.RecordCount(); ++n)
+            Precos.Append({f.Codigo, Valor(Produtos, n, "ID_PRODUTO"),
+                           Valor(Produtos, n, "PROD_DESCRICAO"),
+                           Valor(Produtos, n, "PROD_REFERENCIA"), QStringLiteral("N"),
+                           QVariant::fromValue(Currency()),
+                           TextoPedidoCotacao(NumeroCotacao(Valor(Produtos, n, "QT_PEDIDA")),
+                                              Valor(Produtos, n, "ID_UNIDADE").toString(),
+                                              NumeroCotacao(Valor(Produtos, n, "QT_EMBALAGEM")))});
+    } else if (existente >= 0) {
+        Fornecedores.MoveTo(existente);
+        Fornecedores.Edit();
+        Fornecedores.SetValue(QStringLiteral("PREFERENCIAL"), SN(f.Preferencial));
+        Fornecedores.SetValue(QStringLiteral("PRAZO_ENTREGA"), f.PrazoEntrega);
+        Fornecedores.SetValue(QStringLiteral("PRAZO_PAGAMENTO"), f.PrazoPagamento);
+        Fornecedores.SetValue(QStringLiteral("OBSERVACAO"), f.Observacao);
+        Fornecedores.Post();
+    }
+    FecharEditorFornecedor();
+    ExibirFornecedores(f.Codigo);
+}
+
+void TfrmCotacaoDigitacao::FecharEditorFornecedor() {
+    if (!FEditor)
+        return;
+    TfrmCotacaoDigitacaoFornecedor* editor = FEditor;
+    FEditor = nullptr;
+    editor->hide();
+    editor->deleteLater();
+    pnEditorFornecedor->hide();
+    FDados->show();
+    pnBotton->show();
+    FocarCampos();
+}
+
+void TfrmCotacaoDigitacao::btnFornecedorExcluirClick() {
+    const int codigo = FornecedorSelecionado();
+    if (codigo <= 0)
+        return;
+    if (TMensagemControl::ShowConfirmacao(msg::kRemover, framework::MB_DEFBUTTON2) !=
+        framework::mrYes)
+        return;
+    for (int n = Precos.RecordCount() - 1; n >= 0; --n)
+        if (Valor(Precos, n, "ID_FORNECEDOR").toInt() == codigo) {
+            Precos.MoveTo(n);
+            Precos.Delete();
+        }
+    const int f = Fornecedores.Find({QStringLiteral("ID_FORNECEDOR")}, {codigo});
+    if (f >= 0) {
+        Fornecedores.MoveTo(f);
+        Fornecedores.Delete();
+    }
+    ExibirFornecedores(0);
+}
+
+bool TfrmCotacaoDigitacao::SalvarRascunho() {
+    if (!SalvarHabilitado())
+        return false;
+    // The typed prices are stored under the edit right of the quotation window.
+    if (!FPermissoes.Contem(framework::TAcaoCadastroSimples::csEditar)) {
+        AvisarValidacao(msg::kSemDireito);
+        return false;
+    }
+    try {
+        GravarPropostas(*CriarRepositorioPropostas(FDefinicao), FOriginal, ColetarPropostas());
+        return true;
+    } catch (const EGravacaoPropostasIndeterminada& e) {
+        MarcarIndeterminado(e.Mensagem());
+        TMensagemControl::ShowErro(e.Mensagem());
+        return false;
+    } catch (const framework::EArgumentException& e) {
+        AvisarValidacao(e.Mensagem());
+        return false;
+    }
+}
+
+framework::TfrmBasicaCadastroAba* TfrmCotacaoDigitacao::EditorAtivo() {
+    if (FEditor)
+        return FEditor;
+    return this;
+}
+
+void TfrmCotacaoDigitacao::AtualizarAoAtivarAba() {
+    try {
+        if (FEditor)
+            FEditor->AtualizarAoAtivarAba();
+        else if (registrations::VersaoListaFornecedores() != FVersaoFornecedores) {
+            RecarregarCadastro();
+            ExibirFornecedores(FornecedorSelecionado());
+        }
+    } catch (const std::exception& e) {
+        ExibirMensagem(msg::kAtualizarFornecedores + platform::db::ErrorText(e));
+    }
+}
+
+void TfrmCotacaoDigitacao::resizeEvent(QResizeEvent* Evento) {
+    framework::TfrmBasicaCadastroAba::resizeEvent(Evento);
+    // The suppliers take 28 % of the tab's height.
+    gbFornecedores->setFixedHeight(std::max(140, int(height() * 28 / 100)));
+}
+
+}  // namespace purchasing
