@@ -427,15 +427,21 @@ begin
     do
     begin
         ID_FORNECEDOR = null;
-        select first 1 I.ID_FORNECEDOR, I.FORNECEDOR_RAZAOSOCIAL, I.FORNECEDOR_PRAZOENTREGA,
-               I.FORNECEDOR_PRAZOPAGAMENTO, I.VL_COTADO_DIGITADO
-        from VW_COTACAO_ITEM I
-        where I.ID_COTACAO = :CODIGO and I.ID_PRODUTO = :ID_PRODUTO
-          and I.VL_COTADO_DIGITADO > 0
-        order by iif(I.FORNECEDOR_PREFERENCIAL = 'S', 0, 1), iif(I.PREFERENCIAL = 'S', 0, 1),
-                 I.VL_COTADO_DIGITADO, I.ID_FORNECEDOR
-        into :ID_FORNECEDOR, :FORNECEDOR_RAZAOSOCIAL, :FORNECEDOR_PRAZOENTREGA,
-             :FORNECEDOR_PRAZOPAGAMENTO, :VL_COTADO_DIGITADO;
+        /* The base tables by their keys: the candidates of one product. */
+        select first 1 I.ID_FORNECEDOR, I.VL_COTADO
+        from TB_COTACAO_ITEM I
+        join TB_COTACAO_FORNECEDOR CF on CF.ID_COTACAO = I.ID_COTACAO
+            and CF.ID_FORNECEDOR = I.ID_FORNECEDOR
+        where I.ID_COTACAO = :CODIGO and I.ID_PRODUTO = :ID_PRODUTO and I.VL_COTADO > 0
+        order by iif(CF.PREFERENCIAL = 'S', 0, 1), iif(I.PREFERENCIAL = 'S', 0, 1),
+                 I.VL_COTADO, I.ID_FORNECEDOR
+        into :ID_FORNECEDOR, :VL_COTADO_DIGITADO;
+        if (ID_FORNECEDOR is not null) then
+            select F.FOR_RAZAOSOCIAL, CF.PRAZO_ENTREGA, CF.PRAZO_PAGAMENTO
+            from TB_COTACAO_FORNECEDOR CF
+            join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = CF.ID_FORNECEDOR
+            where CF.ID_COTACAO = :CODIGO and CF.ID_FORNECEDOR = :ID_FORNECEDOR
+            into :FORNECEDOR_RAZAOSOCIAL, :FORNECEDOR_PRAZOENTREGA, :FORNECEDOR_PRAZOPAGAMENTO;
         if (ID_FORNECEDOR is not null) then
         begin
             EXATO = VL_COTADO_DIGITADO * QT_PEDIDA;
@@ -465,12 +471,16 @@ begin
     do
         if ((select count(*) from TB_COTACAO_ITEM where ID_COTACAO = :CODIGO
              and ID_PRODUTO = :ID_PRODUTO and VL_COTADO = :MENOR) > 1) then
-            for select PRODUTO_DESCRICAO, ID_FORNECEDOR, FORNECEDOR_RAZAOSOCIAL,
-                       FORNECEDOR_PRAZOENTREGA, FORNECEDOR_PRAZOPAGAMENTO, VL_COTADO_DIGITADO
-                from VW_COTACAO_ITEM
-                where ID_COTACAO = :CODIGO and ID_PRODUTO = :ID_PRODUTO
-                  and VL_COTADO_DIGITADO = :MENOR
-                order by ID_FORNECEDOR
+            for select P.PROD_DESCRICAO, I.ID_FORNECEDOR, F.FOR_RAZAOSOCIAL,
+                       CF.PRAZO_ENTREGA, CF.PRAZO_PAGAMENTO, I.VL_COTADO
+                from TB_COTACAO_ITEM I
+                join TB_COTACAO_FORNECEDOR CF on CF.ID_COTACAO = I.ID_COTACAO
+                    and CF.ID_FORNECEDOR = I.ID_FORNECEDOR
+                join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = I.ID_FORNECEDOR
+                join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+                where I.ID_COTACAO = :CODIGO and I.ID_PRODUTO = :ID_PRODUTO
+                  and I.VL_COTADO = :MENOR
+                order by I.ID_FORNECEDOR
                 into :PRODUTO_DESCRICAO, :ID_FORNECEDOR, :FORNECEDOR_RAZAOSOCIAL,
                      :FORNECEDOR_PRAZOENTREGA, :FORNECEDOR_PRAZOPAGAMENTO, :VL_COTADO_DIGITADO
             do
@@ -545,8 +555,10 @@ as
 begin
     for select first 3 N.NFE_DTENTRADA, N.NFE_IDFORNECEDOR, F.FOR_RAZAOSOCIAL, I.NFEI_IDUNIDADE,
                I.NFEI_QUANTDIGITADA, I.NFEI_QUANTEMBALAGEM, I.NFEI_VLRUNITARIO
+        /* From the product's items on: the outer join keeps that order, so that the entries
+           are reached by their key instead of being read whole. */
         from TBNFENTRADAITEM I
-        join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
+        left join TBNFENTRADA N on N.NFE_IDNFENTRADA = I.NFEI_IDNFENTRADA
         left join TBFORNECEDOR F on F.FOR_IDFORNECEDOR = N.NFE_IDFORNECEDOR
         where I.NFEI_IDPRODUTO = :PRODUTO and N.NFE_SITUACAO = 'F'
           and coalesce(N.NFE_CANCELADO, 'N') <> 'S'

@@ -105,6 +105,8 @@ void TConsultaImpressaoCotacaoFireDAC::ConsultarMapa(int Codigo, TDadosMapaCotac
     if (Dados.Apuracao.Cotacao.Codigo == 0)
         return;
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
+    // One transaction for the map's reads, not one for each product's purchases.
+    c->StartTransaction();
     Query q(*c);
     q.Open(QStringLiteral(
                "select ID_PRODUTO, PRODUTO_DESCRICAO, PRODUTO_REFERENCIA, QT_PEDIDA, ID_UNIDADE, "
@@ -192,6 +194,8 @@ void TConsultaImpressaoCotacaoFireDAC::ConsultarMapa(int Codigo, TDadosMapaCotac
     for (; !q.Eof(); q.Next())
         Dados.FornecedoresSemCotacao.append(
             {q.FieldByName("ID_FORNECEDOR").AsInteger(), Texto(q, "RAZAO_SOCIAL")});
+    q.Close();
+    c->Commit();
 }
 
 }  // namespace purchasing

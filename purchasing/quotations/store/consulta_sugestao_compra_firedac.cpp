@@ -13,6 +13,9 @@ void TConsultaSugestaoCompraFireDAC::Consultar(const TFiltroSugestaoCompra& Filt
                                                TDadosSugestaoCompra& Dados) {
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
     Dados = {};
+    // One transaction for every read: one picture of the data, and no transaction started and
+    // ended for each of the histories' calls.
+    c->StartTransaction();
     Query q(*c);
     q.Open(
         QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO\r\n"
@@ -40,8 +43,10 @@ void TConsultaSugestaoCompraFireDAC::Consultar(const TFiltroSugestaoCompra& Filt
         Dados.Produtos.append(p);
     }
     q.Close();
-    if (!Filtro.MostrarCompras && !Filtro.MostrarVendas)
+    if (!Filtro.MostrarCompras && !Filtro.MostrarVendas) {
+        c->Commit();
         return;
+    }
     Query compras(*c), vendas(*c);
     compras.SetSQL(
         QStringLiteral("select DT_ENTRADA, ID_FORNECEDOR, RAZAO_SOCIAL, ID_UNIDADE, "
@@ -74,6 +79,7 @@ void TConsultaSugestaoCompraFireDAC::Consultar(const TFiltroSugestaoCompra& Filt
             vendas.Close();
         }
     }
+    c->Commit();
 }
 
 }  // namespace purchasing
