@@ -90,6 +90,7 @@
 #include "purchasing/distribution/ui/registrar_telas_distribuicao.h"
 #include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
+#include "purchasing/quotations/ui/registrar_telas_cotacao.h"
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 #include "registrations/telas/ui/registrar.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -184,6 +185,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
         return std::make_unique<TSessaoNFeDistribuicao>(
             invoicing::TSessaoNFeFx::CriarConfigurada());
     });
+    purchasing::RegistrarTelasCotacao(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     // The title screens list the customers through the outgoing invoices' list.
