@@ -246,8 +246,10 @@ TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definic
     gridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridItens->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridItens->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    gridItens->setMinimumHeight(160);
+    gridItens->horizontalHeader()->setMinimumSectionSize(80);
+    gridItens->setMinimumSize(600, 160);
     li->addWidget(gridItens);
     corpo->addWidget(itens, 1);
     raiz->addWidget(FDados, 1);
