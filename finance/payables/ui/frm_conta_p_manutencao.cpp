@@ -338,20 +338,7 @@ bool TfrmContaPManutencao::CarregarLote(bool Primeiro, bool Inteira) {
     if (Primeiro) {
         Lista = lote;
     } else {
-        // The batch has the list's columns (the same query and calculated fields).
-        QVector<int> campos;
-        for (int f = 0; f < Lista.FieldCount(); ++f)
-            campos << lote.FieldIndex(Lista.FieldDef(f).name);
-        const int atual = Lista.RecNo();
-        for (int i = 0; i < lote.RecordCount(); ++i) {
-            QVariantList valores;
-            valores.reserve(campos.size());
-            for (int f : campos)
-                valores << (f < 0 ? QVariant() : lote.ValueAt(i, f));
-            Lista.Append(valores);
-        }
-        if (atual >= 0)
-            Lista.MoveTo(atual);
+        AcrescentarLote(lote);
     }
     FMarcoLista = marco;
     DefinirSituacaoRecorte(!mais, mais);

@@ -513,16 +513,7 @@ bool TfrmNFSaidaManutencao::CarregarLote(bool Primeiro, bool Inteira) {
     if (Primeiro || Lista.FieldCount() == 0) {
         Lista = lote;
     } else {
-        const int atual = Lista.RecNo();
-        for (int i = 0; i < lote.RecordCount(); ++i) {
-            QVariantList valores;
-            valores.reserve(lote.FieldCount());
-            for (int f = 0; f < lote.FieldCount(); ++f)
-                valores << lote.ValueAt(i, f);
-            Lista.Append(valores);
-        }
-        if (atual >= 0)
-            Lista.MoveTo(atual);
+        AcrescentarLote(lote);
     }
     for (const char* campo :
          {"NFS_VLRBASEICMS", "NFS_VLRICMS", "NFS_VLRPRODUTO", "NFS_VLRNOTAFISCAL"})
