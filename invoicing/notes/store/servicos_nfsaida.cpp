@@ -273,7 +273,11 @@ void CarregarInutilizacoes(platform::db::MemoryTable& tabela, int ano, const QSt
 
 void VincularXMLAutorizado(int serie, int numero, const QString& situacaoEsperada,
                            const QByteArray& xml, const TAutorizacaoXMLNFSaida& a,
-                           const QString& definicao) {
+                           const QString& definicao, const TFecharNFSaidaVinculada& fechar) {
+    const QString situacao = situacaoEsperada.trimmed();
+    if (situacao != QLatin1String("A") && situacao != QLatin1String("E"))
+        throw DbError(QString::fromUtf8(
+            "Somente uma nota em aberto ou emitida pode receber o XML autorizado."));
     if (a.Chave.trimmed().isEmpty())
         throw DbError(QStringLiteral("XML sem chave."));
     if (!a.RecebidoEm.isValid() || a.RecebidoEm.date() <= QDate(1899, 12, 31) ||
@@ -296,19 +300,23 @@ void VincularXMLAutorizado(int serie, int numero, const QString& situacaoEsperad
             cnpj.remove(QLatin1Char('-'));
             if (cnpj.trimmed() != a.CNPJEmitente.trimmed())
                 throw DbError(QStringLiteral("CNPJ do arquivo XML difere do CNPJ do emitente."));
+            // An open note keeps its situation until its closing marks it issued.
+            const bool fecha = situacao == QLatin1String("A") && fechar;
             const int linhas = c.ExecSQL(
                 QStringLiteral(
-                    "update TBNFSAIDA set NFS_SITUACAO = 'E', NFS_NFE_CHAVE = :CHAVE,\r\n"
+                    "update TBNFSAIDA set NFS_SITUACAO = :NOVA, NFS_NFE_CHAVE = :CHAVE,\r\n"
                     "  NFS_NFE_PROTOCOLO = :PROTOCOLO, NFS_NFE_DTHR_PROTOCOLO = :RECEBIDO,\r\n"
                     "  NFS_NFE_STATUS_CODIGO = :STATUS, NFS_NFE_STATUS_DESCRICAO = :MOTIVO,\r\n"
                     "  NFS_NFE_XML = :XML\r\n"
                     "where NFS_SERIE = :SERIE and NFS_IDNFSAIDA = :NUMERO and NFS_SITUACAO = "
                     ":SITUACAO"),
-                {a.Chave.trimmed(), a.Protocolo.trimmed(), a.RecebidoEm, a.Status, a.Motivo, xml,
-                 serie, numero, situacaoEsperada});
+                {fecha ? situacao : QStringLiteral("E"), a.Chave.trimmed(), a.Protocolo.trimmed(),
+                 a.RecebidoEm, a.Status, a.Motivo, xml, serie, numero, situacao});
             if (linhas != 1)
                 throw DbError(QStringLiteral(
                     "A nota selecionada mudou. Atualize a lista antes de vincular o XML."));
+            if (fecha)
+                fechar(c);
         });
 }
 

@@ -105,10 +105,18 @@ struct TAutorizacaoXMLNFSaida {
     QDateTime RecebidoEm;
 };
 
-// Links the authorised XML of a file to the note while it is still in `situacaoEsperada`.
+// The closing of an open note run inside the transaction that links its authorised XML
+// (stock, cash book and receivables, as an authorisation found by the query closes it).
+using TFecharNFSaidaVinculada = std::function<void(platform::db::Connection&)>;
+
+// Links the authorised XML of a file to the note while it is still in `situacaoEsperada`, which
+// must be open ("A") or issued ("E"): an open note is closed by `fechar` in the same
+// transaction, so a note authorised from a file moves its stock and bills like any other; a
+// cancelled or denied note is never turned back into an issued one.
 void VincularXMLAutorizado(int serie, int numero, const QString& situacaoEsperada,
                            const QByteArray& xml, const TAutorizacaoXMLNFSaida& autorizacao,
-                           const QString& definicao = framework::kDefinicaoConexao);
+                           const QString& definicao = framework::kDefinicaoConexao,
+                           const TFecharNFSaidaVinculada& fechar = {});
 // A copy of the note as a new open note; returns its number.
 int ClonarNFSaida(int serie, int numero, const QString& definicao = framework::kDefinicaoConexao);
 // Deletes an open note without protocol and releases the document it was made from.

@@ -266,6 +266,9 @@ TEST_F(NotasSaida, LinkingAnAuthorisedXML) {
         {"CNPJ do arquivo XML difere do CNPJ do emitente.",
          [](auto& x) { x.CNPJEmitente = "11444777000161"; }},
         {"A nota selecionada mudou. Atualize a lista antes de vincular o XML.", [](auto&) {}, "E"},
+        // A cancelled or denied note never becomes an issued one again.
+        {"Somente uma nota em aberto ou emitida pode receber o XML autorizado.", [](auto&) {}, "C"},
+        {"Somente uma nota em aberto ou emitida pode receber o XML autorizado.", [](auto&) {}, "D"},
     };
     for (const Caso& c : casos) {
         TAutorizacaoXMLNFSaida x = a;
@@ -277,8 +280,33 @@ TEST_F(NotasSaida, LinkingAnAuthorisedXML) {
                   QString::fromUtf8(c.mensagem));
     }
     EXPECT_EQ(banco_->Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), "A");
+    // The closing runs in the link's transaction, on the open note that already holds the XML;
+    // its failure leaves the note as it was.
+    const auto falhar = [](platform::db::Connection& c) {
+        EXPECT_EQ(
+            c.ExecScalar(QStringLiteral("select NFS_SITUACAO || NFS_NFE_PROTOCOLO from TBNFSAIDA"))
+                .toString(),
+            "A135260000000001");
+        throw platform::db::DbError(QStringLiteral("sem estoque"));
+    };
+    EXPECT_EQ(Erro([&] {
+                  VincularXMLAutorizado(1, 50, "A", "<nfeProc/>", a, banco_->Definicao(), falhar);
+              }),
+              QStringLiteral("sem estoque"));
+    EXPECT_EQ(banco_
+                  ->Scalar("select NFS_SITUACAO || coalesce(NFS_NFE_PROTOCOLO, '-') from "
+                           "TBNFSAIDA")
+                  .toString(),
+              "A-");
+    int fechamentos = 0;
+    const auto fechar = [&](platform::db::Connection& c) {
+        ++fechamentos;
+        c.ExecSQL(QStringLiteral("update TBNFSAIDA set NFS_SITUACAO = 'E'"));
+    };
     VincularXMLAutorizado(1, 50, "A", QByteArray("<nfeProc>\xc3\xa7</nfeProc>"), a,
-                          banco_->Definicao());
+                          banco_->Definicao(), fechar);
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_EQ(banco_->Scalar("select NFS_SITUACAO from TBNFSAIDA").toString(), "E");
     QString xml;
     LerXMLNFSaida(1, 50, xml, banco_->Definicao());
     EXPECT_EQ(xml, QString::fromUtf8("<nfeProc>ç</nfeProc>")) << "the bytes kept as they were";

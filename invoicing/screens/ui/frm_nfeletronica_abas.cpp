@@ -56,12 +56,14 @@ void TfrmNFeTipoImpressaoDFe::AplicarFormato(dfe::nfe::TFxNFeDANFeRL& DANFE) con
 void TfrmNFeTipoImpressaoDFe::EscolherFormatoImpressaoNFe(dfe::nfe::TFxNFeDANFeRL& DANFE,
                                                           const QString& Orientacao) {
     TfrmNFeTipoImpressaoDFe dialogo(nullptr, Orientacao);
+    // The base window closes only through FecharCom: accept() would leave it open and
+    // reject() clicks "Cancelar" again.
     dialogo.ConfigurarAcoes(
         [&] {
             dialogo.AplicarFormato(DANFE);
-            dialogo.accept();
+            dialogo.FecharCom(QDialog::Accepted);
         },
-        [&] { dialogo.reject(); });
+        [&] { dialogo.FecharCom(QDialog::Rejected); });
     if (dialogo.exec() != QDialog::Accepted)
         throw framework::EInvalidOpException(QString::fromUtf8("Cancelado pelo usuário!"));
 }

@@ -14,6 +14,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_log.h"
+#include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
@@ -22,6 +23,7 @@
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
 #include "invoicing/screens/ui/vinculo_xml_nfsaida.h"
 #include "platform/base/erro.h"
+#include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 
@@ -276,7 +278,14 @@ void TfrmNFSaidaManutencao::btnNFeCarregarXMLArquivoClick() {
         std::unique_ptr<TSessaoNFeFx> sessao = CriarSessaoNFe();
         a = LerAutorizacaoArquivoNFe(sessao->FxNFe, bytes);
     }
-    VincularXMLAutorizado(serie, numero, situacao, bytes, a, FDefinicao);
+    // An open note authorised from a file is closed in the same transaction, as one whose
+    // authorisation the query finds.
+    const QString usuario = framework::UsuarioSessao().Nome();
+    const QString terminal = framework::NomeTerminal();
+    VincularXMLAutorizado(
+        serie, numero, situacao, bytes, a, FDefinicao, [&](platform::db::Connection& c) {
+            FecharNFSaida(c, TIdentidadeNFSaida::Criar(serie, numero), true, terminal, usuario);
+        });
     CarregarNotas(FFiltro, serie, numero);
     TMensagemControl::ShowInformacao(
         QStringLiteral("Arquivo XML"),

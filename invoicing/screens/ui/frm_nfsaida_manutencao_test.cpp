@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +20,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "dfe/report/core/dfe_report_fortes.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
@@ -862,5 +865,331 @@ TEST_F(FrmNFSaidaManutencao, PrintFormatChoice) {
     EXPECT_TRUE(sessao.FxNFeDANFeRL1.Etiqueta);
 }
 
+// The example NF-e with this number, with its authorisation protocol.
+QString XMLExemplo(int numero) {
+    dfe::nfe::TFxNFe gerador;
+    dfe::nfe::NotaFiscal& n = gerador.NotasFiscais().Add();
+    dfe::nfe::testing::PreencherNFe(n.NFe());
+    n.NFe().Ide.nNF = numero;
+    n.NFe().procNFe.nProt = QStringLiteral("135260000000001");
+    return n.GerarXML();
+}
+
+// The print output of the tests: the jobs printed (pages, copies, printer, landscape) and the
+// previews shown.
+class SaidaGravada : public dfe::TSaidaRelatorios {
+public:
+    QStringList impressoes, previas;
+    void Imprimir(const std::vector<const platform::report::PreparedReport*>& job,
+                  const dfe::TRLReport&, const dfe::TFxDFeReport& config) override {
+        impressoes << QStringLiteral("%1 nota(s) %2 copia(s) %3 %4")
+                          .arg(job.size())
+                          .arg(config.NumCopias())
+                          .arg(config.Impressora, job[0]->Setup().width > job[0]->Setup().height
+                                                      ? "paisagem"
+                                                      : "retrato");
+    }
+    void Visualizar(const std::vector<const platform::report::PreparedReport*>& job,
+                    const QString& titulo, const dfe::TRLPDFFilter*) override {
+        previas << QStringLiteral("%1 %2 %3")
+                       .arg(titulo)
+                       .arg(job.size())
+                       .arg(job[0]->Setup().width > job[0]->Setup().height ? "paisagem"
+                                                                           : "retrato");
+    }
+};
+
+class SaidaInstalada {
+public:
+    SaidaInstalada() : anterior_(dfe::TSaidaRelatorios::Instalada()) {
+        dfe::TSaidaRelatorios::Instalar(&saida);
+    }
+    ~SaidaInstalada() { dfe::TSaidaRelatorios::Instalar(anterior_); }
+    SaidaGravada saida;
+
+private:
+    dfe::TSaidaRelatorios* anterior_;
+};
+
+// "Imprimir faturamento": the note's number and series, duplicata by default; "Visualizar"
+// and "Imprimir" hand the choice over and close the tab; a note not on credit has no billing.
+TEST_F(FrmNFSaidaManutencao, BillingPrintTab) {
+    Nota(100, 5, "E", 0, 1, "NFS_APRAZO", {"S"});
+    Nota(101, 5, "E", 0, 1, "NFS_APRAZO", {"N"});
+    QStringList pedidos;
+    TfrmNFSaidaManutencao::TServicos s;
+    s.Faturamento = [&](int numero, int serie, bool duplicata, bool visualizar) {
+        pedidos << QStringLiteral("%1/%2 %3 %4")
+                       .arg(numero)
+                       .arg(serie)
+                       .arg(duplicata ? "duplicata" : "carne",
+                            visualizar ? "visualizar" : "imprimir");
+    };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    auto l = Abrir();
+    Focar(*l, 101);
+    EXPECT_FALSE(l->btnImprimirDuplicata->isEnabled());
+    l->btnImprimirDuplicataClick();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    Focar(*l, 100);
+    ASSERT_TRUE(l->btnImprimirDuplicata->isEnabled());
+    l->btnImprimirDuplicataClick();
+    auto* aba = qobject_cast<TfrmNFSaidaImprimirCarneDuplicata*>(l->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(aba->edNumero->text(), "000000100");
+    EXPECT_EQ(aba->edSerie->text(), "001");
+    EXPECT_TRUE(aba->rbDuplicata->isChecked());
+    aba->rbCarne->setChecked(true);
+    aba->btVisualizar->click();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    l->btnImprimirDuplicataClick();
+    aba = qobject_cast<TfrmNFSaidaImprimirCarneDuplicata*>(l->CadastroExibido());
+    ASSERT_NE(aba, nullptr);
+    EXPECT_TRUE(aba->rbDuplicata->isChecked()) << "each opening proposes the duplicata";
+    QTest::keyClick(aba, Qt::Key_F12);
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    l->btnImprimirDuplicataClick();
+    ASSERT_NE(l->CadastroExibido(), nullptr);
+    qobject_cast<TfrmNFSaidaImprimirCarneDuplicata*>(l->CadastroExibido())->btCancela->click();
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+    EXPECT_EQ(pedidos, (QStringList{"100/1 carne visualizar", "100/1 duplicata imprimir"}));
+}
+
+// DANFE print, preview and PDF of the selected notes through the print-format tab: only
+// issued notes are printed, with the print dialog's copies and printer and the chosen format;
+// the preview takes one note; the PDF files land in the chosen folder; a stored XML that does
+// not load is named by its number.
+TEST_F(FrmNFSaidaManutencao, DANFEPrintPreviewAndPDF) {
+    platform::report::testing::EnsureApplication();
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    Nota(110, 5, "E", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML", {kChave, XMLExemplo(110).toUtf8()});
+    Nota(111, 5, "E", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML",
+         {QString(kChave).replace(40, 2, "11"), XMLExemplo(111).toUtf8()});
+    Nota(112, 5, "C", 0, 1, "NFS_NFE_CHAVE, NFS_NFE_XML",
+         {QString(kChave).replace(40, 2, "12"), XMLExemplo(112).toUtf8()});
+    SaidaInstalada saida;
+    QTemporaryDir pasta;
+    int dialogos = 0;
+    bool confirmar = true;
+    QStringList pastas;
+    TfrmNFSaidaManutencao::TServicos s;
+    s.CriarSessao = [] { return std::make_unique<TSessaoNFeFx>(); };
+    s.DialogoImpressao = [&](int& copias, QString& impressora) {
+        ++dialogos;
+        copias = 2;
+        impressora = QStringLiteral("LASER");
+        return confirmar;
+    };
+    s.EscolherPasta = [&](const QString& titulo) {
+        pastas << titulo;
+        return confirmar ? pasta.path() : QString();
+    };
+    TfrmNFSaidaManutencao::DefinirServicos(s);
+    auto l = Abrir();
+    const auto formato = [&](void (TfrmNFSaidaManutencao::*comando)(),
+                             QRadioButton* (*escolha)(TfrmNFeTipoImpressaoDFe&)) {
+        (l.get()->*comando)();
+        auto* aba = qobject_cast<TfrmNFeTipoImpressaoDFe*>(l->CadastroExibido());
+        ASSERT_NE(aba, nullptr);
+        escolha(*aba)->setChecked(true);
+        QTest::keyClick(aba, Qt::Key_F12);
+        EXPECT_EQ(l->CadastroExibido(), nullptr);
+    };
+    const auto paisagem = [](TfrmNFeTipoImpressaoDFe& a) { return a.rbPaisagem; };
+    const auto retrato = [](TfrmNFeTipoImpressaoDFe& a) { return a.rbRetrato; };
+
+    // Print: the three selected, the two issued ones in one job.
+    Focar(*l, 110);
+    l->gridDados->MarcarTudo();
+    ASSERT_EQ(l->QuantidadeSelecionada(), 3);
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick, paisagem);
+    EXPECT_EQ(saida.saida.impressoes, QStringList{"2 nota(s) 2 copia(s) LASER paisagem"});
+    // The print dialog cancelled prints nothing.
+    confirmar = false;
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick, retrato);
+    EXPECT_EQ(saida.saida.impressoes.size(), 1);
+    EXPECT_EQ(dialogos, 2);
+    // A selection without issued notes asks nothing and shows nothing.
+    confirmar = true;
+    Focar(*l, 112);
+    const int mensagens = janelas_->Dialogos.size();
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick, retrato);
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_EQ(janelas_->Dialogos.size(), mensagens);
+    EXPECT_EQ(saida.saida.impressoes.size(), 1);
+
+    // Preview: one note only.
+    Focar(*l, 111);
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaVisualizarClick, retrato);
+    EXPECT_EQ(saida.saida.previas, QStringList{"DANFe 1 retrato"});
+    l->gridDados->MarcarTudo();
+    EXPECT_EQ(teste::Erro([&] { l->btnNFEletronicaVisualizarClick(); }),
+              QString::fromUtf8("opção permitida para até 1 nota(s) fiscal(is)."));
+    EXPECT_EQ(l->CadastroExibido(), nullptr);
+
+    // PDF: a file per issued note, named by its key, in the chosen folder.
+    l->gridDados->MarcarTudo();
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaPDFClick, paisagem);
+    EXPECT_EQ(pastas.last(), QString::fromUtf8("Informe o diretório onde deseja salvar o PDF:"));
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Exportar DANFE"));
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Arquivo(s) PDF salvo(s) no diretório \"%1\".").arg(pasta.path()));
+    const QStringList pdfs = QDir(pasta.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pdfs.size(), 2) << pdfs.join(' ').toStdString();
+    for (const QString& arquivo : pdfs) {
+        EXPECT_TRUE(arquivo.endsWith("-nfe.pdf")) << arquivo.toStdString();
+        EXPECT_TRUE(platform::report::testing::PdfText(pasta.filePath(arquivo)).contains("DANFE"));
+    }
+    // The folder dialog cancelled writes nothing and says nothing.
+    confirmar = false;
+    const int antes = janelas_->Dialogos.size();
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaPDFClick, paisagem);
+    EXPECT_EQ(janelas_->Dialogos.size(), antes);
+
+    // A stored XML that does not load: print and PDF name the note.
+    confirmar = true;
+    banco_->Exec("update TBNFSAIDA set NFS_NFE_XML = '<nfeProc>' where NFS_IDNFSAIDA = 111");
+    l->RecarregarNotas();
+    Focar(*l, 111);
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaImprimirClick, retrato);
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Ocorreu o seguinte erro ao tentar imprimir as notas fiscais:\r\n"
+                                "Não foi possível ler a nota fiscal eletrônica número 000000111 "
+                                "selecionada."));
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaPDFClick, retrato);
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Ocorreu um erro ao salvar o DANFE em PDF:\r\nNão foi possível "
+                                "ler a nota fiscal eletrônica número 000000111 selecionada."));
+    formato(&TfrmNFSaidaManutencao::btnNFEletronicaVisualizarClick, retrato);
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Imprimir NF-e"));
+    EXPECT_EQ(UltimaMensagem(),
+              QString::fromUtf8("Não foi possível ler a nota fiscal eletrônica selecionada."));
+    EXPECT_EQ(saida.saida.impressoes.size(), 1);
+    EXPECT_EQ(saida.saida.previas.size(), 1);
+}
+
+// The print-format dialog of other screens, run modally and driven from the keyboard: F12
+// applies the choice and closes it, Esc cancels ("Cancelado pelo usuário!"). Every wait is
+// bounded: a dialog still open after 10 s is closed and the test fails.
+TEST_F(FrmNFSaidaManutencao, PrintFormatDialogShownModally) {
+    const auto conduzir = [](std::function<void(TfrmNFeTipoImpressaoDFe&)> acao, bool& visto) {
+        auto* t = new QTimer;
+        t->setInterval(20);
+        auto inicio = std::make_shared<QElapsedTimer>();
+        inicio->start();
+        QObject::connect(t, &QTimer::timeout, [t, acao, inicio, &visto] {
+            auto* d = qobject_cast<TfrmNFeTipoImpressaoDFe*>(QApplication::activeModalWidget());
+            if (d && !visto) {
+                visto = true;
+                acao(*d);
+            }
+            if (inicio->elapsed() > 10000) {
+                // Never hang: whatever is still modal is closed.
+                if (auto* w = QApplication::activeModalWidget())
+                    w->hide();
+                if (auto* dd = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    dd->done(QDialog::Rejected);
+                t->stop();
+                t->deleteLater();
+            } else if (visto && !QApplication::activeModalWidget()) {
+                t->stop();
+                t->deleteLater();
+            }
+        });
+        t->start();
+    };
+    TSessaoNFeFx sessao;
+    bool visto = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    conduzir(
+        [](TfrmNFeTipoImpressaoDFe& d) {
+            EXPECT_TRUE(d.rbPaisagem->isChecked()) << "the configured orientation proposed";
+            EXPECT_EQ(d.btConfirma->text(), QStringLiteral("Confirmar"));
+            d.rbSimplificado->setChecked(true);
+            QTest::keyClick(&d, Qt::Key_F12);
+        },
+        visto);
+    TfrmNFeTipoImpressaoDFe::EscolherFormatoImpressaoNFe(sessao.FxNFeDANFeRL1, "P");
+    EXPECT_TRUE(visto);
+    EXPECT_LT(relogio.elapsed(), 10000) << "the dialog did not close by itself";
+    EXPECT_EQ(sessao.FxNFeDANFeRL1.TipoDANFE(), dfe::TFxTipoImpressao::tiSimplificado);
+
+    visto = false;
+    relogio.restart();
+    conduzir(
+        [](TfrmNFeTipoImpressaoDFe& d) {
+            d.rbPaisagem->setChecked(true);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        },
+        visto);
+    EXPECT_EQ(teste::Erro([&] {
+                  TfrmNFeTipoImpressaoDFe::EscolherFormatoImpressaoNFe(sessao.FxNFeDANFeRL1, "R");
+              }),
+              QString::fromUtf8("Cancelado pelo usuário!"));
+    EXPECT_TRUE(visto);
+    EXPECT_LT(relogio.elapsed(), 10000) << "the dialog did not close by itself";
+    EXPECT_EQ(sessao.FxNFeDANFeRL1.TipoDANFE(), dfe::TFxTipoImpressao::tiSimplificado)
+        << "a cancelled choice is not applied";
+}
+
+// "Editar" on a note whose send awaits its answer: the query runs first; while the note is
+// still pending the editor stays shut, and a definitive rejection the query records opens it.
+// "Procurar XML assinado" queries only after an XML was recovered.
+TEST_F(FrmNFSaidaManutencao, EditingAPendingNoteAndRecoveringItsXML) {
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    Nota(120, 5, "A", 0, 1, "NFS_NFE_LOTE, NFS_NFE_CHAVE, NFS_NFE_XML",
+         {QVariant(qint64(7)), kChave, QByteArray("<NFe/>")});
+    class FluxoPendente : public FluxoRoteirizado {
+    public:
+        std::function<void()> aoConsultar;
+        TResultadoConsultaNFSaida Consultar(const TNotaEnvioNFSaida& d, const QString& xml,
+                                            const QString& u, const QString& t, bool r) override {
+            if (aoConsultar)
+                aoConsultar();
+            return FluxoRoteirizado::Consultar(d, xml, u, t, r);
+        }
+    };
+    auto fluxo = std::make_shared<FluxoPendente>();
+    fluxo->consulta = {217, kChave, QString::fromUtf8("NF-e não consta na base"), QString(),
+                       QString()};
+    auto l = Abrir();
+    l->DefinirFluxoEmissao(fluxo);
+    Focar(*l, 120);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->cad_EditarExecute();
+    EXPECT_EQ(fluxo->chamadas, QStringList{"Consultar 120 <NFe/> com reenvio"});
+    ASSERT_GE(janelas_->Dialogos.size(), 2);
+    EXPECT_EQ(janelas_->Dialogos[janelas_->Dialogos.size() - 2].Titulo,
+              QString::fromUtf8("Consulta de situação"));
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Edição ainda não liberada"));
+    EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("O resultado do envio continua pendente. O XML "
+                                                  "e o lote foram preservados para conferência."));
+    EXPECT_EQ(l->Ficha(), nullptr);
+
+    // The query records a definitive rejection of the lot: the note opens for correction.
+    fluxo->consulta = {225, kChave, QStringLiteral("Rejeicao: Falha no Schema XML"),
+                       QStringLiteral("Rejeicao: Falha no Schema XML"), QString()};
+    fluxo->aoConsultar = [] {
+        banco_->Exec("update TBNFSAIDA set NFS_NFE_STATUS_CODIGO = 225 where NFS_IDNFSAIDA = 120");
+    };
+    janelas_->ResponderDialogo(framework::mrYes);
+    l->cad_EditarExecute();
+    EXPECT_NE(l->Ficha(), nullptr);
+
+    // "Procurar XML assinado": nothing found, nothing more; found, the query follows.
+    auto busca = std::make_shared<FluxoRoteirizado>();
+    auto m = Abrir();
+    m->DefinirFluxoEmissao(busca);
+    Focar(*m, 120);
+    m->dxBarButton2Click();
+    EXPECT_EQ(busca->chamadas, QStringList{"Recuperar 120"});
+    busca->recuperar = true;
+    busca->consulta = {100, kChave, QString(), QString(), QString()};
+    m->dxBarButton2Click();
+    EXPECT_EQ(busca->chamadas,
+              (QStringList{"Recuperar 120", "Recuperar 120", "Consultar 120 <NFe/> com reenvio"}));
+    EXPECT_EQ(UltimoTitulo(), QStringLiteral("Nota fiscal autorizada para uso"));
+}
 }  // namespace
 }  // namespace invoicing
