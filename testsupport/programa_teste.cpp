@@ -39,8 +39,13 @@ void ProgramaTeste::Configurar(const platform::db::ConnectionParams& banco, cons
                 .toUtf8());
 }
 
+void ProgramaTeste::DefinirVariavel(const QString& nome, const QString& valor) {
+    variaveis_.insert(nome, valor);
+}
+
 QProcessEnvironment ProgramaTeste::Ambiente() const {
     QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+    a.insert(variaveis_);
     a.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!banco_.user.isEmpty()) {
         a.insert(QStringLiteral("BACKOFFICE_DB_USER"), banco_.user);
@@ -49,17 +54,19 @@ QProcessEnvironment ProgramaTeste::Ambiente() const {
     return a;
 }
 
-ProgramaTeste::Saida ProgramaTeste::Executar(const QStringList& argumentos) {
+ProgramaTeste::Saida ProgramaTeste::Executar(const QStringList& argumentos, int ms) {
     QProcess p;
     p.setProcessEnvironment(Ambiente());
     SemArquivosHerdados(p);
     p.start(programa_, argumentos);
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(ms)) {
         p.kill();
         p.waitForFinished(10000);
-        return {-1, QStringLiteral("o programa não terminou")};
+        return {-1, QStringLiteral("o programa não terminou"),
+                QString::fromUtf8(p.readAllStandardOutput())};
     }
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 QProcess& ProgramaTeste::Iniciar(const QStringList& argumentos) {

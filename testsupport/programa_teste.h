@@ -27,12 +27,16 @@ public:
     // file), then the lines of `extra` under [CONFIG] too.
     void Configurar(const platform::db::ConnectionParams& banco, const QString& extra = {});
 
+    // An environment variable of the program's runs (beside the database login).
+    void DefinirVariavel(const QString& nome, const QString& valor);
+
     struct Saida {
         int codigo = -1;
-        QString erro;  // standard error
+        QString erro;   // standard error
+        QString saida;  // standard output
     };
-    // Runs the program to its end (at most a minute).
-    Saida Executar(const QStringList& argumentos);
+    // Runs the program to its end (at most `ms`, a minute by default).
+    Saida Executar(const QStringList& argumentos, int ms = 60000);
 
     // Starts a first instance and leaves it running (ended with the object).
     QProcess& Iniciar(const QStringList& argumentos);
@@ -45,6 +49,7 @@ private:
     QTemporaryDir pasta_;
     QString programa_;
     platform::db::ConnectionParams banco_;
+    QProcessEnvironment variaveis_;
     std::unique_ptr<QProcess> primeiro_;
 };
 
