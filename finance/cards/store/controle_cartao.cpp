@@ -176,24 +176,11 @@ TClienteCartao LocalizarClienteCartao(const QString& Texto) {
 }
 
 bool ExcluirLancamentoCartao(qint64 Codigo, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoTransacional(DefinicaoOuPadrao(Definicao));
-    platform::db::WriteTransaction transacao(*conexao);
-    int linhas = 0;
-    try {
-        transacao.Start();
-        Query q(*conexao);
-        q.SetSQL(
-            QStringLiteral("delete from TBCARTAOCONTROLE where CTC_IDCARTAOCONTROLE = "
-                           ":CODIGO and CTC_SITUACAO = 'A'"));
-        q.ParamByName("CODIGO").SetValue(Codigo);
-        q.ExecSQL();
-        linhas = q.RowsAffected();
-        transacao.Commit();
-    } catch (...) {
-        transacao.Rollback();
-        throw;
-    }
-    return linhas == 1;
+    return ExecutarComCodigoNumaTransacao(
+               DefinicaoOuPadrao(Definicao),
+               QStringLiteral("delete from TBCARTAOCONTROLE where CTC_IDCARTAOCONTROLE = "
+                              ":CODIGO and CTC_SITUACAO = 'A'"),
+               Codigo) == 1;
 }
 
 }  // namespace finance

@@ -231,24 +231,11 @@ void CarregarNaturezasBancos(platform::db::MemoryTable& Naturezas,
 }
 
 bool ExcluirChequeRecebido(const QString& Definicao, qint64 Codigo) {
-    auto conexao = framework::CriarConexaoTransacional(DefinicaoOuPadrao(Definicao));
-    platform::db::WriteTransaction transacao(*conexao);
-    int linhas = 0;
-    try {
-        transacao.Start();
-        Query q(*conexao);
-        q.SetSQL(
-            QStringLiteral("delete from TBCHEQUERECEB where CHR_IDCHEQUEREC = :CODIGO and "
-                           "CHR_SITUACAO = 'A'"));
-        q.ParamByName("CODIGO").SetValue(Codigo);
-        q.ExecSQL();
-        linhas = q.RowsAffected();
-        transacao.Commit();
-    } catch (...) {
-        transacao.Rollback();
-        throw;
-    }
-    return linhas == 1;
+    return ExecutarComCodigoNumaTransacao(
+               DefinicaoOuPadrao(Definicao),
+               QStringLiteral("delete from TBCHEQUERECEB where CHR_IDCHEQUEREC = :CODIGO and "
+                              "CHR_SITUACAO = 'A'"),
+               Codigo) == 1;
 }
 
 }  // namespace finance

@@ -267,26 +267,9 @@ void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condi
 
 bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,
                               const QVariantMap& Parametros, int Limite, qint64& Marco) {
-    QStringList partes;
-    if (!Condicao.trimmed().isEmpty())
-        partes << QStringLiteral("(%1)").arg(Condicao);
-    QVariantMap parametros = Parametros;
-    if (Marco > 0) {
-        partes << QStringLiteral("PAG_IDPAGAR > :MarcoLista");
-        parametros.insert(QStringLiteral("MarcoLista"), Marco);
-    }
-    // The key's order lets the server walk the primary key and stop after the batch.
-    QString sql = QStringLiteral("select * from VWCONTAP");
-    if (!partes.isEmpty())
-        sql += QStringLiteral(" where ") + partes.join(QStringLiteral(" and "));
-    sql += QStringLiteral(" order by PAG_IDPAGAR");
-    if (Limite > 0)
-        sql += QStringLiteral(" rows %1").arg(Limite);
-    CarregarConsultaEmTabela(Lote, sql, parametros);
-    const int campo = Lote.FieldIndex(QStringLiteral("PAG_IDPAGAR"));
-    if (Lote.RecordCount() > 0 && campo >= 0)
-        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toLongLong();
-    return Limite > 0 && Lote.RecordCount() == Limite;
+    return CarregarLoteEmOrdemDeChave(Lote, QStringLiteral("VWCONTAP"),
+                                      QStringLiteral("PAG_IDPAGAR"), Condicao, Parametros, Limite,
+                                      Marco);
 }
 
 void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores) {

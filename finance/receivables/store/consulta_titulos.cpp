@@ -1,5 +1,7 @@
 #include "finance/receivables/store/consulta_titulos.h"
 
+#include <QStringList>
+
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
@@ -59,6 +61,50 @@ void CarregarConsultaEmTabela(platform::db::MemoryTable& Destino, const QString&
     q.Close();
     Destino = t;
     Destino.First();
+}
+
+bool CarregarLoteEmOrdemDeChave(platform::db::MemoryTable& Lote, const QString& Visao,
+                                const QString& Chave, const QString& Condicao,
+                                const QVariantMap& Parametros, int Limite, qint64& Marco) {
+    // The view and key are the callers' own names, never a typed text.
+    QStringList partes;
+    if (!Condicao.trimmed().isEmpty())
+        partes << QStringLiteral("(%1)").arg(Condicao);
+    QVariantMap parametros = Parametros;
+    if (Marco > 0) {
+        partes << QStringLiteral("%1 > :MarcoLista").arg(Chave);
+        parametros.insert(QStringLiteral("MarcoLista"), Marco);
+    }
+    QString sql = QStringLiteral("select * from %1").arg(Visao);
+    if (!partes.isEmpty())
+        sql += QStringLiteral(" where ") + partes.join(QStringLiteral(" and "));
+    sql += QStringLiteral(" order by %1").arg(Chave);
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
+    CarregarConsultaEmTabela(Lote, sql, parametros);
+    const int campo = Lote.FieldIndex(Chave);
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toLongLong();
+    return Limite > 0 && Lote.RecordCount() == Limite;
+}
+
+int ExecutarComCodigoNumaTransacao(const QString& Definicao, const QString& SQL, qint64 Codigo) {
+    auto conexao = framework::CriarConexaoTransacional(Definicao);
+    platform::db::WriteTransaction transacao(*conexao);
+    int linhas = 0;
+    try {
+        transacao.Start();
+        Query q(*conexao);
+        q.SetSQL(SQL);
+        q.ParamByName("CODIGO").SetValue(Codigo);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (...) {
+        transacao.Rollback();
+        throw;
+    }
+    return linhas;
 }
 
 void PrepararRascunhoTitulo(platform::db::MemoryTable& Rascunho, const QString& Tabela) {

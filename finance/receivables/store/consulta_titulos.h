@@ -31,6 +31,19 @@ void DefinirDataOuNulo(platform::db::Query& Consulta, const QString& Parametro,
 void CarregarConsultaEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
                               const QVariantMap& Parametros = {});
 
+// One batch of a title list in key order: the rows of "select * from <Visao>" under the
+// condition (with its named parameters) whose key column is above Marco, at most Limite (0: all).
+// The key's order lets the server walk the primary key and stop after the batch. Marco moves to
+// the batch's last key; true when the batch is full, so more rows may follow.
+bool CarregarLoteEmOrdemDeChave(platform::db::MemoryTable& Lote, const QString& Visao,
+                                const QString& Chave, const QString& Condicao,
+                                const QVariantMap& Parametros, int Limite, qint64& Marco);
+
+// Runs one statement whose only parameter is :CODIGO in a write transaction of its own on the
+// connection definition and commits; returns the rows it touched. A failure rolls back and goes
+// on to the caller.
+int ExecutarComCodigoNumaTransacao(const QString& Definicao, const QString& SQL, qint64 Codigo);
+
 // The draft of a title tab: the columns of the table ("select * from <Tabela> where 1 = 0")
 // without required or read-only marks, money shown ",#0.00", the calculated fields calc_VlrJuros,
 // calc_VlrDescontos and calc_VlrTotal, and one empty row, current.

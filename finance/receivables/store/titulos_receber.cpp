@@ -202,26 +202,9 @@ void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Con
 
 bool CarregarLoteTitulosReceber(platform::db::MemoryTable& Lote, const QString& Condicao,
                                 const QVariantMap& Parametros, int Limite, qint64& Marco) {
-    QStringList partes;
-    if (!Condicao.trimmed().isEmpty())
-        partes << QStringLiteral("(%1)").arg(Condicao);
-    QVariantMap parametros = Parametros;
-    if (Marco > 0) {
-        partes << QStringLiteral("REC_IDRECEBER > :MarcoLista");
-        parametros.insert(QStringLiteral("MarcoLista"), Marco);
-    }
-    // The key's order lets the server walk the primary key and stop after the batch.
-    QString sql = QStringLiteral("select * from VWCONTAR");
-    if (!partes.isEmpty())
-        sql += QStringLiteral(" where ") + partes.join(QStringLiteral(" and "));
-    sql += QStringLiteral(" order by REC_IDRECEBER");
-    if (Limite > 0)
-        sql += QStringLiteral(" rows %1").arg(Limite);
-    CarregarConsultaEmTabela(Lote, sql, parametros);
-    const int campo = Lote.FieldIndex(QStringLiteral("REC_IDRECEBER"));
-    if (Lote.RecordCount() > 0 && campo >= 0)
-        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toLongLong();
-    return Limite > 0 && Lote.RecordCount() == Limite;
+    return CarregarLoteEmOrdemDeChave(Lote, QStringLiteral("VWCONTAR"),
+                                      QStringLiteral("REC_IDRECEBER"), Condicao, Parametros, Limite,
+                                      Marco);
 }
 
 void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
