@@ -351,6 +351,7 @@ protected:
             [this] { return std::make_shared<SessaoAutoridade>(roteiro); },
             [this](const TSolicitacaoCancelamentoNFSaida&, const QString&, std::int64_t lote,
                    const QDateTime& data, TRespostaCancelamentoNFSaida& resposta) {
+                ++cancelamentosTransmitidos;
                 resposta.Retorno.Protocolo = QStringLiteral("135260000000009");
                 resposta.Retorno.RecebidoEm = data;
                 resposta.Retorno.Evento.Status = statusCancelamento;
@@ -373,8 +374,16 @@ protected:
         return Fluxo()->Enviar(Dados(), QStringLiteral("ANA"), QStringLiteral("CX1"),
                                [] { return 7; }, {}, {});
     }
+    TSolicitacaoCancelamentoNFSaida Solicitacao() {
+        TSolicitacaoCancelamentoNFSaida s;
+        s.Nota = kNota;
+        s.Chave = kChave;
+        s.ValorEstorno = Currency::FromDoubleBankers(250);
+        return s;
+    }
     SessaoAutoridade::Roteiro roteiro;
     int statusCancelamento = 135;
+    int cancelamentosTransmitidos = 0;
 };
 
 TEST_F(ComposicaoEmissaoTest, EnvioAutorizadoFechaANotaComUmEventoENumeracao) {
@@ -435,6 +444,61 @@ TEST_F(ComposicaoEmissaoTest, SemRespostaFicaPendenteEAte217ReenviaOsMesmosBytes
                        false);
     EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 1);
     EXPECT_EQ(Saldo(31), 8);
+}
+
+// A billing whose future-delivery remittance is open or emitted is refused before its
+// cancellation goes out; a refused event (573 or another status) writes nothing; once the
+// remittance is cancelled the billing's cancellation goes out and is recorded.
+TEST_F(ComposicaoEmissaoTest, CancelamentoSoSaiSemRemessaEStatusRecusadoNadaGrava) {
+    Nota();
+    ASSERT_EQ(Enviar().Estado, TEstadoEnvioNFSaida::eeConcluido);
+    b.Exec(
+        "insert into TBNFSAIDA (NFS_SERIE, NFS_IDNFSAIDA, NFS_SITUACAO, NFS_TIPO, NFS_FINALIDADE, "
+        "NFS_IDCLIENTE, NFS_DTEMISSAO) values (1, 124, 'E', 'S', 'N', 7, '2026-03-03')");
+    b.Exec(
+        "insert into TBNFSAIDAITEM (NFSI_SERIE, NFSI_IDNFSAIDA, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_IDCFOP) values (1, 124, 1, 31, 2, 5117)");
+    b.Exec("insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, 124, :C)",
+           {kChave});
+    const auto nadaGravado = [&] {
+        EXPECT_EQ(
+            b.Scalar("select NFS_SITUACAO from TBNFSAIDA where NFS_IDNFSAIDA = 123").toString(),
+            QStringLiteral("E"));
+        EXPECT_EQ(Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC'"), 0);
+        EXPECT_EQ(Conta("select count(*) from TBCONTAR"), 2);
+        EXPECT_EQ(Conta("select count(*) from TBCAIXA"), 1);
+        EXPECT_EQ(Saldo(31), 8);
+    };
+    EXPECT_EQ(
+        Erro([&] {
+            Fluxo()->Cancelar(Solicitacao(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                              [] { return 31; }, {});
+        }),
+        QStringLiteral("Existe remessa aberta ou emitida para este faturamento. Confira antes de "
+                       "cancelar."));
+    EXPECT_EQ(cancelamentosTransmitidos, 0);
+    nadaGravado();
+
+    b.Exec("update TBNFSAIDA set NFS_SITUACAO = 'C' where NFS_IDNFSAIDA = 124");
+    for (const int status : {573, 580}) {
+        SCOPED_TRACE(status);
+        statusCancelamento = status;
+        EXPECT_TRUE(Erro([&] {
+                        Fluxo()->Cancelar(Solicitacao(), QStringLiteral("ANA"),
+                                          QStringLiteral("CX1"), [] { return 31; }, {});
+                    })
+                        .startsWith(QStringLiteral("Ocorreu o seguinte erro ao cancelar a nota "
+                                                   "fiscal eletrônica:\r\nCódigo:%1")
+                                        .arg(status)));
+        nadaGravado();
+    }
+    statusCancelamento = 135;
+    Fluxo()->Cancelar(Solicitacao(), QStringLiteral("ANA"), QStringLiteral("CX1"),
+                      [] { return 31; }, {});
+    EXPECT_EQ(cancelamentosTransmitidos, 3);
+    EXPECT_EQ(b.Scalar("select NFS_SITUACAO from TBNFSAIDA where NFS_IDNFSAIDA = 123").toString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(Conta("select count(*) from TB_NFELETRONICA_EVENTO where TIPO = 'CANC'"), 1);
 }
 
 // The program's composition on an installation that cannot configure its NF-e component: the
