@@ -130,11 +130,11 @@ begin
         suspend;
 end^
 
-/* The product lines of the period's documents that the file lists, with the unit each line
-   was sold or bought in: closed purchase entries of goods by entry date, emitted outgoing notes of
-   models 55 and 01 by issue date, and the non-cancelled lines of non-cancelled coupons (ECF,
-   CF-e SAT 59, NFC-e 65) by issue date; only the notes marked for the file. A null flag
-   counts as off. The products of the inventory work table always come too, so that every
+/* The products of the period's document lines that the file lists, with the unit each line
+   was sold or bought in, each pair once per kind of document: closed purchase entries of
+   goods by entry date, emitted outgoing notes of models 55 and 01 by issue date, and the
+   non-cancelled lines of non-cancelled coupons (ECF, CF-e SAT 59, NFC-e 65) by issue date;
+   only the notes marked for the file. A null flag counts as off. The products of the inventory work table always come too, so that every
    item of block H is listed in 0200 and its unit in 0190. */
 create procedure SP_SPED_FISCAL_ITENS_DOCUMENTOS (
     DT_INICIAL date,
@@ -152,7 +152,7 @@ declare variable FIM timestamp;
 begin
     FIM = dateadd(1 day to DT_FINAL);
     if (coalesce(PAR_NFENTRADA, 0) = 1) then
-        for select i.NFEI_IDPRODUTO, i.NFEI_IDUNIDADE
+        for select distinct i.NFEI_IDPRODUTO, i.NFEI_IDUNIDADE
             from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
             where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
               and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and i.NFEI_IDPRODUTO is not null
@@ -161,7 +161,7 @@ begin
         do
             suspend;
     if (coalesce(PAR_NFSAIDA, 0) = 1) then
-        for select i.NFSI_IDPRODUTO, i.NFSI_IDUNIDADE
+        for select distinct i.NFSI_IDPRODUTO, i.NFSI_IDUNIDADE
             from TBNFSAIDA n join TBNFSAIDAITEM i
               on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
             where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
@@ -171,7 +171,7 @@ begin
         do
             suspend;
     if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_SAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
-        for select i.CFI_IDPRODUTO, i.CFI_IDUNIDADE
+        for select distinct i.CFI_IDPRODUTO, i.CFI_IDUNIDADE
             from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
             where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
               and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
@@ -586,6 +586,186 @@ begin
             suspend;
 end^
 
+/* C170 of the whole period: the lines of the suppliers' notes that C100 lists, the same notes
+   in the same order (by entry date and entry), each line with its entry ID_NF and the columns
+   of SP_SPED_FISCAL_REG_C170. The generator reads it beside C100 and takes each note's lines
+   as it reaches the note, instead of one call per note. The note filter must stay that of
+   C100's first branch. */
+create procedure SP_SPED_FISCAL_PERIODO_C170 (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_NF integer,
+    NUM_ITEM integer,
+    COD_ITEM varchar(60),
+    DESCR_COMPL varchar(250),
+    QTD numeric(18, 5),
+    UNID varchar(6),
+    VL_ITEM numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    IND_MOV varchar(1),
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    COD_NAT varchar(10),
+    VL_BC_ICMS numeric(18, 2),
+    ALIQ_ICMS numeric(9, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    ALIQ_ST numeric(9, 2),
+    VL_ICMS_ST numeric(18, 2),
+    IND_APUR varchar(1),
+    CST_IPI varchar(2),
+    COD_ENQ varchar(3),
+    VL_BC_IPI numeric(18, 2),
+    ALIQ_IPI numeric(9, 2),
+    VL_IPI numeric(18, 2),
+    CST_PIS varchar(2),
+    VL_BC_PIS numeric(18, 2),
+    ALIQ_PIS numeric(18, 4),
+    QUANT_BC_PIS numeric(18, 3),
+    ALIQ_PIS_REAIS numeric(18, 4),
+    VL_PIS numeric(18, 2),
+    CST_COFINS varchar(2),
+    VL_BC_COFINS numeric(18, 2),
+    ALIQ_COFINS numeric(18, 4),
+    QUANT_BC_COFINS numeric(18, 3),
+    ALIQ_COFINS_REAIS numeric(18, 4),
+    VL_COFINS numeric(18, 2),
+    COD_CTA varchar(60))
+as
+begin
+    for select n.NFE_IDNFENTRADA
+        from TBNFENTRADA n
+        where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+          and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
+          and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
+          and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+        order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
+        into :ID_NF
+    do
+        /* The ICMS situation written out as FN_SPED_CST_ICMS gives it: a function call per
+           line costs more than the line's reading. */
+        for select i.NFEI_IDNFENTRADAITEM, cast(i.NFEI_IDPRODUTO as varchar(60)),
+                   left(trim(p.PROD_DESCRICAO), 250), i.NFEI_QUANTDIGITADA,
+                   upper(trim(i.NFEI_IDUNIDADE)), i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO, '0',
+                   left(coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') ||
+                        coalesce(trim(i.NFEI_IDCSTB), ''), 3),
+                   cast(i.NFEI_IDCFOP as varchar(4)),
+                   '', i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
+                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST, '0', '', '', 0,
+                   0, i.NFEI_VLRIPI, trim(i.NFEI_PIS_CST), i.NFEI_PIS_BC, i.NFEI_PIS_ALIQUOTA,
+                   null, null, i.NFEI_PIS_VALOR, trim(i.NFEI_COFINS_CST), i.NFEI_COFINS_BC,
+                   i.NFEI_COFINS_ALIQUOTA, null, null, i.NFEI_COFINS_VALOR, ''
+            from TBNFENTRADAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFEI_IDPRODUTO
+            where i.NFEI_IDNFENTRADA = :ID_NF
+            order by i.NFEI_IDNFENTRADAITEM
+            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :IND_MOV,
+                 :CST_ICMS, :CFOP, :COD_NAT, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
+                 :ALIQ_ST, :VL_ICMS_ST, :IND_APUR, :CST_IPI, :COD_ENQ, :VL_BC_IPI, :ALIQ_IPI,
+                 :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :QUANT_BC_PIS, :ALIQ_PIS_REAIS,
+                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :QUANT_BC_COFINS,
+                 :ALIQ_COFINS_REAIS, :VL_COFINS, :COD_CTA
+        do
+            suspend;
+end^
+
+/* C190 of the whole period: the analytic rows of the notes that C100 lists and the generator
+   sums (regular ones: suppliers' notes, then the company's emitted notes), the same notes in
+   the same order, each note's lines summed by CST, CFOP and rate in the order the generator's
+   sum of SP_SPED_FISCAL_REG_C190 gives. A note is IND_OPER (as C100's), SERIE (0 for
+   suppliers' notes) and ID_NF. Each line's value is rounded to the column's two decimals
+   before it is summed, as SP_SPED_FISCAL_REG_C190 returns it. The note filters must stay
+   those of C100. */
+create procedure SP_SPED_FISCAL_PERIODO_C190 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint)
+returns (
+    IND_OPER varchar(1),
+    SERIE integer,
+    ID_NF integer,
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_RED_BC numeric(18, 2),
+    VL_IPI numeric(18, 2))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+        for select '0', 0, n.NFE_IDNFENTRADA
+            from TBNFENTRADA n
+            where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+              and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
+              and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
+              and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
+            into :IND_OPER, :SERIE, :ID_NF
+        do
+            for select left(coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') ||
+                            coalesce(trim(i.NFEI_IDCSTB), ''), 3),
+                       cast(i.NFEI_IDCFOP as varchar(4)),
+                       cast(i.NFEI_VLRALIQUOTA as numeric(9, 2)),
+                       sum(cast(i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO + i.NFEI_VLRICMSST +
+                                i.NFEI_VLRIPI as numeric(18, 2))),
+                       sum(cast(i.NFEI_ICMS_VBC as numeric(18, 2))),
+                       sum(cast(i.NFEI_ICMS_VICMS as numeric(18, 2))),
+                       sum(cast(i.NFEI_VLRBASEICMSST as numeric(18, 2))),
+                       sum(cast(i.NFEI_VLRICMSST as numeric(18, 2))),
+                       sum(cast(iif(coalesce(i.NFEI_BASEICMS, 100) < 100 and i.NFEI_ICMS_VBC > 0,
+                                    (i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO) - i.NFEI_ICMS_VBC, 0)
+                                as numeric(18, 2))),
+                       sum(cast(i.NFEI_VLRIPI as numeric(18, 2)))
+                from TBNFENTRADAITEM i where i.NFEI_IDNFENTRADA = :ID_NF
+                group by 1, 2, 3
+                order by 1, 2, 3
+                into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
+                     :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
+            do
+                suspend;
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+        for select iif(n.NFS_TIPO = 'E', '2', '1'), n.NFS_SERIE, n.NFS_IDNFSAIDA
+            from TBNFSAIDA n
+            where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+              and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+              and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
+            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA
+            into :IND_OPER, :SERIE, :ID_NF
+        do
+            for select left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') ||
+                            coalesce(trim(i.NFSI_IDCSTB), ''), 3),
+                       cast(i.NFSI_IDCFOP as varchar(4)),
+                       cast(i.NFSI_VLRALIQUOTA as numeric(9, 2)),
+                       sum(cast(i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
+                                i.NFSI_SEGURO + i.NFSI_DESPESAS + i.NFSI_ST_VLRICMS +
+                                i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2))),
+                       sum(cast(i.NFSI_VLRBASEICMS as numeric(18, 2))),
+                       sum(cast(i.NFSI_VLRICMS as numeric(18, 2))),
+                       sum(cast(i.NFSI_ST_VLRBASEICMS as numeric(18, 2))),
+                       sum(cast(i.NFSI_ST_VLRICMS as numeric(18, 2))),
+                       sum(cast(iif(coalesce(i.NFSI_BASEICMS, 100) < 100 and
+                                        i.NFSI_VLRBASEICMS > 0,
+                                    (i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
+                                     i.NFSI_SEGURO + i.NFSI_DESPESAS) - i.NFSI_VLRBASEICMS, 0)
+                                as numeric(18, 2))),
+                       sum(cast(i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2)))
+                from TBNFSAIDAITEM i
+                where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :SERIE
+                group by 1, 2, 3
+                order by 1, 2, 3
+                into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
+                     :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
+            do
+                suspend;
+end^
+
 /* D100: the CT-e the company took as a freight service (closed purchase entries of model 57,
    by entry date). The entry holds no route: the origin is the carrier's city and the
    destination the company's. VL_NT is the service value outside the ICMS base. */
@@ -706,8 +886,80 @@ begin
     end
 end^
 
+/* SP_SPED_FISCAL_ITENS_CUPOM for every coupon of the period of the chosen kinds (ECF with no
+   model, CF-e SAT 59, NFC-e 65), cancelled coupons included (CUPOM_CANCELADO "S"): their
+   non-cancelled lines, each with its coupon ID_CPFISCAL, by issue date, coupon and line. A
+   null flag counts as off. The line values are computed as SP_SPED_FISCAL_ITENS_CUPOM does;
+   the period's readings take them from here instead of one call per coupon. */
+create procedure SP_SPED_FISCAL_ITENS_CUPONS (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_CUPOM smallint,
+    PAR_SAT smallint,
+    PAR_NFCE smallint)
+returns (
+    ID_CPFISCAL integer,
+    CUPOM_CANCELADO char(1),
+    CST_ICMS varchar(3),
+    CFOP integer,
+    ALIQ_ICMS numeric(9, 2),
+    VL_MERC numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    VL_ACRESCIMO numeric(18, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    ID_ITEM integer,
+    ID_PRODUTO integer,
+    UNIDADE varchar(6),
+    QUANTIDADE numeric(18, 4),
+    CODIGO varchar(4))
+as
+declare variable FIM timestamp;
+declare variable TRIBUTADO char(1);
+declare variable BASE_PERC numeric(18, 4);
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select c.CUF_IDCPFISCAL, iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', 'S', 'N')
+        from TBCUPOMFISCAL c
+        where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+          and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
+            or (coalesce(:PAR_SAT, 0) = 1 and c.DFE_MODELO = 59)
+            or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
+        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
+        into :ID_CPFISCAL, :CUPOM_CANCELADO
+    do
+        for select left(coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') ||
+                        coalesce(trim(p.PROD_IDCSTB), ''), 3),
+                   coalesce(i.CFOP, 5102),
+                   iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, p.PROD_ICMS, 0),
+                   i.CFI_VLRTOTAL,
+                   coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0),
+                   coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0),
+                   iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, 'S', 'N'),
+                   coalesce(p.PROD_BASEICMS, 100), i.CFI_IDITEM, i.CFI_IDPRODUTO,
+                   upper(trim(i.CFI_IDUNIDADE)), i.CFI_QUANTIDADE,
+                   upper(trim(i.CFI_SITTRIBUTARIA))
+            from TBCUPOMFISCALITEM i
+            left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO
+            left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA
+            where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+            order by i.CFI_IDITEM
+            into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_MERC, :VL_DESC, :VL_ACRESCIMO, :TRIBUTADO,
+                 :BASE_PERC, :ID_ITEM, :ID_PRODUTO, :UNIDADE, :QUANTIDADE, :CODIGO
+        do
+        begin
+            VL_OPR = VL_MERC - VL_DESC + VL_ACRESCIMO;
+            VL_BC_ICMS = iif(TRIBUTADO = 'S', VL_OPR * BASE_PERC / 100, 0);
+            VL_ICMS = VL_BC_ICMS * ALIQ_ICMS / 100;
+            suspend;
+        end
+end^
+
 /* C100 of the NFC-e (model 65) issued in the period, one row per coupon, with its totals;
-   a cancelled one is COD_SIT "02". */
+   a cancelled one is COD_SIT "02". The totals are the sums of the coupon's lines as
+   SP_SPED_FISCAL_ITENS_CUPOM gives them, read in one pass of SP_SPED_FISCAL_ITENS_CUPONS
+   beside the coupons (same coupons, same order). */
 create procedure SP_SPED_FISCAL_REG_C100_NFCE (
     DT_INICIAL date,
     DT_FINAL date)
@@ -729,24 +981,50 @@ returns (
     VL_COFINS numeric(18, 2))
 as
 declare variable FIM timestamp;
+declare variable L_ID integer;
+declare variable L_OPR numeric(18, 2);
+declare variable L_DESC numeric(18, 2);
+declare variable L_MERC numeric(18, 2);
+declare variable L_BC numeric(18, 2);
+declare variable L_ICMS numeric(18, 2);
+declare variable HA_LINHA smallint;
+declare LINHAS cursor for (
+    select ID_CPFISCAL, VL_OPR, VL_DESC, VL_MERC, VL_BC_ICMS, VL_ICMS
+    from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, 0, 0, 1));
 begin
     FIM = dateadd(1 day to DT_FINAL);
+    open LINHAS;
+    fetch LINHAS into :L_ID, :L_OPR, :L_DESC, :L_MERC, :L_BC, :L_ICMS;
+    HA_LINHA = row_count;
     for select c.CUF_IDCPFISCAL, c.CUF_ECF, iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'),
                cast(c.DFE_NUMERO as varchar(9)), trim(c.DFE_CHAVE), c.DFE_SERIE,
-               cast(c.CUF_DTEMISSAO as date), cast(c.CUF_DTEMISSAO as date),
-               coalesce((select sum(x.VL_OPR) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_DESC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_MERC) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_BC_ICMS) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               coalesce((select sum(x.VL_ICMS) from SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x), 0),
-               0, 0
+               cast(c.CUF_DTEMISSAO as date), cast(c.CUF_DTEMISSAO as date)
         from TBCUPOMFISCAL c
         where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
         order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
-        into :ID_CPFISCAL, :ID_ECF, :COD_SIT, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :DT_DOC, :DT_E_S,
-             :VL_DOC, :VL_DESC, :VL_MERC, :VL_BC_ICMS, :VL_ICMS, :VL_PIS, :VL_COFINS
+        into :ID_CPFISCAL, :ID_ECF, :COD_SIT, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :DT_DOC, :DT_E_S
     do
+    begin
+        VL_DOC = 0;
+        VL_DESC = 0;
+        VL_MERC = 0;
+        VL_BC_ICMS = 0;
+        VL_ICMS = 0;
+        VL_PIS = 0;
+        VL_COFINS = 0;
+        while (HA_LINHA > 0 and L_ID = ID_CPFISCAL) do
+        begin
+            VL_DOC = VL_DOC + L_OPR;
+            VL_DESC = VL_DESC + L_DESC;
+            VL_MERC = VL_MERC + L_MERC;
+            VL_BC_ICMS = VL_BC_ICMS + L_BC;
+            VL_ICMS = VL_ICMS + L_ICMS;
+            fetch LINHAS into :L_ID, :L_OPR, :L_DESC, :L_MERC, :L_BC, :L_ICMS;
+            HA_LINHA = row_count;
+        end
         suspend;
+    end
+    close LINHAS;
 end^
 
 /* C190 of an NFC-e: its lines summed by CST, CFOP and rate. */
@@ -774,6 +1052,41 @@ begin
         group by 1, 2, 3
         into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
              :VL_ICMS_ST, :VL_RED_BC, :VL_IPI, :COD_OBS
+    do
+        suspend;
+end^
+
+/* C190 of the period's regular NFC-e: each coupon's lines summed by CST, CFOP and rate as
+   SP_SPED_FISCAL_REG_C190_NFCE gives them, by coupon and in that procedure's order; the
+   generator reads it beside C100 instead of one call per coupon. */
+create procedure SP_SPED_FISCAL_PERIODO_C190NFCE (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_CPFISCAL integer,
+    CST_ICMS varchar(3),
+    CFOP varchar(4),
+    ALIQ_ICMS numeric(9, 2),
+    VL_OPR numeric(18, 2),
+    VL_BC_ICMS numeric(18, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_RED_BC numeric(18, 2),
+    VL_IPI numeric(18, 2),
+    COD_OBS varchar(6))
+as
+begin
+    for select x.ID_CPFISCAL, x.CST_ICMS, cast(x.CFOP as varchar(4)), x.ALIQ_ICMS, sum(x.VL_OPR),
+               sum(x.VL_BC_ICMS), sum(x.VL_ICMS), 0, 0,
+               sum(iif(x.VL_BC_ICMS > 0 and x.VL_BC_ICMS < x.VL_OPR, x.VL_OPR - x.VL_BC_ICMS, 0)),
+               0, ''
+        from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, 0, 0, 1) x
+        where x.CUPOM_CANCELADO = 'N'
+        group by 1, 2, 3, 4
+        order by 1, 2, 3, 4
+        into :ID_CPFISCAL, :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
+             :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI, :COD_OBS
     do
         suspend;
 end^
@@ -937,12 +1250,9 @@ begin
     if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_CUPOMSAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
     begin
         select coalesce(sum(x.VL_ICMS), 0)
-        from TBCUPOMFISCAL c, SP_SPED_FISCAL_ITENS_CUPOM(c.CUF_IDCPFISCAL) x
-        where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
-          and coalesce(c.CUF_CANCELADO, 'N') = 'N'
-          and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
-            or (coalesce(:PAR_CUPOMSAT, 0) = 1 and c.DFE_MODELO = 59)
-            or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
+        from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, :PAR_CUPOM, :PAR_CUPOMSAT,
+                                         :PAR_NFCE) x
+        where x.CUPOM_CANCELADO = 'N'
         into :V;
         VL_TOT_DEBITOS = VL_TOT_DEBITOS + V;
     end

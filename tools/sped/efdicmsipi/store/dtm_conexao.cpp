@@ -53,6 +53,10 @@ constexpr ConsultaEfd kConsultas[] = {
     {"qrRegC100_A1", "select * from SP_SPED_FISCAL_REG_C100_A1(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC170", "select * from SP_SPED_FISCAL_REG_C170(:ID_NF, :ID_SERIE, :ID_TIPO)"},
     {"qrRegC170_A1", "select * from SP_SPED_FISCAL_REG_C170_A1(:ID_NFENTRADA)"},
+    {"qrRegC170Periodo", "select * from SP_SPED_FISCAL_PERIODO_C170(:DT_INICIAL, :DT_FINAL)"},
+    {"qrRegC190Periodo",
+     "select * from SP_SPED_FISCAL_PERIODO_C190(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
+     ":PAR_NFSAIDA)"},
     {"qrRegC190",
      "select CST_ICMS, CFOP, ALIQ_ICMS, sum(VL_OPR) as VL_OPR, sum(VL_BC_ICMS) as VL_BC_ICMS, "
      "sum(VL_ICMS) as VL_ICMS, sum(VL_BC_ICMS_ST) as VL_BC_ICMS_ST, sum(VL_ICMS_ST) as "
@@ -67,6 +71,8 @@ constexpr ConsultaEfd kConsultas[] = {
      "sum(VL_COFINS) as VL_COFINS from SP_SPED_FISCAL_REG_C100_NFCE(:DT_INICIAL, :DT_FINAL) "
      "group by ID_CPFISCAL, ID_ECF, COD_SIT, NUM_DOC, CHV_NFCE, SER_NFCE, DT_DOC, DT_E_S"},
     {"qryRegC190_NFCE", "select * from SP_SPED_FISCAL_REG_C190_NFCE(:PAR_IDCPFISCAL)"},
+    {"qryRegC190_NFCEPeriodo",
+     "select * from SP_SPED_FISCAL_PERIODO_C190NFCE(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC400", "select * from SP_SPED_FISCAL_REG_C400(:DATAINI, :DATAFIM)"},
     {"qrRegC405",
      "select * from SP_SPED_FISCAL_REG_C405(:IDECF, :DATAINI, :DATAFIM) order by DT_DOC"},

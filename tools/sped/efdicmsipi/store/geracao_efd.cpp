@@ -622,6 +622,16 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
     const int total = dm_.Contar(QStringLiteral("qrRegC100"), p);
     Query& q = dm_.Abrir(QStringLiteral("qrRegC100"), p);
     const Linha l(q);
+    // The lines and analytic rows of the whole period are read beside the notes, in the
+    // notes' order: each note takes the rows at the head of the reading that carry its key.
+    // One reading of the period costs far less than one procedure call per note.
+    const bool comItens = o_.entradas && o_.perfil != 2;
+    Query* itens = comItens ? &dm_.Abrir(QStringLiteral("qrRegC170Periodo"),
+                                         {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                          {QStringLiteral("DT_FINAL"), o_.dataFinal}})
+                            : nullptr;
+    Query& a = dm_.Abrir(QStringLiteral("qrRegC190Periodo"), p);
+    const Linha la(a);
     int documentos = 0;
     for (int n = 1; !q.Eof(); q.Next(), ++n) {
         Item(QStringLiteral("Nota Fiscal..."), total, n);
@@ -670,17 +680,14 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
         r.NUM_DOC = l.T("NUM_DOC");
         r.DT_DOC = l.D("DT_DOC");
         r.DT_E_S = l.D("DT_E_S");
-        if (regular) {
-            const int id = l.I("ID");
-            // Items only for third parties' incoming notes, and not with profile C.
-            if (operacao == QLatin1String("0") && l.T("IND_EMIT") == QLatin1String("1") &&
-                o_.perfil != 2) {
-                Query& i = dm_.Abrir(QStringLiteral("qrRegC170"),
-                                     {{QStringLiteral("ID_NF"), id},
-                                      {QStringLiteral("ID_SERIE"), QString()},
-                                      {QStringLiteral("ID_TIPO"), QStringLiteral("X")}});
-                const Linha li(i);
-                for (int k = 1; !i.Eof(); i.Next(), ++k) {
+        const int id = l.I("ID");
+        // Items only for third parties' incoming notes, and not with profile C.
+        if (itens != nullptr && operacao == QLatin1String("0")) {
+            Query& i = *itens;
+            const Linha li(i);
+            const bool listar = regular && l.T("IND_EMIT") == QLatin1String("1");
+            for (int k = 1; !i.Eof() && li.I("ID_NF") == id; i.Next(), ++k) {
+                if (listar) {
                     Item(QStringLiteral("Itens da NF..."), 0, k);
                     TRegistroC170& it = *c.RegistroC170New();
                     it.NUM_ITEM = li.S("NUM_ITEM");
@@ -724,21 +731,18 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
                     it.VL_COFINS = li.M("VL_COFINS");
                     it.COD_CTA = li.T("COD_CTA");
                 }
-                i.Close();
             }
-            // The analytic rows by the note's operation.
-            const int op = Inteiro(l.S("IND_OPER"));
-            if (op >= 0 && op <= 2) {
-                const int serieAnalitico =
-                    op == 0 ? serie : InteiroOuZero(SoDigitos(l.T("IDSERIE")));
-                Query& a = dm_.Abrir(QStringLiteral("qrRegC190"),
-                                     {{QStringLiteral("PAR_IDNF"), id},
-                                      {QStringLiteral("PAR_SERIE"), serieAnalitico},
-                                      {QStringLiteral("PAR_ENTRADAS"), Flag(op == 0)},
-                                      {QStringLiteral("PAR_ENTRADAS_PROPRIA"), Flag(op == 2)},
-                                      {QStringLiteral("PAR_SAIDAS"), Flag(op == 1)}});
-                const Linha la(a);
-                for (; !a.Eof(); a.Next()) {
+        }
+        // The analytic rows by the note's operation: suppliers' notes by entry, the
+        // company's by series and number.
+        const int op = Inteiro(l.S("IND_OPER"));
+        if (op >= 0 && op <= 2) {
+            const auto daNota = [&] {
+                return !a.Eof() && la.T("IND_OPER") == operacao && la.I("ID_NF") == id &&
+                       (op == 0 || la.I("SERIE") == serie);
+            };
+            for (; daNota(); a.Next()) {
+                if (regular) {
                     TRegistroC190& r190 = *c.RegistroC190New();
                     r190.CST_ICMS = la.S("CST_ICMS");
                     r190.CFOP = la.S("CFOP");
@@ -756,12 +760,15 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
                         r190.VL_IPI = la.M("VL_IPI");
                     }
                 }
-                a.Close();
             }
         }
         Passada(documentos);
     }
     q.Close();
+    if (itens != nullptr) {
+        itens->Close();
+    }
+    a.Close();
     return documentos;
 }
 
@@ -778,6 +785,10 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
     const int total = dm_.Contar(QStringLiteral("qryRegC100_NFCE"), p);
     Query& q = dm_.Abrir(QStringLiteral("qryRegC100_NFCE"), p);
     const Linha l(q);
+    // The analytic rows of the whole period, by coupon as the coupons come: each coupon takes
+    // the rows at the head of the reading that carry its id.
+    Query& a = dm_.Abrir(QStringLiteral("qryRegC190_NFCEPeriodo"), p);
+    const Linha la(a);
     int documentos = 0;
     for (int n = 1; !q.Eof(); q.Next(), ++n) {
         Item(QStringLiteral("NFCe..."), total, n);
@@ -802,10 +813,8 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
             r.VL_MERC = l.M("VL_MERC");
             r.VL_BC_ICMS = l.M("VL_BC_ICMS");
             r.VL_ICMS = l.M("VL_ICMS");
-            Query& a = dm_.Abrir(QStringLiteral("qryRegC190_NFCE"),
-                                 {{QStringLiteral("PAR_IDCPFISCAL"), l.I("ID_CPFISCAL")}});
-            const Linha la(a);
-            for (; !a.Eof(); a.Next()) {
+            const int id = l.I("ID_CPFISCAL");
+            for (; !a.Eof() && la.I("ID_CPFISCAL") == id; a.Next()) {
                 TRegistroC190& r190 = *c.RegistroC190New();
                 r190.CST_ICMS = la.S("CST_ICMS");
                 r190.CFOP = la.S("CFOP");
@@ -819,11 +828,11 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
                 r190.VL_IPI = la.M("VL_IPI");
                 r190.COD_OBS = la.S("COD_OBS");
             }
-            a.Close();
         }
         Passada(documentos);
     }
     q.Close();
+    a.Close();
     return documentos;
 }
 
