@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "purchasing/quotations/core/propostas_cotacao.h"
 
 namespace purchasing {
 
@@ -236,6 +237,23 @@ void CarregarProdutosCotacao(platform::db::MemoryTable& Tabela, const QString& D
                        "where B.PROD_ATIVO = 'S'\r\n"
                        "order by P.PROD_DESCRICAO"),
         {}, Definicao);
+    // What the product selector's list shows: code, description and stock.
+    if (Tabela.FieldIndex(QStringLiteral("PROD_LISTA")) < 0) {
+        platform::db::MemoryField lista;
+        lista.name = QStringLiteral("PROD_LISTA");
+        Tabela.AddField(lista);
+    }
+    for (int n = 0; n < Tabela.RecordCount(); ++n) {
+        Tabela.MoveTo(n);
+        Tabela.SetValue(QStringLiteral("PROD_LISTA"),
+                        QStringLiteral("%1 - %2 (%3)")
+                            .arg(Tabela.Value(QStringLiteral("PROD_IDPRODUTO")).toInt(), 6, 10,
+                                 QLatin1Char('0'))
+                            .arg(Tabela.Value(QStringLiteral("PROD_DESCRICAO")).toString(),
+                                 FormatarQuantidadeCotacao(NumeroCotacao(
+                                     Tabela.Value(QStringLiteral("PROD_QTESTOQUE"))))));
+    }
+    Tabela.First();
 }
 
 void CarregarTabelasApoioCotacao(platform::db::MemoryTable& Produtos,

@@ -40,7 +40,8 @@ void CarregarRascunhoCotacao(int Codigo, TRascunhoCotacao& Rascunho,
 // minimum in the product's unit, package 1, no remark.
 void ItensAbaixoDoMinimo(QList<TItemRascunhoCotacao>& Itens,
                          const QString& Definicao = framework::kDefinicaoConexao);
-// The active products (code, description, unit, stock) by description.
+// The active products (code, description, unit, stock, and PROD_LISTA: "code - description
+// (stock)" as the product selector lists them) by description.
 void CarregarProdutosCotacao(platform::db::MemoryTable& Tabela,
                              const QString& Definicao = framework::kDefinicaoConexao);
 void CarregarTabelasApoioCotacao(platform::db::MemoryTable& Produtos,

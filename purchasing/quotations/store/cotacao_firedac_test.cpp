@@ -220,6 +220,9 @@ TEST_F(CotacaoFireDACTest, LookupsAndTheProductsUnderMinimumStock) {
     EXPECT_EQ(unidades.RecordCount(), 2);
     ASSERT_TRUE(produtos.Locate({"PROD_IDPRODUTO"}, {20}));
     EXPECT_EQ(produtos.Value("PROD_QTESTOQUE").value<Currency>(), M("3").value<Currency>());
+    // The selector's list text: code, description and stock.
+    EXPECT_EQ(produtos.Value("PROD_LISTA").toString(),
+              "000020 - " + produtos.Value("PROD_DESCRICAO").toString() + " (3)");
     EXPECT_FALSE(produtos.Locate({"PROD_IDPRODUTO"}, {22}));
     produtos.First();
     EXPECT_EQ(produtos.Value("PROD_DESCRICAO").toString(), "ACUCAR 1KG");

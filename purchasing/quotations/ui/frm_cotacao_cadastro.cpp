@@ -4,10 +4,15 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "products/product/ui/fra_seletor_produto.h"
+#include "products/search/store/busca_produto.h"
 #include "purchasing/quotations/core/propostas_cotacao.h"
 #include "purchasing/quotations/store/cotacao_firedac.h"
 #include "registrations/registries/ui/editores_registro.h"
 
+#include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace purchasing {
@@ -73,13 +77,19 @@ TfrmCotacaoCadastroItem::TfrmCotacaoCadastroItem(QWidget* parent, const QString&
     setObjectName(QStringLiteral("frmCotacaoCadastroItem"));
     setWindowTitle(QString::fromUtf8("Item da cotação"));
     auto* grade = new QGridLayout(tbsDados);
-    SeletorProduto = new registrations::TLookupCodigo(tbsDados);
+    SeletorProduto = new products::TfraSeletorProduto(tbsDados);
     SeletorProduto->setObjectName(QStringLiteral("SeletorProduto"));
-    SeletorProduto->setMinimumWidth(420);
+    SeletorProduto->DefinirCamposLista(QStringLiteral("PROD_IDPRODUTO"),
+                                       QStringLiteral("PROD_LISTA"));
+    // A code or barcode may be typed; the description is searched anywhere in the text.
+    SeletorProduto->Combo->setEditable(true);
+    SeletorProduto->Combo->setInsertPolicy(QComboBox::NoInsert);
+    SeletorProduto->Combo->completer()->setFilterMode(Qt::MatchContains);
+    SeletorProduto->Combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     auto* rotulo = new QLabel(
         QString::fromUtf8("Código do Produto, Código de Barras ou Descrição do Produto *"),
         tbsDados);
-    rotulo->setBuddy(SeletorProduto);
+    rotulo->setBuddy(SeletorProduto->Combo);
     grade->addWidget(rotulo, 0, 0, 1, 4);
     grade->addWidget(SeletorProduto, 1, 0, 1, 4);
     ID_UNIDADE = new registrations::TLookupCodigo(tbsDados);
@@ -102,10 +112,14 @@ TfrmCotacaoCadastroItem::TfrmCotacaoCadastroItem(QWidget* parent, const QString&
     grade->addWidget(ro, 4, 0, 1, 4);
     grade->addWidget(OBSERVACAO, 5, 0, 1, 4);
     grade->setRowStretch(6, 1);
-    connect(SeletorProduto, &QComboBox::currentIndexChanged, this, [this] {
-        if (!FAtualizando)
-            ProdutoEscolhido();
-    });
+    platform::db::MemoryField produto;
+    produto.name = QStringLiteral("ID_PRODUTO");
+    produto.type = platform::db::FieldType::Integer;
+    DadosItem.AddField(produto);
+    DadosItem.Open();
+    DadosItem.Append({QVariant()});
+    connect(SeletorProduto->Combo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { ProdutoDigitado(); });
 }
 
 void TfrmCotacaoCadastroItem::Abrir(const TItemRascunhoCotacao& Item,
@@ -113,14 +127,6 @@ void TfrmCotacaoCadastroItem::Abrir(const TItemRascunhoCotacao& Item,
                                     const platform::db::MemoryTable& Unidades) {
     FAtualizando = true;
     Produtos = ProdutosLista;
-    SeletorProduto->Carregar(ComoLookup(Produtos, "PROD_IDPRODUTO", [this](int n) {
-        return QStringLiteral("%1 - %2 (%3)")
-            .arg(Produtos.ValueAt(n, Campo(Produtos, "PROD_IDPRODUTO")).toInt(), 6, 10,
-                 QLatin1Char('0'))
-            .arg(Produtos.ValueAt(n, Campo(Produtos, "PROD_DESCRICAO")).toString(),
-                 FormatarQuantidadeCotacao(
-                     NumeroCotacao(Produtos.ValueAt(n, Campo(Produtos, "PROD_QTESTOQUE")))));
-    }));
     ID_UNIDADE->Carregar(ComoLookup(Unidades, "UNI_IDUNIDADE", [&Unidades](int n) {
         return Unidades.ValueAt(n, Campo(Unidades, "UNI_IDUNIDADE")).toString().trimmed() +
                QStringLiteral(" - ") +
@@ -128,7 +134,16 @@ void TfrmCotacaoCadastroItem::Abrir(const TItemRascunhoCotacao& Item,
     }));
     FProdutoOriginal = Item.ProdutoOriginal;
     FProduto = Item.Produto;
-    SeletorProduto->Selecionar(Item.Produto > 0 ? QVariant(Item.Produto) : QVariant());
+    DadosItem.SetValue(QStringLiteral("ID_PRODUTO"),
+                       Item.Produto > 0 ? QVariant(Item.Produto) : QVariant());
+    SeletorProduto->ConfigurarCatalogo(
+        &DadosItem, QStringLiteral("ID_PRODUTO"), &Produtos,
+        [this](QObject*) { CarregarProdutosCotacao(Produtos, FDefinicao); },
+        [this](QObject*) {
+            if (!FAtualizando)
+                ProdutoEscolhido();
+        });
+    ExibirProduto();
     ID_UNIDADE->Selecionar(Item.Unidade);
     QT_PEDIDA->setValue(Item.Quantidade.ToDouble());
     QT_EMBALAGEM->setValue(Item.Embalagem.ToDouble());
@@ -137,8 +152,17 @@ void TfrmCotacaoCadastroItem::Abrir(const TItemRascunhoCotacao& Item,
     FAtualizando = false;
 }
 
+void TfrmCotacaoCadastroItem::ExibirProduto() {
+    const bool antes = FAtualizando;
+    FAtualizando = true;
+    SeletorProduto->AtualizarExibicao();
+    SeletorProduto->Combo->setEditText(
+        SeletorProduto->Combo->itemText(SeletorProduto->Combo->currentIndex()));
+    FAtualizando = antes;
+}
+
 void TfrmCotacaoCadastroItem::ProdutoEscolhido() {
-    const int codigo = SeletorProduto->CodigoInteiro();
+    const int codigo = SeletorProduto->CodigoAtual();
     if (codigo <= 0 || codigo == FProduto)
         return;
     const int linha = Produtos.Find({QStringLiteral("PROD_IDPRODUTO")}, {codigo});
@@ -146,12 +170,49 @@ void TfrmCotacaoCadastroItem::ProdutoEscolhido() {
         return;
     FProduto = codigo;
     ID_UNIDADE->Selecionar(Produtos.ValueAt(linha, Campo(Produtos, "PROD_IDUNIDADE")));
+    ExibirMensagem(QString());
+}
+
+void TfrmCotacaoCadastroItem::ProdutoDigitado() {
+    if (FAtualizando)
+        return;
+    const QString texto = SeletorProduto->Combo->currentText().trimmed();
+    // The shown text of the current product is no new text.
+    if (texto.isEmpty() ||
+        (SeletorProduto->Combo->currentIndex() >= 0 &&
+         texto == SeletorProduto->Combo->itemText(SeletorProduto->Combo->currentIndex())))
+        return;
+    // A description picked from the list.
+    int codigo = 0;
+    const int indice = SeletorProduto->Combo->findText(texto, Qt::MatchFixedString);
+    if (indice >= 0) {
+        codigo = SeletorProduto->Combo->itemData(indice).toInt();
+    } else {
+        // The product's code or one of its barcodes, among the active products.
+        products::TCriteriosBuscaProduto criterios;
+        criterios.CodigoOuBarras = texto;
+        criterios.SomenteAtivos = true;
+        for (const products::TProdutoBusca& p :
+             products::TConsultaBuscaProdutoFireDAC(FDefinicao).Buscar(criterios))
+            if (Produtos.Find({QStringLiteral("PROD_IDPRODUTO")}, {p.Codigo}) >= 0) {
+                codigo = p.Codigo;
+                break;
+            }
+    }
+    if (codigo <= 0) {
+        ExibirProduto();
+        ExibirMensagem(products::kProdutoIndisponivelItem);
+        return;
+    }
+    DadosItem.SetValue(QStringLiteral("ID_PRODUTO"), codigo);
+    ExibirProduto();
+    ProdutoEscolhido();
 }
 
 TItemRascunhoCotacao TfrmCotacaoCadastroItem::Ler() const {
     TItemRascunhoCotacao i;
     i.ProdutoOriginal = FProdutoOriginal;
-    i.Produto = SeletorProduto->CodigoInteiro();
+    i.Produto = SeletorProduto->CodigoAtual();
     i.Unidade = ID_UNIDADE->Codigo().toString().trimmed();
     i.Quantidade = ParaMoeda(QT_PEDIDA->value());
     i.Embalagem = ParaMoeda(QT_EMBALAGEM->value());
@@ -162,23 +223,9 @@ TItemRascunhoCotacao TfrmCotacaoCadastroItem::Ler() const {
     return i;
 }
 
-void TfrmCotacaoCadastroItem::CarregarProdutos() {
-    const int atual = SeletorProduto->CodigoInteiro();
-    CarregarProdutosCotacao(Produtos, FDefinicao);
-    FAtualizando = true;
-    SeletorProduto->Carregar(ComoLookup(Produtos, "PROD_IDPRODUTO", [this](int n) {
-        return QStringLiteral("%1 - %2")
-            .arg(Produtos.ValueAt(n, Campo(Produtos, "PROD_IDPRODUTO")).toInt(), 6, 10,
-                 QLatin1Char('0'))
-            .arg(Produtos.ValueAt(n, Campo(Produtos, "PROD_DESCRICAO")).toString());
-    }));
-    SeletorProduto->Selecionar(atual > 0 ? QVariant(atual) : QVariant());
-    FAtualizando = false;
-}
-
 void TfrmCotacaoCadastroItem::AtualizarAoAtivarAba() {
     try {
-        CarregarProdutos();
+        SeletorProduto->AtualizarLista();
     } catch (const std::exception& e) {
         ExibirMensagem(msg::kAtualizarProdutos + platform::db::ErrorText(e));
     }
@@ -238,17 +285,33 @@ TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definic
         QString::fromUtf8("Inclui na cotação os produtos conforme o estoque mínimo."));
     botoes->addStretch(1);
     li->addLayout(botoes);
-    gridItens = new QTableWidget(0, 4, itens);
+    const auto campo = [this](const char* nome, platform::db::FieldType tipo) {
+        platform::db::MemoryField f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        Itens.AddField(f);
+    };
+    campo("ID_PRODUTO", platform::db::FieldType::Integer);
+    campo("PROD_DESCRICAO", platform::db::FieldType::VarChar);
+    campo("QT_PEDIDA", platform::db::FieldType::Numeric);
+    campo("ID_UNIDADE", platform::db::FieldType::VarChar);
+    campo("QT_EMBALAGEM", platform::db::FieldType::Numeric);
+    Itens.Open();
+    gridItens = new platform::ui::TGradeDados(Itens, itens);
     gridItens->setObjectName(QStringLiteral("gridItens"));
-    gridItens->setHorizontalHeaderLabels({QString::fromUtf8("Descrição do Produto"),
-                                          QStringLiteral("Quantidade"), QStringLiteral("Unidade"),
-                                          QStringLiteral("Embalagem")});
-    gridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridItens->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridItens->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    gridItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    gridItens->horizontalHeader()->setMinimumSectionSize(80);
+    // The quantities as "0.###" shows them; sorted by value.
+    gridItens->Modelo()->DefinirTextoCampo([this](int, int Indice, const QVariant& Valor) {
+        if (Indice == Itens.FieldIndex(QStringLiteral("QT_PEDIDA")) ||
+            Indice == Itens.FieldIndex(QStringLiteral("QT_EMBALAGEM")))
+            return Quantia(Valor.value<Currency>());
+        return QString();
+    });
+    gridItens->DefinirColunas(
+        {{QStringLiteral("PROD_DESCRICAO"), QString::fromUtf8("Descrição do Produto"), 300},
+         {QStringLiteral("QT_PEDIDA"), QStringLiteral("Quantidade"), 100},
+         {QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), 80},
+         {QStringLiteral("QT_EMBALAGEM"), QStringLiteral("Embalagem"), 100}});
+    gridItens->Visao()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     gridItens->setMinimumSize(600, 160);
     li->addWidget(gridItens);
     corpo->addWidget(itens, 1);
@@ -275,8 +338,13 @@ TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definic
             [=, this] { executar([this] { btItemDeleteClick(); }); });
     connect(btItemImportar, &QPushButton::clicked, this,
             [=, this] { executar([this] { btItemImportarClick(); }); });
-    connect(gridItens, &QTableWidget::itemDoubleClicked, this,
+    connect(gridItens, &platform::ui::TGradeDados::duploClique, this,
             [=, this] { executar([this] { btItemAlterarClick(); }); });
+    connect(gridItens, &platform::ui::TGradeDados::registroFocado, this, [this] {
+        const bool linha = ItemAtual() >= 0;
+        btItemAlterar->setEnabled(linha);
+        btItemDelete->setEnabled(linha);
+    });
     ConfigurarAcoes([this] { SalvarRascunho(); }, [this] { close(); });
 }
 
@@ -298,28 +366,29 @@ void TfrmCotacaoCadastro::Abrir(int Codigo) {
     AtualizarItens();
 }
 
+int TfrmCotacaoCadastro::ItemAtual() const {
+    const int n = Itens.Active() ? Itens.RecNo() : -1;
+    return n >= 0 && n < FRascunho.Itens.size() ? n : -1;
+}
+
 void TfrmCotacaoCadastro::AtualizarItens() {
-    const int atual = gridItens->currentRow();
-    gridItens->setRowCount(0);
+    // The grid's rows are the draft's items in order: a row's table position is the item's
+    // index whatever order the grid shows them in.
+    const int atual = Itens.RecNo();
+    Itens.Close();
+    Itens.Open();
     for (const TItemRascunhoCotacao& i : FRascunho.Itens) {
-        const int linha = gridItens->rowCount();
-        gridItens->insertRow(linha);
         const int p = Produtos.Find({QStringLiteral("PROD_IDPRODUTO")}, {i.Produto});
-        const QString descricao =
-            p >= 0 ? Produtos.ValueAt(p, Campo(Produtos, "PROD_DESCRICAO")).toString()
-                   : QString::number(i.Produto);
-        const QString textos[] = {descricao, Quantia(i.Quantidade), i.Unidade,
-                                  Quantia(i.Embalagem)};
-        for (int c = 0; c < 4; ++c) {
-            auto* celula = new QTableWidgetItem(textos[c]);
-            if (c == 1 || c == 3)
-                celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            gridItens->setItem(linha, c, celula);
-        }
+        Itens.Append({i.Produto,
+                      p >= 0 ? Produtos.ValueAt(p, Campo(Produtos, "PROD_DESCRICAO")).toString()
+                             : QString::number(i.Produto),
+                      QVariant::fromValue(i.Quantidade), i.Unidade,
+                      QVariant::fromValue(i.Embalagem)});
     }
-    if (gridItens->rowCount() > 0)
-        gridItens->setCurrentCell(atual >= 0 && atual < gridItens->rowCount() ? atual : 0, 0);
-    const bool linha = gridItens->currentRow() >= 0;
+    if (!Itens.MoveTo(atual))
+        Itens.First();
+    gridItens->Recarregar();
+    const bool linha = ItemAtual() >= 0;
     btItemAlterar->setEnabled(linha);
     btItemDelete->setEnabled(linha);
 }
@@ -370,8 +439,10 @@ void TfrmCotacaoCadastro::ConfirmarItem() {
     else
         FRascunho.Itens[FIndiceEdicao] = item;
     AtualizarItens();
-    if (FIndiceEdicao < 0)
-        gridItens->setCurrentCell(gridItens->rowCount() - 1, 0);
+    if (FIndiceEdicao < 0) {
+        Itens.MoveTo(Itens.RecordCount() - 1);
+        gridItens->Recarregar();
+    }
     FecharEditorItem();
 }
 
@@ -393,15 +464,15 @@ void TfrmCotacaoCadastro::btItemNovoClick() {
 }
 
 void TfrmCotacaoCadastro::btItemAlterarClick() {
-    const int linha = gridItens->currentRow();
-    if (linha < 0 || linha >= FRascunho.Itens.size())
+    const int linha = ItemAtual();
+    if (linha < 0)
         return;
     AbrirEditorItem(linha);
 }
 
 void TfrmCotacaoCadastro::btItemDeleteClick() {
-    const int linha = gridItens->currentRow();
-    if (linha < 0 || linha >= FRascunho.Itens.size())
+    const int linha = ItemAtual();
+    if (linha < 0)
         return;
     if (TMensagemControl::ShowConfirmacao(msg::kRemoverItem, framework::MB_DEFBUTTON2) !=
         framework::mrYes)

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace platform::ui {
 class TEditorData;
+class TGradeDados;
+}  // namespace platform::ui
+namespace products {
+class TfraSeletorProduto;
 }
 namespace registrations {
 class TLookupCodigo;
@@ -23,8 +27,9 @@ class TLookupCodigo;
 
 namespace purchasing {
 
-// "Item da cotação": one product of a quotation (picked among the active products, its unit
-// taken when it is chosen), the unit, the quantity, the package and the remark.
+// "Item da cotação": one product of a quotation (picked among the active products with the
+// products' selector, by description in the list or by code or barcode typed; its unit taken
+// when it is chosen), the unit, the quantity, the package and the remark.
 class TfrmCotacaoCadastroItem : public framework::TfrmBasicaCadastroAba {
     Q_OBJECT
 public:
@@ -38,17 +43,22 @@ public:
     // A product chosen in the picker: a known code other than the current one becomes the
     // item's product, with its unit.
     void ProdutoEscolhido();
+    // A code or barcode typed in the picker: the active product it names becomes the item's;
+    // an unknown text leaves the product as it was, with a note in the message line.
+    void ProdutoDigitado();
     void AtualizarAoAtivarAba() override;
 
-    registrations::TLookupCodigo* SeletorProduto = nullptr;
+    products::TfraSeletorProduto* SeletorProduto = nullptr;
     registrations::TLookupCodigo* ID_UNIDADE = nullptr;
     QDoubleSpinBox* QT_PEDIDA = nullptr;
     QDoubleSpinBox* QT_EMBALAGEM = nullptr;
     QLineEdit* OBSERVACAO = nullptr;
     platform::db::MemoryTable Produtos;
+    // The item's product (ID_PRODUTO), the selector's bound field.
+    platform::db::MemoryTable DadosItem;
 
 private:
-    void CarregarProdutos();
+    void ExibirProduto();
     QString FDefinicao;
     int FProdutoOriginal = 0;
     int FProduto = 0;
@@ -86,16 +96,19 @@ public:
     platform::ui::TEditorData* DT_CADASTRO = nullptr;
     QLineEdit* DESCRICAO = nullptr;
     QPlainTextEdit* OBSERVACAO = nullptr;
-    QTableWidget* gridItens = nullptr;
+    platform::ui::TGradeDados* gridItens = nullptr;
     QPushButton* btItemNovo = nullptr;
     QPushButton* btItemAlterar = nullptr;
     QPushButton* btItemDelete = nullptr;
     QPushButton* btItemImportar = nullptr;
     QWidget* pnEditorItem = nullptr;
     platform::db::MemoryTable Produtos, Unidades;
+    // The grid's rows: one per item of the draft, in the draft's order.
+    platform::db::MemoryTable Itens;
 
 private:
     void AtualizarItens();
+    int ItemAtual() const;
     void AbrirEditorItem(int Indice);
     void LerCabecalho();
     QString FDefinicao;

@@ -3,11 +3,14 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
+#include "platform/ui/grade_dados.h"
 #include "purchasing/quotations/store/propostas_firedac.h"
-#include "registrations/registries/ui/editores_registro.h"
+#include "purchasing/quotations/ui/grade_editavel_cotacao.h"
+#include "registrations/suppliers/ui/frm_fornecedor_busca.h"
 #include "registrations/suppliers/ui/frm_fornecedor_manutencao.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -65,9 +69,8 @@ TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
     setObjectName(QStringLiteral("frmCotacaoDigitacaoFornecedor"));
     setWindowTitle(QString::fromUtf8("Fornecedor da Cotação"));
     auto* grade = new QGridLayout(tbsDados);
-    SeletorFornecedor = new registrations::TLookupCodigo(tbsDados);
+    SeletorFornecedor = new registrations::TfraSeletorFornecedor(tbsDados);
     SeletorFornecedor->setObjectName(QStringLiteral("SeletorFornecedor"));
-    SeletorFornecedor->setMinimumWidth(420);
     PRAZO_ENTREGA = new QLineEdit(tbsDados);
     PRAZO_ENTREGA->setObjectName(QStringLiteral("PRAZO_ENTREGA"));
     PRAZO_ENTREGA->setMaxLength(100);
@@ -91,50 +94,43 @@ TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
     QWidget* editores[] = {SeletorFornecedor, PRAZO_ENTREGA, PRAZO_PAGAMENTO, OBSERVACAO};
     for (int n = 0; n < 4; ++n) {
         auto* r = new QLabel(QString::fromUtf8(rotulos[n]), tbsDados);
-        r->setBuddy(editores[n]);
+        r->setBuddy(n == 0 ? static_cast<QWidget*>(SeletorFornecedor->Combo) : editores[n]);
         grade->addWidget(r, 2 * n, 0);
         grade->addWidget(editores[n], 2 * n + 1, 0);
     }
     grade->addWidget(PREFERENCIAL, 8, 0);
     grade->setRowStretch(9, 1);
-    connect(SeletorFornecedor, &QComboBox::currentIndexChanged, this, [this] {
-        if (!FCarregando)
-            FornecedorEscolhido();
-    });
-}
-
-void TfrmCotacaoDigitacaoFornecedor::RecarregarLista(const platform::db::MemoryTable& Lista) {
-    const bool antes = FCarregando;
-    FCarregando = true;
-    const QVariant atual = SeletorFornecedor->Codigo();
-    Cadastro = Lista;
-    platform::db::MemoryTable lookup;
-    platform::db::MemoryField c;
-    c.name = QStringLiteral("CODIGO");
-    lookup.AddField(c);
-    c.name = QStringLiteral("DESCRICAO");
-    lookup.AddField(c);
-    lookup.Open();
-    for (int n = 0; n < Cadastro.RecordCount(); ++n)
-        lookup.Append(
-            {Valor(Cadastro, n, "FOR_IDFORNECEDOR"),
-             QStringLiteral("%1 - %2")
-                 .arg(Valor(Cadastro, n, "FOR_IDFORNECEDOR").toInt(), 6, 10, QLatin1Char('0'))
-                 .arg(Valor(Cadastro, n, "FOR_RAZAOSOCIAL").toString())});
-    SeletorFornecedor->Carregar(lookup);
-    SeletorFornecedor->Selecionar(atual);
-    FCarregando = antes;
+    platform::db::MemoryField codigo;
+    codigo.name = QStringLiteral("ID_FORNECEDOR");
+    codigo.type = platform::db::FieldType::Integer;
+    DadosFornecedor.AddField(codigo);
+    DadosFornecedor.Open();
+    DadosFornecedor.Append({QVariant()});
 }
 
 void TfrmCotacaoDigitacaoFornecedor::Abrir(const TFornecedorCotacao& Fornecedor,
-                                           const platform::db::MemoryTable& Lista,
+                                           platform::db::MemoryTable* Cadastro,
                                            std::function<void()> Recarregar) {
     FCarregando = true;
+    FCadastro = Cadastro;
     FRecarregar = std::move(Recarregar);
-    RecarregarLista(Lista);
     FCodigoFornecedor = Fornecedor.Codigo;
-    SeletorFornecedor->Selecionar(Fornecedor.Codigo > 0 ? QVariant(Fornecedor.Codigo) : QVariant());
-    SeletorFornecedor->setEnabled(Fornecedor.Codigo == 0);
+    DadosFornecedor.SetValue(QStringLiteral("ID_FORNECEDOR"),
+                             Fornecedor.Codigo > 0 ? QVariant(Fornecedor.Codigo) : QVariant());
+    SeletorFornecedor->ConfigurarCatalogo(
+        &DadosFornecedor, QStringLiteral("ID_FORNECEDOR"), FCadastro,
+        [this](QObject*) {
+            if (FRecarregar)
+                FRecarregar();
+        },
+        [this](QObject*) {
+            if (!FCarregando)
+                FornecedorEscolhido();
+        });
+    // A supplier already in the quotation stays the one it is.
+    const bool novo = Fornecedor.Codigo == 0;
+    SeletorFornecedor->SetSomenteLeitura(!novo);
+    SeletorFornecedor->btBuscar->setEnabled(novo);
     PRAZO_ENTREGA->setText(Fornecedor.PrazoEntrega);
     PRAZO_PAGAMENTO->setText(Fornecedor.PrazoPagamento);
     OBSERVACAO->setPlainText(Fornecedor.Observacao);
@@ -144,20 +140,20 @@ void TfrmCotacaoDigitacaoFornecedor::Abrir(const TFornecedorCotacao& Fornecedor,
 }
 
 void TfrmCotacaoDigitacaoFornecedor::FornecedorEscolhido() {
-    const int codigo = SeletorFornecedor->CodigoInteiro();
-    if (codigo <= 0 || codigo == FCodigoFornecedor)
+    const int codigo = SeletorFornecedor->CodigoAtual();
+    if (codigo <= 0 || codigo == FCodigoFornecedor || !FCadastro)
         return;
-    const int linha = Cadastro.Find({QStringLiteral("FOR_IDFORNECEDOR")}, {codigo});
+    const int linha = FCadastro->Find({QStringLiteral("FOR_IDFORNECEDOR")}, {codigo});
     if (linha < 0)
         return;
     FCodigoFornecedor = codigo;
-    PRAZO_ENTREGA->setText(Valor(Cadastro, linha, "FOR_PRAZOENTREGA").toString());
-    PRAZO_PAGAMENTO->setText(Valor(Cadastro, linha, "FOR_PRAZOPAGAMENTO").toString());
+    PRAZO_ENTREGA->setText(Valor(*FCadastro, linha, "FOR_PRAZOENTREGA").toString());
+    PRAZO_PAGAMENTO->setText(Valor(*FCadastro, linha, "FOR_PRAZOPAGAMENTO").toString());
 }
 
 TFornecedorCotacao TfrmCotacaoDigitacaoFornecedor::Ler() const {
     TFornecedorCotacao f;
-    f.Codigo = SeletorFornecedor->CodigoInteiro();
+    f.Codigo = SeletorFornecedor->CodigoAtual();
     f.Preferencial = PREFERENCIAL->isChecked();
     f.PrazoEntrega = PRAZO_ENTREGA->text();
     f.PrazoPagamento = PRAZO_PAGAMENTO->text();
@@ -166,8 +162,7 @@ TFornecedorCotacao TfrmCotacaoDigitacaoFornecedor::Ler() const {
 }
 
 void TfrmCotacaoDigitacaoFornecedor::AtualizarAoAtivarAba() {
-    if (FRecarregar)
-        FRecarregar();
+    SeletorFornecedor->AtualizarLista();
 }
 
 // ---- Typing tab ----
@@ -194,15 +189,20 @@ TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Defin
     btnFornecedorExcluir = botao("btnFornecedorExcluir", "Remover fornecedor");
     botoes->addStretch(1);
     lf->addLayout(botoes);
-    gridFornecedores = new QTableWidget(0, 4, gbFornecedores);
+    // The supplier's name is looked up in the register (NOME, filled on loading).
+    platform::db::MemoryField nome;
+    nome.name = QStringLiteral("NOME");
+    Fornecedores.AddField(nome);
+    Fornecedores.Open();
+    gridFornecedores = new platform::ui::TGradeDados(Fornecedores, gbFornecedores);
     gridFornecedores->setObjectName(QStringLiteral("gridFornecedores"));
-    gridFornecedores->setHorizontalHeaderLabels(
-        {QStringLiteral("Preferen."), QStringLiteral("Fornecedor"),
-         QStringLiteral("Prazo de entrega"), QStringLiteral("Prazo de pagamento")});
-    gridFornecedores->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridFornecedores->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridFornecedores->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridFornecedores->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    gridFornecedores->DefinirColunas(
+        {{QStringLiteral("PREFERENCIAL"), QStringLiteral("Preferen."), 70},
+         {QStringLiteral("NOME"), QStringLiteral("Fornecedor"), 320},
+         {QStringLiteral("PRAZO_ENTREGA"), QStringLiteral("Prazo de entrega"), 160},
+         {QStringLiteral("PRAZO_PAGAMENTO"), QStringLiteral("Prazo de pagamento"), 160}});
+    gridFornecedores->Visao()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    gridFornecedores->Ordenar(1);
     gridFornecedores->setMinimumHeight(90);
     lf->addWidget(gridFornecedores);
     corpo->addWidget(gbFornecedores);
@@ -215,6 +215,7 @@ TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Defin
          QStringLiteral("Pedido"), QStringLiteral("Prefer."), QStringLiteral("Valor cotado")});
     gridPrecos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     gridPrecos->setMinimumHeight(120);
+    OrdenarPeloCabecalho(gridPrecos);
     lp->addWidget(gridPrecos);
     corpo->addWidget(gbPrecos, 1);
     raiz->addWidget(FDados, 1);
@@ -238,10 +239,12 @@ TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Defin
             [=, this] { executar([this] { btnFornecedorAlterarClick(); }); });
     connect(btnFornecedorExcluir, &QPushButton::clicked, this,
             [=, this] { executar([this] { btnFornecedorExcluirClick(); }); });
-    connect(gridFornecedores, &QTableWidget::currentCellChanged, this, [this] {
+    connect(gridFornecedores, &platform::ui::TGradeDados::registroFocado, this, [this] {
         if (!FCarregando)
             FornecedorAtual();
     });
+    connect(gridFornecedores, &platform::ui::TGradeDados::duploClique, this,
+            [=, this] { executar([this] { btnFornecedorAlterarClick(); }); });
     connect(gridPrecos, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (FCarregando)
             return;
@@ -261,6 +264,7 @@ void TfrmCotacaoDigitacao::Abrir(int Codigo) {
     FCodigo = Codigo;
     CarregarPropostas(Codigo, Fornecedores, Precos, CadastroFornecedores, Produtos, FDefinicao);
     FVersaoFornecedores = registrations::VersaoListaFornecedores();
+    PreencherNomesFornecedores();
     for (int n = 0; n < Precos.RecordCount(); ++n) {
         const int p =
             Produtos.Find({QStringLiteral("ID_PRODUTO")}, {Valor(Precos, n, "ID_PRODUTO")});
@@ -287,47 +291,30 @@ QString TfrmCotacaoDigitacao::NomeFornecedor(int Codigo) const {
 }
 
 int TfrmCotacaoDigitacao::FornecedorSelecionado() const {
-    const int l = gridFornecedores->currentRow();
-    if (l < 0 || !gridFornecedores->item(l, 1))
+    if (!Fornecedores.Active() || Fornecedores.RecNo() < 0)
         return 0;
-    return gridFornecedores->item(l, 1)->data(Qt::UserRole).toInt();
+    return Fornecedores.Value(QStringLiteral("ID_FORNECEDOR")).toInt();
+}
+
+void TfrmCotacaoDigitacao::PreencherNomesFornecedores() {
+    for (int n = 0; n < Fornecedores.RecordCount(); ++n) {
+        Fornecedores.MoveTo(n);
+        Fornecedores.SetValue(QStringLiteral("NOME"),
+                              NomeFornecedor(Fornecedores.Value("ID_FORNECEDOR").toInt()));
+    }
 }
 
 void TfrmCotacaoDigitacao::ExibirFornecedores(int Fornecedor) {
     FCarregando = true;
-    QList<int> ordem;
-    for (int n = 0; n < Fornecedores.RecordCount(); ++n)
-        ordem.append(n);
-    // By name, as the grid sorts its supplier column.
-    std::sort(ordem.begin(), ordem.end(), [this](int a, int b) {
-        return QString::localeAwareCompare(
-                   NomeFornecedor(Valor(Fornecedores, a, "ID_FORNECEDOR").toInt()),
-                   NomeFornecedor(Valor(Fornecedores, b, "ID_FORNECEDOR").toInt())) < 0;
-    });
-    gridFornecedores->setRowCount(0);
-    int atual = ordem.isEmpty() ? -1 : 0;
-    for (int n : ordem) {
-        const int linha = gridFornecedores->rowCount();
-        const int codigo = Valor(Fornecedores, n, "ID_FORNECEDOR").toInt();
-        if (codigo == Fornecedor)
-            atual = linha;
-        gridFornecedores->insertRow(linha);
-        auto* pref = new QTableWidgetItem;
-        pref->setCheckState(Valor(Fornecedores, n, "PREFERENCIAL").toString() == QLatin1String("S")
-                                ? Qt::Checked
-                                : Qt::Unchecked);
-        pref->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        gridFornecedores->setItem(linha, 0, pref);
-        auto* nome = new QTableWidgetItem(NomeFornecedor(codigo));
-        nome->setData(Qt::UserRole, codigo);
-        gridFornecedores->setItem(linha, 1, nome);
-        gridFornecedores->setItem(
-            linha, 2, new QTableWidgetItem(Valor(Fornecedores, n, "PRAZO_ENTREGA").toString()));
-        gridFornecedores->setItem(
-            linha, 3, new QTableWidgetItem(Valor(Fornecedores, n, "PRAZO_PAGAMENTO").toString()));
-    }
-    if (atual >= 0)
-        gridFornecedores->setCurrentCell(atual, 1);
+    // The supplier asked for, else the first one the grid shows (by name unless the user
+    // sorted otherwise).
+    const int n =
+        Fornecedor > 0 ? Fornecedores.Find({QStringLiteral("ID_FORNECEDOR")}, {Fornecedor}) : -1;
+    gridFornecedores->Modelo()->Recarregar();
+    const int posicao = n >= 0 ? n : gridFornecedores->Modelo()->PosicaoRegistro(0);
+    if (posicao >= 0)
+        Fornecedores.MoveTo(posicao);
+    gridFornecedores->Recarregar();
     FCarregando = false;
     FornecedorAtual();
 }
@@ -344,53 +331,66 @@ void TfrmCotacaoDigitacao::FornecedorAtual() {
 void TfrmCotacaoDigitacao::ExibirPrecos() {
     FCarregando = true;
     gridPrecos->setRowCount(0);
-    FLinhasPrecos.clear();
     const int fornecedor = FornecedorSelecionado();
     for (int n = 0; fornecedor > 0 && n < Precos.RecordCount(); ++n) {
         if (Valor(Precos, n, "ID_FORNECEDOR").toInt() != fornecedor)
             continue;
         const int linha = gridPrecos->rowCount();
         gridPrecos->insertRow(linha);
-        FLinhasPrecos.append(n);
         const auto fixo = [](const QString& t) {
-            auto* c = new QTableWidgetItem(t);
+            auto* c = new TCelulaCotacao(t);
             c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             return c;
         };
         gridPrecos->setItem(linha, pDescricao, fixo(Valor(Precos, n, "PROD_DESCRICAO").toString()));
+        DefinirRegistroDaLinha(gridPrecos, linha, n);
         gridPrecos->setItem(linha, pReferencia,
                             fixo(Valor(Precos, n, "PROD_REFERENCIA").toString()));
-        gridPrecos->setItem(linha, pPedido, fixo(Valor(Precos, n, "CALC_EMBALAGEM").toString()));
-        auto* pref = new QTableWidgetItem;
+        // The order text sorts by the quantity asked.
+        const int produto =
+            Produtos.Find({QStringLiteral("ID_PRODUTO")}, {Valor(Precos, n, "ID_PRODUTO")});
+        auto* pedido = fixo(Valor(Precos, n, "CALC_EMBALAGEM").toString());
+        if (produto >= 0)
+            pedido->DefinirChave(NumeroCotacao(Valor(Produtos, produto, "QT_PEDIDA")));
+        gridPrecos->setItem(linha, pPedido, pedido);
+        auto* pref = new TCelulaCotacao(QString());
         pref->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        pref->setCheckState(Valor(Precos, n, "PREFERENCIAL").toString() == QLatin1String("S")
-                                ? Qt::Checked
-                                : Qt::Unchecked);
+        const bool preferencial = Valor(Precos, n, "PREFERENCIAL").toString() == QLatin1String("S");
+        pref->setCheckState(preferencial ? Qt::Checked : Qt::Unchecked);
+        pref->DefinirChave(preferencial ? 1.0 : 0.0);
         gridPrecos->setItem(linha, pPreferencial, pref);
-        auto* valor =
-            new QTableWidgetItem(Dinheiro(Valor(Precos, n, "VL_COTADO").value<Currency>()));
+        const Currency cotado = Valor(Precos, n, "VL_COTADO").value<Currency>();
+        auto* valor = new TCelulaCotacao(Dinheiro(cotado), cotado.ToDouble());
         valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gridPrecos->setItem(linha, pValor, valor);
     }
+    // The order the user chose by clicking a header stays for the next supplier.
+    const QHeaderView* cabecalho = gridPrecos->horizontalHeader();
+    if (cabecalho->isSortIndicatorShown())
+        gridPrecos->sortItems(cabecalho->sortIndicatorSection(), cabecalho->sortIndicatorOrder());
     if (gridPrecos->rowCount() > 0)
         gridPrecos->setCurrentCell(0, pValor);
     FCarregando = false;
 }
 
 void TfrmCotacaoDigitacao::DefinirPreco(int Linha, Currency ValorCotado, bool Preferencial) {
-    if (Linha < 0 || Linha >= FLinhasPrecos.size())
+    const int registro = RegistroDaLinha(gridPrecos, Linha);
+    if (registro < 0 || registro >= Precos.RecordCount())
         return;
     if (ValorCotado < Currency())
         ValorCotado = Currency();
-    Precos.MoveTo(FLinhasPrecos[Linha]);
+    Precos.MoveTo(registro);
     Precos.Edit();
     Precos.SetValue(QStringLiteral("VL_COTADO"), QVariant::fromValue(ValorCotado));
     Precos.SetValue(QStringLiteral("PREFERENCIAL"), SN(Preferencial));
     Precos.Post();
     FCarregando = true;
-    gridPrecos->item(Linha, pValor)->setText(Dinheiro(ValorCotado));
-    gridPrecos->item(Linha, pPreferencial)
-        ->setCheckState(Preferencial ? Qt::Checked : Qt::Unchecked);
+    auto* valor = static_cast<TCelulaCotacao*>(gridPrecos->item(Linha, pValor));
+    valor->setText(Dinheiro(ValorCotado));
+    valor->DefinirChave(ValorCotado.ToDouble());
+    auto* pref = static_cast<TCelulaCotacao*>(gridPrecos->item(Linha, pPreferencial));
+    pref->setCheckState(Preferencial ? Qt::Checked : Qt::Unchecked);
+    pref->DefinirChave(Preferencial ? 1.0 : 0.0);
     FCarregando = false;
 }
 
@@ -420,18 +420,11 @@ void TfrmCotacaoDigitacao::RecarregarCadastro() {
     FVersaoFornecedores = versao;
 }
 
-void TfrmCotacaoDigitacao::btnFornecedorNovoClick() {
-    if (FEditor)
-        return;
-    FIncluindo = true;
+void TfrmCotacaoDigitacao::AbrirEditorFornecedor(const TFornecedorCotacao& Fornecedor) {
     auto* editor = new TfrmCotacaoDigitacaoFornecedor(pnEditorFornecedor);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     editor->setWindowFlags(Qt::Widget);
-    editor->Abrir({}, CadastroFornecedores, [this] {
-        RecarregarCadastro();
-        if (FEditor)
-            FEditor->RecarregarLista(CadastroFornecedores);
-    });
+    editor->Abrir(Fornecedor, &CadastroFornecedores, [this] { RecarregarCadastro(); });
     editor->ConfigurarAcoes([this] { ConfirmarFornecedor(); },
                             [this] { FecharEditorFornecedor(); });
     FEditor = editor;
@@ -441,6 +434,13 @@ void TfrmCotacaoDigitacao::btnFornecedorNovoClick() {
     pnEditorFornecedor->show();
     editor->show();
     editor->FocarCampos();
+}
+
+void TfrmCotacaoDigitacao::btnFornecedorNovoClick() {
+    if (FEditor)
+        return;
+    FIncluindo = true;
+    AbrirEditorFornecedor({});
 }
 
 void TfrmCotacaoDigitacao::btnFornecedorAlterarClick() {
@@ -457,23 +457,7 @@ void TfrmCotacaoDigitacao::btnFornecedorAlterarClick() {
     f.PrazoEntrega = Valor(Fornecedores, n, "PRAZO_ENTREGA").toString();
     f.PrazoPagamento = Valor(Fornecedores, n, "PRAZO_PAGAMENTO").toString();
     f.Observacao = Valor(Fornecedores, n, "OBSERVACAO").toString();
-    auto* editor = new TfrmCotacaoDigitacaoFornecedor(pnEditorFornecedor);
-    editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    editor->setWindowFlags(Qt::Widget);
-    editor->Abrir(f, CadastroFornecedores, [this] {
-        RecarregarCadastro();
-        if (FEditor)
-            FEditor->RecarregarLista(CadastroFornecedores);
-    });
-    editor->ConfigurarAcoes([this] { ConfirmarFornecedor(); },
-                            [this] { FecharEditorFornecedor(); });
-    FEditor = editor;
-    FDados->hide();
-    pnBotton->hide();
-    pnEditorFornecedor->layout()->addWidget(editor);
-    pnEditorFornecedor->show();
-    editor->show();
-    editor->FocarCampos();
+    AbrirEditorFornecedor(f);
 }
 
 void TfrmCotacaoDigitacao::ConfirmarFornecedor() {
@@ -490,8 +474,13 @@ void TfrmCotacaoDigitacao::ConfirmarFornecedor() {
         return;
     }
     if (FIncluindo) {
-        Fornecedores.Append(
-            {f.Codigo, SN(f.Preferencial), f.PrazoEntrega, f.PrazoPagamento, f.Observacao});
+        Fornecedores.Append({});
+        Fornecedores.SetValue(QStringLiteral("ID_FORNECEDOR"), f.Codigo);
+        Fornecedores.SetValue(QStringLiteral("PREFERENCIAL"), SN(f.Preferencial));
+        Fornecedores.SetValue(QStringLiteral("PRAZO_ENTREGA"), f.PrazoEntrega);
+        Fornecedores.SetValue(QStringLiteral("PRAZO_PAGAMENTO"), f.PrazoPagamento);
+        Fornecedores.SetValue(QStringLiteral("OBSERVACAO"), f.Observacao);
+        Fornecedores.SetValue(QStringLiteral("NOME"), NomeFornecedor(f.Codigo));
         for (int n = 0; n < Produtos.RecordCount(); ++n)
             Precos.Append({f.Codigo, Valor(Produtos, n, "ID_PRODUTO"),
                            Valor(Produtos, n, "PROD_DESCRICAO"),
@@ -579,7 +568,9 @@ void TfrmCotacaoDigitacao::AtualizarAoAtivarAba() {
             FEditor->AtualizarAoAtivarAba();
         else if (registrations::VersaoListaFornecedores() != FVersaoFornecedores) {
             RecarregarCadastro();
-            ExibirFornecedores(FornecedorSelecionado());
+            const int atual = FornecedorSelecionado();
+            PreencherNomesFornecedores();
+            ExibirFornecedores(atual);
         }
     } catch (const std::exception& e) {
         ExibirMensagem(msg::kAtualizarFornecedores + platform::db::ErrorText(e));

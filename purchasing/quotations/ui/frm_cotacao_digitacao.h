@@ -15,34 +15,42 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace platform::ui {
+class TGradeDados;
+}
 namespace registrations {
-class TLookupCodigo;
+class TfraSeletorFornecedor;
 }
 
 namespace purchasing {
 
-// "Fornecedor da cotação": the supplier (picked only when new; picking copies its register's
-// delivery and payment terms), the terms, the remark and the preferred mark.
+// "Fornecedor da cotação": the supplier (picked only when new, with the register's supplier
+// selector over the host's register list; picking copies its register's delivery and payment
+// terms), the terms, the remark and the preferred mark.
 class TfrmCotacaoDigitacaoFornecedor : public framework::TfrmBasicaCadastroAba {
     Q_OBJECT
 public:
     explicit TfrmCotacaoDigitacaoFornecedor(QWidget* parent = nullptr);
-    void Abrir(const TFornecedorCotacao& Fornecedor, const platform::db::MemoryTable& Cadastro,
+    // Cadastro is the host's supplier-register list (it outlives the tab); Recarregar reloads
+    // it in place when the register's version moved.
+    void Abrir(const TFornecedorCotacao& Fornecedor, platform::db::MemoryTable* Cadastro,
                std::function<void()> Recarregar);
     TFornecedorCotacao Ler() const;
     // A supplier picked in the selector: its register's terms go into the two terms.
     void FornecedorEscolhido();
-    void RecarregarLista(const platform::db::MemoryTable& Cadastro);
+    // Reloads the selector's list when the supplier register changed; errors propagate.
     void AtualizarAoAtivarAba() override;
 
-    registrations::TLookupCodigo* SeletorFornecedor = nullptr;
+    registrations::TfraSeletorFornecedor* SeletorFornecedor = nullptr;
     QLineEdit* PRAZO_ENTREGA = nullptr;
     QLineEdit* PRAZO_PAGAMENTO = nullptr;
     QPlainTextEdit* OBSERVACAO = nullptr;
     QCheckBox* PREFERENCIAL = nullptr;
-    platform::db::MemoryTable Cadastro;
+    // The supplier chosen (ID_FORNECEDOR), the selector's bound field.
+    platform::db::MemoryTable DadosFornecedor;
 
 private:
+    platform::db::MemoryTable* FCadastro = nullptr;
     std::function<void()> FRecarregar;
     int FCodigoFornecedor = 0;
     bool FCarregando = false;
@@ -66,7 +74,7 @@ public:
     TPropostasCotacao ColetarPropostas() const;
     // The prices shown are the selected supplier's.
     void FornecedorAtual();
-    // A price typed in the grid for the shown row.
+    // A price typed in the grid for the shown row (whatever order the grid shows).
     void DefinirPreco(int Linha, platform::base::Currency Valor, bool Preferencial);
 
     void btnFornecedorNovoClick();
@@ -78,7 +86,7 @@ public:
 
     QGroupBox* gbFornecedores = nullptr;
     QGroupBox* gbPrecos = nullptr;
-    QTableWidget* gridFornecedores = nullptr;
+    platform::ui::TGradeDados* gridFornecedores = nullptr;
     QTableWidget* gridPrecos = nullptr;
     QPushButton* btnFornecedorNovo = nullptr;
     QPushButton* btnFornecedorAlterar = nullptr;
@@ -93,6 +101,8 @@ private:
     void ExibirFornecedores(int Fornecedor);
     void ExibirPrecos();
     int FornecedorSelecionado() const;
+    void AbrirEditorFornecedor(const TFornecedorCotacao& Fornecedor);
+    void PreencherNomesFornecedores();
     QString NomeFornecedor(int Codigo) const;
     void RecarregarCadastro();
     QString FDefinicao;
@@ -103,7 +113,6 @@ private:
     bool FIncluindo = false;
     bool FCarregando = false;
     std::uint64_t FVersaoFornecedores = 0;
-    QList<int> FLinhasPrecos;  // the Precos record of each shown price row
     framework::TPermissoesCadastroSimples FPermissoes;
 };
 

@@ -11,6 +11,7 @@
 #include "purchasing/quotations/store/banco_cotacao_teste.h"
 #include "purchasing/quotations/ui/frm_cotacao_cadastro.h"
 #include "purchasing/quotations/ui/frm_cotacao_demonstrativo.h"
+#include "purchasing/quotations/ui/telas_cotacao_teste.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST_F(ManutencaoCotacaoTest, ANewQuotationIsShownSelectedEvenOutsideTheSearchTe
     EXPECT_FALSE(lista.btnDigitacao->isEnabled());
     ficha->DESCRICAO->setText(QStringLiteral("NOVA"));
     ficha->btItemNovoClick();
-    ficha->EditorItem()->SeletorProduto->Selecionar(10);
+    EXPECT_TRUE(teste::Escolher(ficha->EditorItem()->SeletorProduto, 10));
     ficha->ConfirmarItem();
     lista.SalvarFicha();
     EXPECT_FALSE(lista.Ficha());

@@ -6,6 +6,7 @@
 #include "purchasing/quotations/core/propostas_cotacao.h"
 #include "purchasing/quotations/core/rascunho_cotacao.h"
 #include "purchasing/quotations/store/cotacao_firedac.h"
+#include "purchasing/quotations/ui/grade_editavel_cotacao.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,8 +47,10 @@ QTableWidget* Grade(QWidget* pai, const char* nome, const QStringList& titulos) 
     return g;
 }
 
-QTableWidgetItem* Celula(const QString& texto, bool editavel = false, bool numero = false) {
-    auto* c = new QTableWidgetItem(texto);
+// A cell; numbers sort by their value.
+QTableWidgetItem* Celula(const QString& texto, bool editavel = false, bool numero = false,
+                         double valor = 0) {
+    auto* c = new TCelulaCotacao(texto, numero ? QVariant(valor) : QVariant());
     if (!editavel)
         c->setFlags(c->flags() & ~Qt::ItemIsEditable);
     if (numero)
@@ -94,6 +97,7 @@ TfrmCotacaoMontar::TfrmCotacaoMontar(QWidget* parent, const QString& Definicao)
         {QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Estoque"),
          QString::fromUtf8("Mínimo"), QString::fromUtf8("Máximo"), QStringLiteral("Pedido"),
          QStringLiteral("Unidade"), QStringLiteral("Embalagem"), QStringLiteral("Total pedido")});
+    OrdenarPeloCabecalho(gridSugestao);
     gridSugestao->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     gridSugestao->setMinimumHeight(150);
     raiz->addWidget(gridSugestao, 2);
@@ -187,9 +191,10 @@ void TfrmCotacaoMontar::CarregarSugestao(int Meses) {
         CarregarSugestaoCotacao(Meses, t, FDefinicao);
         cdsCotacao = t;
         gridSugestao->setRowCount(0);
+        gridSugestao->horizontalHeader()->setSortIndicatorShown(false);
         for (int n = 0; n < cdsCotacao.RecordCount(); ++n) {
             gridSugestao->insertRow(n);
-            ExibirLinha(n);
+            ExibirRegistro(n, n);
         }
     } catch (...) {
         FCarregando = false;
@@ -204,30 +209,41 @@ void TfrmCotacaoMontar::CarregarSugestao(int Meses) {
 }
 
 void TfrmCotacaoMontar::ExibirLinha(int Linha) {
+    const int registro = RegistroDaLinha(gridSugestao, Linha);
+    if (registro >= 0)
+        ExibirRegistro(Linha, registro);
+}
+
+void TfrmCotacaoMontar::ExibirRegistro(int Linha, int Registro) {
     const bool antes = FCarregando;
     FCarregando = true;
-    const auto v = [&](const char* c) { return cdsCotacao.ValueAt(Linha, Campo(cdsCotacao, c)); };
+    const auto v = [&](const char* c) {
+        return cdsCotacao.ValueAt(Registro, Campo(cdsCotacao, c));
+    };
     const double pedido = v("QT_PEDIDO").value<Currency>().ToDouble();
     const double embalagem = NumeroCotacao(v("QT_EMBALAGEM"));
     gridSugestao->setItem(
         Linha, cCodigo,
         Celula(QStringLiteral("%1").arg(v("CODIGO").toInt(), 8, 10, QLatin1Char('0'))));
+    DefinirRegistroDaLinha(gridSugestao, Linha, Registro);
     gridSugestao->setItem(Linha, cDescricao, Celula(v("DESCRICAO").toString()));
-    gridSugestao->setItem(
-        Linha, cEstoque,
-        Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_ESTOQUE"))), false, true));
-    gridSugestao->setItem(
-        Linha, cMinimo,
-        Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_MINIMO"))), false, true));
-    gridSugestao->setItem(
-        Linha, cMaximo,
-        Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_MAXIMO"))), false, true));
-    gridSugestao->setItem(Linha, cPedido, Celula(FormatarQuantidadeCotacao(pedido), true, true));
+    gridSugestao->setItem(Linha, cEstoque,
+                          Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_ESTOQUE"))), false,
+                                 true, NumeroCotacao(v("QT_ESTOQUE"))));
+    gridSugestao->setItem(Linha, cMinimo,
+                          Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_MINIMO"))), false,
+                                 true, NumeroCotacao(v("QT_MINIMO"))));
+    gridSugestao->setItem(Linha, cMaximo,
+                          Celula(FormatarQuantidadeCotacao(NumeroCotacao(v("QT_MAXIMO"))), false,
+                                 true, NumeroCotacao(v("QT_MAXIMO"))));
+    gridSugestao->setItem(Linha, cPedido,
+                          Celula(FormatarQuantidadeCotacao(pedido), true, true, pedido));
     gridSugestao->setItem(Linha, cUnidade, Celula(v("UNIDADE").toString().trimmed(), true));
     gridSugestao->setItem(Linha, cEmbalagem,
-                          Celula(FormatarQuantidadeCotacao(embalagem), true, true));
-    gridSugestao->setItem(Linha, cTotal,
-                          Celula(FormatarQuantidadeCotacao(pedido * embalagem), false, true));
+                          Celula(FormatarQuantidadeCotacao(embalagem), true, true, embalagem));
+    gridSugestao->setItem(
+        Linha, cTotal,
+        Celula(FormatarQuantidadeCotacao(pedido * embalagem), false, true, pedido * embalagem));
     FCarregando = antes;
 }
 
@@ -241,7 +257,10 @@ void TfrmCotacaoMontar::AlterarLinha(int Linha, double Pedido, double Embalagem,
         throw platform::db::DbError(msg::kUnidade);
     if (Embalagem <= 0)
         throw platform::db::DbError(msg::kEmbalagem);
-    cdsCotacao.MoveTo(Linha);
+    const int registro = RegistroDaLinha(gridSugestao, Linha);
+    if (registro < 0)
+        return;
+    cdsCotacao.MoveTo(registro);
     cdsCotacao.Edit();
     cdsCotacao.SetValue(QStringLiteral("QT_PEDIDO"),
                         QVariant::fromValue(Currency::FromDoubleBankers(Pedido)));
@@ -254,7 +273,7 @@ void TfrmCotacaoMontar::AlterarLinha(int Linha, double Pedido, double Embalagem,
 
 void TfrmCotacaoMontar::LinhaAtual() {
     lblTotalItens->setText(QStringLiteral("Total de itens: %1").arg(cdsCotacao.RecordCount()));
-    const int linha = gridSugestao->currentRow();
+    const int linha = RegistroDaLinha(gridSugestao, gridSugestao->currentRow());
     gridUltimasCompras->setRowCount(0);
     gridUltimasVendas->setRowCount(0);
     if (linha < 0 || linha >= cdsCotacao.RecordCount()) {

@@ -47,6 +47,7 @@ public:
 private:
     void CarregarSugestao(int Meses);
     void ExibirLinha(int Linha);
+    void ExibirRegistro(int Linha, int Registro);
     QString FDefinicao;
     bool FCarregando = false;
     int FMeses = 1;
