@@ -47,6 +47,19 @@ begin
     return decode(trim(coalesce(MODELO, '')), '55', 'NFE', '65', 'NFCE', '57', 'CTE', '59', 'CFE', 'NF');
 end^
 
+/* A document or postal code in digits and capital letters, as FN_NFE_DIGITOS gives it: the
+   usual punctuation taken out at once, the character loop only for what is left otherwise
+   (the loop costs about 20 microseconds a row; the masters call this once a note). */
+create function FN_MRLEXP_DIGITOS (TEXTO varchar(100)) returns varchar(100)
+as
+declare variable R varchar(100);
+begin
+    R = upper(replace(replace(replace(replace(coalesce(TEXTO, ''), '.', ''), '/', ''), '-', ''), ' ', ''));
+    if (R similar to '[0-9A-Z]*') then
+        return R;
+    return FN_NFE_DIGITOS(TEXTO);
+end^
+
 /* The taxation kind of a note line by its ICMS situation (table B or the Simples CSOSN):
    T taxed, F substitution, I exempt, N not taxed, D deferred, O other. */
 create function FN_MRLEXP_TIPO_TRIBUTACAO (CST varchar(3), CSOSN varchar(3)) returns char(1)
@@ -461,7 +474,7 @@ returns (
 as
 begin
     for select n.NFE_IDNFENTRADA, 'E', n.NFE_DTEMISSAO, n.NFE_DTENTRADA,
-               FN_NFE_DIGITOS(f.FOR_CNPJCPF), upper(trim(f.FOR_ENDUF)), n.NFE_NUMERO,
+               FN_MRLEXP_DIGITOS(f.FOR_CNPJCPF), upper(trim(f.FOR_ENDUF)), n.NFE_NUMERO,
                coalesce(n.NFE_NUMEROFIM, n.NFE_NUMERO), trim(n.NFE_IDTIPODOCUMENTO),
                coalesce(n.NFE_TPEMITENTE, 'T'), coalesce(n.NFE_CANCELADO, 'N'),
                FN_MRLEXP_ESPECIE(n.NFE_IDTIPODOCUMENTO), trim(coalesce(n.NFE_SERIE, '')),
@@ -527,7 +540,7 @@ begin
     FIM = dateadd(1 day to DATAFINAL);
     for select n.NFS_IDNFSAIDA, 'S', cast(n.NFS_DTEMISSAO as date),
                coalesce(n.NFS_DTSAIDA, cast(n.NFS_DTEMISSAO as date)),
-               FN_NFE_DIGITOS(c.CLI_CNPJCPF), upper(trim(c.CLI_ENDUF)), n.NFS_IDNFSAIDA,
+               FN_MRLEXP_DIGITOS(c.CLI_CNPJCPF), upper(trim(c.CLI_ENDUF)), n.NFS_IDNFSAIDA,
                n.NFS_IDNFSAIDA, trim(n.NFS_IDTIPODOCUMENTO), 'P',
                iif(n.NFS_SITUACAO = 'C', 'S', 'N'), FN_MRLEXP_ESPECIE(n.NFS_IDTIPODOCUMENTO),
                cast(n.NFS_SERIE as varchar(3)), '', coalesce(n.NFS_APRAZO, 'N'), 'N', 2,
@@ -551,6 +564,35 @@ begin
              :NFS_NFCUPOMFISCAL, :NFS_CHAVENFE
     do
         suspend;
+end^
+
+/* The number of rows SP_MRLEXP_REDUCAOZ (PAR_ORIGEM "Z"), SP_MRLEXP_NFENTRADA ("E") or
+   SP_MRLEXP_NFSAIDA ("S") gives for the period, counted on their tables under the same
+   conditions, for the progress bar: counting the procedure's own rows would run it twice. */
+create procedure SP_MRLEXP_QUANTIDADE (
+    PAR_ORIGEM char(1),
+    DATAINICIAL date,
+    DATAFINAL date)
+returns (
+    QUANTIDADE integer)
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DATAFINAL);
+    if (PAR_ORIGEM = 'Z') then
+        select count(*) from TBREDUCAOZ r
+        where r.RDZ_DTEMISSAO >= :DATAINICIAL and r.RDZ_DTEMISSAO < :FIM
+        into :QUANTIDADE;
+    else if (PAR_ORIGEM = 'E') then
+        select count(*) from TBNFENTRADA n
+        where n.NFE_DTENTRADA between :DATAINICIAL and :DATAFINAL and n.NFE_SITUACAO = 'F'
+        into :QUANTIDADE;
+    else
+        select count(*) from TBNFSAIDA n
+        where n.NFS_DTEMISSAO >= :DATAINICIAL and n.NFS_DTEMISSAO < :FIM
+          and n.NFS_SITUACAO in ('E', 'C')
+        into :QUANTIDADE;
+    suspend;
 end^
 
 /* The lines of every note of the period (PAR_TIPO "E" the entries of SP_MRLEXP_NFENTRADA, "S"
@@ -925,26 +967,26 @@ begin
     begin
         RAZAOSOCIAL = null;
         if (ORIGEM = 'F') then
-            select FOR_RAZAOSOCIAL, FOR_TPPESSOA, FN_NFE_DIGITOS(FOR_CNPJCPF), FOR_INSCESTRG,
+            select FOR_RAZAOSOCIAL, FOR_TPPESSOA, FN_MRLEXP_DIGITOS(FOR_CNPJCPF), FOR_INSCESTRG,
                    FOR_ENDERECO, FOR_ENDNUMERO, FOR_ENDBAIRRO, FOR_ENDCIDADE,
                    FN_NFE_CIDADE_IBGE(FOR_ENDCIDADE, FOR_ENDUF), upper(FOR_ENDUF),
-                   FN_NFE_DIGITOS(FOR_ENDCEP)
+                   FN_MRLEXP_DIGITOS(FOR_ENDCEP)
             from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO
             into :RAZAOSOCIAL, :TIPO_PESSOA, :CNPJ_CPF, :INSCEST_RG, :ENDERECO, :END_NUMERO,
                  :END_BAIRRO, :END_CIDADE, :COD_CIDADE, :END_UF, :END_CEP;
         else if (ORIGEM = 'C') then
-            select CLI_RAZAOSOCIAL, CLI_TPPESSOA, FN_NFE_DIGITOS(CLI_CNPJCPF), CLI_INSCESTRG,
+            select CLI_RAZAOSOCIAL, CLI_TPPESSOA, FN_MRLEXP_DIGITOS(CLI_CNPJCPF), CLI_INSCESTRG,
                    CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCIDADE,
                    FN_NFE_CIDADE_IBGE(CLI_ENDCIDADE, CLI_ENDUF), upper(CLI_ENDUF),
-                   FN_NFE_DIGITOS(CLI_ENDCEP)
+                   FN_MRLEXP_DIGITOS(CLI_ENDCEP)
             from TBCLIENTE where CLI_IDCLIENTE = :CODIGO
             into :RAZAOSOCIAL, :TIPO_PESSOA, :CNPJ_CPF, :INSCEST_RG, :ENDERECO, :END_NUMERO,
                  :END_BAIRRO, :END_CIDADE, :COD_CIDADE, :END_UF, :END_CEP;
         else
-            select TRA_RAZAOSOCIAL, TRA_TPPESSOA, FN_NFE_DIGITOS(TRA_CNPJCPF), TRA_INSCESTRG,
+            select TRA_RAZAOSOCIAL, TRA_TPPESSOA, FN_MRLEXP_DIGITOS(TRA_CNPJCPF), TRA_INSCESTRG,
                    TRA_ENDERECO, TRA_ENDNUMERO, TRA_ENDBAIRRO, TRA_ENDCIDADE,
                    FN_NFE_CIDADE_IBGE(TRA_ENDCIDADE, TRA_ENDUF), upper(TRA_ENDUF),
-                   FN_NFE_DIGITOS(TRA_ENDCEP)
+                   FN_MRLEXP_DIGITOS(TRA_ENDCEP)
             from TBTRANSPORTADORA where TRA_IDTRANSPORTADORA = :CODIGO
             into :RAZAOSOCIAL, :TIPO_PESSOA, :CNPJ_CPF, :INSCEST_RG, :ENDERECO, :END_NUMERO,
                  :END_BAIRRO, :END_CIDADE, :COD_CIDADE, :END_UF, :END_CEP;
@@ -1041,7 +1083,7 @@ begin
     FIM = dateadd(1 day to DATAFINAL);
     for select t.ID_CTE, cast(t.ID_CTE_SERIE as varchar(3)), cast(t.DT_HORA_EMISSAO as date),
                cast(coalesce(t.ID_DESTINATARIO_TIPO, 0) as varchar(2)),
-               iif(coalesce(t.ID_DESTINATARIO_TIPO, 0) = 0, coalesce(FN_NFE_DIGITOS(c.CLI_CNPJCPF), ''), ''),
+               iif(coalesce(t.ID_DESTINATARIO_TIPO, 0) = 0, coalesce(FN_MRLEXP_DIGITOS(c.CLI_CNPJCPF), ''), ''),
                cast(t.ID_CFOP as varchar(4)),
                lpad(cast(coalesce(t.ID_SITUACAO_TRIBUTARIA, 0) as varchar(2)), 2, '0'),
                t.VL_TOTAL_PRETACAO_SERVICO, t.VL_PERC_REDUCAO_BC, t.VL_BC_ICMS, t.VL_ALIQUOTA_ICMS,

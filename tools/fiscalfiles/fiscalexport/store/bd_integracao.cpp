@@ -29,11 +29,10 @@ const QStringList kSomasNota{
 TDetalheMesclado DetalheNota(const QString& prefixo, const QString& id, const QString& tipo,
                              const QString& procedimento, bool agrupar) {
     TDetalheMesclado d;
-    d.Sql = QStringLiteral(
-                "select d.CHAVE_ID as %1%2, d.CHAVE_SERIE as %1SERIE, d.* from "
-                "%3('%4', :DataInicial, :DataFinal) d")
-                .arg(prefixo, id, procedimento, tipo);
+    d.Sql =
+        QStringLiteral("select * from %1('%2', :DataInicial, :DataFinal)").arg(procedimento, tipo);
     d.Chave = {prefixo + id, prefixo + QStringLiteral("SERIE")};
+    d.ChaveDetalhe = {QStringLiteral("CHAVE_ID"), QStringLiteral("CHAVE_SERIE")};
     if (agrupar) {
         d.Agrupar = kGrupoNota;
         d.Somar = kSomasNota;
@@ -43,12 +42,17 @@ TDetalheMesclado DetalheNota(const QString& prefixo, const QString& id, const QS
 
 TDetalheMesclado DetalheReducao(const QString& procedimento) {
     TDetalheMesclado d;
-    d.Sql = QStringLiteral(
-                "select d.CHAVE_ID as RDZ_IDREDUCAO, d.* from %1(:DataInicial, "
-                ":DataFinal) d")
-                .arg(procedimento);
+    d.Sql = QStringLiteral("select * from %1(:DataInicial, :DataFinal)").arg(procedimento);
     d.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
+    d.ChaveDetalhe = {QStringLiteral("CHAVE_ID")};
     return d;
+}
+
+// The number of master rows of a stage with nested sets (Z reductions, entries, exits).
+QString Quantidade(const char* origem) {
+    return QStringLiteral(
+               "select QUANTIDADE from SP_MRLEXP_QUANTIDADE('%1', :DataInicial, :DataFinal)")
+        .arg(QLatin1String(origem));
 }
 
 // The order of a grouped select's rows: each grouping value in turn, numbers by value, texts
@@ -101,11 +105,11 @@ QVariant TLinhaConsulta::Valor(const QString& coluna) const {
 }
 
 TOrigemConsulta::TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                                 std::vector<TDetalheMesclado> detalhes, bool contar)
+                                 std::vector<TDetalheMesclado> detalhes, QString sqlQuantidade)
     : conexao_(conexao),
       sqlMestre_(std::move(sqlMestre)),
       detalhes_(std::move(detalhes)),
-      contar_(contar),
+      sqlQuantidade_(std::move(sqlQuantidade)),
       consultasDetalhe_(detalhes_.size()),
       linhasDetalhe_(detalhes_.size()) {}
 
@@ -151,15 +155,35 @@ void TOrigemConsulta::Abrir(const QDate& inicio, const QDate& fim) {
     inicio_ = inicio;
     fim_ = fim;
     quantidade_ = 0;
-    if (contar_) {
-        Query& c =
-            Preparada(contagem_, QStringLiteral("select count(*) from (%1)").arg(sqlMestre_));
-        VincularPeriodo(c, inicio, fim);
-        c.Open();
-        ++execucoes_;
-        quantidade_ = c.Fields(0).AsInteger();
-        c.Close();
+    guardadas_.clear();
+    posicaoGuardada_ = -1;
+    guardadasAbertas_ = false;
+    if (sqlQuantidade_.isEmpty()) {
+        // Read whole, counted and closed: the rows stay in memory for the stage.
+        AbrirMestre();
+        Query& q = *mestre_;
+        QStringList nomes;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            nomes << q.Fields(i).Name().toUpper();
+        }
+        for (; !q.Eof(); q.Next()) {
+            TLinhaMemoria l;
+            for (int i = 0; i < nomes.size(); ++i) {
+                l.Definir(nomes.at(i), q.Fields(i).Value());
+            }
+            guardadas_.push_back(std::move(l));
+        }
+        q.Close();
+        quantidade_ = static_cast<int>(guardadas_.size());
+        guardadasAbertas_ = true;
+        return;
     }
+    Query& c = Preparada(contagem_, sqlQuantidade_);
+    VincularPeriodo(c, inicio, fim);
+    c.Open();
+    ++execucoes_;
+    quantidade_ = c.Fields(0).AsInteger();
+    c.Close();
     AbrirMestre();
     AbrirDetalhes();
 }
@@ -180,6 +204,9 @@ void TOrigemConsulta::AbrirDetalhes() {
 }
 
 void TOrigemConsulta::Fechar() {
+    guardadas_.clear();
+    posicaoGuardada_ = -1;
+    guardadasAbertas_ = false;
     if (mestre_ && mestre_->Active()) {
         mestre_->Close();
     }
@@ -192,6 +219,10 @@ void TOrigemConsulta::Fechar() {
 }
 
 void TOrigemConsulta::Reiniciar() {
+    if (guardadasAbertas_) {
+        posicaoGuardada_ = -1;
+        return;
+    }
     if (mestre_ && mestre_->Active()) {
         mestre_->Close();
     }
@@ -201,6 +232,13 @@ void TOrigemConsulta::Reiniciar() {
 }
 
 const ILinhaDados* TOrigemConsulta::Proxima() {
+    if (guardadasAbertas_) {
+        if (posicaoGuardada_ + 1 >= static_cast<qsizetype>(guardadas_.size())) {
+            posicaoGuardada_ = static_cast<qsizetype>(guardadas_.size());
+            return nullptr;
+        }
+        return &guardadas_[static_cast<std::size_t>(++posicaoGuardada_)];
+    }
     if (!mestre_ || !mestre_->Active()) {
         return nullptr;
     }
@@ -226,7 +264,7 @@ void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILin
     const TLinhaConsulta& linha = *linhasDetalhe_[conjunto];
     const auto doMestre = [&] {
         for (int k = 0; k < detalhe.Chave.size(); ++k) {
-            if (Comparar(linha.Valor(detalhe.Chave[k]), chave[k]) != 0) {
+            if (Comparar(linha.Valor(detalhe.ChaveDetalhe[k]), chave[k]) != 0) {
                 return false;
             }
         }
@@ -238,13 +276,23 @@ void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILin
         }
         return;
     }
-    std::vector<TLinhaMemoria> grupos;
+    // The groups of the master row, their grouping values and sums kept as they come.
+    struct TGrupo {
+        QVariantList chave;
+        std::vector<platform::base::Currency> somas;
+    };
+    std::vector<TGrupo> grupos;
+    QVariantList chaveLinha;
     for (; !d.Eof() && doMestre(); d.Next()) {
-        TLinhaMemoria* grupo = nullptr;
-        for (TLinhaMemoria& g : grupos) {
+        chaveLinha.clear();
+        for (const QString& c : detalhe.Agrupar) {
+            chaveLinha << linha.Valor(c);
+        }
+        TGrupo* grupo = nullptr;
+        for (TGrupo& g : grupos) {
             bool igual = true;
-            for (const QString& c : detalhe.Agrupar) {
-                if (Comparar(g.Valor(c), linha.Valor(c)) != 0) {
+            for (qsizetype k = 0; k < chaveLinha.size(); ++k) {
+                if (Comparar(g.chave.at(k), chaveLinha.at(k)) != 0) {
                     igual = false;
                     break;
                 }
@@ -255,36 +303,37 @@ void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILin
             }
         }
         if (!grupo) {
-            TLinhaMemoria novo;
-            for (const QString& c : detalhe.Agrupar) {
-                novo.Definir(c, linha.Valor(c));
-            }
-            for (const QString& c : detalhe.Somar) {
-                novo.Definir(c, QVariant::fromValue(platform::base::Currency()));
-            }
-            grupos.push_back(std::move(novo));
+            grupos.push_back({chaveLinha, std::vector<platform::base::Currency>(
+                                              static_cast<std::size_t>(detalhe.Somar.size()))});
             grupo = &grupos.back();
         }
-        for (const QString& c : detalhe.Somar) {
-            const QVariant v = linha.Valor(c);
+        for (qsizetype k = 0; k < detalhe.Somar.size(); ++k) {
+            const QVariant v = linha.Valor(detalhe.Somar.at(k));
             if (!v.isNull()) {
-                grupo->Definir(c, QVariant::fromValue(ValorQuatroDecimais(grupo->Valor(c)) +
-                                                      ValorQuatroDecimais(v)));
+                auto& soma = grupo->somas[static_cast<std::size_t>(k)];
+                soma = soma + ValorQuatroDecimais(v);
             }
         }
     }
-    std::stable_sort(grupos.begin(), grupos.end(),
-                     [&](const TLinhaMemoria& a, const TLinhaMemoria& b) {
-                         for (const QString& c : detalhe.Agrupar) {
-                             const int r = Comparar(a.Valor(c), b.Valor(c));
-                             if (r != 0) {
-                                 return r < 0;
-                             }
-                         }
-                         return false;
-                     });
-    for (const TLinhaMemoria& g : grupos) {
-        cada(g);
+    std::stable_sort(grupos.begin(), grupos.end(), [](const TGrupo& a, const TGrupo& b) {
+        for (qsizetype k = 0; k < a.chave.size(); ++k) {
+            const int r = Comparar(a.chave.at(k), b.chave.at(k));
+            if (r != 0) {
+                return r < 0;
+            }
+        }
+        return false;
+    });
+    TLinhaMemoria saida;
+    for (const TGrupo& g : grupos) {
+        for (qsizetype k = 0; k < detalhe.Agrupar.size(); ++k) {
+            saida.Definir(detalhe.Agrupar.at(k), g.chave.at(k));
+        }
+        for (qsizetype k = 0; k < detalhe.Somar.size(); ++k) {
+            saida.Definir(detalhe.Somar.at(k),
+                          QVariant::fromValue(g.somas[static_cast<std::size_t>(k)]));
+        }
+        cada(saida);
     }
 }
 
@@ -305,25 +354,28 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         QStringLiteral("select EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_INSCESTRG, EMP_ENDERECO, "
                        "EMP_COMPLEMENTO, EMP_NUMERO, EMP_BAIRRO, EMP_CIDADE, EMP_CEP, EMP_UF, "
                        "EMP_FONE, EMP_RESPONSAVEL from TBEMPRESA where EMP_IDEMPRESA=1"),
-        std::vector<TDetalheMesclado>{}, false);
+        std::vector<TDetalheMesclado>{});
     reducoes_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"),
         std::vector<TDetalheMesclado>{DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_DETALHE")),
-                                      DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_ITEM"))});
+                                      DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_ITEM"))},
+        Quantidade("Z"));
     entradas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
         std::vector<TDetalheMesclado>{
             DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
                         QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
             DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)});
+                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)},
+        Quantidade("E"));
     saidas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFSAIDA(:DataInicial, :DataFinal)"),
         std::vector<TDetalheMesclado>{
             DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
                         QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
             DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)});
+                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)},
+        Quantidade("S"));
     pessoas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_CAD_PESSOA(:DATAINICIAL, :DATAFINAL)"));
     produtos_ = std::make_unique<TOrigemConsulta>(

@@ -47,14 +47,15 @@ private:
     mutable QHash<QString, int> indices_;
 };
 
-// The rows of a master row's nested set, read in one statement for the whole period: the
-// detail statement runs its procedure for every master row (a join on the master procedure),
-// so its rows come in the master's order, each carrying the master's key columns. When
-// `Agrupar` names columns, the rows of one master row are summed by them (the `Somar`
-// columns), in the order of the grouping columns, as a grouped select would give them.
+// The rows of a master row's nested set, read in one statement for the whole period: a period
+// procedure gives the rows of every master row in the master's order, each carrying the
+// master's key (`ChaveDetalhe`, matched with the master's `Chave` columns). When `Agrupar`
+// names columns, the rows of one master row are summed by them (the `Somar` columns), in the
+// order of the grouping columns, as a grouped select would give them.
 struct TDetalheMesclado {
     QString Sql;
     QStringList Chave;
+    QStringList ChaveDetalhe;
     QStringList Agrupar;
     QStringList Somar;
 };
@@ -63,11 +64,14 @@ struct TDetalheMesclado {
 // :DataFinal parameters take the period, in any letter case) and its nested sets. Each
 // statement is prepared once, at its first use, and executed once per period (the nested
 // sets walked in step with the master rows, which the stages ask for in order, every set of
-// every row). The number of rows comes from a count over the master statement.
+// every row). The number of rows comes from `sqlQuantidade`, a count on the master's tables
+// with the same period; a source without one (the company, the registries, the CT-e: few
+// rows, no nested sets) reads its rows into memory when it opens, counts them there and
+// starts again from memory.
 class TOrigemConsulta : public IOrigemDados {
 public:
     TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                    std::vector<TDetalheMesclado> detalhes = {}, bool contar = true);
+                    std::vector<TDetalheMesclado> detalhes = {}, QString sqlQuantidade = {});
     ~TOrigemConsulta() override;
 
     void Abrir(const QDate& inicio, const QDate& fim) override;
@@ -89,12 +93,16 @@ private:
     platform::db::Connection& conexao_;
     QString sqlMestre_;
     std::vector<TDetalheMesclado> detalhes_;
-    bool contar_;
+    QString sqlQuantidade_;
     std::unique_ptr<platform::db::Query> mestre_;
     std::unique_ptr<platform::db::Query> contagem_;
     std::vector<std::unique_ptr<platform::db::Query>> consultasDetalhe_;
     std::vector<std::unique_ptr<TLinhaConsulta>> linhasDetalhe_;
     std::unique_ptr<TLinhaConsulta> linha_;
+    // The rows of a source without a count statement, and the place of the current one.
+    std::vector<TLinhaMemoria> guardadas_;
+    qsizetype posicaoGuardada_ = -1;
+    bool guardadasAbertas_ = false;
     QDate inicio_, fim_;
     int quantidade_ = 0;
     bool primeira_ = false;

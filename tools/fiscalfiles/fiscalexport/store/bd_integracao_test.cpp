@@ -331,6 +331,29 @@ TEST_F(BancoIntegracao, UmaGeracaoLeUmSoEstadoDoBanco) {
     EXPECT_FALSE(depois.contains(QLatin1String("NFS0000018")));
 }
 
+TEST_F(BancoIntegracao, OProgressoDeCadaEtapaContaAsSuasLinhas) {
+    // The total of each stage's bar is its number of master rows (counted on the tables for
+    // the reductions and notes, in memory for the others), and the bar ends full.
+    TArquivoIntegracaoContabil arquivo(bd_->Origens());
+    QList<QPair<int, int>> ultimos;
+    QPair<int, int> ultimo{-1, -1};
+    arquivo.AoProgredir = [&](int posicao, int total) { ultimo = {posicao, total}; };
+    arquivo.AoConcluirEtapa = [&](int) {
+        ultimos << ultimo;
+        ultimo = {-1, -1};
+    };
+    const QString caminho = pasta_.filePath(QStringLiteral("PROGRESSO.TXT"));
+    GerarArquivoIntegracao(*bd_, arquivo, Marco(), caminho);
+    // EMP, Z reductions, entries, exits, people, products, CT-e (its second pass), trailer.
+    const QList<QPair<int, int>> esperado{{-1, -1}, {1, 1}, {1, 1}, {2, 2},
+                                          {4, 4},   {3, 3}, {1, 1}, {-1, -1}};
+    EXPECT_EQ(ultimos, esperado);
+    EXPECT_EQ(arquivo.FRZMCount, 1);
+    EXPECT_EQ(arquivo.FNFMCount, 3);
+    EXPECT_EQ(arquivo.FCADCount, 4);
+    EXPECT_EQ(arquivo.FPRDCount, 3);
+}
+
 // The rows of a statement, each column by its name (the key columns left out), in order.
 QStringList Linhas(platform::db::Query& q, const QStringList& fora = {}) {
     QStringList linhas;
