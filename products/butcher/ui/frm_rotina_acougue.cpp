@@ -6,7 +6,8 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
-#include "platform/ui/editor_data.h"
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
 #include "products/butcher/ui/frm_rotina_acougue_fechamento.h"
@@ -68,6 +69,16 @@ QDateTime DataHora(const QDate& d) {
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
 }
 
+// A product the cuts may use that the list no longer offers keeps its code as its text.
+void Selecionar(platform::ui::TComboColunas& Combo, int Produto) {
+    int indice = Combo.findData(Produto);
+    if (indice < 0 && Produto > 0) {
+        Combo.AdicionarLinha({QString::number(Produto)}, Produto);
+        indice = Combo.count() - 1;
+    }
+    Combo.setCurrentIndex(indice);
+}
+
 void Executar(const std::function<void()>& f) {
     try {
         f();
@@ -87,18 +98,23 @@ TfrmRotinaAcougueCadastro::TfrmRotinaAcougueCadastro(QWidget* parent)
     auto* corpo = new QVBoxLayout(tbsDados);
     auto* f = new QFormLayout;
     auto* execucao = new QHBoxLayout;
-    edExecucao = new platform::ui::TEditorData(tbsDados);
+    edExecucao = new platform::ui::TEditorDataHora(tbsDados);
     edExecucao->setObjectName(QStringLiteral("edExecucao"));
     btHoje = new QPushButton(QStringLiteral("Hoje"), tbsDados);
     btHoje->setObjectName(QStringLiteral("btHoje"));
-    btHoje->setAutoDefault(false);
+    btAgora = new QPushButton(QStringLiteral("Agora"), tbsDados);
+    btAgora->setObjectName(QStringLiteral("btAgora"));
     execucao->addWidget(edExecucao);
-    execucao->addWidget(btHoje);
+    for (QPushButton* b : {btHoje, btAgora}) {
+        b->setAutoDefault(false);
+        execucao->addWidget(b);
+    }
     execucao->addStretch();
-    cbProduto = new QComboBox(tbsDados);
+    cbProduto = new platform::ui::TComboColunas(tbsDados);
     cbProduto->setObjectName(QStringLiteral("cbProduto"));
     cbProduto->setMinimumWidth(420);
-    cbProduto->setMaxVisibleItems(20);
+    cbProduto->DefinirColunas({QStringLiteral("Produto"), QStringLiteral("Itens Receita")});
+    cbProduto->AlinharDireita({1});
     const auto numero = [this](const char* nome, bool somenteLeitura) {
         auto* e = new QLineEdit(tbsDados);
         e->setObjectName(QLatin1String(nome));
@@ -153,7 +169,9 @@ TfrmRotinaAcougueCadastro::TfrmRotinaAcougueCadastro(QWidget* parent)
     corpo->addWidget(grupo, 1);
 
     connect(btHoje, &QPushButton::clicked, this,
-            [this] { edExecucao->DefinirData(QDate::currentDate()); });
+            [this] { edExecucao->DefinirDataHora(DataHora(QDate::currentDate())); });
+    connect(btAgora, &QPushButton::clicked, this,
+            [this] { edExecucao->DefinirDataHora(QDateTime::currentDateTime()); });
     connect(btRemoverItem, &QPushButton::clicked, this, [this] { RemoverItemClick(); });
     connect(btImportarReceita, &QPushButton::clicked, this, [this] { ImportarReceitaClick(); });
     for (QLineEdit* e : {edPesoTotal, edCustoTotal})
@@ -177,18 +195,11 @@ void TfrmRotinaAcougueCadastro::Abrir(int Codigo) {
         r = NovaRotinaAcougue(DataHora(QDate::currentDate()));
     }
     FCarregada = r;
-    cbProduto->clear();
+    cbProduto->Limpar();
     for (const TProdutoDesmembramento& p : FProdutos)
-        cbProduto->addItem(
-            QStringLiteral("%1 - Itens Receita: %2").arg(p.Descricao).arg(p.ItensReceita),
-            p.Codigo);
-    int indice = cbProduto->findData(r.Produto);
-    if (indice < 0 && r.Produto > 0) {
-        cbProduto->addItem(QString::number(r.Produto), r.Produto);
-        indice = cbProduto->count() - 1;
-    }
-    cbProduto->setCurrentIndex(indice);
-    edExecucao->DefinirData(r.Execucao.date());
+        cbProduto->AdicionarLinha({p.Descricao, QString::number(p.ItensReceita)}, p.Codigo);
+    Selecionar(*cbProduto, r.Produto);
+    edExecucao->DefinirDataHora(r.Execucao);
     edPesoTotal->setText(Texto3(r.PesoTotal));
     edCustoTotal->setText(Texto3(r.CustoTotal));
     ExibirCortes(r.Cortes);
@@ -203,18 +214,12 @@ void TfrmRotinaAcougueCadastro::AdicionarLinha(int Produto, Currency Quantidade)
     FAtualizando = true;
     const int linha = grdCortes->rowCount();
     grdCortes->insertRow(linha);
-    auto* produto = new QComboBox(grdCortes);
+    auto* produto = new platform::ui::TComboColunas(grdCortes);
+    produto->DefinirColunas({QStringLiteral("Produto"), QStringLiteral("Unidade"),
+                             QString::fromUtf8("Permite Fração"), QString::fromUtf8("Produção")});
     for (const TProdutoDesmembramento& m : FMembros)
-        produto->addItem(QStringLiteral("%1 - %2 - Permite fração: %3 - %4")
-                             .arg(m.Descricao, m.Unidade, m.PermiteFracao, m.Producao),
-                         m.Codigo);
-    produto->setMaxVisibleItems(20);
-    int indice = produto->findData(Produto);
-    if (indice < 0 && Produto > 0) {
-        produto->addItem(QString::number(Produto), Produto);
-        indice = produto->count() - 1;
-    }
-    produto->setCurrentIndex(indice);
+        produto->AdicionarLinha({m.Descricao, m.Unidade, m.PermiteFracao, m.Producao}, m.Codigo);
+    Selecionar(*produto, Produto);
     grdCortes->setCellWidget(linha, ccProduto, produto);
     auto* quantidade = new QTableWidgetItem(Texto3(Quantidade));
     quantidade->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -240,19 +245,23 @@ void TfrmRotinaAcougueCadastro::AdicionarItem() {
 
 TRotinaAcougue TfrmRotinaAcougueCadastro::Ler() const {
     TRotinaAcougue r = FCarregada;
-    r.Execucao = DataHora(edExecucao->Data());
+    r.Execucao = edExecucao->DataHora();
     r.Produto = cbProduto->currentIndex() >= 0 ? cbProduto->currentData().toInt() : 0;
     r.PesoTotal = Valor(edPesoTotal->text());
     r.CustoTotal = Valor(edCustoTotal->text());
     r.Cortes.clear();
     for (int i = 0; i < grdCortes->rowCount(); ++i) {
         TCorteRotinaAcougue c;
-        auto* produto = qobject_cast<QComboBox*>(grdCortes->cellWidget(i, ccProduto));
+        const platform::ui::TComboColunas* produto = Membro(i);
         c.Produto = produto && produto->currentIndex() >= 0 ? produto->currentData().toInt() : 0;
         c.Quantidade = Valor(grdCortes->item(i, ccQuantidade)->text());
         r.Cortes.append(c);
     }
     return r;
+}
+
+platform::ui::TComboColunas* TfrmRotinaAcougueCadastro::Membro(int Linha) const {
+    return qobject_cast<platform::ui::TComboColunas*>(grdCortes->cellWidget(Linha, ccProduto));
 }
 
 void TfrmRotinaAcougueCadastro::DadosAlterados() {

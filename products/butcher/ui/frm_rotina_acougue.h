@@ -23,8 +23,9 @@ namespace platform::db {
 class Connection;
 }
 namespace platform::ui {
-class TEditorData;
-}
+class TComboColunas;
+class TEditorDataHora;
+}  // namespace platform::ui
 
 namespace products {
 
@@ -49,10 +50,13 @@ public:
     void RemoverItemClick();
     // A new cut (quantity 1) made current.
     void AdicionarItem();
+    // The member drop-down of a cut's row (none outside the grid's rows).
+    platform::ui::TComboColunas* Membro(int Linha) const;
 
-    platform::ui::TEditorData* edExecucao = nullptr;
-    QPushButton* btHoje = nullptr;
-    QComboBox* cbProduto = nullptr;
+    platform::ui::TEditorDataHora* edExecucao = nullptr;
+    QPushButton* btHoje = nullptr;   // today, at midnight
+    QPushButton* btAgora = nullptr;  // this moment
+    platform::ui::TComboColunas* cbProduto = nullptr;
     QLineEdit* edPesoTotal = nullptr;
     QLineEdit* edPerda = nullptr;
     QLineEdit* edCustoTotal = nullptr;

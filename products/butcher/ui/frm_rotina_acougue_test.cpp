@@ -1,6 +1,7 @@
 #include "products/butcher/ui/frm_rotina_acougue.h"
 
-#include "platform/ui/editor_data.h"
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data_hora.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
 #include "products/product/ui/janelas_produto_teste.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace products {
 namespace {
@@ -224,6 +226,90 @@ TEST_F(RotinaAcougueJanelasTest, TheTabRecalculatesImportsTheRecipeAndSaves) {
     EXPECT_TRUE(Avisou(mensagens_rotina::kIndeterminada));
     aba->btCancela->click();
     EXPECT_EQ(j.Cadastro(), nullptr);
+}
+
+TEST_F(RotinaAcougueJanelasTest, TheExecutionMomentAndTheLookupsColumns) {
+    const int costela = Peca("COSTELA BOI");
+    const int ripa = Membro("COSTELA RIPA");
+    const int osso = Membro("OSSO");
+    banco->Exec("update TBPRODUTO set PROD_IPPT = 'T' where PROD_IDPRODUTO = :P", {osso});
+    banco->Exec("update TBPRODUTO set PROD_IPPT = 'P' where PROD_IDPRODUTO = :P", {ripa});
+    for (const int membro : {ripa, osso})
+        banco->Exec(
+            "insert into TB_PRODUTO_DESMEMBRAVEL_RECEITA (ID_PRODUTO, "
+            "ID_PRODUTO_DESMEMBRAVEL_RECEITA, QUANTIDADE) values (:M, :P, 1)",
+            {membro, costela});
+    // A routine executed at a given moment is read and saved again with that moment.
+    TRotinaAcougue r = NovaRotinaAcougue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QDateTime executada(QDate::currentDate().addDays(-1), QTime(14, 35, 20));
+    r.Execucao = executada;
+    r.Produto = costela;
+    r.PesoTotal = Currency::FromInt(30);
+    r.CustoTotal = Currency::FromInt(600);
+    r.Cortes = {{ripa, Currency::FromInt(20)}};
+    const int codigo = TRepositorioRotinaAcougue().Gravar({}, r);
+    auto& j = AbrirLista();
+    Selecionar(codigo);
+    j.cad_Editar->trigger();
+    TfrmRotinaAcougueCadastro* aba = j.Cadastro();
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(aba->edExecucao->DataHora(), executada);
+    EXPECT_EQ(aba->edExecucao->text(), executada.toString("dd/MM/yyyy HH:mm:ss"));
+
+    // The piece's lookup lists its recipe's size; the cut's lists unit, fraction and kind.
+    EXPECT_EQ(aba->cbProduto->Titulos(), (QStringList{"Produto", "Itens Receita"}));
+    const int peca = aba->cbProduto->findData(costela);
+    ASSERT_GE(peca, 0);
+    EXPECT_EQ(aba->cbProduto->Texto(peca, 0), "COSTELA BOI");
+    EXPECT_EQ(aba->cbProduto->Texto(peca, 1), "2");
+    EXPECT_EQ(aba->cbProduto->currentText(), "COSTELA BOI");
+    platform::ui::TComboColunas* corte = aba->Membro(0);
+    ASSERT_NE(corte, nullptr);
+    EXPECT_EQ(corte->Titulos(),
+              (QStringList{"Produto", "Unidade", QString::fromUtf8("Permite Fração"),
+                           QString::fromUtf8("Produção")}));
+    EXPECT_EQ(corte->currentText(), "COSTELA RIPA");
+    const int linhaOsso = corte->findData(osso);
+    ASSERT_GE(linhaOsso, 0);
+    EXPECT_EQ(corte->Texto(linhaOsso, 0), "OSSO");
+    EXPECT_EQ(corte->Texto(linhaOsso, 2), "SIM");
+    EXPECT_EQ(corte->Texto(linhaOsso, 3), "TERCEIROS");
+    EXPECT_EQ(corte->Texto(corte->findData(ripa), 3), "PROPRIA");
+
+    // From the keyboard: the cut changes with the arrows, "Hoje" and "Agora" with the space bar.
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    corte->setFocus();
+    const int linhaRipa = corte->findData(ripa);
+    ASSERT_GT(linhaOsso, linhaRipa);  // by description
+    for (int i = linhaRipa; i < linhaOsso; ++i)
+        QTest::keyClick(corte, Qt::Key_Down);
+    EXPECT_EQ(aba->Ler().Cortes[0].Produto, osso);
+    aba->btHoje->setFocus();
+    QTest::keyClick(aba->btHoje, Qt::Key_Space);
+    EXPECT_EQ(aba->edExecucao->DataHora(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QDateTime antes = QDateTime::currentDateTime().addMSecs(-1000);
+    aba->btAgora->setFocus();
+    QTest::keyClick(aba->btAgora, Qt::Key_Space);
+    const QDateTime agora = aba->edExecucao->DataHora();
+    EXPECT_GE(agora, antes);
+    EXPECT_LE(agora, QDateTime::currentDateTime());
+    EXPECT_EQ(agora.time().msec(), 0);
+
+    aba->btConfirma->click();
+    ASSERT_EQ(j.Cadastro(), nullptr) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(banco
+                  ->Scalar("select DT_FABRICACAO from TB_PRODUTO_DESMEMBRAVEL where "
+                           "ID_PRODUTO_DESMEMBRAVEL = :C",
+                           {codigo})
+                  .toDateTime(),
+              agora);
+    EXPECT_EQ(banco
+                  ->Scalar("select ID_PRODUTO from TB_PRODUTO_DESMEMBRAVEL_ITEM where "
+                           "ID_PRODUTO_DESMEMBRAVEL = :C",
+                           {codigo})
+                  .toInt(),
+              osso);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/production/store/repositorio_producao.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -69,6 +71,53 @@ void Executar(const std::function<void()>& f) {
     }
 }
 
+// The component cell is edited in a drop-down of the available components: a row chosen there
+// is taken as it is, a typed text goes to the cell's validation (code, barcode, text).
+class TDelegadoInsumo : public QStyledItemDelegate {
+public:
+    explicit TDelegadoInsumo(TfrmProducaoCadastro& Aba) : QStyledItemDelegate(&Aba), FAba(Aba) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& Opcao,
+                          const QModelIndex& Indice) const override {
+        if (Indice.column() != ciInsumo)
+            return QStyledItemDelegate::createEditor(parent, Opcao, Indice);
+        auto* combo = new platform::ui::TComboColunas(parent);
+        combo->setObjectName(QStringLiteral("cbInsumo"));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setMaxLength(200);
+        FAba.PreencherInsumos(*combo);
+        return combo;
+    }
+    void setEditorData(QWidget* Editor, const QModelIndex& Indice) const override {
+        auto* combo = qobject_cast<platform::ui::TComboColunas*>(Editor);
+        if (!combo) {
+            QStyledItemDelegate::setEditorData(Editor, Indice);
+            return;
+        }
+        combo->setCurrentIndex(combo->findData(FAba.InsumoDaLinha(Indice.row())));
+        combo->setEditText(Indice.data().toString());
+        combo->lineEdit()->selectAll();
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel* Modelo,
+                      const QModelIndex& Indice) const override {
+        auto* combo = qobject_cast<platform::ui::TComboColunas*>(Editor);
+        if (!combo) {
+            QStyledItemDelegate::setModelData(Editor, Modelo, Indice);
+            return;
+        }
+        const int escolhido = combo->currentIndex();
+        if (escolhido >= 0 && combo->itemText(escolhido) == combo->currentText())
+            FAba.InsumoEscolhido(Indice.row(), combo->itemData(escolhido).toInt());
+        else
+            Modelo->setData(Indice, combo->currentText());
+    }
+
+private:
+    TfrmProducaoCadastro& FAba;
+};
+
 }  // namespace
 
 // ---- edit tab ----
@@ -84,10 +133,11 @@ TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
     edCadastro->setReadOnly(true);
     edFabricacao = new platform::ui::TEditorData(tbsDados);
     edFabricacao->setObjectName(QStringLiteral("edFabricacao"));
-    cbProduto = new QComboBox(tbsDados);
+    cbProduto = new platform::ui::TComboColunas(tbsDados);
     cbProduto->setObjectName(QStringLiteral("cbProduto"));
     cbProduto->setMinimumWidth(420);
-    cbProduto->setMaxVisibleItems(20);
+    cbProduto->DefinirColunas({QStringLiteral("Produto"), QStringLiteral("Unidade"),
+                               QString::fromUtf8("Permite Fração")});
     edQuantidade = new QLineEdit(tbsDados);
     edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
     edQuantidade->setValidator(new QIntValidator(0, 999999999, edQuantidade));
@@ -125,6 +175,7 @@ TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
     grdInsumos->verticalHeader()->hide();
     grdInsumos->setSelectionMode(QAbstractItemView::SingleSelection);
     grdInsumos->setMinimumSize(640, 220);
+    grdInsumos->setItemDelegateForColumn(ciInsumo, new TDelegadoInsumo(*this));
     grdInsumos->installEventFilter(this);
     g->addWidget(grdInsumos, 1);
     lbDica = new QLabel(kDica, grupo);
@@ -158,14 +209,12 @@ void TfrmProducaoCadastro::Abrir(int Codigo) {
         o.Quantidade = 1;
     }
     FCarregada = o;
-    cbProduto->clear();
+    cbProduto->Limpar();
     for (const TProdutoProducao& p : FProdutos)
-        cbProduto->addItem(QStringLiteral("%1 - %2 - Permite fração: %3")
-                               .arg(p.Descricao, p.Unidade, p.PermiteFracao),
-                           p.Codigo);
+        cbProduto->AdicionarLinha({p.Descricao, p.Unidade, p.PermiteFracao}, p.Codigo);
     int indice = cbProduto->findData(o.Produto);
     if (indice < 0 && o.Produto > 0) {
-        cbProduto->addItem(QString::number(o.Produto), o.Produto);
+        cbProduto->AdicionarLinha({QString::number(o.Produto)}, o.Produto);
         indice = cbProduto->count() - 1;
     }
     cbProduto->setCurrentIndex(indice);
@@ -295,6 +344,28 @@ bool TfrmProducaoCadastro::InsumoDigitado(int Linha, const QString& Texto) {
     DefinirInsumo(Linha, atual);
     AvisarValidacao(kInsumoNaoEncontrado);
     return false;
+}
+
+void TfrmProducaoCadastro::InsumoEscolhido(int Linha, int Codigo) {
+    if (Linha >= 0 && Linha < grdInsumos->rowCount() && Insumo(Codigo))
+        DefinirInsumo(Linha, Codigo);
+}
+
+int TfrmProducaoCadastro::InsumoDaLinha(int Linha) const {
+    if (Linha < 0 || Linha >= grdInsumos->rowCount())
+        return 0;
+    return grdInsumos->item(Linha, ciCodigo)->data(Qt::UserRole).toInt();
+}
+
+void TfrmProducaoCadastro::PreencherInsumos(platform::ui::TComboColunas& Combo) const {
+    Combo.DefinirColunas({QStringLiteral("Produto"), QStringLiteral("Unidade"),
+                          QStringLiteral("Custo R$"), QString::fromUtf8("Permite Fração"),
+                          QString::fromUtf8("Produção")});
+    Combo.AlinharDireita({2});
+    for (const TProdutoProducao& p : FInsumos)
+        Combo.AdicionarLinha(
+            {p.Descricao, p.Unidade, p.ValorCompra.ToString(2), p.PermiteFracao, p.Producao},
+            p.Codigo);
 }
 
 void TfrmProducaoCadastro::QuantidadeValidada() {

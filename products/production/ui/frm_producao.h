@@ -24,8 +24,9 @@ namespace platform::db {
 class Connection;
 }
 namespace platform::ui {
+class TComboColunas;
 class TEditorData;
-}
+}  // namespace platform::ui
 
 namespace products {
 
@@ -53,12 +54,19 @@ public:
     // The validation of a text typed in the component cell of the row: false (the cell back
     // to its product) when no available component matches.
     bool InsumoDigitado(int Linha, const QString& Texto);
+    // A component chosen in the cell's drop-down: taken as it is.
+    void InsumoEscolhido(int Linha, int Codigo);
     // The quantity editor left: warns when an order with components changes its quantity.
     void QuantidadeValidada();
+    // Fills a drop-down with the available components, one column per caption of the cell's
+    // list ("Produto", "Unidade", "Custo R$", "Permite Fração", "Produção").
+    void PreencherInsumos(platform::ui::TComboColunas& Combo) const;
+    // The component of an item row (0 without one).
+    int InsumoDaLinha(int Linha) const;
 
     platform::ui::TEditorData* edCadastro = nullptr;
     platform::ui::TEditorData* edFabricacao = nullptr;
-    QComboBox* cbProduto = nullptr;
+    platform::ui::TComboColunas* cbProduto = nullptr;
     QLineEdit* edQuantidade = nullptr;
     QTableWidget* grdInsumos = nullptr;
     QPushButton* btRemoverItem = nullptr;

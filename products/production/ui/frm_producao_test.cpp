@@ -1,15 +1,19 @@
 #include "products/production/ui/frm_producao.h"
 
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
 #include "products/product/ui/janelas_produto_teste.h"
 #include "products/production/store/repositorio_producao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 namespace products {
 namespace {
@@ -317,6 +321,93 @@ TEST_F(ProducaoJanelasTest, ProcessingAsksFirstAndALostSaveLeavesOnlyCancel) {
     EXPECT_EQ(banco->Scalar("select count(*) from TB_PRODUCAO").toInt(), antes + 1);
     aba->btCancela->click();
     EXPECT_EQ(j.Cadastro(), nullptr);
+}
+
+TEST_F(ProducaoJanelasTest, TheComponentCellIsADropDownWithTheComponentsColumns) {
+    const int pudim = ProdutoDoTipo("PUDIM", "P");
+    const int leite = ProdutoDoTipo("LEITE CONDENSADO", "T");
+    const int ovos = ProdutoDoTipo("OVOS CAIPIRA", "T");
+    banco->Exec(
+        "update TBPRODUTO set PROD_PESADO = 'S', PROD_VLRCOMPRA = 7.35, PROD_IDUNIDADE = 'UN' "
+        "where PROD_IDPRODUTO = :P",
+        {leite});
+    TfrmProducaoCadastro aba;
+    aba.EscolherProduto = [](TTipoProdutoBusca, const QVector<int>&, int&) {
+        ADD_FAILURE() << "pick list opened";
+        return false;
+    };
+    aba.resize(1366, 768);
+    aba.Abrir(0);
+    // The finished product's lookup: description, unit and fraction in columns.
+    EXPECT_EQ(aba.cbProduto->Titulos(),
+              (QStringList{"Produto", "Unidade", QString::fromUtf8("Permite Fração")}));
+    const int linhaPudim = aba.cbProduto->findData(pudim);
+    ASSERT_GE(linhaPudim, 0);
+    EXPECT_EQ(aba.cbProduto->Texto(linhaPudim, 0), "PUDIM");
+    EXPECT_EQ(aba.cbProduto->Texto(linhaPudim, 2), "Nao");
+    EXPECT_LT(aba.cbProduto->findData(leite), 0);  // a component is not produced here
+
+    aba.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&aba));
+    aba.grdInsumos->setFocus();
+    QTest::keyClick(aba.grdInsumos, Qt::Key_Down);
+    ASSERT_EQ(aba.grdInsumos->rowCount(), 1);
+    ASSERT_EQ(aba.grdInsumos->currentColumn(), 1);
+
+    // Typing a code: the first key opens the cell's drop-down, Enter takes the component.
+    // The cell's editor is the drop-down holding the focus.
+    const auto editando = [] {
+        QWidget* foco = QApplication::focusWidget();
+        auto* combo = qobject_cast<platform::ui::TComboColunas*>(foco);
+        if (!combo && foco)
+            combo = qobject_cast<platform::ui::TComboColunas*>(foco->parentWidget());
+        return combo;
+    };
+    const QString codigo = QString::number(leite);
+    QTest::keyClick(aba.grdInsumos, codigo.at(0).toLatin1());
+    auto* editor = editando();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), codigo.mid(1));
+    EXPECT_EQ(editor->currentText(), codigo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(aba.grdInsumos->item(0, 0)->text(), codigo);
+    EXPECT_EQ(aba.grdInsumos->item(0, 1)->text(), "LEITE CONDENSADO");
+
+    // Back to the cell, F2 edits it again and F4 lists the components in their five columns.
+    QTest::keyClick(aba.grdInsumos, Qt::Key_Left);
+    ASSERT_EQ(aba.grdInsumos->currentColumn(), 1);
+    QTest::keyClick(aba.grdInsumos, Qt::Key_F2);
+    editor = editando();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->currentText(), "LEITE CONDENSADO");
+    EXPECT_EQ(editor->currentData().toInt(), leite);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTableView* itens = editor->Tabela();
+    ASSERT_TRUE(itens->isVisible());
+    QStringList titulos;
+    for (int c = 0; c < itens->model()->columnCount(); ++c)
+        titulos.append(itens->model()->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(titulos,
+              (QStringList{"Produto", "Unidade", "Custo R$", QString::fromUtf8("Permite Fração"),
+                           QString::fromUtf8("Produção")}));
+    const int linhaLeite = editor->findData(leite);
+    EXPECT_EQ(editor->Texto(linhaLeite, 1), "UN");
+    EXPECT_EQ(editor->Texto(linhaLeite, 2), "7,35");
+    EXPECT_EQ(editor->Texto(linhaLeite, 3), "Sim");
+    EXPECT_EQ(editor->Texto(linhaLeite, 4), "Terceiros");
+    EXPECT_EQ(itens->currentIndex().row(), linhaLeite);
+    // Down to the eggs and Enter: taken as chosen, without the pick list.
+    const int linhaOvos = editor->findData(ovos);
+    ASSERT_GT(linhaOvos, linhaLeite);
+    for (int i = linhaLeite; i < linhaOvos; ++i)
+        QTest::keyClick(itens, Qt::Key_Down);
+    QTest::keyClick(itens, Qt::Key_Return);
+    EXPECT_FALSE(itens->isVisible());
+    EXPECT_EQ(editor->currentText(), "OVOS CAIPIRA");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(aba.Ler().Insumos[0].Produto, ovos);
+    EXPECT_EQ(aba.grdInsumos->item(0, 0)->text(), QString::number(ovos));
+    EXPECT_EQ(aba.grdInsumos->item(0, 1)->text(), "OVOS CAIPIRA");
 }
 
 }  // namespace
