@@ -1,8 +1,9 @@
 // NF-e filling benchmark (plain wall-clock timing, bench/README.md): a fresh embedded database
 // with a 500-line outgoing note saved through the editor's save; then, on one thread, the
 // emission's reading of the note, the filling of the NF-e document, its writing, signing and
-// validation against the official schema, timed apart and together, three times (the first
-// includes preparing the statements and loading the schema).
+// validation against the official schema, timed apart and together, three times or as many as
+// the first argument asks (the first includes preparing the statements and loading the
+// schema). The time spent inside the reader's calls is shown apart, by call.
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
@@ -21,7 +22,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <type_traits>
 
 using invoicing::TRascunhoNFSaidaFireDAC;
 using invoicing::TRepositorioGravacaoNFSaida;
@@ -74,6 +80,99 @@ long long Ms(QElapsedTimer& t) {
     t.restart();
     return ms;
 }
+
+// The reader with the time spent in its calls summed per call, so that the reading and the
+// filling can be reported apart.
+class LeituraCronometrada : public invoicing::ILeituraPreenchimentoNFe {
+public:
+    explicit LeituraCronometrada(invoicing::ILeituraPreenchimentoNFe& l) : l_(l) {}
+    struct Soma {
+        long long ns = 0;
+        int vezes = 0;
+    };
+    std::map<std::string, Soma> somas;
+    long long TotalNs() const {
+        long long t = 0;
+        for (const auto& [_, s] : somas)
+            t += s.ns;
+        return t;
+    }
+
+    invoicing::TIdentidadeNFSaida Identidade() const override { return l_.Identidade(); }
+    invoicing::TCabecalhoNFe LerCabecalho() override {
+        return Medir("LerCabecalho", [&] { return l_.LerCabecalho(); });
+    }
+    std::vector<invoicing::TItemNFe> LerItens() override {
+        return Medir("LerItens", [&] { return l_.LerItens(); });
+    }
+    std::vector<invoicing::TAdicaoNFe> LerAdicoes() override {
+        return Medir("LerAdicoes", [&] { return l_.LerAdicoes(); });
+    }
+    std::vector<invoicing::TServicoNFe> LerServicos() override {
+        return Medir("LerServicos", [&] { return l_.LerServicos(); });
+    }
+    std::vector<invoicing::TDuplicataNFe> LerDuplicatas() override {
+        return Medir("LerDuplicatas", [&] { return l_.LerDuplicatas(); });
+    }
+    std::vector<invoicing::TReferenciaNFe> LerReferencias() override {
+        return Medir("LerReferencias", [&] { return l_.LerReferencias(); });
+    }
+    std::vector<invoicing::TReferenciaModelo1NFe> LerReferenciasModelo1() override {
+        return Medir("LerReferenciasModelo1", [&] { return l_.LerReferenciasModelo1(); });
+    }
+    std::vector<invoicing::TAutorizadoNFe> LerAutorizados() override {
+        return Medir("LerAutorizados", [&] { return l_.LerAutorizados(); });
+    }
+    std::vector<invoicing::TCupomNFe> LerCupons() override {
+        return Medir("LerCupons", [&] { return l_.LerCupons(); });
+    }
+    std::vector<invoicing::TPagamentoNFe> LerPagamentos() override {
+        return Medir("LerPagamentos", [&] { return l_.LerPagamentos(); });
+    }
+    std::vector<invoicing::TGradeNFe> LerGrade(int item) override {
+        return Medir("LerGrade", [&] { return l_.LerGrade(item); });
+    }
+    std::vector<invoicing::TProdutoRTCNFe> LerItensRTC() override {
+        return Medir("LerItensRTC", [&] { return l_.LerItensRTC(); });
+    }
+    std::vector<invoicing::TServicoRTCNFe> LerServicosRTC() override {
+        return Medir("LerServicosRTC", [&] { return l_.LerServicosRTC(); });
+    }
+    invoicing::TItemAvancadoRTCNFe LerRTCItem(int item, bool servico) override {
+        return Medir("LerRTCItem", [&] { return l_.LerRTCItem(item, servico); });
+    }
+    invoicing::TTotaisRTCNFe LerTotaisRTC() override {
+        return Medir("LerTotaisRTC", [&] { return l_.LerTotaisRTC(); });
+    }
+    bool UsaReferenciaProduto() override {
+        return Medir("UsaReferenciaProduto", [&] { return l_.UsaReferenciaProduto(); });
+    }
+    invoicing::TFotografiaMonoProprioGLP LerMonoProprio(int item) override {
+        return Medir("LerMonoProprio", [&] { return l_.LerMonoProprio(item); });
+    }
+    invoicing::TMonoRetidoNF LerMonoRetido(int item) override {
+        return Medir("LerMonoRetido", [&] { return l_.LerMonoRetido(item); });
+    }
+    QString CodigoReferencia(const QString& codigo) override {
+        return Medir("CodigoReferencia", [&] { return l_.CodigoReferencia(codigo); });
+    }
+    bool ProdutoPossuiGrade(int produto) override {
+        return Medir("ProdutoPossuiGrade", [&] { return l_.ProdutoPossuiGrade(produto); });
+    }
+
+private:
+    template <class F>
+    std::invoke_result_t<F> Medir(const char* nome, F&& f) {
+        QElapsedTimer t;
+        t.start();
+        auto r = f();
+        Soma& s = somas[nome];
+        s.ns += t.nsecsElapsed();
+        ++s.vezes;
+        return r;
+    }
+    invoicing::ILeituraPreenchimentoNFe& l_;
+};
 
 }  // namespace
 
@@ -128,13 +227,22 @@ int main(int argc, char** argv) {
     nfe.SSL().SetSenha("1234");
     const invoicing::TOpcoesPreenchimentoNFe opcoes = invoicing::OpcoesPreenchimentoNFe();
 
-    for (int vez = 0; vez < 3; ++vez) {
+    // The number of timed runs: the first argument, 3 by default.
+    const int vezes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    for (int vez = 0; vez < vezes; ++vez) {
         QElapsedTimer total, t;
         total.start();
         t.start();
-        invoicing::TLeituraEmissaoNFe leitura({1, numero});
+        invoicing::TLeituraEmissaoNFe banco({1, numero});
+        LeituraCronometrada leitura(banco);
         invoicing::PreencherNotaFiscalFx(nfe, leitura, true, opcoes);
         const long long preencher = Ms(t);
+        std::string detalhe;
+        for (const auto& [nome, soma] : leitura.somas)
+            if (soma.ns >= 1000000)
+                detalhe += " " + nome + " " + std::to_string(soma.ns / 1000000) + " ms/" +
+                           std::to_string(soma.vezes);
+        std::printf("  reading %lld ms of it:%s\n", leitura.TotalNs() / 1000000, detalhe.c_str());
         dfe::nfe::NotaFiscal& n = nfe.NotasFiscais().Items(0);
         n.GerarXML();
         const long long gerar = Ms(t);

@@ -209,6 +209,12 @@ declare variable C char(1);
 declare variable R varchar(100) = '';
 begin
     TEXTO = upper(coalesce(TEXTO, ''));
+    /* Most texts are digits and letters with dots, dashes, slashes or spaces: those go at once,
+       without the walk through every character. */
+    R = replace(replace(replace(replace(TEXTO, '.', ''), '-', ''), '/', ''), ' ', '');
+    if (R similar to '[0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ]*') then
+        return R;
+    R = '';
     while (I <= char_length(TEXTO)) do
     begin
         C = substring(TEXTO from I for 1);

@@ -6,6 +6,7 @@
 #include "platform/db/statement_watchdog.h"
 #include "platform/db/value_codec.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 #include <cstring>
@@ -113,6 +114,9 @@ struct Query::Impl final : detail::AttachmentUser, RowSource {
     std::vector<unsigned char> inBuffer;
     unsigned statementType = 0;
     std::vector<std::unique_ptr<FieldImpl>> fields;
+    // The field each name asked of FindField resolved to (-1: none), kept while the fields
+    // stand: a reader that asks a hundred names per row scans the list once per name.
+    mutable QHash<QString, int> fieldLookups;
 
     // Execution state.
     IResultSet* cursor = nullptr;
@@ -514,6 +518,7 @@ private:
 void Query::Impl::FreeStatement() {
     CloseCursor();
     fields.clear();
+    fieldLookups.clear();
     Status st;
     if (statement) {
         try {
@@ -574,6 +579,7 @@ void Query::Impl::Prepare() {
         outMeta = statement->getOutputMetadata(st.get());
         const unsigned outCount = outMeta->getCount(st.get());
         outBuffer.assign(outMeta->getMessageLength(st.get()), 0);
+        fieldLookups.clear();
         for (unsigned i = 0; i < outCount; ++i) {
             const char* alias = outMeta->getAlias(st.get(), i);
             const char* field = outMeta->getField(st.get(), i);
@@ -999,10 +1005,17 @@ const Field& Query::Fields(int index) const {
 }
 
 const Field* Query::FindField(const QString& name) const {
-    for (const auto& f : d_->fields)
-        if (f->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    const auto found = d_->fieldLookups.constFind(name);
+    if (found != d_->fieldLookups.cend())
+        return found.value() < 0 ? nullptr : d_->fields[found.value()].get();
+    int index = -1;
+    for (std::size_t i = 0; i < d_->fields.size(); ++i)
+        if (d_->fields[i]->Name().compare(name, Qt::CaseInsensitive) == 0) {
+            index = static_cast<int>(i);
+            break;
+        }
+    d_->fieldLookups.insert(name, index);
+    return index < 0 ? nullptr : d_->fields[index].get();
 }
 
 const Field& Query::FieldByName(const QString& name) const {

@@ -215,6 +215,29 @@ TEST_P(QueryTest, OpenEofNextCycle) {
     EXPECT_EQ(other.ExecScalar("select count(*) from types_t").toInt(), 3);
 }
 
+// A name is found in any case, the first of equal names wins, and a name asked before is
+// looked up again on the fields of the next statement of the same query.
+TEST_P(QueryTest, FieldNamesFollowTheCurrentStatement) {
+    conn->ExecSQL("insert into types_t (id, vc, s) values (1, 'um', 5)");
+    Query q(*conn);
+    q.Open("select id as \"Valor\", vc as valor, s from types_t");
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(q.FieldByName("VALOR").AsInteger(), 1);
+        EXPECT_EQ(q.FieldByName("valor").AsInteger(), 1);
+        EXPECT_EQ(q.FieldByName("S").AsInteger(), 5);
+        EXPECT_EQ(q.FindField("VC"), nullptr);
+    }
+    q.Close();
+    q.Open("select vc, id as s from types_t");
+    EXPECT_EQ(q.FieldByName("VC").AsString(), QString("um"));
+    EXPECT_EQ(q.FieldByName("S").AsInteger(), 1);
+    EXPECT_EQ(q.FindField("VALOR"), nullptr);
+    q.Close();
+    q.Open("select vc as valor from types_t");
+    EXPECT_EQ(q.FieldByName("Valor").AsString(), QString("um"));
+    EXPECT_EQ(q.FindField("S"), nullptr);
+}
+
 TEST_P(QueryTest, ReturningValuesAreReadable) {
     Query q(*conn);
     q.Open("insert into types_t (id, vc) values (:id, 'x') returning id * 2 as twice", {21});

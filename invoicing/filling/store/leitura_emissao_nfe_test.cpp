@@ -313,6 +313,13 @@ TEST_F(LeituraEmissaoNFe, TheLinesWithTheirTaxesGradeAndSnapshots) {
     EXPECT_TRUE(l.ProdutoPossuiGrade(1));
     EXPECT_FALSE(l.ProdutoPossuiGrade(2));
     EXPECT_FALSE(l.ProdutoPossuiGrade(0));
+    // A product outside the note's lines is asked on its own, as the database has it now.
+    banco_->Exec(
+        "insert into TB_PRODUTO_GRADE (ID_GRADE, ID_PRODUTO, COR, TAMANHO) values (12, 4, "
+        "'PRETO', 'G')");
+    EXPECT_TRUE(l.ProdutoPossuiGrade(4));
+    EXPECT_FALSE(l.ProdutoPossuiGrade(99));
+    banco_->Exec("delete from TB_PRODUTO_GRADE where ID_GRADE = 12");
 
     // The classified line's snapshot, written by the database at the line's save.
     const auto rtc = l.LerItensRTC();
@@ -422,6 +429,33 @@ TEST_F(LeituraEmissaoNFe, ServicesReferencesPaymentsAndTheOtherDetails) {
     EXPECT_EQ(pagamentos[0].FinIdpgtoNfce, 1);
     EXPECT_EQ(pagamentos[0].IdFormaPagamento, "1");
     EXPECT_EQ(pagamentos[0].FinDescricao, "DINHEIRO");
+}
+
+// The documents, codes and phone numbers the reading writes keep only their digits and letters,
+// in upper case, whatever else they carry.
+TEST_F(LeituraEmissaoNFe, DocumentsKeepOnlyTheirDigitsAndLetters) {
+    const struct {
+        QVariant texto;
+        const char* esperado;
+    } casos[] = {
+        {QStringLiteral("6109.10.00"), "61091000"},
+        {QStringLiteral(" 11.222.333/0001-81 "), "11222333000181"},
+        {QStringLiteral("ab-12"), "AB12"},
+        {QStringLiteral("(11) 3333-4444"), "1133334444"},
+        {QString::fromUtf8("São Paulo, nº 7"), "SOPAULON7"},
+        {QStringLiteral("..//--  "), ""},
+        {QString(), ""},
+        {QVariant(), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toString().toStdString());
+        EXPECT_EQ(banco_
+                      ->Scalar("select FN_NFE_DIGITOS(cast(:T as varchar(100))) from "
+                               "RDB$DATABASE",
+                               {c.texto})
+                      .toString(),
+                  QString::fromLatin1(c.esperado));
+    }
 }
 
 TEST_F(LeituraEmissaoNFe, AnAbsentNoteReadsEmpty) {
