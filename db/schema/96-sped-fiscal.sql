@@ -131,11 +131,13 @@ begin
 end^
 
 /* The products of the period's document lines that the file lists, with the unit each line
-   was sold or bought in, each pair once per kind of document: closed purchase entries of
-   goods by entry date, emitted outgoing notes of models 55 and 01 by issue date, and the
-   non-cancelled lines of non-cancelled coupons (ECF, CF-e SAT 59, NFC-e 65) by issue date;
-   only the notes marked for the file. A null flag counts as off. The products of the inventory work table always come too, so that every
-   item of block H is listed in 0200 and its unit in 0190. */
+   was sold or bought in, each pair once per kind of document, and after each pair the
+   product's own unit: closed purchase entries of goods by entry date, emitted outgoing notes
+   of models 55 and 01 by issue date, and the non-cancelled lines of non-cancelled coupons
+   (ECF, CF-e SAT 59, NFC-e 65) by issue date; only the notes marked for the file. A null
+   flag counts as off. The products of the inventory work table always come too, so that
+   every item of block H is listed in 0200 and its unit in 0190. A product that is not
+   registered has no row of its own unit. */
 create procedure SP_SPED_FISCAL_ITENS_DOCUMENTOS (
     DT_INICIAL date,
     DT_FINAL date,
@@ -149,6 +151,7 @@ returns (
     UNIDADE varchar(6))
 as
 declare variable FIM timestamp;
+declare variable UNIDADE_LINHA varchar(6);
 begin
     FIM = dateadd(1 day to DT_FINAL);
     if (coalesce(PAR_NFENTRADA, 0) = 1) then
@@ -157,9 +160,16 @@ begin
             where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
               and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' and i.NFEI_IDPRODUTO is not null
               and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
-            into :ID_PRODUTO, :UNIDADE
+            into :ID_PRODUTO, :UNIDADE_LINHA
         do
+        begin
+            UNIDADE = UNIDADE_LINHA;
             suspend;
+            select p.PROD_IDUNIDADE from TBPRODUTO p where p.PROD_IDPRODUTO = :ID_PRODUTO
+            into :UNIDADE;
+            if (row_count > 0) then
+                suspend;
+        end
     if (coalesce(PAR_NFSAIDA, 0) = 1) then
         for select distinct i.NFSI_IDPRODUTO, i.NFSI_IDUNIDADE
             from TBNFSAIDA n join TBNFSAIDAITEM i
@@ -167,9 +177,16 @@ begin
             where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
               and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
               and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S' and i.NFSI_IDPRODUTO is not null
-            into :ID_PRODUTO, :UNIDADE
+            into :ID_PRODUTO, :UNIDADE_LINHA
         do
+        begin
+            UNIDADE = UNIDADE_LINHA;
             suspend;
+            select p.PROD_IDUNIDADE from TBPRODUTO p where p.PROD_IDPRODUTO = :ID_PRODUTO
+            into :UNIDADE;
+            if (row_count > 0) then
+                suspend;
+        end
     if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_SAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
         for select distinct i.CFI_IDPRODUTO, i.CFI_IDUNIDADE
             from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
@@ -179,9 +196,16 @@ begin
               and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
                 or (coalesce(:PAR_SAT, 0) = 1 and c.DFE_MODELO = 59)
                 or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
-            into :ID_PRODUTO, :UNIDADE
+            into :ID_PRODUTO, :UNIDADE_LINHA
         do
+        begin
+            UNIDADE = UNIDADE_LINHA;
             suspend;
+            select p.PROD_IDUNIDADE from TBPRODUTO p where p.PROD_IDPRODUTO = :ID_PRODUTO
+            into :UNIDADE;
+            if (row_count > 0) then
+                suspend;
+        end
     /* The products of the inventory the run reports (block H names them). */
     for select t.ID_PRODUTO, p.PROD_IDUNIDADE
         from TBSPEDFISCAL_INVENTARIO t join TBPRODUTO p on p.PROD_IDPRODUTO = t.ID_PRODUTO
@@ -303,8 +327,8 @@ begin
         suspend;
 end^
 
-/* 0190: each unit the file names once: the products' inventory units of 0200 and the units
-   of the document lines. */
+/* 0190: each unit the file names once: the units of the document lines and the products'
+   inventory units of 0200, both of which SP_SPED_FISCAL_ITENS_DOCUMENTOS gives. */
 create procedure SP_SPED_FISCAL_REG_0190 (
     DT_INICIAL date,
     DT_FINAL date,
@@ -321,17 +345,11 @@ as
 begin
     for select x.UNID, coalesce((select left(trim(u.UNI_DESCRICAO), 250) from TBUNIDADE u
                                  where upper(u.UNI_IDUNIDADE) = x.UNID), x.UNID)
-        from (select upper(trim(d.UNIDADE)) as UNID
+        from (select distinct upper(trim(d.UNIDADE)) as UNID
               from SP_SPED_FISCAL_ITENS_DOCUMENTOS(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA,
                                                    :PAR_NFSAIDA, :PAR_CUPOM, :PAR_SAT,
                                                    :PAR_NFCE) d
-              where trim(coalesce(d.UNIDADE, '')) <> ''
-              union
-              select UNID_INV from SP_SPED_FISCAL_REG_0200(:DT_INICIAL, :DT_FINAL,
-                                                           :PAR_NFENTRADA, :PAR_NFSAIDA,
-                                                           :PAR_NFSAIDA_A1, :PAR_CUPOM,
-                                                           :PAR_SAT, :PAR_NFCE)
-              where coalesce(UNID_INV, '') <> '') x
+              where trim(coalesce(d.UNIDADE, '')) <> '') x
         order by x.UNID
         into :UNID, :DESCR
     do
@@ -438,6 +456,43 @@ begin
                  :VL_COFINS_ST
         do
             suspend;
+end^
+
+/* The number of rows SP_SPED_FISCAL_REG_C100 gives with these parameters (its filters, without
+   reading the notes' values), for the generator's progress. */
+create procedure SP_SPED_FISCAL_CONTAR_C100 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    PAR_NFENTRADA smallint,
+    PAR_NFSAIDA smallint)
+returns (
+    QUANTIDADE integer)
+as
+declare variable FIM timestamp;
+declare variable N integer;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    QUANTIDADE = 0;
+    if (coalesce(PAR_NFENTRADA, 0) = 1) then
+    begin
+        select count(*) from TBNFENTRADA n
+        where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
+          and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
+          and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
+          and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+        into :N;
+        QUANTIDADE = QUANTIDADE + N;
+    end
+    if (coalesce(PAR_NFSAIDA, 0) = 1) then
+    begin
+        select count(*) from TBNFSAIDA n
+        where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+          and n.NFS_SITUACAO in ('E', 'C', 'D') and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+          and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
+        into :N;
+        QUANTIDADE = QUANTIDADE + N;
+    end
+    suspend;
 end^
 
 /* C170: the lines of a note. ID_TIPO "S" reads the company's note ID_NF of the series in
@@ -1027,6 +1082,22 @@ begin
     close LINHAS;
 end^
 
+/* The number of rows SP_SPED_FISCAL_REG_C100_NFCE gives (its coupons, without their totals),
+   for the generator's progress. */
+create procedure SP_SPED_FISCAL_CONTAR_NFCE (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    QUANTIDADE integer)
+as
+begin
+    select count(*) from TBCUPOMFISCAL c
+    where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL
+      and c.CUF_DTEMISSAO < dateadd(1 day to :DT_FINAL)
+    into :QUANTIDADE;
+    suspend;
+end^
+
 /* C190 of an NFC-e: its lines summed by CST, CFOP and rate. */
 create procedure SP_SPED_FISCAL_REG_C190_NFCE (
     PAR_IDCPFISCAL integer)
@@ -1219,6 +1290,14 @@ as
 declare variable FIM timestamp;
 declare variable V numeric(18, 2);
 declare variable V2 numeric(18, 2);
+declare variable PRODUTO integer;
+declare variable LINHAS integer;
+declare variable L_OPR numeric(18, 2);
+declare variable L_ALIQ numeric(9, 2);
+declare variable L_TRIBUTADO char(1);
+declare variable L_BASE numeric(18, 4);
+declare variable L_BC numeric(18, 2);
+declare variable L_ICMS numeric(18, 2);
 begin
     FIM = dateadd(1 day to DT_FINAL);
     VL_TOT_DEBITOS = 0;
@@ -1249,11 +1328,38 @@ begin
     end
     if (coalesce(PAR_CUPOM, 0) = 1 or coalesce(PAR_CUPOMSAT, 0) = 1 or coalesce(PAR_NFCE, 0) = 1) then
     begin
-        select coalesce(sum(x.VL_ICMS), 0)
-        from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, :PAR_CUPOM, :PAR_CUPOMSAT,
-                                         :PAR_NFCE) x
-        where x.CUPOM_CANCELADO = 'N'
-        into :V;
+        /* The ICMS of each line as SP_SPED_FISCAL_ITENS_CUPOM computes it. Lines of the same
+           product and the same value have the same ICMS, so the lines are counted by product
+           and value and each product is read once per value, not once per line. */
+        V = 0;
+        for select i.CFI_IDPRODUTO,
+                   cast(i.CFI_VLRTOTAL as numeric(18, 2)) -
+                       cast(coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)
+                            as numeric(18, 2)) +
+                       cast(coalesce(i.CFI_VLRACRESCIMO, 0) +
+                            coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0) as numeric(18, 2)),
+                   count(*)
+            from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
+            where c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+              and coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+              and ((coalesce(:PAR_CUPOM, 0) = 1 and c.DFE_MODELO is null)
+                or (coalesce(:PAR_CUPOMSAT, 0) = 1 and c.DFE_MODELO = 59)
+                or (coalesce(:PAR_NFCE, 0) = 1 and c.DFE_MODELO = 65))
+            group by 1, 2
+            into :PRODUTO, :L_OPR, :LINHAS
+        do
+        begin
+            select iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, p.PROD_ICMS, 0),
+                   iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, 'S', 'N'),
+                   coalesce(p.PROD_BASEICMS, 100)
+            from RDB$DATABASE
+            left join TBPRODUTO p on p.PROD_IDPRODUTO = :PRODUTO
+            left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA
+            into :L_ALIQ, :L_TRIBUTADO, :L_BASE;
+            L_BC = iif(L_TRIBUTADO = 'S', L_OPR * L_BASE / 100, 0);
+            L_ICMS = L_BC * L_ALIQ / 100;
+            V = V + coalesce(LINHAS * L_ICMS, 0);
+        end
         VL_TOT_DEBITOS = VL_TOT_DEBITOS + V;
     end
     VL_AJ_DEBITOS = 0;

@@ -50,6 +50,12 @@ constexpr ConsultaEfd kConsultas[] = {
     {"qrRegC100",
      "select * from SP_SPED_FISCAL_REG_C100(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
      ":PAR_NFSAIDA)"},
+    // The row counts of the two large document lists, read without their values.
+    {"qrRegC100#contagem",
+     "select QUANTIDADE from SP_SPED_FISCAL_CONTAR_C100(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
+     ":PAR_NFSAIDA)"},
+    {"qryRegC100_NFCE#contagem",
+     "select QUANTIDADE from SP_SPED_FISCAL_CONTAR_NFCE(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC100_A1", "select * from SP_SPED_FISCAL_REG_C100_A1(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC170", "select * from SP_SPED_FISCAL_REG_C170(:ID_NF, :ID_SERIE, :ID_TIPO)"},
     {"qrRegC170_A1", "select * from SP_SPED_FISCAL_REG_C170_A1(:ID_NFENTRADA)"},
@@ -443,8 +449,12 @@ int TdtmConexao::Contar(const QString& consulta, const QList<ParametroEfd>& para
         throw platform::base::EErro(
             QStringLiteral("Consulta desconhecida do gerador: %1.").arg(consulta));
     }
-    Query& q = Preparada(consulta + QStringLiteral("#contagem"),
-                         QStringLiteral("select count(*) from (") + texto + QStringLiteral(") x"));
+    // A list with a counting query of its own is counted by it; any other by reading it.
+    const QString chave = consulta + QStringLiteral("#contagem");
+    const QString contagem = TextoConsulta(chave);
+    Query& q = Preparada(chave, contagem.isEmpty() ? QStringLiteral("select count(*) from (") +
+                                                         texto + QStringLiteral(") x")
+                                                   : contagem);
     Parametros(q, parametros);
     q.Open();
     const int n = q.Eof() ? 0 : q.Fields(0).AsInteger();

@@ -1,6 +1,7 @@
 #include "tools/sped/efdicmsipi/store/geracao_efd.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <vector>
 
 #include "platform/base/date_time.h"
@@ -23,35 +24,52 @@ namespace {
 const QString kErroAjustes =
     QStringLiteral("Erro ao processar os ajustes iniciais, favor contactar suporte tecnico.");
 
-// The columns of the current row of a query.
+// The columns of the current row of a query. Each column is looked up by name once and then
+// by its position: the large readings ask for some thirty columns of every row.
 class Linha {
 public:
     explicit Linha(const Query& q) : q_(q) {}
-    QString S(const char* c) const { return q_.FieldByName(QLatin1String(c)).AsString(); }
+    QString S(const char* c) const { return Campo(c).AsString(); }
     QString T(const char* c) const { return S(c).trimmed(); }
-    bool Nulo(const char* c) const { return q_.FieldByName(QLatin1String(c)).IsNull(); }
+    bool Nulo(const char* c) const { return Campo(c).IsNull(); }
     Currency M(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? Currency() : f.AsCurrency();
     }
     // Quantities and rates per unit: read as currency values (four decimals), kept as floats.
     double F(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? 0.0 : Currency::FromDoubleBankers(f.AsFloat()).ToDouble();
     }
     NumeroOpcional V(const char* c) const {
         return Nulo(c) ? NumeroOpcional::Nulo() : NumeroOpcional(M(c));
     }
-    int I(const char* c) const {
-        return ValorParaInteiro(q_.FieldByName(QLatin1String(c)).Value());
-    }
+    int I(const char* c) const { return ValorParaInteiro(Campo(c).Value()); }
     TDateTime D(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
     }
 
 private:
+    // The names are the callers' literals, so a known one is found by its address.
+    const platform::db::Field& Campo(const char* c) const {
+        for (const auto& [nome, indice] : indices_) {
+            if (nome == c) {
+                return q_.Fields(indice);
+            }
+        }
+        const QString procurado = QLatin1String(c);
+        for (int i = 0; i < q_.FieldCount(); ++i) {
+            if (q_.Fields(i).Name().compare(procurado, Qt::CaseInsensitive) == 0) {
+                indices_.emplace_back(c, i);
+                return q_.Fields(i);
+            }
+        }
+        return q_.FieldByName(procurado);
+    }
+
     const Query& q_;
+    mutable std::vector<std::pair<const char*, int>> indices_;
 };
 
 // A text read as a whole number: the conversion error when it is none.
@@ -630,6 +648,10 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
                                          {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
                                           {QStringLiteral("DT_FINAL"), o_.dataFinal}})
                             : nullptr;
+    std::optional<Linha> linhaItem;
+    if (itens != nullptr) {
+        linhaItem.emplace(*itens);
+    }
     Query& a = dm_.Abrir(QStringLiteral("qrRegC190Periodo"), p);
     const Linha la(a);
     int documentos = 0;
@@ -684,7 +706,7 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
         // Items only for third parties' incoming notes, and not with profile C.
         if (itens != nullptr && operacao == QLatin1String("0")) {
             Query& i = *itens;
-            const Linha li(i);
+            const Linha& li = *linhaItem;
             const bool listar = regular && l.T("IND_EMIT") == QLatin1String("1");
             for (int k = 1; !i.Eof() && li.I("ID_NF") == id; i.Next(), ++k) {
                 if (listar) {
