@@ -1,9 +1,10 @@
 // NF-e filling benchmark (plain wall-clock timing, bench/README.md): a fresh embedded database
 // with a 500-line outgoing note saved through the editor's save; then, on one thread, the
-// emission's reading of the note, the filling of the NF-e document, its writing, signing and
-// validation against the official schema, timed apart and together, three times or as many as
-// the first argument asks (the first includes preparing the statements and loading the
-// schema). The time spent inside the reader's calls is shown apart, by call.
+// emission's reading of the note, the filling of the NF-e document, its writing and signing (the
+// signing writes the document first, as the emission does) and the validation against the
+// official schema, timed apart and together, three times or as many as the first argument asks
+// (the first includes preparing the statements and loading the schema). The time spent inside
+// the reader's calls is shown apart, by call, and the writing alone is timed after the whole.
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
@@ -237,24 +238,28 @@ int main(int argc, char** argv) {
         LeituraCronometrada leitura(banco);
         invoicing::PreencherNotaFiscalFx(nfe, leitura, true, opcoes);
         const long long preencher = Ms(t);
+        // As the emission does it: signing writes the document first, then the signed text is
+        // validated.
+        dfe::nfe::NotaFiscal& n = nfe.NotasFiscais().Items(0);
+        n.Assinar();
+        const long long assinar = Ms(t);
+        n.Validar();
+        const long long validar = Ms(t);
+        const long long juntos = total.elapsed();
+        // The writing alone, outside the whole: the part of the signing that writes.
+        t.restart();
+        n.GerarXML();
+        const long long gerar = Ms(t);
         std::string detalhe;
         for (const auto& [nome, soma] : leitura.somas)
             if (soma.ns >= 1000000)
                 detalhe += " " + nome + " " + std::to_string(soma.ns / 1000000) + " ms/" +
                            std::to_string(soma.vezes);
-        std::printf("  reading %lld ms of it:%s\n", leitura.TotalNs() / 1000000, detalhe.c_str());
-        dfe::nfe::NotaFiscal& n = nfe.NotasFiscais().Items(0);
-        n.GerarXML();
-        const long long gerar = Ms(t);
-        n.Assinar();
-        const long long assinar = Ms(t);
-        n.Validar();
-        const long long validar = Ms(t);
         std::printf(
-            "%d-line note: reading and filling %lld ms, writing %lld ms, signing %lld ms, "
-            "validating %lld ms; together %lld ms\n",
-            nfe.NotasFiscais().Items(0).NFe().Det.Count(), preencher, gerar, assinar, validar,
-            static_cast<long long>(total.elapsed()));
+            "%d-line note: reading and filling %lld ms (reading %lld ms:%s), writing and signing "
+            "%lld ms (writing alone %lld ms), validating %lld ms; together %lld ms\n",
+            n.NFe().Det.Count(), preencher, leitura.TotalNs() / 1000000, detalhe.c_str(), assinar,
+            gerar, validar, juntos);
     }
     return 0;
 }

@@ -288,28 +288,32 @@ returns (
 as
 declare variable BASE_ICMS numeric(18, 4);
 declare variable BASE_ST numeric(18, 4);
+declare variable DEDUZ_DESON char(1);
+declare variable ORIGEM smallint;
+declare variable ALIQUOTA numeric(18, 4);
+declare variable TEXTO varchar(100);
 begin
+    select E.EMP_INDDEDUZDESON from TBEMPRESA E where E.EMP_IDEMPRESA = 1 into :DEDUZ_DESON;
     for select I.NFSI_IDNFSAIDAITEM, I.NFSI_IDPRODUTO, coalesce(I.NFSI_COMB_CODANP, 0),
                coalesce(I.CCLASSTRIB, P.CCLASSTRIB),
                (select first 1 trim(B.EAN_CODEAN) from TBEAN B
                  where B.EAN_IDPRODUTO = I.NFSI_IDPRODUTO and B.EAN_MULTIPLICADOR = 1
                    and char_length(trim(B.EAN_CODEAN)) >= 8
                  order by B.EAN_CODEAN),
-               P.PROD_DESCRICAO, FN_NFE_DIGITOS(P.PROD_CODNCM), I.NFSI_IDCFOP,
+               P.PROD_DESCRICAO, P.PROD_CODNCM, I.NFSI_IDCFOP,
                I.NFSI_IDUNIDADE,
                I.NFSI_QUANTIDADE, I.NFSI_VLRUNITARIO, I.NFSI_FRETE, I.NFSI_SEGURO,
                I.NFSI_DESPESAS, I.NFSI_VLRDESCONTO, I.NFS_PEDIDO_NUMERO, I.NFS_PEDIDO_ITEM,
-               FN_NFE_DIGITOS(I.NFSI_CEST), I.NFSI_CBENEF, I.NFSI_TRIB_GTIN, I.NFSI_TRIB_UNID,
+               I.NFSI_CEST, I.NFSI_CBENEF, I.NFSI_TRIB_GTIN, I.NFSI_TRIB_UNID,
                I.NFSI_TRIB_QT, I.NFSI_VLRTOTAL, I.NFSI_OBSERVACAO, P.PROD_UTILIZA_NUMSERIE,
                (select cast(list(trim(S.NUMERO_SERIE) || ', ', '') as varchar(4000))
                   from TBPRODUTO_NUMSERIE S
                  where S.ID_PRODUTO = I.NFSI_IDPRODUTO and S.ID_NFVENDA = I.NFSI_IDNFSAIDA
                    and trim(S.ID_NFVENDA_SERIE) = cast(I.NFSI_SERIE as varchar(3))),
-               FN_NFE_APROX_TRIBUTOS(I.NFSI_IDPRODUTO, I.NFSI_IDCSTA, I.NFSI_VLRTOTAL),
+               I.NFSI_IDCSTA,
                I.NFSI_IDCSTA, I.NFSI_IDCSTB, I.NFSI_SN_CSOSN, I.NFSI_SN_ALIQCREDITO,
                I.NFSI_SN_VLRCREDITO, I.NFSI_VLRBASEICMS, I.NFSI_VLRALIQUOTA, I.NFSI_VLRICMS,
                I.NFSI_BASEICMS, I.NFSI_VICMSDESON, I.NFSI_MOTDESICMS,
-               (select E.EMP_INDDEDUZDESON from TBEMPRESA E where E.EMP_IDEMPRESA = 1),
                I.NFSI_ST_VLRBASEICMS, I.NFSI_ST_ALIQUOTA, I.NFSI_ST_VLRICMS, I.NFSI_ST_PCMVA,
                I.NFSI_ST_BASECALC,
                I.NFSI_V_ICMS_UF_DEST, I.NFSI_P_ICMS_INTER_PART, I.NFSI_V_BC_UF_DEST,
@@ -347,11 +351,10 @@ begin
                :CEST, :CBENEF, :TRIB_GTIN, :TRIB_UNID,
                :TRIB_QT, :VL_TOTAL, :OBSERVACAO, :UTILIZA_NUMERO_SERIE,
                :NUMEROS_SERIE,
-               :VL_APROX_TRIBUTOS,
+               :ORIGEM,
                :CST_A, :CST_B, :SN_CSOSN, :SN_PC_CREDITO,
                :SN_VL_CREDITO, :VL_BASE_ICMS, :PC_ALIQUOTA_ICMS, :VL_ICMS,
                :BASE_ICMS, :NFSI_VICMSDESON, :NFSI_MOTDESICMS,
-               :NFSI_INDDEDUZDESON,
                :VL_BASE_ICMS_ST, :PC_ALIQUOTA_ST, :VL_ICMS_ST, :PC_MVA,
                :BASE_ST,
                :V_ICMS_UF_DEST, :P_ICMS_INTER_PART, :V_BC_UF_DEST,
@@ -375,6 +378,33 @@ begin
                :VL_BC_IBSCBS, :ALIQ_IBSUF, :VL_IBSUF, :ALIQ_IBSMUN, :VL_IBSMUN,
                :ALIQ_CBS, :VL_CBS do
     begin
+        NFSI_INDDEDUZDESON = DEDUZ_DESON;
+        /* The NCM's and the CEST's digits and letters as FN_NFE_DIGITOS gives them, at once
+           when only dots, dashes, slashes or spaces are to go. */
+        TEXTO = upper(coalesce(CODIGO_NCM, ''));
+        CODIGO_NCM = replace(replace(replace(replace(TEXTO, '.', ''), '-', ''), '/', ''), ' ', '');
+        if (not (CODIGO_NCM similar to '[0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ]*')) then
+            CODIGO_NCM = FN_NFE_DIGITOS(TEXTO);
+        TEXTO = upper(coalesce(CEST, ''));
+        CEST = replace(replace(replace(replace(TEXTO, '.', ''), '-', ''), '/', ''), ' ', '');
+        if (not (CEST similar to '[0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ]*')) then
+            CEST = FN_NFE_DIGITOS(TEXTO);
+        /* The approximate taxes of the line, as FN_NFE_APROX_TRIBUTOS reckons them from the
+           product's NCM and the line's origin and total. */
+        ALIQUOTA = 0;
+        if (char_length(CODIGO_NCM) = 8) then
+            select first 1 iif(:ORIGEM in (1, 2, 3, 8), coalesce(T.ALI_IMPORTADO, 0),
+                               coalesce(T.ALI_NACIONAL, 0))
+                           + coalesce(T.ALI_ESTADUAL, 0) + coalesce(T.ALI_MUNICIPAL, 0)
+              from TB_IBPT T
+             where T.CODIGO = substring(:CODIGO_NCM from 1 for 2) || '.'
+                   || substring(:CODIGO_NCM from 3 for 2) || '.'
+                   || substring(:CODIGO_NCM from 5 for 2) || '.'
+                   || substring(:CODIGO_NCM from 7 for 1) || '.'
+                   || substring(:CODIGO_NCM from 8 for 1)
+               and T.TABELA = 0 and T.EX = ''
+              into :ALIQUOTA;
+        VL_APROX_TRIBUTOS = coalesce(VL_TOTAL, 0) * coalesce(ALIQUOTA, 0) / 100;
         /* The line keeps the share of the base (100 for no reduction); the document carries
            the reduction. */
         PC_REDUCAO_ICMS = iif(BASE_ICMS > 0 and BASE_ICMS < 100, 100 - BASE_ICMS, 0);
