@@ -22,6 +22,16 @@ as
 declare variable C varchar(4);
 begin
     C = upper(trim(coalesce(CODIGO, '')));
+    /* A rate first, the usual code: four digits (a plain test: a regular expression would be
+       compiled on every call). */
+    if (substring(C from 1 for 1) between '0' and '9') then
+    begin
+        if (char_length(C) = 4 and substring(C from 2 for 1) between '0' and '9'
+            and substring(C from 3 for 1) between '0' and '9'
+            and substring(C from 4 for 1) between '0' and '9') then
+            return 'T';
+        return '';
+    end
     if (C in ('F', 'F1')) then
         return 'F';
     if (C in ('I', 'I1')) then
@@ -30,12 +40,6 @@ begin
         return 'N';
     if (C = 'ISS' or C starting with 'S') then
         return 'S';
-    /* Four digits (a plain test: a regular expression would be compiled on every call). */
-    if (char_length(C) = 4 and substring(C from 1 for 1) between '0' and '9'
-        and substring(C from 2 for 1) between '0' and '9'
-        and substring(C from 3 for 1) between '0' and '9'
-        and substring(C from 4 for 1) between '0' and '9') then
-        return 'T';
     return '';
 end^
 
@@ -1018,8 +1022,9 @@ declare variable FIM timestamp;
 declare variable CODIGO integer;
 begin
     FIM = dateadd(1 day to DATAFINAL);
-    /* The codes come from the documents of the period (each read through its date), then
-       each product by its key. */
+    /* The codes come from the documents of the period (each read through its date: left to
+       itself the optimiser walks every coupon line ever sold for the coupons), then each
+       product by its key. */
     for select x.CODIGO from (
             select i.NFEI_IDPRODUTO CODIGO from TBNFENTRADA n
             join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
@@ -1032,7 +1037,8 @@ begin
             union
             select i.CFI_IDPRODUTO from TBCUPOMFISCAL c
             join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL
-            where c.CUF_DTEMISSAO >= :DATAINICIAL and c.CUF_DTEMISSAO < :FIM) x
+            where c.CUF_DTEMISSAO >= :DATAINICIAL and c.CUF_DTEMISSAO < :FIM
+            plan join (c index (IDX_TBCUPOMFISCAL_EMISSAO), i index (PK_TBCUPOMFISCALITEM))) x
         where x.CODIGO is not null
         order by 1
         into :CODIGO
