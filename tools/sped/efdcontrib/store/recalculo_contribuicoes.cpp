@@ -1,6 +1,8 @@
 #include "tools/sped/efdcontrib/store/recalculo_contribuicoes.h"
 
 #include <QHash>
+#include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -111,6 +113,80 @@ void Transacao(Connection& c, F&& f) {
     }
 }
 
+// Row updates sent in blocks: one EXECUTE BLOCK runs the update for up to kLinhasPorBloco rows,
+// each value an input typed as the column it goes to, so it is bound as in the update itself.
+// One statement per row spends far more time in the call than in the update.
+class AtualizacaoEmBlocos {
+public:
+    static constexpr int kLinhasPorBloco = 20;
+
+    AtualizacaoEmBlocos(Connection& c, QString tabela, QStringList colunas, QStringList chaves)
+        : c_(c),
+          tabela_(std::move(tabela)),
+          colunas_(std::move(colunas)),
+          chaves_(std::move(chaves)) {}
+
+    // The values of one row: the columns', then the keys'.
+    void Adicionar(const QVariantList& valores) {
+        pendentes_ += valores;
+        if (++linhas_ == kLinhasPorBloco) {
+            if (!cheio_) {
+                cheio_ = std::make_unique<Query>(c_);
+                cheio_->SetSQL(Texto(kLinhasPorBloco));
+                cheio_->Prepare();
+            }
+            Executar(*cheio_);
+        }
+    }
+
+    // The rows still pending.
+    void Concluir() {
+        if (linhas_ > 0) {
+            Query q(c_);
+            q.SetSQL(Texto(linhas_));
+            Executar(q);
+        }
+    }
+
+private:
+    void Executar(Query& q) {
+        q.SetParamValues(pendentes_);
+        q.ExecSQL();
+        pendentes_.clear();
+        linhas_ = 0;
+    }
+
+    QString Texto(int linhas) const {
+        const QStringList campos = colunas_ + chaves_;
+        QStringList entradas;
+        QString corpo;
+        for (int l = 0; l < linhas; ++l) {
+            QStringList sets;
+            QStringList onde;
+            for (int k = 0; k < campos.size(); ++k) {
+                const QString nome = QStringLiteral("P%1_%2").arg(l).arg(k);
+                entradas
+                    << QStringLiteral("%1 type of column %2.%3 = ?").arg(nome, tabela_, campos[k]);
+                (k < colunas_.size() ? sets : onde)
+                    << QStringLiteral("%1 = :%2").arg(campos[k], nome);
+            }
+            corpo += QStringLiteral("update %1 set %2 where %3; ")
+                         .arg(tabela_, sets.join(QStringLiteral(", ")),
+                              onde.join(QStringLiteral(" and ")));
+        }
+        return QStringLiteral("execute block (%1) as begin %2end")
+            .arg(entradas.join(QStringLiteral(", ")), corpo);
+    }
+
+    Connection& c_;
+    const QString tabela_;
+    const QStringList colunas_;
+    const QStringList chaves_;
+    QVariantList pendentes_;
+    int linhas_ = 0;
+    std::unique_ptr<Query> cheio_;
+};
+
 }  // namespace
 
 Currency ArredondarContribuicoes(Currency valor) {
@@ -153,15 +229,28 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
             }
             q.Close();
         }
-        Query u(conexao_);
-        u.SetSQL(QStringLiteral(
-            "update TBCUPOMFISCALITEM set CFOP = ?, COD_CTA = ?, ICMS_ORIGEM = ?, ICMS_CST = ?, "
-            "ICMS_PBC = ?, ICMS_VBC = ?, ICMS_VALIQ = ?, ICMS_VIMPOSTO = ?, PIS_CST = ?, "
-            "PIS_PBC = ?, PIS_VBC = ?, PIS_VALIQ = ?, PIS_VIMPOSTO = ?, PIS_NATUREZA = ?, "
-            "COFINS_CST = ?, COFINS_PBC = ?, COFINS_VBC = ?, COFINS_VALIQ = ?, "
-            "COFINS_VIMPOSTO = ?, COFINS_NATUREZA = ? "
-            "where CFI_IDCPFISCAL = ? and CFI_IDITEM = ?"));
-        u.Prepare();
+        AtualizacaoEmBlocos u(conexao_, QStringLiteral("TBCUPOMFISCALITEM"),
+                              {QStringLiteral("CFOP"),
+                               QStringLiteral("COD_CTA"),
+                               QStringLiteral("ICMS_ORIGEM"),
+                               QStringLiteral("ICMS_CST"),
+                               QStringLiteral("ICMS_PBC"),
+                               QStringLiteral("ICMS_VBC"),
+                               QStringLiteral("ICMS_VALIQ"),
+                               QStringLiteral("ICMS_VIMPOSTO"),
+                               QStringLiteral("PIS_CST"),
+                               QStringLiteral("PIS_PBC"),
+                               QStringLiteral("PIS_VBC"),
+                               QStringLiteral("PIS_VALIQ"),
+                               QStringLiteral("PIS_VIMPOSTO"),
+                               QStringLiteral("PIS_NATUREZA"),
+                               QStringLiteral("COFINS_CST"),
+                               QStringLiteral("COFINS_PBC"),
+                               QStringLiteral("COFINS_VBC"),
+                               QStringLiteral("COFINS_VALIQ"),
+                               QStringLiteral("COFINS_VIMPOSTO"),
+                               QStringLiteral("COFINS_NATUREZA")},
+                              {QStringLiteral("CFI_IDCPFISCAL"), QStringLiteral("CFI_IDITEM")});
         const int total = static_cast<int>(itens.size());
         for (int n = 0; n < total; ++n) {
             const Item& it = itens[static_cast<std::size_t>(n)];
@@ -182,16 +271,16 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
             }
             const auto [pisBase, pisValor] = Imposto(it.total, k->pisPbc, k->pisAliquota);
             const auto [cofBase, cofValor] = Imposto(it.total, k->cofinsPbc, k->cofinsAliquota);
-            u.SetParamValues({k->cfop,         k->codCta,     k->icmsOrigem,
-                              k->icmsCst,      V(k->icmsPbc), V(icmsBase),
-                              V(icmsAliq),     V(icmsValor),  k->pisCst,
-                              V(k->pisPbc),    V(pisBase),    V(k->pisAliquota),
-                              V(pisValor),     k->natReceita, k->cofinsCst,
-                              V(k->cofinsPbc), V(cofBase),    V(k->cofinsAliquota),
-                              V(cofValor),     k->natReceita, it.cupom,
-                              it.item});
-            u.ExecSQL();
+            u.Adicionar({k->cfop,         k->codCta,     k->icmsOrigem,
+                         k->icmsCst,      V(k->icmsPbc), V(icmsBase),
+                         V(icmsAliq),     V(icmsValor),  k->pisCst,
+                         V(k->pisPbc),    V(pisBase),    V(k->pisAliquota),
+                         V(pisValor),     k->natReceita, k->cofinsCst,
+                         V(k->cofinsPbc), V(cofBase),    V(k->cofinsAliquota),
+                         V(cofValor),     k->natReceita, it.cupom,
+                         it.item});
         }
+        u.Concluir();
         Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);
     });
 }
@@ -223,14 +312,16 @@ void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
             }
             q.Close();
         }
-        Query u(conexao_);
-        u.SetSQL(QStringLiteral(
-            "update TBNFSAIDAITEM set NFSI_PIS_SITUACAO = ?, NFSI_PIS_ALIQUOTA = ?, "
-            "NFSI_PIS_VLRBASE = ?, NFSI_PIS_VLRIMPOSTO = ?, NFSI_PIS_IDNATUREZA_RECEITA = ?, "
-            "NFSI_COFINS_SITUACAO = ?, NFSI_COFINS_ALIQUOTA = ?, NFSI_COFINS_VLRBASE = ?, "
-            "NFSI_COFINS_VLRIMPOSTO = ?, NFSI_COFINS_IDNATUREZA_RECEITA = ? "
-            "where NFSI_IDNFSAIDA = ? and NFSI_SERIE = ? and NFSI_IDNFSAIDAITEM = ?"));
-        u.Prepare();
+        AtualizacaoEmBlocos u(
+            conexao_, QStringLiteral("TBNFSAIDAITEM"),
+            {QStringLiteral("NFSI_PIS_SITUACAO"), QStringLiteral("NFSI_PIS_ALIQUOTA"),
+             QStringLiteral("NFSI_PIS_VLRBASE"), QStringLiteral("NFSI_PIS_VLRIMPOSTO"),
+             QStringLiteral("NFSI_PIS_IDNATUREZA_RECEITA"), QStringLiteral("NFSI_COFINS_SITUACAO"),
+             QStringLiteral("NFSI_COFINS_ALIQUOTA"), QStringLiteral("NFSI_COFINS_VLRBASE"),
+             QStringLiteral("NFSI_COFINS_VLRIMPOSTO"),
+             QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")},
+            {QStringLiteral("NFSI_IDNFSAIDA"), QStringLiteral("NFSI_SERIE"),
+             QStringLiteral("NFSI_IDNFSAIDAITEM")});
         const int total = static_cast<int>(itens.size());
         for (int n = 0; n < total; ++n) {
             const Item& it = itens[static_cast<std::size_t>(n)];
@@ -253,12 +344,12 @@ void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
                 continue;
             }
             const bool devolucao = it.cfop == 1202 || it.cfop == 1411;
-            u.SetParamValues({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
-                              V(pisBase), V(pisValor), k->natReceita,
-                              devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
-                              V(cofBase), V(cofValor), k->natReceita, it.nota, it.serie, it.item});
-            u.ExecSQL();
+            u.Adicionar({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
+                         V(pisBase), V(pisValor), k->natReceita,
+                         devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
+                         V(cofBase), V(cofValor), k->natReceita, it.nota, it.serie, it.item});
         }
+        u.Concluir();
         Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);
     });
 }
@@ -268,56 +359,37 @@ void TRecalculoContribuicoes::MarcarNotasContribuicoes(bool entradas, bool saida
         return;
     }
     Transacao(conexao_, [&] {
-        // Read by note and CFOP, so a note with mixed flags ends the same way every run.
+        // Each note of the period takes the flag of the highest CFOP among its lines' (the one a
+        // reading by note and CFOP applies last, so mixed flags end the same way every run), in
+        // one statement; a CFOP without a flag gives an empty one.
         if (saidas) {
-            std::vector<QVariantList> marcas;
-            Query q(conexao_);
-            q.Open(QStringLiteral(
-                       "select distinct i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, "
-                       "c.SPED_CONTRIBUICOES from TBNFSAIDAITEM i join TBNFSAIDA n "
-                       "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
-                       "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
-                       "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
-                       "order by 1, 2, 3"),
-                   {inicio_, fim_});
-            for (; !q.Eof(); q.Next()) {
-                marcas.push_back(
-                    {q.Fields(3).AsString(), q.Fields(0).Value(), q.Fields(1).Value()});
-            }
-            q.Close();
             Query u(conexao_);
-            u.SetSQL(
-                QStringLiteral("update TBNFSAIDA set NFS_SPEDCONTRIBUICOES = ? "
-                               "where NFS_SERIE = ? and NFS_IDNFSAIDA = ?"));
-            u.Prepare();
-            for (const QVariantList& m : marcas) {
-                u.SetParamValues(m);
-                u.ExecSQL();
-            }
+            u.SetSQL(QStringLiteral(
+                "update TBNFSAIDA n set n.NFS_SPEDCONTRIBUICOES = ("
+                "select first 1 coalesce(c.SPED_CONTRIBUICOES, '') from TBNFSAIDAITEM i "
+                "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
+                "where i.NFSI_SERIE = n.NFS_SERIE and i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA "
+                "order by i.NFSI_IDCFOP desc) "
+                "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
+                "and exists (select 1 from TBNFSAIDAITEM i "
+                "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
+                "where i.NFSI_SERIE = n.NFS_SERIE and i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA)"));
+            u.SetParamValues({inicio_, fim_});
+            u.ExecSQL();
         }
         if (entradas) {
-            std::vector<QVariantList> marcas;
-            Query q(conexao_);
-            q.Open(QStringLiteral("select distinct i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, "
-                                  "c.SPED_CONTRIBUICOES from TBNFENTRADAITEM i join TBNFENTRADA n "
-                                  "on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA "
-                                  "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
-                                  "where cast(n.NFE_DTENTRADA as date) between ? and ? "
-                                  "order by 1, 2"),
-                   {inicio_, fim_});
-            for (; !q.Eof(); q.Next()) {
-                marcas.push_back({q.Fields(2).AsString(), q.Fields(0).Value()});
-            }
-            q.Close();
             Query u(conexao_);
-            u.SetSQL(
-                QStringLiteral("update TBNFENTRADA set NFE_SPEDCONTRIBUICOES = ? "
-                               "where NFE_IDNFENTRADA = ?"));
-            u.Prepare();
-            for (const QVariantList& m : marcas) {
-                u.SetParamValues(m);
-                u.ExecSQL();
-            }
+            u.SetSQL(QStringLiteral(
+                "update TBNFENTRADA n set n.NFE_SPEDCONTRIBUICOES = ("
+                "select first 1 coalesce(c.SPED_CONTRIBUICOES, '') from TBNFENTRADAITEM i "
+                "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
+                "where i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA order by i.NFEI_IDCFOP desc) "
+                "where cast(n.NFE_DTENTRADA as date) between ? and ? "
+                "and exists (select 1 from TBNFENTRADAITEM i "
+                "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
+                "where i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA)"));
+            u.SetParamValues({inicio_, fim_});
+            u.ExecSQL();
         }
     });
 }
