@@ -6,6 +6,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
@@ -56,9 +57,10 @@ bool Perguntar(const QString& Mensagem, const QString& Titulo) {
                                            framework::MB_DEFBUTTON2) == framework::mrYes;
 }
 
-// Three decimals, as the tab's editors show weights and amounts.
+// Three decimals with thousands grouping, as the tab's editors show weights and amounts.
 QString Texto3(Currency Valor) {
-    return Valor.ToString(3);
+    return platform::report::FormatFloat(QStringLiteral(",#0.000"), Valor,
+                                         platform::base::TFormatSettings::Brazilian());
 }
 
 Currency Valor(const QString& Texto) {

@@ -245,7 +245,7 @@ TEST_F(RotinaAcougueJanelasTest, TheExecutionMomentAndTheLookupsColumns) {
     r.Execucao = executada;
     r.Produto = costela;
     r.PesoTotal = Currency::FromInt(30);
-    r.CustoTotal = Currency::FromInt(600);
+    r.CustoTotal = Currency::FromInt(1600);
     r.Cortes = {{ripa, Currency::FromInt(20)}};
     const int codigo = TRepositorioRotinaAcougue().Gravar({}, r);
     auto& j = AbrirLista();
@@ -255,6 +255,10 @@ TEST_F(RotinaAcougueJanelasTest, TheExecutionMomentAndTheLookupsColumns) {
     ASSERT_NE(aba, nullptr);
     EXPECT_EQ(aba->edExecucao->DataHora(), executada);
     EXPECT_EQ(aba->edExecucao->text(), executada.toString("dd/MM/yyyy HH:mm:ss"));
+    // Amounts show three decimals and their thousands.
+    EXPECT_EQ(aba->edCustoTotal->text(), "1.600,000");
+    EXPECT_EQ(aba->edCustoUnitario->text(), "53,330");
+    EXPECT_EQ(aba->Ler().CustoTotal, Currency::FromInt(1600));
 
     // The piece's lookup lists its recipe's size; the cut's lists unit, fraction and kind.
     EXPECT_EQ(aba->cbProduto->Titulos(), (QStringList{"Produto", "Itens Receita"}));

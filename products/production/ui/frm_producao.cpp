@@ -8,6 +8,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
@@ -22,12 +23,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -57,6 +59,16 @@ bool Perguntar(const QString& Mensagem, const QString& Titulo) {
 
 QString TextoQuantidade(Currency Quantidade) {
     return Quantidade.ToString(4);
+}
+
+// The quantity to produce: a whole number with thousands grouping ("1.500").
+QString TextoQuantidadeProduzida(qint64 Quantidade) {
+    return platform::report::FormatFloat(QStringLiteral(",#0"), qlonglong(Quantidade),
+                                         platform::base::TFormatSettings::Brazilian());
+}
+
+qint64 QuantidadeProduzida(const QString& Texto) {
+    return QString(Texto).remove(QLatin1Char('.')).trimmed().toLongLong();
 }
 
 QDateTime DataHora(const QDate& d) {
@@ -140,7 +152,9 @@ TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
                                QString::fromUtf8("Permite Fração")});
     edQuantidade = new QLineEdit(tbsDados);
     edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
-    edQuantidade->setValidator(new QIntValidator(0, 999999999, edQuantidade));
+    edQuantidade->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,9}|[0-9]{1,3}(\\.[0-9]{3}){1,2}")),
+        edQuantidade));
     edQuantidade->setAlignment(Qt::AlignRight);
     edQuantidade->setStyleSheet(QStringLiteral("color: blue;"));
     edQuantidade->setMaximumWidth(140);
@@ -221,7 +235,7 @@ void TfrmProducaoCadastro::Abrir(int Codigo) {
     edCadastro->DefinirData(o.Cadastro.date());
     edFabricacao->DefinirData(o.Fabricacao.date());
     FQuantidade = o.Quantidade;
-    edQuantidade->setText(QString::number(o.Quantidade));
+    edQuantidade->setText(TextoQuantidadeProduzida(o.Quantidade));
     FAtualizando = false;
     ExibirItens(o.Insumos);
     DefinirTitulo(kTituloOrdem, o.Codigo > 0);
@@ -286,7 +300,7 @@ TOrdemProducao TfrmProducaoCadastro::Ler() const {
     o.Produto = cbProduto->currentIndex() >= 0 ? cbProduto->currentData().toInt() : 0;
     o.Cadastro = DataHora(edCadastro->Data());
     o.Fabricacao = DataHora(edFabricacao->Data());
-    o.Quantidade = edQuantidade->text().trimmed().toLongLong();
+    o.Quantidade = QuantidadeProduzida(edQuantidade->text());
     o.Insumos.clear();
     for (int i = 0; i < grdInsumos->rowCount(); ++i) {
         TInsumoProducao insumo;
@@ -371,7 +385,10 @@ void TfrmProducaoCadastro::PreencherInsumos(platform::ui::TComboColunas& Combo) 
 void TfrmProducaoCadastro::QuantidadeValidada() {
     if (FAtualizando)
         return;
-    const qint64 digitada = edQuantidade->text().trimmed().toLongLong();
+    const qint64 digitada = QuantidadeProduzida(edQuantidade->text());
+    FAtualizando = true;
+    edQuantidade->setText(TextoQuantidadeProduzida(digitada));
+    FAtualizando = false;
     if (grdInsumos->rowCount() > 0 && digitada != FQuantidade)
         TMensagemControl::ShowAviso(QStringLiteral("Quantidade produzida"), kQuantidadeAlterada);
     FQuantidade = digitada;

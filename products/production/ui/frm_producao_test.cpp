@@ -346,6 +346,11 @@ TEST_F(ProducaoJanelasTest, TheComponentCellIsADropDownWithTheComponentsColumns)
     EXPECT_EQ(aba.cbProduto->Texto(linhaPudim, 0), "PUDIM");
     EXPECT_EQ(aba.cbProduto->Texto(linhaPudim, 2), "Nao");
     EXPECT_LT(aba.cbProduto->findData(leite), 0);  // a component is not produced here
+    // The quantity shows its thousands.
+    aba.edQuantidade->setText("1500");
+    aba.QuantidadeValidada();
+    EXPECT_EQ(aba.edQuantidade->text(), "1.500");
+    EXPECT_EQ(aba.Ler().Quantidade, 1500);
 
     aba.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&aba));
