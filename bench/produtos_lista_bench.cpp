@@ -1,7 +1,10 @@
 // Times of the product list over 100,000 products with three barcodes each (embedded
-// engine): the list window opened until its first batch of 1,500 rows is shown, the complete
-// slice loaded and shown, a keystroke in the filter row of the description column over the
-// complete slice, and the quick search by code, barcode and description (each a query of the
+// engine): the list window opened until its first batch of 1,500 rows is shown; the complete
+// slice reached by the batches the window loads in the background after the first, with the
+// longest turn of the event loop meanwhile (the time the window does not answer); the
+// complete slice reloaded at once (what a grid filter, grouping or sort asks before the
+// background is done); a keystroke in the filter row of the description column over the
+// complete slice; and the quick search by code, barcode and description (each a query of the
 // server). The baselines are the floors under those figures: the bare first page and the bare
 // complete list fetched into a memory table.
 #include "framework/startup/store/dtm_conn.h"
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<products::TfrmProdutoManutencao> janela;
-    std::vector<double> primeiro, completo;
+    std::vector<double> primeiro, fundo, turno, completo;
     for (int r = 0; r < kRodadas; ++r) {
         janela.reset();
         QElapsedTimer t;
@@ -126,8 +129,22 @@ int main(int argc, char** argv) {
         janela->show();
         QCoreApplication::processEvents();
         primeiro.push_back(Ms(t));
-        if (janela->Lista.RecordCount() != products::kLoteListaProdutos) {
+        if (janela->Lista.RecordCount() < products::kLoteListaProdutos) {
             std::fprintf(stderr, "first batch holds %d rows\n", janela->Lista.RecordCount());
+            return 1;
+        }
+        // The following batches, one per turn of the event loop, until the slice is complete.
+        double pior = 0;
+        while (!janela->RecorteCompleto()) {
+            QElapsedTimer tt;
+            tt.start();
+            QCoreApplication::processEvents();
+            pior = std::max(pior, Ms(tt));
+        }
+        fundo.push_back(Ms(t));
+        turno.push_back(pior);
+        if (janela->Lista.RecordCount() != kProdutos) {
+            std::fprintf(stderr, "background slice holds %d rows\n", janela->Lista.RecordCount());
             return 1;
         }
         QElapsedTimer t2;
@@ -180,7 +197,10 @@ int main(int argc, char** argv) {
     std::printf("%-56s %10.1f\n", "list opened, first batch shown (goal < 300)", Mediana(primeiro));
     std::printf("%-56s %10.1f\n", "  baseline: bare first page into a memory table",
                 Mediana(basePagina));
-    std::printf("%-56s %10.1f\n", "complete slice loaded and shown (goal < 1000)",
+    std::printf("%-56s %10.1f\n", "complete slice by background batches, from opening",
+                Mediana(fundo));
+    std::printf("%-56s %10.1f\n", "  longest turn of the event loop meanwhile", Mediana(turno));
+    std::printf("%-56s %10.1f\n", "complete slice reloaded at once (goal < 1000)",
                 Mediana(completo));
     std::printf("%-56s %10.1f\n", "  baseline: bare complete list into a memory table",
                 Mediana(baseTudo));

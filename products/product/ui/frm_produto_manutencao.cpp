@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <set>
 
@@ -513,6 +514,8 @@ QString TfrmProdutoManutencao::TextoCampoLista(int Posicao, int Campo,
 void TfrmProdutoManutencao::CarregarLista(int Codigo, const TCriteriosListaProduto& Criterios,
                                           bool Relocalizar, bool RecorteCompleto) {
     gridDados->setEnabled(false);
+    const quint64 carga = ++FCargaLista;
+    bool continuar = false;
     try {
         bool completo = RecorteCompleto || GradeExigeRecorteCompleto();
         if (!completo) {
@@ -525,6 +528,9 @@ void TfrmProdutoManutencao::CarregarLista(int Codigo, const TCriteriosListaProdu
             if (Relocalizar && Codigo > 0 && mais &&
                 !Lista.Locate({QStringLiteral("PROD_IDPRODUTO")}, {Codigo}))
                 completo = true;
+            // Not after a save or an activation (a reload keeping a row): the status bar keeps
+            // the outcome instead of the batches' row count.
+            continuar = mais && !completo && !Relocalizar;
         }
         if (completo) {
             CarregarListaProdutos(*FConexao, Lista, Criterios);
@@ -543,6 +549,14 @@ void TfrmProdutoManutencao::CarregarLista(int Codigo, const TCriteriosListaProdu
         Lista.Locate({QStringLiteral("PROD_IDPRODUTO")}, {Codigo});
     ReaplicarBusca();
     AtualizarAcoes();
+    // The following batches load one per turn of the event loop, so the complete slice is
+    // usually there before the grid's filter, grouping or sort asks for it. They start a moment
+    // later, once the window has shown the first batch.
+    if (continuar)
+        QTimer::singleShot(100, this, [this, carga] {
+            if (carga == FCargaLista && !this->RecorteCompleto() && TemMaisRegistros())
+                CarregarRestanteEmSegundoPlano();
+        });
 }
 
 bool TfrmProdutoManutencao::CarregarProximoLoteProdutos() {

@@ -135,6 +135,7 @@ private:
     } FCamposValor;
     TCriteriosListaProduto FCriteriosLista;
     TMarcoListaProduto FMarcoLista;
+    quint64 FCargaLista = 0;  // loads of the list so far (a later one ends an earlier's wait)
 };
 
 // The grade pivot of the history: colours as rows, sizes as columns, three values per cell.

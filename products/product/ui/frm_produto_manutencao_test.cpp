@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace products {
@@ -86,6 +88,59 @@ TEST_F(FrmProdutoManutencaoTest, BatchesOf1500AndRelocationBeyondTheFirst) {
     EXPECT_EQ(j.Lista.RecordCount(), 1501);
     EXPECT_EQ(j.CodigoSelecionado(), ultimo);
     banco->Exec("update TBPRODUTO set PROD_ATIVO = 'N' where PROD_DESCRICAO starting 'LOTEX'");
+}
+
+TEST_F(FrmProdutoManutencaoTest, TheRestOfTheSliceLoadsInTheBackgroundAfterTheFirstBatch) {
+    // 3,100 products: two full batches and a part, with equal descriptions across a batch's end.
+    banco->Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDDEPARTAMENTO, "
+        "PROD_IDSECAO, PROD_IDMARCA, PROD_CODNCM) with recursive N as (select 0 as I from "
+        "RDB$DATABASE union all select I + 1 from N where I < 61) select "
+        "gen_id(GEN_PRODNORMAL_ID, 1), 'LOTEY ' || lpad((A.I * 50 + B.I) / 3, 5, '0'), 1, 1, 1, "
+        "'10.06.30.2.1' from N A cross join N B where B.I < 50");
+    auto& j = Abrir();
+    j.edBusca->setText("LOTEY");
+    j.btBusca->click();
+    ASSERT_EQ(j.Lista.RecordCount(), 1500);
+    j.Lista.MoveTo(10);
+    const int escolhido = j.CodigoSelecionado();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.RecorteCompleto(); }, 20000));
+    EXPECT_FALSE(j.TemMaisRegistros());
+    ASSERT_EQ(j.Lista.RecordCount(), 3100);
+    EXPECT_EQ(j.CodigoSelecionado(), escolhido) << "the current row stays";
+    const int fCodigo = j.Lista.FieldIndex("PROD_IDPRODUTO");
+    const int fDescricao = j.Lista.FieldIndex("PROD_DESCRICAO");
+    QSet<int> codigos;
+    for (int i = 0; i < j.Lista.RecordCount(); ++i) {
+        codigos.insert(j.Lista.ValueAt(i, fCodigo).toInt());
+        if (i > 0) {
+            const QString antes = j.Lista.ValueAt(i - 1, fDescricao).toString();
+            const QString agora = j.Lista.ValueAt(i, fDescricao).toString();
+            ASSERT_TRUE(antes < agora ||
+                        (antes == agora && j.Lista.ValueAt(i - 1, fCodigo).toInt() <
+                                               j.Lista.ValueAt(i, fCodigo).toInt()))
+                << i;
+        }
+    }
+    EXPECT_EQ(codigos.size(), 3100) << "nothing skipped or doubled";
+
+    // A reload keeping a row (after a save or an activation) leaves the rest to the scroll,
+    // and a new search ends the loading of the earlier one.
+    j.edBusca->setText("LOTEY");
+    j.btBusca->click();
+    ASSERT_EQ(j.Lista.RecordCount(), 1500);
+    j.Recarregar(escolhido);
+    QTest::qWait(300);
+    EXPECT_EQ(j.Lista.RecordCount(), 1500);
+    EXPECT_EQ(j.CodigoSelecionado(), escolhido);
+    j.edBusca->setText("LOTEY");
+    j.btBusca->click();
+    j.edBusca->setText("LOTEY 00001");
+    j.btBusca->click();
+    QTest::qWait(200);
+    EXPECT_EQ(j.Lista.RecordCount(), 3);
+    EXPECT_TRUE(j.RecorteCompleto());
+    banco->Exec("update TBPRODUTO set PROD_ATIVO = 'N' where PROD_DESCRICAO starting 'LOTEY'");
 }
 
 TEST_F(FrmProdutoManutencaoTest, MoneyColumnsTakeTheRowsDecimals) {

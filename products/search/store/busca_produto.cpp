@@ -435,9 +435,11 @@ TComandoBusca MontarListaProdutos(const TCriteriosListaProduto& Criterios,
             const QString d = QStringLiteral(
                 "cast(:MARCO_DESCRICAO as varchar(100) character set "
                 "ISO8859_1) collate PT_PT");
+            // The leading ">=" lets the engine start the walk of the order's index at the
+            // mark instead of reading every row before it (each batch then costs its own rows).
             termos << QStringLiteral(
-                          "(P.PROD_DESCRICAO > %1 or (P.PROD_DESCRICAO = %1 and "
-                          "P.PROD_IDPRODUTO > :MARCO_ID))")
+                          "(P.PROD_DESCRICAO >= %1 and (P.PROD_DESCRICAO > %1 or "
+                          "(P.PROD_DESCRICAO = %1 and P.PROD_IDPRODUTO > :MARCO_ID)))")
                           .arg(d);
             r.Parametros.append({QStringLiteral("MARCO_DESCRICAO"), Marco.Descricao});
         }
@@ -495,21 +497,21 @@ bool CarregarPaginaListaProdutos(Connection& Conexao, platform::db::MemoryTable&
             const int fCodigo = Destino.FieldIndex(QStringLiteral("PROD_IDPRODUTO"));
             for (int i = 0; i < Destino.TotalRecordCount(); ++i)
                 carregados.insert(Destino.RecordValue(i, fCodigo).toInt());
-            QVector<int> campos;
-            for (int f = 0; f < Destino.FieldCount(); ++f) {
-                const platform::db::Field* campo = q.FindField(Destino.FieldDef(f).name);
-                campos.append(campo == nullptr ? -1 : f);
-            }
+            // The statement's column of each destination field, found once per page.
+            QVector<const platform::db::Field*> campos;
+            for (int f = 0; f < Destino.FieldCount(); ++f)
+                campos.append(q.FindField(Destino.FieldDef(f).name));
+            const platform::db::Field& codigo = q.FieldByName(QStringLiteral("PROD_IDPRODUTO"));
+            const platform::db::Field& descricao = q.FieldByName(QStringLiteral("PROD_DESCRICAO"));
+            QVariantList valores;
             while (!q.Eof()) {
                 ++lidas;
-                ultimoCodigo = q.FieldByName(QStringLiteral("PROD_IDPRODUTO")).AsInteger();
-                ultimaDescricao = q.FieldByName(QStringLiteral("PROD_DESCRICAO")).Value();
+                ultimoCodigo = codigo.AsInteger();
+                ultimaDescricao = descricao.Value();
                 if (!carregados.contains(ultimoCodigo)) {
-                    QVariantList valores;
-                    for (int f = 0; f < Destino.FieldCount(); ++f)
-                        valores.append(campos[f] < 0
-                                           ? QVariant()
-                                           : q.FieldByName(Destino.FieldDef(f).name).Value());
+                    valores.clear();
+                    for (const platform::db::Field* campo : campos)
+                        valores.append(campo == nullptr ? QVariant() : campo->Value());
                     Destino.Append(valores);
                     carregados.insert(ultimoCodigo);
                 }

@@ -235,8 +235,8 @@ TEST_F(BuscaProdutoBancoTest, KeysetPagingSkipsAndDoublesNothing) {
     // Everything stored after the first page's mark is there; the row inserted before the
     // mark (a null description of higher code than the null rows read... ) is shown or not by
     // its place: only rows after the mark are read.
-    const int total =
-        banco_->Scalar("select count(*) from TBPRODUTO where PROD_IDPRODUTO > 2000").toInt();
+    // (The list has no criteria: the rows of other tests in this database are in it too.)
+    const int total = banco_->Scalar("select count(*) from TBPRODUTO").toInt();
     EXPECT_GE(vistos.size(), total - 1);
     for (int c = 2001; c <= 2011; ++c)
         EXPECT_TRUE(vistos.contains(c)) << "skipped " << c;
