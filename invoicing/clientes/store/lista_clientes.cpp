@@ -27,8 +27,8 @@ void CarregarListaClientes(platform::db::MemoryTable& Destino, bool SomenteAtivo
     Destino.First();
 }
 
-void CarregarClientesNFSaida(platform::db::MemoryTable& Destino) {
-    auto conexao = framework::CriarConexaoFireDAC();
+void CarregarClientesNFSaida(platform::db::MemoryTable& Destino, const QString& Definicao) {
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
     platform::db::MemoryTable t;
     registrations::CarregarConsultaClientes(*conexao, t, 0, QString());
     conexao->Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/memory_table.h"
 
 namespace invoicing {
@@ -12,7 +13,8 @@ void CarregarListaClientes(platform::db::MemoryTable& Destino, bool SomenteAtivo
 
 // The client pick list of the outgoing notes' list, on a connection of its own: every customer
 // with code, name, trade name, CPF/CNPJ, state registration and UF (the customers' search of
-// kind 0).
-void CarregarClientesNFSaida(platform::db::MemoryTable& Destino);
+// kind 0), read through the list's own connection definition.
+void CarregarClientesNFSaida(platform::db::MemoryTable& Destino,
+                             const QString& Definicao = framework::kDefinicaoConexao);
 
 }  // namespace invoicing

@@ -204,6 +204,9 @@ bool TfrmNFEletronicaEnviarEmail::Enviar(framework::TAoProgressoFiscal& Progress
                 nfe.EventoNFe().Evento.Count() == 0)
                 throw platform::db::DbError(
                     QString::fromUtf8("Não foi possível carregar o XML do evento para envio."));
+            // The attachment is the stored procEventoNFe, as authorised; left empty, the
+            // component would attach a request rebuilt from the loaded event instead.
+            nfe.EventoNFe().XmlEnvio = FXMLEvento;
             framework::ExecutarComProgressoFiscal(Progresso, [&] {
                 sessao->AoProgresso = Progresso;
                 nfe.EnviarEmailEvento(para, QStringLiteral("NF-e - Evento"));

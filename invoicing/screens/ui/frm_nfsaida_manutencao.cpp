@@ -458,7 +458,7 @@ void TfrmNFSaidaManutencao::FormCreate() {
     ConfigurarCarregamentoPorLotes(
         QStringLiteral("CHAVE_LISTA"), [this] { return CarregarLote(false, false); },
         [this] { CarregarLote(false, true); });
-    CarregarClientesNFSaida(ClientesFiltro);
+    CarregarClientesNFSaida(ClientesFiltro, FDefinicao);
     auto clientes = Opcoes();
     const auto c = [this](int n, const char* campo) {
         const int f = ClientesFiltro.FieldIndex(QLatin1String(campo));
