@@ -24,9 +24,12 @@
 #include "dfe/report/core/dfe_report_fortes.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/exibidor_teste.h"
 #include "framework/testing/servico_teste.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
+#include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
 #include "invoicing/screens/ui/frm_nfeletronica_email.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
@@ -400,6 +403,103 @@ TEST_F(ListaNFSaidaAutoridade, AQueryOf217ResendsTheSignedXMLOfItsLot) {
     e_->ConferirFechadaUmaVez();
     EXPECT_EQ(teste::ElementoNFe(assinado.toStdString()),
               teste::ElementoNFe(e_->XMLGravado().toStdString()));
+}
+
+// The DANFE of an open note, filled from the database: a note of two lines saved through the
+// editor's save is previewed in the chosen format, its wait window closed afterwards.
+TEST(DANFENotaAberta, AnOpenNoteSavedByTheEditorIsPreviewed) {
+    platform::report::testing::EnsureApplication();
+    qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
+    auto janelas = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(janelas);
+    SaidaGravada saida;
+    dfe::TSaidaRelatorios* anterior = dfe::TSaidaRelatorios::Instalada();
+    dfe::TSaidaRelatorios::Instalar(&saida);
+    {
+        teste::BancoNotas b(testsupport::BancoTeste::Modo::Embarcado,
+                            QStringLiteral("DANFENotaAberta"));
+        b.Exec(
+            "update TBEMPRESA set EMP_RAZAOSOCIAL = 'LOJA MODELO LTDA', EMP_NOMEFANTASIA = "
+            "'MODELO', EMP_INSCESTRG = '111.111.111.119', EMP_FONE = '(11) 3333-4444', "
+            "EMP_ENDERECO = 'RUA A', EMP_NUMERO = '10', EMP_BAIRRO = 'CENTRO', EMP_CIDADE = "
+            "'São Paulo', EMP_UF = 'SP', EMP_CEP = '01310100', EMP_CNAE = 4711302, "
+            "EMP_REGIMETRIBUTARIO = 'N' where EMP_IDEMPRESA = 1");
+        b.Exec("update TBCFOP set CFOP_DESCRESUMIDA = 'LIBERADO' where CFOP_IDCFOP = 5102");
+        b.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_INDIE, "
+            "CLI_INSCESTRG, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCIDADE, "
+            "CLI_ENDUF, CLI_ENDCEP, CLI_PRODUTORRURAL, CLI_SITUACAO) values (7, 'COMERCIAL "
+            "COMPRADORA LTDA', '44.555.666/0001-81', '1', '222.222.222.222', 'RUA B', '20', "
+            "'JARDIM', 'campinas', 'SP', '13010000', 'N', 'L')");
+        for (int p : {1, 2})
+            b.Exec(
+                "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+                "PROD_CODNCM, CCLASSTRIB) values (:P, 'PRODUTO ' || :P, 'UN', '6109.10.00', null)",
+                {p});
+        b.Exec(
+            "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE, "
+            "WS_UF_DESTINO, TIMEZONE_MODO) values (1, 'H', 'SP', 0)");
+        const QString def = b.Definicao();
+        const auto C = [](const char* v) {
+            return QVariant::fromValue(*platform::base::Currency::Parse(QString::fromLatin1(v)));
+        };
+        TRascunhoNFSaidaFireDAC original(1, 0, def), atual(1, 0, def);
+        atual.IniciarInclusao(QDate::currentDate());
+        const auto h = [&](const char* campo, const QVariant& valor) {
+            atual.FCabecalho.SetValue(QString::fromLatin1(campo), valor);
+        };
+        h("NFS_IDCLIENTE", 7);
+        h("NFS_NATUREZAOPERACAO", "VENDA DE MERCADORIA");
+        h("NFS_GERA_FINANCEIRO", "N");
+        h("NFS_VLRBASEICMS", C("40"));
+        h("NFS_VLRICMS", C("7,2"));
+        h("NFS_VLRPRODUTO", C("40"));
+        h("NFS_VLRNOTAFISCAL", C("40"));
+        atual.FCabecalho.Post();
+        for (int i = 1; i <= 2; ++i) {
+            atual.IniciarItem(5102);
+            const auto v = [&](const char* campo, const QVariant& valor) {
+                atual.FItens.SetValue(QString::fromLatin1(campo), valor);
+            };
+            v("NFSI_IDPRODUTO", i);
+            v("NFSI_IDUNIDADE", "UN");
+            v("NFSI_QUANTIDADE", C("2"));
+            v("NFSI_VLRUNITARIO", C("10"));
+            v("NFSI_VLRTOTAL", C("20"));
+            v("NFSI_IDCSTA", 0);
+            v("NFSI_IDCSTB", "00");
+            v("NFSI_VLRALIQUOTA", C("18"));
+            v("NFSI_BASEICMS", C("20"));
+            v("NFSI_VLRBASEICMS", C("20"));
+            v("NFSI_VLRICMS", C("3,6"));
+            v("NFSI_PIS_SITUACAO", "07");
+            v("NFSI_COFINS_SITUACAO", "07");
+            atual.FItens.Post();
+        }
+        const int numero = TRepositorioGravacaoNFSaida(original, atual, def).Gravar();
+        TfrmNFSaidaManutencao l(nullptr, def);
+        l.setAttribute(Qt::WA_DeleteOnClose, false);
+        l.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
+        l.resize(1366, 768);
+        l.show();
+        ASSERT_TRUE(l.Lista.Locate({"NFS_IDNFSAIDA"}, {numero}));
+        l.gridDados->Recarregar();
+        l.gridDados->SelecionarPosicoes({l.Lista.RecNo()});
+        l.AtualizarAcoesNota();
+        l.btnNFEletronicaVisualizarClick();
+        auto* formato = qobject_cast<TfrmNFeTipoImpressaoDFe*>(l.CadastroExibido());
+        ASSERT_NE(formato, nullptr);
+        formato->rbPaisagem->setChecked(true);
+        formato->btConfirma->click();
+        EXPECT_EQ(saida.registros, QStringList{"previa DANFe 1"})
+            << (janelas->Dialogos.isEmpty() ? std::string()
+                                            : janelas->Dialogos.last().Mensagem.toStdString());
+        EXPECT_FALSE(janelas->EsperaVisivel);
+        EXPECT_EQ(l.CadastroExibido(), nullptr);
+    }
+    dfe::TSaidaRelatorios::Instalar(anterior);
+    framework::TMensagemControl::DefinirExibidor(nullptr);
+    qunsetenv("BACKOFFICE_CHAVE_SENHAS");
 }
 }  // namespace
 }  // namespace invoicing
