@@ -125,9 +125,10 @@ begin
             suspend;
 end^
 
-/* The product lines that block C lists (C170): every line of a purchase entry, the lines of
-   the regular own notes; with the unit of the line. The same filters as
-   SP_SPED_PISCOFINS_NOTAS, read as joins. */
+/* The products of the lines that block C lists (C170): every line of a purchase entry, the
+   lines of the regular own notes; with the unit of the line, each pair once per kind of note,
+   and after each pair the product's own unit (none for a product that is not registered).
+   The same filters as SP_SPED_PISCOFINS_NOTAS, read as joins. */
 create procedure SP_SPED_PISCOFINS_ITENS (
     DT_INICIAL date,
     DT_FINAL date,
@@ -139,21 +140,30 @@ returns (
     UNIDADE varchar(6))
 as
 declare variable FIM timestamp;
+declare variable UNIDADE_LINHA varchar(6);
 begin
     FIM = dateadd(1 day to DT_FINAL);
     if (coalesce(PAR_NFENTRADA, 0) = 1) then
-        for select i.NFEI_IDPRODUTO, upper(trim(i.NFEI_IDUNIDADE))
+        for select distinct i.NFEI_IDPRODUTO, upper(trim(i.NFEI_IDUNIDADE))
             from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA
             where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
               and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
               and coalesce(n.NFE_SPEDCONTRIBUICOES, 'S') = 'S'
               and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
               and i.NFEI_IDPRODUTO is not null
-            into :ID_PRODUTO, :UNIDADE
+            into :ID_PRODUTO, :UNIDADE_LINHA
         do
+        begin
+            UNIDADE = UNIDADE_LINHA;
             suspend;
+            select upper(trim(p.PROD_IDUNIDADE)) from TBPRODUTO p
+            where p.PROD_IDPRODUTO = :ID_PRODUTO
+            into :UNIDADE;
+            if (row_count > 0) then
+                suspend;
+        end
     if (coalesce(PAR_NFENTRADA_PROPRIA, 0) = 1 or coalesce(PAR_NFSAIDA, 0) = 1) then
-        for select i.NFSI_IDPRODUTO, upper(trim(i.NFSI_IDUNIDADE))
+        for select distinct i.NFSI_IDPRODUTO, upper(trim(i.NFSI_IDUNIDADE))
             from TBNFSAIDA n join TBNFSAIDAITEM i
               on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = n.NFS_SERIE
             where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
@@ -162,9 +172,17 @@ begin
               and ((n.NFS_TIPO = 'E' and coalesce(:PAR_NFENTRADA_PROPRIA, 0) = 1)
                 or (n.NFS_TIPO is distinct from 'E' and coalesce(:PAR_NFSAIDA, 0) = 1))
               and i.NFSI_IDPRODUTO is not null
-            into :ID_PRODUTO, :UNIDADE
+            into :ID_PRODUTO, :UNIDADE_LINHA
         do
+        begin
+            UNIDADE = UNIDADE_LINHA;
             suspend;
+            select upper(trim(p.PROD_IDUNIDADE)) from TBPRODUTO p
+            where p.PROD_IDPRODUTO = :ID_PRODUTO
+            into :UNIDADE;
+            if (row_count > 0) then
+                suspend;
+        end
 end^
 
 /* 0150: the participants of the period's notes: the suppliers of the purchase entries ("F"
@@ -267,7 +285,8 @@ begin
         suspend;
 end^
 
-/* 0190: each unit the file names once: the units of the lines and of 0200's products. */
+/* 0190: each unit the file names once: the units of the lines and of 0200's products, both
+   of which SP_SPED_PISCOFINS_ITENS gives. */
 create procedure SP_SPED_PISCOFINS_REG_0190 (
     DT_INICIAL date,
     DT_FINAL date,
@@ -283,17 +302,10 @@ as
 begin
     for select x.UNID, coalesce((select first 1 left(trim(u.UNI_DESCRICAO), 250) from TBUNIDADE u
                                  where upper(u.UNI_IDUNIDADE) = x.UNID), x.UNID)
-        from (select d.UNIDADE as UNID
+        from (select distinct d.UNIDADE as UNID
               from SP_SPED_PISCOFINS_ITENS(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA,
                                            :PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA) d
-              where coalesce(d.UNIDADE, '') <> ''
-              union
-              select UNID_INV from SP_SPED_PISCOFINS_REG_0200(:DT_INICIAL, :DT_FINAL,
-                                                              :PAR_NFENTRADA,
-                                                              :PAR_NFENTRADA_PROPRIA,
-                                                              :PAR_NFSAIDA, :PAR_NFSAIDA_A1,
-                                                              :PAR_ECF)
-              where coalesce(UNID_INV, '') <> '') x
+              where coalesce(d.UNIDADE, '') <> '') x
         order by x.UNID
         into :UNID, :DESCR
     do
@@ -596,6 +608,82 @@ begin
         suspend;
 end^
 
+/* C170 of the whole period for the company's own notes of one group ('P' incoming, 'S'
+   outgoing): the lines of its regular notes as SP_SPED_PISCOFINS_ITENS_PROPRIA gives them,
+   each with its note ID_NF and ID_SERIE, the notes by issue date, series and number (the
+   generator's order of C100). The generator reads it beside C100 and takes each note's lines
+   as it reaches the note, instead of one call per note. */
+create procedure SP_SPED_PISCOFINS_PERIODO_C170 (
+    DT_INICIAL date,
+    DT_FINAL date,
+    GRUPO char(1))
+returns (
+    ID_NF integer,
+    ID_SERIE integer,
+    NUM_ITEM integer,
+    COD_ITEM varchar(60),
+    DESCR_COMPL varchar(250),
+    QTD numeric(18, 5),
+    UNID varchar(6),
+    VL_ITEM numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    CST_ICMS varchar(3),
+    CFOP integer,
+    VL_BC_ICMS numeric(18, 2),
+    ALIQ_ICMS numeric(9, 2),
+    VL_ICMS numeric(18, 2),
+    VL_BC_ICMS_ST numeric(18, 2),
+    ALIQ_ST numeric(9, 2),
+    VL_ICMS_ST numeric(18, 2),
+    VL_BC_IPI numeric(18, 2),
+    ALIQ_IPI numeric(9, 2),
+    VL_IPI numeric(18, 2),
+    CST_PIS varchar(2),
+    VL_BC_PIS numeric(18, 2),
+    ALIQ_PIS numeric(18, 4),
+    VL_PIS numeric(18, 2),
+    CST_COFINS varchar(2),
+    VL_BC_COFINS numeric(18, 2),
+    ALIQ_COFINS numeric(18, 4),
+    VL_COFINS numeric(18, 2),
+    COD_CTA varchar(255))
+as
+begin
+    for select d.ID, d.IDSERIE
+        from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, 0, iif(:GRUPO = 'P', 1, 0),
+                                     iif(:GRUPO = 'S', 1, 0)) d
+        join TBNFSAIDA n on n.NFS_IDNFSAIDA = d.ID and n.NFS_SERIE = d.IDSERIE
+        where d.COD_SIT = 0
+        order by cast(n.NFS_DTEMISSAO as date), d.IDSERIE, d.ID
+        into :ID_NF, :ID_SERIE
+    do
+        /* The ICMS situation written out as FN_SPED_CST_ICMS gives it: a function call per
+           line costs more than the line's reading. */
+        for select i.NFSI_IDNFSAIDAITEM, cast(i.NFSI_IDPRODUTO as varchar(60)),
+                   left(trim(p.PROD_DESCRICAO), 250), i.NFSI_QUANTIDADE,
+                   upper(trim(i.NFSI_IDUNIDADE)), i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO,
+                   left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') ||
+                        coalesce(trim(i.NFSI_IDCSTB), ''), 3),
+                   i.NFSI_IDCFOP,
+                   i.NFSI_VLRBASEICMS, i.NFSI_VLRALIQUOTA, i.NFSI_VLRICMS, i.NFSI_ST_VLRBASEICMS,
+                   i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS, i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA,
+                   i.NFSI_IPI_VLRIMPOSTO, trim(i.NFSI_PIS_SITUACAO), i.NFSI_PIS_VLRBASE,
+                   i.NFSI_PIS_ALIQUOTA, i.NFSI_PIS_VLRIMPOSTO, trim(i.NFSI_COFINS_SITUACAO),
+                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRIMPOSTO,
+                   coalesce(trim(cc.COD_CONTA_ANALITICA), '')
+            from TBNFSAIDAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFSI_IDPRODUTO
+            left join TBCFOP f on f.CFOP_IDCFOP = i.NFSI_IDCFOP
+            left join TB_CONTA_CONTABIL cc on cc.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL
+            where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :ID_SERIE
+            order by i.NFSI_IDNFSAIDAITEM
+            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :CST_ICMS,
+                 :CFOP, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST, :ALIQ_ST,
+                 :VL_ICMS_ST, :VL_BC_IPI, :ALIQ_IPI, :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS,
+                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS, :COD_CTA
+        do
+            suspend;
+end^
+
 /* C100 of the period's NFC-e (model 65): "00" issued, "02" cancelled; the amounts of its
    non-cancelled lines, PIS and COFINS as recalculated before the run. */
 create procedure SP_SPED_PISCOFINS_REG_C100_NFCE (
@@ -686,6 +774,73 @@ begin
              :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS, :COD_CTA
     do
         suspend;
+end^
+
+/* C175 of the whole period: the C175 rows of each regular NFC-e as
+   SP_SPED_PISCOFINS_REG_C175_NFCE gives them, with its ID_CPFISCAL, the coupons in
+   SP_SPED_PISCOFINS_REG_C100_NFCE's order; the generator reads it beside C100 instead of
+   one call per coupon. */
+create procedure SP_SPED_PISCOFINS_PERIODO_C175 (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    ID_CPFISCAL integer,
+    CFOP integer,
+    VL_OPR numeric(18, 2),
+    VL_DESC numeric(18, 2),
+    CST_PIS varchar(2),
+    VL_BC_PIS numeric(18, 2),
+    ALIQ_PIS numeric(18, 4),
+    VL_PIS numeric(18, 2),
+    CST_COFINS varchar(2),
+    VL_BC_COFINS numeric(18, 2),
+    ALIQ_COFINS numeric(18, 4),
+    VL_COFINS numeric(18, 2),
+    COD_CTA varchar(255))
+as
+declare variable FIM timestamp;
+begin
+    FIM = dateadd(1 day to DT_FINAL);
+    for select c.CUF_IDCPFISCAL
+        from TBCUPOMFISCAL c
+        where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
+          and coalesce(c.CUF_CANCELADO, 'N') <> 'S'
+        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
+        into :ID_CPFISCAL
+    do
+        for select coalesce(i.CFOP, 5102),
+                   sum(i.CFI_VLRTOTAL - coalesce(i.CFI_VLRDESCONTO, 0) -
+                       coalesce(i.CFI_VLRDESCONTO_RATEIO, 0) + coalesce(i.CFI_VLRACRESCIMO, 0) +
+                       coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)),
+                   sum(coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)),
+                   trim(i.PIS_CST), sum(coalesce(i.PIS_VBC, 0)), coalesce(i.PIS_VALIQ, 0),
+                   sum(coalesce(i.PIS_VIMPOSTO, 0)), trim(i.COFINS_CST),
+                   sum(coalesce(i.COFINS_VBC, 0)), coalesce(i.COFINS_VALIQ, 0),
+                   sum(coalesce(i.COFINS_VIMPOSTO, 0)), coalesce(trim(i.COD_CTA), '')
+            from TBCUPOMFISCALITEM i
+            where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+            group by coalesce(i.CFOP, 5102), trim(i.PIS_CST), coalesce(i.PIS_VALIQ, 0),
+                     trim(i.COFINS_CST), coalesce(i.COFINS_VALIQ, 0), coalesce(trim(i.COD_CTA), '')
+            into :CFOP, :VL_OPR, :VL_DESC, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :VL_PIS,
+                 :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS, :COD_CTA
+        do
+            suspend;
+end^
+
+/* The number of rows SP_SPED_PISCOFINS_REG_C100_NFCE gives (its coupons, without their
+   totals), for the generator's progress. */
+create procedure SP_SPED_PISCOFINS_CONTAR_NFCE (
+    DT_INICIAL date,
+    DT_FINAL date)
+returns (
+    QUANTIDADE integer)
+as
+begin
+    select count(*) from TBCUPOMFISCAL c
+    where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL
+      and c.CUF_DTEMISSAO < dateadd(1 day to :DT_FINAL)
+    into :QUANTIDADE;
+    suspend;
 end^
 
 set term ; ^

@@ -27,24 +27,44 @@ namespace {
 class Linha {
 public:
     explicit Linha(const Query& q) : q_(q) {}
-    QString S(const char* c) const { return q_.FieldByName(QLatin1String(c)).AsString(); }
+    QString S(const char* c) const { return Campo(c).AsString(); }
     QString T(const char* c) const { return S(c).trimmed(); }
-    bool Nulo(const char* c) const { return q_.FieldByName(QLatin1String(c)).IsNull(); }
+    bool Nulo(const char* c) const { return Campo(c).IsNull(); }
     Currency M(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? Currency() : f.AsCurrency();
     }
     double F(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? 0.0 : f.AsFloat();
     }
     TDateTime D(const char* c) const {
-        const auto& f = q_.FieldByName(QLatin1String(c));
+        const auto& f = Campo(c);
         return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
     }
 
 private:
+    // Each column is looked up by name once and then by its position (the names are the
+    // callers' literals, so a known one is found by its address): the large readings ask for
+    // some thirty columns of every row.
+    const platform::db::Field& Campo(const char* c) const {
+        for (const auto& [nome, indice] : indices_) {
+            if (nome == c) {
+                return q_.Fields(indice);
+            }
+        }
+        const QString procurado = QLatin1String(c);
+        for (int i = 0; i < q_.FieldCount(); ++i) {
+            if (q_.Fields(i).Name().compare(procurado, Qt::CaseInsensitive) == 0) {
+                indices_.emplace_back(c, i);
+                return q_.Fields(i);
+            }
+        }
+        return q_.FieldByName(procurado);
+    }
+
     const Query& q_;
+    mutable std::vector<std::pair<const char*, int>> indices_;
 };
 
 QString MensagemInteiro(const QString& texto) {
@@ -605,24 +625,34 @@ void TGeracaoContribuicoes::Bloco_C_Start() {
 }
 
 void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
+    // The own notes' lines are read for the whole period beside the notes (one reading costs
+    // far less than one procedure call per note), in the notes' order: by date, series and
+    // number. The notes and their count come from the same note list.
     struct Grupo {
         const char* texto;
         int posicao;
         const char* notas;
         const char* procNotas;
+        const char* ordem;
+        const char* contagem;
         const char* itens;
         const char* procItens;
     };
     static const Grupo grupos[] = {
         {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão Própria...", 4, "qrRegC100EP",
-         "SP_SPED_PISCOFINS_REG_C100_NFEP", "qrRegC170EP",
-         "select * from SP_SPED_PISCOFINS_REG_C170EP(:ID_NF, :ID_SERIE)"},
+         "SP_SPED_PISCOFINS_REG_C100_NFEP", " order by DT_DOC, IDSERIE, ID",
+         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 1, 0)",
+         "qrRegC170EPPeriodo",
+         "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'P')"},
         {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão de Terceiros...", 5, "qrRegC100E",
-         "SP_SPED_PISCOFINS_REG_C100_NFE", "qrRegC170E",
+         "SP_SPED_PISCOFINS_REG_C100_NFE", " order by DT_DOC",
+         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 1, 0, 0)", "qrRegC170E",
          "select * from SP_SPED_PISCOFINS_REG_C170E(:ID_NF)"},
         {"Gerando Bloco C, Nota Fiscal de Saida...", 6, "qrRegC100S",
-         "SP_SPED_PISCOFINS_REG_C100_NFS", "qrRegC170S",
-         "select * from SP_SPED_PISCOFINS_REG_C170S(:ID_NFSAIDA, :SERIE)"},
+         "SP_SPED_PISCOFINS_REG_C100_NFS", " order by DT_DOC, IDSERIE, ID",
+         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 0, 1)",
+         "qrRegC170SPeriodo",
+         "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'S')"},
     };
     const Grupo& g = grupos[grupo];
     const bool entrada = grupo != 2;
@@ -636,17 +666,21 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
         q.ParamByName(QStringLiteral("DATAINI")).SetAsDate(o_.dataInicial);
         q.ParamByName(QStringLiteral("DATAFIM")).SetAsDate(o_.dataFinal);
     };
-    Query& n = Consulta((QByteArray(g.notas) + "Total").constData(),
-                        QStringLiteral("select count(*)") + origem);
+    Query& n =
+        Consulta((QByteArray(g.notas) + "Total").constData(), QString::fromLatin1(g.contagem));
     periodo(n);
     n.Open();
     const int total = n.Fields(0).AsInteger();
     n.Close();
-    Query& q =
-        Consulta(g.notas, QStringLiteral("select *") + origem + QStringLiteral(" order by DT_DOC"));
+    Query& q = Consulta(g.notas, QStringLiteral("select *") + origem + QLatin1String(g.ordem));
     periodo(q);
     q.Open();
     Query& qi = Consulta(g.itens, QString::fromLatin1(g.procItens));
+    const bool periodoInteiro = !terceiros;
+    if (periodoInteiro) {
+        periodo(qi);
+        qi.Open();
+    }
     const Linha l(q);
     const Linha li(qi);
     for (int linha = 1; !q.Eof(); ++linha) {
@@ -712,17 +746,17 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
         }
         if (lerItens) {
             const int id = Inteiro(q, "ID");
-            if (grupo == 0) {
+            const int serie = periodoInteiro ? Inteiro(q, "IDSERIE") : 0;
+            if (!periodoInteiro) {
                 qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
-                qi.ParamByName(QStringLiteral("ID_SERIE")).SetAsInteger(Inteiro(q, "IDSERIE"));
-            } else if (grupo == 1) {
-                qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
-            } else {
-                qi.ParamByName(QStringLiteral("ID_NFSAIDA")).SetAsInteger(id);
-                qi.ParamByName(QStringLiteral("SERIE")).SetAsInteger(Inteiro(q, "IDSERIE"));
+                qi.Open();
             }
-            qi.Open();
-            for (; !qi.Eof(); qi.Next()) {
+            // The period's reading holds the regular notes' lines only, in the notes' order.
+            const auto daNota = [&] {
+                return !qi.Eof() && (!periodoInteiro || (Inteiro(qi, "ID_NF") == id &&
+                                                         Inteiro(qi, "ID_SERIE") == serie));
+            };
+            for (; daNota(); qi.Next()) {
                 TRegistroC170& it = *bc.RegistroC170New();
                 it.NUM_ITEM = li.S("NUM_ITEM");
                 it.COD_ITEM = li.S("COD_ITEM");
@@ -766,7 +800,9 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
                     Situacao(Inteiro(qi, "CST_COFINS"), mantidos, stcofinsOutrasOperacoes);
                 AdicionarContaContabil(it.COD_CTA);
             }
-            qi.Close();
+            if (!periodoInteiro) {
+                qi.Close();
+            }
         }
         q.Next();
         Item(q.Eof() ? QStringLiteral("NF...") : QStringLiteral("NF...") + l.T("NUM_DOC"), total,
@@ -774,6 +810,7 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
         Passada();
     }
     q.Close();
+    qi.Close();
     if (grupo != 0) {
         Geral(QStringLiteral("BLOCO C"), 3);
     }
@@ -788,7 +825,9 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
         q.ParamByName(QStringLiteral("DT_INICIAL")).SetAsDate(o_.dataInicial);
         q.ParamByName(QStringLiteral("DT_FINAL")).SetAsDate(o_.dataFinal);
     };
-    Query& n = Consulta("qryRegC100_NFCETotal", QStringLiteral("select count(*)") + origem);
+    Query& n = Consulta("qryRegC100_NFCETotal",
+                        QStringLiteral("select QUANTIDADE from SP_SPED_PISCOFINS_CONTAR_NFCE("
+                                       ":DT_INICIAL, :DT_FINAL)"));
     periodo(n);
     n.Open();
     const int total = n.Fields(0).AsInteger();
@@ -796,9 +835,13 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
     Query& q = Consulta("qryRegC100_NFCE", QStringLiteral("select *") + origem);
     periodo(q);
     q.Open();
-    Query& qi =
-        Consulta("qryRegC175_NFCE", QStringLiteral("select * from SP_SPED_PISCOFINS_REG_C175_NFCE("
-                                                   ":ID_CPFISCAL)"));
+    // The C175 rows of the whole period, by coupon as the coupons come: each coupon takes the
+    // rows at the head of the reading that carry its id.
+    Query& qi = Consulta("qryRegC175_NFCEPeriodo",
+                         QStringLiteral("select * from SP_SPED_PISCOFINS_PERIODO_C175(:DT_INICIAL, "
+                                        ":DT_FINAL)"));
+    periodo(qi);
+    qi.Open();
     const Linha l(q);
     const Linha li(qi);
     for (int linha = 1; !q.Eof(); q.Next(), ++linha) {
@@ -823,9 +866,8 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
             c.VL_ICMS = l.M("VL_ICMS");
             c.VL_PIS = l.M("VL_PIS");
             c.VL_COFINS = l.M("VL_COFINS");
-            qi.ParamByName(QStringLiteral("ID_CPFISCAL")).SetAsInteger(Inteiro(q, "ID_CPFISCAL"));
-            qi.Open();
-            for (; !qi.Eof(); qi.Next()) {
+            const int id = Inteiro(q, "ID_CPFISCAL");
+            for (; !qi.Eof() && Inteiro(qi, "ID_CPFISCAL") == id; qi.Next()) {
                 TRegistroC175& it = *bc.RegistroC175New();
                 it.CFOP = li.S("CFOP");
                 it.VL_OPR = li.M("VL_OPR");
@@ -844,13 +886,13 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
                 it.INFO_COMPL.clear();
                 AdicionarContaContabil(it.COD_CTA);
             }
-            qi.Close();
         } else {
             c.COD_SIT = sdfCancelado;
         }
         Passada();
     }
     q.Close();
+    qi.Close();
 }
 
 }  // namespace tools::efdcontrib
