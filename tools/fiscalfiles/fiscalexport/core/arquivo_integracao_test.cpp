@@ -358,6 +358,64 @@ TEST(LeiauteIntegracao, SeparatorModePutsABarBeforeEveryFormattedField) {
                     .contains(QStringLiteral("|UN    T18,00|00000")));
 }
 
+TEST(LeiauteIntegracao, EachFieldIsWrittenAsItsFieldRoutineWritesIt) {
+    // A line writes its fields in place; each must come out as the field routine gives it,
+    // signs, longer values and the zero date included, with and without the separator.
+    const struct {
+        TTipoCampo tipo;
+        int largura;
+        int decimais;
+        QVariant valor;
+    } casos[] = {
+        {TTipoCampo::N, 6, 0, 42},
+        {TTipoCampo::N, 6, 0, -5},
+        {TTipoCampo::N, 6, 0, 1234567},
+        {TTipoCampo::N, 3, 0, QVariant()},
+        {TTipoCampo::V, 8, 2, QVariant::fromValue(*Currency::Parse(QStringLiteral("1234.565")))},
+        {TTipoCampo::V, 8, 2, QVariant::fromValue(*Currency::Parse(QStringLiteral("-0.005")))},
+        {TTipoCampo::V, 6, 4, QVariant::fromValue(*Currency::Parse(QStringLiteral("9999.9999")))},
+        {TTipoCampo::V, 15, 0, QVariant::fromValue(*Currency::Parse(QStringLiteral("0.5")))},
+        {TTipoCampo::D, 8, 0, QDate(2026, 3, 1)},
+        {TTipoCampo::D, 8, 0, QVariant()},
+        {TTipoCampo::A, 5, 0, QStringLiteral("abc")},
+        {TTipoCampo::A, 5, 0, QStringLiteral("abcdefgh")},
+    };
+    for (const auto& caso : casos) {
+        for (const bool separador : {false, true}) {
+            SCOPED_TRACE(S(caso.valor.toString()) + (separador ? " |" : ""));
+            TCampoIntegracao c;
+            c.Inicio = 1;
+            c.Largura = caso.largura;
+            c.Tipo = caso.tipo;
+            c.Decimais = caso.decimais;
+            c.Coluna = QStringLiteral("C");
+            const TLeiauteIntegracao leiaute{QStringLiteral("TST"), {c}, {}};
+            const TLinhaMemoria linha{{QStringLiteral("C"), caso.valor}};
+            QString esperado;
+            switch (caso.tipo) {
+                case TTipoCampo::N:
+                    esperado = FormatarInteiro(caso.valor.toLongLong(), caso.largura,
+                                               QLatin1Char('0'), separador);
+                    break;
+                case TTipoCampo::V:
+                    esperado = FormatarDecimalFixo(caso.largura, caso.decimais, QLatin1Char('0'),
+                                                   caso.valor.value<Currency>(), separador);
+                    break;
+                case TTipoCampo::D:
+                    esperado = FormatarData(QStringLiteral("DDMMYYYY"),
+                                            caso.valor.isNull() ? QDate() : caso.valor.toDate(),
+                                            separador);
+                    break;
+                default:
+                    esperado = CompletarDireita(caso.valor.toString(), caso.largura,
+                                                QLatin1Char(' '), separador);
+                    break;
+            }
+            EXPECT_EQ(S(MontarLinha(leiaute, linha, {}, separador)), S(esperado));
+        }
+    }
+}
+
 TEST(LeiauteIntegracao, AKeyLongerThanItsFieldIsRefusedAndAControlCharacterIsABlank) {
     // An eight-digit note id would be cut to its first seven digits and two notes would share
     // a key: refused.

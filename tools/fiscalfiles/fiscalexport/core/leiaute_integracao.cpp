@@ -5,6 +5,7 @@
 #include "tools/fiscalfiles/fiscalexport/core/formatacao_integracao.h"
 
 #include <QDateTime>
+#include <charconv>
 
 namespace tools::fiscalexport {
 
@@ -110,6 +111,66 @@ QDate Data(const QVariant& v) {
     }
     const QDate d = v.toDate();
     return d.isValid() ? d : DataZero();
+}
+
+// The field routines of formatacao_integracao.h appended straight to the line, without the
+// temporary texts of each field (a run writes tens of millions of fields).
+void AcrescentarSeparador(QString& r, bool separador) {
+    if (separador) {
+        r += QLatin1Char('|');
+    }
+}
+
+// As CompletarDireita.
+void AcrescentarDireita(QString& r, const QString& texto, int largura, QChar preenchimento,
+                        bool separador) {
+    AcrescentarSeparador(r, separador);
+    if (texto.size() > largura) {
+        r += QStringView(texto).left(qMax(0, largura));
+        return;
+    }
+    r += texto;
+    for (qsizetype i = texto.size(); i < largura; ++i) {
+        r += preenchimento;
+    }
+}
+
+// As FormatarInteiro with zeros.
+void AcrescentarInteiro(QString& r, std::int64_t valor, int largura, bool separador) {
+    AcrescentarSeparador(r, separador);
+    char digitos[24];
+    const int n =
+        static_cast<int>(std::to_chars(digitos, digitos + sizeof digitos, valor).ptr - digitos);
+    if (largura > 0 && n > largura) {
+        r += QLatin1String(digitos, largura);
+        return;
+    }
+    for (int i = n; i < largura; ++i) {
+        r += QLatin1Char('0');
+    }
+    r += QLatin1String(digitos, n);
+}
+
+// As FormatarDecimalFixo with zeros.
+void AcrescentarDecimal(QString& r, int largura, int decimais, Currency valor, bool separador) {
+    const int casas = qBound(0, decimais, 4);
+    std::int64_t escala = 1;
+    for (int i = casas; i < 4; ++i) {
+        escala *= 10;
+    }
+    AcrescentarInteiro(r, valor.RoundHalfAwayFromZero(casas).Raw() / escala, largura, separador);
+}
+
+// As FormatarData with the mask "DDMMYYYY".
+void AcrescentarData(QString& r, const QDate& data, bool separador) {
+    AcrescentarSeparador(r, separador);
+    int ano = 0, mes = 0, dia = 0;
+    (data.isValid() ? data : DataZero()).getDate(&ano, &mes, &dia);
+    for (const int n : {dia, mes}) {
+        r += QLatin1Char(static_cast<char>('0' + n / 10));
+        r += QLatin1Char(static_cast<char>('0' + n % 10));
+    }
+    r += QString::number(ano).rightJustified(4, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -510,8 +571,8 @@ QString MontarLinha(const TLeiauteIntegracao& leiaute, const ILinhaDados& linha,
                         t.remove(QLatin1Char('.'));
                     }
                 }
-                r += CompletarDireita(
-                    t, c.Largura,
+                AcrescentarDireita(
+                    r, t, c.Largura,
                     c.Preenchimento.isNull() ? QChar(QLatin1Char(' ')) : c.Preenchimento,
                     separador);
                 break;
@@ -520,14 +581,13 @@ QString MontarLinha(const TLeiauteIntegracao& leiaute, const ILinhaDados& linha,
                 r += CompletarEsquerda(Texto(valor), c.Largura, zero, separador);
                 break;
             case T::N:
-                r += FormatarInteiro(Inteiro(valor, coluna), c.Largura, zero, separador);
+                AcrescentarInteiro(r, Inteiro(valor, coluna), c.Largura, separador);
                 break;
             case T::V:
-                r += FormatarDecimalFixo(c.Largura, c.Decimais, zero, Valor(valor, coluna),
-                                         separador);
+                AcrescentarDecimal(r, c.Largura, c.Decimais, Valor(valor, coluna), separador);
                 break;
             case T::D:
-                r += FormatarData(QStringLiteral("DDMMYYYY"), Data(valor), separador);
+                AcrescentarData(r, Data(valor), separador);
                 break;
         }
     }
