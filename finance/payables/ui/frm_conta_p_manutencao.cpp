@@ -4,6 +4,7 @@
 #include "finance/payables/ui/frm_conta_p_cadastro.h"
 #include "finance/payables/ui/frm_conta_p_estorno.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/receivables/ui/painel_filtro_titulos.h"
 #include "finance/receivables/ui/vinculo_rascunho.h"
 #include "finance/settlement/store/baixa_titulos_firedac.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
@@ -12,7 +13,6 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/date_time.h"
 #include "platform/db/write_transaction.h"
-#include "platform/fxutil/formatadores.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,54 +33,11 @@ using framework::TMensagemControl;
 
 namespace {
 
-// The grid's texts: the code as 000.000, the supplier's CPF/CNPJ punctuated, and the row's
-// colour (settled, overdue).
-class TDelegadoTitulosPagar : public QStyledItemDelegate {
-public:
-    TDelegadoTitulosPagar(TfrmContaPManutencao& Janela, int ColunaCodigo, int ColunaDocumento)
-        : QStyledItemDelegate(&Janela),
-          FJanela(Janela),
-          FCodigo(ColunaCodigo),
-          FDocumento(ColunaDocumento) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
-        QStyledItemDelegate::initStyleOption(Opcao, Indice);
-        const QVariant valor = Indice.data(Qt::DisplayRole);
-        if (Indice.column() == FCodigo && !valor.toString().isEmpty()) {
-            bool ok = false;
-            const qint64 codigo = valor.toString().toLongLong(&ok);
-            if (ok)
-                Opcao->text = TextoCodigoTituloPagar(codigo);
-        } else if (Indice.column() == FDocumento && !valor.toString().isEmpty()) {
-            Opcao->text = platform::fxutil::FormatarCPFouCNPJ(valor.toString());
-        }
-        const auto* modelo = FJanela.gridDados->Modelo();
-        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
-        const QColor cor = registro >= 0 ? FJanela.CorLinha(registro) : QColor();
-        if (cor.isValid())
-            Opcao->palette.setColor(QPalette::Text, cor);
-    }
-
-private:
-    TfrmContaPManutencao& FJanela;
-    int FCodigo;
-    int FDocumento;
-};
-
 int Coluna(const platform::db::MemoryTable& t, const char* campo) {
     return t.FieldIndex(QLatin1String(campo));
 }
 
 }  // namespace
-
-QString TextoCodigoTituloPagar(qint64 Codigo) {
-    // 000.000: at least six digits, "." between thousands.
-    QString d = QString::number(Codigo < 0 ? -Codigo : Codigo).rightJustified(6, QLatin1Char('0'));
-    for (qsizetype i = d.size() - 3; i > 0; i -= 3)
-        d.insert(i, QLatin1Char('.'));
-    return Codigo < 0 ? QStringLiteral("-") + d : d;
-}
 
 TfrmContaPManutencao::TfrmContaPManutencao(QWidget* parent)
     : framework::TfrmBasicaManutencao(parent) {
@@ -106,7 +62,9 @@ TfrmContaPManutencao::TfrmContaPManutencao(QWidget* parent)
                                {"PAG_NTLDESCRICAO", QStringLiteral("Natureza"), 150},
                                {"calc_BancoEmissao", QString::fromUtf8("Banco Emissão"), 100},
                                {"calc_BancoPagamento", QStringLiteral("Banco pagamento"), 180}});
-    gridDados->Visao()->setItemDelegate(new TDelegadoTitulosPagar(*this, 0, 2));
+    // The code as 000.000, the supplier's CPF/CNPJ punctuated, the row's colour.
+    gridDados->Visao()->setItemDelegate(
+        new TDelegadoTitulos(this, *gridDados, 0, 2, [this](int p) { return CorLinha(p); }));
     DefinirSelecaoMultipla(true);
 
     lbSituacaoAplicada = new QLabel(this);
@@ -346,14 +304,7 @@ bool TfrmContaPManutencao::CarregarLote(bool Primeiro, bool Inteira) {
 }
 
 bool TfrmContaPManutencao::BuscaAtiva() const {
-    if (!Busca())
-        return false;
-    if (!Busca()->Texto().isEmpty())
-        return true;
-    for (const QString& v : Busca()->CopiarValores())
-        if (!v.trimmed().isEmpty())
-            return true;
-    return false;
+    return BuscaTitulosAtiva(Busca());
 }
 
 void TfrmContaPManutencao::ReaplicarBusca() {
@@ -398,27 +349,21 @@ void TfrmContaPManutencao::AplicarFiltro(const TFiltroTitulosPagar& Filtro) {
     IndicarPeriodoAplicado(Filtro.Inicio, Filtro.Fim);
 }
 
+TPainelFiltroTitulos TfrmContaPManutencao::PainelFiltro() const {
+    return {cbSituacao,   cbTipoData, edDataInicial,   edDataFinal,
+            cbFornecedor, cbNatureza, cbTipoDocumento, edDocumento};
+}
+
 TFiltroTitulosPagar TfrmContaPManutencao::LerFiltroPainel() const {
     TFiltroTitulosPagar f;
-    f.Situacao = cbSituacao->currentIndex();
-    f.TipoData = cbTipoData->currentIndex();
-    f.Inicio = edDataInicial->Data();
-    f.Fim = edDataFinal->Data();
-    f.Fornecedor = cbFornecedor->CodigoInteiro();
-    f.Natureza = cbNatureza->CodigoInteiro();
-    f.TipoDocumento = cbTipoDocumento->CodigoInteiro();
-    f.Documento = edDocumento->text().trimmed();
+    PainelFiltro().Ler(f);
+    f.Fornecedor = PainelFiltro().PessoaLida();
     return f;
 }
 
 void TfrmContaPManutencao::AplicarFiltrosClick() {
-    const TFiltroTitulosPagar f = LerFiltroPainel();
-    if (f.Inicio.isValid() != f.Fim.isValid() || (f.Inicio.isValid() && f.Inicio > f.Fim)) {
-        TMensagemControl::ShowAviso(QString::fromUtf8("Período inválido"),
-                                    kMsgPeriodoInvalidoPagar);
-        (f.Inicio.isValid() ? edDataFinal : edDataInicial)->setFocus();
+    if (!PainelFiltro().ConferirPeriodo(kMsgPeriodoInvalidoPagar))
         return;
-    }
     framework::TfrmBasicaManutencao::AplicarFiltrosClick();
 }
 
@@ -427,27 +372,12 @@ void TfrmContaPManutencao::AplicarPeriodo() {
 }
 
 void TfrmContaPManutencao::ExibirPeriodoAplicado() {
-    cbSituacao->setCurrentIndex(FFiltro.Situacao);
-    cbTipoData->setCurrentIndex(FFiltro.TipoData);
-    edDataInicial->DefinirData(FFiltro.Inicio);
-    edDataFinal->DefinirData(FFiltro.Fim);
-    cbFornecedor->Selecionar(FFiltro.Fornecedor > 0 ? QVariant(FFiltro.Fornecedor) : QVariant());
-    cbNatureza->Selecionar(FFiltro.Natureza > 0 ? QVariant(FFiltro.Natureza) : QVariant());
-    cbTipoDocumento->Selecionar(FFiltro.TipoDocumento > 0 ? QVariant(FFiltro.TipoDocumento)
-                                                          : QVariant());
-    edDocumento->setText(FFiltro.Documento);
+    PainelFiltro().Exibir(FFiltro, FFiltro.Fornecedor);
 }
 
 void TfrmContaPManutencao::LimparFiltrosClick() {
     framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    cbSituacao->setCurrentIndex(0);
-    cbTipoData->setCurrentIndex(0);
-    edDataInicial->Limpar();
-    edDataFinal->Limpar();
-    cbFornecedor->setCurrentIndex(0);
-    cbNatureza->setCurrentIndex(0);
-    cbTipoDocumento->setCurrentIndex(0);
-    edDocumento->clear();
+    PainelFiltro().Limpar();
 }
 
 bool TfrmContaPManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {

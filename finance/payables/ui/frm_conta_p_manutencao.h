@@ -25,13 +25,11 @@ class TLookupCodigo;
 namespace finance {
 
 class TControleTituloPagar;
+struct TPainelFiltroTitulos;
 
 inline const QString kMenuContasPagar = QStringLiteral("btnFinPagar");
 // The list reads its titles in batches of this many rows, the next when the view nears its end.
 inline constexpr int kLoteListaPagar = 1000;
-
-// A title's code as the list shows it: 000.000.
-QString TextoCodigoTituloPagar(qint64 Codigo);
 
 // "Manutenção de Contas a Pagar": the working list of payable titles over a filter (situation,
 // a date type with its period, supplier, nature, document type and number, every value a
@@ -105,6 +103,7 @@ protected:
 
 private:
     void CarregarListas();
+    TPainelFiltroTitulos PainelFiltro() const;
     TFiltroTitulosPagar LerFiltroPainel() const;
     void AplicarFiltro(const TFiltroTitulosPagar& Filtro);
     // Loads the first batch (Inteira: every title) or appends the next; true when more follow.

@@ -6,6 +6,7 @@
 
 #include "finance/payables/ui/frm_conta_p_cadastro.h"
 #include "finance/payables/ui/frm_conta_p_estorno.h"
+#include "finance/receivables/ui/painel_filtro_titulos.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 namespace finance {
@@ -31,6 +33,18 @@ namespace {
 
 using framework::TPermissoesCadastroSimples;
 using platform::base::Currency;
+
+// The text and the text colour the grid's delegate gives a cell.
+struct TCelulaExibida : QStyledItemDelegate {
+    static QStyleOptionViewItem De(const platform::ui::TGradeDados& Grade, int Linha, int Coluna) {
+        QStyleOptionViewItem opcao;
+        const auto preparar = &TCelulaExibida::initStyleOption;
+        auto* delegado = qobject_cast<QStyledItemDelegate*>(Grade.Visao()->itemDelegate());
+        if (delegado)
+            (delegado->*preparar)(&opcao, Grade.Modelo()->index(Linha, Coluna));
+        return opcao;
+    }
+};
 
 Currency M(const char* t) {
     return *Currency::Parse(QString::fromLatin1(t));
@@ -162,13 +176,17 @@ TEST_F(ContaPListaTest, TheLast30DaysByRegistrationWithTheirColumnsAndColours) {
     EXPECT_EQ(valor(p4, "calc_Parcelas").toString(), "01/03");
     EXPECT_EQ(valor(p4, "calc_VlrTotal").value<Currency>(), M("80"));
     EXPECT_EQ(valor(p4, "calc_BancoPagamento").toString(), "BRADESCO / 0001 / 12345-6");
-    EXPECT_EQ(TextoCodigoTituloPagar(4), "000.004");
-    EXPECT_EQ(TextoCodigoTituloPagar(1234567), "1.234.567");
+    EXPECT_EQ(TextoCodigoTitulo(4), "000.004");
+    EXPECT_EQ(TextoCodigoTitulo(1234567), "1.234.567");
     // Settled green, overdue red, due ahead in the grid's own colour.
     EXPECT_TRUE(janela->CorLinha(p4).isValid());
     EXPECT_TRUE(janela->CorLinha(Posicao(1)).isValid());
     EXPECT_NE(janela->CorLinha(p4), janela->CorLinha(Posicao(1)));
     EXPECT_FALSE(janela->CorLinha(Posicao(2)).isValid());
+    // The grid shows the code as 000.000 in the row's colour.
+    const QStyleOptionViewItem codigo = TCelulaExibida::De(*janela->gridDados, Linha(4), 0);
+    EXPECT_EQ(codigo.text, "000.004");
+    EXPECT_EQ(codigo.palette.color(QPalette::Text), janela->CorLinha(p4));
 }
 
 TEST_F(ContaPListaTest, CommandsFollowTheFocusedTitleAndTheRights) {

@@ -4,6 +4,7 @@
 #include "finance/receivables/store/lista_titulos_receber.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
+#include "finance/receivables/ui/painel_filtro_titulos.h"
 #include "finance/receivables/ui/vinculo_rascunho.h"
 #include "framework/cadastro/core/busca_cadastro.h"
 #include "framework/common/core/basico.h"
@@ -33,7 +34,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,57 +111,6 @@ int Coluna(const platform::db::MemoryTable& t, const char* campo) {
     return t.FieldIndex(QLatin1String(campo));
 }
 
-QString TextoCodigo(qint64 Codigo) {
-    QString d = QString::number(Codigo < 0 ? -Codigo : Codigo).rightJustified(6, QLatin1Char('0'));
-    for (qsizetype i = d.size() - 3; i > 0; i -= 3)
-        d.insert(i, QLatin1Char('.'));
-    return Codigo < 0 ? QStringLiteral("-") + d : d;
-}
-
-// The grid's texts: the code as 000.000, the CPF/CNPJ punctuated, the banks by their short
-// name, and the row's colour (settled, cancelled, overdue).
-class TDelegadoTitulosReceber : public QStyledItemDelegate {
-public:
-    TDelegadoTitulosReceber(TfrmContaRManutencao& Janela, int ColunaCodigo, int ColunaDocumento,
-                            int ColunaBancoEmissao, int ColunaBancoPagamento)
-        : QStyledItemDelegate(&Janela),
-          FJanela(Janela),
-          FCodigo(ColunaCodigo),
-          FDocumento(ColunaDocumento),
-          FBancoEmissao(ColunaBancoEmissao),
-          FBancoPagamento(ColunaBancoPagamento) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
-        QStyledItemDelegate::initStyleOption(Opcao, Indice);
-        const QVariant valor = Indice.data(Qt::DisplayRole);
-        const QString texto = valor.toString();
-        if (Indice.column() == FCodigo && !texto.isEmpty()) {
-            bool ok = false;
-            const qint64 codigo = texto.toLongLong(&ok);
-            if (ok)
-                Opcao->text = TextoCodigo(codigo);
-        } else if (Indice.column() == FDocumento && !texto.isEmpty()) {
-            Opcao->text = platform::fxutil::FormatarCPFouCNPJ(texto);
-        } else if ((Indice.column() == FBancoEmissao || Indice.column() == FBancoPagamento) &&
-                   !texto.isEmpty()) {
-            Opcao->text = FJanela.ApelidoBanco(texto.toInt());
-        }
-        const auto* modelo = FJanela.gridDados->Modelo();
-        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
-        const QColor cor = registro >= 0 ? FJanela.CorLinha(registro) : QColor();
-        if (cor.isValid())
-            Opcao->palette.setColor(QPalette::Text, cor);
-    }
-
-private:
-    TfrmContaRManutencao& FJanela;
-    int FCodigo;
-    int FDocumento;
-    int FBancoEmissao;
-    int FBancoPagamento;
-};
-
 }  // namespace
 
 void RegistrarServicosContasReceber(TServicosContasReceber s) {
@@ -206,7 +155,15 @@ TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
                                {"REC_HISTORICO", QString::fromUtf8("Histórico"), 200},
                                {"REC_IDBANCOEMISSAO", QString::fromUtf8("Banco emissão"), 100},
                                {"REC_IDBANCOPAGTO", QStringLiteral("Banco pagamento"), 100}});
-    gridDados->Visao()->setItemDelegate(new TDelegadoTitulosReceber(*this, 0, 2, 18, 19));
+    // The code as 000.000, the CPF/CNPJ punctuated, the banks (columns 18 and 19) by their
+    // short name, the row's colour.
+    gridDados->Visao()->setItemDelegate(new TDelegadoTitulos(
+        this, *gridDados, 0, 2, [this](int p) { return CorLinha(p); },
+        [this](int coluna, const QString& valor) -> std::optional<QString> {
+            if (coluna == 18 || coluna == 19)
+                return ApelidoBanco(valor.toInt());
+            return std::nullopt;
+        }));
     DefinirSelecaoMultipla(true);
 
     lbFiltroAplicado = new QLabel(this);
@@ -491,14 +448,7 @@ bool TfrmContaRManutencao::CarregarLote(bool Primeiro, bool Inteira) {
 }
 
 bool TfrmContaRManutencao::BuscaAtiva() const {
-    if (!Busca())
-        return false;
-    if (!Busca()->Texto().isEmpty())
-        return true;
-    for (const QString& v : Busca()->CopiarValores())
-        if (!v.trimmed().isEmpty())
-            return true;
-    return false;
+    return BuscaTitulosAtiva(Busca());
 }
 
 void TfrmContaRManutencao::ReaplicarBusca() {
@@ -545,28 +495,22 @@ void TfrmContaRManutencao::AplicarFiltro(const TFiltroTitulosReceber& Filtro) {
     IndicarPeriodoAplicado(Filtro.Inicio, Filtro.Fim);
 }
 
+TPainelFiltroTitulos TfrmContaRManutencao::PainelFiltro() const {
+    return {cbSituacao, cbTipoData, edDataInicial,   edDataFinal,
+            cbCliente,  cbNatureza, cbTipoDocumento, edDocumento};
+}
+
 TFiltroTitulosReceber TfrmContaRManutencao::LerFiltroPainel() const {
     TFiltroTitulosReceber f;
-    f.Situacao = cbSituacao->currentIndex();
-    f.TipoData = cbTipoData->currentIndex();
-    f.Inicio = edDataInicial->Data();
-    f.Fim = edDataFinal->Data();
-    f.Cliente = cbCliente->CodigoInteiro();
+    PainelFiltro().Ler(f);
+    f.Cliente = PainelFiltro().PessoaLida();
     f.ClienteTexto = f.Cliente > 0 ? cbCliente->currentText() : QString();
-    f.Natureza = cbNatureza->CodigoInteiro();
-    f.TipoDocumento = cbTipoDocumento->CodigoInteiro();
-    f.Documento = edDocumento->text().trimmed();
     return f;
 }
 
 void TfrmContaRManutencao::AplicarFiltrosClick() {
-    const TFiltroTitulosReceber f = LerFiltroPainel();
-    if (f.Inicio.isValid() != f.Fim.isValid() || (f.Inicio.isValid() && f.Inicio > f.Fim)) {
-        TMensagemControl::ShowAviso(QString::fromUtf8("Período inválido"),
-                                    kMsgPeriodoInvalidoReceber);
-        (f.Inicio.isValid() ? edDataFinal : edDataInicial)->setFocus();
+    if (!PainelFiltro().ConferirPeriodo(kMsgPeriodoInvalidoReceber))
         return;
-    }
     framework::TfrmBasicaManutencao::AplicarFiltrosClick();
 }
 
@@ -575,27 +519,12 @@ void TfrmContaRManutencao::AplicarPeriodo() {
 }
 
 void TfrmContaRManutencao::ExibirPeriodoAplicado() {
-    cbSituacao->setCurrentIndex(FFiltro.Situacao);
-    cbTipoData->setCurrentIndex(FFiltro.TipoData);
-    edDataInicial->DefinirData(FFiltro.Inicio);
-    edDataFinal->DefinirData(FFiltro.Fim);
-    cbCliente->Selecionar(FFiltro.Cliente > 0 ? QVariant(FFiltro.Cliente) : QVariant());
-    cbNatureza->Selecionar(FFiltro.Natureza > 0 ? QVariant(FFiltro.Natureza) : QVariant());
-    cbTipoDocumento->Selecionar(FFiltro.TipoDocumento > 0 ? QVariant(FFiltro.TipoDocumento)
-                                                          : QVariant());
-    edDocumento->setText(FFiltro.Documento);
+    PainelFiltro().Exibir(FFiltro, FFiltro.Cliente);
 }
 
 void TfrmContaRManutencao::LimparFiltrosClick() {
     framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    cbSituacao->setCurrentIndex(0);
-    cbTipoData->setCurrentIndex(0);
-    edDataInicial->Limpar();
-    edDataFinal->Limpar();
-    cbCliente->setCurrentIndex(0);
-    cbNatureza->setCurrentIndex(0);
-    cbTipoDocumento->setCurrentIndex(0);
-    edDocumento->clear();
+    PainelFiltro().Limpar();
 }
 
 bool TfrmContaRManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {

@@ -32,6 +32,8 @@ class TLookupCodigo;
 
 namespace finance {
 
+struct TPainelFiltroTitulos;
+
 inline const QString kMenuContasReceber = QStringLiteral("btnFinReceber");
 
 // What the receivables window reaches above itself: the bank slips (single slip for a title
@@ -153,6 +155,7 @@ protected:
 
 private:
     void CarregarListas();
+    TPainelFiltroTitulos PainelFiltro() const;
     TFiltroTitulosReceber LerFiltroPainel() const;
     void AplicarFiltro(const TFiltroTitulosReceber& Filtro);
     // Loads the first batch (Primeiro) or the next one, or every title (Inteira), with the

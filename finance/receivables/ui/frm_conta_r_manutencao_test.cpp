@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 namespace finance {
@@ -34,6 +35,18 @@ namespace {
 
 using framework::TPermissoesCadastroSimples;
 using platform::base::Currency;
+
+// The text and the text colour the grid's delegate gives a cell.
+struct TCelulaExibida : QStyledItemDelegate {
+    static QStyleOptionViewItem De(const platform::ui::TGradeDados& Grade, int Linha, int Coluna) {
+        QStyleOptionViewItem opcao;
+        const auto preparar = &TCelulaExibida::initStyleOption;
+        auto* delegado = qobject_cast<QStyledItemDelegate*>(Grade.Visao()->itemDelegate());
+        if (delegado)
+            (delegado->*preparar)(&opcao, Grade.Modelo()->index(Linha, Coluna));
+        return opcao;
+    }
+};
 
 Currency M(const char* t) {
     return *Currency::Parse(QString::fromLatin1(t));
@@ -286,6 +299,15 @@ TEST_F(ContaRListaTest, TheLast30DaysByRegistrationWithTheirColumnsColoursAndPho
     EXPECT_NE(janela->CorLinha(Posicao(3)), vencido);
     EXPECT_NE(janela->CorLinha(Posicao(4)), vencido);
     EXPECT_NE(janela->CorLinha(Posicao(3)), janela->CorLinha(Posicao(4)));
+    // The grid shows the code as 000.000, the CNPJ punctuated, the issuing bank by its short
+    // name, in the row's colour.
+    const auto celula = [this](int coluna) {
+        return TCelulaExibida::De(*janela->gridDados, Linha(1), coluna);
+    };
+    EXPECT_EQ(celula(0).text, "000.001");
+    EXPECT_EQ(celula(2).text, "11.222.333/0001-81");
+    EXPECT_EQ(celula(18).text, "BRADESCO");
+    EXPECT_EQ(celula(0).palette.color(QPalette::Text), vencido);
     // The focused title's customer's phones, reloaded only when the customer changes.
     Focar(1);
     EXPECT_EQ(janela->ClienteTelefone(), 7);
