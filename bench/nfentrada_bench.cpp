@@ -137,7 +137,7 @@ void BM_FecharNota500Itens(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kItens);
 }
-BENCHMARK(BM_FecharNota500Itens)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FecharNota500Itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 // Baseline: a header and its 500 item rows through prepared statements in one transaction.
 void BM_BaseInserirNota500Itens(benchmark::State& state) {

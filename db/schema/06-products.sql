@@ -252,6 +252,9 @@ create table TBESTOQUE (
     EST_DTLANCAMENTO timestamp,
     EST_TERMINAL varchar(60),
     EST_OBSERVACAO varchar(250),
+    /* 'S': the writer added the quantity to the product's totals in its own update of the
+       product row, so the trigger below leaves them alone. */
+    EST_TOTAIS_LANCADOS char(1),
     constraint PK_TBESTOQUE primary key (EST_IDESTOQUE),
     constraint FK_TBESTOQUE_PRODUTO foreign key (EST_IDPRODUTO)
         references TBPRODUTO (PROD_IDPRODUTO)
@@ -291,11 +294,15 @@ begin
 end^
 
 /* Each movement adds its quantity to the product's entries or exits by a relative update,
-   so that writers serialised on the product row never lose one another's quantities. */
+   so that writers serialised on the product row never lose one another's quantities. A
+   movement whose writer already added it (EST_TOTAIS_LANCADOS 'S') is left out: a row
+   changed twice in one transaction costs synchronous page writes. */
 create trigger TBESTOQUE_AI_SALDO for TBESTOQUE
 active after insert position 0
 as
 begin
+    if (new.EST_TOTAIS_LANCADOS is not distinct from 'S') then
+        exit;
     if (new.EST_TIPO = 'E') then
         update TBPRODUTO set PROD_QTENTRADAS = PROD_QTENTRADAS + new.EST_QUANTIDADE
         where PROD_IDPRODUTO = new.EST_IDPRODUTO;

@@ -58,8 +58,9 @@ struct TMovimentoEstoqueProduto::Comandos {
           inserir(c,
                   "insert into TBESTOQUE (EST_IDPRODUTO, EST_IDTIPOMOVIMENTO, EST_DATA, "
                   "EST_QUANTIDADE, EST_TIPO, EST_USUARIO, EST_DTLANCAMENTO, EST_TERMINAL, "
-                  "EST_OBSERVACAO) values (:PRODUTO, :MOVIMENTO, current_date, :QUANTIDADE, "
-                  ":TIPO, :USUARIO, current_timestamp, :TERMINAL, :OBSERVACAO)"),
+                  "EST_OBSERVACAO, EST_TOTAIS_LANCADOS) values (:PRODUTO, :MOVIMENTO, "
+                  "current_date, :QUANTIDADE, :TIPO, :USUARIO, current_timestamp, :TERMINAL, "
+                  ":OBSERVACAO, :LANCADOS)"),
           // A row already marked is left as it is: one record version less per movement.
           sincronizar(c,
                       "update TBPRODUTO set PROD_SINCRONIZADO = 'N' where PROD_IDPRODUTO = "
@@ -111,10 +112,12 @@ TMovimentoEstoqueProduto::~TMovimentoEstoqueProduto() = default;
 
 void TMovimentoEstoqueProduto::Inserir(int Produto, int Movimento, Currency Quantidade,
                                        const QString& Tipo, const QString& Usuario,
-                                       const QString& Terminal, const QString& Observacao) {
+                                       const QString& Terminal, const QString& Observacao,
+                                       bool Lancado) {
     const QString obs = Observacao.trimmed();
     FComandos->inserir.Executar({Produto, Movimento, Quantia(Quantidade), Tipo, Usuario, Terminal,
-                                 obs.isEmpty() ? QVariant() : QVariant(Observacao)});
+                                 obs.isEmpty() ? QVariant() : QVariant(Observacao),
+                                 Lancado ? QVariant(QStringLiteral("S")) : QVariant()});
 }
 
 // The grade variation's balance moves by the type; the result is the quantity for the
@@ -156,6 +159,61 @@ void TMovimentoEstoqueProduto::Movimentar(int Produto, int Movimento, double Qua
     Currency quantidade = Currency::FromDoubleBankers(Quantidade);
     if (quantidade < Currency())
         throw DbError(kQuantidadeInvalida);
+    QString tipo;
+    const bool movimenta = Preparar(Produto, Movimento, Grade != 0, tipo);
+    if (Grade != 0)
+        quantidade = MovimentarGrade(Produto, quantidade, tipo, Grade);
+    if (!movimenta)
+        return;
+    Comandos& c = *FComandos;
+    QString observacao = Observacao;
+    if (tipo == QLatin1String("A")) {
+        const Currency saldo = c.saldo.Abrir({Produto}).Fields(0).AsCurrency();
+        c.saldo.Fechar();
+        if (saldo > Currency())
+            Inserir(Produto, Movimento, saldo, QStringLiteral("S"), Usuario, Terminal,
+                    kZerarEstoque);
+        else if (saldo < Currency())
+            Inserir(Produto, Movimento, -saldo, QStringLiteral("E"), Usuario, Terminal,
+                    kZerarEstoque);
+        c.zerarTotais.Executar({Produto});
+        tipo = QStringLiteral("E");
+        observacao = kAcertoEstoque;
+    }
+    Inserir(Produto, Movimento, quantidade, tipo, Usuario, Terminal, observacao);
+    c.sincronizar.Executar({Produto});
+}
+
+void TMovimentoEstoqueProduto::MovimentarLancado(int Produto, int Movimento, double Quantidade,
+                                                 Currency Entradas, Currency Saidas,
+                                                 const QString& Usuario, const QString& Terminal,
+                                                 const QString& Observacao) {
+    if (!FConexao.InTransaction())
+        throw DbError(kSemTransacao);
+    const Currency quantidade = Currency::FromDoubleBankers(Quantidade);
+    if (quantidade < Currency())
+        throw DbError(kQuantidadeInvalida);
+    QString tipo;
+    const bool movimenta = Preparar(Produto, Movimento, false, tipo);
+    // What the trigger would have added for this movement.
+    Currency entradas, saidas;
+    if (movimenta) {
+        if (tipo == QLatin1String("E"))
+            entradas = quantidade;
+        else if (tipo == QLatin1String("S"))
+            saidas = quantidade;
+        else
+            throw DbError(kTotaisLancados.arg(Produto));
+    }
+    if (entradas != Entradas || saidas != Saidas)
+        throw DbError(kTotaisLancados.arg(Produto));
+    if (!movimenta)
+        return;
+    Inserir(Produto, Movimento, quantidade, tipo, Usuario, Terminal, Observacao, true);
+    FComandos->sincronizar.Executar({Produto});
+}
+
+bool TMovimentoEstoqueProduto::Preparar(int Produto, int Movimento, bool ComGrade, QString& Tipo) {
     Comandos& c = *FComandos;
     c.Conferir(FConexao);
     bool movimenta = false;
@@ -173,39 +231,19 @@ void TMovimentoEstoqueProduto::Movimentar(int Produto, int Movimento, double Qua
         }
         c.travados.insert(Produto, movimenta);
     }
-    QString tipo;
-    if (movimenta || Grade != 0) {
+    if (movimenta || ComGrade) {
         if (const auto lido = c.tipos.constFind(Movimento); lido != c.tipos.cend()) {
-            tipo = *lido;
+            Tipo = *lido;
         } else {
             Query& q = c.tipo.Abrir({Movimento});
             if (q.Eof())
                 throw DbError(kTipoNaoEncontrado.arg(Movimento));
-            tipo = q.Fields(0).AsString().trimmed();
+            Tipo = q.Fields(0).AsString().trimmed();
             c.tipo.Fechar();
-            c.tipos.insert(Movimento, tipo);
+            c.tipos.insert(Movimento, Tipo);
         }
-        if (Grade != 0)
-            quantidade = MovimentarGrade(Produto, quantidade, tipo, Grade);
     }
-    if (!movimenta)
-        return;
-    QString observacao = Observacao;
-    if (tipo == QLatin1String("A")) {
-        const Currency saldo = c.saldo.Abrir({Produto}).Fields(0).AsCurrency();
-        c.saldo.Fechar();
-        if (saldo > Currency())
-            Inserir(Produto, Movimento, saldo, QStringLiteral("S"), Usuario, Terminal,
-                    kZerarEstoque);
-        else if (saldo < Currency())
-            Inserir(Produto, Movimento, -saldo, QStringLiteral("E"), Usuario, Terminal,
-                    kZerarEstoque);
-        c.zerarTotais.Executar({Produto});
-        tipo = QStringLiteral("E");
-        observacao = kAcertoEstoque;
-    }
-    Inserir(Produto, Movimento, quantidade, tipo, Usuario, Terminal, observacao);
-    c.sincronizar.Executar({Produto});
+    return movimenta;
 }
 
 void MovimentarEstoqueProduto(Connection& Conexao, int Produto, int Movimento, double Quantidade,

@@ -30,6 +30,8 @@ inline const QString kNaoConfirmado =
     QStringLiteral("Não foi possível confirmar o lançamento. Confira o estoque antes de reenviar.");
 inline const QString kZerarEstoque = QStringLiteral("LANC. INVENTARIO PARA ZERAR ESTOQUE");
 inline const QString kAcertoEstoque = QStringLiteral("LANC. INVENTARIO PARA ACERTO DE ESTOQUE");
+inline const QString kTotaisLancados = QString::fromUtf8(
+    "Os totais de estoque do produto %1 não conferem com o movimento. Nada foi gravado.");
 }  // namespace mensagens_estoque
 
 // The commit of a stand-alone stock entry was not confirmed: the entry may or may not be
@@ -62,13 +64,26 @@ public:
     void Movimentar(int Produto, int Movimento, double Quantidade, const QString& Usuario,
                     const QString& Terminal, const QString& Observacao, qint64 Grade = 0);
 
+    // An entry or exit without grade whose quantity the caller has already added to the
+    // product's totals in its own update of the product row in this transaction (Entradas and
+    // Saidas: what that update added), so the row is changed once instead of twice. What it
+    // added must be what the movement adds (nothing for a product that moves no stock), else
+    // DbError kTotaisLancados (nothing written here; the caller rolls back).
+    void MovimentarLancado(int Produto, int Movimento, double Quantidade,
+                           platform::base::Currency Entradas, platform::base::Currency Saidas,
+                           const QString& Usuario, const QString& Terminal,
+                           const QString& Observacao);
+
 private:
     struct Comandos;
     platform::base::Currency MovimentarGrade(int Produto, platform::base::Currency Quantidade,
                                              const QString& Tipo, qint64 Grade);
+    // Whether the product moves stock, locking it once per transaction, and the movement's
+    // type (read when it moves stock or has a grade).
+    bool Preparar(int Produto, int Movimento, bool ComGrade, QString& Tipo);
     void Inserir(int Produto, int Movimento, platform::base::Currency Quantidade,
                  const QString& Tipo, const QString& Usuario, const QString& Terminal,
-                 const QString& Observacao);
+                 const QString& Observacao, bool Lancado = false);
 
     platform::db::Connection& FConexao;
     std::unique_ptr<Comandos> FComandos;

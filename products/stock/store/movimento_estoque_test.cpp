@@ -283,6 +283,67 @@ TEST_F(MovimentoEstoqueTest, AManyItemMoverLocksAndReadsAProductOncePerTransacti
     EXPECT_EQ(Saldo(p), Q("1.5"));
 }
 
+// A movement whose quantity the caller's own update of the product row already added: the
+// totals move once, the row is flagged; what the caller added must be what the movement adds.
+TEST_F(MovimentoEstoqueTest, AMovementAlreadyAddedByTheCallerMovesTheTotalsOnce) {
+    const struct {
+        const char* nome;
+        bool terceiros;
+        int movimento;
+        double quantidade;
+        const char *entradas, *saidas;  // added by the caller's update
+        bool aceito;
+        qint64 linhas;
+    } casos[] = {
+        {"an entry", false, 1, 3, "3", "0", true, 1},
+        {"an exit", false, 2, 1.5, "0", "1.5", true, 1},
+        {"a product kept for others adds nothing", true, 1, 3, "0", "0", true, 0},
+        {"another amount", false, 1, 3, "2", "0", false, 0},
+        {"an entry added to the exits", false, 1, 3, "0", "3", false, 0},
+        {"a product kept for others with an amount", true, 1, 3, "3", "0", false, 0},
+        {"an adjustment", false, 50, 3, "3", "0", false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int p = banco_->InserirProduto(QString::fromLatin1(c.nome).left(40).toUpper());
+        banco_->Exec(
+            "update TBPRODUTO set PROD_TERCEIROS = :T, PROD_QTENTRADAS = 10, PROD_QTSAIDAS = 1, "
+            "PROD_SINCRONIZADO = 'S' where PROD_IDPRODUTO = :P",
+            {c.terceiros ? "S" : "N", p});
+        TMovimentoEstoqueProduto movimento(*conexao);
+        conexao->StartTransaction();
+        conexao->ExecSQL(
+            "update TBPRODUTO set PROD_QTENTRADAS = PROD_QTENTRADAS + :E, PROD_QTSAIDAS = "
+            "PROD_QTSAIDAS + :S where PROD_IDPRODUTO = :P",
+            {QVariant::fromValue(Q(c.entradas)), QVariant::fromValue(Q(c.saidas)), p});
+        const QString erro = Erro([&] {
+            movimento.MovimentarLancado(p, c.movimento, c.quantidade, Q(c.entradas), Q(c.saidas),
+                                        "ANA", "T1", "NF 9");
+        });
+        if (erro.isEmpty())
+            conexao->Commit();
+        else
+            conexao->Rollback();
+        EXPECT_EQ(erro, c.aceito ? QString() : kTotaisLancados.arg(p));
+        EXPECT_EQ(Linhas(p), c.linhas);
+        EXPECT_EQ(Total(p, "PROD_QTENTRADAS"), c.aceito ? Q("10") + Q(c.entradas) : Q("10"));
+        EXPECT_EQ(Total(p, "PROD_QTSAIDAS"), c.aceito ? Q("1") + Q(c.saidas) : Q("1"));
+        if (c.linhas > 0) {
+            EXPECT_EQ(banco_
+                          ->Scalar("select EST_TOTAIS_LANCADOS || EST_TIPO || EST_QUANTIDADE from "
+                                   "TBESTOQUE where EST_IDPRODUTO = :P",
+                                   {p})
+                          .toString(),
+                      QStringLiteral("S%1%2").arg(c.movimento == 1 ? "E" : "S",
+                                                  c.movimento == 1 ? "3.0000" : "1.5000"));
+            EXPECT_EQ(banco_->Coluna(p, "PROD_SINCRONIZADO").toString(), "N");
+            // An ordinary movement of the product is still added by the database.
+            Mover(p, 1, 2);
+            EXPECT_EQ(Total(p, "PROD_QTENTRADAS"), Q("12") + Q(c.entradas));
+        }
+    }
+}
+
 TEST_F(MovimentoEstoqueTest, TwoWritersOfOneProductAreSerialised) {
     const int p = banco_->InserirProduto("CONCORRIDO");
     auto outra = framework::CriarConexaoTransacional(teste::BancoProduto::kDefinicao);

@@ -120,24 +120,36 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
     const QString observacao = ObservacaoEstoqueFechamento(dados.Nota);
     // Cost, last purchase and change date in one statement per item; a registered NCM is
     // never overwritten (the empty mask counts as none), a CEST only where the product has
-    // none, also with an empty one when the item has none. A product whose stock the item
-    // moves gets its synchronisation mark here too, so the movement below finds it marked.
-    // Every product row is updated in a first pass and the movements follow in a second: a
-    // row changed twice in one transaction costs synchronous page writes, and changing it
-    // again right after its first change costs about twice as many as a later second pass.
+    // none, also with an empty one when the item has none. Where the item moves the product's
+    // stock (a stock CFOP, a product neither kept for others nor a service) the same statement
+    // adds the quantity to the entries or exits and sets the synchronisation mark, and the
+    // movement row then leaves the totals alone: a row changed twice in one transaction costs
+    // synchronous page writes. The statement answers what it added, which the movement checks.
+    const QString movimenta = QStringLiteral(
+        "cast(:MOVIMENTA as char(1)) = 'S' and PROD_TERCEIROS = 'N' and coalesce((select "
+        "SIT_SERVICO from TBSITTRIBUTARIA where SIT_IDSITTRIBUTARIA = PROD_IDSITTRIBUTARIA), "
+        "'N') = 'N'");
     Query produto(c);
-    produto.SetSQL(QStringLiteral(
-        "update TBPRODUTO set PROD_VLRCOMPRA = :CUSTO, PROD_ULTIMACOMPRA = :ENTRADA, "
-        "PROD_DTALTERACAO = current_date, "
-        "PROD_CODNCM = case when cast(:NCM as varchar(12)) <> '' and (PROD_CODNCM is null or "
-        "trim(PROD_CODNCM) = '' or PROD_CODNCM = '  .  .  . .') then :NCM else PROD_CODNCM end, "
-        "PROD_CEST = case when PROD_CEST is null or trim(PROD_CEST) = '' then "
-        "cast(:CEST as varchar(9)) else PROD_CEST end, "
-        "PROD_SINCRONIZADO = case when cast(:MOVIMENTA as char(1)) = 'S' and PROD_TERCEIROS = "
-        "'N' and coalesce((select SIT_SERVICO from TBSITTRIBUTARIA where SIT_IDSITTRIBUTARIA = "
-        "PROD_IDSITTRIBUTARIA), 'N') = 'N' then 'N' else PROD_SINCRONIZADO end "
-        "where PROD_IDPRODUTO = :PRODUTO"));
-    products::TMovimentoEstoqueProduto estoque(c);
+    produto.SetSQL(
+        QStringLiteral("update TBPRODUTO set PROD_VLRCOMPRA = :CUSTO, PROD_ULTIMACOMPRA = "
+                       ":ENTRADA, PROD_DTALTERACAO = current_date, "
+                       "PROD_CODNCM = case when cast(:NCM as varchar(12)) <> '' and (PROD_CODNCM "
+                       "is null or trim(PROD_CODNCM) = '' or PROD_CODNCM = '  .  .  . .') then "
+                       ":NCM else PROD_CODNCM end, "
+                       "PROD_CEST = case when PROD_CEST is null or trim(PROD_CEST) = '' then "
+                       "cast(:CEST as varchar(9)) else PROD_CEST end, "
+                       "PROD_QTENTRADAS = PROD_QTENTRADAS + case when %1 and cast(:TIPO as "
+                       "char(1)) = 'E' then cast(:QUANTIDADE as numeric(18, 4)) else 0 end, "
+                       "PROD_QTSAIDAS = PROD_QTSAIDAS + case when %1 and cast(:TIPO as char(1)) "
+                       "= 'S' then cast(:QUANTIDADE as numeric(18, 4)) else 0 end, "
+                       "PROD_SINCRONIZADO = case when %1 then 'N' else PROD_SINCRONIZADO end "
+                       "where PROD_IDPRODUTO = :PRODUTO returning "
+                       "coalesce(new.PROD_QTENTRADAS - old.PROD_QTENTRADAS, 0), "
+                       "coalesce(new.PROD_QTSAIDAS - old.PROD_QTSAIDAS, 0)")
+            .arg(movimenta));
+    // What each item's update added to the entries and exits.
+    QVector<QPair<Currency, Currency>> lancados;
+    lancados.reserve(itens.size());
     for (const TItemFechamentoNFEntrada& i : itens) {
         const Currency valor = CustoUnitarioCompra(i);
         if (valor <= Currency())
@@ -151,13 +163,29 @@ void AtualizarProdutos(Connection& c, const QVector<TItemFechamentoNFEntrada>& i
         produto.ParamByName(QStringLiteral("MOVIMENTA"))
             .SetValue(i.CfopMovimentaEstoque == QLatin1String("S") ? QStringLiteral("S")
                                                                    : QStringLiteral("N"));
+        produto.ParamByName(QStringLiteral("TIPO"))
+            .SetValue(i.CfopTipo == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S"));
+        produto.ParamByName(QStringLiteral("QUANTIDADE"))
+            .SetValue(QVariant::fromValue(Currency::FromDoubleBankers(i.Quantidade.ToDouble())));
         produto.ParamByName(QStringLiteral("PRODUTO")).SetValue(i.Produto);
-        produto.ExecSQL();
+        produto.Open();
+        QPair<Currency, Currency> lancado;
+        if (!produto.Eof())
+            lancado = {produto.Fields(0).AsCurrency(), produto.Fields(1).AsCurrency()};
+        produto.Close();
+        lancados.append(lancado);
     }
-    for (const TItemFechamentoNFEntrada& i : itens) {
+    // The movements follow in a second pass: every product row is already changed, and
+    // writing the movement rows after all of them costs fewer synchronous page writes than
+    // alternating the two tables.
+    products::TMovimentoEstoqueProduto estoque(c);
+    for (int k = 0; k < itens.size(); ++k) {
+        const TItemFechamentoNFEntrada& i = itens.at(k);
         if (i.CfopMovimentaEstoque == QLatin1String("S"))
-            estoque.Movimentar(i.Produto, i.CfopTipo == QLatin1String("E") ? 1 : 2,
-                               i.Quantidade.ToDouble(), dados.Usuario, dados.Terminal, observacao);
+            estoque.MovimentarLancado(i.Produto, i.CfopTipo == QLatin1String("E") ? 1 : 2,
+                                      i.Quantidade.ToDouble(), lancados.at(k).first,
+                                      lancados.at(k).second, dados.Usuario, dados.Terminal,
+                                      observacao);
     }
 }
 
