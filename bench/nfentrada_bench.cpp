@@ -1,7 +1,8 @@
 // Purchase entry benchmarks in a fresh embedded database: a new entry of 500 items saved
 // through the draft and the writer (goal under 250 ms), the same entry saved again after one
 // item change (goal under 50 ms), and its closing with 500 stock movements, costs, NCM and
-// CEST (goal under 500 ms); beside the bare inserts of the 500 item rows in one transaction.
+// CEST (goal under 500 ms) with the database's page writes per closing; beside the bare inserts
+// of the 500 item rows in one transaction.
 #include "purchasing/entries/store/fechamento_nfentrada_firedac.h"
 #include "purchasing/entries/store/gravacao_nfentrada_firedac.h"
 
@@ -122,6 +123,14 @@ BENCHMARK(BM_GravarNota500ItensUmAlterado)->Unit(benchmark::kMillisecond)->UseRe
 void BM_FecharNota500Itens(benchmark::State& state) {
     Banco();
     purchasing::TRepositorioFechamentoNFEntradaFireDAC fechamento(kDefinicao);
+    // The database's page writes of the closings (most of them synchronous at forced writes).
+    Connection monitor(Banco().params);
+    const auto escritas = [&] {
+        return monitor
+            .ExecScalar("select MON$PAGE_WRITES from MON$IO_STATS where MON$STAT_GROUP = 0")
+            .toLongLong();
+    };
+    qint64 paginas = 0;
     for (auto _ : state) {
         state.PauseTiming();
         purchasing::TDadosFechamentoNFEntrada dados;
@@ -129,13 +138,19 @@ void BM_FecharNota500Itens(benchmark::State& state) {
         dados.Usuario = "BENCH";
         dados.Terminal = "T1";
         QStringList linhas;
+        const qint64 antes = escritas();
         state.ResumeTiming();
         if (!fechamento.Fechar(dados, linhas)) {
             state.SkipWithError("the entry was not closed");
             break;
         }
+        state.PauseTiming();
+        paginas += escritas() - antes;
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kItens);
+    state.counters["page_writes"] =
+        benchmark::Counter(double(paginas), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FecharNota500Itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
