@@ -98,6 +98,14 @@ int Flag(bool marcado) {
     return marcado ? 1 : 0;
 }
 
+// Two flags read from the database: both null, or the same text.
+bool Igual(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) {
+        return a.isNull() && b.isNull();
+    }
+    return a.toString() == b.toString();
+}
+
 // The tax code of a partial totaliser of a Z reduction; empty when it has no items.
 QString CodigoTributacao(const QString& totalizador) {
     static const std::pair<const char*, const char*> tabela[] = {
@@ -243,6 +251,7 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
         QVariant serie;
         QVariant nota;
         QVariant flag;
+        QVariant atual;
     };
     const auto marcar = [&](const QString& selecao, const QString& atualizacao, bool comSerie,
                             const QString& texto) {
@@ -253,10 +262,11 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
                 q.Open(selecao, {o.dataInicial, o.dataFinal});
                 for (; !q.Eof(); q.Next()) {
                     if (comSerie) {
-                        marcas.push_back(
-                            {q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(3).Value()});
+                        marcas.push_back({q.Fields(0).Value(), q.Fields(1).Value(),
+                                          q.Fields(3).Value(), q.Fields(4).Value()});
                     } else {
-                        marcas.push_back({QVariant(), q.Fields(0).Value(), q.Fields(2).Value()});
+                        marcas.push_back({QVariant(), q.Fields(0).Value(), q.Fields(2).Value(),
+                                          q.Fields(3).Value()});
                     }
                 }
                 q.Close();
@@ -268,6 +278,14 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
             for (int i = 0; i < total; ++i) {
                 Item(texto, total, i + 1);
                 const Marca& m = marcas[static_cast<std::size_t>(i)];
+                // A note ends with the flag of its last row; it is written only when that
+                // differs from the note's own, so a run over unchanged flags rewrites nothing.
+                const bool ultima = i + 1 == total ||
+                                    marcas[static_cast<std::size_t>(i) + 1].nota != m.nota ||
+                                    marcas[static_cast<std::size_t>(i) + 1].serie != m.serie;
+                if (!ultima || Igual(m.flag, m.atual)) {
+                    continue;
+                }
                 if (comSerie) {
                     u.SetParamValues({m.flag, m.serie, m.nota});
                 } else {
@@ -281,24 +299,28 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
     // with the flag of its highest CFOP at every run.
     if (o.saidas) {
         marcar(
-            QStringLiteral("select i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL "
+            QStringLiteral("select i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL, "
+                           "n.NFS_SPEDFISCAL "
                            "from TBNFSAIDAITEM i join TBNFSAIDA n on n.NFS_SERIE = i.NFSI_SERIE "
                            "and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
                            "join TBCFOP c on c.CFOP_IDCFOP = i.NFSI_IDCFOP "
                            "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
-                           "group by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL "
+                           "group by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP, c.SPED_FISCAL, "
+                           "n.NFS_SPEDFISCAL "
                            "order by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDCFOP"),
             QStringLiteral("update TBNFSAIDA set NFS_SPEDFISCAL = ? "
                            "where NFS_SERIE = ? and NFS_IDNFSAIDA = ?"),
             true, QStringLiteral("Selecionando registros de saida para geração..."));
     }
     if (o.entradas) {
-        marcar(QStringLiteral("select i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL "
+        marcar(QStringLiteral("select i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL, "
+                              "n.NFE_SPEDFISCAL "
                               "from TBNFENTRADAITEM i join TBNFENTRADA n "
                               "on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA "
                               "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
                               "where cast(n.NFE_DTENTRADA as date) between ? and ? "
-                              "group by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL "
+                              "group by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL, "
+                              "n.NFE_SPEDFISCAL "
                               "order by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP"),
                QStringLiteral("update TBNFENTRADA set NFE_SPEDFISCAL = ? "
                               "where NFE_IDNFENTRADA = ?"),
