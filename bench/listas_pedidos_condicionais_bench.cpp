@@ -1,7 +1,8 @@
 // The order and consignment lists over 100,000 documents of five items each, in a fresh
 // embedded database: every document read by the lists' queries (VW_PEDIDO, VW_CONDICIONAL with
-// their totals) into the memory table and shown in the framework's grid offscreen, the query
-// alone, and one keystroke in the grid's filter row (the customer column) over the 100,000 rows.
+// their totals from one grouped read of the items) into the memory table and shown in the
+// framework's grid offscreen, the query alone, and one keystroke in the grid's filter row (the
+// customer column) over the 100,000 rows.
 #include "sales/consignments/store/manutencao_condicional_firedac.h"
 #include "sales/orders/store/lista_pedidos_firedac.h"
 
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -135,45 +135,6 @@ void BM_Lista100MilPedidosConsulta(benchmark::State& state) {
 }
 BENCHMARK(BM_Lista100MilPedidosConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// For comparison: the same rows with the totals from one grouped read of the items (the
-// view's columns but its per-row sum, then the sums by order merged in memory).
-void BM_Lista100MilPedidosSomaAgrupada(benchmark::State& state) {
-    Banco();
-    for (auto _ : state) {
-        Connection c(Banco().params);
-        platform::db::MemoryTable t;
-        {
-            platform::db::Query q(c);
-            q.Open(
-                "select P.ID_PEDIDO, P.SITUACAO, P.ID_CLIENTE, P.ID_USUARIO, P.USUARIO_APELIDO, "
-                "P.ID_TERCEIRO, cast(0 as numeric(18, 4)) as VL_PEDIDO, P.DT_CADASTRO, "
-                "P.OBSERVACAO, P.CLIENTE_RAZAOSOCIAL, P.CLIENTE_CNPJCPF, P.CLIENTE_ENDERECO, "
-                "P.CLIENTE_ENDNUMERO, P.CLIENTE_ENDBAIRRO, P.CLIENTE_ENDCIDADE, P.CLIENTE_ENDUF, "
-                "P.CLIENTE_ENDCEP, P.TELEFONE, P.CUPOM_ECF, P.CUPOM_COOCUPOM, P.CUPOM_DTEMISSAO, "
-                "P.CANC_DATA, P.CANC_USUARIO_APELIDO, P.ID_NFSAIDASERIE, P.ID_NFSAIDA "
-                "from VW_PEDIDO P order by P.ID_PEDIDO");
-            t.CopyFrom(q);
-        }
-        QHash<int, QVariant> somas;
-        {
-            platform::db::Query q(c);
-            q.Open(
-                "select I.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
-                "numeric(18, 4))) from TB_PEDIDOITEM I where I.CANCELADO = 'N' group by "
-                "I.ID_PEDIDO");
-            for (; !q.Eof(); q.Next())
-                somas.insert(q.Fields(0).AsInteger(), q.Fields(1).Value());
-        }
-        for (bool ok = t.First(); ok && !t.Eof(); ok = t.Next()) {
-            t.Edit();
-            t.SetValue("VL_PEDIDO", somas.value(t.Value("ID_PEDIDO").toInt()));
-            t.Post();
-        }
-        benchmark::DoNotOptimize(t.RecordCount());
-    }
-}
-BENCHMARK(BM_Lista100MilPedidosSomaAgrupada)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 void BM_Lista100MilCondicionaisNaGrade(benchmark::State& state) {
     Banco();
     platform::db::MemoryTable lista;
@@ -253,56 +214,42 @@ void BM_LoteSeguinte100MilPedidos(benchmark::State& state) {
 }
 BENCHMARK(BM_LoteSeguinte100MilPedidos)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The view's statement with its total from one grouped read of the items (a derived table
-// grouped by order, joined to the header) instead of the per-row sum: the complete list and
-// a first batch, beside the view above in the same run.
-QString PedidosTotalAgrupado(int Limite) {
-    QString sql = QStringLiteral(
-        "select PE.ID_PEDIDO, PE.SITUACAO, PE.ID_CLIENTE, PE.ID_USUARIO, U.USU_APELIDO, "
-        "PE.ID_TERCEIRO, coalesce(T.VL_PEDIDO, 0) as VL_PEDIDO, PE.DT_CADASTRO, PE.OBSERVACAO, "
-        "C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF, C.CLI_ENDERECO, C.CLI_ENDNUMERO, C.CLI_ENDBAIRRO, "
-        "C.CLI_ENDCIDADE, C.CLI_ENDUF, C.CLI_ENDCEP, (select first 1 F.CLIF_FONE from TBCLIFONE "
-        "F where F.CLIF_IDCLIENTE = PE.ID_CLIENTE order by F.CLIF_TIPO, F.CLIF_FONE), "
-        "PE.CANC_DATA, UC.USU_APELIDO, PE.ID_NFSAIDASERIE, PE.ID_NFSAIDA "
-        "from TB_PEDIDO PE "
-        "left join (select I.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
-        "numeric(18, 4))) as VL_PEDIDO from TB_PEDIDOITEM I where I.CANCELADO = 'N' group by "
-        "I.ID_PEDIDO) T on T.ID_PEDIDO = PE.ID_PEDIDO "
-        "left join TBCLIENTE C on C.CLI_IDCLIENTE = PE.ID_CLIENTE "
-        "left join TBUSUARIO U on U.USU_IDUSUARIO = PE.ID_USUARIO "
-        "left join TBUSUARIO UC on UC.USU_IDUSUARIO = PE.CANC_USUARIO_ID "
-        "order by PE.ID_PEDIDO");
-    if (Limite > 0)
-        sql += QStringLiteral(" rows %1").arg(Limite);
-    return sql;
-}
-
-void LerPedidosTotalAgrupado(benchmark::State& state, int Limite) {
+// The baseline in the same run: the lists' former statement, every column of the view with
+// its per-row sum of the items, the complete list and a first batch, beside the lists' reads
+// above (the rows without the sum and one grouped read of their items' totals).
+void LerVistaSomaPorLinha(benchmark::State& state, const char* vista, const char* chave,
+                          int Limite) {
     Banco();
     for (auto _ : state) {
-        Connection c(Banco().params);
+        auto c = framework::CriarConexaoFireDAC(kDefinicao);
         platform::db::MemoryTable t;
-        platform::db::Query q(c);
-        q.Open(PedidosTotalAgrupado(Limite));
+        platform::db::Query q(*c);
+        QString sql = QStringLiteral("select * from %1 order by %2").arg(vista, chave);
+        if (Limite > 0)
+            sql += QStringLiteral(" rows %1").arg(Limite);
+        q.Open(sql);
         t.CopyFrom(q);
         q.Close();
         benchmark::DoNotOptimize(t.RecordCount());
     }
 }
 
-void BM_Lista100MilPedidosTotalAgrupadoConsulta(benchmark::State& state) {
-    LerPedidosTotalAgrupado(state, 0);
+void BM_BaseLista100MilPedidosSomaPorLinha(benchmark::State& state) {
+    LerVistaSomaPorLinha(state, "VW_PEDIDO", "ID_PEDIDO", 0);
 }
-BENCHMARK(BM_Lista100MilPedidosTotalAgrupadoConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BaseLista100MilPedidosSomaPorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PrimeiroLotePedidosTotalAgrupadoConsulta(benchmark::State& state) {
-    LerPedidosTotalAgrupado(state, sales::kLoteListaPedidos);
+void BM_BasePrimeiroLotePedidosSomaPorLinha(benchmark::State& state) {
+    LerVistaSomaPorLinha(state, "VW_PEDIDO", "ID_PEDIDO", sales::kLoteListaPedidos);
 }
-BENCHMARK(BM_PrimeiroLotePedidosTotalAgrupadoConsulta)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_BasePrimeiroLotePedidosSomaPorLinha)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The view's first batch alone (the query share of the first batch above).
+void BM_BaseLista100MilCondicionaisSomaPorLinha(benchmark::State& state) {
+    LerVistaSomaPorLinha(state, "VW_CONDICIONAL", "ID_CONDICIONAL", 0);
+}
+BENCHMARK(BM_BaseLista100MilCondicionaisSomaPorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The list's first batch alone (the query share of the first batch above).
 void BM_PrimeiroLotePedidosConsulta(benchmark::State& state) {
     Banco();
     platform::db::MemoryTable lote;
@@ -313,7 +260,7 @@ void BM_PrimeiroLotePedidosConsulta(benchmark::State& state) {
         benchmark::DoNotOptimize(lote.RecordCount());
     }
 }
-BENCHMARK(BM_PrimeiroLotePedidosConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrimeiroLotePedidosConsulta)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One keystroke in the customer column of the filter row: "CLIENTE 1" grows to "CLIENTE 12"
 // and back, each refiltering the 100,000 rows.

@@ -3,6 +3,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "sales/consignments/core/condicional.h"
+#include "sales/orders/store/lista_totais_agrupados.h"
 #include "sales/orders/store/transacao_documento.h"
 
 #include <QUuid>
@@ -28,56 +29,76 @@ void DefinirAntesDeConfirmarManutencaoCondicional(std::function<void()> Passo) {
 
 namespace {
 
-// The list's statement for the filters; past the key Marco and at most Limite rows when
-// Limite is above zero.
+// The view's columns in its order, the total a placeholder filled from the grouped read.
+const QString kColunasCondicional = QStringLiteral(
+    "CO.ID_CONDICIONAL, CO.SITUACAO, CO.SITUACAO_DESCRICAO, CO.ID_CLIENTE, "
+    "CO.CLIENTE_RAZAOSOCIAL, CO.CLIENTE_CNPJCPF, CO.CLIENTE_ENDERECO, CO.CLIENTE_ENDNUMERO, "
+    "CO.CLIENTE_ENDBAIRRO, CO.CLIENTE_ENDCIDADE, CO.CLIENTE_ENDUF, CO.TELEFONE, CO.ID_USUARIO, "
+    "CO.USUARIO_APELIDO, CO.ID_TERCEIRO, CO.ID_USUARIO_ALTERACAO, CO.USUARIO_ALTERACAO, "
+    "CO.OBSERVACOES, cast(0 as numeric(18, 4)) as VALOR_TOTAL, CO.DT_CADASTRO, CO.DT_VALIDADE, "
+    "CO.DT_ALTERACAO, CO.DT_CONCILIACAO, CO.DT_FECHAMENTO, CO.ID_CUPOMFISCAL, "
+    "CO.CUPOM_COOCUPOM, CO.CUPOM_ECF, CO.CUPOM_DTEMISSAO, CO.NFE_NUMERO, CO.NFE_SERIE, "
+    "CO.NFE_EMISSAO, CO.NFE_CHAVE, CO.SINCRONIZADO, CO.UID_MARCACAO");
+
+// The list's rows for the filters from VW_CONDICIONAL without its per-row sum; past the key
+// Marco and at most Limite rows when Limite is above zero. The totals (the kept items, as the
+// view sums them) come from one read of the same consignments' items grouped by consignment.
 void LerCondicionais(platform::db::MemoryTable& Tabela,
                      const TFiltrosManutencaoCondicional& Filtros, const QString& Definicao,
                      int Limite, int Marco) {
-    QString sql = QStringLiteral("select * from VW_CONDICIONAL where 1 = 1\r\n");
-    QVariantList valores;
+    // The filters name the consignment's columns through CO: the view's in the rows' read, the
+    // table's (the same names) in the totals' read.
+    QString filtros;
+    TLeituraListaTotais leitura;
     if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
-        sql += QStringLiteral("and DT_CADASTRO >= ? and DT_CADASTRO < ?\r\n");
-        valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
-                << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
+        filtros += QStringLiteral("and CO.DT_CADASTRO >= ? and CO.DT_CADASTRO < ?\r\n");
+        leitura.Valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
+                        << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
     }
     if (Filtros.Cliente > 0) {
-        sql += QStringLiteral("and ID_CLIENTE = ?\r\n");
-        valores << Filtros.Cliente;
+        filtros += QStringLiteral("and CO.ID_CLIENTE = ?\r\n");
+        leitura.Valores << Filtros.Cliente;
     }
     switch (Filtros.Situacao) {
         case TSituacaoFiltroCondicional::sfcAbertas:
-            sql += QStringLiteral("and SITUACAO = 'A'\r\n");
+            filtros += QStringLiteral("and CO.SITUACAO = 'A'\r\n");
             break;
         case TSituacaoFiltroCondicional::sfcFechadas:
-            sql += QStringLiteral("and SITUACAO in ('F', 'N', 'P')\r\n");
+            filtros += QStringLiteral("and CO.SITUACAO in ('F', 'N', 'P')\r\n");
             break;
         case TSituacaoFiltroCondicional::sfcCanceladas:
-            sql += QStringLiteral("and SITUACAO = 'C'\r\n");
+            filtros += QStringLiteral("and CO.SITUACAO = 'C'\r\n");
             break;
         case TSituacaoFiltroCondicional::sfcTodas:
             break;
     }
+    QString sql = QStringLiteral("select %1 from VW_CONDICIONAL CO where 1 = 1\r\n")
+                      .arg(kColunasCondicional) +
+                  filtros;
     if (Marco > 0) {
-        sql += QStringLiteral("and ID_CONDICIONAL > ?\r\n");
-        valores << Marco;
+        sql += QStringLiteral("and CO.ID_CONDICIONAL > ?\r\n");
+        leitura.ValoresFim << Marco;
     }
     // The key's order lets the server walk the primary key and stop after the batch.
-    sql += QStringLiteral("order by ID_CONDICIONAL");
+    sql += QStringLiteral("order by CO.ID_CONDICIONAL");
     if (Limite > 0)
         sql += QStringLiteral(" rows %1").arg(Limite);
-    auto conexao = framework::CriarConexaoFireDAC(Definicao);
-    platform::db::MemoryTable t;
-    {
-        Query q(*conexao);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.Open();
-        t.CopyFrom(q);
-        q.Close();
-    }
-    conexao->Close();
-    Tabela = std::move(t);
-    Tabela.First();
+    leitura.Documentos = sql;
+    leitura.Totais =
+        QStringLiteral(
+            "select CO.ID_CONDICIONAL, sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - "
+            "I.VALOR_DESCONTO as numeric(18, 4))) from TB_CONDICIONAL CO join "
+            "TB_CONDICIONAL_ITEM I on I.ID_CONDICIONAL = CO.ID_CONDICIONAL where I.DEVOLVIDO = "
+            "'N'\r\n") +
+        filtros + QStringLiteral("and %1\r\ngroup by CO.ID_CONDICIONAL");
+    leitura.TotaisItens = QStringLiteral(
+        "select I.ID_CONDICIONAL, sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - I.VALOR_DESCONTO "
+        "as numeric(18, 4))) from TB_CONDICIONAL_ITEM I where I.DEVOLVIDO = 'N' and %1\r\n"
+        "group by I.ID_CONDICIONAL");
+    leitura.Chave = QStringLiteral("CO.ID_CONDICIONAL");
+    leitura.ChaveItens = QStringLiteral("I.ID_CONDICIONAL");
+    leitura.ColunaTotal = QStringLiteral("VALOR_TOTAL");
+    LerListaComTotais(Tabela, leitura, Definicao);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "sales/consignments/store/manutencao_condicional_firedac.h"
 
 #include "platform/base/erro.h"
+#include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 
@@ -12,6 +14,11 @@
 
 namespace sales {
 namespace {
+
+// A money value with its four decimals.
+QString Texto(const QVariant& v) {
+    return v.value<platform::base::Currency>().ToString(4, QChar('.'));
+}
 
 namespace msg = mensagens_condicional;
 
@@ -88,6 +95,70 @@ TEST_F(ManutencaoCondicionalTest, TheListByPeriodCustomerAndSituation) {
     EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcTodas), "1,2,3,4,5,6,7");
     EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcTodas, 6), "3");
     EXPECT_EQ(Lista(TSituacaoFiltroCondicional::sfcAbertas, 0, false), "1,2,8");
+}
+
+// The totals come from one grouped read of the items: each consignment's as the view sums it
+// (the returned items left out), of the same type, in the complete list and batch by batch.
+TEST_F(ManutencaoCondicionalTest, EachConsignmentsTotalIsTheViewsSumInTheListAndInEachBatch) {
+    banco.Exec(
+        "update TB_CONDICIONAL_ITEM set VALOR_UNITARIO = 12.5, VALOR_DESCONTO = 0.25 where "
+        "ID_CONDICIONAL = 1");
+    banco.Exec("update TB_CONDICIONAL_ITEM set VALOR_UNITARIO = 3.3333 where ID_CONDICIONAL = 2");
+    banco.Exec(
+        "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, DEVOLVIDO) values (8, 1, 10, 1, 5, 'N')");
+    // A customer's consignments far apart: their totals come through the list's filters.
+    banco.Exec(
+        "insert into TB_CONDICIONAL (ID_CONDICIONAL, ID_CLIENTE, SITUACAO, DT_CADASTRO) values "
+        "(30, 6, 'F', '2026-03-20 10:00:00')");
+    banco.Exec(
+        "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, DEVOLVIDO) values (30, 1, 10, 2, 1.5, 'N')");
+    banco.Exec(
+        "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, DEVOLVIDO) values (30, 2, 10, 1, 7, 'S')");
+    platform::db::MemoryTable vista;
+    {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select ID_CONDICIONAL, VALOR_TOTAL from VW_CONDICIONAL order by ID_CONDICIONAL");
+        vista.CopyFrom(q);
+    }
+    QStringList esperado;
+    for (bool ok = vista.First(); ok && !vista.Eof(); ok = vista.Next())
+        esperado << vista.Value("ID_CONDICIONAL").toString() + "=" +
+                        Texto(vista.Value("VALOR_TOTAL"));
+    ASSERT_EQ(esperado.join(' '),
+              "1=37.2500 2=6.6666 3=0.0000 4=0.0000 5=0.0000 6=0.0000 7=0.0000 8=5.0000 "
+              "30=3.0000")
+        << "the fixture's sums";
+    const auto totais = [&](const platform::db::MemoryTable& t) {
+        const int campo = t.FieldIndex("VALOR_TOTAL");
+        EXPECT_EQ(campo, 18) << "the view's column order";
+        EXPECT_EQ(t.FieldDef(campo).type, vista.FieldDef(1).type);
+        QStringList r;
+        for (int i = 0; i < t.RecordCount(); ++i) {
+            EXPECT_EQ(t.ValueAt(i, campo).userType(), vista.ValueAt(0, 1).userType());
+            r << t.ValueAt(i, t.FieldIndex("ID_CONDICIONAL")).toString() + "=" +
+                     Texto(t.ValueAt(i, campo));
+        }
+        return r.join(' ');
+    };
+    TFiltrosManutencaoCondicional todas;
+    todas.Situacao = TSituacaoFiltroCondicional::sfcTodas;
+    platform::db::MemoryTable t;
+    ConsultarCondicionais(t, todas, banco.Definicao());
+    EXPECT_EQ(totais(t), esperado.join(' '));
+    TFiltrosManutencaoCondicional cliente = todas;
+    cliente.Cliente = 6;
+    ConsultarCondicionais(t, cliente, banco.Definicao());
+    EXPECT_EQ(totais(t), "3=0.0000 30=3.0000");
+    QStringList lotes;
+    int marco = 0;
+    TFiltrosManutencaoCondicional abertas;
+    while (CarregarLoteCondicionais(t, abertas, 1, marco, banco.Definicao()))
+        lotes << totais(t);
+    EXPECT_EQ(lotes.join(" | "), "1=37.2500 | 2=6.6666 | 8=5.0000");
 }
 
 TEST_F(ManutencaoCondicionalTest, ClosingIsAllOrNothingAndCancelNeedsAnOpenConsignment) {
@@ -248,13 +319,14 @@ TEST_F(ManutencaoCondicionalTest, ExportToOneNoteOfTheKeptItemsOfOneCustomer) {
                           {nota.Serie, nota.Numero})
                   .toString(),
               "1-10-20.0000 2-10-24.6900 3-10-7.0000");
-    EXPECT_EQ(banco
-                  .Scalar("select list(ID_CONDICIONAL || SITUACAO || coalesce(ID_NFSAIDA || '/' || "
-                          "ID_NFSAIDASERIE, '') || iif(DT_FECHAMENTO is null, '-', '+'), ' ') from "
-                          "(select * from TB_CONDICIONAL where ID_CONDICIONAL >= 12 order by "
-                          "ID_CONDICIONAL)")
-                  .toString(),
-              QStringLiteral("12N%1/%2+ 15N%1/%2+ 20N%1/%2+ 21A-").arg(nota.Numero).arg(nota.Serie));
+    EXPECT_EQ(
+        banco
+            .Scalar("select list(ID_CONDICIONAL || SITUACAO || coalesce(ID_NFSAIDA || '/' || "
+                    "ID_NFSAIDASERIE, '') || iif(DT_FECHAMENTO is null, '-', '+'), ' ') from "
+                    "(select * from TB_CONDICIONAL where ID_CONDICIONAL >= 12 order by "
+                    "ID_CONDICIONAL)")
+            .toString(),
+        QStringLiteral("12N%1/%2+ 15N%1/%2+ 20N%1/%2+ 21A-").arg(nota.Numero).arg(nota.Serie));
 }
 
 }  // namespace

@@ -1,67 +1,83 @@
 #include "sales/orders/store/lista_pedidos_firedac.h"
 
-#include "platform/db/query.h"
+#include "sales/orders/store/lista_totais_agrupados.h"
 
 namespace sales {
 
 namespace {
 
-// The list's statement for the filters; past the key Marco and at most Limite rows when
-// Limite is above zero.
+// The view's columns in its order, the total a placeholder filled from the grouped read.
+const QString kColunasPedido = QStringLiteral(
+    "P.ID_PEDIDO, P.SITUACAO, P.ID_CLIENTE, P.ID_USUARIO, P.USUARIO_APELIDO, P.ID_TERCEIRO, "
+    "cast(0 as numeric(18, 4)) as VL_PEDIDO, P.DT_CADASTRO, P.OBSERVACAO, "
+    "P.CLIENTE_RAZAOSOCIAL, P.CLIENTE_CNPJCPF, P.CLIENTE_ENDERECO, P.CLIENTE_ENDNUMERO, "
+    "P.CLIENTE_ENDBAIRRO, P.CLIENTE_ENDCIDADE, P.CLIENTE_ENDUF, P.CLIENTE_ENDCEP, P.TELEFONE, "
+    "P.CUPOM_ECF, P.CUPOM_COOCUPOM, P.CUPOM_DTEMISSAO, P.CANC_DATA, P.CANC_USUARIO_APELIDO, "
+    "P.ID_NFSAIDASERIE, P.ID_NFSAIDA");
+
+// The list's rows for the filters from VW_PEDIDO without its per-row sum; past the key Marco
+// and at most Limite rows when Limite is above zero. The totals (the items not cancelled, as
+// the view sums them) come from one read of the same orders' items grouped by order.
 void LerPedidos(platform::db::MemoryTable& Tabela, const TFiltrosManutencaoPedido& Filtros,
                 const QString& Definicao, int Limite, int Marco) {
-    QString sql = QStringLiteral("select * from VW_PEDIDO P where 1 = 1\r\n");
-    QVariantList valores;
+    // The filters name the order's columns through P: the view's in the rows' read, the
+    // table's (the same names) in the totals' read.
+    QString filtros;
+    TLeituraListaTotais leitura;
     if (Filtros.Produto >= 1) {
-        sql += QStringLiteral(
-            "and exists (select 1 from TB_PEDIDOITEM I where I.ID_PEDIDO = "
-            "P.ID_PEDIDO and I.ID_PRODUTO = ?)\r\n");
-        valores << Filtros.Produto;
+        filtros += QStringLiteral(
+            "and exists (select 1 from TB_PEDIDOITEM X where X.ID_PEDIDO = "
+            "P.ID_PEDIDO and X.ID_PRODUTO = ?)\r\n");
+        leitura.Valores << Filtros.Produto;
     } else {
         if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
-            sql += QStringLiteral("and P.DT_CADASTRO >= ? and P.DT_CADASTRO < ?\r\n");
-            valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
-                    << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
+            filtros += QStringLiteral("and P.DT_CADASTRO >= ? and P.DT_CADASTRO < ?\r\n");
+            leitura.Valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
+                            << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
         }
         if (Filtros.Cliente > 0) {
-            sql += QStringLiteral("and P.ID_CLIENTE = ?\r\n");
-            valores << Filtros.Cliente;
+            filtros += QStringLiteral("and P.ID_CLIENTE = ?\r\n");
+            leitura.Valores << Filtros.Cliente;
         }
         switch (Filtros.Situacao) {
             case TSituacaoFiltroPedido::sfpAbertos:
-                sql += QStringLiteral("and P.SITUACAO = 'A'\r\n");
+                filtros += QStringLiteral("and P.SITUACAO = 'A'\r\n");
                 break;
             case TSituacaoFiltroPedido::sfpFechados:
-                sql += QStringLiteral("and P.SITUACAO in ('F', 'N', 'V')\r\n");
+                filtros += QStringLiteral("and P.SITUACAO in ('F', 'N', 'V')\r\n");
                 break;
             case TSituacaoFiltroPedido::sfpCancelados:
-                sql += QStringLiteral("and P.SITUACAO = 'C'\r\n");
+                filtros += QStringLiteral("and P.SITUACAO = 'C'\r\n");
                 break;
             case TSituacaoFiltroPedido::sfpTodos:
                 break;
         }
     }
+    QString sql =
+        QStringLiteral("select %1 from VW_PEDIDO P where 1 = 1\r\n").arg(kColunasPedido) + filtros;
     if (Marco > 0) {
         sql += QStringLiteral("and P.ID_PEDIDO > ?\r\n");
-        valores << Marco;
+        leitura.ValoresFim << Marco;
     }
     // The key's order lets the server walk the primary key and stop after the batch.
     sql += QStringLiteral("order by P.ID_PEDIDO");
     if (Limite > 0)
         sql += QStringLiteral(" rows %1").arg(Limite);
-    auto conexao = framework::CriarConexaoFireDAC(Definicao);
-    platform::db::MemoryTable t;
-    {
-        platform::db::Query q(*conexao);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.Open();
-        t.CopyFrom(q);
-        q.Close();
-    }
-    conexao->Close();
-    Tabela = std::move(t);
-    Tabela.First();
+    leitura.Documentos = sql;
+    leitura.Totais =
+        QStringLiteral(
+            "select P.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
+            "numeric(18, 4))) from TB_PEDIDO P join TB_PEDIDOITEM I on I.ID_PEDIDO = "
+            "P.ID_PEDIDO where I.CANCELADO = 'N'\r\n") +
+        filtros + QStringLiteral("and %1\r\ngroup by P.ID_PEDIDO");
+    leitura.TotaisItens = QStringLiteral(
+        "select I.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
+        "numeric(18, 4))) from TB_PEDIDOITEM I where I.CANCELADO = 'N' and %1\r\ngroup by "
+        "I.ID_PEDIDO");
+    leitura.Chave = QStringLiteral("P.ID_PEDIDO");
+    leitura.ChaveItens = QStringLiteral("I.ID_PEDIDO");
+    leitura.ColunaTotal = QStringLiteral("VL_PEDIDO");
+    LerListaComTotais(Tabela, leitura, Definicao);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // focused order.
 #include "sales/orders/store/lista_pedidos_firedac.h"
 
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 
@@ -10,6 +12,11 @@
 
 namespace sales {
 namespace {
+
+// A money value with its four decimals.
+QString Texto(const QVariant& v) {
+    return v.value<platform::base::Currency>().ToString(4, QChar('.'));
+}
 
 class ListaPedidosTest : public ::testing::Test {
 protected:
@@ -67,6 +74,82 @@ TEST_F(ListaPedidosTest, FiltersByPeriodCustomerSituationAndProduct) {
     EXPECT_EQ(Lista(S::sfpTodos, true, 6), "3");
     // The product ignores period, customer and situation.
     EXPECT_EQ(Lista(S::sfpAbertos, true, 6, 10), "1,6");
+}
+
+// The totals come from one grouped read of the items: each order's as the view sums it
+// (cancelled items left out, the discount taken off, four decimals; none without items), of the
+// same type, in the complete list, a filtered one and batch by batch.
+TEST_F(ListaPedidosTest, EachOrdersTotalIsTheViewsSumInTheListAndInEachBatch) {
+    const struct {
+        int pedido, item;
+        const char *quantidade, *unitario, *desconto, *cancelado;
+    } itens[] = {
+        {2, 2, "3", "2.5", "0.5", "N"},  {2, 3, "1", "100", "0", "S"},
+        {3, 1, "2", "1.2345", "0", "N"}, {3, 2, "0.333", "3.3333", "0.0001", "N"},
+        {5, 1, "4", "10", "0", "S"},     {7, 1, "1", "9.99", "1", "N"},
+        {20, 1, "5", "2", "0", "N"},
+    };
+    // A customer's orders far apart: their totals come through the list's filters.
+    banco.Exec(
+        "insert into TB_PEDIDO (ID_PEDIDO, ID_CLIENTE, SITUACAO, DT_CADASTRO) values (20, 6, "
+        "'F', '2026-03-20 10:00:00')");
+    for (const auto& i : itens)
+        banco.Exec(
+            "insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, QT_PEDIDA, "
+            "VL_UNITARIO, VL_DESCONTO, CANCELADO) values (?, ?, 10, ?, ?, ?, ?)",
+            {i.pedido, i.item, i.quantidade, i.unitario, i.desconto, i.cancelado});
+    // The view's own per-row sums and the column's type.
+    platform::db::MemoryTable vista;
+    {
+        platform::db::Connection c(banco.Params());
+        platform::db::Query q(c);
+        q.Open("select ID_PEDIDO, VL_PEDIDO from VW_PEDIDO order by ID_PEDIDO");
+        vista.CopyFrom(q);
+    }
+    QStringList esperado;
+    for (bool ok = vista.First(); ok && !vista.Eof(); ok = vista.Next())
+        esperado << vista.Value("ID_PEDIDO").toString() + "=" + Texto(vista.Value("VL_PEDIDO"));
+    ASSERT_EQ(esperado.join(' '),
+              "1=0.0000 2=7.0000 3=3.5789 4=0.0000 5=0.0000 6=0.0000 7=8.9900 20=10.0000")
+        << "the fixture's sums";
+    const auto totais = [&](const platform::db::MemoryTable& t) {
+        const int campo = t.FieldIndex("VL_PEDIDO");
+        EXPECT_EQ(t.FieldDef(campo).type, vista.FieldDef(1).type);
+        EXPECT_EQ(t.FieldIndex("VL_PEDIDO"), 6) << "the view's column order";
+        QStringList r;
+        for (int i = 0; i < t.RecordCount(); ++i) {
+            const QVariant v = t.ValueAt(i, campo);
+            EXPECT_EQ(v.userType(), vista.ValueAt(0, 1).userType());
+            r << t.ValueAt(i, t.FieldIndex("ID_PEDIDO")).toString() + "=" + Texto(v);
+        }
+        return r.join(' ');
+    };
+    TFiltrosManutencaoPedido todos;
+    todos.Situacao = TSituacaoFiltroPedido::sfpTodos;
+    platform::db::MemoryTable t;
+    ConsultarListaPedidos(t, todos, banco.Definicao());
+    EXPECT_EQ(totais(t), esperado.join(' '));
+    TFiltrosManutencaoPedido cliente = todos;
+    cliente.Cliente = 5;
+    ConsultarListaPedidos(t, cliente, banco.Definicao());
+    EXPECT_EQ(totais(t), "1=0.0000 2=7.0000 4=0.0000 5=0.0000 6=0.0000 7=8.9900");
+    cliente.Cliente = 6;
+    ConsultarListaPedidos(t, cliente, banco.Definicao());
+    EXPECT_EQ(totais(t), "3=3.5789 20=10.0000");
+    cliente.Cliente = 5;
+    TFiltrosManutencaoPedido produto;
+    produto.Produto = 10;
+    ConsultarListaPedidos(t, produto, banco.Definicao());
+    EXPECT_EQ(totais(t), esperado.join(' ').remove("4=0.0000 "));
+    // Batches of two: each batch's totals, the customer's orders only.
+    QStringList lotes;
+    int marco = 0;
+    bool mais = true;
+    while (mais) {
+        mais = CarregarLotePedidos(t, cliente, 2, marco, banco.Definicao());
+        lotes << totais(t);
+    }
+    EXPECT_EQ(lotes.join(" | "), "1=0.0000 2=7.0000 | 4=0.0000 5=0.0000 | 6=0.0000 7=8.9900 | ");
 }
 
 TEST_F(ListaPedidosTest, TheDeliveryOrderMenuOfTheFocusedOrder) {
