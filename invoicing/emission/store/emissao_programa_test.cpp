@@ -24,14 +24,11 @@
 #include "invoicing/emission/store/composicao_emissao_nfsaida.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
-#include "invoicing/notes/store/rascunho_nfsaida.h"
-#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/store/nota_editor_teste.h"
 #include "testsupport/programa_teste.h"
 
 namespace invoicing {
 namespace {
-
-using platform::base::Currency;
 
 const QString kVariavelFilho = QStringLiteral("BO_EMISSAO_PROGRAMA_NOTA");
 const QByteArray kChaveInstalacao = "chave-da-instalacao-do-teste-de-emissao-com-54-letras!";
@@ -69,10 +66,6 @@ TEST(EmissaoProgramaTest, Filho) {
     EXPECT_TRUE(
         progresso.contains(QStringLiteral("Ambiente de Homologação\r\nEnviando dados da NFe...")))
         << progresso.join(QLatin1Char('|')).toStdString();
-}
-
-Currency C(const char* v) {
-    return *Currency::Parse(QString::fromLatin1(v));
 }
 
 class EmissaoProgramaInstalado : public ::testing::Test {
@@ -121,41 +114,7 @@ protected:
 
     // A note of two lines of CST 00 saved through the editor's save; its number.
     int NovaNota() {
-        const QString def = b->Definicao();
-        TRascunhoNFSaidaFireDAC original(1, 0, def), atual(1, 0, def);
-        atual.IniciarInclusao(QDate(2026, 3, 2));
-        const auto h = [&](const char* campo, const QVariant& valor) {
-            atual.FCabecalho.SetValue(QString::fromLatin1(campo), valor);
-        };
-        h("NFS_IDCLIENTE", 7);
-        h("NFS_NATUREZAOPERACAO", "VENDA DE MERCADORIA");
-        h("NFS_GERA_FINANCEIRO", "N");
-        h("NFS_VLRBASEICMS", QVariant::fromValue(C("40")));
-        h("NFS_VLRICMS", QVariant::fromValue(C("7,2")));
-        h("NFS_VLRPRODUTO", QVariant::fromValue(C("40")));
-        h("NFS_VLRNOTAFISCAL", QVariant::fromValue(C("40")));
-        atual.FCabecalho.Post();
-        for (int i = 1; i <= 2; ++i) {
-            atual.IniciarItem(5102);
-            const auto v = [&](const char* campo, const QVariant& valor) {
-                atual.FItens.SetValue(QString::fromLatin1(campo), valor);
-            };
-            v("NFSI_IDPRODUTO", i);
-            v("NFSI_IDUNIDADE", "UN");
-            v("NFSI_QUANTIDADE", QVariant::fromValue(C("2")));
-            v("NFSI_VLRUNITARIO", QVariant::fromValue(C("10")));
-            v("NFSI_VLRTOTAL", QVariant::fromValue(C("20")));
-            v("NFSI_IDCSTA", 0);
-            v("NFSI_IDCSTB", "00");
-            v("NFSI_VLRALIQUOTA", QVariant::fromValue(C("18")));
-            v("NFSI_BASEICMS", QVariant::fromValue(C("20")));
-            v("NFSI_VLRBASEICMS", QVariant::fromValue(C("20")));
-            v("NFSI_VLRICMS", QVariant::fromValue(C("3,6")));
-            v("NFSI_PIS_SITUACAO", "07");
-            v("NFSI_COFINS_SITUACAO", "07");
-            atual.FItens.Post();
-        }
-        return TRepositorioGravacaoNFSaida(original, atual, def).Gravar();
+        return teste::GravarNotaCst00PeloEditor(b->Definicao(), 2, QDate(2026, 3, 2));
     }
 
     // The installation: the program's copy with config.ini, the web-service table, the schemas

@@ -17,8 +17,7 @@
 #include "invoicing/filling/store/preencher_nfe.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/notes/store/banco_notas_teste.h"
-#include "invoicing/notes/store/rascunho_nfsaida.h"
-#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/store/nota_editor_teste.h"
 
 namespace invoicing {
 namespace {
@@ -83,49 +82,20 @@ protected:
     // A note of three lines of CST 00 (the last classified 000002) saved through the editor's save;
     // its number.
     static int NovaNota() {
-        const QString def = banco_->Definicao();
-        TRascunhoNFSaidaFireDAC original(1, 0, def), atual(1, 0, def);
-        atual.IniciarInclusao(QDate(2026, 3, 2));
-        const auto h = [&](const char* campo, const QVariant& valor) {
-            atual.FCabecalho.SetValue(QString::fromLatin1(campo), valor);
-        };
-        h("NFS_IDCLIENTE", 7);
-        h("NFS_NATUREZAOPERACAO", "VENDA DE MERCADORIA");
-        h("NFS_GERA_FINANCEIRO", "N");
-        h("NFS_VLRBASEICMS", QVariant::fromValue(C("60")));
-        h("NFS_VLRICMS", QVariant::fromValue(C("10,8")));
-        h("NFS_VLRPRODUTO", QVariant::fromValue(C("60")));
-        h("NFS_VLRNOTAFISCAL", QVariant::fromValue(C("60")));
-        atual.FCabecalho.Post();
-        for (int i = 1; i <= 3; ++i) {
-            atual.IniciarItem(5102);
-            const auto v = [&](const char* campo, const QVariant& valor) {
-                atual.FItens.SetValue(QString::fromLatin1(campo), valor);
-            };
-            v("NFSI_IDPRODUTO", i);
-            v("NFSI_IDUNIDADE", "UN");
-            v("NFSI_QUANTIDADE", QVariant::fromValue(C("2")));
-            v("NFSI_VLRUNITARIO", QVariant::fromValue(C("10")));
-            v("NFSI_VLRTOTAL", QVariant::fromValue(C("20")));
-            v("NFSI_IDCSTA", 0);
-            v("NFSI_IDCSTB", "00");
-            v("NFSI_VLRALIQUOTA", QVariant::fromValue(C("18")));
-            v("NFSI_BASEICMS", QVariant::fromValue(C("20")));
-            v("NFSI_VLRBASEICMS", QVariant::fromValue(C("20")));
-            v("NFSI_VLRICMS", QVariant::fromValue(C("3,6")));
-            v("NFSI_PIS_SITUACAO", "07");
-            v("NFSI_COFINS_SITUACAO", "07");
-            if (i == 3) {
+        return teste::GravarNotaCst00PeloEditor(
+            banco_->Definicao(), 3, QDate(2026, 3, 2), [](int i, platform::db::MemoryTable& itens) {
+                if (i != 3)
+                    return;
+                const auto v = [&](const char* campo, const QVariant& valor) {
+                    itens.SetValue(QString::fromLatin1(campo), valor);
+                };
                 v("CCLASSTRIB", "000002");
                 v("VL_BC_IBSCBS", QVariant::fromValue(C("20")));
                 v("ALIQ_IBSUF", QVariant::fromValue(C("0,1")));
                 v("VL_IBSUF", QVariant::fromValue(C("0,02")));
                 v("ALIQ_CBS", QVariant::fromValue(C("0,9")));
                 v("VL_CBS", QVariant::fromValue(C("0,18")));
-            }
-            atual.FItens.Post();
-        }
-        return TRepositorioGravacaoNFSaida(original, atual, def).Gravar();
+            });
     }
 
     static bool XmlSecAceita(const QString& assinado, QString& saida) {

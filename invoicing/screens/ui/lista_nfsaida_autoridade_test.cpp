@@ -28,8 +28,7 @@
 #include "framework/testing/servico_teste.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
-#include "invoicing/notes/store/rascunho_nfsaida.h"
-#include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/store/nota_editor_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
 #include "invoicing/screens/ui/frm_nfeletronica_email.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
@@ -440,43 +439,7 @@ TEST(DANFENotaAberta, AnOpenNoteSavedByTheEditorIsPreviewed) {
             "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE, "
             "WS_UF_DESTINO, TIMEZONE_MODO) values (1, 'H', 'SP', 0)");
         const QString def = b.Definicao();
-        const auto C = [](const char* v) {
-            return QVariant::fromValue(*platform::base::Currency::Parse(QString::fromLatin1(v)));
-        };
-        TRascunhoNFSaidaFireDAC original(1, 0, def), atual(1, 0, def);
-        atual.IniciarInclusao(QDate::currentDate());
-        const auto h = [&](const char* campo, const QVariant& valor) {
-            atual.FCabecalho.SetValue(QString::fromLatin1(campo), valor);
-        };
-        h("NFS_IDCLIENTE", 7);
-        h("NFS_NATUREZAOPERACAO", "VENDA DE MERCADORIA");
-        h("NFS_GERA_FINANCEIRO", "N");
-        h("NFS_VLRBASEICMS", C("40"));
-        h("NFS_VLRICMS", C("7,2"));
-        h("NFS_VLRPRODUTO", C("40"));
-        h("NFS_VLRNOTAFISCAL", C("40"));
-        atual.FCabecalho.Post();
-        for (int i = 1; i <= 2; ++i) {
-            atual.IniciarItem(5102);
-            const auto v = [&](const char* campo, const QVariant& valor) {
-                atual.FItens.SetValue(QString::fromLatin1(campo), valor);
-            };
-            v("NFSI_IDPRODUTO", i);
-            v("NFSI_IDUNIDADE", "UN");
-            v("NFSI_QUANTIDADE", C("2"));
-            v("NFSI_VLRUNITARIO", C("10"));
-            v("NFSI_VLRTOTAL", C("20"));
-            v("NFSI_IDCSTA", 0);
-            v("NFSI_IDCSTB", "00");
-            v("NFSI_VLRALIQUOTA", C("18"));
-            v("NFSI_BASEICMS", C("20"));
-            v("NFSI_VLRBASEICMS", C("20"));
-            v("NFSI_VLRICMS", C("3,6"));
-            v("NFSI_PIS_SITUACAO", "07");
-            v("NFSI_COFINS_SITUACAO", "07");
-            atual.FItens.Post();
-        }
-        const int numero = TRepositorioGravacaoNFSaida(original, atual, def).Gravar();
+        const int numero = teste::GravarNotaCst00PeloEditor(def, 2, QDate::currentDate());
         TfrmNFSaidaManutencao l(nullptr, def);
         l.setAttribute(Qt::WA_DeleteOnClose, false);
         l.Abrir(framework::TPermissoesCadastroSimples::Todas(), true);
