@@ -5,12 +5,9 @@
 #include "framework/messages/core/tipos_mensagem.h"
 
 #include <QStringList>
-#include <optional>
 #include <unordered_map>
 
 namespace finance {
-
-using platform::base::Currency;
 
 QString MontarCondicaoTitulosPagar(const TFiltroTitulosPagar& f, const QDate& Hoje,
                                    QVariantMap& p) {
@@ -73,19 +70,6 @@ QString ParcelasTituloPagar(int Parcela, int Parcelas) {
 }
 
 void CalcularListaTitulosPagar(platform::db::MemoryTable& Lista) {
-    for (const char* campo : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"})
-        if (Lista.FieldIndex(QLatin1String(campo)) < 0) {
-            platform::db::MemoryField f;
-            f.name = QLatin1String(campo);
-            f.type = platform::db::FieldType::Numeric;
-            f.displayFormat = QStringLiteral(",#0.00");
-            Lista.AddField(f);
-        }
-    if (Lista.FieldIndex(QStringLiteral("calc_Parcelas")) < 0) {
-        platform::db::MemoryField f;
-        f.name = QStringLiteral("calc_Parcelas");
-        Lista.AddField(f);
-    }
     // The columns looked up once (the reader names them by the same literals on every row).
     std::unordered_map<const char*, int> indices;
     const auto indice = [&Lista, &indices](const char* nome) {
@@ -94,28 +78,13 @@ void CalcularListaTitulosPagar(platform::db::MemoryTable& Lista) {
             it = indices.emplace(nome, Lista.FieldIndex(QLatin1String(nome))).first;
         return it->second;
     };
-    const auto moeda = [](const std::optional<Currency>& v) {
-        return v ? QVariant::fromValue(*v) : QVariant();
-    };
-    const QString juros = QStringLiteral("calc_VlrJuros");
-    const QString descontos = QStringLiteral("calc_VlrDescontos");
-    const QString total = QStringLiteral("calc_VlrTotal");
-    const QString parcelas = QStringLiteral("calc_Parcelas");
-    const int atual = Lista.RecNo();
-    for (int i = 0; i < Lista.RecordCount(); ++i) {
+    CalcularColunasListaTitulos(Lista, QStringLiteral("calc_Parcelas"), [&](int i) {
         const TTituloPagar t = LerTituloPagar([&](const char* nome) {
             const int c = indice(nome);
             return c < 0 ? QVariant() : Lista.ValueAt(i, c);
         });
-        const TCamposCalculadosTitulo c = CalcularCamposTituloPagar(t);
-        Lista.MoveTo(i);
-        Lista.SetValue(juros, moeda(c.Juros));
-        Lista.SetValue(descontos, moeda(c.Descontos));
-        Lista.SetValue(total, moeda(c.Total));
-        Lista.SetValue(parcelas, ParcelasTituloPagar(t.Parcela, t.Parcelas));
-    }
-    if (atual >= 0)
-        Lista.MoveTo(atual);
+        return TColunasCalculadasLinha{CalcularCamposTituloPagar(t), t.Parcela, t.Parcelas};
+    });
 }
 
 TSelecaoBaixaPagar ResumirSelecaoPagar(const platform::db::MemoryTable& t,

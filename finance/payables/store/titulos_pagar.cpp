@@ -11,7 +11,6 @@ namespace finance {
 using framework::TAcaoCadastroSimples;
 using framework::TConfirmacaoCadastro;
 using platform::base::Currency;
-using platform::db::DbError;
 using platform::db::Query;
 namespace msg = mensagens_titulo;
 
@@ -139,11 +138,7 @@ TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                 PreencherParametrosTituloPagar(q, Dados);
                 q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
                 q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.Open();
-                Dados.Codigo = q.Eof() ? 0 : q.FieldByName("PAG_IDPAGAR").AsLargeInt();
-                q.Close();
-                if (Dados.Codigo <= 0)
-                    throw DbError(msg::kSemCodigo);
+                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("PAG_IDPAGAR"));
                 break;
             case TAcaoCadastroSimples::csEditar:
                 q.SetSQL(QStringLiteral(
@@ -164,16 +159,12 @@ TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                 PreencherParametrosTituloPagar(q, Dados);
                 q.ParamByName("Usuario").SetAsString(FUsuario);
                 q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q.ExecSQL();
-                if (q.RowsAffected() != 1)
-                    throw DbError(msg::kNaoConfirmou);
+                ExecutarNumTitulo(q);
                 break;
             case TAcaoCadastroSimples::csExcluir:
                 q.SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
                 q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q.ExecSQL();
-                if (q.RowsAffected() != 1)
-                    throw DbError(msg::kNaoConfirmou);
+                ExecutarNumTitulo(q);
                 break;
         }
         return Dados.Codigo;
@@ -229,15 +220,9 @@ void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTi
 }
 
 TTituloPagar AbrirTituloPagar(qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    if (q.Eof())
-        throw DbError(msg::kNaoEncontrado);
-    TTituloPagar t = LerTituloPagar(q);
-    q.Close();
+    TTituloPagar t;
+    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
+                         Codigo, [&t](const Query& q) { t = LerTituloPagar(q); });
     return t;
 }
 
@@ -259,10 +244,7 @@ bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64
 
 void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
                           const QVariantMap& Parametros) {
-    QString sql = QStringLiteral("select * from VWCONTAP");
-    if (!Condicao.trimmed().isEmpty())
-        sql += QStringLiteral(" where ") + Condicao;
-    CarregarConsultaEmTabela(Lista, sql, Parametros);
+    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAP"), Condicao, Parametros);
 }
 
 bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,
@@ -291,12 +273,7 @@ void CarregarListasTituloPagar(platform::db::MemoryTable* Fornecedores,
             (SomenteDebito
                  ? QStringLiteral(" where NTL_TIPO = 'D' order by NTL_TIPO_DESPESA, NTL_DESCRICAO")
                  : QStringLiteral(" order by NTL_DESCRICAO")));
-    if (Documentos)
-        CarregarConsultaEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
-    if (Bancos)
-        CarregarConsultaEmTabela(*Bancos,
-                                 QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
-                                                "from TBBANCO order by BAN_DESCRICAO"));
+    CarregarDocumentosEBancos(Documentos, Bancos);
 }
 
 }  // namespace finance

@@ -7,6 +7,7 @@
 #include "platform/db/errors.h"
 
 #include <memory>
+#include <optional>
 
 namespace finance {
 
@@ -61,6 +62,89 @@ void CarregarConsultaEmTabela(platform::db::MemoryTable& Destino, const QString&
     q.Close();
     Destino = t;
     Destino.First();
+}
+
+void CarregarVisaoEmTabela(platform::db::MemoryTable& Destino, const QString& Visao,
+                           const QString& Condicao, const QVariantMap& Parametros) {
+    QString sql = QStringLiteral("select * from ") + Visao;
+    if (!Condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Condicao;
+    CarregarConsultaEmTabela(Destino, sql, Parametros);
+}
+
+void CarregarDocumentosEBancos(platform::db::MemoryTable* Documentos,
+                               platform::db::MemoryTable* Bancos) {
+    if (Documentos)
+        CarregarConsultaEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
+    if (Bancos)
+        CarregarConsultaEmTabela(*Bancos,
+                                 QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
+                                                "from TBBANCO order by BAN_DESCRICAO"));
+}
+
+void AbrirTituloPorCodigo(const QString& SelecaoPorCodigo, qint64 Codigo,
+                          const std::function<void(const Query& Linha)>& Ler) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(SelecaoPorCodigo);
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    if (q.Eof())
+        throw DbError(mensagens_titulo::kNaoEncontrado);
+    Ler(q);
+    q.Close();
+}
+
+qint64 InserirTituloRetornandoCodigo(Query& Consulta, const QString& ColunaCodigo) {
+    Consulta.Open();
+    const qint64 codigo = Consulta.Eof() ? 0 : Consulta.FieldByName(ColunaCodigo).AsLargeInt();
+    Consulta.Close();
+    if (codigo <= 0)
+        throw DbError(mensagens_titulo::kSemCodigo);
+    return codigo;
+}
+
+void ExecutarNumTitulo(Query& Consulta) {
+    Consulta.ExecSQL();
+    if (Consulta.RowsAffected() != 1)
+        throw DbError(mensagens_titulo::kNaoConfirmou);
+}
+
+void CalcularColunasListaTitulos(
+    platform::db::MemoryTable& Lista, const QString& ColunaParcela,
+    const std::function<TColunasCalculadasLinha(int Linha)>& Calcular) {
+    for (const char* campo : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"})
+        if (Lista.FieldIndex(QLatin1String(campo)) < 0) {
+            platform::db::MemoryField f;
+            f.name = QLatin1String(campo);
+            f.type = platform::db::FieldType::Numeric;
+            f.displayFormat = QStringLiteral(",#0.00");
+            Lista.AddField(f);
+        }
+    if (Lista.FieldIndex(ColunaParcela) < 0) {
+        platform::db::MemoryField f;
+        f.name = ColunaParcela;
+        Lista.AddField(f);
+    }
+    const auto moeda = [](const std::optional<Currency>& v) {
+        return v ? QVariant::fromValue(*v) : QVariant();
+    };
+    const QString juros = QStringLiteral("calc_VlrJuros");
+    const QString descontos = QStringLiteral("calc_VlrDescontos");
+    const QString total = QStringLiteral("calc_VlrTotal");
+    const int atual = Lista.RecNo();
+    for (int i = 0; i < Lista.RecordCount(); ++i) {
+        const TColunasCalculadasLinha c = Calcular(i);
+        Lista.MoveTo(i);
+        Lista.SetValue(juros, moeda(c.Campos.Juros));
+        Lista.SetValue(descontos, moeda(c.Campos.Descontos));
+        Lista.SetValue(total, moeda(c.Campos.Total));
+        Lista.SetValue(ColunaParcela, QStringLiteral("%1/%2")
+                                          .arg(c.Parcela, 2, 10, QLatin1Char('0'))
+                                          .arg(c.Parcelas, 2, 10, QLatin1Char('0')));
+    }
+    if (atual >= 0)
+        Lista.MoveTo(atual);
 }
 
 bool CarregarLoteEmOrdemDeChave(platform::db::MemoryTable& Lote, const QString& Visao,

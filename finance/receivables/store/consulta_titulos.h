@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/receivables/core/calculos_titulo.h"
 #include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
 #include "platform/db/memory_table.h"
@@ -30,6 +31,41 @@ void DefinirDataOuNulo(platform::db::Query& Consulta, const QString& Parametro,
 // was when the query fails.
 void CarregarConsultaEmTabela(platform::db::MemoryTable& Destino, const QString& SQL,
                               const QVariantMap& Parametros = {});
+
+// "select * from <Visao>", under the condition (with its named parameters) when there is one,
+// into the table as CarregarConsultaEmTabela loads it.
+void CarregarVisaoEmTabela(platform::db::MemoryTable& Destino, const QString& Visao,
+                           const QString& Condicao, const QVariantMap& Parametros);
+
+// The lists a title editor or list picks from, each when asked for: the document types
+// (every column of TB_TIPO_DOCUMENTO) and the banks (code, short name, name; by name).
+void CarregarDocumentosEBancos(platform::db::MemoryTable* Documentos,
+                               platform::db::MemoryTable* Bancos);
+
+// Opens the title of the code with "select * from <table> where <key> = :Codigo" on a
+// connection of its own and hands its row to Ler; DbError "O título não foi encontrado." when
+// there is none.
+void AbrirTituloPorCodigo(const QString& SelecaoPorCodigo, qint64 Codigo,
+                          const std::function<void(const platform::db::Query& Linha)>& Ler);
+
+// The insert of a title (its statement and parameters set) run for the code its "returning"
+// column gives; DbError "O banco não retornou o código do título." when none comes back.
+qint64 InserirTituloRetornandoCodigo(platform::db::Query& Consulta, const QString& ColunaCodigo);
+// The update or removal of one title (its statement and parameters set) run; DbError "O banco
+// não confirmou a alteração do título." unless exactly one row was touched.
+void ExecutarNumTitulo(platform::db::Query& Consulta);
+
+// One row's figures for the calculated columns of a title list.
+struct TColunasCalculadasLinha {
+    TCamposCalculadosTitulo Campos;
+    int Parcela = 0;
+    int Parcelas = 0;
+};
+// The calculated columns of a title list for every row, added when missing: calc_VlrJuros,
+// calc_VlrDescontos and calc_VlrTotal (money, ",#0.00") and the instalment column ColunaParcela
+// ("01/03"). Calcular gives the figures of the row at a position; the current row is kept.
+void CalcularColunasListaTitulos(platform::db::MemoryTable& Lista, const QString& ColunaParcela,
+                                 const std::function<TColunasCalculadasLinha(int Linha)>& Calcular);
 
 // One batch of a title list in key order: the rows of "select * from <Visao>" under the
 // condition (with its named parameters) whose key column is above Marco, at most Limite (0: all).

@@ -1,17 +1,15 @@
 #include "finance/receivables/store/lista_titulos_receber.h"
 
 #include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/query.h"
 
 #include <QHash>
 #include <QStringList>
-#include <optional>
 
 namespace finance {
-
-using platform::base::Currency;
 
 QString MontarCondicaoTitulosReceber(const TFiltroTitulosReceber& f, const QDate& Hoje,
                                      QVariantMap& p, QString& Descricao) {
@@ -86,19 +84,6 @@ QString MontarCondicaoTitulosReceber(const TFiltroTitulosReceber& f, const QDate
 }
 
 void CalcularListaTitulosReceber(platform::db::MemoryTable& Lista) {
-    for (const char* campo : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"})
-        if (Lista.FieldIndex(QLatin1String(campo)) < 0) {
-            platform::db::MemoryField f;
-            f.name = QLatin1String(campo);
-            f.type = platform::db::FieldType::Numeric;
-            f.displayFormat = QStringLiteral(",#0.00");
-            Lista.AddField(f);
-        }
-    if (Lista.FieldIndex(QStringLiteral("calc_Parcela")) < 0) {
-        platform::db::MemoryField f;
-        f.name = QStringLiteral("calc_Parcela");
-        Lista.AddField(f);
-    }
     for (const char* campo : {"REC_VALOR", "REC_VALOR_RESTANTE"})
         if (Lista.FieldIndex(QLatin1String(campo)) >= 0)
             Lista.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral(",#0.00");
@@ -110,30 +95,13 @@ void CalcularListaTitulosReceber(platform::db::MemoryTable& Lista) {
             it = indices.insert(nome, Lista.FieldIndex(nome));
         return *it;
     };
-    const auto moeda = [](const std::optional<Currency>& v) {
-        return v ? QVariant::fromValue(*v) : QVariant();
-    };
-    const QString juros = QStringLiteral("calc_VlrJuros");
-    const QString descontos = QStringLiteral("calc_VlrDescontos");
-    const QString total = QStringLiteral("calc_VlrTotal");
-    const QString parcela = QStringLiteral("calc_Parcela");
-    const int atual = Lista.RecNo();
-    for (int i = 0; i < Lista.RecordCount(); ++i) {
+    CalcularColunasListaTitulos(Lista, QStringLiteral("calc_Parcela"), [&](int i) {
         const TTituloReceber t = LerTituloReceber([&](const QString& nome) {
             const int c = indice(nome);
             return c < 0 ? QVariant() : Lista.ValueAt(i, c);
         });
-        const TCamposCalculadosTitulo c = CalcularCamposTituloReceber(t);
-        Lista.MoveTo(i);
-        Lista.SetValue(juros, moeda(c.Juros));
-        Lista.SetValue(descontos, moeda(c.Descontos));
-        Lista.SetValue(total, moeda(c.Total));
-        Lista.SetValue(parcela, QStringLiteral("%1/%2")
-                                    .arg(t.Parcela, 2, 10, QLatin1Char('0'))
-                                    .arg(t.Parcelas, 2, 10, QLatin1Char('0')));
-    }
-    if (atual >= 0)
-        Lista.MoveTo(atual);
+        return TColunasCalculadasLinha{CalcularCamposTituloReceber(t), t.Parcela, t.Parcelas};
+    });
 }
 
 void CarregarClientesFiltroReceber(platform::db::Connection& Conexao,

@@ -131,11 +131,7 @@ TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Aca
                 PreencherParametrosTitulo(q, Dados);
                 q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
                 q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.Open();
-                Dados.Codigo = q.Eof() ? 0 : q.FieldByName("REC_IDRECEBER").AsLargeInt();
-                q.Close();
-                if (Dados.Codigo <= 0)
-                    throw DbError(msg::kSemCodigo);
+                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("REC_IDRECEBER"));
                 break;
             case TAcaoCadastroSimples::csEditar:
                 q.SetSQL(QStringLiteral(
@@ -157,17 +153,13 @@ TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Aca
                 PreencherParametrosTitulo(q, Dados);
                 q.ParamByName("Usuario").SetAsString(FUsuario);
                 q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q.ExecSQL();
-                if (q.RowsAffected() != 1)
-                    throw DbError(msg::kNaoConfirmou);
+                ExecutarNumTitulo(q);
                 break;
             case TAcaoCadastroSimples::csExcluir:
                 q.SetSQL(QStringLiteral(
                     "update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"));
                 q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                q.ExecSQL();
-                if (q.RowsAffected() != 1)
-                    throw DbError(msg::kNaoConfirmou);
+                ExecutarNumTitulo(q);
                 break;
         }
         return Dados.Codigo;
@@ -194,10 +186,7 @@ CriarRepositorioTitulosReceber(const QString& Usuario) {
 
 void CarregarTitulosReceber(platform::db::MemoryTable& Lista, const QString& Condicao,
                             const QVariantMap& Parametros) {
-    QString sql = QStringLiteral("select * from VWCONTAR");
-    if (!Condicao.trimmed().isEmpty())
-        sql += QStringLiteral(" where ") + Condicao;
-    CarregarConsultaEmTabela(Lista, sql, Parametros);
+    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAR"), Condicao, Parametros);
 }
 
 bool CarregarLoteTitulosReceber(platform::db::MemoryTable& Lote, const QString& Condicao,
@@ -215,12 +204,7 @@ void CarregarListasTitulo(platform::db::MemoryTable& Naturezas,
         QStringLiteral("select NTL_IDNATLANCAMENTO, NTL_DESCRICAO from TBNATLANCAMENTO") +
             (SomenteCredito ? QStringLiteral(" where NTL_TIPO = 'C' order by NTL_DESCRICAO")
                             : QStringLiteral(" order by NTL_DESCRICAO")));
-    if (Documentos)
-        CarregarConsultaEmTabela(*Documentos, QStringLiteral("select * from TB_TIPO_DOCUMENTO"));
-    if (Bancos)
-        CarregarConsultaEmTabela(*Bancos,
-                                 QStringLiteral("select BAN_IDBANCO, BAN_APELIDO, BAN_DESCRICAO "
-                                                "from TBBANCO order by BAN_DESCRICAO"));
+    CarregarDocumentosEBancos(Documentos, Bancos);
 }
 
 void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloReceber& t) {
@@ -271,15 +255,9 @@ void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloR
 }
 
 TTituloReceber AbrirTituloReceber(qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    if (q.Eof())
-        throw DbError(msg::kNaoEncontrado);
-    TTituloReceber t = LerTituloReceber(q);
-    q.Close();
+    TTituloReceber t;
+    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
+                         Codigo, [&t](const Query& q) { t = LerTituloReceber(q); });
     return t;
 }
 
