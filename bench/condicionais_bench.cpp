@@ -5,12 +5,10 @@
 #include "sales/consignments/store/condicional_firedac.h"
 #include "sales/consignments/store/gravacao_condicional_firedac.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -20,19 +18,8 @@ using platform::db::Connection;
 const QString kDefinicao = QStringLiteral("CondicionaisBench");
 constexpr int kItens = 500;
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("condicionais.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("condicionais.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, "

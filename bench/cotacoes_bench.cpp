@@ -11,14 +11,11 @@
 #include "purchasing/quotations/ui/relatorios_cotacao.h"
 
 #include "bench/medicao_banco.h"
-#include "framework/startup/store/inicializador_banco.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/report/report_engine.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,19 +26,8 @@ constexpr int kProdutosMapa = 500;
 constexpr int kFornecedores = 10;
 constexpr int kProdutosSugestao = 5000;
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("cotacoes.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("cotacoes.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_ENDERECO, "

@@ -7,16 +7,13 @@
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/ui/grade_dados.h"
 
 #include "medicao_banco.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,19 +21,8 @@ using platform::db::Connection;
 
 constexpr int kNotas = 100000;
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("notas.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("notas.fdb"), framework::kDefinicaoConexao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF, "

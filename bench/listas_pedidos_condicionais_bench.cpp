@@ -6,16 +6,14 @@
 #include "sales/consignments/store/manutencao_condicional_firedac.h"
 #include "sales/orders/store/lista_pedidos_firedac.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,19 +22,8 @@ using platform::db::Connection;
 const QString kDefinicao = QStringLiteral("ListasPedidosBench");
 constexpr int kDocumentos = 100000;
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("listas.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("listas.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, "

@@ -1,13 +1,17 @@
 #pragma once
 
-// What the database benchmarks share: the wall clock, the peak resident memory and a
-// statement run as written.
+// What the database benchmarks share: the wall clock, the peak resident memory, a statement
+// run as written and a fresh embedded database.
 #include <sys/resource.h>
 
+#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
+#include "platform/db/connection_definitions.h"
+#include "platform/db/connection_params.h"
 #include "platform/db/query.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 
 namespace bench {
@@ -31,5 +35,23 @@ inline void Executar(platform::db::Connection& c, const QString& sql) {
     q.SetSQL(sql);
     q.ExecSQL();
 }
+
+// A new database made from the shipped schema in a temporary folder (removed with it), opened
+// through the embedded engine as SYSDBA and registered under the connection definition.
+struct BancoNovo {
+    QTemporaryDir pasta;
+    platform::db::ConnectionParams params;
+    BancoNovo(const QString& arquivo, const QString& definicao) {
+        params.database = pasta.filePath(arquivo);
+        params.user = QStringLiteral("SYSDBA");
+        framework::CriarBancoInicial(params);
+        platform::db::ConnectionDefinitions::Global().Add(definicao,
+                                                          {{"DriverID", "FB"},
+                                                           {"Server", ""},
+                                                           {"Database", params.database},
+                                                           {"User_Name", "SYSDBA"},
+                                                           {"CharacterSet", "ISO8859_1"}});
+    }
+};
 
 }  // namespace bench

@@ -8,14 +8,12 @@
 #include "sales/quotes/store/operacoes_orcamento_firedac.h"
 #include "sales/quotes/store/orcamento_firedac.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/ui/grade_dados.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,19 +28,8 @@ Currency M(const char* t) {
     return *Currency::Parse(QString::fromLatin1(t));
 }
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("orcamentos.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("orcamentos.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, "

@@ -8,14 +8,12 @@
 #include "sales/orders/store/operacoes_pedido_firedac.h"
 #include "sales/orders/store/pedido_firedac.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,19 +27,8 @@ Currency M(const char* t) {
     return *Currency::Parse(QString::fromLatin1(t));
 }
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("pedidos.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("pedidos.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NFSERIE, "
