@@ -17,6 +17,31 @@ using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::Query;
 
+namespace {
+
+// The calculated money columns of a title row (interest, discounts, total), shown ",#0.00";
+// those the table already has are left as they are.
+void AdicionarColunasMoedaCalculadas(platform::db::MemoryTable& Tabela) {
+    for (const char* campo : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"})
+        if (Tabela.FieldIndex(QLatin1String(campo)) < 0) {
+            platform::db::MemoryField f;
+            f.name = QLatin1String(campo);
+            f.type = platform::db::FieldType::Numeric;
+            f.displayFormat = QStringLiteral(",#0.00");
+            Tabela.AddField(f);
+        }
+}
+
+// "select * from <Visao>", with " where <Condicao>" when there is a condition.
+QString SelecaoDaVisao(const QString& Visao, const QString& Condicao) {
+    QString sql = QStringLiteral("select * from ") + Visao;
+    if (!Condicao.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Condicao;
+    return sql;
+}
+
+}  // namespace
+
 QDateTime VariantParaData(const QVariant& v) {
     if (v.isNull() || !v.isValid())
         return {};
@@ -66,10 +91,7 @@ void CarregarConsultaEmTabela(platform::db::MemoryTable& Destino, const QString&
 
 void CarregarVisaoEmTabela(platform::db::MemoryTable& Destino, const QString& Visao,
                            const QString& Condicao, const QVariantMap& Parametros) {
-    QString sql = QStringLiteral("select * from ") + Visao;
-    if (!Condicao.trimmed().isEmpty())
-        sql += QStringLiteral(" where ") + Condicao;
-    CarregarConsultaEmTabela(Destino, sql, Parametros);
+    CarregarConsultaEmTabela(Destino, SelecaoDaVisao(Visao, Condicao), Parametros);
 }
 
 void CarregarDocumentosEBancos(platform::db::MemoryTable* Documentos,
@@ -113,14 +135,7 @@ void ExecutarNumTitulo(Query& Consulta) {
 void CalcularColunasListaTitulos(
     platform::db::MemoryTable& Lista, const QString& ColunaParcela,
     const std::function<TColunasCalculadasLinha(int Linha)>& Calcular) {
-    for (const char* campo : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"})
-        if (Lista.FieldIndex(QLatin1String(campo)) < 0) {
-            platform::db::MemoryField f;
-            f.name = QLatin1String(campo);
-            f.type = platform::db::FieldType::Numeric;
-            f.displayFormat = QStringLiteral(",#0.00");
-            Lista.AddField(f);
-        }
+    AdicionarColunasMoedaCalculadas(Lista);
     if (Lista.FieldIndex(ColunaParcela) < 0) {
         platform::db::MemoryField f;
         f.name = ColunaParcela;
@@ -159,9 +174,7 @@ bool CarregarLoteEmOrdemDeChave(platform::db::MemoryTable& Lote, const QString& 
         partes << QStringLiteral("%1 > :MarcoLista").arg(Chave);
         parametros.insert(QStringLiteral("MarcoLista"), Marco);
     }
-    QString sql = QStringLiteral("select * from %1").arg(Visao);
-    if (!partes.isEmpty())
-        sql += QStringLiteral(" where ") + partes.join(QStringLiteral(" and "));
+    QString sql = SelecaoDaVisao(Visao, partes.join(QStringLiteral(" and ")));
     sql += QStringLiteral(" order by %1").arg(Chave);
     if (Limite > 0)
         sql += QStringLiteral(" rows %1").arg(Limite);
@@ -201,13 +214,7 @@ void PrepararRascunhoTitulo(platform::db::MemoryTable& Rascunho, const QString& 
         if (f.type == platform::db::FieldType::Numeric)
             f.displayFormat = QStringLiteral(",#0.00");
     }
-    for (const char* calculado : {"calc_VlrJuros", "calc_VlrDescontos", "calc_VlrTotal"}) {
-        platform::db::MemoryField f;
-        f.name = QString::fromLatin1(calculado);
-        f.type = platform::db::FieldType::Numeric;
-        f.displayFormat = QStringLiteral(",#0.00");
-        Rascunho.AddField(f);
-    }
+    AdicionarColunasMoedaCalculadas(Rascunho);
     Rascunho.Open();
     Rascunho.Append();
 }
