@@ -4,6 +4,8 @@
 #include "platform/db/transaction_options.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace tools::fiscalexport {
 
@@ -11,33 +13,97 @@ using platform::db::Query;
 
 namespace {
 
-const QStringList kGrupoNota{QStringLiteral("NF_IDNF"),           QStringLiteral("NF_TIPO"),
-                             QStringLiteral("NF_NUMERO"),         QStringLiteral("NF_IDCFOP"),
-                             QStringLiteral("NF_TIPOTRIBUTACAO"), QStringLiteral("NF_ALIQUOTAICME"),
-                             QStringLiteral("NF_ALIQUOTAICMS")};
-const QStringList kSomasNota{
-    QStringLiteral("NF_VLRTOTAL"),          QStringLiteral("NF_VLRBASEREDUZIDA"),
-    QStringLiteral("NF_VLRBASEICMS"),       QStringLiteral("NF_VLRICMS"),
-    QStringLiteral("NF_VLRBASEICMSST"),     QStringLiteral("NF_VLRICMSST"),
-    QStringLiteral("NF_VLRISENTAS"),        QStringLiteral("NF_VLROUTRAS"),
-    QStringLiteral("NF_VLRDIFERIMENTO"),    QStringLiteral("NF_VLRDESCONTO"),
-    QStringLiteral("NF_VLRSEMAPROVCREDITO")};
+// The item columns the notes' lines do not carry: the service tax is never on a note.
+QHash<QString, QVariant> ConstantesItemNota() {
+    const QVariant zero = QVariant::fromValue(platform::base::Currency());
+    return {{QStringLiteral("ISSQN_VLBC"), zero},
+            {QStringLiteral("ISSQN_PCALIQUOTA"), zero},
+            {QStringLiteral("ISSQN_VLIMPOSTO"), zero}};
+}
 
-// A nested set of the notes: the period version of the per-note procedure, which gives the
-// lines of every note of the period in the master's order, the note's key in front. The lines
-// of the grouped detail are summed by the grouping columns.
-TDetalheMesclado DetalheNota(const QString& prefixo, const QString& id, const QString& tipo,
-                             const QString& procedimento, bool agrupar) {
-    TDetalheMesclado d;
-    d.Sql =
-        QStringLiteral("select * from %1('%2', :DataInicial, :DataFinal)").arg(procedimento, tipo);
-    d.Chave = {prefixo + id, prefixo + QStringLiteral("SERIE")};
-    d.ChaveDetalhe = {QStringLiteral("CHAVE_ID"), QStringLiteral("CHAVE_SERIE")};
-    if (agrupar) {
-        d.Agrupar = kGrupoNota;
-        d.Somar = kSomasNota;
+// The grouped detail of a note (set 0) from its lines (set 1): the lines summed by CFOP,
+// taxation kind and rates, in that order, as a grouped select would give them.
+void AgruparDetalheNota(bool saida, const std::vector<TLinhaValores>& linhas,
+                        const std::function<void(const ILinhaDados&)>& cada) {
+    using platform::base::Currency;
+    // Nulls first, numbers by value, texts by their characters.
+    struct TChave {
+        std::optional<qint64> cfop;
+        QString tipo;
+        qint64 icme, icms;
+        bool operator<(const TChave& o) const {
+            if (cfop != o.cfop) {
+                return cfop < o.cfop;
+            }
+            if (const int r = QString::compare(tipo, o.tipo); r != 0) {
+                return r < 0;
+            }
+            return icme != o.icme ? icme < o.icme : icms < o.icms;
+        }
+    };
+    std::map<TChave, TDetalheLinhaNota> grupos;
+    for (const TLinhaValores& l : linhas) {
+        const TDetalheLinhaNota d = DetalheLinhaNota(l, saida);
+        const TChave chave{
+            d.Cfop.isNull() ? std::nullopt : std::optional<qint64>(d.Cfop.toLongLong()),
+            d.TipoTributacao, d.AliquotaIcme.Raw(), d.AliquotaIcms.Raw()};
+        auto [it, novo] = grupos.try_emplace(chave, d);
+        if (novo) {
+            continue;
+        }
+        TDetalheLinhaNota& g = it->second;
+        g.Total = g.Total + d.Total;
+        g.BaseReduzida = g.BaseReduzida + d.BaseReduzida;
+        g.BaseIcms = g.BaseIcms + d.BaseIcms;
+        g.Icms = g.Icms + d.Icms;
+        g.BaseIcmsSt = g.BaseIcmsSt + d.BaseIcmsSt;
+        g.IcmsSt = g.IcmsSt + d.IcmsSt;
+        g.Isentas = g.Isentas + d.Isentas;
+        g.Outras = g.Outras + d.Outras;
+        g.Diferimento = g.Diferimento + d.Diferimento;
+        g.Desconto = g.Desconto + d.Desconto;
+        g.SemAproveitamentoCredito = g.SemAproveitamentoCredito + d.SemAproveitamentoCredito;
     }
-    return d;
+    const auto v = [](const Currency& c) { return QVariant::fromValue(c); };
+    for (const auto& [chave, g] : grupos) {
+        const TLinhaMemoria saidaGrupo{
+            {QStringLiteral("NF_IDCFOP"), g.Cfop},
+            {QStringLiteral("NF_TIPOTRIBUTACAO"), g.TipoTributacao},
+            {QStringLiteral("NF_ALIQUOTAICME"), v(g.AliquotaIcme)},
+            {QStringLiteral("NF_ALIQUOTAICMS"), v(g.AliquotaIcms)},
+            {QStringLiteral("NF_VLRTOTAL"), v(g.Total)},
+            {QStringLiteral("NF_VLRBASEREDUZIDA"), v(g.BaseReduzida)},
+            {QStringLiteral("NF_VLRBASEICMS"), v(g.BaseIcms)},
+            {QStringLiteral("NF_VLRICMS"), v(g.Icms)},
+            {QStringLiteral("NF_VLRBASEICMSST"), v(g.BaseIcmsSt)},
+            {QStringLiteral("NF_VLRICMSST"), v(g.IcmsSt)},
+            {QStringLiteral("NF_VLRISENTAS"), v(g.Isentas)},
+            {QStringLiteral("NF_VLROUTRAS"), v(g.Outras)},
+            {QStringLiteral("NF_VLRDIFERIMENTO"), v(g.Diferimento)},
+            {QStringLiteral("NF_VLRDESCONTO"), v(g.Desconto)},
+            {QStringLiteral("NF_VLRSEMAPROVCREDITO"), v(g.SemAproveitamentoCredito)},
+        };
+        cada(saidaGrupo);
+    }
+}
+
+// The two nested sets of the notes from one reading of their lines: the grouped detail
+// (0), derived from the items (1).
+std::vector<TDetalheMesclado> DetalhesNota(bool saida) {
+    TDetalheMesclado itens;
+    itens.Sql = SqlLinhasNota(saida);
+    itens.Chave = saida
+                      ? QStringList{QStringLiteral("NFS_IDNFSAIDA"), QStringLiteral("NFS_SERIE")}
+                      : QStringList{QStringLiteral("NFE_IDNFENTRADA"), QStringLiteral("NFE_SERIE")};
+    itens.ChaveDetalhe = {QStringLiteral("CHAVE_ID"), QStringLiteral("CHAVE_SERIE")};
+    itens.Constantes = ConstantesItemNota();
+    TDetalheMesclado agrupado;
+    agrupado.Origem = 1;
+    agrupado.Derivar = [saida](const std::vector<TLinhaValores>& linhas, const ILinhaDados&,
+                               const std::function<void(const ILinhaDados&)>& cada) {
+        AgruparDetalheNota(saida, linhas, cada);
+    };
+    return {std::move(agrupado), std::move(itens)};
 }
 
 TDetalheMesclado DetalheReducao(const QString& procedimento) {
@@ -88,6 +154,165 @@ bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
     return !token.isEmpty() && !argumentos.isEmpty() && argumentos.first() == token;
 }
 
+QVariant TLinhaValores::Valor(const QString& coluna) const {
+    auto it = colunas_->Indices.constFind(coluna);
+    if (it == colunas_->Indices.constEnd()) {
+        it = colunas_->Indices.constFind(coluna.toUpper());
+    }
+    if (it != colunas_->Indices.constEnd()) {
+        return valores_[static_cast<std::size_t>(*it)];
+    }
+    const auto constante = colunas_->Constantes.constFind(coluna.toUpper());
+    if (constante != colunas_->Constantes.constEnd()) {
+        return *constante;
+    }
+    throw platform::base::EErro(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
+}
+
+namespace {
+
+QChar TipoTributacao(const QString& cstB, const QString& csosn) {
+    const QString c = cstB.trimmed();
+    if (c.isEmpty()) {
+        const QString s = csosn.trimmed();
+        if (s == u"101" || s == u"102" || s == u"103") {
+            return u'T';
+        }
+        if (s == u"201" || s == u"202" || s == u"203" || s == u"500") {
+            return u'F';
+        }
+        if (s == u"300") {
+            return u'I';
+        }
+        if (s == u"400") {
+            return u'N';
+        }
+        return u'O';
+    }
+    if (c == u"00" || c == u"20") {
+        return u'T';
+    }
+    if (c == u"10" || c == u"30" || c == u"60" || c == u"70") {
+        return u'F';
+    }
+    if (c == u"40") {
+        return u'I';
+    }
+    if (c == u"41" || c == u"50") {
+        return u'N';
+    }
+    if (c == u"51") {
+        return u'D';
+    }
+    return u'O';
+}
+
+}  // namespace
+
+TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& l, bool saida) {
+    using platform::base::Currency;
+    const auto valor = [&l](const char* coluna) {
+        return ValorQuatroDecimais(l.Valor(QString::fromLatin1(coluna)));
+    };
+    TDetalheLinhaNota d;
+    // CST is the origin digit and the table-B code: the code is what follows the digit.
+    const QString cst = l.Valor(QStringLiteral("CST")).toString();
+    d.TipoTributacao = TipoTributacao(cst.mid(1), l.Valor(QStringLiteral("CSOSN")).toString());
+    const QString cfop = l.Valor(QStringLiteral("CFOP")).toString();
+    if (!cfop.isEmpty()) {
+        d.Cfop = cfop.toInt();
+    }
+    const Currency aliquota = valor("ICMS_PCALIQUOTA");
+    const QChar inicio = cfop.isEmpty() ? QChar() : cfop.front();
+    const bool interestadual = inicio == u'2' || inicio == u'3' || inicio == u'6' || inicio == u'7';
+    d.AliquotaIcme = interestadual ? aliquota : Currency();
+    d.AliquotaIcms = d.AliquotaIcme == Currency() ? aliquota : Currency();
+    d.Desconto = valor("VL_DESCONTO");
+    d.Total = valor("VL_TOTAL") - d.Desconto;
+    d.BaseIcms = valor("ICMS_VLBC");
+    d.Icms = valor("ICMS_VLIMPOSTO");
+    d.BaseIcmsSt = valor("ICMSST_VLBC");
+    d.IcmsSt = valor("ICMSST_VLIMPOSTO");
+    const Currency pcBase = valor("PC_BASEICMS");
+    const Currency cem = Currency::FromRaw(100 * Currency::kScale);
+    d.BaseReduzida = pcBase > Currency() && pcBase < cem && d.BaseIcms > Currency()
+                         ? d.Total - d.BaseIcms
+                         : Currency();
+    const QChar tipo = d.TipoTributacao.front();
+    d.Diferimento = tipo == u'D' ? d.Total - d.BaseIcms : Currency();
+    if (saida) {
+        const bool isenta = tipo == u'I' || tipo == u'N';
+        d.Isentas = isenta ? d.Total - d.BaseIcms : Currency();
+        d.Outras = isenta || tipo == u'D' ? Currency() : d.Total - d.BaseIcms - d.BaseReduzida;
+    } else {
+        d.Isentas = valor("NFD_VLRISENTAS");
+        d.Outras = valor("NFD_VLROUTRAS");
+        d.SemAproveitamentoCredito = valor("NFD_VLRSEMAPROVCREDITO");
+    }
+    return d;
+}
+
+QString SqlLinhasNota(bool saida) {
+    if (saida) {
+        return QStringLiteral(
+            "select n.NFS_IDNFSAIDA CHAVE_ID, cast(n.NFS_SERIE as varchar(3)) CHAVE_SERIE, "
+            "i.NFSI_IDPRODUTO ID_PRODUTO, i.NFSI_QUANTIDADE QUANTIDADE, i.NFSI_VLRTOTAL VL_TOTAL, "
+            "i.NFSI_VLRDESCONTO VL_DESCONTO, "
+            "coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFSI_IDCSTB), '') "
+            "CST, coalesce(trim(i.NFSI_SN_CSOSN), '') CSOSN, "
+            "cast(i.NFSI_IDCFOP as varchar(4)) CFOP, i.NFSI_VLRBASEICMS ICMS_VLBC, "
+            "i.NFSI_VLRALIQUOTA ICMS_PCALIQUOTA, i.NFSI_VLRICMS ICMS_VLIMPOSTO, "
+            "i.NFSI_ST_VLRBASEICMS ICMSST_VLBC, i.NFSI_ST_ALIQUOTA ICMSST_PCALIQUOTA, "
+            "i.NFSI_ST_VLRICMS ICMSST_VLIMPOSTO, i.NFSI_IPI_VLRBASE IPI_VLBC, "
+            "i.NFSI_IPI_ALIQUOTA IPI_PCALIQUOTA, i.NFSI_IPI_VLRIMPOSTO IPI_VLIMPOSTO, "
+            "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
+            "coalesce(trim(i.NFSI_PIS_SITUACAO), '') NF_PIS_SITUACAO, "
+            "i.NFSI_PIS_ALIQUOTA NF_PIS_ALIQUOTA, i.NFSI_PIS_VLRBASE NF_PIS_BC, "
+            "i.NFSI_PIS_VLRIMPOSTO NF_PIS_VALOR, "
+            "coalesce(trim(i.NFSI_COFINS_SITUACAO), '') NF_COFINS_SITUACAO, "
+            "i.NFSI_COFINS_ALIQUOTA NF_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRBASE NF_COFINS_BC, "
+            "i.NFSI_COFINS_VLRIMPOSTO NF_COFINS_VALOR, coalesce(i.NFSI_BASEICMS, 0) PC_BASEICMS "
+            "from TBNFSAIDA n "
+            "join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = "
+            "n.NFS_SERIE "
+            "left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFSI_IDCFOP "
+            "where n.NFS_DTEMISSAO >= :DataInicial "
+            "and n.NFS_DTEMISSAO < dateadd(1 day to cast(:DataFinal as timestamp)) "
+            "and n.NFS_SITUACAO in ('E', 'C') "
+            "order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM");
+    }
+    return QStringLiteral(
+        "select n.NFE_IDNFENTRADA CHAVE_ID, trim(coalesce(n.NFE_SERIE, '')) CHAVE_SERIE, "
+        "i.NFEI_IDPRODUTO ID_PRODUTO, i.NFEI_QUANTIDADE QUANTIDADE, i.NFEI_VLRTOTAL VL_TOTAL, "
+        "i.NFEI_VLRDESCONTO VL_DESCONTO, "
+        "coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') || coalesce(trim(i.NFEI_IDCSTB), '') "
+        "CST, coalesce(trim(i.NFEI_IDCSOSN), '') CSOSN, cast(i.NFEI_IDCFOP as varchar(4)) CFOP, "
+        "i.NFEI_ICMS_VBC ICMS_VLBC, i.NFEI_VLRALIQUOTA ICMS_PCALIQUOTA, "
+        "i.NFEI_ICMS_VICMS ICMS_VLIMPOSTO, i.NFEI_VLRBASEICMSST ICMSST_VLBC, "
+        "i.NFEI_ICMSST_PICMSST ICMSST_PCALIQUOTA, i.NFEI_VLRICMSST ICMSST_VLIMPOSTO, "
+        "cast(iif(coalesce(i.NFEI_VLRIPI, 0) > 0, "
+        "i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0), 0) as numeric(18, 4)) IPI_VLBC, "
+        "cast(iif(coalesce(i.NFEI_VLRIPI, 0) > 0 and "
+        "i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0) > 0, "
+        "i.NFEI_VLRIPI * 100 / (i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0)), 0) "
+        "as numeric(18, 4)) IPI_PCALIQUOTA, "
+        "coalesce(i.NFEI_VLRIPI, 0) IPI_VLIMPOSTO, "
+        "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
+        "coalesce(trim(i.NFEI_PIS_CST), '') NF_PIS_SITUACAO, i.NFEI_PIS_ALIQUOTA NF_PIS_ALIQUOTA, "
+        "i.NFEI_PIS_BC NF_PIS_BC, i.NFEI_PIS_VALOR NF_PIS_VALOR, "
+        "coalesce(trim(i.NFEI_COFINS_CST), '') NF_COFINS_SITUACAO, "
+        "i.NFEI_COFINS_ALIQUOTA NF_COFINS_ALIQUOTA, i.NFEI_COFINS_BC NF_COFINS_BC, "
+        "i.NFEI_COFINS_VALOR NF_COFINS_VALOR, coalesce(i.NFEI_BASEICMS, 100) PC_BASEICMS, "
+        "coalesce(i.NFEI_VLRISENTASNTRIBUTADA, 0) NFD_VLRISENTAS, "
+        "coalesce(i.NFEI_VLROUTRAS, 0) NFD_VLROUTRAS, "
+        "coalesce(i.NFEI_VLRSEMAPROVCREDITO, 0) NFD_VLRSEMAPROVCREDITO "
+        "from TBNFENTRADA n "
+        "join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA "
+        "left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFEI_IDCFOP "
+        "where n.NFE_DTENTRADA between :DataInicial and :DataFinal and n.NFE_SITUACAO = 'F' "
+        "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM");
+}
+
 QVariant TLinhaConsulta::Valor(const QString& coluna) const {
     if (indices_.isEmpty()) {
         for (int i = 0; i < consulta_.FieldCount(); ++i) {
@@ -111,7 +336,17 @@ TOrigemConsulta::TOrigemConsulta(platform::db::Connection& conexao, QString sqlM
       detalhes_(std::move(detalhes)),
       sqlQuantidade_(std::move(sqlQuantidade)),
       consultasDetalhe_(detalhes_.size()),
-      linhasDetalhe_(detalhes_.size()) {}
+      linhasDetalhe_(detalhes_.size()),
+      guardadasDetalhe_(detalhes_.size()),
+      ordemGuardada_(detalhes_.size(), -1),
+      colunasDetalhe_(detalhes_.size()),
+      derivados_(detalhes_.size(), false) {
+    for (const TDetalheMesclado& d : detalhes_) {
+        if (d.Origem >= 0 && d.Origem < static_cast<int>(detalhes_.size())) {
+            derivados_[static_cast<std::size_t>(d.Origem)] = true;
+        }
+    }
+}
 
 TOrigemConsulta::~TOrigemConsulta() = default;
 
@@ -149,6 +384,11 @@ void TOrigemConsulta::AbrirMestre() {
         linha_ = std::make_unique<TLinhaConsulta>(q);
     }
     primeira_ = true;
+    ordemMestre_ = 0;
+    for (std::size_t i = 0; i < guardadasDetalhe_.size(); ++i) {
+        guardadasDetalhe_[i].clear();
+        ordemGuardada_[i] = -1;
+    }
 }
 
 void TOrigemConsulta::Abrir(const QDate& inicio, const QDate& fim) {
@@ -190,6 +430,9 @@ void TOrigemConsulta::Abrir(const QDate& inicio, const QDate& fim) {
 
 void TOrigemConsulta::AbrirDetalhes() {
     for (std::size_t i = 0; i < detalhes_.size(); ++i) {
+        if (detalhes_[i].Origem >= 0) {
+            continue;
+        }
         Query& d = Preparada(consultasDetalhe_[i], detalhes_[i].Sql);
         if (d.Active()) {
             d.Close();
@@ -247,93 +490,91 @@ const ILinhaDados* TOrigemConsulta::Proxima() {
     } else if (!mestre_->Eof()) {
         mestre_->Next();
     }
+    ++ordemMestre_;
     return mestre_->Eof() ? nullptr : linha_.get();
 }
 
-void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILinhaDados&)>& cada) {
-    if (conjunto < 0 || conjunto >= static_cast<int>(detalhes_.size()) || !linha_ ||
-        !consultasDetalhe_[conjunto] || !consultasDetalhe_[conjunto]->Active()) {
-        return;
-    }
-    const TDetalheMesclado& detalhe = detalhes_[conjunto];
-    Query& d = *consultasDetalhe_[conjunto];
+QVariantList TOrigemConsulta::ChaveMestre(int conjunto) const {
     QVariantList chave;
-    for (const QString& coluna : detalhe.Chave) {
+    for (const QString& coluna : detalhes_[static_cast<std::size_t>(conjunto)].Chave) {
         chave << linha_->Valor(coluna);
     }
-    const TLinhaConsulta& linha = *linhasDetalhe_[conjunto];
-    const auto doMestre = [&] {
-        for (int k = 0; k < detalhe.Chave.size(); ++k) {
-            if (Comparar(linha.Valor(detalhe.ChaveDetalhe[k]), chave[k]) != 0) {
-                return false;
-            }
+    return chave;
+}
+
+bool TOrigemConsulta::DoMestre(int conjunto, const QVariantList& chave) const {
+    const TDetalheMesclado& detalhe = detalhes_[static_cast<std::size_t>(conjunto)];
+    const TLinhaConsulta& linha = *linhasDetalhe_[static_cast<std::size_t>(conjunto)];
+    for (qsizetype k = 0; k < detalhe.ChaveDetalhe.size(); ++k) {
+        if (Comparar(linha.Valor(detalhe.ChaveDetalhe[k]), chave[k]) != 0) {
+            return false;
         }
-        return true;
-    };
-    if (detalhe.Agrupar.isEmpty()) {
-        for (; !d.Eof() && doMestre(); d.Next()) {
-            cada(linha);
+    }
+    return true;
+}
+
+const std::vector<TLinhaValores>& TOrigemConsulta::Guardar(int conjunto) {
+    const auto i = static_cast<std::size_t>(conjunto);
+    std::vector<TLinhaValores>& guardadas = guardadasDetalhe_[i];
+    if (ordemGuardada_[i] == ordemMestre_) {
+        return guardadas;
+    }
+    guardadas.clear();
+    ordemGuardada_[i] = ordemMestre_;
+    Query& d = *consultasDetalhe_[i];
+    if (!colunasDetalhe_[i]) {
+        auto colunas = std::make_shared<TLinhaValores::TColunas>();
+        for (int c = 0; c < d.FieldCount(); ++c) {
+            colunas->Indices.insert(d.Fields(c).Name().toUpper(), c);
+        }
+        for (auto it = detalhes_[i].Constantes.cbegin(); it != detalhes_[i].Constantes.cend();
+             ++it) {
+            colunas->Constantes.insert(it.key().toUpper(), it.value());
+        }
+        colunasDetalhe_[i] = std::move(colunas);
+    }
+    const QVariantList chave = ChaveMestre(conjunto);
+    const int campos = d.FieldCount();
+    for (; !d.Eof() && DoMestre(conjunto, chave); d.Next()) {
+        std::vector<QVariant> valores;
+        valores.reserve(static_cast<std::size_t>(campos));
+        for (int c = 0; c < campos; ++c) {
+            valores.push_back(d.Fields(c).Value());
+        }
+        guardadas.emplace_back(colunasDetalhe_[i], std::move(valores));
+    }
+    return guardadas;
+}
+
+void TOrigemConsulta::Detalhes(int conjunto, const std::function<void(const ILinhaDados&)>& cada) {
+    if (conjunto < 0 || conjunto >= static_cast<int>(detalhes_.size()) || !linha_) {
+        return;
+    }
+    const TDetalheMesclado& detalhe = detalhes_[static_cast<std::size_t>(conjunto)];
+    if (detalhe.Origem >= 0) {
+        // Derived from the rows of another set of the same master row.
+        if (!consultasDetalhe_[static_cast<std::size_t>(detalhe.Origem)] ||
+            !consultasDetalhe_[static_cast<std::size_t>(detalhe.Origem)]->Active()) {
+            return;
+        }
+        detalhe.Derivar(Guardar(detalhe.Origem), *linha_, cada);
+        return;
+    }
+    if (!consultasDetalhe_[static_cast<std::size_t>(conjunto)] ||
+        !consultasDetalhe_[static_cast<std::size_t>(conjunto)]->Active()) {
+        return;
+    }
+    if (derivados_[static_cast<std::size_t>(conjunto)]) {
+        for (const TLinhaValores& l : Guardar(conjunto)) {
+            cada(l);
         }
         return;
     }
-    // The groups of the master row, their grouping values and sums kept as they come.
-    struct TGrupo {
-        QVariantList chave;
-        std::vector<platform::base::Currency> somas;
-    };
-    std::vector<TGrupo> grupos;
-    QVariantList chaveLinha;
-    for (; !d.Eof() && doMestre(); d.Next()) {
-        chaveLinha.clear();
-        for (const QString& c : detalhe.Agrupar) {
-            chaveLinha << linha.Valor(c);
-        }
-        TGrupo* grupo = nullptr;
-        for (TGrupo& g : grupos) {
-            bool igual = true;
-            for (qsizetype k = 0; k < chaveLinha.size(); ++k) {
-                if (Comparar(g.chave.at(k), chaveLinha.at(k)) != 0) {
-                    igual = false;
-                    break;
-                }
-            }
-            if (igual) {
-                grupo = &g;
-                break;
-            }
-        }
-        if (!grupo) {
-            grupos.push_back({chaveLinha, std::vector<platform::base::Currency>(
-                                              static_cast<std::size_t>(detalhe.Somar.size()))});
-            grupo = &grupos.back();
-        }
-        for (qsizetype k = 0; k < detalhe.Somar.size(); ++k) {
-            const QVariant v = linha.Valor(detalhe.Somar.at(k));
-            if (!v.isNull()) {
-                auto& soma = grupo->somas[static_cast<std::size_t>(k)];
-                soma = soma + ValorQuatroDecimais(v);
-            }
-        }
-    }
-    std::stable_sort(grupos.begin(), grupos.end(), [](const TGrupo& a, const TGrupo& b) {
-        for (qsizetype k = 0; k < a.chave.size(); ++k) {
-            const int r = Comparar(a.chave.at(k), b.chave.at(k));
-            if (r != 0) {
-                return r < 0;
-            }
-        }
-        return false;
-    });
-    TLinhaMemoria saida;
-    for (const TGrupo& g : grupos) {
-        for (qsizetype k = 0; k < detalhe.Agrupar.size(); ++k) {
-            saida.Definir(detalhe.Agrupar.at(k), g.chave.at(k));
-        }
-        for (qsizetype k = 0; k < detalhe.Somar.size(); ++k) {
-            saida.Definir(detalhe.Somar.at(k),
-                          QVariant::fromValue(g.somas[static_cast<std::size_t>(k)]));
-        }
-        cada(saida);
+    Query& d = *consultasDetalhe_[static_cast<std::size_t>(conjunto)];
+    const QVariantList chave = ChaveMestre(conjunto);
+    const TLinhaConsulta& linha = *linhasDetalhe_[static_cast<std::size_t>(conjunto)];
+    for (; !d.Eof() && DoMestre(conjunto, chave); d.Next()) {
+        cada(linha);
     }
 }
 
@@ -362,20 +603,10 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         Quantidade("Z"));
     entradas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
-        std::vector<TDetalheMesclado>{
-            DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
-            DetalheNota(QStringLiteral("NFE_"), QStringLiteral("IDNFENTRADA"), QStringLiteral("E"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)},
-        Quantidade("E"));
+        DetalhesNota(false), Quantidade("E"));
     saidas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFSAIDA(:DataInicial, :DataFinal)"),
-        std::vector<TDetalheMesclado>{
-            DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_DETALHE"), true),
-            DetalheNota(QStringLiteral("NFS_"), QStringLiteral("IDNFSAIDA"), QStringLiteral("S"),
-                        QStringLiteral("SP_MRLEXP_PER_NF_ITEM"), false)},
-        Quantidade("S"));
+        DetalhesNota(true), Quantidade("S"));
     pessoas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_CAD_PESSOA(:DATAINICIAL, :DATAFINAL)"));
     produtos_ = std::make_unique<TOrigemConsulta>(

@@ -47,18 +47,63 @@ private:
     mutable QHash<QString, int> indices_;
 };
 
-// The rows of a master row's nested set, read in one statement for the whole period: a period
-// procedure gives the rows of every master row in the master's order, each carrying the
-// master's key (`ChaveDetalhe`, matched with the master's `Chave` columns). When `Agrupar`
-// names columns, the rows of one master row are summed by them (the `Somar` columns), in the
-// order of the grouping columns, as a grouped select would give them.
+// A row whose values are held by position, its columns' places shared by the rows of one
+// statement; a column the statement does not give may answer a constant (the same on every
+// row), any other unknown column raises.
+class TLinhaValores : public ILinhaDados {
+public:
+    struct TColunas {
+        QHash<QString, int> Indices;
+        QHash<QString, QVariant> Constantes;
+    };
+    TLinhaValores(std::shared_ptr<const TColunas> colunas, std::vector<QVariant> valores)
+        : colunas_(std::move(colunas)), valores_(std::move(valores)) {}
+    QVariant Valor(const QString& coluna) const override;
+
+private:
+    std::shared_ptr<const TColunas> colunas_;
+    std::vector<QVariant> valores_;
+};
+
+// The rows of a master row's nested set, read in one statement for the whole period: the
+// statement gives the rows of every master row in the master's order, each carrying the
+// master's key (`ChaveDetalhe`, matched with the master's `Chave` columns); `Constantes`
+// answers the columns the same on every row, which the statement need not deliver. A set
+// with `Origem` has no statement of its own: its rows come from `Derivar` over the rows of
+// set `Origem` of the same master row, so that one reading serves both (a note's lines give
+// its items and its grouped detail).
 struct TDetalheMesclado {
+    using TDerivar =
+        std::function<void(const std::vector<TLinhaValores>& linhas, const ILinhaDados& mestre,
+                           const std::function<void(const ILinhaDados&)>& cada)>;
     QString Sql;
     QStringList Chave;
     QStringList ChaveDetalhe;
-    QStringList Agrupar;
-    QStringList Somar;
+    QHash<QString, QVariant> Constantes;
+    int Origem = -1;
+    TDerivar Derivar;
 };
+
+// The figures of one note line as its grouped detail (NFD) sums them: the CFOP, the taxation
+// kind by the ICMS situation (table B or the Simples CSOSN: T taxed, F substitution, I exempt,
+// N not taxed, D deferred, O other), the interstate (ICME, on CFOPs starting 2, 3, 6 or 7) or
+// internal (ICMS) rate and the amounts. `linha` is a row of SqlLinhasNota (the item columns
+// with the base percentage, and for entries the exempt, other and no-credit amounts), so the
+// same reading gives the note's items and this detail; SP_MRLEXP_PER_NF_DETALHE gives the
+// same figures per line.
+struct TDetalheLinhaNota {
+    QVariant Cfop;  // integer, or null
+    QString TipoTributacao;
+    platform::base::Currency AliquotaIcme, AliquotaIcms;
+    platform::base::Currency Total, BaseReduzida, BaseIcms, Icms, BaseIcmsSt, IcmsSt, Isentas,
+        Outras, Diferimento, Desconto, SemAproveitamentoCredito;
+};
+TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& linha, bool saida);
+
+// The period statement of the notes' lines (exits or entries), in the master procedure's
+// order, its key in front: the columns of SP_MRLEXP_PER_NF_ITEM (the service tax, always
+// zero on a note, left to the set's constants) and what the grouped detail adds.
+QString SqlLinhasNota(bool saida);
 
 // A stage's rows read from the database: the master statement (its :DataInicial and
 // :DataFinal parameters take the period, in any letter case) and its nested sets. Each
@@ -88,6 +133,9 @@ public:
 private:
     void AbrirMestre();
     void AbrirDetalhes();
+    bool DoMestre(int conjunto, const QVariantList& chave) const;
+    QVariantList ChaveMestre(int conjunto) const;
+    const std::vector<TLinhaValores>& Guardar(int conjunto);
     platform::db::Query& Preparada(std::unique_ptr<platform::db::Query>& q, const QString& sql);
 
     platform::db::Connection& conexao_;
@@ -98,6 +146,13 @@ private:
     std::unique_ptr<platform::db::Query> contagem_;
     std::vector<std::unique_ptr<platform::db::Query>> consultasDetalhe_;
     std::vector<std::unique_ptr<TLinhaConsulta>> linhasDetalhe_;
+    // The rows of a set that another set derives from, read for the master row numbered
+    // `ordemGuardada_` (rows are read once for both sets).
+    std::vector<std::vector<TLinhaValores>> guardadasDetalhe_;
+    std::vector<qint64> ordemGuardada_;
+    std::vector<std::shared_ptr<TLinhaValores::TColunas>> colunasDetalhe_;
+    std::vector<bool> derivados_;
+    qint64 ordemMestre_ = 0;
     std::unique_ptr<TLinhaConsulta> linha_;
     // The rows of a source without a count statement, and the place of the current one.
     std::vector<TLinhaMemoria> guardadas_;

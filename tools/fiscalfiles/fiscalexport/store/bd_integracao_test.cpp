@@ -371,14 +371,11 @@ QStringList Linhas(platform::db::Query& q, const QStringList& fora = {}) {
     return linhas;
 }
 
-TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
-    // The program reads a period's lines in one statement per nested set; they must be the
-    // rows that the per-document procedures give for each master row, in the master's order.
-    // More lines than the month's file holds, kept in a transaction that is rolled back:
-    // deferral, a reduced base, the Simples CSOSN, interstate CFOPs, a second printer on the
-    // same day and a service-tax coupon line.
-    Connection c(banco_->Params());
-    c.StartTransaction();
+// More lines than the month's file holds, for the tests that compare the period reads with
+// the procedures (kept in the caller's transaction, which is rolled back): deferral, a reduced
+// base, the Simples CSOSN, interstate CFOPs, a second printer on the same day and a
+// service-tax coupon line.
+void InserirLinhasVariadas(Connection& c) {
     const char* const linhas[] = {
         "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
         "NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_SERIE) values (40, 10, 'F', "
@@ -393,6 +390,11 @@ TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
         "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
         "NFEI_IDCFOP, NFEI_IDCSOSN, NFEI_VLRALIQUOTA, NFEI_VLRTOTAL, NFEI_ICMS_VBC) values "
         "(40, 3, 3, 1102, '101', 4, 30, 30)",
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDCFOP, NFEI_IDCSTA, NFEI_IDCSTB, NFEI_VLRALIQUOTA, NFEI_VLRTOTAL, "
+        "NFEI_VLRDESCONTO, NFEI_VLRIPI, NFEI_ICMS_VBC, NFEI_VLRBASEICMSST, NFEI_VLRICMSST, "
+        "NFEI_VLRSEMAPROVCREDITO) values (40, 4, 1, 3102, 1, '10', 7, 70, 0.33, 3.33, 69.67, "
+        "80, 5.6, 1.5)",
         "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
         "NFS_DTEMISSAO) values (41, 2, 'E', 20, '2026-03-20 10:30:00')",
         "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
@@ -406,6 +408,16 @@ TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
         "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
         "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_SN_CSOSN) values "
         "(41, 2, 3, 3, 1, 15, 5102, '400')",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCSTA, NFSI_IDCSTB, "
+        "NFSI_BASEICMS, NFSI_VLRBASEICMS) values (41, 2, 4, 2, 1, 40, 0, '51', 100, 20)",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_SN_CSOSN, "
+        "NFSI_VLRALIQUOTA) values (41, 2, 5, 3, 1, 12.3456, 7102, '900', 0)",
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_IDCSTA, "
+        "NFSI_IDCSTB, NFSI_VLRALIQUOTA, NFSI_BASEICMS, NFSI_VLRBASEICMS, NFSI_VLRICMS) values "
+        "(41, 2, 6, 1, 2, 50, 6102, 0, '41', 12, 100, 0, 0)",
         "insert into TBREDUCAOZ (RDZ_IDREDUCAO, RDZ_DTEMISSAO, RDZ_NUMSERIE, RDZ_NUMSEQUENCIA, "
         "RDZ_CONTREDUCAO, RDZ_COOINICIAL, RDZ_COOFINAL) values (13, '2026-03-10 21:00:00', "
         "'BE0000000000000002', 2, 7, 1, 1)",
@@ -421,6 +433,14 @@ TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
     for (const char* sql : linhas) {
         c.ExecSQL(QString::fromUtf8(sql));
     }
+}
+
+TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
+    // The program reads a period's lines in one statement per nested set; they must be the
+    // rows that the per-document procedures give for each master row, in the master's order.
+    Connection c(banco_->Params());
+    c.StartTransaction();
+    InserirLinhasVariadas(c);
     const struct {
         const char* mestre;
         const char* porDocumento;
@@ -493,6 +513,93 @@ TEST_F(BancoIntegracao, OsConjuntosDoPeriodoDaoAsLinhasDeCadaDocumento) {
         p.Close();
         EXPECT_GT(esperado.size(), 2);
         EXPECT_EQ(obtido, esperado);
+    }
+    c.Rollback();
+}
+
+// A value as the file reads it: numbers to four decimals, texts as they are.
+QString Normalizado(const QVariant& v) {
+    if (v.isNull()) {
+        return QStringLiteral("null");
+    }
+    if (v.metaType().id() == QMetaType::QString) {
+        return v.toString();
+    }
+    return ValorQuatroDecimais(v).ToString(4, QLatin1Char('.'));
+}
+
+TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
+    // The program reads a note's lines once, for its items and its grouped detail; per line,
+    // the items must be SP_MRLEXP_PER_NF_ITEM's rows and the detail figures
+    // SP_MRLEXP_PER_NF_DETALHE's, in the same order.
+    Connection c(banco_->Params());
+    c.StartTransaction();
+    InserirLinhasVariadas(c);
+    for (const bool saida : {false, true}) {
+        SCOPED_TRACE(saida ? "exits" : "entries");
+        const QString tipo = saida ? QStringLiteral("S") : QStringLiteral("E");
+        platform::db::Query linhas(c);
+        linhas.SetSQL(SqlLinhasNota(saida));
+        linhas.ParamByName(QStringLiteral("DataInicial")).SetAsDate(QDate(2026, 3, 1));
+        linhas.ParamByName(QStringLiteral("DataFinal")).SetAsDate(QDate(2026, 3, 31));
+        linhas.Open();
+        platform::db::Query itens(c);
+        itens.Open(QStringLiteral("select * from SP_MRLEXP_PER_NF_ITEM('%1', '2026-03-01', "
+                                  "'2026-03-31')")
+                       .arg(tipo));
+        platform::db::Query detalhe(c);
+        detalhe.Open(QStringLiteral("select * from SP_MRLEXP_PER_NF_DETALHE('%1', "
+                                    "'2026-03-01', '2026-03-31')")
+                         .arg(tipo));
+        const TLinhaConsulta linha(linhas);
+        int n = 0;
+        QSet<QString> tipos;
+        for (; !linhas.Eof(); linhas.Next(), itens.Next(), detalhe.Next(), ++n) {
+            ASSERT_FALSE(itens.Eof());
+            ASSERT_FALSE(detalhe.Eof());
+            for (int i = 0; i < itens.FieldCount(); ++i) {
+                const QString nome = itens.Fields(i).Name();
+                SCOPED_TRACE(nome.toStdString());
+                const QVariant esperado = itens.Fields(i).Value();
+                if (nome.startsWith(QLatin1String("ISSQN_"))) {
+                    // Never on a note: the set's constant.
+                    EXPECT_EQ(ValorQuatroDecimais(esperado), platform::base::Currency());
+                    EXPECT_EQ(linhas.FindField(nome), nullptr);
+                    continue;
+                }
+                EXPECT_EQ(Normalizado(linha.Valor(nome)), Normalizado(esperado)) << n;
+            }
+            const TDetalheLinhaNota d = DetalheLinhaNota(linha, saida);
+            tipos.insert(d.TipoTributacao);
+            const auto campo = [&](const char* nome) {
+                return Normalizado(detalhe.FieldByName(QString::fromLatin1(nome)).Value());
+            };
+            const auto valor = [](const platform::base::Currency& v) {
+                return v.ToString(4, QLatin1Char('.'));
+            };
+            EXPECT_EQ(d.Cfop.isNull() ? QStringLiteral("null") : Normalizado(d.Cfop),
+                      campo("NF_IDCFOP"))
+                << n;
+            EXPECT_EQ(d.TipoTributacao, campo("NF_TIPOTRIBUTACAO")) << n;
+            EXPECT_EQ(valor(d.AliquotaIcme), campo("NF_ALIQUOTAICME")) << n;
+            EXPECT_EQ(valor(d.AliquotaIcms), campo("NF_ALIQUOTAICMS")) << n;
+            EXPECT_EQ(valor(d.Total), campo("NF_VLRTOTAL")) << n;
+            EXPECT_EQ(valor(d.BaseReduzida), campo("NF_VLRBASEREDUZIDA")) << n;
+            EXPECT_EQ(valor(d.BaseIcms), campo("NF_VLRBASEICMS")) << n;
+            EXPECT_EQ(valor(d.Icms), campo("NF_VLRICMS")) << n;
+            EXPECT_EQ(valor(d.BaseIcmsSt), campo("NF_VLRBASEICMSST")) << n;
+            EXPECT_EQ(valor(d.IcmsSt), campo("NF_VLRICMSST")) << n;
+            EXPECT_EQ(valor(d.Isentas), campo("NF_VLRISENTAS")) << n;
+            EXPECT_EQ(valor(d.Outras), campo("NF_VLROUTRAS")) << n;
+            EXPECT_EQ(valor(d.Diferimento), campo("NF_VLRDIFERIMENTO")) << n;
+            EXPECT_EQ(valor(d.Desconto), campo("NF_VLRDESCONTO")) << n;
+            EXPECT_EQ(valor(d.SemAproveitamentoCredito), campo("NF_VLRSEMAPROVCREDITO")) << n;
+        }
+        EXPECT_TRUE(itens.Eof());
+        EXPECT_TRUE(detalhe.Eof());
+        EXPECT_GE(n, 4);
+        // Lines of several taxation kinds were compared.
+        EXPECT_GE(tipos.size(), 3);
     }
     c.Rollback();
 }
