@@ -106,12 +106,31 @@ std::vector<TDetalheMesclado> DetalhesNota(bool saida) {
     return {std::move(agrupado), std::move(itens)};
 }
 
-TDetalheMesclado DetalheReducao(const QString& procedimento) {
-    TDetalheMesclado d;
-    d.Sql = QStringLiteral("select * from %1(:DataInicial, :DataFinal)").arg(procedimento);
-    d.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
-    d.ChaveDetalhe = {QStringLiteral("CHAVE_ID")};
-    return d;
+// The nested sets of the reductions from one reading of their coupons' lines (2): the
+// rates (0) and the items (1).
+std::vector<TDetalheMesclado> DetalhesReducao() {
+    TDetalheMesclado linhas;
+    linhas.Sql = SqlLinhasReducao();
+    linhas.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
+    linhas.ChaveDetalhe = {QStringLiteral("CHAVE_ID")};
+    TDetalheMesclado aliquotas;
+    aliquotas.Origem = 2;
+    aliquotas.Derivar = [](const std::vector<TLinhaValores>& l, const ILinhaDados&,
+                           const std::function<void(const ILinhaDados&)>& cada) {
+        AliquotasReducao(l, cada);
+    };
+    TDetalheMesclado itens;
+    itens.Origem = 2;
+    itens.Derivar = [](const std::vector<TLinhaValores>& l, const ILinhaDados&,
+                       const std::function<void(const ILinhaDados&)>& cada) {
+        TLinhaMemoria item;
+        for (const TLinhaValores& linha : l) {
+            if (ItemReducao(linha, item)) {
+                cada(item);
+            }
+        }
+    };
+    return {std::move(aliquotas), std::move(itens), std::move(linhas)};
 }
 
 // The number of master rows of a stage with nested sets (Z reductions, entries, exits).
@@ -313,6 +332,227 @@ QString SqlLinhasNota(bool saida) {
         "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM");
 }
 
+namespace {
+
+using platform::base::Currency;
+
+// a x b / 100 of two amounts of four decimals, rounded half away from zero to four, as the
+// procedures' numeric(18, 4) assignments round it.
+Currency Taxa(Currency a, Currency b) {
+    const __int128 produto = static_cast<__int128>(a.Raw()) * b.Raw();
+    const __int128 divisor = static_cast<__int128>(Currency::kScale) * 100;
+    const __int128 absoluto = produto < 0 ? -produto : produto;
+    const auto q = static_cast<std::int64_t>((absoluto + divisor / 2) / divisor);
+    return Currency::FromRaw(produto < 0 ? -q : q);
+}
+
+// An amount assigned to a numeric(18, 2): rounded half away from zero to two decimals.
+Currency DuasCasas(Currency v) {
+    return v.RoundHalfAwayFromZero(2);
+}
+
+Currency Coluna(const TLinhaValores& l, const char* nome) {
+    return ValorQuatroDecimais(l.Valor(QString::fromLatin1(nome)));
+}
+
+// The rate of a four-digit code ("1800" is 18.00).
+Currency AliquotaCodigo(const QString& codigo) {
+    return Currency::FromRaw(static_cast<std::int64_t>(codigo.toInt()) * Currency::kScale / 100);
+}
+
+}  // namespace
+
+QString SqlMestreReducao() {
+    return QStringLiteral(
+        "select r.RDZ_IDREDUCAO, cast(r.RDZ_DTEMISSAO as date) RDZ_DTEMISSAO, r.RDZ_NUMSERIE, "
+        "r.RDZ_NUMSEQUENCIA, r.RDZ_CONTREDUCAO, r.RDZ_CONTREINICIO, r.RDZ_COOINICIAL, "
+        "r.RDZ_COOFINAL, r.RDZ_GTINICIAL, r.RDZ_GTFINAL, r.RDZ_VLRVENDABRUTA "
+        "from TBREDUCAOZ r "
+        "where r.RDZ_DTEMISSAO >= :DataInicial "
+        "and r.RDZ_DTEMISSAO < dateadd(1 day to cast(:DataFinal as timestamp)) "
+        "order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO");
+}
+
+QString SqlLinhasReducao() {
+    return QStringLiteral(
+        "select r.RDZ_IDREDUCAO CHAVE_ID, c.CUF_COOCUPOM COO_CUPOM, i.CFI_IDPRODUTO ID_PRODUTO, "
+        "i.CFI_QUANTIDADE QUANTIDADE, i.CFI_VLRUNITARIO VL_UNITARIO, "
+        "coalesce(i.CFI_VLRTOTAL, 0) - coalesce(i.CFI_VLRDESCONTO, 0) "
+        "- coalesce(i.CFI_VLRDESCONTO_RATEIO, 0) + coalesce(i.CFI_VLRACRESCIMO, 0) "
+        "+ coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0) VL_TOTAL, "
+        "coalesce(i.CFI_VLRTOTAL, 0) VL_CALCULADO, "
+        "coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0) VL_DESCONTO, "
+        "coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0) VL_ACRESCIMO, "
+        "coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') || coalesce(p.PROD_IDCSTB, '00') CST, "
+        "coalesce(trim(p.PROD_CSOSN), '') CSOSN, cast(coalesce(i.CFOP, 5102) as varchar(4)) CFOP, "
+        "upper(trim(coalesce(i.CFI_SITTRIBUTARIA, ''))) SIT_TRIB, "
+        "coalesce(p.PROD_VLRISS, 0) PC_ISS, "
+        "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
+        "coalesce(pis.CST, '') PIS_SITUACAO, coalesce(pis.PC_ALIQUOTA, 0) PIS_ALIQUOTA, "
+        "coalesce(pis.PC_BC, 0) PIS_PCBC, coalesce(cof.CST, '') COFINS_SITUACAO, "
+        "coalesce(cof.PC_ALIQUOTA, 0) COFINS_ALIQUOTA, coalesce(cof.PC_BC, 0) COFINS_PCBC, "
+        "iif(coalesce(c.CUF_CANCELADO, 'N') = 'N' and coalesce(i.CFI_CANCELADO, 'N') = 'N', 1, 0) "
+        "VALIDA "
+        "from TBREDUCAOZ r "
+        "join TBCUPOMFISCAL c on c.CUF_ECF = r.RDZ_NUMSEQUENCIA "
+        "and c.CUF_DTEMISSAO >= cast(cast(r.RDZ_DTEMISSAO as date) as timestamp) "
+        "and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)) "
+        "join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL "
+        "left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO "
+        "left join TBCFOP cf on cf.CFOP_IDCFOP = coalesce(i.CFOP, 5102) "
+        "left join TB_CONFIG_PIS pis on pis.ID = p.PROD_CFG_PIS "
+        "left join TB_CONFIG_COFINS cof on cof.ID = p.PROD_CFG_COFINS "
+        "where r.RDZ_DTEMISSAO >= :DataInicial "
+        "and r.RDZ_DTEMISSAO < dateadd(1 day to cast(:DataFinal as timestamp)) "
+        "and c.DFE_MODELO is null "
+        // The coupons of the printer and day by their index, then their lines by key (left to
+        // itself the optimiser may walk every coupon line for every reduction).
+        "plan sort (join (join (join (join (join (join (r index (IDX_TBREDUCAOZ_EMISSAO), "
+        "c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO)), i index (PK_TBCUPOMFISCALITEM)), "
+        "p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)), pis index (PK_TB_CONFIG_PIS)), "
+        "cof index (PK_TB_CONFIG_COFINS))) "
+        "order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, c.CUF_COOCUPOM, "
+        "c.CUF_IDCPFISCAL, i.CFI_IDITEM");
+}
+
+QChar TipoCodigoReducao(const QString& codigo) {
+    const QString c = codigo.trimmed().toUpper();
+    const auto digito = [&c](int i) { return c.at(i) >= u'0' && c.at(i) <= u'9'; };
+    if (!c.isEmpty() && digito(0)) {
+        return c.size() == 4 && digito(1) && digito(2) && digito(3) ? QChar(u'T') : QChar();
+    }
+    if (c == u"F" || c == u"F1") {
+        return u'F';
+    }
+    if (c == u"I" || c == u"I1") {
+        return u'I';
+    }
+    if (c == u"N" || c == u"N1") {
+        return u'N';
+    }
+    if (c == u"ISS" || c.startsWith(u'S')) {
+        return u'S';
+    }
+    return {};
+}
+
+void TotaisReducao(const std::vector<TLinhaValores>& linhas, TLinhaMemoria& totais) {
+    Currency contabil, descontos, acrescimos, cancelamentos, substituicao, isentas, naoTributadas,
+        iss;
+    // Each sum is a numeric(18, 2) of the procedure: rounded at every line it takes.
+    const auto somar = [](Currency& soma, Currency v) { soma = DuasCasas(soma + v); };
+    for (const TLinhaValores& l : linhas) {
+        const Currency desconto = Coluna(l, "VL_DESCONTO");
+        const Currency acrescimo = Coluna(l, "VL_ACRESCIMO");
+        const Currency operacao = Coluna(l, "VL_CALCULADO") - desconto + acrescimo;
+        if (l.Valor(QStringLiteral("VALIDA")).toInt() != 1) {
+            somar(cancelamentos, operacao);
+            continue;
+        }
+        somar(contabil, operacao);
+        somar(descontos, desconto);
+        somar(acrescimos, acrescimo);
+        switch (TipoCodigoReducao(l.Valor(QStringLiteral("SIT_TRIB")).toString()).unicode()) {
+            case u'F':
+                somar(substituicao, operacao);
+                break;
+            case u'I':
+                somar(isentas, operacao);
+                break;
+            case u'N':
+                somar(naoTributadas, operacao);
+                break;
+            case u'S':
+                somar(iss, operacao);
+                break;
+            default:
+                break;
+        }
+    }
+    const auto v = [](Currency c) { return QVariant::fromValue(c); };
+    totais.Definir(QStringLiteral("RDZ_ESPECIE"), QStringLiteral("CF"))
+        .Definir(QStringLiteral("RDZ_MODELO"), QStringLiteral("2D"))
+        .Definir(QStringLiteral("RDZ_VLRCONTABIL"), v(contabil))
+        .Definir(QStringLiteral("RDZ_VLRDESCONTOS"), v(descontos))
+        .Definir(QStringLiteral("RDZ_VLRACRESCIMO"), v(acrescimos))
+        .Definir(QStringLiteral("RDZ_VLRCANCELAMENTOS"), v(cancelamentos))
+        .Definir(QStringLiteral("RDZ_VLRSUBSTITUICAO"), v(substituicao))
+        .Definir(QStringLiteral("RDZ_VLRISENTAS"), v(isentas))
+        .Definir(QStringLiteral("RDZ_VLRNTRIBUTADAS"), v(naoTributadas))
+        .Definir(QStringLiteral("RDZ_VLRISS"), v(iss));
+}
+
+void AliquotasReducao(const std::vector<TLinhaValores>& linhas,
+                      const std::function<void(const ILinhaDados&)>& cada) {
+    // By the code's characters, as the procedure orders them.
+    std::map<QString, Currency> bases;
+    for (const TLinhaValores& l : linhas) {
+        const QString codigo = l.Valor(QStringLiteral("SIT_TRIB")).toString();
+        if (l.Valor(QStringLiteral("VALIDA")).toInt() == 1 && TipoCodigoReducao(codigo) == u'T') {
+            bases[codigo] += Coluna(l, "VL_TOTAL");
+        }
+    }
+    for (const auto& [codigo, soma] : bases) {
+        const Currency base = DuasCasas(soma);
+        const Currency aliquota = AliquotaCodigo(codigo);
+        const TLinhaMemoria linha{
+            {QStringLiteral("RDI_ALIQUOTA"), QVariant::fromValue(aliquota)},
+            {QStringLiteral("RDI_BASECALCULO"), QVariant::fromValue(base)},
+            {QStringLiteral("RDI_IMPOSTO"), QVariant::fromValue(DuasCasas(Taxa(base, aliquota)))},
+        };
+        cada(linha);
+    }
+}
+
+bool ItemReducao(const TLinhaValores& l, TLinhaMemoria& item) {
+    if (l.Valor(QStringLiteral("VALIDA")).toInt() != 1) {
+        return false;
+    }
+    const auto v = [](Currency c) { return QVariant::fromValue(c); };
+    for (const char* nome :
+         {"COO_CUPOM", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO", "VL_TOTAL", "VL_CALCULADO",
+          "VL_DESCONTO", "CST", "CSOSN", "CFOP", "SIT_TRIB", "MOVIMENTACAO_FISICA", "PIS_SITUACAO",
+          "PIS_ALIQUOTA", "COFINS_SITUACAO", "COFINS_ALIQUOTA"}) {
+        const QString coluna = QString::fromLatin1(nome);
+        item.Definir(coluna, l.Valor(coluna));
+    }
+    const Currency total = Coluna(l, "VL_TOTAL");
+    const QString codigo = l.Valor(QStringLiteral("SIT_TRIB")).toString();
+    const QChar tipo = TipoCodigoReducao(codigo);
+    Currency icmsBase, icmsAliquota, issBase, issAliquota;
+    if (tipo == u'T') {
+        icmsBase = total;
+        icmsAliquota = AliquotaCodigo(codigo);
+    } else if (tipo == u'S') {
+        issBase = total;
+        issAliquota = Coluna(l, "PC_ISS");
+    }
+    const Currency pisBase = Taxa(total, Coluna(l, "PIS_PCBC"));
+    const Currency cofinsBase = Taxa(total, Coluna(l, "COFINS_PCBC"));
+    item.Definir(QStringLiteral("ICMS_VLBC"), v(icmsBase))
+        .Definir(QStringLiteral("ICMS_PCALIQUOTA"), v(icmsAliquota))
+        .Definir(QStringLiteral("ICMS_VLIMPOSTO"), v(Taxa(icmsBase, icmsAliquota)))
+        .Definir(QStringLiteral("ICMSST_VLBC"), v(Currency()))
+        .Definir(QStringLiteral("ICMSST_PCALIQUOTA"), v(Currency()))
+        .Definir(QStringLiteral("ICMSST_VLIMPOSTO"), v(Currency()))
+        .Definir(QStringLiteral("IPI_VLBC"), v(Currency()))
+        .Definir(QStringLiteral("IPI_PCALIQUOTA"), v(Currency()))
+        .Definir(QStringLiteral("IPI_VLIMPOSTO"), v(Currency()))
+        .Definir(QStringLiteral("ISSQN_VLBC"), v(issBase))
+        .Definir(QStringLiteral("ISSQN_PCALIQUOTA"), v(issAliquota))
+        .Definir(QStringLiteral("ISSQN_VLIMPOSTO"), v(Taxa(issBase, issAliquota)))
+        .Definir(QStringLiteral("PIS_BC"), v(pisBase))
+        .Definir(QStringLiteral("PIS_VALOR"), v(Taxa(pisBase, Coluna(l, "PIS_ALIQUOTA"))))
+        .Definir(QStringLiteral("COFINS_BC"), v(cofinsBase))
+        .Definir(QStringLiteral("COFINS_VALOR"), v(Taxa(cofinsBase, Coluna(l, "COFINS_ALIQUOTA"))));
+    return true;
+}
+
+QVariant TOrigemConsulta::TLinhaComplementada::Valor(const QString& coluna) const {
+    const auto it = proprias_.Colunas.constFind(coluna);
+    return it != proprias_.Colunas.constEnd() ? *it : base_.Valor(coluna);
+}
+
 QVariant TLinhaConsulta::Valor(const QString& coluna) const {
     if (indices_.isEmpty()) {
         for (int i = 0; i < consulta_.FieldCount(); ++i) {
@@ -330,7 +570,8 @@ QVariant TLinhaConsulta::Valor(const QString& coluna) const {
 }
 
 TOrigemConsulta::TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                                 std::vector<TDetalheMesclado> detalhes, QString sqlQuantidade)
+                                 std::vector<TDetalheMesclado> detalhes, QString sqlQuantidade,
+                                 TComplementoMestre complemento)
     : conexao_(conexao),
       sqlMestre_(std::move(sqlMestre)),
       detalhes_(std::move(detalhes)),
@@ -340,7 +581,8 @@ TOrigemConsulta::TOrigemConsulta(platform::db::Connection& conexao, QString sqlM
       guardadasDetalhe_(detalhes_.size()),
       ordemGuardada_(detalhes_.size(), -1),
       colunasDetalhe_(detalhes_.size()),
-      derivados_(detalhes_.size(), false) {
+      derivados_(detalhes_.size(), false),
+      complemento_(std::move(complemento)) {
     for (const TDetalheMesclado& d : detalhes_) {
         if (d.Origem >= 0 && d.Origem < static_cast<int>(detalhes_.size())) {
             derivados_[static_cast<std::size_t>(d.Origem)] = true;
@@ -491,7 +733,21 @@ const ILinhaDados* TOrigemConsulta::Proxima() {
         mestre_->Next();
     }
     ++ordemMestre_;
-    return mestre_->Eof() ? nullptr : linha_.get();
+    if (mestre_->Eof()) {
+        return nullptr;
+    }
+    if (complemento_.Conjunto < 0) {
+        return linha_.get();
+    }
+    colunasComplemento_.Colunas.clear();
+    if (consultasDetalhe_[static_cast<std::size_t>(complemento_.Conjunto)] &&
+        consultasDetalhe_[static_cast<std::size_t>(complemento_.Conjunto)]->Active()) {
+        complemento_.Calcular(Guardar(complemento_.Conjunto), colunasComplemento_);
+    }
+    if (!linhaComplementada_) {
+        linhaComplementada_ = std::make_unique<TLinhaComplementada>(*linha_, colunasComplemento_);
+    }
+    return linhaComplementada_.get();
 }
 
 QVariantList TOrigemConsulta::ChaveMestre(int conjunto) const {
@@ -597,10 +853,10 @@ TBD::TBD(const platform::db::ConnectionParams& params)
                        "EMP_FONE, EMP_RESPONSAVEL from TBEMPRESA where EMP_IDEMPRESA=1"),
         std::vector<TDetalheMesclado>{});
     reducoes_ = std::make_unique<TOrigemConsulta>(
-        c, QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"),
-        std::vector<TDetalheMesclado>{DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_DETALHE")),
-                                      DetalheReducao(QStringLiteral("SP_MRLEXP_PER_RZ_ITEM"))},
-        Quantidade("Z"));
+        c, SqlMestreReducao(), DetalhesReducao(), Quantidade("Z"),
+        TComplementoMestre{2, [](const std::vector<TLinhaValores>& linhas, TLinhaMemoria& totais) {
+                               TotaisReducao(linhas, totais);
+                           }});
     entradas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
         DetalhesNota(false), Quantidade("E"));

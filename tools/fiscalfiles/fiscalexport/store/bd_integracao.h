@@ -105,6 +105,33 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& linha, bool saida);
 // zero on a note, left to the set's constants) and what the grouped detail adds.
 QString SqlLinhasNota(bool saida);
 
+// The Z reductions read their coupons' lines once (SqlLinhasReducao: every line of the
+// printer and day, cancelled ones included, each with its figures), and the program derives
+// from them what SP_MRLEXP_REDUCAOZ (the totals), SP_MRLEXP_PER_RZ_DETALHE (the rates) and
+// SP_MRLEXP_PER_RZ_ITEM (the items) give, with the procedures' rounding: amounts kept to
+// two decimals are rounded half away from zero at each step, taxes to four.
+QString SqlMestreReducao();
+QString SqlLinhasReducao();
+// The kind of a line's tax code, as FN_MRLEXP_TIPO_CODIGO gives it: F, I, N, S (service
+// tax), T (an ICMS rate, four digits) or empty.
+QChar TipoCodigoReducao(const QString& codigo);
+// The totals of a reduction from its lines: the RDZ_VLR* columns of SP_MRLEXP_REDUCAOZ.
+void TotaisReducao(const std::vector<TLinhaValores>& linhas, TLinhaMemoria& totais);
+// The rates of a reduction from its lines (RDI_ALIQUOTA, RDI_BASECALCULO, RDI_IMPOSTO), by
+// rate code.
+void AliquotasReducao(const std::vector<TLinhaValores>& linhas,
+                      const std::function<void(const ILinhaDados&)>& cada);
+// The item row (SP_MRLEXP_PER_RZ_ITEM's columns) of a line that is neither cancelled nor on
+// a cancelled coupon; false for one that is.
+bool ItemReducao(const TLinhaValores& linha, TLinhaMemoria& item);
+
+// A master row with columns computed from the rows of one of its nested sets (the
+// reductions' totals, from their coupon lines).
+struct TComplementoMestre {
+    int Conjunto = -1;
+    std::function<void(const std::vector<TLinhaValores>& linhas, TLinhaMemoria& colunas)> Calcular;
+};
+
 // A stage's rows read from the database: the master statement (its :DataInicial and
 // :DataFinal parameters take the period, in any letter case) and its nested sets. Each
 // statement is prepared once, at its first use, and executed once per period (the nested
@@ -116,7 +143,8 @@ QString SqlLinhasNota(bool saida);
 class TOrigemConsulta : public IOrigemDados {
 public:
     TOrigemConsulta(platform::db::Connection& conexao, QString sqlMestre,
-                    std::vector<TDetalheMesclado> detalhes = {}, QString sqlQuantidade = {});
+                    std::vector<TDetalheMesclado> detalhes = {}, QString sqlQuantidade = {},
+                    TComplementoMestre complemento = {});
     ~TOrigemConsulta() override;
 
     void Abrir(const QDate& inicio, const QDate& fim) override;
@@ -152,6 +180,20 @@ private:
     std::vector<qint64> ordemGuardada_;
     std::vector<std::shared_ptr<TLinhaValores::TColunas>> colunasDetalhe_;
     std::vector<bool> derivados_;
+    TComplementoMestre complemento_;
+    // The master row with its computed columns in front.
+    class TLinhaComplementada : public ILinhaDados {
+    public:
+        TLinhaComplementada(const ILinhaDados& base, const TLinhaMemoria& proprias)
+            : base_(base), proprias_(proprias) {}
+        QVariant Valor(const QString& coluna) const override;
+
+    private:
+        const ILinhaDados& base_;
+        const TLinhaMemoria& proprias_;
+    };
+    TLinhaMemoria colunasComplemento_;
+    std::unique_ptr<TLinhaComplementada> linhaComplementada_;
     qint64 ordemMestre_ = 0;
     std::unique_ptr<TLinhaConsulta> linha_;
     // The rows of a source without a count statement, and the place of the current one.

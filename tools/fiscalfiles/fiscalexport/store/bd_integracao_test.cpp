@@ -429,6 +429,27 @@ void InserirLinhasVariadas(Connection& c) {
         "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
         "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (110, 2, 4, "
         "5933, 'ISS', 1, 25, 25)",
+        // Amounts that the procedures round: a partial PIS base, a service line at 2.5 %,
+        // shared discounts and additions of a fraction of a cent, a cancelled line.
+        "insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, PC_BC, PC_ALIQUOTA) values (8, "
+        "'PIS parcial', '02', 33.3333, 1.65)",
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDUNIDADE, "
+        "PROD_ICMS, PROD_BASEICMS, PROD_IDSITTRIBUTARIA, PROD_VLRISS, PROD_CFG_PIS) values (5, "
+        "'Montagem', '0000.00.00', 'UN', 0, 100, 'T', 2.5, 8)",
+        "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_DTEMISSAO) "
+        "values (111, 2, 2, '2026-03-10 13:00:00')",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO, "
+        "CFI_VLRDESCONTO_RATEIO) values (111, 1, 5, 5933, 's', 1, 33.33, 33.33, 0.07, 0.005)",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, "
+        "CFI_VLRACRESCIMO_RATEIO) values (111, 2, 5, 5102, '1725', 3, 3.335, 10.005, 0.0049)",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_CANCELADO) values "
+        "(111, 3, 1, 5102, '0700', 1, 7.77, 7.77, 'S')",
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, CFOP, "
+        "CFI_SITTRIBUTARIA, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL) values (111, 4, 1, "
+        "5102, '1725', 1, 0.01, 0.01)",
     };
     for (const char* sql : linhas) {
         c.ExecSQL(QString::fromUtf8(sql));
@@ -601,6 +622,129 @@ TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
         // Lines of several taxation kinds were compared.
         EXPECT_GE(tipos.size(), 3);
     }
+    c.Rollback();
+}
+
+// A statement's rows held by position.
+std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q) {
+    auto colunas = std::make_shared<TLinhaValores::TColunas>();
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        colunas->Indices.insert(q.Fields(i).Name().toUpper(), i);
+    }
+    std::vector<TLinhaValores> linhas;
+    for (; !q.Eof(); q.Next()) {
+        std::vector<QVariant> valores;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            valores.push_back(q.Fields(i).Value());
+        }
+        linhas.emplace_back(colunas, std::move(valores));
+    }
+    q.Close();
+    return linhas;
+}
+
+// A row of a procedure, every column but the ones left out, as the file reads it.
+QString LinhaNormalizada(const platform::db::Query& q, const QStringList& fora = {}) {
+    QStringList campos;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        if (!fora.contains(q.Fields(i).Name())) {
+            campos << q.Fields(i).Name() + QLatin1Char('=') + Normalizado(q.Fields(i).Value());
+        }
+    }
+    return campos.join(QLatin1Char('|'));
+}
+
+// The same columns taken from a row of the program.
+QString LinhaNormalizada(const platform::db::Query& modelo, const ILinhaDados& linha,
+                         const QStringList& fora = {}) {
+    QStringList campos;
+    for (int i = 0; i < modelo.FieldCount(); ++i) {
+        const QString nome = modelo.Fields(i).Name();
+        if (!fora.contains(nome)) {
+            campos << nome + QLatin1Char('=') + Normalizado(linha.Valor(nome));
+        }
+    }
+    return campos.join(QLatin1Char('|'));
+}
+
+TEST_F(BancoIntegracao, AsReducoesLidasUmaVezDaoOQueOsProcedimentosDao) {
+    // The program reads a reduction's coupon lines once and derives its totals, its rates and
+    // its items; they must be what SP_MRLEXP_REDUCAOZ, SP_MRLEXP_PER_RZ_DETALHE and
+    // SP_MRLEXP_PER_RZ_ITEM give, rounding included, in the same order.
+    Connection c(banco_->Params());
+    c.StartTransaction();
+    InserirLinhasVariadas(c);
+    const auto aberta = [&c](const QString& sql) {
+        auto q = std::make_unique<platform::db::Query>(c);
+        q->SetSQL(sql);
+        for (const QString& nome : q->ParamNames()) {
+            q->ParamByName(nome).SetAsDate(
+                nome.compare(QLatin1String("DataInicial"), Qt::CaseInsensitive) == 0
+                    ? QDate(2026, 3, 1)
+                    : QDate(2026, 3, 31));
+        }
+        q->Open();
+        return q;
+    };
+    auto mestre = aberta(SqlMestreReducao());
+    QStringList colunasMestre;
+    for (int i = 0; i < mestre->FieldCount(); ++i) {
+        colunasMestre << mestre->Fields(i).Name();
+    }
+    const std::vector<TLinhaValores> mestres = LinhasGuardadas(*mestre);
+    auto linhas = aberta(SqlLinhasReducao());
+    const std::vector<TLinhaValores> todas = LinhasGuardadas(*linhas);
+    auto totais =
+        aberta(QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"));
+    auto aliquotas =
+        aberta(QStringLiteral("select * from SP_MRLEXP_PER_RZ_DETALHE(:DataInicial, :DataFinal)"));
+    auto itens =
+        aberta(QStringLiteral("select * from SP_MRLEXP_PER_RZ_ITEM(:DataInicial, :DataFinal)"));
+    QStringList esperadoAliquotas, obtidoAliquotas, esperadoItens, obtidoItens;
+    for (; !aliquotas->Eof(); aliquotas->Next()) {
+        esperadoAliquotas << LinhaNormalizada(*aliquotas);
+    }
+    int quantosItens = 0;
+    for (; !itens->Eof(); itens->Next(), ++quantosItens) {
+        esperadoItens << LinhaNormalizada(*itens);
+    }
+    ASSERT_GE(mestres.size(), 2u);
+    for (const TLinhaValores& m : mestres) {
+        const QVariant id = m.Valor(QStringLiteral("RDZ_IDREDUCAO"));
+        SCOPED_TRACE(id.toString().toStdString());
+        std::vector<TLinhaValores> daReducao;
+        for (const TLinhaValores& l : todas) {
+            if (l.Valor(QStringLiteral("CHAVE_ID")) == id) {
+                daReducao.push_back(l);
+            }
+        }
+        ASSERT_FALSE(totais->Eof());
+        TLinhaMemoria colunas;
+        TotaisReducao(daReducao, colunas);
+        for (const QString& nome : colunasMestre) {
+            colunas.Definir(nome, m.Valor(nome));
+        }
+        EXPECT_EQ(LinhaNormalizada(*totais, colunas), LinhaNormalizada(*totais));
+        totais->Next();
+        AliquotasReducao(daReducao, [&](const ILinhaDados& a) {
+            TLinhaMemoria comChave{{QStringLiteral("CHAVE_ID"), id}};
+            for (const char* nome : {"RDI_ALIQUOTA", "RDI_BASECALCULO", "RDI_IMPOSTO"}) {
+                comChave.Definir(QString::fromLatin1(nome), a.Valor(QString::fromLatin1(nome)));
+            }
+            obtidoAliquotas << LinhaNormalizada(*aliquotas, comChave);
+        });
+        TLinhaMemoria item;
+        for (const TLinhaValores& l : daReducao) {
+            if (ItemReducao(l, item)) {
+                item.Definir(QStringLiteral("CHAVE_ID"), id);
+                obtidoItens << LinhaNormalizada(*itens, item);
+            }
+        }
+    }
+    EXPECT_TRUE(totais->Eof());
+    EXPECT_EQ(obtidoAliquotas, esperadoAliquotas);
+    EXPECT_EQ(obtidoItens, esperadoItens);
+    EXPECT_GE(quantosItens, 6);
     c.Rollback();
 }
 
