@@ -4,12 +4,16 @@
 // CFOP. Times the tax recalculation (coupon items, outgoing-note items, the notes' flags) and
 // the generation (block 0, block C per group, writing the file) phase by phase, with the
 // peak resident memory after each, beside the bare reading of the same item rows in the same
-// run. Filling the database is not timed.
-// usage: efdcontrib_geracao_bench [documents]
+// run. Filling the database is not timed; the database is opened afresh after it.
+// usage: efdcontrib_geracao_bench [documents] [--sem-recalculo] [--arquivo FILE]
+//        [--copiar-banco FILE]
+// --sem-recalculo generates without the recalculation before it (the rows as filled);
+// --arquivo keeps the generated file; --copiar-banco copies the database after the run.
 #include <sys/resource.h>
 
 #include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
+#include "platform/db/database_admin.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
 #include "tools/sped/efdcontrib/core/fx_sped_pis_cofins.h"
@@ -17,6 +21,7 @@
 #include "tools/sped/efdcontrib/store/recalculo_contribuicoes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -126,7 +131,22 @@ double LeituraCrua(platform::db::Connection& c) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int documentos = argc > 1 ? std::atoi(argv[1]) : 100000;
+    int documentos = 100000;
+    bool recalcular = true;
+    QString arquivo;
+    QString copiaBanco;
+    for (int a = 1; a < argc; ++a) {
+        const QString arg = QString::fromLocal8Bit(argv[a]);
+        if (arg == QLatin1String("--sem-recalculo")) {
+            recalcular = false;
+        } else if (arg == QLatin1String("--arquivo") && a + 1 < argc) {
+            arquivo = QString::fromLocal8Bit(argv[++a]);
+        } else if (arg == QLatin1String("--copiar-banco") && a + 1 < argc) {
+            copiaBanco = QString::fromLocal8Bit(argv[++a]);
+        } else {
+            documentos = arg.toInt();
+        }
+    }
     testsupport::BancoTeste banco;
     platform::db::Connection c(banco.Params());
     {
@@ -134,17 +154,22 @@ int main(int argc, char** argv) {
         Preencher(c, documentos);
         std::printf("fixture: %d documents, %d items (%.1f s, not timed)\n", documentos,
                     documentos * 10, Segundos(inicio));
+        // The run starts on a database opened afresh, as the program's would: the engine
+        // state a million inserts leave in the filling attachment slows its next readings.
+        c.Close();
+        platform::db::ClearConnectionPool();
         std::printf("bare reading of the same tables: %.2f s\n", LeituraCrua(c));
     }
     QTemporaryDir pasta;
     tools::efdcontrib::OpcoesContribuicoes o;
     o.dataInicial = QDate(2026, 3, 1);
     o.dataFinal = QDate(2026, 3, 31);
-    o.arquivo = pasta.filePath(QStringLiteral("SPEDPISCOFINS.TXT"));
+    o.arquivo = arquivo.isEmpty() ? pasta.filePath(QStringLiteral("SPEDPISCOFINS.TXT"))
+                                  : QFileInfo(arquivo).absoluteFilePath();
     o.nfs = o.nfce = true;
 
     // The recalculation, routine by routine.
-    {
+    if (recalcular) {
         tools::efdcontrib::TRecalculoContribuicoes r(c, o.dataInicial, o.dataFinal);
         auto marco = Relogio::now();
         const auto inicio = marco;
@@ -183,5 +208,10 @@ int main(int argc, char** argv) {
                 PicoMB());
     std::printf("generation: whole %.2f s (goal 30 s), %.1f MB file, peak RSS %ld MB\n",
                 Segundos(inicio), QFileInfo(o.arquivo).size() / 1048576.0, PicoMB());
+    if (!copiaBanco.isEmpty()) {
+        c.Close();
+        QFile::remove(copiaBanco);
+        QFile::copy(banco.Params().database, copiaBanco);
+    }
     return 0;
 }

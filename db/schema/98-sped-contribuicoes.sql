@@ -359,22 +359,23 @@ begin
                coalesce(n.NFS_VLRSEGURO, 0), coalesce(n.NFS_VLRDESPESA, 0),
                coalesce(n.NFS_VLRBASEICMS, 0), coalesce(n.NFS_VLRICMS, 0),
                coalesce(n.NFS_VLRBASEST, 0), coalesce(n.NFS_VLRST, 0),
-               coalesce(n.NFS_VLRIPI, 0),
-               coalesce((select sum(i.NFSI_PIS_VLRIMPOSTO) from TBNFSAIDAITEM i
-                         where i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA
-                           and i.NFSI_SERIE = n.NFS_SERIE), 0),
-               coalesce((select sum(i.NFSI_COFINS_VLRIMPOSTO) from TBNFSAIDAITEM i
-                         where i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA
-                           and i.NFSI_SERIE = n.NFS_SERIE), 0), 0, 0
+               coalesce(n.NFS_VLRIPI, 0), 0, 0
         from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, 0, iif(:GRUPO = 'P', 1, 0),
                                      iif(:GRUPO = 'S', 1, 0)) d
         join TBNFSAIDA n on n.NFS_IDNFSAIDA = d.ID and n.NFS_SERIE = d.IDSERIE
         into :G, :ID, :IDSERIE, :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :COD_SIT, :SER,
              :NUM_DOC, :CHV_NFE, :DT_DOC, :DT_E_S, :VL_DOC, :VL_DESC, :VL_ABAT_NT, :VL_MERC,
              :VL_FRT, :VL_SEG, :VL_OUT_DA, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST, :VL_ICMS_ST,
-             :VL_IPI, :VL_PIS, :VL_COFINS, :VL_PIS_ST, :VL_COFINS_ST
+             :VL_IPI, :VL_PIS_ST, :VL_COFINS_ST
     do
+    begin
+        /* The note's PIS and COFINS from one reading of its lines. */
+        select coalesce(sum(i.NFSI_PIS_VLRIMPOSTO), 0), coalesce(sum(i.NFSI_COFINS_VLRIMPOSTO), 0)
+        from TBNFSAIDAITEM i
+        where i.NFSI_IDNFSAIDA = :ID and i.NFSI_SERIE = :IDSERIE
+        into :VL_PIS, :VL_COFINS;
         suspend;
+    end
 end^
 
 /* C100 of the company's own incoming notes. */
@@ -612,7 +613,10 @@ end^
    outgoing): the lines of its regular notes as SP_SPED_PISCOFINS_ITENS_PROPRIA gives them,
    each with its note ID_NF and ID_SERIE, the notes by issue date, series and number (the
    generator's order of C100). The generator reads it beside C100 and takes each note's lines
-   as it reaches the note, instead of one call per note. */
+   as it reaches the note, instead of one call per note. The product comes as its number
+   (COD_ITEM is its text) and the line carries neither the product's description nor the
+   CFOP's account: the generator reads each product and CFOP once, as a lookup per line costs
+   more than the rest of the line. */
 create procedure SP_SPED_PISCOFINS_PERIODO_C170 (
     DT_INICIAL date,
     DT_FINAL date,
@@ -621,8 +625,7 @@ returns (
     ID_NF integer,
     ID_SERIE integer,
     NUM_ITEM integer,
-    COD_ITEM varchar(60),
-    DESCR_COMPL varchar(250),
+    ID_PRODUTO integer,
     QTD numeric(18, 5),
     UNID varchar(6),
     VL_ITEM numeric(18, 2),
@@ -645,8 +648,7 @@ returns (
     CST_COFINS varchar(2),
     VL_BC_COFINS numeric(18, 2),
     ALIQ_COFINS numeric(18, 4),
-    VL_COFINS numeric(18, 2),
-    COD_CTA varchar(255))
+    VL_COFINS numeric(18, 2))
 as
 begin
     for select d.ID, d.IDSERIE
@@ -659,8 +661,7 @@ begin
     do
         /* The ICMS situation written out as FN_SPED_CST_ICMS gives it: a function call per
            line costs more than the line's reading. */
-        for select i.NFSI_IDNFSAIDAITEM, cast(i.NFSI_IDPRODUTO as varchar(60)),
-                   left(trim(p.PROD_DESCRICAO), 250), i.NFSI_QUANTIDADE,
+        for select i.NFSI_IDNFSAIDAITEM, i.NFSI_IDPRODUTO, i.NFSI_QUANTIDADE,
                    upper(trim(i.NFSI_IDUNIDADE)), i.NFSI_VLRTOTAL, i.NFSI_VLRDESCONTO,
                    left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') ||
                         coalesce(trim(i.NFSI_IDCSTB), ''), 3),
@@ -669,17 +670,14 @@ begin
                    i.NFSI_ST_ALIQUOTA, i.NFSI_ST_VLRICMS, i.NFSI_IPI_VLRBASE, i.NFSI_IPI_ALIQUOTA,
                    i.NFSI_IPI_VLRIMPOSTO, trim(i.NFSI_PIS_SITUACAO), i.NFSI_PIS_VLRBASE,
                    i.NFSI_PIS_ALIQUOTA, i.NFSI_PIS_VLRIMPOSTO, trim(i.NFSI_COFINS_SITUACAO),
-                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRIMPOSTO,
-                   coalesce(trim(cc.COD_CONTA_ANALITICA), '')
-            from TBNFSAIDAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFSI_IDPRODUTO
-            left join TBCFOP f on f.CFOP_IDCFOP = i.NFSI_IDCFOP
-            left join TB_CONTA_CONTABIL cc on cc.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL
+                   i.NFSI_COFINS_VLRBASE, i.NFSI_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRIMPOSTO
+            from TBNFSAIDAITEM i
             where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :ID_SERIE
             order by i.NFSI_IDNFSAIDAITEM
-            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :CST_ICMS,
+            into :NUM_ITEM, :ID_PRODUTO, :QTD, :UNID, :VL_ITEM, :VL_DESC, :CST_ICMS,
                  :CFOP, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST, :ALIQ_ST,
                  :VL_ICMS_ST, :VL_BC_IPI, :ALIQ_IPI, :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS,
-                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS, :COD_CTA
+                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS
         do
             suspend;
 end^

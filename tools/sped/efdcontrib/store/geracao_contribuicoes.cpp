@@ -1,6 +1,7 @@
 #include "tools/sped/efdcontrib/store/geracao_contribuicoes.h"
 
 #include <QFileInfo>
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ public:
         const auto& f = Campo(c);
         return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
     }
+    // An integer column: null is 0.
+    int I(const char* c) const {
+        const auto& f = Campo(c);
+        return f.IsNull() ? 0 : f.AsInteger();
+    }
+    // A column read as an integer: null is 0, a text that is no number the conversion error.
+    int Inteiro(const char* c) const;
 
 private:
     // Each column is looked up by name once and then by its position (the names are the
@@ -69,6 +77,20 @@ private:
 
 QString MensagemInteiro(const QString& texto) {
     return QStringLiteral("\"%1\" não é um valor inteiro válido").arg(texto);
+}
+
+int Linha::Inteiro(const char* c) const {
+    const auto& f = Campo(c);
+    if (f.IsNull()) {
+        return 0;
+    }
+    const QString texto = f.AsString();
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) {
+        throw EErro(MensagemInteiro(texto));
+    }
+    return n;
 }
 
 // A column read as an integer: null is 0, a text that is no number the conversion error.
@@ -109,25 +131,38 @@ int Flag(bool marcado) {
     return marcado ? 1 : 0;
 }
 
-// The PIS/COFINS situation of a code, when it is one of those a group keeps.
-template <class E>
-E Situacao(int codigo, const std::initializer_list<int>& mantidos, E padrao) {
-    for (const int m : mantidos) {
-        if (m == codigo) {
-            const QString texto = QString::number(codigo).rightJustified(2, QChar('0'));
+// The PIS/COFINS situations a group keeps, by code: a kept code gives its situation, any
+// other the group's default. Worked out once per code, not per line.
+class Situacoes {
+public:
+    explicit Situacoes(const std::initializer_list<int>& mantidos) {
+        ordinais_.fill(-1);
+        for (const int m : mantidos) {
+            const QString texto = QString::number(m).rightJustified(2, QChar('0'));
             for (int i = 0; i < static_cast<int>(stpisNenhum); ++i) {
                 if (CstPisParaTexto(static_cast<TFxCstPis>(i)) == texto) {
-                    return static_cast<E>(i);
+                    ordinais_[static_cast<std::size_t>(m)] = i;
+                    break;
                 }
             }
         }
     }
-    return padrao;
-}
+    template <class E>
+    E De(int codigo, E padrao) const {
+        const int o =
+            codigo >= 0 && codigo < 100 ? ordinais_[static_cast<std::size_t>(codigo)] : -1;
+        return o < 0 ? padrao : static_cast<E>(o);
+    }
+
+private:
+    std::array<int, 100> ordinais_{};
+};
 
 constexpr std::initializer_list<int> kCstEntradas = {50, 51, 52, 53, 54, 55, 56, 60, 61, 62, 63,
                                                      64, 65, 66, 67, 70, 71, 72, 73, 74, 75, 98};
 constexpr std::initializer_list<int> kCstSaidas = {1, 2, 3, 4, 5, 6, 7, 8, 9, 49};
+const Situacoes kSituacoesEntradas(kCstEntradas);
+const Situacoes kSituacoesSaidas(kCstSaidas);
 
 // The ICMS situation of an incoming item by the two digits after its origin.
 TFxCstIcms CstIcmsEntrada(const QString& cst) {
@@ -228,6 +263,8 @@ void TGeracaoContribuicoes::Gerar(const OpcoesContribuicoes& o) {
     o_ = o;
     erros_.clear();
     contas_.clear();
+    descricoes_.clear();
+    contasCfop_.clear();
     relogioIniciado_ = false;
     documentosNaPassada_ = 0;
     // A failed run's records never reach the next file.
@@ -478,12 +515,13 @@ void TGeracaoContribuicoes::Bloco_0() {
             q.ParamByName(QStringLiteral("PAR_ECF")).SetAsInteger(0);
         }
     };
-    const auto contar = [](Query& q) {
-        int n = 0;
-        for (; !q.Eof(); q.Next()) {
-            ++n;
+    // Each list is read once; its rows are reported after the reading, which gives their
+    // number (the lists hold the period's participants, units and products, not its lines).
+    const auto relatar = [this](const QString& prefixo, const QStringList& textos) {
+        const int total = static_cast<int>(textos.size());
+        for (int i = 0; i < total; ++i) {
+            Item(prefixo + textos[i], total, i + 1);
         }
-        return n;
     };
 
     {
@@ -493,18 +531,13 @@ void TGeracaoContribuicoes::Bloco_0() {
         const QString origem = QStringLiteral(
             " from SP_SPED_PISCOFINS_REG_0150(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
             ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1) group by ");
-        Query& n = Consulta("qrReg0150Total", QStringLiteral("select 1") + origem + colunas);
-        periodo(n, false);
-        n.Open();
-        const int total = contar(n);
-        n.Close();
         Query& q = Consulta("qrReg0150", QStringLiteral("select ") + colunas + origem + colunas +
                                              QStringLiteral(" order by COD_PART"));
         periodo(q, false);
         q.Open();
         const Linha l(q);
-        for (int i = 1; !q.Eof(); q.Next(), ++i) {
-            Item(QStringLiteral("PARTICIPANTE...") + l.T("NOME"), total, i);
+        QStringList textos;
+        for (; !q.Eof(); q.Next()) {
             TRegistro0150& p = *b.Registro0150New();
             p.COD_PART = l.T("COD_PART");
             p.NOME = l.T("NOME");
@@ -524,8 +557,10 @@ void TGeracaoContribuicoes::Bloco_0() {
                 p.CPF = documento;
                 p.IE = QStringLiteral(" ");
             }
+            textos << p.NOME;
         }
         q.Close();
+        relatar(QStringLiteral("PARTICIPANTE..."), textos);
     }
     {
         const QString origem = QStringLiteral(
@@ -534,18 +569,16 @@ void TGeracaoContribuicoes::Bloco_0() {
         Query& q = Consulta("qrReg0190", QStringLiteral("select *") + origem);
         periodo(q, true);
         q.Open();
-        const int total = contar(q);
-        q.Close();
-        periodo(q, true);
-        q.Open();
         const Linha l(q);
-        for (int i = 1; !q.Eof(); q.Next(), ++i) {
-            Item(QStringLiteral("UNIDADE...") + l.T("UNID"), total, i);
+        QStringList textos;
+        for (; !q.Eof(); q.Next()) {
             TRegistro0190& u = *b.Registro0190New();
             u.UNID = l.T("UNID");
             u.DESCR = l.T("DESCR");
+            textos << u.UNID;
         }
         q.Close();
+        relatar(QStringLiteral("UNIDADE..."), textos);
     }
     {
         const QString origem = QStringLiteral(
@@ -554,13 +587,9 @@ void TGeracaoContribuicoes::Bloco_0() {
         Query& q = Consulta("qrReg0200", QStringLiteral("select *") + origem);
         periodo(q, true);
         q.Open();
-        const int total = contar(q);
-        q.Close();
-        periodo(q, true);
-        q.Open();
         const Linha l(q);
-        for (int i = 1; !q.Eof(); q.Next(), ++i) {
-            Item(QStringLiteral("PRODUTO...") + l.T("COD_ITEM"), total, i);
+        QStringList textos;
+        for (; !q.Eof(); q.Next()) {
             TRegistro0200& p = *b.Registro0200New();
             p.COD_ITEM = l.T("COD_ITEM");
             p.DESCR_ITEM = l.T("DESCR_ITEM");
@@ -578,8 +607,10 @@ void TGeracaoContribuicoes::Bloco_0() {
             } else if (tipo == 99) {
                 p.TIPO_ITEM = tiOutras;
             }
+            textos << p.COD_ITEM;
         }
         q.Close();
+        relatar(QStringLiteral("PRODUTO..."), textos);
     }
 }
 
@@ -611,6 +642,40 @@ void TGeracaoContribuicoes::AdicionarContaContabil(const QString& codigo) {
         r.CNPJ_EST = l.T("CNPJ_ESTABELECIMENTO");
     }
     q.Close();
+}
+
+QString TGeracaoContribuicoes::DescricaoProduto(int produto) {
+    const auto d = descricoes_.constFind(produto);
+    if (d != descricoes_.constEnd()) {
+        return *d;
+    }
+    Query& q = Consulta("qryDescricaoProduto",
+                        QStringLiteral("select left(trim(PROD_DESCRICAO), 250) from TBPRODUTO "
+                                       "where PROD_IDPRODUTO = :ID"));
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(produto);
+    q.Open();
+    const QString descricao = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    descricoes_.insert(produto, descricao);
+    return descricao;
+}
+
+QString TGeracaoContribuicoes::ContaDoCfop(int cfop) {
+    const auto c = contasCfop_.constFind(cfop);
+    if (c != contasCfop_.constEnd()) {
+        return *c;
+    }
+    Query& q = Consulta(
+        "qryContaCfop",
+        QStringLiteral("select trim(cc.COD_CONTA_ANALITICA) from TBCFOP f join TB_CONTA_CONTABIL "
+                       "cc on cc.ID_CONTA_CONTABIL = f.ID_CONTA_CONTABIL where f.CFOP_IDCFOP = "
+                       ":CFOP"));
+    q.ParamByName(QStringLiteral("CFOP")).SetAsInteger(cfop);
+    q.Open();
+    const QString conta = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    contasCfop_.insert(cfop, conta);
+    return conta;
 }
 
 // --- block C ---------------------------------------------------------------------------------
@@ -745,22 +810,30 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
             c.CHV_NFE = l.T("CHV_NFE");
         }
         if (lerItens) {
-            const int id = Inteiro(q, "ID");
-            const int serie = periodoInteiro ? Inteiro(q, "IDSERIE") : 0;
+            const int id = l.I("ID");
+            const int serie = periodoInteiro ? l.I("IDSERIE") : 0;
             if (!periodoInteiro) {
                 qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
                 qi.Open();
             }
-            // The period's reading holds the regular notes' lines only, in the notes' order.
+            // The period's reading holds the regular notes' lines only, in the notes' order,
+            // with the product's and the CFOP's number: their description and account come
+            // from the readings of each product and CFOP once.
             const auto daNota = [&] {
-                return !qi.Eof() && (!periodoInteiro || (Inteiro(qi, "ID_NF") == id &&
-                                                         Inteiro(qi, "ID_SERIE") == serie));
+                return !qi.Eof() &&
+                       (!periodoInteiro || (li.I("ID_NF") == id && li.I("ID_SERIE") == serie));
             };
             for (; daNota(); qi.Next()) {
                 TRegistroC170& it = *bc.RegistroC170New();
                 it.NUM_ITEM = li.S("NUM_ITEM");
-                it.COD_ITEM = li.S("COD_ITEM");
-                it.DESCR_COMPL = li.S("DESCR_COMPL");
+                if (!periodoInteiro) {
+                    it.COD_ITEM = li.S("COD_ITEM");
+                    it.DESCR_COMPL = li.S("DESCR_COMPL");
+                } else if (!li.Nulo("ID_PRODUTO")) {
+                    const int produto = li.I("ID_PRODUTO");
+                    it.COD_ITEM = QString::number(produto);
+                    it.DESCR_COMPL = DescricaoProduto(produto);
+                }
                 it.UNID = li.S("UNID");
                 it.CFOP = li.S("CFOP");
                 it.QTD = li.F("QTD");
@@ -793,11 +866,14 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
                     it.VL_PIS = li.F("VL_PIS");
                     it.VL_COFINS = li.F("VL_COFINS");
                 }
-                it.COD_CTA = li.T("COD_CTA");
-                const auto mantidos = entrada ? kCstEntradas : kCstSaidas;
-                it.CST_PIS = Situacao(Inteiro(qi, "CST_PIS"), mantidos, stpisOutrasOperacoes);
-                it.CST_COFINS =
-                    Situacao(Inteiro(qi, "CST_COFINS"), mantidos, stcofinsOutrasOperacoes);
+                if (!periodoInteiro) {
+                    it.COD_CTA = li.T("COD_CTA");
+                } else if (!li.Nulo("CFOP")) {
+                    it.COD_CTA = ContaDoCfop(li.I("CFOP"));
+                }
+                const Situacoes& mantidos = entrada ? kSituacoesEntradas : kSituacoesSaidas;
+                it.CST_PIS = mantidos.De(li.Inteiro("CST_PIS"), stpisOutrasOperacoes);
+                it.CST_COFINS = mantidos.De(li.Inteiro("CST_COFINS"), stcofinsOutrasOperacoes);
                 AdicionarContaContabil(it.COD_CTA);
             }
             if (!periodoInteiro) {
@@ -867,18 +943,17 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
             c.VL_PIS = l.M("VL_PIS");
             c.VL_COFINS = l.M("VL_COFINS");
             const int id = Inteiro(q, "ID_CPFISCAL");
-            for (; !qi.Eof() && Inteiro(qi, "ID_CPFISCAL") == id; qi.Next()) {
+            for (; !qi.Eof() && li.I("ID_CPFISCAL") == id; qi.Next()) {
                 TRegistroC175& it = *bc.RegistroC175New();
                 it.CFOP = li.S("CFOP");
                 it.VL_OPR = li.M("VL_OPR");
                 it.VL_DESC = li.M("VL_DESC");
-                const auto mantidos = kCstSaidas;
-                it.CST_PIS = Situacao(Inteiro(qi, "CST_PIS"), mantidos, stpisValorAliquotaNormal);
+                it.CST_PIS = kSituacoesSaidas.De(li.Inteiro("CST_PIS"), stpisValorAliquotaNormal);
                 it.VL_BC_PIS = li.M("VL_BC_PIS");
                 it.ALIQ_PIS = li.M("ALIQ_PIS");
                 it.VL_PIS = li.M("VL_PIS");
                 it.CST_COFINS =
-                    Situacao(Inteiro(qi, "CST_COFINS"), mantidos, stcofinsValorAliquotaNormal);
+                    kSituacoesSaidas.De(li.Inteiro("CST_COFINS"), stcofinsValorAliquotaNormal);
                 it.VL_BC_COFINS = li.M("VL_BC_COFINS");
                 it.ALIQ_COFINS = li.M("ALIQ_COFINS");
                 it.VL_COFINS = li.M("VL_COFINS");

@@ -85,6 +85,9 @@ private:
     void Item(const QString& texto, int maximo, int posicao);
     void Passada();
     platform::db::Query& Consulta(const char* nome, const QString& texto);
+    // The description of a product and the account code of a CFOP, each read once per run.
+    QString DescricaoProduto(int produto);
+    QString ContaDoCfop(int cfop);
 
     void Bloco_Start();
     void Bloco_0();
@@ -108,6 +111,8 @@ private:
     QString cnpj0000_;
     // The account codes already looked up (with or without a 0500).
     QSet<QString> contas_;
+    QHash<int, QString> descricoes_;
+    QHash<int, QString> contasCfop_;
     std::unique_ptr<Consultas> consultas_;
 };
 

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -31,9 +30,12 @@ struct Configuracao {
     QVariant natReceita;
 };
 
-Currency Moeda(const Query& q, const char* coluna) {
-    const auto& f = q.FieldByName(QLatin1String(coluna));
+Currency Moeda(const platform::db::Field& f) {
     return f.IsNull() ? Currency() : f.AsCurrency();
+}
+
+Currency Moeda(const Query& q, const char* coluna) {
+    return Moeda(q.FieldByName(QLatin1String(coluna)));
 }
 
 // Every product with PIS and COFINS configurations and a CFOP, read once.
@@ -187,6 +189,70 @@ private:
     std::unique_ptr<Query> cheio_;
 };
 
+// The items of the period's documents read in pages of a bounded number of documents, in
+// key order, so a routine holds one page in memory however many documents the period has.
+// The documents come from one open reading ordered as the items are (group, then id; the
+// group is the series of a note, 0 for a coupon); each page is one group's id range, whose
+// items one reading gives in key order with the document's period filter again (the ids of
+// a range may include documents of other days).
+class PaginasDeItens {
+public:
+    PaginasDeItens(Connection& c, const QString& documentos, const QString& itens,
+                   const QDate& inicio, const QDate& fim, int documentosPorPagina)
+        : docs_(c), itens_(c), porPagina_(documentosPorPagina) {
+        docs_.SetSQL(documentos);
+        docs_.ParamByName(QStringLiteral("INICIO")).SetAsDate(inicio);
+        docs_.ParamByName(QStringLiteral("FIM")).SetAsDate(fim);
+        docs_.Open();
+        itens_.SetSQL(itens);
+        itens_.Prepare();
+        itens_.ParamByName(QStringLiteral("INICIO")).SetAsDate(inicio);
+        itens_.ParamByName(QStringLiteral("FIM")).SetAsDate(fim);
+        grupo_ = itens_.ParamNames().contains(QStringLiteral("GRUPO"));
+    }
+
+    // Opens the reading of the next page's items; false when no document is left.
+    bool Proxima() {
+        itens_.Close();
+        if (docs_.Eof()) {
+            docs_.Close();
+            return false;
+        }
+        const int grupo = docs_.Fields(0).AsInteger();
+        const int de = docs_.Fields(1).AsInteger();
+        int ate = de;
+        for (int n = 0; !docs_.Eof() && docs_.Fields(0).AsInteger() == grupo && n < porPagina_;
+             ++n) {
+            ate = docs_.Fields(1).AsInteger();
+            docs_.Next();
+        }
+        if (grupo_) {
+            itens_.ParamByName(QStringLiteral("GRUPO")).SetAsInteger(grupo);
+        }
+        itens_.ParamByName(QStringLiteral("DE")).SetAsInteger(de);
+        itens_.ParamByName(QStringLiteral("ATE")).SetAsInteger(ate);
+        itens_.Open();
+        return true;
+    }
+
+    Query& Itens() { return itens_; }
+
+private:
+    Query docs_;
+    Query itens_;
+    const int porPagina_;
+    bool grupo_ = false;
+};
+
+// The number of the period's items a routine goes through, for its progress.
+int ContarItens(Connection& c, const QString& sql, const QDate& inicio, const QDate& fim) {
+    Query q(c);
+    q.Open(sql, {inicio, fim});
+    const int n = q.Fields(0).AsInteger();
+    q.Close();
+    return n;
+}
+
 }  // namespace
 
 Currency ArredondarContribuicoes(Currency valor) {
@@ -209,26 +275,25 @@ void TRecalculoContribuicoes::Geral(const QString& texto, int maximo, int posica
 void TRecalculoContribuicoes::RecalcularImpostosCupons() {
     Transacao(conexao_, [&] {
         const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
-        struct Item {
-            QVariant cupom, item;
-            int produto;
-            Currency total;
-        };
-        std::vector<Item> itens;
-        {
-            Query q(conexao_);
-            q.Open(QStringLiteral("select i.CFI_IDCPFISCAL, i.CFI_IDITEM, i.CFI_IDPRODUTO, "
-                                  "i.CFI_VLRTOTAL from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
-                                  "on c.CUF_IDCPFISCAL = i.CFI_IDCPFISCAL "
-                                  "where cast(c.CUF_DTEMISSAO as date) between ? and ? "
-                                  "order by i.CFI_IDCPFISCAL, i.CFI_IDITEM"),
-                   {inicio_, fim_});
-            for (; !q.Eof(); q.Next()) {
-                itens.push_back({q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(2).AsInteger(),
-                                 Moeda(q, "CFI_VLRTOTAL")});
-            }
-            q.Close();
-        }
+        const int total = ContarItens(
+            conexao_,
+            QStringLiteral("select count(*) from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
+                           "on c.CUF_IDCPFISCAL = i.CFI_IDCPFISCAL "
+                           "where cast(c.CUF_DTEMISSAO as date) between ? and ?"),
+            inicio_, fim_);
+        PaginasDeItens paginas(
+            conexao_,
+            QStringLiteral("select 0, c.CUF_IDCPFISCAL from TBCUPOMFISCAL c "
+                           "where cast(c.CUF_DTEMISSAO as date) between :INICIO and :FIM "
+                           "order by c.CUF_IDCPFISCAL"),
+            QStringLiteral("select i.CFI_IDCPFISCAL, i.CFI_IDITEM, i.CFI_IDPRODUTO, "
+                           "i.CFI_VLRTOTAL from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
+                           "on c.CUF_IDCPFISCAL = i.CFI_IDCPFISCAL "
+                           "where i.CFI_IDCPFISCAL between :DE and :ATE "
+                           "and c.CUF_IDCPFISCAL between :DE and :ATE "
+                           "and cast(c.CUF_DTEMISSAO as date) between :INICIO and :FIM "
+                           "order by i.CFI_IDCPFISCAL, i.CFI_IDITEM"),
+            inicio_, fim_, documentosPorPagina_);
         AtualizacaoEmBlocos u(conexao_, QStringLiteral("TBCUPOMFISCALITEM"),
                               {QStringLiteral("CFOP"),
                                QStringLiteral("COD_CTA"),
@@ -251,34 +316,52 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
                                QStringLiteral("COFINS_VIMPOSTO"),
                                QStringLiteral("COFINS_NATUREZA")},
                               {QStringLiteral("CFI_IDCPFISCAL"), QStringLiteral("CFI_IDITEM")});
-        const int total = static_cast<int>(itens.size());
-        for (int n = 0; n < total; ++n) {
-            const Item& it = itens[static_cast<std::size_t>(n)];
-            Geral(QStringLiteral("Processando ECF registro: %1 de %2").arg(n + 1).arg(total), total,
-                  n + 1);
-            const auto k = cfg.constFind(it.produto);
-            if (k == cfg.constEnd()) {
-                throw platform::base::EErro(
-                    QStringLiteral("Item da NFCE: Não encontrada configuração de imposto (ICMS, "
-                                   "PIS, COFINS) para o produto \"%1\", verifique o cadastro do "
-                                   "produto.")
-                        .arg(it.produto));
+        int n = 0;
+        while (paginas.Proxima()) {
+            for (Query& q = paginas.Itens(); !q.Eof(); q.Next()) {
+                ++n;
+                Geral(QStringLiteral("Processando ECF registro: %1 de %2").arg(n).arg(total), total,
+                      n);
+                const int produto = q.Fields(2).AsInteger();
+                const Currency valor = Moeda(q.Fields(3));
+                const auto k = cfg.constFind(produto);
+                if (k == cfg.constEnd()) {
+                    throw platform::base::EErro(
+                        QStringLiteral("Item da NFCE: Não encontrada configuração de imposto "
+                                       "(ICMS, PIS, COFINS) para o produto \"%1\", verifique o "
+                                       "cadastro do produto.")
+                            .arg(produto));
+                }
+                auto [icmsBase, icmsValor] = Imposto(valor, k->icmsPbc, k->icmsAliquota);
+                Currency icmsAliq = k->icmsAliquota;
+                if (CstInteiro(k->icmsCst) == 60) {
+                    icmsBase = icmsValor = icmsAliq = Currency();
+                }
+                const auto [pisBase, pisValor] = Imposto(valor, k->pisPbc, k->pisAliquota);
+                const auto [cofBase, cofValor] = Imposto(valor, k->cofinsPbc, k->cofinsAliquota);
+                u.Adicionar({k->cfop,
+                             k->codCta,
+                             k->icmsOrigem,
+                             k->icmsCst,
+                             V(k->icmsPbc),
+                             V(icmsBase),
+                             V(icmsAliq),
+                             V(icmsValor),
+                             k->pisCst,
+                             V(k->pisPbc),
+                             V(pisBase),
+                             V(k->pisAliquota),
+                             V(pisValor),
+                             k->natReceita,
+                             k->cofinsCst,
+                             V(k->cofinsPbc),
+                             V(cofBase),
+                             V(k->cofinsAliquota),
+                             V(cofValor),
+                             k->natReceita,
+                             q.Fields(0).Value(),
+                             q.Fields(1).Value()});
             }
-            auto [icmsBase, icmsValor] = Imposto(it.total, k->icmsPbc, k->icmsAliquota);
-            Currency icmsAliq = k->icmsAliquota;
-            if (CstInteiro(k->icmsCst) == 60) {
-                icmsBase = icmsValor = icmsAliq = Currency();
-            }
-            const auto [pisBase, pisValor] = Imposto(it.total, k->pisPbc, k->pisAliquota);
-            const auto [cofBase, cofValor] = Imposto(it.total, k->cofinsPbc, k->cofinsAliquota);
-            u.Adicionar({k->cfop,         k->codCta,     k->icmsOrigem,
-                         k->icmsCst,      V(k->icmsPbc), V(icmsBase),
-                         V(icmsAliq),     V(icmsValor),  k->pisCst,
-                         V(k->pisPbc),    V(pisBase),    V(k->pisAliquota),
-                         V(pisValor),     k->natReceita, k->cofinsCst,
-                         V(k->cofinsPbc), V(cofBase),    V(k->cofinsAliquota),
-                         V(cofValor),     k->natReceita, it.cupom,
-                         it.item});
         }
         u.Concluir();
         Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);
@@ -288,30 +371,26 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
 void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
     Transacao(conexao_, [&] {
         const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
-        struct Item {
-            QVariant nota, serie, item;
-            int produto;
-            int cfop;
-            Currency total;
-        };
-        std::vector<Item> itens;
-        {
-            Query q(conexao_);
-            q.Open(QStringLiteral(
-                       "select i.NFSI_IDNFSAIDA, i.NFSI_SERIE, i.NFSI_IDNFSAIDAITEM, "
-                       "i.NFSI_IDPRODUTO, i.NFSI_IDCFOP, i.NFSI_VLRTOTAL "
-                       "from TBNFSAIDAITEM i join TBNFSAIDA n "
-                       "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
-                       "where cast(n.NFS_DTEMISSAO as date) between ? and ? "
-                       "order by i.NFSI_SERIE, i.NFSI_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM"),
-                   {inicio_, fim_});
-            for (; !q.Eof(); q.Next()) {
-                itens.push_back({q.Fields(0).Value(), q.Fields(1).Value(), q.Fields(2).Value(),
-                                 q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                                 Moeda(q, "NFSI_VLRTOTAL")});
-            }
-            q.Close();
-        }
+        const int total = ContarItens(
+            conexao_,
+            QStringLiteral("select count(*) from TBNFSAIDAITEM i join TBNFSAIDA n "
+                           "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
+                           "where cast(n.NFS_DTEMISSAO as date) between ? and ?"),
+            inicio_, fim_);
+        PaginasDeItens paginas(
+            conexao_,
+            QStringLiteral("select n.NFS_SERIE, n.NFS_IDNFSAIDA from TBNFSAIDA n "
+                           "where cast(n.NFS_DTEMISSAO as date) between :INICIO and :FIM "
+                           "order by n.NFS_SERIE, n.NFS_IDNFSAIDA"),
+            QStringLiteral("select i.NFSI_IDNFSAIDA, i.NFSI_SERIE, i.NFSI_IDNFSAIDAITEM, "
+                           "i.NFSI_IDPRODUTO, i.NFSI_IDCFOP, i.NFSI_VLRTOTAL "
+                           "from TBNFSAIDAITEM i join TBNFSAIDA n "
+                           "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
+                           "where i.NFSI_IDNFSAIDA between :DE and :ATE and i.NFSI_SERIE = :GRUPO "
+                           "and n.NFS_IDNFSAIDA between :DE and :ATE and n.NFS_SERIE = :GRUPO "
+                           "and cast(n.NFS_DTEMISSAO as date) between :INICIO and :FIM "
+                           "order by i.NFSI_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM"),
+            inicio_, fim_, documentosPorPagina_);
         AtualizacaoEmBlocos u(
             conexao_, QStringLiteral("TBNFSAIDAITEM"),
             {QStringLiteral("NFSI_PIS_SITUACAO"), QStringLiteral("NFSI_PIS_ALIQUOTA"),
@@ -322,32 +401,38 @@ void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
              QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")},
             {QStringLiteral("NFSI_IDNFSAIDA"), QStringLiteral("NFSI_SERIE"),
              QStringLiteral("NFSI_IDNFSAIDAITEM")});
-        const int total = static_cast<int>(itens.size());
-        for (int n = 0; n < total; ++n) {
-            const Item& it = itens[static_cast<std::size_t>(n)];
-            Geral(QString::fromUtf8("Processando NF de Saída registro: %1 de %2")
-                      .arg(n + 1)
-                      .arg(total),
-                  total, n + 1);
-            const auto k = cfg.constFind(it.produto);
-            if (k == cfg.constEnd()) {
-                throw platform::base::EErro(
-                    QString::fromUtf8("Item da Nota Fiscal de Saída: Não encontrada configuração "
-                                      "de imposto (ICMS, PIS, COFINS) para o produto \"%1\", "
-                                      "verifique o cadastro do produto.")
-                        .arg(it.produto));
+        int n = 0;
+        while (paginas.Proxima()) {
+            for (Query& q = paginas.Itens(); !q.Eof(); q.Next()) {
+                ++n;
+                Geral(QString::fromUtf8("Processando NF de Saída registro: %1 de %2")
+                          .arg(n)
+                          .arg(total),
+                      total, n);
+                const int produto = q.Fields(3).AsInteger();
+                const int cfop = q.Fields(4).AsInteger();
+                const Currency valor = Moeda(q.Fields(5));
+                const auto k = cfg.constFind(produto);
+                if (k == cfg.constEnd()) {
+                    throw platform::base::EErro(
+                        QString::fromUtf8("Item da Nota Fiscal de Saída: Não encontrada "
+                                          "configuração de imposto (ICMS, PIS, COFINS) para o "
+                                          "produto \"%1\", verifique o cadastro do produto.")
+                            .arg(produto));
+                }
+                CstInteiro(k->icmsCst);
+                const auto [pisBase, pisValor] = Imposto(valor, k->pisPbc, k->pisAliquota);
+                const auto [cofBase, cofValor] = Imposto(valor, k->cofinsPbc, k->cofinsAliquota);
+                if (pisValor + cofValor <= Currency()) {
+                    continue;
+                }
+                const bool devolucao = cfop == 1202 || cfop == 1411;
+                u.Adicionar({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
+                             V(pisBase), V(pisValor), k->natReceita,
+                             devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
+                             V(cofBase), V(cofValor), k->natReceita, q.Fields(0).Value(),
+                             q.Fields(1).Value(), q.Fields(2).Value()});
             }
-            CstInteiro(k->icmsCst);
-            const auto [pisBase, pisValor] = Imposto(it.total, k->pisPbc, k->pisAliquota);
-            const auto [cofBase, cofValor] = Imposto(it.total, k->cofinsPbc, k->cofinsAliquota);
-            if (pisValor + cofValor <= Currency()) {
-                continue;
-            }
-            const bool devolucao = it.cfop == 1202 || it.cfop == 1411;
-            u.Adicionar({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
-                         V(pisBase), V(pisValor), k->natReceita,
-                         devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
-                         V(cofBase), V(cofValor), k->natReceita, it.nota, it.serie, it.item});
         }
         u.Concluir();
         Geral(QStringLiteral("Confirmando informações no banco de dados..."), 1, 1);

@@ -25,7 +25,8 @@ platform::base::Currency ArredondarContribuicoes(platform::base::Currency valor)
 // The taxes of the period's coupon and outgoing-note items recomputed from the products'
 // current tax configuration, and the CFOP flag copied into the notes, before an efdcontrib
 // run. Each routine applies all its changes in one transaction, prepared once: a failing row
-// or a cancel rolls that routine back; the routines before it stay committed.
+// or a cancel rolls that routine back; the routines before it stay committed. The items are
+// read in pages of documents, so the memory a routine holds does not grow with the period.
 class TRecalculoContribuicoes {
 public:
     using Progresso = std::function<void(const QString& texto, int maximo, int posicao)>;
@@ -35,6 +36,7 @@ public:
 
     void SetProgressoGeral(Progresso p) { progresso_ = std::move(p); }
     void SetCancelado(std::function<bool()> c) { cancelado_ = std::move(c); }
+    void SetDocumentosPorPagina(int n) { documentosPorPagina_ = n < 1 ? 1 : n; }
 
     void RecalcularImpostosCupons();
     void RecalcularImpostosNFSaida();
@@ -49,6 +51,7 @@ private:
     QDate fim_;
     Progresso progresso_;
     std::function<bool()> cancelado_;
+    int documentosPorPagina_ = 1000;
 };
 
 }  // namespace tools::efdcontrib

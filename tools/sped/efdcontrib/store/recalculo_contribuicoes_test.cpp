@@ -257,5 +257,107 @@ TEST_F(RecalculoContribuicoes, FlagsPorCaixa) {
               QStringLiteral("N"));
 }
 
+// More documents than a page: coupon 3 (25 items) and note 1 of series 2 (25 items) in the
+// period, the April coupon 2 and note 2 of series 1 between their ids outside it. Any page
+// size gives the rows of one reading; a failure in a later page keeps nothing of the pages
+// before it, rows already sent to the database included.
+TEST_F(RecalculoContribuicoes, PaginasDeDocumentosComoUmaSoLeitura) {
+    const QString cupons = QStringLiteral(
+        "select list(CFI_IDCPFISCAL || '.' || CFI_IDITEM || ':' || coalesce(PIS_CST, '-') || "
+        "'/' || PIS_VIMPOSTO || '/' || ICMS_VIMPOSTO, ' ') from (select * from "
+        "TBCUPOMFISCALITEM order by CFI_IDCPFISCAL, CFI_IDITEM)");
+    const QString notas = QStringLiteral(
+        "select list(NFSI_SERIE || '.' || NFSI_IDNFSAIDA || '.' || NFSI_IDNFSAIDAITEM || ':' || "
+        "coalesce(NFSI_PIS_SITUACAO, '-') || '/' || NFSI_PIS_VLRIMPOSTO, ' ') from (select * "
+        "from TBNFSAIDAITEM order by NFSI_SERIE, NFSI_IDNFSAIDA, NFSI_IDNFSAIDAITEM)");
+    const auto preparar = [&] {
+        SetUp();
+        for (const char* sql : {
+                 "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO) "
+                 "values (3, '2026-03-20 09:00:00', 'N')",
+                 "execute block as declare i integer = 1; begin while (i <= 25) do begin "
+                 "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+                 "CFI_VLRTOTAL, CFI_CANCELADO) values (3, :i, 1, 10 * :i, 'N'); i = i + 1; "
+                 "end end",
+                 "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_DTEMISSAO) "
+                 "values (2, 1, 'E', '2026-04-02 10:00:00')",
+                 "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+                 "NFSI_IDPRODUTO, NFSI_IDCFOP, NFSI_VLRTOTAL) values (2, 1, 1, 1, 5102, 100)",
+                 "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_DTEMISSAO) "
+                 "values (1, 2, 'E', '2026-03-11 10:00:00')",
+                 "execute block as declare i integer = 1; begin while (i <= 25) do begin "
+                 "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+                 "NFSI_IDPRODUTO, NFSI_IDCFOP, NFSI_VLRTOTAL) values (1, 2, :i, 1, 5102, "
+                 "10 * :i); i = i + 1; end end",
+             }) {
+            SCOPED_TRACE(sql);
+            Query q(*c_);
+            q.SetParamCreate(false);
+            q.SetSQL(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+    };
+    const auto recalcular = [&](int porPagina) {
+        TRecalculoContribuicoes r(*c_, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        r.SetDocumentosPorPagina(porPagina);
+        QString ultimo;
+        r.SetProgressoGeral([&](const QString& t, int, int) {
+            if (t.startsWith(QStringLiteral("Processando"))) {
+                ultimo = t;
+            }
+        });
+        r.RecalcularImpostosCupons();
+        EXPECT_EQ(ultimo, QStringLiteral("Processando ECF registro: 29 de 29"));
+        r.RecalcularImpostosNFSaida();
+        EXPECT_EQ(ultimo, QString::fromUtf8("Processando NF de Saída registro: 28 de 28"));
+        return Linha(cupons) + QStringLiteral(" | ") + Linha(notas);
+    };
+    preparar();
+    const QString umaLeitura = recalcular(1000);
+    EXPECT_EQ(Linha(QStringLiteral("select PIS_VIMPOSTO, ICMS_VIMPOSTO from TBCUPOMFISCALITEM "
+                                   "where CFI_IDCPFISCAL = 3 and CFI_IDITEM = 25")),
+              QStringLiteral("4,12 45"));
+    EXPECT_EQ(Linha(QStringLiteral("select NFSI_PIS_VLRIMPOSTO from TBNFSAIDAITEM where "
+                                   "NFSI_SERIE = 2 and NFSI_IDNFSAIDA = 1 and "
+                                   "NFSI_IDNFSAIDAITEM = 25")),
+              QStringLiteral("4,12"));
+    EXPECT_EQ(Linha(QStringLiteral("select NFSI_PIS_VLRIMPOSTO from TBNFSAIDAITEM where "
+                                   "NFSI_SERIE = 1 and NFSI_IDNFSAIDA = 2")),
+              QStringLiteral("0"));
+    for (const int porPagina : {1, 2}) {
+        SCOPED_TRACE(porPagina);
+        preparar();
+        EXPECT_EQ(recalcular(porPagina), umaLeitura);
+    }
+
+    struct Falha {
+        const char* nome;
+        const char* sql;
+        bool cupons;
+    };
+    const Falha falhas[] = {
+        {"cupom",
+         "update TBCUPOMFISCALITEM set CFI_IDPRODUTO = 6 where CFI_IDCPFISCAL = 3 and "
+         "CFI_IDITEM = 25",
+         true},
+        {"nota",
+         "update TBNFSAIDAITEM set NFSI_IDPRODUTO = 6 where NFSI_SERIE = 2 and "
+         "NFSI_IDNFSAIDAITEM = 25",
+         false},
+    };
+    for (const Falha& k : falhas) {
+        SCOPED_TRACE(k.nome);
+        preparar();
+        c_->ExecSQL(QString::fromLatin1(k.sql));
+        const QString antes = Linha(cupons) + Linha(notas);
+        TRecalculoContribuicoes r(*c_, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        r.SetDocumentosPorPagina(1);
+        EXPECT_THROW(k.cupons ? r.RecalcularImpostosCupons() : r.RecalcularImpostosNFSaida(),
+                     platform::base::EErro);
+        EXPECT_EQ(Linha(cupons) + Linha(notas), antes);
+        EXPECT_FALSE(c_->InTransaction());
+    }
+}
+
 }  // namespace
 }  // namespace tools::efdcontrib
