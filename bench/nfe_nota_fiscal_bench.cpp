@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 
@@ -83,6 +85,83 @@ void BM_Base_ParseC14NRSA(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Base_ParseC14NRSA)->Unit(benchmark::kMicrosecond);
+
+// The pieces of the bare work apart, and what the schema check of the parsed document alone
+// costs (the compiled schema kept, as the component keeps it).
+struct Partes {
+    QByteArray xml = Amb().nota->XMLAssinado().toUtf8();
+    xmlDocPtr doc = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET);
+    xmlSchemaPtr schema = nullptr;
+    Partes() {
+        const QString arquivo = Amb().nfe.GerarNomeArqSchema(TLayOut::LayNfeAutorizacao,
+                                                             Amb().nota->NFe().infNFe.Versao);
+        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
+        schema = xmlSchemaParse(p);
+        xmlSchemaFreeParserCtxt(p);
+    }
+};
+
+Partes& Pt() {
+    static Partes p;
+    return p;
+}
+
+void BM_Base_Parse(benchmark::State& state) {
+    const QByteArray& xml = Pt().xml;
+    for (auto _ : state)
+        xmlFreeDoc(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                 XML_PARSE_NONET));
+    state.counters["bytes"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_Base_Parse)->Unit(benchmark::kMicrosecond);
+
+void BM_Base_C14N(benchmark::State& state) {
+    for (auto _ : state) {
+        xmlChar* c14n = nullptr;
+        benchmark::DoNotOptimize(
+            xmlC14NDocDumpMemory(Pt().doc, nullptr, XML_C14N_1_0, nullptr, 0, &c14n));
+        xmlFree(c14n);
+    }
+}
+BENCHMARK(BM_Base_C14N)->Unit(benchmark::kMicrosecond);
+
+void BM_Base_Serializar(benchmark::State& state) {
+    for (auto _ : state) {
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_EMPTY);
+        xmlSaveDoc(save, Pt().doc);
+        xmlSaveClose(save);
+        benchmark::DoNotOptimize(xmlBufferLength(buf));
+        xmlBufferFree(buf);
+    }
+}
+BENCHMARK(BM_Base_Serializar)->Unit(benchmark::kMicrosecond);
+
+void BM_Base_RSA(benchmark::State& state) {
+    const QByteArray dados(700, 'x');
+    for (auto _ : state) {
+        unsigned char sig[512];
+        size_t len = sizeof sig;
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, EVP_sha1(), nullptr, Amb().chave);
+        EVP_DigestSign(ctx, sig, &len, reinterpret_cast<const unsigned char*>(dados.constData()),
+                       static_cast<size_t>(dados.size()));
+        EVP_MD_CTX_free(ctx);
+        benchmark::DoNotOptimize(len);
+    }
+}
+BENCHMARK(BM_Base_RSA)->Unit(benchmark::kMicrosecond);
+
+void BM_Base_ValidarEsquema(benchmark::State& state) {
+    for (auto _ : state) {
+        xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(Pt().schema);
+        if (xmlSchemaValidateDoc(v, Pt().doc) != 0)
+            state.SkipWithError("invalid");
+        xmlSchemaFreeValidCtxt(v);
+    }
+}
+BENCHMARK(BM_Base_ValidarEsquema)->Unit(benchmark::kMicrosecond);
 
 void BM_NotaFiscal_GerarXML(benchmark::State& state) {
     for (auto _ : state)

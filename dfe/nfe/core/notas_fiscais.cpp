@@ -1,11 +1,13 @@
 #include "dfe/nfe/core/notas_fiscais.h"
 
+#include <libxml/tree.h>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -87,6 +89,25 @@ QString Juntar(const QString& pasta, const QString& nome) {
     return QString::fromStdString(p.lexically_normal().string());
 }
 
+bool TemElemento(const xmlNode* n, const char* nome) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (std::strcmp(reinterpret_cast<const char*>(n->name), nome) == 0 ||
+            TemElemento(n->children, nome))
+            return true;
+    }
+    return false;
+}
+
+// A tree whose text Validar takes whole as the NFe group: the root NFe declaring its default
+// namespace first, and no other NFe inside it.
+bool ArvoreDeNFe(const xmlDoc* doc) {
+    const xmlNode* raiz = doc ? xmlDocGetRootElement(const_cast<xmlDocPtr>(doc)) : nullptr;
+    return raiz && std::strcmp(reinterpret_cast<const char*>(raiz->name), "NFe") == 0 &&
+           raiz->nsDef && !raiz->nsDef->prefix && !TemElemento(raiz->children, "NFe");
+}
+
 }  // namespace
 
 QString DecodificarXML(const QByteArray& bytes) {
@@ -139,6 +160,8 @@ void NotaFiscal::Assign(const NotaFiscal& source) {
     nfe_->Assign(*source.nfe_);
     xmlOriginal_ = source.xmlOriginal_;
     xmlAssinado_ = source.xmlAssinado_;
+    arvoreAssinada_ = source.arvoreAssinada_;
+    textoDaArvore_ = source.textoDaArvore_;
     Alertas = source.Alertas;
     ErroValidacao = source.ErroValidacao;
     ErroValidacaoCompleto = source.ErroValidacaoCompleto;
@@ -220,13 +243,25 @@ void NotaFiscal::CopiarOpcoes() {
 
 QString NotaFiscal::GerarXML() {
     const QString idAnterior = nfe_->infNFe.ID;
+    GerarDocumento();
+    TextoDoDocumento();
+    AposGerar(idAnterior);
+    return xmlOriginal_;
+}
+
+void NotaFiscal::GerarDocumento() {
     CopiarOpcoes();
     writer_->GerarXml();
+}
+
+void NotaFiscal::TextoDoDocumento() {
     SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
+}
+
+void NotaFiscal::AposGerar(const QString& idAnterior) {
     if (!NomeArq.isEmpty() && nfe_->infNFe.ID != idAnterior)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     Alertas = writer_->ListaDeAlertas().join(QStringLiteral("\r\n"));
-    return xmlOriginal_;
 }
 
 void NotaFiscal::ConferirCertificado() {
@@ -235,11 +270,41 @@ void NotaFiscal::ConferirCertificado() {
 
 void NotaFiscal::Assinar() {
     ConferirCertificado();
-    const QString xml = ComDeclaracaoUTF8(GerarXML());
-    const QString assinado =
-        Dono().SSL().Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    arvoreAssinada_.reset();
+    textoDaArvore_.clear();
+    // The writer's tree is signed as it stands, to the bytes its text would be signed to;
+    // the text is written only where the tree cannot be signed so (or the signing fails, to
+    // leave the generated text as before).
+    const QString idAnterior = nfe_->infNFe.ID;
+    GerarDocumento();
+    QString assinado;
+    TXmlDocCompartilhado arvore;
+    bool pelaArvore = false;
+    try {
+        // An indented text would first lose its formatting: that one is signed as text.
+        pelaArvore = !writer_->Document().SaveOptions().testFlag(TSaveOption::xmlsoFormat) &&
+                     Dono().SSL().AssinarArvore(writer_->Document().XmlDoc(), QStringLiteral("NFe"),
+                                                QStringLiteral("infNFe"), assinado, arvore);
+        if (pelaArvore)
+            AposGerar(idAnterior);
+    } catch (...) {
+        TextoDoDocumento();
+        throw;
+    }
+    if (pelaArvore) {
+        assinado.prepend(kDeclaracaoUTF8);
+    } else {
+        TextoDoDocumento();
+        AposGerar(idAnterior);
+        assinado = Dono().SSL().Assinar(ComDeclaracaoUTF8(xmlOriginal_), QStringLiteral("NFe"),
+                                        QStringLiteral("infNFe"));
+    }
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;
+    if (pelaArvore && ArvoreDeNFe(arvore.get())) {
+        arvoreAssinada_ = std::move(arvore);
+        textoDaArvore_ = xmlAssinado_;
+    }
 
     // The signature's values go back into the model. The signature closes the document, so
     // they are looked for from its signed part on.
@@ -305,6 +370,12 @@ void NotaFiscal::Validar() {
     const TLayOut layout = TFxNFe::EhAutorizacao(versao, modelo, nfe_->Ide.cUF)
                                ? TLayOut::LayNfeAutorizacao
                                : TLayOut::LayNfeRecepcao;
+    // The tree the signature left is what this text reads as; a refusal is worked out on the
+    // text, for the message.
+    if (arvoreAssinada_ && xml.isSharedWith(textoDaArvore_) &&
+        Dono().SSL().ValidarArvoreValida(arvoreAssinada_.get(),
+                                         Dono().GerarNomeArqSchema(layout, nfe_->infNFe.Versao)))
+        return;
     const QString grupo = dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("NFe"),
                                                               QString::fromLatin1(kNFeNamespace));
     QString erro;

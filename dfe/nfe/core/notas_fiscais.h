@@ -10,6 +10,7 @@
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_reader.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/security/core/ssl_classes.h"
 
 class QIODevice;
 
@@ -91,6 +92,11 @@ public:
 private:
     TFxNFe& Dono() const;
     void CopiarOpcoes();
+    // The writer's run: the model written into the writer's tree, the file name and alerts
+    // brought up to date. GerarXML then takes the tree's text.
+    void GerarDocumento();
+    void TextoDoDocumento();
+    void AposGerar(const QString& idAnterior);
     void ConferirCertificado();
     void GerarQRCode();
     QString TextoParaValidar() const;
@@ -101,6 +107,10 @@ private:
     std::unique_ptr<TNFeXmlReader> reader_;
     QString xmlOriginal_;
     QString xmlAssinado_;
+    // The signed tree and the text it is: Validar checks the tree while that text is the one
+    // to validate.
+    TXmlDocCompartilhado arvoreAssinada_;
+    QString textoDaArvore_;
 };
 
 class TNotasFiscais {

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
@@ -268,6 +269,54 @@ TEST_F(NotasFiscaisTest, ValidationMessagesFollowTheSchemaSwitch) {
     EXPECT_EQ(n.ErroValidacao,
               "Falha na validação da assinatura da nota: 10\r\nNFe não encontrada no XML");
 }
+
+// Signing takes the writer's tree as it stands, without writing its text first; the bytes
+// must be those of signing the text (a before-signing hook that changes nothing sends the
+// signature through the text), also over the first signature, and validation must answer
+// as the text's does.
+struct CasoAssinatura {
+    const char* nome;
+    bool nfce;
+    std::function<void(TNFe&)> ajustar;
+};
+
+class AssinaturaSemTexto : public NotasFiscaisTest,
+                           public ::testing::WithParamInterface<CasoAssinatura> {};
+
+TEST_P(AssinaturaSemTexto, GivesTheBytesAndTheValidationOfTheWrittenText) {
+    NotaFiscal& n = GetParam().nfce ? NovaNFCe() : NovaNFe();
+    GetParam().ajustar(n.NFe());
+    const auto assinar = [&] {
+        const QString erro = Mensagem([&] { n.Assinar(); });
+        return erro == "(nada)" ? n.XMLAssinado() : "erro: " + erro + " " + n.XMLOriginal();
+    };
+    const auto validar = [&] { return Mensagem([&] { n.Validar(); }) + n.ErroValidacaoCompleto; };
+    const QString primeira = assinar();
+    const QString validacao = validar();
+    const QString segunda = assinar();
+    nfe_.SSL().AntesDeAssinar = [](QString&, const QString&, const QString&, const QString&,
+                                   const QString&, const QString&) {};
+    const QString peloTexto = assinar();
+    EXPECT_EQ(primeira.toStdString(), peloTexto.toStdString());
+    EXPECT_EQ(segunda.toStdString(), peloTexto.toStdString());
+    EXPECT_EQ(validacao.toStdString(), validar().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AssinaturaSemTexto,
+    ::testing::Values(
+        CasoAssinatura{"NFe", false, [](TNFe&) {}},
+        CasoAssinatura{"NFCeWithQrCode", true, [](TNFe&) {}},
+        CasoAssinatura{"TextsToEscapeAndLineBreaks", false,
+                       [](TNFe& n) {
+                           n.InfAdic.infCpl =
+                               QString::fromUtf8("A & B <C> \"D\" ação\nLINHA 2\r\nLINHA 3");
+                           n.Det.Items(0).Prod.xProd = "CAMISETA & BONE";
+                       }},
+        CasoAssinatura{"RefusedBySchema", false, [](TNFe& n) { n.Ide.natOp.clear(); }},
+        CasoAssinatura{"ControlCharacter", false,
+                       [](TNFe& n) { n.InfAdic.infCpl = QString("A") + QChar(1) + "B"; }}),
+    [](const ::testing::TestParamInfo<CasoAssinatura>& i) { return std::string(i.param.nome); });
 
 TEST_F(NotasFiscaisTest, ListVerificationChecksEveryNoteAfterAFailure) {
     QString erros;

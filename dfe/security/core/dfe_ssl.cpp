@@ -304,6 +304,23 @@ bool TDFeSSL::Validar(const QString& conteudoXML, const QString& arqSchema, QStr
     return xmlSign_->Validar(conteudoXML, arqSchema, msgErro);
 }
 
+bool TDFeSSL::AssinarArvore(const _xmlDoc* documento, const QString& docElement,
+                            const QString& infElement, QString& xmlAssinado,
+                            TXmlDocCompartilhado& assinado) {
+    if (AntesDeAssinar)
+        return false;
+    return xmlSign_->AssinarArvore(documento, docElement, infElement, xmlAssinado, assinado);
+}
+
+bool TDFeSSL::ValidarArvoreValida(const _xmlDoc* documento, const QString& arqSchema) {
+    if (arqSchema.isEmpty())
+        throw EFxDFeException(QStringLiteral("Arquivo de Schema não especificado"));
+    if (!QFileInfo::exists(arqSchema))
+        throw EFxDFeException(QStringLiteral("Arquivo \r\n") + arqSchema +
+                              QStringLiteral("\r\nNão encontrado"));
+    return xmlSign_->ValidarArvoreValida(documento, arqSchema);
+}
+
 bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
                                   const QString& infElement, const QString& signatureNode,
                                   const QString& selectionNamespaces, const QString& idSignature,

@@ -262,6 +262,15 @@ bool TDFeSSLXmlSignClass::Validar(const QString&, const QString&, QString& msgEr
     throw EFxDFeException(QStringLiteral("\"Validar\" não suportado em: ") + ClassName());
 }
 
+bool TDFeSSLXmlSignClass::AssinarArvore(const _xmlDoc*, const QString&, const QString&, QString&,
+                                        TXmlDocCompartilhado&) {
+    return false;
+}
+
+bool TDFeSSLXmlSignClass::ValidarArvoreValida(const _xmlDoc*, const QString&) {
+    return false;
+}
+
 bool TDFeSSLXmlSignClass::VerificarAssinatura(const QString&, QString& msgErro, const QString&,
                                               const QString&, const QString&, const QString&,
                                               const QString&) {

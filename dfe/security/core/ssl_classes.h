@@ -9,9 +9,14 @@
 #include "dfe/base/core/ssl_types.h"
 #include "dfe/security/core/dados_certificado.h"
 
+struct _xmlDoc;
+
 namespace dfe {
 
 class TDFeSSL;
+
+// A libxml2 document kept alive by whoever holds it.
+using TXmlDocCompartilhado = std::shared_ptr<_xmlDoc>;
 
 // Crypto back-end: certificate loading and data, digests and signatures of byte strings.
 class TDFeSSLCryptClass {
@@ -113,6 +118,16 @@ public:
                             const QString& selectionNamespaces, const QString& idSignature,
                             const QString& idAttr, const QString& idSignatureValue);
     virtual bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro);
+    // Signs a document built in memory (a writer's tree) as Assinar signs its serialised text
+    // without a declaration, to the same bytes, without writing the text and reading it back.
+    // Answers false, having done nothing, when the tree holds what its text would not give
+    // back as it is (the caller then signs the text); on success assinado is the signed tree.
+    virtual bool AssinarArvore(const _xmlDoc* origem, const QString& docElement,
+                               const QString& infElement, QString& xmlAssinado,
+                               TXmlDocCompartilhado& assinado);
+    // True when the tree is valid against the schema; a refusal is left to Validar of its
+    // text, whose message names the line.
+    virtual bool ValidarArvoreValida(const _xmlDoc* doc, const QString& arqSchema);
     virtual bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
                                      const QString& infElement, const QString& signatureNode,
                                      const QString& selectionNamespaces, const QString& idSignature,

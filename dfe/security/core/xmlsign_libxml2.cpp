@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/security/core/arvore_lida.h"
 #include "dfe/security/core/c14n_subarvore.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/util/core/dfe_util.h"
@@ -337,6 +339,48 @@ QString TextoErro(const UltimoErro& e) {
     return s;
 }
 
+// The compiled schema of the file, compiled once while the file stays as it was; null with the
+// message when it does not compile.
+std::shared_ptr<SchemaCompilado> SchemaDoArquivo(const QString& arqSchema, QString& msgErro) {
+    QString caminho = arqSchema;
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (caminho.startsWith(QLatin1String("//")))
+        caminho.prepend(QStringLiteral("file:///"));
+
+    const QFileInfo info(arqSchema);
+    std::shared_ptr<SchemaCompilado> compilado;
+    {
+        std::lock_guard lock(MutexCache());
+        auto it = Cache().find(caminho);
+        if (it != Cache().end() && it->second->modificado == info.lastModified() &&
+            it->second->tamanho == info.size())
+            compilado = it->second;
+    }
+    if (!compilado) {
+        UltimoErro erro;
+        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(caminho.toUtf8().constData());
+        if (!pctxt) {
+            msgErro = QStringLiteral(
+                "Error: não foi possivel criar um contexto de validação para o Schema");
+            return nullptr;
+        }
+        xmlSchemaSetParserStructuredErrors(pctxt, GuardarErro, &erro);
+        auto novo = std::make_shared<SchemaCompilado>();
+        novo->schema = xmlSchemaParse(pctxt);
+        xmlSchemaFreeParserCtxt(pctxt);
+        if (!novo->schema) {
+            msgErro = QStringLiteral("Erro: Schema inválido") + TextoErro(erro);
+            return nullptr;
+        }
+        novo->modificado = info.lastModified();
+        novo->tamanho = info.size();
+        std::lock_guard lock(MutexCache());
+        Cache()[caminho] = novo;
+        compilado = novo;
+    }
+    return compilado;
+}
+
 }  // namespace
 
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL* owner) : TDFeSSLXmlSignClass(owner) {}
@@ -393,6 +437,50 @@ xmlNodePtr ProcurarAssinatura(TDFeSSLXmlSignLibXml2& self, xmlDocPtr doc,
     return nullptr;
 }
 
+// What the text search for the signed element's Id (util::ExtrairURI with the "Id" attribute)
+// finds in the serialised text of the tree: the first "Id=" after "<docElement". Answered only
+// where the start tags of the root (named docElement) and of its first child hold nothing else
+// that reads "Id=" and the value needs no escaping; nullopt otherwise.
+std::optional<QString> UriDaArvore(const xmlDoc* doc, const QString& docElement) {
+    const xmlNode* raiz = xmlDocGetRootElement(const_cast<xmlDocPtr>(doc));
+    if (!raiz ||
+        (!docElement.isEmpty() && docElement.toUtf8() != reinterpret_cast<const char*>(raiz->name)))
+        return std::nullopt;
+    const auto procurar = [](const xmlNode* e) -> std::optional<QString> {
+        for (const xmlNs* d = e->nsDef; d; d = d->next) {
+            if ((d->href && std::strstr(reinterpret_cast<const char*>(d->href), "Id=")) ||
+                d->prefix)
+                return std::nullopt;
+        }
+        for (const xmlAttr* a = e->properties; a; a = a->next) {
+            const char* nome = reinterpret_cast<const char*>(a->name);
+            const QByteArray valor =
+                Conteudo(reinterpret_cast<xmlNodePtr>(const_cast<xmlAttr*>(a)));
+            const size_t n = std::strlen(nome);
+            if (n >= 2 && std::strcmp(nome + n - 2, "Id") == 0) {
+                if (n != 2 || valor.isEmpty() || valor.contains('&') || valor.contains('<') ||
+                    valor.contains('>') || valor.contains('"') || valor.contains('\t') ||
+                    valor.contains('\n') || valor.contains('\r'))
+                    return std::nullopt;
+                return QString::fromUtf8(valor);
+            }
+            if (valor.contains("Id="))
+                return std::nullopt;
+        }
+        return QString();
+    };
+    std::optional<QString> uri = procurar(raiz);
+    if (!uri || !uri->isEmpty())
+        return uri;
+    const xmlNode* filho = raiz->children;
+    if (!filho || filho->type != XML_ELEMENT_NODE)
+        return std::nullopt;
+    uri = procurar(filho);
+    if (!uri || uri->isEmpty())
+        return std::nullopt;
+    return uri;
+}
+
 }  // namespace
 
 QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString& docElement,
@@ -414,7 +502,30 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     g.doc = Interpretar(SemDeclaracao(xml), erro);
     if (!g.doc)
         throw EFxDFeException(erro);
-    xmlDocPtr doc = g.doc;
+    return QString::fromUtf8(AssinarLido(g.doc, declaravaUTF8, uri, docElement, infElement,
+                                         idSignature, idSignatureValue));
+}
+
+bool TDFeSSLXmlSignLibXml2::AssinarArvore(const _xmlDoc* origem, const QString& docElement,
+                                          const QString& infElement, QString& xmlAssinado,
+                                          TXmlDocCompartilhado& assinado) {
+    Inicializar();
+    const std::optional<QString> uri = UriDaArvore(origem, docElement);
+    if (!uri)
+        return false;
+    TXmlDocCompartilhado copia(CopiarComoLida(origem), xmlFreeDoc);
+    if (!copia)
+        return false;
+    xmlAssinado = QString::fromUtf8(
+        AssinarLido(copia.get(), false, *uri, docElement, infElement, QString(), QString()));
+    assinado = std::move(copia);
+    return true;
+}
+
+QByteArray TDFeSSLXmlSignLibXml2::AssinarLido(xmlDocPtr doc, bool declaravaUTF8, const QString& uri,
+                                              const QString& docElement, const QString& infElement,
+                                              const QString& idSignature,
+                                              const QString& idSignatureValue) {
     if (!xmlDocGetRootElement(doc))
         throw EFxDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
 
@@ -485,7 +596,7 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     }
     while (saida.endsWith('\n'))
         saida.chop(1);
-    return QString::fromUtf8(saida);
+    return saida;
 }
 
 namespace {
@@ -718,42 +829,9 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& a
         return false;
     }
 
-    QString caminho = arqSchema;
-    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (caminho.startsWith(QLatin1String("//")))
-        caminho.prepend(QStringLiteral("file:///"));
-
-    const QFileInfo info(arqSchema);
-    std::shared_ptr<SchemaCompilado> compilado;
-    {
-        std::lock_guard lock(MutexCache());
-        auto it = Cache().find(caminho);
-        if (it != Cache().end() && it->second->modificado == info.lastModified() &&
-            it->second->tamanho == info.size())
-            compilado = it->second;
-    }
-    if (!compilado) {
-        UltimoErro erro;
-        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(caminho.toUtf8().constData());
-        if (!pctxt) {
-            msgErro = QStringLiteral(
-                "Error: não foi possivel criar um contexto de validação para o Schema");
-            return false;
-        }
-        xmlSchemaSetParserStructuredErrors(pctxt, GuardarErro, &erro);
-        auto novo = std::make_shared<SchemaCompilado>();
-        novo->schema = xmlSchemaParse(pctxt);
-        xmlSchemaFreeParserCtxt(pctxt);
-        if (!novo->schema) {
-            msgErro = QStringLiteral("Erro: Schema inválido") + TextoErro(erro);
-            return false;
-        }
-        novo->modificado = info.lastModified();
-        novo->tamanho = info.size();
-        std::lock_guard lock(MutexCache());
-        Cache()[caminho] = novo;
-        compilado = novo;
-    }
+    const std::shared_ptr<SchemaCompilado> compilado = SchemaDoArquivo(arqSchema, msgErro);
+    if (!compilado)
+        return false;
 
     xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(compilado->schema);
     if (!vctxt) {
@@ -770,6 +848,22 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& a
     if (msgErro.isEmpty())
         msgErro = QStringLiteral("Erro indefinido, ao validar o Documento com o Schema");
     return false;
+}
+
+bool TDFeSSLXmlSignLibXml2::ValidarArvoreValida(const _xmlDoc* doc, const QString& arqSchema) {
+    Inicializar();
+    QString msg;
+    const std::shared_ptr<SchemaCompilado> compilado = SchemaDoArquivo(arqSchema, msg);
+    if (!compilado || !doc)
+        return false;
+    xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(compilado->schema);
+    if (!vctxt)
+        return false;
+    UltimoErro erro;
+    xmlSchemaSetValidStructuredErrors(vctxt, GuardarErro, &erro);
+    const int r = xmlSchemaValidateDoc(vctxt, const_cast<xmlDocPtr>(doc));
+    xmlSchemaFreeValidCtxt(vctxt);
+    return r == 0;
 }
 
 int TDFeSSLXmlSignLibXml2::SchemasEmCache() {

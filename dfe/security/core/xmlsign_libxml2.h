@@ -24,6 +24,9 @@ public:
                     const QString& selectionNamespaces, const QString& idSignature,
                     const QString& idAttr, const QString& idSignatureValue) override;
     bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro) override;
+    bool AssinarArvore(const _xmlDoc* origem, const QString& docElement, const QString& infElement,
+                       QString& xmlAssinado, TXmlDocCompartilhado& assinado) override;
+    bool ValidarArvoreValida(const _xmlDoc* doc, const QString& arqSchema) override;
     // Tells whether the signature matches the certificate embedded in it, and only that: on
     // success msgErro says the certificate's trust was not checked (that is the chain check's
     // job). The signed element is the one element whose Id the Reference names, alone of its
@@ -45,6 +48,10 @@ public:
 
 private:
     void Inicializar();
+    // Signs a read document in place and answers its serialised bytes.
+    QByteArray AssinarLido(_xmlDoc* doc, bool declaravaUTF8, const QString& uri,
+                           const QString& docElement, const QString& infElement,
+                           const QString& idSignature, const QString& idSignatureValue);
     QString elementoVerificado_;
     bool inicializada_ = false;
 };

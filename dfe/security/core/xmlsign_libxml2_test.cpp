@@ -12,6 +12,11 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/security/core/testing/nfe_exemplo.h"
+#include "dfe/xml/core/xml_document.h"
+
+#include <libxml/tree.h>
+
+#include <functional>
 
 namespace dfe {
 namespace {
@@ -401,6 +406,95 @@ TEST_F(AssinaturaXml, SchemaRefusalNamesTheFirstErrorItsPathAndLine) {
     EXPECT_TRUE(msg.contains("(elemento /NFe/infNFe/emit/CNPJ, linha 2)")) << msg.toStdString();
     EXPECT_TRUE(msg.contains(" e mais ")) << msg.toStdString();
 }
+
+// A writer's tree is signed as it stands, to the bytes the signature of its serialised text
+// gives; a tree whose text would read back otherwise is left to the text.
+struct CasoArvore {
+    const char* nome;
+    std::function<void(TFxXmlNode& inf)> preencher;
+    bool pelaArvore;
+};
+
+class AssinaturaDaArvore : public AssinaturaXml,
+                           public ::testing::WithParamInterface<CasoArvore> {};
+
+TEST_P(AssinaturaDaArvore, SignsToTheBytesOfTheTextOrLeavesItToTheText) {
+    TFxXmlDocument doc(QStringLiteral("NFe"), QStringLiteral("http://www.portalfiscal.inf.br/nfe"));
+    doc.SetSaveOptions(TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoNoEmpty);
+    TFxXmlNode* inf = doc.Root()->AddChild(QStringLiteral("infNFe"));
+    inf->SetAttribute(QStringLiteral("Id"), "NFe" + testing::ChaveExemplo());
+    inf->SetAttribute(QStringLiteral("versao"), QStringLiteral("4.00"));
+    GetParam().preencher(*inf);
+    const QString texto = QString::fromUtf8(doc.Xml());
+
+    QString assinado;
+    TXmlDocCompartilhado arvore;
+    ASSERT_EQ(ssl.AssinarArvore(doc.XmlDoc(), "NFe", "infNFe", assinado, arvore),
+              GetParam().pelaArvore)
+        << texto.toStdString();
+    if (!GetParam().pelaArvore) {
+        EXPECT_TRUE(assinado.isEmpty());
+        EXPECT_FALSE(arvore);
+        return;
+    }
+    ASSERT_TRUE(arvore);
+    EXPECT_EQ(assinado.toStdString(), Assinar(texto).toStdString());
+    QString msg;
+    EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
+}
+
+TFxXmlNode* Filho(TFxXmlNode& pai, const char* nome, const QString& texto = QStringLiteral("x")) {
+    TFxXmlNode* n = pai.AddChild(QString::fromLatin1(nome));
+    n->SetContent(texto);
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AssinaturaDaArvore,
+    ::testing::Values(
+        CasoArvore{"Plain", [](TFxXmlNode& inf) { Filho(inf, "a"); }, true},
+        CasoArvore{"EscapedTextAndLineBreaksInsideText",
+                   [](TFxXmlNode& inf) {
+                       Filho(inf, "a", QString::fromUtf8("A & B < C > \"D\" ação\r\nE\nF\tG"));
+                   },
+                   true},
+        CasoArvore{"NeighbouringTextsAndEmptyElements",
+                   [](TFxXmlNode& inf) {
+                       TFxXmlNode* a = Filho(inf, "a", "um ");
+                       a->SetContent("dois");
+                       inf.AddChild("vazio");
+                       Filho(inf, "b");
+                   },
+                   true},
+        CasoArvore{"EscapedAttribute",
+                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetAttribute("t", "a&b<\"c\">\t\n\r"); },
+                   true},
+        CasoArvore{"OwnDefaultNamespaceBelow",
+                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetNamespace("urn:outro"); }, true},
+        CasoArvore{"OldSignatureIsReplaced",
+                   [](TFxXmlNode& inf) {
+                       TFxXmlNode* sig =
+                           inf.Document()->Root()->AppendChild(inf.Document()->CreateElement(
+                               "Signature", "http://www.w3.org/2000/09/xmldsig#"));
+                       Filho(*sig, "SignedInfo", "velho");
+                   },
+                   true},
+        CasoArvore{"Cdata", [](TFxXmlNode& inf) { Filho(inf, "a", "<![CDATA[x]]>"); }, false},
+        CasoArvore{"ControlCharacter",
+                   [](TFxXmlNode& inf) { Filho(inf, "a", QString("a") + QChar(1)); }, false},
+        CasoArvore{"WhiteSpaceWithLineBreakBetweenTags",
+                   [](TFxXmlNode& inf) { Filho(inf, "a", " \n "); }, false},
+        CasoArvore{"PrefixedName", [](TFxXmlNode& inf) { Filho(inf, "p:a"); }, false},
+        CasoArvore{"AttributeThatDeclaresANamespace",
+                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetAttribute("xmlns", "urn:x"); }, false},
+        CasoArvore{"Comment",
+                   [](TFxXmlNode& inf) {
+                       xmlAddChild(inf.XmlNode(),
+                                   xmlNewDocComment(inf.XmlNode()->doc,
+                                                    reinterpret_cast<const xmlChar*>("c")));
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<CasoArvore>& i) { return std::string(i.param.nome); });
 
 TEST(ValidacaoSchema, InvalidSchemaIsReported) {
     QTemporaryDir dir;
