@@ -1,17 +1,15 @@
 #include "purchasing/quotations/store/cotacao_firedac.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/gravacao_transacional.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 #include "purchasing/quotations/core/propostas_cotacao.h"
 
 namespace purchasing {
 
 using platform::db::DbError;
 using platform::db::Query;
-using platform::db::WriteOutcome;
-using platform::db::WriteTransaction;
 namespace msg = mensagens_cotacao;
 
 namespace {
@@ -113,59 +111,46 @@ TRepositorioCotacao::TRepositorioCotacao(const QString& Definicao) : definicao_(
 
 int TRepositorioCotacao::Gravar(const TRascunhoCotacao& Original,
                                 const TRascunhoCotacao& Rascunho) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(definicao_);
-    WriteTransaction transacao(*conexao);
     int codigo = Rascunho.Codigo;
-    try {
-        transacao.Start();
-        {
-            Query q(*conexao);
-            if (codigo != 0) {
-                q.SetSQL(QStringLiteral(
-                    "update TB_COTACAO set DT_CADASTRO = :Cadastro, DESCRICAO = :Descricao, "
-                    "OBSERVACAO = :Observacao\r\n"
-                    "where ID_COTACAO = :Codigo"));
-                q.ParamByName("Codigo").SetAsInteger(codigo);
-            } else {
-                codigo = NumerarCotacao(q);
-                q.SetSQL(QStringLiteral(
-                    "insert into TB_COTACAO (ID_COTACAO, SITUACAO, DT_CADASTRO, DESCRICAO, "
-                    "OBSERVACAO)\r\n"
-                    "values (:Codigo, 'A', :Cadastro, :Descricao, :Observacao)"));
-                q.ParamByName("Codigo").SetAsInteger(codigo);
+    framework::GravarNumaTransacao(
+        definicao_,
+        [&](platform::db::Connection& conexao) {
+            {
+                Query q(conexao);
+                if (codigo != 0) {
+                    q.SetSQL(QStringLiteral(
+                        "update TB_COTACAO set DT_CADASTRO = :Cadastro, DESCRICAO = :Descricao, "
+                        "OBSERVACAO = :Observacao\r\n"
+                        "where ID_COTACAO = :Codigo"));
+                    q.ParamByName("Codigo").SetAsInteger(codigo);
+                } else {
+                    codigo = NumerarCotacao(q);
+                    q.SetSQL(QStringLiteral(
+                        "insert into TB_COTACAO (ID_COTACAO, SITUACAO, DT_CADASTRO, DESCRICAO, "
+                        "OBSERVACAO)\r\n"
+                        "values (:Codigo, 'A', :Cadastro, :Descricao, :Observacao)"));
+                    q.ParamByName("Codigo").SetAsInteger(codigo);
+                }
+                q.ParamByName("Cadastro").SetAsDate(Rascunho.Cadastro);
+                q.ParamByName("Descricao").SetAsString(Rascunho.Descricao.trimmed());
+                TextoOuNulo(q.ParamByName("Observacao"), Rascunho.Observacao);
+                q.ExecSQL();
+                if (q.RowsAffected() != 1)
+                    throw DbError(msg::kNaoLocalizada);
             }
-            q.ParamByName("Cadastro").SetAsDate(Rascunho.Cadastro);
-            q.ParamByName("Descricao").SetAsString(Rascunho.Descricao.trimmed());
-            TextoOuNulo(q.ParamByName("Observacao"), Rascunho.Observacao);
-            q.ExecSQL();
-            if (q.RowsAffected() != 1)
-                throw DbError(msg::kNaoLocalizada);
-        }
-        // A new quotation has nothing stored: every item is new whatever the record says.
-        TRascunhoCotacao edicao = Rascunho;
-        if (Rascunho.Codigo == 0)
-            for (TItemRascunhoCotacao& i : edicao.Itens)
-                i.ProdutoOriginal = 0;
-        SincronizarItensCotacao(*conexao, codigo,
-                                Rascunho.Codigo == 0 ? TRascunhoCotacao{} : Original, edicao);
-        ExecutarAntesDeConfirmarCotacao();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            // A new quotation has nothing stored: every item is new whatever the record says.
+            TRascunhoCotacao edicao = Rascunho;
+            if (Rascunho.Codigo == 0)
+                for (TItemRascunhoCotacao& i : edicao.Itens)
+                    i.ProdutoOriginal = 0;
+            SincronizarItensCotacao(conexao, codigo,
+                                    Rascunho.Codigo == 0 ? TRascunhoCotacao{} : Original, edicao);
+            ExecutarAntesDeConfirmarCotacao();
+        },
+        [&codigo](const QString& erro) {
             throw EGravacaoCotacaoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                QStringLiteral("\r\n") +
-                                                platform::db::ErrorText(e));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
+                                                QStringLiteral("\r\n") + erro);
+        });
     return codigo;
 }
 
@@ -264,32 +249,18 @@ void CarregarTabelasApoioCotacao(platform::db::MemoryTable& Produtos,
 }
 
 void ExcluirCotacao(int Codigo, const QString& Definicao) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(Definicao);
-    WriteTransaction transacao(*conexao);
-    try {
-        transacao.Start();
-        Query q(*conexao);
-        q.SetSQL(QStringLiteral("delete from TB_COTACAO where ID_COTACAO = :Codigo"));
-        q.ParamByName("Codigo").SetAsInteger(Codigo);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1)
-            throw DbError(msg::kNaoLocalizada);
-        ExecutarAntesDeConfirmarCotacao();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw DbError(msg::kExclusaoIndeterminada + platform::db::ErrorText(e));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
+    framework::GravarNumaTransacao(
+        Definicao,
+        [Codigo](platform::db::Connection& conexao) {
+            Query q(conexao);
+            q.SetSQL(QStringLiteral("delete from TB_COTACAO where ID_COTACAO = :Codigo"));
+            q.ParamByName("Codigo").SetAsInteger(Codigo);
+            q.ExecSQL();
+            if (q.RowsAffected() != 1)
+                throw DbError(msg::kNaoLocalizada);
+            ExecutarAntesDeConfirmarCotacao();
+        },
+        [](const QString& erro) { throw DbError(msg::kExclusaoIndeterminada + erro); });
 }
 
 void CarregarSugestaoCotacao(int Meses, platform::db::MemoryTable& Tabela,

@@ -1,8 +1,8 @@
 #include "sales/consignments/store/gravacao_condicional_firedac.h"
 
+#include "framework/startup/store/gravacao_transacional.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 
 #include <QHash>
 
@@ -11,8 +11,6 @@ namespace sales {
 using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::Query;
-using platform::db::WriteOutcome;
-using platform::db::WriteTransaction;
 namespace msg = mensagens_condicional;
 
 namespace {
@@ -214,43 +212,30 @@ TRepositorioCondicional::TRepositorioCondicional(const QString& Definicao)
 
 int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
                                     const TRascunhoCondicional& Rascunho, int Usuario) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(definicao_);
-    WriteTransaction transacao(*conexao);
     int codigo = Rascunho.Codigo;
-    try {
-        transacao.Start();
-        {
-            Query q(*conexao);
-            if (Rascunho.Codigo != 0) {
-                // The loaded copy is the one compared: a draft of another consignment is
-                // refused.
-                if (Original.Codigo != Rascunho.Codigo)
-                    throw DbError(msg::kMudou);
-                TravarEConferirCabecalho(q, Original);
-                ConferirItens(q, Original);
+    framework::GravarNumaTransacao(
+        definicao_,
+        [&](platform::db::Connection& conexao) {
+            {
+                Query q(conexao);
+                if (Rascunho.Codigo != 0) {
+                    // The loaded copy is the one compared: a draft of another consignment is
+                    // refused.
+                    if (Original.Codigo != Rascunho.Codigo)
+                        throw DbError(msg::kMudou);
+                    TravarEConferirCabecalho(q, Original);
+                    ConferirItens(q, Original);
+                }
+                codigo = GravarCabecalho(q, Rascunho, Usuario);
             }
-            codigo = GravarCabecalho(q, Rascunho, Usuario);
-        }
-        GravarItensCondicional(*conexao, codigo, Rascunho);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            GravarItensCondicional(conexao, codigo, Rascunho);
+            if (const std::function<void()> passo = AntesDeConfirmar())
+                passo();
+        },
+        [&codigo](const QString& erro) {
             throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                    QStringLiteral("\r\n") +
-                                                    platform::db::ErrorText(e));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
+                                                    QStringLiteral("\r\n") + erro);
+        });
     return codigo;
 }
 

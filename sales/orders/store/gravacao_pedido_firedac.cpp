@@ -1,8 +1,8 @@
 #include "sales/orders/store/gravacao_pedido_firedac.h"
 
+#include "framework/startup/store/gravacao_transacional.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 #include "sales/orders/store/pedido_firedac.h"
 
 #include <QHash>
@@ -13,8 +13,6 @@ namespace sales {
 using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::Query;
-using platform::db::WriteOutcome;
-using platform::db::WriteTransaction;
 namespace msg = mensagens_pedido;
 
 namespace {
@@ -262,40 +260,28 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
 TRepositorioPedido::TRepositorioPedido(const QString& Definicao) : definicao_(Definicao) {}
 
 int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido& Pedido) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(definicao_);
-    WriteTransaction transacao(*conexao);
     int codigo = Pedido.Codigo;
-    try {
-        transacao.Start();
-        {
-            Query q(*conexao);
-            if (Pedido.Codigo == 0) {
-                codigo = InserirCabecalho(*conexao, q, Pedido);
-            } else {
-                TravarPedidoAberto(q, Pedido.Codigo);
-                AtualizarCabecalho(q, Original, Pedido);
-                ConferirItensPedido(q, Original);
+    framework::GravarNumaTransacao(
+        definicao_,
+        [&](platform::db::Connection& conexao) {
+            {
+                Query q(conexao);
+                if (Pedido.Codigo == 0) {
+                    codigo = InserirCabecalho(conexao, q, Pedido);
+                } else {
+                    TravarPedidoAberto(q, Pedido.Codigo);
+                    AtualizarCabecalho(q, Original, Pedido);
+                    ConferirItensPedido(q, Original);
+                }
             }
-        }
-        GravarItensPedido(*conexao, codigo, Original, Pedido);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            GravarItensPedido(conexao, codigo, Original, Pedido);
+            if (const std::function<void()> passo = AntesDeConfirmar())
+                passo();
+        },
+        [](const QString& erro) {
             throw EGravacaoPedidoIndeterminada(msg::kGravacaoIndeterminada +
-                                               QStringLiteral("\r\n") + platform::db::ErrorText(e));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
+                                               QStringLiteral("\r\n") + erro);
+        });
     return codigo;
 }
 

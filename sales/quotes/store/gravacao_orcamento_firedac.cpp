@@ -1,8 +1,8 @@
 #include "sales/quotes/store/gravacao_orcamento_firedac.h"
 
+#include "framework/startup/store/gravacao_transacional.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 #include "sales/quotes/store/orcamento_firedac.h"
 
 #include <QHash>
@@ -12,8 +12,6 @@ namespace sales {
 using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::Query;
-using platform::db::WriteOutcome;
-using platform::db::WriteTransaction;
 namespace msg = mensagens_orcamento;
 
 namespace {
@@ -254,43 +252,30 @@ TRepositorioOrcamento::TRepositorioOrcamento(const QString& Definicao) : definic
 
 int TRepositorioOrcamento::Gravar(const TRascunhoOrcamento& Original,
                                   const TRascunhoOrcamento& Orcamento) {
-    std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(definicao_);
-    WriteTransaction transacao(*conexao);
     int codigo = Orcamento.Codigo;
-    try {
-        transacao.Start();
-        {
-            Query q(*conexao);
-            if (Orcamento.Codigo != 0) {
-                // The loaded copy is the one compared: a draft of another quote is refused.
-                if (Original.Codigo != Orcamento.Codigo)
-                    throw DbError(msg::kMudou);
-                TravarEConferirCabecalho(q, Original);
-                ConferirItensEParcelas(q, Original);
+    framework::GravarNumaTransacao(
+        definicao_,
+        [&](platform::db::Connection& conexao) {
+            {
+                Query q(conexao);
+                if (Orcamento.Codigo != 0) {
+                    // The loaded copy is the one compared: a draft of another quote is refused.
+                    if (Original.Codigo != Orcamento.Codigo)
+                        throw DbError(msg::kMudou);
+                    TravarEConferirCabecalho(q, Original);
+                    ConferirItensEParcelas(q, Original);
+                }
+                codigo = GravarCabecalho(q, Orcamento);
             }
-            codigo = GravarCabecalho(q, Orcamento);
-        }
-        GravarItens(*conexao, codigo, Orcamento);
-        GravarParcelas(*conexao, codigo, Orcamento);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            GravarItens(conexao, codigo, Orcamento);
+            GravarParcelas(conexao, codigo, Orcamento);
+            if (const std::function<void()> passo = AntesDeConfirmar())
+                passo();
+        },
+        [&codigo](const QString& erro) {
             throw EGravacaoOrcamentoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                  QStringLiteral("\r\n") +
-                                                  platform::db::ErrorText(e));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
+                                                  QStringLiteral("\r\n") + erro);
+        });
     return codigo;
 }
 
