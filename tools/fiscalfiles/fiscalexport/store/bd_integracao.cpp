@@ -290,7 +290,8 @@ QString SqlLinhasNota(bool saida) {
             "i.NFSI_PIS_VLRIMPOSTO NF_PIS_VALOR, "
             "coalesce(trim(i.NFSI_COFINS_SITUACAO), '') NF_COFINS_SITUACAO, "
             "i.NFSI_COFINS_ALIQUOTA NF_COFINS_ALIQUOTA, i.NFSI_COFINS_VLRBASE NF_COFINS_BC, "
-            "i.NFSI_COFINS_VLRIMPOSTO NF_COFINS_VALOR, coalesce(i.NFSI_BASEICMS, 0) PC_BASEICMS "
+            "i.NFSI_COFINS_VLRIMPOSTO NF_COFINS_VALOR, coalesce(i.NFSI_BASEICMS, 0) PC_BASEICMS, "
+            "i.NFSI_CUPOM_COO CUPOM_COO "
             "from TBNFSAIDA n "
             "join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = "
             "n.NFS_SERIE "
@@ -361,6 +362,98 @@ Currency AliquotaCodigo(const QString& codigo) {
 }
 
 }  // namespace
+
+QString DigitosDocumento(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            r += c;
+        } else if (u >= u'A' && u <= u'Z') {
+            r += c;
+        } else if (u >= u'a' && u <= u'z') {
+            r += QChar(static_cast<char16_t>(u - u'a' + u'A'));
+        }
+    }
+    return r;
+}
+
+QString EspecieDocumento(const QString& modelo) {
+    const QString m = modelo.trimmed();
+    if (m == u"55") {
+        return QStringLiteral("NFE");
+    }
+    if (m == u"65") {
+        return QStringLiteral("NFCE");
+    }
+    if (m == u"57") {
+        return QStringLiteral("CTE");
+    }
+    if (m == u"59") {
+        return QStringLiteral("CFE");
+    }
+    return QStringLiteral("NF");
+}
+
+QString SqlMestreNota(bool saida) {
+    if (saida) {
+        return QStringLiteral(
+            "select n.NFS_IDNFSAIDA, 'S' NFS_TIPO, cast(n.NFS_DTEMISSAO as date) NFS_DTEMISSAO, "
+            "coalesce(n.NFS_DTSAIDA, cast(n.NFS_DTEMISSAO as date)) NFS_DTENTRADA, "
+            "c.CLI_CNPJCPF DOCUMENTO_PARTICIPANTE, upper(trim(c.CLI_ENDUF)) NFS_ENDUF, "
+            "n.NFS_IDNFSAIDA NFS_NUMERO, n.NFS_IDNFSAIDA NFS_NUMEROFIM, "
+            "trim(n.NFS_IDTIPODOCUMENTO) NFS_IDTIPODOCUMENTO, 'P' NFS_TPEMITENTE, "
+            "iif(n.NFS_SITUACAO = 'C', 'S', 'N') NFS_CANCELADO, "
+            "cast(n.NFS_SERIE as varchar(3)) NFS_SERIE, '' NFS_SUBSERIE, "
+            "coalesce(n.NFS_APRAZO, 'N') NFS_APRAZO, 'N' NFS_MEEP, 2 NFS_BENOPINTERESTADUAIS, "
+            "n.NFS_VLRFRETE, n.NFS_VLRSEGURO, n.NFS_VLRDESPESA, n.NFS_VLRIPI, n.NFS_VLRDESCONTO, "
+            "n.NFS_VLRBASEICMS, n.NFS_VLRICMS, n.NFS_VLRBASEST NFS_VLRBASEICMSST, "
+            "n.NFS_VLRST NFS_VLRICMSST, n.NFS_VLRPRODUTO, n.NFS_VLRNOTAFISCAL, "
+            "iif(n.NFS_REF_COO is not null, 'S', 'N') REFERENCIA_CUPOM, "
+            "trim(coalesce(n.NFS_NFE_CHAVE, '')) NFS_CHAVENFE "
+            "from TBNFSAIDA n left join TBCLIENTE c on c.CLI_IDCLIENTE = n.NFS_IDCLIENTE "
+            "where n.NFS_DTEMISSAO >= :DataInicial "
+            "and n.NFS_DTEMISSAO < dateadd(1 day to cast(:DataFinal as timestamp)) "
+            "and n.NFS_SITUACAO in ('E', 'C') "
+            "order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA");
+    }
+    return QStringLiteral(
+        "select n.NFE_IDNFENTRADA, 'E' NFE_TIPO, n.NFE_DTEMISSAO, n.NFE_DTENTRADA, "
+        "f.FOR_CNPJCPF DOCUMENTO_PARTICIPANTE, upper(trim(f.FOR_ENDUF)) NFE_ENDUF, n.NFE_NUMERO, "
+        "coalesce(n.NFE_NUMEROFIM, n.NFE_NUMERO) NFE_NUMEROFIM, "
+        "trim(n.NFE_IDTIPODOCUMENTO) NFE_IDTIPODOCUMENTO, "
+        "coalesce(n.NFE_TPEMITENTE, 'T') NFE_TPEMITENTE, coalesce(n.NFE_CANCELADO, 'N') "
+        "NFE_CANCELADO, trim(coalesce(n.NFE_SERIE, '')) NFE_SERIE, "
+        "trim(coalesce(n.NFE_SUBSERIE, '')) NFE_SUBSERIE, coalesce(n.NFE_APRAZO, 'N') NFE_APRAZO, "
+        "iif(f.FOR_MEEPP = 'S', 'S', 'N') NFE_MEEP, "
+        "coalesce(n.NFE_BENOPINTERESTADUAIS, 2) NFE_BENOPINTERESTADUAIS, "
+        "n.NFE_VLRFRETE, n.NFE_VLRSEGURO, n.NFE_VLRDESPESA, n.NFE_VLRIPI, n.NFE_VLRDESCONTO, "
+        "n.NFE_VLRBASEICMS, n.NFE_VLRICMS, n.NFE_VLRBASEICMSST, n.NFE_VLRICMSST, "
+        "n.NFE_VLRPRODUTO, n.NFE_VLRNOTAFISCAL, trim(coalesce(n.NFE_CHAVE, '')) NFE_CHAVENFE "
+        "from TBNFENTRADA n left join TBFORNECEDOR f on f.FOR_IDFORNECEDOR = n.NFE_IDFORNECEDOR "
+        "where n.NFE_DTENTRADA between :DataInicial and :DataFinal and n.NFE_SITUACAO = 'F' "
+        "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA");
+}
+
+void ComplementoNota(bool saida, const ILinhaDados& nota, const std::vector<TLinhaValores>& linhas,
+                     TLinhaMemoria& colunas) {
+    const QString p = saida ? QStringLiteral("NFS_") : QStringLiteral("NFE_");
+    colunas.Definir(
+        p + QStringLiteral("CNPJCPF"),
+        DigitosDocumento(nota.Valor(QStringLiteral("DOCUMENTO_PARTICIPANTE")).toString()));
+    colunas.Definir(p + QStringLiteral("ESPECIE"),
+                    EspecieDocumento(nota.Valor(p + QStringLiteral("IDTIPODOCUMENTO")).toString()));
+    if (!saida) {
+        return;
+    }
+    bool cupom = nota.Valor(QStringLiteral("REFERENCIA_CUPOM")).toString() == u"S";
+    for (std::size_t i = 0; !cupom && i < linhas.size(); ++i) {
+        cupom = !linhas[i].Valor(QStringLiteral("CUPOM_COO")).isNull();
+    }
+    colunas.Definir(QStringLiteral("NFS_NFCUPOMFISCAL"),
+                    cupom ? QStringLiteral("S") : QStringLiteral("N"));
+}
 
 QString SqlMestreReducao() {
     return QStringLiteral(
@@ -742,7 +835,7 @@ const ILinhaDados* TOrigemConsulta::Proxima() {
     colunasComplemento_.Colunas.clear();
     if (consultasDetalhe_[static_cast<std::size_t>(complemento_.Conjunto)] &&
         consultasDetalhe_[static_cast<std::size_t>(complemento_.Conjunto)]->Active()) {
-        complemento_.Calcular(Guardar(complemento_.Conjunto), colunasComplemento_);
+        complemento_.Calcular(*linha_, Guardar(complemento_.Conjunto), colunasComplemento_);
     }
     if (!linhaComplementada_) {
         linhaComplementada_ = std::make_unique<TLinhaComplementada>(*linha_, colunasComplemento_);
@@ -854,15 +947,17 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         std::vector<TDetalheMesclado>{});
     reducoes_ = std::make_unique<TOrigemConsulta>(
         c, SqlMestreReducao(), DetalhesReducao(), Quantidade("Z"),
-        TComplementoMestre{2, [](const std::vector<TLinhaValores>& linhas, TLinhaMemoria& totais) {
-                               TotaisReducao(linhas, totais);
-                           }});
-    entradas_ = std::make_unique<TOrigemConsulta>(
-        c, QStringLiteral("select * from SP_MRLEXP_NFENTRADA(:DataInicial, :DataFinal)"),
-        DetalhesNota(false), Quantidade("E"));
-    saidas_ = std::make_unique<TOrigemConsulta>(
-        c, QStringLiteral("select * from SP_MRLEXP_NFSAIDA(:DataInicial, :DataFinal)"),
-        DetalhesNota(true), Quantidade("S"));
+        TComplementoMestre{2, [](const ILinhaDados&, const std::vector<TLinhaValores>& linhas,
+                                 TLinhaMemoria& totais) { TotaisReducao(linhas, totais); }});
+    for (const bool saida : {false, true}) {
+        (saida ? saidas_ : entradas_) = std::make_unique<TOrigemConsulta>(
+            c, SqlMestreNota(saida), DetalhesNota(saida), Quantidade(saida ? "S" : "E"),
+            TComplementoMestre{
+                1, [saida](const ILinhaDados& nota, const std::vector<TLinhaValores>& linhas,
+                           TLinhaMemoria& colunas) {
+                    ComplementoNota(saida, nota, linhas, colunas);
+                }});
+    }
     pessoas_ = std::make_unique<TOrigemConsulta>(
         c, QStringLiteral("select * from SP_MRLEXP_CAD_PESSOA(:DATAINICIAL, :DATAFINAL)"));
     produtos_ = std::make_unique<TOrigemConsulta>(

@@ -105,6 +105,19 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& linha, bool saida);
 // zero on a note, left to the set's constants) and what the grouped detail adds.
 QString SqlLinhasNota(bool saida);
 
+// The period statement of the notes themselves (exits or entries), as SP_MRLEXP_NFSAIDA and
+// SP_MRLEXP_NFENTRADA give them but for three columns the program adds from the row and the
+// note's lines (ComplementoNota): the participant's document in digits, the kind of document
+// and, for exits, whether the note was issued for a coupon (its own coupon reference or a
+// line's). A function called per row in the statement cost the engine more than the row.
+QString SqlMestreNota(bool saida);
+void ComplementoNota(bool saida, const ILinhaDados& nota, const std::vector<TLinhaValores>& linhas,
+                     TLinhaMemoria& colunas);
+// A document in digits and capital letters, as FN_MRLEXP_DIGITOS gives it.
+QString DigitosDocumento(const QString& texto);
+// The kind of document written for a model, as FN_MRLEXP_ESPECIE gives it.
+QString EspecieDocumento(const QString& modelo);
+
 // The Z reductions read their coupons' lines once (SqlLinhasReducao: every line of the
 // printer and day, cancelled ones included, each with its figures), and the program derives
 // from them what SP_MRLEXP_REDUCAOZ (the totals), SP_MRLEXP_PER_RZ_DETALHE (the rates) and
@@ -125,11 +138,13 @@ void AliquotasReducao(const std::vector<TLinhaValores>& linhas,
 // a cancelled coupon; false for one that is.
 bool ItemReducao(const TLinhaValores& linha, TLinhaMemoria& item);
 
-// A master row with columns computed from the rows of one of its nested sets (the
-// reductions' totals, from their coupon lines).
+// A master row with columns computed from the row and the rows of one of its nested sets (the
+// reductions' totals from their coupon lines, the notes' documents and coupon mark).
 struct TComplementoMestre {
     int Conjunto = -1;
-    std::function<void(const std::vector<TLinhaValores>& linhas, TLinhaMemoria& colunas)> Calcular;
+    std::function<void(const ILinhaDados& mestre, const std::vector<TLinhaValores>& linhas,
+                       TLinhaMemoria& colunas)>
+        Calcular;
 };
 
 // A stage's rows read from the database: the master statement (its :DataInicial and

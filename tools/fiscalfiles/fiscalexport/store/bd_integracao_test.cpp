@@ -408,6 +408,18 @@ void InserirLinhasVariadas(Connection& c) {
         "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
         "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_SN_CSOSN) values "
         "(41, 2, 3, 3, 1, 15, 5102, '400')",
+        "update TBNFSAIDAITEM set NFSI_CUPOM_COO = 1201 where NFSI_IDNFSAIDA = 41 and "
+        "NFSI_IDNFSAIDAITEM = 3",
+        // A note for a coupon by its own reference, without lines; a supplier's paper note
+        // whose document holds more than the usual punctuation.
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_IDCLIENTE, "
+        "NFS_DTEMISSAO, NFS_REF_COO, NFS_IDTIPODOCUMENTO) values (42, 2, 'E', 21, "
+        "'2026-03-21 10:00:00', 1202, '65')",
+        "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_TPPESSOA, FOR_RAZAOSOCIAL, "
+        "FOR_CNPJCPF, FOR_ENDUF) values (11, 'F', 'Produtor', 'cpf 123456789/09é', 'mg')",
+        "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+        "NFE_IDTIPODOCUMENTO, NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_SERIE) values (43, "
+        "11, 'F', '01', '2026-03-04', '2026-03-05', 78, ' 1 ')",
         "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
         "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCSTA, NFSI_IDCSTB, "
         "NFSI_BASEICMS, NFSI_VLRBASEICMS) values (41, 2, 4, 2, 1, 40, 0, '51', 100, 20)",
@@ -549,6 +561,48 @@ QString Normalizado(const QVariant& v) {
     return ValorQuatroDecimais(v).ToString(4, QLatin1Char('.'));
 }
 
+// A statement's rows held by position.
+std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q) {
+    auto colunas = std::make_shared<TLinhaValores::TColunas>();
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        colunas->Indices.insert(q.Fields(i).Name().toUpper(), i);
+    }
+    std::vector<TLinhaValores> linhas;
+    for (; !q.Eof(); q.Next()) {
+        std::vector<QVariant> valores;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            valores.push_back(q.Fields(i).Value());
+        }
+        linhas.emplace_back(colunas, std::move(valores));
+    }
+    q.Close();
+    return linhas;
+}
+
+// A row of a procedure, every column but the ones left out, as the file reads it.
+QString LinhaNormalizada(const platform::db::Query& q, const QStringList& fora = {}) {
+    QStringList campos;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        if (!fora.contains(q.Fields(i).Name())) {
+            campos << q.Fields(i).Name() + QLatin1Char('=') + Normalizado(q.Fields(i).Value());
+        }
+    }
+    return campos.join(QLatin1Char('|'));
+}
+
+// The same columns taken from a row of the program.
+QString LinhaNormalizada(const platform::db::Query& modelo, const ILinhaDados& linha,
+                         const QStringList& fora = {}) {
+    QStringList campos;
+    for (int i = 0; i < modelo.FieldCount(); ++i) {
+        const QString nome = modelo.Fields(i).Name();
+        if (!fora.contains(nome)) {
+            campos << nome + QLatin1Char('=') + Normalizado(linha.Valor(nome));
+        }
+    }
+    return campos.join(QLatin1Char('|'));
+}
+
 TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
     // The program reads a note's lines once, for its items and its grouped detail; per line,
     // the items must be SP_MRLEXP_PER_NF_ITEM's rows and the detail figures
@@ -621,50 +675,48 @@ TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
         EXPECT_GE(n, 4);
         // Lines of several taxation kinds were compared.
         EXPECT_GE(tipos.size(), 3);
+        // The notes: the program's statement and the columns it adds from the note and its
+        // lines give SP_MRLEXP_NFENTRADA's or SP_MRLEXP_NFSAIDA's rows.
+        linhas.Close();
+        linhas.Open();
+        const std::vector<TLinhaValores> todas = LinhasGuardadas(linhas);
+        platform::db::Query notas(c);
+        notas.SetSQL(SqlMestreNota(saida));
+        notas.ParamByName(QStringLiteral("DataInicial")).SetAsDate(QDate(2026, 3, 1));
+        notas.ParamByName(QStringLiteral("DataFinal")).SetAsDate(QDate(2026, 3, 31));
+        notas.Open();
+        platform::db::Query procedimento(c);
+        procedimento.Open(QStringLiteral("select * from %1('2026-03-01', '2026-03-31')")
+                              .arg(saida ? QStringLiteral("SP_MRLEXP_NFSAIDA")
+                                         : QStringLiteral("SP_MRLEXP_NFENTRADA")));
+        const QString p = saida ? QStringLiteral("NFS_") : QStringLiteral("NFE_");
+        const TLinhaConsulta nota(notas);
+        QStringList obtidas, esperadas;
+        for (; !notas.Eof(); notas.Next()) {
+            std::vector<TLinhaValores> daNota;
+            for (const TLinhaValores& l : todas) {
+                if (l.Valor(QStringLiteral("CHAVE_ID")) ==
+                        nota.Valor(p + QStringLiteral("ID") + (saida ? "NFSAIDA" : "NFENTRADA")) &&
+                    l.Valor(QStringLiteral("CHAVE_SERIE")) == nota.Valor(p + "SERIE")) {
+                    daNota.push_back(l);
+                }
+            }
+            TLinhaMemoria colunas;
+            ComplementoNota(saida, nota, daNota, colunas);
+            for (int i = 0; i < notas.FieldCount(); ++i) {
+                if (!colunas.Colunas.contains(notas.Fields(i).Name())) {
+                    colunas.Definir(notas.Fields(i).Name(), notas.Fields(i).Value());
+                }
+            }
+            obtidas << LinhaNormalizada(procedimento, colunas);
+        }
+        for (; !procedimento.Eof(); procedimento.Next()) {
+            esperadas << LinhaNormalizada(procedimento);
+        }
+        EXPECT_GE(esperadas.size(), 3);
+        EXPECT_EQ(obtidas, esperadas);
     }
     c.Rollback();
-}
-
-// A statement's rows held by position.
-std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q) {
-    auto colunas = std::make_shared<TLinhaValores::TColunas>();
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        colunas->Indices.insert(q.Fields(i).Name().toUpper(), i);
-    }
-    std::vector<TLinhaValores> linhas;
-    for (; !q.Eof(); q.Next()) {
-        std::vector<QVariant> valores;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            valores.push_back(q.Fields(i).Value());
-        }
-        linhas.emplace_back(colunas, std::move(valores));
-    }
-    q.Close();
-    return linhas;
-}
-
-// A row of a procedure, every column but the ones left out, as the file reads it.
-QString LinhaNormalizada(const platform::db::Query& q, const QStringList& fora = {}) {
-    QStringList campos;
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        if (!fora.contains(q.Fields(i).Name())) {
-            campos << q.Fields(i).Name() + QLatin1Char('=') + Normalizado(q.Fields(i).Value());
-        }
-    }
-    return campos.join(QLatin1Char('|'));
-}
-
-// The same columns taken from a row of the program.
-QString LinhaNormalizada(const platform::db::Query& modelo, const ILinhaDados& linha,
-                         const QStringList& fora = {}) {
-    QStringList campos;
-    for (int i = 0; i < modelo.FieldCount(); ++i) {
-        const QString nome = modelo.Fields(i).Name();
-        if (!fora.contains(nome)) {
-            campos << nome + QLatin1Char('=') + Normalizado(linha.Valor(nome));
-        }
-    }
-    return campos.join(QLatin1Char('|'));
 }
 
 TEST_F(BancoIntegracao, AsReducoesLidasUmaVezDaoOQueOsProcedimentosDao) {
