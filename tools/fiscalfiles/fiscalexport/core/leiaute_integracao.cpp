@@ -130,8 +130,8 @@ void AcrescentarDireita(QString& r, const QString& texto, int largura, QChar pre
         return;
     }
     r += texto;
-    for (qsizetype i = texto.size(); i < largura; ++i) {
-        r += preenchimento;
+    if (texto.size() < largura) {
+        r.resize(r.size() + largura - texto.size(), preenchimento);
     }
 }
 
@@ -145,8 +145,8 @@ void AcrescentarInteiro(QString& r, std::int64_t valor, int largura, bool separa
         r += QLatin1String(digitos, largura);
         return;
     }
-    for (int i = n; i < largura; ++i) {
-        r += QLatin1Char('0');
+    if (n < largura) {
+        r.resize(r.size() + largura - n, QLatin1Char('0'));
     }
     r += QLatin1String(digitos, n);
 }
@@ -577,9 +577,20 @@ QString MontarLinha(const TLeiauteIntegracao& leiaute, const ILinhaDados& linha,
                     separador);
                 break;
             }
-            case T::Z:
-                r += CompletarEsquerda(Texto(valor), c.Largura, zero, separador);
+            case T::Z: {
+                // As CompletarEsquerda.
+                AcrescentarSeparador(r, separador);
+                const QString t = Texto(valor);
+                if (c.Largura > 0 && t.size() > c.Largura) {
+                    r += QStringView(t).left(c.Largura);
+                } else {
+                    if (t.size() < c.Largura) {
+                        r.resize(r.size() + c.Largura - t.size(), zero);
+                    }
+                    r += t;
+                }
                 break;
+            }
             case T::N:
                 AcrescentarInteiro(r, Inteiro(valor, coluna), c.Largura, separador);
                 break;

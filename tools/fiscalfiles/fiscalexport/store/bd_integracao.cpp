@@ -89,7 +89,16 @@ void AgruparDetalheNota(bool saida, const std::vector<TLinhaValores>& linhas,
 
 // The two nested sets of the notes from one reading of their lines: the grouped detail
 // (0), derived from the items (1).
-std::vector<TDetalheMesclado> DetalhesNota(bool saida) {
+// The lines' stock flag from the CFOPs held in memory.
+std::pair<QString, std::function<QVariant(const TLinhaValores&)>> ColunaMovimentacao(
+    std::shared_ptr<const QHash<int, QString>> movimenta) {
+    return {QStringLiteral("MOVIMENTACAO_FISICA"), [movimenta](const TLinhaValores& l) -> QVariant {
+                return MovimentacaoFisica(*movimenta, l.Valor(QStringLiteral("CFOP")));
+            }};
+}
+
+std::vector<TDetalheMesclado> DetalhesNota(bool saida,
+                                           std::shared_ptr<const QHash<int, QString>> movimenta) {
     TDetalheMesclado itens;
     itens.Sql = SqlLinhasNota(saida);
     itens.Chave = saida
@@ -97,6 +106,7 @@ std::vector<TDetalheMesclado> DetalhesNota(bool saida) {
                       : QStringList{QStringLiteral("NFE_IDNFENTRADA"), QStringLiteral("NFE_SERIE")};
     itens.ChaveDetalhe = {QStringLiteral("CHAVE_ID"), QStringLiteral("CHAVE_SERIE")};
     itens.Constantes = ConstantesItemNota();
+    itens.Calculadas.push_back(ColunaMovimentacao(std::move(movimenta)));
     TDetalheMesclado agrupado;
     agrupado.Origem = 1;
     agrupado.Derivar = [saida](const std::vector<TLinhaValores>& linhas, const ILinhaDados&,
@@ -108,9 +118,11 @@ std::vector<TDetalheMesclado> DetalhesNota(bool saida) {
 
 // The nested sets of the reductions from one reading of their coupons' lines (2): the
 // rates (0) and the items (1).
-std::vector<TDetalheMesclado> DetalhesReducao() {
+std::vector<TDetalheMesclado> DetalhesReducao(
+    std::shared_ptr<const QHash<int, QString>> movimenta) {
     TDetalheMesclado linhas;
     linhas.Sql = SqlLinhasReducao();
+    linhas.Calculadas.push_back(ColunaMovimentacao(std::move(movimenta)));
     linhas.Chave = {QStringLiteral("RDZ_IDREDUCAO")};
     linhas.ChaveDetalhe = {QStringLiteral("CHAVE_ID")};
     TDetalheMesclado aliquotas;
@@ -271,6 +283,31 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& l, bool saida) {
     return d;
 }
 
+QString MovimentacaoFisica(const QHash<int, QString>& movimenta, const QVariant& cfop) {
+    if (!cfop.isNull()) {
+        bool ok = false;
+        const int codigo = cfop.toInt(&ok);
+        const auto it = ok ? movimenta.constFind(codigo) : movimenta.constEnd();
+        if (it != movimenta.constEnd()) {
+            return *it;
+        }
+    }
+    return QStringLiteral("S");
+}
+
+QHash<int, QString> LerMovimentacaoCfop(platform::db::Connection& conexao) {
+    QHash<int, QString> movimenta;
+    Query q(conexao);
+    q.Open(
+        QStringLiteral("select CFOP_IDCFOP, CFOP_MOVIMENTA_ESTOQUE from TBCFOP "
+                       "where CFOP_MOVIMENTA_ESTOQUE is not null"));
+    for (; !q.Eof(); q.Next()) {
+        movimenta.insert(q.Fields(0).AsInteger(), q.Fields(1).AsString());
+    }
+    q.Close();
+    return movimenta;
+}
+
 QString SqlLinhasNota(bool saida) {
     if (saida) {
         return QStringLiteral(
@@ -284,7 +321,6 @@ QString SqlLinhasNota(bool saida) {
             "i.NFSI_ST_VLRBASEICMS ICMSST_VLBC, i.NFSI_ST_ALIQUOTA ICMSST_PCALIQUOTA, "
             "i.NFSI_ST_VLRICMS ICMSST_VLIMPOSTO, i.NFSI_IPI_VLRBASE IPI_VLBC, "
             "i.NFSI_IPI_ALIQUOTA IPI_PCALIQUOTA, i.NFSI_IPI_VLRIMPOSTO IPI_VLIMPOSTO, "
-            "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
             "coalesce(trim(i.NFSI_PIS_SITUACAO), '') NF_PIS_SITUACAO, "
             "i.NFSI_PIS_ALIQUOTA NF_PIS_ALIQUOTA, i.NFSI_PIS_VLRBASE NF_PIS_BC, "
             "i.NFSI_PIS_VLRIMPOSTO NF_PIS_VALOR, "
@@ -295,7 +331,6 @@ QString SqlLinhasNota(bool saida) {
             "from TBNFSAIDA n "
             "join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = n.NFS_IDNFSAIDA and i.NFSI_SERIE = "
             "n.NFS_SERIE "
-            "left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFSI_IDCFOP "
             "where n.NFS_DTEMISSAO >= :DataInicial "
             "and n.NFS_DTEMISSAO < dateadd(1 day to cast(:DataFinal as timestamp)) "
             "and n.NFS_SITUACAO in ('E', 'C') "
@@ -317,7 +352,6 @@ QString SqlLinhasNota(bool saida) {
         "i.NFEI_VLRIPI * 100 / (i.NFEI_VLRTOTAL - coalesce(i.NFEI_VLRDESCONTO, 0)), 0) "
         "as numeric(18, 4)) IPI_PCALIQUOTA, "
         "coalesce(i.NFEI_VLRIPI, 0) IPI_VLIMPOSTO, "
-        "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
         "coalesce(trim(i.NFEI_PIS_CST), '') NF_PIS_SITUACAO, i.NFEI_PIS_ALIQUOTA NF_PIS_ALIQUOTA, "
         "i.NFEI_PIS_BC NF_PIS_BC, i.NFEI_PIS_VALOR NF_PIS_VALOR, "
         "coalesce(trim(i.NFEI_COFINS_CST), '') NF_COFINS_SITUACAO, "
@@ -328,7 +362,6 @@ QString SqlLinhasNota(bool saida) {
         "coalesce(i.NFEI_VLRSEMAPROVCREDITO, 0) NFD_VLRSEMAPROVCREDITO "
         "from TBNFENTRADA n "
         "join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA "
-        "left join TBCFOP cf on cf.CFOP_IDCFOP = i.NFEI_IDCFOP "
         "where n.NFE_DTENTRADA between :DataInicial and :DataFinal and n.NFE_SITUACAO = 'F' "
         "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA, i.NFEI_IDNFENTRADAITEM");
 }
@@ -480,7 +513,6 @@ QString SqlLinhasReducao() {
         "coalesce(trim(p.PROD_CSOSN), '') CSOSN, cast(coalesce(i.CFOP, 5102) as varchar(4)) CFOP, "
         "upper(trim(coalesce(i.CFI_SITTRIBUTARIA, ''))) SIT_TRIB, "
         "coalesce(p.PROD_VLRISS, 0) PC_ISS, "
-        "coalesce(cf.CFOP_MOVIMENTA_ESTOQUE, 'S') MOVIMENTACAO_FISICA, "
         "coalesce(pis.CST, '') PIS_SITUACAO, coalesce(pis.PC_ALIQUOTA, 0) PIS_ALIQUOTA, "
         "coalesce(pis.PC_BC, 0) PIS_PCBC, coalesce(cof.CST, '') COFINS_SITUACAO, "
         "coalesce(cof.PC_ALIQUOTA, 0) COFINS_ALIQUOTA, coalesce(cof.PC_BC, 0) COFINS_PCBC, "
@@ -492,7 +524,6 @@ QString SqlLinhasReducao() {
         "and c.CUF_DTEMISSAO < dateadd(1 day to cast(cast(r.RDZ_DTEMISSAO as date) as timestamp)) "
         "join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL "
         "left join TBPRODUTO p on p.PROD_IDPRODUTO = i.CFI_IDPRODUTO "
-        "left join TBCFOP cf on cf.CFOP_IDCFOP = coalesce(i.CFOP, 5102) "
         "left join TB_CONFIG_PIS pis on pis.ID = p.PROD_CFG_PIS "
         "left join TB_CONFIG_COFINS cof on cof.ID = p.PROD_CFG_COFINS "
         "where r.RDZ_DTEMISSAO >= :DataInicial "
@@ -500,9 +531,9 @@ QString SqlLinhasReducao() {
         "and c.DFE_MODELO is null "
         // The coupons of the printer and day by their index, then their lines by key (left to
         // itself the optimiser may walk every coupon line for every reduction).
-        "plan sort (join (join (join (join (join (join (r index (IDX_TBREDUCAOZ_EMISSAO), "
+        "plan sort (join (join (join (join (join (r index (IDX_TBREDUCAOZ_EMISSAO), "
         "c index (IDX_TBCUPOMFISCAL_ECF_EMISSAO)), i index (PK_TBCUPOMFISCALITEM)), "
-        "p index (PK_TBPRODUTO)), cf index (PK_TBCFOP)), pis index (PK_TB_CONFIG_PIS)), "
+        "p index (PK_TBPRODUTO)), pis index (PK_TB_CONFIG_PIS)), "
         "cof index (PK_TB_CONFIG_COFINS))) "
         "order by r.RDZ_DTEMISSAO, r.RDZ_NUMSEQUENCIA, r.RDZ_IDREDUCAO, c.CUF_COOCUPOM, "
         "c.CUF_IDCPFISCAL, i.CFI_IDITEM");
@@ -876,6 +907,10 @@ const std::vector<TLinhaValores>& TOrigemConsulta::Guardar(int conjunto) {
         for (int c = 0; c < d.FieldCount(); ++c) {
             colunas->Indices.insert(d.Fields(c).Name().toUpper(), c);
         }
+        for (std::size_t k = 0; k < detalhes_[i].Calculadas.size(); ++k) {
+            colunas->Indices.insert(detalhes_[i].Calculadas[k].first.toUpper(),
+                                    d.FieldCount() + static_cast<int>(k));
+        }
         for (auto it = detalhes_[i].Constantes.cbegin(); it != detalhes_[i].Constantes.cend();
              ++it) {
             colunas->Constantes.insert(it.key().toUpper(), it.value());
@@ -886,11 +921,14 @@ const std::vector<TLinhaValores>& TOrigemConsulta::Guardar(int conjunto) {
     const int campos = d.FieldCount();
     for (; !d.Eof() && DoMestre(conjunto, chave); d.Next()) {
         std::vector<QVariant> valores;
-        valores.reserve(static_cast<std::size_t>(campos));
+        valores.reserve(static_cast<std::size_t>(campos) + detalhes_[i].Calculadas.size());
         for (int c = 0; c < campos; ++c) {
             valores.push_back(d.Fields(c).Value());
         }
-        guardadas.emplace_back(colunasDetalhe_[i], std::move(valores));
+        TLinhaValores& linha = guardadas.emplace_back(colunasDetalhe_[i], std::move(valores));
+        for (const auto& calculada : detalhes_[i].Calculadas) {
+            linha.Acrescentar(calculada.second(linha));
+        }
     }
     return guardadas;
 }
@@ -939,6 +977,7 @@ TBD::TBD(const platform::db::ConnectionParams& params)
         throw EConexaoIntegracao(kMensagemFalhaConexaoIntegracao + e.Mensagem());
     }
     auto& c = *conexao_;
+    movimentaCfop_ = std::make_shared<QHash<int, QString>>();
     empresa_ = std::make_unique<TOrigemConsulta>(
         c,
         QStringLiteral("select EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_INSCESTRG, EMP_ENDERECO, "
@@ -946,12 +985,13 @@ TBD::TBD(const platform::db::ConnectionParams& params)
                        "EMP_FONE, EMP_RESPONSAVEL from TBEMPRESA where EMP_IDEMPRESA=1"),
         std::vector<TDetalheMesclado>{});
     reducoes_ = std::make_unique<TOrigemConsulta>(
-        c, SqlMestreReducao(), DetalhesReducao(), Quantidade("Z"),
+        c, SqlMestreReducao(), DetalhesReducao(movimentaCfop_), Quantidade("Z"),
         TComplementoMestre{2, [](const ILinhaDados&, const std::vector<TLinhaValores>& linhas,
                                  TLinhaMemoria& totais) { TotaisReducao(linhas, totais); }});
     for (const bool saida : {false, true}) {
         (saida ? saidas_ : entradas_) = std::make_unique<TOrigemConsulta>(
-            c, SqlMestreNota(saida), DetalhesNota(saida), Quantidade(saida ? "S" : "E"),
+            c, SqlMestreNota(saida), DetalhesNota(saida, movimentaCfop_),
+            Quantidade(saida ? "S" : "E"),
             TComplementoMestre{
                 1, [saida](const ILinhaDados& nota, const std::vector<TLinhaValores>& linhas,
                            TLinhaMemoria& colunas) {
@@ -1000,6 +1040,8 @@ void TBD::IniciarLeitura() {
     retrato.isolation = platform::db::Isolation::Snapshot;
     retrato.readOnly = true;
     conexao_->StartTransaction(retrato);
+    *movimentaCfop_ = LerMovimentacaoCfop(*conexao_);
+    execucoesProprias_ = 1;
 }
 
 void TBD::EncerrarLeitura() {
@@ -1013,7 +1055,7 @@ void TBD::EncerrarLeitura() {
 }
 
 qint64 TBD::Execucoes() const {
-    qint64 total = 0;
+    qint64 total = execucoesProprias_;
     for (const auto* o :
          {&empresa_, &reducoes_, &entradas_, &saidas_, &pessoas_, &produtos_, &ctes_}) {
         total += (*o)->Execucoes();

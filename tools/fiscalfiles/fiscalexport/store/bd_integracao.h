@@ -59,6 +59,8 @@ public:
     TLinhaValores(std::shared_ptr<const TColunas> colunas, std::vector<QVariant> valores)
         : colunas_(std::move(colunas)), valores_(std::move(valores)) {}
     QVariant Valor(const QString& coluna) const override;
+    // A value after the statement's own (a column the program computes).
+    void Acrescentar(QVariant valor) { valores_.push_back(std::move(valor)); }
 
 private:
     std::shared_ptr<const TColunas> colunas_;
@@ -80,9 +82,19 @@ struct TDetalheMesclado {
     QStringList Chave;
     QStringList ChaveDetalhe;
     QHash<QString, QVariant> Constantes;
+    // Columns the program adds to each row read, from the row (the lines' stock movement,
+    // from the CFOPs held in memory instead of a lookup per line).
+    std::vector<std::pair<QString, std::function<QVariant(const TLinhaValores&)>>> Calculadas;
     int Origem = -1;
     TDerivar Derivar;
 };
+
+// The stock flag of a line's CFOP, as the line procedures join it: the CFOP's
+// CFOP_MOVIMENTA_ESTOQUE, "S" when the CFOP is null, not registered or has no flag.
+// `movimenta` holds the registered flags by CFOP.
+QString MovimentacaoFisica(const QHash<int, QString>& movimenta, const QVariant& cfop);
+// The registered CFOPs' stock flags.
+QHash<int, QString> LerMovimentacaoCfop(platform::db::Connection& conexao);
 
 // The figures of one note line as its grouped detail (NFD) sums them: the CFOP, the taxation
 // kind by the ICMS situation (table B or the Simples CSOSN: T taxed, F substitution, I exempt,
@@ -102,7 +114,8 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& linha, bool saida);
 
 // The period statement of the notes' lines (exits or entries), in the master procedure's
 // order, its key in front: the columns of SP_MRLEXP_PER_NF_ITEM (the service tax, always
-// zero on a note, left to the set's constants) and what the grouped detail adds.
+// zero on a note, left to the set's constants; the stock flag, from MovimentacaoFisica) and
+// what the grouped detail adds.
 QString SqlLinhasNota(bool saida);
 
 // The period statement of the notes themselves (exits or entries), as SP_MRLEXP_NFSAIDA and
@@ -124,6 +137,7 @@ QString EspecieDocumento(const QString& modelo);
 // SP_MRLEXP_PER_RZ_ITEM (the items) give, with the procedures' rounding: amounts kept to
 // two decimals are rounded half away from zero at each step, taxes to four.
 QString SqlMestreReducao();
+// The lines' stock flag comes from MovimentacaoFisica on their CFOP.
 QString SqlLinhasReducao();
 // The kind of a line's tax code, as FN_MRLEXP_TIPO_CODIGO gives it: F, I, N, S (service
 // tax), T (an ICMS rate, four digits) or empty.
@@ -250,6 +264,9 @@ private:
     std::unique_ptr<platform::db::Connection> conexao_;
     std::unique_ptr<TOrigemConsulta> empresa_, reducoes_, entradas_, saidas_, pessoas_, produtos_,
         ctes_;
+    // The CFOPs' stock flags, read at the start of each generation.
+    std::shared_ptr<QHash<int, QString>> movimentaCfop_;
+    qint64 execucoesProprias_ = 0;
 };
 
 // One run of the file over the data module: the reading snapshot around the stages of the

@@ -408,6 +408,8 @@ void InserirLinhasVariadas(Connection& c) {
         "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
         "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_SN_CSOSN) values "
         "(41, 2, 3, 3, 1, 15, 5102, '400')",
+        // A CFOP that does not move stock.
+        "update TBCFOP set CFOP_MOVIMENTA_ESTOQUE = 'N' where CFOP_IDCFOP in (5405, 2102)",
         "update TBNFSAIDAITEM set NFSI_CUPOM_COO = 1201 where NFSI_IDNFSAIDA = 41 and "
         "NFSI_IDNFSAIDAITEM = 3",
         // A note for a coupon by its own reference, without lines; a supplier's paper note
@@ -561,11 +563,16 @@ QString Normalizado(const QVariant& v) {
     return ValorQuatroDecimais(v).ToString(4, QLatin1Char('.'));
 }
 
-// A statement's rows held by position.
-std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q) {
+// A statement's rows held by position; with the CFOPs' stock flags, the lines' stock flag
+// after them, as the program adds it.
+std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q,
+                                           const QHash<int, QString>* movimenta = nullptr) {
     auto colunas = std::make_shared<TLinhaValores::TColunas>();
     for (int i = 0; i < q.FieldCount(); ++i) {
         colunas->Indices.insert(q.Fields(i).Name().toUpper(), i);
+    }
+    if (movimenta) {
+        colunas->Indices.insert(QStringLiteral("MOVIMENTACAO_FISICA"), q.FieldCount());
     }
     std::vector<TLinhaValores> linhas;
     for (; !q.Eof(); q.Next()) {
@@ -573,7 +580,10 @@ std::vector<TLinhaValores> LinhasGuardadas(platform::db::Query& q) {
         for (int i = 0; i < q.FieldCount(); ++i) {
             valores.push_back(q.Fields(i).Value());
         }
-        linhas.emplace_back(colunas, std::move(valores));
+        TLinhaValores& l = linhas.emplace_back(colunas, std::move(valores));
+        if (movimenta) {
+            l.Acrescentar(MovimentacaoFisica(*movimenta, l.Valor(QStringLiteral("CFOP"))));
+        }
     }
     q.Close();
     return linhas;
@@ -610,6 +620,8 @@ TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
     Connection c(banco_->Params());
     c.StartTransaction();
     InserirLinhasVariadas(c);
+    const QHash<int, QString> movimenta = LerMovimentacaoCfop(c);
+    QSet<QString> movimentos;
     for (const bool saida : {false, true}) {
         SCOPED_TRACE(saida ? "exits" : "entries");
         const QString tipo = saida ? QStringLiteral("S") : QStringLiteral("E");
@@ -640,6 +652,14 @@ TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
                     // Never on a note: the set's constant.
                     EXPECT_EQ(ValorQuatroDecimais(esperado), platform::base::Currency());
                     EXPECT_EQ(linhas.FindField(nome), nullptr);
+                    continue;
+                }
+                if (nome == QLatin1String("MOVIMENTACAO_FISICA")) {
+                    // From the CFOPs held in memory.
+                    EXPECT_EQ(MovimentacaoFisica(movimenta, linha.Valor(QStringLiteral("CFOP"))),
+                              Normalizado(esperado))
+                        << n;
+                    movimentos.insert(Normalizado(esperado));
                     continue;
                 }
                 EXPECT_EQ(Normalizado(linha.Valor(nome)), Normalizado(esperado)) << n;
@@ -716,6 +736,8 @@ TEST_F(BancoIntegracao, ALeituraDasLinhasDasNotasDaAsLinhasDosProcedimentos) {
         EXPECT_GE(esperadas.size(), 3);
         EXPECT_EQ(obtidas, esperadas);
     }
+    // Lines that move stock and lines that do not were compared.
+    EXPECT_EQ(movimentos, (QSet<QString>{QStringLiteral("S"), QStringLiteral("N")}));
     c.Rollback();
 }
 
@@ -745,7 +767,8 @@ TEST_F(BancoIntegracao, AsReducoesLidasUmaVezDaoOQueOsProcedimentosDao) {
     }
     const std::vector<TLinhaValores> mestres = LinhasGuardadas(*mestre);
     auto linhas = aberta(SqlLinhasReducao());
-    const std::vector<TLinhaValores> todas = LinhasGuardadas(*linhas);
+    const QHash<int, QString> movimenta = LerMovimentacaoCfop(c);
+    const std::vector<TLinhaValores> todas = LinhasGuardadas(*linhas, &movimenta);
     auto totais =
         aberta(QStringLiteral("select * from SP_MRLEXP_REDUCAOZ(:DataInicial, :DataFinal)"));
     auto aliquotas =
