@@ -4,7 +4,7 @@
 // routine and the generation phase by phase (blocks 0, C, D, E, H and 1, writing the file),
 // with the peak resident memory after each, beside the bare reading of the same item rows in
 // the same run. Filling the database is not timed.
-// usage: efdicmsipi_geracao_bench [documents]
+// usage: efdicmsipi_geracao_bench [documents [copy of the file]]
 #include <sys/resource.h>
 
 #include "bench/medicao_banco.h"
@@ -16,6 +16,7 @@
 #include "tools/sped/efdicmsipi/store/geracao_efd.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -179,5 +180,10 @@ int main(int argc, char** argv) {
         "messages\n",
         Segundos(inicio), QFileInfo(o.arquivo).size() / 1048576.0, PicoMB(),
         static_cast<long long>(g.Erros().size()));
+    // The file kept for comparison with another build's.
+    if (argc > 2) {
+        QFile::remove(QString::fromLocal8Bit(argv[2]));
+        QFile::copy(o.arquivo, QString::fromLocal8Bit(argv[2]));
+    }
     return 0;
 }

@@ -35,6 +35,10 @@ create table TBREDUCAOZ (
 
 create index IDX_TBREDUCAOZ_EMISSAO on TBREDUCAOZ (RDZ_DTEMISSAO);
 
+/* The purchase entries in the order block C lists them (entry date, entry): the generator reads
+   the period's lines beside the notes by walking this index, with no sort of the period. */
+create index IDX_TBNFENTRADA_ENTRADA_ID on TBNFENTRADA (NFE_DTENTRADA, NFE_IDNFENTRADA);
+
 set term ^ ;
 
 /* The digits of a text, in order (documents, postal codes and phones of the file). */
@@ -641,101 +645,16 @@ begin
             suspend;
 end^
 
-/* C170 of the whole period: the lines of the suppliers' notes that C100 lists, the same notes
-   in the same order (by entry date and entry), each line with its entry ID_NF and the columns
-   of SP_SPED_FISCAL_REG_C170. The generator reads it beside C100 and takes each note's lines
-   as it reaches the note, instead of one call per note. The note filter must stay that of
-   C100's first branch. */
-create procedure SP_SPED_FISCAL_PERIODO_C170 (
-    DT_INICIAL date,
-    DT_FINAL date)
-returns (
-    ID_NF integer,
-    NUM_ITEM integer,
-    COD_ITEM varchar(60),
-    DESCR_COMPL varchar(250),
-    QTD numeric(18, 5),
-    UNID varchar(6),
-    VL_ITEM numeric(18, 2),
-    VL_DESC numeric(18, 2),
-    IND_MOV varchar(1),
-    CST_ICMS varchar(3),
-    CFOP varchar(4),
-    COD_NAT varchar(10),
-    VL_BC_ICMS numeric(18, 2),
-    ALIQ_ICMS numeric(9, 2),
-    VL_ICMS numeric(18, 2),
-    VL_BC_ICMS_ST numeric(18, 2),
-    ALIQ_ST numeric(9, 2),
-    VL_ICMS_ST numeric(18, 2),
-    IND_APUR varchar(1),
-    CST_IPI varchar(2),
-    COD_ENQ varchar(3),
-    VL_BC_IPI numeric(18, 2),
-    ALIQ_IPI numeric(9, 2),
-    VL_IPI numeric(18, 2),
-    CST_PIS varchar(2),
-    VL_BC_PIS numeric(18, 2),
-    ALIQ_PIS numeric(18, 4),
-    QUANT_BC_PIS numeric(18, 3),
-    ALIQ_PIS_REAIS numeric(18, 4),
-    VL_PIS numeric(18, 2),
-    CST_COFINS varchar(2),
-    VL_BC_COFINS numeric(18, 2),
-    ALIQ_COFINS numeric(18, 4),
-    QUANT_BC_COFINS numeric(18, 3),
-    ALIQ_COFINS_REAIS numeric(18, 4),
-    VL_COFINS numeric(18, 2),
-    COD_CTA varchar(60))
-as
-begin
-    for select n.NFE_IDNFENTRADA
-        from TBNFENTRADA n
-        where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
-          and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
-          and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
-          and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
-        order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
-        into :ID_NF
-    do
-        /* The ICMS situation written out as FN_SPED_CST_ICMS gives it: a function call per
-           line costs more than the line's reading. */
-        for select i.NFEI_IDNFENTRADAITEM, cast(i.NFEI_IDPRODUTO as varchar(60)),
-                   left(trim(p.PROD_DESCRICAO), 250), i.NFEI_QUANTDIGITADA,
-                   upper(trim(i.NFEI_IDUNIDADE)), i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO, '0',
-                   left(coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') ||
-                        coalesce(trim(i.NFEI_IDCSTB), ''), 3),
-                   cast(i.NFEI_IDCFOP as varchar(4)),
-                   '', i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, i.NFEI_ICMS_VICMS,
-                   i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST, '0', '', '', 0,
-                   0, i.NFEI_VLRIPI, trim(i.NFEI_PIS_CST), i.NFEI_PIS_BC, i.NFEI_PIS_ALIQUOTA,
-                   null, null, i.NFEI_PIS_VALOR, trim(i.NFEI_COFINS_CST), i.NFEI_COFINS_BC,
-                   i.NFEI_COFINS_ALIQUOTA, null, null, i.NFEI_COFINS_VALOR, ''
-            from TBNFENTRADAITEM i left join TBPRODUTO p on p.PROD_IDPRODUTO = i.NFEI_IDPRODUTO
-            where i.NFEI_IDNFENTRADA = :ID_NF
-            order by i.NFEI_IDNFENTRADAITEM
-            into :NUM_ITEM, :COD_ITEM, :DESCR_COMPL, :QTD, :UNID, :VL_ITEM, :VL_DESC, :IND_MOV,
-                 :CST_ICMS, :CFOP, :COD_NAT, :VL_BC_ICMS, :ALIQ_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
-                 :ALIQ_ST, :VL_ICMS_ST, :IND_APUR, :CST_IPI, :COD_ENQ, :VL_BC_IPI, :ALIQ_IPI,
-                 :VL_IPI, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :QUANT_BC_PIS, :ALIQ_PIS_REAIS,
-                 :VL_PIS, :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :QUANT_BC_COFINS,
-                 :ALIQ_COFINS_REAIS, :VL_COFINS, :COD_CTA
-        do
-            suspend;
-end^
-
-/* C190 of the whole period: the analytic rows of the notes that C100 lists and the generator
-   sums (regular ones: suppliers' notes, then the company's emitted notes), the same notes in
-   the same order, each note's lines summed by CST, CFOP and rate in the order the generator's
-   sum of SP_SPED_FISCAL_REG_C190 gives. A note is IND_OPER (as C100's), SERIE (0 for
-   suppliers' notes) and ID_NF. Each line's value is rounded to the column's two decimals
-   before it is summed, as SP_SPED_FISCAL_REG_C190 returns it. The note filters must stay
-   those of C100. */
+/* C190 of the company's emitted notes of the period: the analytic rows of the outgoing notes
+   that C100 lists, the same notes in the same order, each note's lines summed by CST, CFOP and
+   rate in the order the generator's sum of SP_SPED_FISCAL_REG_C190 gives. A note is IND_OPER
+   (as C100's), SERIE and ID_NF. Each line's value is rounded to the column's two decimals
+   before it is summed, as SP_SPED_FISCAL_REG_C190 returns it. The note filter must stay that
+   of C100's second branch. (The suppliers' notes are summed by the generator from the lines it
+   reads for C170.) */
 create procedure SP_SPED_FISCAL_PERIODO_C190 (
     DT_INICIAL date,
-    DT_FINAL date,
-    PAR_NFENTRADA smallint,
-    PAR_NFSAIDA smallint)
+    DT_FINAL date)
 returns (
     IND_OPER varchar(1),
     SERIE integer,
@@ -754,71 +673,39 @@ as
 declare variable FIM timestamp;
 begin
     FIM = dateadd(1 day to DT_FINAL);
-    if (coalesce(PAR_NFENTRADA, 0) = 1) then
-        for select '0', 0, n.NFE_IDNFENTRADA
-            from TBNFENTRADA n
-            where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F'
-              and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
-              and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
-              and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
-            order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
-            into :IND_OPER, :SERIE, :ID_NF
+    for select iif(n.NFS_TIPO = 'E', '2', '1'), n.NFS_SERIE, n.NFS_IDNFSAIDA
+        from TBNFSAIDA n
+        where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
+          and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
+          and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
+        order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA
+        into :IND_OPER, :SERIE, :ID_NF
+    do
+        for select left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') ||
+                        coalesce(trim(i.NFSI_IDCSTB), ''), 3),
+                   cast(i.NFSI_IDCFOP as varchar(4)),
+                   cast(i.NFSI_VLRALIQUOTA as numeric(9, 2)),
+                   sum(cast(i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
+                            i.NFSI_SEGURO + i.NFSI_DESPESAS + i.NFSI_ST_VLRICMS +
+                            i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2))),
+                   sum(cast(i.NFSI_VLRBASEICMS as numeric(18, 2))),
+                   sum(cast(i.NFSI_VLRICMS as numeric(18, 2))),
+                   sum(cast(i.NFSI_ST_VLRBASEICMS as numeric(18, 2))),
+                   sum(cast(i.NFSI_ST_VLRICMS as numeric(18, 2))),
+                   sum(cast(iif(coalesce(i.NFSI_BASEICMS, 100) < 100 and
+                                    i.NFSI_VLRBASEICMS > 0,
+                                (i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
+                                 i.NFSI_SEGURO + i.NFSI_DESPESAS) - i.NFSI_VLRBASEICMS, 0)
+                            as numeric(18, 2))),
+                   sum(cast(i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2)))
+            from TBNFSAIDAITEM i
+            where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :SERIE
+            group by 1, 2, 3
+            order by 1, 2, 3
+            into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
+                 :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
         do
-            for select left(coalesce(cast(i.NFEI_IDCSTA as varchar(1)), '0') ||
-                            coalesce(trim(i.NFEI_IDCSTB), ''), 3),
-                       cast(i.NFEI_IDCFOP as varchar(4)),
-                       cast(i.NFEI_VLRALIQUOTA as numeric(9, 2)),
-                       sum(cast(i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO + i.NFEI_VLRICMSST +
-                                i.NFEI_VLRIPI as numeric(18, 2))),
-                       sum(cast(i.NFEI_ICMS_VBC as numeric(18, 2))),
-                       sum(cast(i.NFEI_ICMS_VICMS as numeric(18, 2))),
-                       sum(cast(i.NFEI_VLRBASEICMSST as numeric(18, 2))),
-                       sum(cast(i.NFEI_VLRICMSST as numeric(18, 2))),
-                       sum(cast(iif(coalesce(i.NFEI_BASEICMS, 100) < 100 and i.NFEI_ICMS_VBC > 0,
-                                    (i.NFEI_VLRTOTAL - i.NFEI_VLRDESCONTO) - i.NFEI_ICMS_VBC, 0)
-                                as numeric(18, 2))),
-                       sum(cast(i.NFEI_VLRIPI as numeric(18, 2)))
-                from TBNFENTRADAITEM i where i.NFEI_IDNFENTRADA = :ID_NF
-                group by 1, 2, 3
-                order by 1, 2, 3
-                into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
-                     :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
-            do
-                suspend;
-    if (coalesce(PAR_NFSAIDA, 0) = 1) then
-        for select iif(n.NFS_TIPO = 'E', '2', '1'), n.NFS_SERIE, n.NFS_IDNFSAIDA
-            from TBNFSAIDA n
-            where n.NFS_DTEMISSAO >= :DT_INICIAL and n.NFS_DTEMISSAO < :FIM
-              and n.NFS_SITUACAO = 'E' and n.NFS_IDTIPODOCUMENTO in ('55', '01')
-              and coalesce(n.NFS_SPEDFISCAL, 'S') = 'S'
-            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA
-            into :IND_OPER, :SERIE, :ID_NF
-        do
-            for select left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') ||
-                            coalesce(trim(i.NFSI_IDCSTB), ''), 3),
-                       cast(i.NFSI_IDCFOP as varchar(4)),
-                       cast(i.NFSI_VLRALIQUOTA as numeric(9, 2)),
-                       sum(cast(i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
-                                i.NFSI_SEGURO + i.NFSI_DESPESAS + i.NFSI_ST_VLRICMS +
-                                i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2))),
-                       sum(cast(i.NFSI_VLRBASEICMS as numeric(18, 2))),
-                       sum(cast(i.NFSI_VLRICMS as numeric(18, 2))),
-                       sum(cast(i.NFSI_ST_VLRBASEICMS as numeric(18, 2))),
-                       sum(cast(i.NFSI_ST_VLRICMS as numeric(18, 2))),
-                       sum(cast(iif(coalesce(i.NFSI_BASEICMS, 100) < 100 and
-                                        i.NFSI_VLRBASEICMS > 0,
-                                    (i.NFSI_VLRTOTAL - i.NFSI_VLRDESCONTO + i.NFSI_FRETE +
-                                     i.NFSI_SEGURO + i.NFSI_DESPESAS) - i.NFSI_VLRBASEICMS, 0)
-                                as numeric(18, 2))),
-                       sum(cast(i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2)))
-                from TBNFSAIDAITEM i
-                where i.NFSI_IDNFSAIDA = :ID_NF and i.NFSI_SERIE = :SERIE
-                group by 1, 2, 3
-                order by 1, 2, 3
-                into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
-                     :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI
-            do
-                suspend;
+            suspend;
 end^
 
 /* D100: the CT-e the company took as a freight service (closed purchase entries of model 57,
@@ -1082,22 +969,6 @@ begin
     close LINHAS;
 end^
 
-/* The number of rows SP_SPED_FISCAL_REG_C100_NFCE gives (its coupons, without their totals),
-   for the generator's progress. */
-create procedure SP_SPED_FISCAL_CONTAR_NFCE (
-    DT_INICIAL date,
-    DT_FINAL date)
-returns (
-    QUANTIDADE integer)
-as
-begin
-    select count(*) from TBCUPOMFISCAL c
-    where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL
-      and c.CUF_DTEMISSAO < dateadd(1 day to :DT_FINAL)
-    into :QUANTIDADE;
-    suspend;
-end^
-
 /* C190 of an NFC-e: its lines summed by CST, CFOP and rate. */
 create procedure SP_SPED_FISCAL_REG_C190_NFCE (
     PAR_IDCPFISCAL integer)
@@ -1123,41 +994,6 @@ begin
         group by 1, 2, 3
         into :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST,
              :VL_ICMS_ST, :VL_RED_BC, :VL_IPI, :COD_OBS
-    do
-        suspend;
-end^
-
-/* C190 of the period's regular NFC-e: each coupon's lines summed by CST, CFOP and rate as
-   SP_SPED_FISCAL_REG_C190_NFCE gives them, by coupon and in that procedure's order; the
-   generator reads it beside C100 instead of one call per coupon. */
-create procedure SP_SPED_FISCAL_PERIODO_C190NFCE (
-    DT_INICIAL date,
-    DT_FINAL date)
-returns (
-    ID_CPFISCAL integer,
-    CST_ICMS varchar(3),
-    CFOP varchar(4),
-    ALIQ_ICMS numeric(9, 2),
-    VL_OPR numeric(18, 2),
-    VL_BC_ICMS numeric(18, 2),
-    VL_ICMS numeric(18, 2),
-    VL_BC_ICMS_ST numeric(18, 2),
-    VL_ICMS_ST numeric(18, 2),
-    VL_RED_BC numeric(18, 2),
-    VL_IPI numeric(18, 2),
-    COD_OBS varchar(6))
-as
-begin
-    for select x.ID_CPFISCAL, x.CST_ICMS, cast(x.CFOP as varchar(4)), x.ALIQ_ICMS, sum(x.VL_OPR),
-               sum(x.VL_BC_ICMS), sum(x.VL_ICMS), 0, 0,
-               sum(iif(x.VL_BC_ICMS > 0 and x.VL_BC_ICMS < x.VL_OPR, x.VL_OPR - x.VL_BC_ICMS, 0)),
-               0, ''
-        from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, 0, 0, 1) x
-        where x.CUPOM_CANCELADO = 'N'
-        group by 1, 2, 3, 4
-        order by 1, 2, 3, 4
-        into :ID_CPFISCAL, :CST_ICMS, :CFOP, :ALIQ_ICMS, :VL_OPR, :VL_BC_ICMS, :VL_ICMS,
-             :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_RED_BC, :VL_IPI, :COD_OBS
     do
         suspend;
 end^

@@ -54,15 +54,36 @@ constexpr ConsultaEfd kConsultas[] = {
     {"qrRegC100#contagem",
      "select QUANTIDADE from SP_SPED_FISCAL_CONTAR_C100(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
      ":PAR_NFSAIDA)"},
-    {"qryRegC100_NFCE#contagem",
-     "select QUANTIDADE from SP_SPED_FISCAL_CONTAR_NFCE(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC100_A1", "select * from SP_SPED_FISCAL_REG_C100_A1(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC170", "select * from SP_SPED_FISCAL_REG_C170(:ID_NF, :ID_SERIE, :ID_TIPO)"},
     {"qrRegC170_A1", "select * from SP_SPED_FISCAL_REG_C170_A1(:ID_NFENTRADA)"},
-    {"qrRegC170Periodo", "select * from SP_SPED_FISCAL_PERIODO_C170(:DT_INICIAL, :DT_FINAL)"},
-    {"qrRegC190Periodo",
-     "select * from SP_SPED_FISCAL_PERIODO_C190(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
-     ":PAR_NFSAIDA)"},
+    // The lines of the suppliers' notes that C100 lists (the filter of its first branch), by
+    // note in C100's order, with their own columns: the generator derives C170 and C190 from
+    // them. The index on entry date and entry gives that order without a sort of the period;
+    // a note's lines come in any order.
+    {"qrRegC170Periodo",
+     "select n.NFE_IDNFENTRADA as ID_NF, i.NFEI_IDNFENTRADAITEM, i.NFEI_IDPRODUTO, "
+     "i.NFEI_QUANTDIGITADA, i.NFEI_IDUNIDADE, i.NFEI_VLRTOTAL, i.NFEI_VLRDESCONTO, "
+     "i.NFEI_IDCSTA, i.NFEI_IDCSTB, i.NFEI_IDCFOP, i.NFEI_ICMS_VBC, i.NFEI_VLRALIQUOTA, "
+     "i.NFEI_ICMS_VICMS, i.NFEI_VLRBASEICMSST, i.NFEI_ICMSST_PICMSST, i.NFEI_VLRICMSST, "
+     "i.NFEI_VLRIPI, i.NFEI_BASEICMS, i.NFEI_PIS_CST, i.NFEI_PIS_BC, i.NFEI_PIS_ALIQUOTA, "
+     "i.NFEI_PIS_VALOR, i.NFEI_COFINS_CST, i.NFEI_COFINS_BC, i.NFEI_COFINS_ALIQUOTA, "
+     "i.NFEI_COFINS_VALOR "
+     "from TBNFENTRADA n join TBNFENTRADAITEM i on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA "
+     "where n.NFE_DTENTRADA between :DT_INICIAL and :DT_FINAL and n.NFE_SITUACAO = 'F' "
+     "and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P' and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S' "
+     "and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55') "
+     "plan join (n order IDX_TBNFENTRADA_ENTRADA_ID, i index (FK_TBNFENTRADAITEM_NOTA)) "
+     "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA"},
+    // The texts of a C170 line that depend on its product, unit and ICMS situation, as the
+    // engine writes them; the generator asks once per distinct value.
+    {"qrTextosC170",
+     "select left(trim(p.PROD_DESCRICAO), 250) as DESCR_COMPL, "
+     "upper(trim(cast(:UNIDADE as varchar(3)))) as UNID, "
+     "left(coalesce(cast(cast(:CSTA as integer) as varchar(1)), '0') || "
+     "coalesce(trim(cast(:CSTB as varchar(3))), ''), 3) as CST_ICMS "
+     "from RDB$DATABASE left join TBPRODUTO p on p.PROD_IDPRODUTO = :ID_PRODUTO"},
+    {"qrRegC190Periodo", "select * from SP_SPED_FISCAL_PERIODO_C190(:DT_INICIAL, :DT_FINAL)"},
     {"qrRegC190",
      "select CST_ICMS, CFOP, ALIQ_ICMS, sum(VL_OPR) as VL_OPR, sum(VL_BC_ICMS) as VL_BC_ICMS, "
      "sum(VL_ICMS) as VL_ICMS, sum(VL_BC_ICMS_ST) as VL_BC_ICMS_ST, sum(VL_ICMS_ST) as "
@@ -77,8 +98,49 @@ constexpr ConsultaEfd kConsultas[] = {
      "sum(VL_COFINS) as VL_COFINS from SP_SPED_FISCAL_REG_C100_NFCE(:DT_INICIAL, :DT_FINAL) "
      "group by ID_CPFISCAL, ID_ECF, COD_SIT, NUM_DOC, CHV_NFCE, SER_NFCE, DT_DOC, DT_E_S"},
     {"qryRegC190_NFCE", "select * from SP_SPED_FISCAL_REG_C190_NFCE(:PAR_IDCPFISCAL)"},
-    {"qryRegC190_NFCEPeriodo",
-     "select * from SP_SPED_FISCAL_PERIODO_C190NFCE(:DT_INICIAL, :DT_FINAL)"},
+    // The NFC-e of the period (SP_SPED_FISCAL_REG_C100_NFCE's coupons): their number and the
+    // range of their ids, which bounds the two readings below.
+    {"qryNFCePeriodo",
+     "select count(*) as QUANTIDADE, min(c.CUF_IDCPFISCAL) as ID_MIN, "
+     "max(c.CUF_IDCPFISCAL) as ID_MAX from TBCUPOMFISCAL c "
+     "where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL "
+     "and c.CUF_DTEMISSAO < dateadd(1 day to cast(:DT_FINAL as date))"},
+    // Those coupons by id, the order C100 lists them in, walking the primary key within the
+    // range; their totals come from their lines.
+    {"qryRegC100_NFCEPeriodo",
+     "select c.CUF_IDCPFISCAL as ID_CPFISCAL, "
+     "iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00') as COD_SIT, "
+     "cast(c.DFE_NUMERO as varchar(9)) as NUM_DOC, trim(c.DFE_CHAVE) as CHV_NFCE, "
+     "c.DFE_SERIE as SER_NFCE, cast(c.CUF_DTEMISSAO as date) as DT_DOC, "
+     "c.CUF_CANCELADO "
+     "from TBCUPOMFISCAL c where c.CUF_IDCPFISCAL between :ID_MIN and :ID_MAX "
+     "and c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL "
+     "and c.CUF_DTEMISSAO < dateadd(1 day to cast(:DT_FINAL as date)) "
+     "plan (c order PK_TBCUPOMFISCAL) order by c.CUF_IDCPFISCAL"},
+    // The non-cancelled lines of those coupons that are not cancelled, by coupon in the same
+    // order (a coupon's lines in any order), with their own columns.
+    {"qryItensNFCePeriodo",
+     "select i.CFI_IDCPFISCAL as ID_CPFISCAL, i.CFI_IDPRODUTO, i.CFOP, i.CFI_VLRTOTAL, "
+     "i.CFI_VLRDESCONTO, i.CFI_VLRDESCONTO_RATEIO, i.CFI_VLRACRESCIMO, "
+     "i.CFI_VLRACRESCIMO_RATEIO "
+     "from TBCUPOMFISCAL c join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c.CUF_IDCPFISCAL "
+     "where c.CUF_IDCPFISCAL between :ID_MIN and :ID_MAX and c.DFE_MODELO = 65 "
+     "and c.CUF_DTEMISSAO >= :DT_INICIAL "
+     "and c.CUF_DTEMISSAO < dateadd(1 day to cast(:DT_FINAL as date)) "
+     "and coalesce(c.CUF_CANCELADO, 'N') <> 'S' and coalesce(i.CFI_CANCELADO, 'N') = 'N' "
+     "plan join (c order PK_TBCUPOMFISCAL, i index (PK_TBCUPOMFISCALITEM)) "
+     "order by c.CUF_IDCPFISCAL"},
+    // What a coupon line takes from its product, as SP_SPED_FISCAL_ITENS_CUPOM reads it: the
+    // ICMS situation, the rate, whether the rate applies and the base share.
+    {"qryProdutoNFCe",
+     "select left(coalesce(cast(p.PROD_IDCSTA as varchar(1)), '0') || "
+     "coalesce(trim(p.PROD_IDCSTB), ''), 3) as CST_ICMS, "
+     "cast(iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, p.PROD_ICMS, 0) "
+     "as numeric(9, 2)) as ALIQ_ICMS, "
+     "iif(s.SIT_TRIBUTA = 'S' and coalesce(p.PROD_ICMS, 0) > 0, 'S', 'N') as TRIBUTADO, "
+     "cast(coalesce(p.PROD_BASEICMS, 100) as numeric(18, 4)) as BASE_PERC "
+     "from RDB$DATABASE left join TBPRODUTO p on p.PROD_IDPRODUTO = :ID_PRODUTO "
+     "left join TBSITTRIBUTARIA s on s.SIT_IDSITTRIBUTARIA = p.PROD_IDSITTRIBUTARIA"},
     {"qrRegC400", "select * from SP_SPED_FISCAL_REG_C400(:DATAINI, :DATAFIM)"},
     {"qrRegC405",
      "select * from SP_SPED_FISCAL_REG_C405(:IDECF, :DATAINI, :DATAFIM) order by DT_DOC"},

@@ -1,6 +1,11 @@
 #include "tools/sped/efdicmsipi/store/geracao_efd.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -44,13 +49,28 @@ public:
     NumeroOpcional V(const char* c) const {
         return Nulo(c) ? NumeroOpcional::Nulo() : NumeroOpcional(M(c));
     }
-    int I(const char* c) const { return ValorParaInteiro(Campo(c).Value()); }
+    int I(const char* c) const {
+        const auto& f = Campo(c);
+        switch (f.Type()) {
+            case platform::db::FieldType::SmallInt:
+            case platform::db::FieldType::Integer:
+            case platform::db::FieldType::BigInt: {
+                // As ValorParaInteiro reads the value's text: 0 when null or out of range.
+                const qint64 v = f.AsLargeInt();
+                return v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()
+                           ? 0
+                           : static_cast<int>(v);
+            }
+            default:
+                return ValorParaInteiro(f.Value());
+        }
+    }
+    QVariant Valor(const char* c) const { return Campo(c).Value(); }
     TDateTime D(const char* c) const {
         const auto& f = Campo(c);
         return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
     }
 
-private:
     // The names are the callers' literals, so a known one is found by its address.
     const platform::db::Field& Campo(const char* c) const {
         for (const auto& [nome, indice] : indices_) {
@@ -68,6 +88,7 @@ private:
         return q_.FieldByName(procurado);
     }
 
+private:
     const Query& q_;
     mutable std::vector<std::pair<const char*, int>> indices_;
 };
@@ -89,6 +110,86 @@ int InteiroOuZero(const QString& texto) {
     const int n = texto.trimmed().toInt(&ok);
     return ok ? n : 0;
 }
+
+// Firebird's TRIM: the blanks at both ends, nothing else.
+QString AparaBrancos(const QString& texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == QChar(' ')) {
+        ++inicio;
+    }
+    while (fim > inicio && texto.at(fim - 1) == QChar(' ')) {
+        --fim;
+    }
+    return texto.mid(inicio, fim - inicio);
+}
+
+// Two texts compared as the engine compares them: the shorter padded with blanks.
+int CompararTexto(const QString& a, const QString& b) {
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ca = i < a.size() ? a.at(i) : QChar(' ');
+        const QChar cb = i < b.size() ? b.at(i) : QChar(' ');
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+// An integer divided as the engine divides exact numbers (toward zero), and rounded as it
+// rounds on assignment to fewer decimals (half away from zero).
+std::int64_t DividirTruncando(std::int64_t a, std::int64_t b) {
+    return a / b;
+}
+std::int64_t DividirArredondando(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    const std::int64_t r = a % b;
+    return (r < 0 ? -r : r) * 2 >= b ? q + (a < 0 ? -1 : 1) : q;
+}
+
+// A value of four decimals stored in a column of two, as the engine stores it.
+Currency Duas(Currency v) {
+    return v.RoundHalfAwayFromZero(2);
+}
+
+// A value that may be null, as the engine's arithmetic carries it.
+struct ValorNulo {
+    Currency valor;
+    bool nulo = false;
+};
+
+// The key of an analytic row (C190): the ICMS situation, the CFOP text and the rate, each
+// possibly null, in the engine's order (nulls first, texts padded with blanks).
+struct ChaveC190 {
+    QString cst;
+    bool cfopNulo = false;
+    QString cfop;
+    bool aliquotaNula = false;
+    Currency aliquota;
+
+    bool operator<(const ChaveC190& o) const {
+        if (const int c = CompararTexto(cst, o.cst); c != 0) {
+            return c < 0;
+        }
+        if (cfopNulo != o.cfopNulo) {
+            return cfopNulo;
+        }
+        if (const int c = CompararTexto(cfop, o.cfop); c != 0) {
+            return c < 0;
+        }
+        if (aliquotaNula != o.aliquotaNula) {
+            return aliquotaNula;
+        }
+        return aliquota < o.aliquota;
+    }
+};
+
+// The sums of an analytic row. A null line value adds nothing, as in the engine's sum; a
+// group of null values only reads as 0 like a sum of zeros.
+struct SomaC190 {
+    Currency opr, bc, icms, bcSt, icmsSt, redBc, ipi;
+};
 
 QString Serie(int numero) {
     return QString::number(numero).rightJustified(3, QChar('0'));
@@ -395,6 +496,7 @@ void TGeracaoEfdIcmsIpi::Gerar(const OpcoesEfdIcmsIpi& o) {
     erros_.clear();
     relogioIniciado_ = false;
     documentosNaPassada_ = 0;
+    debitosNFCe_ = Currency();
     // A failed run's records never reach the next file.
     fx_.CancelaGeracao();
     try {
@@ -545,6 +647,31 @@ void TGeracaoEfdIcmsIpi::Bloco_0() {
         }
         q.Close();
     }
+    // The units and items are bounded by the products, not the documents: each list is read
+    // once into memory, so that its progress knows the number of rows without reading the
+    // list a second time to count it.
+    const auto cancelar = [this] {
+        if (cancelado_ && cancelado_()) {
+            throw ECancelamentoEfd();
+        }
+    };
+    const auto lerUnidades = [&](const QList<ParametroEfd>& parametros) {
+        std::vector<TRegistro0190> lidas;
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0190"), parametros);
+        const Linha l(q);
+        for (; !q.Eof(); q.Next()) {
+            cancelar();
+            TRegistro0190& r = lidas.emplace_back();
+            r.UNID = l.T("UNID");
+            r.DESCR = l.T("DESCR");
+        }
+        q.Close();
+        const int total = static_cast<int>(lidas.size());
+        for (int n = 1; n <= total; ++n) {
+            Item(QStringLiteral("Unidades..."), total, n);
+            *b.Registro0190New() = std::move(lidas[static_cast<std::size_t>(n) - 1]);
+        }
+    };
     // The unit and item lists by profile: A and B name the document groups (A leaves the
     // ones it does not set null), C gives the dates alone.
     QList<ParametroEfd> p = periodo;
@@ -572,58 +699,42 @@ void TGeracaoEfdIcmsIpi::Bloco_0() {
             }
             return r;
         };
-        const QList<ParametroEfd> unidades = lista(false);
-        const QList<ParametroEfd> itens = lista(true);
-        p = unidades;
-        {
-            const int total = dm_.Contar(QStringLiteral("qrReg0190"), unidades);
-            Query& q = dm_.Abrir(QStringLiteral("qrReg0190"), unidades);
-            const Linha l(q);
-            for (int n = 1; !q.Eof(); q.Next(), ++n) {
-                Item(QStringLiteral("Unidades..."), total, n);
-                TRegistro0190& r = *b.Registro0190New();
-                r.UNID = l.T("UNID");
-                r.DESCR = l.T("DESCR");
-            }
-            q.Close();
-        }
-        p = itens;
+        lerUnidades(lista(false));
+        p = lista(true);
     } else {
-        const int total = dm_.Contar(QStringLiteral("qrReg0190"), p);
-        Query& q = dm_.Abrir(QStringLiteral("qrReg0190"), p);
+        lerUnidades(p);
+    }
+    std::vector<TRegistro0200> itens;
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qrReg0200"), p);
         const Linha l(q);
-        for (int n = 1; !q.Eof(); q.Next(), ++n) {
-            Item(QStringLiteral("Unidades..."), total, n);
-            TRegistro0190& r = *b.Registro0190New();
-            r.UNID = l.T("UNID");
-            r.DESCR = l.T("DESCR");
+        for (; !q.Eof(); q.Next()) {
+            cancelar();
+            TRegistro0200& r = itens.emplace_back();
+            r.COD_ITEM = l.T("COD_ITEM");
+            r.DESCR_ITEM = l.T("DESCR_ITEM");
+            r.COD_BARRA = l.T("COD_BARRA");
+            r.COD_ANT_ITEM = l.T("COD_ANT_ITEM");
+            r.UNID_INV = l.T("UNID_INV");
+            const int tipo = Inteiro(l.S("TIPO_ITEM"));
+            if (tipo >= 0 && tipo <= 10) {
+                r.TIPO_ITEM = static_cast<TFxTipoItem>(tipo);
+            } else if (tipo == 99) {
+                r.TIPO_ITEM = tiOutras;
+            }
+            r.COD_NCM = tipo < 7 ? SoDigitos(l.S("COD_NCM")) : QString();
+            r.EX_IPI.clear();
+            r.COD_GEN = l.T("COD_GEN");
+            r.COD_LST = l.T("COD_LST");
+            r.ALIQ_ICMS = l.V("ALIQ_ICMS");
         }
         q.Close();
     }
-    const int total = dm_.Contar(QStringLiteral("qrReg0200"), p);
-    Query& q = dm_.Abrir(QStringLiteral("qrReg0200"), p);
-    const Linha l(q);
-    for (int n = 1; !q.Eof(); q.Next(), ++n) {
+    const int total = static_cast<int>(itens.size());
+    for (int n = 1; n <= total; ++n) {
         Item(QStringLiteral("Itens..."), total, n);
-        TRegistro0200& r = *b.Registro0200New();
-        r.COD_ITEM = l.T("COD_ITEM");
-        r.DESCR_ITEM = l.T("DESCR_ITEM");
-        r.COD_BARRA = l.T("COD_BARRA");
-        r.COD_ANT_ITEM = l.T("COD_ANT_ITEM");
-        r.UNID_INV = l.T("UNID_INV");
-        const int tipo = Inteiro(l.S("TIPO_ITEM"));
-        if (tipo >= 0 && tipo <= 10) {
-            r.TIPO_ITEM = static_cast<TFxTipoItem>(tipo);
-        } else if (tipo == 99) {
-            r.TIPO_ITEM = tiOutras;
-        }
-        r.COD_NCM = tipo < 7 ? SoDigitos(l.S("COD_NCM")) : QString();
-        r.EX_IPI.clear();
-        r.COD_GEN = l.T("COD_GEN");
-        r.COD_LST = l.T("COD_LST");
-        r.ALIQ_ICMS = l.V("ALIQ_ICMS");
+        *b.Registro0200New() = std::move(itens[static_cast<std::size_t>(n) - 1]);
     }
-    q.Close();
 }
 
 // --- block C ---------------------------------------------------------------------------------
@@ -659,23 +770,75 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
                                 {QStringLiteral("DT_FINAL"), o_.dataFinal},
                                 {QStringLiteral("PAR_NFENTRADA"), Flag(o_.entradas)},
                                 {QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)}};
+    const QList<ParametroEfd> periodo{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                      {QStringLiteral("DT_FINAL"), o_.dataFinal}};
     const int total = dm_.Contar(QStringLiteral("qrRegC100"), p);
     Query& q = dm_.Abrir(QStringLiteral("qrRegC100"), p);
     const Linha l(q);
-    // The lines and analytic rows of the whole period are read beside the notes, in the
-    // notes' order: each note takes the rows at the head of the reading that carry its key.
-    // One reading of the period costs far less than one procedure call per note.
-    const bool comItens = o_.entradas && o_.perfil != 2;
-    Query* itens = comItens ? &dm_.Abrir(QStringLiteral("qrRegC170Periodo"),
-                                         {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
-                                          {QStringLiteral("DT_FINAL"), o_.dataFinal}})
-                            : nullptr;
+    // The lines of the suppliers' notes and the analytic rows of the company's notes of the
+    // whole period are read beside the notes, in the notes' order: each note takes the rows
+    // at the head of the reading that carry its key. One reading of the period costs far
+    // less than one procedure call per note. A supplier's note's C170 and C190 are both
+    // made from its lines.
+    Query* itens = o_.entradas ? &dm_.Abrir(QStringLiteral("qrRegC170Periodo"), periodo) : nullptr;
     std::optional<Linha> linhaItem;
     if (itens != nullptr) {
         linhaItem.emplace(*itens);
     }
-    Query& a = dm_.Abrir(QStringLiteral("qrRegC190Periodo"), p);
-    const Linha la(a);
+    Query* analiticos =
+        o_.saidas ? &dm_.Abrir(QStringLiteral("qrRegC190Periodo"), periodo) : nullptr;
+    std::optional<Linha> linhaAnalitico;
+    if (analiticos != nullptr) {
+        linhaAnalitico.emplace(*analiticos);
+    }
+    // Items only with profiles A and B.
+    const bool listarItens = o_.perfil != 2;
+
+    // The texts of a line that the engine makes from its product, unit and ICMS situation,
+    // asked once per distinct value (they are bounded by the products, not the documents).
+    struct Textos {
+        QString descricao, unidade, cst;
+    };
+    QHash<QString, Textos> textos;
+    const auto textosDaLinha = [&](const Linha& li) -> const Textos& {
+        const auto texto = [&](const char* campo) {
+            return li.Nulo(campo) ? QStringLiteral("\x01") : li.S(campo);
+        };
+        const QString chave = texto("NFEI_IDPRODUTO") + QChar(0) + texto("NFEI_IDUNIDADE") +
+                              QChar(0) + texto("NFEI_IDCSTA") + QChar(0) + texto("NFEI_IDCSTB");
+        auto achado = textos.constFind(chave);
+        if (achado == textos.cend()) {
+            const auto valor = [&](const char* campo) { return li.Valor(campo); };
+            Query& t = dm_.Abrir(QStringLiteral("qrTextosC170"),
+                                 {{QStringLiteral("ID_PRODUTO"), valor("NFEI_IDPRODUTO")},
+                                  {QStringLiteral("UNIDADE"), valor("NFEI_IDUNIDADE")},
+                                  {QStringLiteral("CSTA"), valor("NFEI_IDCSTA")},
+                                  {QStringLiteral("CSTB"), valor("NFEI_IDCSTB")}});
+            const Linha lt(t);
+            achado = textos.insert(chave, {lt.T("DESCR_COMPL"), lt.T("UNID"), lt.S("CST_ICMS")});
+            t.Close();
+        }
+        return *achado;
+    };
+    // A CFOP as the engine's cast to a text of four characters writes it.
+    const auto textoCfop = [](const Linha& li, int nota) {
+        const QString cfop = li.S("NFEI_IDCFOP");
+        if (cfop.size() > 4) {
+            throw platform::base::EErro(
+                QStringLiteral("O CFOP %1 de um item da nota de entrada %2 não é válido.")
+                    .arg(cfop)
+                    .arg(nota));
+        }
+        return cfop;
+    };
+
+    struct LinhaNota {
+        int numero = 0;
+        TRegistroC170 c170;
+    };
+    std::vector<LinhaNota> linhasNota;
+    std::map<ChaveC190, SomaC190> analiticoNota;
+
     int documentos = 0;
     for (int n = 1; !q.Eof(); q.Next(), ++n) {
         Item(QStringLiteral("Nota Fiscal..."), total, n);
@@ -725,65 +888,120 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
         r.DT_DOC = l.D("DT_DOC");
         r.DT_E_S = l.D("DT_E_S");
         const int id = l.I("ID");
-        // Items only for third parties' incoming notes, and not with profile C.
+        const int op = Inteiro(l.S("IND_OPER"));
         if (itens != nullptr && operacao == QLatin1String("0")) {
+            // The note's lines, in item order, as C170 lists them; their sums by CST, CFOP
+            // and rate are its C190, each line's value in two decimals as SP_SPED_FISCAL_REG_C190
+            // gives it.
             Query& i = *itens;
             const Linha& li = *linhaItem;
-            const bool listar = regular && l.T("IND_EMIT") == QLatin1String("1");
+            const bool listar = listarItens && regular && l.T("IND_EMIT") == QLatin1String("1");
+            linhasNota.clear();
+            analiticoNota.clear();
             for (int k = 1; !i.Eof() && li.I("ID_NF") == id; i.Next(), ++k) {
+                const Textos& t = textosDaLinha(li);
+                const Currency total = li.M("NFEI_VLRTOTAL");
+                const Currency desconto = li.M("NFEI_VLRDESCONTO");
+                const Currency baseIcms = li.M("NFEI_ICMS_VBC");
+                if (regular) {
+                    ChaveC190 chave{t.cst, li.Nulo("NFEI_IDCFOP"), textoCfop(li, id),
+                                    li.Nulo("NFEI_VLRALIQUOTA"), Duas(li.M("NFEI_VLRALIQUOTA"))};
+                    SomaC190& soma = analiticoNota[chave];
+                    if (!li.Nulo("NFEI_VLRTOTAL") && !li.Nulo("NFEI_VLRDESCONTO") &&
+                        !li.Nulo("NFEI_VLRICMSST") && !li.Nulo("NFEI_VLRIPI")) {
+                        soma.opr +=
+                            Duas(total - desconto + li.M("NFEI_VLRICMSST") + li.M("NFEI_VLRIPI"));
+                    }
+                    soma.bc += Duas(baseIcms);
+                    soma.icms += Duas(li.M("NFEI_ICMS_VICMS"));
+                    soma.bcSt += Duas(li.M("NFEI_VLRBASEICMSST"));
+                    soma.icmsSt += Duas(li.M("NFEI_VLRICMSST"));
+                    const Currency base =
+                        li.Nulo("NFEI_BASEICMS") ? Currency::FromInt(100) : li.M("NFEI_BASEICMS");
+                    if (base < Currency::FromInt(100) && !li.Nulo("NFEI_ICMS_VBC") &&
+                        baseIcms > Currency() && !li.Nulo("NFEI_VLRTOTAL") &&
+                        !li.Nulo("NFEI_VLRDESCONTO")) {
+                        soma.redBc += Duas(total - desconto - baseIcms);
+                    }
+                    soma.ipi += Duas(li.M("NFEI_VLRIPI"));
+                }
                 if (listar) {
                     Item(QStringLiteral("Itens da NF..."), 0, k);
-                    TRegistroC170& it = *c.RegistroC170New();
-                    it.NUM_ITEM = li.S("NUM_ITEM");
-                    it.COD_ITEM = li.S("COD_ITEM");
-                    it.DESCR_COMPL = li.T("DESCR_COMPL");
-                    it.QTD = li.F("QTD");
-                    it.UNID = li.T("UNID");
-                    it.VL_ITEM = li.M("VL_ITEM");
-                    it.VL_DESC = li.M("VL_DESC");
-                    it.IND_MOV = InteiroOuZero(li.S("IND_MOV")) == 1 ? mfNao : mfSim;
-                    it.CST_ICMS = li.S("CST_ICMS");
-                    it.CFOP = li.S("CFOP");
+                    LinhaNota& ln = linhasNota.emplace_back();
+                    ln.numero = li.I("NFEI_IDNFENTRADAITEM");
+                    TRegistroC170& it = ln.c170;
+                    it.NUM_ITEM = li.S("NFEI_IDNFENTRADAITEM");
+                    it.COD_ITEM = li.S("NFEI_IDPRODUTO");
+                    it.DESCR_COMPL = t.descricao;
+                    it.QTD = li.F("NFEI_QUANTDIGITADA");
+                    it.UNID = t.unidade;
+                    it.VL_ITEM = Duas(total);
+                    it.VL_DESC = Duas(desconto);
+                    it.IND_MOV = mfSim;
+                    it.CST_ICMS = t.cst;
+                    it.CFOP = textoCfop(li, id);
                     it.COD_NAT.clear();
-                    it.VL_BC_ICMS = li.M("VL_BC_ICMS");
-                    it.ALIQ_ICMS = li.M("ALIQ_ICMS");
-                    it.VL_ICMS = li.M("VL_ICMS");
+                    it.VL_BC_ICMS = Duas(baseIcms);
+                    it.ALIQ_ICMS = Duas(li.M("NFEI_VLRALIQUOTA"));
+                    it.VL_ICMS = Duas(li.M("NFEI_ICMS_VICMS"));
                     if (o_.aproveitarIcmsSt) {
-                        it.VL_BC_ICMS_ST = li.M("VL_BC_ICMS_ST");
-                        it.ALIQ_ST = li.M("ALIQ_ST");
-                        it.VL_ICMS_ST = li.M("VL_ICMS_ST");
+                        it.VL_BC_ICMS_ST = Duas(li.M("NFEI_VLRBASEICMSST"));
+                        it.ALIQ_ST = Duas(li.M("NFEI_ICMSST_PICMSST"));
+                        it.VL_ICMS_ST = Duas(li.M("NFEI_VLRICMSST"));
                     }
                     it.IND_APUR = iaMensal;
-                    it.CST_IPI = li.S("CST_IPI");
+                    it.CST_IPI.clear();
                     it.COD_ENQ.clear();
                     if (o_.aproveitarIpi) {
-                        it.VL_BC_IPI = li.M("VL_BC_IPI");
-                        it.ALIQ_IPI = li.M("ALIQ_IPI");
-                        it.VL_IPI = li.M("VL_IPI");
+                        it.VL_BC_IPI = Currency();
+                        it.ALIQ_IPI = Currency();
+                        it.VL_IPI = Duas(li.M("NFEI_VLRIPI"));
                     }
-                    it.CST_PIS = li.S("CST_PIS");
-                    it.VL_BC_PIS = li.M("VL_BC_PIS");
-                    it.ALIQ_PIS_PERC = li.M("ALIQ_PIS");
-                    it.QUANT_BC_PIS = li.F("QUANT_BC_PIS");
-                    it.ALIQ_PIS_R = li.F("ALIQ_PIS_REAIS");
-                    it.VL_PIS = li.M("VL_PIS");
-                    it.CST_COFINS = li.S("CST_COFINS");
-                    it.VL_BC_COFINS = li.M("VL_BC_COFINS");
-                    it.ALIQ_COFINS_PERC = li.M("ALIQ_COFINS");
-                    it.QUANT_BC_COFINS = li.F("QUANT_BC_COFINS");
-                    it.ALIQ_COFINS_R = li.F("ALIQ_COFINS_REAIS");
-                    it.VL_COFINS = li.M("VL_COFINS");
-                    it.COD_CTA = li.T("COD_CTA");
+                    it.CST_PIS = AparaBrancos(li.S("NFEI_PIS_CST"));
+                    it.VL_BC_PIS = Duas(li.M("NFEI_PIS_BC"));
+                    it.ALIQ_PIS_PERC = li.M("NFEI_PIS_ALIQUOTA");
+                    it.QUANT_BC_PIS = 0;
+                    it.ALIQ_PIS_R = 0;
+                    it.VL_PIS = Duas(li.M("NFEI_PIS_VALOR"));
+                    it.CST_COFINS = AparaBrancos(li.S("NFEI_COFINS_CST"));
+                    it.VL_BC_COFINS = Duas(li.M("NFEI_COFINS_BC"));
+                    it.ALIQ_COFINS_PERC = li.M("NFEI_COFINS_ALIQUOTA");
+                    it.QUANT_BC_COFINS = 0;
+                    it.ALIQ_COFINS_R = 0;
+                    it.VL_COFINS = Duas(li.M("NFEI_COFINS_VALOR"));
+                    it.COD_CTA.clear();
                 }
             }
-        }
-        // The analytic rows by the note's operation: suppliers' notes by entry, the
-        // company's by series and number.
-        const int op = Inteiro(l.S("IND_OPER"));
-        if (op >= 0 && op <= 2) {
+            std::sort(linhasNota.begin(), linhasNota.end(),
+                      [](const LinhaNota& a, const LinhaNota& b) { return a.numero < b.numero; });
+            for (LinhaNota& ln : linhasNota) {
+                *c.RegistroC170New() = std::move(ln.c170);
+            }
+            for (const auto& [chave, soma] : analiticoNota) {
+                TRegistroC190& r190 = *c.RegistroC190New();
+                r190.CST_ICMS = chave.cst;
+                r190.CFOP = chave.cfop;
+                r190.ALIQ_ICMS = chave.aliquota;
+                r190.VL_OPR = soma.opr;
+                r190.VL_BC_ICMS = soma.bc;
+                r190.VL_ICMS = soma.icms;
+                r190.VL_RED_BC = soma.redBc;
+                r190.COD_OBS.clear();
+                if (o_.aproveitarIcmsSt) {
+                    r190.VL_BC_ICMS_ST = soma.bcSt;
+                    r190.VL_ICMS_ST = soma.icmsSt;
+                }
+                if (o_.aproveitarIpi) {
+                    r190.VL_IPI = soma.ipi;
+                }
+            }
+        } else if (analiticos != nullptr && (op == 1 || op == 2)) {
+            // The company's notes: the analytic rows by series and number.
+            Query& a = *analiticos;
+            const Linha& la = *linhaAnalitico;
             const auto daNota = [&] {
                 return !a.Eof() && la.T("IND_OPER") == operacao && la.I("ID_NF") == id &&
-                       (op == 0 || la.I("SERIE") == serie);
+                       la.I("SERIE") == serie;
             };
             for (; daNota(); a.Next()) {
                 if (regular) {
@@ -812,7 +1030,9 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NotasFiscais() {
     if (itens != nullptr) {
         itens->Close();
     }
-    a.Close();
+    if (analiticos != nullptr) {
+        analiticos->Close();
+    }
     return documentos;
 }
 
@@ -826,13 +1046,58 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
     TBloco_C& c = fx_.Bloco_C();
     const QList<ParametroEfd> p{{QStringLiteral("DT_INICIAL"), o_.dataInicial},
                                 {QStringLiteral("DT_FINAL"), o_.dataFinal}};
-    const int total = dm_.Contar(QStringLiteral("qryRegC100_NFCE"), p);
-    Query& q = dm_.Abrir(QStringLiteral("qryRegC100_NFCE"), p);
+    int total = 0;
+    QVariant idMinimo, idMaximo;
+    {
+        Query& q = dm_.Abrir(QStringLiteral("qryNFCePeriodo"), p);
+        total = q.Eof() ? 0 : q.Fields(0).AsInteger();
+        idMinimo = q.Fields(1).Value();
+        idMaximo = q.Fields(2).Value();
+        q.Close();
+    }
+    if (total == 0) {
+        return 0;
+    }
+    QList<ParametroEfd> faixa = p;
+    faixa << ParametroEfd{QStringLiteral("ID_MIN"), idMinimo}
+          << ParametroEfd{QStringLiteral("ID_MAX"), idMaximo};
+    // The coupons as SP_SPED_FISCAL_REG_C100_NFCE lists them, by id, and beside them the
+    // lines of the regular ones in the same order: each coupon takes the lines at the head of
+    // the reading that carry its id. A coupon's totals (C100) and its sums by CST, CFOP and
+    // rate (C190) are made from its lines as SP_SPED_FISCAL_ITENS_CUPOM computes them, in one
+    // reading of the period instead of a procedure call per coupon and an engine sort.
+    Query& q = dm_.Abrir(QStringLiteral("qryRegC100_NFCEPeriodo"), faixa);
     const Linha l(q);
-    // The analytic rows of the whole period, by coupon as the coupons come: each coupon takes
-    // the rows at the head of the reading that carry its id.
-    Query& a = dm_.Abrir(QStringLiteral("qryRegC190_NFCEPeriodo"), p);
+    Query& a = dm_.Abrir(QStringLiteral("qryItensNFCePeriodo"), faixa);
     const Linha la(a);
+
+    // What a line takes from its product, asked once per product.
+    struct Produto {
+        QString cst;
+        Currency aliquota;
+        bool tributado = false;
+        Currency base;
+    };
+    QHash<qint64, Produto> produtos;
+    const qint64 semProduto = std::numeric_limits<qint64>::min();
+    const auto produtoDaLinha = [&]() -> const Produto& {
+        const bool nulo = la.Nulo("CFI_IDPRODUTO");
+        const qint64 id = nulo ? semProduto : la.Campo("CFI_IDPRODUTO").AsLargeInt();
+        auto achado = produtos.constFind(id);
+        if (achado == produtos.cend()) {
+            Query& pr = dm_.Abrir(QStringLiteral("qryProdutoNFCe"),
+                                  {{QStringLiteral("ID_PRODUTO"),
+                                    nulo ? QVariant() : QVariant(static_cast<qint64>(id))}});
+            const Linha lp(pr);
+            achado =
+                produtos.insert(id, {lp.S("CST_ICMS"), lp.M("ALIQ_ICMS"),
+                                     lp.T("TRIBUTADO") == QLatin1String("S"), lp.M("BASE_PERC")});
+            pr.Close();
+        }
+        return *achado;
+    };
+
+    std::map<ChaveC190, SomaC190> analitico;
     int documentos = 0;
     for (int n = 1; !q.Eof(); q.Next(), ++n) {
         Item(QStringLiteral("NFCe..."), total, n);
@@ -851,26 +1116,86 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
             r.IND_PGTO = tpOutros;
             r.IND_FRT = tfSemCobrancaFrete;
             r.DT_DOC = l.D("DT_DOC");
-            r.DT_E_S = l.D("DT_E_S");
-            r.VL_DOC = l.M("VL_DOC");
-            r.VL_DESC = l.M("VL_DESC");
-            r.VL_MERC = l.M("VL_MERC");
-            r.VL_BC_ICMS = l.M("VL_BC_ICMS");
-            r.VL_ICMS = l.M("VL_ICMS");
+            r.DT_E_S = r.DT_DOC;
+            // The coupon's totals: a null line value makes its total null (0 in the file),
+            // as the procedure's running sums do; the analytic sums skip it.
+            ValorNulo doc, desconto, mercadoria, baseIcms, icms;
+            const auto somar = [](ValorNulo& total, const ValorNulo& v) {
+                total.nulo = total.nulo || v.nulo;
+                if (!total.nulo) {
+                    total.valor += v.valor;
+                }
+            };
+            analitico.clear();
+            Currency icmsLinhas;
             const int id = l.I("ID_CPFISCAL");
             for (; !a.Eof() && la.I("ID_CPFISCAL") == id; a.Next()) {
+                const Produto& pr = produtoDaLinha();
+                const auto doisDigitos = [&](std::initializer_list<const char*> campos) {
+                    Currency soma;
+                    for (const char* campo : campos) {
+                        soma += la.M(campo);
+                    }
+                    return Duas(soma);
+                };
+                ValorNulo merc{Duas(la.M("CFI_VLRTOTAL")), la.Nulo("CFI_VLRTOTAL")};
+                const ValorNulo desc{doisDigitos({"CFI_VLRDESCONTO", "CFI_VLRDESCONTO_RATEIO"})};
+                const ValorNulo acr{doisDigitos({"CFI_VLRACRESCIMO", "CFI_VLRACRESCIMO_RATEIO"})};
+                ValorNulo opr{merc.valor - desc.valor + acr.valor, merc.nulo};
+                // The base: the value times the base share (six decimals, truncated) over
+                // 100; the ICMS: the base times the rate (four decimals, truncated) over 100.
+                ValorNulo bc;
+                if (pr.tributado) {
+                    bc.nulo = opr.nulo;
+                    if (!bc.nulo) {
+                        const std::int64_t seis =
+                            DividirTruncando((opr.valor.Raw() / 100) * pr.base.Raw(), 100);
+                        bc.valor = Currency::FromRaw(DividirArredondando(seis, 10000) * 100);
+                    }
+                }
+                ValorNulo vi{Currency(), bc.nulo};
+                if (!vi.nulo) {
+                    const std::int64_t quatro =
+                        DividirTruncando((bc.valor.Raw() / 100) * (pr.aliquota.Raw() / 100), 100);
+                    vi.valor = Currency::FromRaw(DividirArredondando(quatro, 100) * 100);
+                }
+                somar(doc, opr);
+                somar(desconto, desc);
+                somar(mercadoria, merc);
+                somar(baseIcms, bc);
+                somar(icms, vi);
+                icmsLinhas += vi.nulo ? Currency() : vi.valor;
+                const QString cfop = la.Nulo("CFOP") ? QStringLiteral("5102") : la.S("CFOP");
+                SomaC190& soma = analitico[ChaveC190{pr.cst, false, cfop, false, pr.aliquota}];
+                soma.opr += opr.nulo ? Currency() : opr.valor;
+                soma.bc += bc.nulo ? Currency() : bc.valor;
+                soma.icms += vi.nulo ? Currency() : vi.valor;
+                if (!bc.nulo && !opr.nulo && bc.valor > Currency() && bc.valor < opr.valor) {
+                    soma.redBc += opr.valor - bc.valor;
+                }
+            }
+            // The assessment's debits (E110) count the coupons marked not cancelled.
+            if (l.Nulo("CUF_CANCELADO") || l.S("CUF_CANCELADO") == QLatin1String("N")) {
+                debitosNFCe_ += icmsLinhas;
+            }
+            r.VL_DOC = doc.nulo ? Currency() : doc.valor;
+            r.VL_DESC = desconto.nulo ? Currency() : desconto.valor;
+            r.VL_MERC = mercadoria.nulo ? Currency() : mercadoria.valor;
+            r.VL_BC_ICMS = baseIcms.nulo ? Currency() : baseIcms.valor;
+            r.VL_ICMS = icms.nulo ? Currency() : icms.valor;
+            for (const auto& [chave, soma] : analitico) {
                 TRegistroC190& r190 = *c.RegistroC190New();
-                r190.CST_ICMS = la.S("CST_ICMS");
-                r190.CFOP = la.S("CFOP");
-                r190.ALIQ_ICMS = la.M("ALIQ_ICMS");
-                r190.VL_OPR = la.M("VL_OPR");
-                r190.VL_BC_ICMS = la.M("VL_BC_ICMS");
-                r190.VL_ICMS = la.M("VL_ICMS");
-                r190.VL_BC_ICMS_ST = la.M("VL_BC_ICMS_ST");
-                r190.VL_ICMS_ST = la.M("VL_ICMS_ST");
-                r190.VL_RED_BC = la.M("VL_RED_BC");
-                r190.VL_IPI = la.M("VL_IPI");
-                r190.COD_OBS = la.S("COD_OBS");
+                r190.CST_ICMS = chave.cst;
+                r190.CFOP = chave.cfop;
+                r190.ALIQ_ICMS = chave.aliquota;
+                r190.VL_OPR = soma.opr;
+                r190.VL_BC_ICMS = soma.bc;
+                r190.VL_ICMS = soma.icms;
+                r190.VL_BC_ICMS_ST = Currency();
+                r190.VL_ICMS_ST = Currency();
+                r190.VL_RED_BC = soma.redBc;
+                r190.VL_IPI = Currency();
+                r190.COD_OBS.clear();
             }
         }
         Passada(documentos);
@@ -1206,6 +1531,8 @@ void TGeracaoEfdIcmsIpi::Bloco_E() {
     }
     ApuracaoIcms a;
     {
+        // The NFC-e's debits are the ICMS of their lines that block C already summed
+        // (debitosNFCe_), so the procedure reads the other groups only.
         Query& q = dm_.Abrir(QStringLiteral("qrRegE110"),
                              {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
                               {QStringLiteral("DT_FINAL"), o_.dataFinal},
@@ -1213,7 +1540,7 @@ void TGeracaoEfdIcmsIpi::Bloco_E() {
                               {QStringLiteral("PAR_NFSAIDA"), Flag(o_.saidas)},
                               {QStringLiteral("PAR_CUPOM"), Flag(o_.cupomFiscal)},
                               {QStringLiteral("PAR_CUPOMSAT"), Flag(o_.cupomSat)},
-                              {QStringLiteral("PAR_NFCE"), Flag(o_.nfce)}});
+                              {QStringLiteral("PAR_NFCE"), 0}});
         if (!q.Eof()) {
             const Linha l(q);
             a.totDebitos = l.M("VL_TOT_DEBITOS");
@@ -1229,6 +1556,7 @@ void TGeracaoEfdIcmsIpi::Bloco_E() {
             a.debEsp = l.M("DEB_ESP");
         }
         q.Close();
+        a.totDebitos += debitosNFCe_;
     }
     if (ajuste) {
         AplicarAjusteApuracao(a, codigo, o_.ajusteValor);

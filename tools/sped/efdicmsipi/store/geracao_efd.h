@@ -143,6 +143,9 @@ private:
     bool relogioIniciado_ = false;
     int documentosPorPassada_ = 1000;
     int documentosNaPassada_ = 0;
+    // The ICMS of the lines of the NFC-e block C listed that are marked not cancelled: the
+    // NFC-e's share of the assessment's debits.
+    platform::base::Currency debitosNFCe_;
     QStringList erros_;
 };
 

@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 namespace tools::efdicmsipi {
 namespace {
@@ -42,6 +45,25 @@ QList<QStringList> Registros(const QByteArray& bytes, const QString& reg) {
         const QStringList campos = CamposDaLinha(l);
         if (!campos.isEmpty() && campos.first() == reg) {
             r.append(campos);
+        }
+    }
+    return r;
+}
+
+// The children of each C100 of the file (key: model and number), each as its fields.
+QMap<QString, QList<QStringList>> FilhosDosDocumentos(const QByteArray& bytes, const QString& reg) {
+    QMap<QString, QList<QStringList>> r;
+    QString documento;
+    for (const QString& l : LinhasDoArquivo(bytes)) {
+        const QStringList campos = CamposDaLinha(l);
+        if (campos.isEmpty()) {
+            continue;
+        }
+        if (campos.first() == QLatin1String("C100")) {
+            documento = campos[4] + QChar(';') + campos[7];
+            r[documento];
+        } else if (campos.first() == reg) {
+            r[documento].append(campos);
         }
     }
     return r;
@@ -584,6 +606,201 @@ TEST_F(GeracaoEfd, ArquivoDoPeriodoPassaNoVerificadorEReproduzOsDados) {
 
 namespace tools::efdicmsipi {
 namespace {
+
+// The lines of the period read beside the documents give each note's C170 and C190 and each
+// NFC-e's totals and C190 exactly as the per-document procedures do: lines stored out of item
+// order, values of four decimals on the rounding edge, a reduced base, null values and CFOP,
+// a cancelled line, a line without product.
+TEST_F(GeracaoEfd, LinhasDoPeriodoDaoOsValoresDosProcedimentosPorDocumento) {
+    Sql("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_CODNCM, PROD_IDCSTA, "
+        "PROD_IDCSTB, PROD_BASEICMS, PROD_ICMS, PROD_IDUNIDADE, PROD_TIPOITEM, "
+        "PROD_IDSITTRIBUTARIA) values (7, '  Leite 1l ', '0401.10.10', 0, '20', 33.3333, "
+        "17.505, 'UN', '00', 'T')");
+    Sql("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_IDFORNECEDOR, NFE_SITUACAO, "
+        "NFE_SPEDFISCAL, NFE_DTEMISSAO, NFE_DTENTRADA, NFE_NUMERO, NFE_IDTIPODOCUMENTO, "
+        "NFE_SERIE, NFE_VLRNOTAFISCAL) values (9, 10, 'F', 'S', '2026-03-09', '2026-03-10', "
+        "909, '55', '1', 200)");
+    for (const char* item : {
+             "(9, 3, 1, 'un', 0, '00', 1102, 18, 1.5, 33.3355, 0.005, 33.3305, 5.9995, 0, 0, "
+             "0, 1.2345, 100, ' 5', 33.3305, 1.65, 0.5495)",
+             "(9, 1, 7, 'UN', 0, '20', 1102, 12.005, 2, 100.005, 0, 33.335, 4.0002, 0, 0, 0, 0, "
+             "33.3333, '50', 0, 0, 0)",
+             "(9, 2, 3, 'CX', 0, '60', 1403, 0, 3, 20.005, 0.0049, 0, 0, 25.555, 17.5, 2.2255, "
+             "null, null, null, null, null, null)",
+             "(9, 4, 1, 'UN', 0, '00', 1102, 18, 1, 10.005, 0, 10.005, 1.8009, 0, 0, 0, 0, 100, "
+             "'50', 0, 0, 0)",
+             "(9, 5, null, 'UN', 0, '00', null, null, 1, 7.775, 0, 0, 0, 0, 0, 0, 0, 100, '50', "
+             "0, 0, 0)",
+         }) {
+        Sql(QStringLiteral("insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, "
+                           "NFEI_IDPRODUTO, NFEI_IDUNIDADE, NFEI_IDCSTA, NFEI_IDCSTB, "
+                           "NFEI_IDCFOP, NFEI_VLRALIQUOTA, NFEI_QUANTDIGITADA, NFEI_VLRTOTAL, "
+                           "NFEI_VLRDESCONTO, NFEI_ICMS_VBC, NFEI_ICMS_VICMS, "
+                           "NFEI_VLRBASEICMSST, NFEI_ICMSST_PICMSST, NFEI_VLRICMSST, "
+                           "NFEI_VLRIPI, NFEI_BASEICMS, NFEI_PIS_CST, NFEI_PIS_BC, "
+                           "NFEI_PIS_ALIQUOTA, NFEI_PIS_VALOR) values %1")
+                .arg(QLatin1String(item))
+                .toUtf8()
+                .constData());
+    }
+    Sql("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
+        "DFE_NUMERO, DFE_SERIE, DFE_CHAVE) values (30, '2026-03-12 09:00:00', 'N', 65, 30, 1, "
+        "'35260311222333000181650010000000301000000300')");
+    Sql("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
+        "DFE_NUMERO, DFE_SERIE, DFE_CHAVE) values (31, '2026-03-11 09:00:00', null, 65, 31, 1, "
+        "'35260311222333000181650010000000311000000310')");
+    for (const char* item : {
+             "(30, 2, 7, 10.15, 0.004, 0.001, 0.0049, 0, 'N', 5405)",
+             "(30, 1, 7, 0.15, 0, 0, 0, 0, 'N', null)",
+             "(30, 3, 1, 99, 0, 0, 0, 0, 'S', 5102)",
+             "(30, 4, null, 5.555, 0, 0, 0, 0, 'N', 5102)",
+             "(30, 5, 1, 20.005, 0.0051, 0, 0.015, 0.0001, null, 5102)",
+             "(31, 1, 1, null, 0, 0, 0, 0, 'N', 5102)",
+             "(31, 2, 7, 3.335, 0, 0, 0, 0, 'N', 5102)",
+         }) {
+        Sql(QStringLiteral("insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, "
+                           "CFI_IDPRODUTO, CFI_VLRTOTAL, CFI_VLRDESCONTO, "
+                           "CFI_VLRDESCONTO_RATEIO, CFI_VLRACRESCIMO, CFI_VLRACRESCIMO_RATEIO, "
+                           "CFI_CANCELADO, CFOP) values %1")
+                .arg(QLatin1String(item))
+                .toUtf8()
+                .constData());
+    }
+    const QByteArray bytes = Gerar();
+    const auto c170 = FilhosDosDocumentos(bytes, QStringLiteral("C170"));
+    const auto c190 = FilhosDosDocumentos(bytes, QStringLiteral("C190"));
+
+    dm_->IniciarLeituraGeracao();
+    const auto dinheiro = [](const Query& q, const char* campo) {
+        return q.FieldByName(QLatin1String(campo)).AsCurrency().ToString(2, QChar(','));
+    };
+    const auto texto = [](const Query& q, const char* campo) {
+        return q.FieldByName(QLatin1String(campo)).AsString();
+    };
+    // The file writes the ICMS situation in three digits and the CFOP in four.
+    const auto Cst = [](const QString& t) { return t.rightJustified(3, QChar('0')); };
+    const auto Cfop = [](const QString& t) { return t.rightJustified(4, QChar('0')); };
+    // Every supplier's note of the period: its lines and analytic rows by the procedures.
+    for (const auto& [id, numero] : {std::pair{1, "101"}, std::pair{9, "909"}}) {
+        SCOPED_TRACE(numero);
+        QList<QStringList> linhas;
+        Query& i = dm_->Abrir(QStringLiteral("qrRegC170"),
+                              {{QStringLiteral("ID_NF"), id}, {QStringLiteral("ID_TIPO"), "E"}});
+        for (; !i.Eof(); i.Next()) {
+            const QString pis = texto(i, "CST_PIS");
+            linhas << QStringList{texto(i, "NUM_ITEM"),
+                                  texto(i, "COD_ITEM"),
+                                  texto(i, "DESCR_COMPL").trimmed(),
+                                  texto(i, "UNID").trimmed(),
+                                  dinheiro(i, "VL_ITEM"),
+                                  dinheiro(i, "VL_DESC"),
+                                  Cst(texto(i, "CST_ICMS")),
+                                  Cfop(texto(i, "CFOP")),
+                                  dinheiro(i, "VL_BC_ICMS"),
+                                  dinheiro(i, "ALIQ_ICMS"),
+                                  dinheiro(i, "VL_ICMS"),
+                                  dinheiro(i, "VL_BC_ICMS_ST"),
+                                  dinheiro(i, "ALIQ_ST"),
+                                  dinheiro(i, "VL_ICMS_ST"),
+                                  dinheiro(i, "VL_IPI"),
+                                  pis.isEmpty() ? pis : pis.rightJustified(2, QChar('0'))};
+        }
+        i.Close();
+        QList<QStringList> doArquivo;
+        for (const QStringList& c : c170.value(QStringLiteral("55;") + numero)) {
+            doArquivo << QStringList{c[1],  c[2],  c[3],  c[5],  c[6],  c[7],  c[9],  c[10],
+                                     c[12], c[13], c[14], c[15], c[16], c[17], c[23], c[24]};
+        }
+        EXPECT_EQ(doArquivo, linhas);
+
+        QList<QStringList> analiticos;
+        Query& a = dm_->Abrir(QStringLiteral("qrRegC190"), {{QStringLiteral("PAR_IDNF"), id},
+                                                            {QStringLiteral("PAR_ENTRADAS"), 1}});
+        for (; !a.Eof(); a.Next()) {
+            analiticos << QStringList{Cst(texto(a, "CST_ICMS")),    Cfop(texto(a, "CFOP")),
+                                      dinheiro(a, "ALIQ_ICMS"),     dinheiro(a, "VL_OPR"),
+                                      dinheiro(a, "VL_BC_ICMS"),    dinheiro(a, "VL_ICMS"),
+                                      dinheiro(a, "VL_BC_ICMS_ST"), dinheiro(a, "VL_ICMS_ST"),
+                                      dinheiro(a, "VL_RED_BC"),     dinheiro(a, "VL_IPI")};
+        }
+        a.Close();
+        QList<QStringList> analiticosDoArquivo;
+        for (const QStringList& c : c190.value(QStringLiteral("55;") + numero)) {
+            analiticosDoArquivo << c.mid(1, 10);
+        }
+        EXPECT_EQ(analiticosDoArquivo, analiticos);
+    }
+    // Every NFC-e: its totals and analytic rows by the procedures.
+    const auto c100 = Registros(bytes, QStringLiteral("C100"));
+    Query& nfce = dm_->Abrir(QStringLiteral("qryRegC100_NFCE"),
+                             {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                              {QStringLiteral("DT_FINAL"), o_.dataFinal}});
+    struct Cupom {
+        int id;
+        QString numero, situacao;
+        QStringList totais;
+    };
+    std::vector<Cupom> cupons;
+    for (; !nfce.Eof(); nfce.Next()) {
+        cupons.push_back({nfce.FieldByName(QStringLiteral("ID_CPFISCAL")).AsInteger(),
+                          texto(nfce, "NUM_DOC"), texto(nfce, "COD_SIT"),
+                          QStringList{dinheiro(nfce, "VL_DOC"), dinheiro(nfce, "VL_DESC"),
+                                      dinheiro(nfce, "VL_MERC"), dinheiro(nfce, "VL_BC_ICMS"),
+                                      dinheiro(nfce, "VL_ICMS")}});
+    }
+    nfce.Close();
+    QStringList ordemDoArquivo, ordem;
+    for (const QStringList& c : c100) {
+        if (c[4] == QLatin1String("65")) {
+            ordemDoArquivo << c[7];
+        }
+    }
+    for (const Cupom& cupom : cupons) {
+        SCOPED_TRACE(cupom.numero.toStdString());
+        ordem << cupom.numero;
+        if (cupom.situacao != QLatin1String("00")) {
+            continue;
+        }
+        for (const QStringList& c : c100) {
+            if (c[4] == QLatin1String("65") && c[7] == cupom.numero) {
+                EXPECT_EQ((QStringList{c[11], c[13], c[15], c[20], c[21]}), cupom.totais);
+            }
+        }
+        QList<QStringList> analiticos;
+        Query& a = dm_->Abrir(QStringLiteral("qryRegC190_NFCE"),
+                              {{QStringLiteral("PAR_IDCPFISCAL"), cupom.id}});
+        for (; !a.Eof(); a.Next()) {
+            analiticos << QStringList{Cst(texto(a, "CST_ICMS")),    Cfop(texto(a, "CFOP")),
+                                      dinheiro(a, "ALIQ_ICMS"),     dinheiro(a, "VL_OPR"),
+                                      dinheiro(a, "VL_BC_ICMS"),    dinheiro(a, "VL_ICMS"),
+                                      dinheiro(a, "VL_BC_ICMS_ST"), dinheiro(a, "VL_ICMS_ST"),
+                                      dinheiro(a, "VL_RED_BC"),     dinheiro(a, "VL_IPI")};
+        }
+        a.Close();
+        QList<QStringList> analiticosDoArquivo;
+        for (const QStringList& c : c190.value(QStringLiteral("65;") + cupom.numero)) {
+            analiticosDoArquivo << c.mid(1, 10);
+        }
+        EXPECT_EQ(analiticosDoArquivo, analiticos);
+    }
+    EXPECT_EQ(ordemDoArquivo, ordem);
+    EXPECT_TRUE(ordem.contains(QStringLiteral("30")) && ordem.contains(QStringLiteral("31")));
+    // The assessment's debits: those the procedure computes from every coupon line.
+    Query& e =
+        dm_->Abrir(QStringLiteral("qrRegE110"), {{QStringLiteral("DT_INICIAL"), o_.dataInicial},
+                                                 {QStringLiteral("DT_FINAL"), o_.dataFinal},
+                                                 {QStringLiteral("PAR_NFENTRADA"), 1},
+                                                 {QStringLiteral("PAR_NFSAIDA"), 1},
+                                                 {QStringLiteral("PAR_CUPOM"), 1},
+                                                 {QStringLiteral("PAR_CUPOMSAT"), 1},
+                                                 {QStringLiteral("PAR_NFCE"), 1}});
+    const QString debitosProcedimento = dinheiro(e, "VL_TOT_DEBITOS");
+    e.Close();
+    dm_->EncerrarLeituraGeracao();
+    const auto e110 = Registros(bytes, QStringLiteral("E110"));
+    ASSERT_EQ(e110.size(), 1);
+    EXPECT_EQ(e110[0][1], debitosProcedimento);
+}
 
 TEST_F(GeracaoEfd, PreparacaoCorrigeProdutosMarcaNotasERateiaCupons) {
     // Product flags and note flags: a CFOP not for the file on a second line of note 1.
