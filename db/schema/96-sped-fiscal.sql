@@ -428,6 +428,9 @@ begin
               and coalesce(n.NFE_TPEMITENTE, 'T') <> 'P'
               and coalesce(n.NFE_SPEDFISCAL, 'S') = 'S'
               and n.NFE_IDTIPODOCUMENTO in ('01', '1B', '04', '55')
+            /* The index on entry date and entry gives the order without a sort of the
+               period's notes. */
+            plan (n order IDX_TBNFENTRADA_ENTRADA_ID)
             order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA
             into :ID, :IDSERIE, :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :COD_SIT, :NUM_DOC,
                  :CHV_NFE, :DT_DOC, :DT_E_S, :VL_DOC, :IND_PGTO, :VL_DESC, :VL_ABAT_NT,

@@ -353,47 +353,47 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
         QVariant nota;
         QVariant flag;
         QVariant atual;
+        qint64 cfop = 0;
     };
+    // The rows come note by note. A note ends with the flag of its highest CFOP; it is
+    // written as soon as its rows end, and only when that flag differs from the note's own,
+    // so a run over unchanged flags rewrites nothing and memory does not grow with the period.
     const auto marcar = [&](const QString& selecao, const QString& atualizacao, bool comSerie,
                             const QString& texto) {
         dm_.GravarPreparacao([&](Connection& c) {
-            std::vector<Marca> marcas;
-            {
-                Query q(c);
-                q.Open(selecao, {o.dataInicial, o.dataFinal});
-                for (; !q.Eof(); q.Next()) {
-                    if (comSerie) {
-                        marcas.push_back({q.Fields(0).Value(), q.Fields(1).Value(),
-                                          q.Fields(3).Value(), q.Fields(4).Value()});
-                    } else {
-                        marcas.push_back({QVariant(), q.Fields(0).Value(), q.Fields(2).Value(),
-                                          q.Fields(3).Value()});
-                    }
-                }
-                q.Close();
-            }
             Query u(c);
             u.SetSQL(atualizacao);
             u.Prepare();
-            const int total = static_cast<int>(marcas.size());
-            for (int i = 0; i < total; ++i) {
-                Item(texto, total, i + 1);
-                const Marca& m = marcas[static_cast<std::size_t>(i)];
-                // A note ends with the flag of its last row; it is written only when that
-                // differs from the note's own, so a run over unchanged flags rewrites nothing.
-                const bool ultima = i + 1 == total ||
-                                    marcas[static_cast<std::size_t>(i) + 1].nota != m.nota ||
-                                    marcas[static_cast<std::size_t>(i) + 1].serie != m.serie;
-                if (!ultima || Igual(m.flag, m.atual)) {
-                    continue;
+            std::optional<Marca> nota;
+            const auto gravar = [&] {
+                if (!nota || Igual(nota->flag, nota->atual)) {
+                    return;
                 }
                 if (comSerie) {
-                    u.SetParamValues({m.flag, m.serie, m.nota});
+                    u.SetParamValues({nota->flag, nota->serie, nota->nota});
                 } else {
-                    u.SetParamValues({m.flag, m.nota});
+                    u.SetParamValues({nota->flag, nota->nota});
                 }
                 u.ExecSQL();
+            };
+            Query q(c);
+            q.Open(selecao, {o.dataInicial, o.dataFinal});
+            const int k = comSerie ? 1 : 0;
+            for (int n = 1; !q.Eof(); q.Next(), ++n) {
+                Item(texto, 0, n);
+                const Marca m{comSerie ? q.Fields(0).Value() : QVariant(), q.Fields(k).Value(),
+                              q.Fields(k + 2).Value(), q.Fields(k + 3).Value(),
+                              q.Fields(k + 1).AsLargeInt()};
+                if (!nota || nota->nota != m.nota || nota->serie != m.serie) {
+                    gravar();
+                    nota = m;
+                } else if (m.cfop >= nota->cfop) {
+                    nota->flag = m.flag;
+                    nota->cfop = m.cfop;
+                }
             }
+            q.Close();
+            gravar();
         });
     };
     // Read by note and CFOP, so a note whose lines carry CFOPs with different flags ends
@@ -413,16 +413,18 @@ void TGeracaoEfdIcmsIpi::MarcarNotasSpedFiscal(const OpcoesEfdIcmsIpi& o) {
                            "where NFS_SERIE = ? and NFS_IDNFSAIDA = ?"),
             true, QStringLiteral("Selecionando registros de saida para geração..."));
     }
+    // The entries' lines come note by note by walking the index on entry date and entry,
+    // with no sort of the period's lines.
     if (o.entradas) {
         marcar(QStringLiteral("select i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL, "
                               "n.NFE_SPEDFISCAL "
-                              "from TBNFENTRADAITEM i join TBNFENTRADA n "
-                              "on n.NFE_IDNFENTRADA = i.NFEI_IDNFENTRADA "
+                              "from TBNFENTRADA n join TBNFENTRADAITEM i "
+                              "on i.NFEI_IDNFENTRADA = n.NFE_IDNFENTRADA "
                               "join TBCFOP c on c.CFOP_IDCFOP = i.NFEI_IDCFOP "
-                              "where cast(n.NFE_DTENTRADA as date) between ? and ? "
-                              "group by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP, c.SPED_FISCAL, "
-                              "n.NFE_SPEDFISCAL "
-                              "order by i.NFEI_IDNFENTRADA, i.NFEI_IDCFOP"),
+                              "where n.NFE_DTENTRADA between ? and ? "
+                              "plan join (n order IDX_TBNFENTRADA_ENTRADA_ID, "
+                              "i index (FK_TBNFENTRADAITEM_NOTA), c index (PK_TBCFOP)) "
+                              "order by n.NFE_DTENTRADA, n.NFE_IDNFENTRADA"),
                QStringLiteral("update TBNFENTRADA set NFE_SPEDFISCAL = ? "
                               "where NFE_IDNFENTRADA = ?"),
                false, QStringLiteral("Selecionando registros de entrada para geração..."));
