@@ -81,8 +81,9 @@ end^
 
 /* The notes of the file by group, one row each, with the situation the layout gives them:
    G 'P' the company's own incoming notes and 'S' its outgoing notes (emitted "00" or
-   cancelled "02", models 55 and 01, by issue date), G 'E' the closed purchase entries of
-   notes issued by others (models 01, 1B, 04 and 55, by entry date). */
+   cancelled "02", models 55 and 01, by issue day, series and number: the order of their C100
+   and C170), G 'E' the closed purchase entries of notes issued by others (models 01, 1B, 04
+   and 55, by entry date). */
 create procedure SP_SPED_PISCOFINS_NOTAS (
     DT_INICIAL date,
     DT_FINAL date,
@@ -119,7 +120,7 @@ begin
               and coalesce(n.NFS_SPEDCONTRIBUICOES, 'S') = 'S'
               and ((n.NFS_TIPO = 'E' and coalesce(:PAR_NFENTRADA_PROPRIA, 0) = 1)
                 or (n.NFS_TIPO is distinct from 'E' and coalesce(:PAR_NFSAIDA, 0) = 1))
-            order by n.NFS_DTEMISSAO, n.NFS_SERIE, n.NFS_IDNFSAIDA
+            order by cast(n.NFS_DTEMISSAO as date), n.NFS_SERIE, n.NFS_IDNFSAIDA
             into :G, :ID, :IDSERIE, :COD_SIT, :ID_PART
         do
             suspend;
@@ -349,8 +350,16 @@ returns (
 as
 declare variable G char(1);
 begin
-    for select d.G, n.NFS_IDNFSAIDA, n.NFS_SERIE, iif(d.G = 'P', 0, 1), 0,
-               'C' || n.NFS_IDCLIENTE, n.NFS_IDTIPODOCUMENTO, d.COD_SIT,
+    /* Note by note in SP_SPED_PISCOFINS_NOTAS' order (issue day, series, number), each
+       note's columns and its lines' PIS and COFINS read by key: the period is never sorted
+       here, so the memory does not grow with it. */
+    for select d.G, d.ID, d.IDSERIE, d.COD_SIT
+        from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, 0, iif(:GRUPO = 'P', 1, 0),
+                                     iif(:GRUPO = 'S', 1, 0)) d
+        into :G, :ID, :IDSERIE, :COD_SIT
+    do
+    begin
+        select iif(:G = 'P', 0, 1), 0, 'C' || n.NFS_IDCLIENTE, n.NFS_IDTIPODOCUMENTO,
                cast(n.NFS_SERIE as varchar(3)), cast(n.NFS_IDNFSAIDA as varchar(9)),
                trim(n.NFS_NFE_CHAVE), cast(n.NFS_DTEMISSAO as date),
                coalesce(n.NFS_DTSAIDA, cast(n.NFS_DTEMISSAO as date)),
@@ -360,16 +369,12 @@ begin
                coalesce(n.NFS_VLRBASEICMS, 0), coalesce(n.NFS_VLRICMS, 0),
                coalesce(n.NFS_VLRBASEST, 0), coalesce(n.NFS_VLRST, 0),
                coalesce(n.NFS_VLRIPI, 0), 0, 0
-        from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, 0, iif(:GRUPO = 'P', 1, 0),
-                                     iif(:GRUPO = 'S', 1, 0)) d
-        join TBNFSAIDA n on n.NFS_IDNFSAIDA = d.ID and n.NFS_SERIE = d.IDSERIE
-        into :G, :ID, :IDSERIE, :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :COD_SIT, :SER,
-             :NUM_DOC, :CHV_NFE, :DT_DOC, :DT_E_S, :VL_DOC, :VL_DESC, :VL_ABAT_NT, :VL_MERC,
-             :VL_FRT, :VL_SEG, :VL_OUT_DA, :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST, :VL_ICMS_ST,
-             :VL_IPI, :VL_PIS_ST, :VL_COFINS_ST
-    do
-    begin
-        /* The note's PIS and COFINS from one reading of its lines. */
+        from TBNFSAIDA n
+        where n.NFS_IDNFSAIDA = :ID and n.NFS_SERIE = :IDSERIE
+        into :IND_OPER, :IND_EMIT, :COD_PART, :COD_MOD, :SER, :NUM_DOC, :CHV_NFE, :DT_DOC,
+             :DT_E_S, :VL_DOC, :VL_DESC, :VL_ABAT_NT, :VL_MERC, :VL_FRT, :VL_SEG, :VL_OUT_DA,
+             :VL_BC_ICMS, :VL_ICMS, :VL_BC_ICMS_ST, :VL_ICMS_ST, :VL_IPI, :VL_PIS_ST,
+             :VL_COFINS_ST;
         select coalesce(sum(i.NFSI_PIS_VLRIMPOSTO), 0), coalesce(sum(i.NFSI_COFINS_VLRIMPOSTO), 0)
         from TBNFSAIDAITEM i
         where i.NFSI_IDNFSAIDA = :ID and i.NFSI_SERIE = :IDSERIE
@@ -654,9 +659,7 @@ begin
     for select d.ID, d.IDSERIE
         from SP_SPED_PISCOFINS_NOTAS(:DT_INICIAL, :DT_FINAL, 0, iif(:GRUPO = 'P', 1, 0),
                                      iif(:GRUPO = 'S', 1, 0)) d
-        join TBNFSAIDA n on n.NFS_IDNFSAIDA = d.ID and n.NFS_SERIE = d.IDSERIE
         where d.COD_SIT = 0
-        order by cast(n.NFS_DTEMISSAO as date), d.IDSERIE, d.ID
         into :ID_NF, :ID_SERIE
     do
         /* The ICMS situation written out as FN_SPED_CST_ICMS gives it: a function call per

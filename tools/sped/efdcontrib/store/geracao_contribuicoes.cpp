@@ -692,7 +692,8 @@ void TGeracaoContribuicoes::Bloco_C_Start() {
 void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
     // The own notes' lines are read for the whole period beside the notes (one reading costs
     // far less than one procedure call per note), in the notes' order: by date, series and
-    // number. The notes and their count come from the same note list.
+    // number, as the procedures give both, so the period's notes are never sorted here. The
+    // notes and their count come from the same note list.
     struct Grupo {
         const char* texto;
         int posicao;
@@ -705,7 +706,7 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
     };
     static const Grupo grupos[] = {
         {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão Própria...", 4, "qrRegC100EP",
-         "SP_SPED_PISCOFINS_REG_C100_NFEP", " order by DT_DOC, IDSERIE, ID",
+         "SP_SPED_PISCOFINS_REG_C100_NFEP", "",
          "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 1, 0)",
          "qrRegC170EPPeriodo",
          "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'P')"},
@@ -714,7 +715,7 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
          "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 1, 0, 0)", "qrRegC170E",
          "select * from SP_SPED_PISCOFINS_REG_C170E(:ID_NF)"},
         {"Gerando Bloco C, Nota Fiscal de Saida...", 6, "qrRegC100S",
-         "SP_SPED_PISCOFINS_REG_C100_NFS", " order by DT_DOC, IDSERIE, ID",
+         "SP_SPED_PISCOFINS_REG_C100_NFS", "",
          "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 0, 1)",
          "qrRegC170SPeriodo",
          "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'S')"},
