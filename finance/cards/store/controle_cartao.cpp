@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -13,10 +14,6 @@ using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 QVariant InteiroOuNulo(int Valor) {
     return Valor == 0 ? QVariant() : QVariant(Valor);
@@ -72,7 +69,7 @@ qint64 GravarControleCartao(IPersistenciaControleCartao& Persistencia,
 }
 
 TFichaControleCartaoFireDAC::TFichaControleCartaoFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TFichaControleCartaoFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
     AntesDeConfirmarCartao();
@@ -177,7 +174,7 @@ TClienteCartao LocalizarClienteCartao(const QString& Texto) {
 
 bool ExcluirLancamentoCartao(qint64 Codigo, const QString& Definicao) {
     return ExecutarComCodigoNumaTransacao(
-               DefinicaoOuPadrao(Definicao),
+               framework::DefinicaoOuPadrao(Definicao),
                QStringLiteral("delete from TBCARTAOCONTROLE where CTC_IDCARTAOCONTROLE = "
                               ":CODIGO and CTC_SITUACAO = 'A'"),
                Codigo) == 1;

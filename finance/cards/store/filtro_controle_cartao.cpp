@@ -1,6 +1,7 @@
 #include "finance/cards/store/filtro_controle_cartao.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -9,10 +10,6 @@ namespace finance {
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 QString ColunaData(TDataFiltroControleCartao Campo) {
     switch (Campo) {
@@ -73,7 +70,7 @@ void ConsultarControleCartao(platform::db::MemoryTable& Destino, const TFiltroCo
             parametros.insert(QStringLiteral("CARTAO"), f.Cartao);
         }
     }
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.SetSQL(sql);
     for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
@@ -87,7 +84,7 @@ void ConsultarControleCartao(platform::db::MemoryTable& Destino, const TFiltroCo
 }
 
 QStringList ListarDescricoesCartoes(const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.Open(QStringLiteral("select CRT_DESCRICAO from TBCARTAO order by CRT_DESCRICAO"));
     QStringList lista;

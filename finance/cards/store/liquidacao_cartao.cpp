@@ -4,6 +4,7 @@
 #include "finance/cards/store/controle_cartao.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -15,16 +16,8 @@ using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::Query;
 
-namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
-
-}  // namespace
-
 TLiquidacaoCartaoFireDAC::TLiquidacaoCartaoFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TLiquidacaoCartaoFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
     AntesDeConfirmarCartao();
@@ -137,7 +130,7 @@ void CancelarLancamentosCartao(TLiquidacaoCartaoFireDAC& Liquidacao,
 }
 
 Currency SomarLancamentosAbertos(const QVector<qint64>& Codigos, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.SetSQL(
         QStringLiteral("select coalesce(sum(CTC_VALOR), 0) from TBCARTAOCONTROLE\r\nwhere "

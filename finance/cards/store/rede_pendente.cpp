@@ -2,6 +2,7 @@
 
 #include "finance/cards/store/controle_cartao.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -14,12 +15,8 @@ using platform::db::Query;
 
 namespace {
 
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
-
 void Carregar(platform::db::MemoryTable& Destino, const QString& Definicao, const QString& SQL) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.Open(SQL);
     platform::db::MemoryTable t;
@@ -32,7 +29,7 @@ void Carregar(platform::db::MemoryTable& Destino, const QString& Definicao, cons
 }  // namespace
 
 TVinculoRedeFireDAC::TVinculoRedeFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TVinculoRedeFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
     AntesDeConfirmarCartao();

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -16,10 +17,6 @@ using platform::db::MemoryTable;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 // The day sums of the open items due in the period, grouped by date in the database; the
 // bank movements counted are chosen by the caller's condition.
@@ -71,7 +68,7 @@ QString NomeDiaSemana(const QDate& Data) {
 
 void CarregarContasDisponiveis(MemoryTable& Destino, bool SomentePositivos,
                                const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.SetSQL(SomentePositivos
                  ? QStringLiteral("select CONTA, TIPO, SALDO from PROC_CAIXA_FLUXO_DISPONIVEL "
@@ -100,7 +97,7 @@ void ValidarPeriodoFluxoCaixa(const QDate& Inicio, const QDate& Fim) {
 void CarregarFluxoCaixa(MemoryTable& Destino, const QDate& Inicio, const QDate& Fim,
                         Currency Abertura, const QString& Definicao) {
     ValidarPeriodoFluxoCaixa(Inicio, Fim);
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     // The window: the pending written cheques of the accounts and the card receivables.
     q.SetSQL(QString::fromLatin1(kMovimentosFluxo)
@@ -168,7 +165,7 @@ void CarregarDetalhesFluxo(MemoryTable& Receber, MemoryTable& Pagar, const QDate
 }
 
 TConsultaRelatorioFluxoFireDAC::TConsultaRelatorioFluxoFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelatorioFluxo TConsultaRelatorioFluxoFireDAC::Consultar(const QDate& Inicio,
                                                                const QDate& Fim) {

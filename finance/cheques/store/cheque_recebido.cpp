@@ -3,6 +3,7 @@
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -15,10 +16,6 @@ using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 QVariant DataOuNula(const QDate& Data) {
     return Data.isValid() ? QVariant(Data) : QVariant();
@@ -72,7 +69,7 @@ qint64 GravarChequeRecebido(IPersistenciaChequeRecebido& Persistencia,
 }
 
 TFichaChequeRecebidoFireDAC::TFichaChequeRecebidoFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TFichaChequeRecebidoFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
     Transacao.Commit();
@@ -232,7 +229,7 @@ void CarregarNaturezasBancos(platform::db::MemoryTable& Naturezas,
 
 bool ExcluirChequeRecebido(const QString& Definicao, qint64 Codigo) {
     return ExecutarComCodigoNumaTransacao(
-               DefinicaoOuPadrao(Definicao),
+               framework::DefinicaoOuPadrao(Definicao),
                QStringLiteral("delete from TBCHEQUERECEB where CHR_IDCHEQUEREC = :CODIGO and "
                               "CHR_SITUACAO = 'A'"),
                Codigo) == 1;

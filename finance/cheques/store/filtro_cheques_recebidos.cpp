@@ -3,6 +3,7 @@
 #include "finance/cheques/store/cheque_recebido.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -75,8 +76,7 @@ void ConsultarChequesRecebidos(platform::db::MemoryTable& Destino, const TFiltro
             sql += QStringLiteral("\r\nand 1 = 0");
         }
     }
-    auto conexao = framework::CriarConexaoFireDAC(Definicao.isEmpty() ? framework::kDefinicaoConexao
-                                                                      : Definicao);
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     platform::db::Query q(*conexao);
     q.SetSQL(sql);
     for (auto it = p.cbegin(); it != p.cend(); ++it)

@@ -3,6 +3,7 @@
 #include "finance/cheques/store/filtro_cheques_recebidos.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -83,7 +84,7 @@ void MontarConsultaRelatorioCheques(Query& q, const TFiltroRelatorioCheques& f) 
 }  // namespace
 
 TConsultaRelatorioChequesFireDAC::TConsultaRelatorioChequesFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TClienteRelatorioCheques TConsultaRelatorioChequesFireDAC::LocalizarCliente(const QString& Chave) {
     QString limpo = Chave.trimmed();

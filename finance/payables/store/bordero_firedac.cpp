@@ -1,6 +1,7 @@
 #include "finance/payables/store/bordero_firedac.h"
 
 #include "finance/receivables/store/consulta_titulos.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -13,10 +14,6 @@ using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
-
-QString Definicao(const QString& d) {
-    return d.isEmpty() ? framework::kDefinicaoConexao : d;
-}
 
 void VerificarSituacaoBordero(Query& q, int Codigo, const QString& Esperada) {
     q.SetSQL(QStringLiteral(
@@ -35,7 +32,7 @@ template <class TPassos>
 void NumaTransacao(const QString& Def, TPassos&& Passos,
                    const std::function<void(platform::db::WriteTransaction&)>& Confirmar) {
     std::unique_ptr<platform::db::Connection> conexao =
-        framework::CriarConexaoTransacional(Definicao(Def));
+        framework::CriarConexaoTransacional(framework::DefinicaoOuPadrao(Def));
     platform::db::WriteTransaction transacao(*conexao);
     try {
         auto q = std::make_unique<Query>(*conexao);

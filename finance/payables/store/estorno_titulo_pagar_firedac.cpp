@@ -3,6 +3,7 @@
 #include "finance/banks/store/movimentos_bancarios.h"
 #include "finance/cashbook/store/inserir_lancamento_caixa.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 
@@ -53,7 +54,7 @@ TOrigemBaixa ConfirmarOrigemBaixaPagar(Query& q, const TEstornoTituloPagar& e, i
 }
 
 TEstornoTituloPagarFireDAC::TEstornoTituloPagarFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TEstornoTituloPagarFireDAC::Estornar(const TEstornoTituloPagar& e) {
     std::unique_ptr<platform::db::Connection> conexao =

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/titulos_receber.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 
@@ -100,8 +101,7 @@ void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
 }
 
 TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
-    : FUsuario(Usuario),
-      FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                                                       const TTituloPagar& Original,

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -170,7 +171,7 @@ void CarregarCaixaPDV(Connection& Conexao, int Terminal, const QDate& Dia, Memor
 TDadosRelacaoNFCe ConsultarRelacaoNFCe(const QString& Definicao, const QDate& Inicio,
                                        const QDate& Fim) {
     TDadosRelacaoNFCe d;
-    Connection c(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao);
+    Connection c(framework::DefinicaoOuPadrao(Definicao));
     Query q(c);
     q.SetSQL(QStringLiteral(
         "SELECT CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_ECF, CUF_VLRTOTAL, DFE_SERIE, DFE_NUMERO, "

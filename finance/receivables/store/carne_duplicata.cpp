@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/query.h"
 
@@ -73,7 +74,7 @@ TParcelaCarneDuplicata LerParcela(const Query& q) {
 }  // namespace
 
 TConsultaCarneDuplicataFireDAC::TConsultaCarneDuplicataFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TConsultaCarneDuplicataFireDAC::Consultar(const QVector<qint64>& Codigos,
                                                TDadosCarneDuplicata& Dados) {

@@ -5,6 +5,7 @@
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -16,16 +17,8 @@ namespace finance {
 using platform::db::DbError;
 using platform::db::Query;
 
-namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
-
-}  // namespace
-
 TGravacaoCartaFireDAC::TGravacaoCartaFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TGravacaoCartaFireDAC::Confirmar(platform::db::WriteTransaction& Transacao) {
     Transacao.Commit();
@@ -111,7 +104,7 @@ void ConsultarCartasCobranca(platform::db::MemoryTable& Destino, int Cliente, in
 }
 
 QByteArray ExtrairPDFCarta(qint64 Carta, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.SetSQL(QStringLiteral("select CARTA from TB_COBRANCA where ID_COBRANCA = :CODIGO"));
     q.ParamByName("CODIGO").SetValue(Carta);
@@ -128,7 +121,7 @@ QByteArray ExtrairPDFCarta(qint64 Carta, const QString& Definicao) {
 
 TEmpresaCarta ConsultarEmpresaCarta(const QString& Definicao) {
     TEmpresaCarta e;
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.SetSQL(QStringLiteral(
         "select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO, EMP_BAIRRO, "
@@ -158,7 +151,7 @@ void CarregarClientesCarta(platform::db::MemoryTable& Destino) {
 
 void CarregarVencidosCarta(platform::db::MemoryTable& Destino, int Cliente, bool ComJuros,
                            const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoFireDAC(framework::DefinicaoOuPadrao(Definicao));
     Query q(*conexao);
     q.Open(QStringLiteral("select * from SP_CLIENTE_CONTARECEBER(:CLI_IDCLIENTE) where REC_TIPO "
                           "= 'TIT' and REC_DTVENCIMENTO < :HOJE order by REC_DTVENCIMENTO, "
@@ -220,7 +213,7 @@ void CarregarHistoricoCartas(platform::db::MemoryTable& Destino, int Cliente) {
 }
 
 void CancelarCartaCobranca(int Usuario, qint64 Carta, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoTransacional(DefinicaoOuPadrao(Definicao));
+    auto conexao = framework::CriarConexaoTransacional(framework::DefinicaoOuPadrao(Definicao));
     platform::db::WriteTransaction transacao(*conexao);
     try {
         transacao.Start();

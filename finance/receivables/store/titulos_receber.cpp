@@ -1,6 +1,7 @@
 #include "finance/receivables/store/titulos_receber.h"
 
 #include "finance/receivables/store/consulta_titulos.h"
+#include "framework/startup/store/definicao_conexao.h"
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
@@ -92,8 +93,7 @@ QString TGravacaoTituloReceber::Preparar(TAcaoCadastroSimples Acao, const TTitul
 
 TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
                                                        const QString& Definicao)
-    : FUsuario(Usuario),
-      FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
                                                         const TTituloReceber& Original,

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -13,7 +14,7 @@ using platform::db::Query;
 
 TConsultaConferenciaLancamentosFireDAC::TConsultaConferenciaLancamentosFireDAC(
     const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosConferenciaLancamentos TConsultaConferenciaLancamentosFireDAC::Consultar(
     const TFiltroConferenciaLancamentos& f) {

@@ -3,6 +3,7 @@
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -18,10 +19,6 @@ using platform::db::Connection;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 // The company row of the report header; false when it is missing.
 bool LerEmpresa(Connection& c, QString& Empresa, QString& Endereco, QString& Numero,
@@ -70,7 +67,7 @@ QVector<TOpcaoRelacaoTitulos> ListarOpcoesRelacaoTitulos(const QString& Definica
         "select 0, EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1"};
     if (Tipo < 0 || Tipo > 5)
         throw std::invalid_argument("unknown kind of report filter options");
-    Connection c(DefinicaoOuPadrao(Definicao));
+    Connection c(framework::DefinicaoOuPadrao(Definicao));
     Query q(c);
     q.SetSQL(QString::fromUtf8(consultas[Tipo]));
     if (Tipo == 4)
@@ -87,7 +84,7 @@ bool LocalizarClienteRelacaoTitulos(const QString& Definicao, const QString& Tex
                                     QString& Nome) {
     bool ok = false;
     const int numero = Texto.trimmed().toInt(&ok);
-    Connection c(DefinicaoOuPadrao(Definicao));
+    Connection c(framework::DefinicaoOuPadrao(Definicao));
     Query q(c);
     q.SetSQL(QStringLiteral(
         "select first 1 CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE\r\n"
@@ -222,7 +219,7 @@ TConsultaSQLRelacao MontarConsultaRelacaoTitulosPagar(const TFiltrosRelacaoTitul
 }
 
 TConsultaRelacaoTitulosPagarFireDAC::TConsultaRelacaoTitulosPagarFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelacaoTitulosPagar TConsultaRelacaoTitulosPagarFireDAC::Consultar(
     const TFiltrosRelacaoTitulosPagar& Filtros) {
@@ -328,7 +325,7 @@ TDadosRelacaoTitulosPagar ConsultarRelacaoTitulosPagar(IConsultaRelacaoTitulosPa
 // ---- Reversals ----
 
 TConsultaEstornosPagarFireDAC::TConsultaEstornosPagarFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosEstornosPagar TConsultaEstornosPagarFireDAC::Consultar(const TPeriodoEstornosPagar& p) {
     TDadosEstornosPagar d;

@@ -3,6 +3,7 @@
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -17,10 +18,6 @@ using platform::db::Connection;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 template <class TDados>
 void LerEmpresa(Connection& c, TDados& d) {
@@ -130,7 +127,7 @@ TConsultaSQLRelacao MontarConsultaRelacaoTitulosReceber(const TFiltrosRelacaoTit
 
 TConsultaRelacaoTitulosReceberFireDAC::TConsultaRelacaoTitulosReceberFireDAC(
     const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelacaoTitulosReceber TConsultaRelacaoTitulosReceberFireDAC::Consultar(
     const TFiltrosRelacaoTitulosReceber& f) {
@@ -241,7 +238,7 @@ TDadosRelacaoTitulosReceber ConsultarRelacaoTitulosReceber(IConsultaRelacaoTitul
 
 TConsultaTotaisRecebidosPorDiaFireDAC::TConsultaTotaisRecebidosPorDiaFireDAC(
     const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosTotaisRecebidosPorDia TConsultaTotaisRecebidosPorDiaFireDAC::Consultar(const QDate& Inicio,
                                                                              const QDate& Fim) {

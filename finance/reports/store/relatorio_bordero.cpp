@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -9,7 +10,7 @@
 namespace finance {
 
 TConsultaRelatorioBorderoFireDAC::TConsultaRelatorioBorderoFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelatorioBordero TConsultaRelatorioBorderoFireDAC::Consultar(int Codigo) {
     TDadosRelatorioBordero d;

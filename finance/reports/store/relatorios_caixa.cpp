@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -64,7 +65,7 @@ void LerMovimentos(Connection& c, const QString& Origem, const QString& Ordem,
 }  // namespace
 
 TConsultaRelatorioCaixaFireDAC::TConsultaRelatorioCaixaFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelatorioCaixa TConsultaRelatorioCaixaFireDAC::ConsultarMovimentos(
     const TFiltroRelatorioCaixa& f) {
@@ -127,7 +128,7 @@ void ConsultarRelatorioCaixaContabil(IConsultaRelatorioCaixa& Consulta, int Ano,
 }
 
 TConsultaRelatorioCaixaPDVFireDAC::TConsultaRelatorioCaixaPDVFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelatorioCaixaPDV TConsultaRelatorioCaixaPDVFireDAC::Consultar(
     const QDateTime& DataReferencia) {

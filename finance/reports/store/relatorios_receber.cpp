@@ -2,6 +2,7 @@
 
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -13,10 +14,6 @@ using platform::db::Connection;
 using platform::db::Query;
 
 namespace {
-
-QString DefinicaoOuPadrao(const QString& Definicao) {
-    return Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
-}
 
 void LerEmpresa(Connection& c, TEmpresaRelatorio& e) {
     Query q(c);
@@ -53,7 +50,7 @@ QVariant Nulo(const QVariant& v) {
 // ---- Bank slips issued ----
 
 TConsultaBoletosEmitidosFireDAC::TConsultaBoletosEmitidosFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 QVector<TClienteBoleto> TConsultaBoletosEmitidosFireDAC::ListarClientes() {
     Connection c(FDefinicao);
@@ -109,7 +106,7 @@ TDadosBoletosEmitidos ConsultarBoletosEmitidos(IConsultaBoletosEmitidos& Consult
 // ---- Bank charges ----
 
 TConsultaTarifasTitulosFireDAC::TConsultaTarifasTitulosFireDAC(const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosTarifasTitulos TConsultaTarifasTitulosFireDAC::Consultar(const QDate& Inicio,
                                                                const QDate& Fim) {
@@ -152,7 +149,7 @@ TDadosTarifasTitulos ConsultarTarifasTitulos(IConsultaTarifasTitulos& Consulta, 
 
 TConsultaRelatorioPagamentosReceberFireDAC::TConsultaRelatorioPagamentosReceberFireDAC(
     const QString& Definicao)
-    : FDefinicao(DefinicaoOuPadrao(Definicao)) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosRelatorioPagamentosReceber TConsultaRelatorioPagamentosReceberFireDAC::Consultar(
     const TFiltrosRelatorioPagamentosReceber& f) {

@@ -1,6 +1,7 @@
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "framework/startup/store/definicao_conexao.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -282,7 +283,7 @@ TfrmRelacaoTitulosPagar::TfrmRelacaoTitulosPagar(QWidget* parent)
 void TfrmRelacaoTitulosPagar::DefinirConsulta(
     std::shared_ptr<IConsultaRelacaoTitulosPagar> Consulta, const QString& Definicao) {
     FConsulta = std::move(Consulta);
-    FDefinicao = Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
+    FDefinicao = framework::DefinicaoOuPadrao(Definicao);
     for (QComboBox* c : {cbNatureza, cbBanco, cbTipoDocumento}) {
         c->clear();
         c->addItem(QString(), 0);

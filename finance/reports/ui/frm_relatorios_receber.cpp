@@ -4,6 +4,7 @@
 #include "finance/reports/store/relacao_titulos_pagar.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/write_transaction.h"
 #include "platform/report/display_format.h"
@@ -342,7 +343,7 @@ TfrmRelContaReceberPagamentos::TfrmRelContaReceberPagamentos(QWidget* parent)
 void TfrmRelContaReceberPagamentos::DefinirConsulta(
     std::shared_ptr<IConsultaRelatorioPagamentosReceber> Consulta, const QString& Definicao) {
     FConsulta = std::move(Consulta);
-    FDefinicao = Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao;
+    FDefinicao = framework::DefinicaoOuPadrao(Definicao);
     try {
         const QDate primeira = FConsulta->PrimeiraEmissao();
         lbDisponibilidade->setText(

@@ -3,6 +3,7 @@
 #include "finance/banks/store/movimentos_bancarios.h"
 #include "finance/cashbook/store/inserir_lancamento_caixa.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -195,7 +196,7 @@ QString DocumentoRestante(const QDateTime& Momento) {
 }
 
 TRepositorioBaixaTitulosFireDAC::TRepositorioBaixaTitulosFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 void TRepositorioBaixaTitulosFireDAC::Liquidar(const TBaixaTitulos& b) {
     std::unique_ptr<platform::db::Connection> conexao =

@@ -1,6 +1,7 @@
 #include "purchasing/entries/store/conferencia_nf.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -19,7 +20,7 @@ QString Texto(const QVariant& v) {
 }  // namespace
 
 TConsultaConferenciaNFFireDAC::TConsultaConferenciaNFFireDAC(const QString& Definicao)
-    : FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao) {}
+    : FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
 
 TDadosConferenciaNF TConsultaConferenciaNFFireDAC::Consultar(const TFiltroConferenciaNF& f) {
     TDadosConferenciaNF d;

@@ -1,6 +1,7 @@
 #include "sales/orders/ui/frm_pedido_gerar_os.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -18,7 +19,7 @@ namespace sales {
 
 TfrmPedidoGerarOS::TfrmPedidoGerarOS(QWidget* parent, const QString& Definicao, int Usuario)
     : framework::TfrmBasicaBranco(parent),
-      FDefinicao(Definicao.isEmpty() ? framework::kDefinicaoConexao : Definicao),
+      FDefinicao(framework::DefinicaoOuPadrao(Definicao)),
       FUsuario(Usuario) {
     setObjectName(QStringLiteral("frmPedidoGerarOS"));
     setWindowTitle(QStringLiteral("Gerar pedido a partir de O.S."));
