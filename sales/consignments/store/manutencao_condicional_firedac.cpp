@@ -50,15 +50,8 @@ void LerCondicionais(platform::db::MemoryTable& Tabela,
     // table's (the same names) in the totals' read.
     QString filtros;
     TLeituraListaTotais leitura;
-    if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
-        filtros += QStringLiteral("and CO.DT_CADASTRO >= ? and CO.DT_CADASTRO < ?\r\n");
-        leitura.Valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
-                        << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
-    }
-    if (Filtros.Cliente > 0) {
-        filtros += QStringLiteral("and CO.ID_CLIENTE = ?\r\n");
-        leitura.Valores << Filtros.Cliente;
-    }
+    FiltrarPeriodoECliente(filtros, leitura, QStringLiteral("CO"), Filtros.Inicio, Filtros.Fim,
+                           Filtros.Cliente);
     switch (Filtros.Situacao) {
         case TSituacaoFiltroCondicional::sfcAbertas:
             filtros += QStringLiteral("and CO.SITUACAO = 'A'\r\n");
@@ -72,30 +65,18 @@ void LerCondicionais(platform::db::MemoryTable& Tabela,
         case TSituacaoFiltroCondicional::sfcTodas:
             break;
     }
-    QString sql = QStringLiteral("select %1 from VW_CONDICIONAL CO where 1 = 1\r\n")
-                      .arg(kColunasCondicional) +
-                  filtros;
-    if (Marco > 0) {
-        sql += QStringLiteral("and CO.ID_CONDICIONAL > ?\r\n");
-        leitura.ValoresFim << Marco;
-    }
-    // The key's order lets the server walk the primary key and stop after the batch.
-    sql += QStringLiteral("order by CO.ID_CONDICIONAL");
-    if (Limite > 0)
-        sql += QStringLiteral(" rows %1").arg(Limite);
-    leitura.Documentos = sql;
-    leitura.Totais =
-        QStringLiteral(
-            "select CO.ID_CONDICIONAL, sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - "
-            "I.VALOR_DESCONTO as numeric(18, 4))) from TB_CONDICIONAL CO join "
-            "TB_CONDICIONAL_ITEM I on I.ID_CONDICIONAL = CO.ID_CONDICIONAL where I.DEVOLVIDO = "
-            "'N'\r\n") +
-        filtros + QStringLiteral("and %1\r\ngroup by CO.ID_CONDICIONAL");
+    leitura.Chave = QStringLiteral("CO.ID_CONDICIONAL");
+    MontarLeituraLote(
+        leitura, QStringLiteral("select %1 from VW_CONDICIONAL CO").arg(kColunasCondicional),
+        QStringLiteral("select CO.ID_CONDICIONAL, sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - "
+                       "I.VALOR_DESCONTO as numeric(18, 4))) from TB_CONDICIONAL CO join "
+                       "TB_CONDICIONAL_ITEM I on I.ID_CONDICIONAL = CO.ID_CONDICIONAL where "
+                       "I.DEVOLVIDO = 'N'"),
+        filtros, Limite, Marco);
     leitura.TotaisItens = QStringLiteral(
         "select I.ID_CONDICIONAL, sum(cast(I.VALOR_UNITARIO * I.QUANTIDADE - I.VALOR_DESCONTO "
         "as numeric(18, 4))) from TB_CONDICIONAL_ITEM I where I.DEVOLVIDO = 'N' and %1\r\n"
         "group by I.ID_CONDICIONAL");
-    leitura.Chave = QStringLiteral("CO.ID_CONDICIONAL");
     leitura.ChaveItens = QStringLiteral("I.ID_CONDICIONAL");
     leitura.ColunaTotal = QStringLiteral("VALOR_TOTAL");
     LerListaComTotais(Tabela, leitura, Definicao);
@@ -112,11 +93,7 @@ bool CarregarLoteCondicionais(platform::db::MemoryTable& Lote,
                               const TFiltrosManutencaoCondicional& Filtros, int Limite, int& Marco,
                               const QString& Definicao) {
     LerCondicionais(Lote, Filtros, Definicao, Limite, Marco);
-    const int campo = Lote.FieldIndex(QStringLiteral("ID_CONDICIONAL"));
-    if (Lote.RecordCount() > 0 && campo >= 0)
-        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
-    Lote.First();
-    return Limite > 0 && Lote.RecordCount() == Limite;
+    return FecharLote(Lote, QStringLiteral("ID_CONDICIONAL"), Limite, Marco);
 }
 
 void FecharCondicionais(const QVector<int>& Codigos, const QString& Definicao) {

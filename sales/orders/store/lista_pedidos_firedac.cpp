@@ -30,15 +30,8 @@ void LerPedidos(platform::db::MemoryTable& Tabela, const TFiltrosManutencaoPedid
             "P.ID_PEDIDO and X.ID_PRODUTO = ?)\r\n");
         leitura.Valores << Filtros.Produto;
     } else {
-        if (Filtros.Inicio.isValid() && Filtros.Fim.isValid()) {
-            filtros += QStringLiteral("and P.DT_CADASTRO >= ? and P.DT_CADASTRO < ?\r\n");
-            leitura.Valores << QDateTime(Filtros.Inicio.date(), QTime(0, 0))
-                            << QDateTime(Filtros.Fim.date().addDays(1), QTime(0, 0));
-        }
-        if (Filtros.Cliente > 0) {
-            filtros += QStringLiteral("and P.ID_CLIENTE = ?\r\n");
-            leitura.Valores << Filtros.Cliente;
-        }
+        FiltrarPeriodoECliente(filtros, leitura, QStringLiteral("P"), Filtros.Inicio, Filtros.Fim,
+                               Filtros.Cliente);
         switch (Filtros.Situacao) {
             case TSituacaoFiltroPedido::sfpAbertos:
                 filtros += QStringLiteral("and P.SITUACAO = 'A'\r\n");
@@ -53,28 +46,17 @@ void LerPedidos(platform::db::MemoryTable& Tabela, const TFiltrosManutencaoPedid
                 break;
         }
     }
-    QString sql =
-        QStringLiteral("select %1 from VW_PEDIDO P where 1 = 1\r\n").arg(kColunasPedido) + filtros;
-    if (Marco > 0) {
-        sql += QStringLiteral("and P.ID_PEDIDO > ?\r\n");
-        leitura.ValoresFim << Marco;
-    }
-    // The key's order lets the server walk the primary key and stop after the batch.
-    sql += QStringLiteral("order by P.ID_PEDIDO");
-    if (Limite > 0)
-        sql += QStringLiteral(" rows %1").arg(Limite);
-    leitura.Documentos = sql;
-    leitura.Totais =
-        QStringLiteral(
-            "select P.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
-            "numeric(18, 4))) from TB_PEDIDO P join TB_PEDIDOITEM I on I.ID_PEDIDO = "
-            "P.ID_PEDIDO where I.CANCELADO = 'N'\r\n") +
-        filtros + QStringLiteral("and %1\r\ngroup by P.ID_PEDIDO");
+    leitura.Chave = QStringLiteral("P.ID_PEDIDO");
+    MontarLeituraLote(leitura, QStringLiteral("select %1 from VW_PEDIDO P").arg(kColunasPedido),
+                      QStringLiteral("select P.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - "
+                                     "I.VL_DESCONTO as numeric(18, 4))) from TB_PEDIDO P join "
+                                     "TB_PEDIDOITEM I on I.ID_PEDIDO = P.ID_PEDIDO where "
+                                     "I.CANCELADO = 'N'"),
+                      filtros, Limite, Marco);
     leitura.TotaisItens = QStringLiteral(
         "select I.ID_PEDIDO, sum(cast(I.VL_UNITARIO * I.QT_PEDIDA - I.VL_DESCONTO as "
         "numeric(18, 4))) from TB_PEDIDOITEM I where I.CANCELADO = 'N' and %1\r\ngroup by "
         "I.ID_PEDIDO");
-    leitura.Chave = QStringLiteral("P.ID_PEDIDO");
     leitura.ChaveItens = QStringLiteral("I.ID_PEDIDO");
     leitura.ColunaTotal = QStringLiteral("VL_PEDIDO");
     LerListaComTotais(Tabela, leitura, Definicao);
@@ -90,11 +72,7 @@ void ConsultarListaPedidos(platform::db::MemoryTable& Tabela,
 bool CarregarLotePedidos(platform::db::MemoryTable& Lote, const TFiltrosManutencaoPedido& Filtros,
                          int Limite, int& Marco, const QString& Definicao) {
     LerPedidos(Lote, Filtros, Definicao, Limite, Marco);
-    const int campo = Lote.FieldIndex(QStringLiteral("ID_PEDIDO"));
-    if (Lote.RecordCount() > 0 && campo >= 0)
-        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
-    Lote.First();
-    return Limite > 0 && Lote.RecordCount() == Limite;
+    return FecharLote(Lote, QStringLiteral("ID_PEDIDO"), Limite, Marco);
 }
 
 }  // namespace sales

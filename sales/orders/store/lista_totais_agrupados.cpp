@@ -8,6 +8,46 @@
 
 namespace sales {
 
+void FiltrarPeriodoECliente(QString& Filtros, TLeituraListaTotais& Leitura, const QString& Alias,
+                            const QDateTime& Inicio, const QDateTime& Fim, int Cliente) {
+    // The alias is the caller's own name, never a typed text.
+    if (Inicio.isValid() && Fim.isValid()) {
+        Filtros += QStringLiteral("and %1.DT_CADASTRO >= ? and %1.DT_CADASTRO < ?\r\n").arg(Alias);
+        Leitura.Valores << QDateTime(Inicio.date(), QTime(0, 0))
+                        << QDateTime(Fim.date().addDays(1), QTime(0, 0));
+    }
+    if (Cliente > 0) {
+        Filtros += QStringLiteral("and %1.ID_CLIENTE = ?\r\n").arg(Alias);
+        Leitura.Valores << Cliente;
+    }
+}
+
+void MontarLeituraLote(TLeituraListaTotais& Leitura, const QString& Selecao,
+                       const QString& SelecaoTotais, const QString& Filtros, int Limite,
+                       int Marco) {
+    QString sql = Selecao + QStringLiteral(" where 1 = 1\r\n") + Filtros;
+    if (Marco > 0) {
+        sql += QStringLiteral("and %1 > ?\r\n").arg(Leitura.Chave);
+        Leitura.ValoresFim << Marco;
+    }
+    // The key's order lets the server walk the primary key and stop after the batch.
+    sql += QStringLiteral("order by %1").arg(Leitura.Chave);
+    if (Limite > 0)
+        sql += QStringLiteral(" rows %1").arg(Limite);
+    Leitura.Documentos = sql;
+    Leitura.Totais = SelecaoTotais + QStringLiteral("\r\n") + Filtros +
+                     QStringLiteral("and %1\r\ngroup by ") + Leitura.Chave;
+}
+
+bool FecharLote(platform::db::MemoryTable& Lote, const QString& ColunaChave, int Limite,
+                int& Marco) {
+    const int campo = Lote.FieldIndex(ColunaChave);
+    if (Lote.RecordCount() > 0 && campo >= 0)
+        Marco = Lote.ValueAt(Lote.RecordCount() - 1, campo).toInt();
+    Lote.First();
+    return Limite > 0 && Lote.RecordCount() == Limite;
+}
+
 void LerListaComTotais(platform::db::MemoryTable& Tabela, const TLeituraListaTotais& Leitura,
                        const QString& Definicao) {
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
