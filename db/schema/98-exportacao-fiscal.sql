@@ -192,11 +192,13 @@ begin
     end
 end^
 
-/* Each nested set of the file is read as one statement for the whole period: a period
-   procedure gives the rows of every master row of the period at once, its key in front
-   (CHAVE_ID, and CHAVE_SERIE for the notes), in the master procedure's order; one call per
-   master row cost the engine most of the run. The per-document procedure gives one master
-   row's rows of the same set. */
+/* Each nested set of the file is given for the whole period: a period procedure gives the
+   rows of every master row of the period at once, its key in front (CHAVE_ID, and
+   CHAVE_SERIE for the notes), in the master procedure's order; one call per master row cost
+   the engine most of the run. The per-document procedure gives one master row's rows of the
+   same set. fiscalexport itself reads the reductions' coupon lines and the notes' lines once
+   each, by plain selects, and derives these rows from them (a row suspended by a procedure
+   cost the engine more than the select's); its tests check that both give the same rows. */
 
 /* The ICMS rates of every Z reduction of the period, in SP_MRLEXP_REDUCAOZ's order: per rate
    code of its coupons' lines, the rate, the value sold at it and the tax. */

@@ -311,15 +311,24 @@ void TArquivoIntegracaoContabil::Gerar(const TOpcoesIntegracao& opcoes, const QS
         throw platform::base::EErro(QStringLiteral("Não foi possível criar o arquivo %1: %2")
                                         .arg(QFileInfo(arquivo).fileName(), saida.errorString()));
     }
-    QString erroGravacao;
     const auto anterior = FSaida;
-    FSaida = [&](const QString& linha) {
-        QByteArray bytes = platform::base::EncodeWindows1252(linha);
-        bytes.append("\r\n", 2);
-        if (saida.write(bytes) != bytes.size()) {
+    // The lines gather in a buffer written a block at a time.
+    QByteArray bloco;
+    constexpr qsizetype kBloco = 1 << 18;
+    bloco.reserve(kBloco + 4096);
+    const auto gravar = [&] {
+        if (saida.write(bloco) != bloco.size()) {
             throw platform::base::EErro(
                 QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                     .arg(QFileInfo(arquivo).fileName(), saida.errorString()));
+        }
+        bloco.resize(0);
+    };
+    FSaida = [&](const QString& linha) {
+        bloco += platform::base::EncodeWindows1252(linha);
+        bloco.append("\r\n", 2);
+        if (bloco.size() >= kBloco) {
+            gravar();
         }
     };
     struct Restaura {
@@ -358,6 +367,7 @@ void TArquivoIntegracaoContabil::Gerar(const TOpcoesIntegracao& opcoes, const QS
             etapa(7);
         }
         GerarRegistroFim();
+        gravar();
         etapa(7);
     } catch (...) {
         saida.cancelWriting();

@@ -59,7 +59,14 @@ QString Texto(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Currency>()) {
         return v.value<Currency>().ToString(4, QLatin1Char('.'));
     }
-    return platform::fxutil::ControlesEmBrancos(v.toString());
+    // Copied only when a control character is there to blank (tens of millions of fields).
+    QString t = v.toString();
+    for (const QChar c : std::as_const(t)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            return platform::fxutil::ControlesEmBrancos(t);
+        }
+    }
+    return t;
 }
 
 std::int64_t Inteiro(const QVariant& v, const QString& campo) {

@@ -186,16 +186,23 @@ bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
 }
 
 QVariant TLinhaValores::Valor(const QString& coluna) const {
-    auto it = colunas_->Indices.constFind(coluna);
-    if (it == colunas_->Indices.constEnd()) {
-        it = colunas_->Indices.constFind(coluna.toUpper());
+    const auto procurar = [this](const QString& nome) -> std::optional<QVariant> {
+        const auto it = colunas_->Indices.constFind(nome);
+        if (it != colunas_->Indices.constEnd()) {
+            return valores_[static_cast<std::size_t>(*it)];
+        }
+        const auto constante = colunas_->Constantes.constFind(nome);
+        if (constante != colunas_->Constantes.constEnd()) {
+            return *constante;
+        }
+        return std::nullopt;
+    };
+    // The name as the layouts give it (capitals) first.
+    if (auto v = procurar(coluna)) {
+        return *std::move(v);
     }
-    if (it != colunas_->Indices.constEnd()) {
-        return valores_[static_cast<std::size_t>(*it)];
-    }
-    const auto constante = colunas_->Constantes.constFind(coluna.toUpper());
-    if (constante != colunas_->Constantes.constEnd()) {
-        return *constante;
+    if (auto v = procurar(coluna.toUpper())) {
+        return *std::move(v);
     }
     throw platform::base::EErro(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
 }
@@ -242,9 +249,7 @@ QChar TipoTributacao(const QString& cstB, const QString& csosn) {
 
 TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& l, bool saida) {
     using platform::base::Currency;
-    const auto valor = [&l](const char* coluna) {
-        return ValorQuatroDecimais(l.Valor(QString::fromLatin1(coluna)));
-    };
+    const auto valor = [&l](const QString& coluna) { return ValorQuatroDecimais(l.Valor(coluna)); };
     TDetalheLinhaNota d;
     // CST is the origin digit and the table-B code: the code is what follows the digit.
     const QString cst = l.Valor(QStringLiteral("CST")).toString();
@@ -253,18 +258,18 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& l, bool saida) {
     if (!cfop.isEmpty()) {
         d.Cfop = cfop.toInt();
     }
-    const Currency aliquota = valor("ICMS_PCALIQUOTA");
+    const Currency aliquota = valor(QStringLiteral("ICMS_PCALIQUOTA"));
     const QChar inicio = cfop.isEmpty() ? QChar() : cfop.front();
     const bool interestadual = inicio == u'2' || inicio == u'3' || inicio == u'6' || inicio == u'7';
     d.AliquotaIcme = interestadual ? aliquota : Currency();
     d.AliquotaIcms = d.AliquotaIcme == Currency() ? aliquota : Currency();
-    d.Desconto = valor("VL_DESCONTO");
-    d.Total = valor("VL_TOTAL") - d.Desconto;
-    d.BaseIcms = valor("ICMS_VLBC");
-    d.Icms = valor("ICMS_VLIMPOSTO");
-    d.BaseIcmsSt = valor("ICMSST_VLBC");
-    d.IcmsSt = valor("ICMSST_VLIMPOSTO");
-    const Currency pcBase = valor("PC_BASEICMS");
+    d.Desconto = valor(QStringLiteral("VL_DESCONTO"));
+    d.Total = valor(QStringLiteral("VL_TOTAL")) - d.Desconto;
+    d.BaseIcms = valor(QStringLiteral("ICMS_VLBC"));
+    d.Icms = valor(QStringLiteral("ICMS_VLIMPOSTO"));
+    d.BaseIcmsSt = valor(QStringLiteral("ICMSST_VLBC"));
+    d.IcmsSt = valor(QStringLiteral("ICMSST_VLIMPOSTO"));
+    const Currency pcBase = valor(QStringLiteral("PC_BASEICMS"));
     const Currency cem = Currency::FromRaw(100 * Currency::kScale);
     d.BaseReduzida = pcBase > Currency() && pcBase < cem && d.BaseIcms > Currency()
                          ? d.Total - d.BaseIcms
@@ -276,9 +281,9 @@ TDetalheLinhaNota DetalheLinhaNota(const ILinhaDados& l, bool saida) {
         d.Isentas = isenta ? d.Total - d.BaseIcms : Currency();
         d.Outras = isenta || tipo == u'D' ? Currency() : d.Total - d.BaseIcms - d.BaseReduzida;
     } else {
-        d.Isentas = valor("NFD_VLRISENTAS");
-        d.Outras = valor("NFD_VLROUTRAS");
-        d.SemAproveitamentoCredito = valor("NFD_VLRSEMAPROVCREDITO");
+        d.Isentas = valor(QStringLiteral("NFD_VLRISENTAS"));
+        d.Outras = valor(QStringLiteral("NFD_VLROUTRAS"));
+        d.SemAproveitamentoCredito = valor(QStringLiteral("NFD_VLRSEMAPROVCREDITO"));
     }
     return d;
 }
@@ -385,8 +390,8 @@ Currency DuasCasas(Currency v) {
     return v.RoundHalfAwayFromZero(2);
 }
 
-Currency Coluna(const TLinhaValores& l, const char* nome) {
-    return ValorQuatroDecimais(l.Valor(QString::fromLatin1(nome)));
+Currency Coluna(const TLinhaValores& l, const QString& nome) {
+    return ValorQuatroDecimais(l.Valor(nome));
 }
 
 // The rate of a four-digit code ("1800" is 18.00).
@@ -566,9 +571,9 @@ void TotaisReducao(const std::vector<TLinhaValores>& linhas, TLinhaMemoria& tota
     // Each sum is a numeric(18, 2) of the procedure: rounded at every line it takes.
     const auto somar = [](Currency& soma, Currency v) { soma = DuasCasas(soma + v); };
     for (const TLinhaValores& l : linhas) {
-        const Currency desconto = Coluna(l, "VL_DESCONTO");
-        const Currency acrescimo = Coluna(l, "VL_ACRESCIMO");
-        const Currency operacao = Coluna(l, "VL_CALCULADO") - desconto + acrescimo;
+        const Currency desconto = Coluna(l, QStringLiteral("VL_DESCONTO"));
+        const Currency acrescimo = Coluna(l, QStringLiteral("VL_ACRESCIMO"));
+        const Currency operacao = Coluna(l, QStringLiteral("VL_CALCULADO")) - desconto + acrescimo;
         if (l.Valor(QStringLiteral("VALIDA")).toInt() != 1) {
             somar(cancelamentos, operacao);
             continue;
@@ -613,7 +618,7 @@ void AliquotasReducao(const std::vector<TLinhaValores>& linhas,
     for (const TLinhaValores& l : linhas) {
         const QString codigo = l.Valor(QStringLiteral("SIT_TRIB")).toString();
         if (l.Valor(QStringLiteral("VALIDA")).toInt() == 1 && TipoCodigoReducao(codigo) == u'T') {
-            bases[codigo] += Coluna(l, "VL_TOTAL");
+            bases[codigo] += Coluna(l, QStringLiteral("VL_TOTAL"));
         }
     }
     for (const auto& [codigo, soma] : bases) {
@@ -633,14 +638,20 @@ bool ItemReducao(const TLinhaValores& l, TLinhaMemoria& item) {
         return false;
     }
     const auto v = [](Currency c) { return QVariant::fromValue(c); };
-    for (const char* nome :
-         {"COO_CUPOM", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO", "VL_TOTAL", "VL_CALCULADO",
-          "VL_DESCONTO", "CST", "CSOSN", "CFOP", "SIT_TRIB", "MOVIMENTACAO_FISICA", "PIS_SITUACAO",
-          "PIS_ALIQUOTA", "COFINS_SITUACAO", "COFINS_ALIQUOTA"}) {
-        const QString coluna = QString::fromLatin1(nome);
+    static const QString kCopiadas[] = {
+        QStringLiteral("COO_CUPOM"),       QStringLiteral("ID_PRODUTO"),
+        QStringLiteral("QUANTIDADE"),      QStringLiteral("VL_UNITARIO"),
+        QStringLiteral("VL_TOTAL"),        QStringLiteral("VL_CALCULADO"),
+        QStringLiteral("VL_DESCONTO"),     QStringLiteral("CST"),
+        QStringLiteral("CSOSN"),           QStringLiteral("CFOP"),
+        QStringLiteral("SIT_TRIB"),        QStringLiteral("MOVIMENTACAO_FISICA"),
+        QStringLiteral("PIS_SITUACAO"),    QStringLiteral("PIS_ALIQUOTA"),
+        QStringLiteral("COFINS_SITUACAO"), QStringLiteral("COFINS_ALIQUOTA"),
+    };
+    for (const QString& coluna : kCopiadas) {
         item.Definir(coluna, l.Valor(coluna));
     }
-    const Currency total = Coluna(l, "VL_TOTAL");
+    const Currency total = Coluna(l, QStringLiteral("VL_TOTAL"));
     const QString codigo = l.Valor(QStringLiteral("SIT_TRIB")).toString();
     const QChar tipo = TipoCodigoReducao(codigo);
     Currency icmsBase, icmsAliquota, issBase, issAliquota;
@@ -649,10 +660,10 @@ bool ItemReducao(const TLinhaValores& l, TLinhaMemoria& item) {
         icmsAliquota = AliquotaCodigo(codigo);
     } else if (tipo == u'S') {
         issBase = total;
-        issAliquota = Coluna(l, "PC_ISS");
+        issAliquota = Coluna(l, QStringLiteral("PC_ISS"));
     }
-    const Currency pisBase = Taxa(total, Coluna(l, "PIS_PCBC"));
-    const Currency cofinsBase = Taxa(total, Coluna(l, "COFINS_PCBC"));
+    const Currency pisBase = Taxa(total, Coluna(l, QStringLiteral("PIS_PCBC")));
+    const Currency cofinsBase = Taxa(total, Coluna(l, QStringLiteral("COFINS_PCBC")));
     item.Definir(QStringLiteral("ICMS_VLBC"), v(icmsBase))
         .Definir(QStringLiteral("ICMS_PCALIQUOTA"), v(icmsAliquota))
         .Definir(QStringLiteral("ICMS_VLIMPOSTO"), v(Taxa(icmsBase, icmsAliquota)))
@@ -666,9 +677,11 @@ bool ItemReducao(const TLinhaValores& l, TLinhaMemoria& item) {
         .Definir(QStringLiteral("ISSQN_PCALIQUOTA"), v(issAliquota))
         .Definir(QStringLiteral("ISSQN_VLIMPOSTO"), v(Taxa(issBase, issAliquota)))
         .Definir(QStringLiteral("PIS_BC"), v(pisBase))
-        .Definir(QStringLiteral("PIS_VALOR"), v(Taxa(pisBase, Coluna(l, "PIS_ALIQUOTA"))))
+        .Definir(QStringLiteral("PIS_VALOR"),
+                 v(Taxa(pisBase, Coluna(l, QStringLiteral("PIS_ALIQUOTA")))))
         .Definir(QStringLiteral("COFINS_BC"), v(cofinsBase))
-        .Definir(QStringLiteral("COFINS_VALOR"), v(Taxa(cofinsBase, Coluna(l, "COFINS_ALIQUOTA"))));
+        .Definir(QStringLiteral("COFINS_VALOR"),
+                 v(Taxa(cofinsBase, Coluna(l, QStringLiteral("COFINS_ALIQUOTA")))));
     return true;
 }
 
