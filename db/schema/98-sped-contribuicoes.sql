@@ -707,36 +707,44 @@ returns (
     VL_COFINS numeric(18, 2))
 as
 declare variable FIM timestamp;
+declare variable CANCELADO char(1);
+declare variable EMISSAO timestamp;
+declare variable MERC numeric(18, 4);
+declare variable DESCONTO numeric(18, 4);
+declare variable ACRESCIMO numeric(18, 4);
 begin
     FIM = dateadd(1 day to DT_FINAL);
-    for select c.CUF_IDCPFISCAL, iif(coalesce(c.CUF_CANCELADO, 'N') = 'S', '02', '00'),
-               cast(c.DFE_NUMERO as varchar(9)), trim(c.DFE_CHAVE), c.DFE_SERIE,
-               cast(c.CUF_DTEMISSAO as date), cast(c.CUF_DTEMISSAO as date),
-               coalesce(t.VL_MERC - t.VL_DESC + t.VL_ACRESCIMO, 0), coalesce(t.VL_DESC, 0),
-               coalesce(t.VL_MERC, 0), coalesce(t.VL_BC_ICMS, 0), coalesce(t.VL_ICMS, 0),
-               coalesce(t.VL_PIS, 0), coalesce(t.VL_COFINS, 0)
+    /* Coupon by coupon in issue order, its columns and its lines' totals read by key: only
+       the coupons' numbers are sorted, so the memory hardly grows with the period. */
+    for select c.CUF_IDCPFISCAL
         from TBCUPOMFISCAL c
-        left join (select i.CFI_IDCPFISCAL as ID,
-                          sum(i.CFI_VLRTOTAL) as VL_MERC,
-                          sum(coalesce(i.CFI_VLRDESCONTO, 0) +
-                              coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)) as VL_DESC,
-                          sum(coalesce(i.CFI_VLRACRESCIMO, 0) +
-                              coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)) as VL_ACRESCIMO,
-                          sum(coalesce(i.ICMS_VBC, 0)) as VL_BC_ICMS,
-                          sum(coalesce(i.ICMS_VIMPOSTO, 0)) as VL_ICMS,
-                          sum(coalesce(i.PIS_VIMPOSTO, 0)) as VL_PIS,
-                          sum(coalesce(i.COFINS_VIMPOSTO, 0)) as VL_COFINS
-                   from TBCUPOMFISCAL c2
-                   join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = c2.CUF_IDCPFISCAL
-                   where c2.DFE_MODELO = 65 and c2.CUF_DTEMISSAO >= :DT_INICIAL
-                     and c2.CUF_DTEMISSAO < :FIM and coalesce(i.CFI_CANCELADO, 'N') = 'N'
-                   group by i.CFI_IDCPFISCAL) t on t.ID = c.CUF_IDCPFISCAL
         where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
         order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
-        into :ID_CPFISCAL, :COD_SIT, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :DT_DOC, :DT_E_S,
-             :VL_DOC, :VL_DESC, :VL_MERC, :VL_BC_ICMS, :VL_ICMS, :VL_PIS, :VL_COFINS
+        into :ID_CPFISCAL
     do
+    begin
+        select c.CUF_CANCELADO, cast(c.DFE_NUMERO as varchar(9)), trim(c.DFE_CHAVE),
+               c.DFE_SERIE, c.CUF_DTEMISSAO
+        from TBCUPOMFISCAL c where c.CUF_IDCPFISCAL = :ID_CPFISCAL
+        into :CANCELADO, :NUM_DOC, :CHV_NFCE, :SER_NFCE, :EMISSAO;
+        COD_SIT = iif(coalesce(CANCELADO, 'N') = 'S', '02', '00');
+        DT_DOC = cast(EMISSAO as date);
+        DT_E_S = DT_DOC;
+        select sum(i.CFI_VLRTOTAL),
+               sum(coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)),
+               sum(coalesce(i.CFI_VLRACRESCIMO, 0) + coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)),
+               coalesce(sum(coalesce(i.ICMS_VBC, 0)), 0),
+               coalesce(sum(coalesce(i.ICMS_VIMPOSTO, 0)), 0),
+               coalesce(sum(coalesce(i.PIS_VIMPOSTO, 0)), 0),
+               coalesce(sum(coalesce(i.COFINS_VIMPOSTO, 0)), 0)
+        from TBCUPOMFISCALITEM i
+        where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
+        into :MERC, :DESCONTO, :ACRESCIMO, :VL_BC_ICMS, :VL_ICMS, :VL_PIS, :VL_COFINS;
+        VL_DOC = coalesce(MERC - DESCONTO + ACRESCIMO, 0);
+        VL_DESC = coalesce(DESCONTO, 0);
+        VL_MERC = coalesce(MERC, 0);
         suspend;
+    end
 end^
 
 /* C175 of an NFC-e: its non-cancelled lines summed by CFOP, situations, rates and account;

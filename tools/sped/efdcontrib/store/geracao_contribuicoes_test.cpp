@@ -325,6 +325,47 @@ TEST_F(GeracaoContribuicoes, ArquivoDoMesPassaNoVerificadorComOsRegistrosDaBase)
     EXPECT_EQ(c175[0].value(16), QStringLiteral("3.1.01.001"));
 }
 
+// The NFC-e's C100 totals and C175 come from its lines that are not cancelled: the value of
+// the goods less the discounts (the line's and its share of the coupon's) plus the additions;
+// a coupon whose lines are all cancelled has zero totals.
+TEST_F(GeracaoContribuicoes, TotaisDaNfceDasLinhasNaoCanceladas) {
+    for (const char* s : {
+             "update TBCUPOMFISCALITEM set CFI_VLRDESCONTO = 3, CFI_VLRDESCONTO_RATEIO = 1, "
+             "CFI_VLRACRESCIMO = 2, CFI_VLRACRESCIMO_RATEIO = 0.5 where CFI_IDCPFISCAL = 1 and "
+             "CFI_IDITEM = 2",
+             "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+             "CFI_IDUNIDADE, CFI_QUANTIDADE, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO) values "
+             "(1, 3, 1, 'UN', 1, 50, 7, 'S')",
+             "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, "
+             "DFE_MODELO, DFE_NUMERO, DFE_SERIE, DFE_CHAVE) values (3, '2026-03-17 09:00:00', "
+             "'N', 65, 12, 1, '35260311222333000181650010000000121000000120')",
+             "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+             "CFI_IDUNIDADE, CFI_QUANTIDADE, CFI_VLRTOTAL, CFI_CANCELADO) values (3, 1, 1, 'UN', "
+             "1, 30, 'S')",
+         }) {
+        SCOPED_TRACE(s);
+        Sql(s);
+    }
+    const QByteArray bytes = Gerar();
+    QList<QStringList> nfce;
+    for (const auto& l : Registros(bytes, QStringLiteral("C100"))) {
+        if (l.value(4) == QLatin1String("65")) {
+            nfce.append(l);
+        }
+    }
+    ASSERT_EQ(nfce.size(), 3);
+    // VL_DOC, IND_PGTO, VL_DESC, VL_ABAT_NT, VL_MERC; then VL_PIS.
+    EXPECT_EQ(nfce[0].mid(11, 5), (QStringList{"118,50", "0", "4,00", "0,00", "120,00"}));
+    EXPECT_EQ(nfce[0].value(25), QStringLiteral("1,98"));
+    EXPECT_EQ(nfce[1].value(5), QStringLiteral("02"));
+    EXPECT_EQ(nfce[2].value(7), QStringLiteral("12"));
+    EXPECT_EQ(nfce[2].mid(11, 5), (QStringList{"0,00", "0", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(nfce[2].value(25), QStringLiteral("0,00"));
+    const auto c175 = Registros(bytes, QStringLiteral("C175"));
+    ASSERT_EQ(c175.size(), 1);
+    EXPECT_EQ(c175[0].mid(1, 3), (QStringList{"5102", "118,50", "4,00"}));
+}
+
 TEST_F(GeracaoContribuicoes, BlocoCEmPassadasIgualAUmaPassada) {
     const QByteArray umaPassada = Gerar(100000);
     ASSERT_NE(umaPassada, QByteArray("<ausente>"));
