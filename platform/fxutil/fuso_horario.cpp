@@ -1,7 +1,9 @@
 #include "platform/fxutil/fuso_horario.h"
 
 #include <QHash>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace platform::fxutil {
@@ -33,8 +35,44 @@ TimeZoneConf& ConfGlobal() {
     return conf;
 }
 
+// The offset a zone keeps between two of its transitions, in UTC milliseconds [inicio, fim).
+struct FaixaOffset {
+    QByteArray zona;
+    qint64 inicio = 0;
+    qint64 fim = 0;
+    int offset = 0;
+};
+
 int OffsetNaZona(const QTimeZone& zona, const QDateTime& horaLocal) {
-    return QDateTime(horaLocal.date(), horaLocal.time(), zona).offsetFromUtc();
+    // Walking the zone's rules is slow (the rule of the years after the last listed transition
+    // is worked out again for every question), so a local time well inside the span of the last
+    // answer takes that span's offset: two days from either end, no transition is near.
+    thread_local std::optional<FaixaOffset> faixa;
+    constexpr qint64 kMargem = 2LL * 24 * 3600 * 1000;
+    const QByteArray id = zona.id();
+    const QDateTime parede(horaLocal.date(), horaLocal.time(), Qt::UTC);
+    if (faixa && parede.isValid() && faixa->zona == id) {
+        const qint64 utc = parede.toMSecsSinceEpoch() - qint64(faixa->offset) * 1000;
+        if (utc >= faixa->inicio + kMargem && utc < faixa->fim - kMargem)
+            return faixa->offset;
+    }
+    const QDateTime local(horaLocal.date(), horaLocal.time(), zona);
+    const int offset = local.offsetFromUtc();
+    if (local.isValid() && zona.hasTransitions()) {
+        const QTimeZone::OffsetData antes = zona.previousTransition(local);
+        const QTimeZone::OffsetData depois = zona.nextTransition(local);
+        // Kept only where the span is known to hold this offset from its start.
+        if (!antes.atUtc.isValid() || antes.offsetFromUtc == offset)
+            faixa = FaixaOffset{id,
+                                antes.atUtc.isValid() ? antes.atUtc.toMSecsSinceEpoch()
+                                                      : std::numeric_limits<qint64>::min() / 2,
+                                depois.atUtc.isValid() ? depois.atUtc.toMSecsSinceEpoch()
+                                                       : std::numeric_limits<qint64>::max() / 2,
+                                offset};
+        else
+            faixa.reset();
+    }
+    return offset;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 using namespace platform::fxutil;
 
 namespace {
@@ -38,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFuso{"PE", Em(2018, 1, 15), "-03:00"}, CasoFuso{"BA", Em(2012, 1, 15), "-02:00"},
         CasoFuso{"BA", Em(2018, 1, 15), "-03:00"}, CasoFuso{"RR", Em(2018, 1, 15), "-04:00"},
         CasoFuso{"TO", Em(2013, 1, 15), "-02:00"}, CasoFuso{"TO", Em(2018, 1, 15), "-03:00"}));
+
+// Hour by hour across the start and the end of daylight saving (November 2018 and February
+// 2019 in São Paulo) and across the years after the last transition, each answer as the zone
+// gives it for that local time alone.
+TEST(Fuso, OffsetsSeguidosAtravessamAsTransicoes) {
+    const QTimeZone zona = FusoHorarioUF("SP");
+    for (const QDateTime& inicio :
+         {QDateTime(QDate(2018, 10, 28), QTime(0, 30)), QDateTime(QDate(2019, 2, 10), QTime(0, 30)),
+          QDateTime(QDate(2025, 12, 20), QTime(0, 30))}) {
+        for (int h = 0; h < 24 * 14; ++h) {
+            const QDateTime t = inicio.addSecs(h * 3600);
+            const auto s = OffsetUTCUF("SP", t);
+            ASSERT_TRUE(s.has_value());
+            EXPECT_EQ(*s, QDateTime(t.date(), t.time(), zona).offsetFromUtc())
+                << t.toString(Qt::ISODate).toStdString();
+        }
+    }
+    EXPECT_EQ(TextoOffsetUTC(*OffsetUTCUF("SP", Em(2018, 11, 10))), "-02:00");
+    EXPECT_EQ(TextoOffsetUTC(*OffsetUTCUF("SP", Em(2019, 2, 20))), "-03:00");
+    EXPECT_EQ(TextoOffsetUTC(*OffsetUTCUF("AM", Em(2019, 2, 20))), "-04:00");
+    EXPECT_EQ(TextoOffsetUTC(*OffsetUTCUF("SP", Em(2019, 2, 21))), "-03:00");
+}
 
 TEST(Fuso, EstadoDesconhecidoETextos) {
     EXPECT_FALSE(OffsetUTCUF("XX", Em(2018, 1, 1)).has_value());

@@ -53,6 +53,12 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Decimal(TFxTipoCampo tipo, const QString
     return AddNode(tipo, id, tag, min, max, ocorrencia, QVariant::fromValue(valor), descricao);
 }
 
+TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Decimal(TFxTipoCampo tipo, const char* id, const char* tag,
+                                                int min, int max, int ocorrencia, Currency valor,
+                                                const QString& descricao) {
+    return AddNode(tipo, id, tag, min, max, ocorrencia, QVariant::fromValue(valor), descricao);
+}
+
 void TDFeRTCXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
     if (pai && filho)
         pai->AppendChild(std::move(filho));

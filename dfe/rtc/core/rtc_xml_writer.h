@@ -82,6 +82,8 @@ protected:
     TNo ElementoSemPrefixo(const QString& nome);
     TNo Decimal(TFxTipoCampo tipo, const QString& id, const QString& tag, int min, int max,
                 int ocorrencia, Currency valor, const QString& descricao);
+    TNo Decimal(TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
+                int ocorrencia, Currency valor, const QString& descricao);
     static void Anexar(TFxXmlNode* pai, TNo filho);
 
     bool FpGerarGrupoIBSCBSTot = false;

@@ -24,6 +24,40 @@ QByteArray U(const QString& s) {
     return s.toUtf8();
 }
 
+// The UTF-8 of a text, written on the stack when it is short and ASCII (element names and
+// most field contents), so that a writer's many small texts need no allocation.
+class Utf8Curto {
+public:
+    explicit Utf8Curto(const QString& s) {
+        const qsizetype n = s.size();
+        if (n < static_cast<qsizetype>(sizeof buf_)) {
+            const QChar* p = s.constData();
+            qsizetype i = 0;
+            for (; i < n && p[i].unicode() < 0x80; ++i)
+                buf_[i] = static_cast<char>(p[i].unicode());
+            if (i == n) {
+                buf_[n] = '\0';
+                dados_ = buf_;
+                tamanho_ = static_cast<int>(n);
+                return;
+            }
+        }
+        longo_ = s.toUtf8();
+        dados_ = longo_.constData();
+        tamanho_ = static_cast<int>(longo_.size());
+    }
+    Utf8Curto(const Utf8Curto&) = delete;
+    Utf8Curto& operator=(const Utf8Curto&) = delete;
+    const xmlChar* Dados() const { return reinterpret_cast<const xmlChar*>(dados_); }
+    int Tamanho() const { return tamanho_; }
+
+private:
+    char buf_[256];
+    QByteArray longo_;
+    const char* dados_ = nullptr;
+    int tamanho_ = 0;
+};
+
 // Text read from libxml2: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
 QString FromXml(const xmlChar* s) {
     if (!s)
@@ -419,18 +453,18 @@ void TFxXmlNode::SetContent(const QString& content) {
         AppendChild(doc_->CreateCDATA(content.mid(from, end - from)));
         return;
     }
-    const QByteArray bytes = U(content);
-    if (bytes.isEmpty())
+    const Utf8Curto bytes(content);
+    if (bytes.Tamanho() == 0)
         return;
     if (node_->type == XML_ELEMENT_NODE && !node_->children) {
         // The usual case of a writer: the first text of a new element, with nothing to merge.
-        xmlNodePtr text = xmlNewDocTextLen(node_->doc, X(bytes), static_cast<int>(bytes.size()));
+        xmlNodePtr text = xmlNewDocTextLen(node_->doc, bytes.Dados(), bytes.Tamanho());
         if (!text || xmlAddChild(node_, text) != text)
             throw EFxXmlException(LastError());
         children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, text));
         return;
     }
-    xmlNodeAddContent(node_, X(bytes));
+    xmlNodeAddContent(node_, bytes.Dados());
     SyncChildren();
 }
 
@@ -610,11 +644,19 @@ std::unique_ptr<TFxXmlNode> TFxXmlDocument::CreateElement(const QString& name, c
                                                           const QString& prefix) {
     if (name.isEmpty())
         throw EFxXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
-    xmlNodePtr node = xmlNewDocNode(doc_, nullptr, X(U(name)), nullptr);
+    const Utf8Curto nome(name);
+    xmlNodePtr node = xmlNewDocNode(doc_, nullptr, nome.Dados(), nullptr);
     auto element = std::make_unique<TFxXmlNode>(this, node);
     if (!ns.isEmpty())
         element->SetNamespace(ns, prefix);
     return element;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlDocument::CreateElementUtf8(const char* name) {
+    if (!name || !*name)
+        throw EFxXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
+    return std::make_unique<TFxXmlNode>(
+        this, xmlNewDocNode(doc_, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr));
 }
 
 std::unique_ptr<TFxXmlNode> TFxXmlDocument::CreateCDATA(const QString& content) {

@@ -278,6 +278,8 @@ public:
 
     std::unique_ptr<TFxXmlNode> CreateElement(const QString& name, const QString& ns = QString(),
                                               const QString& prefix = QString());
+    // An element named by UTF-8 bytes, without a namespace.
+    std::unique_ptr<TFxXmlNode> CreateElementUtf8(const char* name);
     std::unique_ptr<TFxXmlNode> CreateCDATA(const QString& content);
     void Clear();
 

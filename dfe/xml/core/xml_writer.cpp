@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTime>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/xml_base.h"
@@ -32,6 +34,15 @@ QString Incrementar(QString digits) {
 }
 
 using campo::PadLeft;
+
+// A field's id or tag as a text (for alerts and prefixed names), trimmed.
+QString NomeCampo(const QString& nome) {
+    return nome.trimmed();
+}
+
+QString NomeCampo(const char* nome) {
+    return QString::fromUtf8(nome).trimmed();
+}
 
 }  // namespace
 
@@ -180,17 +191,16 @@ void TFxXmlWriter::AdicionarAlerta(const QString& id, const QString& tag, const 
     alertas_.append(line);
 }
 
-std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QString& idIn,
-                                                  const QString& tagIn, int min, int max,
-                                                  int ocorrencia, const QVariant& valor,
-                                                  const QString& descricao, bool parseTexto,
-                                                  const QString& atributoIn) {
+template <typename Nome>
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNodeDe(TFxTipoCampo tipo, const Nome& idIn,
+                                                    const Nome& tagIn, int min, int max,
+                                                    int ocorrencia, const QVariant& valor,
+                                                    const QString& descricao, bool parseTexto,
+                                                    const QString& atributoIn) {
     if (ocorrencia < 0)
         return nullptr;
     Init();
     const TFxXmlWriterOptions& op = *opcoes_;
-    const QString id = idIn.trimmed();
-    const QString tag = tagIn.trimmed();
     const QString atributo = atributoIn.trimmed();
 
     QString conteudo;
@@ -213,7 +223,8 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QStri
             conteudo = comum.texto;
             vazio = comum.vazio;
             if (comum.invalido)
-                AdicionarAlerta(id, tag, QStringLiteral("Conteúdo inválido"), descricao);
+                AdicionarAlerta(NomeCampo(idIn), NomeCampo(tagIn),
+                                QStringLiteral("Conteúdo inválido"), descricao);
         } else if (tipo == T::tcBool) {
             conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         }
@@ -230,14 +241,15 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QStri
         mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty() && mensagem != QLatin1String("Nenhum valor informado") && !vazio)
         mensagem += QStringLiteral(" [") + valor.toString() + QLatin1Char(']');
-    AdicionarAlerta(id, tag, mensagem, descricao);
+    if (!mensagem.isEmpty())
+        AdicionarAlerta(NomeCampo(idIn), NomeCampo(tagIn), mensagem, descricao);
 
     if (op.SomenteValidar)
         return nullptr;
     if (vazio)
-        return ocorrencia == 1 ? CreateElement(tag) : nullptr;
+        return ocorrencia == 1 ? ElementoDoCampo(tagIn) : nullptr;
 
-    auto element = CreateElement(tag);
+    auto element = ElementoDoCampo(tagIn);
     element->SetContent(parseTexto ? TratarTextoNo(conteudo, op) : conteudo);
     if (!atributo.isEmpty()) {
         const int eq = atributo.indexOf(QLatin1Char('='));
@@ -246,6 +258,37 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QStri
         element->SetAttribute(name, value);
     }
     return element;
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const QString& id,
+                                                  const QString& tag, int min, int max,
+                                                  int ocorrencia, const QVariant& valor,
+                                                  const QString& descricao, bool parseTexto,
+                                                  const QString& atributo) {
+    return AddNodeDe(tipo, id, tag, min, max, ocorrencia, valor, descricao, parseTexto, atributo);
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNode(TFxTipoCampo tipo, const char* id,
+                                                  const char* tag, int min, int max, int ocorrencia,
+                                                  const QVariant& valor, const QString& descricao,
+                                                  bool parseTexto, const QString& atributo) {
+    return AddNodeDe(tipo, id, tag, min, max, ocorrencia, valor, descricao, parseTexto, atributo);
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::ElementoDoCampo(const QString& tag) {
+    return CreateElement(tag.trimmed());
+}
+
+std::unique_ptr<TFxXmlNode> TFxXmlWriter::ElementoDoCampo(const char* tag) {
+    // A name without a prefix or surrounding spaces goes to libxml2 as it is.
+    const size_t n = tag ? std::strlen(tag) : 0;
+    const auto simples = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 && !std::isspace(b);
+    };
+    if (prefixoPadrao_.isEmpty() && n > 0 && simples(tag[0]) && simples(tag[n - 1]))
+        return document_->CreateElementUtf8(tag);
+    return CreateElement(NomeCampo(tag));
 }
 
 std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNodeCNPJCPF(const QString& idCNPJ,

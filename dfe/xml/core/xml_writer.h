@@ -41,6 +41,13 @@ public:
                                                 const QString& descricao = QString(),
                                                 bool parseTexto = true,
                                                 const QString& atributo = QString());
+    // The same for an id and a tag written as UTF-8 literals: they become texts only for an
+    // alert or a prefixed name.
+    std::unique_ptr<TFxXmlNode> AddNode(TFxTipoCampo tipo, const char* id, const char* tag, int min,
+                                        int max, int ocorrencia, const QVariant& valor,
+                                        const QString& descricao = QString(),
+                                        bool parseTexto = true,
+                                        const QString& atributo = QString());
     std::unique_ptr<TFxXmlNode> AddNodeCNPJCPF(const QString& idCNPJ, const QString& idCPF,
                                                const QString& documento, bool obrigatorio = true,
                                                bool preencherZeros = true);
@@ -60,6 +67,14 @@ protected:
     void Init();
 
 private:
+    template <typename Nome>
+    std::unique_ptr<TFxXmlNode> AddNodeDe(TFxTipoCampo tipo, const Nome& id, const Nome& tag,
+                                          int min, int max, int ocorrencia, const QVariant& valor,
+                                          const QString& descricao, bool parseTexto,
+                                          const QString& atributo);
+    std::unique_ptr<TFxXmlNode> ElementoDoCampo(const QString& tag);
+    std::unique_ptr<TFxXmlNode> ElementoDoCampo(const char* tag);
+
     QStringList alertas_;
     std::unique_ptr<TFxXmlDocument> document_;
     std::unique_ptr<TFxXmlWriterOptions> opcoes_;

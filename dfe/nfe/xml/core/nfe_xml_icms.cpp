@@ -134,8 +134,8 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::CampoICMS(const char* tag, const char* id, 
         default:
             break;
     }
-    return AddNode(campo, QString::fromLatin1(id), QString::fromLatin1(tag), mn, mx, ocorrencia,
-                   valor, QString::fromUtf8(descricao ? descricao : e.descricao));
+    return AddNode(campo, id, tag, mn, mx, ocorrencia, valor,
+                   QString::fromUtf8(descricao ? descricao : e.descricao));
 }
 
 TDFeRTCXmlWriter::TNo TNFeXmlWriter::GerarGrupoICMS(int index) {

@@ -29,7 +29,11 @@ const QString kNumeroItem = QStringLiteral("Numero do item");
 
 void TNFeXmlWriter::AjustarGTIN(QString& codigo) const {
     // "SEM GTIN" for documents issued after 1 December 2018, compared by day.
-    const QDate dia = platform::base::TDateTimeToDateTime(nfe_.Ide.dEmi).date();
+    if (emissaoVista_ != nfe_.Ide.dEmi || !diaEmissao_.isValid()) {
+        diaEmissao_ = platform::base::TDateTimeToDateTime(nfe_.Ide.dEmi).date();
+        emissaoVista_ = nfe_.Ide.dEmi;
+    }
+    const QDate& dia = diaEmissao_;
     if (Versao() >= 4.0 && codigo.trimmed().isEmpty() && dia > QDate(2018, 12, 1))
         codigo = kSemGTIN;
 }

@@ -172,6 +172,10 @@ private:
 
     TNFe& nfe_;
     TNFeXmlWriterOptions opcoes_;
+    // The issue day of the last issue date seen: every item asks for it, and working it out
+    // goes through the local time zone.
+    mutable platform::base::TDateTime emissaoVista_ = -1;
+    mutable QDate diaEmissao_;
 };
 
 }  // namespace dfe::nfe
