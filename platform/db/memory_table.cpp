@@ -136,6 +136,51 @@ void MemoryTable::CopyFrom(Query& query) {
     Rebuild(-1);
 }
 
+void MemoryTable::CopyFrom(const QVector<MemoryField>& columns, QVector<QVector<QVariant>> rows) {
+    Close();
+    QVector<int> target(columns.size());
+    bool same = true;  // the columns are the fields, in their order
+    for (int c = 0; c < columns.size(); ++c) {
+        int i = FieldIndex(columns[c].name);
+        if (i < 0) {
+            MemoryField m;
+            m.name = columns[c].name;
+            m.type = columns[c].type;
+            fields_.append(m);
+            i = int(fields_.size()) - 1;
+        }
+        target[c] = i;
+        same = same && i == c;
+    }
+    same = same && columns.size() == fields_.size();
+    QVector<int> checked;
+    for (int c = 0; c < columns.size(); ++c) {
+        const MemoryField& f = fields_.at(target[c]);
+        if (f.size > 0 && IsText(f.type))
+            checked.append(c);
+    }
+    try {
+        for (auto& row : rows) {
+            for (const int c : checked)
+                CheckValue(target[c], row.value(c));
+            if (same) {
+                row.resize(fields_.size());
+                continue;
+            }
+            QVector<QVariant> placed(fields_.size());
+            for (int c = 0; c < columns.size() && c < row.size(); ++c)
+                placed[target[c]] = std::move(row[c]);
+            row = std::move(placed);
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+    rows_ = std::move(rows);
+    active_ = true;
+    Rebuild(-1);
+}
+
 void MemoryTable::Open() {
     active_ = true;
     Rebuild(-1);

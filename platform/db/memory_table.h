@@ -66,6 +66,9 @@ public:
     // the other columns are added with the query's types. A text longer than a declared size
     // raises UsageError and leaves the table empty.
     void CopyFrom(Query& query);
+    // The same from rows already read: `columns` names and types the values of each row
+    // (a row shorter than the columns has nulls for the rest).
+    void CopyFrom(const QVector<MemoryField>& columns, QVector<QVector<QVariant>> rows);
 
     bool Active() const { return active_; }
     void Open();

@@ -80,6 +80,50 @@ TEST(MemoryTableTest, DeclaredSizesRefuseLongerTexts) {
     EXPECT_TRUE(t.IsEmpty());
 }
 
+TEST(MemoryTableTest, TakesRowsAlreadyReadMatchingColumnsByName) {
+    MemoryField codigo, nome, extra;
+    codigo.name = "ID";
+    codigo.type = FieldType::Integer;
+    nome.name = "NOME";
+    nome.size = 5;
+    extra.name = "EXTRA";
+    extra.type = FieldType::Integer;
+    const auto linhas = [] {
+        return QVector<QVector<QVariant>>{{"Bia", 2, 20}, {"Ana", 1}, {QVariant(), 3, 30}};
+    };
+
+    // Into an empty table: the columns become the fields, in their order.
+    MemoryTable novo;
+    novo.CopyFrom({nome, codigo, extra}, linhas());
+    ASSERT_EQ(novo.FieldCount(), 3);
+    EXPECT_EQ(novo.FieldDef(1).name, "ID");
+    EXPECT_EQ(novo.FieldDef(1).type, FieldType::Integer);
+    EXPECT_EQ(novo.FieldDef(0).size, 0) << "only a declared field keeps a size";
+    EXPECT_EQ(Column(novo, "NOME"), QStringList({"Bia", "Ana", ""}));
+    EXPECT_TRUE(novo.ValueAt(1, 2).isNull()) << "a short row has nulls for the rest";
+
+    // Over declared fields in another order: each column goes to its field, the others are
+    // added, the old rows go, the index orders the new ones.
+    MemoryTable t;
+    t.AddField(codigo);
+    t.AddField(nome);
+    t.Open();
+    t.Append({9, "Zeca"});
+    t.AddIndex("porId", {"ID"});
+    t.SetIndex("porId");
+    t.CopyFrom({nome, codigo, extra}, linhas());
+    ASSERT_EQ(t.FieldCount(), 3);
+    EXPECT_EQ(t.FieldIndex("EXTRA"), 2);
+    EXPECT_EQ(Column(t, "ID"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Column(t, "NOME"), QStringList({"Ana", "Bia", ""}));
+    EXPECT_EQ(Column(t, "EXTRA"), QStringList({"", "20", "30"}));
+
+    // A text longer than a declared size leaves the table empty.
+    EXPECT_THROW(t.CopyFrom({nome, codigo}, {{"Bianca", 2}}), UsageError);
+    EXPECT_FALSE(t.Active());
+    EXPECT_EQ(t.TotalRecordCount(), 0);
+}
+
 }  // namespace
 }  // namespace platform::db
 

@@ -272,9 +272,8 @@ public:
             case FieldType::Char:
             case FieldType::VarChar:
             case FieldType::TextBlob:
-                return q_->attachment->Codec().Decode(Bytes());
             case FieldType::BinaryBlob:
-                return q_->attachment->Codec().Decode(Bytes());
+                return Text();
             case FieldType::Boolean:
                 return AsBoolean() ? "True" : "False";
             case FieldType::Unknown:
@@ -482,6 +481,18 @@ private:
         const auto ts = Get<ISC_TIMESTAMP>(Data());
         return QDateTime(detail::DecodeDate(ts.timestamp_date),
                          detail::DecodeTime(ts.timestamp_time));
+    }
+
+    // A text or blob column decoded from the connection character set; CHAR keeps its
+    // padding. Texts are decoded straight from the row's buffer.
+    QString Text() const {
+        const auto* p = reinterpret_cast<const char*>(Data());
+        const detail::TextCodec& codec = q_->attachment->Codec();
+        if (slot_.type == SQL_TEXT)
+            return codec.Decode(p, static_cast<int>(slot_.length));
+        if (slot_.type == SQL_VARYING)
+            return codec.Decode(p + 2, Get<quint16>(Data()));
+        return codec.Decode(Bytes());
     }
 
     // Raw bytes of a text or blob column as the connection character set gives them; CHAR
