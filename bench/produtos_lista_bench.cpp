@@ -5,8 +5,11 @@
 // complete slice reloaded at once (what a grid filter, grouping or sort asks before the
 // background is done); a keystroke in the filter row of the description column over the
 // complete slice; and the quick search by code, barcode and description (each a query of the
-// server). The baselines are the floors under those figures: the bare first page and the bare
-// complete list fetched into a memory table.
+// server). The baselines: the bare first page into a memory table; the view's complete
+// statement fetched bare (the engine's own delivery, nothing converted) and into a memory table
+// on one attachment (what the complete list's loader replaces: the product table read in
+// stretches of the list's order over several attachments at once, the view's lookups merged in
+// memory).
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
     products::TCriteriosListaProduto ativos;
     ativos.Filtros.append({QStringLiteral("PROD_ATIVO"),
                            products::TOperadorListaProduto::olpTextoExato, QStringLiteral("S")});
-    std::vector<double> basePagina, baseTudo;
+    std::vector<double> basePagina, baseBruta, baseVisao, carga;
     for (int r = 0; r < kRodadas; ++r) {
         platform::db::MemoryTable m;
         products::TMarcoListaProduto marco;
@@ -106,11 +109,40 @@ int main(int argc, char** argv) {
             basePagina.push_back(Ms(t));
         }
         {
+            // The engine's own delivery of the view's complete statement, nothing converted.
+            const products::TComandoBusca comando = products::MontarListaProdutos(ativos, {});
+            QElapsedTimer t;
+            t.start();
+            platform::db::Connection c(framework::kDefinicaoConexao);
+            platform::db::Query q(c);
+            q.SetSQL(comando.SQL);
+            for (const auto& [nome, valor] : comando.Parametros)
+                q.ParamByName(nome).SetValue(valor);
+            int linhas = 0;
+            for (q.Open(); !q.Eof(); q.Next())
+                ++linhas;
+            q.Close();
+            baseBruta.push_back(Ms(t));
+            if (linhas != kProdutos)
+                return 1;
+        }
+        {
+            // The view's complete statement on one attachment into a memory table.
+            QElapsedTimer t;
+            t.start();
+            platform::db::Connection c(framework::kDefinicaoConexao);
+            products::TMarcoListaProduto semMarco;
+            products::CarregarPaginaListaProdutos(c, m, ativos, 0, semMarco);
+            baseVisao.push_back(Ms(t));
+            if (m.RecordCount() != kProdutos)
+                return 1;
+        }
+        {
             QElapsedTimer t;
             t.start();
             platform::db::Connection c(framework::kDefinicaoConexao);
             products::CarregarListaProdutos(c, m, ativos);
-            baseTudo.push_back(Ms(t));
+            carga.push_back(Ms(t));
             if (m.RecordCount() != kProdutos)
                 return 1;
         }
@@ -202,8 +234,12 @@ int main(int argc, char** argv) {
     std::printf("%-56s %10.1f\n", "  longest turn of the event loop meanwhile", Mediana(turno));
     std::printf("%-56s %10.1f\n", "complete slice reloaded at once (goal < 1000)",
                 Mediana(completo));
-    std::printf("%-56s %10.1f\n", "  baseline: bare complete list into a memory table",
-                Mediana(baseTudo));
+    std::printf("%-56s %10.1f\n", "  the complete list's loader alone, over a loaded list",
+                Mediana(carga));
+    std::printf("%-56s %10.1f\n", "  baseline: the view's statement, fetched bare",
+                Mediana(baseBruta));
+    std::printf("%-56s %10.1f\n", "  baseline: the view's statement into a memory table",
+                Mediana(baseVisao));
     if (!tecla.empty()) {
         std::printf("%-56s %10.1f\n", "filter-row keystroke, median (goal < 50)", Mediana(tecla));
         std::printf("%-56s %10.1f\n", "filter-row keystroke, worst",

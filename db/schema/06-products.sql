@@ -126,6 +126,8 @@ create table TBPRODUTO (
 
 /* The lists' order (description with the code, in the collation of their paging mark). */
 create index IDX_TBPRODUTO_DESCRICAO on TBPRODUTO (PROD_DESCRICAO, PROD_IDPRODUTO);
+/* The highest code at once (the complete list spreads its reading by the codes' range). */
+create descending index IDX_TBPRODUTO_CODIGO_DESC on TBPRODUTO (PROD_IDPRODUTO);
 
 /* One product per barcode: the barcode is the key. */
 create table TBEAN (

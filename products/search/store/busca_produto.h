@@ -148,6 +148,10 @@ bool CarregarPaginaListaProdutos(platform::db::Connection& Conexao,
                                  platform::db::MemoryTable& Destino,
                                  const TCriteriosListaProduto& Criterios, int Limite,
                                  TMarcoListaProduto& Marco);
+// The complete slice at once: the same rows, columns and order as the list's statement with
+// no limit. Without quick-search conditions and outside a transaction the rows are read from
+// TBPRODUTO in key ranges, several attachments at once, with the view's lookups read once and
+// merged, while the connection reads the codes in the list's order.
 void CarregarListaProdutos(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino,
                            const TCriteriosListaProduto& Criterios);
 

@@ -335,6 +335,147 @@ TEST_F(BuscaProdutoBancoTest, QuickSearchFindsEveryKindInListOrderAcrossPages) {
     }
 }
 
+// Two stored values alike: the same type and value (both null, or equal).
+bool MesmoValor(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == qMetaTypeId<Currency>())
+        return a.value<Currency>() == b.value<Currency>();
+    return a == b;
+}
+
+TEST_F(BuscaProdutoBancoTest, CompleteListHasTheViewStatementsRowsColumnsAndOrder) {
+    // Products with codes spread widely (so the complete list reads several stretches at
+    // once), equal, null, accented and differently cased descriptions across the stretches,
+    // lookups present, absent and missing, grades and barcodes. (The rows of the other tests
+    // in this database are in the lists too.)
+    auto& banco = *banco_;
+    banco.Exec("update or insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'MARCA UM')");
+    banco.Exec(
+        "update or insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (2, 'Marca Dois')");
+    banco.Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+        "'D1')");
+    banco.Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+        "'D2')");
+    banco.Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, "
+        "1, "
+        "'S11')");
+    banco.Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (2, "
+        "1, "
+        "'S21')");
+    banco.Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (2, "
+        "2, "
+        "'S22')");
+    banco.Exec(
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO) values ('T', "
+        "'TRIBUTADA') matching (SIT_IDSITTRIBUTARIA)");
+    banco.Exec(
+        "update or insert into TBSITTRIBUTARIA (SIT_IDSITTRIBUTARIA, SIT_DESCRICAO) values ('F', "
+        "null) matching (SIT_IDSITTRIBUTARIA)");
+    banco.Exec(
+        "update or insert into TB_NATUREZA_RECEITA_PIS_COFINS (ID_NATUREZA, CODIGO) values (7, "
+        "'101')");
+    banco.Exec(
+        "update or insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, ID_NATUREZA) values (2, 'PIS 2', "
+        "'06', "
+        "7)");
+    banco.Exec("update TB_CONFIG_COFINS set ID_NATUREZA = 7 where ID = 2");
+    const QVariant nulo;
+    const QVector<QVariant> descricoes{nulo,   "IGUAL", QString::fromUtf8("Água"),    "AGUA",
+                                       "agua", "IGUAL", QString::fromUtf8("Ábaco"),   "ABACO ",
+                                       "Zeta", "IGUAL", QString::fromUtf8("Çedilha"), "cedilha",
+                                       nulo,   "IGUAL"};
+    const QVector<QVariant> situacoes{"T", "F", "Q", nulo};
+    const QVector<QVariant> cstb{"00", "10", nulo};
+    {
+        platform::db::Connection c(banco.Params());
+        c.StartTransaction();
+        platform::db::Query q(c);
+        q.SetSQL(
+            "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_ATIVO, PROD_IDMARCA, "
+            "PROD_IDDEPARTAMENTO, PROD_IDSECAO, PROD_IDSITTRIBUTARIA, PROD_CFG_PIS, "
+            "PROD_CFG_COFINS, PROD_IDCSTA, PROD_IDCSTB, PROD_QTENTRADAS, PROD_QTSAIDAS, "
+            "PROD_VLRCOMPRA, PROD_ULTIMACOMPRA, PROD_REFERENCIA) values (:C, :D, :A, :M, :DEP, "
+            ":SEC, :SIT, :PIS, :COFINS, :CSTA, :CSTB, :E, :S, :V, :U, :R)");
+        for (int i = 0; i < 300; ++i) {
+            const auto cada = [i](int n, const QVariant& v) { return i % n == 0 ? QVariant() : v; };
+            q.SetParamValues({100001 + i * 200, descricoes[i % descricoes.size()],
+                              i % 3 == 0 ? "N" : "S", cada(4, 1 + i % 3), cada(5, 1 + i % 2),
+                              cada(7, 1 + i % 3), situacoes[i % situacoes.size()],
+                              cada(6, 1 + i % 3), cada(5, 1 + i % 2), i % 3, cstb[i % cstb.size()],
+                              i * 1.5, i * 0.25, i % 11 * 1.01,
+                              cada(2, QDate(2024, 1, 1).addDays(i)), cada(3, QString::number(i))});
+            q.ExecSQL();
+        }
+        c.Commit();
+    }
+    for (int i = 0; i < 300; i += 6)
+        banco.Exec(
+            "update or insert into TB_PRODUTO_GRADE (ID_GRADE, ID_PRODUTO, COR, TAMANHO) values "
+            "(:G, :P, 'AZUL', 'P')",
+            {100000 + i, 100001 + i * 200});
+    banco.Exec(
+        "update or insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7890001', 104001)");
+    banco.Exec(
+        "update or insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7890002', 104001)");
+
+    const auto filtro = [](const char* campo, O operador, const QVariant& valor) {
+        TCriteriosListaProduto c;
+        c.Filtros.append({QString::fromLatin1(campo), operador, valor});
+        return c;
+    };
+    TCriteriosListaProduto rapida;
+    rapida.BuscaRapida.append({"PROD_DESCRICAO", O::olpContem, "IGUAL"});
+    TCriteriosListaProduto dois = filtro("PROD_ATIVO", O::olpTextoExato, "s");
+    dois.Filtros.append({"PROD_IDMARCA", O::olpInteiroExato, 2});
+    const struct {
+        const char* nome;
+        TCriteriosListaProduto criterios;
+        bool vazia;
+    } casos[] = {
+        {"no criteria", {}, false},
+        {"active", filtro("PROD_ATIVO", O::olpTextoExato, "S"), false},
+        {"active of brand 2", dois, false},
+        {"description contains", filtro("PROD_DESCRICAO", O::olpContem, "gua"), false},
+        {"barcode", filtro("EAN_BUSCA", O::olpTextoExato, "7890002"), false},
+        {"a column of the view only", filtro("PROD_MARCA", O::olpContem, "dois"), false},
+        {"quick search", rapida, false},
+        {"nothing", filtro("PROD_DESCRICAO", O::olpContem, "nenhum"), true},
+    };
+    platform::db::Connection conexao(banco.Params());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        platform::db::MemoryTable visao, lista;
+        TMarcoListaProduto marco;
+        CarregarPaginaListaProdutos(conexao, visao, caso.criterios, 0, marco);
+        // Loaded over rows shown before (the list keeps its fields from the first batch).
+        CarregarPaginaListaProdutos(conexao, lista, caso.criterios, 3, marco);
+        CarregarListaProdutos(conexao, lista, caso.criterios);
+        EXPECT_FALSE(conexao.IsOpen());
+        ASSERT_EQ(lista.FieldCount(), visao.FieldCount());
+        for (int f = 0; f < visao.FieldCount(); ++f) {
+            EXPECT_EQ(lista.FieldDef(f).name, visao.FieldDef(f).name);
+            EXPECT_EQ(lista.FieldDef(f).type, visao.FieldDef(f).type)
+                << visao.FieldDef(f).name.toStdString();
+        }
+        EXPECT_EQ(visao.RecordCount() == 0, caso.vazia) << visao.RecordCount();
+        ASSERT_EQ(lista.RecordCount(), visao.RecordCount());
+        for (int r = 0; r < visao.RecordCount(); ++r)
+            for (int f = 0; f < visao.FieldCount(); ++f)
+                ASSERT_TRUE(MesmoValor(lista.ValueAt(r, f), visao.ValueAt(r, f)))
+                    << "row " << r << " " << visao.FieldDef(f).name.toStdString() << ": "
+                    << lista.ValueAt(r, f).toString().toStdString() << " / "
+                    << visao.ValueAt(r, f).toString().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace products
 
