@@ -622,8 +622,19 @@ void TfrmBasicaManutencao::ContinuarCarregamento(quint64 Geracao) {
     if (Geracao != FGeracaoCarregamento || FRecorteCompleto || !FTemMaisRegistros || !FProximoLote)
         return;
     // Another load in progress (the complete list, a scroll batch): try on the next turn.
-    if (!FCarregandoLista && !LerProximoLote())
-        return;
+    if (!FCarregandoLista) {
+        FLoteEmSegundoPlano = true;
+        bool ok = false;
+        try {
+            ok = LerProximoLote();
+        } catch (...) {
+            FLoteEmSegundoPlano = false;
+            throw;
+        }
+        FLoteEmSegundoPlano = false;
+        if (!ok)
+            return;
+    }
     if (Geracao == FGeracaoCarregamento && FTemMaisRegistros)
         QTimer::singleShot(0, this, [this, Geracao] { ContinuarCarregamento(Geracao); });
 }

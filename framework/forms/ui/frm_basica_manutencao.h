@@ -276,6 +276,9 @@ public:
     // grid stays responsive, until the list is complete. A later call (a reload) ends the
     // chain of the earlier one; a failed batch ends it with the reason in the status bar.
     void CarregarRestanteEmSegundoPlano();
+    // True while a batch of that chain loads (not one the scroll asked for): the list may read
+    // a smaller batch so that each turn of the event loop stays short.
+    bool CarregandoEmSegundoPlano() const { return FLoteEmSegundoPlano; }
     // Whether the grid's state needs the complete list: a filter of the filter row or a
     // grouped column.
     bool GradeExigeRecorteCompleto() const;
@@ -401,6 +404,7 @@ private:
     bool FRecorteCompleto = true;
     bool FCarregandoLista = false;
     quint64 FGeracaoCarregamento = 0;  // the background chain in force
+    bool FLoteEmSegundoPlano = false;
 };
 
 inline const QString kOrientacaoFechamentoPadrao =

@@ -560,8 +560,9 @@ void TfrmProdutoManutencao::CarregarLista(int Codigo, const TCriteriosListaProdu
 }
 
 bool TfrmProdutoManutencao::CarregarProximoLoteProdutos() {
-    const bool mais = CarregarPaginaListaProdutos(*FConexao, Lista, FCriteriosLista,
-                                                  kLoteListaProdutos, FMarcoLista);
+    const bool mais = CarregarPaginaListaProdutos(
+        *FConexao, Lista, FCriteriosLista,
+        CarregandoEmSegundoPlano() ? kLoteFundoListaProdutos : kLoteListaProdutos, FMarcoLista);
     AplicarFormatos();
     DefinirSituacaoRecorte(!mais, mais);
     return mais;

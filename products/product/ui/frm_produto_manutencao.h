@@ -28,6 +28,9 @@ namespace products {
 class TSessaoProdutoFireDAC;
 
 inline constexpr int kLoteListaProdutos = 1500;
+// The batches loaded in the background after the first: smaller, so that a keystroke waits
+// little for the turn of the event loop that loads one.
+inline constexpr int kLoteFundoListaProdutos = 300;
 inline const QString kTituloProdutos = QStringLiteral("Produtos");
 inline const QString kPeriodoInvalidoHistorico =
     QString::fromUtf8("Informe um período válido para consultar o histórico.");
