@@ -48,15 +48,7 @@ double Mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void Definir(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 void Carregar(const platform::db::ConnectionParams& p) {
     Connection c(p);
@@ -127,7 +119,7 @@ finance::TBaixaTitulos Pedido(bool pagar) {
 
 void MedirBaixas(const QString& rotulo, const platform::db::ConnectionParams& p,
                  const QString& definicao) {
-    Definir(definicao, p);
+    RegistrarDefinicao(definicao, p);
     Carregar(p);
     std::vector<double> receber, pagar, base;
     for (int r = 0; r < kRodadas; ++r) {

@@ -35,15 +35,7 @@ double Mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void Definir(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 void Carregar(const platform::db::ConnectionParams& p) {
     Connection c(p);
@@ -88,7 +80,7 @@ void Reabrir(const platform::db::ConnectionParams& p) {
 
 void Medir(const QString& rotulo, const platform::db::ConnectionParams& p,
            const QString& definicao) {
-    Definir(definicao, p);
+    RegistrarDefinicao(definicao, p);
     Carregar(p);
     QVector<qint64> codigos;
     for (int i = 1; i <= kLancamentos; ++i)

@@ -1,6 +1,7 @@
 #include "testsupport/banco_teste.h"
 
 #include "framework/startup/store/inicializador_banco.h"
+#include "platform/db/connection_definitions.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/errors.h"
 
@@ -50,6 +51,16 @@ BancoTeste::~BancoTeste() {
     } catch (const platform::db::DbError&) {
         // A test that left a connection open keeps the file; the folder goes anyway.
     }
+}
+
+void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
+    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
+                                                             {"Server", p.server},
+                                                             {"Port", QString::number(p.port)},
+                                                             {"Database", p.database},
+                                                             {"User_Name", p.user},
+                                                             {"Password", p.password},
+                                                             {"CharacterSet", "ISO8859_1"}});
 }
 
 }  // namespace testsupport

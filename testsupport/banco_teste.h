@@ -34,4 +34,8 @@ private:
     platform::db::ConnectionParams params_;
 };
 
+// Registers under `nome` the connection definition of the database `p` names, as the
+// program's own definitions are (Firebird, ISO8859_1).
+void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p);
+
 }  // namespace testsupport

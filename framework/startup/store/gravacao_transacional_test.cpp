@@ -15,15 +15,7 @@ namespace {
 using platform::db::Connection;
 using platform::db::ConnectionParams;
 
-void Registrar(const QString& nome, const ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 QDate UltimoBackup(const ConnectionParams& p) {
     Connection c(p);
@@ -44,7 +36,7 @@ struct EIndeterminadaTeste {
 // on, without being called indeterminate.
 TEST(GravacaoTransacionalTest, CommitsAWriteAndRollsBackAFailedOne) {
     testsupport::BancoTeste banco;
-    Registrar(QStringLiteral("GravacaoTransacional"), banco.Params());
+    RegistrarDefinicao(QStringLiteral("GravacaoTransacional"), banco.Params());
     bool indeterminada = false;
     const auto marcar = [&indeterminada](const QString&) { indeterminada = true; };
 
@@ -74,7 +66,7 @@ TEST(GravacaoTransacionalServidorTest, ALostCommitRaisesTheWritersIndeterminateE
     testsupport::RelayTcp relay(banco.Params().port);
     ConnectionParams via = banco.Params();
     via.port = relay.Porta();
-    Registrar(QStringLiteral("GravacaoTransacionalRelay"), via);
+    RegistrarDefinicao(QStringLiteral("GravacaoTransacionalRelay"), via);
     try {
         GravarNumaTransacao(
             QStringLiteral("GravacaoTransacionalRelay"),

@@ -13,15 +13,7 @@ namespace invoicing::teste {
 inline const QByteArray kChave =
     QByteArray("chave-de-teste-da-instalacao-com-54-caracteres-0123456").left(54);
 
-inline void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 class BancoConfiguracao {
 public:

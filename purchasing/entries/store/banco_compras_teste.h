@@ -13,15 +13,7 @@
 
 namespace purchasing::teste {
 
-inline void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 inline QVariant M(const char* valor) {
     return QVariant::fromValue(*platform::base::Currency::Parse(QString::fromLatin1(valor)));

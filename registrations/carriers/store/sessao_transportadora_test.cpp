@@ -17,15 +17,7 @@ using E = TEstadoGravacaoTransportadora;
 
 const QString kCNPJ = QStringLiteral("11222333000181");
 
-void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 // A fresh database with helpers that write and read carriers directly.
 class Banco {

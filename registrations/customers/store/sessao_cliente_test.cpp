@@ -24,14 +24,7 @@ protected:
     void SetUp() override {
         banco = std::make_unique<testsupport::BancoTeste>();
         const auto& p = banco->Params();
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", p.server},
-                                                           {"Port", QString::number(p.port)},
-                                                           {"Database", p.database},
-                                                           {"User_Name", p.user},
-                                                           {"Password", p.password},
-                                                           {"CharacterSet", "ISO8859_1"}});
+        testsupport::RegistrarDefinicao(kDefinicao, p);
     }
     QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
         platform::db::Connection c(banco->Params());

@@ -14,15 +14,7 @@ namespace {
 using R = framework::TConfirmacaoCadastro;
 using T = TMigracaoTipo;
 
-void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 // A validated workbook of the kind: instructions, version, header, then the rows.
 TPlanilhaMigracao Planilha(T tipo, const QVector<QStringList>& linhas) {

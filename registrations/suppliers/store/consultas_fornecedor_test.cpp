@@ -20,14 +20,7 @@ protected:
     void SetUp() override {
         banco_ = std::make_unique<testsupport::BancoTeste>();
         const auto& p = banco_->Params();
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", p.server},
-                                                           {"Port", QString::number(p.port)},
-                                                           {"Database", p.database},
-                                                           {"User_Name", p.user},
-                                                           {"Password", p.password},
-                                                           {"CharacterSet", "ISO8859_1"}});
+        testsupport::RegistrarDefinicao(kDefinicao, p);
         conexao_ = std::make_unique<platform::db::Connection>(p);
     }
     void Exec(const QString& sql, const QVariantList& v = {}) { conexao_->ExecSQL(sql, v); }

@@ -23,15 +23,7 @@ const QString kCPF = QStringLiteral("52998224725");
 const QString kCNPJ = QStringLiteral("11222333000181");
 const QString kCNPJMascarado = QStringLiteral("11.222.333/0001-81");
 
-void RegistrarDefinicao(const QString& nome, const platform::db::ConnectionParams& p) {
-    platform::db::ConnectionDefinitions::Global().Add(nome, {{"DriverID", "FB"},
-                                                             {"Server", p.server},
-                                                             {"Port", QString::number(p.port)},
-                                                             {"Database", p.database},
-                                                             {"User_Name", p.user},
-                                                             {"Password", p.password},
-                                                             {"CharacterSet", "ISO8859_1"}});
-}
+using testsupport::RegistrarDefinicao;
 
 // A fresh database for one test with helpers that write and read suppliers directly.
 class Banco {

@@ -8,6 +8,7 @@
 #include "platform/db/connection_definitions.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
+#include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
@@ -210,14 +211,7 @@ TEST(JanelaSituacaoFiscalServidorTest, ALostCommitKeepsSalvarDisabled) {
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();
     const auto& p = banco.Params();
-    platform::db::ConnectionDefinitions::Global().Add("CorrespondenciaRelay",
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", p.server},
-                                                       {"Port", QString::number(p.port)},
-                                                       {"Database", p.database},
-                                                       {"User_Name", p.user},
-                                                       {"Password", p.password},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    testsupport::RegistrarDefinicao("CorrespondenciaRelay", p);
     {
         TFrmConfigCorrespondenciaSituacaoFiscal janela(
             nullptr, "CorrespondenciaRelay", std::make_unique<GravacaoComRelay>(viaRelay, relay));
