@@ -6,9 +6,12 @@
 // peak resident memory after each, beside the bare reading of the same item rows in the same
 // run. Filling the database is not timed; the database is opened afresh after it.
 // usage: efdcontrib_geracao_bench [documents] [--sem-recalculo] [--arquivo FILE]
-//        [--copiar-banco FILE]
+//        [--copiar-banco FILE] [--banco-preenchido FILE] [--sem-geracao]
 // --sem-recalculo generates without the recalculation before it (the rows as filled);
-// --arquivo keeps the generated file; --copiar-banco copies the database after the run.
+// --sem-geracao stops after the recalculation;
+// --arquivo keeps the generated file; --copiar-banco copies the database after the run;
+// --banco-preenchido runs on a copy of FILE instead of filling (filling first and keeping
+// the filled database there when FILE does not exist), so two builds run on the same rows.
 #include <sys/resource.h>
 
 #include "bench/medicao_banco.h"
@@ -131,18 +134,25 @@ double LeituraCrua(platform::db::Connection& c) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int documentos = 100000;
     bool recalcular = true;
+    bool gerar = true;
     QString arquivo;
     QString copiaBanco;
+    QString preenchido;
     for (int a = 1; a < argc; ++a) {
         const QString arg = QString::fromLocal8Bit(argv[a]);
         if (arg == QLatin1String("--sem-recalculo")) {
             recalcular = false;
+        } else if (arg == QLatin1String("--sem-geracao")) {
+            gerar = false;
         } else if (arg == QLatin1String("--arquivo") && a + 1 < argc) {
             arquivo = QString::fromLocal8Bit(argv[++a]);
         } else if (arg == QLatin1String("--copiar-banco") && a + 1 < argc) {
             copiaBanco = QString::fromLocal8Bit(argv[++a]);
+        } else if (arg == QLatin1String("--banco-preenchido") && a + 1 < argc) {
+            preenchido = QString::fromLocal8Bit(argv[++a]);
         } else {
             documentos = arg.toInt();
         }
@@ -150,14 +160,28 @@ int main(int argc, char** argv) {
     testsupport::BancoTeste banco;
     platform::db::Connection c(banco.Params());
     {
-        const auto inicio = Relogio::now();
-        Preencher(c, documentos);
-        std::printf("fixture: %d documents, %d items (%.1f s, not timed)\n", documentos,
-                    documentos * 10, Segundos(inicio));
-        // The run starts on a database opened afresh, as the program's would: the engine
-        // state a million inserts leave in the filling attachment slows its next readings.
-        c.Close();
-        platform::db::ClearConnectionPool();
+        if (!preenchido.isEmpty() && QFile::exists(preenchido)) {
+            c.Close();
+            platform::db::ClearConnectionPool();
+            QFile::remove(banco.Params().database);
+            if (!QFile::copy(preenchido, banco.Params().database)) {
+                std::fprintf(stderr, "cannot copy %s\n", qPrintable(preenchido));
+                return 1;
+            }
+            std::printf("fixture: copy of %s\n", qPrintable(preenchido));
+        } else {
+            const auto inicio = Relogio::now();
+            Preencher(c, documentos);
+            std::printf("fixture: %d documents, %d items (%.1f s, not timed)\n", documentos,
+                        documentos * 10, Segundos(inicio));
+            // The run starts on a database opened afresh, as the program's would: the engine
+            // state a million inserts leave in the filling attachment slows its next readings.
+            c.Close();
+            platform::db::ClearConnectionPool();
+            if (!preenchido.isEmpty()) {
+                QFile::copy(banco.Params().database, preenchido);
+            }
+        }
         std::printf("bare reading of the same tables: %.2f s\n", LeituraCrua(c));
     }
     QTemporaryDir pasta;
@@ -186,6 +210,17 @@ int main(int argc, char** argv) {
                     PicoMB());
         std::printf("recalculation: whole          %6.2f s (goal 60 s)\n", Segundos(inicio));
     }
+    const auto copiar = [&] {
+        if (!copiaBanco.isEmpty()) {
+            c.Close();
+            QFile::remove(copiaBanco);
+            QFile::copy(banco.Params().database, copiaBanco);
+        }
+    };
+    if (!gerar) {
+        copiar();
+        return 0;
+    }
 
     // The generation, phase by phase (each general progress report closes the one before).
     tools::sped::efdcontrib::TFxSPEDPisCofins fx;
@@ -208,10 +243,6 @@ int main(int argc, char** argv) {
                 PicoMB());
     std::printf("generation: whole %.2f s (goal 30 s), %.1f MB file, peak RSS %ld MB\n",
                 Segundos(inicio), QFileInfo(o.arquivo).size() / 1048576.0, PicoMB());
-    if (!copiaBanco.isEmpty()) {
-        c.Close();
-        QFile::remove(copiaBanco);
-        QFile::copy(banco.Params().database, copiaBanco);
-    }
+    copiar();
     return 0;
 }
