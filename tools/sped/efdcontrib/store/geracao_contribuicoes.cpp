@@ -1,6 +1,7 @@
 #include "tools/sped/efdcontrib/store/geracao_contribuicoes.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
@@ -689,66 +690,283 @@ void TGeracaoContribuicoes::Bloco_C_Start() {
     r.IND_ESCRI = IndEscriIndividualizado;
 }
 
+namespace {
+
+// A C170 line as read, kept until its note's lines are in item order.
+struct LinhaC170 {
+    int numero = 0;
+    QString numItem, codItem, descrCompl, unid, cfop, cstIcms, cstPis, cstCofins, codCta;
+    bool semProduto = true, cfopNulo = true, cstPisNulo = true, cstCofinsNulo = true;
+    int produto = 0, cfopNumero = 0;
+    double qtd = 0, vlPisF = 0, vlCofinsF = 0;
+    Currency vlItem, vlDesc, bcIcms, aliqIcms, vlIcms, bcSt, aliqSt, vlSt, bcIpi, aliqIpi, vlIpi,
+        bcPis, aliqPis, vlPis, bcCofins, aliqCofins, vlCofins;
+};
+
+// A CST column's text as an integer: null is 0, a text that is no number the conversion
+// error (as Linha::Inteiro).
+int InteiroDoTexto(const QString& texto, bool nulo) {
+    if (nulo) {
+        return 0;
+    }
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) {
+        throw EErro(MensagemInteiro(texto));
+    }
+    return n;
+}
+
+// The own notes of a group ("tipo" the condition on NFS_TIPO) as SP_SPED_PISCOFINS_NOTAS
+// gives them, by issue day, series and number: only the notes' keys are sorted (the memory
+// hardly grows with the period), the notes and their lines are then read by key. Plain
+// readings cost far less than the procedures' one SUSPEND per row.
+QString NotasProprias(const char* tipo, bool soEmitidas) {
+    return QStringLiteral(
+               "(select n.NFS_IDNFSAIDA as ID, n.NFS_SERIE as IDSERIE from TBNFSAIDA n "
+               "where n.NFS_DTEMISSAO >= cast(:DATAINI as date) "
+               "and n.NFS_DTEMISSAO < dateadd(1 day to cast(:DATAFIM as date)) "
+               "and n.NFS_SITUACAO in ('E', 'C') and n.NFS_IDTIPODOCUMENTO in ('55', '01') "
+               "and coalesce(n.NFS_SPEDCONTRIBUICOES, 'S') = 'S' and %1%2 "
+               "order by cast(n.NFS_DTEMISSAO as date), n.NFS_SERIE, n.NFS_IDNFSAIDA) d")
+        .arg(QLatin1String(tipo),
+             soEmitidas ? QLatin1String(" and n.NFS_SITUACAO = 'E'") : QLatin1String());
+}
+
+// C100 of the own notes with the columns and types of SP_SPED_PISCOFINS_C100_PROPRIAS but
+// its PIS and COFINS, which the generator adds up from the lines.
+QString C100Proprias(const char* tipo, int operacao) {
+    return QStringLiteral(
+               "select m.NFS_IDNFSAIDA as ID, m.NFS_SERIE as IDSERIE, %2 as IND_OPER, "
+               "0 as IND_EMIT, cast('C' || m.NFS_IDCLIENTE as varchar(60)) as COD_PART, "
+               "cast(m.NFS_IDTIPODOCUMENTO as varchar(2)) as COD_MOD, "
+               "iif(m.NFS_SITUACAO = 'E', 0, 2) as COD_SIT, "
+               "cast(m.NFS_SERIE as varchar(3)) as SER, "
+               "cast(m.NFS_IDNFSAIDA as varchar(9)) as NUM_DOC, "
+               "cast(trim(m.NFS_NFE_CHAVE) as varchar(44)) as CHV_NFE, "
+               "cast(m.NFS_DTEMISSAO as date) as DT_DOC, "
+               "coalesce(m.NFS_DTSAIDA, cast(m.NFS_DTEMISSAO as date)) as DT_E_S, "
+               "cast(coalesce(m.NFS_VLRNOTAFISCAL, 0) as numeric(18, 2)) as VL_DOC, "
+               "cast(coalesce(m.NFS_VLRDESCONTO, 0) as numeric(18, 2)) as VL_DESC, "
+               "cast(0 as numeric(18, 2)) as VL_ABAT_NT, "
+               "cast(coalesce(m.NFS_VLRPRODUTO, 0) as numeric(18, 2)) as VL_MERC, "
+               "cast(coalesce(m.NFS_VLRFRETE, 0) as numeric(18, 2)) as VL_FRT, "
+               "cast(coalesce(m.NFS_VLRSEGURO, 0) as numeric(18, 2)) as VL_SEG, "
+               "cast(coalesce(m.NFS_VLRDESPESA, 0) as numeric(18, 2)) as VL_OUT_DA, "
+               "cast(coalesce(m.NFS_VLRBASEICMS, 0) as numeric(18, 2)) as VL_BC_ICMS, "
+               "cast(coalesce(m.NFS_VLRICMS, 0) as numeric(18, 2)) as VL_ICMS, "
+               "cast(coalesce(m.NFS_VLRBASEST, 0) as numeric(18, 2)) as VL_BC_ICMS_ST, "
+               "cast(coalesce(m.NFS_VLRST, 0) as numeric(18, 2)) as VL_ICMS_ST, "
+               "cast(coalesce(m.NFS_VLRIPI, 0) as numeric(18, 2)) as VL_IPI, "
+               "cast(0 as numeric(18, 2)) as VL_PIS_ST, "
+               "cast(0 as numeric(18, 2)) as VL_COFINS_ST from %1 "
+               "join TBNFSAIDA m on m.NFS_IDNFSAIDA = d.ID and m.NFS_SERIE = d.IDSERIE "
+               "plan join (sort (d n index (IDX_TBNFSAIDA_EMISSAO)), m index (PK_TBNFSAIDA))")
+        .arg(NotasProprias(tipo, false))
+        .arg(operacao);
+}
+
+// The lines of the regular own notes with the columns and types of
+// SP_SPED_PISCOFINS_ITENS_PROPRIA (the product and the CFOP as numbers, without the product's
+// description and the CFOP's account, read once each), and the unrounded PIS and COFINS that
+// make the note's C100. Each note's lines come together in the notes' order, but in the order they
+// are stored: the generator puts them in item order.
+QString C170Proprias(const char* tipo) {
+    return QStringLiteral(
+               "select i.NFSI_IDNFSAIDA as ID_NF, i.NFSI_SERIE as ID_SERIE, "
+               "i.NFSI_IDNFSAIDAITEM as NUM_ITEM, i.NFSI_IDPRODUTO as ID_PRODUTO, "
+               "cast(i.NFSI_QUANTIDADE as numeric(18, 5)) as QTD, "
+               "cast(upper(trim(i.NFSI_IDUNIDADE)) as varchar(6)) as UNID, "
+               "cast(i.NFSI_VLRTOTAL as numeric(18, 2)) as VL_ITEM, "
+               "cast(i.NFSI_VLRDESCONTO as numeric(18, 2)) as VL_DESC, "
+               "cast(left(coalesce(cast(i.NFSI_IDCSTA as varchar(1)), '0') || "
+               "coalesce(trim(i.NFSI_IDCSTB), ''), 3) as varchar(3)) as CST_ICMS, "
+               "i.NFSI_IDCFOP as CFOP, "
+               "cast(i.NFSI_VLRBASEICMS as numeric(18, 2)) as VL_BC_ICMS, "
+               "cast(i.NFSI_VLRALIQUOTA as numeric(9, 2)) as ALIQ_ICMS, "
+               "cast(i.NFSI_VLRICMS as numeric(18, 2)) as VL_ICMS, "
+               "cast(i.NFSI_ST_VLRBASEICMS as numeric(18, 2)) as VL_BC_ICMS_ST, "
+               "cast(i.NFSI_ST_ALIQUOTA as numeric(9, 2)) as ALIQ_ST, "
+               "cast(i.NFSI_ST_VLRICMS as numeric(18, 2)) as VL_ICMS_ST, "
+               "cast(i.NFSI_IPI_VLRBASE as numeric(18, 2)) as VL_BC_IPI, "
+               "cast(i.NFSI_IPI_ALIQUOTA as numeric(9, 2)) as ALIQ_IPI, "
+               "cast(i.NFSI_IPI_VLRIMPOSTO as numeric(18, 2)) as VL_IPI, "
+               "cast(trim(i.NFSI_PIS_SITUACAO) as varchar(2)) as CST_PIS, "
+               "cast(i.NFSI_PIS_VLRBASE as numeric(18, 2)) as VL_BC_PIS, "
+               "cast(i.NFSI_PIS_ALIQUOTA as numeric(18, 4)) as ALIQ_PIS, "
+               "cast(i.NFSI_PIS_VLRIMPOSTO as numeric(18, 2)) as VL_PIS, "
+               "cast(trim(i.NFSI_COFINS_SITUACAO) as varchar(2)) as CST_COFINS, "
+               "cast(i.NFSI_COFINS_VLRBASE as numeric(18, 2)) as VL_BC_COFINS, "
+               "cast(i.NFSI_COFINS_ALIQUOTA as numeric(18, 4)) as ALIQ_COFINS, "
+               "cast(i.NFSI_COFINS_VLRIMPOSTO as numeric(18, 2)) as VL_COFINS, "
+               "i.NFSI_PIS_VLRIMPOSTO as PIS_NOTA, i.NFSI_COFINS_VLRIMPOSTO as COFINS_NOTA "
+               "from %1 join TBNFSAIDAITEM i on i.NFSI_IDNFSAIDA = d.ID and "
+               "i.NFSI_SERIE = d.IDSERIE "
+               "plan join (sort (d n index (IDX_TBNFSAIDA_EMISSAO)), i index (PK_TBNFSAIDAITEM))")
+        .arg(NotasProprias(tipo, true));
+}
+
+QString ContagemProprias(const char* tipo) {
+    return QStringLiteral("select count(*) from %1").arg(NotasProprias(tipo, false));
+}
+
+}  // namespace
+
 void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
     // The own notes' lines are read for the whole period beside the notes (one reading costs
-    // far less than one procedure call per note), in the notes' order: by date, series and
-    // number, as the procedures give both, so the period's notes are never sorted here. The
-    // notes and their count come from the same note list.
+    // far less than one call per note), in the notes' order: by date, series and number, so
+    // the period's lines are never sorted. The suppliers' entries still come from their
+    // procedures, note by note.
     struct Grupo {
         const char* texto;
         int posicao;
         const char* notas;
-        const char* procNotas;
-        const char* ordem;
-        const char* contagem;
         const char* itens;
-        const char* procItens;
     };
     static const Grupo grupos[] = {
         {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão Própria...", 4, "qrRegC100EP",
-         "SP_SPED_PISCOFINS_REG_C100_NFEP", "",
-         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 1, 0)",
-         "qrRegC170EPPeriodo",
-         "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'P')"},
+         "qrRegC170EPPeriodo"},
         {"Gerando Bloco C, Nota Fiscal de Entrada de Emissão de Terceiros...", 5, "qrRegC100E",
-         "SP_SPED_PISCOFINS_REG_C100_NFE", " order by DT_DOC",
-         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 1, 0, 0)", "qrRegC170E",
-         "select * from SP_SPED_PISCOFINS_REG_C170E(:ID_NF)"},
-        {"Gerando Bloco C, Nota Fiscal de Saida...", 6, "qrRegC100S",
-         "SP_SPED_PISCOFINS_REG_C100_NFS", "",
-         "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 0, 0, 1)",
-         "qrRegC170SPeriodo",
-         "select * from SP_SPED_PISCOFINS_PERIODO_C170(:DATAINI, :DATAFIM, 'S')"},
+         "qrRegC170E"},
+        {"Gerando Bloco C, Nota Fiscal de Saida...", 6, "qrRegC100S", "qrRegC170SPeriodo"},
     };
     const Grupo& g = grupos[grupo];
     const bool entrada = grupo != 2;
     const bool terceiros = grupo == 1;
+    const bool periodoInteiro = !terceiros;
+    const char* tipo = grupo == 0 ? "n.NFS_TIPO = 'E'" : "n.NFS_TIPO is distinct from 'E'";
     Geral(QString::fromUtf8(g.texto), g.posicao);
     TBloco_C& bc = fx_.Bloco_C();
 
-    const QString origem =
-        QStringLiteral(" from %1(:DATAINI, :DATAFIM)").arg(QLatin1String(g.procNotas));
     const auto periodo = [this](Query& q) {
         q.ParamByName(QStringLiteral("DATAINI")).SetAsDate(o_.dataInicial);
         q.ParamByName(QStringLiteral("DATAFIM")).SetAsDate(o_.dataFinal);
     };
-    Query& n =
-        Consulta((QByteArray(g.notas) + "Total").constData(), QString::fromLatin1(g.contagem));
+    Query& n = Consulta(
+        (QByteArray(g.notas) + "Total").constData(),
+        terceiros ? QStringLiteral(
+                        "select count(*) from SP_SPED_PISCOFINS_NOTAS(:DATAINI, :DATAFIM, 1, 0, 0)")
+                  : ContagemProprias(tipo));
     periodo(n);
     n.Open();
     const int total = n.Fields(0).AsInteger();
     n.Close();
-    Query& q = Consulta(g.notas, QStringLiteral("select *") + origem + QLatin1String(g.ordem));
+    Query& q =
+        Consulta(g.notas, terceiros ? QStringLiteral("select * from SP_SPED_PISCOFINS_REG_C100_NFE("
+                                                     ":DATAINI, :DATAFIM) order by DT_DOC")
+                                    : C100Proprias(tipo, grupo == 0 ? 0 : 1));
     periodo(q);
     q.Open();
-    Query& qi = Consulta(g.itens, QString::fromLatin1(g.procItens));
-    const bool periodoInteiro = !terceiros;
+    Query& qi = Consulta(
+        g.itens, terceiros ? QStringLiteral("select * from SP_SPED_PISCOFINS_REG_C170E(:ID_NF)")
+                           : C170Proprias(tipo));
     if (periodoInteiro) {
         periodo(qi);
         qi.Open();
     }
     const Linha l(q);
     const Linha li(qi);
+    // One line as read: the own notes' lines carry the product's and the CFOP's number, whose
+    // description and account come from the readings of each product and CFOP once.
+    const auto ler = [&] {
+        LinhaC170 x;
+        x.numItem = li.S("NUM_ITEM");
+        if (!periodoInteiro) {
+            x.codItem = li.S("COD_ITEM");
+            x.descrCompl = li.S("DESCR_COMPL");
+            x.codCta = li.T("COD_CTA");
+        } else {
+            x.numero = li.I("NUM_ITEM");
+            x.semProduto = li.Nulo("ID_PRODUTO");
+            x.produto = li.I("ID_PRODUTO");
+            x.cfopNulo = li.Nulo("CFOP");
+            x.cfopNumero = li.I("CFOP");
+        }
+        x.unid = li.S("UNID");
+        x.cfop = li.S("CFOP");
+        x.qtd = li.F("QTD");
+        x.vlItem = li.M("VL_ITEM");
+        x.vlDesc = li.M("VL_DESC");
+        x.cstIcms = entrada ? li.S("CST_ICMS") : QString();
+        x.bcIcms = li.M("VL_BC_ICMS");
+        x.aliqIcms = li.M("ALIQ_ICMS");
+        x.vlIcms = li.M("VL_ICMS");
+        x.bcSt = li.M("VL_BC_ICMS_ST");
+        x.aliqSt = li.M("ALIQ_ST");
+        x.vlSt = li.M("VL_ICMS_ST");
+        x.bcIpi = li.M("VL_BC_IPI");
+        x.aliqIpi = li.M("ALIQ_IPI");
+        x.vlIpi = li.M("VL_IPI");
+        x.bcPis = li.M("VL_BC_PIS");
+        x.aliqPis = li.M("ALIQ_PIS");
+        x.bcCofins = li.M("VL_BC_COFINS");
+        x.aliqCofins = li.M("ALIQ_COFINS");
+        if (entrada) {
+            x.vlPis = li.M("VL_PIS");
+            x.vlCofins = li.M("VL_COFINS");
+        } else {
+            x.vlPisF = li.F("VL_PIS");
+            x.vlCofinsF = li.F("VL_COFINS");
+        }
+        x.cstPisNulo = li.Nulo("CST_PIS");
+        x.cstPis = li.S("CST_PIS");
+        x.cstCofinsNulo = li.Nulo("CST_COFINS");
+        x.cstCofins = li.S("CST_COFINS");
+        return x;
+    };
+    const auto montar = [&](const LinhaC170& x) {
+        TRegistroC170& it = *bc.RegistroC170New();
+        it.NUM_ITEM = x.numItem;
+        if (!periodoInteiro) {
+            it.COD_ITEM = x.codItem;
+            it.DESCR_COMPL = x.descrCompl;
+        } else if (!x.semProduto) {
+            it.COD_ITEM = QString::number(x.produto);
+            it.DESCR_COMPL = DescricaoProduto(x.produto);
+        }
+        it.UNID = x.unid;
+        it.CFOP = x.cfop;
+        it.QTD = x.qtd;
+        it.VL_ITEM = x.vlItem;
+        it.VL_DESC = x.vlDesc;
+        it.IND_MOV = mfNao;
+        it.IND_APUR = iaMensal;
+        it.CST_IPI = stipiEntradaIsenta;
+        it.COD_NAT.clear();
+        it.COD_ENQ.clear();
+        it.CST_ICMS = entrada ? CstIcmsEntrada(x.cstIcms) : kIcmsTributadaIntegralmente;
+        it.VL_BC_ICMS = x.bcIcms;
+        it.ALIQ_ICMS = x.aliqIcms;
+        it.VL_ICMS = x.vlIcms;
+        it.VL_BC_ICMS_ST = x.bcSt;
+        it.ALIQ_ST = x.aliqSt;
+        it.VL_ICMS_ST = x.vlSt;
+        it.VL_BC_IPI = x.bcIpi;
+        it.ALIQ_IPI = x.aliqIpi;
+        it.VL_IPI = x.vlIpi;
+        it.VL_BC_PIS = x.bcPis;
+        it.ALIQ_PIS_PERC = x.aliqPis;
+        it.VL_BC_COFINS = x.bcCofins;
+        it.ALIQ_COFINS_PERC = x.aliqCofins;
+        if (entrada) {
+            it.VL_PIS = x.vlPis;
+            it.VL_COFINS = x.vlCofins;
+        } else {
+            it.VL_PIS = x.vlPisF;
+            it.VL_COFINS = x.vlCofinsF;
+        }
+        if (!periodoInteiro) {
+            it.COD_CTA = x.codCta;
+        } else if (!x.cfopNulo) {
+            it.COD_CTA = ContaDoCfop(x.cfopNumero);
+        }
+        const Situacoes& mantidos = entrada ? kSituacoesEntradas : kSituacoesSaidas;
+        it.CST_PIS = mantidos.De(InteiroDoTexto(x.cstPis, x.cstPisNulo), stpisOutrasOperacoes);
+        it.CST_COFINS =
+            mantidos.De(InteiroDoTexto(x.cstCofins, x.cstCofinsNulo), stcofinsOutrasOperacoes);
+        AdicionarContaContabil(it.COD_CTA);
+    };
+    std::vector<LinhaC170> daNotaLida;
     for (int linha = 1; !q.Eof(); ++linha) {
         TRegistroC100& c = *bc.RegistroC100New();
         const int oper = Inteiro(q, "IND_OPER");
@@ -784,8 +1002,10 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
             c.VL_BC_ICMS_ST = l.M("VL_BC_ICMS_ST");
             c.VL_ICMS_ST = l.M("VL_ICMS_ST");
             c.VL_IPI = l.M("VL_IPI");
-            c.VL_PIS = Currency::FromDoubleBankers(l.F("VL_PIS"));
-            c.VL_COFINS = Currency::FromDoubleBankers(l.F("VL_COFINS"));
+            if (terceiros) {
+                c.VL_PIS = Currency::FromDoubleBankers(l.F("VL_PIS"));
+                c.VL_COFINS = Currency::FromDoubleBankers(l.F("VL_COFINS"));
+            }
             c.VL_PIS_ST = l.M("VL_PIS_ST");
             c.VL_COFINS_ST = l.M("VL_COFINS_ST");
         };
@@ -810,75 +1030,31 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
             c.NUM_DOC = l.T("NUM_DOC");
             c.CHV_NFE = l.T("CHV_NFE");
         }
-        if (lerItens) {
+        if (lerItens && !periodoInteiro) {
+            qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(l.I("ID"));
+            for (qi.Open(); !qi.Eof(); qi.Next()) {
+                montar(ler());
+            }
+            qi.Close();
+        } else if (lerItens) {
+            // The note's PIS and COFINS are its lines' sums rounded as the engine rounds a
+            // sum of four decimals into two (half away from zero).
             const int id = l.I("ID");
-            const int serie = periodoInteiro ? l.I("IDSERIE") : 0;
-            if (!periodoInteiro) {
-                qi.ParamByName(QStringLiteral("ID_NF")).SetAsInteger(id);
-                qi.Open();
+            const int serie = l.I("IDSERIE");
+            Currency pis, cofins;
+            daNotaLida.clear();
+            for (; !qi.Eof() && li.I("ID_NF") == id && li.I("ID_SERIE") == serie; qi.Next()) {
+                daNotaLida.push_back(ler());
+                pis += li.M("PIS_NOTA");
+                cofins += li.M("COFINS_NOTA");
             }
-            // The period's reading holds the regular notes' lines only, in the notes' order,
-            // with the product's and the CFOP's number: their description and account come
-            // from the readings of each product and CFOP once.
-            const auto daNota = [&] {
-                return !qi.Eof() &&
-                       (!periodoInteiro || (li.I("ID_NF") == id && li.I("ID_SERIE") == serie));
-            };
-            for (; daNota(); qi.Next()) {
-                TRegistroC170& it = *bc.RegistroC170New();
-                it.NUM_ITEM = li.S("NUM_ITEM");
-                if (!periodoInteiro) {
-                    it.COD_ITEM = li.S("COD_ITEM");
-                    it.DESCR_COMPL = li.S("DESCR_COMPL");
-                } else if (!li.Nulo("ID_PRODUTO")) {
-                    const int produto = li.I("ID_PRODUTO");
-                    it.COD_ITEM = QString::number(produto);
-                    it.DESCR_COMPL = DescricaoProduto(produto);
-                }
-                it.UNID = li.S("UNID");
-                it.CFOP = li.S("CFOP");
-                it.QTD = li.F("QTD");
-                it.VL_ITEM = li.M("VL_ITEM");
-                it.VL_DESC = li.M("VL_DESC");
-                it.IND_MOV = mfNao;
-                it.IND_APUR = iaMensal;
-                it.CST_IPI = stipiEntradaIsenta;
-                it.COD_NAT.clear();
-                it.COD_ENQ.clear();
-                it.CST_ICMS =
-                    entrada ? CstIcmsEntrada(li.S("CST_ICMS")) : kIcmsTributadaIntegralmente;
-                it.VL_BC_ICMS = li.M("VL_BC_ICMS");
-                it.ALIQ_ICMS = li.M("ALIQ_ICMS");
-                it.VL_ICMS = li.M("VL_ICMS");
-                it.VL_BC_ICMS_ST = li.M("VL_BC_ICMS_ST");
-                it.ALIQ_ST = li.M("ALIQ_ST");
-                it.VL_ICMS_ST = li.M("VL_ICMS_ST");
-                it.VL_BC_IPI = li.M("VL_BC_IPI");
-                it.ALIQ_IPI = li.M("ALIQ_IPI");
-                it.VL_IPI = li.M("VL_IPI");
-                it.VL_BC_PIS = li.M("VL_BC_PIS");
-                it.ALIQ_PIS_PERC = li.M("ALIQ_PIS");
-                it.VL_BC_COFINS = li.M("VL_BC_COFINS");
-                it.ALIQ_COFINS_PERC = li.M("ALIQ_COFINS");
-                if (entrada) {
-                    it.VL_PIS = li.M("VL_PIS");
-                    it.VL_COFINS = li.M("VL_COFINS");
-                } else {
-                    it.VL_PIS = li.F("VL_PIS");
-                    it.VL_COFINS = li.F("VL_COFINS");
-                }
-                if (!periodoInteiro) {
-                    it.COD_CTA = li.T("COD_CTA");
-                } else if (!li.Nulo("CFOP")) {
-                    it.COD_CTA = ContaDoCfop(li.I("CFOP"));
-                }
-                const Situacoes& mantidos = entrada ? kSituacoesEntradas : kSituacoesSaidas;
-                it.CST_PIS = mantidos.De(li.Inteiro("CST_PIS"), stpisOutrasOperacoes);
-                it.CST_COFINS = mantidos.De(li.Inteiro("CST_COFINS"), stcofinsOutrasOperacoes);
-                AdicionarContaContabil(it.COD_CTA);
-            }
-            if (!periodoInteiro) {
-                qi.Close();
+            c.VL_PIS = pis.RoundHalfAwayFromZero(2);
+            c.VL_COFINS = cofins.RoundHalfAwayFromZero(2);
+            std::stable_sort(
+                daNotaLida.begin(), daNotaLida.end(),
+                [](const LinhaC170& a, const LinhaC170& b) { return a.numero < b.numero; });
+            for (const LinhaC170& x : daNotaLida) {
+                montar(x);
             }
         }
         q.Next();

@@ -366,6 +366,203 @@ TEST_F(GeracaoContribuicoes, TotaisDaNfceDasLinhasNaoCanceladas) {
     EXPECT_EQ(c175[0].mid(1, 3), (QStringList{"5102", "118,50", "4,00"}));
 }
 
+// The own notes' C100 and C170 equal, record by record and in the same order, the rows of the
+// per-note procedures SP_SPED_PISCOFINS_REG_C100_NFEP / _NFS and SP_SPED_PISCOFINS_REG_C170EP
+// / _C170S: one day's notes by series and number whatever their hour, lines stored out of
+// item order, four-decimal values on the rounding edges (the note's PIS is its lines' sum
+// rounded once, a negative half away from zero), nulls, a note without lines, a cancelled note
+// with lines, notes just outside the period. No recalculation: the rows as stored.
+TEST_F(GeracaoContribuicoes, NotasPropriasIguaisAosProcedimentosPorNota) {
+    const char* const nota =
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_TIPO, NFS_SITUACAO, "
+        "NFS_IDTIPODOCUMENTO, NFS_IDCLIENTE, NFS_DTEMISSAO, NFS_DTSAIDA, NFS_VLRNOTAFISCAL, "
+        "NFS_VLRPRODUTO, NFS_VLRDESCONTO, NFS_VLRBASEICMS, NFS_VLRICMS, NFS_VLRIPI) values "
+        "(%1)";
+    const char* const linha =
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_IDCFOP, NFSI_QUANTIDADE, NFSI_VLRTOTAL, "
+        "NFSI_VLRDESCONTO, NFSI_IDCSTA, NFSI_IDCSTB, NFSI_VLRALIQUOTA, NFSI_VLRBASEICMS, "
+        "NFSI_VLRICMS, NFSI_PIS_SITUACAO, NFSI_PIS_VLRBASE, NFSI_PIS_ALIQUOTA, "
+        "NFSI_PIS_VLRIMPOSTO, NFSI_COFINS_SITUACAO, NFSI_COFINS_VLRBASE, "
+        "NFSI_COFINS_ALIQUOTA, NFSI_COFINS_VLRIMPOSTO) values (%1)";
+    const std::pair<const char*, const char*> comandos[] = {
+        {nota,
+         "12, 2, 'S', 'E', '55', 21, '2026-03-05 08:00:00', null, 10.005, 10.0049, "
+         "0.125, 0.0049, -0.125, null"},
+        {linha,
+         "12, 2, 3, 1, 'UN', 5102, 1.2345, 10.005, null, 0, '00', 18.125, 10.005, "
+         "1.8125, '01', 10.005, 1.6500, 0.0050, '01', 10.005, 7.6, 0.0150"},
+        {linha,
+         "12, 2, 1, null, 'un ', null, null, 0.0049, 0.0050, null, null, null, null, "
+         "null, null, null, null, 0.0050, '50', 0, 0, -0.0150"},
+        {linha,
+         "12, 2, 2, 2, 'CX', 5102, 2, 0.125, 0.135, 0, '60', 0, 0, 0, '49', 0.125, "
+         "1.65, 0.0020, '49', 0.125, 7.6, 0.0100"},
+        {nota,
+         "5, 1, 'S', 'E', '55', 21, '2026-03-05 23:00:00', '2026-03-06', 20, 20, 0, 0, "
+         "0, 0"},
+        {linha,
+         "5, 1, 1, 1, 'UN', 5102, 1, 20, 0, 0, '00', 18, 20, 3.6, '01', 20, 1.65, "
+         "0.3300, '01', 20, 7.6, 1.5200"},
+        {nota, "4, 1, 'S', 'E', '55', 20, '2026-03-05 07:00:00', null, 0, 0, 0, 0, 0, 0"},
+        {nota, "20, 1, 'S', 'E', '01', 21, '2026-03-04 12:00:00', null, 5, 5, 0, 0, 0, 0"},
+        {linha,
+         "20, 1, 7, 1, 'UN', 5102, 1, 5, 0, 0, '00', 0, 0, 0, '07', 5, 0, -0.0050, "
+         "'07', 5, 0, 0.0050"},
+        {linha,
+         "20, 1, 2, 2, 'CX', 5102, 1, 0, 0, 0, '00', 0, 0, 0, '07', 0, 0, 0, '07', 0, "
+         "0, 0"},
+        {nota, "22, 1, 'S', 'C', '55', 21, '2026-03-05 09:00:00', null, 7, 7, 0, 0, 0, 0"},
+        {linha,
+         "22, 1, 1, 1, 'UN', 5102, 1, 7, 0, 0, '00', 0, 0, 0, '01', 7, 1.65, 0.1155, "
+         "'01', 7, 7.6, 0.5320"},
+        {nota, "23, 1, 'S', 'E', '55', 21, '2026-04-01 00:00:00', null, 9, 9, 0, 0, 0, 0"},
+        {linha,
+         "23, 1, 1, 1, 'UN', 5102, 1, 9, 0, 0, '00', 0, 0, 0, '01', 9, 1.65, 0.1485, "
+         "'01', 9, 7.6, 0.6840"},
+        {nota, "24, 1, 'S', 'E', '55', 21, '2026-02-28 23:59:59', null, 9, 9, 0, 0, 0, 0"},
+        // Own incoming notes: one of them on the day of another group's notes.
+        {nota, "30, 1, 'E', 'E', '55', 20, '2026-03-05 10:00:00', null, 3, 3, 0, 0, 0, 0"},
+        {linha,
+         "30, 1, 2, 2, 'CX', 1102, 1, 1.005, 0, 2, '60', 0, 0, 0, '50', 1.005, 1.65, "
+         "0.0166, '50', 1.005, 7.6, 0.0764"},
+        {linha,
+         "30, 1, 1, 1, 'UN', 1102, 1, 1.995, 0, 0, '00', 0, 0, 0, '98', 1.995, 1.65, "
+         "0.0329, '98', 1.995, 7.6, 0.1516"},
+        {nota, "31, 2, 'E', 'C', '55', 20, '2026-03-01 00:00:00', null, 3, 3, 0, 0, 0, 0"},
+    };
+    for (const auto& [modelo, valores] : comandos) {
+        const QString sql = QString::fromLatin1(modelo).arg(QLatin1String(valores));
+        SCOPED_TRACE(sql.toStdString());
+        c_->ExecSQL(sql);
+    }
+    {
+        TFxSPEDPisCofins fx;
+        fx.SetRelogio([] { return QDate(2026, 12, 1); });
+        TGeracaoContribuicoes g(*c_, fx);
+        g.SetDocumentosPorPassada(2);
+        g.Gerar(o_);
+    }
+    const QByteArray bytes = Ler(arquivo_);
+
+    // The own notes' records of the file: C100 of model 55 or 01 issued by the company and
+    // the C170 after them.
+    QList<QStringList> arquivo;
+    bool propria = false;
+    for (const QString& l : LinhasDoArquivo(bytes)) {
+        const QStringList campos = CamposDaLinha(l);
+        if (campos.value(0) == QLatin1String("C100")) {
+            propria = campos.value(2) == QLatin1String("0") && campos.value(4) != "65";
+        }
+        if (propria && (campos.value(0) == "C100" || campos.value(0) == "C170")) {
+            arquivo.append(campos);
+        }
+    }
+
+    // The same records from the procedures: each field by its position in the record (the
+    // file writes a CFOP in four digits).
+    using Campos = QList<std::pair<int, QString>>;
+    QList<std::pair<QString, Campos>> esperado;
+    const auto texto = [](const platform::db::Field& f) { return f.AsString().trimmed(); };
+    const auto valor = [](const platform::db::Field& f, int casas) {
+        return f.IsNull() ? platform::base::Currency().ToString(casas)
+                          : f.AsCurrency().ToString(casas);
+    };
+    const auto data = [](const platform::db::Field& f) {
+        return f.AsDate().toString(QStringLiteral("ddMMyyyy"));
+    };
+    for (const auto& [c100, c170] :
+         {std::pair{"SP_SPED_PISCOFINS_REG_C100_NFEP", "SP_SPED_PISCOFINS_REG_C170EP"},
+          std::pair{"SP_SPED_PISCOFINS_REG_C100_NFS", "SP_SPED_PISCOFINS_REG_C170S"}}) {
+        platform::db::Query n(*c_);
+        n.Open(QStringLiteral("select * from %1('2026-03-01', '2026-03-31')")
+                   .arg(QLatin1String(c100)));
+        for (; !n.Eof(); n.Next()) {
+            const auto f = [&](const char* c) -> const platform::db::Field& {
+                return n.FieldByName(QLatin1String(c));
+            };
+            const bool regular = f("COD_SIT").AsInteger() == 0;
+            Campos campos{{1, texto(f("IND_OPER"))},
+                          {2, texto(f("IND_EMIT"))},
+                          {3, regular ? texto(f("COD_PART")) : QString()},
+                          {4, texto(f("COD_MOD"))},
+                          {5, regular ? "00" : "02"},
+                          {6, texto(f("SER"))},
+                          {7, texto(f("NUM_DOC"))},
+                          {8, texto(f("CHV_NFE"))}};
+            if (regular) {
+                campos += Campos{{9, data(f("DT_DOC"))},       {10, data(f("DT_E_S"))},
+                                 {11, valor(f("VL_DOC"), 2)},  {13, valor(f("VL_DESC"), 2)},
+                                 {15, valor(f("VL_MERC"), 2)}, {20, valor(f("VL_BC_ICMS"), 2)},
+                                 {21, valor(f("VL_ICMS"), 2)}, {24, valor(f("VL_IPI"), 2)},
+                                 {25, valor(f("VL_PIS"), 2)},  {26, valor(f("VL_COFINS"), 2)}};
+            }
+            esperado.append({QStringLiteral("C100"), campos});
+            if (!regular) {
+                continue;
+            }
+            platform::db::Query i(*c_);
+            i.Open(QStringLiteral("select * from %1(%2, %3)")
+                       .arg(QLatin1String(c170), texto(f("ID")), texto(f("IDSERIE"))));
+            for (; !i.Eof(); i.Next()) {
+                const auto g = [&](const char* c) -> const platform::db::Field& {
+                    return i.FieldByName(QLatin1String(c));
+                };
+                esperado.append(
+                    {QStringLiteral("C170"),
+                     Campos{{1, texto(g("NUM_ITEM"))},
+                            {2, texto(g("COD_ITEM"))},
+                            {3, texto(g("DESCR_COMPL"))},
+                            {4, QString::number(g("QTD").AsFloat(), 'f', 5).replace('.', ',')},
+                            {5, texto(g("UNID"))},
+                            {6, valor(g("VL_ITEM"), 2)},
+                            {7, valor(g("VL_DESC"), 2)},
+                            {10, texto(g("CFOP")).rightJustified(4, QChar('0'))},
+                            {12, valor(g("VL_BC_ICMS"), 2)},
+                            {13, valor(g("ALIQ_ICMS"), 2)},
+                            {14, valor(g("VL_ICMS"), 2)},
+                            {25, valor(g("VL_BC_PIS"), 2)},
+                            {26, valor(g("ALIQ_PIS"), 4)},
+                            {29, valor(g("VL_PIS"), 2)},
+                            {31, valor(g("VL_BC_COFINS"), 2)},
+                            {32, valor(g("ALIQ_COFINS"), 4)},
+                            {35, valor(g("VL_COFINS"), 2)},
+                            {36, texto(g("COD_CTA"))}}});
+            }
+        }
+    }
+    ASSERT_EQ(arquivo.size(), esperado.size());
+    for (int k = 0; k < arquivo.size(); ++k) {
+        SCOPED_TRACE(arquivo[k].join(QChar('|')).toStdString());
+        ASSERT_EQ(arquivo[k].value(0), esperado[k].first);
+        for (const auto& [indice, campo] : esperado[k].second) {
+            EXPECT_EQ(arquivo[k].value(indice), campo) << "field " << indice;
+        }
+    }
+    // The cases the comparison is about: day, series and number whatever the hour (the day
+    // before first, then 4, 5 of series 1 and 12 of series 2), and the lines' sums.
+    QStringList ordem;
+    for (const auto& r : arquivo) {
+        if (r.value(0) == QLatin1String("C100")) {
+            ordem << r.value(6) + QLatin1Char('/') + r.value(7);
+        }
+    }
+    EXPECT_EQ(ordem, (QStringList{"2/31", "1/30", "1/3", "1/20", "1/4", "1/5", "1/22", "2/12",
+                                  "1/1", "1/2"}));
+    const auto c100Da = [&](const QString& numero) {
+        for (const auto& r : arquivo) {
+            if (r.value(0) == QLatin1String("C100") && r.value(7) == numero) {
+                return r;
+            }
+        }
+        return QStringList();
+    };
+    // 0.0050 + 0.0050 + 0.0020 is 0.01 (each rounded first would give 0.02); -0.0150 + 0.0150
+    // + 0.0100 is 0.01; -0.0050 + 0 is -0.01.
+    EXPECT_EQ(c100Da(QStringLiteral("12")).mid(25, 2), (QStringList{"0,01", "0,01"}));
+    EXPECT_EQ(c100Da(QStringLiteral("20")).mid(25, 2), (QStringList{"-0,01", "0,01"}));
+}
+
 TEST_F(GeracaoContribuicoes, BlocoCEmPassadasIgualAUmaPassada) {
     const QByteArray umaPassada = Gerar(100000);
     ASSERT_NE(umaPassada, QByteArray("<ausente>"));
