@@ -149,6 +149,8 @@ NotaFiscal::NotaFiscal(TNotasFiscais& colecao)
 }
 
 NotaFiscal::~NotaFiscal() {
+    // The signed tree may be the writer's own, lent: it goes back before the writer goes.
+    LiberarArvore();
     reader_.reset();
     writer_.reset();
     nfe_.reset();
@@ -160,8 +162,9 @@ void NotaFiscal::Assign(const NotaFiscal& source) {
     nfe_->Assign(*source.nfe_);
     xmlOriginal_ = source.xmlOriginal_;
     xmlAssinado_ = source.xmlAssinado_;
-    arvoreAssinada_ = source.arvoreAssinada_;
-    textoDaArvore_ = source.textoDaArvore_;
+    // The source's signed tree may be its writer's, lent until that writer runs again: the
+    // copy validates its text.
+    LiberarArvore();
     Alertas = source.Alertas;
     ErroValidacao = source.ErroValidacao;
     ErroValidacaoCompleto = source.ErroValidacaoCompleto;
@@ -249,7 +252,18 @@ QString NotaFiscal::GerarXML() {
     return xmlOriginal_;
 }
 
+TNFeXmlWriter& NotaFiscal::NFeW() {
+    LiberarArvore();
+    return *writer_;
+}
+
+void NotaFiscal::LiberarArvore() {
+    arvoreAssinada_.reset();
+    textoDaArvore_.clear();
+}
+
 void NotaFiscal::GerarDocumento() {
+    LiberarArvore();
     CopiarOpcoes();
     writer_->GerarXml();
 }
@@ -270,8 +284,7 @@ void NotaFiscal::ConferirCertificado() {
 
 void NotaFiscal::Assinar() {
     ConferirCertificado();
-    arvoreAssinada_.reset();
-    textoDaArvore_.clear();
+    LiberarArvore();
     // The writer's tree is signed as it stands, to the bytes its text would be signed to;
     // the text is written only where the tree cannot be signed so (or the signing fails, to
     // leave the generated text as before).
@@ -305,6 +318,7 @@ void NotaFiscal::Assinar() {
         arvoreAssinada_ = std::move(arvore);
         textoDaArvore_ = xmlAssinado_;
     }
+    arvore.reset();  // a tree lent by the writer and not kept goes back before it runs again
 
     // The signature's values go back into the model. The signature closes the document, so
     // they are looked for from its signed part on.
@@ -334,6 +348,7 @@ void NotaFiscal::GerarQRCode() {
             Dono().GetURLConsultaNFCe(nfe_->Ide.cUF, nfe_->Ide.tpAmb, nfe_->infNFe.Versao);
     // The supplement lies outside the signed element: it is written by the writer and put
     // into the signed text, which otherwise stays byte for byte.
+    LiberarArvore();
     CopiarOpcoes();
     writer_->GerarXml();
     const QString gerado = QString::fromUtf8(writer_->Document().Xml());

@@ -35,7 +35,8 @@ public:
 
     TNFe& NFe() { return *nfe_; }
     const TNFe& NFe() const { return *nfe_; }
-    TNFeXmlWriter& NFeW() { return *writer_; }
+    // The writer; the signed tree, which may be the writer's own, is given back first.
+    TNFeXmlWriter& NFeW();
     TNFeXmlReader& NFeR() { return *reader_; }
     TConfiguracoesNFe& Configuracoes() const;
     int Index() const;
@@ -100,6 +101,8 @@ private:
     void ConferirCertificado();
     void GerarQRCode();
     QString TextoParaValidar() const;
+    // Lets go of the signed tree (a tree lent by the writer goes back to it as it was).
+    void LiberarArvore();
 
     TNotasFiscais& colecao_;
     std::unique_ptr<TNFe> nfe_;
@@ -108,7 +111,7 @@ private:
     QString xmlOriginal_;
     QString xmlAssinado_;
     // The signed tree and the text it is: Validar checks the tree while that text is the one
-    // to validate.
+    // to validate. The tree may be the writer's own, lent until the writer runs again.
     TXmlDocCompartilhado arvoreAssinada_;
     QString textoDaArvore_;
 };

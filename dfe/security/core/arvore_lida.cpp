@@ -11,9 +11,9 @@ namespace dfe {
 namespace {
 
 // True when the bytes are UTF-8 of characters XML 1.0 allows.
-bool TextoPermitido(const std::string& s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const unsigned char* fim = p + s.size();
+bool TextoPermitido(const char* dados, size_t tamanho) {
+    const auto* p = reinterpret_cast<const unsigned char*>(dados);
+    const unsigned char* fim = p + tamanho;
     while (p < fim) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -52,15 +52,62 @@ bool TextoPermitido(const std::string& s) {
     return true;
 }
 
+bool TextoPermitido(const std::string& s) {
+    return TextoPermitido(s.data(), s.size());
+}
+
 // A text of white space (or of characters a pattern might count as such) with a line break:
 // the signer takes it for formatting between tags and removes it from the text.
-bool FormatacaoEntreTags(const std::string& s) {
-    if (s.find('\n') == std::string::npos)
-        return false;
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80 && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v')
+bool FormatacaoEntreTags(const char* dados, size_t tamanho) {
+    bool quebra = false;
+    for (size_t i = 0; i < tamanho; ++i) {
+        const auto c = static_cast<unsigned char>(dados[i]);
+        if (c == '\n')
+            quebra = true;
+        else if (c < 0x80 && c != ' ' && c != '\t' && c != '\r' && c != '\f' && c != '\v')
             return false;
+    }
+    return quebra;
+}
+
+bool FormatacaoEntreTags(const std::string& s) {
+    return FormatacaoEntreTags(s.data(), s.size());
+}
+
+// True for a name the copy and the adjustment take: an NCName not in a prefixed namespace.
+bool NomeSimples(const xmlNode* e) {
+    return e->name && xmlValidateNCName(e->name, 0) == 0 && !(e->ns && e->ns->prefix);
+}
+
+// True for an attribute the copy and the adjustment take as it is: no namespace, an NCName
+// other than "xmlns", its value of texts only.
+bool AtributoSimples(const xmlAttr* a) {
+    const char* nome = reinterpret_cast<const char*>(a->name);
+    if (a->type != XML_ATTRIBUTE_NODE || a->ns || !nome || xmlValidateNCName(a->name, 0) != 0 ||
+        std::strcmp(nome, "xmlns") == 0)
+        return false;
+    for (const xmlNode* t = a->children; t; t = t->next)
+        if (t->type != XML_TEXT_NODE)
+            return false;
+    return true;
+}
+
+// A text written without escaping ("textnoenc") is no plain text.
+bool TextoSemEscape(const xmlNode* t) {
+    return t->name && std::strcmp(reinterpret_cast<const char*>(t->name), "textnoenc") == 0;
+}
+
+// The element's own default namespace declaration (null for none); false when it declares
+// anything else (a prefix, an empty or forbidden URI, more than one).
+bool DeclaracaoSimples(const xmlNode* e, xmlNsPtr& declarado) {
+    declarado = nullptr;
+    for (xmlNsPtr d = e->nsDef; d; d = d->next) {
+        if (d->prefix || !d->href || !*d->href || d != e->nsDef)
+            return false;
+        if (!TextoPermitido(reinterpret_cast<const char*>(d->href),
+                            std::strlen(reinterpret_cast<const char*>(d->href))))
+            return false;
+        declarado = d;
     }
     return true;
 }
@@ -71,9 +118,8 @@ public:
 
     // The copy of the element, appended to pai (or made the root); false to give up.
     bool Elemento(const xmlNode* o, xmlNodePtr pai, xmlNsPtr padrao) {
-        if (!o->name || xmlValidateNCName(o->name, 0) != 0)
-            return false;
-        if (o->ns && o->ns->prefix)
+        xmlNsPtr declarado = nullptr;
+        if (!NomeSimples(o) || !DeclaracaoSimples(o, declarado))
             return false;
         xmlNodePtr e = xmlNewDocNode(doc_, nullptr, o->name, nullptr);
         if (!e)
@@ -82,30 +128,20 @@ public:
             xmlAddChild(pai, e);
         else
             xmlDocSetRootElement(doc_, e);
-        for (const xmlNs* d = o->nsDef; d; d = d->next) {
-            if (d->prefix || !d->href || !*d->href || d != o->nsDef)
-                return false;
-            const std::string href(reinterpret_cast<const char*>(d->href));
-            if (!TextoPermitido(href))
-                return false;
-            padrao = xmlNewNs(e, d->href, nullptr);
+        if (declarado) {
+            padrao = xmlNewNs(e, declarado->href, nullptr);
             if (!padrao)
                 return false;
         }
         if (padrao)
             xmlSetNs(e, padrao);
         for (const xmlAttr* a = o->properties; a; a = a->next) {
-            const char* nome = reinterpret_cast<const char*>(a->name);
-            if (a->type != XML_ATTRIBUTE_NODE || a->ns || !nome ||
-                xmlValidateNCName(a->name, 0) != 0 || std::strcmp(nome, "xmlns") == 0)
+            if (!AtributoSimples(a))
                 return false;
             std::string valor;
-            for (const xmlNode* t = a->children; t; t = t->next) {
-                if (t->type != XML_TEXT_NODE)
-                    return false;
+            for (const xmlNode* t = a->children; t; t = t->next)
                 if (t->content)
                     valor += reinterpret_cast<const char*>(t->content);
-            }
             if (!TextoPermitido(valor))
                 return false;
             if (!xmlNewProp(e, a->name, reinterpret_cast<const xmlChar*>(valor.c_str())))
@@ -115,9 +151,7 @@ public:
         for (const xmlNode* c = o->children; c; c = c->next) {
             switch (c->type) {
                 case XML_TEXT_NODE:
-                    // A text written without escaping ("textnoenc") is no plain text.
-                    if (c->name &&
-                        std::strcmp(reinterpret_cast<const char*>(c->name), "textnoenc") == 0)
+                    if (TextoSemEscape(c))
                         return false;
                     if (c->content)
                         texto += reinterpret_cast<const char*>(c->content);
@@ -153,6 +187,90 @@ private:
 };
 
 }  // namespace
+
+// Walks the tree setting each element's namespace; gives up (the caller undoes) on the first
+// thing the read shape would have otherwise.
+class AjusteNoLugar {
+public:
+    explicit AjusteNoLugar(TAjusteComoLida& ajuste) : mudados_(ajuste.namespaces_) {}
+
+    TResultadoAjuste Elemento(xmlNodePtr e, xmlNsPtr padrao) {
+        xmlNsPtr declarado = nullptr;
+        if (!NomeSimples(e) || !DeclaracaoSimples(e, declarado))
+            return TResultadoAjuste::Nenhum;
+        if (declarado)
+            padrao = declarado;
+        if (e->ns != padrao) {
+            mudados_.emplace_back(e, e->ns);
+            e->ns = padrao;
+        }
+        for (const xmlAttr* a = e->properties; a; a = a->next) {
+            if (!AtributoSimples(a))
+                return TResultadoAjuste::Nenhum;
+            // A value in several texts is checked whole by the copy.
+            const xmlNode* t = a->children;
+            if (t && t->next)
+                return TResultadoAjuste::SomenteCopia;
+            if (t && t->content &&
+                !TextoPermitido(reinterpret_cast<const char*>(t->content),
+                                std::strlen(reinterpret_cast<const char*>(t->content))))
+                return TResultadoAjuste::Nenhum;
+        }
+        bool textoAntes = false;
+        for (xmlNodePtr c = e->children; c; c = c->next) {
+            switch (c->type) {
+                case XML_TEXT_NODE: {
+                    if (TextoSemEscape(c))
+                        return TResultadoAjuste::Nenhum;
+                    if (textoAntes || !c->content || !*c->content)
+                        return TResultadoAjuste::SomenteCopia;
+                    const char* texto = reinterpret_cast<const char*>(c->content);
+                    const size_t tamanho = std::strlen(texto);
+                    if (!TextoPermitido(texto, tamanho) || FormatacaoEntreTags(texto, tamanho))
+                        return TResultadoAjuste::Nenhum;
+                    textoAntes = true;
+                    break;
+                }
+                case XML_ELEMENT_NODE: {
+                    const TResultadoAjuste r = Elemento(c, padrao);
+                    if (r != TResultadoAjuste::Ajustada)
+                        return r;
+                    textoAntes = false;
+                    break;
+                }
+                default:
+                    return TResultadoAjuste::Nenhum;
+            }
+        }
+        return TResultadoAjuste::Ajustada;
+    }
+
+private:
+    std::vector<std::pair<xmlNodePtr, xmlNsPtr>>& mudados_;
+};
+
+void TAjusteComoLida::Desfazer() {
+    for (auto it = namespaces_.rbegin(); it != namespaces_.rend(); ++it)
+        it->first->ns = it->second;
+    namespaces_.clear();
+}
+
+TResultadoAjuste AjustarComoLida(xmlDoc* doc, TAjusteComoLida& ajuste) {
+    if (!doc)
+        return TResultadoAjuste::Nenhum;
+    xmlNodePtr raiz = nullptr;
+    for (xmlNodePtr c = doc->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || raiz)
+            return TResultadoAjuste::Nenhum;
+        raiz = c;
+    }
+    if (!raiz)
+        return TResultadoAjuste::Nenhum;
+    const TResultadoAjuste r = AjusteNoLugar(ajuste).Elemento(raiz, nullptr);
+    if (r != TResultadoAjuste::Ajustada)
+        ajuste.Desfazer();
+    return r;
+}
 
 xmlDocPtr CopiarComoLida(const xmlDoc* origem) {
     if (!origem)

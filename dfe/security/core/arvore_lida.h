@@ -1,6 +1,11 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 struct _xmlDoc;
+struct _xmlNode;
+struct _xmlNs;
 
 namespace dfe {
 
@@ -14,5 +19,28 @@ namespace dfe {
 // allow, or a text of white space with a line break (formatting between tags). The caller
 // frees the copy.
 _xmlDoc* CopiarComoLida(const _xmlDoc* origem);
+
+// What AjustarComoLida set, so that the tree can be given back as it was.
+class TAjusteComoLida {
+public:
+    // Puts back every element's namespace as it was before the adjustment.
+    void Desfazer();
+
+private:
+    friend class AjusteNoLugar;
+    std::vector<std::pair<_xmlNode*, _xmlNs*>> namespaces_;
+};
+
+enum class TResultadoAjuste {
+    Ajustada,      // the tree now reads as its text would
+    SomenteCopia,  // neighbouring or empty texts: CopiarComoLida can still give the read shape
+    Nenhum         // the text path only (as CopiarComoLida would answer null)
+};
+
+// Makes a tree built in memory read, in place, as CopiarComoLida's copy would: each element is
+// put in the default namespace in scope at it (the change is recorded in ajuste). Texts are
+// never joined or dropped: a tree with neighbouring or empty texts is left as it was and
+// answered SomenteCopia; whatever CopiarComoLida refuses is left as it was and answered Nenhum.
+TResultadoAjuste AjustarComoLida(_xmlDoc* doc, TAjusteComoLida& ajuste);
 
 }  // namespace dfe

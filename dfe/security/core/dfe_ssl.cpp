@@ -304,7 +304,7 @@ bool TDFeSSL::Validar(const QString& conteudoXML, const QString& arqSchema, QStr
     return xmlSign_->Validar(conteudoXML, arqSchema, msgErro);
 }
 
-bool TDFeSSL::AssinarArvore(const _xmlDoc* documento, const QString& docElement,
+bool TDFeSSL::AssinarArvore(_xmlDoc* documento, const QString& docElement,
                             const QString& infElement, QString& xmlAssinado,
                             TXmlDocCompartilhado& assinado) {
     if (AntesDeAssinar)

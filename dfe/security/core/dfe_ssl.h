@@ -110,10 +110,10 @@ public:
     bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro);
     // Signs the document a writer built (see TDFeSSLXmlSignClass::AssinarArvore); false, with
     // nothing done, under a before-signing hook (it works on the text) or a back-end without
-    // tree signing. The answer has no declaration.
-    bool AssinarArvore(const _xmlDoc* documento, const QString& docElement,
-                       const QString& infElement, QString& xmlAssinado,
-                       TXmlDocCompartilhado& assinado);
+    // tree signing. The answer has no declaration; the signed tree may be the given one, lent
+    // until the last handle goes.
+    bool AssinarArvore(_xmlDoc* documento, const QString& docElement, const QString& infElement,
+                       QString& xmlAssinado, TXmlDocCompartilhado& assinado);
     // True when the tree is valid against the schema, the file checked as Validar checks it.
     bool ValidarArvoreValida(const _xmlDoc* documento, const QString& arqSchema);
     bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro,

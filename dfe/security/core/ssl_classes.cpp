@@ -262,7 +262,7 @@ bool TDFeSSLXmlSignClass::Validar(const QString&, const QString&, QString& msgEr
     throw EFxDFeException(QStringLiteral("\"Validar\" não suportado em: ") + ClassName());
 }
 
-bool TDFeSSLXmlSignClass::AssinarArvore(const _xmlDoc*, const QString&, const QString&, QString&,
+bool TDFeSSLXmlSignClass::AssinarArvore(_xmlDoc*, const QString&, const QString&, QString&,
                                         TXmlDocCompartilhado&) {
     return false;
 }

@@ -122,7 +122,10 @@ public:
     // without a declaration, to the same bytes, without writing the text and reading it back.
     // Answers false, having done nothing, when the tree holds what its text would not give
     // back as it is (the caller then signs the text); on success assinado is the signed tree.
-    virtual bool AssinarArvore(const _xmlDoc* origem, const QString& docElement,
+    // That may be the given tree itself, signed in place and lent: releasing the last handle
+    // gives it back as it was, so the handles must be released before the tree is changed or
+    // freed.
+    virtual bool AssinarArvore(_xmlDoc* origem, const QString& docElement,
                                const QString& infElement, QString& xmlAssinado,
                                TXmlDocCompartilhado& assinado);
     // True when the tree is valid against the schema; a refusal is left to Validar of its

@@ -506,13 +506,76 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
                                          idSignature, idSignatureValue));
 }
 
-bool TDFeSSLXmlSignLibXml2::AssinarArvore(const _xmlDoc* origem, const QString& docElement,
+namespace {
+
+// A writer's tree lent to the signature: what was changed in it, to give it back as it was
+// (namespaces set, the old signature taken out, the new one added).
+struct Emprestimo {
+    TAjusteComoLida ajuste;
+    xmlNodePtr antiga = nullptr;  // the old signature, unlinked, and where it stood
+    xmlNodePtr antigaPai = nullptr;
+    xmlNodePtr antigaAnterior = nullptr;
+    xmlNodePtr destino = nullptr;      // the element the new signature goes into...
+    xmlNodePtr ultimoAntes = nullptr;  // ...after this child
+    bool devolvido = false;
+
+    void Devolver() {
+        if (devolvido)
+            return;
+        devolvido = true;
+        while (destino && destino->last && destino->last != ultimoAntes) {
+            xmlNodePtr nova = destino->last;
+            xmlUnlinkNode(nova);
+            xmlFreeNode(nova);
+        }
+        if (antiga) {
+            if (antigaAnterior)
+                xmlAddNextSibling(antigaAnterior, antiga);
+            else if (antigaPai->children)
+                xmlAddPrevSibling(antigaPai->children, antiga);
+            else
+                xmlAddChild(antigaPai, antiga);
+        }
+        ajuste.Desfazer();
+    }
+};
+
+}  // namespace
+
+bool TDFeSSLXmlSignLibXml2::AssinarArvore(_xmlDoc* origem, const QString& docElement,
                                           const QString& infElement, QString& xmlAssinado,
                                           TXmlDocCompartilhado& assinado) {
     Inicializar();
     const std::optional<QString> uri = UriDaArvore(origem, docElement);
     if (!uri)
         return false;
+    // The tree itself where it reads as its text would once each element has its namespace;
+    // a copy in the read shape otherwise.
+    auto emprestimo = std::make_shared<Emprestimo>();
+    const TResultadoAjuste ajuste = AjustarComoLida(origem, emprestimo->ajuste);
+    if (ajuste == TResultadoAjuste::Nenhum)
+        return false;
+    if (ajuste == TResultadoAjuste::Ajustada) {
+        emprestimo->destino = LocalizarElemento(origem, docElement);
+        try {
+            if (xmlNodePtr antiga = ProcurarAssinatura(*this, origem, infElement)) {
+                emprestimo->antiga = antiga;
+                emprestimo->antigaPai = antiga->parent;
+                emprestimo->antigaAnterior = antiga->prev;
+                xmlUnlinkNode(antiga);
+            }
+            if (emprestimo->destino)
+                emprestimo->ultimoAntes = emprestimo->destino->last;
+            xmlAssinado = QString::fromUtf8(AssinarLido(origem, false, *uri, docElement, infElement,
+                                                        QString(), QString(), false));
+        } catch (...) {
+            emprestimo->Devolver();
+            throw;
+        }
+        assinado =
+            TXmlDocCompartilhado(origem, [emprestimo](xmlDocPtr) { emprestimo->Devolver(); });
+        return true;
+    }
     TXmlDocCompartilhado copia(CopiarComoLida(origem), xmlFreeDoc);
     if (!copia)
         return false;
@@ -525,11 +588,11 @@ bool TDFeSSLXmlSignLibXml2::AssinarArvore(const _xmlDoc* origem, const QString& 
 QByteArray TDFeSSLXmlSignLibXml2::AssinarLido(xmlDocPtr doc, bool declaravaUTF8, const QString& uri,
                                               const QString& docElement, const QString& infElement,
                                               const QString& idSignature,
-                                              const QString& idSignatureValue) {
+                                              const QString& idSignatureValue, bool retirarAntiga) {
     if (!xmlDocGetRootElement(doc))
         throw EFxDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
 
-    if (xmlNodePtr antiga = ProcurarAssinatura(*this, doc, infElement)) {
+    if (xmlNodePtr antiga = retirarAntiga ? ProcurarAssinatura(*this, doc, infElement) : nullptr) {
         xmlUnlinkNode(antiga);
         xmlFreeNode(antiga);
     }

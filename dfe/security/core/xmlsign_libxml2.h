@@ -24,7 +24,7 @@ public:
                     const QString& selectionNamespaces, const QString& idSignature,
                     const QString& idAttr, const QString& idSignatureValue) override;
     bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro) override;
-    bool AssinarArvore(const _xmlDoc* origem, const QString& docElement, const QString& infElement,
+    bool AssinarArvore(_xmlDoc* origem, const QString& docElement, const QString& infElement,
                        QString& xmlAssinado, TXmlDocCompartilhado& assinado) override;
     bool ValidarArvoreValida(const _xmlDoc* doc, const QString& arqSchema) override;
     // Tells whether the signature matches the certificate embedded in it, and only that: on
@@ -48,10 +48,12 @@ public:
 
 private:
     void Inicializar();
-    // Signs a read document in place and answers its serialised bytes.
+    // Signs a read document in place and answers its serialised bytes; the signature found
+    // there before is taken out first unless the caller did so.
     QByteArray AssinarLido(_xmlDoc* doc, bool declaravaUTF8, const QString& uri,
                            const QString& docElement, const QString& infElement,
-                           const QString& idSignature, const QString& idSignatureValue);
+                           const QString& idSignature, const QString& idSignatureValue,
+                           bool retirarAntiga = true);
     QString elementoVerificado_;
     bool inicializada_ = false;
 };

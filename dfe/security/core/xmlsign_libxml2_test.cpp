@@ -408,12 +408,31 @@ TEST_F(AssinaturaXml, SchemaRefusalNamesTheFirstErrorItsPathAndLine) {
 }
 
 // A writer's tree is signed as it stands, to the bytes the signature of its serialised text
-// gives; a tree whose text would read back otherwise is left to the text.
+// gives; a tree whose text would read back otherwise is left to the text. The tree itself is
+// signed where only namespaces need setting, and is given back as it was when the signed tree
+// is let go; neighbouring or empty texts are signed on a copy.
+enum class Caminho { Texto, Copia, NoLugar };
+
 struct CasoArvore {
     const char* nome;
     std::function<void(TFxXmlNode& inf)> preencher;
-    bool pelaArvore;
+    Caminho caminho;
 };
+
+// The tree as a reader sees it: each element with its namespace URI, attributes and children.
+std::string ComoLido(const xmlNode* n) {
+    const auto c = [](const xmlChar* s) {
+        return std::string(s ? reinterpret_cast<const char*>(s) : "");
+    };
+    if (n->type == XML_TEXT_NODE)
+        return "\"" + c(n->content) + "\"";
+    std::string s = "{" + c(n->ns ? n->ns->href : nullptr) + "}" + c(n->name) + "(";
+    for (const xmlAttr* a = n->properties; a; a = a->next)
+        s += c(a->name) + "=" + (a->children ? c(a->children->content) : "") + ";";
+    for (const xmlNode* f = n->children; f; f = f->next)
+        s += ComoLido(f) + ",";
+    return s + ")";
+}
 
 class AssinaturaDaArvore : public AssinaturaXml,
                            public ::testing::WithParamInterface<CasoArvore> {};
@@ -429,18 +448,49 @@ TEST_P(AssinaturaDaArvore, SignsToTheBytesOfTheTextOrLeavesItToTheText) {
 
     QString assinado;
     TXmlDocCompartilhado arvore;
+    const Caminho caminho = GetParam().caminho;
     ASSERT_EQ(ssl.AssinarArvore(doc.XmlDoc(), "NFe", "infNFe", assinado, arvore),
-              GetParam().pelaArvore)
+              caminho != Caminho::Texto)
         << texto.toStdString();
-    if (!GetParam().pelaArvore) {
+    if (caminho == Caminho::Texto) {
         EXPECT_TRUE(assinado.isEmpty());
         EXPECT_FALSE(arvore);
+        EXPECT_EQ(QString::fromUtf8(doc.Xml()).toStdString(), texto.toStdString());
         return;
     }
     ASSERT_TRUE(arvore);
-    EXPECT_EQ(assinado.toStdString(), Assinar(texto).toStdString());
+    EXPECT_EQ(arvore.get() == doc.XmlDoc(), caminho == Caminho::NoLugar);
+    const std::string peloTexto = Assinar(texto).toStdString();
+    EXPECT_EQ(assinado.toStdString(), peloTexto);
     QString msg;
     EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
+    // The signed tree is what the signed text reads as (names, namespaces, texts).
+    QString erro;
+    xmlDocPtr lido = ParseXmlSeguro(assinado.toUtf8(), erro);
+    ASSERT_TRUE(lido) << erro.toStdString();
+    EXPECT_EQ(ComoLido(xmlDocGetRootElement(arvore.get())), ComoLido(xmlDocGetRootElement(lido)));
+    xmlFreeDoc(lido);
+
+    // Let go, the writer's tree is as it was and signs again to the same bytes.
+    arvore.reset();
+    EXPECT_EQ(QString::fromUtf8(doc.Xml()).toStdString(), texto.toStdString());
+    QString deNovo;
+    ASSERT_TRUE(ssl.AssinarArvore(doc.XmlDoc(), "NFe", "infNFe", deNovo, arvore));
+    EXPECT_EQ(deNovo.toStdString(), peloTexto);
+    arvore.reset();
+    EXPECT_EQ(QString::fromUtf8(doc.Xml()).toStdString(), texto.toStdString());
+}
+
+// Two texts side by side (libxml2 joins texts as they are added; an element between them taken
+// out leaves them apart) and an empty text.
+void TextosVizinhos(TFxXmlNode& inf) {
+    xmlNodePtr a = xmlNewDocNode(inf.XmlNode()->doc, nullptr, BAD_CAST "a", nullptr);
+    xmlAddChild(inf.XmlNode(), a);
+    xmlAddChild(a, xmlNewDocText(a->doc, BAD_CAST "um "));
+    xmlNodePtr meio = xmlAddChild(a, xmlNewDocNode(a->doc, nullptr, BAD_CAST "m", nullptr));
+    xmlAddChild(a, xmlNewDocText(a->doc, BAD_CAST "dois"));
+    xmlUnlinkNode(meio);
+    xmlFreeNode(meio);
 }
 
 TFxXmlNode* Filho(TFxXmlNode& pai, const char* nome, const QString& texto = QStringLiteral("x")) {
@@ -452,12 +502,12 @@ TFxXmlNode* Filho(TFxXmlNode& pai, const char* nome, const QString& texto = QStr
 INSTANTIATE_TEST_SUITE_P(
     Casos, AssinaturaDaArvore,
     ::testing::Values(
-        CasoArvore{"Plain", [](TFxXmlNode& inf) { Filho(inf, "a"); }, true},
+        CasoArvore{"Plain", [](TFxXmlNode& inf) { Filho(inf, "a"); }, Caminho::NoLugar},
         CasoArvore{"EscapedTextAndLineBreaksInsideText",
                    [](TFxXmlNode& inf) {
                        Filho(inf, "a", QString::fromUtf8("A & B < C > \"D\" ação\r\nE\nF\tG"));
                    },
-                   true},
+                   Caminho::NoLugar},
         CasoArvore{"NeighbouringTextsAndEmptyElements",
                    [](TFxXmlNode& inf) {
                        TFxXmlNode* a = Filho(inf, "a", "um ");
@@ -465,35 +515,47 @@ INSTANTIATE_TEST_SUITE_P(
                        inf.AddChild("vazio");
                        Filho(inf, "b");
                    },
-                   true},
+                   Caminho::NoLugar},
+        CasoArvore{"TextsSideBySide", TextosVizinhos, Caminho::Copia},
+        CasoArvore{"EmptyText",
+                   [](TFxXmlNode& inf) {
+                       inf.AddChild("b")->SetText(QString());
+                       Filho(inf, "c");
+                   },
+                   Caminho::Copia},
         CasoArvore{"EscapedAttribute",
                    [](TFxXmlNode& inf) { Filho(inf, "a")->SetAttribute("t", "a&b<\"c\">\t\n\r"); },
-                   true},
+                   Caminho::NoLugar},
         CasoArvore{"OwnDefaultNamespaceBelow",
-                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetNamespace("urn:outro"); }, true},
+                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetNamespace("urn:outro"); },
+                   Caminho::NoLugar},
         CasoArvore{"OldSignatureIsReplaced",
                    [](TFxXmlNode& inf) {
                        TFxXmlNode* sig =
                            inf.Document()->Root()->AppendChild(inf.Document()->CreateElement(
                                "Signature", "http://www.w3.org/2000/09/xmldsig#"));
                        Filho(*sig, "SignedInfo", "velho");
+                       Filho(*inf.Document()->Root(), "depois");
                    },
-                   true},
-        CasoArvore{"Cdata", [](TFxXmlNode& inf) { Filho(inf, "a", "<![CDATA[x]]>"); }, false},
+                   Caminho::NoLugar},
+        CasoArvore{"Cdata", [](TFxXmlNode& inf) { Filho(inf, "a", "<![CDATA[x]]>"); },
+                   Caminho::Texto},
         CasoArvore{"ControlCharacter",
-                   [](TFxXmlNode& inf) { Filho(inf, "a", QString("a") + QChar(1)); }, false},
+                   [](TFxXmlNode& inf) { Filho(inf, "a", QString("a") + QChar(1)); },
+                   Caminho::Texto},
         CasoArvore{"WhiteSpaceWithLineBreakBetweenTags",
-                   [](TFxXmlNode& inf) { Filho(inf, "a", " \n "); }, false},
-        CasoArvore{"PrefixedName", [](TFxXmlNode& inf) { Filho(inf, "p:a"); }, false},
+                   [](TFxXmlNode& inf) { Filho(inf, "a", " \n "); }, Caminho::Texto},
+        CasoArvore{"PrefixedName", [](TFxXmlNode& inf) { Filho(inf, "p:a"); }, Caminho::Texto},
         CasoArvore{"AttributeThatDeclaresANamespace",
-                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetAttribute("xmlns", "urn:x"); }, false},
+                   [](TFxXmlNode& inf) { Filho(inf, "a")->SetAttribute("xmlns", "urn:x"); },
+                   Caminho::Texto},
         CasoArvore{"Comment",
                    [](TFxXmlNode& inf) {
                        xmlAddChild(inf.XmlNode(),
                                    xmlNewDocComment(inf.XmlNode()->doc,
                                                     reinterpret_cast<const xmlChar*>("c")));
                    },
-                   false}),
+                   Caminho::Texto}),
     [](const ::testing::TestParamInfo<CasoArvore>& i) { return std::string(i.param.nome); });
 
 TEST(ValidacaoSchema, InvalidSchemaIsReported) {
