@@ -714,57 +714,6 @@ begin
         suspend;
 end^
 
-/* C175 of the whole period: the C175 rows of each regular NFC-e as
-   SP_SPED_PISCOFINS_REG_C175_NFCE gives them, with its ID_CPFISCAL, the coupons in
-   SP_SPED_PISCOFINS_REG_C100_NFCE's order; the generator reads it beside C100 instead of
-   one call per coupon. */
-create procedure SP_SPED_PISCOFINS_PERIODO_C175 (
-    DT_INICIAL date,
-    DT_FINAL date)
-returns (
-    ID_CPFISCAL integer,
-    CFOP integer,
-    VL_OPR numeric(18, 2),
-    VL_DESC numeric(18, 2),
-    CST_PIS varchar(2),
-    VL_BC_PIS numeric(18, 2),
-    ALIQ_PIS numeric(18, 4),
-    VL_PIS numeric(18, 2),
-    CST_COFINS varchar(2),
-    VL_BC_COFINS numeric(18, 2),
-    ALIQ_COFINS numeric(18, 4),
-    VL_COFINS numeric(18, 2),
-    COD_CTA varchar(255))
-as
-declare variable FIM timestamp;
-begin
-    FIM = dateadd(1 day to DT_FINAL);
-    for select c.CUF_IDCPFISCAL
-        from TBCUPOMFISCAL c
-        where c.DFE_MODELO = 65 and c.CUF_DTEMISSAO >= :DT_INICIAL and c.CUF_DTEMISSAO < :FIM
-          and coalesce(c.CUF_CANCELADO, 'N') <> 'S'
-        order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL
-        into :ID_CPFISCAL
-    do
-        for select coalesce(i.CFOP, 5102),
-                   sum(i.CFI_VLRTOTAL - coalesce(i.CFI_VLRDESCONTO, 0) -
-                       coalesce(i.CFI_VLRDESCONTO_RATEIO, 0) + coalesce(i.CFI_VLRACRESCIMO, 0) +
-                       coalesce(i.CFI_VLRACRESCIMO_RATEIO, 0)),
-                   sum(coalesce(i.CFI_VLRDESCONTO, 0) + coalesce(i.CFI_VLRDESCONTO_RATEIO, 0)),
-                   trim(i.PIS_CST), sum(coalesce(i.PIS_VBC, 0)), coalesce(i.PIS_VALIQ, 0),
-                   sum(coalesce(i.PIS_VIMPOSTO, 0)), trim(i.COFINS_CST),
-                   sum(coalesce(i.COFINS_VBC, 0)), coalesce(i.COFINS_VALIQ, 0),
-                   sum(coalesce(i.COFINS_VIMPOSTO, 0)), coalesce(trim(i.COD_CTA), '')
-            from TBCUPOMFISCALITEM i
-            where i.CFI_IDCPFISCAL = :ID_CPFISCAL and coalesce(i.CFI_CANCELADO, 'N') = 'N'
-            group by coalesce(i.CFOP, 5102), trim(i.PIS_CST), coalesce(i.PIS_VALIQ, 0),
-                     trim(i.COFINS_CST), coalesce(i.COFINS_VALIQ, 0), coalesce(trim(i.COD_CTA), '')
-            into :CFOP, :VL_OPR, :VL_DESC, :CST_PIS, :VL_BC_PIS, :ALIQ_PIS, :VL_PIS,
-                 :CST_COFINS, :VL_BC_COFINS, :ALIQ_COFINS, :VL_COFINS, :COD_CTA
-        do
-            suspend;
-end^
-
 /* The number of rows SP_SPED_PISCOFINS_REG_C100_NFCE gives (its coupons, without their
    totals), for the generator's progress. */
 create procedure SP_SPED_PISCOFINS_CONTAR_NFCE (

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -49,8 +50,6 @@ public:
         const auto& f = Campo(c);
         return f.IsNull() ? 0 : f.AsInteger();
     }
-    // A column read as an integer: null is 0, a text that is no number the conversion error.
-    int Inteiro(const char* c) const;
 
 private:
     // Each column is looked up by name once and then by its position (the names are the
@@ -78,20 +77,6 @@ private:
 
 QString MensagemInteiro(const QString& texto) {
     return QStringLiteral("\"%1\" não é um valor inteiro válido").arg(texto);
-}
-
-int Linha::Inteiro(const char* c) const {
-    const auto& f = Campo(c);
-    if (f.IsNull()) {
-        return 0;
-    }
-    const QString texto = f.AsString();
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok) {
-        throw EErro(MensagemInteiro(texto));
-    }
-    return n;
 }
 
 // A column read as an integer: null is 0, a text that is no number the conversion error.
@@ -563,34 +548,71 @@ void TGeracaoContribuicoes::Bloco_0() {
         q.Close();
         relatar(QStringLiteral("PARTICIPANTE..."), textos);
     }
+    // The products and units of the lines block C lists, from one reading of
+    // SP_SPED_PISCOFINS_ITENS (SP_SPED_PISCOFINS_REG_0190 and _0200 each read it whole): the
+    // units by text as the engine orders them, the products by number; each unit's
+    // description and each product's columns then read as those procedures give them.
+    std::set<int> produtos;
+    std::set<QString> unidades;
     {
-        const QString origem = QStringLiteral(
-            " from SP_SPED_PISCOFINS_REG_0190(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
-            ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1, :PAR_ECF)");
-        Query& q = Consulta("qrReg0190", QStringLiteral("select *") + origem);
-        periodo(q, true);
-        q.Open();
-        const Linha l(q);
-        QStringList textos;
-        for (; !q.Eof(); q.Next()) {
-            TRegistro0190& u = *b.Registro0190New();
-            u.UNID = l.T("UNID");
-            u.DESCR = l.T("DESCR");
-            textos << u.UNID;
+        Query& q = Consulta(
+            "qryItensDoPeriodo",
+            QStringLiteral("select ID_PRODUTO, UNIDADE from SP_SPED_PISCOFINS_ITENS(:DT_INICIAL, "
+                           ":DT_FINAL, :PAR_NFENTRADA, :PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA)"));
+        q.ParamByName(QStringLiteral("DT_INICIAL")).SetAsDate(o_.dataInicial);
+        q.ParamByName(QStringLiteral("DT_FINAL")).SetAsDate(o_.dataFinal);
+        q.ParamByName(QStringLiteral("PAR_NFENTRADA")).SetAsInteger(Flag(o_.nfe));
+        q.ParamByName(QStringLiteral("PAR_NFENTRADA_PROPRIA")).SetAsInteger(Flag(o_.nfep));
+        q.ParamByName(QStringLiteral("PAR_NFSAIDA")).SetAsInteger(Flag(o_.nfs));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            if (!q.Fields(0).IsNull()) {
+                produtos.insert(q.Fields(0).AsInteger());
+            }
+            if (!q.Fields(1).IsNull() && !q.Fields(1).AsString().isEmpty()) {
+                unidades.insert(q.Fields(1).AsString());
+            }
         }
         q.Close();
+    }
+    {
+        Query& q = Consulta("qryDescricaoUnidade",
+                            QStringLiteral("select first 1 left(trim(u.UNI_DESCRICAO), 250) from "
+                                           "TBUNIDADE u where upper(u.UNI_IDUNIDADE) = :UNID"));
+        QStringList textos;
+        for (const QString& unidade : unidades) {
+            q.ParamByName(QStringLiteral("UNID")).SetAsString(unidade);
+            q.Open();
+            const bool semDescricao = q.Eof() || q.Fields(0).IsNull();
+            TRegistro0190& u = *b.Registro0190New();
+            u.UNID = unidade.trimmed();
+            u.DESCR = semDescricao ? u.UNID : q.Fields(0).AsString().trimmed();
+            q.Close();
+            textos << u.UNID;
+        }
         relatar(QStringLiteral("UNIDADE..."), textos);
     }
     {
-        const QString origem = QStringLiteral(
-            " from SP_SPED_PISCOFINS_REG_0200(:DT_INICIAL, :DT_FINAL, :PAR_NFENTRADA, "
-            ":PAR_NFENTRADA_PROPRIA, :PAR_NFSAIDA, :PAR_NFSAIDA_A1, :PAR_ECF)");
-        Query& q = Consulta("qrReg0200", QStringLiteral("select *") + origem);
-        periodo(q, true);
-        q.Open();
+        Query& q = Consulta(
+            "qryProduto0200",
+            QStringLiteral("select cast(p.PROD_IDPRODUTO as varchar(60)) as COD_ITEM, "
+                           "left(trim(p.PROD_DESCRICAO), 250) as DESCR_ITEM, "
+                           "(select min(e.EAN_CODEAN) from TBEAN e where e.EAN_IDPRODUTO = "
+                           "p.PROD_IDPRODUTO) as COD_BARRA, '' as COD_ANT_ITEM, "
+                           "upper(trim(p.PROD_IDUNIDADE)) as UNID_INV, "
+                           "coalesce(nullif(trim(p.PROD_TIPOITEM), ''), '00') as TIPO_ITEM, "
+                           "left(trim(p.PROD_CODNCM), 16) as COD_NCM, "
+                           "left(FN_SPED_DIGITOS(p.PROD_CODNCM), 2) as COD_GEN, '' as COD_LST, "
+                           "cast(p.PROD_ICMS as numeric(9, 2)) as ALIQ_ICMS "
+                           "from TBPRODUTO p where p.PROD_IDPRODUTO = :ID"));
         const Linha l(q);
         QStringList textos;
-        for (; !q.Eof(); q.Next()) {
+        for (const int produto : produtos) {
+            q.ParamByName(QStringLiteral("ID")).SetAsInteger(produto);
+            q.Open();
+            if (q.Eof()) {
+                q.Close();
+                continue;
+            }
             TRegistro0200& p = *b.Registro0200New();
             p.COD_ITEM = l.T("COD_ITEM");
             p.DESCR_ITEM = l.T("DESCR_ITEM");
@@ -608,9 +630,9 @@ void TGeracaoContribuicoes::Bloco_0() {
             } else if (tipo == 99) {
                 p.TIPO_ITEM = tiOutras;
             }
+            q.Close();
             textos << p.COD_ITEM;
         }
-        q.Close();
         relatar(QStringLiteral("PRODUTO..."), textos);
     }
 }
@@ -1069,11 +1091,66 @@ void TGeracaoContribuicoes::Bloco_C_Notas(int grupo) {
     }
 }
 
+namespace {
+
+// The engine's trim: blanks (code 32) only, at both ends.
+QString AparaBrancos(const QString& texto) {
+    qsizetype ini = 0;
+    qsizetype fim = texto.size();
+    while (ini < fim && texto[ini] == QChar(' ')) {
+        ++ini;
+    }
+    while (fim > ini && texto[fim - 1] == QChar(' ')) {
+        --fim;
+    }
+    return texto.mid(ini, fim - ini);
+}
+
+// Two texts of a group key as the engine orders them in the ISO 8859-1 database: character
+// by character, a text before the longer texts it begins (the keys are trimmed, so trailing
+// blanks never decide); a null before every text.
+int CompararChave(bool nuloA, const QString& a, bool nuloB, const QString& b) {
+    if (nuloA || nuloB) {
+        return nuloA == nuloB ? 0 : (nuloA ? -1 : 1);
+    }
+    return a.compare(b, Qt::CaseSensitive);
+}
+
+// One C175 of an NFC-e: the keys SP_SPED_PISCOFINS_REG_C175_NFCE groups its lines by and
+// the sums of the group, unrounded.
+struct GrupoC175 {
+    int cfop = 0;
+    bool cstPisNulo = true, cstCofinsNulo = true;
+    QString cstPis, cstCofins, conta;
+    Currency aliqPis, aliqCofins;
+    bool temOperacao = false;
+    Currency operacao, desconto, bcPis, pis, bcCofins, cofins;
+
+    int Comparar(const GrupoC175& o) const {
+        if (cfop != o.cfop) {
+            return cfop < o.cfop ? -1 : 1;
+        }
+        if (const int c = CompararChave(cstPisNulo, cstPis, o.cstPisNulo, o.cstPis)) {
+            return c;
+        }
+        if (aliqPis != o.aliqPis) {
+            return aliqPis < o.aliqPis ? -1 : 1;
+        }
+        if (const int c = CompararChave(cstCofinsNulo, cstCofins, o.cstCofinsNulo, o.cstCofins)) {
+            return c;
+        }
+        if (aliqCofins != o.aliqCofins) {
+            return aliqCofins < o.aliqCofins ? -1 : 1;
+        }
+        return CompararChave(false, conta, false, o.conta);
+    }
+};
+
+}  // namespace
+
 void TGeracaoContribuicoes::Bloco_C_NFCe() {
     Geral(QStringLiteral("Gerando Bloco C, Nota Fiscal de Consumidor NFCE..."), 9);
     TBloco_C& bc = fx_.Bloco_C();
-    const QString origem =
-        QStringLiteral(" from SP_SPED_PISCOFINS_REG_C100_NFCE(:DT_INICIAL, :DT_FINAL)");
     const auto periodo = [this](Query& q) {
         q.ParamByName(QStringLiteral("DT_INICIAL")).SetAsDate(o_.dataInicial);
         q.ParamByName(QStringLiteral("DT_FINAL")).SetAsDate(o_.dataFinal);
@@ -1085,19 +1162,37 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
     n.Open();
     const int total = n.Fields(0).AsInteger();
     n.Close();
-    Query& q = Consulta("qryRegC100_NFCE", QStringLiteral("select *") + origem);
+    // The coupons as SP_SPED_PISCOFINS_REG_C100_NFCE gives them (by issue time and id: only
+    // their keys are sorted), each followed by its lines that are not cancelled (none for a
+    // cancelled coupon). The program adds up the coupon's C100 and groups its C175 with the
+    // arithmetic and the group order of SP_SPED_PISCOFINS_REG_C100_NFCE and
+    // SP_SPED_PISCOFINS_REG_C175_NFCE: one plain reading costs far less than their SUSPEND
+    // per row and a sort per coupon.
+    Query& q = Consulta(
+        "qryRegC100_NFCELinhas",
+        QStringLiteral(
+            "select d.ID as ID_CPFISCAL, "
+            "iif(coalesce(k.CUF_CANCELADO, 'N') = 'S', '02', '00') as COD_SIT, "
+            "cast(k.DFE_NUMERO as varchar(9)) as NUM_DOC, "
+            "cast(trim(k.DFE_CHAVE) as varchar(44)) as CHV_NFCE, k.DFE_SERIE as SER_NFCE, "
+            "cast(k.CUF_DTEMISSAO as date) as DT_DOC, i.CFI_IDITEM as ITEM, i.CFOP, "
+            "i.CFI_VLRTOTAL, i.CFI_VLRDESCONTO, i.CFI_VLRDESCONTO_RATEIO, i.CFI_VLRACRESCIMO, "
+            "i.CFI_VLRACRESCIMO_RATEIO, i.ICMS_VBC, i.ICMS_VIMPOSTO, i.PIS_CST, i.PIS_VBC, "
+            "i.PIS_VALIQ, i.PIS_VIMPOSTO, i.COFINS_CST, i.COFINS_VBC, i.COFINS_VALIQ, "
+            "i.COFINS_VIMPOSTO, i.COD_CTA "
+            "from (select c.CUF_IDCPFISCAL as ID from TBCUPOMFISCAL c where c.DFE_MODELO = 65 "
+            "and c.CUF_DTEMISSAO >= cast(:DT_INICIAL as date) "
+            "and c.CUF_DTEMISSAO < dateadd(1 day to cast(:DT_FINAL as date)) "
+            "order by c.CUF_DTEMISSAO, c.CUF_IDCPFISCAL) d "
+            "join TBCUPOMFISCAL k on k.CUF_IDCPFISCAL = d.ID "
+            "left join TBCUPOMFISCALITEM i on i.CFI_IDCPFISCAL = d.ID "
+            "and coalesce(i.CFI_CANCELADO, 'N') = 'N' and coalesce(k.CUF_CANCELADO, 'N') <> 'S'"));
     periodo(q);
     q.Open();
-    // The C175 rows of the whole period, by coupon as the coupons come: each coupon takes the
-    // rows at the head of the reading that carry its id.
-    Query& qi = Consulta("qryRegC175_NFCEPeriodo",
-                         QStringLiteral("select * from SP_SPED_PISCOFINS_PERIODO_C175(:DT_INICIAL, "
-                                        ":DT_FINAL)"));
-    periodo(qi);
-    qi.Open();
     const Linha l(q);
-    const Linha li(qi);
-    for (int linha = 1; !q.Eof(); q.Next(), ++linha) {
+    std::vector<GrupoC175> grupos;
+    const auto arredondado = [](Currency v) { return v.RoundHalfAwayFromZero(2); };
+    for (int linha = 1; !q.Eof(); ++linha) {
         Item(QStringLiteral("NFCe..."), total, linha);
         TRegistroC100& c = *bc.RegistroC100New();
         c.IND_OPER = tpSaidaPrestacao;
@@ -1106,45 +1201,97 @@ void TGeracaoContribuicoes::Bloco_C_NFCe() {
         c.CHV_NFE = l.S("CHV_NFCE");
         c.NUM_DOC = l.S("NUM_DOC");
         c.SER = QString::number(Inteiro(q, "SER_NFCE")).rightJustified(3, QChar('0'));
-        if (l.T("COD_SIT") == QLatin1String("00")) {
-            c.COD_SIT = sdfRegular;
-            c.IND_PGTO = tpVista;
-            c.IND_FRT = tfSemCobrancaFrete;
-            c.DT_DOC = l.D("DT_DOC");
-            c.DT_E_S = l.D("DT_E_S");
-            c.VL_DOC = l.M("VL_DOC");
-            c.VL_DESC = l.M("VL_DESC");
-            c.VL_MERC = l.M("VL_MERC");
-            c.VL_BC_ICMS = l.M("VL_BC_ICMS");
-            c.VL_ICMS = l.M("VL_ICMS");
-            c.VL_PIS = l.M("VL_PIS");
-            c.VL_COFINS = l.M("VL_COFINS");
-            const int id = Inteiro(q, "ID_CPFISCAL");
-            for (; !qi.Eof() && li.I("ID_CPFISCAL") == id; qi.Next()) {
-                TRegistroC175& it = *bc.RegistroC175New();
-                it.CFOP = li.S("CFOP");
-                it.VL_OPR = li.M("VL_OPR");
-                it.VL_DESC = li.M("VL_DESC");
-                it.CST_PIS = kSituacoesSaidas.De(li.Inteiro("CST_PIS"), stpisValorAliquotaNormal);
-                it.VL_BC_PIS = li.M("VL_BC_PIS");
-                it.ALIQ_PIS = li.M("ALIQ_PIS");
-                it.VL_PIS = li.M("VL_PIS");
-                it.CST_COFINS =
-                    kSituacoesSaidas.De(li.Inteiro("CST_COFINS"), stcofinsValorAliquotaNormal);
-                it.VL_BC_COFINS = li.M("VL_BC_COFINS");
-                it.ALIQ_COFINS = li.M("ALIQ_COFINS");
-                it.VL_COFINS = li.M("VL_COFINS");
-                it.COD_CTA = li.S("COD_CTA");
-                it.INFO_COMPL.clear();
-                AdicionarContaContabil(it.COD_CTA);
-            }
-        } else {
+        const int id = l.I("ID_CPFISCAL");
+        if (l.T("COD_SIT") != QLatin1String("00")) {
             c.COD_SIT = sdfCancelado;
+            for (; !q.Eof() && l.I("ID_CPFISCAL") == id; q.Next()) {
+            }
+            Passada();
+            continue;
+        }
+        c.COD_SIT = sdfRegular;
+        c.IND_PGTO = tpVista;
+        c.IND_FRT = tfSemCobrancaFrete;
+        c.DT_DOC = l.D("DT_DOC");
+        c.DT_E_S = l.D("DT_DOC");
+        // The coupon's sums (a null value of the goods in every line makes the document's
+        // value zero) and its groups.
+        bool temMercadoria = false;
+        Currency mercadoria, desconto, acrescimo, bcIcms, icms, pis, cofins;
+        grupos.clear();
+        for (; !q.Eof() && l.I("ID_CPFISCAL") == id; q.Next()) {
+            if (l.Nulo("ITEM")) {
+                continue;
+            }
+            const bool semValor = l.Nulo("CFI_VLRTOTAL");
+            const Currency valor = l.M("CFI_VLRTOTAL");
+            const Currency descontoLinha = l.M("CFI_VLRDESCONTO") + l.M("CFI_VLRDESCONTO_RATEIO");
+            const Currency acrescimoLinha =
+                l.M("CFI_VLRACRESCIMO") + l.M("CFI_VLRACRESCIMO_RATEIO");
+            temMercadoria = temMercadoria || !semValor;
+            mercadoria += valor;
+            desconto += descontoLinha;
+            acrescimo += acrescimoLinha;
+            bcIcms += l.M("ICMS_VBC");
+            icms += l.M("ICMS_VIMPOSTO");
+            pis += l.M("PIS_VIMPOSTO");
+            cofins += l.M("COFINS_VIMPOSTO");
+            GrupoC175 chave;
+            chave.cfop = l.Nulo("CFOP") ? 5102 : l.I("CFOP");
+            chave.cstPisNulo = l.Nulo("PIS_CST");
+            chave.cstPis = AparaBrancos(l.S("PIS_CST"));
+            chave.aliqPis = l.M("PIS_VALIQ");
+            chave.cstCofinsNulo = l.Nulo("COFINS_CST");
+            chave.cstCofins = AparaBrancos(l.S("COFINS_CST"));
+            chave.aliqCofins = l.M("COFINS_VALIQ");
+            chave.conta = AparaBrancos(l.S("COD_CTA"));
+            auto g = std::find_if(grupos.begin(), grupos.end(),
+                                  [&](const GrupoC175& x) { return x.Comparar(chave) == 0; });
+            if (g == grupos.end()) {
+                grupos.push_back(std::move(chave));
+                g = std::prev(grupos.end());
+            }
+            if (!semValor) {
+                g->temOperacao = true;
+                g->operacao += valor - descontoLinha + acrescimoLinha;
+            }
+            g->desconto += descontoLinha;
+            g->bcPis += l.M("PIS_VBC");
+            g->pis += l.M("PIS_VIMPOSTO");
+            g->bcCofins += l.M("COFINS_VBC");
+            g->cofins += l.M("COFINS_VIMPOSTO");
+        }
+        c.VL_DOC = temMercadoria ? arredondado(mercadoria - desconto + acrescimo) : Currency();
+        c.VL_DESC = arredondado(desconto);
+        c.VL_MERC = arredondado(mercadoria);
+        c.VL_BC_ICMS = arredondado(bcIcms);
+        c.VL_ICMS = arredondado(icms);
+        c.VL_PIS = arredondado(pis);
+        c.VL_COFINS = arredondado(cofins);
+        std::sort(grupos.begin(), grupos.end(),
+                  [](const GrupoC175& a, const GrupoC175& b) { return a.Comparar(b) < 0; });
+        for (const GrupoC175& g : grupos) {
+            TRegistroC175& it = *bc.RegistroC175New();
+            it.CFOP = QString::number(g.cfop);
+            it.VL_OPR = g.temOperacao ? arredondado(g.operacao) : Currency();
+            it.VL_DESC = arredondado(g.desconto);
+            it.CST_PIS = kSituacoesSaidas.De(InteiroDoTexto(g.cstPis, g.cstPisNulo),
+                                             stpisValorAliquotaNormal);
+            it.VL_BC_PIS = arredondado(g.bcPis);
+            it.ALIQ_PIS = g.aliqPis;
+            it.VL_PIS = arredondado(g.pis);
+            it.CST_COFINS = kSituacoesSaidas.De(InteiroDoTexto(g.cstCofins, g.cstCofinsNulo),
+                                                stcofinsValorAliquotaNormal);
+            it.VL_BC_COFINS = arredondado(g.bcCofins);
+            it.ALIQ_COFINS = g.aliqCofins;
+            it.VL_COFINS = arredondado(g.cofins);
+            it.COD_CTA = g.conta;
+            it.INFO_COMPL.clear();
+            AdicionarContaContabil(it.COD_CTA);
         }
         Passada();
     }
     q.Close();
-    qi.Close();
 }
 
 }  // namespace tools::efdcontrib

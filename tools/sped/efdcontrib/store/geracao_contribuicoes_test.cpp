@@ -410,7 +410,7 @@ TEST_F(GeracaoContribuicoes, NotasPropriasIguaisAosProcedimentosPorNota) {
          "20, 1, 7, 1, 'UN', 5102, 1, 5, 0, 0, '00', 0, 0, 0, '07', 5, 0, -0.0050, "
          "'07', 5, 0, 0.0050"},
         {linha,
-         "20, 1, 2, 2, 'CX', 5102, 1, 0, 0, 0, '00', 0, 0, 0, '07', 0, 0, 0, '07', 0, "
+         "20, 1, 2, 2, 'pc', 5102, 1, 0, 0, 0, '00', 0, 0, 0, '07', 0, 0, 0, '07', 0, "
          "0, 0"},
         {nota, "22, 1, 'S', 'C', '55', 21, '2026-03-05 09:00:00', null, 7, 7, 0, 0, 0, 0"},
         {linha,
@@ -557,10 +557,223 @@ TEST_F(GeracaoContribuicoes, NotasPropriasIguaisAosProcedimentosPorNota) {
         }
         return QStringList();
     };
+    // Block 0's units (one of a line only, without a description) and products are those of
+    // SP_SPED_PISCOFINS_REG_0190 and _0200.
+    for (const auto& [reg, sql] :
+         {std::pair{"0190",
+                    "select UNID, DESCR from SP_SPED_PISCOFINS_REG_0190('2026-03-01', "
+                    "'2026-03-31', 1, 1, 1, 0, 0)"},
+          std::pair{"0200",
+                    "select COD_ITEM, DESCR_ITEM, COD_BARRA, COD_ANT_ITEM, UNID_INV from "
+                    "SP_SPED_PISCOFINS_REG_0200('2026-03-01', '2026-03-31', 1, 1, 1, 0, "
+                    "0)"}}) {
+        QList<QStringList> linhas;
+        platform::db::Query q(*c_);
+        for (q.Open(QString::fromLatin1(sql)); !q.Eof(); q.Next()) {
+            QStringList l{QString::fromLatin1(reg)};
+            for (int i = 0; i < q.FieldCount(); ++i) {
+                l << q.Fields(i).AsString().trimmed();
+            }
+            linhas << l;
+        }
+        QList<QStringList> doArquivo;
+        for (const auto& r : Registros(bytes, QString::fromLatin1(reg))) {
+            doArquivo << r.mid(0, linhas.value(0).size());
+        }
+        EXPECT_EQ(doArquivo, linhas) << reg;
+    }
     // 0.0050 + 0.0050 + 0.0020 is 0.01 (each rounded first would give 0.02); -0.0150 + 0.0150
     // + 0.0100 is 0.01; -0.0050 + 0 is -0.01.
     EXPECT_EQ(c100Da(QStringLiteral("12")).mid(25, 2), (QStringList{"0,01", "0,01"}));
     EXPECT_EQ(c100Da(QStringLiteral("20")).mid(25, 2), (QStringList{"-0,01", "0,01"}));
+}
+
+// The NFC-e's C100 and C175 equal, record by record and in the same order, the rows of
+// SP_SPED_PISCOFINS_REG_C100_NFCE and SP_SPED_PISCOFINS_REG_C175_NFCE: coupons of one instant
+// by id, a coupon's groups in the engine's order of their keys (a null situation first, rates,
+// accounts compared as the engine compares texts, a null and an empty account together),
+// four-decimal sums on the rounding edges, a negative group, cancelled lines left out, a
+// coupon whose goods values are all null, a cancelled coupon with lines, coupons outside the
+// period or of another model. No recalculation: the rows as stored.
+TEST_F(GeracaoContribuicoes, NfceIgualAosProcedimentosPorCupom) {
+    const char* const cupom =
+        "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_DTEMISSAO, CUF_CANCELADO, DFE_MODELO, "
+        "DFE_NUMERO, DFE_SERIE, DFE_CHAVE) values (%1)";
+    const char* const linha =
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+        "CFI_IDUNIDADE, CFI_QUANTIDADE, CFI_CANCELADO, CFOP, CFI_VLRTOTAL, CFI_VLRDESCONTO, "
+        "CFI_VLRDESCONTO_RATEIO, CFI_VLRACRESCIMO, CFI_VLRACRESCIMO_RATEIO, ICMS_VBC, "
+        "ICMS_VIMPOSTO, PIS_CST, PIS_VBC, PIS_VALIQ, PIS_VIMPOSTO, COFINS_CST, COFINS_VBC, "
+        "COFINS_VALIQ, COFINS_VIMPOSTO, COD_CTA) values (%1)";
+    const std::pair<const char*, const char*> comandos[] = {
+        {cupom,
+         "12, '2026-03-20 10:00:00', 'N', 65, 22, 2, "
+         "' 352603112223330001816500200000002210000002 '"},
+        {cupom,
+         "11, '2026-03-20 10:00:00', null, 65, 21, 1, "
+         "'35260311222333000181650010000000211000000210'"},
+        {linha,
+         "11, 1, 1, 'UN', 1, 'N', 6102, 10.005, 0.0025, null, 0, 0, 10.005, 1.8009, "
+         "'01', 10.005, 1.65, 0.0050, '01', 10.005, 7.6, 0.0150, ' 3.1.01.001 '"},
+        {linha,
+         "11, 2, 1, 'UN', 1, null, null, 1, null, null, null, null, null, null, null, "
+         "null, null, null, null, null, null, null, null"},
+        {linha,
+         "11, 3, 1, 'UN', 1, 'N', 5102, 2, 0, 0, 0, 0, 0, 0, '01', 2, 0, 0, '01', 2, 0, "
+         "0, ''"},
+        {linha,
+         "11, 4, 1, 'UN', 1, 'N', 5102, 3, 0.5, 0.25, 0.125, 0, 0, 0, null, 3, 0, 0.0050, "
+         "null, 3, 0, 0.0050, ''"},
+        {linha,
+         "11, 5, 1, 'UN', 1, 'N', 5102, 4.0049, 0, 0, 0, 0, 0, 0, '01', 4, 1.65, 0.0660, "
+         "'01', 4, 7.6, 0.3040, 'A'"},
+        {linha,
+         "11, 6, 1, 'UN', 1, 'N', 5102, 5, 0, 0, 0, 0, 0, 0, '01', 5, 1.65, 0.0825, "
+         "'01', 5, 7.6, 0.3800, 'a'"},
+        {linha,
+         "11, 7, 1, 'UN', 1, 'N', 5102, 6, 0, 0, 0, 0, 0, 0, '01', 6, 1.65, 0.0990, "
+         "'01', 6, 7.6, 0.4560, 'A' || ascii_char(1) || 'B'"},
+        {linha,
+         "11, 8, 1, 'UN', 1, 'N', 5102, null, 1, 0, 0, 0, 0, 0, '01', 0, 1.65, 0.0005, "
+         "'01', 0, 7.6, 0.0005, 'A'"},
+        {linha,
+         "11, 9, 1, 'UN', 1, 'S', 5102, 1000, 0, 0, 0, 0, 0, 0, '01', 1000, 1.65, 16.5, "
+         "'01', 1000, 7.6, 76, 'A'"},
+        {linha,
+         "11, 10, 1, 'UN', 1, 'N', 5102, 7, 0, 0, 0, 0, 0, 0, '1', 7, 1.65, 0.1155, "
+         "'01', 7, 7.6, 0.5320, 'A'"},
+        {linha,
+         "11, 11, 1, 'UN', 1, 'N', 5405, -0.005, 0, 0, 0, 0, 0, 0, '01', -0.005, 1.65, "
+         "-0.0050, '01', -0.005, 7.6, -0.0150, null"},
+        {linha,
+         "12, 1, 1, 'UN', 1, 'N', 5102, null, 2, 0, 0, 0, 0, 0, '01', 0, 1.65, 0, '01', "
+         "0, 7.6, 0, ''"},
+        {cupom,
+         "13, '2026-03-21 10:00:00', 'S', 65, 23, 1, "
+         "'35260311222333000181650010000000231000000230'"},
+        {linha,
+         "13, 1, 1, 'UN', 1, 'N', 5102, 9, 0, 0, 0, 0, 0, 0, '01', 9, 1.65, 0.1485, "
+         "'01', 9, 7.6, 0.6840, 'A'"},
+        {cupom, "14, '2026-04-01 00:00:00', 'N', 65, 24, 1, 'x'"},
+        {linha,
+         "14, 1, 1, 'UN', 1, 'N', 5102, 9, 0, 0, 0, 0, 0, 0, '01', 9, 1.65, 0.1485, "
+         "'01', 9, 7.6, 0.6840, 'A'"},
+        {cupom, "15, '2026-02-28 23:59:59', 'N', 65, 25, 1, 'y'"},
+        {cupom, "16, '2026-03-22 10:00:00', 'N', 59, 26, 1, 'z'"},
+        {linha,
+         "16, 1, 1, 'UN', 1, 'N', 5102, 9, 0, 0, 0, 0, 0, 0, '01', 9, 1.65, 0.1485, "
+         "'01', 9, 7.6, 0.6840, 'A'"},
+    };
+    for (const auto& [modelo, valores] : comandos) {
+        const QString sql = QString::fromLatin1(modelo).arg(QLatin1String(valores));
+        SCOPED_TRACE(sql.toStdString());
+        c_->ExecSQL(sql);
+    }
+    {
+        TFxSPEDPisCofins fx;
+        fx.SetRelogio([] { return QDate(2026, 12, 1); });
+        TGeracaoContribuicoes g(*c_, fx);
+        g.SetDocumentosPorPassada(2);
+        g.Gerar(o_);
+    }
+    const QByteArray bytes = Ler(arquivo_);
+
+    // The NFC-e's records of the file: C100 of model 65 and the C175 after them.
+    QList<QStringList> arquivo;
+    bool nfce = false;
+    for (const QString& l : LinhasDoArquivo(bytes)) {
+        const QStringList campos = CamposDaLinha(l);
+        if (campos.value(0) == QLatin1String("C100")) {
+            nfce = campos.value(4) == QLatin1String("65");
+        }
+        if (nfce && (campos.value(0) == "C100" || campos.value(0) == "C175")) {
+            arquivo.append(campos);
+        }
+    }
+
+    // The same records from the procedures, each field by its position (a control character
+    // of a text is written as a blank).
+    using Campos = QList<std::pair<int, QString>>;
+    QList<std::pair<QString, Campos>> esperado;
+    const auto texto = [](const platform::db::Field& f) {
+        QString t = f.AsString().trimmed();
+        for (QChar& ch : t) {
+            if (ch.unicode() < 0x20) {
+                ch = QChar(' ');
+            }
+        }
+        return t;
+    };
+    const auto valor = [](const platform::db::Field& f) {
+        return f.IsNull() ? QStringLiteral("0,00") : f.AsCurrency().ToString(2);
+    };
+    platform::db::Query n(*c_);
+    n.Open(QStringLiteral(
+        "select * from SP_SPED_PISCOFINS_REG_C100_NFCE('2026-03-01', '2026-03-31')"));
+    for (; !n.Eof(); n.Next()) {
+        const auto f = [&](const char* c) -> const platform::db::Field& {
+            return n.FieldByName(QLatin1String(c));
+        };
+        const bool regular = f("COD_SIT").AsString() == QLatin1String("00");
+        Campos campos{{5, regular ? "00" : "02"},
+                      {6, texto(f("SER_NFCE")).rightJustified(3, QChar('0'))},
+                      {7, texto(f("NUM_DOC"))},
+                      {8, texto(f("CHV_NFCE"))}};
+        if (regular) {
+            campos += Campos{{9, f("DT_DOC").AsDate().toString(QStringLiteral("ddMMyyyy"))},
+                             {11, valor(f("VL_DOC"))},
+                             {13, valor(f("VL_DESC"))},
+                             {15, valor(f("VL_MERC"))},
+                             {20, valor(f("VL_BC_ICMS"))},
+                             {21, valor(f("VL_ICMS"))},
+                             {25, valor(f("VL_PIS"))},
+                             {26, valor(f("VL_COFINS"))}};
+        }
+        esperado.append({QStringLiteral("C100"), campos});
+        if (!regular) {
+            continue;
+        }
+        platform::db::Query i(*c_);
+        i.Open(QStringLiteral("select * from SP_SPED_PISCOFINS_REG_C175_NFCE(%1)")
+                   .arg(texto(f("ID_CPFISCAL"))));
+        for (; !i.Eof(); i.Next()) {
+            const auto g = [&](const char* c) -> const platform::db::Field& {
+                return i.FieldByName(QLatin1String(c));
+            };
+            esperado.append({QStringLiteral("C175"), Campos{{1, texto(g("CFOP"))},
+                                                            {2, valor(g("VL_OPR"))},
+                                                            {3, valor(g("VL_DESC"))},
+                                                            {5, valor(g("VL_BC_PIS"))},
+                                                            {6, valor(g("ALIQ_PIS"))},
+                                                            {9, valor(g("VL_PIS"))},
+                                                            {11, valor(g("VL_BC_COFINS"))},
+                                                            {12, valor(g("ALIQ_COFINS"))},
+                                                            {15, valor(g("VL_COFINS"))},
+                                                            {16, texto(g("COD_CTA"))}}});
+        }
+    }
+    ASSERT_EQ(arquivo.size(), esperado.size());
+    for (int k = 0; k < arquivo.size(); ++k) {
+        SCOPED_TRACE(arquivo[k].join(QChar('|')).toStdString());
+        ASSERT_EQ(arquivo[k].value(0), esperado[k].first);
+        for (const auto& [indice, campo] : esperado[k].second) {
+            EXPECT_EQ(arquivo[k].value(indice), campo) << "field " << indice;
+        }
+    }
+    // The cases the comparison is about: the coupons' order and coupon 21's groups.
+    QStringList ordem, grupos;
+    bool de21 = false;
+    for (const auto& r : arquivo) {
+        if (r.value(0) == QLatin1String("C100")) {
+            ordem << r.value(7);
+            de21 = r.value(7) == QLatin1String("21");
+        } else if (de21) {
+            grupos << r.value(1) + QLatin1Char(' ') + r.value(16);
+        }
+    }
+    EXPECT_EQ(ordem, (QStringList{"10", "11", "21", "22", "23"}));
+    EXPECT_EQ(grupos, (QStringList{"5102 ", "5102 ", "5102 A", "5102 A B", "5102 a", "5102 A",
+                                   "5405 ", "6102 3.1.01.001"}));
 }
 
 TEST_F(GeracaoContribuicoes, BlocoCEmPassadasIgualAUmaPassada) {
