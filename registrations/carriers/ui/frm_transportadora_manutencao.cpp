@@ -21,9 +21,7 @@
 
 namespace registrations {
 
-using framework::TAcaoCadastroSimples;
 using framework::TMensagemControl;
-using E = TEstadoGravacaoTransportadora;
 
 namespace {
 
@@ -37,21 +35,6 @@ std::function<int()>& Pesquisa() {
     return pesquisa;
 }
 
-class TControleTransportadoras : public framework::IControleCadastro {
-public:
-    explicit TControleTransportadoras(TfrmTransportadoraManutencao& Janela) : FJanela(Janela) {}
-    void NovoClick() override { FJanela.NovoClick(); }
-    void EditarClick() override { FJanela.EditarClick(); }
-    void ExcluirClick() override { FJanela.ExcluirClick(); }
-    void AtualizarClick() override { FJanela.AtualizarClick(); }
-    void AtualizarAcoes() override { FJanela.AtualizarAcoes(); }
-    bool PodeFecharAba() const override { return !FJanela.Editor(); }
-    QString OrientacaoFechamento() const override { return framework::kOrientacaoFechamentoPadrao; }
-
-private:
-    TfrmTransportadoraManutencao& FJanela;
-};
-
 }  // namespace
 
 std::uint64_t VersaoListaTransportadoras() {
@@ -62,12 +45,27 @@ std::uint64_t IncrementarVersaoListaTransportadoras() {
     return framework::IncrementarVersaoListaCadastro(kTituloTransportadoras);
 }
 
+framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransportadora& r) {
+    switch (r.Estado) {
+        case TEstadoGravacaoTransportadora::gtConfirmada:
+            return framework::TConfirmacaoCadastro::ccConfirmada;
+        case TEstadoGravacaoTransportadora::gtIndeterminada:
+            return framework::TConfirmacaoCadastro::ccIndeterminada;
+        case TEstadoGravacaoTransportadora::gtFalhou:
+            break;
+    }
+    return framework::TConfirmacaoCadastro::ccRejeitada;
+}
+
 void TfrmTransportadoraManutencao::DefinirFabricaSessao(TFabricaSessao Fabrica) {
     FabricaSessao() = std::move(Fabrica);
 }
 
 TfrmTransportadoraManutencao::TfrmTransportadoraManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
+    : TfrmListaCadastroSessao(parent,
+                              {kTituloTransportadoras, QStringLiteral("TRA_IDTRANSPORTADORA"),
+                               QString::fromUtf8("Excluir a transportadora e seus veículos?"),
+                               QString::fromUtf8("A transportadora já não está disponível.")}) {
     setObjectName(QStringLiteral("frmTransportadoraManutencao"));
     setWindowTitle(kTituloTransportadoras);
     gridDados->DefinirColunas({{"TRA_IDTRANSPORTADORA", QString::fromUtf8("Código"), 70},
@@ -76,22 +74,14 @@ TfrmTransportadoraManutencao::TfrmTransportadoraManutencao(QWidget* parent)
                                {"TRA_FONE", QStringLiteral("Fone"), 110},
                                {"TRA_ENDCIDADE", QStringLiteral("Cidade"), 200},
                                {"TRA_ENDUF", QStringLiteral("UF"), 40}});
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [this] { AtualizarAcoes(); });
-}
-
-TfrmTransportadoraManutencao::~TfrmTransportadoraManutencao() {
-    AdotarControleCadastro(nullptr);
 }
 
 void TfrmTransportadoraManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
                                          bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    FConexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
-    ConfigurarExportacao(kTituloTransportadoras, PodeExportar);
     using framework::TCampoBusca;
     using framework::TModoBusca;
-    ConfigurarBusca(
+    AbrirLista(
+        Permissoes, PodeExportar, kTituloTransportadoras,
         QString::fromUtf8("Buscar por código, razão social ou CNPJ/CPF"),
         {TCampoBusca::Criar(QStringLiteral("TRA_IDTRANSPORTADORA"), QString::fromUtf8("Código"),
                             TModoBusca::bmInteiroExato, QString(), true)
@@ -100,12 +90,7 @@ void TfrmTransportadoraManutencao::Abrir(framework::TPermissoesCadastroSimples P
                             TModoBusca::bmContem, QString(), true)
              .EmDestaque(),
          TCampoBusca::Criar(QStringLiteral("TRA_CNPJCPF"), QStringLiteral("CNPJ/CPF"),
-                            TModoBusca::bmContem, QString(), true)},
-        true, true, {});
-    AdotarControleCadastro(std::make_unique<TControleTransportadoras>(*this));
-    ConfigurarComportamentoCadastro([this] { return !FEditor; },
-                                    [] { return framework::kOrientacaoFechamentoPadrao; });
-    RecarregarLista(0);
+                            TModoBusca::bmContem, QString(), true)});
     gridDados->Ordenar(0);
 }
 
@@ -116,39 +101,7 @@ TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloMenu(QWidge
 
 TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloSeletor(QWidget* Janela,
                                                                              int Codigo) {
-    framework::TPermissoesCadastroSimples permissoes;
-    bool podeExportar = false;
-    if (!framework::PermissoesMenuUsuario(kMenuTransportadoras, permissoes, podeExportar))
-        return nullptr;
-    if (!permissoes.Contem(Codigo == 0 ? TAcaoCadastroSimples::csIncluir
-                                       : TAcaoCadastroSimples::csEditar))
-        return nullptr;
-    QWidget* aberta = nullptr;
-    const bool nova = framework::PodeAbrirNovaAba(staticMetaObject, aberta, [](QWidget* w) {
-        auto* lista = qobject_cast<TfrmTransportadoraManutencao*>(w);
-        return lista && !lista->Editor() && !lista->ExclusaoIndeterminada();
-    });
-    if (nova) {
-        QWidget* dono = framework::JanelaPrincipal();
-        auto* janela = new TfrmTransportadoraManutencao(dono ? dono : Janela);
-        try {
-            janela->Abrir(permissoes, podeExportar);
-            janela->Exibir();
-        } catch (...) {
-            delete janela;
-            throw;
-        }
-        janela->AbrirCadastro(Codigo);
-        return janela;
-    }
-    auto* lista = qobject_cast<TfrmTransportadoraManutencao*>(aberta);
-    if (!lista)
-        return nullptr;
-    if (auto* principal = framework::JanelaPrincipal())
-        principal->AtivarAba(lista);
-    lista->show();
-    lista->AbrirCadastro(Codigo);
-    return lista;
+    return AbrirPeloSeletorDe<TfrmTransportadoraManutencao>(Janela, Codigo, kMenuTransportadoras);
 }
 
 std::unique_ptr<TTransportadoraSessaoFireDAC> TfrmTransportadoraManutencao::NovaSessao() const {
@@ -157,140 +110,19 @@ std::unique_ptr<TTransportadoraSessaoFireDAC> TfrmTransportadoraManutencao::Nova
     return std::make_unique<TTransportadoraSessaoFireDAC>(framework::kDefinicaoConexao);
 }
 
-int TfrmTransportadoraManutencao::CodigoSelecionado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("TRA_IDTRANSPORTADORA")).toInt();
+void TfrmTransportadoraManutencao::CarregarLista(platform::db::Connection& Conexao,
+                                                 platform::db::MemoryTable& Destino) {
+    CarregarListaTransportadoras(Conexao, Destino);
 }
 
-void TfrmTransportadoraManutencao::RecarregarLista(int Codigo) {
-    CarregarListaTransportadoras(*FConexao, Lista);
-    ReaplicarBusca();
-    Lista.First();
-    if (Codigo > 0)
-        Lista.Locate({QStringLiteral("TRA_IDTRANSPORTADORA")}, {Codigo});
-    gridDados->Recarregar();
-    AtualizarAcoes();
+void TfrmTransportadoraManutencao::AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) {
+    auto servico = NovoServicoCEP();
+    auto consulta = std::make_unique<TConsultaCEPTransportadoraFx>(*servico);
+    Editor.Abrir(NovaSessao(), Codigo, std::move(consulta), std::move(servico));
 }
 
-void TfrmTransportadoraManutencao::AtualizarAcoes() {
-    const bool livre = !FEditor && !FExclusaoIndeterminada;
-    const bool linha = CodigoSelecionado() > 0;
-    AtualizarAcoesCadastro(livre, livre && linha, livre && linha);
-}
-
-void TfrmTransportadoraManutencao::AtualizarClick() {
-    try {
-        RecarregarLista(CodigoSelecionado());
-    } catch (const std::exception& e) {
-        ExibirEstado(
-            FExclusaoIndeterminada
-                ? QString::fromUtf8("A exclusão segue sem confirmação. Atualize a lista. ") +
-                      platform::db::ErrorText(e)
-                : platform::db::ErrorText(e));
-        return;
-    }
-    ExibirEstado(FExclusaoIndeterminada
-                     ? QStringLiteral("Lista atualizada. Confira o registro antes de tentar "
-                                      "excluir novamente.")
-                     : QString());
-    FExclusaoIndeterminada = false;
-    AtualizarAcoes();
-}
-
-void TfrmTransportadoraManutencao::NovoClick() {
-    if (PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir))
-        AbrirCadastro(0);
-}
-
-void TfrmTransportadoraManutencao::EditarClick() {
-    const int codigo = CodigoSelecionado();
-    if (PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar) && codigo > 0)
-        AbrirCadastro(codigo);
-}
-
-void TfrmTransportadoraManutencao::AbrirCadastro(int Codigo) {
-    if (FEditor || FExclusaoIndeterminada)
-        return;
-    auto* editor = new TfrmTransportadoraCadastro(this);
-    try {
-        auto servico = NovoServicoCEP();
-        auto consulta = std::make_unique<TConsultaCEPTransportadoraFx>(*servico);
-        editor->Abrir(NovaSessao(), Codigo, std::move(consulta), std::move(servico));
-    } catch (const std::exception& e) {
-        delete editor;
-        ExibirEstado(platform::db::ErrorText(e));
-        return;
-    }
-    FEditor = editor;
-    ExibirEstado(QString());
-    MostrarCadastro(
-        editor, [this] { SalvarCadastro(); }, [this] { FecharCadastro(); });
-    AtualizarAcoes();
-}
-
-void TfrmTransportadoraManutencao::SalvarCadastro() {
-    if (!FEditor || !FEditor->Salvar())
-        return;
-    const int codigo = FEditor->Codigo();
+void TfrmTransportadoraManutencao::ListaAlterada() {
     IncrementarVersaoListaTransportadoras();
-    FecharCadastro();
-    try {
-        RecarregarLista(codigo);
-        ExibirEstado(QString());
-    } catch (const std::exception& e) {
-        ExibirEstado(QString::fromUtf8("Gravação confirmada. Atualize a lista. ") +
-                     platform::db::ErrorText(e));
-    }
-}
-
-void TfrmTransportadoraManutencao::FecharCadastro() {
-    EncerrarCadastro();
-    FEditor = nullptr;
-    AtualizarAcoes();
-}
-
-void TfrmTransportadoraManutencao::ExcluirClick() {
-    const int codigo = CodigoSelecionado();
-    if (FEditor || FExclusaoIndeterminada ||
-        !PermiteAcaoCadastro(TAcaoCadastroSimples::csExcluir) || codigo <= 0)
-        return;
-    if (TMensagemControl::ShowCaixa(
-            QString::fromUtf8("Excluir a transportadora e seus veículos?"), kTituloTransportadoras,
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
-        return;
-    try {
-        auto sessao = NovaSessao();
-        sessao->Abrir(codigo);
-        if (!sessao->Aberto())
-            throw platform::db::DbError(
-                QString::fromUtf8("A transportadora já não está disponível."));
-        sessao->Excluir();
-        const TResultadoGravacaoTransportadora r = sessao->Gravar();
-        switch (r.Estado) {
-            case E::gtConfirmada:
-                if (!r.Mensagem.isEmpty())
-                    TMensagemControl::ShowAviso(
-                        kTituloTransportadoras,
-                        QString::fromUtf8("Exclusão confirmada. ") + r.Mensagem);
-                AtualizarClick();
-                break;
-            case E::gtIndeterminada:
-                FExclusaoIndeterminada = true;
-                AtualizarAcoes();
-                ExibirEstado(
-                    QString::fromUtf8("A exclusão segue sem confirmação. Atualize a lista."));
-                TMensagemControl::ShowAviso(kTituloTransportadoras, r.Mensagem);
-                break;
-            case E::gtFalhou:
-                TMensagemControl::ShowAviso(kTituloTransportadoras, r.Mensagem);
-                break;
-        }
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowMensagem(framework::TMensagem::Criar(
-            framework::TTipoMensagem::tmErro, kTituloTransportadoras, platform::db::ErrorText(e)));
-    }
 }
 
 TfrmTransportadoraBusca::TfrmTransportadoraBusca(QWidget* parent)

@@ -3,7 +3,9 @@
 #include "framework/forms/ui/fra_seletor_cadastro.h"
 #include "framework/forms/ui/frm_basica_busca.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
+#include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_cadastro.h"
+#include "registrations/suppliers/ui/lista_cadastro_sessao.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -26,13 +28,16 @@ std::uint64_t IncrementarVersaoListaTransportadoras();
 
 inline const QString kMenuTransportadoras = QStringLiteral("btnCadTransportadora");
 
+// The state of a carrier's save as the list's deletion reads it.
+framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransportadora& r);
+
 // "Transportadoras": every carrier, searched in memory; new, edit and delete through the
 // embedded carrier edit tab and the carrier session, as the supplier list does.
-class TfrmTransportadoraManutencao : public framework::TfrmBasicaManutencao {
+class TfrmTransportadoraManutencao
+    : public TfrmListaCadastroSessao<TTransportadoraSessaoFireDAC, TfrmTransportadoraCadastro> {
     Q_OBJECT
 public:
     explicit TfrmTransportadoraManutencao(QWidget* parent = nullptr);
-    ~TfrmTransportadoraManutencao() override;
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
     static TfrmTransportadoraManutencao* AbrirPeloMenu(QWidget* AOwner);
@@ -41,26 +46,12 @@ public:
     using TFabricaSessao = std::function<std::unique_ptr<TTransportadoraSessaoFireDAC>()>;
     static void DefinirFabricaSessao(TFabricaSessao Fabrica);
 
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-    void RecarregarLista(int Codigo);
-    int CodigoSelecionado() const;
-    void AbrirCadastro(int Codigo);
-    void SalvarCadastro();
-    void FecharCadastro();
-    void AtualizarAcoes();
-
-    TfrmTransportadoraCadastro* Editor() const { return FEditor; }
-    bool ExclusaoIndeterminada() const { return FExclusaoIndeterminada; }
-
-private:
-    std::unique_ptr<TTransportadoraSessaoFireDAC> NovaSessao() const;
-
-    std::unique_ptr<platform::db::Connection> FConexao;
-    QPointer<TfrmTransportadoraCadastro> FEditor;
-    bool FExclusaoIndeterminada = false;
+protected:
+    void CarregarLista(platform::db::Connection& Conexao,
+                       platform::db::MemoryTable& Destino) override;
+    std::unique_ptr<TTransportadoraSessaoFireDAC> NovaSessao() const override;
+    void AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) override;
+    void ListaAlterada() override;
 };
 
 // "Buscar transportadora": every carrier loaded once and filtered in memory while typing

@@ -1,5 +1,7 @@
 #include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 
+#include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/suppliers/ui/frm_cep_busca.h"
 #include "registrations/suppliers/ui/janelas_fornecedores_teste.h"
@@ -17,6 +19,18 @@
 
 namespace registrations {
 namespace {
+
+// A carrier session whose commit goes through but whose answer is lost.
+class TSessaoTransportadoraSemResposta : public TTransportadoraSessaoFireDAC {
+public:
+    using TTransportadoraSessaoFireDAC::TTransportadoraSessaoFireDAC;
+
+protected:
+    void ConfirmarTransacao(platform::db::WriteTransaction& t) override {
+        t.Commit();
+        throw platform::db::DbError(QString::fromUtf8("conexão perdida"));
+    }
+};
 
 class JanelasTransportadorasTest : public teste::JanelasFornecedoresTest {
 protected:
@@ -206,6 +220,31 @@ TEST_F(JanelasTransportadorasTest, DeletingAVehicleAsksWithTheUserName) {
                              "TRA_IDTRANSPORTADORA = :T",
                              {t})
                     .isNull());
+}
+
+TEST_F(JanelasTransportadorasTest, AnUnconfirmedDeletionBlocksTheListUntilRefreshed) {
+    const int t = Transportadora("SEM RESPOSTA");
+    Editar(t).btCancela->click();
+    TfrmTransportadoraManutencao::DefinirFabricaSessao([] {
+        return std::make_unique<TSessaoTransportadoraSemResposta>(framework::kDefinicaoConexao);
+    });
+    exibidor->Dialogos.clear();
+    exibidor->ResponderDialogo(framework::mrYes);
+    lista->ExcluirClick();
+    EXPECT_TRUE(lista->ExclusaoIndeterminada());
+    EXPECT_EQ(lista->lbStatusMensagem->text(),
+              "A exclusão segue sem confirmação. Atualize a lista.");
+    ASSERT_EQ(exibidor->Dialogos.size(), 2) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(exibidor->Dialogos[1].Titulo, "Transportadoras");
+    EXPECT_TRUE(exibidor->Dialogos[1].Mensagem.contains("conexão perdida"));
+    EXPECT_FALSE(lista->cad_Novo->isEnabled());
+    EXPECT_FALSE(lista->cad_Excluir->isEnabled());
+
+    lista->AtualizarClick();
+    EXPECT_FALSE(lista->ExclusaoIndeterminada());
+    EXPECT_EQ(lista->lbStatusMensagem->text(),
+              "Lista atualizada. Confira o registro antes de tentar excluir novamente.");
+    EXPECT_EQ(lista->Lista.Find({"TRA_IDTRANSPORTADORA"}, {t}), -1) << "the commit went through";
 }
 
 TEST_F(JanelasTransportadorasTest, TheSearchFiltersWhileTypingWithoutAskingAgain) {

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_manutencao.h"
+#include "registrations/suppliers/store/sessao_fornecedor.h"
 #include "registrations/suppliers/ui/frm_fornecedor_cadastro.h"
+#include "registrations/suppliers/ui/lista_cadastro_sessao.h"
 
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-namespace platform::db {
-class Connection;
-}
-
 namespace registrations {
-
-class TFornecedorSessaoFireDAC;
-class TfrmFornecedorCadastro;
 
 // Process-wide version of the supplier list, raised after every save confirmed through the
 // list window: supplier selectors reload when it differs from the one they loaded.
@@ -24,13 +17,18 @@ std::uint64_t IncrementarVersaoListaFornecedores();
 
 inline const QString kMenuFornecedores = QStringLiteral("btnCadFornecedor");
 
+// The state of a supplier's save as the list's deletion reads it.
+inline framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoFornecedor& r) {
+    return r.Estado;
+}
+
 // "Fornecedores": every supplier with its first phone, searched in memory; new, edit and
 // delete through the embedded supplier edit tab and the supplier session.
-class TfrmFornecedorManutencao : public framework::TfrmBasicaManutencao {
+class TfrmFornecedorManutencao
+    : public TfrmListaCadastroSessao<TFornecedorSessaoFireDAC, TfrmFornecedorCadastro> {
     Q_OBJECT
 public:
     explicit TfrmFornecedorManutencao(QWidget* parent = nullptr);
-    ~TfrmFornecedorManutencao() override;
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
     static TfrmFornecedorManutencao* AbrirPeloMenu(QWidget* AOwner);
@@ -43,29 +41,14 @@ public:
     using TFabricaSessao = std::function<std::unique_ptr<TFornecedorSessaoFireDAC>()>;
     static void DefinirFabricaSessao(TFabricaSessao Fabrica);
 
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-
-    // Loads the list, re-applies the search and moves to the code (0: the first row).
-    void RecarregarLista(int Codigo);
-    int CodigoSelecionado() const;
-    void AbrirCadastro(int Codigo);
-    void SalvarCadastro();
-    void FecharCadastro();
-    void AtualizarAcoes();
-
-    TfrmFornecedorCadastro* Editor() const { return FEditor; }
-    bool ExclusaoIndeterminada() const { return FExclusaoIndeterminada; }
     QString Estado() const;
 
-private:
-    std::unique_ptr<TFornecedorSessaoFireDAC> NovaSessao() const;
-
-    std::unique_ptr<platform::db::Connection> FConexao;
-    QPointer<TfrmFornecedorCadastro> FEditor;
-    bool FExclusaoIndeterminada = false;
+protected:
+    void CarregarLista(platform::db::Connection& Conexao,
+                       platform::db::MemoryTable& Destino) override;
+    std::unique_ptr<TFornecedorSessaoFireDAC> NovaSessao() const override;
+    void AbrirEditor(TfrmFornecedorCadastro& Editor, int Codigo) override;
+    void ListaAlterada() override;
 };
 
 }  // namespace registrations
