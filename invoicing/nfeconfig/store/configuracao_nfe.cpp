@@ -127,6 +127,14 @@ QString OrientacaoDANFE(const QString& definicao) {
     });
 }
 
+QString OrientacaoDANFEProposta(const QString& definicao) {
+    try {
+        return OrientacaoDANFE(definicao);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 TSessaoConfiguracaoNFe::TSessaoConfiguracaoNFe(const QString& definicao, QByteArray chave)
     : definicao_(definicao),
       chave_(std::move(chave)),

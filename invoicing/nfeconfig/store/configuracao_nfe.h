@@ -55,6 +55,9 @@ bool ServidorSMTPConfigurado(const QString& definicao);
 QString LerEmailContador(const QString& definicao);
 // DANFE_ORIENTACAO of the configuration ("R" portrait, "P" landscape; empty without a row).
 QString OrientacaoDANFE(const QString& definicao);
+// The orientation a DANFE format choice proposes: OrientacaoDANFE, or empty (nothing proposed)
+// when the setting cannot be read.
+QString OrientacaoDANFEProposta(const QString& definicao);
 
 // The outcome of the last save is unknown.
 class EGravacaoConfiguracaoNFeIndeterminada : public platform::base::EErro {

@@ -1,6 +1,7 @@
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "dfe/config/core/ini_segredo.h"
 #include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
@@ -80,6 +81,7 @@ TEST(ConfiguracaoNFe, FirstOpeningEditsANewRowWithTheDefaults) {
     EXPECT_TRUE(ExisteConfiguracaoNFe(banco.Definicao()));
     EXPECT_TRUE(ServidorSMTPConfigurado(banco.Definicao()));
     EXPECT_EQ(OrientacaoDANFE(banco.Definicao()), "R");
+    EXPECT_EQ(OrientacaoDANFEProposta(banco.Definicao()), "R");
     EXPECT_EQ(banco.Scalar("select ID_NFELETRONICACFG from TB_NFELETRONICA_CFG").toInt(), 1);
     const auto lida = LerConfiguracaoNFe(banco.Definicao(), kChave);
     ASSERT_TRUE(lida.has_value());
@@ -95,6 +97,16 @@ TEST(ConfiguracaoNFe, FirstOpeningEditsANewRowWithTheDefaults) {
     banco.Exec(
         "insert into TB_CONTADOR (ID_CONTADOR, EMAIL) values (1, '  Contador@Escritorio.COM ')");
     EXPECT_EQ(LerEmailContador(banco.Definicao()), "contador@escritorio.com");
+}
+
+TEST(ConfiguracaoNFe, AnUnreadableOrientationProposesNone) {
+    QTemporaryDir pasta;
+    platform::db::ConnectionParams p;
+    p.database = pasta.filePath("nao_existe.fdb");
+    p.user = QStringLiteral("SYSDBA");
+    RegistrarDefinicao(QStringLiteral("ConfigNFeSemBanco"), p);
+    EXPECT_FALSE(Erro([] { OrientacaoDANFE(QStringLiteral("ConfigNFeSemBanco")); }).isEmpty());
+    EXPECT_EQ(OrientacaoDANFEProposta(QStringLiteral("ConfigNFeSemBanco")), "");
 }
 
 TEST(ConfiguracaoNFe, PasswordsAreStoredEncryptedAndOlderClearOnesStillServe) {

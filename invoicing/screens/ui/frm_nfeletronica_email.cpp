@@ -136,12 +136,7 @@ TfrmNFEletronicaEnviarEmail::TfrmNFEletronicaEnviarEmail(
     btConfirma->setText(QStringLiteral("Enviar"));
     btConfirma->setToolTip(QStringLiteral("Enviar nota fiscal por e-mail (F12)"));
 
-    QString orientacao;
-    try {
-        orientacao = OrientacaoDANFE(FDefinicao);
-    } catch (const std::exception&) {
-        orientacao.clear();
-    }
+    const QString orientacao = OrientacaoDANFEProposta(FDefinicao);
     (orientacao.trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0 ? rbPaisagem
                                                                                 : rbRetrato)
         ->setChecked(true);

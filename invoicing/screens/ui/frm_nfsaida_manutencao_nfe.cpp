@@ -584,13 +584,7 @@ void TfrmNFSaidaManutencao::PrepararAcaoDANFE(TAcaoDANFENFSaida Acao) {
         LimitarSelecao(1);
     else if (QuantidadeSelecionada() == 0)
         return;
-    QString orientacao;
-    try {
-        orientacao = OrientacaoDANFE(FDefinicao);
-    } catch (const std::exception&) {
-        orientacao.clear();
-    }
-    auto* aba = new TfrmNFeTipoImpressaoDFe(this, orientacao);
+    auto* aba = new TfrmNFeTipoImpressaoDFe(this, OrientacaoDANFEProposta(FDefinicao));
     FAcaoDANFE = Acao;
     QPointer<TfrmNFeTipoImpressaoDFe> p(aba);
     AbrirAba(aba, [this, p] {

@@ -57,14 +57,8 @@ void VisualizarDANFERecebida(QWidget* Dono, const QByteArray& XML) {
     if (!lista)
         throw std::logic_error("the DANFE of a received note opens from a list window");
     std::shared_ptr<TSessaoNFeFx> sessao = TSessaoNFeFx::CriarConfigurada();
-    QString orientacao;
-    try {
-        orientacao = OrientacaoDANFE(framework::kDefinicaoConexao);
-    } catch (const std::exception&) {
-        // Without the setting no format is proposed.
-        orientacao.clear();
-    }
-    VisualizarDANFERecebida(*lista, XML, std::move(sessao), orientacao);
+    VisualizarDANFERecebida(*lista, XML, std::move(sessao),
+                            OrientacaoDANFEProposta(framework::kDefinicaoConexao));
 }
 
 }  // namespace invoicing
