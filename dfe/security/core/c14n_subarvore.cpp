@@ -75,9 +75,21 @@ void EscaparAtributo(QByteArray& out, const QByteArray& valor) {
     }
 }
 
+// True for a value libxml2's serialiser and the canonical form both write as it is.
+bool ValorSemEscape(const QByteArray& valor) {
+    for (const char ch : valor) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\t' || c == '\n' ||
+            c == '\r')
+            return false;
+    }
+    return true;
+}
+
 class Escritor {
 public:
-    Escritor(xmlNodePtr excluido, const xmlChar* padrao) : excluido_(excluido), padrao_(padrao) {}
+    Escritor(xmlNodePtr excluido, const xmlChar* padrao)
+        : excluido_(excluido), padrao_(padrao), comoSalvo_(excluido == nullptr) {}
 
     // False when the subtree leaves the plain shape; the output is then incomplete.
     bool Elemento(xmlNodePtr e, bool apice) {
@@ -86,6 +98,8 @@ public:
         for (xmlNsPtr d = e->nsDef; d; d = d->next)
             if (d->prefix || !MesmoTexto(d->href, padrao_))
                 return false;
+        if (e->nsDef)
+            comoSalvo_ = false;  // written again by the serialiser, or where it stands
         atributos_.clear();
         for (xmlAttrPtr a = e->properties; a; a = a->next) {
             if (a->type != XML_ATTRIBUTE_NODE || a->ns)
@@ -96,6 +110,10 @@ public:
                     return false;
                 valor.append(t->content ? C(t->content) : "");
             }
+            if (comoSalvo_ &&
+                (!ValorSemEscape(valor) ||
+                 (!atributos_.empty() && std::strcmp(atributos_.back().nome, C(a->name)) > 0)))
+                comoSalvo_ = false;
             atributos_.push_back({C(a->name), valor});
         }
         std::sort(atributos_.begin(), atributos_.end(), [](const Atributo& x, const Atributo& y) {
@@ -104,9 +122,11 @@ public:
         out_.append('<');
         AnexarNome(e);
         if (apice && padrao_ && *padrao_) {
+            inicioDeclaracao_ = out_.size();
             out_.append(" xmlns=\"");
             EscaparAtributo(out_, QByteArray(C(padrao_)));
             out_.append('"');
+            tamanhoDeclaracao_ = out_.size() - inicioDeclaracao_;
         }
         for (const Atributo& a : atributos_) {
             out_.append(' ');
@@ -125,9 +145,13 @@ public:
                         return false;
                     break;
                 case XML_TEXT_NODE:
+                    if (comoSalvo_ && ((c->content && std::strchr(C(c->content), '\r')) ||
+                                       (c->name && std::strcmp(C(c->name), "textnoenc") == 0)))
+                        comoSalvo_ = false;
                     EscaparTexto(out_, c->content);
                     break;
                 case XML_COMMENT_NODE:
+                    comoSalvo_ = false;
                     break;  // canonical XML without comments
                 default:
                     return false;
@@ -140,6 +164,7 @@ public:
     }
 
     QByteArray& Saida() { return out_; }
+    TC14NComoSalvo ComoSalvo() const { return {comoSalvo_, inicioDeclaracao_, tamanhoDeclaracao_}; }
 
 private:
     struct Atributo {
@@ -157,13 +182,19 @@ private:
 
     xmlNodePtr excluido_;
     const xmlChar* padrao_;
+    bool comoSalvo_;
+    qsizetype inicioDeclaracao_ = 0;
+    qsizetype tamanhoDeclaracao_ = 0;
     QByteArray out_;
     std::vector<Atributo> atributos_;
 };
 
 }  // namespace
 
-std::optional<QByteArray> CanonizarSubarvoreSimples(xmlNodePtr topo, xmlNodePtr excluido) {
+std::optional<QByteArray> CanonizarSubarvoreSimples(xmlNodePtr topo, xmlNodePtr excluido,
+                                                    TC14NComoSalvo* comoSalvo) {
+    if (comoSalvo)
+        *comoSalvo = TC14NComoSalvo{};
     if (!topo || topo->type != XML_ELEMENT_NODE || topo == excluido)
         return std::nullopt;
     // The namespaces in scope at the top: only a default one may be there, and no ancestor may
@@ -187,6 +218,8 @@ std::optional<QByteArray> CanonizarSubarvoreSimples(xmlNodePtr topo, xmlNodePtr 
     Escritor escritor(excluido, padrao);
     if (!escritor.Elemento(topo, true))
         return std::nullopt;
+    if (comoSalvo)
+        *comoSalvo = escritor.ComoSalvo();
     return std::move(escritor.Saida());
 }
 

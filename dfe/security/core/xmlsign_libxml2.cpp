@@ -141,10 +141,14 @@ int Visivel(void* dados, xmlNodePtr node, xmlNodePtr parent) {
     return dentro ? 1 : 0;
 }
 
-QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool exclusivo) {
+QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool exclusivo,
+                     TC14NComoSalvo* comoSalvo = nullptr) {
+    if (comoSalvo)
+        *comoSalvo = TC14NComoSalvo{};
     // The plain shape of a fiscal document is written in one pass; libxml2 takes the rest.
     if (!exclusivo && topo) {
-        if (std::optional<QByteArray> simples = CanonizarSubarvoreSimples(topo, excluido))
+        if (std::optional<QByteArray> simples =
+                CanonizarSubarvoreSimples(topo, excluido, comoSalvo))
             return *std::move(simples);
     }
     Subconjunto s{topo, excluido};
@@ -191,6 +195,56 @@ struct DocGuard {
             xmlFreeDoc(doc);
     }
 };
+
+constexpr int kOpcoesSalvar = XML_SAVE_NO_EMPTY | XML_SAVE_NO_DECL;
+
+// The node as libxml2's serialiser writes it inside its document.
+void AnexarSalvo(QByteArray& out, xmlNodePtr no) {
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr save = buf ? xmlSaveToBuffer(buf, "UTF-8", kOpcoesSalvar) : nullptr;
+    const bool ok = save && xmlSaveTree(save, no) >= 0;
+    if (save)
+        xmlSaveClose(save);
+    if (ok)
+        out.append(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    if (buf)
+        xmlBufferFree(buf);
+    if (!ok)
+        throw EFxDFeException(QStringLiteral("Erro ao gravar o XML assinado"));
+}
+
+// The signed document as xmlSaveDoc writes it without a declaration, where the signed element
+// is a child of the root (the signature's parent) whose canonical form, taken before the
+// signature went in, doubles as its serialised text: the root's
+// start tag (a lone default namespace declaration, no attribute), the signed element from its
+// canonical bytes less the inherited declaration, the other children through the serialiser.
+// nullopt for any other shape.
+std::optional<QByteArray> SalvarComC14N(xmlDocPtr doc, xmlNodePtr alvo, xmlNodePtr destino,
+                                        const QByteArray& c14n, const TC14NComoSalvo& comoSalvo) {
+    xmlNodePtr raiz = xmlDocGetRootElement(doc);
+    if (!comoSalvo.igual || !alvo || !raiz || alvo->parent != raiz || destino != raiz ||
+        doc->children != raiz || raiz->next || raiz->prev || raiz->properties ||
+        (raiz->ns && raiz->ns->prefix) || !raiz->nsDef || raiz->nsDef->next ||
+        raiz->nsDef->prefix || !raiz->nsDef->href ||
+        std::strchr(reinterpret_cast<const char*>(raiz->nsDef->href), '"'))
+        return std::nullopt;
+    const char* nome = reinterpret_cast<const char*>(raiz->name);
+    QByteArray out;
+    out.reserve(c14n.size() + 8192);
+    out.append('<').append(nome).append(" xmlns=\"");
+    out.append(reinterpret_cast<const char*>(raiz->nsDef->href)).append("\">");
+    for (xmlNodePtr c = raiz->children; c; c = c->next) {
+        if (c != alvo) {
+            AnexarSalvo(out, c);
+            continue;
+        }
+        out.append(c14n.constData(), comoSalvo.inicioDeclaracao);
+        const qsizetype depois = comoSalvo.inicioDeclaracao + comoSalvo.tamanhoDeclaracao;
+        out.append(c14n.constData() + depois, c14n.size() - depois);
+    }
+    out.append("</").append(nome).append('>');
+    return out;
+}
 
 bool DeclaraUTF8(const QString& xml) {
     const QString inicio = xml.left(60).toLower();
@@ -604,8 +658,9 @@ QByteArray TDFeSSLXmlSignLibXml2::AssinarLido(xmlDocPtr doc, bool declaravaUTF8,
         if (!alvo)
             throw EFxDFeException(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
     }
+    TC14NComoSalvo comoSalvo;
     const QByteArray entradaDigest =
-        Canonizar(doc, uri.isEmpty() ? nullptr : alvo, nullptr, exclusivo);
+        Canonizar(doc, uri.isEmpty() ? nullptr : alvo, nullptr, exclusivo, &comoSalvo);
 
     const QString modelo = util::GerarSignatureElement(uri, true, idSignature, owner_->SSLC14NMode,
                                                        idSignatureValue, owner_->SSLDgst);
@@ -644,6 +699,12 @@ QByteArray TDFeSSLXmlSignLibXml2::AssinarLido(xmlDocPtr doc, bool declaravaUTF8,
         throw EFxDFeException(QStringLiteral("Node X509Certificate não encontrado"));
     xmlNodeSetContent(x509, X(owner_->DadosCertificado().DERBase64.toLatin1().constData()));
 
+    // The canonical bytes of the signed element are most of the text: they are written once.
+    if (!declaravaUTF8 && !uri.isEmpty()) {
+        if (std::optional<QByteArray> salvo =
+                SalvarComC14N(doc, alvo, destino, entradaDigest, comoSalvo))
+            return *std::move(salvo);
+    }
     xmlBufferPtr buf = xmlBufferCreate();
     xmlSaveCtxtPtr save =
         xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_EMPTY | (declaravaUTF8 ? 0 : XML_SAVE_NO_DECL));

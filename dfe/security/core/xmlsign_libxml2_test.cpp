@@ -462,6 +462,11 @@ TEST_P(AssinaturaDaArvore, SignsToTheBytesOfTheTextOrLeavesItToTheText) {
     EXPECT_EQ(arvore.get() == doc.XmlDoc(), caminho == Caminho::NoLugar);
     const std::string peloTexto = Assinar(texto).toStdString();
     EXPECT_EQ(assinado.toStdString(), peloTexto);
+    // A text with a declaration is written whole by libxml2's serialiser: the same bytes after
+    // the declaration.
+    const QString comDeclaracao =
+        Assinar(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto);
+    EXPECT_EQ(comDeclaracao.mid(comDeclaracao.indexOf("?>") + 2).toStdString(), peloTexto);
     QString msg;
     EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
     // The signed tree is what the signed text reads as (names, namespaces, texts).
