@@ -74,16 +74,55 @@ bool FormatacaoEntreTags(const std::string& s) {
     return FormatacaoEntreTags(s.data(), s.size());
 }
 
+// An NCName; ASCII letters, digits and "_-." (the names fiscal writers use) are told at once.
+bool NCName(const xmlChar* nome) {
+    if (!nome)
+        return false;
+    const auto letra = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    const xmlChar* p = nome;
+    if (letra(*p)) {
+        for (++p; letra(*p) || (*p >= '0' && *p <= '9') || *p == '-' || *p == '.'; ++p) {
+        }
+        if (!*p)
+            return true;
+    }
+    return xmlValidateNCName(nome, 0) == 0;
+}
+
+// TextoPermitido and not FormatacaoEntreTags, in one pass over ASCII texts.
+bool TextoAceito(const char* texto) {
+    const auto* p = reinterpret_cast<const unsigned char*>(texto);
+    bool quebra = false, conteudo = false;
+    for (; *p; ++p) {
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            const size_t tamanho = std::strlen(texto);
+            return TextoPermitido(texto, tamanho) && !FormatacaoEntreTags(texto, tamanho);
+        }
+        if (c < 0x20) {
+            if (c == '\n')
+                quebra = true;
+            else if (c != '\t' && c != '\r')
+                return false;
+        } else if (c != ' ') {
+            conteudo = true;
+        }
+    }
+    return conteudo || !quebra;
+}
+
 // True for a name the copy and the adjustment take: an NCName not in a prefixed namespace.
 bool NomeSimples(const xmlNode* e) {
-    return e->name && xmlValidateNCName(e->name, 0) == 0 && !(e->ns && e->ns->prefix);
+    return NCName(e->name) && !(e->ns && e->ns->prefix);
 }
 
 // True for an attribute the copy and the adjustment take as it is: no namespace, an NCName
 // other than "xmlns", its value of texts only.
 bool AtributoSimples(const xmlAttr* a) {
     const char* nome = reinterpret_cast<const char*>(a->name);
-    if (a->type != XML_ATTRIBUTE_NODE || a->ns || !nome || xmlValidateNCName(a->name, 0) != 0 ||
+    if (a->type != XML_ATTRIBUTE_NODE || a->ns || !NCName(a->name) ||
         std::strcmp(nome, "xmlns") == 0)
         return false;
     for (const xmlNode* t = a->children; t; t = t->next)
@@ -224,9 +263,7 @@ public:
                         return TResultadoAjuste::Nenhum;
                     if (textoAntes || !c->content || !*c->content)
                         return TResultadoAjuste::SomenteCopia;
-                    const char* texto = reinterpret_cast<const char*>(c->content);
-                    const size_t tamanho = std::strlen(texto);
-                    if (!TextoPermitido(texto, tamanho) || FormatacaoEntreTags(texto, tamanho))
+                    if (!TextoAceito(reinterpret_cast<const char*>(c->content)))
                         return TResultadoAjuste::Nenhum;
                     textoAntes = true;
                     break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace dfe {
@@ -18,7 +19,7 @@ bool MesmoTexto(const xmlChar* a, const xmlChar* b) {
     return std::strcmp(a ? C(a) : "", b ? C(b) : "") == 0;
 }
 
-void EscaparTexto(QByteArray& out, const xmlChar* s) {
+void EscaparTexto(std::string& out, const xmlChar* s) {
     if (!s)
         return;
     const char* p = C(s);
@@ -48,7 +49,7 @@ void EscaparTexto(QByteArray& out, const xmlChar* s) {
     out.append(corrido, p - corrido);
 }
 
-void EscaparAtributo(QByteArray& out, const QByteArray& valor) {
+void EscaparAtributo(std::string& out, const std::string& valor) {
     for (const char c : valor) {
         switch (c) {
             case '&':
@@ -70,13 +71,13 @@ void EscaparAtributo(QByteArray& out, const QByteArray& valor) {
                 out.append("&#xD;");
                 break;
             default:
-                out.append(c);
+                out.push_back(c);
         }
     }
 }
 
 // True for a value libxml2's serialiser and the canonical form both write as it is.
-bool ValorSemEscape(const QByteArray& valor) {
+bool ValorSemEscape(const std::string& valor) {
     for (const char ch : valor) {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\t' || c == '\n' ||
@@ -89,7 +90,9 @@ bool ValorSemEscape(const QByteArray& valor) {
 class Escritor {
 public:
     Escritor(xmlNodePtr excluido, const xmlChar* padrao)
-        : excluido_(excluido), padrao_(padrao), comoSalvo_(excluido == nullptr) {}
+        : excluido_(excluido), padrao_(padrao), comoSalvo_(excluido == nullptr) {
+        out_.reserve(64 * 1024);
+    }
 
     // False when the subtree leaves the plain shape; the output is then incomplete.
     bool Elemento(xmlNodePtr e, bool apice) {
@@ -104,7 +107,7 @@ public:
         for (xmlAttrPtr a = e->properties; a; a = a->next) {
             if (a->type != XML_ATTRIBUTE_NODE || a->ns)
                 return false;
-            QByteArray valor;
+            std::string valor;
             for (xmlNodePtr t = a->children; t; t = t->next) {
                 if (t->type != XML_TEXT_NODE)
                     return false;
@@ -119,23 +122,23 @@ public:
         std::sort(atributos_.begin(), atributos_.end(), [](const Atributo& x, const Atributo& y) {
             return std::strcmp(x.nome, y.nome) < 0;
         });
-        out_.append('<');
+        out_.push_back('<');
         AnexarNome(e);
         if (apice && padrao_ && *padrao_) {
             inicioDeclaracao_ = out_.size();
             out_.append(" xmlns=\"");
-            EscaparAtributo(out_, QByteArray(C(padrao_)));
-            out_.append('"');
+            EscaparAtributo(out_, std::string(C(padrao_)));
+            out_.push_back('"');
             tamanhoDeclaracao_ = out_.size() - inicioDeclaracao_;
         }
         for (const Atributo& a : atributos_) {
-            out_.append(' ');
+            out_.push_back(' ');
             out_.append(a.nome);
             out_.append("=\"");
             EscaparAtributo(out_, a.valor);
-            out_.append('"');
+            out_.push_back('"');
         }
-        out_.append('>');
+        out_.push_back('>');
         for (xmlNodePtr c = e->children; c; c = c->next) {
             switch (c->type) {
                 case XML_ELEMENT_NODE:
@@ -159,17 +162,19 @@ public:
         }
         out_.append("</");
         AnexarNome(e);
-        out_.append('>');
+        out_.push_back('>');
         return true;
     }
 
-    QByteArray& Saida() { return out_; }
+    QByteArray Saida() const {
+        return QByteArray(out_.data(), static_cast<qsizetype>(out_.size()));
+    }
     TC14NComoSalvo ComoSalvo() const { return {comoSalvo_, inicioDeclaracao_, tamanhoDeclaracao_}; }
 
 private:
     struct Atributo {
         const char* nome;
-        QByteArray valor;
+        std::string valor;
     };
 
     bool NamespaceDoElementoServe(xmlNodePtr e) const {
@@ -185,7 +190,7 @@ private:
     bool comoSalvo_;
     qsizetype inicioDeclaracao_ = 0;
     qsizetype tamanhoDeclaracao_ = 0;
-    QByteArray out_;
+    std::string out_;
     std::vector<Atributo> atributos_;
 };
 
@@ -220,7 +225,7 @@ std::optional<QByteArray> CanonizarSubarvoreSimples(xmlNodePtr topo, xmlNodePtr 
         return std::nullopt;
     if (comoSalvo)
         *comoSalvo = escritor.ComoSalvo();
-    return std::move(escritor.Saida());
+    return escritor.Saida();
 }
 
 }  // namespace dfe
