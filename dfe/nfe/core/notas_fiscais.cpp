@@ -347,17 +347,25 @@ void NotaFiscal::GerarQRCode() {
         nfe_->infNFeSupl.urlChave =
             Dono().GetURLConsultaNFCe(nfe_->Ide.cUF, nfe_->Ide.tpAmb, nfe_->infNFe.Versao);
     // The supplement lies outside the signed element: it is written by the writer and put
-    // into the signed text, which otherwise stays byte for byte.
+    // into the signed text, which otherwise stays byte for byte. An unindented text takes the
+    // group written alone; an indented one, cut from a whole run.
     LiberarArvore();
     CopiarOpcoes();
-    writer_->GerarXml();
-    const QString gerado = QString::fromUtf8(writer_->Document().Xml());
-    const int ini = gerado.indexOf(QLatin1String("<infNFeSupl"));
     const QString fimTag = QStringLiteral("</infNFeSupl>");
-    const int fim = gerado.indexOf(fimTag, ini);
-    if (ini < 0 || fim < 0)
-        return;
-    const QString supl = gerado.mid(ini, fim + fimTag.size() - ini);
+    QString supl;
+    if (!writer_->Document().SaveOptions().testFlag(TSaveOption::xmlsoFormat)) {
+        supl = QString::fromUtf8(writer_->GerarSuplemento());
+        if (!supl.startsWith(QLatin1String("<infNFeSupl")) || !supl.endsWith(fimTag))
+            return;
+    } else {
+        writer_->GerarXml();
+        const QString gerado = QString::fromUtf8(writer_->Document().Xml());
+        const int ini = gerado.indexOf(QLatin1String("<infNFeSupl"));
+        const int fim = gerado.indexOf(fimTag, ini);
+        if (ini < 0 || fim < 0)
+            return;
+        supl = gerado.mid(ini, fim + fimTag.size() - ini);
+    }
     QString texto = xmlAssinado_;
     const int velhoIni = texto.indexOf(QLatin1String("<infNFeSupl"));
     if (velhoIni >= 0) {

@@ -179,6 +179,16 @@ TEST_F(NotasFiscaisTest, ConsumerNoteGetsItsQrCodeOutsideTheUntouchedSignedPart)
     n.Assinar();
     EXPECT_EQ(n.XMLAssinado().count("<infNFeSupl>"), 1);
 
+    // The supplement is written alone, to the bytes a whole writing of the note gives it.
+    const auto suplemento = [](const QString& x) {
+        const qsizetype ini = x.indexOf("<infNFeSupl>");
+        const qsizetype fim = x.indexOf("</infNFeSupl>");
+        return ini < 0 || fim < ini ? QString() : x.mid(ini, fim + 13 - ini);
+    };
+    const QString assinado = n.XMLAssinado();
+    EXPECT_FALSE(suplemento(assinado).isEmpty());
+    EXPECT_EQ(suplemento(assinado).toStdString(), suplemento(n.GerarXML()).toStdString());
+
     // Before layout 4.00 there is no consultation address.
     NotaFiscal& antiga = NovaNFCe();
     antiga.NFe().infNFe.Versao = 3.10;

@@ -294,6 +294,12 @@ bool TNFeXmlWriter::GerarXml() {
     return true;
 }
 
+QByteArray TNFeXmlWriter::GerarSuplemento() {
+    PrepararExecucao();
+    const TNo no = Gerar_infNFeSupl();
+    return no ? no->OuterXmlBytes() : QByteArray();
+}
+
 TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_infNFeSupl() {
     const TinfNFeSupl& supl = nfe_.infNFeSupl;
     if (supl.qrCode.isEmpty())

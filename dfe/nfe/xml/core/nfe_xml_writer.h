@@ -76,6 +76,9 @@ public:
     // A date-time of the document with the UTC offset of a state code (90 and 91 count as
     // "DF"), from the process-wide time-zone settings: "2026-03-02T12:00:00-03:00".
     static QString DataHoraComOffset(TDateTime valor, int cUF);
+    // The supplement (infNFeSupl: the QR code and the consultation address) written alone,
+    // the bytes a whole run puts into its unindented text; empty without a QR code.
+    QByteArray GerarSuplemento();
 
 protected:
     TNo Gerar_ide();
