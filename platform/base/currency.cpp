@@ -1,5 +1,7 @@
 #include "platform/base/currency.h"
 
+#include "platform/base/exact_numeric.h"
+
 #include <QRegularExpression>
 #include <cmath>
 #include <stdexcept>
@@ -21,19 +23,6 @@ i128 DivHalfEven(i128 num, i128 den) {
     i128 r = num % den;
     i128 twice = (r < 0 ? -r : r) * 2;
     if (twice > den || (twice == den && (q % 2 != 0))) {
-        q += (num < 0) ? -1 : 1;
-    }
-    return q;
-}
-
-i128 DivHalfAway(i128 num, i128 den) {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    i128 q = num / den;
-    i128 r = num % den;
-    if ((r < 0 ? -r : r) * 2 >= den) {
         q += (num < 0) ? -1 : 1;
     }
     return q;
@@ -119,7 +108,7 @@ std::optional<Currency> Currency::Parse(const QString& input) {
 
 QString Currency::ToString(int decimals, QChar decimalSeparator) const {
     std::int64_t step = StepFor(decimals);
-    i128 rounded = DivHalfAway(raw_, step);  // in units of 10^-decimals
+    i128 rounded = DivideHalfAwayFromZero(i128(raw_), i128(step));  // in units of 10^-decimals
     bool negative = rounded < 0;
     i128 absv = negative ? -rounded : rounded;
     std::int64_t div = kPow10[decimals];
@@ -138,7 +127,7 @@ Currency Currency::RoundHalfEven(int decimals) const {
 
 Currency Currency::RoundHalfAwayFromZero(int decimals) const {
     std::int64_t step = StepFor(decimals);
-    return Currency(Checked(DivHalfAway(raw_, step) * step));
+    return Currency(Checked(DivideHalfAwayFromZero(i128(raw_), i128(step)) * step));
 }
 
 // ABNT NBR 5891: when the first dropped digit is below 5 the kept digits stay; above 5,

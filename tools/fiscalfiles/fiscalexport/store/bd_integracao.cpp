@@ -1,6 +1,7 @@
 #include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/exact_numeric.h"
 #include "platform/db/transaction_options.h"
 
 #include <algorithm>
@@ -374,15 +375,14 @@ QString SqlLinhasNota(bool saida) {
 namespace {
 
 using platform::base::Currency;
+using platform::base::DivideHalfAwayFromZero;
 
 // a x b / 100 of two amounts of four decimals, rounded half away from zero to four, as the
 // procedures' numeric(18, 4) assignments round it.
 Currency Taxa(Currency a, Currency b) {
     const __int128 produto = static_cast<__int128>(a.Raw()) * b.Raw();
-    const __int128 divisor = static_cast<__int128>(Currency::kScale) * 100;
-    const __int128 absoluto = produto < 0 ? -produto : produto;
-    const auto q = static_cast<std::int64_t>((absoluto + divisor / 2) / divisor);
-    return Currency::FromRaw(produto < 0 ? -q : q);
+    return Currency::FromRaw(static_cast<std::int64_t>(
+        DivideHalfAwayFromZero(produto, static_cast<__int128>(Currency::kScale) * 100)));
 }
 
 // An amount assigned to a numeric(18, 2): rounded half away from zero to two decimals.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/date_time.h"
+#include "platform/base/exact_numeric.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/arredondamento.h"
@@ -20,6 +21,8 @@ namespace tools::efdicmsipi {
 
 using platform::base::Currency;
 using platform::base::DateToTDateTime;
+using platform::base::DivideHalfAwayFromZero;
+using platform::base::DivideTowardZero;
 using platform::db::Connection;
 using platform::db::Query;
 using namespace tools::sped::efd;
@@ -135,17 +138,6 @@ int CompararTexto(const QString& a, const QString& b) {
         }
     }
     return 0;
-}
-
-// An integer divided as the engine divides exact numbers (toward zero), and rounded as it
-// rounds on assignment to fewer decimals (half away from zero).
-std::int64_t DividirTruncando(std::int64_t a, std::int64_t b) {
-    return a / b;
-}
-std::int64_t DividirArredondando(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    const std::int64_t r = a % b;
-    return (r < 0 ? -r : r) * 2 >= b ? q + (a < 0 ? -1 : 1) : q;
 }
 
 // A value of four decimals stored in a column of two, as the engine stores it.
@@ -1151,15 +1143,15 @@ int TGeracaoEfdIcmsIpi::Bloco_C_NFCe() {
                     bc.nulo = opr.nulo;
                     if (!bc.nulo) {
                         const std::int64_t seis =
-                            DividirTruncando((opr.valor.Raw() / 100) * pr.base.Raw(), 100);
-                        bc.valor = Currency::FromRaw(DividirArredondando(seis, 10000) * 100);
+                            DivideTowardZero((opr.valor.Raw() / 100) * pr.base.Raw(), 100);
+                        bc.valor = Currency::FromRaw(DivideHalfAwayFromZero(seis, 10000) * 100);
                     }
                 }
                 ValorNulo vi{Currency(), bc.nulo};
                 if (!vi.nulo) {
                     const std::int64_t quatro =
-                        DividirTruncando((bc.valor.Raw() / 100) * (pr.aliquota.Raw() / 100), 100);
-                    vi.valor = Currency::FromRaw(DividirArredondando(quatro, 100) * 100);
+                        DivideTowardZero((bc.valor.Raw() / 100) * (pr.aliquota.Raw() / 100), 100);
+                    vi.valor = Currency::FromRaw(DivideHalfAwayFromZero(quatro, 100) * 100);
                 }
                 somar(doc, opr);
                 somar(desconto, desc);
