@@ -219,14 +219,30 @@ QString FormatarComMascara(platform::base::Currency valor, const QString& mascar
     return prefixo + ((negativo && !zero) ? QStringLiteral("-") : QString()) + corpo + sufixo;
 }
 
+namespace {
+
+bool CaractereDeControle(ushort u) {
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
+}
+
+}  // namespace
+
 QString LimparTextoCampo(const QString& valor, const QString& delimitador) {
+    // Most values hold neither: they are returned as they are, without a copy.
+    bool limpo = delimitador.isEmpty() || !valor.contains(delimitador);
+    for (qsizetype i = 0; limpo && i < valor.size(); ++i) {
+        limpo = !CaractereDeControle(valor[i].unicode());
+    }
+    if (limpo) {
+        return valor;
+    }
     QString texto = valor;
     if (!delimitador.isEmpty()) {
         texto.remove(delimitador);
     }
     for (QChar& c : texto) {
         ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F)) {
+        if (CaractereDeControle(u)) {
             c = QChar(' ');
         }
     }
@@ -245,6 +261,15 @@ QString AparaSped(const QString& texto) {
 }
 
 QByteArray CodificarLinhaSped(const QString& linha) {
+    // A line of plain ISO 8859-1 characters only (almost every line) is its Latin-1 bytes.
+    bool latin1 = true;
+    for (qsizetype i = 0; latin1 && i < linha.size(); ++i) {
+        const ushort u = linha[i].unicode();
+        latin1 = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+    }
+    if (latin1) {
+        return linha.toLatin1();
+    }
     QByteArray bytes;
     bytes.reserve(linha.size());
     const QList<uint> pontos = linha.toUcs4();

@@ -171,6 +171,19 @@ QString TFxTXTClass::LFill(DataSped Value, const QString& Mask, bool Nulo) const
         return delimitador_;
     }
     QDate data = platform::base::TDateTimeToDate(Value.valor);
+    if (Mask == QLatin1String("ddmmyyyy") && data.year() >= 0 && data.year() <= 9999) {
+        // The files' one mask, written without the replacements.
+        char digitos[8];
+        const int campos[] = {data.day(), data.month(), data.year()};
+        digitos[0] = static_cast<char>('0' + campos[0] / 10);
+        digitos[1] = static_cast<char>('0' + campos[0] % 10);
+        digitos[2] = static_cast<char>('0' + campos[1] / 10);
+        digitos[3] = static_cast<char>('0' + campos[1] % 10);
+        for (int i = 0, ano = campos[2]; i < 4; ++i, ano /= 10) {
+            digitos[7 - i] = static_cast<char>('0' + ano % 10);
+        }
+        return delimitador_ + QLatin1String(digitos, 8);
+    }
     QString texto = Mask;
     texto.replace(QStringLiteral("yyyy"), QString::number(data.year()).rightJustified(4, '0'));
     texto.replace(QStringLiteral("dd"), QString::number(data.day()).rightJustified(2, '0'));
