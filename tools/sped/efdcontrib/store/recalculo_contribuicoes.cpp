@@ -28,6 +28,13 @@ struct Configuracao {
     Currency cofinsPbc, cofinsAliquota;
     QVariant codCta;
     QVariant natReceita;
+    // The ICMS CST as an integer, when it is one (worked out once per product).
+    bool icmsCstInteiro = false;
+    int icmsCstNumero = 0;
+    // NAT_RECEITA as the notes' integer columns store it: null, a number, or a text whose
+    // conversion is left to the write (such a row is always written).
+    enum class Natureza { Nula, Numero, Outra } natureza = Natureza::Outra;
+    qint64 naturezaNumero = 0;
 };
 
 Currency Moeda(const platform::db::Field& f) {
@@ -70,6 +77,15 @@ QHash<int, Configuracao> LerConfiguracoes(Connection& c) {
         k.cofinsAliquota = Moeda(q, "COFINS_ALIQUOTA");
         k.codCta = q.FieldByName(QStringLiteral("COD_CTA")).Value();
         k.natReceita = q.FieldByName(QStringLiteral("NAT_RECEITA")).Value();
+        k.icmsCstNumero = k.icmsCst.toInt(&k.icmsCstInteiro);
+        const QString nat = k.natReceita.toString().trimmed();
+        if (!k.natReceita.isValid() || nat.isEmpty()) {
+            k.natureza = Configuracao::Natureza::Nula;
+        } else {
+            bool ok = false;
+            k.naturezaNumero = nat.toLongLong(&ok);
+            k.natureza = ok ? Configuracao::Natureza::Numero : Configuracao::Natureza::Outra;
+        }
         r.insert(q.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger(), k);
     }
     q.Close();
@@ -77,14 +93,73 @@ QHash<int, Configuracao> LerConfiguracoes(Connection& c) {
 }
 
 // The ICMS CST as an integer: a text that is none stops the run.
-int CstInteiro(const QString& cst) {
-    bool ok = false;
-    const int n = cst.toInt(&ok);
-    if (!ok) {
+int CstInteiro(const Configuracao& k) {
+    if (!k.icmsCstInteiro) {
         throw platform::base::EErro(
-            QStringLiteral("\"%1\" não é um valor inteiro válido").arg(cst));
+            QStringLiteral("\"%1\" não é um valor inteiro válido").arg(k.icmsCst));
     }
-    return n;
+    return k.icmsCstNumero;
+}
+
+// Whether a column already holds what the recalculation would write into it, compared as the
+// write would store the value: a row that holds all its values is not written again (no new
+// record version, no trigger, nothing for the engine to clean up later). Any doubt counts as
+// a change, so the row is written as before.
+bool Guarda(const platform::db::Field& f, Currency v) {
+    return !f.IsNull() && f.AsCurrency() == v;
+}
+
+// An integer column and a value read from an integer column (invalid: null).
+bool GuardaInteiro(const platform::db::Field& f, const QVariant& v) {
+    if (!v.isValid()) {
+        return f.IsNull();
+    }
+    const int tipo = v.metaType().id();
+    if (f.IsNull() || (tipo != QMetaType::Int && tipo != QMetaType::LongLong)) {
+        return false;
+    }
+    return f.AsLargeInt() == v.toLongLong();
+}
+
+QStringView SemBrancosFinais(QStringView t) {
+    while (!t.isEmpty() && t.back() == QChar(' ')) {
+        t.chop(1);
+    }
+    return t;
+}
+
+// A text column and a text (written as given, an empty text included). CHAR pads what it
+// stores with blanks.
+bool Guarda(const platform::db::Field& f, const QString& v) {
+    if (f.IsNull()) {
+        return false;
+    }
+    const QString atual = f.AsString();
+    if (f.Type() == platform::db::FieldType::Char) {
+        return SemBrancosFinais(atual) == SemBrancosFinais(v);
+    }
+    return atual == v;
+}
+
+// A text column and a value read from a text column (invalid: null).
+bool GuardaTexto(const platform::db::Field& f, const QVariant& v) {
+    if (!v.isValid()) {
+        return f.IsNull();
+    }
+    return v.metaType().id() == QMetaType::QString && Guarda(f, v.toString());
+}
+
+// The notes' integer revenue-nature column and the configuration's nature code.
+bool GuardaNatureza(const platform::db::Field& f, const Configuracao& k) {
+    switch (k.natureza) {
+        case Configuracao::Natureza::Nula:
+            return f.IsNull();
+        case Configuracao::Natureza::Numero:
+            return !f.IsNull() && f.AsLargeInt() == k.naturezaNumero;
+        case Configuracao::Natureza::Outra:
+            break;
+    }
+    return false;
 }
 
 // base = R(V x percentage / 100), value = R(base x rate / 100).
@@ -263,6 +338,15 @@ TRecalculoContribuicoes::TRecalculoContribuicoes(Connection& conexao, const QDat
                                                  const QDate& fim)
     : conexao_(conexao), inicio_(inicio), fim_(fim) {}
 
+void TRecalculoContribuicoes::Item(const QString& texto, int maximo, int posicao) {
+    if (cancelado_ && cancelado_()) {
+        throw ECancelamentoContribuicoes();
+    }
+    if (progresso_) {
+        progresso_(texto.arg(posicao).arg(maximo), maximo, posicao);
+    }
+}
+
 void TRecalculoContribuicoes::Geral(const QString& texto, int maximo, int posicao) {
     if (cancelado_ && cancelado_()) {
         throw ECancelamentoContribuicoes();
@@ -273,6 +357,28 @@ void TRecalculoContribuicoes::Geral(const QString& texto, int maximo, int posica
 }
 
 void TRecalculoContribuicoes::RecalcularImpostosCupons() {
+    // The columns the routine writes, read beside the item so that a row already holding
+    // its values is left alone.
+    const QStringList colunas = {QStringLiteral("CFOP"),
+                                 QStringLiteral("COD_CTA"),
+                                 QStringLiteral("ICMS_ORIGEM"),
+                                 QStringLiteral("ICMS_CST"),
+                                 QStringLiteral("ICMS_PBC"),
+                                 QStringLiteral("ICMS_VBC"),
+                                 QStringLiteral("ICMS_VALIQ"),
+                                 QStringLiteral("ICMS_VIMPOSTO"),
+                                 QStringLiteral("PIS_CST"),
+                                 QStringLiteral("PIS_PBC"),
+                                 QStringLiteral("PIS_VBC"),
+                                 QStringLiteral("PIS_VALIQ"),
+                                 QStringLiteral("PIS_VIMPOSTO"),
+                                 QStringLiteral("PIS_NATUREZA"),
+                                 QStringLiteral("COFINS_CST"),
+                                 QStringLiteral("COFINS_PBC"),
+                                 QStringLiteral("COFINS_VBC"),
+                                 QStringLiteral("COFINS_VALIQ"),
+                                 QStringLiteral("COFINS_VIMPOSTO"),
+                                 QStringLiteral("COFINS_NATUREZA")};
     Transacao(conexao_, [&] {
         const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
         const int total = ContarItens(
@@ -287,41 +393,22 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
                            "where cast(c.CUF_DTEMISSAO as date) between :INICIO and :FIM "
                            "order by c.CUF_IDCPFISCAL"),
             QStringLiteral("select i.CFI_IDCPFISCAL, i.CFI_IDITEM, i.CFI_IDPRODUTO, "
-                           "i.CFI_VLRTOTAL from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
+                           "i.CFI_VLRTOTAL, i.%1 from TBCUPOMFISCALITEM i join TBCUPOMFISCAL c "
                            "on c.CUF_IDCPFISCAL = i.CFI_IDCPFISCAL "
                            "where i.CFI_IDCPFISCAL between :DE and :ATE "
                            "and c.CUF_IDCPFISCAL between :DE and :ATE "
                            "and cast(c.CUF_DTEMISSAO as date) between :INICIO and :FIM "
-                           "order by i.CFI_IDCPFISCAL, i.CFI_IDITEM"),
+                           "order by i.CFI_IDCPFISCAL, i.CFI_IDITEM")
+                .arg(colunas.join(QStringLiteral(", i."))),
             inicio_, fim_, documentosPorPagina_);
-        AtualizacaoEmBlocos u(conexao_, QStringLiteral("TBCUPOMFISCALITEM"),
-                              {QStringLiteral("CFOP"),
-                               QStringLiteral("COD_CTA"),
-                               QStringLiteral("ICMS_ORIGEM"),
-                               QStringLiteral("ICMS_CST"),
-                               QStringLiteral("ICMS_PBC"),
-                               QStringLiteral("ICMS_VBC"),
-                               QStringLiteral("ICMS_VALIQ"),
-                               QStringLiteral("ICMS_VIMPOSTO"),
-                               QStringLiteral("PIS_CST"),
-                               QStringLiteral("PIS_PBC"),
-                               QStringLiteral("PIS_VBC"),
-                               QStringLiteral("PIS_VALIQ"),
-                               QStringLiteral("PIS_VIMPOSTO"),
-                               QStringLiteral("PIS_NATUREZA"),
-                               QStringLiteral("COFINS_CST"),
-                               QStringLiteral("COFINS_PBC"),
-                               QStringLiteral("COFINS_VBC"),
-                               QStringLiteral("COFINS_VALIQ"),
-                               QStringLiteral("COFINS_VIMPOSTO"),
-                               QStringLiteral("COFINS_NATUREZA")},
+        AtualizacaoEmBlocos u(conexao_, QStringLiteral("TBCUPOMFISCALITEM"), colunas,
                               {QStringLiteral("CFI_IDCPFISCAL"), QStringLiteral("CFI_IDITEM")});
+        const QString texto = QStringLiteral("Processando ECF registro: %1 de %2");
         int n = 0;
         while (paginas.Proxima()) {
             for (Query& q = paginas.Itens(); !q.Eof(); q.Next()) {
                 ++n;
-                Geral(QStringLiteral("Processando ECF registro: %1 de %2").arg(n).arg(total), total,
-                      n);
+                Item(texto, total, n);
                 const int produto = q.Fields(2).AsInteger();
                 const Currency valor = Moeda(q.Fields(3));
                 const auto k = cfg.constFind(produto);
@@ -334,11 +421,25 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
                 }
                 auto [icmsBase, icmsValor] = Imposto(valor, k->icmsPbc, k->icmsAliquota);
                 Currency icmsAliq = k->icmsAliquota;
-                if (CstInteiro(k->icmsCst) == 60) {
+                if (CstInteiro(*k) == 60) {
                     icmsBase = icmsValor = icmsAliq = Currency();
                 }
                 const auto [pisBase, pisValor] = Imposto(valor, k->pisPbc, k->pisAliquota);
                 const auto [cofBase, cofValor] = Imposto(valor, k->cofinsPbc, k->cofinsAliquota);
+                const auto f = [&q](int coluna) -> const platform::db::Field& {
+                    return q.Fields(4 + coluna);
+                };
+                if (GuardaInteiro(f(0), k->cfop) && GuardaTexto(f(1), k->codCta) &&
+                    GuardaInteiro(f(2), k->icmsOrigem) && Guarda(f(3), k->icmsCst) &&
+                    Guarda(f(4), k->icmsPbc) && Guarda(f(5), icmsBase) && Guarda(f(6), icmsAliq) &&
+                    Guarda(f(7), icmsValor) && Guarda(f(8), k->pisCst) && Guarda(f(9), k->pisPbc) &&
+                    Guarda(f(10), pisBase) && Guarda(f(11), k->pisAliquota) &&
+                    Guarda(f(12), pisValor) && GuardaTexto(f(13), k->natReceita) &&
+                    Guarda(f(14), k->cofinsCst) && Guarda(f(15), k->cofinsPbc) &&
+                    Guarda(f(16), cofBase) && Guarda(f(17), k->cofinsAliquota) &&
+                    Guarda(f(18), cofValor) && GuardaTexto(f(19), k->natReceita)) {
+                    continue;
+                }
                 u.Adicionar({k->cfop,
                              k->codCta,
                              k->icmsOrigem,
@@ -369,6 +470,16 @@ void TRecalculoContribuicoes::RecalcularImpostosCupons() {
 }
 
 void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
+    const QStringList colunas = {QStringLiteral("NFSI_PIS_SITUACAO"),
+                                 QStringLiteral("NFSI_PIS_ALIQUOTA"),
+                                 QStringLiteral("NFSI_PIS_VLRBASE"),
+                                 QStringLiteral("NFSI_PIS_VLRIMPOSTO"),
+                                 QStringLiteral("NFSI_PIS_IDNATUREZA_RECEITA"),
+                                 QStringLiteral("NFSI_COFINS_SITUACAO"),
+                                 QStringLiteral("NFSI_COFINS_ALIQUOTA"),
+                                 QStringLiteral("NFSI_COFINS_VLRBASE"),
+                                 QStringLiteral("NFSI_COFINS_VLRIMPOSTO"),
+                                 QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")};
     Transacao(conexao_, [&] {
         const QHash<int, Configuracao> cfg = LerConfiguracoes(conexao_);
         const int total = ContarItens(
@@ -383,32 +494,25 @@ void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
                            "where cast(n.NFS_DTEMISSAO as date) between :INICIO and :FIM "
                            "order by n.NFS_SERIE, n.NFS_IDNFSAIDA"),
             QStringLiteral("select i.NFSI_IDNFSAIDA, i.NFSI_SERIE, i.NFSI_IDNFSAIDAITEM, "
-                           "i.NFSI_IDPRODUTO, i.NFSI_IDCFOP, i.NFSI_VLRTOTAL "
+                           "i.NFSI_IDPRODUTO, i.NFSI_IDCFOP, i.NFSI_VLRTOTAL, i.%1 "
                            "from TBNFSAIDAITEM i join TBNFSAIDA n "
                            "on n.NFS_SERIE = i.NFSI_SERIE and n.NFS_IDNFSAIDA = i.NFSI_IDNFSAIDA "
                            "where i.NFSI_IDNFSAIDA between :DE and :ATE and i.NFSI_SERIE = :GRUPO "
                            "and n.NFS_IDNFSAIDA between :DE and :ATE and n.NFS_SERIE = :GRUPO "
                            "and cast(n.NFS_DTEMISSAO as date) between :INICIO and :FIM "
-                           "order by i.NFSI_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM"),
+                           "order by i.NFSI_IDNFSAIDA, i.NFSI_IDNFSAIDAITEM")
+                .arg(colunas.join(QStringLiteral(", i."))),
             inicio_, fim_, documentosPorPagina_);
-        AtualizacaoEmBlocos u(
-            conexao_, QStringLiteral("TBNFSAIDAITEM"),
-            {QStringLiteral("NFSI_PIS_SITUACAO"), QStringLiteral("NFSI_PIS_ALIQUOTA"),
-             QStringLiteral("NFSI_PIS_VLRBASE"), QStringLiteral("NFSI_PIS_VLRIMPOSTO"),
-             QStringLiteral("NFSI_PIS_IDNATUREZA_RECEITA"), QStringLiteral("NFSI_COFINS_SITUACAO"),
-             QStringLiteral("NFSI_COFINS_ALIQUOTA"), QStringLiteral("NFSI_COFINS_VLRBASE"),
-             QStringLiteral("NFSI_COFINS_VLRIMPOSTO"),
-             QStringLiteral("NFSI_COFINS_IDNATUREZA_RECEITA")},
-            {QStringLiteral("NFSI_IDNFSAIDA"), QStringLiteral("NFSI_SERIE"),
-             QStringLiteral("NFSI_IDNFSAIDAITEM")});
+        AtualizacaoEmBlocos u(conexao_, QStringLiteral("TBNFSAIDAITEM"), colunas,
+                              {QStringLiteral("NFSI_IDNFSAIDA"), QStringLiteral("NFSI_SERIE"),
+                               QStringLiteral("NFSI_IDNFSAIDAITEM")});
+        const QString devolucao = QStringLiteral("99");
+        const QString texto = QString::fromUtf8("Processando NF de Saída registro: %1 de %2");
         int n = 0;
         while (paginas.Proxima()) {
             for (Query& q = paginas.Itens(); !q.Eof(); q.Next()) {
                 ++n;
-                Geral(QString::fromUtf8("Processando NF de Saída registro: %1 de %2")
-                          .arg(n)
-                          .arg(total),
-                      total, n);
+                Item(texto, total, n);
                 const int produto = q.Fields(3).AsInteger();
                 const int cfop = q.Fields(4).AsInteger();
                 const Currency valor = Moeda(q.Fields(5));
@@ -420,18 +524,28 @@ void TRecalculoContribuicoes::RecalcularImpostosNFSaida() {
                                           "produto \"%1\", verifique o cadastro do produto.")
                             .arg(produto));
                 }
-                CstInteiro(k->icmsCst);
+                CstInteiro(*k);
                 const auto [pisBase, pisValor] = Imposto(valor, k->pisPbc, k->pisAliquota);
                 const auto [cofBase, cofValor] = Imposto(valor, k->cofinsPbc, k->cofinsAliquota);
                 if (pisValor + cofValor <= Currency()) {
                     continue;
                 }
-                const bool devolucao = cfop == 1202 || cfop == 1411;
-                u.Adicionar({devolucao ? QStringLiteral("99") : k->pisCst, V(k->pisAliquota),
-                             V(pisBase), V(pisValor), k->natReceita,
-                             devolucao ? QStringLiteral("99") : k->cofinsCst, V(k->cofinsAliquota),
-                             V(cofBase), V(cofValor), k->natReceita, q.Fields(0).Value(),
-                             q.Fields(1).Value(), q.Fields(2).Value()});
+                const bool retorno = cfop == 1202 || cfop == 1411;
+                const QString& pisCst = retorno ? devolucao : k->pisCst;
+                const QString& cofinsCst = retorno ? devolucao : k->cofinsCst;
+                const auto f = [&q](int coluna) -> const platform::db::Field& {
+                    return q.Fields(6 + coluna);
+                };
+                if (Guarda(f(0), pisCst) && Guarda(f(1), k->pisAliquota) && Guarda(f(2), pisBase) &&
+                    Guarda(f(3), pisValor) && GuardaNatureza(f(4), *k) && Guarda(f(5), cofinsCst) &&
+                    Guarda(f(6), k->cofinsAliquota) && Guarda(f(7), cofBase) &&
+                    Guarda(f(8), cofValor) && GuardaNatureza(f(9), *k)) {
+                    continue;
+                }
+                u.Adicionar({pisCst, V(k->pisAliquota), V(pisBase), V(pisValor), k->natReceita,
+                             cofinsCst, V(k->cofinsAliquota), V(cofBase), V(cofValor),
+                             k->natReceita, q.Fields(0).Value(), q.Fields(1).Value(),
+                             q.Fields(2).Value()});
             }
         }
         u.Concluir();

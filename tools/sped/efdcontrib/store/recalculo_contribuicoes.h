@@ -45,6 +45,9 @@ public:
 
 private:
     void Geral(const QString& texto, int maximo, int posicao);
+    // The report of one item: the text's %1 and %2 take its position and the count, worked
+    // out only when someone follows the progress.
+    void Item(const QString& texto, int maximo, int posicao);
 
     platform::db::Connection& conexao_;
     QDate inicio_;

@@ -169,6 +169,69 @@ TEST_F(RecalculoContribuicoes, CuponsENotasPelaConfiguracaoAtual) {
               QStringLiteral("99 1.65 100 1.65 101 99 7.6"));
 }
 
+// A row that already holds what the recalculation computes is not written again (its record
+// version stays); a row that differs in any written column, or whose value changed, is.
+TEST_F(RecalculoContribuicoes, SoGravaLinhasQueMudam) {
+    const QString versoes = QStringLiteral(
+        "select list(k || '=' || v, ' ') from (select CFI_IDCPFISCAL || '.' || CFI_IDITEM as k, "
+        "RDB$RECORD_VERSION as v from TBCUPOMFISCALITEM union all select 'n' || "
+        "NFSI_IDNFSAIDAITEM, RDB$RECORD_VERSION from TBNFSAIDAITEM order by 1)");
+    const auto recalcular = [&] {
+        TRecalculoContribuicoes r(*c_, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        r.RecalcularImpostosCupons();
+        r.RecalcularImpostosNFSaida();
+    };
+    recalcular();
+    const QString valores = QStringLiteral(
+        "select list(x, ' ') from (select CFI_IDCPFISCAL || '.' || CFI_IDITEM || ':' || "
+        "coalesce(CFOP, '-') || '/' || coalesce(COD_CTA, '-') || '/' || "
+        "coalesce(ICMS_CST, '-') || '/' || ICMS_VBC || '/' || ICMS_VIMPOSTO || '/' || "
+        "coalesce(PIS_CST, '-') || '/' || PIS_VBC || '/' || PIS_VIMPOSTO || '/' || "
+        "coalesce(PIS_NATUREZA, '-') || '/' || COFINS_VIMPOSTO as x from TBCUPOMFISCALITEM "
+        "union all select 'n' || NFSI_IDNFSAIDAITEM || ':' || coalesce(NFSI_PIS_SITUACAO, '-') "
+        "|| '/' || NFSI_PIS_VLRIMPOSTO || '/' || coalesce(NFSI_PIS_IDNATUREZA_RECEITA, '-') || "
+        "'/' || coalesce(NFSI_COFINS_SITUACAO, '-') || '/' || NFSI_COFINS_VLRIMPOSTO from "
+        "TBNFSAIDAITEM order by 1)");
+    const QString calculados = Linha(valores);
+    // Run again: nothing to write.
+    const QString antes = Linha(versoes);
+    recalcular();
+    EXPECT_EQ(Linha(versoes), antes);
+    EXPECT_EQ(Linha(valores), calculados);
+
+    // One column off in some rows, the value of another: only those are written, and they end
+    // as a recalculation from scratch leaves them.
+    for (const char* sql : {
+             "update TBCUPOMFISCALITEM set PIS_NATUREZA = null where CFI_IDCPFISCAL = 1 and "
+             "CFI_IDITEM = 1",
+             "update TBCUPOMFISCALITEM set ICMS_CST = '00 ' where CFI_IDCPFISCAL = 1 and "
+             "CFI_IDITEM = 2",
+             "update TBCUPOMFISCALITEM set CFI_VLRTOTAL = 20 where CFI_IDCPFISCAL = 1 and "
+             "CFI_IDITEM = 3",
+             "update TBNFSAIDAITEM set NFSI_PIS_IDNATUREZA_RECEITA = null where "
+             "NFSI_IDNFSAIDAITEM = 1",
+             "update TBNFSAIDAITEM set NFSI_COFINS_SITUACAO = '01' where NFSI_IDNFSAIDAITEM = 3",
+         }) {
+        c_->ExecSQL(QString::fromLatin1(sql));
+    }
+    const QString mudadas = Linha(versoes);
+    recalcular();
+    const QStringList a = mudadas.split(QChar(' '));
+    const QStringList d = Linha(versoes).split(QChar(' '));
+    ASSERT_EQ(a.size(), d.size());
+    QStringList gravadas;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] != d[i]) {
+            gravadas << a[i].section(QChar('='), 0, 0);
+        }
+    }
+    EXPECT_EQ(gravadas.join(QChar(' ')), QStringLiteral("1.1 1.2 1.3 n1 n3"));
+    EXPECT_EQ(Linha(valores),
+              QString(calculados)
+                  .replace(QStringLiteral("1.3:5102/-/00/10.0000/1.8000/01/10.0000/0.0800"),
+                           QStringLiteral("1.3:5102/-/00/20.0000/3.6000/01/20.0000/0.1500")));
+}
+
 TEST_F(RecalculoContribuicoes, FaltaDeConfiguracaoOuCancelamentoNaoGravaNada) {
     struct Caso {
         const char* nome;
