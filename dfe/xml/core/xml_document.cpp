@@ -1,6 +1,7 @@
 #include "dfe/xml/core/xml_document.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
@@ -8,7 +9,9 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "dfe/xml/core/xml_conversoes.h"
 
@@ -134,6 +137,191 @@ QByteArray Dump(xmlNodePtr node) {
     xmlBufferFree(buffer);
     return out;
 }
+
+// The serialisation libxml2's save gives a document without declaration, formatting or HTML
+// output, in UTF-8, written in one pass into one buffer (the save goes through an encoder and
+// a character-by-character escape). It writes elements, namespace declarations, attributes,
+// texts and CDATA sections; any other node, an href that needs quoting or a tree deeper than
+// the parser allows answers false, and the caller asks libxml2.
+class EscritaDireta {
+public:
+    explicit EscritaDireta(xmlDocPtr doc) : doc_(doc) { buf_.reserve(16384); }
+
+    bool Documento(QByteArray& out) {
+        if (doc_->type != XML_DOCUMENT_NODE || doc_->intSubset || doc_->extSubset)
+            return false;
+        for (xmlNodePtr c = doc_->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE || !Elemento(c, 0))
+                return false;
+            Put('\n');
+        }
+        out = QByteArray(buf_.data(), static_cast<qsizetype>(buf_.size()));
+        return true;
+    }
+
+private:
+    void Put(char c) { buf_.push_back(c); }
+    void Put(const char* s, size_t n) { buf_.insert(buf_.end(), s, s + n); }
+    void Put(const xmlChar* s) {
+        const char* p = reinterpret_cast<const char*>(s);
+        Put(p, std::strlen(p));
+    }
+    template <size_t N>
+    void Lit(const char (&s)[N]) {
+        Put(s, N - 1);
+    }
+
+    void Nome(xmlNodePtr n) {
+        if (n->ns && n->ns->prefix) {
+            Put(n->ns->prefix);
+            Put(':');
+        }
+        Put(n->name);
+    }
+
+    // Text content: < > & and carriage returns as references, every other byte as it is.
+    void Texto(const xmlChar* s) {
+        const char* p = reinterpret_cast<const char*>(s);
+        const char* inicio = p;
+        for (; *p; ++p) {
+            const char* ref;
+            size_t n;
+            switch (*p) {
+                case '<':
+                    ref = "&lt;", n = 4;
+                    break;
+                case '>':
+                    ref = "&gt;", n = 4;
+                    break;
+                case '&':
+                    ref = "&amp;", n = 5;
+                    break;
+                case '\r':
+                    ref = "&#13;", n = 5;
+                    break;
+                default:
+                    continue;
+            }
+            Put(inicio, static_cast<size_t>(p - inicio));
+            Put(ref, n);
+            inicio = p + 1;
+        }
+        Put(inicio, static_cast<size_t>(p - inicio));
+    }
+
+    // Attribute values also turn quotes, line feeds and tabs into references.
+    void ValorAtributo(const xmlChar* s) {
+        const char* p = reinterpret_cast<const char*>(s);
+        const char* inicio = p;
+        for (; *p; ++p) {
+            const char* ref;
+            size_t n;
+            switch (*p) {
+                case '<':
+                    ref = "&lt;", n = 4;
+                    break;
+                case '>':
+                    ref = "&gt;", n = 4;
+                    break;
+                case '&':
+                    ref = "&amp;", n = 5;
+                    break;
+                case '"':
+                    ref = "&quot;", n = 6;
+                    break;
+                case '\r':
+                    ref = "&#13;", n = 5;
+                    break;
+                case '\n':
+                    ref = "&#10;", n = 5;
+                    break;
+                case '\t':
+                    ref = "&#9;", n = 4;
+                    break;
+                default:
+                    continue;
+            }
+            Put(inicio, static_cast<size_t>(p - inicio));
+            Put(ref, n);
+            inicio = p + 1;
+        }
+        Put(inicio, static_cast<size_t>(p - inicio));
+    }
+
+    bool Elemento(xmlNodePtr n, int profundidade) {
+        if (profundidade > 256)
+            return false;
+        Put('<');
+        Nome(n);
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+            if (ns->type != XML_LOCAL_NAMESPACE || !ns->href)
+                continue;
+            if (ns->prefix && std::strcmp(reinterpret_cast<const char*>(ns->prefix), "xml") == 0)
+                continue;
+            if (std::strchr(reinterpret_cast<const char*>(ns->href), '"'))
+                return false;
+            if (ns->prefix) {
+                Lit(" xmlns:");
+                Put(ns->prefix);
+            } else {
+                Lit(" xmlns");
+            }
+            Lit("=\"");
+            Put(ns->href);
+            Put('"');
+        }
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            if (a->doc != doc_)
+                return false;  // libxml2 writes references for its non-ASCII characters
+            Put(' ');
+            if (a->ns && a->ns->prefix) {
+                Put(a->ns->prefix);
+                Put(':');
+            }
+            Put(a->name);
+            Lit("=\"");
+            for (xmlNodePtr t = a->children; t; t = t->next) {
+                if (t->type != XML_TEXT_NODE)
+                    return false;
+                if (t->content)
+                    ValorAtributo(t->content);
+            }
+            Put('"');
+        }
+        Put('>');
+        for (xmlNodePtr c = n->children; c; c = c->next) {
+            switch (c->type) {
+                case XML_ELEMENT_NODE:
+                    if (!Elemento(c, profundidade + 1))
+                        return false;
+                    break;
+                case XML_TEXT_NODE:
+                    if (c->name == xmlStringTextNoenc)
+                        return false;  // written unescaped by libxml2
+                    if (c->content)
+                        Texto(c->content);
+                    break;
+                case XML_CDATA_SECTION_NODE:
+                    if (c->content && std::strstr(reinterpret_cast<const char*>(c->content), "]]>"))
+                        return false;
+                    Lit("<![CDATA[");
+                    if (c->content)
+                        Put(c->content);
+                    Lit("]]>");
+                    break;
+                default:
+                    return false;
+            }
+        }
+        Lit("</");
+        Nome(n);
+        Put('>');
+        return true;
+    }
+
+    xmlDocPtr doc_;
+    std::vector<char> buf_;
+};
 
 // A document type declaration stops the parser before its internal subset is read: no fiscal
 // document, answer or event carries one, and entities declared there would be expanded on
@@ -346,38 +534,66 @@ TFxXmlNode::TFxXmlNode(TFxXmlDocument* xmlDoc, xmlNodePtr xmlNode)
         throw EFxXmlException(QStringLiteral("XmlDocument não pode ser nulo."));
     if (!xmlNode)
         throw EFxXmlException(QStringLiteral("XmlNode não pode ser nulo."));
-    Mirror();
 }
 
-void TFxXmlNode::Mirror() {
-    // The children of an entity reference belong to the entity declaration.
-    if (node_->type != XML_ENTITY_REF_NODE && node_->type != XML_ATTRIBUTE_NODE) {
-        for (xmlNodePtr c = node_->children; c; c = c->next)
-            children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, c));
+TFxXMLNodeList& TFxXmlNode::SyncedChildren() const {
+    if (!childrenSynced_) {
+        childrenSynced_ = true;
+        // The children of an entity reference belong to the entity declaration.
+        if (node_ && node_->type != XML_ENTITY_REF_NODE && node_->type != XML_ATTRIBUTE_NODE)
+            SyncChildren();
     }
-    if (node_->type == XML_ELEMENT_NODE) {
-        for (xmlAttrPtr a = node_->properties; a; a = a->next) {
-            if (a->type == XML_ATTRIBUTE_NODE)
-                attributes_.items_.push_back(std::make_unique<TFxXmlAttribute>(this, a));
+    return children_;
+}
+
+TFxXMLAttributeList& TFxXmlNode::SyncedAttributes() const {
+    if (!attributesSynced_) {
+        attributesSynced_ = true;
+        if (node_ && node_->type == XML_ELEMENT_NODE) {
+            auto* self = const_cast<TFxXmlNode*>(this);
+            for (xmlAttrPtr a = node_->properties; a; a = a->next) {
+                if (a->type == XML_ATTRIBUTE_NODE)
+                    attributes_.items_.push_back(std::make_unique<TFxXmlAttribute>(self, a));
+            }
         }
-        for (xmlNsPtr ns = node_->nsDef; ns; ns = ns->next)
-            namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(this, ns));
     }
+    return attributes_;
 }
 
-void TFxXmlNode::SyncChildren() {
+TFxXMLNamespaceList& TFxXmlNode::SyncedNamespaces() const {
+    if (!namespacesSynced_) {
+        namespacesSynced_ = true;
+        if (node_ && node_->type == XML_ELEMENT_NODE) {
+            auto* self = const_cast<TFxXmlNode*>(this);
+            for (xmlNsPtr ns = node_->nsDef; ns; ns = ns->next)
+                namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(self, ns));
+        }
+    }
+    return namespaces_;
+}
+
+void TFxXmlNode::SyncChildren() const {
     if (node_->type == XML_ENTITY_REF_NODE)
         return;
     std::vector<std::unique_ptr<TFxXmlNode>> old;
     old.swap(children_.items_);
-    for (xmlNodePtr c = node_->children; c; c = c->next) {
-        std::unique_ptr<TFxXmlNode> wrapper;
-        for (auto& w : old) {
-            if (w && w->node_ == c) {
-                wrapper = std::move(w);
-                break;
+    children_.items_.reserve(old.size());
+    // The wrappers kept are in document order: the search goes on from the last one found.
+    size_t proximo = 0;
+    const auto retirar = [&](xmlNodePtr c, size_t de, size_t ate) {
+        for (size_t k = de; k < ate; ++k) {
+            if (old[k] && old[k]->node_ == c) {
+                proximo = k + 1;
+                return std::move(old[k]);
             }
         }
+        return std::unique_ptr<TFxXmlNode>();
+    };
+    for (xmlNodePtr c = node_->children; c; c = c->next) {
+        const size_t inicio = proximo;
+        std::unique_ptr<TFxXmlNode> wrapper = retirar(c, inicio, old.size());
+        if (!wrapper)
+            wrapper = retirar(c, 0, inicio);
         if (!wrapper)
             wrapper = std::make_unique<TFxXmlNode>(doc_, c);
         children_.items_.push_back(std::move(wrapper));
@@ -405,12 +621,11 @@ xmlNodePtr TFxXmlNode::Release() {
 TFxXmlNode::~TFxXmlNode() {
     if (!node_)
         return;
-    // The children free their own nodes; attributes and declarations go with the node.
-    children_.items_.clear();
-    attributes_.items_.clear();
-    namespaces_.items_.clear();
-    xmlUnlinkNode(node_);
-    xmlFreeNode(node_);
+    // The wrappers below go first without touching libxml2; the node then frees its whole
+    // subtree (attributes and declarations included) in one pass.
+    xmlNodePtr n = Release();
+    xmlUnlinkNode(n);
+    xmlFreeNode(n);
 }
 
 QString TFxXmlNode::Name() const {
@@ -461,15 +676,19 @@ void TFxXmlNode::SetContent(const QString& content) {
         xmlNodePtr text = xmlNewDocTextLen(node_->doc, bytes.Dados(), bytes.Tamanho());
         if (!text || xmlAddChild(node_, text) != text)
             throw EFxXmlException(LastError());
-        children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, text));
+        if (childrenSynced_)
+            children_.items_.push_back(std::make_unique<TFxXmlNode>(doc_, text));
         return;
     }
+    // libxml2 merges the text into a last text child or frees the new one, never one that
+    // has a wrapper.
     xmlNodeAddContent(node_, bytes.Dados());
-    SyncChildren();
+    if (childrenSynced_)
+        SyncChildren();
 }
 
 void TFxXmlNode::SetText(const QString& content) {
-    for (auto& c : children_.items_) {
+    for (auto& c : SyncedChildren().items_) {
         if (c->node_ && c->node_->type == XML_TEXT_NODE) {
             children_.Remove(c.get());
             break;
@@ -489,7 +708,7 @@ QString TFxXmlNode::OuterXml() const {
 
 QString TFxXmlNode::InnerXml() const {
     QByteArray out;
-    for (const auto& c : children_.items_)
+    for (const auto& c : SyncedChildren().items_)
         out += Dump(c->node_);
     return QString::fromUtf8(out);
 }
@@ -508,8 +727,9 @@ TFxXmlNode* TFxXmlNode::AppendChild(std::unique_ptr<TFxXmlNode> node) {
     if (added != original) {
         // libxml2 merged a text node into the last child and freed the given one.
         node->Release();
-        SyncChildren();
-        for (auto& c : children_.items_) {
+        if (childrenSynced_)
+            SyncChildren();
+        for (auto& c : SyncedChildren().items_) {
             if (c->node_ == added)
                 return c.get();
         }
@@ -542,6 +762,8 @@ void TFxXmlNode::SetAttribute(const QString& name, const QString& content) {
     xmlAttrPtr attr = xmlSetProp(node_, X(U(name)), X(U(content)));
     if (!attr)
         throw EFxXmlException(QStringLiteral("Erro ao adicionar atributo"));
+    if (!attributesSynced_)
+        return;
     for (const auto& a : attributes_.items_) {
         if (a->attr_ == attr)
             return;
@@ -556,22 +778,26 @@ void TFxXmlNode::SetNamespace(const QString& href, const QString& prefix) {
     xmlNsPtr ns = xmlNewNs(node_, X(U(href)), pre.isEmpty() ? nullptr : X(pre));
     if (!ns)
         throw EFxXmlException(QStringLiteral("Erro ao adicionar namespace"));
-    namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(this, ns));
+    if (namespacesSynced_)
+        namespaces_.items_.push_back(std::make_unique<TFxXmlNamespace>(this, ns));
 }
 
 bool TFxXmlNode::GetNextChild(TFxXmlNode*& item) {
+    SyncedChildren();
     const bool ok = childEnum_.MoveNext();
     item = ok ? childEnum_.GetCurrent() : nullptr;
     return ok;
 }
 
 bool TFxXmlNode::GetNextAttribute(TFxXmlAttribute*& item) {
+    SyncedAttributes();
     const bool ok = attrEnum_.MoveNext();
     item = ok ? attrEnum_.GetCurrent() : nullptr;
     return ok;
 }
 
 bool TFxXmlNode::GetNextNamespace(TFxXmlNamespace*& item) {
+    SyncedNamespaces();
     const bool ok = nsEnum_.MoveNext();
     item = ok ? nsEnum_.GetCurrent() : nullptr;
     return ok;
@@ -670,6 +896,15 @@ void TFxXmlDocument::Clear() {
 }
 
 QByteArray TFxXmlDocument::Xml() const {
+    const int direto = static_cast<int>(TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoNoEmpty |
+                                        TSaveOption::xmlsoAsXML | TSaveOption::xmlsoNoXHTML);
+    const int opcoes = static_cast<int>(saveOptions_);
+    if ((opcoes & ~direto) == 0 && (opcoes & static_cast<int>(TSaveOption::xmlsoNoDecl))) {
+        QByteArray out;
+        EscritaDireta escrita(doc_);
+        if (escrita.Documento(out))
+            return out;
+    }
     xmlBufferPtr buffer = xmlBufferCreate();
     if (!buffer)
         throw EFxXmlException(LastError());

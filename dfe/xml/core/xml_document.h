@@ -17,6 +17,9 @@ struct _xmlNs;
 
 // A small document model over libxml2 for every fiscal XML the system writes or reads. The
 // libxml2 tree is the document; wrapper objects mirror it and own their libxml2 structures.
+// A node's lists of children, attributes and namespace declarations are mirrored the first
+// time they are asked for, so that a writer's texts and attributes need no wrapper of their
+// own; a libxml2 node without a wrapper goes with its parent's.
 // Text crosses the boundary as UTF-8 and every text is escaped by libxml2 on output.
 // Parsing never reads the network, never loads a DTD and never substitutes entities;
 // every serialisation writes an element without content as a start and an end tag.
@@ -199,12 +202,12 @@ public:
     QString Name() const;  // qualified, with prefix
     void SetName(const QString& name);
     QString LocalName() const;  // after the first colon
-    TFxXMLNamespaceList& Namespaces() { return namespaces_; }
-    TFxXMLNodeList& Childrens() { return children_; }
-    TFxXMLAttributeList& Attributes() { return attributes_; }
-    const TFxXMLNamespaceList& Namespaces() const { return namespaces_; }
-    const TFxXMLNodeList& Childrens() const { return children_; }
-    const TFxXMLAttributeList& Attributes() const { return attributes_; }
+    TFxXMLNamespaceList& Namespaces() { return SyncedNamespaces(); }
+    TFxXMLNodeList& Childrens() { return SyncedChildren(); }
+    TFxXMLAttributeList& Attributes() { return SyncedAttributes(); }
+    const TFxXMLNamespaceList& Namespaces() const { return SyncedNamespaces(); }
+    const TFxXMLNodeList& Childrens() const { return SyncedChildren(); }
+    const TFxXMLAttributeList& Attributes() const { return SyncedAttributes(); }
     TFxXmlNodeType NodeType() const;
 
     // Text of the node and all its descendants.
@@ -247,18 +250,25 @@ public:
 private:
     friend class TFxXmlDocument;
     friend class TFxXMLNodeList;
-    void Mirror();
-    void SyncChildren();
+    // Each list is mirrored from libxml2 on first use; from then on every change keeps it
+    // whole. Before that it holds only the wrappers handed out, in document order.
+    TFxXMLNodeList& SyncedChildren() const;
+    TFxXMLAttributeList& SyncedAttributes() const;
+    TFxXMLNamespaceList& SyncedNamespaces() const;
+    void SyncChildren() const;
 
     _xmlNode* node_;
     TFxXmlDocument* doc_;
-    TFxXMLNamespaceList namespaces_;
-    TFxXMLNodeList children_;
-    TFxXMLAttributeList attributes_;
+    mutable TFxXMLNamespaceList namespaces_;
+    mutable TFxXMLNodeList children_;
+    mutable TFxXMLAttributeList attributes_;
     TFxXmlListEnumerator<TFxXMLNamespaceList, TFxXmlNamespace> nsEnum_;
     TFxXmlListEnumerator<TFxXMLNodeList, TFxXmlNode> childEnum_;
     TFxXmlListEnumerator<TFxXMLAttributeList, TFxXmlAttribute> attrEnum_;
     bool floatIsIntString_ = false;
+    mutable bool childrenSynced_ = false;
+    mutable bool attributesSynced_ = false;
+    mutable bool namespacesSynced_ = false;
 };
 
 class TFxXmlDocument {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -95,6 +97,140 @@ TEST(TFxXmlDocument, ParsesFindsRemovesAndKeepsUtf8) {
     TFxXmlDocument other("r");
     other.Root()->SetContent("São João");
     EXPECT_TRUE(other.Xml().contains("São João"));
+}
+
+// libxml2's own save of the document, with the options Xml() gives it.
+QByteArray SalvoPeloLibxml2(const TFxXmlDocument& doc) {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr ctxt =
+        xmlSaveToBuffer(buffer, "UTF-8", static_cast<int>(doc.SaveOptions()) | XML_SAVE_NO_EMPTY);
+    xmlSaveDoc(ctxt, doc.XmlDoc());
+    xmlSaveClose(ctxt);
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                   xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    return out;
+}
+
+struct CasoSerializacao {
+    const char* nome;
+    TSaveOptions opcoes;
+    const char* xml;  // loaded; empty builds the writer's kind of document below
+};
+
+class SerializacaoDireta : public ::testing::TestWithParam<CasoSerializacao> {};
+
+// Every byte Xml() writes is the one libxml2's save writes, for the documents the writers
+// build, for loaded ones, and for those only libxml2 writes (comments, declarations, format).
+TEST_P(SerializacaoDireta, BytesIguaisAosDoLibxml2) {
+    const CasoSerializacao& caso = GetParam();
+    TFxXmlDocument doc;
+    if (*caso.xml) {
+        doc.LoadFromXml(QByteArray(caso.xml));
+    } else {
+        TFxXmlDocument construido("NFe", "http://www.portalfiscal.inf.br/nfe");
+        TFxXmlNode* raiz = construido.Root();
+        TFxXmlNode* inf = raiz->AddChild("infNFe");
+        inf->SetAttribute("Id", "NFe35");
+        inf->SetAttribute("x", "a<b>c&d\"e'f\ng\rh\ti çã €");
+        inf->AddChild("xNome")->SetContent("Ação & <Cia> \"x\" 'y' \r\n\t fim ]]> €");
+        inf->AddChild("vazio");
+        TFxXmlNode* dois = inf->AddChild("dois");
+        dois->SetContent("um");
+        dois->SetContent(" dois");
+        inf->AddChild("qr")->SetContent("<![CDATA[https://x?a=1&b=<2>]]>");
+        inf->AddChild("cdVazio")->SetContent("<![CDATA[]]>");
+        inf->AddChild("ds:Signature", "http://www.w3.org/2000/09/xmldsig#", "ds")
+            ->AddChild("ds:SignedInfo")
+            ->SetAttribute("Algorithm", "http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+        construido.SetSaveOptions(caso.opcoes);
+        EXPECT_EQ(construido.Xml(), SalvoPeloLibxml2(construido));
+        return;
+    }
+    doc.SetSaveOptions(caso.opcoes);
+    EXPECT_EQ(doc.Xml(), SalvoPeloLibxml2(doc));
+}
+
+const TSaveOptions kSemDecl = TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoNoEmpty;
+
+INSTANTIATE_TEST_SUITE_P(
+    Documentos, SerializacaoDireta,
+    ::testing::Values(
+        CasoSerializacao{"Escrito", kSemDecl, ""},
+        CasoSerializacao{"EscritoComDeclaracao", TSaveOption::xmlsoNoEmpty, ""},
+        CasoSerializacao{"EscritoFormatado", TSaveOption::xmlsoNoDecl | TSaveOption::xmlsoFormat,
+                         ""},
+        CasoSerializacao{"Lido", kSemDecl,
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                         "<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"&amp;&lt;&#10;&#9;\">"
+                         "<a xml:lang=\"pt\">&#13;&gt;x&#x20AC;</a><b/>"
+                         "<c xmlns=\"\"><d k='\"'>t<![CDATA[<c>]]>u</d></c></p:r>"},
+        CasoSerializacao{"ComentarioEInstrucao", kSemDecl,
+                         "<!-- antes --><r><!-- c --><?pi x?>t</r>"},
+        CasoSerializacao{"CDataComFim", kSemDecl, "<r><![CDATA[a]]]]><![CDATA[>b]]></r>"},
+        CasoSerializacao{"HrefComAspas", kSemDecl, "<r xmlns:q='urn:\"q\"'><q:a/></r>"},
+        CasoSerializacao{"Latin1", kSemDecl,
+                         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"\xe7\">\xe3</r>"}),
+    [](const ::testing::TestParamInfo<CasoSerializacao>& info) { return info.param.nome; });
+
+// The lists are mirrored when first asked for: wrappers handed out before stay the same
+// objects, texts and attributes added before and after all show, and removing a wrapped
+// child frees it while the unwrapped ones go with the document.
+TEST(TFxXmlNode, ListasEspelhadasQuandoPedidas) {
+    TFxXmlDocument doc("r", "urn:r");
+    TFxXmlNode* raiz = doc.Root();
+    raiz->SetContent("t1");
+    TFxXmlNode* a = raiz->AddChild("a");
+    a->SetContent("x");
+    a->SetContent("y");
+    raiz->SetContent("t2");
+    raiz->SetAttribute("k1", "1");
+    TFxXmlNode* b = raiz->AppendChild(doc.CreateElement("b"));
+    raiz->SetContent("t3");
+    raiz->SetNamespace("urn:q", "q");
+
+    ASSERT_EQ(raiz->Childrens().Count(), 5);
+    EXPECT_EQ(raiz->Childrens()[0]->NodeType(), TFxXmlNodeType::ntText);
+    EXPECT_EQ(raiz->Childrens()[1], a);
+    EXPECT_EQ(raiz->Childrens()[2]->Content(), "t2");
+    EXPECT_EQ(raiz->Childrens()[3], b);
+    EXPECT_EQ(a->Childrens().Count(), 1);
+    EXPECT_EQ(a->Content(), "xy");
+    EXPECT_EQ(raiz->Namespaces().Count(), 2);
+    EXPECT_EQ(raiz->Namespaces().ItemAt(1)->Prefixo(), "q");
+
+    // Once mirrored, every change shows at once.
+    raiz->SetContent("t4");  // merged into the last text
+    EXPECT_EQ(raiz->Childrens().Count(), 5);
+    EXPECT_EQ(raiz->Childrens()[4]->Content(), "t3t4");
+    raiz->SetAttribute("k2", "2");
+    ASSERT_EQ(raiz->Attributes().Count(), 2);
+    raiz->SetAttribute("k1", "novo");
+    EXPECT_EQ(raiz->Attributes().Count(), 2);
+    EXPECT_EQ(raiz->Attributes().Item("k1")->Content(), "novo");
+    TFxXmlNode* c = raiz->AddChild("c");
+    EXPECT_EQ(raiz->Childrens().Count(), 6);
+    EXPECT_EQ(raiz->Childrens()[5], c);
+
+    raiz->Childrens().Remove(a);
+    TFxXmlNode* item = nullptr;
+    QStringList nomes;
+    while (raiz->GetNextChild(item))
+        nomes << item->Name();
+    EXPECT_EQ(nomes, QStringList({"text", "text", "b", "text", "c"}));
+    doc.SetSaveOptions(kSemDecl);
+    EXPECT_EQ(doc.Xml(),
+              "<r xmlns=\"urn:r\" xmlns:q=\"urn:q\" k1=\"novo\" k2=\"2\">t1t2<b></b>t3t4<c></c>"
+              "</r>\n");
+
+    // A loaded tree is mirrored piece by piece as it is read.
+    doc.LoadFromXml(QByteArray("<r><a>1<b>2</b>3</a><c k=\"v\"/></r>"));
+    const TFxXmlNode* lido = doc.Root();
+    EXPECT_EQ(lido->Childrens()[0]->Childrens().Count(), 3);
+    EXPECT_EQ(lido->Childrens()[0]->Childrens()[1]->Content(), "2");
+    EXPECT_EQ(lido->Childrens()[1]->Attributes().Item("k")->Content(), "v");
+    doc.Clear();
+    EXPECT_EQ(doc.Root(), nullptr);
 }
 
 TEST(TFxXmlDocument, ParseErrorsRaiseAndKeepTheDocument) {
