@@ -9,9 +9,9 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 #include "dfe/xml/core/xml_conversoes.h"
 
@@ -145,23 +145,42 @@ QByteArray Dump(xmlNodePtr node) {
 // the parser allows answers false, and the caller asks libxml2.
 class EscritaDireta {
 public:
-    explicit EscritaDireta(xmlDocPtr doc) : doc_(doc) { buf_.reserve(16384); }
+    explicit EscritaDireta(xmlDocPtr doc) : doc_(doc) {}
 
     bool Documento(QByteArray& out) {
         if (doc_->type != XML_DOCUMENT_NODE || doc_->intSubset || doc_->extSubset)
             return false;
+        buf_.resize(32768);
+        p_ = buf_.data();
+        fim_ = p_ + buf_.size();
         for (xmlNodePtr c = doc_->children; c; c = c->next) {
             if (c->type != XML_ELEMENT_NODE || !Elemento(c, 0))
                 return false;
             Put('\n');
         }
-        out = QByteArray(buf_.data(), static_cast<qsizetype>(buf_.size()));
+        buf_.resize(p_ - buf_.data());
+        out = std::move(buf_);
         return true;
     }
 
 private:
-    void Put(char c) { buf_.push_back(c); }
-    void Put(const char* s, size_t n) { buf_.insert(buf_.end(), s, s + n); }
+    void Reservar(size_t n) {
+        if (static_cast<size_t>(fim_ - p_) >= n)
+            return;
+        const qsizetype usado = p_ - buf_.data();
+        buf_.resize(std::max<qsizetype>(buf_.size() * 2, usado + static_cast<qsizetype>(n)));
+        p_ = buf_.data() + usado;
+        fim_ = buf_.data() + buf_.size();
+    }
+    void Put(char c) {
+        Reservar(1);
+        *p_++ = c;
+    }
+    void Put(const char* s, size_t n) {
+        Reservar(n);
+        std::memcpy(p_, s, n);
+        p_ += n;
+    }
     void Put(const xmlChar* s) {
         const char* p = reinterpret_cast<const char*>(s);
         Put(p, std::strlen(p));
@@ -171,12 +190,13 @@ private:
         Put(s, N - 1);
     }
 
-    void Nome(xmlNodePtr n) {
+    // The qualified name; its length is measured once for the start and the end tag.
+    void Nome(xmlNodePtr n, const char* nome, size_t tamanho) {
         if (n->ns && n->ns->prefix) {
             Put(n->ns->prefix);
             Put(':');
         }
-        Put(n->name);
+        Put(nome, tamanho);
     }
 
     // Text content: < > & and carriage returns as references, every other byte as it is.
@@ -251,8 +271,10 @@ private:
     bool Elemento(xmlNodePtr n, int profundidade) {
         if (profundidade > 256)
             return false;
+        const char* nome = reinterpret_cast<const char*>(n->name);
+        const size_t tamanho = std::strlen(nome);
         Put('<');
-        Nome(n);
+        Nome(n, nome, tamanho);
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
             if (ns->type != XML_LOCAL_NAMESPACE || !ns->href)
                 continue;
@@ -314,13 +336,15 @@ private:
             }
         }
         Lit("</");
-        Nome(n);
+        Nome(n, nome, tamanho);
         Put('>');
         return true;
     }
 
     xmlDocPtr doc_;
-    std::vector<char> buf_;
+    QByteArray buf_;
+    char* p_ = nullptr;
+    char* fim_ = nullptr;
 };
 
 // A document type declaration stops the parser before its internal subset is read: no fiscal
@@ -520,6 +544,59 @@ void TFxXmlNamespace::SetContent(const QString& uri) {
 }
 
 // ---- node ----
+
+namespace {
+
+// The thread's free wrappers, linked through their own memory. The pointers are trivially
+// destroyed, so a wrapper freed after the thread's guard is gone (a static document at exit)
+// still finds them; it then goes straight back to the allocator.
+struct NoLivre {
+    NoLivre* proximo;
+};
+thread_local NoLivre* nosLivres = nullptr;
+thread_local int quantosLivres = 0;
+thread_local bool reservaEncerrada = false;
+constexpr int kMaxLivres = 8192;
+
+struct GuardaReserva {
+    bool registrada = false;
+    ~GuardaReserva() {
+        reservaEncerrada = true;
+        while (nosLivres) {
+            NoLivre* n = nosLivres;
+            nosLivres = n->proximo;
+            ::operator delete(n);
+        }
+        quantosLivres = 0;
+    }
+};
+thread_local GuardaReserva guardaReserva;
+
+}  // namespace
+
+void* TFxXmlNode::operator new(std::size_t size) {
+    if (size == sizeof(TFxXmlNode) && nosLivres) {
+        NoLivre* n = nosLivres;
+        nosLivres = n->proximo;
+        --quantosLivres;
+        return n;
+    }
+    return ::operator new(size);
+}
+
+void TFxXmlNode::operator delete(void* p, std::size_t size) noexcept {
+    if (!p)
+        return;
+    if (size == sizeof(TFxXmlNode) && quantosLivres < kMaxLivres && !reservaEncerrada) {
+        guardaReserva.registrada = true;  // its first use registers the cleanup of the thread
+        auto* n = static_cast<NoLivre*>(p);
+        n->proximo = nosLivres;
+        nosLivres = n;
+        ++quantosLivres;
+        return;
+    }
+    ::operator delete(p);
+}
 
 TFxXmlNode::TFxXmlNode(TFxXmlDocument* xmlDoc, xmlNodePtr xmlNode)
     : node_(xmlNode),
@@ -736,8 +813,11 @@ TFxXmlNode* TFxXmlNode::AppendChild(std::unique_ptr<TFxXmlNode> node) {
         return nullptr;
     }
     node->doc_ = doc_;
-    children_.items_.push_back(std::move(node));
-    return children_.items_.back().get();
+    auto& filhos = children_.items_;
+    if (filhos.capacity() == 0)
+        filhos.reserve(8);  // a parent the writer builds mostly holds several elements
+    filhos.push_back(std::move(node));
+    return filhos.back().get();
 }
 
 void TFxXmlNode::ImportXml(const QString& xml) {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFlags>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -195,6 +196,10 @@ public:
     ~TFxXmlNode();
     TFxXmlNode(const TFxXmlNode&) = delete;
     TFxXmlNode& operator=(const TFxXmlNode&) = delete;
+    // Wrappers are recycled through a free list of the thread: a writer makes and drops
+    // thousands of them for every note.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     TFxXmlDocument* Document() const { return doc_; }
     _xmlNode* XmlNode() const { return node_; }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +93,92 @@ QString FormatarCurrencyXml(qint64 raw, int casas, QChar decimalChar, bool supri
     return text;
 }
 
+// The double case without text operations: the first 18 significant digits (printf's "%.17e",
+// which std::to_chars gives exactly), rounded half up at the first dropped place. Answers
+// false for magnitudes or places it does not hold in its buffer.
+bool FormatarDoubleXml(double d, int casas, QChar decimalChar, bool suprimirDecimais,
+                       QString& texto, bool* ehZero) {
+    if (casas < 0 || casas > 40)
+        return false;
+    const bool negativo = std::signbit(d);
+    char sci[40];
+    const auto r =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific, 17);
+    if (r.ec != std::errc() || r.ptr - sci < 22 || sci[1] != '.' || sci[19] != 'e')
+        return false;
+    char digitos[18];
+    digitos[0] = sci[0];
+    std::memcpy(digitos + 1, sci + 2, 17);
+    int expoente = 0;
+    for (const char* p = sci + 21; p < r.ptr; ++p)
+        expoente = expoente * 10 + (*p - '0');
+    if (sci[20] == '-')
+        expoente = -expoente;
+    const int ponto = expoente + 1;  // digits before the decimal point
+    if (ponto > 40)
+        return false;
+    // The integer digits, then casas + 1 decimals (the last one only decides the rounding).
+    char num[96];
+    int n = 0;
+    if (ponto <= 0) {
+        num[n++] = '0';
+    } else {
+        for (int k = 0; k < ponto; ++k)
+            num[n++] = k < 18 ? digitos[k] : '0';
+    }
+    int inteiros = n;
+    for (int j = 0; j <= casas; ++j) {
+        const int k = ponto + j;
+        num[n++] = k >= 0 && k < 18 ? digitos[k] : '0';
+    }
+    const bool arredondaCima = num[inteiros + casas] >= '5';
+    char* inicio = num + 1;  // num[0] is kept for a carry
+    std::memmove(inicio, num, static_cast<size_t>(inteiros + casas));
+    int tamanho = inteiros + casas;
+    if (arredondaCima) {
+        int i = tamanho - 1;
+        for (; i >= 0 && inicio[i] == '9'; --i)
+            inicio[i] = '0';
+        if (i >= 0) {
+            ++inicio[i];
+        } else {
+            *--inicio = '1';
+            ++tamanho;
+            ++inteiros;
+        }
+    }
+    int zeros = 0;
+    while (zeros < inteiros - 1 && inicio[zeros] == '0')
+        ++zeros;
+    const char* inteiro = inicio + zeros;
+    const int nInteiro = inteiros - zeros;
+    const char* fracao = inicio + inteiros;
+    const auto significativo = [](const char* p, int len) {
+        for (int i = 0; i < len; ++i)
+            if (p[i] >= '1' && p[i] <= '9')
+                return true;
+        return false;
+    };
+    const bool fracaoZero = !significativo(fracao, casas);
+    const bool zero = fracaoZero && !significativo(inteiro, nInteiro);
+    if (ehZero)
+        *ehZero = zero;
+    const bool comFracao = casas > 0 && !(suprimirDecimais && fracaoZero);
+    const bool sinal = negativo && !zero;
+    texto.resize((sinal ? 1 : 0) + nInteiro + (comFracao ? 1 + casas : 0));
+    QChar* out = texto.data();
+    if (sinal)
+        *out++ = QLatin1Char('-');
+    for (int i = 0; i < nInteiro; ++i)
+        *out++ = QLatin1Char(inteiro[i]);
+    if (comFracao) {
+        *out++ = decimalChar;
+        for (int i = 0; i < casas; ++i)
+            *out++ = QLatin1Char(fracao[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
@@ -112,6 +199,9 @@ QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,
         double d = valor.toDouble(&ok);
         if (!ok || !std::isfinite(d))
             d = 0;
+        QString texto;
+        if (FormatarDoubleXml(d, casas, decimalChar, suprimirDecimais, texto, ehZero))
+            return texto;
         negativo = std::signbit(d);
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.17e", std::fabs(d));  // 18 significant digits

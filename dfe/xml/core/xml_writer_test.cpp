@@ -148,6 +148,46 @@ TEST(FormatarDecimalXml, CurrencyRoundsItsExactDecimals) {
     }
 }
 
+// A double keeps its first 18 significant digits and is rounded half up at the first dropped
+// place of those digits (so 2.675, stored just below, goes down); huge values take the
+// general path with the same rule.
+TEST(FormatarDecimalXml, DoubleRoundsItsFirst18Digits) {
+    struct Caso {
+        double valor;
+        int casas;
+        QString esperado;
+        bool zero;
+        bool suprimir = false;
+    };
+    const Caso casos[] = {
+        {0.125, 2, "0.13", false},
+        {2.675, 2, "2.67", false},
+        {9.995, 2, "9.99", false},
+        {-0.004, 2, "0.00", true},
+        {-0.0, 2, "0.00", true},
+        {1e-7, 10, "0.0000001000", false},
+        {0.1, 10, "0.1000000000", false},
+        {123456789012.345678, 2, "123456789012.35", false},
+        {0.5, 0, "1", false},
+        {2.5, 0, "3", false},
+        {-1.5, 0, "-2", false},
+        {999.9999, 3, "1000.000", false},
+        {99.995, 2, "100", false, true},
+        {10.0, 2, "10", false, true},
+        {10.5, 2, "10.50", false, true},
+        {1e20, 2, "100000000000000000000.00", false},
+        {1e300, 2, "100000000000000005" + QString(283, QLatin1Char('0')) + ".00", false},
+    };
+    for (const Caso& c : casos) {
+        bool zero = !c.zero;
+        EXPECT_EQ(FormatarDecimalXml(c.valor, c.casas, QLatin1Char('.'), c.suprimir, &zero),
+                  c.esperado)
+            << c.valor << " casas " << c.casas;
+        EXPECT_EQ(zero, c.zero) << c.valor << " casas " << c.casas;
+    }
+    EXPECT_EQ(FormatarDecimalXml(-1234.565, 2, QLatin1Char(','), false), "-1234,57");
+}
+
 TEST(TFxXmlWriter, WarningLineFollowsTheTemplate) {
     TestWriter w;
     w.AddNode(T::tcStr, " B02 ", "xNome", 2, 60, 1, QString(), " Nome ");
