@@ -49,6 +49,19 @@ bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive) {
     return CompareValues(a, b) == 0;
 }
 
+// The field that receives a copied column: the one of the column's name, or a new one of
+// its type.
+int FieldForColumn(MemoryTable& table, const QString& name, FieldType type) {
+    const int i = table.FieldIndex(name);
+    if (i >= 0)
+        return i;
+    MemoryField m;
+    m.name = name;
+    m.type = type;
+    table.AddField(m);
+    return table.FieldCount() - 1;
+}
+
 }  // namespace
 
 QVariant MemoryRow::Value(const QString& field) const {
@@ -105,15 +118,7 @@ void MemoryTable::CopyFrom(Query& query) {
     QVector<int> target(query.FieldCount());
     for (int c = 0; c < query.FieldCount(); ++c) {
         const Field& f = query.Fields(c);
-        int i = FieldIndex(f.Name());
-        if (i < 0) {
-            MemoryField m;
-            m.name = f.Name();
-            m.type = f.Type();
-            fields_.append(m);
-            i = int(fields_.size()) - 1;
-        }
-        target[c] = i;
+        target[c] = FieldForColumn(*this, f.Name(), f.Type());
     }
     QVector<QVector<QVariant>> rows;
     try {
@@ -141,16 +146,8 @@ void MemoryTable::CopyFrom(const QVector<MemoryField>& columns, QVector<QVector<
     QVector<int> target(columns.size());
     bool same = true;  // the columns are the fields, in their order
     for (int c = 0; c < columns.size(); ++c) {
-        int i = FieldIndex(columns[c].name);
-        if (i < 0) {
-            MemoryField m;
-            m.name = columns[c].name;
-            m.type = columns[c].type;
-            fields_.append(m);
-            i = int(fields_.size()) - 1;
-        }
-        target[c] = i;
-        same = same && i == c;
+        target[c] = FieldForColumn(*this, columns[c].name, columns[c].type);
+        same = same && target[c] == c;
     }
     same = same && columns.size() == fields_.size();
     QVector<int> checked;
