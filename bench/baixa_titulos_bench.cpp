@@ -13,17 +13,15 @@
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/settlement/store/baixa_titulos_firedac.h"
 
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -162,17 +160,8 @@ void MedirBaixas(const QString& rotulo, const platform::db::ConnectionParams& p,
 }
 
 int MedirLista() {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("pagar.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("pagar.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         Connection c(params);
         c.ExecSQL(
@@ -271,12 +260,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "lista")
         return MedirLista();
     {
-        QTemporaryDir pasta;
-        platform::db::ConnectionParams params;
-        params.database = pasta.filePath("baixa.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        MedirBaixas(QStringLiteral("embedded"), params, QStringLiteral("BaixaBenchEmbarcado"));
+        const bench::BancoNovo banco(QStringLiteral("baixa.fdb"));
+        MedirBaixas(QStringLiteral("embedded"), banco.params,
+                    QStringLiteral("BaixaBenchEmbarcado"));
     }
     if (testsupport::BancoTeste::ServidorDisponivel()) {
         try {

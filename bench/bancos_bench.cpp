@@ -7,15 +7,13 @@
 #include "finance/banks/store/extrato_bancario.h"
 #include "finance/banks/store/movimentos_bancarios.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,19 +27,8 @@ constexpr int kMovimentosContaGrande = 200000;
 const QString kDefinicao = QStringLiteral("BancosBench");
 const QDate kInicio(2025, 1, 1);
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("bancos.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("bancos.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL("insert into TBBANCO values (1, 'BANCO', 'BANCO')");
         for (int conta = 1; conta <= 5; ++conta)

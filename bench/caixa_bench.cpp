@@ -7,10 +7,9 @@
 #include "finance/cashbook/ui/frm_caixa_manutencao.h"
 #include "finance/reports/ui/frm_rel_caixa.h"
 
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/report/report_engine.h"
 #include "platform/ui/grade_dados.h"
@@ -18,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -53,17 +51,8 @@ int Ler(platform::db::Connection& c, const QString& sql, const QVariantList& p) 
 }  // namespace
 
 int Rodar() {
-    QTemporaryDir pasta(QStringLiteral("/tmp/caixa_bench-XXXXXX"));
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("caixa.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("caixa.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     const QDate hoje = QDate::currentDate();
     // 45 months of 20,000 entries each, ending two months before this one, then 100,000
     // entries in the last 30 days; one debit in three.

@@ -5,15 +5,13 @@
 // floor of the same run: the 500 guarded updates through one prepared statement and one commit.
 #include "finance/cards/store/liquidacao_cartao.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -125,12 +123,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every figure out at once
     QCoreApplication app(argc, argv);
     {
-        QTemporaryDir pasta;
-        platform::db::ConnectionParams params;
-        params.database = pasta.filePath("cartao.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        Medir(QStringLiteral("embedded"), params, QStringLiteral("CartaoBenchEmbarcado"));
+        const bench::BancoNovo banco(QStringLiteral("cartao.fdb"));
+        Medir(QStringLiteral("embedded"), banco.params, QStringLiteral("CartaoBenchEmbarcado"));
     }
     if (testsupport::BancoTeste::ServidorDisponivel()) {
         try {

@@ -4,10 +4,9 @@
 // the name column and a quick search by phone applied locally. The baselines are the floors
 // under those figures: the bare list query fetched into a memory table, and a plain scan of
 // the 100,000 names for the same text.
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "platform/ui/grade_dados.h"
@@ -18,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -42,17 +40,8 @@ double Mediana(std::vector<double> v) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("clientes.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("clientes.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         platform::db::Connection c(params);
         c.StartTransaction();

@@ -1,16 +1,14 @@
 // Database layer benchmarks: a factory query on a pooled attachment against a fresh
 // attachment, a bulk insert through one prepared statement in one transaction, and reading
 // the rows back. bench/compare-isql.sh runs the same bulk work through isql-fb.
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/query.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,24 +17,12 @@ using platform::db::Query;
 
 constexpr int kRows = 100000;
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("bench.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("bench.fdb"), framework::kDefinicaoConexao) {
         Connection c(params);
         c.ExecSQL(
             "create table BENCH_ROWS (ID integer not null primary key, NOME varchar(60), "
             "VALOR numeric(15,2), DATA date)");
-        platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Port", "3050"},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
     }
 };
 

@@ -10,9 +10,7 @@
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/webservice/core/dist_dfe.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "medicao_banco.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "purchasing/distribution/core/fluxo_consulta_dfe.h"
@@ -23,7 +21,6 @@
 #include <zlib.h>
 #include <QApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -60,19 +57,8 @@ QByteArray Gzip(const QByteArray& dados) {
     return saida;
 }
 
-struct Banco {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    Banco() {
-        params.database = pasta.filePath("distribuicao.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct Banco : bench::BancoNovo {
+    Banco() : BancoNovo(QStringLiteral("distribuicao.fdb"), kDefinicao) {
         platform::db::Connection c(params);
         c.ExecSQL("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
         // 50,000 notes: two in five not manifested, one in five with awareness registered

@@ -5,10 +5,9 @@
 // writing is not timed.
 #include "products/reports/ui/frm_rel_estoque_produto.h"
 
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -41,17 +39,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("estoque.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("estoque.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     platform::db::Connection c(params);
     c.ExecSQL(
         "execute block as\r\n"
@@ -106,7 +95,7 @@ int main(int argc, char** argv) {
             preparo.push_back(Ms(parte));
             paginas = preparado.PageCount();
             parte.restart();
-            platform::report::ExportPdf(preparado, pasta.filePath("estoque.pdf"));
+            platform::report::ExportPdf(preparado, banco.pasta.filePath("estoque.pdf"));
             pdf.push_back(Ms(parte));
             total.push_back(Ms(t));
         }

@@ -6,15 +6,13 @@
 #include "registrations/customers/core/ficha_cliente.h"
 #include "registrations/customers/store/persistencia_ficha_cliente.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/cpf_cnpj.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -36,20 +34,9 @@ QString Mascarado(const QString& cpf) {
     return cpf.left(3) + '.' + cpf.mid(3, 3) + '.' + cpf.mid(6, 3) + '-' + cpf.mid(9);
 }
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
+struct BancoBench : bench::BancoNovo {
     int proximo = kClientes + 1000;  // base numbers of the CPFs the saves use
-    BancoBench() {
-        params.database = pasta.filePath("clientes.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+    BancoBench() : BancoNovo(QStringLiteral("clientes.fdb"), kDefinicao) {
         Connection c(params);
         c.StartTransaction();
         Query q(c);

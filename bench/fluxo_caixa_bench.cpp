@@ -7,16 +7,14 @@
 #include "finance/cash/ui/frm_caixa_fluxo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 #include "platform/report/report_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -43,17 +41,8 @@ const char* const kSerie =
 }  // namespace
 
 int Rodar() {
-    QTemporaryDir pasta(QStringLiteral("/tmp/fluxo_caixa_bench-XXXXXX"));
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("fluxo.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("fluxo.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         platform::db::Connection c(params);
         c.ExecSQL("insert into TBBANCO (BAN_IDBANCO, BAN_APELIDO) values (1, 'BANCO')");

@@ -4,9 +4,8 @@
 // and imported in one transaction, first into an empty table and then over the loaded one; the
 // reading alone as the floor. Then the NCM picker showing the tree of the section with most
 // nodes, beside its query alone.
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
@@ -18,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -59,17 +57,8 @@ double Ms(QElapsedTimer& t) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("ibpt.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add("DtmConn_Firebird",
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("ibpt.fdb"), QStringLiteral("DtmConn_Firebird"));
+    const platform::db::ConnectionParams& params = banco.params;
     platform::db::Connection c(params);
     const QByteArray arquivo = ArquivoEstado(c);
 

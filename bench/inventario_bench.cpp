@@ -3,9 +3,8 @@
 // and splitting of the same lines; a count of 20,000 items saved (goal under 5 s), beside the
 // bare insert of the same rows through one prepared statement; and that count written to the
 // inventory file (goal under 0.5 s), beside writing the same bytes with QFile.
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "products/inventory/core/arquivo_inventario.h"
 #include "products/inventory/core/importacao_coletor.h"
@@ -29,17 +28,9 @@ double Ms(const QElapsedTimer& t) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("inventario.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
     const QString definicao = QStringLiteral("InventarioBench");
-    platform::db::ConnectionDefinitions::Global().Add(definicao, {{"DriverID", "FB"},
-                                                                  {"Server", ""},
-                                                                  {"Database", params.database},
-                                                                  {"User_Name", "SYSDBA"},
-                                                                  {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("inventario.fdb"), definicao);
+    const platform::db::ConnectionParams& params = banco.params;
     platform::db::Connection c(params);
     c.StartTransaction();
     for (int bloco = 0; bloco < 50; ++bloco)
@@ -170,13 +161,13 @@ int main(int argc, char** argv) {
     products::TInventario arquivo;
     products::CarregarProdutosInventario(definicao, codigo, arquivo.Produtos());
     t.restart();
-    arquivo.GerarArquivo(pasta.filePath("INV.TXT"));
+    arquivo.GerarArquivo(banco.pasta.filePath("INV.TXT"));
     const double geracao = Ms(t);
-    QFile gerado(pasta.filePath("INV.TXT"));
+    QFile gerado(banco.pasta.filePath("INV.TXT"));
     gerado.open(QIODevice::ReadOnly);
     const QByteArray bytes = gerado.readAll();
     t.restart();
-    QFile copia(pasta.filePath("COPIA.TXT"));
+    QFile copia(banco.pasta.filePath("COPIA.TXT"));
     copia.open(QIODevice::WriteOnly);
     copia.write(bytes);
     copia.close();

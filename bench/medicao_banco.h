@@ -6,9 +6,9 @@
 
 #include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/connection_params.h"
 #include "platform/db/query.h"
+#include "testsupport/banco_teste.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -37,20 +37,17 @@ inline void Executar(platform::db::Connection& c, const QString& sql) {
 }
 
 // A new database made from the shipped schema in a temporary folder (removed with it), opened
-// through the embedded engine as SYSDBA and registered under the connection definition.
+// through the embedded engine as SYSDBA and, when `definicao` is given, registered under that
+// connection definition.
 struct BancoNovo {
     QTemporaryDir pasta;
     platform::db::ConnectionParams params;
-    BancoNovo(const QString& arquivo, const QString& definicao) {
+    explicit BancoNovo(const QString& arquivo, const QString& definicao = {}) {
         params.database = pasta.filePath(arquivo);
         params.user = QStringLiteral("SYSDBA");
         framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(definicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+        if (!definicao.isEmpty())
+            testsupport::RegistrarDefinicao(definicao, params);
     }
 };
 

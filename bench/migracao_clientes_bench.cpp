@@ -8,16 +8,14 @@
 #include "registrations/migration/core/importacao_migracao.h"
 #include "registrations/migration/store/repositorio_migracao.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/validadores_cadastro.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -66,16 +64,8 @@ double Segundos(const QElapsedTimer& t) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int linhas = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("migracao.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(kDefinicao, {{"DriverID", "FB"},
-                                                                   {"Server", ""},
-                                                                   {"Database", params.database},
-                                                                   {"User_Name", "SYSDBA"},
-                                                                   {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("migracao.fdb"), kDefinicao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         Connection c(params);
         Inserir(c, 1, kArmazenados);

@@ -5,24 +5,22 @@
 // official schema, timed apart and together, three times or as many as the first argument asks
 // (the first includes preparing the statements and loading the schema). The time spent inside
 // the reader's calls is shown apart, by call, and the writing alone is timed after the whole.
+#include "bench/medicao_banco.h"
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "invoicing/filling/store/leitura_emissao_nfe.h"
 #include "invoicing/filling/store/preencher_nfe.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/fxutil/fuso_horario.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -182,18 +180,8 @@ int main(int argc, char** argv) {
     platform::fxutil::TimeZoneConf fuso;
     fuso.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
     platform::fxutil::TimeZoneConf::DefinirGlobal(fuso);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("preenchimento.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Port", "3050"},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("preenchimento.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         platform::db::Connection c(params);
         c.ExecSQL(

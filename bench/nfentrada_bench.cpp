@@ -6,14 +6,12 @@
 #include "purchasing/entries/store/fechamento_nfentrada_firedac.h"
 #include "purchasing/entries/store/gravacao_nfentrada_firedac.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -25,19 +23,8 @@ using purchasing::TRascunhoNFEntradaFireDAC;
 constexpr int kItens = 500;
 const QString kDefinicao = QStringLiteral("NFEntradaBench");
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    BancoBench() {
-        params.database = pasta.filePath("compras.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+struct BancoBench : bench::BancoNovo {
+    BancoBench() : BancoNovo(QStringLiteral("compras.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL("insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL) values (1, 'F')");
         c.StartTransaction();

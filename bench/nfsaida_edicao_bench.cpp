@@ -3,8 +3,8 @@
 // the line recalculated as the item editor runs it (CFOP lookup and IBS/CBS preview on the
 // database) and the note totals written into the header (every line's IBS/CBS on one
 // connection), five times.
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "invoicing/editor/store/edicao_nfsaida.h"
 #include "invoicing/editor/store/linha_calculo_nfsaida.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
@@ -12,12 +12,10 @@
 #include "invoicing/rules/store/consultas_item_nfsaida.h"
 #include "invoicing/rules/store/previa_rtc_item.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using invoicing::TRascunhoNFSaidaFireDAC;
@@ -51,18 +49,8 @@ int NotaGravada() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("edicao.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Port", "3050"},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("edicao.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         platform::db::Connection c(params);
         c.ExecSQL(

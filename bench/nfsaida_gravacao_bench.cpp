@@ -2,17 +2,15 @@
 // database; the editor's save of a new 500-line note, then of the same note with one line
 // changed among the 500, then the emission's reading of that note, each run twice (the first
 // includes preparing the statements).
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "invoicing/filling/store/leitura_emissao_nfe.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using invoicing::TRascunhoNFSaidaFireDAC;
@@ -93,18 +91,8 @@ void Leitura(int numero) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("gravacao.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Port", "3050"},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("gravacao.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     {
         platform::db::Connection c(params);
         c.ExecSQL(

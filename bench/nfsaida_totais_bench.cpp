@@ -3,19 +3,17 @@
 // connection (statements prepared once), and 500 recalculations of an item row, first with
 // the lookups handed in as constants, then with the CFOP lookup and the preview on the
 // database as the item editor runs them.
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "framework/startup/store/inicializador_banco.h"
 #include "invoicing/rules/core/calculo_item_nfsaida.h"
 #include "invoicing/rules/core/totais_nota.h"
 #include "invoicing/rules/store/consultas_item_nfsaida.h"
 #include "invoicing/rules/store/previa_rtc_item.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using invoicing::Currency;
@@ -63,18 +61,8 @@ invoicing::TItemNFSaidaCalculo ItemCalculo(int i) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("nfsaida.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
-    platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
-                                                      {{"DriverID", "FB"},
-                                                       {"Server", ""},
-                                                       {"Port", "3050"},
-                                                       {"Database", params.database},
-                                                       {"User_Name", "SYSDBA"},
-                                                       {"CharacterSet", "ISO8859_1"}});
+    bench::BancoNovo banco(QStringLiteral("nfsaida.fdb"), framework::kDefinicaoConexao);
+    const platform::db::ConnectionParams& params = banco.params;
     platform::db::Connection c(params);
     {
         c.StartTransaction();

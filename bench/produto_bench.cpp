@@ -8,16 +8,14 @@
 #include "products/product/store/sessao_produto.h"
 #include "products/stock/store/movimento_estoque.h"
 
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/gtin.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -37,21 +35,10 @@ QString Ean(qint64 n) {
     return base + QString::number(platform::fxutil::CalcularDigitoGTIN(base));
 }
 
-struct BancoBench {
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
+struct BancoBench : bench::BancoNovo {
     qint64 proximoEan = 1;
     int valorizado = 0;
-    BancoBench() {
-        params.database = pasta.filePath("produtos.fdb");
-        params.user = "SYSDBA";
-        framework::CriarBancoInicial(params);
-        platform::db::ConnectionDefinitions::Global().Add(kDefinicao,
-                                                          {{"DriverID", "FB"},
-                                                           {"Server", ""},
-                                                           {"Database", params.database},
-                                                           {"User_Name", "SYSDBA"},
-                                                           {"CharacterSet", "ISO8859_1"}});
+    BancoBench() : BancoNovo(QStringLiteral("produtos.fdb"), kDefinicao) {
         Connection c(params);
         c.ExecSQL(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, "

@@ -2,7 +2,7 @@
 // classifications with two starts each) in a fresh embedded database; one note's 500 items
 // previewed through SP_NFE_RTC_ITEM_PREVIA on one prepared statement, beside the same 500 calls
 // of the rule in force alone (PR_RTC_REGRA_VIGENTE) as the floor.
-#include "framework/startup/store/inicializador_banco.h"
+#include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/query.h"
@@ -10,16 +10,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    platform::db::ConnectionParams params;
-    params.database = pasta.filePath("rtc.fdb");
-    params.user = "SYSDBA";
-    framework::CriarBancoInicial(params);
+    bench::BancoNovo banco(QStringLiteral("rtc.fdb"));
+    const platform::db::ConnectionParams& params = banco.params;
     platform::db::Connection c(params);
     {
         c.StartTransaction();
