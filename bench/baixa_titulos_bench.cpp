@@ -29,6 +29,9 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 using platform::base::Currency;
 using platform::db::Connection;
 using platform::db::Query;
@@ -36,15 +39,6 @@ using platform::db::Query;
 constexpr int kTitulos = 1000;
 constexpr int kListaPagar = 100000;
 constexpr int kRodadas = 5;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 using testsupport::RegistrarDefinicao;
 

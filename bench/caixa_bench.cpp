@@ -24,16 +24,10 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 constexpr int kRodadas = 5;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Reads every row of the statement; answers how many came back.
 int Ler(platform::db::Connection& c, const QString& sql, const QVariantList& p) {

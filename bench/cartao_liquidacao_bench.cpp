@@ -18,20 +18,14 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 using platform::db::Connection;
 using platform::db::Query;
 
 constexpr int kLancamentos = 500;
 constexpr int kRodadas = 5;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 using testsupport::RegistrarDefinicao;
 

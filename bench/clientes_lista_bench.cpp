@@ -24,16 +24,10 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 constexpr int kClientes = 100000;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // over 5,000 products) and 20,000 finished sales of which a tenth were also registered as a
 // coupon (embedded engine), goal under 10 s; beside it, in the same run, the bare floor: the
 // coupon items of the year summed per product by one plain grouped select.
+#include "bench/medicao_banco.h"
 #include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Mediana;
 
 }  // namespace
 

@@ -21,17 +21,11 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 constexpr int kProdutos = 13000;
 constexpr int kRodadas = 5;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 }  // namespace
 

@@ -21,16 +21,10 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 constexpr int kRodadas = 5;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // 40,000 rows: I from 1, spread over the 365 days from tomorrow.
 const char* const kSerie =

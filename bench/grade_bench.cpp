@@ -3,6 +3,7 @@
 // expand, a keystroke while grouped), the footer sums, sorting by a column header (texts in
 // Portuguese order, money), the XLSX export, and the whole path a user waits for: the rows of
 // a Firebird query (embedded engine) copied into the list's memory table and shown.
+#include "bench/medicao_banco.h"
 #include "platform/base/currency.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_admin.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using bench::Ms;
+
 using platform::db::FieldType;
 using platform::db::MemoryField;
 
@@ -31,10 +34,6 @@ MemoryField Campo(const QString& nome, FieldType tipo, int tamanho = 0) {
     f.type = tipo;
     f.size = tamanho;
     return f;
-}
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace

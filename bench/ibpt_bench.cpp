@@ -22,6 +22,8 @@
 
 namespace {
 
+using bench::Ms;
+
 constexpr int kLinhas = 13000;
 
 QByteArray ArquivoEstado(platform::db::Connection& c) {
@@ -46,10 +48,6 @@ QByteArray ArquivoEstado(platform::db::Connection& c) {
                  .toLatin1();
     }
     return b;
-}
-
-double Ms(QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
 }
 
 }  // namespace

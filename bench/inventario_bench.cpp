@@ -20,9 +20,7 @@
 
 namespace {
 
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::Ms;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the database benchmarks share: the wall clock, the peak resident memory, a statement
-// run as written and a fresh embedded database.
+// What the database benchmarks share: the wall clock, the median of several rounds, the peak
+// resident memory, a statement run as written and a fresh embedded database.
 #include <sys/resource.h>
 
 #include "framework/startup/store/inicializador_banco.h"
@@ -10,9 +10,12 @@
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace bench {
 
@@ -20,6 +23,17 @@ using Relogio = std::chrono::steady_clock;
 
 inline double Segundos(Relogio::time_point desde) {
     return std::chrono::duration<double>(Relogio::now() - desde).count();
+}
+
+// Milliseconds a timer has run.
+inline double Ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The middle one of the rounds' figures (the upper middle of an even count).
+inline double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 inline long PicoMB() {

@@ -30,17 +30,11 @@
 
 namespace {
 
+using bench::Mediana;
+using bench::Ms;
+
 constexpr int kProdutos = 100000;
 constexpr int kBarrasPorProduto = 3;
-
-double Ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 }  // namespace
 
