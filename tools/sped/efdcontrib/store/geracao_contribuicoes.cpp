@@ -79,19 +79,23 @@ QString MensagemInteiro(const QString& texto) {
     return QStringLiteral("\"%1\" não é um valor inteiro válido").arg(texto);
 }
 
-// A column read as an integer: null is 0, a text that is no number the conversion error.
-int Inteiro(const Query& q, const char* coluna) {
-    const auto& f = q.FieldByName(QLatin1String(coluna));
-    if (f.IsNull()) {
+// A column's text as an integer: null is 0, a text that is no number the conversion error.
+int InteiroDoTexto(const QString& texto, bool nulo) {
+    if (nulo) {
         return 0;
     }
-    const QString texto = f.AsString();
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
     if (!ok) {
         throw EErro(MensagemInteiro(texto));
     }
     return n;
+}
+
+// A column read as an integer, as above.
+int Inteiro(const Query& q, const char* coluna) {
+    const auto& f = q.FieldByName(QLatin1String(coluna));
+    return f.IsNull() ? 0 : InteiroDoTexto(f.AsString(), false);
 }
 
 // The same, with the message of the company's setting for a text that is no number.
@@ -724,20 +728,6 @@ struct LinhaC170 {
     Currency vlItem, vlDesc, bcIcms, aliqIcms, vlIcms, bcSt, aliqSt, vlSt, bcIpi, aliqIpi, vlIpi,
         bcPis, aliqPis, vlPis, bcCofins, aliqCofins, vlCofins;
 };
-
-// A CST column's text as an integer: null is 0, a text that is no number the conversion
-// error (as Linha::Inteiro).
-int InteiroDoTexto(const QString& texto, bool nulo) {
-    if (nulo) {
-        return 0;
-    }
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok) {
-        throw EErro(MensagemInteiro(texto));
-    }
-    return n;
-}
 
 // The own notes of a group ("tipo" the condition on NFS_TIPO) as SP_SPED_PISCOFINS_NOTAS
 // gives them, by issue day, series and number: only the notes' keys are sorted (the memory
