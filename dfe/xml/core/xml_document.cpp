@@ -200,7 +200,8 @@ private:
     }
 
     // Text content: < > & and carriage returns as references, every other byte as it is.
-    void Texto(const xmlChar* s) {
+    // Attribute values also turn quotes, line feeds and tabs into references.
+    void Escapado(const xmlChar* s, bool atributo) {
         const char* p = reinterpret_cast<const char*>(s);
         const char* inicio = p;
         for (; *p; ++p) {
@@ -218,44 +219,20 @@ private:
                     break;
                 case '\r':
                     ref = "&#13;", n = 5;
-                    break;
-                default:
-                    continue;
-            }
-            Put(inicio, static_cast<size_t>(p - inicio));
-            Put(ref, n);
-            inicio = p + 1;
-        }
-        Put(inicio, static_cast<size_t>(p - inicio));
-    }
-
-    // Attribute values also turn quotes, line feeds and tabs into references.
-    void ValorAtributo(const xmlChar* s) {
-        const char* p = reinterpret_cast<const char*>(s);
-        const char* inicio = p;
-        for (; *p; ++p) {
-            const char* ref;
-            size_t n;
-            switch (*p) {
-                case '<':
-                    ref = "&lt;", n = 4;
-                    break;
-                case '>':
-                    ref = "&gt;", n = 4;
-                    break;
-                case '&':
-                    ref = "&amp;", n = 5;
                     break;
                 case '"':
+                    if (!atributo)
+                        continue;
                     ref = "&quot;", n = 6;
                     break;
-                case '\r':
-                    ref = "&#13;", n = 5;
-                    break;
                 case '\n':
+                    if (!atributo)
+                        continue;
                     ref = "&#10;", n = 5;
                     break;
                 case '\t':
+                    if (!atributo)
+                        continue;
                     ref = "&#9;", n = 4;
                     break;
                 default:
@@ -306,7 +283,7 @@ private:
                 if (t->type != XML_TEXT_NODE)
                     return false;
                 if (t->content)
-                    ValorAtributo(t->content);
+                    Escapado(t->content, true);
             }
             Put('"');
         }
@@ -321,7 +298,7 @@ private:
                     if (c->name == xmlStringTextNoenc)
                         return false;  // written unescaped by libxml2
                     if (c->content)
-                        Texto(c->content);
+                        Escapado(c->content, false);
                     break;
                 case XML_CDATA_SECTION_NODE:
                     if (c->content && std::strstr(reinterpret_cast<const char*>(c->content), "]]>"))
