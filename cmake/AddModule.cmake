@@ -290,10 +290,13 @@ function(add_folder_tests NAME)
     add_executable(${NAME} ${sources})
     target_link_libraries(${NAME} PRIVATE ${T_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${NAME} PROPERTIES AUTOMOC ON)
+    # The tests copy the template database that testsupport builds.
+    add_dependencies(${NAME} banco_teste_modelo)
     # Every test brings the environment it needs, so that a plain ctest run passes whatever the
-    # caller's time zone, locale or display.
+    # caller's time zone, locale or display. The list of tests is made once, when the
+    # executable is linked, so that two ctest runs in one build folder never rewrite it.
     gtest_discover_tests(${NAME}
         PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${BO_TEST_ENVIRONMENT}"
         DISCOVERY_TIMEOUT 60
-        DISCOVERY_MODE PRE_TEST)
+        DISCOVERY_MODE POST_BUILD)
 endfunction()

@@ -4,6 +4,11 @@
 
 #include <QTimeZone>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 using namespace platform::fxutil;
 
 namespace {
@@ -77,10 +82,31 @@ TEST(Fuso, EstadoDesconhecidoETextos) {
     EXPECT_FALSE(LerTextoOffsetUTC("-03:75").has_value());
 }
 
+// The machine's zone for one test, put back afterwards: the system mode answers with it.
+class FusoDoProcesso {
+public:
+    explicit FusoDoProcesso(const char* zona) {
+        if (const char* atual = std::getenv("TZ"))
+            anterior_ = atual;
+        ::setenv("TZ", zona, 1);
+        ::tzset();
+    }
+    ~FusoDoProcesso() {
+        if (anterior_)
+            ::setenv("TZ", anterior_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> anterior_;
+};
+
 TEST(TimeZoneConf, Modos) {
+    const FusoDoProcesso fuso("America/Sao_Paulo");
     TimeZoneConf conf;
     EXPECT_EQ(conf.modo(), TimeZoneConf::Modo::tzSistema);
-    // The tests run with TZ=America/Sao_Paulo.
     EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "AM"), QString("-02:00"));
     conf.setModo(TimeZoneConf::Modo::tzPCN);
     EXPECT_EQ(conf.OffsetTexto(Em(2018, 1, 15), "AM"), QString("-04:00"));

@@ -337,6 +337,7 @@ TEST(MovimentosBancariosServidorTest, ALostCommitIsIndeterminate) {
          msg::kConciliacaoIndeterminada},
     };
     for (const Caso& c : casos) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay.Porta();

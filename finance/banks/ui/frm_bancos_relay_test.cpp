@@ -47,6 +47,7 @@ TEST(BancosJanelaServidorTest, LostCommitsLeaveTheScreensBlocked) {
 
     std::unique_ptr<testsupport::RelayTcp> relay;
     const auto novoRelay = [&] {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         relay = std::make_unique<testsupport::RelayTcp>(banco.Params().port);
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay->Porta();

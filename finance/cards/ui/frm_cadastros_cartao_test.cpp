@@ -224,6 +224,7 @@ protected:
 };
 
 TEST_F(CadastrosCartaoServidorTest, ALostLinkCommitDisablesVincular) {
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco->Params()));
     testsupport::RelayTcp relay(banco->Params().port);
     auto& definicoes = platform::db::ConnectionDefinitions::Global();
     platform::db::DefinitionParams via = definicoes.Params(framework::kDefinicaoConexao);

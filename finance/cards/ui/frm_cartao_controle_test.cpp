@@ -391,6 +391,7 @@ protected:
         ControleCartaoJanelaTest::SetUp();
         if (!banco)
             return;
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco->Params()));
         relay = std::make_unique<testsupport::RelayTcp>(banco->Params().port);
         auto& definicoes = platform::db::ConnectionDefinitions::Global();
         platform::db::DefinitionParams via = definicoes.Params(framework::kDefinicaoConexao);

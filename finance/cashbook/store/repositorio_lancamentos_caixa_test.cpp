@@ -398,6 +398,7 @@ TEST(CaixaServidorTest, ALostCommitIsIndeterminate) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoFinanceiro banco(testsupport::BancoTeste::Modo::Servidor);
     for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay.Porta();

@@ -46,6 +46,7 @@ TEST(CaixaImportarNFCeServidorTest, ALostCommitDisablesTheImport) {
         "values (1, 'N', current_timestamp, 12.5)");
     auto exibidor = std::make_shared<framework::TExibidorTeste>();
     framework::TMensagemControl::DefinirExibidor(exibidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -284,6 +284,7 @@ TEST(ChequeRecebidoServidorTest, ALostCommitIsIndeterminate) {
     teste::BancoFinanceiro banco(testsupport::BancoTeste::Modo::Servidor,
                                  QStringLiteral("ChequesDireto"));
     PrepararCadastros(banco);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -310,6 +310,7 @@ TEST(ChequesJanelaServidorTest, ALostCommitBlocksTheTab) {
         "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO, "
         "USU_SENHA) values (77, 'RECEBEDOR', 'RECEBEDOR', 'M', 'S', 'x')");
     PrepararUsuario([&banco](const QString& s) { banco.Exec(s); });
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

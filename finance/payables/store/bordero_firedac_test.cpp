@@ -218,6 +218,7 @@ TEST(BorderoGravacaoServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     BorderoBanco b(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(b.banco.Params()));
     testsupport::RelayTcp relay(b.banco.Params().port);
     platform::db::ConnectionParams via = b.banco.Params();
     via.port = relay.Porta();

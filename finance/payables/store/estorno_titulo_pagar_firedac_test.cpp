@@ -212,6 +212,7 @@ TEST(EstornoPagarServidorTest, ALostCommitIsIndeterminate) {
     banco.Exec(
         "insert into TBCONTAP (PAG_IDPAGAR, PAG_SITUACAO, PAG_VALOR, PAG_VLRJURO, PAG_VLRDESCONTO, "
         "PAG_IDBANCOPAGTO, PAG_DTQUITACAO) values (1, 'L', 10, 0, 0, 0, '2027-01-05 10:00:00')");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -217,6 +217,7 @@ TEST_F(ContaPAbaTest, ALostConfirmationLeavesOnlyConsultar) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoFinanceiro servidor(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(servidor.Params()));
     testsupport::RelayTcp relay(servidor.Params().port);
     platform::db::ConnectionParams via = servidor.Params();
     via.port = relay.Porta();

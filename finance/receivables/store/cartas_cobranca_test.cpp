@@ -135,6 +135,7 @@ TEST(CartasCobrancaServidorTest, ALostCommitIsIndeterminate) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoFinanceiro banco(testsupport::BancoTeste::Modo::Servidor);
     banco.Exec("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (7, 'SETE')");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

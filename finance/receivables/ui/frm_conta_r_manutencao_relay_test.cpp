@@ -53,6 +53,7 @@ TEST(ContaRListaServidorTest, ALostCancellationIsReportedAndTheListShowsTheStore
         "REC_VALOR_AMORTIZADO, REC_VALOR_RESTANTE) values (9, 'A', 'DOC-9', ?, ?, 40, 'V', 'D', "
         "0, 'V', 0, ?, 1, 1, 0, 0)",
         {hoje, hoje.addDays(10), QDateTime(hoje, QTime(8, 0))});
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

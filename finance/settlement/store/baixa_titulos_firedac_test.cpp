@@ -432,6 +432,7 @@ TEST(BaixaGravacaoServidorTest, ALostCommitIsIndeterminate) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     BaixaBanco b(testsupport::BancoTeste::Modo::Servidor);
     b.Receber(101, "10");
+    EXPECT_TRUE(testsupport::GravacaoForcada(b.banco.Params()));
     testsupport::RelayTcp relay(b.banco.Params().port);
     platform::db::ConnectionParams via = b.banco.Params();
     via.port = relay.Porta();

@@ -34,6 +34,7 @@ TEST(EmpresaSessaoServidorTest, ASaveWhoseCommitAnswerIsLostIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
 
     // The connection definition goes through the relay.

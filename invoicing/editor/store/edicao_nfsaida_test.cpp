@@ -654,6 +654,7 @@ TEST(EdicaoNFSaidaServidor, AnIndeterminateSaveDisablesSaveForGood) {
     banco.Exec(
         "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
         "ALIQ_CBS) values ('000001', 'REGRA', '2026-01-01', '000', 0.9)");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

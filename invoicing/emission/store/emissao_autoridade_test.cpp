@@ -256,6 +256,7 @@ TEST(EmissaoRelayTest, CommitCortadoEIndeterminadoEAConsultaFechaUmaVez) {
         SCOPED_TRACE(c.commit);
         EmissaoAutoridade e(testsupport::BancoTeste::Modo::Servidor,
                             QStringLiteral("EmissaoServidor"));
+        EXPECT_TRUE(testsupport::GravacaoForcada(e.b.Params()));
         testsupport::RelayTcp relay(e.b.Params().port);
         platform::db::ConnectionParams via = e.b.Params();
         via.port = relay.Porta();

@@ -158,6 +158,8 @@ protected:
 
     // Runs the child to its crash point; true when it was killed.
     static bool Derrubar(teste::EmissaoAutoridade& e, const char* ponto) {
+        // What a killed client leaves behind is read from a database that writes each commit.
+        EXPECT_TRUE(testsupport::GravacaoForcada(e.b.Params()));
         const QString pfx = e.pasta.filePath(QStringLiteral("cliente.pfx"));
         QFile f(pfx);
         if (!f.open(QIODevice::WriteOnly) || f.write(e.acesso.pfx) < 0)

@@ -425,6 +425,7 @@ TEST(RepositorioNFSaidaServidor, ALostCommitIsReportedAsUnknown) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoNotas banco(testsupport::BancoTeste::Modo::Servidor, "RepositorioServidor");
     banco.Nota(1, 5);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -571,6 +571,7 @@ TEST(NotasSaidaServidor, ALostCommitIsReportedAsUnknown) {
          }},
     };
     for (const Caso& c : casos) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay.Porta();

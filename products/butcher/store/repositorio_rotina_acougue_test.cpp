@@ -208,6 +208,7 @@ TEST(RepositorioRotinaServidorTest, ACommitCutOffIsUndeterminedForSaveAndDelete)
         "values (7, current_date, :P)",
         {boi});
     for (const bool excluir : {false, true}) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

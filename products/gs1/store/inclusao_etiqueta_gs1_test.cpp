@@ -277,6 +277,7 @@ TEST(InclusaoEtiquetaGS1ServidorTest, ACommitCutOffIsIndeterminateWithTheAssigne
     BancoGS1 banco(testsupport::BancoTeste::Modo::Servidor, QStringLiteral("EtiquetaGS1Servidor"));
     const int produto = banco.InserirProduto("CORTADO");
     banco.Etiqueta(0, 6, produto);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

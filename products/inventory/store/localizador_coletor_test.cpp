@@ -100,6 +100,7 @@ TEST(ColetorServidorTest, AnUndeterminedImportBlocksImportingAgain) {
     QTemporaryDir pasta;
     Gravar(pasta.filePath("C.TXT"), QByteArray::number(p) + ";2\r\n");
     for (const bool estoque : {false, true}) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

@@ -276,6 +276,7 @@ TEST(RepositorioInventarioServidorTest, ALostCommitOfASaveOrOfTheStockCountIsUnd
     teste::BancoProduto banco(testsupport::BancoTeste::Modo::Servidor, "InventarioServidor");
     const int p = banco.InserirProduto("CORTADO");
     for (int caso = 0; caso < 2; ++caso) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

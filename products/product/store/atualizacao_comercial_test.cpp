@@ -107,6 +107,7 @@ TEST(AtualizacaoComercialServidorTest, ALostCommitIsReportedAsNotConfirmed) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoProduto banco(testsupport::BancoTeste::Modo::Servidor, "ComercialServidor");
     for (int caso = 0; caso < 2; ++caso) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

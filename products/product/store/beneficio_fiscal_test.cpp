@@ -122,6 +122,7 @@ TEST(BeneficioFiscalServidorTest, ALostCommitIsUndetermined) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoProduto banco(testsupport::BancoTeste::Modo::Servidor, "CBenefServidor");
     const int p = banco.InserirProduto("PERDIDO");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

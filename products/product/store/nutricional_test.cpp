@@ -177,6 +177,7 @@ TEST_F(NutricionalTest, ALostCommitIsUndetermined) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoProduto servidor(testsupport::BancoTeste::Modo::Servidor, "NutricionalServidor");
     const int p = servidor.InserirProduto("LINGUICA");
+    EXPECT_TRUE(testsupport::GravacaoForcada(servidor.Params()));
     testsupport::RelayTcp relay(servidor.Params().port);
     platform::db::ConnectionParams viaRelay = servidor.Params();
     viaRelay.port = relay.Porta();

@@ -572,6 +572,7 @@ TEST(SessaoProdutoServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoProduto banco(testsupport::BancoTeste::Modo::Servidor, "ProdutoServidor");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

@@ -88,6 +88,7 @@ TEST_F(AtualizacaoComercialJanelaTest, AnUnconfirmedCommitDisablesApplyForGood) 
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoProduto servidor(testsupport::BancoTeste::Modo::Servidor, "JanelaComercial");
     for (int caso = 0; caso < 2; ++caso) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(servidor.Params()));
         testsupport::RelayTcp relay(servidor.Params().port);
         platform::db::ConnectionParams viaRelay = servidor.Params();
         viaRelay.port = relay.Porta();

@@ -170,6 +170,7 @@ TEST_F(LancamentoGradeTest, ALostCommitLeavesOnlyCancel) {
         "values (211, 'ENTRADA GRADE', 'E', 'N')");
     servidor.Exec("insert into TB_PRODUTO_GRADE (ID_PRODUTO, COR, TAMANHO) values (:P, 'A', 'B')",
                   {p});
+    EXPECT_TRUE(testsupport::GravacaoForcada(servidor.Params()));
     testsupport::RelayTcp relay(servidor.Params().port);
     platform::db::ConnectionParams viaRelay = servidor.Params();
     viaRelay.port = relay.Porta();

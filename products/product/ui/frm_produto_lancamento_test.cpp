@@ -107,6 +107,7 @@ TEST_F(LancamentoJanelaTest, ALostCommitDisablesConfirm) {
     servidor.Exec(
         "insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA) "
         "values (201, 'ENTRADA MANUAL', 'E', 'N')");
+    EXPECT_TRUE(testsupport::GravacaoForcada(servidor.Params()));
     testsupport::RelayTcp relay(servidor.Params().port);
     platform::db::ConnectionParams viaRelay = servidor.Params();
     viaRelay.port = relay.Porta();

@@ -253,6 +253,7 @@ TEST(RepositorioProducaoServidorTest, ACommitCutOffIsUndeterminedForSaveProcessA
         "values (2, current_date, :P, 1)",
         {pao});
     for (int operacao = 0; operacao < 3; ++operacao) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

@@ -226,6 +226,7 @@ TEST(SessaoPromocaoServidorTest, ACommitCutOffIsUndeterminedForSaveAndDelete) {
     teste::BancoProduto banco(testsupport::BancoTeste::Modo::Servidor, "PromocaoServidor");
     const int p = banco.InserirProduto("CORTADO");
     for (const bool excluir : {false, true}) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams viaRelay = banco.Params();
         viaRelay.port = relay.Porta();

@@ -409,6 +409,7 @@ TEST(FechamentoServidorTest, LostCommitsOfClosingAndReturnAreIndeterminate) {
     banco.Nota(5, "55", 1, "S", "100");
     banco.Item(5, 1, 10, "1", "100", "100");
     {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         testsupport::RelayTcp relay(banco.Params().port);
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay.Porta();

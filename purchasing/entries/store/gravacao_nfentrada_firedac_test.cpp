@@ -355,6 +355,7 @@ TEST(GravacaoServidorTest, ALostCommitIsIndeterminateAndTheGuardRefusesARepeat) 
     banco.Produto(10, "CAMISA");
     banco.Nota(5);
     banco.Item(5, 1, 10, "1", "100", "100");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -253,6 +253,7 @@ TEST(CotacaoRelayTest, ALostCommitIsReportedAsIndeterminate) {
     teste::BancoCotacao banco(QStringLiteral("CotacaoServidor"),
                               testsupport::BancoTeste::Modo::Servidor);
     banco.ProdutoCotacao(10, "ARROZ 5KG");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -167,6 +167,7 @@ TEST(PropostasRelayTest, ALostCommitIsReportedAsIndeterminate) {
     banco.Fornecedor(1, "ATACADO NORTE");
     banco.Cotacao(1, QDate(2027, 3, 10));
     banco.ProdutoNaCotacao(1, 10, "5");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -440,6 +440,7 @@ TEST(CadastroCotacaoRelayTest, ALostCommitLeavesSaveDisabled) {
     teste::BancoCotacao banco(QStringLiteral("FichaCotacaoServidor"),
                               testsupport::BancoTeste::Modo::Servidor);
     banco.ProdutoCotacao(10, "ARROZ 5KG");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

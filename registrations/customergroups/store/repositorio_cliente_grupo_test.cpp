@@ -185,6 +185,7 @@ TEST(ClienteGrupoServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     teste::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

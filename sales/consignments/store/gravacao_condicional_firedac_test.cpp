@@ -365,6 +365,7 @@ TEST(GravacaoCondicionalServidorTest, ALostCommitIsIndeterminate) {
     i.Preco = M("10");
     r.Itens = {i};
 
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -270,6 +270,7 @@ TEST(CondicionalCadastroServidorTest, ALostCommitKeepsSaveDisabled) {
     banco.Exec(
         "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
         "QUANTIDADE, VALOR_UNITARIO) values (1, 1, 10, 1, 10)");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -416,6 +416,7 @@ TEST(OrdemEntregaServidorTest, LostCommitsDisableTheSaveAndReportTheSituationCha
     banco.Cliente(7, "CLIENTE");
     banco.Usuario(2, "OPERADOR");
 
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

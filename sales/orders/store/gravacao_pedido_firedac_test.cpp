@@ -378,6 +378,7 @@ TEST(GravacaoPedidoServidorTest, ALostCommitIsIndeterminate) {
     i.ValorUnitario = M("10");
     p.Itens = {i};
 
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -384,6 +384,7 @@ TEST(OperacoesPedidoServidorTest, ALostCommitIsReportedAsUnknown) {
     banco.Exec(
         "insert into TB_PEDIDO (ID_PEDIDO, SITUACAO, ID_CLIENTE, ID_USUARIO) values (1, "
         "'A', 5, 2)");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

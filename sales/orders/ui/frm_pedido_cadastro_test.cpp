@@ -225,6 +225,7 @@ TEST(PedidoCadastroServidorTest, ALostCommitKeepsSaveDisabled) {
     banco.Exec(
         "insert into TB_PEDIDOITEM (ID_PEDIDO, ID_PEDIDOITEM, ID_PRODUTO, ID_UNIDADE, "
         "QT_PEDIDA, VL_UNITARIO, VL_DESCONTO) values (1, 1, 10, 'UN', 1, 3, 0)");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -344,6 +344,7 @@ TEST(PedidoManutencaoServidorTest, ALostCommitOfTheDeliveryOrderDisablesItsComma
     banco.Exec(
         "insert into TB_ORDEMENTREGA_PEDIDO (ID_TB_ORDEMENTREGA_PEDIDO, ID_TB_ORDEMENTREGA, "
         "ID_PEDIDO, ENTREGUE) values (1, 1, 2, 'S')");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

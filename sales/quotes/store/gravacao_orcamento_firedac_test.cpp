@@ -292,6 +292,7 @@ TEST(GravacaoOrcamentoServidorTest, ALostCommitIsIndeterminate) {
     i.Preco = M("10");
     o.Itens = {i};
 
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

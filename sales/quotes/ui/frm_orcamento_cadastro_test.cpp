@@ -232,6 +232,7 @@ TEST(OrcamentoCadastroServidorTest, ALostCommitKeepsSaveDisabled) {
     banco.Exec(
         "insert into TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM, ORCI_IDPRODUTO, "
         "ORCI_QUANTIDADE, ORCI_VLRUNITARIO, ORCI_VLRDESCONTO) values (1, 1, 10, 1, 3, 0)");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();
     via.port = relay.Porta();

@@ -207,6 +207,7 @@ TEST(JanelaSituacaoFiscalServidorTest, ALostCommitKeepsSalvarDisabled) {
     auto exibidor = std::make_shared<framework::TExibidorTeste>();
     framework::TMensagemControl::DefinirExibidor(exibidor);
     testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

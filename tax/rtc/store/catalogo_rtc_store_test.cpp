@@ -228,6 +228,7 @@ TEST(AliquotaANPServidorTest, ALostCommitIsUndetermined) {
         .ExecSQL(
             "insert into TB_RTC_REGRA (CCLASSTRIB, DT_INI_VIGENCIA, CST_IBSCBS, "
             "IND_MONOFASICO) values ('620001', '2027-01-01', '620', 'S')");
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();

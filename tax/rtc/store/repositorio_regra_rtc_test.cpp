@@ -151,6 +151,7 @@ TEST(RegraRTCServidorTest, ALostCommitIsUndeterminedWithTheFrameworksText) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams viaRelay = banco.Params();
     viaRelay.port = relay.Porta();
