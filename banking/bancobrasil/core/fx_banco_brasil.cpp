@@ -414,8 +414,9 @@ void TFxBancoBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
     const QString tipoCedente =
         c.TipoInscricao() == pFisica ? QStringLiteral("01") : QStringLiteral("02");
 
-    // 10. Observation: the guarantor as the layout places it (name, then "CNPJ" and its 14
-    // digits or "CPF" and its 11), or the first message line.
+    // 10. Positions 352-391 hold what the indicator of position 82/88 announces: with "A" the
+    // guarantor (name, then "CNPJ" and its 14 digits or "CPF" and its 11), else the first
+    // message line. A title with both keeps the guarantor, whom the bank records from here.
     QString observacao;
     const bool temAvalista = !avalista.CNPJCPF.isEmpty();
     if (temAvalista) {
@@ -425,8 +426,7 @@ void TFxBancoBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
                                layout::Num(doc, 14, "CNPJ do sacador avalista")
                          : Texto(avalista.NomeAvalista, 25) + QStringLiteral(" CPF") +
                                layout::Num(doc, 11, "CPF do sacador avalista");
-    }
-    if (!titulo.Mensagem.isEmpty() && !titulo.Mensagem.join(QString()).isEmpty()) {
+    } else if (!titulo.Mensagem.isEmpty() && !titulo.Mensagem.join(QString()).isEmpty()) {
         observacao = titulo.Mensagem.value(0);
     }
 
@@ -457,9 +457,14 @@ void TFxBancoBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
                               : titulo.TipoPagamento == tpNao_Aceita_Valor_Divergente
                                   ? QStringLiteral("N")
                                   : QStringLiteral("S");
-    const QString endereco = sacado.Logradouro.trimmed() + QStringLiteral(", ") +
-                             sacado.Numero.trimmed() + QStringLiteral(", ") +
-                             sacado.Complemento.trimmed();
+    // Street, number and complement joined by ", "; an empty part leaves no separator behind.
+    QStringList partesEndereco;
+    for (const QString& parte : {sacado.Logradouro, sacado.Numero, sacado.Complemento}) {
+        if (!parte.trimmed().isEmpty()) {
+            partesEndereco.append(parte.trimmed());
+        }
+    }
+    const QString endereco = partesEndereco.join(QStringLiteral(", "));
     const int sequencia = static_cast<int>(remessa.size()) + 1;
 
     using enum TipoCampoCnab;

@@ -292,13 +292,18 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
         diasProtesto = 0;
     }
 
-    // 10. Days for the write-off.
+    // 10. Days for the write-off; days given go with the code to write the title off ("1"),
+    // since the bank reads the days only under it.
     QString diasBaixa = QStringLiteral("   ");
+    QString codigoBaixa = QStringLiteral("0");
     if (movimento == QLatin1String("01")) {
         const TDateTime limite = std::max(titulo.DataLimitePagto, titulo.DataBaixa);
         diasBaixa = limite > titulo.Vencimento()
                         ? layout::Num(DiasEntre(limite, titulo.Vencimento()), 3, "dias para baixa")
                         : QStringLiteral("000");
+        if (limite > titulo.Vencimento()) {
+            codigoBaixa = QStringLiteral("1");
+        }
     }
 
     const bool comMulta = titulo.PercentualMulta > 0;
@@ -325,7 +330,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dp.usoEmpresa = titulo.SeuNumero;
     dp.codigoProtesto = codigoProtesto;
     dp.diasProtesto = diasProtesto;
-    dp.codigoBaixa = QStringLiteral("0");
+    dp.codigoBaixa = codigoBaixa;
 
     using enum TipoCampoCnab;
     const QString p = febraban240::SegmentoP(Registro(240, QStringLiteral("segmento P")), e,

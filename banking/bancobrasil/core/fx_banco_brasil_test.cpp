@@ -294,6 +294,76 @@ TEST_F(BancoBrasil, Remessa400CasosDeCampo) {
     }
 }
 
+// Positions 352-391 hold what the indicator (82 short form, 88 long form) announces: "A" and
+// the guarantor, or a blank and the first message line (BB CNAB 400 layouts for convênios of
+// 6 and 7 digits, detail record, "Indicativo de Mensagem ou Sacador/Avalista"). The address
+// joins only the parts given.
+TEST_F(BancoBrasil, Remessa400AvalistaOuMensagemEEnderecoDoSacado) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxTitulo&)> preparar;
+        const char* indicador;
+        const char* observacao;
+        const char* endereco;
+    };
+    auto mensagem = [](TFxTitulo& t) {
+        t.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento"),
+                                 QStringLiteral("Segunda linha")};
+    };
+    auto avalista = [](TFxTitulo& t) {
+        testing::DefinirAvalista(t.Sacado.SacadoAvalista, testing::Avalista::Cpf,
+                                 {"Osasco", "SP", "06029-900"});
+    };
+    const Caso casos[] = {
+        {"avalista e mensagem",
+         [&](TFxTitulo& t) {
+             mensagem(t);
+             avalista(t);
+         },
+         "A", "CARLOS AVALISTA           CPF52998224725", "RUA A, 10"},
+        {"avalista CNPJ",
+         [](TFxTitulo& t) {
+             testing::DefinirAvalista(t.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
+                                      {"Osasco", "SP", "06029-900"});
+         },
+         "A", "FABRICA AVALISTA SAO  CNPJ45298617000173", "RUA A, 10"},
+        {"só a mensagem", mensagem, " ", "NAO RECEBER APOS O VENCIMENTO", "RUA A, 10"},
+        {"nem avalista nem mensagem", [](TFxTitulo&) {}, " ", "", "RUA A, 10"},
+        {"endereço com complemento",
+         [](TFxTitulo& t) { t.Sacado.Complemento = QStringLiteral(" sala 3 "); }, " ", "",
+         "RUA A, 10, SALA 3"},
+        {"endereço sem número",
+         [](TFxTitulo& t) {
+             t.Sacado.Numero = QStringLiteral(" ");
+             t.Sacado.Complemento = QStringLiteral("fundos");
+         },
+         " ", "", "RUA A, FUNDOS"},
+        {"só o logradouro", [](TFxTitulo& t) { t.Sacado.Numero.clear(); }, " ", "", "RUA A"},
+    };
+    struct Forma {
+        const char* convenio;
+        int indicador;
+    };
+    for (const Forma forma : {Forma{"123456", 82}, Forma{"1234567", 88}}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(forma.convenio) + ": " + c.nome);
+            b.ListadeBoletos.Clear();
+            Preparar(QString::fromLatin1(forma.convenio));
+            TFxTitulo& t = Titulo("17", "12");
+            testing::PagadorPessoaFisica(t.Sacado, {"Osasco", "SP", "06029-900"});
+            c.preparar(t);
+            const QString linha = Linha(2);
+            EXPECT_TRUE(testing::CampoNaPosicao(linha, 400, forma.indicador, c.indicador));
+            EXPECT_TRUE(testing::CampoNaPosicao(
+                linha, 400, 352,
+                QString::fromUtf8(c.observacao).leftJustified(40).toUtf8().constData()));
+            EXPECT_TRUE(testing::CampoNaPosicao(
+                linha, 400, 275,
+                QString::fromUtf8(c.endereco).leftJustified(40).toUtf8().constData()));
+        }
+    }
+}
+
 TEST_F(BancoBrasil, Remessa400EntradaInvalida) {
     struct Caso {
         const char* nome;
@@ -575,6 +645,13 @@ TEST_F(BancoBrasil, Remessa240CasosDeCampo) {
              t.DataMoraJuros = Dia(2025, 4, 11);
          },
          3, 118, "211042025000000000000100"},
+        // FEBRABAN CNAB 240, segment P fields 24.3P and 25.3P: the days for the write-off
+        // go with code 1 (write off); none, with the zeros of no days.
+        {"baixa 30 dias após o vencimento", [](TFxTitulo& t) { t.DataBaixa = Dia(2025, 5, 10); }, 3,
+         224, "1030"},
+        {"limite de pagamento 45 dias após o vencimento",
+         [](TFxTitulo& t) { t.DataLimitePagto = Dia(2025, 5, 25); }, 3, 224, "1045"},
+        {"sem baixa", [](TFxTitulo&) {}, 3, 224, "0000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
