@@ -6,6 +6,7 @@
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -41,6 +42,23 @@ QString UmDigito(const QString& digito, const char* campo) {
             QStringLiteral("O campo %1 pede 1 posição: %2").arg(QString::fromUtf8(campo), d));
     }
     return d.isEmpty() ? QStringLiteral(" ") : d;
+}
+
+// The agreement of both headers: Banrisul's is a number. Separators typed with it go; a letter
+// or another sign is refused, naming the setting, rather than dropped from one header and kept
+// in the other.
+QString ConvenioNumerico(const QString& convenio) {
+    QString digitos;
+    for (QChar ch : convenio) {
+        if (ch.isDigit() && ch.unicode() < 128) {
+            digitos.append(ch);
+        } else if (ch != QChar('.') && ch != QChar('-') && ch != QChar('/') && !ch.isSpace()) {
+            throw EFxBoleto(QStringLiteral("O Convênio da configuração do boleto deve ter só "
+                                           "números para o Banrisul: %1")
+                                .arg(convenio.trimmed()));
+        }
+    }
+    return digitos;
 }
 
 QString Especie240(const QString& especie) {
@@ -108,13 +126,14 @@ QString TFxBanrisul::GerarRegistroHeader240(int numeroRemessa) {
     e.conta = SomenteNumeros(c.Conta());
     e.contaDigito = UmDigito(c.ContaDigito, "dígito da conta");
     e.nome = c.Nome;
+    const QString convenio = ConvenioNumerico(c.Convenio);
     using enum TipoCampoCnab;
-    // The agreement takes 13 digits; the branch has four after a zero.
+    // The agreement takes 13 digits, the same in both headers; the branch has four after a zero.
     const QString arquivo = febraban240::HeaderArquivo(
         Registro(240, QStringLiteral("header de arquivo CNAB 240")), e,
         {QStringLiteral("BANRISUL"), agora, numeroRemessa, fpLayoutVersaoArquivo},
         {
-            {33, 13, Num, SomenteNumeros(c.Convenio), "convênio"},
+            {33, 13, Num, convenio, "convênio"},
             {46, 7, Brancos},
             {53, 1, Zeros},
             {54, 4, Num, e.agencia, "agência"},
@@ -124,8 +143,7 @@ QString TFxBanrisul::GerarRegistroHeader240(int numeroRemessa) {
                                 {fpLayoutVersaoLote, numeroRemessa, agora},
                                 {
                                     {12, 2, Fixo, v103 ? "  " : "00", "uso exclusivo"},
-                                    {34, 13, v103 ? Inscricao : Num,
-                                     v103 ? c.Convenio : SomenteNumeros(c.Convenio), "convênio"},
+                                    {34, 13, Num, convenio, "convênio"},
                                     {47, 7, Brancos},
                                     {200, 8, v103 ? Brancos : Zeros},
                                 });
@@ -139,8 +157,9 @@ QString TFxBanrisul::GrupoJuros240(const TFxTitulo& titulo) const {
                DataTexto(titulo.DataMoraJuros, QStringLiteral("ddmmyyyy")) +
                layout::Escalado(titulo.ValorMoraJuros, 15, "juros");
     };
+    // No interest is code 3 (exempt) in every version: FEBRABAN has no code 0.
     if (fpLayoutVersaoArquivo < 103) {
-        return titulo.DataMoraJuros > 0 ? grupo(1) : QString(24, QChar('0'));
+        return titulo.DataMoraJuros > 0 ? grupo(1) : QStringLiteral("3") + zeros;
     }
     if (titulo.CaracTitulo == tcDescontada) {
         return QStringLiteral("3") + zeros;
@@ -162,11 +181,13 @@ QString TFxBanrisul::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxSacado& sacado = titulo.Sacado;
     const bool v103 = fpLayoutVersaoArquivo >= 103;
 
-    // 1. Write-off code, derived without changing the title.
+    // 1. Write-off code and days, derived without changing the title. Both are numbers: a
+    // title without a write-off date is not written off ("2") after zero days.
     const bool baixa = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
+    const int diasBaixa = baixa ? DiasEntre(titulo.DataBaixa, titulo.Vencimento()) : 0;
     QString codigoBaixa = titulo.Instrucao2.trimmed();
     if (codigoBaixa.isEmpty()) {
-        codigoBaixa = baixa ? QStringLiteral("1") : QStringLiteral(" ");
+        codigoBaixa = baixa ? QStringLiteral("1") : QStringLiteral("2");
     } else if (codigoBaixa != QLatin1String("0") && codigoBaixa != QLatin1String("1") &&
                codigoBaixa != QLatin1String("2")) {
         throw EFxBoleto(QStringLiteral("Código de Baixa/Devolução informado incorretamente!"));
@@ -243,9 +264,7 @@ QString TFxBanrisul::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {106, 1, Zeros},
             {118, 24, Fixo, juros, "juros"},
             {221, 3, Fixo, protesto, "protesto"},
-            {225, 3, titulo.DataBaixa > 0 ? Num : Brancos,
-             titulo.DataBaixa > 0 ? DiasEntre(titulo.DataBaixa, titulo.Vencimento()) : 0,
-             "dias para baixa"},
+            {225, 3, Num, diasBaixa, "dias para baixa"},
             {230, 10, Num, contrato, "contrato"},
             {240, 1, Fixo, v103 ? "1" : " ", "uso exclusivo"},
         });
@@ -276,19 +295,28 @@ QString TFxBanrisul::GerarRegistroTransacao240(TFxTitulo& titulo) {
     }
     const QString inicio = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
     if (!c.PIX.Chave.isEmpty()) {
-        registros += QStringLiteral("\r\n") +
-                     Registro(240, QStringLiteral("segmento Y-04"))
-                         .Montar({
-                             {1, 8, Fixo, inicio, "banco, lote e registro"},
-                             {9, 5, Num, ++fpQtdRegsLote, "sequencial do registro"},
-                             {14, 1, Fixo, "Y", "segmento"},
-                             {15, 1, Brancos},
-                             {16, 2, Fixo, movimento, "movimento"},
-                             {18, 2, Fixo, "04", "identificação do registro opcional"},
-                             {20, 61, Brancos},
-                             {81, 1, Fixo, "5", "tipo de chave"},
-                             {82, 159, Brancos},
-                         });
+        // The key goes as typed, with the type of the beneficiary's setting: a key without a
+        // type would be read as another kind of key.
+        if (c.PIX.TipoChavePIX == tchNenhuma) {
+            throw EFxBoleto(QStringLiteral("O tipo da chave PIX do cedente não foi informado: o "
+                                           "segmento Y-04 leva o tipo junto da chave %1.")
+                                .arg(c.PIX.Chave));
+        }
+        registros +=
+            QStringLiteral("\r\n") +
+            Registro(240, QStringLiteral("segmento Y-04"))
+                .Montar({
+                    {1, 8, Fixo, inicio, "banco, lote e registro"},
+                    {9, 5, Num, ++fpQtdRegsLote, "sequencial do registro"},
+                    {14, 1, Fixo, "Y", "segmento"},
+                    {15, 1, Brancos},
+                    {16, 2, Fixo, movimento, "movimento"},
+                    {18, 2, Fixo, "04", "identificação do registro opcional"},
+                    {20, 61, Brancos},
+                    {81, 1, Fixo, CodigoTipoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
+                    {82, 77, Livre, c.PIX.Chave.trimmed(), "chave PIX"},
+                    {159, 82, Brancos},
+                });
     }
     if (v103 && !titulo.ListaDadosNFe.empty() && titulo.ListaDadosNFe[0].ValorNFe > Currency()) {
         const TFxDadosNFe& n1 = titulo.ListaDadosNFe[0];

@@ -171,6 +171,23 @@ TEST_F(Banrisul, Remessa240EntradaInvalida) {
         {"dígito da conta de dois caracteres",
          [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ContaDigito = QStringLiteral("81"); },
          "dígito da conta"},
+        // The agreement is a number in both headers; letters are not dropped from one of them.
+        {"convênio com letras",
+         [](TFxBoleto& b, TFxTitulo&) {
+             b.Banco().BancoClass().SetLayoutVersaoArquivo(103);
+             b.Cedente().Convenio = QStringLiteral("12345abc");
+         },
+         "O Convênio da configuração do boleto deve ter só números para o Banrisul: 12345abc"},
+        {"convênio com letras no leiaute 040",
+         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().Convenio = QStringLiteral("A12345"); },
+         "O Convênio da configuração do boleto deve ter só números"},
+        {"chave PIX sem o tipo",
+         [](TFxBoleto& b, TFxTitulo&) {
+             b.Banco().BancoClass().SetLayoutVersaoArquivo(103);
+             b.Cedente().Convenio = QStringLiteral("12345");
+             b.Cedente().PIX.Chave = QStringLiteral("pix@mercearia.com.br");
+         },
+         "O tipo da chave PIX do cedente não foi informado"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -179,6 +196,74 @@ TEST_F(Banrisul, Remessa240EntradaInvalida) {
         TFxTitulo& t = Titulo("1", "1");
         c.preparar(b, t);
         EXPECT_TRUE(testing::RemessaRecusada(b, 1, c.mensagem));
+    }
+}
+
+// FEBRABAN CNAB 240 (layout 040 and Banrisul's 103), segment P: fields 27.3P (interest code:
+// 1 per day, 2 monthly, 3 exempt; there is no 0), 24.3P and 25.3P (write-off code and days,
+// both numeric); segment Y-04 carries the key type at 81 and the key at 82-158.
+TEST_F(Banrisul, Remessa240CasosDeCampo) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFxBoleto&, TFxTitulo&)> preparar;
+        int linha;  // of the file: 1 file header, 2 batch header, 3 segment P, 5 Y-04
+        int pos;
+        const char* esperado;
+    };
+    auto v103 = [](TFxBoleto& b) { b.Banco().BancoClass().SetLayoutVersaoArquivo(103); };
+    auto pix = [v103](TFxPIXTipoChave tipo, const char* chave) {
+        return [v103, tipo, chave](TFxBoleto& b, TFxTitulo&) {
+            v103(b);
+            b.Cedente().PIX.TipoChavePIX = tipo;
+            b.Cedente().PIX.Chave = QString::fromUtf8(chave);
+        };
+    };
+    const Caso casos[] = {
+        {"sem juros no leiaute 040", [](TFxBoleto&, TFxTitulo&) {}, 3, 118,
+         "300000000000000000000000"},
+        {"sem juros no leiaute 103", [v103](TFxBoleto& b, TFxTitulo&) { v103(b); }, 3, 118,
+         "300000000000000000000000"},
+        {"juros ao dia no leiaute 040",
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.ValorMoraJuros = 0.05;
+             t.DataMoraJuros = Dia(2025, 4, 11);
+         },
+         3, 118, "111042025000000000000005"},
+        {"sem baixa", [](TFxBoleto&, TFxTitulo&) {}, 3, 224, "2000"},
+        {"sem baixa no leiaute 103", [v103](TFxBoleto& b, TFxTitulo&) { v103(b); }, 3, 224, "2000"},
+        {"baixa 40 dias após o vencimento",
+         [](TFxBoleto&, TFxTitulo& t) { t.DataBaixa = Dia(2025, 5, 20); }, 3, 224, "1040"},
+        {"data de baixa antes do vencimento",
+         [](TFxBoleto&, TFxTitulo& t) { t.DataBaixa = Dia(2025, 4, 1); }, 3, 224, "2000"},
+        {"código de baixa informado",
+         [](TFxBoleto&, TFxTitulo& t) { t.Instrucao2 = QStringLiteral("0"); }, 3, 224, "0000"},
+        {"convênio com separadores no header de arquivo",
+         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().Convenio = QStringLiteral("123.456-7"); }, 1,
+         33, "0000001234567"},
+        {"convênio com separadores no header de lote",
+         [v103](TFxBoleto& b, TFxTitulo&) {
+             v103(b);
+             b.Cedente().Convenio = QStringLiteral("123.456-7");
+         },
+         2, 34, "0000001234567"},
+        {"chave PIX e-mail", pix(tchEmail, "Pix@Mercearia.com.br"), 5, 81,
+         "4Pix@Mercearia.com.br                                                         "},
+        {"chave PIX CNPJ", pix(tchCNPJ, "11222333000181"), 5, 81, "211222333000181 "},
+        {"chave PIX CPF", pix(tchCPF, "12345678909"), 5, 81, "112345678909 "},
+        {"chave PIX celular", pix(tchCelular, "+5551999990000"), 5, 81, "3+5551999990000 "},
+        {"chave PIX aleatória", pix(tchAleatoria, "123e4567-e89b-12d3-a456-426614174000"), 5, 81,
+         "5123e4567-e89b-12d3-a456-426614174000 "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Preparar();
+        Banco().SetLayoutVersaoArquivo(40);
+        b.LayoutRemessa = c240;
+        b.Cedente().Convenio = QStringLiteral("123456789");
+        TFxTitulo& t = Titulo("1", "1");
+        c.preparar(b, t);
+        const QStringList linhas = DividirLinhas(QString::fromLatin1(Remessa(1)));
+        EXPECT_TRUE(testing::CampoNaPosicao(linhas.value(c.linha - 1), 240, c.pos, c.esperado));
     }
 }
 
@@ -218,7 +303,8 @@ TEST_F(Banrisul, Remessa240ConfereComArquivosDeReferencia) {
     b.LayoutRemessa = c240;
     Banco().SetLayoutVersaoArquivo(103);
     Banco().SetLayoutVersaoLote(60);
-    b.Cedente().Convenio = QStringLiteral("12345abc");
+    b.Cedente().Convenio = QStringLiteral("12345");
+    b.Cedente().PIX.TipoChavePIX = tchEmail;
     b.Cedente().PIX.Chave = QStringLiteral("pix@mercearia.com.br");
     TFxTitulo& t3 = Titulo("1", "3");
     t3.NumeroDocumento = QStringLiteral("1003");

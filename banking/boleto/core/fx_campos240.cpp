@@ -33,4 +33,21 @@ QString EmissaoEntregaFebrabanOuErro(TFxResponEmissao responsavel) {
                        "61 a 62) não tem código para boletos pré-emitidos pelo banco."));
 }
 
+QString CodigoTipoChavePix(TFxPIXTipoChave tipo) {
+    switch (tipo) {
+        case tchCPF:
+            return QStringLiteral("1");
+        case tchCNPJ:
+            return QStringLiteral("2");
+        case tchCelular:
+            return QStringLiteral("3");
+        case tchEmail:
+            return QStringLiteral("4");
+        case tchAleatoria:
+            return QStringLiteral("5");
+        default:
+            return QStringLiteral("0");
+    }
+}
+
 }  // namespace banking

@@ -19,4 +19,8 @@ std::optional<QString> EmissaoEntregaFebraban(TFxResponEmissao responsavel);
 // The same pair, refusing a slip the bank pre-issues with an error that names the field.
 QString EmissaoEntregaFebrabanOuErro(TFxResponEmissao responsavel);
 
+// The type of a PIX key in the PIX records, as the central bank's key directory numbers it:
+// CPF "1", CNPJ "2", phone "3", e-mail "4", random key "5"; no type "0".
+QString CodigoTipoChavePix(TFxPIXTipoChave tipo);
+
 }  // namespace banking

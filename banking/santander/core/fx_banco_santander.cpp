@@ -2,6 +2,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -57,23 +58,6 @@ TFxBancoSantander::TFxBancoSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
     fpModuloMultiplicadorAtual = 0;
     // Returns under the number of the former Banco Santander (Brasil) are this bank's too.
     fpNumeroCorrespondente = 353;
-}
-
-QString TFxBancoSantander::CodigoChavePix(TFxPIXTipoChave tipo) {
-    switch (tipo) {
-        case tchEmail:
-            return QStringLiteral("4");
-        case tchCPF:
-            return QStringLiteral("1");
-        case tchCNPJ:
-            return QStringLiteral("2");
-        case tchCelular:
-            return QStringLiteral("3");
-        case tchAleatoria:
-            return QStringLiteral("5");
-        default:
-            return QStringLiteral("0");
-    }
 }
 
 void RegistrarLayoutSantander() {
@@ -357,7 +341,7 @@ void TFxBancoSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
                     {20, 5, Zeros},
                     {25, 13, Valor, titulo.ValorDocumento(), "valor mínimo"},
                     {38, 5, Zeros},
-                    {43, 1, Fixo, CodigoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
+                    {43, 1, Fixo, CodigoTipoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
                     {44, 77, Livre, c.PIX.Chave, "chave PIX"},
                     {121, 35, Livre, titulo.QrCode.txId, "txid"},
                     {156, 239, Brancos},

@@ -48,8 +48,6 @@ public:
     // without changing it.
     QString CodigoProtestoBaixa240(const TFxTitulo& titulo);
 
-    // The code of the beneficiary's PIX key type in the PIX records.
-    static QString CodigoChavePix(TFxPIXTipoChave tipo);
     // The carteira as the bank numbers it ("4", "5", "6" are "102", "101", "201").
     static QString CarteiraDoBanco(const QString& carteira);
     // The one-character carteira code of a CNAB 400 detail.

@@ -3,6 +3,7 @@
 // segments T, U and Y.
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
@@ -253,7 +254,7 @@ QString TFxBancoSantander::GerarRegistroTransacao240(TFxTitulo& titulo) {
                         {16, 2, Num, movimento, "movimento"},
                         {18, 2, Fixo, "03", "identificação do registro opcional"},
                         {20, 61, Brancos},
-                        {81, 1, Fixo, CodigoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
+                        {81, 1, Fixo, CodigoTipoChavePix(c.PIX.TipoChavePIX), "tipo da chave PIX"},
                         {82, 77, Livre, c.PIX.Chave, "chave PIX"},
                         {159, 35, Livre, titulo.QrCode.txId, "txid"},
                         {194, 47, Brancos},
