@@ -38,12 +38,17 @@ QString Especie240(const QString& especie) {
     return QStringLiteral("99");
 }
 
-// Issue and delivery of the slip (segment P 61-62). The bank pre-issuing the slip has no code
-// in this layout: such a title is refused rather than sent with the field left out.
-QString EmissaoEntrega240(TFxResponEmissao emissao) {
+// Issue and delivery of the slip (segment P 61-62), by who issues the title: the beneficiary
+// "20"; the bank by the beneficiary's kind of bank issue, "11" when the beneficiary's setting
+// names none (the title's choice decides, as it does the modality of the nosso número). The
+// bank pre-issuing the slip has no code in this layout: such a title is refused rather than
+// sent with the field left out.
+QString EmissaoEntrega240(const TFxTitulo& titulo, TFxResponEmissao emissao) {
+    if (titulo.CarteiraEnvio == tceCedente) {
+        return QStringLiteral("20");
+    }
     switch (emissao) {
         case tbCliEmite:
-            return QStringLiteral("20");
         case tbBancoEmite:
             return QStringLiteral("11");
         case tbBancoReemite:
@@ -133,7 +138,7 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
     // 2. Movement.
     const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     // 3. Codes of the title, derived without changing it.
-    const QString emissao = EmissaoEntrega240(c.ResponEmissao);
+    const QString emissao = EmissaoEntrega240(titulo, c.ResponEmissao);
     const bool comJuros = titulo.ValorMoraJuros > 0;
     const QString mora = titulo.CodigoMora().trimmed();
     const bool comDesconto = titulo.ValorDesconto > Currency();

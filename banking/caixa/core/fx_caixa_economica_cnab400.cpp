@@ -25,12 +25,16 @@ QString TipoInscricao400(const TFxCedente& c) {
     return c.TipoInscricao() == pFisica ? QStringLiteral("01") : QStringLiteral("02");
 }
 
-// Issue and delivery of the slip (detail 28-29): only the beneficiary or the bank issuing have
-// a code; another kind is refused rather than sent with the field left out.
-QString EmissaoEntrega400(TFxResponEmissao emissao) {
+// Issue and delivery of the slip (detail 28-29), by who issues the title, as the modality of
+// the nosso número: the beneficiary "20", the bank "11". A title the bank issues under another
+// kind of bank issue of the beneficiary's setting has no code in this layout and is refused
+// rather than sent with the field left out.
+QString EmissaoEntrega400(const TFxTitulo& titulo, TFxResponEmissao emissao) {
+    if (titulo.CarteiraEnvio == tceCedente) {
+        return QStringLiteral("20");
+    }
     switch (emissao) {
         case tbCliEmite:
-            return QStringLiteral("20");
         case tbBancoEmite:
             return QStringLiteral("11");
         default:
@@ -140,7 +144,7 @@ void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
                              ? titulo.PercentualMulta
                              : titulo.ValorDocumento().ToDouble() * titulo.PercentualMulta / 100.0;
     const QString movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    const QString emissao = EmissaoEntrega400(c.ResponEmissao);
+    const QString emissao = EmissaoEntrega400(titulo, c.ResponEmissao);
     // 4. Instructions: written, the title keeps its own.
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const QString instrucao1 = protesto ? QStringLiteral("01") : QStringLiteral("02");

@@ -185,7 +185,38 @@ TEST_F(Caixa, RemessaCasosDeCampo) {
          "06029900"},
         {"240 documento com máscara", c240, nada, 4, 18, "1000012345678909"},
         {"240 banco reemite", c240,
-         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ResponEmissao = tbBancoReemite; }, 3, 61, "41"},
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.Cedente().ResponEmissao = tbBancoReemite;
+             t.CarteiraEnvio = tceBanco;
+         },
+         3, 61, "41"},
+        // The issue code follows the title, as the modality of its nosso número does (SIGCB
+        // CNAB 240, segment P 61 issue and 62 delivery; CNAB 400, detail 28 and 29).
+        {"240 título emitido pelo banco", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.CarteiraEnvio = tceBanco; }, 3, 41,
+         "1100000000000000111211"},
+        {"240 título enviado pelo banco por e-mail", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.CarteiraEnvio = tceBancoEmail; }, 3, 61, "11"},
+        {"240 título sem registro emitido pelo banco", c240,
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.SetCarteira(QStringLiteral("SR"));
+             t.CarteiraEnvio = tceBanco;
+         },
+         3, 41, "2100000000000000111211"},
+        {"240 título do cedente com o banco emitindo", c240,
+         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ResponEmissao = tbBancoEmite; }, 3, 41,
+         "1400000000000000111220"},
+        {"400 título emitido pelo banco", c400,
+         [](TFxBoleto&, TFxTitulo& t) { t.CarteiraEnvio = tceBanco; }, 2, 28, "11"},
+        {"400 título sem registro emitido pelo banco", c400,
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.SetCarteira(QStringLiteral("SR"));
+             t.CarteiraEnvio = tceBanco;
+         },
+         2, 28, "11"},
+        {"400 título do cedente com o banco emitindo", c400,
+         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ResponEmissao = tbBancoEmite; }, 2, 28, "20"},
+        {"400 título do cedente", c400, nada, 2, 28, "20"},
         {"240 baixa", c240,
          [](TFxBoleto&, TFxTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, 3, 16,
          "02"},
@@ -284,10 +315,16 @@ TEST_F(Caixa, RemessaEntradaInvalida) {
          [](TFxBoleto& b, TFxTitulo&) { b.Cedente().CodigoCedente = QStringLiteral("1234567"); },
          "código do cedente"},
         {"banco pré-emite 240", c240,
-         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ResponEmissao = tbBancoPreEmite; },
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.Cedente().ResponEmissao = tbBancoPreEmite;
+             t.CarteiraEnvio = tceBanco;
+         },
          "emissão e entrega do boleto (segmento P, posições 61 a 62)"},
         {"banco reemite 400", c400,
-         [](TFxBoleto& b, TFxTitulo&) { b.Cedente().ResponEmissao = tbBancoReemite; },
+         [](TFxBoleto& b, TFxTitulo& t) {
+             b.Cedente().ResponEmissao = tbBancoReemite;
+             t.CarteiraEnvio = tceBanco;
+         },
          "emissão e entrega do boleto (posições 28 a 29)"},
         {"valor longo", c400,
          [](TFxBoleto&, TFxTitulo& t) { t.SetValorDocumento(Currency::FromInt(200000000000LL)); },
