@@ -241,7 +241,11 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dr.codigoMulta = !comMulta               ? QStringLiteral("0")
                      : titulo.MultaValorFixo ? QStringLiteral("1")
                                              : QStringLiteral("2");
-    dr.dataMulta = comMulta ? titulo.DataMulta : TDateTime(0);
+    // A fine (fixed or percentage) carries its date; without one it runs from the day after
+    // the due date.
+    dr.dataMulta = !comMulta              ? TDateTime(0)
+                   : titulo.DataMulta > 0 ? titulo.DataMulta
+                                          : titulo.Vencimento() + 1;
     dr.multa = comMulta ? titulo.PercentualMulta : 0;
     const QString r = febraban240::SegmentoR(
         Registro(240, QStringLiteral("segmento R")), {fpNumero, sequencial + 3, "R", movimento}, dr,

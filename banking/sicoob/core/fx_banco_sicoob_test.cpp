@@ -285,9 +285,21 @@ TEST_F(Sicoob, RemessaCasosDeCampo) {
         {"240 multa percentual", c240,
          [](TFxBoleto&, TFxTitulo& t) {
              t.PercentualMulta = 2.5;
-             t.DataMulta = Dia(2025, 4, 11);
+             t.DataMulta = Dia(2025, 4, 12);
          },
-         5, 66, "211042025000000000000250"},
+         5, 66, "212042025000000000000250"},
+        // Sicoob CNAB 240, segment R: a fine code of 1 or 2 asks for the date of the fine
+        // (67-74); without one the fine runs from the day after the due date.
+        {"240 multa fixa sem data", c240,
+         [](TFxBoleto&, TFxTitulo& t) {
+             t.MultaValorFixo = true;
+             t.PercentualMulta = 7.5;
+         },
+         5, 66, "111042025000000000000750"},
+        {"240 multa percentual sem data", c240,
+         [](TFxBoleto&, TFxTitulo& t) { t.PercentualMulta = 2; }, 5, 66,
+         "211042025000000000000200"},
+        {"240 sem multa", c240, nada, 5, 66, "000000000000000000000000"},
         {"240 mensagem de 90 posições", c240,
          [](TFxBoleto&, TFxTitulo& t) {
              t.Mensagem = QStringList{QString(45, QChar('A')), QString(45, QChar('B'))};
