@@ -22,11 +22,12 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-// Wallets whose digit is taken over wallet and number only.
+// Wallets whose digit is taken over wallet and number only. Wallet 112 is not one of them: its
+// digit takes branch and account, as the bank's nosso-número rule gives for the wallets at large.
 bool CarteiraSemAgenciaConta(const QString& carteira) {
     static const char* const kCarteiras[] = {"116", "117", "119", "134", "135", "136",
-                                             "104", "147", "105", "112", "212", "166",
-                                             "113", "126", "131", "145", "150", "168"};
+                                             "104", "147", "105", "212", "166", "113",
+                                             "126", "131", "145", "150", "168"};
     for (const char* c : kCarteiras) {
         if (carteira == QLatin1String(c)) {
             return true;
@@ -547,15 +548,15 @@ void TFxBancoItau::LerRetorno400(const QStringList& retorno) {
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     boleto.DataArquivo = header.Data(95, 2);
     boleto.DataCreditoLanc = header.Data(114, 2);
-    if (boleto.LeCedenteRetorno) {
-        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-        c.Nome = nome;
-        c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
-    }
+    // The beneficiary always takes the file's data: without LeCedenteRetorno the check above has
+    // already held them to be the beneficiary's own.
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    c.Nome = nome;
+    c.SetCNPJCPF(documento);
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = QStringLiteral("0");
+    c.SetConta(conta);
+    c.ContaDigito = digitoConta;
 
     boleto.ListadeBoletos.Clear();
     // The size the number is read with is the layout's again afterwards, also on a failure.

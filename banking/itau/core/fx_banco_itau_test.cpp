@@ -80,10 +80,13 @@ TEST_F(Itau, NossoNumeroDigitoECodigoDeBarras) {
         const char* livre;  // barcode positions 20-44
     };
     // 109 is not among the wallets without branch and account: 00571234510912345678 sums to
-    // 80, digit 0. 112 is: 11200000001 sums to 9, digit 1.
+    // 80, digit 0. Nor is 112 (the Itaú manual's nosso-número DAC takes branch, account,
+    // wallet and number for every wallet but its listed exceptions): 00571234511200000001 sums
+    // to 40, digit 0. 126 is one of the exceptions: 12600000001 sums to 9, digit 1.
     const Caso casos[] = {
         {"109", "12345678", "109/12345678-0", "1091234567800057123456000"},
-        {"112", "1", "112/00000001-1", "1120000000110057123456000"},
+        {"112", "1", "112/00000001-0", "1120000000100057123456000"},
+        {"126", "1", "126/00000001-1", "1260000000110057123456000"},
         {"109", "5", "109/00000005-7", "1090000000570057123456000"},
         {"175", "42", "175/00000042-1", "1750000004210057123456000"},
     };
@@ -333,8 +336,10 @@ TEST_F(Itau, Retorno400LiquidacaoRecusaEPix) {
     EXPECT_EQ(alegacao.OcorrenciaOriginal.Tipo, toRetornoAlegacaoDoSacado);
     EXPECT_EQ(alegacao.DescricaoMotivoRejeicaoComando,
               QStringList{QStringLiteral("1999 - Outros Motivos")});
-    // The beneficiary stays as configured without LeCedenteRetorno.
-    EXPECT_EQ(b.Cedente().Nome, QStringLiteral("Mercearia São João Ltda"));
+    // The beneficiary takes the file's data also without LeCedenteRetorno.
+    EXPECT_EQ(b.Cedente().Nome, QStringLiteral("MERCEARIA SAO JOAO LTDA"));
+    EXPECT_EQ(b.Cedente().TipoInscricao(), pJuridica);
+    EXPECT_EQ(b.Cedente().AgenciaDigito, QStringLiteral("0"));
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 8);
 }
 
