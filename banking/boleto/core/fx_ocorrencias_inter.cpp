@@ -400,23 +400,18 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaInter() {
     return kMovimentos;
 }
 
-QString DescricaoOcorrenciaInter(TFxTipoOcorrencia tipo,
-                                 std::span<const CodigoTipo<TFxTipoOcorrencia>> tabela) {
+QString DescricaoOcorrenciaInter(TFxTipoOcorrencia tipo, const QString& codigo) {
     if (tipo == toRetornoOutrasOcorrencias) {
         return QStringLiteral("Outras Ocorrências");
     }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({tabela}, tipo);
-    if (!codigo) {
-        return QString();
-    }
-    // A kind that only shares its code (the partial settlement under 07) has a text of its own.
-    const auto primeiro = TipoDoCodigo<TFxTipoOcorrencia>({tabela}, *codigo);
-    if (primeiro == tipo) {
-        if (const CodigoTexto* linha = LinhaDoCodigo({kDescricoes}, *codigo)) {
+    bool ok = false;
+    const int numero = codigo.trimmed().toInt(&ok);
+    if (ok) {
+        if (const CodigoTexto* linha = LinhaDoCodigo({kDescricoes}, numero)) {
             return QString::fromUtf8(linha->texto);
         }
     }
-    return QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(*codigo));
+    return QString();
 }
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> CodigosOcorrenciaInter() {

@@ -16,12 +16,11 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> CodigosOcorrenciaInter();
 std::span<const CodigoTexto> MotivosInter(TFxTipoOcorrencia tipo);
 // The text of a reason; "NN - Outros Motivos" (the code whole) for one the kind does not list.
 QString MotivoInter(TFxTipoOcorrencia tipo, int codigo);
-// The text of an occurrence kind by a layout's code table (Inter's, or BS2's over it): the
-// bank's text of codes 02, 03, 06 and 07, "NN - Motivo NN" for another code or a kind that
-// shares its code with an earlier one, "Outras Ocorrências" for a code outside the table and an
-// empty text for a kind the table lacks.
-QString DescricaoOcorrenciaInter(TFxTipoOcorrencia tipo,
-                                 std::span<const CodigoTipo<TFxTipoOcorrencia>> tabela);
+// The text of an occurrence kind by the code the layout gives it (its TipoOcorrenciaToCod,
+// which falls back to "02"): codes 02, 03, 06 and 07 have the bank's text, every other code an
+// empty one. The kind the readers give a code outside the bank's table reads "Outras
+// Ocorrências", not the text of the fallback code.
+QString DescricaoOcorrenciaInter(TFxTipoOcorrencia tipo, const QString& codigo);
 // The remittance movements that the return reads back.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaInter();
 

@@ -315,10 +315,7 @@ QString TFxBancoBS2::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoBS2::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (CodigoDoTipo<TFxTipoOcorrencia>({kLeitura}, tipo)) {
-        return DescricaoOcorrenciaInter(tipo, kLeitura);
-    }
-    return DescricaoOcorrenciaInter(tipo, CodigosOcorrenciaInter());
+    return DescricaoOcorrenciaInter(tipo, TipoOcorrenciaToCod(tipo));
 }
 
 QString TFxBancoBS2::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

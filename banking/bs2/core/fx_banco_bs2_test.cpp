@@ -264,12 +264,14 @@ TEST_F(BS2, TabelasDeCodigos) {
         TFxTipoOcorrencia tipo;
         const char* descricao;
     };
+    // Only codes 02, 03, 06 and 07 have a text; the others have an empty one.
     const Caso casos[] = {
         {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+        {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
         {6, toRetornoLiquidado, "06-Liquidação Normal"},
-        {9, toRetornoBaixaManualConfirmada, "09 - Motivo 09"},
-        {10, toRetornoBaixaAutomatica, "10 - Motivo 10"},
-        {99, toRetornoInstrucaoRejeitada, "99 - Motivo 99"},
+        {9, toRetornoBaixaManualConfirmada, ""},
+        {10, toRetornoBaixaAutomatica, ""},
+        {99, toRetornoInstrucaoRejeitada, ""},
         {7, toRetornoOutrasOcorrencias, "Outras Ocorrências"},
     };
     for (const Caso& c : casos) {
@@ -279,9 +281,15 @@ TEST_F(BS2, TabelasDeCodigos) {
     }
     EXPECT_EQ(Banco().TipoOcorrenciaToCod(toRetornoBaixaSimples), QStringLiteral("09"));
     EXPECT_EQ(Banco().TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio), QStringLiteral("08"));
+    // The simple write-off reads as code 09, without a text; the partial settlement keeps code
+    // 07 and its text; a kind without a code of its own takes code 02.
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoBaixaSimples), QString());
     EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente),
-              QStringLiteral("07 - Motivo 07"));
-    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoDebitoEmConta), QString());
+              QStringLiteral("07-Baixa Simples"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum),
+              QStringLiteral("02-Entrada Confirmada"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoDebitoEmConta),
+              QStringLiteral("02-Entrada Confirmada"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, 5),
               QStringLiteral("SOLICITAÇÃO DE BAIXA PARA TÍTULO JÁ BAIXADO OU LIQUIDADO"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(2), toRemessaBaixar);

@@ -48,11 +48,15 @@ QString Juntar(std::initializer_list<QString> partes) {
     return lista.join(QChar(' '));
 }
 
-// A species of two characters ("DM" as its code "01"); another size is not cut or padded.
+// The species right-aligned in its two positions ("DM" as its code "01", "X" as " X"); an empty
+// or longer one is refused rather than sent blank or cut into another species.
 QString Especie(const TFxTitulo& titulo) {
     const QString especie = titulo.EspecieDoc.trimmed();
     if (especie == QLatin1String("DM")) {
         return QStringLiteral("01");
+    }
+    if (especie.size() == 1) {
+        return QChar(' ') + especie;
     }
     if (especie.size() != 2) {
         throw EFxBoleto(QStringLiteral("O campo espécie do documento (posições 148 e 149) não "
@@ -297,13 +301,20 @@ void TFxBancoInter::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
     const RegistroCnab registro = Registro(400, QStringLiteral("de e-mail e avalista (tipo 3)"));
     QString bloco = CampoBrancos(343);
     if (!documentoAvalista.isEmpty()) {
+        // The guarantor's name is right-aligned, blank-filled on the left, unlike every other
+        // name of the file.
+        QString nomeAvalista =
+            registro.Campo({27, 60, Alfa, avalista.NomeAvalista.trimmed(), "nome do avalista"});
+        while (nomeAvalista.endsWith(QChar(' '))) {
+            nomeAvalista.chop(1);
+        }
+        nomeAvalista = nomeAvalista.rightJustified(60, QChar(' '));
         bloco =
             registro.Campo({1, 10, Brancos}) +
             registro.Campo({11, 2, Fixo, avalista.TipoPessoa == pFisica ? "01" : "02",
                             "tipo de inscrição do avalista"}) +
             registro.Campo({13, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"}) +
-            // Left-aligned, as every name of the file.
-            registro.Campo({27, 60, Alfa, avalista.NomeAvalista, "nome do avalista"}) +
+            nomeAvalista +
             registro.Campo({87, 60, Alfa,
                             Juntar({avalista.Logradouro, avalista.Numero, avalista.Complemento}),
                             "endereço do avalista"}) +
@@ -425,7 +436,7 @@ QString TFxBancoInter::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoInter::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return DescricaoOcorrenciaInter(tipo, CodigosOcorrenciaInter());
+    return DescricaoOcorrenciaInter(tipo, TipoOcorrenciaToCod(tipo));
 }
 
 QString TFxBancoInter::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

@@ -177,12 +177,29 @@ TEST_F(Inter, CamposDaRemessa400) {
         {"e-mail sem avalista",
          [](TFxBoleto&, TFxTitulo& t) { t.Sacado.Email = QStringLiteral("a.b@Exemplo.com"); }, 3, 1,
          "3a.b@Exemplo.com                                    "},
-        {"avalista sem e-mail: nome à esquerda",
+        // The guarantor's name is the one name of the file aligned to the right.
+        {"avalista sem e-mail: nome à direita",
          [](TFxBoleto&, TFxTitulo& t) {
              testing::DefinirAvalista(t.Sacado.SacadoAvalista, testing::Avalista::Cpf,
                                       {"Osasco", "SP", "06029-900"});
+             t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral(" Carlos Avalista ");
          },
-         3, 52, "          0100052998224725CARLOS AVALISTA "},
+         3, 52,
+         "          0100052998224725                                             CARLOS AVALISTA"
+         "RUA B 5 "},
+        {"avalista de nome longo",
+         [](TFxBoleto&, TFxTitulo& t) {
+             testing::DefinirAvalista(t.Sacado.SacadoAvalista, testing::Avalista::Cnpj,
+                                      {"Osasco", "SP", "06029-900"});
+             t.Sacado.SacadoAvalista.NomeAvalista = QString(65, QChar('a'));
+         },
+         3, 78, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAARUA OMEGA 7 "},
+        {"espécie de uma letra",
+         [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral("x"); }, 2, 148, " XN"},
+        {"espécie DM", [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral(" DM "); }, 2,
+         148, "01N"},
+        {"espécie de duas letras",
+         [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); }, 2, 148, "NPN"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -213,8 +230,11 @@ TEST_F(Inter, RemessaEntradaInvalida) {
              t.ValorMoraJuros = 100;
          },
          "taxa de juros (posições 174 a 177)"},
-        {"espécie de uma letra", c400,
-         [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral("X"); },
+        {"espécie de três letras", c400,
+         [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral("DMI"); },
+         "espécie do documento (posições 148 e 149)"},
+        {"espécie vazia", c400,
+         [](TFxBoleto&, TFxTitulo& t) { t.EspecieDoc = QStringLiteral(" "); },
          "espécie do documento (posições 148 e 149)"},
         {"CNAB 240", c240, [](TFxBoleto&, TFxTitulo&) {},
          "Não permitido para o layout deste banco."},
@@ -295,11 +315,14 @@ TEST_F(Inter, TabelasDeCodigos) {
         TFxTipoOcorrencia tipo;
         const char* descricao;
     };
+    // Only codes 02, 03, 06 and 07 have a text; the others have an empty one.
     const Caso casos[] = {
         {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+        {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+        {6, toRetornoLiquidado, "06-Liquidação Normal"},
         {7, toRetornoBaixaSimples, "07-Baixa Simples"},
-        {8, toRetornoLiquidadoEmCartorio, "08 - Motivo 08"},
-        {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24 - Motivo 24"},
+        {8, toRetornoLiquidadoEmCartorio, ""},
+        {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, ""},
         {99, toRetornoOutrasOcorrencias, "Outras Ocorrências"},
     };
     for (const Caso& c : casos) {
@@ -307,16 +330,15 @@ TEST_F(Inter, TabelasDeCodigos) {
         EXPECT_EQ(Banco().CodOcorrenciaToTipo(c.codigo), c.tipo);
         EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(c.tipo), QString::fromUtf8(c.descricao));
     }
-    // The partial settlement shares code 07 but not the write-off's text.
+    // The partial settlement shares code 07, and its text; a kind without a code of its own
+    // (no occurrence among them) takes code 02, and its text.
     EXPECT_EQ(Banco().TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), QStringLiteral("07"));
     EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente),
-              QStringLiteral("07 - Motivo 07"));
-    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoDebitoEmConta), QString());
-    for (int codigo = 0; codigo < 100; ++codigo) {
-        SCOPED_TRACE(codigo);
-        EXPECT_FALSE(
-            Banco().TipoOcorrenciaToDescricao(Banco().CodOcorrenciaToTipo(codigo)).isEmpty());
-    }
+              QStringLiteral("07-Baixa Simples"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum),
+              QStringLiteral("02-Entrada Confirmada"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoDebitoEmConta),
+              QStringLiteral("02-Entrada Confirmada"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(47), toRemessaCedenteSolicitaDispensaJuros);
     EXPECT_EQ(
         Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 99),

@@ -370,7 +370,7 @@ QString TFxBancoVortx::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoVortx::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return DescricaoOcorrenciaInter(tipo, CodigosOcorrenciaInter());
+    return DescricaoOcorrenciaInter(tipo, TipoOcorrenciaToCod(tipo));
 }
 
 QString TFxBancoVortx::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

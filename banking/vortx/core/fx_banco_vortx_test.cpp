@@ -232,6 +232,16 @@ TEST_F(Vortx, Retorno400) {
                                          "BANCO OU FORA DA FAIXA")});
     // A settlement at the notary's is read as such.
     EXPECT_EQ(b.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toRetornoLiquidadoEmCartorio);
+    // Only codes 02, 03, 06 and 07 have a text.
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(pago.OcorrenciaOriginal.Tipo),
+              QStringLiteral("06-Liquidação Normal"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(recusado.OcorrenciaOriginal.Tipo),
+              QStringLiteral("03-Entrada Rejeitada"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoEmCartorio), QString());
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente),
+              QStringLiteral("07-Baixa Simples"));
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum),
+              QStringLiteral("02-Entrada Confirmada"));
 
     struct Caso {
         const char* nome;
