@@ -1,0 +1,161 @@
+#include "nfse/library/model/core/funcoes_nfse.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
+
+namespace nfse::library {
+namespace {
+
+// The three tables row by row: separated by ", ", fields by a blank.
+const char* const kTabelaA =
+    "132 AF, 175 AL, 230 DE, 310 BF, 370 AD, 400 AO, 418 AI, 434 AG, 477 NL, 531 SA, 590 DZ, "
+    "639 AR, 647 AM, 655 AW, 698 AU, 728 AT, 736 AZ, 779 BS, 809 BH, 817 BD, 833 BB, 850 BY, "
+    "876 BE, 884 BZ, 906 BM, 930 MM, 973 BO, 981 BA, 1015 BW, 1058 BR, 1082 BN, 1112 BG, 1155 "
+    "BI, 1198 BT, 1279 CV, 1376 KY, 1414 KH, 1457 CM, 1490 CA, 1504 GG, 1508 JE, 1511 ES, "
+    "1538 KZ, 1546 QA, 1589 CL, 1600 CN, 1619 TW, 1635 CY, 1651 CC, 1694 CO, 1732 KM, 1775 "
+    "CG, 1830 CK, 1872 KP, 1902 KR, 1937 CI, 1953 HR, 1961 CR, 1988 KW, 1996 CU, 2003 CW, "
+    "2291 BJ, 2321 DK, 2356 DM, 2399 EC, 2402 EG, 2437 ER, 2445 AE, 2453 ES, 2461 SI, 2470 "
+    "SK, 2496 US, 2518 EE, 2534 ET, 2550 FK, 2593 FO, 2674 PH, 2712 FI, 2755 FR, 2810 GA, "
+    "2852 GM, 2895 GH, 2917 GE, 2933 GI, 2976 GD, 3018 GR, 3050 GL, 3093 GP, 3131 GU, 3174 "
+    "GT, 3255 GF, 3298 GN, 3310 GQ, 3344 GW, 3379 GY, 3417 HT, 3450 HN, 3514 HK, 3557 HU, "
+    "3573 YE, 3595 IM, 3611 IN, 3654 ID, 3697 IQ, 3727 IR, 3751 IE, 3794 IS, 3832 IL, 3867 "
+    "IT, 3913 JM, 3964 US, 3999 JP, 4030 JO, 4111 KI, 4200 LA, 4235 MY, 4260 LS, 4278 LV, "
+    "4316 LB, 4340 LR, 4383 LY, 4405 LI, 4421 LT, 4456 LU, 4472 MO, 4499 MK, 4502 MG, 4525 "
+    "PT, 4553 MY, 4588 MW, 4618 MV, 4642 ML, 4677 MT, 4723 MP, 4740 MA, 4766 MH, 4774 MQ, "
+    "4855 MU, 4880 MR, 4885 YT, 4901 US, 4936 MX, 4944 MD, 4952 MC, 4979 MN, 4985 ME, 4995 "
+    "FM, 5010 MS, 5053 MZ, 5070 NA, 5088 NR, 5118 CX, 5177 NP, 5215 NI, 5258 NE, 5282 NG, "
+    "5312 NU, 5355 NF, 5380 NO, 5428 NC, 5452 PG, 5487 NZ, 5517 VU, 5568 OM, 5665 UM, 5738 "
+    "NL, 5754 PW, 5762 PK, 5780 PS, 5800 PA, 5860 PY, 5894 PE, 5932 PN, 5991 PF, 6033 PL, "
+    "6076 PT, 6114 PR, 6238 KE, 6254 KG, 6289 GB, 6408 CF, 6475 DO, 6602 RE, 6653 ZW, 6700 "
+    "RO, 6750 RW, 6769 RU, 6777 SB, 6781 KN, 6858 EH, 6874 SV, 6904 WS, 6912 AS, 6955 KN, "
+    "6971 SM, 6980 MF, 6998 SX, 7005 PM, 7056 VC, 7102 SH, 7153 LC, 7200 ST, 7285 SN, 7315 "
+    "SC, 7358 SL, 7370 RS, 7412 SG, 7447 SY, 7480 SO, 7501 LK, 7544 SZ, 7560 ZA, 7595 SD, "
+    "7600 SS, 7641 SE, 7676 CH, 7706 SR, 7722 TJ, 7765 TH, 7803 TZ, 7820 IO, 7838 DJ, 7889 "
+    "TD, 7919 CZ, 7951 TL, 8001 TG, 8052 TK, 8109 TO, 8150 TT, 8206 TN, 8230 TC, 8249 TM, "
+    "8273 TR, 8281 TV, 8311 UA, 8338 UG, 8451 UY, 8478 UZ, 8486 VA, 8508 VE, 8583 VN, 8630 "
+    "VG, 8664 VI, 8702 FJ, 8737 US, 8885 CD, 8907 ZM, 8958 PA ";
+const char* const kTabelaB =
+    "AF 132 4, AL 175 8, CW 200 531, DE 230 276, BF 310 854, AD 370 20, AO 400 24, AI 418 "
+    "660, AQ 420 10, AG 434 28, SA 531 682, DZ 590 12, AR 639 32, AM 647 51, AW 655 533, AU "
+    "698 36, AT 728 40, AZ 736 31, BS 779 44, BH 809 48, BD 817 50, BB 833 52, BY 850 112, BE "
+    "876 56, BZ 884 84, BM 906 60, MM 930 104, BO 973 68, BQ 990 535, BA 981 70, BW 1015 72, "
+    "BV 1023 74, BR 1058 76, BN 1082 96, BG 1112 100, BI 1155 108, BT 1198 64, CV 1279 132, "
+    "KY 1376 136, KH 1414 116, CM 1457 120, CA 1490 124, KZ 1538 398, QA 1546 634, CL 1589 "
+    "152, CN 1600 156, TW 1619 158, CY 1635 196, CC 1651 166, CO 1694 170, KM 1732 174, CG "
+    "1775 178, CK 1830 184, KP 1872 408, KR 1902 410, CI 1937 384, HR 1953 191, CR 1961 188, "
+    "KW 1988 414, CU 1996 192, BJ 2291 204, DK 2321 208, DM 2356 212, EC 2399 218, EG 2402 "
+    "818, ER 2437 232, AE 2445 784, ES 2453 724, SI 2461 705, SK 2470 703, US 2496 840, EE "
+    "2518 233, ET 2534 231, FK 2550 238, FO 2593 234, PH 2674 608, FI 2712 246, FR 2755 250, "
+    "GA 2810 266, GM 2852 270, GH 2895 288, GE 2917 268, GS 2925 239, GI 2933 292, GD 2976 "
+    "308, GR 3018 300, GL 3050 304, GP 3093 312, GU 3131 316, GT 3174 320, GG 3212 831, GF "
+    "3255 254, GN 3298 324, GQ 3310 226, GW 3344 624, GY 3379 328, HT 3417 332, HM 3433 334, "
+    "HN 3450 340, HK 3514 344, HU 3557 348, YE 3573 887, IM 3595 833, IN 3611 356, ID 3654 "
+    "360, IQ 3697 368, IR 3727 364, IE 3751 372, IS 3794 352, IL 3832 376, IT 3867 380, JM "
+    "3913 388, JE 3930 832, JP 3999 392, JO 4030 400, KI 4111 296, LA 4200 418, LS 4260 426, "
+    "LV 4278 428, LB 4316 422, LR 4340 430, LY 4383 434, LI 4405 438, LT 4421 440, LU 4456 "
+    "442, MO 4472 446, MK 4499 807, MG 4502 450, MY 4553 458, MW 4588 454, MV 4618 462, ML "
+    "4642 466, MT 4677 470, MP 4723 580, MA 4740 504, MH 4766 584, MQ 4774 474, MU 4855 480, "
+    "MR 4880 478, YT 4898 175, MX 4936 484, MD 4944 498, MC 4952 492, MN 4979 496, ME 4985 "
+    "499, FM 4995 583, MS 5010 500, MZ 5053 508, NA 5070 516, NR 5088 520, CX 5118 162, NP "
+    "5177 524, NI 5215 558, NE 5258 562, NG 5282 566, NU 5312 570, NF 5355 574, NO 5380 578, "
+    "NC 5428 540, PG 5452 598, NZ 5487 554, VU 5517 548, OM 5568 512, UM 5665 581, NL 5738 "
+    "528, PW 5754 585, PK 5762 586, PS 5780 275, PA 5800 591, PY 5860 600, PE 5894 604, PN "
+    "5932 612, PF 5991 258, PL 6033 616, PT 6076 620, PR 6114 630, KE 6238 404, KG 6254 417, "
+    "GB 6289 826, CF 6408 140, DO 6475 214, RE 6602 638, ZW 6653 716, RO 6700 642, RW 6750 "
+    "646, RU 6769 643, SB 6777 90, EH 6858 732, SV 6874 222, WS 6904 882, AS 6912 16, BL 6939 "
+    "652, KN 6955 659, SX 6980 534, SM 6971 674, MF 6998 663, PM 7005 666, VC 7056 670, SH "
+    "7102 654, LC 7153 662, ST 7200 678, SN 7285 686, SC 7315 690, SL 7358 694, RS 7370 688, "
+    "SG 7412 702, SY 7447 760, SO 7480 706, LK 7501 144, SZ 7544 748, SJ 7552 744, ZA 7560 "
+    "710, SD 7595 729, SS 7600 728, SE 7641 752, CH 7676 756, SR 7706 740, TJ 7722 762, TH "
+    "7765 764, TZ 7803 834, TF 7811 260, IO 7820 86, DJ 7838 262, TD 7889 148, CZ 7919 203, "
+    "TL 7951 626, TG 8001 768, TK 8052 772, TO 8109 776, TT 8150 780, TN 8206 788, TC 8230 "
+    "796, TM 8249 795, TR 8273 792, TV 8281 798, UA 8311 804, UG 8338 800, UY 8451 858, UZ "
+    "8478 860, VA 8486 336, VE 8508 862, VN 8583 704, VG 8630 92, VI 8664 850, WF 8753 876, "
+    "FJ 8702 242, CD 8885 180, ZM 8907 894 ";
+const char* const kMoedas =
+    "5 971, 785 710, 490 8, 635 973, 820 682, 95 12, 706 32, 275 51, 328 533, 150 36, 607 "
+    "944, 155 44, 105 48, 905 50, 175 52, 831 974, 180 84, 160 60, 30 68, 612 977, 755 72, "
+    "790 986, 185 96, 365 108, 665 64, 665 356, 295 132, 825 116, 165 124, 800 634, 190 136, "
+    "913 398, 197 990, 197 152, 715 990, 715 152, 795 156, 195 702, 720 170, 720 970, 721 "
+    "170, 721 970, 368 174, 363 976, 925 408, 930 410, 40 188, 100 414, 725 931, 725 192, 55 "
+    "208, 390 262, 535 818, 45 222, 45 840, 145 784, 625 232, 9 230, 545 238, 200 242, 735 "
+    "608, 640 901, 90 270, 35 936, 482 981, 530 292, 770 320, 170 328, 398 324, 440 332, 440 "
+    "840, 495 340, 205 344, 345 348, 810 886, 860 356, 865 360, 815 364, 115 368, 60 352, 880 "
+    "376, 230 388, 470 392, 125 400, 780 418, 603 426, 560 422, 235 430, 130 434, 685 446, "
+    "132 807, 406 969, 828 458, 760 454, 870 462, 139 504, 840 480, 670 478, 671 478, 741 "
+    "979, 741 484, 775 104, 622 943, 503 498, 915 496, 173 516, 173 710, 845 524, 51 558, 630 "
+    "566, 65 578, 805 512, 20 590, 20 840, 778 598, 875 586, 450 600, 660 604, 380 953, 975 "
+    "985, 950 404, 892 417, 730 214, 506 946, 420 646, 830 643, 250 90, 912 882, 570 654, 500 "
+    "694, 133 941, 850 690, 575 760, 960 706, 855 144, 585 748, 134 938, 136 728, 70 752, 255 "
+    "968, 835 972, 15 764, 946 834, 75 203, 680 776, 210 780, 135 788, 608 934, 642 949, 460 "
+    "980, 955 800, 745 940, 745 858, 893 860, 920 548, 260 704, 766 967, 218 932 ";
+
+std::vector<QStringList> Linhas(const char* tabela) {
+    std::vector<QStringList> linhas;
+    for (const QString& linha : QString::fromLatin1(tabela).split(QStringLiteral(", ")))
+        linhas.push_back(linha.simplified().split(QLatin1Char(' ')));
+    return linhas;
+}
+
+TEST(PaisesMoedas, FirstTableGivesTheAlpha2CodeOfEveryRow) {
+    const auto linhas = Linhas(kTabelaA);
+    ASSERT_EQ(linhas.size(), 248u);
+    for (const QStringList& l : linhas)
+        EXPECT_EQ(CodigoPaisToSiglaISO(l[0].toInt()), l[1]) << l.join(' ').toStdString();
+}
+
+TEST(PaisesMoedas, SecondTableGivesCodesBothWaysForEveryRow) {
+    const auto linhas = Linhas(kTabelaB);
+    ASSERT_EQ(linhas.size(), 248u);
+    for (const QStringList& l : linhas) {
+        const int codigo = l[1].toInt();
+        const int iso = l[2].toInt();
+        EXPECT_EQ(SiglaISOToCodigoPais(l[0]), codigo) << l.join(' ').toStdString();
+        EXPECT_EQ(CodigoPaisToCodigoISO(codigo), iso) << l.join(' ').toStdString();
+        EXPECT_EQ(CodigoISOToCodigoPais(iso), codigo) << l.join(' ').toStdString();
+    }
+}
+
+TEST(PaisesMoedas, CurrencyTableFirstRowOfACodeWins) {
+    const auto linhas = Linhas(kMoedas);
+    ASSERT_EQ(linhas.size(), 158u);
+    QSet<int> vistos;
+    for (const QStringList& l : linhas) {
+        const int codigo = l[0].toInt();
+        if (vistos.contains(codigo))
+            continue;
+        vistos.insert(codigo);
+        EXPECT_EQ(CodigoMoedaToCodigoISO(codigo), l[1].toInt()) << l.join(' ').toStdString();
+    }
+    EXPECT_EQ(CodigoMoedaToCodigoISO(665), 64);
+    EXPECT_EQ(CodigoMoedaToCodigoISO(197), 990);
+    EXPECT_EQ(CodigoMoedaToCodigoISO(1), 0);
+}
+
+TEST(PaisesMoedas, TheTwoCountryTablesDifferWhereTheLayoutSays) {
+    EXPECT_EQ(CodigoPaisToSiglaISO(1058), "BR");
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral("BR")), 1058);
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral("br")), 0);
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral(" BR")), 0);
+    EXPECT_EQ(CodigoPaisToCodigoISO(1058), 76);
+    EXPECT_EQ(CodigoISOToCodigoPais(76), 1058);
+    EXPECT_EQ(CodigoPaisToSiglaISO(6980), "MF");
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral("MF")), 6998);
+    EXPECT_EQ(CodigoPaisToSiglaISO(6998), "SX");
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral("SX")), 6980);
+    EXPECT_EQ(CodigoPaisToSiglaISO(477), "NL");
+    EXPECT_EQ(CodigoPaisToSiglaISO(5738), "NL");
+    EXPECT_EQ(SiglaISOToCodigoPais(QStringLiteral("NL")), 5738);
+    // Only in the second table, or only in the first.
+    for (int codigo : {200, 420, 990, 1023, 2925, 3212, 3433, 3930, 4898, 6939, 7552, 7811, 8753})
+        EXPECT_EQ(CodigoPaisToSiglaISO(codigo), QString()) << codigo;
+    for (int codigo : {477, 1504, 1508, 1511, 2003, 3964, 4235, 4525, 4885, 4901, 6781, 8737, 8958})
+        EXPECT_EQ(CodigoPaisToCodigoISO(codigo), 0) << codigo;
+    EXPECT_EQ(CodigoPaisToSiglaISO(0), QString());
+    EXPECT_EQ(CodigoISOToCodigoPais(0), 0);
+}
+
+}  // namespace
+}  // namespace nfse::library
