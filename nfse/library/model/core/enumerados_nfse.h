@@ -228,51 +228,52 @@ enum class TLayoutNFSe : std::uint8_t {
 
 // The NFS-e provider of a city; the value names are what a provider name of the city table
 // is matched against (StrToProvedor).
-#define NFSE_LIST_TnfseProvedor(X)                                                                                     \
-    X(proNenhum)                                                                                                       \
-    X(proPadraoNacional) X(proAbaco) X(proABase) X(proActcon) X(proAdm) X(proADPM) X(proAEG) X(                        \
-        proAgape) X(proAgili) X(proAspec) X(proAssessorPublico) X(proAsten) X(proBalker)                               \
-        X(proBauhaus) X(proBetha) X(proBHISS) X(proBWSistemas) X(proCenti) X(proCIGA) X(                               \
-            proCitta) X(proConam) X(proContass) X(proCoplan) X(proCTA) X(proCTAConsult)                                \
-            X(proDataSmart) X(proDBSeller) X(proDeISS) X(proDesenvolve) X(proDigifred) X(                              \
-                proDSF) X(proeGoverneISS) X(proeISS) X(proEL) X(proElmar) X(proEloTech)                                \
-                X(proEquiplano) X(proeReceita) X(proEtherium) X(proFacundo) X(proFGMaiss) X(                           \
-                    profintelISS) X(proFiorilli) X(proFisco) X(proFISSLex) X(proFuturize)                              \
-                    X(proGeisWeb) X(progeNFe) X(proGestaoISS) X(proGiap) X(proGinfes) X(                               \
-                        proGiss) X(proGovBR) X(proGovDigital) X(proGoverna) X(proHM2) X(proHorus)                      \
-                        X(proiiBrasil) X(proInfisc) X(proIntertec) X(proIPM) X(proIsaneto) X(                          \
-                            proISSBarueri) X(proISSCamacari) X(proISSCambe) X(proISSCampinas)                          \
-                            X(proISSCuritiba) X(proISSDigital) X(proISSDSF) X(proISSe) X(                              \
-                                proISSFortaleza) X(proISSGoiania) X(proISSIntel)                                       \
-                                X(proISSJoinville) X(proISSLegal) X(proISSLencois) X(proISSMap) X(                     \
-                                    proISSNatal) X(proISSNet) X(proISSPortoVelho) X(proISSRecife)                      \
-                                    X(proISSRio) X(proISSSalvador) X(proISSSaoPaulo) X(                                \
-                                        proISSSJP) X(proISSVitoria) X(proKalana) X(proKeep)                            \
-                                        X(proLexsom) X(proLibre) X(proLink3) X(proMegaSoft) X(                         \
-                                            proMetropolisWeb) X(proMitra)                                              \
-                                            X(proModernizacaoPublica) X(proNEAInformatica) X(                          \
-                                                proNFEletronica) X(proNFOnline) X(proNFSeBrasil) X(proNotaInteligente) \
-                                                X(proPrescon) X(proPriMax) X(proProdata) X(                            \
-                                                    proPRODAUB) X(proPronim) X(proPublica) X(proPublicSoft)            \
-                                                    X(proRLZ) X(proSaatri) X(proSafeWeb) X(                            \
-                                                        proSam) X(proSetfocus) X(proSH3) X(proSiam)                    \
-                                                        X(proSiapNet) X(proSiappa) X(proSiapSistemas) X(               \
-                                                            proSiat) X(proSigCorp) X(proSigep)                         \
-                                                            X(proSigISS) X(proSigISSWeb) X(proSilTecnologia) X(        \
-                                                                proSimple) X(proSimplISS) X(proSintese)                \
-                                                                X(proSisPMJP) X(proSistemas4R) X(                      \
-                                                                    proSmarAPD) X(proSmart4)                           \
-                                                                    X(proSoftPlan) X(proSpeedGov) X(                   \
-                                                                        proSSInformatica) X(proSudoeste)               \
-                                                                        X(proSysISS) X(proSystemPro) X(                \
-                                                                            proTaxTecnologia) X(proTcheInfo)           \
-                                                                            X(proTecnos) X(proThema) X(                \
-                                                                                proTinus) X(proTiplan)                 \
-                                                                                X(proTributus) X(                      \
-                                                                                    proVersaTecnologia)                \
-                                                                                    X(proVirtual) X(                   \
-                                                                                        proWebFisco)                   \
-                                                                                        X(proWebISS)                   \
+#define NFSE_LIST_TnfseProvedor(X)                                                                                  \
+    X(proNenhum)                                                                                                    \
+    X(proPadraoNacional)                                                                                            \
+    X(proAbaco) X(proABase) X(proActcon) X(proAdm) X(proADPM) X(proAEG) X(proAgape) X(proAgili) X(                  \
+        proAspec) X(proAssessorPublico) X(proAsten) X(proBalker) X(proBauhaus) X(proBetha)                          \
+        X(proBHISS) X(proBWSistemas) X(proCenti) X(proCIGA) X(proCitta) X(proConam) X(                              \
+            proContass) X(proCoplan) X(proCTA) X(proCTAConsult) X(proDataSmart) X(proDBSeller)                      \
+            X(proDeISS) X(proDesenvolve) X(proDigifred) X(proDSF) X(proeGoverneISS) X(proeISS) X(                   \
+                proEL) X(proElmar) X(proEloTech) X(proEquiplano) X(proeReceita) X(proEtherium)                      \
+                X(proFacundo) X(proFGMaiss) X(profintelISS) X(proFiorilli) X(proFisco) X(                           \
+                    proFISSLex) X(proFuturize) X(proGeisWeb) X(progeNFe) X(proGestaoISS)                            \
+                    X(proGiap) X(proGinfes) X(proGiss) X(proGovBR) X(proGovDigital) X(                              \
+                        proGoverna) X(proHM2) X(proHorus) X(proiiBrasil) X(proInfisc)                               \
+                        X(proIntertec) X(proIPM) X(proIsaneto) X(proISSBarueri) X(                                  \
+                            proISSCamacari) X(proISSCambe) X(proISSCampinas) X(proISSCuritiba)                      \
+                            X(proISSDigital) X(proISSDSF) X(proISSe) X(proISSFortaleza) X(                          \
+                                proISSGoiania) X(proISSIntel) X(proISSJoinville) X(proISSLegal)                     \
+                                X(proISSLencois) X(proISSMap) X(proISSNatal) X(proISSNet) X(                        \
+                                    proISSPortoVelho) X(proISSRecife) X(proISSRio)                                  \
+                                    X(proISSSalvador) X(proISSSaoPaulo) X(proISSSJP) X(                             \
+                                        proISSVitoria) X(proKalana) X(proKeep) X(proLexsom) X(proLibre) X(proLink3) \
+                                        X(proMegaSoft) X(proMetropolisWeb) X(proMitra) X(proModernizacaoPublica) X( \
+                                            proNEAInformatica) X(proNFEletronica) X(proNFOnline)                    \
+                                            X(proNFSeBrasil) X(proNotaInteligente) X(proPrescon) X(                 \
+                                                proPriMax) X(proProdata) X(proPRODAUB) X(proPronim)                 \
+                                                X(proPublica) X(proPublicSoft) X(proRLZ) X(                         \
+                                                    proSaatri) X(proSafeWeb) X(proSam) X(proSetfocus)               \
+                                                    X(proSH3) X(proSiam) X(proSiapNet) X(                           \
+                                                        proSiappa) X(proSiapSistemas) X(proSiat)                    \
+                                                        X(proSigCorp) X(proSigep) X(proSigISS) X(                   \
+                                                            proSigISSWeb) X(proSilTecnologia)                       \
+                                                            X(proSimple) X(                                         \
+                                                                proSimplISS) X(proSintese)                          \
+                                                                X(proSisPMJP) X(proSistemas4R) X(                   \
+                                                                    proSmarAPD) X(proSmart4)                        \
+                                                                    X(proSoftPlan) X(proSpeedGov) X(                \
+                                                                        proSSInformatica) X(proSudoeste)            \
+                                                                        X(proSysISS) X(proSystemPro) X(             \
+                                                                            proTaxTecnologia) X(proTcheInfo)        \
+                                                                            X(proTecnos) X(proThema) X(             \
+                                                                                proTinus) X(proTiplan)              \
+                                                                                X(proTributus) X(                   \
+                                                                                    proVersaTecnologia)             \
+                                                                                    X(proVirtual) X(                \
+                                                                                        proWebFisco)                \
+                                                                                        X(proWebISS)                \
                                                                                             X(proXTRTecnologia)
 
 #define NFSE_PROVEDOR_MEMBRO(m) m,
