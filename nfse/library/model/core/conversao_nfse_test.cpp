@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -79,7 +80,7 @@ TEST_P(ConversaoLookup, EveryRowBothWaysCaseIgnoredAndUnknownGivesFirstMember) {
 
 // Codes "00".."nn" of the members in order.
 Codigos DoisDigitos(int quantos) {
-    static std::vector<QByteArray> guardados;
+    static std::deque<QByteArray> guardados;  // its items never move
     Codigos c;
     for (int i = 0; i < quantos; ++i) {
         guardados.push_back(QByteArray::number(i).rightJustified(2, '0'));

@@ -231,12 +231,13 @@ enum class TLayoutNFSe : std::uint8_t {
 #define NFSE_LIST_TnfseProvedor(X)                                                                                  \
     X(proNenhum)                                                                                                    \
     X(proPadraoNacional)                                                                                            \
-    X(proAbaco) X(proABase) X(proActcon) X(proAdm) X(proADPM) X(proAEG) X(proAgape) X(proAgili) X(                  \
-        proAspec) X(proAssessorPublico) X(proAsten) X(proBalker) X(proBauhaus) X(proBetha)                          \
-        X(proBHISS) X(proBWSistemas) X(proCenti) X(proCIGA) X(proCitta) X(proConam) X(                              \
-            proContass) X(proCoplan) X(proCTA) X(proCTAConsult) X(proDataSmart) X(proDBSeller)                      \
-            X(proDeISS) X(proDesenvolve) X(proDigifred) X(proDSF) X(proeGoverneISS) X(proeISS) X(                   \
-                proEL) X(proElmar) X(proEloTech) X(proEquiplano) X(proeReceita) X(proEtherium)                      \
+    X(proAbaco)                                                                                                     \
+    X(proABase) X(proActcon) X(proAdm) X(proADPM) X(proAEG) X(proAgape) X(proAgili) X(proAspec) X(                  \
+        proAssessorPublico) X(proAsten) X(proBalker) X(proBauhaus) X(proBetha) X(proBHISS)                          \
+        X(proBWSistemas) X(proCenti) X(proCIGA) X(proCitta) X(proConam) X(proContass) X(                            \
+            proCoplan) X(proCTA) X(proCTAConsult) X(proDataSmart) X(proDBSeller) X(proDeISS)                        \
+            X(proDesenvolve) X(proDigifred) X(proDSF) X(proeGoverneISS) X(proeISS) X(proEL) X(                      \
+                proElmar) X(proEloTech) X(proEquiplano) X(proeReceita) X(proEtherium)                               \
                 X(proFacundo) X(proFGMaiss) X(profintelISS) X(proFiorilli) X(proFisco) X(                           \
                     proFISSLex) X(proFuturize) X(proGeisWeb) X(progeNFe) X(proGestaoISS)                            \
                     X(proGiap) X(proGinfes) X(proGiss) X(proGovBR) X(proGovDigital) X(                              \

@@ -144,7 +144,8 @@ QString ProvedorToStr(TnfseProvedor provedor) {
     return i < kNomesProvedores.size() ? QString::fromLatin1(kNomesProvedores[i]) : QString();
 }
 
-int QuantidadeProvedores() {
+template <>
+int MemberCount<TnfseProvedor>() {
     return static_cast<int>(kNomesProvedores.size());
 }
 

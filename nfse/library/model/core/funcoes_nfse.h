@@ -30,14 +30,14 @@ QString GerarNomeNFSe(int codigoUF, TDateTime dataEmissao, const QString& cnpj, 
 // name also matches a longer name that starts with it). When the element is not found and
 // comPrefixo is set, a namespace prefix found before ":" + tag is tried, ignoring case and
 // matching the whole name only. Empty when nothing is found.
-QString SepararDados(const QString& xml, const QString& tag, bool manterTags = false,
-                     bool comPrefixo = true);
+QString SepararDados(const QString& xml, const QString& tag, bool manterTags, bool comPrefixo);
 
 // "pro" + the name among the provider value names, ignoring case; proNenhum when none.
 TnfseProvedor StrToProvedor(const QString& nome);
 // The value name of a provider ("proPadraoNacional").
 QString ProvedorToStr(TnfseProvedor provedor);
-int QuantidadeProvedores();
+template <>
+int MemberCount<TnfseProvedor>();
 
 // "1.02" from technical note 009 version 1.02 on; otherwise the layout version given.
 QString VersaoPorNTPadraoNacional(TVersaoNTPadraoNacional versaoNT, const QString& versao);

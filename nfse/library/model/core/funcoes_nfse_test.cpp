@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(FuncoesNfse, ProviderByNameIgnoresCaseAndUnknownOrTooLongGiveNone) {
-    EXPECT_EQ(QuantidadeProvedores(), 149);
+    EXPECT_EQ(MemberCount<TnfseProvedor>(), 149);
     EXPECT_EQ(StrToProvedor(QStringLiteral("padraonacional")), TnfseProvedor::proPadraoNacional);
     EXPECT_EQ(StrToProvedor(QStringLiteral("PadraoNacional")), TnfseProvedor::proPadraoNacional);
     EXPECT_EQ(StrToProvedor(QStringLiteral("WebISS")), TnfseProvedor::proWebISS);
@@ -84,7 +84,7 @@ TEST(FuncoesNfse, ProviderByNameIgnoresCaseAndUnknownOrTooLongGiveNone) {
     EXPECT_EQ(StrToProvedor(QStringLiteral("WebISS") + QString(250, QLatin1Char(' '))),
               TnfseProvedor::proNenhum);
     // Every value name reads back as its own value.
-    for (int i = 0; i < QuantidadeProvedores(); ++i) {
+    for (int i = 0; i < MemberCount<TnfseProvedor>(); ++i) {
         const auto p = static_cast<TnfseProvedor>(i);
         EXPECT_EQ(StrToProvedor(ProvedorToStr(p).mid(3)), p) << ProvedorToStr(p).toStdString();
     }

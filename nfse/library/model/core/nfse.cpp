@@ -55,7 +55,7 @@ QString ValorGeral(Currency valor) {
         texto.chop(1);
     if (texto.endsWith(QLatin1Char(',')))
         texto.chop(1);
-    return texto == QLatin1String("-0") ? QStringLiteral("0") : texto;
+    return texto;
 }
 
 void PreencherVazio(QString& valor, const QString& daNota) {
