@@ -47,15 +47,10 @@ QString CnpjComMascara(const QString& cnpj) {
     return cnpj;
 }
 
-// The value in general notation with the Brazilian decimal comma: no trailing zeros, no
-// thousands separator ("1500,5", "0").
+// The value in general notation with up to 15 significant digits and the Brazilian decimal
+// comma ("1500,5", "0"). A Currency stays below 1e15 and has four places, so no exponent.
 QString ValorGeral(Currency valor) {
-    QString texto = valor.ToString(4, QLatin1Char(','));
-    while (texto.endsWith(QLatin1Char('0')))
-        texto.chop(1);
-    if (texto.endsWith(QLatin1Char(',')))
-        texto.chop(1);
-    return texto;
+    return QString::number(valor.ToDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void PreencherVazio(QString& valor, const QString& daNota) {

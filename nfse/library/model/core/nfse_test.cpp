@@ -393,6 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TNFSe& n, TLinkNFSeParam&) {
                      n.Servico.Valores.ValorLiquidoNfse = Currency::FromRaw(12345678);
                  }},
+        CasoLink{"valorQuinzeDigitos", 0, "%ValorServico%", "P:123456789012,346",
+                 [](TNFSe& n, TLinkNFSeParam&) {
+                     n.Servico.Valores.ValorLiquidoNfse = Currency::FromRaw(1234567890123456);
+                 }},
+        CasoLink{"valorNegativo", 0, "%ValorServico%", "P:-0,25",
+                 [](TNFSe& n, TLinkNFSeParam&) {
+                     n.Servico.Valores.ValorLiquidoNfse = Currency::FromRaw(-2500);
+                 }},
         CasoLink{"cpf", 0, "%CnpjComMascara%", "P:123.456.789-01",
                  [](TNFSe&, TLinkNFSeParam& p) { Cnpj(p, "12345678901"); }},
         CasoLink{"cpfComMascara", 0, "%CnpjComMascara%", "P:123.456.789-01",
