@@ -66,20 +66,19 @@ E ValorExato(const QString& s, const std::array<const char*, N>& tabela, const c
 
 }  // namespace
 
-#define NFSE_DEFINE_TABELA_LOOKUP(Type)                                         \
-    namespace {                                                                 \
-    const TabelaLookup& Tabela_##Type() {                                       \
-        static const TabelaLookup t = [] {                                      \
-            using E = Type;                                                     \
-            return MontarLookup(std::array{NFSE_LIST_##Type(NFSE_PAR)});        \
-        }();                                                                    \
-        return t;                                                               \
-    }                                                                           \
-    }                                                                           \
-    template <>                                                                 \
-    int MemberCount<Type>() {                                                   \
-        using E = Type;                                                         \
-        return static_cast<int>(std::array{NFSE_LIST_##Type(NFSE_PAR)}.size()); \
+#define NFSE_DEFINE_TABELA_LOOKUP(Type)                                  \
+    namespace {                                                          \
+    const TabelaLookup& Tabela_##Type() {                                \
+        static const TabelaLookup t = [] {                               \
+            using E = Type;                                              \
+            return MontarLookup(std::array{NFSE_LIST_##Type(NFSE_PAR)}); \
+        }();                                                             \
+        return t;                                                        \
+    }                                                                    \
+    }                                                                    \
+    template <>                                                          \
+    int MemberCount<Type>() {                                            \
+        return static_cast<int>(Tabela_##Type().textos.size());          \
     }
 
 #define NFSE_DEFINE_LOOKUP(Type, ToStr, StrTo)            \
