@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the embedded engine for most of them and a local
-# Firebird server on 127.0.0.1:3050 for the connection tests.
+# Firebird server of the tests' own (a private root on a free port of 127.0.0.1) for the
+# connection tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BO_BUILD_DIR:-$root/build}
@@ -23,7 +24,7 @@ fi
 status=0
 ctest --test-dir "$build_dir" --output-on-failure -j "${BO_JOBS:-$(nproc)}" --timeout 300 "$@" || status=$?
 if [ "$server_started" = 1 ]; then
-    "$root/scripts/firebird-server.sh" stop || true
+    "$root/scripts/firebird-server.sh" stop "$env_file" || true
     rm -f "$env_file"
 fi
 exit $status
