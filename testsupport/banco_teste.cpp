@@ -58,8 +58,18 @@ platform::db::ConnectionParams BancoTeste::ParamsServidor(const QString& arquivo
     return p;
 }
 
-BancoTeste::BancoTeste(Modo modo) {
+BancoTeste::BancoTeste(Modo modo, Origem origem) {
     const QString nome = "teste-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    if (origem == Origem::DoZero) {
+        if (modo == Modo::Servidor) {
+            params_ = ParamsServidor(nome);
+        } else {
+            params_.database = pasta_.filePath(nome);
+            params_.user = "SYSDBA";
+        }
+        framework::CriarBancoInicial(params_);
+        return;
+    }
     if (modo == Modo::Servidor) {
         params_ = ParamsServidor(nome);
         // The test server runs as this user on this machine (scripts/firebird-server.sh), so

@@ -20,8 +20,12 @@ namespace testsupport {
 class BancoTeste {
 public:
     enum class Modo { Embarcado, Servidor };
+    // Modelo: a copy of the build's template. DoZero: created by the initialiser as a new
+    // installation's is (with its forced writes), for the tests of the initialiser and of the
+    // schema updater, which must see what the initialiser itself leaves.
+    enum class Origem { Modelo, DoZero };
 
-    explicit BancoTeste(Modo modo = Modo::Embarcado);
+    explicit BancoTeste(Modo modo = Modo::Embarcado, Origem origem = Origem::Modelo);
     ~BancoTeste();
     BancoTeste(const BancoTeste&) = delete;
     BancoTeste& operator=(const BancoTeste&) = delete;
@@ -44,6 +48,13 @@ public:
 private:
     QTemporaryDir pasta_;
     platform::db::ConnectionParams params_;
+};
+
+// A database created from scratch on the embedded engine, for suites that take their
+// database type as a template argument.
+class BancoTesteDoZero : public BancoTeste {
+public:
+    BancoTesteDoZero() : BancoTeste(Modo::Embarcado, Origem::DoZero) {}
 };
 
 // True when the database `p` names writes its pages synchronously (forced writes): the tests

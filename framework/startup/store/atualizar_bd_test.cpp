@@ -20,7 +20,7 @@ QString Versao(int n) {
     return QStringLiteral("update TBCONTROLE set VERSAO_BANCO = %1;\n").arg(n);
 }
 
-class AtualizarBDTest : public teste::TesteComBanco<testsupport::BancoTeste> {
+class AtualizarBDTest : public teste::TesteComBanco<testsupport::BancoTesteDoZero> {
 protected:
     static void SetUpTestSuite() {
         TesteComBanco::SetUpTestSuite();
@@ -140,6 +140,8 @@ class AtualizarBDParadaTest : public AtualizarBDTest,
 
 TEST_P(AtualizarBDParadaTest, StopsWithItsMessageAndKeepsWhatWasCommitted) {
     const CasoDeParada& caso = GetParam();
+    // What a stopped update keeps is read from a database writing as an installation's does.
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco_->Params()));
     DefinirVersao(caso.versaoInicial);
     for (const auto& [nome, texto] : caso.scripts) {
         Escrever(nome, texto);
@@ -237,7 +239,7 @@ TEST_F(AtualizarBDTest, SeriesEndingBeforeTheSupportedVersionFailsTheCheck) {
 }
 
 TEST(AtualizarBDVersao, ClosedConnectionReadsMinusOne) {
-    testsupport::BancoTeste banco;
+    testsupport::BancoTesteDoZero banco;
     Connection conexao(banco.Params());
     TdtmAtualizarBD atualizador(nullptr);
     EXPECT_EQ(atualizador.GetVersaoAtualBD(conexao), -1);
