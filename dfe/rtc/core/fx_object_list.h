@@ -42,6 +42,8 @@ public:
         itens_.push_back(std::make_unique<T>());
         return *itens_.back();
     }
+    // The same as New.
+    T& Add() { return New(); }
 
     int Count() const { return static_cast<int>(itens_.size()); }
     bool IsEmpty() const { return itens_.empty(); }

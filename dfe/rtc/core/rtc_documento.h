@@ -53,11 +53,7 @@ struct TpgtoCollectionItem : TRtcGrupo<TpgtoCollectionItem> {
     QString idTransacao;
     bool operator==(const TpgtoCollectionItem&) const = default;
 };
-class TpgtoCollection : public TFxObjectList<TpgtoCollectionItem> {
-public:
-    // The same as New.
-    TpgtoCollectionItem& Add() { return New(); }
-};
+class TpgtoCollection : public TFxObjectList<TpgtoCollectionItem> {};
 
 // gCompraGov: government purchase
 struct TgCompraGov : TRtcGrupo<TgCompraGov> {

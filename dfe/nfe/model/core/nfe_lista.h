@@ -16,7 +16,6 @@ using TGrupoNFe = TRtcGrupo<T>;
 template <typename T>
 class TListaNFe : public TFxObjectList<T> {
 public:
-    T& Add() { return this->New(); }
     bool operator==(const TListaNFe&) const = default;
 };
 

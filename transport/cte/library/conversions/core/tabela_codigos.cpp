@@ -1,0 +1,41 @@
+#include "transport/cte/library/conversions/core/tabela_codigos.h"
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/codes/core/conversao.h"
+
+namespace transport::cte {
+
+TTabelaCodigos::TTabelaCodigos(std::initializer_list<TLinhaCodigo> linhas) {
+    for (const TLinhaCodigo& l : linhas) {
+        codigos_.append(QString::fromUtf8(l.codigo));
+        textos_.append(QString::fromUtf8(l.texto));
+        valores_.append(l.valor);
+    }
+}
+
+QString TTabelaCodigos::Codigo(int valor) const {
+    return dfe::EnumeradoToStr(valor, codigos_, valores_).toString();
+}
+
+QString TTabelaCodigos::Texto(int valor) const {
+    return dfe::EnumeradoToStr(valor, textos_, valores_).toString();
+}
+
+int TTabelaCodigos::Valor(bool& ok, const QString& codigo) const {
+    return dfe::StrToEnumerado(ok, codigo, codigos_, valores_).toInt();
+}
+
+QString TTabelaCodigos::CodigoPorOrdem(int ordinal) const {
+    return ordinal >= 0 && ordinal < codigos_.size() ? codigos_.at(ordinal) : QString();
+}
+
+int TTabelaCodigos::ValorExato(const QString& codigo, const char* tipo) const {
+    for (int i = 0; i < codigos_.size(); ++i) {
+        if (codigos_.at(i) == codigo)
+            return valores_.at(i).toInt();
+    }
+    throw dfe::EFxException(QStringLiteral("Valor string inválido para %1: %2")
+                                .arg(QString::fromLatin1(tipo), codigo));
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,146 @@
+#include "transport/cte/library/core/configuracoes_cte.h"
+
+#include <filesystem>
+
+#include "dfe/config/core/campos_ini.h"
+#include "platform/base/ini_file.h"
+
+namespace transport::cte {
+
+using platform::base::TIniFile;
+namespace ini = dfe::ini;
+
+// ---- general ----
+
+void TGeralConfCTe::SetModeloDF(TModeloCTe value) {
+    modeloDF_ = value;
+    modeloDFCodigo_ = ModeloCTeToStr(value).toInt();
+}
+
+const ini::TCampos<TGeralConfCTe>& TGeralConfCTe::CamposCTe() {
+    using G = TGeralConfCTe;
+    using ini::TSecao;
+    static const ini::TCampos<G> campos = {
+        ini::PropriedadeEnum(TSecao::Sessao, "ModeloDF", 4, &G::ModeloDF, &G::SetModeloDF),
+        ini::PropriedadeEnum(TSecao::Sessao, "VersaoDF", 3, &G::VersaoDF, &G::SetVersaoDF),
+        ini::CampoEnum(TSecao::Sessao, "GerargIBSCBSEgTribSN", &G::GerargIBSCBSEgTribSN, 4),
+    };
+    return campos;
+}
+
+void TGeralConfCTe::Assign(const dfe::TGeralConf& source) {
+    TGeralConf::Assign(source);
+    if (const auto* s = dynamic_cast<const TGeralConfCTe*>(&source))
+        ini::Copiar(*this, *s, CamposCTe());
+}
+
+void TGeralConfCTe::GravarIni(TIniFile& ini) const {
+    TGeralConf::GravarIni(ini);
+    ini::Gravar(*this, CamposCTe(), ini, owner_->SessaoIni);
+}
+
+void TGeralConfCTe::LerIni(const TIniFile& ini) {
+    TGeralConf::LerIni(ini);
+    ini::Ler(*this, CamposCTe(), ini, owner_->SessaoIni);
+}
+
+// ---- files ----
+
+const ini::TCampos<TArquivosConfCTe>& TArquivosConfCTe::CamposCTe() {
+    using A = TArquivosConfCTe;
+    using ini::TSecao;
+    static const ini::TCampos<A> campos = {
+        ini::Campo(TSecao::Sessao, "SalvarEvento", &A::SalvarEvento),
+        ini::Campo(TSecao::Sessao, "SalvarApenasCTeProcessados", &A::SalvarApenasCTeProcessados),
+        ini::Campo(TSecao::Sessao, "EmissaoPathCTe", &A::EmissaoPathCTe),
+        ini::Campo(TSecao::Sessao, "NormatizarMunicipios", &A::NormatizarMunicipios),
+        ini::Campo(TSecao::Sessao, "PathCTe", &A::PathCTe),
+        ini::Campo(TSecao::Sessao, "PathInu", &A::PathInu),
+        ini::Campo(TSecao::Sessao, "PathEvento", &A::PathEvento),
+        ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
+    };
+    return campos;
+}
+
+void TArquivosConfCTe::Assign(const dfe::TArquivosConf& source) {
+    TArquivosConf::Assign(source);
+    if (const auto* s = dynamic_cast<const TArquivosConfCTe*>(&source))
+        ini::Copiar(*this, *s, CamposCTe());
+}
+
+void TArquivosConfCTe::GravarIni(TIniFile& ini) const {
+    TArquivosConf::GravarIni(ini);
+    ini::Gravar(*this, CamposCTe(), ini, owner_->SessaoIni);
+}
+
+void TArquivosConfCTe::LerIni(const TIniFile& ini) {
+    TArquivosConf::LerIni(ini);
+    ini::Ler(*this, CamposCTe(), ini, owner_->SessaoIni);
+}
+
+QString TArquivosConfCTe::GetPathCTe(const QDateTime& data, const QString& cnpj,
+                                     const QString& ie, int modelo) {
+    QString nome;
+    switch (modelo) {
+        case 0:
+            nome = owner_->Owner() ? owner_->Owner()->GetNomeModeloDFe()
+                                   : ModeloCTeToPrefixo(TModeloCTe::moCTe);
+            break;
+        case 57:
+            nome = ModeloCTeToPrefixo(TModeloCTe::moCTe);
+            break;
+        case 64:
+            nome = ModeloCTeToPrefixo(TModeloCTe::moGTVe);
+            break;
+        case 67:
+            nome = ModeloCTeToPrefixo(TModeloCTe::moCTeOS);
+            break;
+        default:
+            break;
+    }
+    return GetPath(PathCTe, nome, cnpj, ie, data, nome);
+}
+
+QString TArquivosConfCTe::GetPathInu(const QDateTime& data, const QString& cnpj,
+                                     const QString& ie) {
+    return GetPath(PathInu, QStringLiteral("Inu"), cnpj, ie, data);
+}
+
+QString TArquivosConfCTe::GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj,
+                                        const QString& ie, const QDateTime& data) {
+    std::filesystem::path dir =
+        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data).toStdString();
+    if (AdicionarLiteral) {
+        // The short names of the core's table are fixed identifiers, never outside data.
+        const QString evento = dfe::TipoEventoToNome(tipoEvento);
+        if (!evento.isEmpty())
+            dir /= evento.toStdString();
+    }
+    std::filesystem::create_directories(dir);
+    return QString::fromStdString(dir.string());
+}
+
+// ---- configuration ----
+
+TConfiguracoesCTe::TConfiguracoesCTe(dfe::TDonoConfiguracoes* owner)
+    : TConfiguracoes(owner, false) {
+    CriarGrupos();
+    SessaoIni = QStringLiteral("CTe");
+}
+
+std::unique_ptr<dfe::TGeralConf> TConfiguracoesCTe::CreateGeralConf() {
+    return std::make_unique<TGeralConfCTe>(this);
+}
+
+std::unique_ptr<dfe::TWebServicesConf> TConfiguracoesCTe::CreateWebServicesConf() {
+    // Named before the file settings are made, which derive IniServicos from it.
+    auto ws = TConfiguracoes::CreateWebServicesConf();
+    ws->ResourceName = QStringLiteral("FxCTeServicos");
+    return ws;
+}
+
+std::unique_ptr<dfe::TArquivosConf> TConfiguracoesCTe::CreateArquivosConf() {
+    return std::make_unique<TArquivosConfCTe>(this);
+}
+
+}  // namespace transport::cte

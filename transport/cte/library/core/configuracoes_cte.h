@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/config/core/configuracoes.h"
+#include "transport/cte/library/conversions/core/conversao_cte.h"
+
+// The settings of the CT-e component: the core's, with CT-e general settings (model, layout
+// version, the rule of the IBS/CBS groups) and CT-e file settings (the folders of documents,
+// voidings and events and the saving switches), kept in the INI section "CTe".
+
+namespace transport::cte {
+
+class TGeralConfCTe : public dfe::TGeralConf {
+public:
+    using dfe::TGeralConf::TGeralConf;
+    void Assign(const dfe::TGeralConf& source) override;
+    void GravarIni(platform::base::TIniFile& ini) const override;
+    void LerIni(const platform::base::TIniFile& ini) override;
+
+    TModeloCTe ModeloDF() const { return modeloDF_; }
+    void SetModeloDF(TModeloCTe value);
+    int ModeloDFCodigo() const { return modeloDFCodigo_; }  // 57, 64 or 67; follows ModeloDF
+    TVersaoCTe VersaoDF() const { return versaoDF_; }
+    void SetVersaoDF(TVersaoCTe value) { versaoDF_ = value; }
+    dfe::TGerargIBSCBSEgTribSN GerargIBSCBSEgTribSN =
+        dfe::TGerargIBSCBSEgTribSN::fggSomentegIBSCBS;
+
+private:
+    // The CT-e keys of the group, in file order (after the core's).
+    static const std::vector<dfe::ini::TCampo<TGeralConfCTe>>& CamposCTe();
+    TModeloCTe modeloDF_ = TModeloCTe::moCTe;
+    int modeloDFCodigo_ = 57;
+    TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
+};
+
+class TArquivosConfCTe : public dfe::TArquivosConf {
+public:
+    using dfe::TArquivosConf::TArquivosConf;
+    void Assign(const dfe::TArquivosConf& source) override;
+    void GravarIni(platform::base::TIniFile& ini) const override;
+    void LerIni(const platform::base::TIniFile& ini) override;
+
+    // The folder of a document below PathCTe, the model name ("CTe" for 57, "GTVe" for 64,
+    // "CTeOS" for 67, the component's model for 0, none for another number) as literal and
+    // model levels; created when missing.
+    QString GetPathCTe(const QDateTime& data = QDateTime(), const QString& cnpj = QString(),
+                       const QString& ie = QString(), int modelo = 0);
+    // The folder of voiding files (literal "Inu") below PathInu.
+    QString GetPathInu(const QDateTime& data = QDateTime(), const QString& cnpj = QString(),
+                       const QString& ie = QString());
+    // The folder of event files (literal "Evento") below PathEvento, with a level named after
+    // the event type when AdicionarLiteral is on; created when missing.
+    QString GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj = QString(),
+                          const QString& ie = QString(), const QDateTime& data = QDateTime());
+
+    bool EmissaoPathCTe = false;  // date levels follow the issue date, not today
+    bool SalvarEvento = false;
+    bool SalvarApenasCTeProcessados = false;
+    bool NormatizarMunicipios = false;
+    QString PathCTe, PathInu, PathEvento, PathArquivoMunicipios;
+
+private:
+    static const std::vector<dfe::ini::TCampo<TArquivosConfCTe>>& CamposCTe();
+};
+
+class TConfiguracoesCTe : public dfe::TConfiguracoes {
+public:
+    explicit TConfiguracoesCTe(dfe::TDonoConfiguracoes* owner);
+
+    TGeralConfCTe& Geral() { return static_cast<TGeralConfCTe&>(TConfiguracoes::Geral()); }
+    const TGeralConfCTe& Geral() const {
+        return static_cast<const TGeralConfCTe&>(TConfiguracoes::Geral());
+    }
+    TArquivosConfCTe& Arquivos() {
+        return static_cast<TArquivosConfCTe&>(TConfiguracoes::Arquivos());
+    }
+    const TArquivosConfCTe& Arquivos() const {
+        return static_cast<const TArquivosConfCTe&>(TConfiguracoes::Arquivos());
+    }
+
+protected:
+    std::unique_ptr<dfe::TGeralConf> CreateGeralConf() override;
+    std::unique_ptr<dfe::TWebServicesConf> CreateWebServicesConf() override;
+    std::unique_ptr<dfe::TArquivosConf> CreateArquivosConf() override;
+};
+
+}  // namespace transport::cte
