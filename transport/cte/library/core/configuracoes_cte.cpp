@@ -78,8 +78,8 @@ void TArquivosConfCTe::LerIni(const TIniFile& ini) {
     ini::Ler(*this, CamposCTe(), ini, owner_->SessaoIni);
 }
 
-QString TArquivosConfCTe::GetPathCTe(const QDateTime& data, const QString& cnpj,
-                                     const QString& ie, int modelo) {
+QString TArquivosConfCTe::GetPathCTe(const QDateTime& data, const QString& cnpj, const QString& ie,
+                                     int modelo) {
     QString nome;
     switch (modelo) {
         case 0:

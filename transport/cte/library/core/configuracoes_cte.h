@@ -26,8 +26,7 @@ public:
     int ModeloDFCodigo() const { return modeloDFCodigo_; }  // 57, 64 or 67; follows ModeloDF
     TVersaoCTe VersaoDF() const { return versaoDF_; }
     void SetVersaoDF(TVersaoCTe value) { versaoDF_ = value; }
-    dfe::TGerargIBSCBSEgTribSN GerargIBSCBSEgTribSN =
-        dfe::TGerargIBSCBSEgTribSN::fggSomentegIBSCBS;
+    dfe::TGerargIBSCBSEgTribSN GerargIBSCBSEgTribSN = dfe::TGerargIBSCBSEgTribSN::fggSomentegIBSCBS;
 
 private:
     // The CT-e keys of the group, in file order (after the core's).

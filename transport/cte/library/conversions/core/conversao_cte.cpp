@@ -8,11 +8,11 @@ namespace transport::cte {
 namespace {
 
 #define CTE_LINHA(m, codigo, texto) {static_cast<int>(E::m), codigo, texto},
-#define CTE_TABELA(Type)                                 \
-    const TTabelaCodigos& Tabela##Type() {               \
-        using E = Type;                                  \
+#define CTE_TABELA(Type)                                                  \
+    const TTabelaCodigos& Tabela##Type() {                                \
+        using E = Type;                                                   \
         static const TTabelaCodigos tabela({CTE_LIST_##Type(CTE_LINHA)}); \
-        return tabela;                                   \
+        return tabela;                                                    \
     }
 
 CTE_TABELA(TVersaoCTe)
@@ -99,11 +99,11 @@ CTE_DEFINE_TEXTO(TTomador, TomadorToDescricao)
 CTE_DEFINE_TEXTO(TRspSeg, RspSegToDescricao)
 CTE_DEFINE_TEXTO(TtpMotivo, tpMotivoToDescricao)
 
-#define CTE_DEFINE_INDEXED(Type, ToStr, StrTo)                      \
-    QString ToStr(Type value) {                                     \
+#define CTE_DEFINE_INDEXED(Type, ToStr, StrTo)                         \
+    QString ToStr(Type value) {                                        \
         return Tabela##Type().CodigoPorOrdem(static_cast<int>(value)); \
-    }                                                               \
-    Type StrTo(const QString& s) {                                  \
+    }                                                                  \
+    Type StrTo(const QString& s) {                                     \
         return static_cast<Type>(Tabela##Type().ValorExato(s, #Type)); \
     }
 

@@ -25,90 +25,97 @@ using dfe::TModal;
 #define CTE_LIST_TVersaoCTe(X) X(ve200, "2.00", "") X(ve300, "3.00", "") X(ve400, "4.00", "")
 // The simplified CT-e is a model 57 too, so "57" reads as moCTe.
 #define CTE_LIST_TModeloCTe(X) \
-    X(moCTe, "57", "CTe") X(moGTVe, "64", "GTVe") X(moCTeOS, "67", "CTeOS") X(moCTeSimp, "57", "CTeSimp")
+    X(moCTe, "57", "CTe")      \
+    X(moGTVe, "64", "GTVe") X(moCTeOS, "67", "CTeOS") X(moCTeSimp, "57", "CTeSimp")
 #define CTE_LIST_TFormaPagamento(X) \
     X(fpPago, "0", "PAGO") X(fpAPagar, "1", "A PAGAR") X(fpOutros, "2", "OUTROS")
-#define CTE_LIST_TTipoCTe(X)                                                                  \
-    X(tcNormal, "0", "NORMAL")                                                                \
-    X(tcComplemento, "1", "COMPLEMENTO") X(tcAnulacao, "2", "ANULAÇÃO")                       \
-        X(tcSubstituto, "3", "SUBSTITUTO") X(tcGTVe, "4", "GTVe")                             \
-            X(tcCTeSimp, "5", "CTe Simplificado")                                             \
-                X(tcSubstCTeSimpl, "6", "CTe Simplificado Substituto")
+#define CTE_LIST_TTipoCTe(X)                                                                 \
+    X(tcNormal, "0", "NORMAL")                                                               \
+    X(tcComplemento, "1", "COMPLEMENTO")                                                     \
+    X(tcAnulacao, "2", "ANULAÇÃO") X(tcSubstituto, "3", "SUBSTITUTO") X(tcGTVe, "4", "GTVe") \
+        X(tcCTeSimp, "5", "CTe Simplificado")                                                \
+            X(tcSubstCTeSimpl, "6", "CTe Simplificado Substituto")
 // There is no code "5".
-#define CTE_LIST_TTipoServico(X)                                                              \
-    X(tsNormal, "0", "NORMAL")                                                                \
-    X(tsSubcontratacao, "1", "SUBCONTRATAÇÃO") X(tsRedespacho, "2", "REDESPACHO")             \
-        X(tsIntermediario, "3", "REDESP. INTERMEDIÁRIO")                                      \
-            X(tsMultimodal, "4", "VINC. A MULTIMODAL") X(tsTranspPessoas, "6", "TRANSP. PESSOAS") \
-                X(tsTranspValores, "7", "TRANSP. VALORES")                                    \
-                    X(tsExcessoBagagem, "8", "EXCESSO BAGAGEM") X(tsGTV, "9", "GTV")
+#define CTE_LIST_TTipoServico(X)                                                                   \
+    X(tsNormal, "0", "NORMAL")                                                                     \
+    X(tsSubcontratacao, "1", "SUBCONTRATAÇÃO")                                                     \
+    X(tsRedespacho, "2", "REDESPACHO") X(tsIntermediario, "3", "REDESP. INTERMEDIÁRIO")            \
+        X(tsMultimodal, "4", "VINC. A MULTIMODAL") X(tsTranspPessoas, "6", "TRANSP. PESSOAS")      \
+            X(tsTranspValores, "7", "TRANSP. VALORES") X(tsExcessoBagagem, "8", "EXCESSO BAGAGEM") \
+                X(tsGTV, "9", "GTV")
 #define CTE_LIST_TRetira(X) X(rtSim, "0", "") X(rtNao, "1", "")
-#define CTE_LIST_TTomador(X)                                                                  \
-    X(tmRemetente, "0", "REMETENTE")                                                          \
-    X(tmExpedidor, "1", "EXPEDIDOR") X(tmRecebedor, "2", "RECEBEDOR")                         \
-        X(tmDestinatario, "3", "DESTINATARIO") X(tmOutros, "4", "OUTROS")
+#define CTE_LIST_TTomador(X)                                                \
+    X(tmRemetente, "0", "REMETENTE")                                        \
+    X(tmExpedidor, "1", "EXPEDIDOR")                                        \
+    X(tmRecebedor, "2", "RECEBEDOR") X(tmDestinatario, "3", "DESTINATARIO") \
+        X(tmOutros, "4", "OUTROS")
 #define CTE_LIST_TLotacao(X) X(ltNao, "0", "") X(ltSim, "1", "")
-#define CTE_LIST_TDirecao(X) X(drNorte, "N", "") X(drLeste, "L", "") X(drSul, "S", "") X(drOeste, "O", "")
+#define CTE_LIST_TDirecao(X) \
+    X(drNorte, "N", "") X(drLeste, "L", "") X(drSul, "S", "") X(drOeste, "O", "")
 #define CTE_LIST_TTipoTrafego(X) \
     X(ttProprio, "0", "") X(ttMutuo, "1", "") X(ttRodoferroviario, "2", "") X(ttRodoviario, "3", "")
-#define CTE_LIST_TTipoDataPeriodo(X)                                                             \
-    X(tdSemData, "0", "")                                                                        \
-    X(tdNaData, "1", "") X(tdAteData, "2", "") X(tdApartirData, "3", "") X(tdNoPeriodo, "4", "") \
+#define CTE_LIST_TTipoDataPeriodo(X)                                        \
+    X(tdSemData, "0", "")                                                   \
+    X(tdNaData, "1", "")                                                    \
+    X(tdAteData, "2", "") X(tdApartirData, "3", "") X(tdNoPeriodo, "4", "") \
         X(tdNaoInformado, "-1", "")
 #define CTE_LIST_TTipoHorarioIntervalo(X)                                           \
     X(thSemHorario, "0", "")                                                        \
-    X(thNoHorario, "1", "") X(thAteHorario, "2", "") X(thApartirHorario, "3", "")   \
-        X(thNoIntervalo, "4", "") X(thNaoInformado, "-1", "")
-#define CTE_LIST_TTipoDocumento(X)                                                        \
-    X(tdDeclaracao, "00", "")                                                             \
+    X(thNoHorario, "1", "")                                                         \
+    X(thAteHorario, "2", "") X(thApartirHorario, "3", "") X(thNoIntervalo, "4", "") \
+        X(thNaoInformado, "-1", "")
+#define CTE_LIST_TTipoDocumento(X) \
+    X(tdDeclaracao, "00", "")      \
     X(tdDutoviario, "10", "") X(tdCFeSAT, "59", "") X(tdNFCe, "65", "") X(tdOutros, "99", "")
-#define CTE_LIST_TTipoDocumentoAnterior(X)                                                  \
-    X(daCTRC, "00", "")                                                                     \
-    X(daCTAC, "01", "") X(daACT, "02", "") X(daNF7, "03", "") X(daNF27, "04", "")           \
-        X(daCAN, "05", "") X(daCTMC, "06", "") X(daATRE, "07", "") X(daDTA, "08", "")       \
-            X(daCAI, "09", "") X(daCCPI, "10", "") X(daCA, "11", "") X(daTIF, "12", "")     \
-                X(daBL, "13", "") X(daOutros, "99", "")
+#define CTE_LIST_TTipoDocumentoAnterior(X)                                             \
+    X(daCTRC, "00", "")                                                                \
+    X(daCTAC, "01", "")                                                                \
+    X(daACT, "02", "") X(daNF7, "03", "") X(daNF27, "04", "") X(daCAN, "05", "")       \
+        X(daCTMC, "06", "") X(daATRE, "07", "") X(daDTA, "08", "") X(daCAI, "09", "")  \
+            X(daCCPI, "10", "") X(daCA, "11", "") X(daTIF, "12", "") X(daBL, "13", "") \
+                X(daOutros, "99", "")
 #define CTE_LIST_TTipoPropriedade(X) X(tpProprio, "P", "") X(tpTerceiro, "T", "")
 #define CTE_LIST_TTrafegoMutuo(X) X(tmOrigem, "1", "") X(tmDestino, "2", "")
 #define CTE_LIST_TindNegociavel(X) X(inNaoNegociavel, "0", "") X(inNegociavel, "1", "")
 #define CTE_LIST_TTipoVeiculo(X) X(tvTracao, "0", "") X(tvReboque, "1", "")
-#define CTE_LIST_TRspSeg(X)                                                                   \
-    X(rsRemetente, "0", "REMETENTE")                                                          \
-    X(rsExpedidor, "1", "EXPEDIDOR") X(rsRecebedor, "2", "RECEBEDOR")                         \
-        X(rsDestinatario, "3", "DESTINATARIO") X(rsEmitenteCTe, "4", "EMITENTE")              \
-            X(rsTomadorServico, "5", "TOMADOR SERVICO")
+#define CTE_LIST_TRspSeg(X)                                                 \
+    X(rsRemetente, "0", "REMETENTE")                                        \
+    X(rsExpedidor, "1", "EXPEDIDOR")                                        \
+    X(rsRecebedor, "2", "RECEBEDOR") X(rsDestinatario, "3", "DESTINATARIO") \
+        X(rsEmitenteCTe, "4", "EMITENTE") X(rsTomadorServico, "5", "TOMADOR SERVICO")
 #define CTE_LIST_TEspecie(X) \
     X(teNumerario, "1", "") X(teCheque, "2", "") X(teMoeda, "3", "") X(teOutros, "4", "")
-#define CTE_LIST_TpInfManu(X)                                                               \
-    X(imCEEAV, "01", "")                                                                    \
-    X(imAPCDEA, "02", "") X(imSAC, "03", "") X(imAPDENR, "04", "") X(imAPQI, "05", "")      \
-        X(imGSR, "06", "") X(imNR, "07", "") X(imAPCC, "08", "") X(imAAGA, "09", "")        \
-            X(imPI965, "10", "") X(imPI966, "11", "") X(imPI967, "12", "")                  \
-                X(imPI968, "13", "") X(imPI969, "14", "") X(imPI970, "15", "")              \
-                    X(imOUTRO, "99", "")
-#define CTE_LIST_TpUniMed(X)                                                              \
-    X(umKG, "1", "")                                                                      \
+#define CTE_LIST_TpInfManu(X)                                                                   \
+    X(imCEEAV, "01", "")                                                                        \
+    X(imAPCDEA, "02", "")                                                                       \
+    X(imSAC, "03", "") X(imAPDENR, "04", "") X(imAPQI, "05", "") X(imGSR, "06", "")             \
+        X(imNR, "07", "") X(imAPCC, "08", "") X(imAAGA, "09", "") X(imPI965, "10", "")          \
+            X(imPI966, "11", "") X(imPI967, "12", "") X(imPI968, "13", "") X(imPI969, "14", "") \
+                X(imPI970, "15", "") X(imOUTRO, "99", "")
+#define CTE_LIST_TpUniMed(X) \
+    X(umKG, "1", "")         \
     X(umKGG, "2", "") X(umLitros, "3", "") X(umTI, "4", "") X(umUnidades, "5", "")
 #define CTE_LIST_TtpFretamento(X) X(tfNenhum, "", "") X(tfEventual, "1", "") X(tpContinuo, "2", "")
-#define CTE_LIST_TtpComp(X)                                                                 \
-    X(tcCustodia, "1", "")                                                                  \
-    X(tcEmbarque, "2", "") X(tcTempodeespera, "3", "") X(tcMalote, "4", "")                 \
-        X(tcAdValorem, "5", "") X(tcOutros, "6", "")
+#define CTE_LIST_TtpComp(X) \
+    X(tcCustodia, "1", "")  \
+    X(tcEmbarque, "2", "")  \
+    X(tcTempodeespera, "3", "") X(tcMalote, "4", "") X(tcAdValorem, "5", "") X(tcOutros, "6", "")
 #define CTE_LIST_TtpNumerario(X) X(tnNacional, "1", "") X(tnEstrangeiro, "2", "")
-#define CTE_LIST_TCRT(X)                                                                  \
-    X(crtNenhum, "", "")                                                                  \
-    X(crtSimplesNacional, "1", "") X(crtSimplesExcessoReceita, "2", "")                   \
-        X(crtRegimeNormal, "3", "") X(crtSimplesNacionalMEI, "4", "")
-#define CTE_LIST_TtpMotivo(X)                                                         \
-    X(tmNaoEncontrado, "1", "Não Encontrado")                                         \
+#define CTE_LIST_TCRT(X)                                             \
+    X(crtNenhum, "", "")                                             \
+    X(crtSimplesNacional, "1", "")                                   \
+    X(crtSimplesExcessoReceita, "2", "") X(crtRegimeNormal, "3", "") \
+        X(crtSimplesNacionalMEI, "4", "")
+#define CTE_LIST_TtpMotivo(X)                 \
+    X(tmNaoEncontrado, "1", "Não Encontrado") \
     X(tmRecusa, "2", "Recusa") X(tmInexistente, "3", "Inexistente") X(tmOutro, "4", "Outro")
 #define CTE_LIST_TtpPrest(X) X(tpTotal, "1", "") X(tpParcial, "2", "")
 #define CTE_LIST_TclassDuto(X) \
     X(tcdNenhum, "", "") X(tcdGasoduto, "1", "") X(tcdMineroduto, "2", "") X(tcdOleoduto, "3", "")
 // The codes of the published pipeline layout (0 point to point, 1 entry capacity, 2 exit
 // capacity); the empty code is the absent tag.
-#define CTE_LIST_TtpContratacao(X)                                                   \
-    X(tcNenhum, "", "")                                                              \
+#define CTE_LIST_TtpContratacao(X) \
+    X(tcNenhum, "", "")            \
     X(tcPontaPonto, "0", "") X(tcCapacidadeEntrada, "1", "") X(tcCapacidadeSaida, "2", "")
 
 #define CTE_ENUM_MEMBER(m, codigo, texto) m,

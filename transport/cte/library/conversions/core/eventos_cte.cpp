@@ -14,7 +14,10 @@ struct TTextoEvento {
     const char* descricao;
 };
 
-#define CTE_TEXTO(tipo, desc, descricao) TTextoEvento{TFxTipoEvento::tipo, desc, descricao}
+#define CTE_TEXTO(tipo, desc, descricao)     \
+    TTextoEvento {                           \
+        TFxTipoEvento::tipo, desc, descricao \
+    }
 #define CTE_MESMO_TEXTO(tipo, texto) CTE_TEXTO(tipo, texto, texto)
 
 const std::array kTextos = {

@@ -21,7 +21,8 @@ const TTabelaCodigos& TabelaServicos() {
 const std::array kSchemaDoLayout = {CTE_LIST_TLayOutCTe(CTE_LAYOUT_SCHEMA)};
 const std::array kNomesSchema = {CTE_LIST_TSchemaCTe(CTE_SCHEMA_NOME)};
 
-#define CTE_EVENTO(codigo, tipo) {static_cast<int>(TFxTipoEvento::tipo), codigo, ""}
+#define CTE_EVENTO(codigo, tipo) \
+    { static_cast<int>(TFxTipoEvento::tipo), codigo, "" }
 
 // The CT-e event codes in the order of the layout tables.
 const TTabelaCodigos& TabelaEventos() {

@@ -12,36 +12,37 @@
 
 namespace transport::cte {
 
-#define CTE_LIST_TSchemaCTe(X)                                                                   \
-    X(schErro)                                                                                   \
-    X(schCTe) X(schCTeOS) X(schGTVe) X(schcancCTe) X(schInutCTe) X(schEventoCTe) X(schCTeSimp)   \
-        X(schconsReciCTe) X(schconsSitCTe) X(schconsStatServCTe) X(schconsCad)                   \
-            X(schcteModalAereo) X(schcteModalAquaviario) X(schcteModalDutoviario)                \
-                X(schcteModalFerroviario) X(schcteModalRodoviario) X(schcteMultiModal)           \
-                    X(schevEPECCTe) X(schevCancCTe) X(schevRegMultimodal) X(schevCCeCTe)         \
-                        X(schdistDFeInt) X(schcteModalRodoviarioOS) X(schevPrestDesacordo)       \
-                            X(schevGTV) X(schevCECTe) X(schevCancCECTe)                          \
-                                X(schevCancPrestDesacordo) X(schevIECTe) X(schevCancIECTe)       \
-                                    X(schevVincPgto) X(schevCancVincPgto)                        \
-                                        X(schevApropriaCredPres) X(schevEstornoApropCredPres)
+#define CTE_LIST_TSchemaCTe(X)                                                                     \
+    X(schErro)                                                                                     \
+    X(schCTe)                                                                                      \
+    X(schCTeOS) X(schGTVe) X(schcancCTe) X(schInutCTe) X(schEventoCTe) X(schCTeSimp)               \
+        X(schconsReciCTe) X(schconsSitCTe) X(schconsStatServCTe) X(schconsCad) X(schcteModalAereo) \
+            X(schcteModalAquaviario) X(schcteModalDutoviario) X(schcteModalFerroviario)            \
+                X(schcteModalRodoviario) X(schcteMultiModal) X(schevEPECCTe) X(schevCancCTe)       \
+                    X(schevRegMultimodal) X(schevCCeCTe) X(schdistDFeInt)                          \
+                        X(schcteModalRodoviarioOS) X(schevPrestDesacordo) X(schevGTV)              \
+                            X(schevCECTe) X(schevCancCECTe) X(schevCancPrestDesacordo)             \
+                                X(schevIECTe) X(schevCancIECTe) X(schevVincPgto)                   \
+                                    X(schevCancVincPgto) X(schevApropriaCredPres)                  \
+                                        X(schevEstornoApropCredPres)
 
 // Layout, service name (empty: an address without a service) and request schema.
-#define CTE_LIST_TLayOutCTe(X)                                        \
-    X(LayCTeRecepcao, "CTeRecepcao", schCTe)                          \
-    X(LayCTeRetRecepcao, "CTeRetRecepcao", schconsReciCTe)            \
-    X(LayCTeCancelamento, "CTeCancelamento", schcancCTe)              \
-    X(LayCTeInutilizacao, "CTeInutilizacao", schInutCTe)              \
-    X(LayCTeConsulta, "CTeConsultaProtocolo", schconsSitCTe)          \
-    X(LayCTeStatusServico, "CTeStatusServico", schconsStatServCTe)    \
-    X(LayCTeCadastro, "CTeConsultaCadastro", schconsCad)              \
-    X(LayCTeEvento, "RecepcaoEvento", schEventoCTe)                   \
-    X(LayCTeEventoAN, "RecepcaoEventoAN", schEventoCTe)               \
-    X(LayCTeDistDFeInt, "CTeDistribuicaoDFe", schdistDFeInt)          \
-    X(LayCTeRecepcaoOS, "CTeRecepcaoOS", schCTeOS)                    \
-    X(LayCTeRecepcaoSinc, "CTeRecepcaoSinc", schCTe)                  \
-    X(LayCTeRecepcaoGTVe, "CTeRecepcaoGTVe", schGTVe)                 \
-    X(LayCTeURLQRCode, "", schErro)                                   \
-    X(LayURLConsultaCTe, "", schErro)                                 \
+#define CTE_LIST_TLayOutCTe(X)                                     \
+    X(LayCTeRecepcao, "CTeRecepcao", schCTe)                       \
+    X(LayCTeRetRecepcao, "CTeRetRecepcao", schconsReciCTe)         \
+    X(LayCTeCancelamento, "CTeCancelamento", schcancCTe)           \
+    X(LayCTeInutilizacao, "CTeInutilizacao", schInutCTe)           \
+    X(LayCTeConsulta, "CTeConsultaProtocolo", schconsSitCTe)       \
+    X(LayCTeStatusServico, "CTeStatusServico", schconsStatServCTe) \
+    X(LayCTeCadastro, "CTeConsultaCadastro", schconsCad)           \
+    X(LayCTeEvento, "RecepcaoEvento", schEventoCTe)                \
+    X(LayCTeEventoAN, "RecepcaoEventoAN", schEventoCTe)            \
+    X(LayCTeDistDFeInt, "CTeDistribuicaoDFe", schdistDFeInt)       \
+    X(LayCTeRecepcaoOS, "CTeRecepcaoOS", schCTeOS)                 \
+    X(LayCTeRecepcaoSinc, "CTeRecepcaoSinc", schCTe)               \
+    X(LayCTeRecepcaoGTVe, "CTeRecepcaoGTVe", schGTVe)              \
+    X(LayCTeURLQRCode, "", schErro)                                \
+    X(LayURLConsultaCTe, "", schErro)                              \
     X(LayCTeRecepcaoSimp, "CTeRecepcaoSimp", schCTeSimp)
 
 #define CTE_SCHEMA_MEMBER(m) m,

@@ -34,8 +34,8 @@ int TTabelaCodigos::ValorExato(const QString& codigo, const char* tipo) const {
         if (codigos_.at(i) == codigo)
             return valores_.at(i).toInt();
     }
-    throw dfe::EFxException(QStringLiteral("Valor string inválido para %1: %2")
-                                .arg(QString::fromLatin1(tipo), codigo));
+    throw dfe::EFxException(
+        QStringLiteral("Valor string inválido para %1: %2").arg(QString::fromLatin1(tipo), codigo));
 }
 
 }  // namespace transport::cte

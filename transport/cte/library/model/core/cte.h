@@ -22,9 +22,10 @@ class TCTe {
 public:
     CTE_GRUPO(TInfCTe, infCTe)
     CTE_GRUPO(TIde, ide)
-    // "compl" is a reserved word of C++: the complement is read as Compl().
+    // "compl" is a word of C++ and "emit" one of Qt: these two groups are read as Compl() and
+    // Emit().
     CTE_GRUPO(TCompl, Compl)
-    CTE_GRUPO(TEmit, emit)
+    CTE_GRUPO(TEmit, Emit)
     CTE_GRUPO(TToma, toma)
     CTE_GRUPO(TRem, rem)
     CTE_GRUPO(TExped, exped)

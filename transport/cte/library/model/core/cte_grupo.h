@@ -20,12 +20,16 @@ template <typename T>
 using TListaCTe = dfe::TFxObjectList<T>;
 
 // An owned sub-group or list of a group, read through its accessor; leaves the class public.
-#define CTE_GRUPO(Tipo, nome)                    \
-private:                                         \
-    Tipo nome##_;                                \
-                                                 \
-public:                                          \
-    Tipo& nome() { return nome##_; }             \
-    const Tipo& nome() const { return nome##_; }
+#define CTE_GRUPO(Tipo, nome)  \
+private:                       \
+    Tipo nome##_;              \
+                               \
+public:                        \
+    Tipo& nome() {             \
+        return nome##_;        \
+    }                          \
+    const Tipo& nome() const { \
+        return nome##_;        \
+    }
 
 }  // namespace transport::cte

@@ -1,0 +1,227 @@
+#include "transport/cte/library/core/configuracoes_cte.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "dfe/security/core/dfe_ssl.h"
+#include "platform/base/ini_file.h"
+
+namespace transport::cte {
+namespace {
+
+using dfe::TFxTipoEvento;
+using dfe::TGerargIBSCBSEgTribSN;
+using platform::base::TIniFile;
+
+// The component as the settings see it: its facade and its model name.
+class DonoTeste : public dfe::TDonoConfiguracoes {
+public:
+    explicit DonoTeste(QString modelo) : modelo_(std::move(modelo)) {}
+    dfe::TDFeSSL& SSL() override { return ssl_; }
+    QString GetNomeModeloDFe() const override { return modelo_; }
+
+private:
+    dfe::TDFeSSL ssl_;
+    QString modelo_;
+};
+
+TEST(ConfiguracoesCTe, Defaults) {
+    TConfiguracoesCTe c(nullptr);
+    EXPECT_EQ(c.SessaoIni, "CTe");
+    EXPECT_EQ(c.WebServices().ResourceName, "FxCTeServicos");
+    EXPECT_EQ(c.Arquivos().IniServicos(), dfe::PastaPrograma() + "FxCTeServicos.ini");
+    const TGeralConfCTe& g = c.Geral();
+    EXPECT_EQ(g.ModeloDF(), TModeloCTe::moCTe);
+    EXPECT_EQ(g.ModeloDFCodigo(), 57);
+    EXPECT_EQ(g.VersaoDF(), TVersaoCTe::ve400);
+    EXPECT_EQ(g.GerargIBSCBSEgTribSN, TGerargIBSCBSEgTribSN::fggSomentegIBSCBS);
+    const TArquivosConfCTe& a = c.Arquivos();
+    EXPECT_FALSE(a.EmissaoPathCTe || a.SalvarEvento || a.SalvarApenasCTeProcessados ||
+                 a.NormatizarMunicipios);
+    EXPECT_TRUE(a.PathCTe.isEmpty() && a.PathInu.isEmpty() && a.PathEvento.isEmpty() &&
+                a.PathArquivoMunicipios.isEmpty());
+}
+
+TEST(ConfiguracoesCTe, TheModelCodeFollowsTheModel) {
+    TConfiguracoesCTe c(nullptr);
+    const std::pair<TModeloCTe, int> modelos[] = {{TModeloCTe::moCTeOS, 67},
+                                                  {TModeloCTe::moGTVe, 64},
+                                                  {TModeloCTe::moCTeSimp, 57},
+                                                  {TModeloCTe::moCTe, 57}};
+    for (const auto& [modelo, codigo] : modelos) {
+        c.Geral().SetModeloDF(modelo);
+        EXPECT_EQ(c.Geral().ModeloDF(), modelo);
+        EXPECT_EQ(c.Geral().ModeloDFCodigo(), codigo);
+    }
+    c.Geral().SetVersaoDF(TVersaoCTe::ve300);
+    EXPECT_EQ(c.Geral().VersaoDF(), TVersaoCTe::ve300);
+    EXPECT_EQ(c.Geral().ModeloDFCodigo(), 57);
+}
+
+void Preencher(TConfiguracoesCTe& c) {
+    TGeralConfCTe& g = c.Geral();
+    g.SetModeloDF(TModeloCTe::moCTeOS);
+    g.SetVersaoDF(TVersaoCTe::ve300);
+    g.GerargIBSCBSEgTribSN = TGerargIBSCBSEgTribSN::fggPelasRegrasNT;
+    g.Salvar = false;  // a key of the core's group
+    TArquivosConfCTe& a = c.Arquivos();
+    a.EmissaoPathCTe = true;
+    a.SalvarEvento = true;
+    a.SalvarApenasCTeProcessados = true;
+    a.NormatizarMunicipios = true;
+    a.PathCTe = "/dados/cte";
+    a.PathInu = "/dados/inu";
+    a.PathEvento = "/dados/evento";
+    a.PathArquivoMunicipios = "/dados/municipios";
+    a.SepararPorCNPJ = true;
+}
+
+void ConfereIgual(const TConfiguracoesCTe& a, const TConfiguracoesCTe& b) {
+    EXPECT_EQ(a.Geral().ModeloDF(), b.Geral().ModeloDF());
+    EXPECT_EQ(a.Geral().ModeloDFCodigo(), b.Geral().ModeloDFCodigo());
+    EXPECT_EQ(a.Geral().VersaoDF(), b.Geral().VersaoDF());
+    EXPECT_EQ(a.Geral().GerargIBSCBSEgTribSN, b.Geral().GerargIBSCBSEgTribSN);
+    EXPECT_EQ(a.Geral().Salvar, b.Geral().Salvar);
+    const TArquivosConfCTe& x = a.Arquivos();
+    const TArquivosConfCTe& y = b.Arquivos();
+    EXPECT_EQ(x.EmissaoPathCTe, y.EmissaoPathCTe);
+    EXPECT_EQ(x.SalvarEvento, y.SalvarEvento);
+    EXPECT_EQ(x.SalvarApenasCTeProcessados, y.SalvarApenasCTeProcessados);
+    EXPECT_EQ(x.NormatizarMunicipios, y.NormatizarMunicipios);
+    EXPECT_EQ(x.PathCTe, y.PathCTe);
+    EXPECT_EQ(x.PathInu, y.PathInu);
+    EXPECT_EQ(x.PathEvento, y.PathEvento);
+    EXPECT_EQ(x.PathArquivoMunicipios, y.PathArquivoMunicipios);
+    EXPECT_EQ(x.SepararPorCNPJ, y.SepararPorCNPJ);
+}
+
+TEST(ConfiguracoesCTe, AssignCopiesEverySetting) {
+    TConfiguracoesCTe fonte(nullptr);
+    Preencher(fonte);
+    fonte.WebServices().SetUF("MG");
+    fonte.RespTec().IdCSRT = 7;
+    TConfiguracoesCTe copia(nullptr);
+    copia.Assign(fonte);
+    ConfereIgual(copia, fonte);
+    EXPECT_EQ(copia.WebServices().UF(), "MG");
+    EXPECT_EQ(copia.RespTec().IdCSRT, 7);
+}
+
+// Every CT-e key goes to the section "CTe" (the enumerations by ordinal) and reads back into a
+// new configuration.
+TEST(ConfiguracoesCTe, IniRoundTrip) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("cte.ini");
+    TConfiguracoesCTe c(nullptr);
+    Preencher(c);
+    {
+        TIniFile ini(arquivo);
+        c.GravarIni(ini);
+    }
+    TIniFile ini(arquivo);
+    const std::pair<const char*, const char*> chaves[] = {
+        {"ModeloDF", "2"},
+        {"VersaoDF", "1"},
+        {"GerargIBSCBSEgTribSN", "2"},
+        {"SalvarEvento", "1"},
+        {"SalvarApenasCTeProcessados", "1"},
+        {"EmissaoPathCTe", "1"},
+        {"NormatizarMunicipios", "1"},
+        {"PathCTe", "/dados/cte"},
+        {"PathInu", "/dados/inu"},
+        {"PathEvento", "/dados/evento"},
+        {"PathArquivoMunicipios", "/dados/municipios"},
+    };
+    for (const auto& [chave, valor] : chaves)
+        EXPECT_EQ(ini.ReadString("CTe", chave, "<ausente>"), valor) << chave;
+
+    TConfiguracoesCTe lida(nullptr);
+    lida.LerIni(ini);
+    ConfereIgual(lida, c);
+
+    // A model outside the enumeration keeps the current one, and its code with it.
+    ini.WriteString("CTe", "ModeloDF", "9");
+    TConfiguracoesCTe outra(nullptr);
+    outra.Geral().SetModeloDF(TModeloCTe::moGTVe);
+    outra.LerIni(ini);
+    EXPECT_EQ(outra.Geral().ModeloDF(), TModeloCTe::moGTVe);
+    EXPECT_EQ(outra.Geral().ModeloDFCodigo(), 64);
+}
+
+QString Limpo(const QString& p) {
+    return QDir::cleanPath(p);
+}
+
+TEST(ConfiguracoesCTe, DocumentFolderPerModel) {
+    QTemporaryDir dir;
+    DonoTeste dono("CTeOS");
+    TConfiguracoesCTe comDono(&dono);
+    TConfiguracoesCTe semDono(nullptr);
+    for (TConfiguracoesCTe* c : {&comDono, &semDono}) {
+        c->Arquivos().PathCTe = dir.filePath("cte");
+        c->Arquivos().AdicionarLiteral = true;
+        c->Arquivos().SepararPorModelo = true;
+    }
+    const auto pasta = [&](TConfiguracoesCTe& c, int modelo) {
+        return Limpo(c.Arquivos().GetPathCTe(QDateTime(), "", "", modelo));
+    };
+    // The model name is both the model level and the literal (not repeated).
+    EXPECT_EQ(pasta(semDono, 57), Limpo(dir.filePath("cte/CTe")));
+    EXPECT_EQ(pasta(semDono, 64), Limpo(dir.filePath("cte/GTVe")));
+    EXPECT_EQ(pasta(semDono, 67), Limpo(dir.filePath("cte/CTeOS")));
+    EXPECT_EQ(pasta(semDono, 0), Limpo(dir.filePath("cte/CTe")));
+    EXPECT_EQ(pasta(comDono, 0), Limpo(dir.filePath("cte/CTeOS")));
+    // Another number has no name: the component's model name fills the model level.
+    EXPECT_EQ(pasta(comDono, 55), Limpo(dir.filePath("cte/CTeOS")));
+    EXPECT_EQ(pasta(semDono, 55), Limpo(dir.filePath("cte")));
+    EXPECT_TRUE(QDir(dir.filePath("cte/GTVe")).exists());
+
+    // Issuer and month levels from the given date.
+    TConfiguracoesCTe c(nullptr);
+    c.Arquivos().PathCTe = dir.filePath("sep");
+    c.Arquivos().SepararPorCNPJ = true;
+    c.Arquivos().SetSepararPorMes(true);
+    const QDateTime emissao(QDate(2026, 3, 9), QTime(8, 0));
+    EXPECT_EQ(Limpo(c.Arquivos().GetPathCTe(emissao, "11.222.333/0001-81", "", 57)),
+              Limpo(dir.filePath("sep/11222333000181/202603")));
+
+    // No base folder: the save folder.
+    TConfiguracoesCTe base(nullptr);
+    base.Arquivos().SetPathSalvar(dir.filePath("docs"));
+    EXPECT_EQ(Limpo(base.Arquivos().GetPathCTe()), Limpo(dir.filePath("docs")));
+}
+
+TEST(ConfiguracoesCTe, VoidingAndEventFolders) {
+    QTemporaryDir dir;
+    TConfiguracoesCTe c(nullptr);
+    TArquivosConfCTe& a = c.Arquivos();
+    a.PathInu = dir.filePath("inu");
+    a.PathEvento = dir.filePath("evento");
+    a.SetSepararPorAno(true);
+    const QDateTime data(QDate(2025, 12, 1), QTime(9, 0));
+
+    // Without the literal: the dated event folder itself, created.
+    EXPECT_EQ(Limpo(a.GetPathInu(data)), Limpo(dir.filePath("inu/2025")));
+    const QString evento = a.GetPathEvento(TFxTipoEvento::teCancelamento, "", "", data);
+    EXPECT_EQ(Limpo(evento), Limpo(dir.filePath("evento/2025")));
+    EXPECT_TRUE(QDir(evento).exists());
+
+    // With it: "Inu" and "Evento", and a sub-folder per event type created on the spot.
+    TConfiguracoesCTe l(nullptr);
+    TArquivosConfCTe& b = l.Arquivos();
+    b.PathInu = dir.filePath("inu2");
+    b.PathEvento = dir.filePath("ev2");
+    b.AdicionarLiteral = true;
+    EXPECT_EQ(Limpo(b.GetPathInu()), Limpo(dir.filePath("inu2/Inu")));
+    const QString cancelamento = b.GetPathEvento(TFxTipoEvento::teCancelamento);
+    EXPECT_EQ(Limpo(cancelamento), Limpo(dir.filePath("ev2/Evento/Cancelamento")));
+    EXPECT_TRUE(QDir(cancelamento).exists());
+    const QString cce = b.GetPathEvento(TFxTipoEvento::teCCe);
+    EXPECT_EQ(Limpo(cce), Limpo(dir.filePath("ev2/Evento/CCe")));
+    EXPECT_TRUE(QDir(cce).exists());
+}
+
+}  // namespace
+}  // namespace transport::cte
