@@ -11,9 +11,10 @@
 #include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 
-// The code tables against the official CT-e 4.00 schemas: every code the schema allows for the
-// element reads, and every code of the table is one the schema allows, except the codes of the
-// older layouts that 4.00 dropped (listed per table).
+// The code tables against the official CT-e 4.00 schemas (here, the lowest area that may use
+// the XML layer): every code the schema allows for the element reads, and every code of the
+// table is one the schema allows, except the codes of the older layouts that 4.00 dropped
+// (listed per table).
 
 namespace transport::cte {
 namespace {
