@@ -647,6 +647,8 @@ TEST_F(EdicaoNFSaida, ATypedReferenceIsCheckedBeforeItIsPosted) {
 
 // A commit whose answer is lost leaves Save disabled for good.
 TEST(EdicaoNFSaidaServidor, AnIndeterminateSaveDisablesSaveForGood) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     teste::BancoNotas banco(testsupport::BancoTeste::Modo::Servidor, "EdicaoServidor");
     banco.Exec(
         "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF) values (41, "
