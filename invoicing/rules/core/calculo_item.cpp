@@ -24,7 +24,8 @@ TBasesItem CalcularBasesItem(const TEntradaBasesItem& e, const TArredondar& r) {
 
 TResultadoICMSST CalcularICMSST(const TEntradaICMSST& e, const TArredondar& r) {
     TResultadoICMSST st;
-    if (e.PercentualBaseST <= 0)
+    // A line without an ST base or rate carries no substitution at all.
+    if (e.PercentualBaseST <= 0 || e.AliquotaST <= 0)
         return st;
     const long double proprio =
         e.CalculaICMSProprio ? r(2, static_cast<double>(e.AliquotaICMS / 100 * e.BaseICMS)) : 0;
@@ -33,6 +34,9 @@ TResultadoICMSST CalcularICMSST(const TEntradaICMSST& e, const TArredondar& r) {
         soma + soma * e.PercentualMVA / 100 + soma * e.PercentualAdicionado / 100;
     st.BaseST = r(2, static_cast<double>(e.PercentualBaseST / 100 * somaMVA));
     st.ValorST = r(2, static_cast<double>(e.AliquotaST / 100 * st.BaseST - proprio));
+    // The own ICMS can exceed the ST due: then none is due, never a negative amount.
+    if (st.ValorST < 0)
+        st.ValorST = 0;
     return st;
 }
 
@@ -79,11 +83,16 @@ double PercentualPartilhaDestino() {
 
 double AliquotaInterestadual(const QString& origem, const QString& ufOrigem,
                              const QString& ufDestino) {
-    static const QStringList importados = {"1", "2", "6", "7"};
+    // Senate Resolution 13/2012: 4 % for imported goods (origins 1 and 2) and for national
+    // goods with more than 40 % import content (3 and 8). Origins 6 and 7 (CAMEX list without
+    // a national similar) are outside it and follow the 7 % / 12 % rule of Resolution 22/1989.
+    static const QStringList importados = {"1", "2", "3", "8"};
     static const QStringList sulSudeste = {"PR", "SC", "RS", "SP", "MG", "RJ"};
-    static const QStringList demais = {"ES", "AC", "AM", "RO", "RR", "PA", "TO", "MT", "MS", "GO",
-                                       "DF", "MA", "PI", "BA", "SE", "AL", "PE", "PB", "RN", "CE"};
-    if (importados.contains(origem, Qt::CaseInsensitive))
+    // The North, Northeast and Center-West states and Espirito Santo.
+    static const QStringList demais = {"ES", "AC", "AM", "AP", "RO", "RR", "PA",
+                                       "TO", "MT", "MS", "GO", "DF", "MA", "PI",
+                                       "BA", "SE", "AL", "PE", "PB", "RN", "CE"};
+    if (importados.contains(origem.trimmed(), Qt::CaseInsensitive))
         return 4;
     if (sulSudeste.contains(ufOrigem.trimmed(), Qt::CaseInsensitive) &&
         demais.contains(ufDestino.trimmed(), Qt::CaseInsensitive))

@@ -74,10 +74,11 @@ double PercentualDe(const TArredondar& r, double valor, double percentual);
 // percentage p is positive, else 0 (the percentage applies to the total only).
 TBasesItem CalcularBasesItem(const TEntradaBasesItem& e, const TArredondar& r);
 
-// The ICMS substitution: nothing when the ST base % is not positive; otherwise the sum of
-// freight, total, insurance, other costs and IPI (the IPI counted once, also for a contributor
-// whose CFOP adds it to the ICMS base), raised by MVA and added %, gives the base at the ST base
-// %, and the value is the ST rate of it less the own ICMS (when the own ICMS is calculated).
+// The ICMS substitution: nothing when the ST base % or the ST rate is not positive;
+// otherwise the sum of freight, total, insurance, other costs and IPI (the IPI counted once,
+// also for a contributor whose CFOP adds it to the ICMS base), raised by MVA and added %,
+// gives the base at the ST base %, and the value is the ST rate of it less the own ICMS
+// (when the own ICMS is calculated), never below 0.
 TResultadoICMSST CalcularICMSST(const TEntradaICMSST& e, const TArredondar& r);
 
 // The interstate sharing of the rate difference: computed when both rates are positive; the
@@ -103,8 +104,9 @@ TValoresItemQuantidade CalcularValoresItemQuantidade(const TArredondar& r, doubl
 
 // The destination's share (%) of the interstate rate difference.
 double PercentualPartilhaDestino();
-// 4 for imported goods (origin 1, 2, 6, 7); 7 from the South and Southeast (but ES) to the
-// North, Northeast, Centre-West and ES; 12 otherwise. States compared without regard to case.
+// 4 for imported goods and goods of more than 40 % import content (origin 1, 2, 3, 8); 7 from
+// the South and Southeast (but ES) to the North, Northeast, Centre-West and ES; 12 otherwise
+// (origins 6 and 7 included). Compared without regard to case or surrounding blanks.
 double AliquotaInterestadual(const QString& origem, const QString& ufOrigem,
                              const QString& ufDestino);
 // True exactly for 0, 4, 7 and 12.

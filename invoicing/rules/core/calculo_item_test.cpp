@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <stdexcept>
 
 #include "invoicing/rules/core/arredondar.h"
@@ -83,6 +84,12 @@ TEST(CalculoItem, SubstitutionCases) {
         // A contributor whose CFOP adds the IPI to the ICMS base: the IPI counts once.
         {"IPI once", 100, 110, 10, 18, 100, 18, 40, 0, true, true, true, 154, 7.92},
         {"IPI, other", 100, 100, 10, 18, 100, 18, 40, 0, true, false, false, 154, 9.72},
+        // No ST rate: no substitution at all, not the own ICMS as a negative ST.
+        {"rate 0", 100, 100, 0, 18, 100, 0, 0, 0, true, false, false, 0, 0},
+        {"rate 0, MVA", 100, 100, 0, 12, 100, 0, 40, 0, true, false, false, 0, 0},
+        // The own ICMS above the ST due: nothing due, never negative.
+        {"own above", 100, 100, 0, 18, 100, 12, 0, 0, true, false, false, 100, 0},
+        {"own equal", 100, 100, 0, 18, 100, 18, 0, 0, true, false, false, 100, 0},
     };
     for (const Caso& c : casos) {
         TEntradaICMSST e;
@@ -103,19 +110,41 @@ TEST(CalculoItem, SubstitutionCases) {
     }
 }
 
-TEST(CalculoItem, InterstateRates) {
-    struct Caso {
-        const char *origem, *de, *para;
-        double aliquota;
+TEST(CalculoItem, InterstateRatesByOriginAndStates) {
+    // The national rule for each pair: 7 % from the South and Southeast (but ES) to the
+    // North, Northeast, Centre-West and ES; 12 % otherwise.
+    struct Par {
+        const char *de, *para;
+        double nacional;
     };
-    const Caso casos[] = {
-        {"1", "SP", "SP", 4}, {"1", "ES", "BA", 4},  {"6", "rs", "sp", 4},  {"3", "SP", "BA", 7},
-        {"0", "SP", "ES", 7}, {"0", "ES", "SP", 12}, {"0", "SP", "RJ", 12}, {"0", "sp", "ba", 7},
-        {"8", "MG", "PE", 7}, {"5", "BA", "PE", 12},
+    const Par pares[] = {
+        {"SP", "BA", 7},  {"SP", "AP", 7},  {"rs", "ap", 7},  {" MG ", "AP", 7}, {"PR", "ES", 7},
+        {"RJ", "AM", 7},  {"SC", "DF", 7},  {"SP", "RJ", 12}, {"ES", "SP", 12},  {"ES", "AP", 12},
+        {"AP", "SP", 12}, {"BA", "PE", 12}, {"MG", "PR", 12}, {"SP", "SP", 12},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(AliquotaInterestadual(c.origem, c.de, c.para), c.aliquota)
-            << c.origem << " " << c.de << "->" << c.para;
+    // Senate Resolution 13/2012: 4 % for origins 1, 2, 3 and 8 whatever the states; origins
+    // 6 and 7 (CAMEX list) and the national ones follow the pair's rule.
+    struct Origem {
+        const char* origem;
+        bool quatro;
+    };
+    const Origem origens[] = {{"0", false}, {"1", true},  {"2", true},  {"3", true}, {"4", false},
+                              {"5", false}, {"6", false}, {"7", false}, {"8", true}};
+    for (const Origem& o : origens)
+        for (const Par& p : pares)
+            EXPECT_EQ(AliquotaInterestadual(o.origem, p.de, p.para), o.quatro ? 4 : p.nacional)
+                << o.origem << " " << p.de << "->" << p.para;
+    EXPECT_EQ(AliquotaInterestadual(" 3 ", "SP", "RJ"), 4);
+
+    // From SP, every one of the 27 states: the 21 of the 7 % rule, 12 % to the rest.
+    const QStringList sete = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT",
+                              "MS", "PA", "PB", "PE", "PI", "RN", "RO", "RR", "SE", "TO"};
+    const QStringList doze = {"MG", "PR", "RJ", "RS", "SC", "SP"};
+    for (const QString& uf : sete)
+        EXPECT_EQ(AliquotaInterestadual("0", "SP", uf), 7) << uf.toStdString();
+    for (const QString& uf : doze)
+        EXPECT_EQ(AliquotaInterestadual("0", "SP", uf), 12) << uf.toStdString();
+
     EXPECT_EQ(PercentualPartilhaDestino(), 100);
     for (double a : {0.0, 4.0, 7.0, 12.0})
         EXPECT_TRUE(AliquotaInterestadualValida(a)) << a;
