@@ -148,6 +148,53 @@ TEST_F(EdicaoItemNFSaida, AnInterstateSaleFillsTheLineFromTheProduct) {
     EXPECT_EQ(nota->Rascunho().FItens.RecordCount(), 1);
 }
 
+// A new line starts with an ST base % of 100 and no ST rate: typed values give it no
+// substitution, and the note's ST totals and total show none. With a rate (CST 10), the ST due
+// is never negative.
+TEST_F(EdicaoItemNFSaida, ANewLineWithoutAnSTRateCarriesNoSubstitution) {
+    auto nota = Nota();
+    TEdicaoItemNFSaida e(nota->Rascunho(), true, 0, RJ());
+    e.IniciarNovoItem();
+    MemoryTable& itens = nota->Rascunho().FItens;
+    EXPECT_EQ(Item(*nota, "NFSI_ST_BASECALC"), M("100"));
+    EXPECT_EQ(Item(*nota, "NFSI_ST_ALIQUOTA"), Currency());
+    itens.SetValue("NFSI_IDPRODUTO", 31);
+    itens.SetValue("CCLASSTRIB", QStringLiteral("000001"));
+    itens.SetValue("NFSI_VLRUNITARIO", QVariant::fromValue(M("50")));
+    e.QuantidadeOuValorAlterado();
+    EXPECT_EQ(Item(*nota, "NFSI_VLRTOTAL"), M("50"));
+    EXPECT_EQ(Item(*nota, "NFSI_VLRICMS"), M("6"));  // the new line's 12 %
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRBASEICMS"), Currency());
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRICMS"), Currency());
+    itens.Post();
+    nota->CalcularNotaFiscal();
+    const auto cabecalho = [&](const char* campo) {
+        return nota->Rascunho().FCabecalho.Value(QString::fromLatin1(campo)).value<Currency>();
+    };
+    EXPECT_EQ(cabecalho("NFS_VLRBASEST"), Currency());
+    EXPECT_EQ(cabecalho("NFS_VLRST"), Currency());
+    EXPECT_EQ(cabecalho("NFS_VLRNOTAFISCAL"), M("50"));
+
+    // CST 10 with a rate below the own ICMS: a base, but nothing due.
+    e.EditarItem();
+    itens.SetValue("NFSI_IDCSTB", QStringLiteral("10"));
+    e.CSTAlterado();
+    itens.SetValue("NFSI_ST_BASECALC", QVariant::fromValue(M("100")));
+    itens.SetValue("NFSI_ST_ALIQUOTA", QVariant::fromValue(M("10")));
+    e.Recalcular();
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRBASEICMS"), M("50"));
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRICMS"), Currency());  // 5.00 - 6.00
+    itens.SetValue("NFSI_ST_PCMVA", QVariant::fromValue(M("40")));
+    e.Recalcular();
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRBASEICMS"), M("70"));
+    EXPECT_EQ(Item(*nota, "NFSI_ST_VLRICMS"), M("1"));  // 7.00 - 6.00
+    itens.Post();
+    nota->CalcularNotaFiscal();
+    EXPECT_EQ(cabecalho("NFS_VLRBASEST"), M("70"));
+    EXPECT_EQ(cabecalho("NFS_VLRST"), M("1"));
+    EXPECT_EQ(cabecalho("NFS_VLRNOTAFISCAL"), M("51"));
+}
+
 TEST_F(EdicaoItemNFSaida, TheSaveNeedsAClassificationAndCST90KeepsTheTypedICMS) {
     auto nota = Nota();
     TDestinatarioItemNFSaida sp = RJ();
