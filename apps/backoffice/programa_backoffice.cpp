@@ -56,6 +56,7 @@
 #include "banking/uniprime/core/fx_banco_uniprime.h"
 #include "banking/vortx/core/fx_banco_vortx.h"
 #include "banking/votorantim/core/fx_banco_votorantim.h"
+#include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
@@ -206,6 +207,9 @@ int ExecutarBackoffice(int argc, char** argv,
     framework::InstalarJanelasMensagens();
     // The fiscal prints (DANFE, events, voidings) print and preview through Qt.
     dfe::InstalarSaidaRelatoriosQt();
+    // The NF-e's event codes, before any distribution answer or event is read: without them
+    // every event type reads as unmapped.
+    dfe::nfe::RegistrarConversoesNFe();
     // The bank layouts this build carries; the other collection types refuse their
     // operations naming the bank.
     banking::RegistrarLayoutSicredi();
