@@ -234,25 +234,114 @@ TEST(TabelaServicosNFe, ShippedTableNamesItsAuthoritiesAndUsesHttps) {
     for (const QString& u : usar)
         EXPECT_TRUE(secoes.contains(u)) << u.toStdString();
     EXPECT_TRUE(secoes.contains("NFe_SP_P") && secoes.contains("NFe_SVRS_H"));
+}
 
-    // The component reads it; a state left out fails with the lookup error.
+// Every state, for each service, model and environment, and in both contingency servers,
+// resolves to an https address of its authority; the state's authority is the one the
+// national lists give (own server, SVRS or SVAN).
+TEST(TabelaServicosNFe, EveryStateResolvesEachServiceToItsAuthority) {
+    struct Estado {
+        const char* uf;
+        const char* nfe;   // the NF-e authority
+        const char* nfce;  // the NFC-e authority
+    };
+    const Estado estados[] = {
+        {"AC", "SVRS", "SVRS"}, {"AL", "SVRS", "SVRS"}, {"AM", "AM", "AM"},
+        {"AP", "SVRS", "SVRS"}, {"BA", "BA", "SVRS"},   {"CE", "SVRS", "SVRS"},
+        {"DF", "SVRS", "SVRS"}, {"ES", "SVRS", "SVRS"}, {"GO", "GO", "GO"},
+        {"MA", "SVAN", "SVRS"}, {"MG", "MG", "MG"},     {"MS", "MS", "MS"},
+        {"MT", "MT", "MT"},     {"PA", "SVRS", "SVRS"}, {"PB", "SVRS", "SVRS"},
+        {"PE", "PE", "SVRS"},   {"PI", "SVRS", "SVRS"}, {"PR", "PR", "PR"},
+        {"RJ", "SVRS", "SVRS"}, {"RN", "SVRS", "SVRS"}, {"RO", "SVRS", "SVRS"},
+        {"RR", "SVRS", "SVRS"}, {"RS", "RS", "RS"},     {"SC", "SVRS", "SVRS"},
+        {"SE", "SVRS", "SVRS"}, {"SP", "SP", "SP"},     {"TO", "SVRS", "SVRS"},
+    };
+    const TLayOut servicos[] = {TLayOut::LayNfeStatusServico,  TLayOut::LayNfeAutorizacao,
+                                TLayOut::LayNfeRetAutorizacao, TLayOut::LayNfeConsulta,
+                                TLayOut::LayNfeInutilizacao,   TLayOut::LayNFeEvento};
     TFxNFe nfe;
     nfe.Configuracoes().Arquivos().SetIniServicos(QString());
     nfe.Configuracoes().Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-    nfe.Configuracoes().WebServices().SetUF("SC");
-    double v = 0;
-    QString url, servico, acao;
-    nfe.LerServicoDeParams(TLayOut::LayNfeStatusServico, v, url, servico, acao);
-    EXPECT_EQ(url,
-              "https://nfe-homologacao.svrs.rs.gov.br/ws/NfeStatusServico/"
-              "NfeStatusServico4.asmx");
-    nfe.Configuracoes().WebServices().SetUF("MG");
+    const auto ler = [&](TModeloDF modelo, TFxTipoAmbiente ambiente, TFxTipoEmissao forma,
+                         const QString& uf, TLayOut servico) {
+        nfe.Configuracoes().Geral().SetModeloDF(modelo);
+        nfe.Configuracoes().Geral().FormaEmissao = forma;
+        nfe.Configuracoes().WebServices().Ambiente = ambiente;
+        nfe.Configuracoes().WebServices().SetUF(uf);
+        double v = 0;
+        QString url, ws, acao;
+        nfe.LerServicoDeParams(servico, v, url, ws, acao);
+        return url;
+    };
+    int lidos = 0;
+    for (const TFxTipoAmbiente ambiente :
+         {TFxTipoAmbiente::taProducao, TFxTipoAmbiente::taHomologacao})
+        for (const TLayOut servico : servicos)
+            for (const Estado& e : estados) {
+                const std::string caso = QStringLiteral("%1 %2 %3")
+                                             .arg(e.uf, LayOutToServico(servico))
+                                             .arg(static_cast<int>(ambiente))
+                                             .toStdString();
+                const struct {
+                    TModeloDF modelo;
+                    TFxTipoEmissao forma;
+                    const char* autoridade;
+                } vias[] = {{TModeloDF::moNFe, TFxTipoEmissao::teNormal, e.nfe},
+                            {TModeloDF::moNFCe, TFxTipoEmissao::teNormal, e.nfce},
+                            {TModeloDF::moNFe, TFxTipoEmissao::teSVCAN, "SVC-AN"},
+                            {TModeloDF::moNFe, TFxTipoEmissao::teSVCRS, "SVC-RS"}};
+                for (const auto& via : vias) {
+                    QString url;
+                    try {
+                        url = ler(via.modelo, ambiente, via.forma, e.uf, servico);
+                    } catch (const EFxDFeException& x) {
+                        ADD_FAILURE() << caso << ": " << x.Mensagem().toStdString();
+                        continue;
+                    }
+                    EXPECT_TRUE(url.startsWith("https://")) << caso << ": " << url.toStdString();
+                    // The authority's own section gives the same address.
+                    const QString propria = nfe.TFxDFe::LerURLDeParams(
+                        ModeloDFToPrefixo(via.modelo), QString::fromLatin1(via.autoridade),
+                        ambiente, LayOutToServico(servico), 4.00);
+                    EXPECT_EQ(url, propria) << caso << " via " << via.autoridade;
+                    ++lidos;
+                }
+            }
+    EXPECT_EQ(lidos, 2 * 6 * 27 * 4);
+
+    // Spot checks against the lists: a state of its own, one on SVAN, one on SVRS, the
+    // contingency servers and the national environment's distribution.
+    using A = TFxTipoAmbiente;
+    using F = TFxTipoEmissao;
+    EXPECT_EQ(ler(TModeloDF::moNFe, A::taProducao, F::teNormal, "MG", TLayOut::LayNfeAutorizacao),
+              "https://nfe.fazenda.mg.gov.br/nfe2/services/NFeAutorizacao4");
+    EXPECT_EQ(
+        ler(TModeloDF::moNFe, A::taHomologacao, F::teNormal, "MA", TLayOut::LayNfeStatusServico),
+        "https://hom.sefazvirtual.fazenda.gov.br/NFeStatusServico4/NFeStatusServico4.asmx");
+    EXPECT_EQ(ler(TModeloDF::moNFCe, A::taProducao, F::teNormal, "AP", TLayOut::LayNfeAutorizacao),
+              "https://nfce.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx");
+    EXPECT_EQ(ler(TModeloDF::moNFe, A::taProducao, F::teSVCAN, "SP", TLayOut::LayNfeAutorizacao),
+              "https://www.sefazvirtual.fazenda.gov.br/NFeAutorizacao4/NFeAutorizacao4.asmx");
+    EXPECT_EQ(ler(TModeloDF::moNFe, A::taProducao, F::teSVCRS, "MG", TLayOut::LayNfeAutorizacao),
+              "https://nfe.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx");
+    EXPECT_EQ(nfe.TFxDFe::LerURLDeParams("NFe", "AN", A::taProducao,
+                                         LayOutToServico(TLayOut::LayDistDFeInt), 4.00),
+              "https://www1.nfe.fazenda.gov.br/NFeDistribuicaoDFe/NFeDistribuicaoDFe.asmx");
+    EXPECT_EQ(nfe.TFxDFe::LerURLDeParams("NFe", "AN", A::taHomologacao,
+                                         LayOutToServico(TLayOut::LayNFeEventoAN), 4.00),
+              "https://hom1.nfe.fazenda.gov.br/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx");
+
+    // A service an authority does not offer fails with the lookup error, naming it.
     try {
-        nfe.LerServicoDeParams(TLayOut::LayNfeStatusServico, v, url, servico, acao);
-        ADD_FAILURE() << "MG sem seção";
-    } catch (const EFxDFeException& e) {
-        EXPECT_EQ(e.Mensagem(), "Sessão \"NFe_MG_H\", não encontrada no arquivo \"FxNFeServicos\"");
+        ler(TModeloDF::moNFe, A::taProducao, F::teNormal, "MA", TLayOut::LayNfeCadastro);
+        ADD_FAILURE() << "SVAN sem consulta de cadastro";
+    } catch (const EFxDFeException& x) {
+        EXPECT_EQ(x.Mensagem(),
+                  "URL para o serviço \"NfeConsultaCadastro\" não encontrada na sessão "
+                  "\"NFe_SVAN_P\" no arquivo \"FxNFeServicos\"");
     }
+    EXPECT_TRUE(ler(TModeloDF::moNFe, A::taProducao, F::teNormal, "BA", TLayOut::LayNfeCadastro)
+                    .startsWith("https://"));
 }
 
 }  // namespace
