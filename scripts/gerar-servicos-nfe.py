@@ -3,17 +3,30 @@
 address lists kept in shared/data/sefaz-webservices (webservices.csv and autorizadores.csv).
 
 usage: gerar-servicos-nfe.py [folder of the lists] > dfe/nfe/core/data/FxNFeServicos.ini
+       gerar-servicos-nfe.py --verificar FILE [folder of the lists]
+The second form checks that FILE is what the lists give (exit 1 when it differs, 77 when the
+lists are not there).
 
 Each authority gets one section per environment with its own addresses; each state served by
 another authority gets a section that names it ("Usar"). Rows without an address and services
 that the NF-e component does not call (the QR-code pages, SP's EPEC status, the old national
 EPEC reception) are left out."""
 import csv
+import io
 import os
 import sys
 
-pasta = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(__file__), "..", "..", "shared", "data", "sefaz-webservices")
+argumentos = sys.argv[1:]
+verificar = None
+if argumentos[:1] == ["--verificar"]:
+    verificar = argumentos[1]
+    argumentos = argumentos[2:]
+pasta = argumentos[0] if argumentos else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "data",
+    "sefaz-webservices")
+if not os.path.isfile(os.path.join(pasta, "webservices.csv")):
+    print("no address lists in %s" % pasta, file=sys.stderr)
+    sys.exit(77 if verificar else 2)
 
 PREFIXO = {"55": "NFe", "65": "NFCe"}
 SECAO = {"SVCAN": "SVC-AN", "SVCRS": "SVC-RS"}
@@ -79,7 +92,7 @@ for r in ler("autorizadores.csv"):
     if r["modelo"] in PREFIXO:
         autorizador[(r["modelo"], r["uf"])] = SECAO.get(r["autorizador"], r["autorizador"])
 
-out = sys.stdout
+out = io.StringIO()
 out.write("; NF-e and NFC-e web-service addresses (layout 4.00), one section per authority and\n"
           "; environment, written by scripts/gerar-servicos-nfe.py from the published address\n"
           "; lists (webservices.csv, autorizadores.csv). A state served by another authority names\n"
@@ -106,3 +119,11 @@ for modelo in ("55", "65"):
         for _, letra, texto in AMBIENTE:
             out.write("\n; %s serves %s (%s), %s\n" % (a, uf, prefixo, texto))
             out.write("[%s_%s_%s]\nUsar=%s_%s_%s\n" % (prefixo, uf, letra, prefixo, a, letra))
+
+if verificar:
+    with open(verificar, encoding="utf-8") as f:
+        if f.read() != out.getvalue():
+            sys.exit("%s differs from the address lists; run scripts/gerar-servicos-nfe.py"
+                     % verificar)
+else:
+    sys.stdout.write(out.getvalue())
