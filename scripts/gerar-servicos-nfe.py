@@ -84,8 +84,11 @@ for r in ler("webservices.csv"):
         continue
     autoridade = SECAO.get(r["autorizador"], r["autorizador"])
     lista = enderecos.setdefault((r["modelo"], autoridade, r["ambiente"]), [])
-    if all(k != chave for k, _ in lista):
+    anterior = dict(lista).get(chave)
+    if anterior is None:
         lista.append((chave, r["url"].strip()))
+    elif anterior != r["url"].strip():
+        sys.exit("%s %s %s: two addresses for %s" % (r["modelo"], autoridade, r["ambiente"], chave))
 
 autorizador = {}
 for r in ler("autorizadores.csv"):
