@@ -7,6 +7,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
 #include "tools/fiscalfiles/fiscalexport/ui/frm_principal_integracao.h"
+#include "tools/utilities/core/lancamento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
-    if (!tools::fiscalexport::LancamentoAutorizado(QApplication::arguments().mid(1),
-                                                   framework::TokenExecucao())) {
-        return Encerrar(tools::fiscalexport::kMensagemLancamentoRecusado);
+    if (!tools::utilities::LancamentoAutorizado(QApplication::arguments().mid(1),
+                                                framework::TokenExecucao())) {
+        return Encerrar(tools::utilities::kMensagemLancamentoRecusado);
     }
     std::unique_ptr<tools::fiscalexport::TBD> bd;
     try {

@@ -182,10 +182,6 @@ int Comparar(const QVariant& a, const QVariant& b) {
 
 }  // namespace
 
-bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
-    return !token.isEmpty() && !argumentos.isEmpty() && argumentos.first() == token;
-}
-
 QVariant TLinhaValores::Valor(const QString& coluna) const {
     const auto procurar = [this](const QString& nome) -> std::optional<QVariant> {
         const auto it = colunas_->Indices.constFind(nome);

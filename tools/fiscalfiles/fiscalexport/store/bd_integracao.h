@@ -20,20 +20,12 @@ namespace tools::fiscalexport {
 
 inline const QString kMensagemFalhaConexaoIntegracao =
     QStringLiteral("Não foi possível conectar ao Banco de dados: ");
-inline const QString kMensagemLancamentoRecusado = QStringLiteral(
-    "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do "
-    "Erro: FISCAL_001");
 
 // The database could not be opened: the program ends with this message, before any window.
 class EConexaoIntegracao : public platform::base::EErro {
 public:
     using EErro::EErro;
 };
-
-// The launch check: the first argument (after the program's name) equals the installation's
-// launch token exactly, letter case included. A missing argument or an empty token never
-// passes.
-bool LancamentoAutorizado(const QStringList& argumentos, const QString& token);
 
 // The current row of a query, by column name; an unknown column raises. The columns' places
 // are looked up once (a prepared statement keeps its columns).

@@ -823,26 +823,6 @@ TEST_F(BancoIntegracao, AsReducoesLidasUmaVezDaoOQueOsProcedimentosDao) {
     c.Rollback();
 }
 
-TEST(LancamentoIntegracao, SoOTokenExatoAbreOPrograma) {
-    const struct {
-        QStringList argumentos;
-        QString token;
-        bool aceito;
-    } casos[] = {
-        {{}, QStringLiteral("Abc123xyZ"), false},
-        {{QStringLiteral("abc123xyz")}, QStringLiteral("Abc123xyZ"), false},
-        {{QStringLiteral("Abc123xyZ")}, QString(), false},
-        {{QString()}, QString(), false},
-        {{QStringLiteral("Abc123xyZ ")}, QStringLiteral("Abc123xyZ"), false},
-        {{QStringLiteral("Abc123xyZ")}, QStringLiteral("Abc123xyZ"), true},
-        {{QStringLiteral("Abc123xyZ"), QStringLiteral("outro")}, QStringLiteral("Abc123xyZ"), true},
-    };
-    for (const auto& caso : casos) {
-        EXPECT_EQ(LancamentoAutorizado(caso.argumentos, caso.token), caso.aceito)
-            << caso.argumentos.join('|').toStdString() << " / " << caso.token.toStdString();
-    }
-}
-
 TEST(ConexaoIntegracao, BancoInacessivelDaAMensagemDoPrograma) {
     platform::db::ConnectionParams p;
     p.database = QDir::temp().filePath(QStringLiteral("nao-existe-fiscalexport.fdb"));
