@@ -42,17 +42,36 @@ cargabal::Currency Valor(const platform::db::Field& f) {
     return f.IsNull() ? cargabal::Currency() : f.AsCurrency();
 }
 
+// An ordinal outside its enumeration would write a code the scale does not know (or, past
+// its field's width, the leading digits of one).
+template <typename E>
+E Enumeracao(const platform::db::Query& q, const TFxCargaBalItem& item, const char* coluna,
+             int ultimo) {
+    const int valor = Inteiro(q.FieldByName(QLatin1String(coluna)));
+    if (valor < 0 || valor > ultimo) {
+        throw cargabal::EFxCargaBal(
+            QStringLiteral("O produto %1 (%2) tem %3 igual a %4, fora do intervalo de 0 a %5.")
+                .arg(item.Codigo)
+                .arg(item.Descricao, QLatin1String(coluna), QString::number(valor),
+                     QString::number(ultimo)));
+    }
+    return static_cast<E>(valor);
+}
+
 void Nutricional(const platform::db::Query& q, TFxCargaBalItem& item) {
+    using cargabal::TFxCargaBalNutriMedCaseira;
+    using cargabal::TFxCargaBalNutriPartdecimal;
+    using cargabal::TFxCargaBalNutriUndPorcao;
     auto& n = item.Nutricional;
     n.Codigo = Inteiro(q.FieldByName(QStringLiteral("ID_PRODUTO")));
     n.Qtd = Inteiro(q.FieldByName(QStringLiteral("NUTR_PORCAO")));
-    n.UndPorcao = static_cast<cargabal::TFxCargaBalNutriUndPorcao>(
-        Inteiro(q.FieldByName(QStringLiteral("NUTR_PORCAO_UN"))));
+    n.UndPorcao = Enumeracao<TFxCargaBalNutriUndPorcao>(q, item, "NUTR_PORCAO_UN",
+                                                        int(TFxCargaBalNutriUndPorcao::tpUnidades));
     n.PartInteira = Inteiro(q.FieldByName(QStringLiteral("NUTR_PART_INTEIRA")));
-    n.PartDecimal = static_cast<cargabal::TFxCargaBalNutriPartdecimal>(
-        Inteiro(q.FieldByName(QStringLiteral("NUTR_PART_DECIMAL"))));
-    n.MedCaseira = static_cast<cargabal::TFxCargaBalNutriMedCaseira>(
-        Inteiro(q.FieldByName(QStringLiteral("NUTR_MED_CASEIRA"))));
+    n.PartDecimal = Enumeracao<TFxCargaBalNutriPartdecimal>(
+        q, item, "NUTR_PART_DECIMAL", int(TFxCargaBalNutriPartdecimal::tpPara34));
+    n.MedCaseira = Enumeracao<TFxCargaBalNutriMedCaseira>(q, item, "NUTR_MED_CASEIRA",
+                                                          int(TFxCargaBalNutriMedCaseira::tpLata));
     n.ValorEnergetico = Inteiro(q.FieldByName(QStringLiteral("NUTR_VALOR_ENERGETICO")));
     n.Carboidrato = Valor(q.FieldByName(QStringLiteral("NUTR_CARBOIDRATO")));
     n.Proteina = Valor(q.FieldByName(QStringLiteral("NUTR_PROTEINA")));

@@ -261,6 +261,23 @@ TEST_F(JanelaBalanca, NaoNaoGravaNadaEValidadeForaDe16BitsEErro) {
     EXPECT_TRUE(Ultima().contains(QStringLiteral("40000")));
     EXPECT_TRUE(janela->isEnabled());
     EXPECT_TRUE(Arquivos().isEmpty());
+
+    // A household measure the enumeration does not have.
+    c.ExecSQL(
+        QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, "
+                       "PROD_BALANCA) values (8, 'MEL', 'S')"));
+    c.ExecSQL(
+        QStringLiteral("insert into TB_PRODUTO_NUTRICIONAL (ID_PRODUTO, NUTR_PORCAO, "
+                       "NUTR_MED_CASEIRA) values (8, 10, 27)"));
+    janela->ckInfNutricional->setChecked(true);
+    exibidor_->ResponderDialogo(framework::mrYes);
+    janela->btConfirma->click();
+    c.ExecSQL(QStringLiteral("delete from TBPRODUTO where PROD_IDPRODUTO = 8"));
+    EXPECT_TRUE(
+        Ultima().contains(QStringLiteral("O produto 8 (MEL) tem NUTR_MED_CASEIRA igual a "
+                                         "27, fora do intervalo de 0 a 26.")))
+        << Ultima().toStdString();
+    EXPECT_TRUE(Arquivos().isEmpty());
 }
 
 TEST_F(JanelaBalanca, LegendasDoModeloNaOrdemDosIndices) {
