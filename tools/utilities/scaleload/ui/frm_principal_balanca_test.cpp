@@ -197,11 +197,28 @@ TEST_F(JanelaBalanca, CadaModeloEscreveSeusArquivos) {
 
 TEST_F(JanelaBalanca, FilizolaSoComDescricaoNutricionalEUranoComVirgula) {
     auto janela = Janela();
+    // The window is disabled while the files are made, and the gauge follows the items.
+    const auto original = janela->FxCargaBal().OnProgresso;
+    QStringList vistos;
+    janela->FxCargaBal().OnProgresso = [&](const QString& m, int a, int t) {
+        original(m, a, t);
+        vistos << QStringLiteral("%1 %2/%3 %4")
+                      .arg(janela->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                      .arg(janela->Gauge1->value())
+                      .arg(janela->Gauge1->maximum())
+                      .arg(janela->lblInformacao->text());
+    };
     Gerar(*janela, 0, true);
     // Product 2's row has no description: no line.
     const QStringList nutri = Linhas(QDir(saida_).filePath(QStringLiteral("NUTRI.TXT")));
     ASSERT_EQ(nutri.size(), 1);
     EXPECT_TRUE(nutri[0].startsWith(QStringLiteral("000001Porcao de 30g")));
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("off 0/3 Iniciando a geração dos arquivos"),
+                                   QStringLiteral("off 0/3 Gerando produto 000001 QUEIJO MINAS"),
+                                   QStringLiteral("off 1/3 Gerando produto 000002 PAO DE QUEIJO"),
+                                   QStringLiteral("off 2/3 Gerando produto 000003 OVOS"),
+                                   QStringLiteral("off 3/3 Terminado")}));
+    EXPECT_TRUE(janela->isEnabled());
     EXPECT_EQ(Linhas(QDir(saida_).filePath(QStringLiteral("SETORTXT.TXT")))[2],
               QStringLiteral("GERAL       00000300030000").left(25));
     Gerar(*janela, 1, false);
