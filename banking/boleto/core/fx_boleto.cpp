@@ -1,4 +1,5 @@
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_boleto_fc_class.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,6 +41,7 @@ TFxBoleto::TFxBoleto()
     : banco_(std::make_unique<TFxBanco>(this)), cedente_(std::make_unique<TFxCedente>(*this)) {}
 
 TFxBoleto::~TFxBoleto() {
+    SetFxBoletoFC(nullptr);
     ListadeBoletos.Clear();
     cedente_.reset();
     banco_.reset();
@@ -47,6 +49,32 @@ TFxBoleto::~TFxBoleto() {
 
 TFxTitulo* TFxBoleto::CriarTituloNaLista() {
     return ListadeBoletos.Add(std::make_unique<TFxTitulo>(*this));
+}
+
+void TFxBoleto::SetFxBoletoFC(TFxBoletoFCClass* valor) {
+    if (valor == fxBoletoFC_) {
+        return;
+    }
+    TFxBoletoFCClass* antigo = fxBoletoFC_;
+    fxBoletoFC_ = nullptr;
+    if (antigo != nullptr && antigo->FxBoleto() == this) {
+        antigo->SetFxBoleto(nullptr);
+    }
+    fxBoletoFC_ = valor;
+    if (valor != nullptr && valor->FxBoleto() != this) {
+        valor->SetFxBoleto(this);
+    }
+}
+
+void TFxBoleto::Imprimir() {
+    if (fxBoletoFC_ == nullptr) {
+        throw EFxBoleto(QStringLiteral("Nenhum componente \"FxBoletoFC\" associado"));
+    }
+    if (banco_->Numero() == 0) {
+        throw EFxBoleto(QStringLiteral("Banco não definido, impossivel listar boleto"));
+    }
+    ChecarDadosObrigatorios();
+    fxBoletoFC_->Imprimir();
 }
 
 void TFxBoleto::ChecarDadosObrigatorios() {

@@ -16,6 +16,8 @@
 
 namespace banking {
 
+class TFxBoletoFCClass;
+
 // The component's titles, in insertion order; clearing frees them.
 class TListadeBoletos {
 public:
@@ -46,6 +48,13 @@ public:
     TFxCedente& Cedente() const { return *cedente_; }
 
     TFxTitulo* CriarTituloNaLista();
+
+    // The print component (not owned), linked both ways; cleared when either side goes away.
+    TFxBoletoFCClass* FxBoletoFC() const { return fxBoletoFC_; }
+    void SetFxBoletoFC(TFxBoletoFCClass* valor);
+    // Prints (or previews) every title through the print component, after checking that one
+    // is linked, that a bank is selected and the mandatory beneficiary data.
+    void Imprimir();
 
     // Writes the remittance of all titles to the stream (Windows-1252, CR LF after every
     // record) and returns the file name chosen; the caller saves the stream under it.
@@ -107,6 +116,7 @@ public:
 private:
     std::unique_ptr<TFxBanco> banco_;
     std::unique_ptr<TFxCedente> cedente_;
+    TFxBoletoFCClass* fxBoletoFC_ = nullptr;
     QDateTime congelado_;
 };
 

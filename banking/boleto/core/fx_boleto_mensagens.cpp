@@ -9,18 +9,8 @@ namespace banking {
 
 namespace {
 
-// "#,##0.00": "," for decimals and "." between thousands; half away from zero.
 QString FormatarNumero(Currency valor) {
-    QString t = valor.RoundHalfAwayFromZero(2).ToString(2, QChar(','));
-    const bool negativo = t.startsWith(QChar('-'));
-    if (negativo) {
-        t.remove(0, 1);
-    }
-    qsizetype virgula = t.indexOf(QChar(','));
-    for (qsizetype i = virgula - 3; i > 0; i -= 3) {
-        t.insert(i, QChar('.'));
-    }
-    return negativo ? QChar('-') + t : t;
+    return FormatarValorMilhar(valor);
 }
 
 QString FormatarNumero(double valor) {

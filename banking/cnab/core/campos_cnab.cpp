@@ -183,6 +183,19 @@ QString CampoZeros(int n) {
     return Repetir(kZeros, n);
 }
 
+QString FormatarValorMilhar(platform::base::Currency valor) {
+    QString t = valor.RoundHalfAwayFromZero(2).ToString(2, QChar(','));
+    const bool negativo = t.startsWith(QChar('-'));
+    if (negativo) {
+        t.remove(0, 1);
+    }
+    const qsizetype virgula = t.indexOf(QChar(','));
+    for (qsizetype i = virgula - 3; i > 0; i -= 3) {
+        t.insert(i, QChar('.'));
+    }
+    return negativo ? QChar('-') + t : t;
+}
+
 QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato) {
     // Day and time of the value itself: no time zone enters (and none is looked up).
     auto minuscula = [&](qsizetype i) {

@@ -50,6 +50,10 @@ QString CampoZeros(int n);
 // ("ddmmyy", "ddmmyyyy", "hhmmss", "dd/mm/yyyy"); other characters are copied.
 QString FormatarDataCnab(platform::base::TDateTime data, const QString& formato);
 
+// An amount as "#,##0.00" with "," for decimals and "." between thousands, whatever the
+// process locale (half away from zero): 1234.5 gives "1.234,50".
+QString FormatarValorMilhar(platform::base::Currency valor);
+
 // Upper case of the letters a-z only (accented letters are left as they are).
 QString MaiusculasAscii(const QString& texto);
 
