@@ -54,6 +54,17 @@ bool ImprimirBoletosDireto(const platform::report::PreparedReport& relatorio,
             return false;
         }
     }
+    if (impressora->copyCount() > 1 && !impressora->supportsMultipleCopies()) {
+        // A printer that cannot repeat the job itself (a PDF file) gets the copies one after
+        // the other.
+        const std::vector<const platform::report::PreparedReport*> copias(
+            static_cast<std::size_t>(impressora->copyCount()), &relatorio);
+        const platform::report::PreparedReport todas =
+            platform::report::PreparedReport::Join(copias);
+        impressora->setCopyCount(1);
+        platform::report::PrintReport(todas, *impressora);
+        return true;
+    }
     platform::report::PrintReport(relatorio, *impressora);
     return true;
 }
