@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "banking/boletofc/core/boleto_fc_teste.h"
+#include "banking/testing/boleto_fc_teste.h"
 #include "platform/report/report_painter.h"
 
 namespace banking {

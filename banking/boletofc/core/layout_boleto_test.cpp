@@ -4,8 +4,8 @@
 
 #include <QHash>
 
-#include "banking/boletofc/core/boleto_fc_teste.h"
 #include "banking/boletofc/core/fx_boleto_fc_fortes.h"
+#include "banking/testing/boleto_fc_teste.h"
 
 namespace banking {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "banking/boletofc/core/boleto_fc_teste.h"
+#include "banking/testing/boleto_fc_teste.h"
 #include "platform/report/ui/report_preview.h"
 #include "testsupport/janela_modal.h"
 
