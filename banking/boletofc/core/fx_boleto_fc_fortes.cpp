@@ -19,6 +19,11 @@ TImpressaoBoletoFC& ImpressaoPadrao() {
     return impressao;
 }
 
+TProgressoBoletoFC& ProgressoPadrao() {
+    static TProgressoBoletoFC progresso;
+    return progresso;
+}
+
 QString Data(TDateTime data) {
     return data > 0 ? FormatarDataCnab(data, QStringLiteral("dd/mm/yyyy")) : QString();
 }
@@ -50,6 +55,10 @@ QString EnderecoPessoa(const Pessoa& p) {
 
 void TFxBoletoFCFortes::DefinirImpressaoPadrao(TImpressaoBoletoFC impressao) {
     ImpressaoPadrao() = std::move(impressao);
+}
+
+void TFxBoletoFCFortes::DefinirProgressoPadrao(TProgressoBoletoFC progresso) {
+    ProgressoPadrao() = std::move(progresso);
 }
 
 TCamposBoleto TFxBoletoFCFortes::PreencherCampos(const TFxTitulo& titulo) const {
@@ -157,16 +166,40 @@ PreparedReport TFxBoletoFCFortes::Preparar() {
                           c.CIP,
                           c.Pix});
     };
-    if (IndiceImprimirIndividual >= 0) {
-        if (IndiceImprimirIndividual >= boleto.ListadeBoletos.Count()) {
-            throw EFxBoleto(
-                QStringLiteral("Boleto %1 não está na lista").arg(IndiceImprimirIndividual));
+    const TProgressoBoletoFC semProgresso;
+    const TProgressoBoletoFC& progresso =
+        !MostrarProgresso ? semProgresso : (Progresso ? Progresso : ProgressoPadrao());
+    const int total = IndiceImprimirIndividual >= 0 ? 1 : boleto.ListadeBoletos.Count();
+    int feitos = 0;
+    if (progresso) {
+        progresso(0, total);
+    }
+    auto avancar = [&] {
+        ++feitos;
+        if (progresso) {
+            progresso(feitos, total);
         }
-        adicionar(boleto.ListadeBoletos[IndiceImprimirIndividual]);
-    } else {
-        for (const auto& titulo : boleto.ListadeBoletos) {
-            adicionar(*titulo);
+    };
+    try {
+        if (IndiceImprimirIndividual >= 0) {
+            if (IndiceImprimirIndividual >= boleto.ListadeBoletos.Count()) {
+                throw EFxBoleto(
+                    QStringLiteral("Boleto %1 não está na lista").arg(IndiceImprimirIndividual));
+            }
+            adicionar(boleto.ListadeBoletos[IndiceImprimirIndividual]);
+            avancar();
+        } else {
+            for (const auto& titulo : boleto.ListadeBoletos) {
+                adicionar(*titulo);
+                avancar();
+            }
         }
+    } catch (...) {
+        // The progress ends also when a title cannot be filled.
+        if (progresso && feitos < total) {
+            progresso(total, total);
+        }
+        throw;
     }
     ReportData data;
     data.Add(dados);

@@ -38,6 +38,10 @@ struct TSaidaBoletoFC {
 using TImpressaoBoletoFC =
     std::function<void(const platform::report::PreparedReport&, const TSaidaBoletoFC&)>;
 
+// Tells how far the slips are while they are prepared: `feitos` of `total` titles (0 at the
+// start, total at the end).
+using TProgressoBoletoFC = std::function<void(int feitos, int total)>;
+
 // Prints, previews or exports the slips of the linked component with the standard layout.
 class TFxBoletoFCFortes : public TFxBoletoFCClass {
 public:
@@ -57,6 +61,10 @@ public:
     // The output of this object; when empty, the one the windows layer installed.
     TImpressaoBoletoFC Impressao;
     static void DefinirImpressaoPadrao(TImpressaoBoletoFC impressao);
+    // The progress shown while preparing when MostrarProgresso is set; when empty, the one
+    // the windows layer installed.
+    TProgressoBoletoFC Progresso;
+    static void DefinirProgressoPadrao(TProgressoBoletoFC progresso);
 };
 
 }  // namespace banking

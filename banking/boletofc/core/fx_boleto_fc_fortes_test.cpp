@@ -228,6 +228,27 @@ TEST_F(SlipFill, TitlesAndSettingsHandedToTheOutput) {
     EXPECT_EQ(saidas.size(), 2u);
 }
 
+TEST_F(SlipFill, ProgressWhileTheSlipsArePreparedOnlyWhenAsked) {
+    teste_fc::NovoTituloSlip(b, "1002");
+    teste_fc::NovoTituloSlip(b, "1003");
+    QStringList passos;
+    fc.Progresso = [&](int feitos, int total) {
+        passos << QStringLiteral("%1/%2").arg(feitos).arg(total);
+    };
+    fc.Preparar();
+    EXPECT_EQ(passos, (QStringList{"0/3", "1/3", "2/3", "3/3"}));
+    // A title that cannot be filled still ends the progress.
+    passos.clear();
+    fc.IndiceImprimirIndividual = 7;
+    EXPECT_THROW(fc.Preparar(), EFxBoleto);
+    EXPECT_EQ(passos, (QStringList{"0/1", "1/1"}));
+    fc.IndiceImprimirIndividual = -1;
+    passos.clear();
+    fc.MostrarProgresso = false;
+    fc.Preparar();
+    EXPECT_TRUE(passos.isEmpty());
+}
+
 QString Rodar(const QString& programa, const QStringList& argumentos) {
     QProcess p;
     p.start(programa, argumentos);

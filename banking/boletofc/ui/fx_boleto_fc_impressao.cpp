@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -137,8 +138,28 @@ void ImprimirBoletosFC(const platform::report::PreparedReport& relatorio,
     ImprimirBoletosDireto(relatorio, saida, QApplication::activeWindow());
 }
 
+void MostrarProgressoBoletoFC(int feitos, int total) {
+    static std::unique_ptr<QProgressDialog> janela;
+    if (feitos >= total) {
+        janela.reset();
+        return;
+    }
+    if (!janela) {
+        janela = std::make_unique<QProgressDialog>(QStringLiteral("Gerando boletos..."), QString(),
+                                                   0, total, QApplication::activeWindow());
+        janela->setObjectName(QStringLiteral("frmProgressoBoletoFC"));
+        janela->setWindowTitle(QStringLiteral("Boletos"));
+        janela->setCancelButton(nullptr);
+        janela->setMinimumDuration(0);
+        janela->setWindowModality(Qt::ApplicationModal);
+    }
+    janela->setMaximum(total);
+    janela->setValue(feitos);
+}
+
 void RegistrarImpressaoBoletoFC() {
     TFxBoletoFCFortes::DefinirImpressaoPadrao(ImprimirBoletosFC);
+    TFxBoletoFCFortes::DefinirProgressoPadrao(MostrarProgressoBoletoFC);
 }
 
 }  // namespace banking

@@ -50,7 +50,12 @@ bool ImprimirBoletosDireto(const platform::report::PreparedReport& relatorio,
 void ImprimirBoletosFC(const platform::report::PreparedReport& relatorio,
                        const TSaidaBoletoFC& saida);
 
-// Makes ImprimirBoletosFC the output of every slip printer of the program.
+// The progress window while the slips are prepared: open from the first call, closed when
+// every title is done.
+void MostrarProgressoBoletoFC(int feitos, int total);
+
+// Makes ImprimirBoletosFC and MostrarProgressoBoletoFC the output and progress of every slip
+// printer of the program.
 void RegistrarImpressaoBoletoFC();
 
 }  // namespace banking

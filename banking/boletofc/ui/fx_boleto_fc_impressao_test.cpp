@@ -70,8 +70,18 @@ TEST_F(SlipOutput, PreviewIsModalWithItsCaptionAndThePdfExportPreset) {
         EXPECT_EQ(platform::report::testing::PdfPageCount(pdf), 2);
         previa.reject();
     });
+    bool progresso = false;
+    fc.Progresso = [&](int feitos, int total) {
+        MostrarProgressoBoletoFC(feitos, total);
+        // The progress window is up while the titles are filled, gone at the end.
+        progresso = progresso || (feitos < total && QApplication::activeModalWidget() != nullptr);
+        if (feitos == total) {
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    };
     b.Imprimir();
     EXPECT_TRUE(aberta);
+    EXPECT_TRUE(progresso);
     // Without a caption of its own the preview keeps its default one.
     fc.TituloPreview.clear();
     testsupport::QuandoModal<TfrmPreviewBoletoFC>([&](TfrmPreviewBoletoFC& previa) {
