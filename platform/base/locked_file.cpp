@@ -1,6 +1,7 @@
 #include "platform/base/locked_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,44 @@ int ReplaceFileAtomically(const QString& path, const QByteArray& data,
     if (err != 0) {
         ::unlink(temp.constData());
     }
+    return err;
+}
+
+int WriteNewFileAtomically(const QString& path, const QByteArray& data, const QString& temporary,
+                           const std::function<void()>& afterOpen) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = QFile::encodeName(temporary);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno;
+    }
+    if (afterOpen) {
+        try {
+            afterOpen();
+        } catch (...) {
+            ::close(fd);
+            ::unlink(temp.constData());
+            throw;
+        }
+    }
+    int err = 0;
+    if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+        err = errno;
+    }
+    if (::close(fd) != 0 && err == 0) {
+        err = errno;
+    }
+    if (err == 0 && ::link(temp.constData(), target.constData()) != 0) {
+        err = errno;
+        // File systems without hard links: a rename that refuses to replace.
+        if (err == EPERM || err == ENOTSUP) {
+            err = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                              RENAME_NOREPLACE) == 0
+                      ? 0
+                      : errno;
+        }
+    }
+    ::unlink(temp.constData());
     return err;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform::base {
@@ -30,5 +31,13 @@ private:
 // temporary file never stays behind.
 int ReplaceFileAtomically(const QString& path, const QByteArray& data,
                           std::optional<unsigned> mode = std::nullopt);
+
+// The no-replace counterpart: writes the bytes to the temporary file (which must lie in the
+// target's folder), flushes it and links it to the target without replacing one, so the
+// target holds a complete file or none and an existing target fails with EEXIST, untouched.
+// `afterOpen` runs once the temporary file is open; what it throws goes on. Returns 0 or the
+// errno of the failed step; the temporary never stays behind.
+int WriteNewFileAtomically(const QString& path, const QByteArray& data, const QString& temporary,
+                           const std::function<void()>& afterOpen = {});
 
 }  // namespace platform::base
