@@ -12,7 +12,7 @@
 #include "banking/banrisul/core/fx_banrisul.h"
 #include "banking/bic/core/fx_banco_bic.h"
 #include "banking/bocombbm/core/fx_banco_bocom_bbm.h"
-#include "banking/boleto_dm/core/boleto_dm.h"
+#include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
@@ -286,11 +286,16 @@ int ExecutarBackoffice(int argc, char** argv,
             // The outgoing-note list re-reads its settings and checks its certificate.
             invoicing::DefinirModuloNFeSessao(nfe.get());
         },
-        [&] { boleto = std::make_unique<banking::TBoleto>(); },
+        [&] {
+            boleto = std::make_unique<banking::TBoleto>();
+            // The bank-slip screens work through the session's bank-slip module.
+            banking::DefinirModuloBoletoSessao(boleto.get());
+        },
         [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
     };
     programa.LiberarModulosSessao = [&] {
         nfseEmissao.reset();
+        banking::DefinirModuloBoletoSessao(nullptr);
         boleto.reset();
         products::DefinirModuloGTIN(nullptr);
         invoicing::DefinirModuloNFeSessao(nullptr);
