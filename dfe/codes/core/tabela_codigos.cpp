@@ -1,9 +1,9 @@
-#include "transport/cte/library/conversions/core/tabela_codigos.h"
+#include "dfe/codes/core/tabela_codigos.h"
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
 
-namespace transport::cte {
+namespace dfe {
 
 TTabelaCodigos::TTabelaCodigos(std::initializer_list<TLinhaCodigo> linhas) {
     for (const TLinhaCodigo& l : linhas) {
@@ -14,15 +14,15 @@ TTabelaCodigos::TTabelaCodigos(std::initializer_list<TLinhaCodigo> linhas) {
 }
 
 QString TTabelaCodigos::Codigo(int valor) const {
-    return dfe::EnumeradoToStr(valor, codigos_, valores_).toString();
+    return EnumeradoToStr(valor, codigos_, valores_).toString();
 }
 
 QString TTabelaCodigos::Texto(int valor) const {
-    return dfe::EnumeradoToStr(valor, textos_, valores_).toString();
+    return EnumeradoToStr(valor, textos_, valores_).toString();
 }
 
 int TTabelaCodigos::Valor(bool& ok, const QString& codigo) const {
-    return dfe::StrToEnumerado(ok, codigo, codigos_, valores_).toInt();
+    return StrToEnumerado(ok, codigo, codigos_, valores_).toInt();
 }
 
 QString TTabelaCodigos::CodigoPorOrdem(int ordinal) const {
@@ -34,8 +34,8 @@ int TTabelaCodigos::ValorExato(const QString& codigo, const char* tipo) const {
         if (codigos_.at(i) == codigo)
             return valores_.at(i).toInt();
     }
-    throw dfe::EFxException(
+    throw EFxException(
         QStringLiteral("Valor string inválido para %1: %2").arg(QString::fromLatin1(tipo), codigo));
 }
 
-}  // namespace transport::cte
+}  // namespace dfe

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "dfe/codes/core/conversao.h"
+
+// The MDF-e's coded fields: each enumeration is one byte, its ordinal its position in the list
+// below, and each list gives (member, XML code, printed text; empty where the field has no
+// printed text). Every pair is a lookup: code to value compares ignoring case, first equal code
+// wins (ok true), else the first member with ok false; value to code or text takes the last
+// entry of the member, empty when there is none; nothing raises. The enumerations the MDF-e
+// shares with the other documents (TIndicador, TUnidTransp, TUnidMed, TTipoNavegacao, ...) are
+// the core's.
+
+namespace transport::mdfe {
+
+using dfe::TIndicador;
+
+#define MDFE_LIST_TVersaoMDFe(X) X(ve100, "1.00", "") X(ve300, "3.00", "")
+#define MDFE_LIST_TTpEmitenteMDFe(X) \
+    X(teTransportadora, "1", "") X(teTranspCargaPropria, "2", "") X(teTranspCTeGlobalizado, "3", "")
+#define MDFE_LIST_TModalMDFe(X) \
+    X(moRodoviario, "1", "") X(moAereo, "2", "") X(moAquaviario, "3", "") X(moFerroviario, "4", "")
+// "0" (none) is the absent tpTransp.
+#define MDFE_LIST_TTransportadorMDFe(X) \
+    X(ttNenhum, "0", "") X(ttETC, "1", "") X(ttTAC, "2", "") X(ttCTC, "3", "")
+#define MDFE_LIST_TRspSegMDFe(X) \
+    X(rsEmitente, "1", "EMITENTE") X(rsTomadorServico, "2", "TOMADOR SERVICO")
+#define MDFE_LIST_TCarga(X)                                                                 \
+    X(tcGranelSolido, "01", "")                                                             \
+    X(tcGranelLiquido, "02", "")                                                            \
+    X(tcFrigorificada, "03", "")                                                            \
+    X(tcConteinerizada, "04", "") X(tcCargaGeral, "05", "") X(tcNeogranel, "06", "")        \
+        X(tcPerigosaGranelSolido, "07", "") X(tcPerigosaGranelLiquido, "08", "")            \
+            X(tcPerigosaCargaFrigorificada, "09", "") X(tcPerigosaConteinerizada, "10", "") \
+                X(tcPerigosaCargaGeral, "11", "") X(tcGranelPressurizada, "12", "")
+#define MDFE_LIST_TIndPag(X) X(ipVista, "0", "") X(ipPrazo, "1", "")
+#define MDFE_LIST_TComp(X)     \
+    X(tcValePedagio, "01", "") \
+    X(tcImpostos, "02", "") X(tcDespesas, "03", "") X(tcFrete, "04", "") X(tcOutros, "99", "")
+// Stored manifests may hold "02" and "03", which layout 3.00a no longer accepts.
+#define MDFE_LIST_TtpValePed(X) \
+    X(tvpNenhum, "", "")        \
+    X(tvpTAG, "01", "") X(tvpCupom, "02", "") X(tvpCartao, "03", "") X(tvpLeituraPlaca, "04", "")
+// Not consecutive: "03", "05" and "09" are no category.
+#define MDFE_LIST_TcategCombVeic(X)                                                            \
+    X(tcNenhum, "", "")                                                                        \
+    X(tcVeicCom2Eixos, "02", "")                                                               \
+    X(tcVeicCom3Eixos, "04", "")                                                               \
+    X(tcVeicCom4Eixos, "06", "") X(tcVeicCom5Eixos, "07", "") X(tcVeicCom6Eixos, "08", "")     \
+        X(tcVeicCom7Eixos, "10", "") X(tcVeicCom8Eixos, "11", "") X(tcVeicCom9Eixos, "12", "") \
+            X(tcVeicCom10Eixos, "13", "") X(tcVeicComAcima10Eixos, "14", "")
+#define MDFE_LIST_TtpAntecip(X)       \
+    X(taNenhum, "", "")               \
+    X(taNaoPermiteAntecipar, "0", "") \
+    X(taPermiteAntecipar, "1", "") X(taPermiteAnteciparComConfirmacao, "2", "")
+
+#define MDFE_ENUM_MEMBER(m, codigo, texto) m,
+#define MDFE_DECLARE_ENUM(Type) \
+    enum class Type : std::uint8_t { MDFE_LIST_##Type(MDFE_ENUM_MEMBER) };
+
+MDFE_DECLARE_ENUM(TVersaoMDFe)
+MDFE_DECLARE_ENUM(TTpEmitenteMDFe)
+MDFE_DECLARE_ENUM(TModalMDFe)
+MDFE_DECLARE_ENUM(TTransportadorMDFe)
+MDFE_DECLARE_ENUM(TRspSegMDFe)
+MDFE_DECLARE_ENUM(TCarga)
+MDFE_DECLARE_ENUM(TIndPag)
+MDFE_DECLARE_ENUM(TComp)
+MDFE_DECLARE_ENUM(TtpValePed)
+MDFE_DECLARE_ENUM(TcategCombVeic)
+MDFE_DECLARE_ENUM(TtpAntecip)
+
+// State of the MDF-e component; no code.
+enum class TStatusFxMDFe : std::uint8_t {
+    stMDFeIdle,
+    stMDFeStatusServico,
+    stMDFeRecepcao,
+    stMDFeRetRecepcao,
+    stMDFeConsulta,
+    stMDFeRecibo,
+    stMDFeEmail,
+    stMDFeEvento,
+    stMDFeDistDFeInt,
+    stMDFeEnvioWebService
+};
+
+#define MDFE_DECLARE_LOOKUP(Type, ToStr, StrTo) \
+    QString ToStr(Type value);                  \
+    Type StrTo(bool& ok, const QString& s);
+
+MDFE_DECLARE_LOOKUP(TTpEmitenteMDFe, TpEmitenteToStr, StrToTpEmitente)
+MDFE_DECLARE_LOOKUP(TModalMDFe, ModalToStr, StrToModal)
+MDFE_DECLARE_LOOKUP(TTransportadorMDFe, TransportadorToStr, StrToTransportador)
+MDFE_DECLARE_LOOKUP(TRspSegMDFe, RspSegToStr, StrToRspSeg)
+MDFE_DECLARE_LOOKUP(TCarga, CargaToStr, StrToCarga)
+MDFE_DECLARE_LOOKUP(TIndPag, IndPagToStr, StrToIndPag)
+MDFE_DECLARE_LOOKUP(TComp, CompToStr, StrToComp)
+MDFE_DECLARE_LOOKUP(TtpValePed, tpValePedToStr, StrTotpValePed)
+MDFE_DECLARE_LOOKUP(TcategCombVeic, categCombVeicToStr, StrTocategCombVeic)
+MDFE_DECLARE_LOOKUP(TtpAntecip, tpAntecipToStr, StrTotpAntecip)
+// indAltoDesemp: "1" for tiSim, empty for tiNao; a miss (also "0") gives tiSim with ok false.
+MDFE_DECLARE_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
+
+// The caption of the insurance party on the DAMDFE: "EMITENTE", "TOMADOR SERVICO".
+QString RspSegToTexto(TRspSegMDFe value);
+
+// Versions: "1.00" and "3.00", empty outside the enumeration.
+QString VersaoMDFeToStr(TVersaoMDFe value);
+// As numbers 1.0 and 3.0 (0 outside the enumeration); from a number, any other number gives ve100
+// with ok false.
+double VersaoMDFeToDbl(TVersaoMDFe value);
+TVersaoMDFe DblToVersaoMDFe(bool& ok, double value);
+// The versaoModal attribute: the version text for each of the four modals; empty for a value
+// outside the two enumerations.
+QString VersaoModalMDFe(TVersaoMDFe versao, TModalMDFe modal);
+
+}  // namespace transport::mdfe

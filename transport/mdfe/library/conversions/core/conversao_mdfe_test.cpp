@@ -1,0 +1,186 @@
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "dfe/codes/core/tabela_codigos.h"
+
+namespace transport::mdfe {
+namespace {
+
+// One row of a code table as the layout gives it: ordinal, code, printed text.
+struct Linha {
+    int ordinal;
+    const char* codigo;
+    const char* texto;
+};
+
+// One code pair seen through ordinals.
+struct Par {
+    const char* nome;
+    std::function<QString(int)> paraCodigo;
+    std::function<QString(int)> paraTexto;  // empty: the enumeration has no printed text
+    std::function<int(bool&, const QString&)> paraValor;
+    std::vector<Linha> linhas;
+    std::vector<const char*> fora;  // codes outside the table: the first row's value, ok false
+    int primeiro = 0;               // the value of the table's first row
+};
+
+template <typename E>
+Par P(const char* nome, QString (*toStr)(E), E (*strTo)(bool&, const QString&),
+      std::vector<Linha> linhas, std::vector<const char*> fora, QString (*toTexto)(E) = nullptr) {
+    Par p{nome,
+          [toStr](int i) { return toStr(static_cast<E>(i)); },
+          {},
+          [strTo](bool& ok, const QString& s) { return static_cast<int>(strTo(ok, s)); },
+          std::move(linhas),
+          std::move(fora)};
+    if (toTexto)
+        p.paraTexto = [toTexto](int i) { return toTexto(static_cast<E>(i)); };
+    return p;
+}
+
+void PrintTo(const Par& p, std::ostream* os) {
+    *os << p.nome;
+}
+
+std::vector<Linha> Codigos(std::initializer_list<const char*> codigos) {
+    std::vector<Linha> l;
+    int i = 0;
+    for (const char* c : codigos)
+        l.push_back({i++, c, ""});
+    return l;
+}
+
+class TabelasMDFe : public ::testing::TestWithParam<Par> {};
+
+// Every row both ways, the code read in any letter case; the captions where there are; codes
+// outside the table give the first row's value with the flag cleared; a member past the table
+// writes the empty text.
+TEST_P(TabelasMDFe, EveryRowBothWaysAndTheMiss) {
+    const Par& t = GetParam();
+    int maior = 0;
+    for (const Linha& l : t.linhas) {
+        maior = std::max(maior, l.ordinal);
+        const QString codigo = QString::fromUtf8(l.codigo);
+        EXPECT_EQ(t.paraCodigo(l.ordinal), codigo) << l.ordinal;
+        if (t.paraTexto) {
+            EXPECT_EQ(t.paraTexto(l.ordinal), QString::fromUtf8(l.texto)) << l.ordinal;
+        }
+        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
+            bool ok = false;
+            EXPECT_EQ(t.paraValor(ok, lido), l.ordinal) << lido.toStdString();
+            EXPECT_TRUE(ok) << lido.toStdString();
+        }
+    }
+    for (const char* codigo : t.fora) {
+        bool ok = true;
+        EXPECT_EQ(t.paraValor(ok, QString::fromUtf8(codigo)), t.primeiro) << codigo;
+        EXPECT_FALSE(ok) << codigo;
+    }
+    EXPECT_TRUE(t.paraCodigo(maior + 1).isEmpty());
+    if (t.paraTexto) {
+        EXPECT_TRUE(t.paraTexto(maior + 1).isEmpty());
+    }
+}
+
+Par AltoDesempenho() {
+    // The table over the core's indicator: tiSim (ordinal 0) "1", tiNao (1) empty; its first
+    // row is tiSim, so "0" reads as tiSim with ok false.
+    return P("indAltoDesemp", IndAltoDesempToStr, StrToIndAltoDesemp, {{0, "1", ""}, {1, "", ""}},
+             {"0", "2", "S"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mdfe, TabelasMDFe,
+    ::testing::Values(
+        P("TTpEmitenteMDFe", TpEmitenteToStr, StrToTpEmitente, Codigos({"1", "2", "3"}),
+          {"0", "4", "", "01"}),
+        P("TModalMDFe", ModalToStr, StrToModal, Codigos({"1", "2", "3", "4"}), {"5", "01", ""}),
+        P("TTransportadorMDFe", TransportadorToStr, StrToTransportador,
+          Codigos({"0", "1", "2", "3"}), {"4", "", "9"}),
+        P("TRspSegMDFe", RspSegToStr, StrToRspSeg,
+          {{0, "1", "EMITENTE"}, {1, "2", "TOMADOR SERVICO"}}, {"0", "3", ""}, RspSegToTexto),
+        P("TCarga", CargaToStr, StrToCarga,
+          Codigos({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}),
+          {"1", "13", "00", ""}),
+        P("TIndPag", IndPagToStr, StrToIndPag, Codigos({"0", "1"}), {"2", ""}),
+        P("TComp", CompToStr, StrToComp, Codigos({"01", "02", "03", "04", "99"}), {"05", "1", ""}),
+        P("TtpValePed", tpValePedToStr, StrTotpValePed, Codigos({"", "01", "02", "03", "04"}),
+          {"05", "1"}),
+        P("TcategCombVeic", categCombVeicToStr, StrTocategCombVeic,
+          Codigos({"", "02", "04", "06", "07", "08", "10", "11", "12", "13", "14"}),
+          {"03", "05", "09", "01", "15"}),
+        P("TtpAntecip", tpAntecipToStr, StrTotpAntecip, Codigos({"", "0", "1", "2"}), {"3"}),
+        AltoDesempenho()));
+
+TEST(ConversaoMDFe, TheCasesTheLayoutCallsOut) {
+    bool ok = true;
+    EXPECT_EQ(StrToModal(ok, "5"), TModalMDFe::moRodoviario);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(StrToModal(ok, "2"), TModalMDFe::moAereo);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(StrToIndAltoDesemp(ok, ""), TIndicador::tiNao);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(StrToIndAltoDesemp(ok, "1"), TIndicador::tiSim);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(StrToIndAltoDesemp(ok, "0"), TIndicador::tiSim);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(categCombVeicToStr(TcategCombVeic::tcVeicCom3Eixos), "04");
+    EXPECT_EQ(StrTocategCombVeic(ok, "03"), TcategCombVeic::tcNenhum);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CompToStr(TComp::tcOutros), "99");
+}
+
+// The lookups under every pair: on writing, the last row of a value wins; on reading, the first
+// row of a code, case ignored; a miss gives the first row's value.
+TEST(ConversaoMDFe, TheTableLookupRules) {
+    const dfe::TTabelaCodigos tabela(
+        {{7, "A", "primeiro"}, {3, "b", "segundo"}, {3, "C", "ultimo"}, {5, "B", "outro"}});
+    EXPECT_EQ(tabela.Codigo(3), "C");
+    EXPECT_EQ(tabela.Texto(3), "ultimo");
+    EXPECT_TRUE(tabela.Codigo(9).isEmpty());
+    bool ok = false;
+    EXPECT_EQ(tabela.Valor(ok, "B"), 3);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(tabela.Valor(ok, "a"), 7);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(tabela.Valor(ok, "x"), 7);
+    EXPECT_FALSE(ok);
+}
+
+TEST(ConversaoMDFe, Versions) {
+    EXPECT_EQ(VersaoMDFeToStr(TVersaoMDFe::ve100), "1.00");
+    EXPECT_EQ(VersaoMDFeToStr(TVersaoMDFe::ve300), "3.00");
+    EXPECT_TRUE(VersaoMDFeToStr(static_cast<TVersaoMDFe>(2)).isEmpty());
+    EXPECT_EQ(VersaoMDFeToDbl(TVersaoMDFe::ve100), 1.0);
+    EXPECT_EQ(VersaoMDFeToDbl(TVersaoMDFe::ve300), 3.0);
+    EXPECT_EQ(VersaoMDFeToDbl(static_cast<TVersaoMDFe>(2)), 0.0);
+    const struct {
+        double numero;
+        TVersaoMDFe versao;
+        bool ok;
+    } casos[] = {{1.0, TVersaoMDFe::ve100, true},  {3.0, TVersaoMDFe::ve300, true},
+                 {3.1, TVersaoMDFe::ve100, false}, {0.0, TVersaoMDFe::ve100, false},
+                 {2.0, TVersaoMDFe::ve100, false}, {3.0001, TVersaoMDFe::ve100, false}};
+    for (const auto& c : casos) {
+        bool ok = !c.ok;
+        EXPECT_EQ(DblToVersaoMDFe(ok, c.numero), c.versao) << c.numero;
+        EXPECT_EQ(ok, c.ok) << c.numero;
+    }
+}
+
+TEST(ConversaoMDFe, TheModalVersionIsTheLayoutsForTheFourModals) {
+    for (int m = 0; m < 4; ++m) {
+        const auto modal = static_cast<TModalMDFe>(m);
+        EXPECT_EQ(VersaoModalMDFe(TVersaoMDFe::ve300, modal), "3.00") << m;
+        EXPECT_EQ(VersaoModalMDFe(TVersaoMDFe::ve100, modal), "1.00") << m;
+        EXPECT_TRUE(VersaoModalMDFe(static_cast<TVersaoMDFe>(2), modal).isEmpty()) << m;
+    }
+    EXPECT_TRUE(VersaoModalMDFe(TVersaoMDFe::ve300, static_cast<TModalMDFe>(4)).isEmpty());
+}
+
+}  // namespace
+}  // namespace transport::mdfe

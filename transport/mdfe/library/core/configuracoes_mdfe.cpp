@@ -1,0 +1,119 @@
+#include "transport/mdfe/library/core/configuracoes_mdfe.h"
+
+#include <filesystem>
+
+#include "dfe/config/core/campos_ini.h"
+#include "platform/base/ini_file.h"
+
+namespace transport::mdfe {
+
+using platform::base::TIniFile;
+namespace ini = dfe::ini;
+
+namespace {
+constexpr int kMembrosVersao = 2;
+}  // namespace
+
+// ---- general ----
+
+const ini::TCampos<TGeralConfMDFe>& TGeralConfMDFe::CamposMDFe() {
+    using G = TGeralConfMDFe;
+    static const ini::TCampos<G> campos = {
+        ini::CampoEnum(ini::TSecao::Sessao, "VersaoDF", &G::VersaoDF, kMembrosVersao),
+    };
+    return campos;
+}
+
+void TGeralConfMDFe::Assign(const dfe::TGeralConf& source) {
+    TGeralConf::Assign(source);
+    if (const auto* s = dynamic_cast<const TGeralConfMDFe*>(&source))
+        ini::Copiar(*this, *s, CamposMDFe());
+}
+
+void TGeralConfMDFe::GravarIni(TIniFile& ini) const {
+    TGeralConf::GravarIni(ini);
+    ini::Gravar(*this, CamposMDFe(), ini, owner_->SessaoIni);
+}
+
+void TGeralConfMDFe::LerIni(const TIniFile& ini) {
+    TGeralConf::LerIni(ini);
+    ini::Ler(*this, CamposMDFe(), ini, owner_->SessaoIni);
+}
+
+// ---- files ----
+
+const ini::TCampos<TArquivosConfMDFe>& TArquivosConfMDFe::CamposMDFe() {
+    using A = TArquivosConfMDFe;
+    using ini::TSecao;
+    static const ini::TCampos<A> campos = {
+        ini::Campo(TSecao::Sessao, "SalvarEvento", &A::SalvarEvento),
+        ini::Campo(TSecao::Sessao, "SalvarApenasMDFeProcessados", &A::SalvarApenasMDFeProcessados),
+        ini::Campo(TSecao::Sessao, "EmissaoPathMDFe", &A::EmissaoPathMDFe),
+        ini::Campo(TSecao::Sessao, "NormatizarMunicipios", &A::NormatizarMunicipios),
+        ini::Campo(TSecao::Sessao, "PathMDFe", &A::PathMDFe),
+        ini::Campo(TSecao::Sessao, "PathEvento", &A::PathEvento),
+        ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
+    };
+    return campos;
+}
+
+void TArquivosConfMDFe::Assign(const dfe::TArquivosConf& source) {
+    TArquivosConf::Assign(source);
+    if (const auto* s = dynamic_cast<const TArquivosConfMDFe*>(&source))
+        ini::Copiar(*this, *s, CamposMDFe());
+}
+
+void TArquivosConfMDFe::GravarIni(TIniFile& ini) const {
+    TArquivosConf::GravarIni(ini);
+    ini::Gravar(*this, CamposMDFe(), ini, owner_->SessaoIni);
+}
+
+void TArquivosConfMDFe::LerIni(const TIniFile& ini) {
+    TArquivosConf::LerIni(ini);
+    ini::Ler(*this, CamposMDFe(), ini, owner_->SessaoIni);
+}
+
+QString TArquivosConfMDFe::GetPathMDFe(const QDateTime& data, const QString& cnpj,
+                                       const QString& ie) {
+    return GetPath(PathMDFe, QStringLiteral("MDFe"), cnpj, ie, data, QStringLiteral("MDFe"));
+}
+
+QString TArquivosConfMDFe::GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj,
+                                         const QString& ie, const QDateTime& data) {
+    // An empty model name: the model level takes the component's model name.
+    std::filesystem::path dir =
+        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data).toStdString();
+    if (AdicionarLiteral) {
+        // The short names of the core's table are fixed identifiers, never outside data.
+        const QString evento = dfe::TipoEventoToNome(tipoEvento);
+        if (!evento.isEmpty())
+            dir /= evento.toStdString();
+    }
+    std::filesystem::create_directories(dir);
+    return QString::fromStdString(dir.string());
+}
+
+// ---- configuration ----
+
+TConfiguracoesMDFe::TConfiguracoesMDFe(dfe::TDonoConfiguracoes* owner)
+    : TConfiguracoes(owner, false) {
+    CriarGrupos();
+    SessaoIni = QStringLiteral("MDFe");
+}
+
+std::unique_ptr<dfe::TGeralConf> TConfiguracoesMDFe::CreateGeralConf() {
+    return std::make_unique<TGeralConfMDFe>(this);
+}
+
+std::unique_ptr<dfe::TWebServicesConf> TConfiguracoesMDFe::CreateWebServicesConf() {
+    // Named before the file settings are made, which derive IniServicos from it.
+    auto ws = TConfiguracoes::CreateWebServicesConf();
+    ws->ResourceName = QStringLiteral("FxMDFeServicos");
+    return ws;
+}
+
+std::unique_ptr<dfe::TArquivosConf> TConfiguracoesMDFe::CreateArquivosConf() {
+    return std::make_unique<TArquivosConfMDFe>(this);
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/config/core/configuracoes.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+
+// The settings of the MDF-e component: the core's, with the layout version and the MDF-e file
+// settings (the folders of manifests and events and the saving switches), kept in the INI
+// section "MDFe".
+
+namespace transport::mdfe {
+
+class TGeralConfMDFe : public dfe::TGeralConf {
+public:
+    using dfe::TGeralConf::TGeralConf;
+    void Assign(const dfe::TGeralConf& source) override;
+    void GravarIni(platform::base::TIniFile& ini) const override;
+    void LerIni(const platform::base::TIniFile& ini) override;
+
+    // The layout the writer produces and the reader, rules and services assume; stored as its
+    // ordinal (1 for 3.00).
+    TVersaoMDFe VersaoDF = TVersaoMDFe::ve300;
+
+private:
+    static const std::vector<dfe::ini::TCampo<TGeralConfMDFe>>& CamposMDFe();
+};
+
+class TArquivosConfMDFe : public dfe::TArquivosConf {
+public:
+    using dfe::TArquivosConf::TArquivosConf;
+    void Assign(const dfe::TArquivosConf& source) override;
+    void GravarIni(platform::base::TIniFile& ini) const override;
+    void LerIni(const platform::base::TIniFile& ini) override;
+
+    // The folder of manifests below PathMDFe (literal and model "MDFe"); created when missing.
+    QString GetPathMDFe(const QDateTime& data = QDateTime(), const QString& cnpj = QString(),
+                        const QString& ie = QString());
+    // The folder of events below PathEvento (literal "Evento"), with a level named after the
+    // event type when AdicionarLiteral is on; created when missing.
+    QString GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj = QString(),
+                          const QString& ie = QString(), const QDateTime& data = QDateTime());
+
+    bool EmissaoPathMDFe = false;  // dated folders follow the manifest's dhEmi, not today
+    bool SalvarEvento = false;
+    bool SalvarApenasMDFeProcessados = false;
+    bool NormatizarMunicipios = false;
+    QString PathMDFe, PathEvento, PathArquivoMunicipios;
+
+private:
+    static const std::vector<dfe::ini::TCampo<TArquivosConfMDFe>>& CamposMDFe();
+};
+
+class TConfiguracoesMDFe : public dfe::TConfiguracoes {
+public:
+    explicit TConfiguracoesMDFe(dfe::TDonoConfiguracoes* owner);
+
+    TGeralConfMDFe& Geral() { return static_cast<TGeralConfMDFe&>(TConfiguracoes::Geral()); }
+    const TGeralConfMDFe& Geral() const {
+        return static_cast<const TGeralConfMDFe&>(TConfiguracoes::Geral());
+    }
+    TArquivosConfMDFe& Arquivos() {
+        return static_cast<TArquivosConfMDFe&>(TConfiguracoes::Arquivos());
+    }
+    const TArquivosConfMDFe& Arquivos() const {
+        return static_cast<const TArquivosConfMDFe&>(TConfiguracoes::Arquivos());
+    }
+
+protected:
+    std::unique_ptr<dfe::TGeralConf> CreateGeralConf() override;
+    std::unique_ptr<dfe::TWebServicesConf> CreateWebServicesConf() override;
+    std::unique_ptr<dfe::TArquivosConf> CreateArquivosConf() override;
+};
+
+}  // namespace transport::mdfe

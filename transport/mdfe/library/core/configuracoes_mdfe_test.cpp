@@ -1,0 +1,194 @@
+#include "transport/mdfe/library/core/configuracoes_mdfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "dfe/security/core/dfe_ssl.h"
+#include "platform/base/ini_file.h"
+
+namespace transport::mdfe {
+namespace {
+
+using dfe::TFxTipoEvento;
+using platform::base::TIniFile;
+
+// The MDF-e component as the settings see it: its facade and its model name.
+class DonoTeste : public dfe::TDonoConfiguracoes {
+public:
+    dfe::TDFeSSL& SSL() override { return ssl_; }
+    QString GetNomeModeloDFe() const override { return QStringLiteral("MDFe"); }
+
+private:
+    dfe::TDFeSSL ssl_;
+};
+
+TEST(ConfiguracoesMDFe, Defaults) {
+    TConfiguracoesMDFe c(nullptr);
+    EXPECT_EQ(c.SessaoIni, "MDFe");
+    EXPECT_EQ(c.WebServices().ResourceName, "FxMDFeServicos");
+    EXPECT_EQ(c.Arquivos().IniServicos(), dfe::PastaPrograma() + "FxMDFeServicos.ini");
+    EXPECT_EQ(c.Geral().VersaoDF, TVersaoMDFe::ve300);
+    const TArquivosConfMDFe& a = c.Arquivos();
+    EXPECT_FALSE(a.EmissaoPathMDFe);
+    EXPECT_FALSE(a.SalvarEvento);
+    EXPECT_FALSE(a.SalvarApenasMDFeProcessados);
+    EXPECT_FALSE(a.NormatizarMunicipios);
+    EXPECT_TRUE(a.PathMDFe.isEmpty());
+    EXPECT_TRUE(a.PathEvento.isEmpty());
+    EXPECT_TRUE(a.PathArquivoMunicipios.isEmpty());
+}
+
+void Preencher(TConfiguracoesMDFe& c) {
+    c.Geral().VersaoDF = TVersaoMDFe::ve100;
+    c.Geral().Salvar = false;  // a key of the core's group
+    TArquivosConfMDFe& a = c.Arquivos();
+    a.EmissaoPathMDFe = true;
+    a.SalvarEvento = true;
+    a.SalvarApenasMDFeProcessados = true;
+    a.NormatizarMunicipios = true;
+    a.PathMDFe = "/dados/mdfe";
+    a.PathEvento = "/dados/evento";
+    a.PathArquivoMunicipios = "/dados/municipios";
+    a.SepararPorCNPJ = true;
+}
+
+void ConfereIgual(const TConfiguracoesMDFe& a, const TConfiguracoesMDFe& b) {
+    EXPECT_EQ(a.Geral().VersaoDF, b.Geral().VersaoDF);
+    EXPECT_EQ(a.Geral().Salvar, b.Geral().Salvar);
+    const TArquivosConfMDFe& x = a.Arquivos();
+    const TArquivosConfMDFe& y = b.Arquivos();
+    EXPECT_EQ(x.EmissaoPathMDFe, y.EmissaoPathMDFe);
+    EXPECT_EQ(x.SalvarEvento, y.SalvarEvento);
+    EXPECT_EQ(x.SalvarApenasMDFeProcessados, y.SalvarApenasMDFeProcessados);
+    EXPECT_EQ(x.NormatizarMunicipios, y.NormatizarMunicipios);
+    EXPECT_EQ(x.PathMDFe, y.PathMDFe);
+    EXPECT_EQ(x.PathEvento, y.PathEvento);
+    EXPECT_EQ(x.PathArquivoMunicipios, y.PathArquivoMunicipios);
+    EXPECT_EQ(x.SepararPorCNPJ, y.SepararPorCNPJ);
+}
+
+TEST(ConfiguracoesMDFe, AssignCopiesEverySetting) {
+    TConfiguracoesMDFe fonte(nullptr);
+    Preencher(fonte);
+    fonte.WebServices().SetUF("MG");
+    fonte.RespTec().IdCSRT = 7;
+    TConfiguracoesMDFe copia(nullptr);
+    copia.Assign(fonte);
+    ConfereIgual(copia, fonte);
+    EXPECT_EQ(copia.WebServices().UF(), "MG");
+    EXPECT_EQ(copia.RespTec().IdCSRT, 7);
+}
+
+// Every MDF-e key goes to the section "MDFe" (the version by ordinal) and reads back into a new
+// configuration.
+TEST(ConfiguracoesMDFe, IniRoundTrip) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("mdfe.ini");
+    TConfiguracoesMDFe c(nullptr);
+    Preencher(c);
+    {
+        TIniFile ini(arquivo);
+        c.GravarIni(ini);
+    }
+    TIniFile ini(arquivo);
+    const std::pair<const char*, const char*> chaves[] = {
+        {"VersaoDF", "0"},
+        {"SalvarEvento", "1"},
+        {"SalvarApenasMDFeProcessados", "1"},
+        {"EmissaoPathMDFe", "1"},
+        {"NormatizarMunicipios", "1"},
+        {"PathMDFe", "/dados/mdfe"},
+        {"PathEvento", "/dados/evento"},
+        {"PathArquivoMunicipios", "/dados/municipios"},
+    };
+    for (const auto& [chave, valor] : chaves)
+        EXPECT_EQ(ini.ReadString("MDFe", chave, "<ausente>"), valor) << chave;
+
+    TConfiguracoesMDFe lida(nullptr);
+    lida.LerIni(ini);
+    ConfereIgual(lida, c);
+
+    // 3.00 is stored as 1; a version outside the enumeration keeps the current one.
+    TConfiguracoesMDFe padrao(nullptr);
+    padrao.GravarIni(ini);
+    EXPECT_EQ(ini.ReadString("MDFe", "VersaoDF", "<ausente>"), "1");
+    TConfiguracoesMDFe outra(nullptr);
+    outra.Geral().VersaoDF = TVersaoMDFe::ve100;
+    outra.LerIni(ini);
+    EXPECT_EQ(outra.Geral().VersaoDF, TVersaoMDFe::ve300);
+    ini.WriteString("MDFe", "VersaoDF", "7");
+    outra.LerIni(ini);
+    EXPECT_EQ(outra.Geral().VersaoDF, TVersaoMDFe::ve300);
+}
+
+QString Limpo(const QString& p) {
+    return QDir::cleanPath(p);
+}
+
+// The settings the issuing module applies: by CNPJ, model and month, with the literal.
+void ComoOModuloDeEmissao(TArquivosConfMDFe& a, const QString& base) {
+    a.PathMDFe = base + "/mdfe";
+    a.PathEvento = base + "/evento";
+    a.SepararPorCNPJ = true;
+    a.SepararPorModelo = true;
+    a.SetSepararPorMes(true);
+    a.AdicionarLiteral = true;
+}
+
+TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
+    QTemporaryDir dir;
+    DonoTeste dono;
+    TConfiguracoesMDFe c(&dono);
+    TArquivosConfMDFe& a = c.Arquivos();
+    ComoOModuloDeEmissao(a, dir.path());
+    const QDateTime emissao(QDate(2026, 3, 9), QTime(8, 0));
+    const QString cnpj = "11.222.333/0001-81";
+
+    const QString manifestos = a.GetPathMDFe(emissao, cnpj);
+    EXPECT_EQ(Limpo(manifestos), Limpo(dir.filePath("mdfe/11222333000181/MDFe/202603/MDFe")));
+    EXPECT_TRUE(QDir(manifestos).exists());
+
+    const QString encerramento = a.GetPathEvento(TFxTipoEvento::teEncerramento, cnpj, "", emissao);
+    EXPECT_EQ(Limpo(encerramento),
+              Limpo(dir.filePath("evento/11222333000181/MDFe/202603/Evento/Encerramento")));
+    EXPECT_TRUE(QDir(encerramento).exists());
+    EXPECT_EQ(Limpo(a.GetPathEvento(TFxTipoEvento::teCancelamento, cnpj, "", emissao)),
+              Limpo(dir.filePath("evento/11222333000181/MDFe/202603/Evento/Cancelamento")));
+
+    // Without the literal: the dated folder, no event-name folder. (A fresh configuration: the
+    // core fixes the segment order, literal included, at the first folder it names.)
+    TConfiguracoesMDFe sem(&dono);
+    ComoOModuloDeEmissao(sem.Arquivos(), dir.path());
+    sem.Arquivos().AdicionarLiteral = false;
+    const QString semLiteral =
+        sem.Arquivos().GetPathEvento(TFxTipoEvento::teEncerramento, cnpj, "", emissao);
+    EXPECT_EQ(Limpo(semLiteral), Limpo(dir.filePath("evento/11222333000181/MDFe/202603")));
+    EXPECT_TRUE(QDir(semLiteral).exists());
+}
+
+// The dated folder follows the manifest's issue date only with EmissaoPathMDFe on; off, it is
+// the current month's (the date the manifest list hands in).
+TEST(ConfiguracoesMDFe, EmissaoPathMDFeChoosesTheMonth) {
+    QTemporaryDir dir;
+    DonoTeste dono;
+    TConfiguracoesMDFe c(&dono);
+    TArquivosConfMDFe& a = c.Arquivos();
+    ComoOModuloDeEmissao(a, dir.path());
+    const QDate hoje = QDate::currentDate();
+    const QDateTime mesPassado(hoje.addMonths(-1), QTime(10, 0));
+    const auto pasta = [&] {
+        return Limpo(a.GetPathMDFe(a.EmissaoPathMDFe ? mesPassado : QDateTime(), "11222333000181"));
+    };
+    const auto esperada = [&](const QDate& mes) {
+        return Limpo(dir.filePath("mdfe/11222333000181/MDFe/" + mes.toString("yyyyMM") + "/MDFe"));
+    };
+    a.EmissaoPathMDFe = true;
+    EXPECT_EQ(pasta(), esperada(mesPassado.date()));
+    a.EmissaoPathMDFe = false;
+    EXPECT_EQ(pasta(), esperada(QDate::currentDate()));
+}
+
+}  // namespace
+}  // namespace transport::mdfe

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/codes/core/conversao.h"
+#include "transport/mdfe/library/model/core/mdfe_grupo.h"
+#include "transport/mdfe/library/model/core/mdfe_lacres.h"
+
+// The documents a manifest carries, by unloading municipality (infDoc): CT-e, paper CT, NF-e,
+// paper NF and other MDF-e, each with its transport units (which hold cargo units and seals)
+// and dangerous goods.
+
+namespace transport::mdfe {
+
+using dfe::TIndicadorEx;
+using dfe::TUnidCarga;
+using dfe::TUnidTransp;
+
+struct TinfUnidCargaCollectionItem {
+    TUnidCarga tpUnidCarga = TUnidCarga::ucContainer;
+    QString idUnidCarga;
+    MDFE_GRUPO(TlacresCollection, lacUnidCarga)
+    Currency qtdRat;
+};
+using TinfUnidCargaCollection = TListaMDFe<TinfUnidCargaCollectionItem>;
+
+class TinfUnidTranspCollectionItem {
+public:
+    TUnidTransp tpUnidTransp = TUnidTransp::utRodoTracao;
+    QString idUnidTransp;
+    MDFE_GRUPO(TlacresCollection, lacUnidTransp)
+    MDFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
+    Currency qtdRat;
+};
+using TinfUnidTranspCTeCollection = TListaMDFe<TinfUnidTranspCollectionItem>;
+
+// Dangerous goods; the quantities are held as their XML text.
+struct TPeriCollectionItem {
+    QString nONU, xNomeAE, xClaRisco, grEmb, qTotProd, qVolTipo;
+};
+using TPeriCTeCollection = TListaMDFe<TPeriCollectionItem>;
+
+struct TinfEntregaParcial {
+    Currency qtdTotal, qtdParcial;
+};
+
+struct TinfNFePrestParcialCollectionItem {
+    QString chNFe;
+};
+using TinfNFePrestParcialCollection = TListaMDFe<TinfNFePrestParcialCollectionItem>;
+
+class TinfCTeCollectionItem {
+public:
+    QString chCTe, SegCodBarra;
+    QString indReentrega;  // held as its XML text
+    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    MDFE_GRUPO(TPeriCTeCollection, peri)
+    MDFE_GRUPO(TinfEntregaParcial, infEntregaParcial)
+    TIndicadorEx indPrestacaoParcial = TIndicadorEx::tieNenhum;
+    MDFE_GRUPO(TinfNFePrestParcialCollection, infNFePrestParcial)
+};
+using TinfCTeCollection = TListaMDFe<TinfCTeCollectionItem>;
+
+// A paper CT.
+class TinfCTCollectionItem {
+public:
+    QString nCT;
+    int serie = 0;
+    int subser = 0;
+    TDateTime dEmi = 0;  // date only
+    Currency vCarga;
+    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+};
+using TinfCTCollection = TListaMDFe<TinfCTCollectionItem>;
+
+class TinfNFeCollectionItem {
+public:
+    QString chNFe, SegCodBarra, indReentrega;
+    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    MDFE_GRUPO(TPeriCTeCollection, peri)
+};
+using TinfNFeCollection = TListaMDFe<TinfNFeCollectionItem>;
+
+// A paper note.
+class TinfNFCollectionItem {
+public:
+    QString CNPJ, UF;
+    int nNF = 0;
+    int serie = 0;
+    TDateTime dEmi = 0;  // date only
+    Currency vNF;
+    int PIN = 0;
+    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+};
+using TinfNFCollection = TListaMDFe<TinfNFCollectionItem>;
+
+// Another MDF-e carried.
+class TinfMDFeTranspCollectionItem {
+public:
+    QString chMDFe, indReentrega;
+    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    MDFE_GRUPO(TPeriCTeCollection, peri)
+};
+using TinfMDFeTranspCollection = TListaMDFe<TinfMDFeTranspCollectionItem>;
+
+class TinfMunDescargaCollectionItem {
+public:
+    int cMunDescarga = 0;
+    QString xMunDescarga;
+    MDFE_GRUPO(TinfCTeCollection, infCTe)
+    MDFE_GRUPO(TinfCTCollection, infCT)
+    MDFE_GRUPO(TinfNFeCollection, infNFe)
+    MDFE_GRUPO(TinfNFCollection, infNF)
+    MDFE_GRUPO(TinfMDFeTranspCollection, infMDFeTransp)
+};
+using TinfMunDescargaCollection = TListaMDFe<TinfMunDescargaCollectionItem>;
+
+class TinfDoc {
+public:
+    MDFE_GRUPO(TinfMunDescargaCollection, infMunDescarga)
+};
+
+}  // namespace transport::mdfe

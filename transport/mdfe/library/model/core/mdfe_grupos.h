@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/codes/core/conversao.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/model/core/mdfe_grupo.h"
+
+// The groups every manifest has besides the modal and the documents: identification, issuer,
+// insurance, predominant product, totals, authorised downloaders, additional information,
+// responsible technician and the supplementary data.
+
+namespace transport::mdfe {
+
+using dfe::TFxProcessoEmissao;
+using dfe::TFxTipoAmbiente;
+using dfe::TFxTipoEmissao;
+using dfe::TUnidMed;
+
+struct TinfMDFe {
+    QString Id;  // "MDFe" followed by the access key
+    double versao = 0;
+};
+
+struct TinfMunCarregaCollectionItem {
+    int cMunCarrega = 0;
+    QString xMunCarrega;
+};
+using TinfMunCarregaCollection = TListaMDFe<TinfMunCarregaCollectionItem>;
+
+struct TinfPercursoCollectionItem {
+    QString UFPer;
+};
+using TinfPercursoCollection = TListaMDFe<TinfPercursoCollectionItem>;
+
+class TIde {
+public:
+    int cUF = 0;
+    TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
+    TTpEmitenteMDFe tpEmit = TTpEmitenteMDFe::teTransportadora;
+    TTransportadorMDFe tpTransp = TTransportadorMDFe::ttNenhum;
+    QString modelo;  // tag mod
+    int serie = 0;
+    int nMDF = 0;
+    int cMDF = 0;
+    int cDV = 0;
+    TModalMDFe modal = TModalMDFe::moRodoviario;
+    TDateTime dhEmi = 0;
+    TFxTipoEmissao tpEmis = TFxTipoEmissao::teNormal;
+    TFxProcessoEmissao procEmi = TFxProcessoEmissao::peAplicativoContribuinte;
+    QString verProc, UFIni, UFFim;
+    MDFE_GRUPO(TinfMunCarregaCollection, infMunCarrega)
+    MDFE_GRUPO(TinfPercursoCollection, infPercurso)
+    TDateTime dhIniViagem = 0;
+    TIndicador indCanalVerde = TIndicador::tiNao;
+    TIndicador indCarregaPosterior = TIndicador::tiNao;
+};
+
+struct TenderEmit {
+    QString xLgr, nro, xCpl, xBairro;
+    int cMun = 0;
+    QString xMun;
+    int CEP = 0;
+    QString UF, fone, email;
+};
+
+class Temit {
+public:
+    QString CNPJCPF, IE, xNome, xFant;
+    MDFE_GRUPO(TenderEmit, enderEmit)
+};
+
+struct TAverCollectionItem {
+    QString nAver;
+};
+using TAverCollection = TListaMDFe<TAverCollectionItem>;
+
+// An insurance entry: the responsible party (infResp), the insurer (infSeg), the policy and
+// its endorsements.
+class TSegCollectionItem {
+public:
+    TRspSegMDFe respSeg = TRspSegMDFe::rsEmitente;
+    QString CNPJCPF, xSeg, CNPJ, nApol;
+    MDFE_GRUPO(TAverCollection, aver)
+};
+using TSegCollection = TListaMDFe<TSegCollectionItem>;
+
+// A place of the infLotacao group.
+struct TinfLocal {
+    int CEP = 0;
+    double latitude = 0;
+    double longitude = 0;
+};
+
+class TprodPred {
+public:
+    TCarga tpCarga = TCarga::tcGranelSolido;
+    QString xProd, cEAN, NCM;
+    MDFE_GRUPO(TinfLocal, infLocalCarrega)
+    MDFE_GRUPO(TinfLocal, infLocalDescarrega)
+};
+
+struct Ttot {
+    int qCTe = 0;
+    int qCT = 0;
+    int qNFe = 0;
+    int qNF = 0;
+    int qMDFe = 0;
+    Currency vCarga;
+    TUnidMed cUnid = TUnidMed::uM3;
+    Currency qCarga;
+};
+
+struct TautXMLCollectionItem {
+    QString CNPJCPF;
+};
+using TautXMLCollection = TListaMDFe<TautXMLCollectionItem>;
+
+struct TinfAdic {
+    QString infAdFisco, infCpl;
+};
+
+struct TinfRespTec {
+    QString CNPJ, xContato, email, fone;
+    int idCSRT = 0;
+    QString hashCSRT;
+};
+
+struct TinfMDFeSupl {
+    QString qrCodMDFe;  // without CDATA markers
+};
+
+}  // namespace transport::mdfe

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/codes/core/conversao.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/model/core/mdfe_grupo.h"
+#include "transport/mdfe/library/model/core/mdfe_lacres.h"
+
+// The modal groups (infModal): road with its ANTT data, vehicles, owners and drivers; air,
+// waterway and rail. A manifest holds all four and fills the one of Ide().modal.
+
+namespace transport::mdfe {
+
+using dfe::TTipoCarroceria;
+using dfe::TTipoNavegacao;
+using dfe::TTipoRodado;
+using dfe::TtpProp;
+using dfe::TUnidCarga;
+using dfe::TUnidTransp;
+
+// ---- road: ANTT ----
+
+struct TinfCIOTCollectionItem {
+    QString CIOT, CNPJCPF;
+};
+using TinfCIOTCollection = TListaMDFe<TinfCIOTCollectionItem>;
+
+// A toll-voucher device; CNPJPg holds the CPFPg of a payer that is a person.
+struct TdispCollectionItem {
+    QString CNPJForn, CNPJPg, nCompra;
+    Currency vValePed;
+    TtpValePed tpValePed = TtpValePed::tvpNenhum;
+};
+using TdispCollection = TListaMDFe<TdispCollectionItem>;
+
+class TvalePed {
+public:
+    MDFE_GRUPO(TdispCollection, disp)
+    TcategCombVeic categCombVeic = TcategCombVeic::tcNenhum;
+};
+
+struct TinfContrato {
+    QString NroContrato;
+    Currency vContratoGlobal;
+};
+class TinfContratanteCollectionItem {
+public:
+    QString xNome, CNPJCPF, idEstrangeiro;
+    MDFE_GRUPO(TinfContrato, infContrato)
+};
+using TinfContratanteCollection = TListaMDFe<TinfContratanteCollectionItem>;
+
+struct TCompCollectionItem {
+    TComp tpComp = TComp::tcValePedagio;
+    Currency vComp;
+    QString xComp;
+};
+using TCompCollection = TListaMDFe<TCompCollectionItem>;
+
+struct TInfPrazoCollectionItem {
+    int nParcela = 0;
+    TDateTime dVenc = 0;  // date only
+    Currency vParcela;
+};
+using TInfPrazoCollection = TListaMDFe<TInfPrazoCollectionItem>;
+
+struct TinfBanc {
+    QString codBanco, codAgencia, CNPJIPEF, PIX;
+};
+
+// One freight payment (also of the payment events).
+class TinfPagCollectionItem {
+public:
+    QString xNome, CNPJCPF, idEstrangeiro;
+    MDFE_GRUPO(TCompCollection, Comp)
+    Currency vContrato;
+    TIndicador indAltoDesemp = TIndicador::tiNao;
+    TIndPag indPag = TIndPag::ipVista;
+    Currency vAdiant;
+    TIndicador indAntecipaAdiant = TIndicador::tiNao;
+    MDFE_GRUPO(TInfPrazoCollection, infPrazo)
+    TtpAntecip tpAntecip = TtpAntecip::taNenhum;
+    MDFE_GRUPO(TinfBanc, infBanc)
+};
+using TinfPagCollection = TListaMDFe<TinfPagCollectionItem>;
+
+class TinfANTT {
+public:
+    QString RNTRC;
+    MDFE_GRUPO(TinfCIOTCollection, infCIOT)
+    MDFE_GRUPO(TinfContratanteCollection, infContratante)
+    MDFE_GRUPO(TvalePed, valePed)
+    MDFE_GRUPO(TinfPagCollection, infPag)
+};
+
+// ---- road: vehicles ----
+
+// Owner of a vehicle that is not the issuer's.
+struct Tprop {
+    QString CNPJCPF, RNTRC, xNome, IE, UF;
+    TtpProp tpProp = TtpProp::tpTACAgregado;
+};
+
+struct TcondutorCollectionItem {
+    QString xNome, CPF;
+};
+using TcondutorCollection = TListaMDFe<TcondutorCollectionItem>;
+
+class TveicTracao {
+public:
+    QString cInt, placa, RENAVAM;
+    int tara = 0;
+    int capKG = 0;
+    int capM3 = 0;
+    MDFE_GRUPO(Tprop, prop)
+    MDFE_GRUPO(TcondutorCollection, condutor)
+    TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
+    TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
+    QString UF;
+};
+
+class TveicReboqueCollectionItem {
+public:
+    QString cInt, placa, RENAVAM;
+    int tara = 0;
+    int capKG = 0;
+    int capM3 = 0;
+    MDFE_GRUPO(Tprop, prop)
+    TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
+    QString UF;
+};
+using TveicReboqueCollection = TListaMDFe<TveicReboqueCollectionItem>;
+
+// RNTRC, CIOT and valePed directly under rodo are those of the 1.00 road layout; layout 3.00
+// keeps the same data in infANTT.
+class Trodo {
+public:
+    QString RNTRC, CIOT;
+    MDFE_GRUPO(TinfANTT, infANTT)
+    MDFE_GRUPO(TveicTracao, veicTracao)
+    MDFE_GRUPO(TveicReboqueCollection, veicReboque)
+    MDFE_GRUPO(TvalePed, valePed)
+    QString codAgPorto;
+    MDFE_GRUPO(TlacresCollection, lacRodo)
+};
+
+// ---- air ----
+
+struct Taereo {
+    QString nac, matr, nVoo, cAerEmb, cAerDes;
+    TDateTime dVoo = 0;  // date only
+};
+
+// ---- waterway ----
+
+struct TinfTermCarregCollectionItem {
+    QString cTermCarreg, xTermCarreg;
+};
+using TinfTermCarregCollection = TListaMDFe<TinfTermCarregCollectionItem>;
+struct TinfTermDescarregCollectionItem {
+    QString cTermDescarreg, xTermDescarreg;
+};
+using TinfTermDescarregCollection = TListaMDFe<TinfTermDescarregCollectionItem>;
+struct TinfEmbCombCollectionItem {
+    QString cEmbComb, xBalsa;
+};
+using TinfEmbCombCollection = TListaMDFe<TinfEmbCombCollectionItem>;
+struct TinfUnidCargaVaziaCollectionItem {
+    QString idUnidCargaVazia;
+    TUnidCarga tpUnidCargaVazia = TUnidCarga::ucContainer;
+};
+using TinfUnidCargaVaziaCollection = TListaMDFe<TinfUnidCargaVaziaCollectionItem>;
+struct TinfUnidTranspVaziaCollectionItem {
+    QString idUnidTranspVazia;
+    TUnidTransp tpUnidTranspVazia = TUnidTransp::utRodoTracao;
+};
+using TinfUnidTranspVaziaCollection = TListaMDFe<TinfUnidTranspVaziaCollectionItem>;
+
+class Taquav {
+public:
+    QString CNPJAgeNav, irin, tpEmb, cEmbar, xEmbar, nViagem, cPrtEmb, cPrtDest, prtTrans;
+    TTipoNavegacao tpNav = TTipoNavegacao::tnInterior;
+    MDFE_GRUPO(TinfTermCarregCollection, infTermCarreg)
+    MDFE_GRUPO(TinfTermDescarregCollection, infTermDescarreg)
+    MDFE_GRUPO(TinfEmbCombCollection, infEmbComb)
+    MDFE_GRUPO(TinfUnidCargaVaziaCollection, infUnidCargaVazia)
+    MDFE_GRUPO(TinfUnidTranspVaziaCollection, infUnidTranspVazia)
+    QString MMSI;
+};
+
+// ---- rail ----
+
+struct TvagCollectionItem {
+    Currency pesoBC, pesoR;
+    QString tpVag, serie;
+    int nVag = 0;
+    int nSeq = 0;
+    Currency TU;
+};
+using TvagCollection = TListaMDFe<TvagCollectionItem>;
+
+// xPref to qVag come from the trem element.
+class Tferrov {
+public:
+    QString xPref;
+    TDateTime dhTrem = 0;
+    QString xOri, xDest;
+    int qVag = 0;
+    MDFE_GRUPO(TvagCollection, vag)
+};
+
+}  // namespace transport::mdfe
