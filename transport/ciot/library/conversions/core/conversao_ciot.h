@@ -29,110 +29,170 @@ inline constexpr int kMembrosCIOTIntegradora = 5;
 enum class TVersaoCIOT : std::uint8_t { ve500 };
 inline constexpr int kMembrosVersaoCIOT = 1;
 
+// clang-format off
 // (member, service name: the stem of the address table's keys)
-#define CIOT_LIST_TLayOutCIOT(X)                                                         \
-    X(LayeFreteLogon, "eFreteLogon", "")                                                 \
-    X(layeFreteProprietarios, "eFreteProprietarios", "")                                 \
-    X(LayeFreteVeiculos, "eFreteVeiculos", "")                                           \
-    X(LayeFreteMotoristas, "eFreteMotoristas", "")                                       \
-        X(LayeFreteOperacaoTransporte, "eFreteOperacaoTransporte", "")                   \
-            X(LayeFreteFaturamentoTransportadora, "eFreteFaturamentoTransportadora", "") \
-                X(LayPamcard, "Pamcard", "") X(LayANTT, "ANTT", "")
+#define CIOT_LIST_TLayOutCIOT(X) \
+    X(LayeFreteLogon, "eFreteLogon", "") \
+    X(layeFreteProprietarios, "eFreteProprietarios", "") \
+    X(LayeFreteVeiculos, "eFreteVeiculos", "") \
+    X(LayeFreteMotoristas, "eFreteMotoristas", "") \
+    X(LayeFreteOperacaoTransporte, "eFreteOperacaoTransporte", "") \
+    X(LayeFreteFaturamentoTransportadora, "eFreteFaturamentoTransportadora", "") \
+    X(LayPamcard, "Pamcard", "") \
+    X(LayANTT, "ANTT", "")
 
 // The operation of a request; its text is the member's name without "op".
-#define CIOT_LIST_TpOperacao(X)                                                                  \
-    X(opLogin)                                                                                   \
-    X(opLogout) X(opGravarProprietario) X(opGravarVeiculo) X(opGravarMotorista) X(opAdicionar)   \
-        X(opAdicionarViagem) X(opAdicionarPagamento) X(opObterCodigoIOT) X(opObterPdf)           \
-            X(opRetificar) X(opCancelar) X(opCancelarPagamento) X(opEncerrar)                    \
-                X(opConsultarTipoCarga) X(opAlterarDataLiberacaoPagamento)                       \
-                    X(opRegistrarQtdeMercadoriaDesembarque) X(opRegistrarPagamentoQuitacao)      \
-                        X(opIncluirRota) X(opRoteirizar) X(opIncluirCartaoPortador)              \
-                            X(opConsultaViagem) X(opConsultaParcela) X(opConsultarCartao)        \
-                                X(opConsultarConta) X(opConsultarFavorecido) X(opConsultarFrota) \
-                                    X(opConsultarRNTRC) X(opConsultarTAG) X(opPagamentoPedagio)  \
-                                        X(opAdicionarTacAgregado) X(opEncerrarTacAgregado)       \
-                                            X(opConsultarFreteMinimo)                            \
-                                                X(opConsultarSituacaoTransportador)              \
-                                                    X(opConsultarExcecao) X(opConsultarCIOTGerado)
+#define CIOT_LIST_TpOperacao(X) \
+    X(opLogin) \
+    X(opLogout) \
+    X(opGravarProprietario) \
+    X(opGravarVeiculo) \
+    X(opGravarMotorista) \
+    X(opAdicionar) \
+    X(opAdicionarViagem) \
+    X(opAdicionarPagamento) \
+    X(opObterCodigoIOT) \
+    X(opObterPdf) \
+    X(opRetificar) \
+    X(opCancelar) \
+    X(opCancelarPagamento) \
+    X(opEncerrar) \
+    X(opConsultarTipoCarga) \
+    X(opAlterarDataLiberacaoPagamento) \
+    X(opRegistrarQtdeMercadoriaDesembarque) \
+    X(opRegistrarPagamentoQuitacao) \
+    X(opIncluirRota) \
+    X(opRoteirizar) \
+    X(opIncluirCartaoPortador) \
+    X(opConsultaViagem) \
+    X(opConsultaParcela) \
+    X(opConsultarCartao) \
+    X(opConsultarConta) \
+    X(opConsultarFavorecido) \
+    X(opConsultarFrota) \
+    X(opConsultarRNTRC) \
+    X(opConsultarTAG) \
+    X(opPagamentoPedagio) \
+    X(opAdicionarTacAgregado) \
+    X(opEncerrarTacAgregado) \
+    X(opConsultarFreteMinimo) \
+    X(opConsultarSituacaoTransportador) \
+    X(opConsultarExcecao) \
+    X(opConsultarCIOTGerado)
 
-#define CIOT_LIST_tpTipoConta(X)             \
-    X(tcIndefinido, "Indefinido", "0")       \
+#define CIOT_LIST_tpTipoConta(X) \
+    X(tcIndefinido, "Indefinido", "0") \
     X(tcContaCorrente, "ContaCorrente", "1") \
-    X(tcContaPoupanca, "ContaPoupanca", "2") X(tcContaPagamentos, "ContaPagamentos", "3")
-#define CIOT_LIST_tpTipoEmbalagem(X)                                                       \
-    X(teIndefinido, "Indefinido", "0")                                                     \
-    X(teBigbag, "Bigbag", "1")                                                             \
-    X(tePallet, "Pallet", "2") X(teGranel, "Granel", "3") X(teContainer, "Container", "4") \
-        X(teSaco, "Saco", "5") X(teCaixa, "Caixa", "6") X(teUnitario, "Unitario", "7")     \
-            X(teFardo, "Fardo", "8") X(teTanque, "Tanque", "9")
-#define CIOT_LIST_TpTipoViagem(X)    \
+    X(tcContaPoupanca, "ContaPoupanca", "2") \
+    X(tcContaPagamentos, "ContaPagamentos", "3")
+#define CIOT_LIST_tpTipoEmbalagem(X) \
+    X(teIndefinido, "Indefinido", "0") \
+    X(teBigbag, "Bigbag", "1") \
+    X(tePallet, "Pallet", "2") \
+    X(teGranel, "Granel", "3") \
+    X(teContainer, "Container", "4") \
+    X(teSaco, "Saco", "5") \
+    X(teCaixa, "Caixa", "6") \
+    X(teUnitario, "Unitario", "7") \
+    X(teFardo, "Fardo", "8") \
+    X(teTanque, "Tanque", "9")
+#define CIOT_LIST_TpTipoViagem(X) \
     X(Indefinido, "Indefinido", "0") \
-    X(Padrao, "Padrao", "1")         \
-    X(TAC_Agregado, "TAC_Agregado", "2") X(Frota, "Frota", "3") X(Fracionado, "Fracionado", "4")
+    X(Padrao, "Padrao", "1") \
+    X(TAC_Agregado, "TAC_Agregado", "2") \
+    X(Frota, "Frota", "3") \
+    X(Fracionado, "Fracionado", "4")
 #define CIOT_LIST_TpUnidadeDeMedidaDaMercadoria(X) \
-    X(umIndefinido, "Indefinido", "0") X(umTonelada, "Tonelada", "1") X(umKg, "Kg", "2")
-#define CIOT_LIST_TpViagemTipoDeCalculo(X)                         \
-    X(SemQuebra, "SemQuebra", "1")                                 \
+    X(umIndefinido, "Indefinido", "0") \
+    X(umTonelada, "Tonelada", "1") \
+    X(umKg, "Kg", "2")
+#define CIOT_LIST_TpViagemTipoDeCalculo(X) \
+    X(SemQuebra, "SemQuebra", "1") \
     X(QuebraSomenteUltrapassado, "QuebraSomenteUltrapassado", "2") \
     X(QuebraIntegral, "QuebraIntegral", "3")
 #define CIOT_LIST_TpTipoProporcao(X) \
-    X(tpNenhum, "Nenhum", "0")       \
-    X(tpPorcentagem, "Porcentagem", "1") X(tpValorAbsoluto, "Absoluto", "2")
-#define CIOT_LIST_TpDiferencaFrete(X)    \
+    X(tpNenhum, "Nenhum", "0") \
+    X(tpPorcentagem, "Porcentagem", "1") \
+    X(tpValorAbsoluto, "Absoluto", "2")
+#define CIOT_LIST_TpDiferencaFrete(X) \
     X(SemDiferenca, "SemDiferenca", "1") \
-    X(SomenteUltrapassado, "SomenteUltrapassado", "2") X(Integral, "Integral", "3")
-#define CIOT_LIST_TpDiferencaFreteBaseCalculo(X)           \
+    X(SomenteUltrapassado, "SomenteUltrapassado", "2") \
+    X(Integral, "Integral", "3")
+#define CIOT_LIST_TpDiferencaFreteBaseCalculo(X) \
     X(QuantidadeDesembarque, "QuantidadeDesembarque", "1") \
     X(QuantidadeMenor, "QuantidadeMenor", "2")
-#define CIOT_LIST_TpTipoPagamento(X)                       \
+#define CIOT_LIST_TpTipoPagamento(X) \
     X(TransferenciaBancaria, "TransferenciaBancaria", "1") \
-    X(eFRETE, "eFRETE", "2")                               \
-    X(Parceiro, "Parceiro", "3") X(Outros, "Outros", "4")  \
-        X(DepositoAgendado, "DepositoAgendado", "5")
-#define CIOT_LIST_TpTipoCategoriaPagamento(X)                               \
-    X(tcpAdiantamento, "Adiantamento", "1")                                 \
-    X(tcpEstadia, "Estadia", "2")                                           \
-    X(tcpQuitacao, "Quitacao", "3") X(tcpSemCategoria, "SemCategoria", "4") \
-        X(tcpFrota, "Frota", "5")
+    X(eFRETE, "eFRETE", "2") \
+    X(Parceiro, "Parceiro", "3") \
+    X(Outros, "Outros", "4") \
+    X(DepositoAgendado, "DepositoAgendado", "5")
+#define CIOT_LIST_TpTipoCategoriaPagamento(X) \
+    X(tcpAdiantamento, "Adiantamento", "1") \
+    X(tcpEstadia, "Estadia", "2") \
+    X(tcpQuitacao, "Quitacao", "3") \
+    X(tcpSemCategoria, "SemCategoria", "4") \
+    X(tcpFrota, "Frota", "5")
 #define CIOT_LIST_TpEntregaDocumentacao(X) \
-    X(edNenhum, "", "0") X(edRedeCredenciada, "RedeCredenciada", "1") X(edCliente, "Cliente", "2")
-#define CIOT_LIST_TpTipoRodado(X)          \
+    X(edNenhum, "", "0") \
+    X(edRedeCredenciada, "RedeCredenciada", "1") \
+    X(edCliente, "Cliente", "2")
+#define CIOT_LIST_TpTipoRodado(X) \
     X(trNaoAplicavel, "NaoAplicavel", "0") \
-    X(trTruck, "Truck", "1") X(trToco, "Toco", "2") X(trCavalo, "Cavalo", "3")
-#define CIOT_LIST_TpTipoCarroceria(X)                                       \
-    X(tcNaoAplicavel, "NaoAplicavel", "0")                                  \
-    X(tcAberta, "Aberta", "1")                                              \
-    X(tcFechadaOuBau, "FechadaOuBau", "2") X(tcGranelera, "Granelera", "3") \
-        X(tcPortaContainer, "PortaContainer", "4") X(tcSider, "Sider", "5")
+    X(trTruck, "Truck", "1") \
+    X(trToco, "Toco", "2") \
+    X(trCavalo, "Cavalo", "3")
+#define CIOT_LIST_TpTipoCarroceria(X) \
+    X(tcNaoAplicavel, "NaoAplicavel", "0") \
+    X(tcAberta, "Aberta", "1") \
+    X(tcFechadaOuBau, "FechadaOuBau", "2") \
+    X(tcGranelera, "Granelera", "3") \
+    X(tcPortaContainer, "PortaContainer", "4") \
+    X(tcSider, "Sider", "5")
 #define CIOT_LIST_tpTipoPessoa(X) \
-    X(tpIndefinido, "", "0") X(tpFisica, "", "1") X(tpJuridica, "", "2")
-#define CIOT_LIST_TpTipoProprietario(X) X(tpTAC, "TAC", "") X(tpETC, "ETC", "") X(tpCTC, "CTC", "")
+    X(tpIndefinido, "", "0") \
+    X(tpFisica, "", "1") \
+    X(tpJuridica, "", "2")
+#define CIOT_LIST_TpTipoProprietario(X) \
+    X(tpTAC, "TAC", "") \
+    X(tpETC, "ETC", "") \
+    X(tpCTC, "CTC", "")
 #define CIOT_LIST_tpEstadoCIOT(X) \
-    X(ecEmViagem, "EmViagem", "") X(ecEncerrado, "Encerrado", "") X(ecCancelado, "Cancelado", "")
+    X(ecEmViagem, "EmViagem", "") \
+    X(ecEncerrado, "Encerrado", "") \
+    X(ecCancelado, "Cancelado", "")
 // (member, description of the cargo-type choice, code)
-#define CIOT_LIST_tpTipoCarga(X)                                                 \
-    X(tpNaoAplicavel, "", "0")                                                   \
-    X(tpGranelsolido, "Granel sólido - HML", "1")                                \
-    X(tpGranelLiquido, "Granel líquido - HML", "2")                              \
-    X(tpFrigorificada, "Frigorificada - HML", "3")                               \
-    X(tpConteinerizada, "Conteinerizada - HML", "4")                             \
-    X(tpCargaGeral, "Carga Geral - HML", "5")                                    \
-    X(tpNeogranel, "Neogranel - HML", "6")                                       \
-    X(tpPerigosaGranelSolido, "Perigosa (granel sólido) - HML", "7")             \
-    X(tpPerigosaGranelLiquido, "Perigosa (granel líquido) - HML", "8")           \
+#define CIOT_LIST_tpTipoCarga(X) \
+    X(tpNaoAplicavel, "", "0") \
+    X(tpGranelsolido, "Granel sólido - HML", "1") \
+    X(tpGranelLiquido, "Granel líquido - HML", "2") \
+    X(tpFrigorificada, "Frigorificada - HML", "3") \
+    X(tpConteinerizada, "Conteinerizada - HML", "4") \
+    X(tpCargaGeral, "Carga Geral - HML", "5") \
+    X(tpNeogranel, "Neogranel - HML", "6") \
+    X(tpPerigosaGranelSolido, "Perigosa (granel sólido) - HML", "7") \
+    X(tpPerigosaGranelLiquido, "Perigosa (granel líquido) - HML", "8") \
     X(tpPerigosaCargaFrigorificada, "Perigosa (carga frigorificada) - HML", "9") \
-    X(tpPerigosaConteinerizada, "Perigosa (conteinerizada) - HML", "10")         \
-    X(tpPerigosaCargaGeral, "Perigosa (carga geral) - HML", "11")                \
+    X(tpPerigosaConteinerizada, "Perigosa (conteinerizada) - HML", "10") \
+    X(tpPerigosaCargaGeral, "Perigosa (carga geral) - HML", "11") \
     X(tpGranelPressurizada, "Granel pressurizada - HML", "12")
-#define CIOT_LIST_tpTipoDocumentoPamcard(X)                                                      \
-    X(tdpNaoAplicavel, "", "0")                                                                  \
-    X(tdpManifesto, "", "1")                                                                     \
-    X(tdpRomaneio, "", "2") X(tdpPlanoViagem, "", "3") X(tdpAWB, "", "4")                        \
-        X(tdpConhecimento, "", "5") X(tdpNotaFiscal, "", "6")                                    \
-            X(tdpDocumentoProprioCliente, "", "7") X(tdpNumeroPedido, "", "8")                   \
-                X(tdpOrdemVenda, "", "9") X(tdpNumeroLoad, "", "10") X(tdpOrdemColeta, "", "11") \
-                    X(tdpAutorizacaoCarregamento, "", "12") X(tdpAutorizacaoSaida, "", "13")
+#define CIOT_LIST_tpTipoDocumentoPamcard(X) \
+    X(tdpNaoAplicavel, "", "0") \
+    X(tdpManifesto, "", "1") \
+    X(tdpRomaneio, "", "2") \
+    X(tdpPlanoViagem, "", "3") \
+    X(tdpAWB, "", "4") \
+    X(tdpConhecimento, "", "5") \
+    X(tdpNotaFiscal, "", "6") \
+    X(tdpDocumentoProprioCliente, "", "7") \
+    X(tdpNumeroPedido, "", "8") \
+    X(tdpOrdemVenda, "", "9") \
+    X(tdpNumeroLoad, "", "10") \
+    X(tdpOrdemColeta, "", "11") \
+    X(tdpAutorizacaoCarregamento, "", "12") \
+    X(tdpAutorizacaoSaida, "", "13")
+
+// clang-format on
 
 #define CIOT_ENUM_MEMBER(m, nome, codigo) m,
 #define CIOT_DECLARE_ENUM(Type) \
