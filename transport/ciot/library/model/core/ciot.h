@@ -11,6 +11,10 @@
 namespace transport::ciot {
 
 class TCIOT : public TObjetoCIOT {
+public:
+    TCIOT() = default;
+    ~TCIOT();  // frees the groups in the order they were made
+
     CIOT_GRUPO(TIntegradora, Integradora)
     CIOT_GRUPO(TGravarProprietario, GravarProprietario)
     CIOT_GRUPO(TGravarVeiculo, GravarVeiculo)
