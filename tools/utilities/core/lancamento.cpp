@@ -2,6 +2,13 @@
 
 namespace tools::utilities {
 
+QString MensagemLancamentoRecusado(const QString& codigo) {
+    return QStringLiteral(
+               "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do "
+               "Erro: ") +
+           codigo;
+}
+
 bool LancamentoAutorizado(const QStringList& argumentos, const QString& token) {
     return !token.isEmpty() && !argumentos.isEmpty() && argumentos.first() == token;
 }

@@ -5,10 +5,13 @@
 
 namespace tools::utilities {
 
-// What a small program started without the launch token shows as it ends.
-inline const QString kMensagemLancamentoRecusado = QStringLiteral(
-    "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do "
-    "Erro: FISCAL_001");
+// What a small program started without the launch token shows as it ends, with the
+// program's own error code.
+QString MensagemLancamentoRecusado(const QString& codigo);
+
+// The fiscal programs' text.
+inline const QString kMensagemLancamentoRecusado =
+    MensagemLancamentoRecusado(QStringLiteral("FISCAL_001"));
 
 // The launch check of the programs backoffice starts: the first argument (after the
 // program's name) equals the installation's launch token exactly, letter case included. A

@@ -25,5 +25,12 @@ TEST(Lancamento, SoOTokenExatoAbreOPrograma) {
     }
 }
 
+TEST(Lancamento, TextoDaRecusaComOCodigoDoPrograma) {
+    EXPECT_EQ(MensagemLancamentoRecusado(QStringLiteral("TCP_001")),
+              QString::fromUtf8("Não foi possível abrir o aplicativo. Contate o suporte "
+                                "Técnico, Código do Erro: TCP_001"));
+    EXPECT_TRUE(kMensagemLancamentoRecusado.endsWith(QLatin1String("Erro: FISCAL_001")));
+}
+
 }  // namespace
 }  // namespace tools::utilities
