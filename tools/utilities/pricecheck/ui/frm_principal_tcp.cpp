@@ -21,8 +21,12 @@ using framework::TMensagemControl;
 
 namespace {
 
-// The progress is repainted at most this often; a cancel is still seen at the next row.
+// The progress is repainted at most this often.
 constexpr qint64 kIntervaloPinturaMs = 50;
+// Pending events (a cancel among them) are taken at most this often, and the row after the
+// one that took a cancel is not written: checking the events at every row would double the
+// time of a long file.
+constexpr qint64 kIntervaloEventosMs = 1;
 
 QString TextoErro(const std::exception& e) {
     if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e)) {
@@ -85,7 +89,10 @@ bool TfrmPrincipal::Progresso(int registro, int total) {
         pgbTotal->setValue(registro);
         FPintura.restart();
     }
-    QApplication::processEvents();
+    if (!FEventos.isValid() || FEventos.elapsed() >= kIntervaloEventosMs) {
+        QApplication::processEvents();
+        FEventos.restart();
+    }
     return !FCancelar;
 }
 
@@ -108,6 +115,7 @@ void TfrmPrincipal::btConfirmaClick() {
     pgbTotal->setMaximum(1);
     pgbTotal->setValue(0);
     FPintura.invalidate();
+    FEventos.invalidate();
     try {
         const bool terminou = FBD.GerarArquivo(arquivo, tcp.Separador(),
                                                [this](int r, int t) { return Progresso(r, t); });

@@ -44,6 +44,7 @@ private:
     bool FGerando = false;
     bool FCancelar = false;
     QElapsedTimer FPintura;
+    QElapsedTimer FEventos;
 };
 
 }  // namespace tools::pricecheck
