@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace tools::pricecheck {
@@ -242,6 +243,23 @@ TEST_F(JanelaTCP, VisaoVaziaEArquivoQueNaoSeSubstitui) {
     EXPECT_EQ(QDir(saida_).entryList(QDir::Files), QStringList({QStringLiteral("PRODUTOS.TXT")}));
     EXPECT_TRUE(janela->btConfirma->isEnabled());
     EXPECT_TRUE(janela->btnConfigurar->isEnabled());
+}
+
+// F12 makes the file; Esc stops a run and closes the window.
+TEST_F(JanelaTCP, TeclasF12EEsc) {
+    auto janela = Janela();
+    janela->activateWindow();
+    QTest::keyClick(janela.get(), Qt::Key_F12);
+    EsperarSucesso();
+    EXPECT_TRUE(Ler(arquivo_).startsWith("000001;|CAFE TORRADO;|1.234,50;|\r\n"));
+
+    Gravar(arquivo_, "ANTIGO\r\n");
+    QMetaObject::invokeMethod(
+        janela.get(), [&] { QTest::keyClick(janela.get(), Qt::Key_Escape); }, Qt::QueuedConnection);
+    QTest::keyClick(janela.get(), Qt::Key_F12);
+    EXPECT_EQ(Ultima(), QStringLiteral("Cancelado pelo usuário!"));
+    EXPECT_EQ(Ler(arquivo_), QByteArray("ANTIGO\r\n"));
+    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_F(JanelaTCP, LegendasEBotoes) {
