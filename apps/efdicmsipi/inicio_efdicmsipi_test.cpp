@@ -24,7 +24,13 @@ TEST(InicioEfdIcmsIpi, BancoInacessivelEncerraComAMensagemDoModulo) {
     const ProgramaTeste::Saida s = programa.Executar({QStringLiteral("qualquer")});
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.erro.contains(QString::fromUtf8("Não foi possível conectar ao Banco de dados: ")))
+        << s.erro.toStdString();  // Why, in Portuguese, without the file's path or Firebird's own
+                                  // text.
+    EXPECT_TRUE(
+        s.erro.contains(QString::fromUtf8("O arquivo do banco de dados não foi encontrado.")))
         << s.erro.toStdString();
+    EXPECT_FALSE(s.erro.contains(QStringLiteral("nao-existe-"))) << s.erro.toStdString();
+    EXPECT_FALSE(s.erro.contains(QStringLiteral("I/O error"))) << s.erro.toStdString();
 }
 
 // A second start brings the first window forward and starts nothing: it ends at once, with

@@ -54,11 +54,16 @@ TEST(InicioFiscalexport, ComOTokenUmBancoInacessivelEncerra) {
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.erro.contains(QString::fromUtf8("Não foi possível conectar ao Banco de dados: ")))
         << s.erro.toStdString();
-    EXPECT_FALSE(s.erro.contains(QLatin1String("FISCAL_001")));
+    EXPECT_FALSE(s.erro.contains(QLatin1String(
+        "FISCAL_001")));  // Why, in Portuguese, without the file's path or Firebird's own text.
+    EXPECT_TRUE(
+        s.erro.contains(QString::fromUtf8("O arquivo do banco de dados não foi encontrado.")))
+        << s.erro.toStdString();
+    EXPECT_FALSE(s.erro.contains(QStringLiteral("nao-existe-"))) << s.erro.toStdString();
+    EXPECT_FALSE(s.erro.contains(QStringLiteral("I/O error"))) << s.erro.toStdString();
 }
 
-// The first instance and the test reach one database: the server's, over TCP (an embedded
-// file is locked by the process that opened it).
+// The first instance and the test reach one database: the server's, over TCP.
 TEST(InicioFiscalexport, SegundaPartidaParaNaGuardaAntesDoToken) {
     if (!BancoTeste::ServidorDisponivel()) {
         GTEST_SKIP() << "no Firebird server for the TCP tests (BO_TEST_FB_HOST, BO_TEST_FB_DIR)";

@@ -1,5 +1,7 @@
 #include "platform/db/attachment.h"
 
+#include "platform/db/connection_failure.h"
+
 #include <atomic>
 
 #include <QCryptographicHash>
@@ -119,14 +121,13 @@ Attachment::Attachment(const ConnectionParams& params)
         provider->release();
     } catch (const FbException& e) {
         provider->release();
-        try {
-            detail::RaiseStatus(e.getStatus());
-        } catch (const DbError& mapped) {
-            throw ConnectionFailedError(
-                QString("Não foi possível conectar ao banco de dados \"%1\".\n%2")
-                    .arg(params.ConnectionText(), mapped.Mensagem()),
-                mapped.GdsCode(), mapped.SqlCode());
-        }
+        const intptr_t* v = e.getStatus()->getErrors();
+        const long gds = (v && v[0] == isc_arg_gds) ? static_cast<long>(v[1]) : 0;
+        char buffer[2048];
+        detail::Util()->formatStatus(buffer, sizeof buffer, e.getStatus());
+        throw ConnectionFailedError(detail::ConnectionFailureText(v, params), gds,
+                                    v ? static_cast<int>(isc_sqlcode(v)) : 0,
+                                    QString::fromUtf8(buffer).trimmed());
     }
 }
 

@@ -35,7 +35,7 @@ QByteArray BuildDpb(const ConnectionParams& params, bool forCreate, int pageSize
 
 class Attachment {
 public:
-    // Attaches; raises ConnectionFailedError naming the address (never the password).
+    // Attaches; raises ConnectionFailedError saying why (never a path or the password).
     explicit Attachment(const ConnectionParams& params);
     ~Attachment();
     Attachment(const Attachment&) = delete;

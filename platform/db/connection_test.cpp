@@ -7,6 +7,7 @@
 #include "platform/db/test_databases.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace platform::db {
@@ -163,7 +164,7 @@ TEST_P(ConnectionTest, NamedDefinitionIsReadWhenTheConnectionOpens) {
 INSTANTIATE_TEST_SUITE_P(Backend, ConnectionTest, ::testing::Values("embedded", "tcp"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST(ConnectionFailure, WrongPasswordNamesTheAddressNotThePassword) {
+TEST(ConnectionFailure, WrongPasswordSaysSoAndNamesTheServerNotThePasswordNorThePath) {
     QString reason;
     auto server = testing::ServerDatabase(&reason);
     if (!server)
@@ -174,12 +175,17 @@ TEST(ConnectionFailure, WrongPasswordNamesTheAddressNotThePassword) {
         Connection(p).Open();
         ADD_FAILURE() << "attached with a wrong password";
     } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Mensagem().contains(p.ConnectionText())) << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.Mensagem().startsWith(QString("Servidor \"%1\"").arg(p.server)))
+            << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.Mensagem().contains("O usuário ou a senha do banco de dados não conferem."))
+            << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Mensagem().contains(p.database)) << e.Mensagem().toStdString();
         EXPECT_FALSE(e.Mensagem().contains("Wr0ngSecret")) << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Detalhe().contains("Wr0ngSecret")) << e.Detalhe().toStdString();
     }
 }
 
-TEST(ConnectionFailure, UnreachableServerNamesTheAddress) {
+TEST(ConnectionFailure, UnreachableServerSaysSoWithTheServerAndPort) {
     ConnectionParams p;
     p.server = "127.0.0.1";
     p.port = 1;  // nothing listens there
@@ -190,22 +196,41 @@ TEST(ConnectionFailure, UnreachableServerNamesTheAddress) {
         Connection(p).Open();
         ADD_FAILURE() << "attached to nothing";
     } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Mensagem().contains("127.0.0.1/1:/nowhere/x.fdb"))
-            << e.Mensagem().toStdString();
-        EXPECT_FALSE(e.Mensagem().contains("NotShown")) << e.Mensagem().toStdString();
+        EXPECT_EQ(e.Mensagem(),
+                  "Servidor \"127.0.0.1\" (porta 1): O servidor não respondeu. Verifique se o "
+                  "servidor Firebird está em execução e se o endereço e a porta estão corretos.");
+        EXPECT_FALSE(e.Detalhe().contains("NotShown")) << e.Detalhe().toStdString();
     }
 }
 
-TEST(ConnectionFailure, MissingEmbeddedFileIsNotLookedForOnAServer) {
+// An embedded file that cannot be opened: the reason in Portuguese, without the path or
+// Firebird's English text, which stays in the detail for the log.
+TEST(ConnectionFailure, EmbeddedFileThatCannotBeOpenedSaysWhyWithoutThePath) {
     QTemporaryDir dir;
-    ConnectionParams p;
-    p.database = dir.filePath("missing.fdb");
-    p.user = "SYSDBA";
-    try {
-        Connection(p).Open();
-        ADD_FAILURE() << "opened a missing file";
-    } catch (const ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Mensagem().contains(p.database)) << e.Mensagem().toStdString();
+    QFile garbage(dir.filePath("garbage.fdb"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(32768, 'x'));
+    garbage.close();
+    struct Case {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {dir.filePath("missing.fdb"), "O arquivo do banco de dados não foi encontrado."},
+        {dir.filePath("no/folder/x.fdb"), "O arquivo do banco de dados não foi encontrado."},
+        {garbage.fileName(), "O arquivo informado não é um banco de dados Firebird."},
+    };
+    for (const Case& c : cases) {
+        ConnectionParams p;
+        p.database = c.file;
+        p.user = "SYSDBA";
+        try {
+            Connection(p).Open();
+            ADD_FAILURE() << "opened " << c.file.toStdString();
+        } catch (const ConnectionFailedError& e) {
+            EXPECT_EQ(e.Mensagem(), c.reason) << e.Detalhe().toStdString();
+            EXPECT_FALSE(e.Mensagem().contains(dir.path()));
+            EXPECT_TRUE(e.Detalhe().contains(c.file)) << e.Detalhe().toStdString();
+        }
     }
 }
 

@@ -41,10 +41,18 @@ public:
 private:
     bool duringCommit_ = false;
 };
-// Attaching failed (wrong address, login refused, file missing). The message names the
-// address, never the password.
+// Attaching failed (wrong address, login refused, file missing). The message says why in
+// Portuguese and names the server, never a file path or the password; `Detalhe()` keeps
+// Firebird's own text for the log.
 class ConnectionFailedError : public DbError {
-    using DbError::DbError;
+public:
+    ConnectionFailedError(const QString& message, long gdsCode = 0, int sqlCode = 0,
+                          const QString& detail = {})
+        : DbError(message, gdsCode, sqlCode), detail_(detail) {}
+    const QString& Detalhe() const { return detail_; }
+
+private:
+    QString detail_;
 };
 // A text that the connection character set (ISO8859_1) cannot hold.
 class TextEncodingError : public DbError {

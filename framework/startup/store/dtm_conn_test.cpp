@@ -162,7 +162,9 @@ TEST_F(DtmConnServidorTest, ChangingOnlyThePortRepointsTheNextQuery) {
         LerVersaoBanco();
         FAIL() << "nothing listens on port 3999";
     } catch (const platform::db::ConnectionFailedError& e) {
-        EXPECT_TRUE(e.Mensagem().contains(banco_->Params().server + "/3999:")) << e.what();
+        EXPECT_TRUE(
+            e.Mensagem().startsWith("Servidor \"" + banco_->Params().server + "\" (porta 3999)"))
+            << e.what();
         EXPECT_FALSE(e.Mensagem().contains(banco_->Params().password));
     }
 
