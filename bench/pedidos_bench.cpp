@@ -40,6 +40,13 @@ struct BancoBench : bench::BancoNovo {
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO) values "
             "(1, 'CLIENTE', 'L')");
         c.ExecSQL("insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO) values (1, 'VENDEDOR')");
+        // The products' default PIS and COFINS configurations, which the note's lines need.
+        c.ExecSQL(
+            "update or insert into TB_CONFIG_PIS (ID, DESCRICAO, CST) values (1, 'PIS', '49') "
+            "matching (ID)");
+        c.ExecSQL(
+            "update or insert into TB_CONFIG_COFINS (ID, DESCRICAO, CST) values (1, 'COFINS', "
+            "'49') matching (ID)");
         c.StartTransaction();
         for (int p = 1; p <= kItens; ++p)
             c.ExecSQL(

@@ -62,13 +62,24 @@ group by P.PROD_IDPRODUTO, P.PROD_DESCRICAO, P.PROD_VLRUNITARIO, M.MAR_DESCRICAO
          P.PROD_QTENTRADAS, P.PROD_QTSAIDAS;
 
 create exception EX_PEDIDO 'Pedido indisponivel.';
+create exception EX_PEDIDO_FISCAL 'Produto sem configuracao fiscal.';
 
 set term ^ ;
 
 /* One open outgoing note of origin "PEDIDO" from the items not cancelled of an order: the
    order's customer and seller, one line per item in item order with the product's IBS/CBS
    classification, and the item's grade lines. Numbered by PR_NFSAIDA_PROXIMO_NUMERO in the
-   company's series. */
+   company's series.
+   Each line takes its fiscal data as the note's item editor does when the product is chosen:
+   origin, CST, CSOSN (Simples Nacional, regime "S" or "M"), ICMS rate and base %, IPI, PIS and
+   COFINS from the product and its configurations, the exit CFOP for the customer's state (the
+   NCM's mapping first, then the CFOP's own for another state or abroad), and then the fiscal
+   class of NCM, CFOP and state over them. A Simples Nacional company charges no own ICMS
+   (CSOSN 900 keeps 0 as nothing was typed); the normal regime charges the rate on the line's
+   net value times the base %, none for CST 30, 40, 41, 50, 51 and 60. The note's nature of
+   operation is the first line's CFOP description, and a customer with a CPF makes it a sale
+   to a final consumer. A product without a setting the note needs stops the export with
+   EX_PEDIDO_FISCAL naming the product and the setting. */
 create procedure PR_NFSAIDA_IMPORTAR_PEDIDO (CODIGO integer)
 as
 declare variable CLIENTE integer;
@@ -78,46 +89,259 @@ declare variable NUMERO integer;
 declare variable ITEM integer = 0;
 declare variable ITEM_PEDIDO integer;
 declare variable PRODUTO integer;
+declare variable DESCRICAO varchar(100);
 declare variable UNIDADE varchar(3);
 declare variable QUANTIDADE numeric(18, 4);
 declare variable UNITARIO numeric(18, 4);
 declare variable DESCONTO numeric(18, 4);
-declare variable ALIQUOTA numeric(18, 4);
-declare variable IMPOSTO varchar(1);
 declare variable CLASSE varchar(6);
 declare variable TOTAL numeric(18, 4);
 declare variable BASE numeric(18, 4);
+declare variable ICMS numeric(18, 4);
+declare variable SIMPLES smallint;
+declare variable CREDITO_SN numeric(18, 4);
+declare variable UF_EMPRESA varchar(2);
+declare variable UF_DESTINO varchar(2);
+declare variable DOCUMENTO varchar(100);
+declare variable DESTINO smallint;
+declare variable NATUREZA varchar(60);
+declare variable NCM varchar(12);
+declare variable DIGITOS_NCM varchar(100);
+declare variable CFOP integer;
+declare variable MAPA integer;
+declare variable ORIGEM smallint;
+declare variable CST char(2);
+declare variable CSOSN varchar(3);
+declare variable ALIQUOTA numeric(18, 4);
+declare variable PERC_BASE numeric(18, 4);
+declare variable CEST varchar(9);
+declare variable IPI_CST char(2);
+declare variable IPI_BASE numeric(18, 4);
+declare variable IPI_ALIQUOTA numeric(18, 4);
+declare variable PIS_CST char(2);
+declare variable PIS_BASE numeric(18, 4);
+declare variable PIS_ALIQUOTA numeric(18, 4);
+declare variable PIS_NATUREZA integer;
+declare variable COFINS_CST char(2);
+declare variable COFINS_BASE numeric(18, 4);
+declare variable COFINS_ALIQUOTA numeric(18, 4);
+declare variable COFINS_NATUREZA integer;
+declare variable ST_BASE numeric(18, 4);
+declare variable ST_ALIQUOTA numeric(18, 4);
+declare variable ST_MVA numeric(18, 4);
+declare variable C_CST char(2);
+declare variable C_CSOSN varchar(3);
+declare variable C_ALIQUOTA numeric(18, 4);
+declare variable C_BASE numeric(18, 4);
+declare variable C_IPI_CST char(2);
+declare variable C_IPI_ALIQUOTA numeric(18, 4);
+declare variable C_PIS_CST char(2);
+declare variable C_PIS_ALIQUOTA numeric(18, 4);
+declare variable C_COFINS_CST char(2);
+declare variable C_COFINS_ALIQUOTA numeric(18, 4);
+declare variable C_ST_BASE numeric(18, 4);
+declare variable C_ST_ALIQUOTA numeric(18, 4);
+declare variable C_ST_MVA numeric(18, 4);
+declare variable CLASSE_FISCAL integer;
+declare variable NOME_PRODUTO varchar(200);
+declare variable CADASTRO varchar(200) =
+    'Em Cadastros > Produtos > Produtos, edite o produto';
 begin
     select ID_CLIENTE, ID_USUARIO from TB_PEDIDO where ID_PEDIDO = :CODIGO
       into :CLIENTE, :VENDEDOR;
-    select cast(coalesce(nullif(trim(EMP_NFSERIE), ''), '0') as integer) from TBEMPRESA
+    select cast(coalesce(nullif(trim(EMP_NFSERIE), ''), '0') as integer),
+           case when trim(EMP_REGIMETRIBUTARIO) in ('S', 'M') then 1 else 0 end,
+           case when trim(EMP_REGIMETRIBUTARIO) = 'M' then 0
+                else coalesce(EMP_PC_CREDITO_ICMS_SN, 0) end,
+           upper(trim(EMP_UF))
+      from TBEMPRESA
      where EMP_IDEMPRESA = 1
-      into :SERIE;
+      into :SERIE, :SIMPLES, :CREDITO_SN, :UF_EMPRESA;
+    select upper(trim(CLI_ENDUF)), FN_NFE_DIGITOS(CLI_CNPJCPF) from TBCLIENTE
+     where CLI_IDCLIENTE = :CLIENTE
+      into :UF_DESTINO, :DOCUMENTO;
+    DESTINO = case when coalesce(UF_DESTINO, '') = coalesce(UF_EMPRESA, '') then 0
+                   when UF_DESTINO = 'EX' then 2 else 1 end;
     select NUMERO from PR_NFSAIDA_PROXIMO_NUMERO(:SERIE) into :NUMERO;
     insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_IDCLIENTE, NFS_IDVENDEDOR, NFS_DTEMISSAO,
         NFS_DTSAIDA, NFS_SITUACAO, NFS_TIPO, NFS_IDTIPODOCUMENTO, NFS_FINALIDADE,
-        NFS_MODULO_ORIGEM, NFS_IDORIGEM)
+        NFS_MODULO_ORIGEM, NFS_IDORIGEM, NFS_CONSUMIDORFINAL, NFS_DESTINO)
     values (:NUMERO, :SERIE, :CLIENTE, :VENDEDOR, current_date, current_date,
-        'A', 'S', '55', 'N', 'PEDIDO', :CODIGO);
+        'A', 'S', '55', 'N', 'PEDIDO', :CODIGO,
+        case when char_length(coalesce(:DOCUMENTO, '')) = 11 then '1' else '0' end, :DESTINO);
     for select I.ID_PEDIDOITEM, I.ID_PRODUTO, I.ID_UNIDADE, I.QT_PEDIDA, I.VL_UNITARIO,
-               I.VL_DESCONTO, coalesce(I.IMPOSTO_ALIQUOTA, 0), I.IMPOSTO_TIPO, P.CCLASSTRIB
+               I.VL_DESCONTO, P.CCLASSTRIB, P.PROD_DESCRICAO, P.PROD_CODNCM, P.PROD_CFOP,
+               P.PROD_IDCSTA, nullif(trim(P.PROD_IDCSTB), ''), nullif(trim(P.PROD_CSOSN), ''),
+               coalesce(P.PROD_ICMS, 0), coalesce(P.PROD_BASEICMS, 0), P.PROD_CEST,
+               nullif(trim(CI.CST), ''), coalesce(CI.PC_BC, 0), coalesce(CI.PC_ALIQUOTA, 0),
+               nullif(trim(CP.CST), ''), coalesce(CP.PC_BC, 0), coalesce(CP.PC_ALIQUOTA, 0),
+               CP.ID_NATUREZA,
+               nullif(trim(CC.CST), ''), coalesce(CC.PC_BC, 0), coalesce(CC.PC_ALIQUOTA, 0),
+               CC.ID_NATUREZA
           from TB_PEDIDOITEM I
           left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+          left join TB_CONFIG_IPI CI on CI.ID = P.PROD_CFG_IPI
+          left join TB_CONFIG_PIS CP on CP.ID = P.PROD_CFG_PIS
+          left join TB_CONFIG_COFINS CC on CC.ID = P.PROD_CFG_COFINS
          where I.ID_PEDIDO = :CODIGO and I.CANCELADO = 'N'
          order by I.ID_PEDIDOITEM
-          into :ITEM_PEDIDO, :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO, :DESCONTO, :ALIQUOTA,
-               :IMPOSTO, :CLASSE do
+          into :ITEM_PEDIDO, :PRODUTO, :UNIDADE, :QUANTIDADE, :UNITARIO, :DESCONTO, :CLASSE,
+               :DESCRICAO, :NCM, :CFOP, :ORIGEM, :CST, :CSOSN, :ALIQUOTA, :PERC_BASE, :CEST,
+               :IPI_CST, :IPI_BASE, :IPI_ALIQUOTA, :PIS_CST, :PIS_BASE, :PIS_ALIQUOTA,
+               :PIS_NATUREZA, :COFINS_CST, :COFINS_BASE, :COFINS_ALIQUOTA, :COFINS_NATUREZA do
     begin
         ITEM = ITEM + 1;
+        NOME_PRODUTO = PRODUTO || ' - ' || coalesce(trim(DESCRICAO), '');
+        ST_BASE = 0;
+        ST_ALIQUOTA = 0;
+        ST_MVA = 0;
+
+        /* The exit CFOP for the customer's state. */
+        if (coalesce(CFOP, 0) <= 0) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem CFOP de saída.' || ascii_char(13) || ascii_char(10)
+                || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba ICMS, preencha CFOP Saída, salve e exporte o pedido novamente.';
+        MAPA = null;
+        DIGITOS_NCM = FN_NFE_DIGITOS(NCM);
+        if (char_length(coalesce(DIGITOS_NCM, '')) > 0) then
+            select first 1 case :DESTINO when 0 then T.CFOP_SAI_DE when 1 then T.CFOP_SAI_FE
+                                        else T.CFOP_SAI_EX end
+              from TB_IBPT T
+             where T.CODIGO = case when char_length(:DIGITOS_NCM) = 8 then
+                                  substring(:DIGITOS_NCM from 1 for 2) || '.'
+                                  || substring(:DIGITOS_NCM from 3 for 2) || '.'
+                                  || substring(:DIGITOS_NCM from 5 for 2) || '.'
+                                  || substring(:DIGITOS_NCM from 7 for 1) || '.'
+                                  || substring(:DIGITOS_NCM from 8 for 1)
+                              else :DIGITOS_NCM end
+               and T.TABELA = 0 and T.EX = ''
+              into :MAPA;
+        if (coalesce(MAPA, 0) <= 0 and DESTINO <> 0) then
+            select case :DESTINO when 1 then F.CFOP_SAI_FE else F.CFOP_SAI_EX end
+              from TBCFOP F where F.CFOP_IDCFOP = :CFOP
+              into :MAPA;
+        if (coalesce(MAPA, 0) > 0) then
+            CFOP = MAPA;
+        NATUREZA = null;
+        select upper(left(coalesce(nullif(trim(F.CFOP_DESCRESUMIDA), ''),
+                                   trim(cast(substring(F.CFOP_DESCRICAO from 1 for 60)
+                                             as varchar(60)))), 60))
+          from TBCFOP F where F.CFOP_IDCFOP = :CFOP
+          into :NATUREZA;
+        if (row_count = 0) then
+            exception EX_PEDIDO_FISCAL 'O CFOP ' || CFOP || ' do produto ' || NOME_PRODUTO
+                || ' não está cadastrado.' || ascii_char(13) || ascii_char(10)
+                || ascii_char(13) || ascii_char(10)
+                || 'Cadastre o CFOP ou corrija o CFOP Saída do produto e exporte o pedido '
+                || 'novamente.';
+
+        /* The fiscal class of NCM, CFOP and state, over the product's own. */
+        CLASSE_FISCAL = null;
+        select first 1 ID_CLASSE_FISCAL, nullif(trim(ICMS_CST), ''), nullif(trim(ICMS_CSOSN), ''),
+               ICMS_ALIQUOTA, ICMS_BASE_CALCULO, nullif(trim(IPI_CST), ''), IPI_ALIQUOTA,
+               nullif(trim(PIS_CST), ''), PIS_ALIQUOTA, nullif(trim(COFINS_CST), ''),
+               COFINS_ALIQUOTA, ST_BASE_CALCULO, ST_ALIQUOTA, ST_MVA
+          from PR_CLASSE_FISCAL_CONS(:NCM, :CFOP, :UF_DESTINO)
+          into :CLASSE_FISCAL, :C_CST, :C_CSOSN, :C_ALIQUOTA, :C_BASE, :C_IPI_CST,
+               :C_IPI_ALIQUOTA, :C_PIS_CST, :C_PIS_ALIQUOTA, :C_COFINS_CST, :C_COFINS_ALIQUOTA,
+               :C_ST_BASE, :C_ST_ALIQUOTA, :C_ST_MVA;
+        if (CLASSE_FISCAL is not null) then
+        begin
+            CST = C_CST;
+            if (C_CSOSN is not null) then
+                CSOSN = C_CSOSN;
+            ALIQUOTA = coalesce(C_ALIQUOTA, 0);
+            PERC_BASE = coalesce(C_BASE, 0);
+            IPI_CST = C_IPI_CST;
+            IPI_ALIQUOTA = coalesce(C_IPI_ALIQUOTA, 0);
+            PIS_CST = C_PIS_CST;
+            PIS_ALIQUOTA = coalesce(C_PIS_ALIQUOTA, 0);
+            COFINS_CST = C_COFINS_CST;
+            COFINS_ALIQUOTA = coalesce(C_COFINS_ALIQUOTA, 0);
+            ST_BASE = coalesce(C_ST_BASE, 0);
+            ST_ALIQUOTA = coalesce(C_ST_ALIQUOTA, 0);
+            ST_MVA = coalesce(C_ST_MVA, 0);
+        end
+
+        if (ORIGEM is null) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a origem da mercadoria.' || ascii_char(13) || ascii_char(10)
+                || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba ICMS, preencha a origem, salve e exporte o pedido novamente.';
+        if (SIMPLES = 1 and CSOSN is null) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem CSOSN, que o Simples Nacional exige.' || ascii_char(13)
+                || ascii_char(10) || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba ICMS, preencha o CSOSN, salve e exporte o pedido novamente.';
+        if (SIMPLES = 0 and CST is null) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a situação tributária (CST) do ICMS.' || ascii_char(13)
+                || ascii_char(10) || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba ICMS, preencha o CST, salve e exporte o pedido novamente.';
+        if (PIS_CST is null) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a situação tributária do PIS.' || ascii_char(13) || ascii_char(10)
+                || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba PIS, escolha a configuração do PIS, salve e exporte o pedido '
+                || 'novamente.';
+        if (COFINS_CST is null) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a situação tributária da Cofins.' || ascii_char(13)
+                || ascii_char(10) || ascii_char(13) || ascii_char(10) || CADASTRO
+                || '. Na aba Cofins, escolha a configuração da Cofins, salve e exporte o pedido '
+                || 'novamente.';
+        if (NATUREZA is null or NATUREZA = '') then
+            exception EX_PEDIDO_FISCAL 'O CFOP ' || CFOP || ' do produto ' || NOME_PRODUTO
+                || ' está sem descrição no cadastro de CFOP.' || ascii_char(13)
+                || ascii_char(10) || ascii_char(13) || ascii_char(10)
+                || 'Preencha a descrição do CFOP e exporte o pedido novamente.';
+
         TOTAL = cast(UNITARIO * QUANTIDADE as numeric(18, 4));
-        BASE = case when IMPOSTO = 'T' then TOTAL - DESCONTO else 0 end;
+        BASE = 0;
+        ICMS = 0;
+        if (SIMPLES = 0 and PERC_BASE > 0
+            and CST not in ('30', '40', '41', '50', '51', '60')) then
+        begin
+            BASE = cast((TOTAL - DESCONTO) * PERC_BASE / 100 as numeric(18, 2));
+            ICMS = cast(BASE * ALIQUOTA / 100 as numeric(18, 2));
+        end
+        if (SIMPLES = 1) then
+        begin
+            ALIQUOTA = 0;
+            PERC_BASE = 0;
+        end
+        else
+            CSOSN = null;
+        if (CST in ('30', '40', '41', '50', '51', '60')) then
+        begin
+            ALIQUOTA = 0;
+            PERC_BASE = 0;
+        end
+        if (CST not in ('10', '30', '70', '90')) then
+        begin
+            ST_BASE = 0;
+            ST_ALIQUOTA = 0;
+            ST_MVA = 0;
+        end
+        if (ITEM = 1) then
+            update TBNFSAIDA set NFS_NATUREZAOPERACAO = :NATUREZA
+             where NFS_SERIE = :SERIE and NFS_IDNFSAIDA = :NUMERO;
         insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM,
             NFSI_IDPRODUTO, NFSI_IDUNIDADE, NFSI_QUANTIDADE, NFSI_VLRUNITARIO, NFSI_VLRDESCONTO,
-            NFSI_VLRTOTAL, NFSI_VLRALIQUOTA, NFSI_VLRBASEICMS, NFSI_VLRICMS, CCLASSTRIB,
+            NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_IDCSTA, NFSI_IDCSTB, NFSI_SN_CSOSN,
+            NFSI_SN_ALIQCREDITO, NFSI_VLRALIQUOTA, NFSI_BASEICMS, NFSI_VLRBASEICMS, NFSI_VLRICMS,
+            NFSI_ST_BASECALC, NFSI_ST_ALIQUOTA, NFSI_ST_PCMVA, NFSI_IPI_SITUACAO, NFSI_IPI_BASE,
+            NFSI_IPI_ALIQUOTA, NFSI_PIS_SITUACAO, NFSI_PIS_BASE, NFSI_PIS_ALIQUOTA,
+            NFSI_PIS_IDNATUREZA_RECEITA, NFSI_COFINS_SITUACAO, NFSI_COFINS_BASE,
+            NFSI_COFINS_ALIQUOTA, NFSI_COFINS_IDNATUREZA_RECEITA, NFSI_CEST, CCLASSTRIB,
             NFS_PEDIDO_NUMERO, NFS_PEDIDO_ITEM)
         values (:NUMERO, :SERIE, :ITEM, :PRODUTO, :UNIDADE, :QUANTIDADE,
-            :UNITARIO, :DESCONTO, :TOTAL, :ALIQUOTA, :BASE,
-            cast(:BASE * :ALIQUOTA / 100 as numeric(18, 4)), :CLASSE, :CODIGO, :ITEM_PEDIDO);
+            :UNITARIO, :DESCONTO, :TOTAL, :CFOP, :ORIGEM, :CST, :CSOSN,
+            case when :SIMPLES = 1 then :CREDITO_SN else 0 end, :ALIQUOTA, :PERC_BASE, :BASE,
+            :ICMS, :ST_BASE, :ST_ALIQUOTA, :ST_MVA, :IPI_CST, :IPI_BASE, :IPI_ALIQUOTA,
+            :PIS_CST, :PIS_BASE, :PIS_ALIQUOTA, :PIS_NATUREZA, :COFINS_CST, :COFINS_BASE,
+            :COFINS_ALIQUOTA, :COFINS_NATUREZA, :CEST, :CLASSE, :CODIGO, :ITEM_PEDIDO);
         insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE)
         select :SERIE, :NUMERO, :ITEM, G.ID_GRADE, G.QUANTIDADE
           from TB_PEDIDOITEM_GRADE G

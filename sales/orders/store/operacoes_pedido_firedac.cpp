@@ -91,8 +91,8 @@ int ItensNota(Query& q, int Serie, int Nota) {
     return n;
 }
 
-// Runs a database step that may meet the IBS/CBS rule check, turning its refusal into the
-// system's guidance.
+// Runs a database step that may meet the IBS/CBS rule check or the refusal of a product's
+// fiscal settings, turning either into the system's guidance.
 template <class F>
 void ComRegraRTC(F&& passo) {
     try {
@@ -100,6 +100,21 @@ void ComRegraRTC(F&& passo) {
     } catch (const DbError& e) {
         if (e.Mensagem().contains(QLatin1String("EX_RTC_SEM_REGRA")))
             throw DbError(msg::kSemRegraVigente);
+        // The note-making routine's refusal of a product: its own text, without the database's
+        // wrapping (exception number, name and the routine's line).
+        const QString nome = QStringLiteral("EX_PEDIDO_FISCAL");
+        const qsizetype i = e.Mensagem().indexOf(nome);
+        if (i >= 0) {
+            QString texto = e.Mensagem().mid(i + nome.size());
+            if (texto.startsWith(QLatin1Char('\n')))
+                texto.remove(0, 1);
+            if (texto.startsWith(QLatin1Char('-')))
+                texto.remove(0, 1);
+            const qsizetype fim = texto.lastIndexOf(QLatin1String("\n-At "));
+            if (fim >= 0)
+                texto.truncate(fim);
+            throw DbError(texto.trimmed());
+        }
         throw;
     }
 }

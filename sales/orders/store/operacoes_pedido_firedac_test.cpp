@@ -33,6 +33,16 @@ protected:
         banco.Exec(
             "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA) values "
             "('000001', 'REGRA', '2020-01-01')");
+        // The products' default IPI, PIS and COFINS configurations.
+        banco.Exec(
+            "update or insert into TB_CONFIG_IPI (ID, DESCRICAO, CST) values (1, 'IPI', '99') "
+            "matching (ID)");
+        banco.Exec(
+            "update or insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, PC_ALIQUOTA) values (1, "
+            "'PIS', '49', 0) matching (ID)");
+        banco.Exec(
+            "update or insert into TB_CONFIG_COFINS (ID, DESCRICAO, CST, PC_ALIQUOTA) values (1, "
+            "'COFINS', '49', 0) matching (ID)");
     }
     // An open order of the customer stored directly, with (product, quantity, unit, discount)
     // items; item 1 of product 10 carries a grade line of its whole quantity.
@@ -185,6 +195,121 @@ TEST_F(OperacoesPedidoTest, ExportIntoOneNoteMergesAndTotals) {
               "151.0000/5.0000/146.0000/PEDIDO/A/5");
     EXPECT_EQ(Situacoes(), "10N1 11N1 12N1");
     EXPECT_EQ(banco.Scalar("select count(*) from TB_PEDIDO where ID_NFSAIDASERIE = 1").toInt(), 3);
+}
+
+// The note's lines take the product's fiscal rules for the customer's state and the company's
+// regime; the header its nature of operation and the final consumer of a CPF.
+TEST_F(OperacoesPedidoTest, ExportFillsTheNotesFiscalDataFromTheProductsRules) {
+    banco.Exec("update TBPRODUTO set CCLASSTRIB = '000001', PROD_ICMS = 18, PROD_CSOSN = '102'");
+    banco.Exec("update TBEMPRESA set EMP_UF = 'SP'");
+    banco.Exec("update TBCFOP set CFOP_SAI_FE = 6102 where CFOP_IDCFOP = 5102");
+    banco.Exec(
+        "update TBCFOP set CFOP_DESCRESUMIDA = 'Venda de mercadoria' where CFOP_IDCFOP = 6102");
+    banco.Exec(
+        "update TBCLIENTE set CLI_ENDUF = 'SP', CLI_CNPJCPF = '123.456.789-09' "
+        "where CLI_IDCLIENTE = 5");
+    banco.Exec(
+        "update TBCLIENTE set CLI_ENDUF = 'RJ', CLI_CNPJCPF = '11.222.333/0001-81' "
+        "where CLI_IDCLIENTE = 6");
+    // A fiscal class of product 11's NCM for sales to RJ.
+    banco.Exec("update TBPRODUTO set PROD_CODNCM = '73.23.93.0.0' where PROD_IDPRODUTO = 11");
+    banco.Exec(
+        "insert into TB_CLASSE_FISCAL (ID_CLASSE_FISCAL, NCM, CFOP, UF, ICMS_CST, ICMS_CSOSN, "
+        "IPI_CST, PIS_CST, COFINS_CST, ICMS_ALIQUOTA, ICMS_BASE_CALCULO) values (1, "
+        "'73.23.93.0.0', 6102, 'RJ', '20', '500', '53', '07', '07', 7, 50)");
+    const struct {
+        const char* regime;
+        int cliente;
+        // Per line: CFOP/origin/CST/CSOSN/ICMS base %/rate/ICMS base/ICMS/PIS/COFINS/IPI.
+        const char* linhas;
+        const char* cabecalho;  // nature/final consumer/destination/ICMS base/ICMS
+    } casos[] = {
+        // Simples Nacional inside the state to a CPF: CSOSN 102, no ICMS at all.
+        {"S", 5,
+         "5102/0/00/102/0.0000/0.0000/0.0000/0.0000/49/49/99 "
+         "5102/0/00/102/0.0000/0.0000/0.0000/0.0000/49/49/99",
+         "VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS/1/0/0.0000/0.0000"},
+        // Normal regime to a company in another state: the CFOP for another state, the rate
+        // on the net value, and product 11's fiscal class over its own settings.
+        {"N", 6,
+         "6102/0/00//100.0000/18.0000/60.0000/10.8000/49/49/99 "
+         "6102/0/20//50.0000/7.0000/40.0000/2.8000/07/07/53",
+         "VENDA DE MERCADORIA/0/1/100.0000/13.6000"},
+    };
+    int pedido = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.regime);
+        banco.Exec("update TBEMPRESA set EMP_REGIMETRIBUTARIO = ?",
+                   {QString::fromLatin1(c.regime)});
+        Pedido(c.cliente, {{10, "2", "30", "0"}, {11, "1", "80", "0"}}, ++pedido);
+        const int nota = ExportarPedidosNotaFiscal({pedido}, banco.Definicao());
+        EXPECT_EQ(
+            banco
+                .Scalar(
+                    "select list(NFSI_IDCFOP || '/' || NFSI_IDCSTA || '/' || NFSI_IDCSTB || "
+                    "'/' || coalesce(trim(NFSI_SN_CSOSN), '') || '/' || NFSI_BASEICMS || '/' || "
+                    "NFSI_VLRALIQUOTA || '/' || NFSI_VLRBASEICMS || '/' || NFSI_VLRICMS || '/' "
+                    "|| NFSI_PIS_SITUACAO || '/' || NFSI_COFINS_SITUACAO || '/' || "
+                    "NFSI_IPI_SITUACAO, ' ') from (select * from TBNFSAIDAITEM where "
+                    "NFSI_IDNFSAIDA = ? order by NFSI_IDNFSAIDAITEM)",
+                    {nota})
+                .toString()
+                .toStdString(),
+            c.linhas);
+        EXPECT_EQ(banco
+                      .Scalar("select NFS_NATUREZAOPERACAO || '/' || NFS_CONSUMIDORFINAL || '/' "
+                              "|| NFS_DESTINO || '/' || NFS_VLRBASEICMS || '/' || NFS_VLRICMS "
+                              "from TBNFSAIDA where NFS_IDNFSAIDA = ?",
+                              {nota})
+                      .toString()
+                      .toStdString(),
+                  c.cabecalho);
+    }
+}
+
+// A product without a setting the note needs stops the export, naming the product and the
+// setting; nothing is written.
+TEST_F(OperacoesPedidoTest, ExportRefusesAProductWithoutTheFiscalSettingTheNoteNeeds) {
+    banco.Exec("update TBPRODUTO set CCLASSTRIB = '000001', PROD_CSOSN = '102'");
+    banco.Exec("update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'S'");
+    Pedido(5, {{11, "1", "80", "0"}, {10, "1", "30", "0"}}, 1);
+    const struct {
+        const char* ajuste;
+        const char* inicio;
+    } casos[] = {
+        {"update TBPRODUTO set PROD_CSOSN = null where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem CSOSN, que o Simples Nacional exige.\r\n\r\nEm "
+         "Cadastros > Produtos > Produtos, edite o produto. Na aba ICMS, preencha o CSOSN"},
+        {"update TBPRODUTO set PROD_CFOP = null where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem CFOP de saída."},
+        {"update TBPRODUTO set PROD_CFOP = 5999 where PROD_IDPRODUTO = 10",
+         "O CFOP 5999 do produto 10 - CAMISA não está cadastrado."},
+        {"update TBPRODUTO set PROD_IDCSTA = null where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem a origem da mercadoria."},
+        {"update TBPRODUTO set PROD_CFG_PIS = 7 where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem a situação tributária do PIS."},
+        {"update TBPRODUTO set PROD_CFG_COFINS = 7 where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem a situação tributária da Cofins."},
+        {"update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'N'; update TBPRODUTO set PROD_IDCSTB = "
+         "null where PROD_IDPRODUTO = 10",
+         "O produto 10 - CAMISA está sem a situação tributária (CST) do ICMS."},
+    };
+    const QString antes = Situacoes();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        for (const QString& sql : QString::fromLatin1(c.ajuste).split(QStringLiteral("; ")))
+            banco.Exec(sql);
+        const QString texto = Erro([&] { ExportarPedidosNotaFiscal({1}, banco.Definicao()); });
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(c.inicio))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("EX_PEDIDO"))) << texto.toStdString();
+        EXPECT_EQ(Notas(), 0);
+        EXPECT_EQ(Situacoes(), antes);
+        banco.Exec(
+            "update TBPRODUTO set PROD_CSOSN = '102', PROD_CFOP = 5102, PROD_IDCSTA = 0, "
+            "PROD_IDCSTB = '00', PROD_CFG_PIS = 1, PROD_CFG_COFINS = 1");
+        banco.Exec("update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'S'");
+    }
+    EXPECT_GT(ExportarPedidosNotaFiscal({1}, banco.Definicao()), 0);
 }
 
 TEST_F(OperacoesPedidoTest, ExportRefusalsLeaveNothing) {
