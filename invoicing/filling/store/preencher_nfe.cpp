@@ -696,6 +696,22 @@ private:
         }
         if (indice < d_.ItensRTC.size())
             Falha(QStringLiteral("A quantidade de itens diverge das fotografias RTC."));
+        if (!problemas_.isEmpty())
+            Invalida(QStringLiteral("Corrija os itens da nota antes de enviar:") + kCrLf +
+                     problemas_.join(kCrLf));
+    }
+
+    // Runs one tax group of a line; a refused value is listed with the line's number and
+    // product and the other groups and lines go on, so that one attempt shows every problem.
+    template <typename F>
+    void Conferir(const TItemNFe& item, F&& grupo) {
+        try {
+            grupo();
+        } catch (const framework::EInvalidOpException& e) {
+            problemas_.append(QStringLiteral("Item %1 (%2): %3")
+                                  .arg(item.IdItem)
+                                  .arg(item.Descricao.trimmed(), e.Mensagem()));
+        }
     }
 
     void Produto(const TItemNFe& item, int idLinha, int ano) {
@@ -772,8 +788,8 @@ private:
         }
         det.Imposto.vTotTrib = item.VlAproxTributos.RoundHalfAwayFromZero(2);
 
-        ICMS(item, det);
-        OutrosImpostos(item, det);
+        Conferir(item, [&] { ICMS(item, det); });
+        Conferir(item, [&] { OutrosImpostos(item, det); });
         Combustivel(item, det);
         TICMS& icms = det.Imposto.ICMS;
         icms.vBCSTRet = item.IcmsretVbcstret;
@@ -912,8 +928,10 @@ private:
             bool ok = false;
             imp.IPI.CST = StrToCstIpi(ok, ipi);
             if (!ok)
-                Invalida(
-                    QStringLiteral("Situação tributária do IPI \"%1\" desconhecida.").arg(ipi));
+                Conferir(item, [&] {
+                    Invalida(
+                        QStringLiteral("Situação tributária do IPI \"%1\" desconhecida.").arg(ipi));
+                });
         }
         if (Cab().NfFinalidade == QLatin1String("D")) {
             det.pDevol = item.IpiPdevol;
@@ -922,13 +940,17 @@ private:
         imp.PIS.vBC = item.PisVlBase;
         imp.PIS.pPIS = item.PisPcAliquota;
         imp.PIS.vPIS = item.PisVlImposto;
-        imp.PIS.CST = SituacaoPisCofins<TCSTPis>(item.PisSituacaoInteiro, item.PisSituacaoTexto,
-                                                 "PIS", TryStrToCSTPis);
+        Conferir(item, [&] {
+            imp.PIS.CST = SituacaoPisCofins<TCSTPis>(item.PisSituacaoInteiro, item.PisSituacaoTexto,
+                                                     "PIS", TryStrToCSTPis);
+        });
         imp.COFINS.vBC = item.CofinsVlBase;
         imp.COFINS.pCOFINS = item.CofinsPcAliquota;
         imp.COFINS.vCOFINS = item.CofinsVlImposto;
-        imp.COFINS.CST = SituacaoPisCofins<TCSTCofins>(
-            item.CofinsSituacaoInteiro, item.CofinsSituacaoTexto, "COFINS", TryStrToCSTCofins);
+        Conferir(item, [&] {
+            imp.COFINS.CST = SituacaoPisCofins<TCSTCofins>(
+                item.CofinsSituacaoInteiro, item.CofinsSituacaoTexto, "COFINS", TryStrToCSTCofins);
+        });
         imp.II.vBc = item.IiVlbasecalculo;
         imp.II.vDespAdu = item.IiVldespesas;
         imp.II.vII = item.IiVlimposto;
@@ -1201,6 +1223,7 @@ private:
     const TOpcoesPreenchimentoNFe& opcoes_;
     TDadosNota d_;
     TNFe* nfe_ = nullptr;
+    QStringList problemas_;
 };
 
 }  // namespace

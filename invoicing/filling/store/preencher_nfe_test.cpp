@@ -764,6 +764,10 @@ struct TCasoRecusa {
     std::function<void(TLeituraFixa&)> Montar;
 };
 
+// A line's refused value comes in the list of the note's problems, with the line's number and
+// product.
+#define ITEM_1 "Corrija os itens da nota antes de enviar:\r\nItem 1 (PRODUTO 1): "
+
 TEST_F(PreenchimentoNFe, CadaRecusaComSuaMensagem) {
     const auto glp = [](TLeituraFixa& l) { Glp(l, "620001", 2026); };
     const std::vector<TCasoRecusa> casos = {
@@ -829,38 +833,38 @@ TEST_F(PreenchimentoNFe, CadaRecusaComSuaMensagem) {
              l.ChavesRTC();
              l.ItensRTC.push_back(l.ItensRTC[0]);
          }},
-        {"Origem \"X\" desconhecida.", [](TLeituraFixa& l) { l.Itens[0].CstA = "X"; }},
-        {"Situação tributária \"99\" desconhecida.",
+        {ITEM_1 "Origem \"X\" desconhecida.", [](TLeituraFixa& l) { l.Itens[0].CstA = "X"; }},
+        {ITEM_1 "Situação tributária \"99\" desconhecida.",
          [](TLeituraFixa& l) { l.Itens[0].CstB = "99"; }},
-        {"Informe do CSOSN para o produto \"PRODUTO 1\".",
+        {ITEM_1 "Informe do CSOSN para o produto \"PRODUTO 1\".",
          [](TLeituraFixa& l) { l.Cab.EmpRegimeTributario = "S"; }},
-        {"Situação tributária no simples nacional \"109\" desconhecida.",
+        {ITEM_1 "Situação tributária no simples nacional \"109\" desconhecida.",
          [](TLeituraFixa& l) { SimplesNacional(l, "109"); }},
-        {"MEI: CSOSN 101 nao permitido no item 1 - PRODUTO 1. Utilize 102, 300, 400 ou 900 "
-         "conforme a operacao.",
+        {ITEM_1 "MEI: CSOSN 101 nao permitido no item 1 - PRODUTO 1. Utilize 102, 300, 400 ou 900 "
+                "conforme a operacao.",
          [](TLeituraFixa& l) {
              SimplesNacional(l, "101");
              l.Cab.EmpRegimeTributario = "M";
          }},
-        {"MEI: CFOP 5405 nao permitido para o CSOSN 102 no item 1 - PRODUTO 1.",
+        {ITEM_1 "MEI: CFOP 5405 nao permitido para o CSOSN 102 no item 1 - PRODUTO 1.",
          [](TLeituraFixa& l) {
              SimplesNacional(l, "102");
              l.Cab.EmpRegimeTributario = "M";
              l.Itens[0].Cfop = "5405";
          }},
-        {"Motivo de desoneração do ICMS \"77\" desconhecido.",
+        {ITEM_1 "Motivo de desoneração do ICMS \"77\" desconhecido.",
          [](TLeituraFixa& l) {
              l.Itens[0].NfsiVicmsdeson = C("1");
              l.Itens[0].NfsiMotdesicms = "77";
          }},
-        {"Situação tributária do IPI \"77\" desconhecida.",
+        {ITEM_1 "Situação tributária do IPI \"77\" desconhecida.",
          [](TLeituraFixa& l) { l.Itens[0].IpiSituacao = "77"; }},
-        {"Situação tributária do PIS \"88\" desconhecida.",
+        {ITEM_1 "Situação tributária do PIS \"88\" desconhecida.",
          [](TLeituraFixa& l) {
              l.Itens[0].PisSituacaoInteiro = 88;
              l.Itens[0].PisSituacaoTexto = "88";
          }},
-        {"Situação tributária do COFINS \"88\" desconhecida.",
+        {ITEM_1 "Situação tributária do COFINS \"88\" desconhecida.",
          [](TLeituraFixa& l) {
              l.Itens[0].CofinsSituacaoInteiro = 88;
              l.Itens[0].CofinsSituacaoTexto = "88";
@@ -971,6 +975,28 @@ TEST_F(PreenchimentoNFe, ReducaoDiferimentoCreditoPresumidoEImpostoSeletivo) {
     EXPECT_EQ(g.gIBSMun.gRed.pRedAliq, C("60"));
     EXPECT_EQ(g.gCBS.gDevTrib.vDevTrib, C("0,04"));
     EXPECT_EQ(n.Det[0].Imposto.ISel.vIS, C("1"));
+}
+
+// One attempt lists every refused value of every line, not only the first one met.
+TEST_F(PreenchimentoNFe, EnviarListaCadaProblemaComONumeroDoItem) {
+    TLeituraFixa l;
+    l.Itens.push_back(l.Item(2));
+    l.ChavesRTC();
+    l.Itens[0].CstA = "";
+    l.Itens[0].PisSituacaoInteiro = 0;
+    l.Itens[0].PisSituacaoTexto = "";
+    l.Itens[0].CofinsSituacaoInteiro = 0;
+    l.Itens[0].CofinsSituacaoTexto = "";
+    l.Itens[1].IpiSituacao = "77";
+    l.Itens[1].PisSituacaoInteiro = 88;
+    l.Itens[1].PisSituacaoTexto = "88";
+    EXPECT_EQ(Recusa(l).toStdString(),
+              "Corrija os itens da nota antes de enviar:\r\n"
+              "Item 1 (PRODUTO 1): Origem \"\" desconhecida.\r\n"
+              "Item 1 (PRODUTO 1): Situação tributária do PIS \"\" desconhecida.\r\n"
+              "Item 1 (PRODUTO 1): Situação tributária do COFINS \"\" desconhecida.\r\n"
+              "Item 2 (PRODUTO 2): Situação tributária do IPI \"77\" desconhecida.\r\n"
+              "Item 2 (PRODUTO 2): Situação tributária do PIS \"88\" desconhecida.");
 }
 
 }  // namespace
