@@ -9,6 +9,17 @@ insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_S
 values (5, 'Estorno', 'E', 'S');
 set generator GEN_TBTIPOMOVIMENTO_ID to 5;
 
+/* The units of measure every shop uses, so that a new database is ready for its first
+   product (the product's default unit is UN). */
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('UN', 'UNIDADE');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('KG', 'QUILOGRAMA');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('CX', 'CAIXA');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('PC', 'PECA');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('LT', 'LITRO');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('MT', 'METRO');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('M2', 'METRO QUADRADO');
+insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('M3', 'METRO CUBICO');
+
 /* ---- Customers: the phone types ("L" the fixed line, "C" the mobile) and the marital
    statuses of the customer card. ---- */
 

@@ -46,6 +46,11 @@ TEST_F(InicializadorBancoTest, CreatesTheBuiltInAccountWithTheScrambledPassword)
         EXPECT_EQ(q.Fields(4).AsInteger(), 1);
         q.Close();
         EXPECT_EQ(c.ExecScalar("select VERSAO_BANCO from TBCONTROLE").toInt(), 2521);
+        // Ready for the first product: the units every shop uses.
+        EXPECT_EQ(c.ExecScalar("select list(UNI_IDUNIDADE, ' ') from (select UNI_IDUNIDADE from "
+                               "TBUNIDADE order by UNI_IDUNIDADE)")
+                      .toString(),
+                  "CX KG LT M2 M3 MT PC UN");
     }
     Remover(p);
 }

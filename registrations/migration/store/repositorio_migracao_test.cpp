@@ -222,8 +222,9 @@ TEST_F(MigracaoBancoTest, ANewProductTakesItsDefaultsAndTheSheetsValues) {
     EXPECT_FALSE(Scalar("select PROD_DTCADASTRO from TBPRODUTO").isNull());
     EXPECT_EQ(Scalar("select cast(PROD_OBSERVACAO as varchar(100)) from TBPRODUTO").toString(),
               "OBS SUCO");
+    // A unit the database already has keeps its description.
     EXPECT_EQ(Scalar("select UNI_DESCRICAO from TBUNIDADE where UNI_IDUNIDADE = 'UN'").toString(),
-              "UN");
+              "UNIDADE");
     EXPECT_EQ(Contar("TBDEPARTAMENTO"), 1) << "the department is found across case and blanks";
     EXPECT_TRUE(Movimentos(codigo).isEmpty()) << "no stock in the sheet, no movement";
 
