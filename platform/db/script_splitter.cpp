@@ -62,23 +62,43 @@ QList<ScriptStatement> SplitScript(const QString& script) {
     };
 
     int i = 0;
+    // Whether the statement begun at `start` has anything but blanks and comments yet.
+    bool content = false;
     while (i < n) {
         const QChar c = script[i];
         const bool quoteStart = c == '\'' || c == '"' || c == '-' || c == '/' ||
                                 ((c == 'q' || c == 'Q') && (i == 0 || !IsNameChar(script[i - 1])));
         if (quoteStart) {
             if (int k = detail::QuotedOrCommentLength(script, i); k > 0) {
+                if (c != '-' && c != '/')
+                    content = true;
                 i += k;
                 continue;
             }
+        }
+        if (c == '@' && !content) {
+            // A run-script command: the rest of the line names the script.
+            int eol = script.indexOf('\n', i);
+            if (eol < 0)
+                eol = n;
+            QString name = script.mid(i + 1, eol - i - 1).trimmed();
+            if (name.endsWith(terminator, Qt::CaseInsensitive))
+                name = name.left(name.size() - terminator.size()).trimmed();
+            out.append({name, lineOf(i), true});
+            i = eol;
+            start = i;
+            continue;
         }
         if (QStringView(script).mid(i).startsWith(terminator, Qt::CaseInsensitive)) {
             const int length = static_cast<int>(terminator.size());
             emitStatement(i);  // may change the terminator
             i += length;
             start = i;
+            content = false;
             continue;
         }
+        if (!c.isSpace())
+            content = true;
         ++i;
     }
     emitStatement(n);
