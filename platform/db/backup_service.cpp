@@ -1,0 +1,152 @@
+#include "platform/db/backup_service.h"
+
+#include "platform/base/text_encoding.h"
+#include "platform/db/fb_client.h"
+
+namespace platform::db {
+
+using detail::Status;
+using Firebird::FbException;
+using Firebird::IXpbBuilder;
+
+namespace {
+
+class Xpb {
+public:
+    explicit Xpb(unsigned kind)
+        : builder_(detail::Util()->getXpbBuilder(&status_, kind, nullptr, 0)) {}
+    ~Xpb() { builder_->dispose(); }
+    Xpb(const Xpb&) = delete;
+    Xpb& operator=(const Xpb&) = delete;
+    IXpbBuilder* operator->() { return builder_; }
+    Firebird::ThrowStatusWrapper* St() { return status_.get(); }
+    QByteArray Bytes() {
+        return QByteArray(reinterpret_cast<const char*>(builder_->getBuffer(&status_)),
+                          static_cast<int>(builder_->getBufferLength(&status_)));
+    }
+
+private:
+    Status status_;
+    IXpbBuilder* builder_;
+};
+
+QString ServiceAddress(const ConnectionParams& p) {
+    if (p.Embedded())
+        return QStringLiteral("service_mgr");
+    return QStringLiteral("%1/%2:service_mgr").arg(p.server).arg(p.port > 0 ? p.port : 3050);
+}
+
+QString DecodeLine(const char* data, int length) {
+    const QByteArray bytes(data, length);
+    return base::IsValidUtf8(bytes) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+// Attaches to the service manager, starts the action built by `fill` and reads its output
+// until the service ends; the service's failure comes as the query's error.
+void RunService(const ConnectionParams& params, const QString& what,
+                const std::function<void(Xpb&)>& fill,
+                const std::function<void(const QString&)>& onLine) {
+    const QByteArray attachSpb = detail::Guarded([&] {
+        Xpb x(IXpbBuilder::SPB_ATTACH);
+        if (!params.user.isEmpty())
+            x->insertString(x.St(), isc_spb_user_name, params.user.toUtf8().constData());
+        if (!params.password.isEmpty())
+            x->insertString(x.St(), isc_spb_password, params.password.toUtf8().constData());
+        // As for the attachments: the embedded engine never reaches a server, and a TCP
+        // address never the local engine.
+        if (!params.Embedded())
+            x->insertString(x.St(), isc_spb_config, "Providers=Remote");
+        return x.Bytes();
+    });
+    const QByteArray startSpb = detail::Guarded([&] {
+        Xpb x(IXpbBuilder::SPB_START);
+        fill(x);
+        return x.Bytes();
+    });
+    const QByteArray address = ServiceAddress(params).toUtf8();
+    Status status;
+    Firebird::IProvider* provider = detail::Master()->getDispatcher();
+    detail::Ref<Firebird::IService> service;
+    try {
+        service.reset(provider->attachServiceManager(
+            status.get(), address.constData(), attachSpb.size(),
+            reinterpret_cast<const unsigned char*>(attachSpb.data())));
+        provider->release();
+        provider = nullptr;
+        service->start(status.get(), startSpb.size(),
+                       reinterpret_cast<const unsigned char*>(startSpb.data()));
+        const unsigned char items[] = {isc_info_svc_line};
+        // The reply's lengths are 16-bit: a buffer of 64 KiB or more reads as truncated.
+        QByteArray buffer(32 * 1024, '\0');
+        bool running = true;
+        while (running) {
+            service->query(status.get(), 0, nullptr, sizeof(items), items,
+                           static_cast<unsigned>(buffer.size()),
+                           reinterpret_cast<unsigned char*>(buffer.data()));
+            const char* p = buffer.constData();
+            const char* end = p + buffer.size();
+            bool gotLine = false;
+            while (p < end && *p != isc_info_end) {
+                const char tag = *p++;
+                if (tag == isc_info_svc_line) {
+                    // A two-byte length, low byte first.
+                    const int length = static_cast<unsigned char>(p[0]) |
+                                       (static_cast<int>(static_cast<unsigned char>(p[1])) << 8);
+                    p += 2;
+                    if (length == 0) {
+                        running = false;  // no more output: the service has ended
+                    } else {
+                        gotLine = true;
+                        if (onLine)
+                            onLine(DecodeLine(p, length));
+                    }
+                    p += length;
+                } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
+                    gotLine = true;
+                } else {
+                    break;
+                }
+            }
+            if (!gotLine)
+                running = false;
+        }
+        service->detach(status.get());
+        service.release();
+    } catch (const FbException& e) {
+        if (provider != nullptr)
+            provider->release();
+        detail::RaiseStatus(e.getStatus(), what);
+    }
+}
+
+}  // namespace
+
+void BackupDatabase(const ConnectionParams& params, const QString& backupFile,
+                    const std::function<void(const QString& line)>& onLine) {
+    RunService(
+        params,
+        QString("Não foi possível fazer o backup do banco de dados \"%1\".").arg(params.database),
+        [&](Xpb& x) {
+            x->insertTag(x.St(), isc_action_svc_backup);
+            x->insertString(x.St(), isc_spb_dbname, params.database.toUtf8().constData());
+            x->insertString(x.St(), isc_spb_bkp_file, backupFile.toUtf8().constData());
+            x->insertTag(x.St(), isc_spb_verbose);
+        },
+        onLine);
+}
+
+void RestoreDatabase(const ConnectionParams& params, const QString& backupFile,
+                     const std::function<void(const QString& line)>& onLine) {
+    RunService(
+        params, QString("Não foi possível restaurar o backup \"%1\".").arg(backupFile),
+        [&](Xpb& x) {
+            x->insertTag(x.St(), isc_action_svc_restore);
+            x->insertString(x.St(), isc_spb_bkp_file, backupFile.toUtf8().constData());
+            x->insertString(x.St(), isc_spb_dbname, params.database.toUtf8().constData());
+            x->insertInt(x.St(), isc_spb_options, isc_spb_res_create);
+            x->insertTag(x.St(), isc_spb_verbose);
+        },
+        onLine);
+}
+
+}  // namespace platform::db
