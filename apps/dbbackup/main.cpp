@@ -1,0 +1,52 @@
+// dbbackup: backs the database up through the server's backup service into a ZIP archive the
+// user chooses and records the date for backoffice's reminder. backoffice starts it without
+// arguments; it can be started by hand.
+#include "framework/common/core/basico.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/startup/core/login_banco.h"
+#include "tools/utilities/dbbackup/core/config_backup.h"
+#include "tools/utilities/dbbackup/store/backup_banco.h"
+#include "tools/utilities/dbbackup/ui/frm_principal_backup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The fatal exit before any window: the message, then the end (on standard error without a
+// display).
+int Encerrar(const QString& mensagem) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
+    } else {
+        QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morlan - Backup"));
+    const QString pasta = framework::PastaExecutavel();
+    const auto config = tools::dbbackup::TConfigBackup::Ler(pasta + QStringLiteral("config.ini"));
+    if (config.PathArquivoBanco.isEmpty()) {
+        return Encerrar(tools::dbbackup::kMensagemSemBanco);
+    }
+    const framework::LoginBanco login = framework::LerLoginBanco();
+    std::unique_ptr<tools::dbbackup::TBancoBackup> bd;
+    try {
+        bd = std::make_unique<tools::dbbackup::TBancoBackup>(
+            config.Parametros(login.usuario, login.senha));
+    } catch (const tools::dbbackup::EBackup& e) {
+        return Encerrar(e.Mensagem());
+    }
+    framework::InstalarJanelasMensagens();
+    tools::dbbackup::TfrmPrincipal janela(*bd, config, pasta, QDir::tempPath());
+    janela.exec();
+    return 0;
+}
