@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -139,8 +140,14 @@ void TfrmPrincipal::btnBackupClick() {
                     ProgressBar->setValue(percentual);
                 }
             };
-            execucao.Repintar = [] {
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // The window repaints at most every 50 ms: the service gives thousands of lines.
+            QElapsedTimer desdeRepintura;
+            desdeRepintura.start();
+            execucao.Repintar = [&desdeRepintura] {
+                if (desdeRepintura.elapsed() >= 50) {
+                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    desdeRepintura.restart();
+                }
             };
             ProgressBar->setRange(0, 100);
             ProgressBar->setValue(0);
