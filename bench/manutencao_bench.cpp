@@ -44,8 +44,20 @@ qint64 Gbak(const QString& banco, const QString& arquivo) {
 
 }  // namespace
 
+int Executar();
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    try {
+        return Executar();
+    } catch (const platform::base::EErro& e) {
+        std::fprintf(stderr, "%s\n", e.Mensagem().toUtf8().constData());
+        return 1;
+    }
+}
+
+int Executar() {
     const int mb = qEnvironmentVariableIntValue("BENCH_MB") > 0
                        ? qEnvironmentVariableIntValue("BENCH_MB")
                        : 1024;
