@@ -162,5 +162,8 @@ int Executar() {
         "2.00)\n",
         static_cast<long long>(tScript), motor.ErrorCount(), static_cast<long long>(tIsql),
         double(tScript) / double(std::max<qint64>(tIsql, 1)));
+    // The engine lets its attachments go before the folder goes.
+    c.Close();
+    platform::db::DropDatabase(p);
     return 0;
 }
