@@ -289,7 +289,8 @@ create index IDX_TBCONTAR_NUMDOCUMENTO on TBCONTAR (REC_NUMDOCUMENTO);
 create index IDX_TBCONTAR_NFSAIDA on TBCONTAR (REC_IDNFSAIDA, REC_NFSERIE);
 
 /* Every column of a receivable title with its customer (the CNPJ/CPF as digits), nature and
-   document type; REC_REMESSA_GERADA stays 0 until the bank-slip remittances exist. */
+   document type. 12-banking.sql redefines it (keep both alike) so that REC_REMESSA_GERADA
+   is 1 for a receivable that a bank-slip remittance holds. */
 create view VWCONTAR as
 select R.*,
        cast(C.CLI_RAZAOSOCIAL as varchar(60)) as REC_CLIRAZAOSOCIAL,
