@@ -30,9 +30,11 @@ TFxNFe::TFxNFe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     notasFiscais_ = std::make_unique<TNotasFiscais>(this);
     cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
     eventoNFe_ = std::make_unique<TEventoNFe>();
-    inutNFe_ =
-        std::make_unique<TinutDFe>(QString::fromLatin1(kNFeNamespace), QStringLiteral("inutNFe"),
-                                   QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
+    // The same request the voiding service writes: <inutNFe xmlns="..." versao="...">.
+    inutNFe_ = std::make_unique<TinutDFe>(
+        QStringLiteral("xmlns=\"") + QString::fromLatin1(kNFeNamespace) + QLatin1Char('"'),
+        QStringLiteral("NFe"), QStringLiteral("nNFIni"), QStringLiteral("nNFFin"));
+    inutNFe_->Versao = QString::number(VersaoDFToDbl(Configuracoes().Geral().VersaoDF()), 'f', 2);
     webServices_ = std::make_unique<TWebServices>(this);
     AguardarConsultaRecibo = [](unsigned ms) {
         if (ms > 0)

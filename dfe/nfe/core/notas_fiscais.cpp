@@ -14,6 +14,8 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dist_dfe.h"
+#include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 
 namespace dfe::nfe {
@@ -120,7 +122,12 @@ QString DecodificarXML(const QByteArray& bytes) {
         if (decl.contains("iso-8859-1") || decl.contains("latin1") || decl.contains("latin-1"))
             return QString::fromLatin1(bytes);
     }
-    return QString::fromUtf8(bytes);
+    // Invalid UTF-8 is refused naming the element, never read as replacement characters.
+    try {
+        return dfe::DecodificarUtf8Estrito(bytes);
+    } catch (const std::exception& e) {
+        throw EFxNFeException(QString::fromUtf8(e.what()));
+    }
 }
 
 // ---- NotaFiscal ----
@@ -418,11 +425,14 @@ void NotaFiscal::Validar() {
 }
 
 bool NotaFiscal::VerificarAssinatura() {
-    const QString grupo = dfe::util::ExtrairGrupoComNamespace(
-        TextoParaValidar(), QStringLiteral("NFe"), QString::fromLatin1(kNFeNamespace));
+    // The whole document is checked (NFe or nfeProc): the check reads the signed element at
+    // the layout's place and refuses any other shape, so that what verifies is what was read.
+    const QString grupo = TextoParaValidar();
     QString erro;
     bool ok = false;
-    if (grupo.isEmpty())
+    if (dfe::util::ExtrairGrupoComNamespace(grupo, QStringLiteral("NFe"),
+                                            QString::fromLatin1(kNFeNamespace))
+            .isEmpty())
         erro = QStringLiteral("NFe não encontrada no XML");
     else
         ok = Dono().SSL().VerificarAssinatura(grupo, erro, QStringLiteral("infNFe"));
@@ -661,30 +671,34 @@ bool TNotasFiscais::LoadFromString(const QString& aXMLString, bool aGerarNFe) {
     static const QRegularExpression declaracao(QStringLiteral("<\\?[^>]*\\?>"));
     texto.remove(declaracao);
 
-    // Each round searches from where the previous document ended.
+    // Each document is parsed whole through the XML layer (a DOCTYPE or a nesting beyond its
+    // depth is refused with the layer's message); a text may hold several back to back. A
+    // root other than a note (nfeProc, procNFe or NFe) loads nothing.
+    const QByteArray bytes = texto.toUtf8();
     qsizetype pos = 0;
-    while (texto.indexOf(QLatin1String("</NFe>"), pos) >= 0) {
-        struct Forma {
-            const char* abre;
-            const char* fecha;
-        };
-        static const Forma formas[] = {
-            {"<nfeProc", "</nfeProc>"}, {"<procNFe", "</procNFe>"}, {"<NFe", "</NFe>"}};
-        qsizetype ini = -1;
-        const Forma* escolhida = nullptr;
-        for (const Forma& f : formas) {
-            const qsizetype i = texto.indexOf(QLatin1String(f.abre), pos);
-            if (i >= 0 && texto.indexOf(QLatin1String(f.fecha), i) >= 0 && (ini < 0 || i < ini)) {
-                ini = i;
-                escolhida = &f;
-            }
-        }
-        if (!escolhida)
+    while (pos < bytes.size()) {
+        while (pos < bytes.size() && std::strchr(" \t\r\n", bytes.at(pos)))
+            ++pos;
+        if (pos >= bytes.size())
             break;
-        const QLatin1String fecha(escolhida->fecha);
-        const qsizetype fim = texto.indexOf(fecha, ini) + fecha.size();
-        const QString documento = texto.mid(ini, fim - ini);
-        pos = fim;
+        const QByteArray resto = bytes.mid(pos);
+        qsizetype fim = -1;
+        QString erro;
+        xmlDocPtr doc = dfe::ParseXmlSeguroPrimeiro(resto, fim, erro);
+        if (!doc) {
+            // Text that holds no note at all loads nothing, as before.
+            if (!resto.contains("</NFe>") && erro != QString::fromUtf8(dfe::kMensagemDTDRecusado))
+                break;
+            throw EFxNFeException(QStringLiteral("XML da NF-e recusado: ") + erro);
+        }
+        const xmlNode* raiz = xmlDocGetRootElement(doc);
+        const QByteArray nome =
+            raiz ? QByteArray(reinterpret_cast<const char*>(raiz->name)) : QByteArray();
+        xmlFreeDoc(doc);
+        const QString documento = QString::fromUtf8(resto.left(fim));
+        pos += fim;
+        if (nome != "nfeProc" && nome != "procNFe" && nome != "NFe")
+            continue;
         NotaFiscal& nota = Add();
         nota.LerXML(documento);
         // A document loaded signed keeps its text: the model need not give it back whole.

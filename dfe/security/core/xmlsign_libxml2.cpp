@@ -26,6 +26,7 @@
 #include "dfe/security/core/c14n_subarvore.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
 
 namespace dfe {
@@ -796,7 +797,22 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
         msgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
         return false;
     }
-    xmlNodePtr assinatura = ProcurarAssinatura(*this, doc, infElement);
+    // A document of a known layout is read at the place the layout gives its signed element:
+    // that element and the signature beside it are the only ones checked, and any other shape
+    // is refused before anything is digested.
+    const QString rootNs = root->ns && root->ns->href
+                               ? QString::fromUtf8(reinterpret_cast<const char*>(root->ns->href))
+                               : QString();
+    const TFormaAssinada* forma = infElement.isEmpty() ? FormaDaRaiz(root) : nullptr;
+    if (!infElement.isEmpty()) {
+        forma = FormaAssinada(NomeLocal(infElement), rootNs);
+        if (!forma && !rootNs.isEmpty())
+            forma = FormaAssinada(NomeLocal(infElement), QString());
+    }
+    TLocalAssinado local;
+    if (forma && !LocalizarAssinado(root, *forma, local, msgErro))
+        return false;
+    xmlNodePtr assinatura = forma ? local.assinatura : ProcurarAssinatura(*this, doc, infElement);
     if (!assinatura) {
         std::vector<xmlNodePtr> todas;
         QString nome, ns;
@@ -843,6 +859,13 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     // can stand where the readers look.
     QString uri = Atributo(reference, "URI");
     xmlNodePtr alvo = nullptr;
+    if (uri.isEmpty() && forma) {
+        msgErro = QStringLiteral(
+                      "Assinatura recusada: a Reference não aponta para o <%1> do "
+                      "documento")
+                      .arg(QString::fromLatin1(forma->elemento));
+        return false;
+    }
     if (uri.isEmpty()) {
         elementoVerificado_ = QString::fromUtf8(reinterpret_cast<const char*>(root->name));
     } else {
@@ -871,6 +894,13 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
         }
         alvo = comId.front();
         const QString nomeAlvo = QString::fromUtf8(reinterpret_cast<const char*>(alvo->name));
+        if (forma && alvo != local.elemento) {
+            msgErro = QStringLiteral(
+                          "Assinatura recusada: a Reference aponta para \"%1\", não para o "
+                          "<%2> que o documento traz no lugar do leiaute")
+                          .arg(nomeAlvo, QString::fromLatin1(forma->elemento));
+            return false;
+        }
         if (!infElement.isEmpty() && nomeAlvo != NomeLocal(infElement)) {
             msgErro = QStringLiteral(
                           "Assinatura recusada: a Reference aponta para \"%1\", não "

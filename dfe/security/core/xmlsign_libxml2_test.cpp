@@ -189,13 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEmbrulho{
             "UnsignedCopyFirst",
             [](const QString& a) { return QString(a).replace(kNsNFe, kNsNFe + kInfNFeFalso); },
-            "Assinatura recusada: o documento tem mais de um elemento \"infNFe\""},
+            "Documento assinado recusado: há 2 elementos <infNFe>; o leiaute admite um só"},
         CasoEmbrulho{"UnsignedCopyAfterTheSignature",
                      [](const QString& a) {
                          return QString(a).replace("</Signature></NFe>",
                                                    "</Signature>" + kInfNFeFalso + "</NFe>");
                      },
-                     "Assinatura recusada: o documento tem mais de um elemento \"infNFe\""},
+                     "Documento assinado recusado: há 2 elementos <infNFe>"},
         CasoEmbrulho{"SignedPartMovedAwayAndReplaced",
                      [](const QString& a) {
                          const QString inf = InfNFeAssinado(a);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                          return kNsNFe + kInfNFeFalso + "<infAdic>" + inf +
                                 QString(sig).replace("</NFe>", "</infAdic></NFe>");
                      },
-                     "Erro: Falha ao localizar o nó de Assinatura"},
+                     "Documento assinado recusado: há 2 elementos <infNFe>"},
         CasoEmbrulho{"SameIdTwice",
                      [](const QString& a) {
                          QString falso = kInfNFeFalso;
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                          return QString(a).replace("</Signature></NFe>",
                                                    "</Signature><x>" + falso + "</x></NFe>");
                      },
-                     "Assinatura recusada: mais de um elemento com Id=\""},
+                     "Documento assinado recusado: há 2 elementos <infNFe>"},
         CasoEmbrulho{
             "ReferenceToNothing",
             [](const QString& a) { return QString(a).replace("URI=\"#NFe", "URI=\"#XNFe"); },
@@ -244,15 +244,19 @@ TEST_F(AssinaturaXml, IndentedProcessedNFeVerifiesWithoutNamingTheElement) {
     EXPECT_EQ(msg, QString::fromUtf8(kAssinaturaSomenteIntegridade));
     EXPECT_TRUE(Verificar(proc, msg)) << msg.toStdString();
 
-    // Two signed parts (an event and the authority's answer, say): the element must be named.
+    // Two signed parts (the note and the authority's signed answer): the layout says which
+    // one is the note's, named or not.
     const QString dois =
-        "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
         QString(assinado).replace(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "") +
-        "<retEvento>" + assinado.mid(assinado.indexOf("<Signature")).chopped(6) +
-        "</retEvento></procEventoNFe>";
-    EXPECT_FALSE(ssl.VerificarAssinatura(dois, msg));
-    EXPECT_EQ(msg, "Erro: o documento tem 2 assinaturas; informe o elemento assinado");
+        "<protNFe><infProt Id=\"ID1\"/>" + assinado.mid(assinado.indexOf("<Signature")).chopped(6) +
+        "</protNFe></nfeProc>";
+    EXPECT_TRUE(ssl.VerificarAssinatura(dois, msg)) << msg.toStdString();
     EXPECT_TRUE(Verificar(dois, msg)) << msg.toStdString();
+    // A root of no layout with two signatures: the element must be named.
+    const QString lote = "<lote>" + assinado + assinado + "</lote>";
+    EXPECT_FALSE(ssl.VerificarAssinatura(lote, msg));
+    EXPECT_EQ(msg, "Erro: o documento tem 2 assinaturas; informe o elemento assinado");
 }
 
 // A signed voiding request: the signed infInut alone verifies here and in xmlsec1; an unsigned
@@ -278,7 +282,9 @@ TEST_F(AssinaturaXml, WrappedVoidingIsRefusedAndTheUntouchedOneVerifiesInXmlSec)
          {QString(assinado).replace("versao=\"4.00\">", "versao=\"4.00\">" + falso),
           QString(assinado).replace("</infInut>", "</infInut>" + falso)}) {
         EXPECT_FALSE(ssl.VerificarAssinatura(embrulhado, msg, "infInut"));
-        EXPECT_EQ(msg, "Assinatura recusada: o documento tem mais de um elemento \"infInut\"");
+        EXPECT_EQ(msg,
+                  "Documento assinado recusado: há 2 elementos <infInut>; o leiaute "
+                  "admite um só");
     }
 }
 
@@ -468,7 +474,18 @@ TEST_P(AssinaturaDaArvore, SignsToTheBytesOfTheTextOrLeavesItToTheText) {
         Assinar(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto);
     EXPECT_EQ(comDeclaracao.mid(comDeclaracao.indexOf("?>") + 2).toStdString(), peloTexto);
     QString msg;
-    EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
+    // A tree outside the NF-e layout (an element of another namespace, one after the
+    // signature) is refused by the check, which reads only the layout's shape; its signature
+    // still holds for xmlsec1.
+    const std::string nome = GetParam().nome;
+    if (nome == "OwnDefaultNamespaceBelow" || nome == "OldSignatureIsReplaced") {
+        EXPECT_FALSE(Verificar(assinado, msg));
+        EXPECT_TRUE(msg.startsWith("Documento assinado recusado: ")) << msg.toStdString();
+        QString saida;
+        EXPECT_TRUE(XmlSecAceita(assinado, saida)) << saida.toStdString();
+    } else {
+        EXPECT_TRUE(Verificar(assinado, msg)) << msg.toStdString();
+    }
     // The signed tree is what the signed text reads as (names, namespaces, texts).
     QString erro;
     xmlDocPtr lido = ParseXmlSeguro(assinado.toUtf8(), erro);

@@ -1,5 +1,7 @@
 #include "dfe/webservice/core/dfe_comum.h"
 
+#include <libxml/tree.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/fields/core/leitor.h"
+#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
@@ -301,11 +304,29 @@ bool TinutDFe::LerXML(const QString& caminhoArquivo) {
 }
 
 bool TinutDFe::LerXMLFromString(const QString& xml) {
+    ErroLeitura.clear();
     try {
         const auto doc = Analisar(xml);
         const TFxXmlNode* raiz = doc->Root();
         if (!raiz)
             return true;
+        // A signed request (or its processed file) is read only in the layout's shape: the
+        // one infInut beside its signature.
+        const QString nomeRaiz = raiz->LocalName().toLower();
+        const bool pedido = nomeRaiz == QStringLiteral("inut") + FptagGrupoMsg.toLower() ||
+                            nomeRaiz == QStringLiteral("procinut") + FptagGrupoMsg.toLower();
+        if (pedido && TemAssinatura(raiz->XmlNode())) {
+            const _xmlNode* r = raiz->XmlNode();
+            const QString ns = r->ns && r->ns->href
+                                   ? QString::fromUtf8(reinterpret_cast<const char*>(r->ns->href))
+                                   : QString();
+            const TFormaAssinada* forma = FormaAssinada(QStringLiteral("infInut"), ns);
+            if (!forma)
+                forma = FormaAssinada(QStringLiteral("infInut"), QString());
+            TLocalAssinado local;
+            if (!LocalizarAssinado(raiz->XmlNode(), *forma, local, ErroLeitura))
+                return false;
+        }
         XML = xml;
         const TFxXmlNode* elemento = raiz;
         if (raiz->LocalName().toLower() == QStringLiteral("procinut") + FptagGrupoMsg.toLower()) {
@@ -358,7 +379,8 @@ bool TinutDFe::LerXMLFromString(const QString& xml) {
             RetInutDFe.nProt = resposta.nProt;
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ErroLeitura = QString::fromUtf8(e.what());
         return false;
     }
 }

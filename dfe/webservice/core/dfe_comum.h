@@ -184,7 +184,10 @@ public:
     QString GerarXML();
     QString ObterNomeArquivo() const;
     bool LerXML(const QString& caminhoArquivo);
+    // False for a text that cannot be read, or a signed request in any shape but the layout's
+    // (the reason in ErroLeitura).
     bool LerXMLFromString(const QString& xml);
+    QString ErroLeitura;
 
     TFxTipoAmbiente tpAmb = TFxTipoAmbiente::taProducao;
     int cUF = 0;

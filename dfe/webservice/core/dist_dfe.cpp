@@ -1,5 +1,7 @@
 #include "dfe/webservice/core/dist_dfe.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QStringList>
 
@@ -9,6 +11,7 @@
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/net/decompression.h"
@@ -187,6 +190,7 @@ bool TRetDistDFeInt::LerXml() {
     if (!lote)
         return true;
     docZip.Clear();
+    qint64 descompactado = 0;
     for (const TFxXmlNode* zip : lote->Childrens().FindAllAnyNs(QStringLiteral("docZip"))) {
         TdocZipCollectionItem& item = docZip.New();
         item.NSU = Atributo(zip, QStringLiteral("NSU"));
@@ -198,12 +202,27 @@ bool TRetDistDFeInt::LerXml() {
             throw EFxDFeException(
                 QStringLiteral("Conteúdo Base64 inválido no documento do NSU %1").arg(item.NSU));
         QByteArray documento;
+        // What is left of the answer's total also caps this document.
+        const qint64 restante = LimiteDescompactacaoTotal - descompactado;
+        const bool peloTotal = restante < LimiteDescompactacao;
         try {
-            documento = platform::net::Descompactar(*base64, LimiteDescompactacao);
+            documento = platform::net::Descompactar(
+                *base64, std::max<qint64>(0, std::min(LimiteDescompactacao, restante)));
         } catch (const platform::net::DecompressionError& e) {
+            if (peloTotal)
+                throw EFxDFeException(
+                    QStringLiteral("Resposta da distribuição recusada: os documentos "
+                                   "descompactados passam de %1 MB no NSU %2")
+                        .arg(LimiteDescompactacaoTotal / (1024 * 1024))
+                        .arg(item.NSU));
             throw EFxDFeException(QStringLiteral("Falha ao descompactar o documento do NSU %1: %2")
                                       .arg(item.NSU, e.Mensagem()));
         }
+        descompactado += documento.size();
+        // The documents are UTF-8: invalid bytes are refused, naming the element.
+        if (const auto erro = ErroUtf8(documento))
+            throw EFxDFeException(
+                QStringLiteral("Documento do NSU %1 recusado: %2").arg(item.NSU, *erro));
         LerDocumentoDecodificado(DecodificarTexto(documento), item);
         const QString nome = GerarNomeArquivo(item);
         if (!nome.isEmpty()) {

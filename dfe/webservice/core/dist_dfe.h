@@ -150,8 +150,9 @@ public:
     TdocZipCollection docZip;
     QByteArray XML;
     QString XmlRetorno;
-    // Cap on the size of one decompressed document.
+    // Cap on the size of one decompressed document, and on all the documents of one answer.
     qint64 LimiteDescompactacao = 16LL * 1024 * 1024;
+    qint64 LimiteDescompactacaoTotal = 64LL * 1024 * 1024;
 
 private:
     void LerDocumentoDecodificado(const QString& docDecod, TdocZipCollectionItem& item);

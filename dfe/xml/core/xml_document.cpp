@@ -1,5 +1,6 @@
 #include "dfe/xml/core/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -327,10 +328,27 @@ private:
 // A document type declaration stops the parser before its internal subset is read: no fiscal
 // document, answer or event carries one, and entities declared there would be expanded on
 // every read of the text that references them.
+struct EstadoLeitura {
+    bool temDTD = false;
+    bool somentePrimeiro = false;  // stop where the root element ends
+    qsizetype fim = -1;            // the byte after the root's end tag
+};
+
 void RecusarDTD(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    *static_cast<bool*>(ctxt->_private) = true;
+    static_cast<EstadoLeitura*>(ctxt->_private)->temDTD = true;
     xmlStopParser(ctxt);
+}
+
+// The end of the root element ends the first document of a text that holds several.
+void FimDoElemento(void* ctx, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* uri) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    xmlSAX2EndElementNs(ctx, nome, prefixo, uri);
+    auto* estado = static_cast<EstadoLeitura*>(ctxt->_private);
+    if (estado->somentePrimeiro && ctxt->nodeNr == 0) {
+        estado->fim = static_cast<qsizetype>(xmlByteConsumed(ctxt));
+        xmlStopParser(ctxt);
+    }
 }
 
 void RecusarEntidade(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
@@ -342,7 +360,9 @@ void RecusarEntidade(void* ctx, const xmlChar*, int, const xmlChar*, const xmlCh
 const char* const kMensagemDTDRecusado =
     "Documento XML recusado: DOCTYPE e declarações de entidade não são aceitos";
 
-xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
+namespace {
+
+xmlDocPtr Ler(const QByteArray& xml, QString& erro, qsizetype* fim) {
     EnsureLibrary();
     erro.clear();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -350,11 +370,15 @@ xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
         erro = QStringLiteral("Não foi possível carregar a biblioteca LibXml2.");
         return nullptr;
     }
-    bool temDTD = false;
-    ctxt->_private = &temDTD;
+    EstadoLeitura estado;
+    estado.somentePrimeiro = fim != nullptr;
+    bool& temDTD = estado.temDTD;
+    ctxt->_private = &estado;
     ctxt->sax->internalSubset = RecusarDTD;
     ctxt->sax->externalSubset = RecusarDTD;
     ctxt->sax->entityDecl = RecusarEntidade;
+    if (fim)
+        ctxt->sax->endElementNs = FimDoElemento;
     // Options per call: no network, no DTD loading or validation, no entity substitution,
     // and the parser's messages kept off stderr.
     const int options =
@@ -372,8 +396,20 @@ xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
             xmlFreeDoc(doc);
         doc = nullptr;
     }
+    if (fim)
+        *fim = doc ? (estado.fim >= 0 ? estado.fim : xml.size()) : -1;
     xmlFreeParserCtxt(ctxt);
     return doc;
+}
+
+}  // namespace
+
+xmlDocPtr ParseXmlSeguro(const QByteArray& xml, QString& erro) {
+    return Ler(xml, erro, nullptr);
+}
+
+xmlDocPtr ParseXmlSeguroPrimeiro(const QByteArray& xml, qsizetype& fim, QString& erro) {
+    return Ler(xml, erro, &fim);
 }
 
 // ---- lists ----

@@ -319,5 +319,8 @@ extern const char* const kMensagemDTDRecusado;
 // document with a DOCTYPE is refused before its tree is built.
 // Returns null and the error message on failure. The caller frees the document.
 _xmlDoc* ParseXmlSeguro(const QByteArray& xml, QString& erro);
+// The same for the first document of bytes that may hold several back to back: parsing stops
+// where its root element ends, and fim is the byte after that end tag.
+_xmlDoc* ParseXmlSeguroPrimeiro(const QByteArray& xml, qsizetype& fim, QString& erro);
 
 }  // namespace dfe

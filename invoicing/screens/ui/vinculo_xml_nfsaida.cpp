@@ -1,6 +1,7 @@
 #include "invoicing/screens/ui/vinculo_xml_nfsaida.h"
 
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "platform/db/errors.h"
 
 namespace invoicing {
@@ -11,9 +12,12 @@ TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QBy
     notas.Clear();
     bool carregou = false;
     try {
-        carregou = notas.LoadFromString(QString::fromUtf8(bytes));
-    } catch (const std::exception&) {
-        carregou = false;
+        carregou = notas.LoadFromString(dfe::DecodificarUtf8Estrito(bytes));
+    } catch (const std::exception& e) {
+        // A wrapped or otherwise reshaped signed note is refused by the reader: the reason
+        // goes with the message.
+        throw DbError(QString::fromUtf8("Selecione um arquivo XML com uma única NF-e. ") +
+                      QString::fromUtf8(e.what()));
     }
     if (!carregou || notas.Count() != 1)
         throw DbError(QString::fromUtf8("Selecione um arquivo XML com uma única NF-e."));

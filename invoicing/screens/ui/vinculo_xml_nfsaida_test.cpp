@@ -83,6 +83,17 @@ TEST_F(VinculoXMLTest, OnlyTheNotesOwnAuthorisedDocumentIsRead) {
     ASSERT_NE(editada, proc);
     EXPECT_TRUE(
         Recusa(editada).startsWith(QString::fromUtf8("A assinatura do arquivo XML é inválida.")));
+    // The bare note with its signed part moved into a wrapper and a forged one in its place:
+    // refused before reading, the reason named.
+    const int ini = a.nfe.indexOf(QStringLiteral("<infNFe"));
+    const QString assinada = a.nfe.mid(ini, a.nfe.lastIndexOf(QStringLiteral("</NFe>")) - ini);
+    QString forjada = assinada.left(assinada.indexOf(QStringLiteral("<Signature")));
+    forjada.replace(a.chave, b.chave);
+    const QString embrulhada = QString(a.nfe).replace(
+        assinada, forjada + QStringLiteral("<x>") + assinada + QStringLiteral("</x>"));
+    EXPECT_EQ(Recusa(embrulhada.toUtf8()),
+              umaSo + QString::fromUtf8(" Documento assinado recusado: há 2 elementos <infNFe>; "
+                                        "o leiaute admite um só"));
     // Another note's protocol: its key, or its digest.
     const QString outro = QString::fromUtf8(
         "O protocolo do arquivo XML não pertence a esta NF-e (chave ou resumo "

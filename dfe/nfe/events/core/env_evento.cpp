@@ -1,5 +1,8 @@
 #include "dfe/nfe/events/core/env_evento.h"
 
+#include <libxml/tree.h>
+#include <cstring>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -8,6 +11,8 @@
 #include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/forma_assinada.h"
+#include "dfe/xml/core/xml_document.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
 
@@ -600,12 +605,53 @@ TEventoNFe::TNo TEventoNFe::Gerar_detEvento(const TInfEvento& ev) {
     return detNo;
 }
 
+namespace {
+
+// A signed event (alone, processed, in a request, or the processed event of the combined file)
+// is read only in the layout's shape: the one infEvento beside its signature. Unsigned texts
+// and answers pass; an unreadable text is left to the reader.
+bool FormaDoEventoConfere(const QByteArray& bytes, QString& erro) {
+    QString falha;
+    xmlDocPtr doc = ParseXmlSeguro(bytes, falha);
+    if (!doc)
+        return true;
+    xmlNodePtr raiz = xmlDocGetRootElement(doc);
+    const auto nome = [](xmlNodePtr n, const char* s) {
+        return n && std::strcmp(reinterpret_cast<const char*>(n->name), s) == 0;
+    };
+    const auto filho = [&](xmlNodePtr n, const char* s) -> xmlNodePtr {
+        for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && nome(c, s))
+                return c;
+        return nullptr;
+    };
+    if (nome(raiz, "NFeDFe")) {
+        raiz = filho(raiz, "procEventoNFe");
+        if (xmlNodePtr dentro = filho(raiz, "procEventoNFe"))
+            raiz = dentro;
+    }
+    bool ok = true;
+    if (raiz && (nome(raiz, "evento") || nome(raiz, "procEventoNFe") || nome(raiz, "envEvento")) &&
+        TemAssinatura(raiz)) {
+        TLocalAssinado local;
+        ok = LocalizarAssinado(raiz, *FormaAssinada(QStringLiteral("infEvento"), QString()), local,
+                               erro);
+    }
+    xmlFreeDoc(doc);
+    return ok;
+}
+
+}  // namespace
+
 bool TEventoNFe::LerXMLFromString(const QString& aXML) {
+    ErroLeitura.clear();
     TRetEventoNFe r;
     // The text is characters already: a declaration naming another encoding must not make
     // the parser decode it again.
     static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
     r.XmlRetorno = QString(aXML).remove(declaracao);
+    if (!FormaDoEventoConfere(r.XmlRetorno.toUtf8(), ErroLeitura))
+        return false;
     if (!r.LerXml() || (!r.EventoLido && r.retEvento.Count() == 0))
         return false;
     TInfEventoCollectionItem& item = Evento.New();

@@ -30,8 +30,10 @@ public:
     // Appends one entry read from a stored event text (a processed event, a request, an evento
     // or a batch answer): the event with its detail, the signature of the root and the first
     // result. False, appending nothing, when the text is unreadable or holds neither an event
-    // nor a result.
+    // nor a result, or when a signed event is in any shape but the layout's (the reason in
+    // ErroLeitura).
     bool LerXMLFromString(const QString& aXML);
+    QString ErroLeitura;
     // The same from a file, decoded by its byte-order mark or XML declaration (UTF-8 when it
     // names no other); raises EventoException when the file cannot be read.
     bool LerXML(const QString& caminhoArquivo);

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/nfe/xml/core/nfe_tamanhos.h"
+#include "dfe/xml/core/forma_assinada.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/fxutil/conversao.h"
 #include "platform/fxutil/texto.h"
@@ -104,6 +107,15 @@ bool TNFeXmlReader::LerXml() {
             QStringLiteral("Destino não informado, informe a classe [TNFe] de destino."));
     if (Arquivo().isEmpty())
         throw EFxException(QStringLiteral("Arquivo xml da Nfe não carregado."));
+    // A signed note is read only in the layout's shape, so that what is read is what its
+    // signature covers (an unsigned one never counts as signed and reads as before).
+    bool legivel = true;
+    QString recusa;
+    if (!ConferirFormaAssinada(BytesDoTexto(Arquivo()),
+                               *FormaAssinada(QStringLiteral("infNFe"), QString()), recusa,
+                               &legivel) &&
+        legivel)
+        throw EFxException(recusa);
     // Namespaces are never compared: a prefix written into element names is dropped, so that
     // every group reads alike with a prefix, with another namespace or with none.
     static const QRegularExpression prefixo(
@@ -115,6 +127,9 @@ bool TNFeXmlReader::LerXml() {
     const TFxXmlNode* raiz = Document().Root();
     if (!raiz)
         throw EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
+    // A text longer than the schema admits is refused, naming the element, before it is read.
+    if (const auto erro = ErroTamanho(raiz->XmlNode(), TamanhoMaximoNFe, kMaiorTextoNFe))
+        throw EFxException(*erro);
 
     const TFxXmlNode* documento = raiz;
     if (raiz->Name() == QLatin1String("nfeProc") || raiz->Name() == QLatin1String("procNFe")) {

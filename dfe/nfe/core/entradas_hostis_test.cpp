@@ -1,0 +1,143 @@
+// Hostile inputs at the note list and the distribution reader: each is refused, named, before
+// it costs time or memory (a note inside 10,000 nested elements, a DOCTYPE, a 50 MB name,
+// invalid UTF-8 in a note and inside a docZip, an answer of 50 documents of 15 MB).
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/notas_fiscais.h"
+#include "dfe/security/core/testing/nfe_exemplo.h"
+#include "dfe/webservice/core/dist_dfe.h"
+#include "dfe/xml/core/xml_document.h"
+#include "platform/net/decompression.h"
+
+namespace dfe::nfe {
+namespace {
+
+QString Recusa(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(aceito)");
+}
+
+QString Carregar(const QString& xml) {
+    TFxNFe nfe;
+    return Recusa([&] { nfe.NotasFiscais().LoadFromString(xml); });
+}
+
+TEST(EntradaHostil, NoteInsideTenThousandNestedElements) {
+    QString xml;
+    for (int i = 0; i < 10000; ++i)
+        xml += "<a>";
+    xml += dfe::testing::NFeExemplo();
+    for (int i = 0; i < 10000; ++i)
+        xml += "</a>";
+    const QString msg = Carregar(xml);
+    EXPECT_TRUE(msg.startsWith("XML da NF-e recusado: ")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("depth")) << msg.toStdString();
+}
+
+TEST(EntradaHostil, DoctypeIsRefusedWithTheLayersMessage) {
+    const QString msg = Carregar("<!DOCTYPE NFe [<!ENTITY e \"x\">]>" + dfe::testing::NFeExemplo());
+    EXPECT_EQ(msg, "XML da NF-e recusado: " + QString::fromUtf8(kMensagemDTDRecusado));
+}
+
+TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
+    const QString xml =
+        dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
+                                           "<xNome>" + QString(50 * 1024 * 1024, 'A') + "</xNome>");
+    const QString msg = Carregar(xml);
+    EXPECT_EQ(msg,
+              "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite "
+              "no máximo 60");
+}
+
+TEST(EntradaHostil, NameOverItsSchemaMaximumIsRefused) {
+    const QString xml = dfe::testing::NFeExemplo().replace(
+        "<xNome>EMPRESA TESTE LTDA</xNome>", "<xNome>" + QString(61, 'A') + "</xNome>");
+    EXPECT_EQ(Carregar(xml),
+              "Texto de <NFe/infNFe/emit/xNome> com 61 caracteres; o leiaute admite no máximo 60");
+    // At the maximum it reads.
+    TFxNFe nfe;
+    EXPECT_TRUE(nfe.NotasFiscais().LoadFromString(dfe::testing::NFeExemplo().replace(
+        "<xNome>EMPRESA TESTE LTDA</xNome>", "<xNome>" + QString(60, QChar(0xC7)) + "</xNome>")));
+}
+
+TEST(EntradaHostil, InvalidUtf8InANoteFileIsRefusedNamingTheElement) {
+    QByteArray bytes = dfe::testing::NFeExemplo().toUtf8();
+    bytes.replace("<xNome>EMPRESA TESTE LTDA</xNome>", "<xNome>EMPRESA \xC3\x28 LTDA</xNome>");
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("nota.xml");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    TFxNFe nfe;
+    const QString msg = Recusa([&] { nfe.NotasFiscais().LoadFromFile(arquivo); });
+    EXPECT_TRUE(msg.startsWith("Texto UTF-8 inválido no elemento <xNome> (byte "))
+        << msg.toStdString();
+    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
+}
+
+QString Resposta(const std::vector<QByteArray>& documentos) {
+    QString lote;
+    int nsu = 0;
+    for (const QByteArray& d : documentos)
+        lote += QStringLiteral("<docZip NSU=\"%1\" schema=\"resNFe_v1.01.xsd\">")
+                    .arg(++nsu, 15, 10, QLatin1Char('0')) +
+                QString::fromLatin1(platform::net::CompactarGZip(d).toBase64()) + "</docZip>";
+    return "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">"
+           "<tpAmb>2</tpAmb><verAplic>1</verAplic><cStat>138</cStat><xMotivo>ok</xMotivo>"
+           "<dhResp>2025-01-15T10:00:00-03:00</dhResp><ultNSU>000000000000050</ultNSU>"
+           "<maxNSU>000000000000050</maxNSU><loteDistDFeInt>" +
+           lote + "</loteDistDFeInt></retDistDFeInt>";
+}
+
+QByteArray Resumo(const QByteArray& nome, const QByteArray& recheio = QByteArray()) {
+    return "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>"
+           "35250111222333000181550010000000011123456780</chNFe><CNPJ>11222333000181</CNPJ>"
+           "<xNome>" +
+           nome + "</xNome>" + recheio + "</resNFe>";
+}
+
+TEST(EntradaHostil, InvalidUtf8InsideADocZipIsRefusedNamingTheElement) {
+    TFxDFe componente;
+    TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
+    r.XmlRetorno = Resposta({Resumo("EMPRESA A"), Resumo("EMPRESA \xE9 B")});
+    const QString msg = Recusa([&] { r.LerXml(); });
+    EXPECT_TRUE(
+        msg.startsWith("Documento do NSU 000000000000002 recusado: Texto UTF-8 inválido "
+                       "no elemento <xNome>"))
+        << msg.toStdString();
+}
+
+TEST(EntradaHostil, FiftyDocZipsOfFifteenMegabytesPassTheAnswersTotal) {
+    // 15 MB each, in comments of 1 MB (each document alone is under the 16 MB cap).
+    QByteArray recheio;
+    for (int i = 0; i < 15; ++i)
+        recheio += "<!--" + QByteArray(1024 * 1024 - 7, 'x') + "-->";
+    const QByteArray doc = Resumo("EMPRESA", recheio);
+    ASSERT_LT(doc.size(), 16 * 1024 * 1024);
+    TFxDFe componente;
+    TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
+    r.XmlRetorno = Resposta(std::vector<QByteArray>(50, doc));
+    const QString msg = Recusa([&] { r.LerXml(); });
+    EXPECT_EQ(msg,
+              "Resposta da distribuição recusada: os documentos descompactados passam de "
+              "64 MB no NSU 000000000000005");
+    // Four of them fit.
+    TRetDistDFeInt quatro(&componente, QStringLiteral("NFe"));
+    quatro.XmlRetorno = Resposta(std::vector<QByteArray>(4, doc));
+    EXPECT_TRUE(quatro.LerXml());
+    EXPECT_EQ(quatro.docZip.Count(), 4);
+}
+
+}  // namespace
+}  // namespace dfe::nfe

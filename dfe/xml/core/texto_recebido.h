@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct _xmlNode;
+
+namespace dfe {
+
+// Checks on the text of a document received from outside, before it is read.
+
+// Null when the bytes are valid UTF-8; else the refusal, naming the element whose text holds
+// the first invalid sequence and its byte position.
+std::optional<QString> ErroUtf8(const QByteArray& bytes);
+
+// The bytes decoded as UTF-8 (a leading byte-order mark dropped); raises EFxXmlException with
+// ErroUtf8's message for invalid UTF-8.
+QString DecodificarUtf8Estrito(const QByteArray& bytes);
+
+// The schema's maximum for the text of an element (characters); 0 for none known.
+using TTamanhoMaximo = int (*)(const char* elemento);
+
+// Null when every text under the node fits: an element the table names within its maximum,
+// any other within `maximoGeral` (the signature's contents are left out). Else the refusal,
+// naming the element by its path from the node.
+std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, int maximoGeral);
+
+}  // namespace dfe
