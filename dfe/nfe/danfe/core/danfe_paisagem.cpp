@@ -1,4 +1,5 @@
 #include "dfe/nfe/danfe/core/danfe_paisagem.h"
+#include "dfe/nfe/danfe/core/resumo_canhoto.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -176,14 +177,11 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 g.Girado(cx + 1, 140, larguraSentenca, H - 142, sentenca, g.Titulo(HAlign::Center))
                     .Named("canhotoSentenca"));
             if (d.ExibeResumoCanhoto) {
-                const QString resumo = !d.TextoResumoCanhoto.isEmpty()
-                                           ? d.TextoResumoCanhoto
-                                           : QStringLiteral("EMISSÃO: ") + DataDANFE(n.Ide.dEmi) +
-                                                 QStringLiteral("  -  DEST. / REM.: ") +
-                                                 n.Dest.xNome +
-                                                 QStringLiteral("  -  VALOR TOTAL: R$ ") +
-                                                 FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
-                s.Add(g.Girado(cx + 12, 140, 12, H - 142, resumo, g.Titulo(HAlign::Center))
+                const TResumoCanhoto resumo{d.TextoResumoCanhoto, DataDANFE(n.Ide.dEmi),
+                                            n.Dest.xNome, FormatarMoedaDANFE(n.Total.ICMSTot.vNF)};
+                s.Add(ResumoCanhoto(
+                          g.Girado(cx + 12, 140, 12, H - 142, QString(), g.Titulo(HAlign::Center)),
+                          resumo)
                           .Named("resumo"));
             }
             s.Add(g.Girado(cx + lv + 3, 140, 12, 617 - 142,

@@ -106,8 +106,9 @@ void TfrlDANFeRLPaisagemRTC::MontarCanhoto(platform::report::ReportDefinition& r
     const double hIdent = std::floor((hTopo + 1) / 2);
     b.Add(Element::Rect(g.U(xs), 0, g.U(30), g.U(hTopo)).Named("canhotoMoldura"));
     b.Add(girado(xs + 3, 3, 10, hTopo - 6, t.sentenca, Arial(7, true)).Named("canhotoSentenca"));
-    if (!t.resumo.isEmpty())
-        b.Add(girado(xs + 16, 3, 10, hTopo - 6, t.resumo, Arial(7)).Named("resumo"));
+    if (!t.resumo.Vazio())
+        b.Add(ResumoCanhoto(girado(xs + 16, 3, 10, hTopo - 6, QString(), Arial(7)), t.resumo)
+                  .Named("resumo"));
     b.Add(Element::Rect(g.U(xs + 29), 0, g.U(32), g.U(hIdent)));
     b.Add(girado(xs + 30, 2, 8, hIdent - 4,
                  QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), Arial(7))

@@ -1,4 +1,5 @@
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
+#include "dfe/nfe/danfe/core/resumo_canhoto.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -240,12 +241,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                                  "RECEBEMOS DE %1 OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL "
                                  "INDICADO AO LADO")
                                  .arg(n.Emit.xNome);
-    const QString resumo =
-        !d.TextoResumoCanhoto.isEmpty()
-            ? d.TextoResumoCanhoto
-            : QStringLiteral("EMISSÃO: ") + DataDANFE(n.Ide.dEmi) + QStringLiteral("  -  ") +
-                  QStringLiteral("DEST. / REM.: ") + n.Dest.xNome + QStringLiteral("  -  ") +
-                  QStringLiteral("VALOR TOTAL: R$ ") + FormatarMoedaDANFE(n.Total.ICMSTot.vNF);
+    const TResumoCanhoto resumo{d.TextoResumoCanhoto, DataDANFE(n.Ide.dEmi), n.Dest.xNome,
+                                FormatarMoedaDANFE(n.Total.ICMSTot.vNF)};
     const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
     if (d.PosCanhotoLayout == TPosReciboLayout::prlBarra) {
         // The barcode stub: the sentence and summary above a line, the key barcode below it.
@@ -264,7 +261,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             canhoto.Add(g.Caixa(0, 0, 740, altura).Named("canhotoMoldura"));
             canhoto.Add(g.Texto(4, 1, 440, 9, sentenca, g.Titulo()).Named("canhotoSentenca"));
             if (d.ExibeResumoCanhoto) {
-                canhoto.Add(g.Texto(4, 16, 440, 10, resumo, g.Fonte(8)).Named("resumo"));
+                canhoto.Add(ResumoCanhoto(g.Texto(4, 16, 440, 10, QString(), g.Fonte(8)), resumo)
+                                .Named("resumo"));
             }
             canhoto.Add(g.Linha(0, linha, 740, linha).Named("canhotoLinha"));
             canhoto.Add(g.Linha(447, 0, 447, linha));
@@ -297,7 +295,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             canhoto.Add(g.Caixa(0, 0, 740, 55).Named("canhotoMoldura"));
             canhoto.Add(g.Texto(4, 4, 596, 9, sentenca, g.Titulo()).Named("canhotoSentenca"));
             if (d.ExibeResumoCanhoto) {
-                canhoto.Add(g.Texto(58, 14, 486, 10, resumo, g.Fonte(8, false, HAlign::Center))
+                canhoto.Add(ResumoCanhoto(g.Texto(58, 14, 486, 10, QString(),
+                                                  g.Fonte(8, false, HAlign::Center)),
+                                          resumo)
                                 .Named("resumo"));
             }
             canhoto.Add(g.Linha(0, linha, 603, linha).Named("canhotoLinha"));

@@ -20,8 +20,9 @@ void TfrlDANFeRLRetratoRTC::MontarCanhoto(platform::report::ReportDefinition& r,
     canhoto.height = g.U(58);
     canhoto.Add(Element::Rect(0, 0, g.U(621), g.U(30)).Named("canhotoMoldura"));
     canhoto.Add(g.Texto(3, 3, 615, 10, t.sentenca, Arial(7, true)));
-    if (!t.resumo.isEmpty())
-        canhoto.Add(g.Texto(3, 16, 615, 10, t.resumo, Arial(7)).Named("resumo"));
+    if (!t.resumo.Vazio())
+        canhoto.Add(
+            ResumoCanhoto(g.Texto(3, 16, 615, 10, QString(), Arial(7)), t.resumo).Named("resumo"));
     g.Campo(canhoto, 0, 29, 176, QStringLiteral("DATA DE RECEBIMENTO"), QString());
     g.Campo(canhoto, 175, 29, 446, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
             QString());

@@ -181,11 +181,8 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
                            " OS PRODUTOS/SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA "
                            "AO LADO");
     if (d.ExibeResumoCanhoto) {
-        canhoto.resumo = !d.TextoResumoCanhoto.isEmpty()
-                             ? d.TextoResumoCanhoto
-                             : QStringLiteral("EMISSÃO: ") + DataDANFE(n.Ide.dEmi) +
-                                   QStringLiteral("  -  DEST. / REM.: ") + n.Dest.xNome +
-                                   QStringLiteral("  -  VALOR TOTAL: R$ ") + V(rtc.TotalNota().vNF);
+        canhoto.resumo = {d.TextoResumoCanhoto, DataDANFE(n.Ide.dEmi), n.Dest.xNome,
+                          FormatarMoedaDANFE(rtc.TotalNota().vNF)};
     }
     canhoto.numero = numero;
     canhoto.serie = serie;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dfe/nfe/danfe/core/resumo_canhoto.h"
+
 #include <QImage>
 #include <vector>
 
@@ -83,7 +85,8 @@ public:
 
     // The texts of the receipt stub.
     struct TextosCanhoto {
-        QString sentenca, resumo;  // resumo empty: hidden
+        QString sentenca;
+        TResumoCanhoto resumo;  // empty: hidden
         QString numero, serie;
     };
 
