@@ -1,5 +1,7 @@
 #include "dfe/config/core/ini_segredo.h"
 
+#include <QRegularExpression>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -48,6 +50,15 @@ QString CifrarSegredoINI(const QByteArray& valor, const QByteArray& chave) {
         throw EFxDFeException(QStringLiteral("Erro ao cifrar valor da configuração"));
     out.resize(total + len);
     return QString::fromLatin1((QByteArray(1, kVersao) + salt + nonce + out + tag).toBase64());
+}
+
+bool EhSegredoINI(const QString& texto) {
+    static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
+    const QString t = texto.trimmed();
+    if (t.size() % 4 != 0 || !base64.match(t).hasMatch())
+        return false;
+    const QByteArray raw = QByteArray::fromBase64(t.toLatin1());
+    return raw.size() >= 1 + kSalt + kNonce + kTag && raw[0] == kVersao;
 }
 
 std::optional<QByteArray> DecifrarSegredoINI(const QString& texto, const QByteArray& chave) {

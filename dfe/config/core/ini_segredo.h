@@ -11,5 +11,7 @@ namespace dfe {
 QString CifrarSegredoINI(const QByteArray& valor, const QByteArray& chave);
 // nullopt when the text was not written with this key or was changed.
 std::optional<QByteArray> DecifrarSegredoINI(const QString& texto, const QByteArray& chave);
+// The text has the form CifrarSegredoINI writes (whatever key wrote it), so it is no plain value.
+bool EhSegredoINI(const QString& texto);
 
 }  // namespace dfe
