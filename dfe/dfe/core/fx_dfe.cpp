@@ -10,80 +10,19 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/transport/core/dfe_http_curl.h"
+#include "platform/base/mem_ini_file.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/net/smtp_mailer.h"
 
 namespace dfe {
 
-// The service INI in memory: sections and keys compared without regard to case, the first
-// of a name winning, keys kept in file order.
-class TParamsServicos {
+// The service INI in memory, read with the INI file's rules (names without case, the first
+// section or key of a name winning).
+class TParamsServicos : public platform::base::TMemIniFile {
 public:
-    void Carregar(const QStringList& linhas) {
-        sessoes_.clear();
-        Sessao* atual = nullptr;
-        for (const QString& bruta : linhas) {
-            const QString linha = bruta.trimmed();
-            if (linha.isEmpty() || linha.startsWith(QLatin1Char(';')))
-                continue;
-            if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-                const QString nome = linha.mid(1, linha.size() - 2).trimmed();
-                atual = Procurar(nome);
-                if (!atual) {
-                    sessoes_.push_back({nome, {}});
-                    atual = &sessoes_.back();
-                } else {
-                    atual = nullptr;  // a repeated section: the first one wins
-                    ignorar_ = true;
-                }
-                if (atual)
-                    ignorar_ = false;
-                continue;
-            }
-            const int igual = linha.indexOf(QLatin1Char('='));
-            if (!atual || ignorar_ || igual <= 0)
-                continue;
-            const QString chave = linha.left(igual).trimmed();
-            if (!Valor(*atual, chave))
-                atual->chaves.push_back({chave, linha.mid(igual + 1).trimmed()});
-        }
-    }
-    bool SessaoExiste(const QString& nome) const { return Procurar(nome) != nullptr; }
     QString Ler(const QString& sessao, const QString& chave) const {
-        const Sessao* s = Procurar(sessao);
-        const QString* v = s ? Valor(*s, chave) : nullptr;
-        return v ? *v : QString();
+        return ReadString(sessao, chave, QString());
     }
-    QStringList Chaves(const QString& sessao) const {
-        QStringList out;
-        if (const Sessao* s = Procurar(sessao))
-            for (const auto& kv : s->chaves)
-                out << kv.first;
-        return out;
-    }
-
-private:
-    struct Sessao {
-        QString nome;
-        std::vector<std::pair<QString, QString>> chaves;
-    };
-    Sessao* Procurar(const QString& nome) {
-        for (Sessao& s : sessoes_)
-            if (s.nome.compare(nome, Qt::CaseInsensitive) == 0)
-                return &s;
-        return nullptr;
-    }
-    const Sessao* Procurar(const QString& nome) const {
-        return const_cast<TParamsServicos*>(this)->Procurar(nome);
-    }
-    static const QString* Valor(const Sessao& s, const QString& chave) {
-        for (const auto& kv : s.chaves)
-            if (kv.first.compare(chave, Qt::CaseInsensitive) == 0)
-                return &kv.second;
-        return nullptr;
-    }
-    std::vector<Sessao> sessoes_;
-    bool ignorar_ = false;
 };
 
 TFxDFe::TFxDFe(const FabricaConfiguracoes& fabrica)
@@ -151,7 +90,7 @@ void TFxDFe::LerParamsIni(bool apenasSeNaoLido) {
     TWebServicesConf& ws = configuracoes_->WebServices();
     if (ws.Params.isEmpty())
         ws.LerParams();
-    params_->Carregar(ws.Params);
+    params_->SetStrings(ws.Params);
     paramsLidos_ = true;
 }
 
@@ -159,7 +98,7 @@ void TFxDFe::LerServicoChaveDeParams(const QString& nomeSessao, const QString& n
                                      double& versao, QString& url) {
     url.clear();
     LerParamsIni(true);
-    if (!params_->SessaoExiste(nomeSessao))
+    if (!params_->SectionExists(nomeSessao))
         return;
     const QString prefixo = (nomeServico + QLatin1Char('_')).toUpper();
     const QString chave = prefixo + FormatarVersaoSchema(versao);
@@ -170,7 +109,7 @@ void TFxDFe::LerServicoChaveDeParams(const QString& nomeSessao, const QString& n
     }
     double melhor = 0;
     QString melhorChave;
-    for (const QString& k : params_->Chaves(nomeSessao)) {
+    for (const QString& k : params_->ReadSection(nomeSessao)) {
         if (!k.toUpper().startsWith(prefixo))
             continue;
         const double v = StrToVersaoSchema(k.mid(prefixo.size()));
@@ -222,7 +161,7 @@ void TFxDFe::LerServicoDeParams(const QString& modeloDFe, const QString& uf,
     lerSessao();
     QString visitadas = QLatin1Char(';') + sessao.toUpper() + QLatin1Char(';');
     while (url.isEmpty()) {
-        if (!params_->SessaoExiste(sessao))
+        if (!params_->SectionExists(sessao))
             throw EFxDFeException(QStringLiteral("Sessão \"%1\", não encontrada no arquivo \"%2\"")
                                       .arg(sessao, recurso));
         const QString usar = params_->Ler(sessao, QStringLiteral("Usar"));
