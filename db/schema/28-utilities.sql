@@ -17,3 +17,17 @@ select cast(case when char_length(cast(P.PROD_IDPRODUTO as varchar(11))) < 6
 from TBPRODUTO P
 where P.PROD_ATIVO = 'S'
 order by 1;
+
+/* The point of sale's product shortcut buttons (shortcutcfg), read by programs outside the
+   suite: caption pattern, colours as texts ("clBtnFace", a number), font and picture. */
+create table TB_PRODUTO_ATALHO (
+    ID_FAVORITO numeric(15, 0) not null,
+    ID_PRODUTO integer,
+    DESCRICAO_BOTAO varchar(100),
+    BOTAO_COR varchar(20),
+    FONTE_NOME varchar(100),
+    FONTE_TAMANHO numeric(15, 0),
+    FONTE_COR varchar(20),
+    IMG blob sub_type binary,
+    constraint PK_TB_PRODUTO_ATALHO primary key (ID_FAVORITO)
+);
