@@ -66,7 +66,11 @@ QList<QAbstractButton*> TframeBarraAtalhosProdutos::Botoes() const {
 void TframeBarraAtalhosProdutos::Limpar() {
     for (int i = FFluxo->count() - 1; i >= 0; --i) {
         QLayoutItem* item = FFluxo->takeAt(i);
-        delete item->widget();
+        // Later: the bar is rebuilt from within a button's own click.
+        if (QWidget* botao = item->widget()) {
+            botao->hide();
+            botao->deleteLater();
+        }
         delete item;
     }
     FCountBotoes = 0;

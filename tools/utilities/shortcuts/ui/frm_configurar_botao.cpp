@@ -70,7 +70,6 @@ TfrmConfigurarBotao::TfrmConfigurarBotao(TBDAtalhos& bd, const TAtalho& atalho, 
     : TfrmBasicaBranco(parent), FBD(bd), FAtalho(atalho), FEditando(atalho.IdFavorito == 0) {
     setObjectName(QStringLiteral("frmConfigurarBotao"));
     setWindowTitle(QStringLiteral("Configuração de botão"));
-    SetTudoMaisculo(false);
     PintarCabecalho(pnTop, lbDescTela);
     btConfirma->setText(QStringLiteral("Confirmar"));
     btCancela->setText(QStringLiteral("Cancelar"));
@@ -86,6 +85,7 @@ TfrmConfigurarBotao::TfrmConfigurarBotao(TBDAtalhos& bd, const TAtalho& atalho, 
     cbxProduto->setModelColumn(1);
     for (const TProdutoAtalho& p : FBD.Produtos()) {
         cbxProduto->AdicionarLinha({QString::number(p.Codigo), p.Descricao}, p.Codigo);
+        FCodigos.append(p.Codigo);
     }
     mercadoria->addWidget(cbxProduto);
     corpo->addWidget(gbMercadoria);
@@ -152,8 +152,7 @@ TfrmConfigurarBotao::TfrmConfigurarBotao(TBDAtalhos& bd, const TAtalho& atalho, 
 
     // The row into the controls.
     FCarregando = true;
-    const int produto = FAtalho.IdProduto ? cbxProduto->findData(*FAtalho.IdProduto) : -1;
-    cbxProduto->setCurrentIndex(produto);
+    cbxProduto->setCurrentIndex(FAtalho.IdProduto ? IndiceProduto(*FAtalho.IdProduto) : -1);
     cbxFonteNome->setCurrentFont(QFont(FAtalho.FonteNome));
     cbxFonteNome->setEditText(FAtalho.FonteNome);
     MostrarCor(cbxFonteCor, FAtalho.FonteCor);
@@ -165,8 +164,8 @@ TfrmConfigurarBotao::TfrmConfigurarBotao(TBDAtalhos& bd, const TAtalho& atalho, 
 
     // Every change of a control is a change of the row.
     connect(cbxProduto, &QComboBox::currentIndexChanged, this, [this](int i) {
-        const QVariant id = cbxProduto->itemData(i);
-        FAtalho.IdProduto = id.isValid() ? std::optional<int>(id.toInt()) : std::nullopt;
+        FAtalho.IdProduto =
+            i >= 0 && i < FCodigos.size() ? std::optional<int>(FCodigos[i]) : std::nullopt;
         Editar();
     });
     connect(cbxFonteNome, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
@@ -202,6 +201,10 @@ TfrmConfigurarBotao::TfrmConfigurarBotao(TBDAtalhos& bd, const TAtalho& atalho, 
     };
     dtsAtalhoStateChange();
     AtualizarExemplo();
+}
+
+int TfrmConfigurarBotao::IndiceProduto(int codigo) const {
+    return static_cast<int>(FCodigos.indexOf(codigo));
 }
 
 void TfrmConfigurarBotao::Editar() {

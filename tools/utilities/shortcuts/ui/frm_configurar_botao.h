@@ -45,6 +45,8 @@ public:
     // The picture file chosen by "..." (empty: none); a test replaces it.
     std::function<QString()> EscolherImagem;
 
+    // The list's row of a product (-1 when it is not an active one).
+    int IndiceProduto(int codigo) const;
     // The row as it stands in the window.
     const TAtalho& Atalho() const { return FAtalho; }
 
@@ -63,6 +65,7 @@ private:
 
     TBDAtalhos& FBD;
     TAtalho FAtalho;
+    QList<int> FCodigos;  // the product of each row of the list
     bool FEditando = false;
     bool FCarregando = false;
 };
