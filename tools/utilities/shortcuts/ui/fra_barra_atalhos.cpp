@@ -21,9 +21,13 @@ namespace {
 constexpr int kLarguraBotao = 128;
 constexpr int kAlturaBotao = 55;
 
-// A colour text as a colour; an invalid QColor keeps the control's own (clDefault, clNone).
-// False when the text is neither a name nor a number.
+// A colour text as a colour; an invalid QColor keeps the control's own (clDefault, clNone,
+// or no colour chosen). False when the text is neither a name nor a number.
 bool Cor(const QString& texto, QColor& cor) {
+    if (texto.trimmed().isEmpty()) {
+        cor = QColor();
+        return true;
+    }
     const std::optional<std::uint32_t> valor = CorDeTexto(texto);
     if (!valor) {
         cor = QColor();

@@ -136,6 +136,13 @@ TEST_F(JanelaAtalhos, NovoAtalhoSemAlteracoes) {
     EXPECT_TRUE(janela->frameBarraAtalhos->AtalhoJaExiste(1));
     EXPECT_FALSE(janela->frameBarraAtalhos->AtalhoJaExiste(2));
     EXPECT_EQ(bd_->PrimeiroAtalhoDoProduto(1)->IdFavorito, 1);
+
+    // The blue header band; "Cancelar" (or Esc) closes the program's window.
+    EXPECT_EQ(janela->pnTop->palette().color(QPalette::Window), QColor(0, 128, 255));
+    EXPECT_EQ(janela->lbDescTela->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_LT(janela->btnAtalhoAdicionar->x(), janela->btnFecharAplicativo->x());
+    janela->btnFecharAplicativo->click();
+    EXPECT_FALSE(janela->isVisible());
 }
 
 // Patterns typed in the editor (raised to upper case as typed) and stored in lower case.
@@ -289,15 +296,18 @@ TEST_F(JanelaAtalhos, CorInvalidaNomeada) {
     Gravar(1, QStringLiteral("%descricao%"), QStringLiteral("$0000FF"));
     const qint64 ruim = Gravar(2, QStringLiteral("%descricao%"), QStringLiteral("azulado"));
     Gravar(3, QStringLiteral("%descricao%"), QStringLiteral("65280"));
+    Gravar(1, QStringLiteral("sem cor"), QString(""));  // "Cor não selecionada"
     auto janela = Janela();
-    EXPECT_EQ(janela->frameBarraAtalhos->CountBotoes(), 3);
+    EXPECT_EQ(janela->frameBarraAtalhos->CountBotoes(), 4);
     ASSERT_EQ(exibidor_->Dialogos.size(), 1);
     EXPECT_EQ(Ultima(), QStringLiteral("O atalho %1 (mercadoria 2) tem a cor \"azulado\", que "
                                        "não é um nome nem um número de cor.")
                             .arg(ruim));
     for (QAbstractButton* b : janela->frameBarraAtalhos->Botoes()) {
         const int produto = b->property("Tag").toInt();
-        const QColor esperada = produto == 1   ? QColor(255, 0, 0)
+        const bool semCor = b->text() == QStringLiteral("SEM COR");
+        const QColor esperada = semCor         ? QApplication::palette(b).color(QPalette::Button)
+                                : produto == 1 ? QColor(255, 0, 0)
                                 : produto == 3 ? QColor(0, 255, 0)
                                                : QApplication::palette(b).color(QPalette::Button);
         EXPECT_EQ(b->palette().color(QPalette::Button), esperada) << produto;
