@@ -344,6 +344,34 @@ TEST_F(JanelaAtalhos, FalhaAoGravarMantemOEditor) {
     EXPECT_EQ(bd_->PrimeiroAtalhoDoProduto(3)->FonteTamanho, 12);
 }
 
+// Keyboard first: Enter moves to the next field, F12 confirms, Esc cancels.
+TEST_F(JanelaAtalhos, TecladoDoEditor) {
+    auto janela = Janela();
+    janela->AbrirEditor = [&](TfrmConfigurarBotao& editor) {
+        editor.show();
+        editor.activateWindow();
+        Escolher(editor, 2);
+        editor.edtDescricaoBotao->setFocus();
+        QTest::keyClick(editor.edtDescricaoBotao, Qt::Key_Return);
+        EXPECT_EQ(editor.focusWidget(), editor.cbxBotaoCor);
+        QTest::keyClick(&editor, Qt::Key_F12);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    };
+    janela->btnAtalhoAdicionar->click();
+    EXPECT_EQ(Linhas(), 1);
+    janela->AbrirEditor = [&](TfrmConfigurarBotao& editor) {
+        editor.show();
+        editor.activateWindow();
+        editor.spnFonteTamanho->setValue(20);
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    };
+    janela->frameBarraAtalhos->Botoes().first()->click();
+    EXPECT_EQ(bd_->PrimeiroAtalhoDoProduto(2)->FonteTamanho, 10);
+}
+
 // The bar without its database names the missing connection.
 TEST_F(JanelaAtalhos, BarraSemConexao) {
     TframeBarraAtalhosProdutos barra;
