@@ -13,6 +13,7 @@
 #include "banking/bic/core/fx_banco_bic.h"
 #include "banking/bocombbm/core/fx_banco_bocom_bbm.h"
 #include "banking/boleto_dm/ui/boleto_dm.h"
+#include "banking/boletos/ui/registro_telas_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
@@ -188,6 +189,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     });
     purchasing::RegistrarTelasCotacao(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
+    banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
