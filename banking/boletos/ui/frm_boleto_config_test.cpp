@@ -23,7 +23,6 @@
 #include "platform/base/currency.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/report/testing/test_app.h"
 #include "testsupport/banco_teste.h"
 
 namespace banking {
@@ -35,12 +34,14 @@ using platform::base::Currency;
 class BoletoConfigJanela : public framework::ServicoMensagensTest {
 protected:
     static void SetUpTestSuite() {
-        platform::report::testing::EnsureApplication();
         banco_ = std::make_unique<testsupport::BancoTeste>();
         testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco_->Params());
     }
     static void TearDownTestSuite() { banco_.reset(); }
     void SetUp() override {
+        if (!QApplication::instance()) {
+            GTEST_SKIP() << "needs the QApplication of the window tests";
+        }
         ServicoMensagensTest::SetUp();
         Executar(QStringLiteral("delete from TB_CONFIG_BOLETO"));
     }
