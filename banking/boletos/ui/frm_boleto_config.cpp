@@ -273,7 +273,13 @@ void TfrmBoletoConfig::CriarControles() {
 void TfrmBoletoConfig::showEvent(QShowEvent* evento) {
     // Loaded at the first showing only: a later one keeps the edits.
     if (!evento->spontaneous() && !FCarregado) {
-        Carregar();
+        try {
+            Carregar();
+        } catch (const std::exception& e) {
+            // The row could not be read: said, and the dialog closes without an edit.
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        }
     }
     TfrmBasicaBranco::showEvent(evento);
 }
@@ -386,7 +392,7 @@ void TfrmBoletoConfig::EscolherDiretorio(const QString& coluna) {
 
 bool TfrmBoletoConfig::Salvar() {
     if (!FCarregado) {
-        Carregar();
+        return false;
     }
     // An edit still in a percentage field counts.
     for (TEditorPercentual* p : {PercentualMulta, PercentualJuros}) {

@@ -72,6 +72,13 @@ protected:
         emit campo->textEdited(texto);
         emit campo->editingFinished();
     }
+    // The next widget the Tab key can reach.
+    static QWidget* Proximo(QWidget* w) {
+        do {
+            w = w->nextInFocusChain();
+        } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled());
+        return w;
+    }
     QStringList Avisos() const {
         QStringList avisos;
         for (const auto& d : janelas_->Dialogos) {
@@ -93,6 +100,13 @@ TEST_F(BoletoConfigJanela, FirstOpeningShowsTheDefaultsAndSavingInsertsTheRow) {
     EXPECT_EQ(f.lbDescTela->text(), QString::fromUtf8("Configuração do Boleto"));
     EXPECT_EQ(f.btConfirma->text(), QStringLiteral("Salvar"));
     EXPECT_EQ(f.focusWidget(), f.Campo(QStringLiteral("AGENCIA")));
+    // The keyboard walks the page in its order.
+    EXPECT_EQ(Proximo(f.Campo(QStringLiteral("AGENCIA"))),
+              f.Campo(QStringLiteral("AGENCIA_DIGITO")));
+    EXPECT_EQ(Proximo(f.Campo(QStringLiteral("CONTA_DIGITO"))), f.Bancos->button(0));
+    EXPECT_EQ(Proximo(f.Bancos->button(14)), f.Campo(QStringLiteral("DIR_ARQ_RETORNO")));
+    EXPECT_EQ(Proximo(f.PercentualJuros), f.Campo(QStringLiteral("CARTEIRA")));
+    EXPECT_EQ(Proximo(f.Campo(QStringLiteral("ESPECIE"))), f.LayoutCNAB->button(1));
     EXPECT_LE(f.sizeHint().width(), 1366);
     EXPECT_LE(f.sizeHint().height(), 768);
     EXPECT_TRUE(f.Inclusao());
@@ -283,6 +297,16 @@ TEST_F(BoletoConfigJanela, AnUnchangedRowSavesAndTheFolderButtonsWriteTheChosenF
     EXPECT_EQ(Lido(QStringLiteral("DIR_ARQ_RETORNO")).toString(),
               pasta.path() + QStringLiteral("/sub"));
     EXPECT_EQ(Lido(QStringLiteral("CONVENIO")).toString(), QStringLiteral("778899"));
+}
+
+TEST_F(BoletoConfigJanela, AnUnreadableRowIsSaidAndTheDialogClosesWithoutAnEdit) {
+    TfrmBoletoConfig f(nullptr, QStringLiteral("DefinicaoInexistente"));
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Tipo, TTipoMensagem::tmErro);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
 }
 
 TEST_F(BoletoConfigJanela, PercentagesAreShownAndReadInTheirFormat) {

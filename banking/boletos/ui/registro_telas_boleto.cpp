@@ -1,25 +1,18 @@
 #include "banking/boletos/ui/registro_telas_boleto.h"
 
 #include "banking/boletos/ui/frm_boleto_config.h"
-#include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/ui/registro_comandos.h"
-#include "platform/db/write_transaction.h"
 
 namespace banking {
 
 void RegistrarTelasBoleto(framework::TRegistroComandos& comandos,
                           framework::TRegistroEditoresConfiguracao& editores) {
-    comandos.RegistrarJanelaUnica(
-        QStringLiteral("TfrmBoletoConfig"), [](QWidget* dono, const QString&) {
-            TfrmBoletoConfig janela(dono);
-            try {
-                janela.exec();
-            } catch (const std::exception& e) {
-                // The row could not be read (no database): said, and nothing stays open.
-                framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
+    comandos.RegistrarJanelaUnica(QStringLiteral("TfrmBoletoConfig"),
+                                  [](QWidget* dono, const QString&) {
+                                      TfrmBoletoConfig janela(dono);
+                                      janela.exec();
+                                  });
     editores.Registrar(framework::TEditor::edBoleto, [](QWidget* dono) -> std::unique_ptr<QWidget> {
         return std::make_unique<TfrmBoletoConfig>(dono);
     });
