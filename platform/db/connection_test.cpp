@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <thread>
 
 namespace platform::db {
 namespace {
@@ -64,6 +66,40 @@ TEST_P(ConnectionTest, TableReservedForWriteKeepsOtherWritersOut) {
     other.Rollback();
     owner.ExecSQL("update lock_t set v = 6 where id = 1");
     owner.Commit();
+}
+
+// Numbers taken as the highest plus one under a table reserved for writing: two connections
+// numbering at once never take the same number, since the second waits for the table and then
+// reads what the first committed.
+TEST_P(ConnectionTest, HighestPlusOneUnderAReservedTableGivesEveryWriterItsOwnNumber) {
+    Connection(params).ExecSQL("recreate table numero_t (id integer not null primary key)");
+    TransactionOptions reserva;
+    reserva.isolation = Isolation::ReadCommitted;
+    reserva.wait = true;
+    reserva.lockTimeoutSeconds = 30;
+    reserva.reservations.append({"numero_t", true, true});
+    constexpr int kPorConexao = 40;
+    QString falhas[2];
+    auto numerar = [&](int lado) {
+        try {
+            Connection c(params);
+            for (int i = 0; i < kPorConexao; ++i) {
+                c.StartTransaction(reserva);
+                const int n = c.ExecScalar("select coalesce(max(id), 0) + 1 from numero_t").toInt();
+                c.ExecSQL("insert into numero_t (id) values (?)", {n});
+                c.Commit();
+            }
+        } catch (const DbError& e) {
+            falhas[lado] = e.Mensagem();
+        }
+    };
+    std::thread a(numerar, 0), b(numerar, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(falhas[0].isEmpty()) << falhas[0].toStdString();
+    EXPECT_TRUE(falhas[1].isEmpty()) << falhas[1].toStdString();
+    EXPECT_EQ(Connection(params).ExecScalar("select count(*) from numero_t").toInt(),
+              2 * kPorConexao);
 }
 
 TEST_P(ConnectionTest, ConstraintViolationsAreTyped) {

@@ -217,7 +217,9 @@ TEST_F(CotacaoFireDACTest, LookupsAndTheProductsUnderMinimumStock) {
 
     platform::db::MemoryTable produtos, unidades;
     CarregarTabelasApoioCotacao(produtos, unidades, banco.Definicao());
-    EXPECT_EQ(unidades.RecordCount(), 2);
+    // Every unit of the table (the seeded ones and the fixture's), the fixture's among them.
+    EXPECT_EQ(unidades.RecordCount(), banco.Scalar("select count(*) from TBUNIDADE").toInt());
+    EXPECT_TRUE(unidades.Locate({"UNI_IDUNIDADE"}, {QStringLiteral("CX")}));
     ASSERT_TRUE(produtos.Locate({"PROD_IDPRODUTO"}, {20}));
     EXPECT_EQ(produtos.Value("PROD_QTESTOQUE").value<Currency>(), M("3").value<Currency>());
     // The selector's list text: code, description and stock.

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MembroIdentificacao{"Marcas", framework::DefinicaoCadastroMarcas, framework::ValidarMarca,
                             "", false},
-        MembroIdentificacao{"Unidades", DefinicaoUnidades, ValidarUnidade, "KG", false},
+        MembroIdentificacao{"Unidades", DefinicaoUnidades, ValidarUnidade, "SC", false},
         MembroIdentificacao{"Departamentos",
                             [] {
                                 return framework::ConfiguracaoDaDefinicaoCadastro(
