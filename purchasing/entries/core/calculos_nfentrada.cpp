@@ -62,7 +62,9 @@ void CalcularValoresItemNFEntrada(TValoresItemNFEntrada& i) {
     }
     const Currency liquido = Dividir(Raw(i.ValorTotal - i.Desconto), 1, 2, Regra::Abnt);
     i.Quantidade = i.QuantEmbalagem * i.QuantDigitada;
-    if (i.Quantidade != Currency())
+    // Without a total yet (a product just chosen brings its purchase price) the unit value
+    // stays as it is: dividing nothing by the quantity would wipe it.
+    if (i.Quantidade != Currency() && liquido > Currency())
         i.ValorUnitario = Dividir(Raw(liquido) * 10000, Raw(i.Quantidade), 4, Regra::Abnt);
     if (i.AliquotaPIS > Currency())
         i.BasePIS = liquido;

@@ -24,6 +24,9 @@ TEST(ValoresItemNFEntradaTest, QuantityUnitValueBasesAndUnitWithTaxes) {
              Caso{"3", "1", "10", "0", "0", "0", "3", "3.3333", "3.3333"},
              Caso{"2", "1", "10", "0", "1", "0.5", "2", "5", "5.75"},
              Caso{"0", "1", "10", "0", "1", "0.5", "0", "7", "8.5"},
+             // No total typed yet: a new quantity keeps the unit value brought by the product.
+             Caso{"3", "1", "0", "0", "0", "0", "3", "7", "7"},
+             Caso{"5", "2", "0", "0", "1", "0", "10", "7", "7.1"},
          }) {
         SCOPED_TRACE(c.total);
         TValoresItemNFEntrada i;
