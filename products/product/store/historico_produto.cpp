@@ -127,8 +127,10 @@ const char* const kMovimentoValorizado =
     "from TBCUPOMFISCAL C3 where C3.CUF_ECF = NS.NFS_REF_ECF and C3.CUF_COOCUPOM = "
     "NS.NFS_REF_COO) = 1)))\r\n"
     "  ) X into :VL_VENDA_MEDIO;\r\n"
-    "  if (VL_CUSTO_MEDIO <= 0 or VL_VENDA_MEDIO <= 0) then exit;\r\n"
+    // Only the average that values the movement must exist: a product bought and not yet
+    // sold still shows its movement at the purchase average.
     "  PRECO = iif(TIPO = 'C', VL_CUSTO_MEDIO, VL_VENDA_MEDIO);\r\n"
+    "  if (PRECO <= 0) then exit;\r\n"
     "  select coalesce(sum(case EST_TIPO when 'E' then EST_QUANTIDADE when 'S' then "
     "-EST_QUANTIDADE else 0 end), 0) from TBESTOQUE where EST_IDPRODUTO = :PRODUTO and "
     "EST_DATA < :INICIO into :SALDO;\r\n"

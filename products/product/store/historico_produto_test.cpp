@@ -255,7 +255,15 @@ TEST_F(HistoricoProdutoTest, TheValuedMovementRunsTheBalanceAtTheAveragePrice) {
     EXPECT_EQ(Visao(3, banco_->outro).RecordCount(), 0) << "never bought";
     banco_->Exec("update TBCUPOMFISCAL set CUF_CANCELADO = 'S' where CUF_IDCPFISCAL = 1");
     banco_->Exec("update TBVENDA set VEN_SITUACAO = 'C'");
-    EXPECT_EQ(Visao(3, banco_->produto).RecordCount(), 0) << "no sale";
+    EXPECT_EQ(Visao(3, banco_->produto, "V").RecordCount(), 0) << "no sale to value it";
+    {
+        // Bought and not sold: the movement is still shown at the purchase average.
+        MemoryTable m = Visao(3, banco_->produto, "C");
+        ASSERT_EQ(m.RecordCount(), 3) << "no sale, valued at the purchase average";
+        EXPECT_EQ(V(m, 0, "VL_VENDA_MEDIO").value<Currency>(), Currency());
+        EXPECT_EQ(V(m, 2, "QT_SALDOATUAL").value<Currency>(), Q("9"));
+        EXPECT_EQ(V(m, 2, "VL_TOTALSALDO").value<Currency>(), Q("108"));
+    }
     banco_->Exec("update TBCUPOMFISCAL set CUF_CANCELADO = 'N' where CUF_IDCPFISCAL = 1");
     banco_->Exec("update TBVENDA set VEN_SITUACAO = 'F'");
 }
