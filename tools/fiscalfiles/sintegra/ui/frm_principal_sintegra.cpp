@@ -98,7 +98,8 @@ TfrmPrincipal::TfrmPrincipal(TBD& bd, framework::TConfigINI& config, QWidget* pa
                           "arquivo feito anteriormente?"),
         gbPeriodo);
     ckbFinalidadeRetificacao->setObjectName(QStringLiteral("ckbFinalidadeRetificacao"));
-    ckbFinalidadeRetificacao->setChecked(true);
+    // A rectification is the user's choice: the first file of a period is a normal one.
+    ckbFinalidadeRetificacao->setChecked(false);
     ckbFinalidadeRetificacao->setFocusPolicy(Qt::ClickFocus);
     periodo->addWidget(ckbFinalidadeRetificacao, 2, 0, 1, 4);
     periodo->addWidget(new QLabel(QString::fromUtf8("Local de geração do arquivo *"), gbPeriodo), 3,

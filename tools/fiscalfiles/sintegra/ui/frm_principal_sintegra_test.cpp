@@ -74,7 +74,7 @@ TEST_F(JanelaSintegra, AbreComOMesAnteriorGeraEGuardaAsOpcoes) {
     EXPECT_FALSE(janela.edtInventarioData->isEnabled());
     EXPECT_FALSE(janela.ckNotaFiscal->isChecked());
     EXPECT_TRUE(janela.ckNFCe->isChecked());
-    EXPECT_TRUE(janela.ckbFinalidadeRetificacao->isChecked());
+    EXPECT_FALSE(janela.ckbFinalidadeRetificacao->isChecked()) << "a normal file unless asked";
     EXPECT_EQ(janela.edArquivo->text(),
               pasta_.path() + QStringLiteral("/11222333000181_20260115.TXT"));
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Morlan - Sintegra 2.0"));
@@ -102,6 +102,15 @@ TEST_F(JanelaSintegra, AbreComOMesAnteriorGeraEGuardaAsOpcoes) {
     janela.MostrarRelatorio = [&](const QStringList& erros) { relatorio = erros; };
     janela.btConfirma->click();
     EXPECT_TRUE(QFile::exists(janela.edArquivo->text()));
+    {
+        // Record 10 ends with the purpose of the file: 1, normal.
+        QFile arquivo(janela.edArquivo->text());
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray registro10 = arquivo.readLine().trimmed();
+        ASSERT_EQ(registro10.size(), 126);
+        EXPECT_TRUE(registro10.startsWith("10"));
+        EXPECT_EQ(registro10.at(125), '1');
+    }
     if (janela.ListaErros().isEmpty()) {
         ASSERT_EQ(exibidor_->Dialogos.size(), 2);
         EXPECT_EQ(exibidor_->Dialogos.last().Mensagem,
