@@ -80,6 +80,9 @@ void TRascunhoPedido::Abrir(int Codigo, int Usuario, const QDateTime& Agora) {
     Campo(Itens, "calc_VlrTotal", FieldType::Numeric);
     Campo(Itens, "calc_Descricao", FieldType::VarChar);
     Itens.FieldDefRef(QStringLiteral("ID_PRODUTO")).displayFormat = QStringLiteral("000000");
+    // Money always with its two decimals: 199,90, not 199,9.
+    for (const char* c : {"VL_UNITARIO", "VL_DESCONTO", "calc_VlrTotal"})
+        Itens.FieldDefRef(QLatin1String(c)).displayFormat = QStringLiteral(",#0.00");
     Itens.Open();
     for (const TItemPedido& i : FOriginal.Itens) {
         Itens.Append();

@@ -143,6 +143,7 @@ void TfrmPedidoCadastro::Abrir(int Codigo) {
     edObservacao->setPlainText(FRascunho.Cabecalho.Value("OBSERVACAO").toString());
     grdItens->DefinirColunas(
         {{QStringLiteral("ID_PRODUTO"), QString::fromUtf8("Código"), 70},
+         {QStringLiteral("calc_Descricao"), QStringLiteral("Item"), 220},
          {QStringLiteral("DESCRICAO_COMPLEMENTAR"), QStringLiteral("Complemento"), 160},
          {QStringLiteral("ID_UNIDADE"), QStringLiteral("Unid."), 50},
          {QStringLiteral("QT_PEDIDA"), QStringLiteral("Quantidade"), 90},

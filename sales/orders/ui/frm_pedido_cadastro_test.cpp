@@ -6,6 +6,8 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/query.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
@@ -72,6 +74,20 @@ TEST(PedidoCadastroTest, HeaderCreditCancelledItemAndSupervisor) {
     EXPECT_EQ(aba.edObservacao->toPlainText(), "NOTA");
     EXPECT_EQ(aba.lbValorTotal->text(), "9,00");
     EXPECT_EQ(aba.btCredito->toolTip(), QString::fromUtf8("Consultar crédito"));
+    {
+        // The grid names the product and shows money with two decimals.
+        const platform::ui::TModeloTabelaMemoria& m = *aba.grdItens->Modelo();
+        QStringList titulos, linha;
+        for (int c = 0; c < m.columnCount(); ++c) {
+            titulos << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            linha << m.Texto(1, c);
+        }
+        EXPECT_EQ(titulos.mid(0, 3),
+                  QStringList({QString::fromUtf8("Código"), "Item", "Complemento"}));
+        EXPECT_EQ(linha.at(0), "000010");
+        EXPECT_EQ(linha.at(1), "MEIA");
+        EXPECT_EQ(linha.mid(5, 3), QStringList({"3,00", "0,00", "6,00"}));
+    }
 
     aba.btCredito->click();
     EXPECT_EQ(limite, 6);

@@ -342,6 +342,9 @@ void TfrmOrcamentoCadastro::Abrir(int Codigo) {
     Campo(Itens, "calc_Vlrtotal", FieldType::Numeric);
     Campo(Itens, "CANCELADO", FieldType::VarChar, 1);
     Itens.FieldDefRef(QStringLiteral("ORCI_IDPRODUTO")).displayFormat = QStringLiteral("000000");
+    // Money always with its two decimals: 199,90, not 199,9.
+    for (const char* c : {"ORCI_VLRUNITARIO", "ORCI_VLRDESCONTO", "calc_Vlrtotal"})
+        Itens.FieldDefRef(QLatin1String(c)).displayFormat = QStringLiteral(",#0.00");
     Itens.Open();
     grdItens->DefinirColunas(
         {{QStringLiteral("ORCI_IDPRODUTO"), QString::fromUtf8("Código"), 70},

@@ -6,6 +6,8 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/query.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
@@ -129,6 +131,14 @@ TEST_F(OrcamentoCadastroTest, ItemsDiscountInstalmentsAndSave) {
     ASSERT_EQ(aba.Rascunho().Itens.size(), 1);
     EXPECT_EQ(aba.Rascunho().Itens[0].Desconto, M("0.99"));
     EXPECT_EQ(aba.lbValorTotal->text(), "9,00");
+    {
+        // Money in the grid with two decimals, whole values too.
+        const platform::ui::TModeloTabelaMemoria& m = *aba.grdItens->Modelo();
+        EXPECT_EQ(m.Texto(0, 1), "MEIA");
+        EXPECT_EQ(m.Texto(0, 3), "3,33");
+        EXPECT_EQ(m.Texto(0, 4), "0,99");
+        EXPECT_EQ(m.Texto(0, 5), "9,00");
+    }
     EXPECT_EQ(Parcelas(aba), "");
     EXPECT_EQ(aba.EditorItem(), nullptr);
 
