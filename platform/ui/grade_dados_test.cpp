@@ -135,7 +135,7 @@ TEST_F(GradeAgrupadaTest, FooterSumsAndCountsFollowTheFilter) {
 
     grade->CaixaFiltro(2)->setText("nada");
     EXPECT_EQ(grade->TextoRodape(0), "0");
-    EXPECT_EQ(grade->TextoRodape(3), "0");
+    EXPECT_EQ(grade->TextoRodape(3), "0,00") << "a money column with nothing to sum";
 
     grade->CaixaFiltro(2)->clear();
     grade->AgruparPor({2});

@@ -533,7 +533,9 @@ void TModeloTabelaMemoria::Resumir() {
         if (temReal)
             FResumos[c] =
                 real + double(inteiro) + double(moeda) / double(platform::base::Currency::kScale);
-        else if (temMoeda)
+        // A money column sums to money even when it has no values yet: "0,00", not "0".
+        else if (temMoeda || (inteiro == 0 &&
+                              FTabela->FieldDef(campo).type == platform::db::FieldType::Numeric))
             FResumos[c] = QVariant::fromValue(platform::base::Currency::FromRaw(
                 moeda + inteiro * platform::base::Currency::kScale));
         else

@@ -93,6 +93,8 @@ TEST_F(FluxoCaixaJanelaTest, TheWindowsAccountsDaysAndDrillDown) {
     EXPECT_EQ(exibidor->Dialogos.size(), dialogos);
     EXPECT_TRUE(j.qryFluxo.IsEmpty());
     EXPECT_FALSE(j.btConfirma->isEnabled());
+    for (int c = 2; c <= 5; ++c)
+        EXPECT_EQ(j.gridFluxo->TextoRodape(c), "0,00") << "an empty money total, column " << c;
 
     j.dtInicio->DefinirData(DiaFluxo(1));
     j.dtFim->DefinirData(DiaFluxo(31));
