@@ -413,6 +413,16 @@ void TfrmNFEntradaManutencao::AtualizarItens() {
     FNotaDosItens = nota;
     try {
         CarregarItensNFEntrada(qryBuscaItens, nota, FDefinicao);
+        // Prices with two decimals (a suggestion of 120,012 reads 120,01), the unit cost with
+        // the four it is typed with.
+        for (const char* campo : {"VALOR_TOTAL", "CALC_VLSUGESTAO", "PROD_VLRUNITARIO"}) {
+            const int i = qryBuscaItens.FieldIndex(QLatin1String(campo));
+            if (i >= 0)
+                qryBuscaItens.FieldDefRef(i).displayFormat = QStringLiteral(",#0.00");
+        }
+        const int unitario = qryBuscaItens.FieldIndex(QStringLiteral("VLR_UNITARIO"));
+        if (unitario >= 0)
+            qryBuscaItens.FieldDefRef(unitario).displayFormat = QStringLiteral(",#0.0000");
     } catch (const std::exception& e) {
         ExibirEstado(platform::db::ErrorText(e));
     }

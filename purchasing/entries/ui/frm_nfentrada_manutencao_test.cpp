@@ -13,6 +13,8 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
 #include "purchasing/entries/ui/frm_show_erros.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
@@ -167,6 +169,24 @@ TEST_F(NFEntradaManutencaoTest, FiltersQuickSearchAndTheCommandsBySituation) {
     EXPECT_FALSE(j->btnFecharNota->isEnabled());
     EXPECT_TRUE(j->btnRetornarNota->isEnabled());
     EXPECT_FALSE(j->cad_Excluir->isEnabled());
+
+    // The items' prices with two decimals: 100,01 plus 20 % suggests 120,012, shown 120,01.
+    b.Exec(
+        "update TBNFENTRADAITEM set NFEI_VLRUNITARIO = 100.01, NFEI_VLRIPI = 0, "
+        "NFEI_VLRICMSST = 0, NFEI_VLROUTRAS = 0, NFEI_VLRDESCONTO = 0 where "
+        "NFEI_IDNFENTRADA = 7");
+    b.Exec(
+        "update TBPRODUTO set PROD_VLRMARGEM = 20, PROD_VLRUNITARIO = 120 where "
+        "PROD_IDPRODUTO in (select NFEI_IDPRODUTO from TBNFENTRADAITEM where "
+        "NFEI_IDNFENTRADA = 7)");
+    Focar(*j, 7);
+    ASSERT_EQ(j->qryBuscaItens.RecordCount(), 1);
+    EXPECT_EQ(j->qryBuscaItens.Value("CALC_VLSUGESTAO").value<platform::base::Currency>(),
+              *platform::base::Currency::Parse("120.012"));
+    const platform::ui::TModeloTabelaMemoria& m = *j->gridItens->Modelo();
+    EXPECT_EQ(m.Texto(0, 5), "100,0100");
+    EXPECT_EQ(m.Texto(0, 7), "120,01");
+    EXPECT_EQ(m.Texto(0, 8), "120,00");
 }
 
 TEST_F(NFEntradaManutencaoTest, AQuickSearchWithoutAnAppliedPeriodLooksOverAllDates) {
