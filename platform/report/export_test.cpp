@@ -152,6 +152,38 @@ TEST_F(ReportExport, PaintsBarcodesAndPictures) {
     EXPECT_EQ(testing::PdfPageCount(pdf), 1);
 }
 
+TEST_F(ReportExport, LinearBarcodeKeepsItsQuietZonesInsideItsRectangle) {
+    const QString chave = "35260312345678000190550010000000101123456780";
+    const int modulos = EncodeBarcode(BarcodeType::Code128, chave).Width();
+    ReportDefinition def;
+    def.title.height = 40;
+    def.title.Add(Element::Barcode(0, 0, 100, 10, BarcodeType::Code128, chave).QuietZone(10));
+    def.title.Add(Element::Barcode(0, 20, 100, 10, BarcodeType::Code128, chave));
+    const PreparedReport r = PrepareReport(def, ReportData());
+    const QImage page = RenderPage(r, 0, 300);
+    // The first and last dark columns (millimetres from the rectangle's left) on a line.
+    auto barras = [&](double yMm) {
+        const int y = static_cast<int>((10 + yMm) * 300 / 25.4);
+        int primeira = -1, ultima = -1;
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128) {
+                primeira = primeira < 0 ? x : primeira;
+                ultima = x;
+            }
+        }
+        return std::pair{primeira * 25.4 / 300 - 10, (ultima + 1) * 25.4 / 300 - 10};
+    };
+    const double pixel = 25.4 / 300;
+    const double modulo = 100.0 / (modulos + 20);
+    const auto [inicio, fim] = barras(5);
+    EXPECT_NEAR(inicio, 10 * modulo, pixel);
+    EXPECT_NEAR(fim, 100 - 10 * modulo, pixel);
+    // Without a quiet zone the bars fill the rectangle, as before.
+    const auto [inicioSem, fimSem] = barras(25);
+    EXPECT_NEAR(inicioSem, 0, pixel);
+    EXPECT_NEAR(fimSem, 100, pixel);
+}
+
 TEST_F(ReportExport, XlsxHoldsTheDataRowsWithNumbersAsNumbers) {
     const PreparedReport r = PrepareReport(CustomerReport(), CustomerData(7, 3));
     const QString xlsx = Path("clientes.xlsx");

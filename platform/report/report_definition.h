@@ -56,6 +56,9 @@ struct Element {
     QImage picture;
     bool keepAspect = true;
     BarcodeType barcodeType = BarcodeType::Code128;
+    // Light modules kept on each side of a linear symbol inside its rectangle: the bars are
+    // narrowed so that the symbol and its quiet zones fill the width together.
+    int quietZone = 0;
     double penWidth = 0.2;  // lines, rectangles, frames
     QColor fill;            // rectangles and text backgrounds (invalid: no fill)
     // Texts turned by 90 (reading upwards) or 270 degrees (reading downwards) inside their
@@ -106,6 +109,10 @@ struct Element {
     }
     Element& Framed(bool on = true) {
         frame = on;
+        return *this;
+    }
+    Element& QuietZone(int modules) {
+        quietZone = modules;
         return *this;
     }
     Element& Named(QString objectName) {

@@ -59,7 +59,8 @@ QRectF ToDevice(const QRectF& mm, double dpi) {
     return QRectF(mm.left() * k, mm.top() * k, mm.width() * k, mm.height() * k);
 }
 
-void PaintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& rect) {
+void PaintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& rect,
+                  int quietZone) {
     if (symbol.rows.empty() || symbol.Width() == 0) {
         return;
     }
@@ -67,7 +68,9 @@ void PaintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& 
     painter.setBrush(Qt::black);
     const int width = symbol.Width();
     if (!symbol.IsMatrix()) {
-        const double module = rect.width() / width;
+        const int quiet = std::max(0, quietZone);
+        const double module = rect.width() / (width + 2 * quiet);
+        const double left = rect.left() + quiet * module;
         const auto& row = symbol.rows.front();
         for (int x = 0; x < width;) {
             if (!row[static_cast<size_t>(x)]) {
@@ -79,7 +82,7 @@ void PaintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& 
                 ++end;
             }
             painter.drawRect(
-                QRectF(rect.left() + x * module, rect.top(), (end - x) * module, rect.height()));
+                QRectF(left + x * module, rect.top(), (end - x) * module, rect.height()));
             x = end;
         }
         return;
@@ -181,7 +184,7 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, double
             }
             case ElementKind::Barcode:
                 if (item.barcode) {
-                    PaintBarcode(painter, *item.barcode, rect);
+                    PaintBarcode(painter, *item.barcode, rect, e.quietZone);
                 }
                 break;
             case ElementKind::Line:

@@ -1,5 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_etiqueta.h"
 
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -119,8 +120,7 @@ platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
         dec.barras = simplificado::BarrasChave(chave);
         y += 34;
         for (const QString& b : dec.barras) {
-            t.Add(Element::Barcode(U(4), U(y), U(W - 8), U(40),
-                                   platform::report::BarcodeType::Code128, LiteralText(b))
+            t.Add(CodigoBarrasChave(U(4), U(y), U(W - 8), U(40), b)
                       .Named(QStringLiteral("codigoBarras")));
             y += 43;
         }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/events/core/evento_nfe.h"
@@ -286,8 +287,7 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
         campo(b, 440, 22, W - 440, QStringLiteral("CHAVE DE ACESSO"),
               util::FormatarChaveAcesso(chave));
         if (!chave.isEmpty()) {
-            b.Add(Element::Barcode(U(450), U(58), U(W - 460), U(36),
-                                   platform::report::BarcodeType::Code128, LiteralText(chave)));
+            b.Add(CodigoBarrasChave(U(450), U(58), U(W - 460), U(36), chave));
         }
     }
     // The event.

@@ -6,6 +6,7 @@
 
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/danfe/core/formatos_danfe.h"
@@ -292,14 +293,12 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     cab.Add(g.Texto(612, 54, 383, 12, chaveFormatada, chaveFonte)
                 .Named("chave")
                 .WithoutStrip(g.U(W2), 0));
-    cab.Add(Element::Barcode(g.U(610 + (387 - 254) / 2.0), g.U(4), g.U(254), g.U(35),
-                             platform::report::BarcodeType::Code128, LiteralText(chave))
+    cab.Add(CodigoBarrasChave(g.U(610 + (387 - 254) / 2.0), g.U(4), g.U(254), g.U(35), chave)
                 .Named("codigoBarras")
                 .WithoutStrip(g.U(W2), 0));
     if (!sit.chaveContingencia.isEmpty()) {
-        cab.Add(Element::Barcode(g.U(610 + (387 - 286) / 2.0), g.U(70), g.U(286), g.U(32),
-                                 platform::report::BarcodeType::Code128,
-                                 LiteralText(sit.chaveContingencia))
+        cab.Add(CodigoBarrasChave(g.U(610 + (387 - 286) / 2.0), g.U(70), g.U(286), g.U(32),
+                                  sit.chaveContingencia)
                     .Named("codigoBarrasFS")
                     .WithoutStrip(g.U(W2), 0));
     } else if (sit.linhasConsulta) {

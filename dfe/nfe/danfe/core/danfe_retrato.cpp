@@ -8,6 +8,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -279,8 +280,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         }
         // The key barcode as in the header, kept inside the frame.
         const double alturaBarras = std::min(40.0, altura - (linha + 3) - 1);
-        canhoto.Add(Element::Barcode(g.U(364), g.U(linha + 3), g.U(367), g.U(alturaBarras),
-                                     platform::report::BarcodeType::Code128, LiteralText(chave))
+        canhoto.Add(CodigoBarrasChave(g.U(364), g.U(linha + 3), g.U(367), g.U(alturaBarras), chave)
                         .Named("canhotoCodigoBarras"));
         // The number in the font of "NF-e", smaller when it would run into the series.
         TextStyle fonteNumero = g.Fonte(15, true);
@@ -498,13 +498,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         chaveFonte.pointSize -= 1;
     }
     cab.Add(g.Texto(360, 61, 376, 14, chaveFormatada, chaveFonte).Named("chave"));
-    cab.Add(Element::Barcode(g.U(364), g.U(7), g.U(367), g.U(40),
-                             platform::report::BarcodeType::Code128, LiteralText(chave))
-                .Named("codigoBarras"));
+    cab.Add(CodigoBarrasChave(g.U(364), g.U(7), g.U(367), g.U(40), chave).Named("codigoBarras"));
     if (!dec.chaveContingencia.isEmpty()) {
-        cab.Add(Element::Barcode(g.U(405), g.U(81), g.U(286), g.U(33),
-                                 platform::report::BarcodeType::Code128,
-                                 LiteralText(dec.chaveContingencia))
+        cab.Add(CodigoBarrasChave(g.U(405), g.U(81), g.U(286), g.U(33), dec.chaveContingencia)
                     .Named("codigoBarrasFS"));
     } else if (dec.linhasConsulta) {
         cab.Add(g.Texto(436, 80, 300, 11,

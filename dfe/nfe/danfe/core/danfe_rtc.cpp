@@ -7,6 +7,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_rtc_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
@@ -273,8 +274,8 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         // Key box, to the band's right edge.
         const double xc = xd + wd - 1, wc = m.larguraChave;
         cab.Add(Element::Rect(g.U(xc), 0, g.U(wc), g.U(88)).Named("caixaChave"));
-        cab.Add(Element::Barcode(g.U(xc + std::floor((wc - 386) / 2)), g.U(3), g.U(386), g.U(30),
-                                 platform::report::BarcodeType::Code128, LiteralText(chave))
+        cab.Add(CodigoBarrasChave(g.U(xc + std::floor((wc - 386) / 2)), g.U(3), g.U(386), g.U(30),
+                                  chave)
                     .Named("codigoBarras"));
         cab.Add(Element::Line(g.U(xc), g.U(35), g.U(xc + wc), g.U(35)));
         cab.Add(g.Texto(xc + 3, 36, 200, 8, QStringLiteral("CHAVE DE ACESSO"), Arial(7)));

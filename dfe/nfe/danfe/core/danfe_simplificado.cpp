@@ -1,6 +1,7 @@
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/util/core/dfe_util.h"
@@ -160,8 +161,7 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
         dec.barras = simplificado::BarrasChave(chave);
         double y = 43;
         for (const QString& barras : dec.barras) {
-            b.Add(Element::Barcode(U(2), U(y), U(W - 4), U(40),
-                                   platform::report::BarcodeType::Code128, LiteralText(barras))
+            b.Add(CodigoBarrasChave(U(2), U(y), U(W - 4), U(40), barras)
                       .Named(QStringLiteral("codigoBarras")));
             y += 43;
         }
