@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/util/core/dfe_util.h"
 
@@ -34,6 +35,7 @@ struct CasoLeiaute {
     TFxTipoImpressao tipo;
     bool etiqueta;
     TLeiauteFormDANFE esperado;
+    TPosReciboLayout canhoto = TPosReciboLayout::prlPadrao;
 };
 
 class CodigoBarrasChave : public DANFeTeste {};
@@ -44,6 +46,8 @@ TEST_F(CodigoBarrasChave, ReaderDecodesTheKeyOnPageOneOfEveryLayout) {
          TLeiauteFormDANFE::Retrato},
         {"landscape", TLeiauteDANFE::ldPadrao, TFxTipoImpressao::tiPaisagem, false,
          TLeiauteFormDANFE::Paisagem},
+        {"portrait with the barcode stub", TLeiauteDANFE::ldPadrao, TFxTipoImpressao::tiRetrato,
+         false, TLeiauteFormDANFE::Retrato, TPosReciboLayout::prlBarra},
         {"tax-reform portrait", TLeiauteDANFE::ldReformaTributaria, TFxTipoImpressao::tiRetrato,
          false, TLeiauteFormDANFE::RetratoRTC},
         {"tax-reform landscape", TLeiauteDANFE::ldReformaTributaria, TFxTipoImpressao::tiPaisagem,
@@ -61,7 +65,21 @@ TEST_F(CodigoBarrasChave, ReaderDecodesTheKeyOnPageOneOfEveryLayout) {
         danfe_.LeiauteDANFE = c.leiaute;
         danfe_.SetTipoDANFE(c.tipo);
         danfe_.Etiqueta = c.etiqueta;
+        danfe_.PosCanhotoLayout = c.canhoto;
         ASSERT_EQ(danfe_.EscolherLeiaute(), c.esperado);
+        // Every Code 128 on the page keeps its quiet zone (a lenient reader may decode a
+        // symbol without one, a till's scanner does not).
+        const auto form = TFxNFeDANFeRL::CriarLeiautePadrao(c.esperado);
+        const PreparedReport r = Preparar(n, *form);
+        int barras = 0;
+        for (const PreparedItem& i : r.Page(0).items) {
+            if (i.element->kind == platform::report::ElementKind::Barcode &&
+                i.element->barcodeType == platform::report::BarcodeType::Code128) {
+                ++barras;
+                EXPECT_GE(i.element->quietZone, kZonaSilenciosaChave) << i.element->name;
+            }
+        }
+        EXPECT_GE(barras, c.canhoto == TPosReciboLayout::prlBarra ? 2 : 1);
         danfe_.ImprimirDANFEPDF(&n);
         const QStringList lidos = Code128Lidos(danfe_.ArquivoPDF, dir_.path());
         EXPECT_TRUE(lidos.contains(chave)) << lidos.join(" | ");
