@@ -22,7 +22,7 @@ QString CaminhoDaTabela(const QString& pasta) {
         base = QCoreApplication::applicationDirPath();
     }
     if (!base.isEmpty()) {
-        QFileInfo arquivo(QDir(base), QLatin1String(TabelaMunicipios::kNomeArquivo));
+        const QFileInfo arquivo{QDir(base), QLatin1String(TabelaMunicipios::kNomeArquivo)};
         if (arquivo.isFile()) {
             return arquivo.absoluteFilePath();
         }
