@@ -400,7 +400,7 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::GerarICMSNormal(const TICMS& i) {
         }
         case C::cstRep41:
         case C::cstRep60:
-            campo("vBCSTRet", "N26", 1, Dec(i.vBCSTRet));
+            add(CampoICMS("vBCSTRet", "N26", 1, Dec(i.vBCSTRet), 0, 0, 0, "BC do ICMS ST retido"));
             if (v >= 4.0) {
                 campo("pST", "N26a", r938 ? 1 : 0, Dec(i.pST));
                 campo("vICMSSubstituto", "N26b", r938 ? 1 : 0, Dec(i.vICMSSubstituto));

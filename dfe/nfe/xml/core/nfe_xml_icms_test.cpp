@@ -400,5 +400,34 @@ TEST(GrupoICMSAlertas, IssuerWithoutRegistrationWritesNoIcms) {
     EXPECT_EQ(w.GerarGrupoICMS(0), nullptr);
 }
 
+// The retained ST base of the ST-transfer group has its own description; the same element
+// of the other groups keeps the table's.
+TEST(GrupoICMSAlertas, RetainedStBaseIsNamedPerGroup) {
+    const struct {
+        TCSTIcms cst;
+        const char* descricao;
+    } casos[] = {{S::cstRep41, "BC do ICMS ST retido"},
+                 {S::cstRep60, "BC do ICMS ST retido"},
+                 {S::cst60, "Valor da BC do ICMS ST Retido"}};
+    for (const auto& c : casos) {
+        TNFe n;
+        n.infNFe.Versao = 4.0;
+        n.Ide.modelo = 55;
+        n.Emit.IE = "111111111119";
+        n.Emit.CRT = TCRT::crtRegimeNormal;
+        TICMS& icms = n.Det.New().Imposto.ICMS;
+        icms.CST = c.cst;
+        icms.vBCSTRet = C("900000000000000");
+        TNFeXmlWriter w(n);
+        w.Opcoes().FormatoAlerta = "%TAG%|%DESCRICAO%";
+        w.GerarXml();
+        w.ListaDeAlertas().clear();
+        w.GerarGrupoICMS(0);
+        const QString esperado = QStringLiteral("vBCSTRet|") + QString::fromUtf8(c.descricao);
+        EXPECT_TRUE(w.ListaDeAlertas().contains(esperado))
+            << c.descricao << ": " << w.ListaDeAlertas().join("\n").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace dfe::nfe
