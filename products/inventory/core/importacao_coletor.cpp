@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace products {
 
@@ -46,6 +47,20 @@ QDate DataPDV(const QString& s) {
     return QDate::fromString(s.left(8), QStringLiteral("yyyyMMdd"));
 }
 
+// The bytes of a file of at most kTamanhoMaximoArquivoColetor bytes.
+QByteArray LerArquivoLimitado(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ELeituraInventario(f.errorString());
+    QByteArray bytes = f.read(kTamanhoMaximoArquivoColetor + 1);
+    if (bytes.size() > kTamanhoMaximoArquivoColetor)
+        throw ELeituraInventario(
+            QStringLiteral(
+                "O arquivo tem mais de %1 MB, o tamanho máximo de um arquivo do coletor.")
+                .arg(kTamanhoMaximoArquivoColetor / (1024 * 1024)));
+    return bytes;
+}
+
 }  // namespace
 
 void TResumoImportacaoInventario::ResolverPendente() {
@@ -72,9 +87,8 @@ double LerQuantidadeColetor(const QString& Texto) {
 QStringList DividirLinhaColetor(const QString& Linha) {
     QStringList campos;
     const int n = int(Linha.size());
-    auto branco = [&](int i) {
-        return i < n && Linha.at(i) <= QLatin1Char(' ') && Linha.at(i) != QChar();
-    };
+    // NUL counts as a blank: every step moves forward, whatever the line holds.
+    auto branco = [&](int i) { return i < n && Linha.at(i) <= QLatin1Char(' '); };
     int p = 0;
     while (branco(p))
         ++p;
@@ -114,6 +128,21 @@ QStringList DividirLinhaColetor(const QString& Linha) {
     return campos;
 }
 
+bool PareceUtf16SemMarca(const QByteArray& Bytes) {
+    const qsizetype unidades = std::min<qsizetype>(Bytes.size(), 4096) / 2;
+    if (unidades == 0)
+        return false;
+    qsizetype le = 0, be = 0;
+    for (qsizetype i = 0; i < unidades; ++i) {
+        const char a = Bytes.at(2 * i), b = Bytes.at(2 * i + 1);
+        if (a != 0 && b == 0)
+            ++le;
+        else if (a == 0 && b != 0)
+            ++be;
+    }
+    return 2 * le > unidades || 2 * be > unidades;
+}
+
 QStringList LerLinhasTexto(const QByteArray& Bytes) {
     QString texto;
     if (Bytes.startsWith("\xEF\xBB\xBF")) {
@@ -122,6 +151,10 @@ QStringList LerLinhasTexto(const QByteArray& Bytes) {
         QStringDecoder d(Bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                       : QStringConverter::Utf16BE);
         texto = d.decode(Bytes.mid(2));
+    } else if (PareceUtf16SemMarca(Bytes)) {
+        throw ELeituraInventario(QStringLiteral(
+            "O arquivo está em UTF-16 sem marca de ordem de bytes e não pode ser lido. Salve-o "
+            "como texto ANSI ou UTF-8 e repita a leitura."));
     } else {
         texto = platform::fxutil::DeWindows1252(Bytes);
     }
@@ -207,16 +240,24 @@ bool TImportacaoColetor::Etapa(const QString& etapa, const QString& mensagem, in
 
 bool TImportacaoColetor::LerArquivoColetor(const QString& Caminho) {
     FTemp.clear();
-    QFile f(Caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ELeituraInventario(f.errorString());
-    const QStringList linhas = LerLinhasTexto(f.readAll());
+    const QStringList linhas = LerLinhasTexto(LerArquivoLimitado(Caminho));
+    if (linhas.size() > kLinhasMaximasArquivoColetor)
+        throw ELeituraInventario(
+            QStringLiteral("O arquivo tem mais de %1 linhas, o máximo de um arquivo do coletor.")
+                .arg(kLinhasMaximasArquivoColetor));
     const QString nome = QFileInfo(Caminho).fileName();
     for (int i = 0; i < linhas.size(); ++i) {
         const int numero = i + 1;
         const QString& linha = linhas.at(i);
         if (!Etapa(QStringLiteral("Leitura do coletor"), nome, int(linhas.size()), numero))
             return false;
+        // A NUL comes from a binary file or a wrong encoding, never from a count.
+        if (linha.contains(QChar())) {
+            ++FResumo.FRejeitadas;
+            FCodigosNaoCadastrados.append(
+                QStringLiteral("Linha com caractere nulo: %1, linha %2").arg(nome).arg(numero));
+            continue;
+        }
         const QStringList campos = DividirLinhaColetor(linha);
         if (campos.size() != 2) {
             ++FResumo.FRejeitadas;
@@ -307,10 +348,7 @@ bool TImportacaoColetor::LerArquivosInventario(bool Texto, const QString& Pasta)
                 if (!LerArquivoColetor(atual))
                     return false;
             } else {
-                QFile f(atual);
-                if (!f.open(QIODevice::ReadOnly))
-                    throw ELeituraInventario(f.errorString());
-                FTemp = LerArquivoPDV(f.readAll());
+                FTemp = LerArquivoPDV(LerArquivoLimitado(atual));
             }
             const int total = int(FTemp.size());
             for (int i = 0; i < total; ++i) {

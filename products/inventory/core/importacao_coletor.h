@@ -56,12 +56,21 @@ public:
 // with "," every "." is a thousands mark; a text that does not convert gives 0.
 double LerQuantidadeColetor(const QString& Texto);
 
-// Splits a line on ";" with '"' quoting, blanks also separating fields and a ";" at the end
-// giving an extra empty field.
+// Splits a line on ";" with '"' quoting, blanks (every character up to " ", NUL included) also
+// separating fields and a ";" at the end giving an extra empty field. Linear in the line.
 QStringList DividirLinhaColetor(const QString& Linha);
 
+// The largest collector or point-of-sale file read, and the most lines of one collector file:
+// a larger file is refused naming it, so that a reading stays bounded in time and memory.
+inline constexpr qint64 kTamanhoMaximoArquivoColetor = 16 * 1024 * 1024;
+inline constexpr int kLinhasMaximasArquivoColetor = 200000;
+
+// True when the bytes look like UTF-16 text without a byte-order mark: most 2-byte units of
+// the start of the file hold one zero byte and one non-zero byte on the same side.
+bool PareceUtf16SemMarca(const QByteArray& Bytes);
+
 // The lines of a text file: encoding from the byte-order mark (UTF-8, UTF-16), Windows-1252
-// without one; CR LF, LF or CR as line ends.
+// without one; CR LF, LF or CR as line ends. UTF-16 without a mark: ELeituraInventario.
 QStringList LerLinhasTexto(const QByteArray& Bytes);
 
 // The records of a point-of-sale count file in the XML form of the client-dataset storage

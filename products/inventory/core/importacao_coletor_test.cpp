@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 
 namespace products {
 namespace {
@@ -48,6 +49,78 @@ TEST(ImportacaoColetorTest, ReadsTextInTheEncodingOfItsMarkWithAnyLineEnd) {
                                         "1\0",
                                         8)),
               (QStringList{"A;1"}));
+}
+
+TEST(ImportacaoColetorTest, NulSeparatesLikeABlankAndUtf16WithoutAMarkIsRefused) {
+    struct Caso {
+        QString linha;
+        QStringList campos;
+    };
+    const QChar nul;
+    for (const Caso& c : {Caso{QString(nul), {}}, Caso{QString(5, nul), {}},
+                          Caso{QStringLiteral("123") + nul + QStringLiteral(";5"), {"123", "5"}},
+                          Caso{QStringLiteral("1") + nul + QStringLiteral("2;5"), {"1", "2", "5"}},
+                          Caso{QStringLiteral("\"a") + nul + QStringLiteral("\";1"),
+                               {QStringLiteral("a") + nul, "1"}}})
+        EXPECT_EQ(DividirLinhaColetor(c.linha), c.campos) << c.linha.size();
+
+    // "10;1" and "20;2" as a UTF-16 export writes them without a mark.
+    const QString texto = QStringLiteral("10;1\r\n20;2\r\n");
+    const QByteArray le(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    QByteArray be = le;
+    for (qsizetype i = 0; i + 1 < be.size(); i += 2)
+        std::swap(be[i], be[i + 1]);
+    for (const QByteArray& b : {le, be}) {
+        EXPECT_TRUE(PareceUtf16SemMarca(b));
+        try {
+            LerLinhasTexto(b);
+            ADD_FAILURE() << "UTF-16 without a mark was read";
+        } catch (const ELeituraInventario& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("UTF-16"))) << e.what();
+        }
+    }
+    EXPECT_EQ(LerLinhasTexto(QByteArray("\xFF\xFE") + le), (QStringList{"10;1", "20;2"}));
+    EXPECT_EQ(LerLinhasTexto(QByteArray("\xFE\xFF") + be), (QStringList{"10;1", "20;2"}));
+    for (const QByteArray& b : {QByteArray(1, '\0'), QByteArray("10;1\r\n"), QByteArray()})
+        EXPECT_FALSE(PareceUtf16SemMarca(b)) << b.size();
+    EXPECT_EQ(LerLinhasTexto(QByteArray(1, '\0')), QStringList{QString(nul)});
+}
+
+// Random bytes, biased towards the characters the reader acts on: the reader always returns,
+// and what it returns is bounded by what it read.
+TEST(ImportacaoColetorTest, RandomBytesAreReadInBoundedTimeAndMemory) {
+    std::mt19937 gerador(130);
+    const char especiais[] = {'\0', ';', '"',    ' ',    '\r',   '\n',   '\t',   '1',   '.',
+                              ',',  'A', '\xFF', '\xFE', '\xEF', '\xBB', '\xBF', '\x85'};
+    std::uniform_int_distribution<int> tamanho(0, 300), byte(0, 255),
+        escolha(0, int(sizeof especiais) - 1), moeda(0, 1);
+    int recusados = 0;
+    for (int rodada = 0; rodada < 3000; ++rodada) {
+        QByteArray bytes;
+        const int n = tamanho(gerador);
+        for (int i = 0; i < n; ++i) {
+            bytes.append(moeda(gerador) ? especiais[escolha(gerador)] : char(byte(gerador)));
+            if (rodada % 10 == 0)  // every tenth text as UTF-16 would write it
+                bytes.append('\0');
+        }
+        QStringList linhas;
+        try {
+            linhas = LerLinhasTexto(bytes);
+        } catch (const ELeituraInventario&) {
+            ++recusados;
+            continue;
+        }
+        ASSERT_LE(linhas.size(), n + 1) << rodada;
+        for (const QString& l : linhas) {
+            const QStringList campos = DividirLinhaColetor(l);
+            ASSERT_LE(campos.size(), l.size() + 1) << rodada;
+            qsizetype total = 0;
+            for (const QString& c : campos)
+                total += c.size();
+            ASSERT_LE(total, l.size()) << rodada;
+        }
+    }
+    EXPECT_GT(recusados, 0);
 }
 
 // Products: barcode "789" and code 10 are product 10; barcode "DUPLA" belongs to two products
@@ -178,6 +251,42 @@ TEST_F(PastaColetor, PointOfSaleFilesAreReadByFieldNameAndOtherFormsFailNamingTh
             QStringLiteral("Falha ao ler os arquivos do inventário.\r\nArquivo: ") +
             QFileInfo(caminho).absoluteFilePath()))
             << c.nome << leitura.Falha().Detalhes.toStdString();
+    }
+}
+
+TEST_F(PastaColetor, NulLinesAreRejectedNamingFileAndLineAndOddFilesFailNamingTheFile) {
+    Gravar(pasta.filePath("a.txt"), QByteArray(1, '\0'));
+    Gravar(pasta.filePath("b.txt"), QByteArray("10;1\r\n\0\0;2\r\n20;3\0\r\n", 19));
+    ASSERT_TRUE(leitura.LerArquivosInventario(true, pasta.path()));
+    ASSERT_EQ(leitura.Contagens().size(), 1);
+    EXPECT_DOUBLE_EQ(leitura.Contagens()[0].Quantidade, 1);
+    EXPECT_EQ(leitura.Resumo().FRejeitadas, 3);
+    EXPECT_EQ(leitura.Rejeitadas(), (QStringList{"Linha com caractere nulo: a.txt, linha 1",
+                                                 "Linha com caractere nulo: b.txt, linha 2",
+                                                 "Linha com caractere nulo: b.txt, linha 3"}));
+
+    const QString texto = QStringLiteral("10;1\r\n");
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        const char* mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"UTF-16 without a mark",
+               QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2),
+               "UTF-16 sem marca"},
+          Caso{"too many lines", QByteArray(kLinhasMaximasArquivoColetor + 1, '\n'),
+               "mais de 200000 linhas"},
+          Caso{"too large", QByteArray(kTamanhoMaximoArquivoColetor + 1, '1'), "mais de 16 MB"}}) {
+        QTemporaryDir outra;
+        const QString caminho = outra.filePath("COLETOR.TXT");
+        Gravar(caminho, c.conteudo);
+        EXPECT_FALSE(leitura.LerArquivosInventario(true, outra.path())) << c.nome;
+        EXPECT_EQ(leitura.Falha().Codigo, QStringLiteral("INVENTARIO.LER")) << c.nome;
+        const QString& d = leitura.Falha().Detalhes;
+        EXPECT_TRUE(d.contains(QStringLiteral("Arquivo: ") + QFileInfo(caminho).absoluteFilePath()))
+            << c.nome << d.toStdString();
+        EXPECT_TRUE(d.contains(QString::fromUtf8(c.mensagem))) << c.nome << d.toStdString();
     }
 }
 
