@@ -102,6 +102,7 @@ TTabelaIBPT LerTabelaIBPT(const QByteArray& Conteudo) {
     bool ok = true;
     QStringList cabecalho = Separar(QString(linhas.at(primeira)).remove(QLatin1Char('\r')), ok);
     int posicao[cTotal];
+    QStringList faltam;
     for (int c = 0; c < cTotal; ++c) {
         posicao[c] = -1;
         for (int i = 0; i < cabecalho.size(); ++i)
@@ -111,9 +112,14 @@ TTabelaIBPT LerTabelaIBPT(const QByteArray& Conteudo) {
                 break;
             }
         if (posicao[c] < 0)
-            Falhar(QString::fromUtf8("A coluna \"%1\" não consta no arquivo IBPT.")
-                       .arg(QLatin1String(kColunas[c])));
+            faltam << QStringLiteral("\"%1\"").arg(QLatin1String(kColunas[c]));
     }
+    // Every missing column is named, so that one look at the message explains the header.
+    if (faltam.size() == 1)
+        Falhar(QString::fromUtf8("A coluna %1 não consta no arquivo IBPT.").arg(faltam.first()));
+    if (!faltam.isEmpty())
+        Falhar(QString::fromUtf8("As colunas %1 não constam no arquivo IBPT.")
+                   .arg(faltam.join(QStringLiteral(", "))));
     TTabelaIBPT tabela;
     for (int n = primeira + 1; n < linhas.size(); ++n) {
         const QString linha = QString(linhas.at(n)).remove(QLatin1Char('\r'));

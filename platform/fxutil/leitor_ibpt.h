@@ -49,8 +49,9 @@ struct TTabelaIBPT {
 inline constexpr qint64 kTamanhoMaximoIBPT = 32 * 1024 * 1024;
 
 // Reads the published CSV: ";"-separated, UTF-8 with a byte-order mark or else Windows-1252,
-// columns found by their header name ignoring case. A missing column, a malformed line or a
-// file above kTamanhoMaximoIBPT raises ErroLeituraIBPT naming it; nothing is returned then.
+// columns found by their header name ignoring case. Missing columns (all of them named), a
+// malformed line or a file above kTamanhoMaximoIBPT raise ErroLeituraIBPT; nothing is
+// returned then.
 TTabelaIBPT LerTabelaIBPT(const QByteArray& Conteudo);
 TTabelaIBPT LerArquivoIBPT(const QString& Caminho);
 

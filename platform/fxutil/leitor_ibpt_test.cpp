@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bo_caminhos.h"
+
 namespace platform::fxutil {
 namespace {
 
@@ -57,6 +59,56 @@ TEST(LeitorIBPTTest, ReadsThePublishedColumnsByNameInEitherEncoding) {
     ASSERT_EQ(u.Itens.size(), 1);
     EXPECT_EQ(u.Itens[0].Descricao, descricao);
     EXPECT_EQ(u.Itens[0].Codigo, "22030000");
+}
+
+// The table of SP as the IBPT publishes it (Windows-1252, CR LF, quoted descriptions).
+TEST(LeitorIBPTTest, ReadsThePublishedTableAsItIsShipped) {
+    const TTabelaIBPT t =
+        LerArquivoIBPT(bo_caminhos::FXUTIL_TESTDATA() + QStringLiteral("/TabelaIBPTaxSP.csv"));
+    ASSERT_EQ(t.Itens.size(), 11832);
+    EXPECT_EQ(t.VigenciaInicio, QDate(2019, 11, 1));
+    EXPECT_EQ(t.VigenciaFim, QDate(2020, 1, 31));
+    EXPECT_EQ(t.Chave, "0C3829");
+    EXPECT_EQ(t.Versao, "19.2.B");
+    EXPECT_EQ(t.Fonte, "IBPT/empresometro.com.br");
+    int tipos[3] = {0, 0, 0};
+    for (const TItemIBPT& i : t.Itens)
+        ++tipos[i.Tipo];
+    EXPECT_EQ(tipos[0], 10774);
+    EXPECT_EQ(tipos[1], 860);
+    EXPECT_EQ(tipos[2], 198);
+    const TItemIBPT& primeiro = t.Itens.first();
+    EXPECT_EQ(primeiro.Codigo, "00000000");
+    EXPECT_EQ(primeiro.Descricao, "PRODUTO NAO ESPECIFICADO NA LISTA DE NCM");
+    EXPECT_EQ(primeiro.NacionalFederal, Currency::FromRaw(134500));
+    EXPECT_EQ(primeiro.ImportadosFederal, Currency::FromRaw(154500));
+    const TItemIBPT& chope = t.Itens.at(1339);
+    EXPECT_EQ(chope.Codigo, "22030000");
+    EXPECT_EQ(chope.Excecao, "01");
+    EXPECT_EQ(chope.Descricao, "Chope");
+    EXPECT_EQ(chope.Estadual, Currency::FromInt(22));
+    EXPECT_EQ(t.Itens.at(7).Descricao,
+              QString::fromUtf8("Outros bovinos para reprodução, prenhe ou com cria ao pe"));
+    EXPECT_EQ(t.Itens.at(161).Descricao, QString::fromUtf8("Atuns azuis (thunnus thinnus (…)"));
+    const TItemIBPT& ultimo = t.Itens.last();
+    EXPECT_EQ(ultimo.Codigo, "4001");
+    EXPECT_EQ(ultimo.Tipo, 2);
+    EXPECT_EQ(ultimo.Municipal, Currency::FromRaw(40700));
+}
+
+TEST(LeitorIBPTTest, AHeaderWithoutThePublishedColumnsIsRefusedNamingEveryMissingOne) {
+    const QByteArray linha = "22030000;;0;X;1;1;1;1;01/01/2026;30/06/2026;K;V;F\r\n";
+    QByteArray semDuas = kCabecalho;
+    semDuas.replace("importadosfederal;", "").replace(";chave", "");
+    EXPECT_EQ(Erro(semDuas + linha),
+              QString::fromUtf8(
+                  "As colunas \"importadosfederal\", \"chave\" não constam no arquivo IBPT."));
+    // An older header spelling of the same table.
+    EXPECT_EQ(Erro("ncm;ex;tipo;descricao;aliqnac;aliqimp;estadual;municipal;vigenciainicio;"
+                   "vigenciafim;chave;versao;fonte\r\n" +
+                   linha),
+              QString::fromUtf8("As colunas \"codigo\", \"nacionalfederal\", "
+                                "\"importadosfederal\" não constam no arquivo IBPT."));
 }
 
 TEST(LeitorIBPTTest, AMissingColumnOrAMalformedLineIsNamedAndNothingIsRead) {
