@@ -178,8 +178,20 @@ TEST_F(ContratosTest, ReportTotalsEachOnceOverdueOrderAndCriteria) {
     entrada.FiltrarPeriodo = true;
     entrada.TipoPeriodo = 3;
     entrada.Inicio = QDateTime(QDate(2026, 4, 2), QTime(0, 0));
-    entrada.Fim = QDateTime(QDate(2026, 4, 2), QTime(0, 0));
+    entrada.Fim = QDateTime(QDate(2026, 4, 3), QTime(0, 0));
     EXPECT_EQ(linhas(entrada), QStringList({"1 BIA Sim 7,00 0,00"}));
+    // The bounds are the dates at midnight: an order entered at 10:00 on the last day is out.
+    entrada.Fim = QDateTime(QDate(2026, 4, 2), QTime(23, 59));
+    EXPECT_TRUE(linhas(entrada).isEmpty());
+    // A contract registered after midnight of the last day is out; one at midnight is in.
+    Exec("update TB_CONTRATO set DT_CADASTRO = '2026-01-10 09:30:00' where ID_CONTRATO = 2");
+    Exec("update TB_CONTRATO set DT_CADASTRO = '2026-01-10 00:00:00' where ID_CONTRATO = 3");
+    TCriteriosContratos cadastro;
+    cadastro.FiltrarPeriodo = true;
+    cadastro.TipoPeriodo = 0;
+    cadastro.Inicio = QDateTime(QDate(2026, 1, 9), QTime(0, 0));
+    cadastro.Fim = QDateTime(QDate(2026, 1, 10), QTime(18, 0));
+    EXPECT_EQ(linhas(cadastro), QStringList({"3 ANA Nao 0,00 0,00"}));
     TCriteriosContratos inicio;
     inicio.FiltrarPeriodo = true;
     inicio.TipoPeriodo = 1;

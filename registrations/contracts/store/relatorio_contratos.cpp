@@ -45,8 +45,11 @@ TDadosRelatorioContratos TConsultaRelatorioContratosFireDAC::Consultar(
 
     const bool periodoOS = K.FiltrarPeriodo && K.TipoPeriodo == 3;
     const QString filtroOS =
-        periodoOS ? QStringLiteral(" and cast(O.DT_ENTRADA as date) between :%1 and :%2")
-                  : QString();
+        periodoOS ? QStringLiteral(" and O.DT_ENTRADA between :%1 and :%2") : QString();
+    // The period's bounds are its two dates at midnight: a moment later on the last day is
+    // outside it.
+    const QDateTime inicio(K.Inicio.date(), QTime(0, 0));
+    const QDateTime fim(K.Fim.date(), QTime(0, 0));
     QVariantList valores;
     const auto somaOS = [&](const QString& Tabela, const QString& Apelido, int n) {
         QString s = QStringLiteral(
@@ -55,7 +58,7 @@ TDadosRelatorioContratos TConsultaRelatorioContratosFireDAC::Consultar(
                         .arg(Tabela);
         if (periodoOS) {
             s += filtroOS.arg(QStringLiteral("OSINI%1").arg(n), QStringLiteral("OSFIM%1").arg(n));
-            valores << K.Inicio.date() << K.Fim.date();
+            valores << inicio << fim;
         }
         return s + QStringLiteral("), 0) as ") + Apelido;
     };
@@ -86,14 +89,14 @@ TDadosRelatorioContratos TConsultaRelatorioContratosFireDAC::Consultar(
         if (periodoOS) {
             sql += QStringLiteral(
                 " and exists (select 1 from TB_OSGERAL O where O.ID_CLIENTE = "
-                "TB_CONTRATO.ID_CLIENTE and cast(O.DT_ENTRADA as date) between :INICIO and :FIM)");
+                "TB_CONTRATO.ID_CLIENTE and O.DT_ENTRADA between :INICIO and :FIM)");
         } else {
             static const char* const colunas[] = {"TB_CONTRATO.DT_CADASTRO",
                                                   "TB_CONTRATO.DT_INICIO", "TB_CONTRATO.DT_FINAL"};
-            sql += QStringLiteral(" and cast(%1 as date) between :INICIO and :FIM")
+            sql += QStringLiteral(" and %1 between :INICIO and :FIM")
                        .arg(QString::fromLatin1(colunas[K.TipoPeriodo]));
         }
-        valores << K.Inicio.date() << K.Fim.date();
+        valores << inicio << fim;
     }
     sql += K.Ordem == 1
                ? QStringLiteral(" order by TBCLIENTE.CLI_RAZAOSOCIAL, TB_CONTRATO.ID_CONTRATO")
