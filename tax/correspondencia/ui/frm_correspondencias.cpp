@@ -124,9 +124,11 @@ TfrmCorrespondenciaCache::CorrespondenciasCache() {
 }
 
 void TfrmCorrespondenciaCache::AposAlteracao() {
+    FGravacaoFalhou = false;
     if (FNaCentral)
         return;
     if (!GravarConfiguracao()) {
+        FGravacaoFalhou = true;
         FTabela.CancelChanges();
         Carregar();
     }
@@ -280,6 +282,40 @@ bool TFrmConfigCorrespondenciaCFOP::DefinirCFOPs(int Linha, int CFOPFornecedor, 
     }
     AposAlteracao();
     return true;
+}
+
+bool TFrmConfigCorrespondenciaCFOP::PostarPendentes(QString& Mensagem) {
+    Mensagem.clear();
+    for (int linha = 0; linha < grid->rowCount(); ++linha) {
+        const auto texto = [&](int c) {
+            return grid->item(linha, c) ? grid->item(linha, c)->text().trimmed() : QString();
+        };
+        const QString f = texto(0), e = texto(1);
+        const int registro =
+            grid->item(linha, 0) ? grid->item(linha, 0)->data(Qt::UserRole).toInt() : -1;
+        if (registro < 0 && f.isEmpty() && e.isEmpty())
+            continue;  // a new row nothing was typed in
+        if (registro >= 0 && f == TextoCampo(FTabela.Value(registro, "CFOP_FORNECEDOR")) &&
+            e == TextoCampo(FTabela.Value(registro, "CFOP_ENTRADA")))
+            continue;
+        if (!DefinirCFOPs(linha, f.toInt(), e.toInt(), Mensagem)) {
+            grid->setCurrentCell(linha, f.toInt() > 0 ? 1 : 0);
+            return false;
+        }
+        if (FGravacaoFalhou)  // shown already; the rows were read again
+            return false;
+    }
+    return true;
+}
+
+void TFrmConfigCorrespondenciaCFOP::btCancelaClick() {
+    QString mensagem;
+    if (!PostarPendentes(mensagem)) {
+        if (!mensagem.isEmpty())
+            TMensagemControl::ShowAviso(windowTitle(), mensagem);
+        return;
+    }
+    TfrmCorrespondenciaCache::btCancelaClick();
 }
 
 void TFrmConfigCorrespondenciaCFOP::ExcluirLinha(int Linha) {

@@ -55,6 +55,7 @@ protected:
     QString FSelect;
     bool FNaCentral = false;
     bool FPreenchendo = false;
+    bool FGravacaoFalhou = false;  // the last write after a change failed (and was shown)
 };
 
 // "Configurar Correspondência Pis/Cofins": one row per CST; only the final CST is typed.
@@ -90,9 +91,15 @@ public:
     // framework's required-fields text otherwise.
     bool DefinirCFOPs(int Linha, int CFOPFornecedor, int CFOPEntrada, QString& Mensagem);
     void ExcluirLinha(int Linha);
+    // Posts every row whose typed codes differ from the stored ones (a new row left blank is
+    // dropped); false at the first row refused, which becomes the current one, with the
+    // required-fields text (empty when the write failed and its error was already shown).
+    bool PostarPendentes(QString& Mensagem);
 
 protected:
     void Preencher() override;
+    // "Fechar" posts the pending rows first and stays open when one is refused.
+    void btCancelaClick() override;
 };
 
 // "Correspondência de Situação Fiscal": every CST and CSOSN with the entry CST and CSOSN the

@@ -113,6 +113,47 @@ TEST_F(JanelasCorrespondenciaTest, CFOPRowsNeedBothCodesAndAreWrittenAtOnce) {
     EXPECT_EQ(banco->Scalar("select count(*) from TB_CONFIG_CORR_CFOP").toInt(), 0);
 }
 
+// "Fechar" posts what is typed: a row with only one code is refused naming the other, and
+// the dialog stays open; a new row left blank is dropped.
+TEST_F(JanelasCorrespondenciaTest, CFOPCloseRefusesARowWithOnlyOneCode) {
+    TFrmConfigCorrespondenciaCFOP janela;
+    janela.show();
+    janela.btIncluir->click();
+    janela.grid->item(0, 0)->setText("5102");
+    exibidor->Dialogos.clear();
+    janela.btCancela->click();
+    EXPECT_TRUE(janela.isVisible());
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Preencha os campos obrigatórios:\r\n• CFOP Entrada"));
+    EXPECT_EQ(janela.grid->currentColumn(), 1);
+    EXPECT_EQ(banco->Scalar("select count(*) from TB_CONFIG_CORR_CFOP").toInt(), 0);
+
+    // A stored row whose supplier's code was cleared is refused naming that field.
+    janela.grid->item(0, 1)->setText("1102");
+    ASSERT_EQ(banco->Scalar("select count(*) from TB_CONFIG_CORR_CFOP").toInt(), 1);
+    janela.grid->item(0, 0)->setText("");
+    exibidor->Dialogos.clear();
+    janela.btCancela->click();
+    EXPECT_TRUE(janela.isVisible());
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Preencha os campos obrigatórios:\r\n• CFOP Fornecedor"));
+
+    // Typed whole, the row is written; a blank new row does not stop "Fechar".
+    janela.grid->item(0, 0)->setText("5405");
+    janela.btIncluir->click();
+    exibidor->Dialogos.clear();
+    janela.btCancela->click();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(exibidor->Dialogos.isEmpty());
+    EXPECT_EQ(banco
+                  ->Scalar("select CFOP_ENTRADA from TB_CONFIG_CORR_CFOP where CFOP_FORNECEDOR "
+                           "= 5405")
+                  .toInt(),
+              1102);
+}
+
 TEST_F(JanelasCorrespondenciaTest, SituationsReplaceTheTableWholeWithEmptyRows) {
     banco->Exec(
         "insert into TB_CONFIG_CORR_CSTCSOSN (CST_CSOSN, CST, CSOSN) values ('X', '00', '')");
