@@ -159,6 +159,8 @@ TGradeDados::TGradeDados(platform::db::MemoryTable& Tabela, QWidget* parent) : Q
     FVisao->horizontalHeader()->setSectionsClickable(true);
     FVisao->horizontalHeader()->setSortIndicatorShown(false);
     connect(FVisao->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (!FOrdenacaoPermitida)
+            return;
         const bool mesma = FModelo->ColunaOrdem() == coluna;
         Ordenar(coluna, mesma && FModelo->Ordem() == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                         : Qt::AscendingOrder);
@@ -315,9 +317,24 @@ void TGradeDados::AtualizarPainelAgrupamento() {
     }
 }
 
+void TGradeDados::PermitirOrdenacao(bool Permitir) {
+    FOrdenacaoPermitida = Permitir;
+    FVisao->horizontalHeader()->setSectionsClickable(Permitir);
+}
+
+void TGradeDados::PermitirAgrupamento(bool Permitir) {
+    FAgrupamentoPermitido = Permitir;
+    FVisao->horizontalHeader()->setContextMenuPolicy(Permitir ? Qt::CustomContextMenu
+                                                              : Qt::PreventContextMenu);
+}
+
+void TGradeDados::ExibirLinhaFiltro(bool Exibir) {
+    FLinhaFiltro->setVisible(Exibir);
+}
+
 void TGradeDados::MenuCabecalho(const QPoint& Ponto) {
     const int coluna = FVisao->horizontalHeader()->logicalIndexAt(Ponto);
-    if (coluna < 0)
+    if (coluna < 0 || !FAgrupamentoPermitido)
         return;
     QMenu menu(this);
     const bool agrupada = FModelo->Agrupamento().contains(coluna);

@@ -61,6 +61,13 @@ public:
     // that fails nothing changes and the answer is false. The current row stays current.
     bool Ordenar(int Coluna, Qt::SortOrder Ordem = Qt::AscendingOrder);
 
+    // The header's own actions, all on by default: sorting on a click, grouping from its
+    // context menu, and the filter row above it. A grid that rules them out turns them off;
+    // Ordenar and AgruparPor still act when called.
+    void PermitirOrdenacao(bool Permitir);
+    void PermitirAgrupamento(bool Permitir);
+    void ExibirLinhaFiltro(bool Exibir);
+
     // Several rows may be selected (Ctrl/Shift with the mouse and keys, MarcarTudo).
     void DefinirSelecaoMultipla(bool Multipla);
     bool SelecaoMultipla() const;
@@ -131,6 +138,8 @@ private:
     std::function<void()> FPertoDoFim;
     std::function<bool()> FExigirCompleto;
     bool FVerificandoFim = false;
+    bool FOrdenacaoPermitida = true;
+    bool FAgrupamentoPermitido = true;
 };
 
 }  // namespace platform::ui

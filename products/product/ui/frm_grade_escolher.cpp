@@ -35,6 +35,10 @@ TfrmGradeEscolher::TfrmGradeEscolher(QWidget* parent) : framework::TfrmBasicaSel
     gridGrade->DefinirColunas(
         {{"COR", QStringLiteral("Cor"), 220}, {"TAMANHO", QStringLiteral("Tamanho"), 160}});
     gridGrade->DefinirSelecaoMultipla(true);
+    // The variations keep the query's order: no sorting, grouping or filtering from the header.
+    gridGrade->PermitirOrdenacao(false);
+    gridGrade->PermitirAgrupamento(false);
+    gridGrade->ExibirLinhaFiltro(false);
     lbAjuda = new QLabel(QStringLiteral("* Segura a tecla SHIFT para selecionar os itens da grade"),
                          pnCorpo);
     lbAjuda->setObjectName(QStringLiteral("lbAjuda"));

@@ -6,8 +6,14 @@
 #include "products/product/ui/janelas_produto_teste.h"
 #include "testsupport/janela_modal.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace products {
@@ -60,6 +66,49 @@ TEST_F(GradeEscolherTest, ChosenVariationsComeBackInTheProductsOrder) {
     });
     EXPECT_FALSE(TfrmGradeEscolher::Selecionar(nullptr, p, grades));
     EXPECT_TRUE(grades.isEmpty());
+}
+
+// The variations stay in the query's order: a header click does not sort and the header's
+// menu offers no grouping.
+TEST_F(GradeEscolherTest, TheHeaderNeitherSortsNorGroups) {
+    const int p = Produto("BERMUDA");
+    Variacao(p, "VERDE", "G");
+    Variacao(p, "AZUL", "P");
+    QVector<TGradeProduto> grades;
+    testsupport::QuandoModal<TfrmGradeEscolher>([](TfrmGradeEscolher& d) {
+        QHeaderView* cabecalho = d.gridGrade->Visao()->horizontalHeader();
+        const int cor = 0;  // "Cor"
+        const QPoint ponto(cabecalho->sectionViewportPosition(cor) + 5, cabecalho->height() / 2);
+        const QPoint global = cabecalho->viewport()->mapToGlobal(ponto);
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent clique(tipo, ponto, global, Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(cabecalho->viewport(), &clique);
+        }
+        EXPECT_EQ(d.gridGrade->Modelo()->ColunaOrdem(), -1);
+        EXPECT_EQ(d.gridGrade->Modelo()->index(0, cor).data().toString(), "VERDE");
+
+        bool menuAberto = false;
+        QTimer fecharMenu;
+        fecharMenu.setSingleShot(true);
+        QObject::connect(&fecharMenu, &QTimer::timeout, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menuAberto = true;
+                menu->close();
+            }
+        });
+        fecharMenu.start(200);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, ponto, global);
+        QApplication::sendEvent(cabecalho->viewport(), &menu);
+        fecharMenu.stop();
+        EXPECT_FALSE(menuAberto);
+        EXPECT_TRUE(d.gridGrade->Modelo()->Agrupamento().isEmpty());
+        EXPECT_TRUE(d.gridGrade->CaixaFiltro(0) == nullptr ||
+                    !d.gridGrade->CaixaFiltro(0)->isVisibleTo(&d));
+        d.btCancela->click();
+    });
+    EXPECT_FALSE(TfrmGradeEscolher::Selecionar(nullptr, p, grades));
 }
 
 TEST_F(GradeEscolherTest, AProductWithoutGradeOnlyCancels) {
