@@ -4,6 +4,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "registrations/registries/ui/editores_registro.h"
@@ -48,7 +49,7 @@ TEditorValorBaixa::TEditorValorBaixa(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight);
     setFixedWidth(120);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        FValor = Currency::Parse(t).value_or(Currency());
+        FValor = platform::base::LerValorDigitado(t).value_or(Currency());
         emit valorAlterado();
     });
 }

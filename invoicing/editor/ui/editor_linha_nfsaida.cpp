@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/write_transaction.h"
@@ -180,12 +181,7 @@ QVariant TEditorLinhaNFSaida::Valor(const TCampo& c) const {
             return ok ? QVariant(n) : QVariant();
         }
         case TTipo::tcValor: {
-            QString v = t;
-            if (v.contains(QLatin1Char(','))) {
-                v.remove(QLatin1Char('.'));
-                v.replace(QLatin1Char(','), QLatin1Char('.'));
-            }
-            const auto c2 = Currency::Parse(v);
+            const auto c2 = platform::base::LerValorDigitado(t);
             return c2 ? QVariant::fromValue(*c2) : QVariant();
         }
         default:

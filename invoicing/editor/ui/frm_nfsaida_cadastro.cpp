@@ -15,6 +15,7 @@
 #include "invoicing/notes/store/repositorio_nfsaida.h"
 #include "invoicing/notes/store/servicos_nfsaida.h"
 #include "invoicing/rules/core/referencias.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/write_transaction.h"
@@ -69,12 +70,7 @@ TEdicaoNFSaida::TEscolhaItensDevolucao& EscolhaDevolucao() {
 }
 
 Currency LerValor(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 Currency ComoDinheiro(const QVariant& v) {

@@ -9,6 +9,7 @@
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/rules/store/campos_tabela.h"
 #include "invoicing/rules/store/consultas_item_nfsaida.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/grade_dados.h"
@@ -39,12 +40,7 @@ using platform::db::MemoryTable;
 namespace {
 
 Currency LerValor(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 // The fields whose change recomputes the total from quantity, unit value and discount.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/base/valor_digitado.h"
 
 namespace invoicing {
 
@@ -106,13 +107,8 @@ void TfrmNFSaidaSelecionarItensDevolucao::Carregar(const QString& Chave,
 }
 
 bool TfrmNFSaidaSelecionarItensDevolucao::Quantidade(int linha, Currency& quantidade) const {
-    QString texto = grdItens->item(linha, cQuantidade)->text().trimmed();
-    // "1.234,5" and "1234,5" as shown; a point alone is the decimal point.
-    if (texto.contains(QLatin1Char(','))) {
-        texto.remove(QLatin1Char('.'));
-        texto.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    const auto q = Currency::Parse(texto);
+    const QString texto = grdItens->item(linha, cQuantidade)->text().trimmed();
+    const auto q = platform::base::LerValorDigitado(texto);
     if (!q)
         return false;
     quantidade = *q;

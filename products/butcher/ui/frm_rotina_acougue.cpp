@@ -4,6 +4,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
@@ -64,7 +65,7 @@ QString Texto3(Currency Valor) {
 }
 
 Currency Valor(const QString& Texto) {
-    return Currency::Parse(Texto.trimmed()).value_or(Currency());
+    return platform::base::LerValorDigitado(Texto).value_or(Currency());
 }
 
 QDateTime DataHora(const QDate& d) {

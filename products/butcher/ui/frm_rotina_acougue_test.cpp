@@ -219,6 +219,14 @@ TEST_F(RotinaAcougueJanelasTest, TheTabRecalculatesImportsTheRecipeAndSaves) {
     ASSERT_NE(aba, nullptr);
     EXPECT_EQ(aba->Ler().Cortes.size(), 2);
     EXPECT_EQ(aba->edPerda->text(), "2,500");
+    // Weights and costs typed the Brazilian way: the dot groups thousands.
+    const QString peso = aba->edPesoTotal->text(), corte = aba->grdCortes->item(0, 1)->text();
+    aba->edPesoTotal->setText("1.000");
+    aba->grdCortes->item(0, 1)->setText("1.000,5");
+    EXPECT_EQ(aba->Ler().PesoTotal, Currency::FromInt(1000));
+    EXPECT_EQ(aba->Ler().Cortes[0].Quantidade, *Currency::Parse("1000,5"));
+    aba->edPesoTotal->setText(peso);
+    aba->grdCortes->item(0, 1)->setText(corte);
     aba->btHoje->click();
     aba->btConfirma->click();
     EXPECT_TRUE(j.GravacaoIndeterminada());

@@ -4,6 +4,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -62,7 +63,7 @@ QString TextoNumero(Currency Valor, int Decimais) {
 Currency Numero(const QLineEdit* Editor) {
     QString t = Editor->text().trimmed();
     t.remove(QLatin1Char('%'));
-    return Currency::Parse(t.trimmed()).value_or(Currency());
+    return platform::base::LerValorDigitado(t).value_or(Currency());
 }
 
 std::function<std::unique_ptr<IRepositorioInventario>()>& FabricaRepositorio() {

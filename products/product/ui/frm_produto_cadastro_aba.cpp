@@ -5,6 +5,7 @@
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -274,7 +275,8 @@ QTableWidget* TfrmProdutoCadastroAba::CriarGrade(QWidget* Pai, TDetalheProduto T
             (ColunaNumerica(campo) || campo == QLatin1String("EAN_MULTIPLICADOR")))
             valor = campo == QLatin1String("EAN_MULTIPLICADOR")
                         ? QVariant(texto.toInt())
-                        : QVariant::fromValue(Currency::Parse(texto).value_or(Currency()));
+                        : QVariant::fromValue(
+                              platform::base::LerValorDigitado(texto).value_or(Currency()));
         else if (!texto.isEmpty() && (campo == QLatin1String("ID_PRODUTO") ||
                                       campo == QLatin1String("ID_PRODUTO_KIT") ||
                                       campo == QLatin1String("PRCF_IDFORNECEDOR")))
@@ -987,7 +989,8 @@ QVariant TfrmProdutoCadastroAba::ValorEditor(const QString& Coluna) const {
         if (texto.isEmpty())
             return {};
         if (v.Tipo == TTipo::Moeda)
-            return QVariant::fromValue(Currency::Parse(texto).value_or(Currency()));
+            return QVariant::fromValue(
+                platform::base::LerValorDigitado(texto).value_or(Currency()));
         if (v.Tipo == TTipo::Inteiro) {
             bool ok = false;
             const int n = texto.toInt(&ok);

@@ -6,6 +6,7 @@
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
@@ -305,8 +306,9 @@ TOrdemProducao TfrmProducaoCadastro::Ler() const {
     for (int i = 0; i < grdInsumos->rowCount(); ++i) {
         TInsumoProducao insumo;
         insumo.Produto = grdInsumos->item(i, ciCodigo)->data(Qt::UserRole).toInt();
-        insumo.Quantidade = Currency::Parse(grdInsumos->item(i, ciQuantidade)->text().trimmed())
-                                .value_or(Currency());
+        insumo.Quantidade =
+            platform::base::LerValorDigitado(grdInsumos->item(i, ciQuantidade)->text())
+                .value_or(Currency());
         o.Insumos.append(insumo);
     }
     return o;

@@ -173,6 +173,14 @@ TEST_F(ProducaoJanelasTest, ANewOrderImportsTheRecipeWarnsOnQuantityAndSaves) {
     EXPECT_EQ(lida.Insumos[1].Quantidade, *Currency::Parse("1,234"));
     EXPECT_EQ(lida.Insumos[2].Quantidade, Currency::FromInt(30));
     EXPECT_EQ(aba->grdInsumos->item(1, 1)->text(), "LEITE");
+    // Quantities typed the Brazilian way: the dot groups thousands.
+    for (const auto& [texto, esperado] : {std::pair{"1.000", Currency::FromInt(1000)},
+                                          std::pair{"1.000,5", *Currency::Parse("1000,5")},
+                                          std::pair{"2,5", *Currency::Parse("2,5")}}) {
+        aba->grdInsumos->item(2, 2)->setText(QString::fromLatin1(texto));
+        EXPECT_EQ(aba->Ler().Insumos[2].Quantidade, esperado) << texto;
+    }
+    aba->grdInsumos->item(2, 2)->setText("30");
 
     // Changing the quantity only warns; the components keep theirs.
     aba->edQuantidade->setText("12");

@@ -1,5 +1,6 @@
 #include "products/promotions/ui/frm_promocao.h"
 
+#include "platform/base/valor_digitado.h"
 #include "products/promotions/ui/frm_previa_impressao_promocao.h"
 
 #include "framework/cadastro/core/busca_cadastro.h"
@@ -208,7 +209,7 @@ TPromocao TfrmPromocaoCadastro::LerRascunho() const {
         l.Codigo = produto && produto->currentIndex() >= 0 ? produto->currentData().toInt() : 0;
         const QString preco =
             qobject_cast<QLineEdit*>(grdProdutos->cellWidget(i, 1))->text().trimmed();
-        if (const auto v = Currency::Parse(preco)) {
+        if (const auto v = platform::base::LerValorDigitado(preco)) {
             l.Preco = *v;
             l.TemPreco = true;
         }

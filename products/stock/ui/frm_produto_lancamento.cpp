@@ -3,6 +3,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/app_info.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -115,7 +116,7 @@ void TfrmProdutoLancamento::CalcularNovoEstoque() {
         return;
     }
     const Currency quantidade =
-        Currency::Parse(edQuantidade->text().trimmed()).value_or(Currency());
+        platform::base::LerValorDigitado(edQuantidade->text()).value_or(Currency());
     Currency novo = quantidade;
     if (FTipoMovimento.FTipo == QLatin1String("E"))
         novo = FEstoqueAtual + quantidade;
@@ -130,7 +131,7 @@ void TfrmProdutoLancamento::btConfirmaClick() {
     cbxTipoMovimento->setFocus();
     try {
         const Currency quantidade =
-            Currency::Parse(edQuantidade->text().trimmed()).value_or(Currency());
+            platform::base::LerValorDigitado(edQuantidade->text()).value_or(Currency());
         LancarEstoqueProduto(FCodProduto, FTipoMovimento.FCodigo, framework::UsuarioSessao().Nome(),
                              quantidade.ToDouble(), framework::NomeTerminal(),
                              kObservacaoLancamentoManual, 0, Definicao, AntesDeConfirmar);

@@ -3,6 +3,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/app_info.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -202,7 +203,7 @@ void TfrmProdutoLancamentoGrade::VariacaoMudou() {
 }
 
 void TfrmProdutoLancamentoGrade::QuantidadeEditada() {
-    const auto q = Currency::Parse(edQuantidade->text().trimmed());
+    const auto q = platform::base::LerValorDigitado(edQuantidade->text());
     if (q && *q < Currency()) {
         edQuantidade->setText(QStringLiteral("0,000"));
         TMensagemControl::ShowErro(kQuantidadeNaoValidaEditor);
@@ -225,7 +226,7 @@ void TfrmProdutoLancamentoGrade::btConfirmaClick() {
             throw ERecusaLancamento(mensagens_estoque::kErroTipo);
         }
         const Currency quantidade =
-            Currency::Parse(edQuantidade->text().trimmed()).value_or(Currency());
+            platform::base::LerValorDigitado(edQuantidade->text()).value_or(Currency());
         if (quantidade < Currency()) {
             edQuantidade->setFocus();
             throw ERecusaLancamento(mensagens_estoque::kQuantidadeInvalida);

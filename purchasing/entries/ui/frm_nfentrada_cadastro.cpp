@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/write_transaction.h"
 #include "purchasing/entries/core/calculos_nfentrada.h"
 #include "purchasing/entries/core/chave_nfentrada.h"
@@ -49,12 +50,7 @@ std::function<bool(QWidget*, platform::db::CachedTable&)>& EdicaoICMS() {
 }
 
 Currency LerValor(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 Currency ComoDinheiro(const QVariant& v) {

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/write_transaction.h"
 #include "products/product/store/consulta_grade_produto.h"
 #include "products/product/ui/fra_seletor_produto.h"
@@ -47,12 +48,7 @@ TfrmNFEntradaItemCadastro::TBuscarNCM& BuscaNCM() {
 
 // A typed amount: "1.234,56" or "1234.56"; 0 when empty or not a number.
 Currency LerValor(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 QString Formatar(Currency c, int casas) {

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 #include "purchasing/quotations/store/propostas_firedac.h"
@@ -53,10 +54,8 @@ QString Dinheiro(Currency c) {
 }
 
 Currency LerDinheiro(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const auto v = Currency::Parse(t.isEmpty() ? QStringLiteral("0") : t);
+    const QString t = texto.trimmed();
+    const auto v = platform::base::LerValorDigitado(t.isEmpty() ? QStringLiteral("0") : t);
     return v ? *v : Currency();
 }
 

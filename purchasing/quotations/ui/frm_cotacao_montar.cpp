@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "purchasing/quotations/core/propostas_cotacao.h"
 #include "purchasing/quotations/core/rascunho_cotacao.h"
@@ -59,12 +60,8 @@ QTableWidgetItem* Celula(const QString& texto, bool editavel = false, bool numer
 }
 
 double Numero(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : -1;
+    const auto v = platform::base::LerValorDigitado(texto);
+    return v ? v->ToDouble() : -1;
 }
 
 int Campo(const platform::db::MemoryTable& t, const char* nome) {

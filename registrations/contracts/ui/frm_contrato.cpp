@@ -5,6 +5,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/report/display_format.h"
 #include "platform/report/report_dataset.h"
@@ -88,7 +89,7 @@ TfrmContratoCadastroAba::TfrmContratoCadastroAba(QWidget* parent)
         }
     });
     connect(edValor, &QLineEdit::editingFinished, this, [this] {
-        if (const auto v = Currency::Parse(edValor->text()))
+        if (const auto v = platform::base::LerValorDigitado(edValor->text()))
             edValor->setText(TextoMoeda(*v));
     });
     campos->addRow(QStringLiteral("Código"), edCodigo);
@@ -146,7 +147,7 @@ TRegistroContrato TfrmContratoCadastroAba::Ler() const {
         r.Contrato.Inicio = QDateTime(edInicio->Data(), QTime(0, 0));
     if (!edFim->Vazio())
         r.Contrato.Fim = QDateTime(edFim->Data(), QTime(0, 0));
-    r.Valor = Currency::Parse(edValor->text()).value_or(Currency());
+    r.Valor = platform::base::LerValorDigitado(edValor->text()).value_or(Currency());
     r.Observacao = edObservacao->toPlainText();
     r.Descricao = chkAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     return r;

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/currency.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/cached_updates.h"
 #include "platform/net/cep_service.h"
 #include "platform/ui/editor_data.h"
@@ -384,7 +385,7 @@ void TfrmClienteCadastro::Vincular(const QString& Coluna, QWidget* Editor, TTipo
                 texto->setCursorPosition(cursor);
             }
             if (Tipo == TTipoEditor::Moeda) {
-                const auto valor = Currency::Parse(t.remove(QLatin1Char('.')));
+                const auto valor = platform::base::LerValorDigitado(t);
                 Gravar(Coluna, valor ? QVariant::fromValue(*valor) : QVariant());
                 return;
             }

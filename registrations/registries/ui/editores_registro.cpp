@@ -1,5 +1,7 @@
 #include "registrations/registries/ui/editores_registro.h"
 
+#include "platform/base/valor_digitado.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -118,7 +120,7 @@ TEditorMoeda::TEditorMoeda(QWidget* parent) : QLineEdit(parent) {
 }
 
 platform::base::Currency TEditorMoeda::Valor() const {
-    return platform::base::Currency::Parse(text()).value_or(platform::base::Currency{});
+    return platform::base::LerValorDigitado(text()).value_or(platform::base::Currency{});
 }
 
 void TEditorMoeda::DefinirValor(platform::base::Currency Valor) {

@@ -4,6 +4,7 @@
 #include "framework/session/store/usuario.h"
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -314,7 +315,7 @@ QLineEdit* TfrmFornecedorCadastro::Texto(QWidget* Pai, const QString& Coluna, co
                 Gravar(Coluna, TextoOuNulo(platform::fxutil::SomenteLetrasENumeros(t)));
                 break;
             case TTipo::Moeda: {
-                const auto valor = Currency::Parse(t);
+                const auto valor = platform::base::LerValorDigitado(t);
                 Gravar(Coluna, valor ? QVariant::fromValue(*valor) : QVariant());
                 break;
             }

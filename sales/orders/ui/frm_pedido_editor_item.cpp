@@ -1,5 +1,6 @@
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 
+#include "platform/base/valor_digitado.h"
 #include "platform/db/write_transaction.h"
 #include "products/product/ui/fra_seletor_produto.h"
 
@@ -21,10 +22,7 @@ using platform::base::Currency;
 namespace {
 
 Currency Valor(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 QString Texto(Currency c, int casas) {

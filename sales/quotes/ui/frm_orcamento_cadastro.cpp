@@ -4,6 +4,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -68,10 +69,7 @@ QString Dinheiro(Currency c) {
 }
 
 Currency Valor(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Currency::Parse(t).value_or(Currency());
+    return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
 void Campo(platform::db::MemoryTable& t, const char* nome, FieldType tipo, int tamanho = 0) {

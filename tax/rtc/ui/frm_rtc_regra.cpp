@@ -1,6 +1,7 @@
 #include "tax/rtc/ui/frm_rtc_regra.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
@@ -376,7 +377,7 @@ TRegistroRTCRegra TfrmRTCRegraCadastro::Ler() const {
     for (int i = 0; i < 15; ++i) {
         const QString t = edPercentuais[i]->text().trimmed();
         if (!t.isEmpty())
-            d.Percentuais[i] = Currency::Parse(t).value_or(Currency());
+            d.Percentuais[i] = platform::base::LerValorDigitado(t).value_or(Currency());
     }
     d.IndMonofasico = LerTexto(cbMonofasico->currentData().toString(), o.IndMonofasico);
     d.CstIs = LerTexto(edCSTIS->text(), o.CstIs);
@@ -447,8 +448,8 @@ void TfrmRTCRegraCadastro::GravarANP() {
     const QString cbs = edCBS->text().trimmed();
     dados.IBSInformado = !ibs.isEmpty();
     dados.CBSInformado = !cbs.isEmpty();
-    const auto vIBS = Currency::Parse(ibs);
-    const auto vCBS = Currency::Parse(cbs);
+    const auto vIBS = platform::base::LerValorDigitado(ibs);
+    const auto vCBS = platform::base::LerValorDigitado(cbs);
     if ((dados.IBSInformado && !vIBS) || (dados.CBSInformado && !vCBS)) {
         lblEstadoANP->setText(QString::fromUtf8("Informe alíquotas válidas ou deixe em branco."));
         return;

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/base/valor_digitado.h"
 #include "platform/db/query.h"
 #include "tools/sped/efdicmsipi/core/fx_sped_fiscal.h"
 
@@ -131,15 +132,10 @@ QCheckBox* Caixinha(QWidget* dono, const char* nome, const QString& texto) {
 
 // A value typed in the Brazilian form ("1.234,56"), or a plain number.
 std::optional<Currency> LerValor(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.isEmpty()) {
+    if (texto.trimmed().isEmpty()) {
         return Currency();
     }
-    if (t.contains(QChar(','))) {
-        t.remove(QChar('.'));
-        t.replace(QChar(','), QChar('.'));
-    }
-    return Currency::Parse(t);
+    return platform::base::LerValorDigitado(texto);
 }
 
 QString EscolherPeloDialogo(QWidget* dono, const QString& nome) {
