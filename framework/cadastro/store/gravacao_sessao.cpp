@@ -1,5 +1,6 @@
 #include "framework/cadastro/store/gravacao_sessao.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -37,6 +38,9 @@ TDesfechoGravacaoSessao GravarSessaoEmTransacao(platform::db::Connection& Conexa
             }
         } catch (const std::exception& e) {
             desfecho.Mensagem = ErrorText(e);
+            if (!commitIniciado && ConflitoDeGravacao(e))
+                desfecho.Mensagem =
+                    MensagemConflitoGravacao(Etapas.Registro ? Etapas.Registro() : QString());
             if (commitIniciado) {
                 desfecho.Estado = TConfirmacaoCadastro::ccIndeterminada;
                 desfecho.Mensagem = kIndeterminada + desfecho.Mensagem;

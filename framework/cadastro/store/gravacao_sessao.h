@@ -29,6 +29,8 @@ struct TEtapasGravacaoSessao {
     std::function<void()> Aceitar;
     // Always, last: gives the connection back.
     std::function<void()> Liberar;
+    // The record's name for the conflict text (a row held or changed by another workstation).
+    std::function<QString()> Registro;
 };
 
 struct TDesfechoGravacaoSessao {
@@ -37,7 +39,8 @@ struct TDesfechoGravacaoSessao {
 };
 
 // Writes in one write transaction: Preparar, Escrever, Conferir (else "divergem"), then
-// Confirmar. A failure before the commit rolls back and is reported; one after the commit was
+// Confirmar. A failure before the commit rolls back and is reported (a row held or changed by
+// another workstation with the one conflict text); one after the commit was
 // requested leaves the outcome indeterminate, and a fresh link on the connection tells whether
 // the data are there. A failure of Aceitar after a confirmed commit asks to reopen the record.
 TDesfechoGravacaoSessao GravarSessaoEmTransacao(platform::db::Connection& Conexao,

@@ -2,6 +2,7 @@
 
 #include "framework/cadastro/core/fluxo_gravacao_cadastro.h"
 #include "framework/cadastro/store/comandos_cadastro.h"
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 
@@ -179,7 +180,11 @@ public:
                     Mensagem = kIndeterminada;
                     resultado = TConfirmacaoCadastro::ccIndeterminada;
                 } else {
-                    Mensagem = platform::db::ErrorText(e);
+                    // A row or table another workstation holds: the one conflict text.
+                    const bool emUso = dynamic_cast<const platform::db::LockConflictError*>(&e);
+                    const T& alvo = Acao == TAcaoCadastroSimples::csIncluir ? Dados : Original;
+                    Mensagem = emUso ? MensagemConflitoGravacao(CamposDe(alvo).Descricao)
+                                     : platform::db::ErrorText(e);
                     resultado = TConfirmacaoCadastro::ccRejeitada;
                     const QString falha = transacao.Rollback();
                     if (!falha.isEmpty())

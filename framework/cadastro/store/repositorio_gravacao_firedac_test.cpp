@@ -1,5 +1,7 @@
 #include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
+#include "framework/cadastro/store/gravacao_sessao.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
@@ -87,7 +89,7 @@ TEST_F(RepositorioGravacaoTest, HighestPlusOneWaitsForNobody) {
     QString msg;
     TIdentificacaoCadastro novo{"", "OITO"};
     EXPECT_EQ(Gravar(A::csIncluir, {}, novo, msg), R::ccRejeitada);
-    EXPECT_FALSE(msg.isEmpty());
+    EXPECT_EQ(msg, MensagemConflitoGravacao("OITO"));
     outra.Rollback();
     EXPECT_EQ(Nomes(), "7=SETE");
 
@@ -97,6 +99,65 @@ TEST_F(RepositorioGravacaoTest, HighestPlusOneWaitsForNobody) {
     EXPECT_EQ(conn->ExecScalar("select INTERNO from TESTE_CADASTRO where CODIGO = 8").toString(),
               "N")
         << "the initial value is written on insert";
+}
+
+// Two workstations on one row: the second save meets the row the first holds and says so in
+// the system's words, naming the record; nothing of it is written.
+TEST_F(RepositorioGravacaoTest, ARowAnotherWorkstationHoldsIsNamedInTheConflictText) {
+    conn->ExecSQL("insert into TESTE_CADASTRO values (1, 'ALFA', 'N')");
+    Connection outra(banco_->Params());
+    outra.StartTransaction(platform::db::WriteTransaction::Options({}));
+    outra.ExecSQL("update TESTE_CADASTRO set NOME = 'ALFA' where CODIGO = 1");
+    const TIdentificacaoCadastro a{"1", "ALFA"};
+    for (const A acao : {A::csEditar, A::csExcluir}) {
+        QString msg;
+        TIdentificacaoCadastro dados{"1", "ALFA NOVA"};
+        EXPECT_EQ(Gravar(acao, a, dados, msg), R::ccRejeitada);
+        EXPECT_EQ(msg, QString::fromUtf8("O registro \"ALFA\" está em uso ou foi alterado em "
+                                         "outra estação. Atualize a lista antes de tentar "
+                                         "novamente."));
+    }
+    outra.Rollback();
+    EXPECT_EQ(Nomes(), "1=ALFA");
+}
+
+// An editing session's save (customer card, supplier, carrier) gives the same text when its
+// update meets a held row or a row another writer changed since it was read.
+TEST_F(RepositorioGravacaoTest, AnEditingSessionGivesTheSameConflictText) {
+    conn->ExecSQL("insert into TESTE_CADASTRO values (1, 'ALFA', 'N')");
+    Connection sessao(banco_->Params());
+    Connection outra(banco_->Params());
+    outra.StartTransaction(platform::db::WriteTransaction::Options({}));
+    outra.ExecSQL("update TESTE_CADASTRO set NOME = 'OUTRA' where CODIGO = 1");
+    TEtapasGravacaoSessao etapas;
+    etapas.Escrever = [&] {
+        sessao.ExecSQL("update TESTE_CADASTRO set NOME = 'SESSAO' where CODIGO = 1");
+    };
+    etapas.Conferir = [] { return true; };
+    etapas.Confirmar = [](platform::db::WriteTransaction& tx) { tx.Commit(); };
+    etapas.Registro = [] { return QStringLiteral("ALFA"); };
+    TDesfechoGravacaoSessao d = GravarSessaoEmTransacao(sessao, etapas);
+    EXPECT_EQ(d.Estado, R::ccRejeitada);
+    EXPECT_EQ(d.Mensagem, MensagemConflitoGravacao("ALFA"));
+    outra.Commit();
+
+    // The first workstation's change is in: the session's write on the values it read
+    // matches no row.
+    etapas.Escrever = [&] {
+        platform::db::Query q(sessao);
+        q.SetSQL("update TESTE_CADASTRO set NOME = 'SESSAO' where CODIGO = 1 and NOME = 'ALFA'");
+        q.ExecSQL();
+        if (q.RowsAffected() != 1)
+            throw platform::db::DbError(kNaoConfirmou);
+    };
+    d = GravarSessaoEmTransacao(sessao, etapas);
+    EXPECT_EQ(d.Estado, R::ccRejeitada);
+    EXPECT_EQ(d.Mensagem, MensagemConflitoGravacao("ALFA"));
+    EXPECT_EQ(Nomes(), "1=OUTRA");
+    // Without a name the text still says what happened.
+    EXPECT_EQ(MensagemConflitoGravacao(" "),
+              QString::fromUtf8("O registro está em uso ou foi alterado em outra estação. "
+                                "Atualize a lista antes de tentar novamente."));
 }
 
 TEST_F(RepositorioGravacaoTest, InternalRowsCanBeNeitherDeletedNorEdited) {

@@ -1,5 +1,6 @@
 #include "products/product/store/sessao_produto.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -663,6 +664,9 @@ void TSessaoProdutoFireDAC::AplicarAlteracoes() {
             FDetalhes[i]->ApplyWrites(*FConexao);
     } catch (const std::exception& e) {
         FErroCache = platform::db::ErrorText(e);
+        // Another workstation holds or changed the product: the one conflict text.
+        if (framework::ConflitoDeGravacao(e))
+            throw DbError(framework::MensagemConflitoGravacao(Texto(Valor("PROD_DESCRICAO"))));
         throw DbError((kNaoAplicou + FErroCache).trimmed());
     }
 }

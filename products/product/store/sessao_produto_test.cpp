@@ -1,5 +1,7 @@
 #include "products/product/store/sessao_produto.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
+
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/erro.h"
 #include "platform/db/connection.h"
@@ -322,7 +324,7 @@ TEST_F(SessaoProdutoTest, TheActivationChangeWritesOnlyTwoColumns) {
     banco_->Exec("update TBPRODUTO set PROD_DESCRICAO = 'MUDOU' where PROD_IDPRODUTO = :C",
                  {codigo});
     EXPECT_EQ(s.Gravar(msg), R::ccRejeitada);
-    EXPECT_TRUE(msg.startsWith(kNaoAplicou)) << msg.toStdString();
+    EXPECT_EQ(msg, framework::MensagemConflitoGravacao("ATIVACAO"));
     EXPECT_EQ(banco_->Coluna(codigo, "PROD_ATIVO").toString(), "N");
     // No stored product loaded.
     s.Abrir(0);
@@ -347,7 +349,7 @@ TEST_F(SessaoProdutoTest, ARowChangedInAnotherSessionRefusesTheSave) {
         sessao->DefinirValor("PROD_CODLIVRE", c.nome);
         sessao->DefinirValorDetalhe(D::dpCodigoBarras, 0, "EAN_IDUNIDADE", "CX");
         Gravar(R::ccRejeitada);
-        EXPECT_TRUE(ultimaMensagem.startsWith(kNaoAplicou)) << ultimaMensagem.toStdString();
+        EXPECT_EQ(ultimaMensagem, framework::MensagemConflitoGravacao("CONCORRENTE")) << c.nome;
         EXPECT_NE(banco_->Coluna(codigo, "PROD_CODLIVRE").toString(), c.nome);
     }
 }

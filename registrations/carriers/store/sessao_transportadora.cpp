@@ -1,5 +1,6 @@
 #include "registrations/carriers/store/sessao_transportadora.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "framework/cadastro/store/gravacao_sessao.h"
 
 #include "framework/startup/store/dtm_conn.h"
@@ -164,6 +165,7 @@ void TTransportadoraSessaoFireDAC::EncerrarEdicao() {
 
 void TTransportadoraSessaoFireDAC::Excluir() {
     FCodigoExcluido = Valor("TRA_IDTRANSPORTADORA").toInt();
+    FNomeExcluido = Texto("TRA_RAZAOSOCIAL");
     for (int r = FVeiculos.RowCount() - 1; r >= 0; --r)
         FVeiculos.DeleteRow(r);
     FMestre.DeleteRow(0);
@@ -207,6 +209,8 @@ void TTransportadoraSessaoFireDAC::Aplicar() {
         FVeiculos.ApplyWrites(*FConexao);
     } catch (const DbError& e) {
         FErroAplicacaoCache = e.Mensagem();
+        if (framework::ConflitoDeGravacao(e))
+            throw;  // the save names the conflict in its own words
         throw DbError((kNaoAplicou + FErroAplicacaoCache).trimmed());
     }
 }
@@ -258,6 +262,9 @@ TResultadoGravacaoTransportadora TTransportadoraSessaoFireDAC::Gravar() {
         FQuantidadeVeiculosOriginal = FVeiculos.RowCount();
     };
     etapas.Liberar = [this] { LiberarConexao(); };
+    etapas.Registro = [this, excluindo] {
+        return excluindo ? FNomeExcluido : Texto("TRA_RAZAOSOCIAL");
+    };
     const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
     resultado.Estado =
         desfecho.Estado == framework::TConfirmacaoCadastro::ccConfirmada      ? E::gtConfirmada

@@ -67,6 +67,7 @@ private:
     QString FErroAplicacaoCache;
     int FCodigo = 0;
     int FCodigoExcluido = 0;
+    QString FNomeExcluido;  // the deleted carrier's name, for the conflict text
     int FQuantidadeVeiculosOriginal = 0;
 };
 

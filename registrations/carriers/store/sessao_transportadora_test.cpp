@@ -1,5 +1,7 @@
 #include "registrations/carriers/store/sessao_transportadora.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/connection_definitions.h"
 #include "platform/db/write_transaction.h"
@@ -167,7 +169,7 @@ TEST_F(SessaoTransportadoraTest, ADeletionMeetsTheVehicleCountOfAnotherSession) 
         // The count holds, but the vehicle row no longer is the one read: its delete fails.
         {"vehicle changed, count kept",
          "update TBTRANSPCARRO set TCAR_DESCRICAO = 'OUTRA' where TCAR_IDTRANSPORTADORA = :T",
-         kNaoAplicou},
+         framework::MensagemConflitoGravacao("A EXCLUIR")},
         {"nothing changed",
          "update TBTRANSPORTADORA set TRA_CONTATO = TRA_CONTATO where 1 = :T",
          {}},

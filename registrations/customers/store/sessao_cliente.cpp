@@ -1,5 +1,6 @@
 #include "registrations/customers/store/sessao_cliente.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "framework/cadastro/store/gravacao_sessao.h"
 
 #include "framework/startup/store/dtm_conn.h"
@@ -297,6 +298,8 @@ void TClienteSessaoFireDAC::Aplicar() {
         FMestre.ApplyWrites(*FConexao);
         FTelefones.ApplyWrites(*FConexao);
     } catch (const DbError& e) {
+        if (framework::ConflitoDeGravacao(e))
+            throw;  // the save names the conflict in its own words
         throw DbError(kNaoGravou + ErrorText(e));
     }
 }
@@ -442,6 +445,7 @@ TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
         FTelefones.AcceptChanges();
     };
     etapas.Liberar = [this] { LiberarConexao(); };
+    etapas.Registro = [this] { return Texto("CLI_RAZAOSOCIAL"); };
     const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
     resultado.Estado = desfecho.Estado;
     resultado.Mensagem = desfecho.Mensagem;

@@ -1,5 +1,7 @@
 #include "registrations/customers/store/sessao_cliente.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/connection_definitions.h"
 #include "platform/db/errors.h"
@@ -281,6 +283,37 @@ TEST_F(SessaoClienteTest, TheSingleSaveChecksAndAnUnconfirmedCommitIsIndetermina
                      {outro})
                   .toString(),
               "EDITADO/N");
+}
+
+// Two workstations on one customer card: a card held by another workstation's open save,
+// or changed by it since the card was opened, is refused in the system's words, naming it.
+TEST_F(SessaoClienteTest, ACardHeldOrChangedByAnotherWorkstationIsNamedInTheConflictText) {
+    const int codigo = Inserir("ANA CARTAO");
+    const QString esperado = framework::MensagemConflitoGravacao("ANA CARTAO NOVA");
+    {
+        platform::db::Connection outra(banco->Params());
+        outra.StartTransaction(platform::db::WriteTransaction::Options({}));
+        outra.ExecSQL("update TBCLIENTE set CLI_VLRLIMITE = 600 where CLI_IDCLIENTE = :C",
+                      {codigo});
+        TClienteSessaoFireDAC s(false, kDefinicao);
+        s.Abrir(codigo);
+        s.DefinirValor("CLI_RAZAOSOCIAL", "ANA CARTAO NOVA");
+        const TResultadoGravacaoCliente r = s.Gravar();
+        EXPECT_EQ(r.Estado, R::ccRejeitada);
+        EXPECT_EQ(r.Mensagem, esperado);
+        outra.Commit();
+    }
+    TClienteSessaoFireDAC s(false, kDefinicao);
+    s.Abrir(codigo);
+    Exec("update TBCLIENTE set CLI_VLRLIMITE = 700 where CLI_IDCLIENTE = :C", {codigo});
+    s.DefinirValor("CLI_RAZAOSOCIAL", "ANA CARTAO NOVA");
+    const TResultadoGravacaoCliente r = s.Gravar();
+    EXPECT_EQ(r.Estado, R::ccRejeitada);
+    EXPECT_EQ(r.Mensagem, esperado);
+    EXPECT_EQ(Scalar("select CLI_RAZAOSOCIAL from TBCLIENTE where CLI_IDCLIENTE = :C", {codigo})
+                  .toString()
+                  .trimmed(),
+              "ANA CARTAO");
 }
 
 TEST(RegrasImportacaoClienteTest, TheCustomerRuleFunctions) {

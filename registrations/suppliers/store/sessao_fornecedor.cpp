@@ -1,5 +1,6 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "framework/cadastro/store/gravacao_sessao.h"
 
 #include "registrations/customers/store/conferencia_sessao.h"
@@ -327,7 +328,9 @@ void TFornecedorSessaoFireDAC::Aplicar() {
         FMestre.ApplyDeletes(*FConexao);
         FMestre.ApplyWrites(*FConexao);
         FTelefones.ApplyWrites(*FConexao);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        if (framework::ConflitoDeGravacao(e))
+            throw;  // the save names the conflict in its own words
         throw DbError(kNaoAplicou);
     }
 }
@@ -387,6 +390,7 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
         TirarFoto();
     };
     etapas.Liberar = [this] { LiberarConexao(); };
+    etapas.Registro = [this] { return Texto("FOR_RAZAOSOCIAL"); };
     const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
     resultado.Estado = desfecho.Estado;
     resultado.Mensagem = desfecho.Mensagem;

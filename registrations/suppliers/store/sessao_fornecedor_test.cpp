@@ -1,5 +1,7 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
+
 #include "platform/base/currency.h"
 #include "platform/db/connection.h"
 #include "platform/db/connection_definitions.h"
@@ -240,7 +242,7 @@ TEST_F(SessaoFornecedorTest, ADocumentTypedMaskedMeetsTheStoredDigitsNamingTheOt
 }
 
 // Another workstation in the middle of a save with a document holds TBFORNECEDOR: this save
-// fails at once with the server's lock-conflict text.
+// fails at once, saying so in the system's words.
 TEST_F(SessaoFornecedorTest, ASaveWhileTheTableIsReservedFailsAtOnce) {
     platform::db::Connection outra(banco->Params());
     platform::db::WriteTransaction primeira(outra, {"TBFORNECEDOR"});
@@ -261,7 +263,7 @@ TEST_F(SessaoFornecedorTest, ASaveWhileTheTableIsReservedFailsAtOnce) {
     s->DefinirValor("FOR_CNPJCPF", kCPF);
     auto r = s->Gravar();
     EXPECT_EQ(r.Estado, R::ccRejeitada);
-    EXPECT_EQ(r.Mensagem, conflito);
+    EXPECT_EQ(r.Mensagem, framework::MensagemConflitoGravacao("COM DOCUMENTO"));
     primeira.Rollback();
     EXPECT_EQ(banco->Contar("TBFORNECEDOR"), 0);
     r = s->Gravar();
@@ -288,7 +290,7 @@ TEST_F(SessaoFornecedorTest, AnEditOfARowChangedInAnotherSessionIsRefused) {
         c.editar(*s);
         const auto r = s->Gravar();
         EXPECT_EQ(r.Estado, R::ccRejeitada) << c.nome;
-        EXPECT_EQ(r.Mensagem, kNaoAplicou) << c.nome;
+        EXPECT_EQ(r.Mensagem, framework::MensagemConflitoGravacao("ORIGINAL")) << c.nome;
     }
     EXPECT_TRUE(banco->Coluna(codigo, "FOR_EMAIL").isNull());
     EXPECT_EQ(banco->Telefones(codigo), "1111/R/9/-");
