@@ -8,26 +8,11 @@
 #include "tools/utilities/dbbackup/store/backup_banco.h"
 #include "tools/utilities/dbbackup/ui/frm_principal_backup.h"
 
+#include "tools/utilities/ui/encerramento.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
-
-namespace {
-
-// The fatal exit before any window: the message, then the end (on standard error without a
-// display).
-int Encerrar(const QString& mensagem) {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
-    } else {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
-    }
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -35,7 +20,7 @@ int main(int argc, char** argv) {
     const QString pasta = framework::PastaExecutavel();
     const auto config = tools::dbbackup::TConfigBackup::Ler(pasta + QStringLiteral("config.ini"));
     if (config.PathArquivoBanco.isEmpty()) {
-        return Encerrar(tools::dbbackup::kMensagemSemBanco);
+        return tools::utilities::EncerrarAntesDaJanela(tools::dbbackup::kMensagemSemBanco);
     }
     const framework::LoginBanco login = framework::LerLoginBanco();
     std::unique_ptr<tools::dbbackup::TBancoBackup> bd;
@@ -43,7 +28,7 @@ int main(int argc, char** argv) {
         bd = std::make_unique<tools::dbbackup::TBancoBackup>(
             config.Parametros(login.usuario, login.senha));
     } catch (const tools::dbbackup::EBackup& e) {
-        return Encerrar(e.Mensagem());
+        return tools::utilities::EncerrarAntesDaJanela(e.Mensagem());
     }
     framework::InstalarJanelasMensagens();
     tools::dbbackup::TfrmPrincipal janela(*bd, config, pasta, QDir::tempPath());

@@ -8,27 +8,11 @@
 #include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
 #include "tools/fiscalfiles/fiscalexport/ui/frm_principal_integracao.h"
 #include "tools/utilities/core/lancamento.h"
+#include "tools/utilities/ui/encerramento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
-
-namespace {
-
-// The fatal exit before any window: the message, then the end (on standard error without a
-// display).
-int Encerrar(const QString& mensagem) {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
-    } else {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
-    }
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,13 +23,14 @@ int main(int argc, char** argv) {
     framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
     if (!tools::utilities::LancamentoAutorizado(QApplication::arguments().mid(1),
                                                 framework::TokenExecucao())) {
-        return Encerrar(tools::utilities::kMensagemLancamentoRecusado);
+        return tools::utilities::EncerrarAntesDaJanela(
+            tools::utilities::kMensagemLancamentoRecusado);
     }
     std::unique_ptr<tools::fiscalexport::TBD> bd;
     try {
         bd = std::make_unique<tools::fiscalexport::TBD>(config);
     } catch (const tools::fiscalexport::EConexaoIntegracao& e) {
-        return Encerrar(e.Mensagem());
+        return tools::utilities::EncerrarAntesDaJanela(e.Mensagem());
     }
     framework::InstalarJanelasMensagens();
     tools::fiscalexport::TfrmPrincipal janela(*bd);

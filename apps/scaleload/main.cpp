@@ -10,26 +10,10 @@
 #include "tools/utilities/core/lancamento.h"
 #include "tools/utilities/scaleload/store/bd_balanca.h"
 #include "tools/utilities/scaleload/ui/frm_principal_balanca.h"
+#include "tools/utilities/ui/encerramento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
-
-namespace {
-
-// The fatal exit before any window: the message, then the end (on standard error without a
-// display).
-int Encerrar(const QString& mensagem) {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
-    } else {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
-    }
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,7 +25,8 @@ int main(int argc, char** argv) {
     framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
     if (!tools::utilities::LancamentoAutorizado(QApplication::arguments().mid(1),
                                                 framework::TokenExecucao())) {
-        return Encerrar(tools::utilities::kMensagemLancamentoRecusado);
+        return tools::utilities::EncerrarAntesDaJanela(
+            tools::utilities::kMensagemLancamentoRecusado);
     }
     // The Brazilian formats, as backoffice sets them (the Urano price has its comma).
     platform::base::FormatSettings() = platform::base::TFormatSettings::Brazilian();
