@@ -98,3 +98,17 @@ private:
 };
 
 }  // namespace dfe
+
+// An owned sub-group or list of a group, read through its accessor, so that a group hands its
+// parts out by reference only and no two owners ever share one; leaves the class public.
+#define DFE_GRUPO(Tipo, nome)  \
+private:                       \
+    Tipo nome##_;              \
+                               \
+public:                        \
+    Tipo& nome() {             \
+        return nome##_;        \
+    }                          \
+    const Tipo& nome() const { \
+        return nome##_;        \
+    }

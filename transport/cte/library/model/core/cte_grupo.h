@@ -19,17 +19,7 @@ using platform::base::TDateTime;
 template <typename T>
 using TListaCTe = dfe::TFxObjectList<T>;
 
-// An owned sub-group or list of a group, read through its accessor; leaves the class public.
-#define CTE_GRUPO(Tipo, nome)  \
-private:                       \
-    Tipo nome##_;              \
-                               \
-public:                        \
-    Tipo& nome() {             \
-        return nome##_;        \
-    }                          \
-    const Tipo& nome() const { \
-        return nome##_;        \
-    }
+// An owned sub-group or list of a group (the core's accessor); leaves the class public.
+#define CTE_GRUPO(Tipo, nome) DFE_GRUPO(Tipo, nome)
 
 }  // namespace transport::cte
