@@ -44,7 +44,7 @@ void TGeralConfNFe::SetCSC(const QString& value) {
     csc_ = value.trimmed();
 }
 
-const ini::TCampos<TGeralConfNFe>& TGeralConfNFe::CamposNFe() {
+const ini::TCampos<TGeralConfNFe>& TGeralConfNFe::Campos() {
     using G = TGeralConfNFe;
     using ini::TSecao;
     static const ini::TCampos<G> campos = {
@@ -92,25 +92,9 @@ const ini::TCampos<TGeralConfNFe>& TGeralConfNFe::CamposNFe() {
     return campos;
 }
 
-void TGeralConfNFe::Assign(const TGeralConf& source) {
-    TGeralConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TGeralConfNFe*>(&source))
-        ini::Copiar(*this, *s, CamposNFe());
-}
-
-void TGeralConfNFe::GravarIni(TIniFile& ini) const {
-    TGeralConf::GravarIni(ini);
-    ini::Gravar(*this, CamposNFe(), ini, owner_->SessaoIni);
-}
-
-void TGeralConfNFe::LerIni(const TIniFile& ini) {
-    TGeralConf::LerIni(ini);
-    ini::Ler(*this, CamposNFe(), ini, owner_->SessaoIni);
-}
-
 // ---- files ----
 
-const ini::TCampos<TArquivosConfNFe>& TArquivosConfNFe::CamposNFe() {
+const ini::TCampos<TArquivosConfNFe>& TArquivosConfNFe::Campos() {
     using A = TArquivosConfNFe;
     using ini::TSecao;
     static const ini::TCampos<A> campos = {
@@ -124,22 +108,6 @@ const ini::TCampos<TArquivosConfNFe>& TArquivosConfNFe::CamposNFe() {
         ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
     };
     return campos;
-}
-
-void TArquivosConfNFe::Assign(const TArquivosConf& source) {
-    TArquivosConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TArquivosConfNFe*>(&source))
-        ini::Copiar(*this, *s, CamposNFe());
-}
-
-void TArquivosConfNFe::GravarIni(TIniFile& ini) const {
-    TArquivosConf::GravarIni(ini);
-    ini::Gravar(*this, CamposNFe(), ini, owner_->SessaoIni);
-}
-
-void TArquivosConfNFe::LerIni(const TIniFile& ini) {
-    TArquivosConf::LerIni(ini);
-    ini::Ler(*this, CamposNFe(), ini, owner_->SessaoIni);
 }
 
 QString TArquivosConfNFe::GetPathNFe(const QDateTime& data, const QString& cnpj, const QString& ie,

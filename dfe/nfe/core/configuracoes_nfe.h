@@ -5,6 +5,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/config/core/configuracoes.h"
+#include "dfe/config/core/grupo_campos.h"
 #include "dfe/nfe/conversions/core/conversao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 
@@ -14,12 +15,9 @@
 
 namespace dfe::nfe {
 
-class TGeralConfNFe : public TGeralConf {
+class TGeralConfNFe : public dfe::TGrupoComCampos<TGeralConfNFe, dfe::TGeralConf> {
 public:
-    using TGeralConf::TGeralConf;
-    void Assign(const TGeralConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     TModeloDF ModeloDF() const { return modeloDF_; }
     void SetModeloDF(TModeloDF value);
@@ -42,7 +40,8 @@ public:
 
 private:
     // The NF-e keys of the group, in file order (after the core's).
-    static const std::vector<ini::TCampo<TGeralConfNFe>>& CamposNFe();
+    friend class dfe::TGrupoComCampos<TGeralConfNFe, dfe::TGeralConf>;
+    static const std::vector<ini::TCampo<TGeralConfNFe>>& Campos();
     TModeloDF modeloDF_ = TModeloDF::moNFe;
     int modeloDFCodigo_ = 55;
     TVersaoDF versaoDF_ = TVersaoDF::ve400;
@@ -50,12 +49,9 @@ private:
     QString csc_;
 };
 
-class TArquivosConfNFe : public TArquivosConf {
+class TArquivosConfNFe : public dfe::TGrupoComCampos<TArquivosConfNFe, dfe::TArquivosConf> {
 public:
-    using TArquivosConf::TArquivosConf;
-    void Assign(const TArquivosConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     // The folder of a document's XML: "NFe" for model 55, "NFCe" for 65, the component's model
     // for 0, as literal and model levels below PathNFe; created when missing.
@@ -76,7 +72,8 @@ public:
     QString PathNFe, PathInu, PathEvento, PathArquivoMunicipios;
 
 private:
-    static const std::vector<ini::TCampo<TArquivosConfNFe>>& CamposNFe();
+    friend class dfe::TGrupoComCampos<TArquivosConfNFe, dfe::TArquivosConf>;
+    static const std::vector<ini::TCampo<TArquivosConfNFe>>& Campos();
 };
 
 class TConfiguracoesNFe : public TConfiguracoes {

@@ -41,7 +41,7 @@ ini::TCampo<TGeralConfCIOT> SegredoCIOT(const char* chave, QString TGeralConfCIO
 
 // ---- general ----
 
-const ini::TCampos<TGeralConfCIOT>& TGeralConfCIOT::CamposCIOT() {
+const ini::TCampos<TGeralConfCIOT>& TGeralConfCIOT::Campos() {
     using G = TGeralConfCIOT;
     using ini::TSecao;
     static const ini::TCampos<G> campos = {
@@ -56,25 +56,9 @@ const ini::TCampos<TGeralConfCIOT>& TGeralConfCIOT::CamposCIOT() {
     return campos;
 }
 
-void TGeralConfCIOT::Assign(const dfe::TGeralConf& source) {
-    TGeralConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TGeralConfCIOT*>(&source))
-        ini::Copiar(*this, *s, CamposCIOT());
-}
-
-void TGeralConfCIOT::GravarIni(TIniFile& ini) const {
-    TGeralConf::GravarIni(ini);
-    ini::Gravar(*this, CamposCIOT(), ini, owner_->SessaoIni);
-}
-
-void TGeralConfCIOT::LerIni(const TIniFile& ini) {
-    TGeralConf::LerIni(ini);
-    ini::Ler(*this, CamposCIOT(), ini, owner_->SessaoIni);
-}
-
 // ---- files ----
 
-const ini::TCampos<TArquivosConfCIOT>& TArquivosConfCIOT::CamposCIOT() {
+const ini::TCampos<TArquivosConfCIOT>& TArquivosConfCIOT::Campos() {
     using A = TArquivosConfCIOT;
     using ini::TSecao;
     static const ini::TCampos<A> campos = {
@@ -82,22 +66,6 @@ const ini::TCampos<TArquivosConfCIOT>& TArquivosConfCIOT::CamposCIOT() {
         ini::Campo(TSecao::Sessao, "PathCIOT", &A::PathCIOT),
     };
     return campos;
-}
-
-void TArquivosConfCIOT::Assign(const dfe::TArquivosConf& source) {
-    TArquivosConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TArquivosConfCIOT*>(&source))
-        ini::Copiar(*this, *s, CamposCIOT());
-}
-
-void TArquivosConfCIOT::GravarIni(TIniFile& ini) const {
-    TArquivosConf::GravarIni(ini);
-    ini::Gravar(*this, CamposCIOT(), ini, owner_->SessaoIni);
-}
-
-void TArquivosConfCIOT::LerIni(const TIniFile& ini) {
-    TArquivosConf::LerIni(ini);
-    ini::Ler(*this, CamposCIOT(), ini, owner_->SessaoIni);
 }
 
 QString TArquivosConfCIOT::GetPathCIOT(platform::base::TDateTime data, const QString& cnpj) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dfe/config/core/configuracoes.h"
+#include "dfe/config/core/grupo_campos.h"
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/conversions/core/conversao_ciot.h"
 
@@ -14,15 +15,12 @@
 
 namespace transport::ciot {
 
-class TGeralConfCIOT : public dfe::TGeralConf {
+class TGeralConfCIOT : public dfe::TGrupoComCampos<TGeralConfCIOT, dfe::TGeralConf> {
 public:
-    using dfe::TGeralConf::TGeralConf;
-    // Copies the core's settings and VersaoDF; the integrator and its credentials stay.
-    void Assign(const dfe::TGeralConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    // Keys missing, an ordinal outside its enumeration and a secret that does not decrypt with
-    // this installation's key leave the current value.
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
+    // Assign copies the core's settings and VersaoDF; the integrator and its credentials stay.
+    // On reading, keys missing, an ordinal outside its enumeration and a secret that does not
+    // decrypt with this installation's key leave the current value.
 
     TCIOTIntegradora Integradora = TCIOTIntegradora::ieFrete;
     TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;
@@ -33,15 +31,13 @@ public:
 
 private:
     // The CIOT keys of the group, in file order (after the core's).
-    static const std::vector<dfe::ini::TCampo<TGeralConfCIOT>>& CamposCIOT();
+    friend class dfe::TGrupoComCampos<TGeralConfCIOT, dfe::TGeralConf>;
+    static const std::vector<dfe::ini::TCampo<TGeralConfCIOT>>& Campos();
 };
 
-class TArquivosConfCIOT : public dfe::TArquivosConf {
+class TArquivosConfCIOT : public dfe::TGrupoComCampos<TArquivosConfCIOT, dfe::TArquivosConf> {
 public:
-    using dfe::TArquivosConf::TArquivosConf;
-    void Assign(const dfe::TArquivosConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     // The folder of the CIOT files below PathCIOT (the saving folder when empty), with the
     // literal and model "CIOT", the date (0: today) and the CNPJ; created when missing.
@@ -51,7 +47,8 @@ public:
     QString PathCIOT;
 
 private:
-    static const std::vector<dfe::ini::TCampo<TArquivosConfCIOT>>& CamposCIOT();
+    friend class dfe::TGrupoComCampos<TArquivosConfCIOT, dfe::TArquivosConf>;
+    static const std::vector<dfe::ini::TCampo<TArquivosConfCIOT>>& Campos();
 };
 
 class TConfiguracoesCIOT : public dfe::TConfiguracoes {

@@ -17,7 +17,7 @@ void TGeralConfCTe::SetModeloDF(TModeloCTe value) {
     modeloDFCodigo_ = ModeloCTeToStr(value).toInt();
 }
 
-const ini::TCampos<TGeralConfCTe>& TGeralConfCTe::CamposCTe() {
+const ini::TCampos<TGeralConfCTe>& TGeralConfCTe::Campos() {
     using G = TGeralConfCTe;
     using ini::TSecao;
     static const ini::TCampos<G> campos = {
@@ -28,25 +28,9 @@ const ini::TCampos<TGeralConfCTe>& TGeralConfCTe::CamposCTe() {
     return campos;
 }
 
-void TGeralConfCTe::Assign(const dfe::TGeralConf& source) {
-    TGeralConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TGeralConfCTe*>(&source))
-        ini::Copiar(*this, *s, CamposCTe());
-}
-
-void TGeralConfCTe::GravarIni(TIniFile& ini) const {
-    TGeralConf::GravarIni(ini);
-    ini::Gravar(*this, CamposCTe(), ini, owner_->SessaoIni);
-}
-
-void TGeralConfCTe::LerIni(const TIniFile& ini) {
-    TGeralConf::LerIni(ini);
-    ini::Ler(*this, CamposCTe(), ini, owner_->SessaoIni);
-}
-
 // ---- files ----
 
-const ini::TCampos<TArquivosConfCTe>& TArquivosConfCTe::CamposCTe() {
+const ini::TCampos<TArquivosConfCTe>& TArquivosConfCTe::Campos() {
     using A = TArquivosConfCTe;
     using ini::TSecao;
     static const ini::TCampos<A> campos = {
@@ -60,22 +44,6 @@ const ini::TCampos<TArquivosConfCTe>& TArquivosConfCTe::CamposCTe() {
         ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
     };
     return campos;
-}
-
-void TArquivosConfCTe::Assign(const dfe::TArquivosConf& source) {
-    TArquivosConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TArquivosConfCTe*>(&source))
-        ini::Copiar(*this, *s, CamposCTe());
-}
-
-void TArquivosConfCTe::GravarIni(TIniFile& ini) const {
-    TArquivosConf::GravarIni(ini);
-    ini::Gravar(*this, CamposCTe(), ini, owner_->SessaoIni);
-}
-
-void TArquivosConfCTe::LerIni(const TIniFile& ini) {
-    TArquivosConf::LerIni(ini);
-    ini::Ler(*this, CamposCTe(), ini, owner_->SessaoIni);
 }
 
 QString TArquivosConfCTe::GetPathCTe(const QDateTime& data, const QString& cnpj, const QString& ie,

@@ -6,6 +6,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/config/core/configuracoes.h"
+#include "dfe/config/core/grupo_campos.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 
 // The settings of the CT-e component: the core's, with CT-e general settings (model, layout
@@ -14,12 +15,9 @@
 
 namespace transport::cte {
 
-class TGeralConfCTe : public dfe::TGeralConf {
+class TGeralConfCTe : public dfe::TGrupoComCampos<TGeralConfCTe, dfe::TGeralConf> {
 public:
-    using dfe::TGeralConf::TGeralConf;
-    void Assign(const dfe::TGeralConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     TModeloCTe ModeloDF() const { return modeloDF_; }
     void SetModeloDF(TModeloCTe value);
@@ -30,18 +28,16 @@ public:
 
 private:
     // The CT-e keys of the group, in file order (after the core's).
-    static const std::vector<dfe::ini::TCampo<TGeralConfCTe>>& CamposCTe();
+    friend class dfe::TGrupoComCampos<TGeralConfCTe, dfe::TGeralConf>;
+    static const std::vector<dfe::ini::TCampo<TGeralConfCTe>>& Campos();
     TModeloCTe modeloDF_ = TModeloCTe::moCTe;
     int modeloDFCodigo_ = 57;
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
 };
 
-class TArquivosConfCTe : public dfe::TArquivosConf {
+class TArquivosConfCTe : public dfe::TGrupoComCampos<TArquivosConfCTe, dfe::TArquivosConf> {
 public:
-    using dfe::TArquivosConf::TArquivosConf;
-    void Assign(const dfe::TArquivosConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     // The folder of a document below PathCTe, the model name ("CTe" for 57, "GTVe" for 64,
     // "CTeOS" for 67, the component's model for 0, none for another number) as literal and
@@ -63,7 +59,8 @@ public:
     QString PathCTe, PathInu, PathEvento, PathArquivoMunicipios;
 
 private:
-    static const std::vector<dfe::ini::TCampo<TArquivosConfCTe>>& CamposCTe();
+    friend class dfe::TGrupoComCampos<TArquivosConfCTe, dfe::TArquivosConf>;
+    static const std::vector<dfe::ini::TCampo<TArquivosConfCTe>>& Campos();
 };
 
 class TConfiguracoesCTe : public dfe::TConfiguracoes {

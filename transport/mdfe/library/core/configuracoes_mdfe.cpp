@@ -16,7 +16,7 @@ constexpr int kMembrosVersao = 2;
 
 // ---- general ----
 
-const ini::TCampos<TGeralConfMDFe>& TGeralConfMDFe::CamposMDFe() {
+const ini::TCampos<TGeralConfMDFe>& TGeralConfMDFe::Campos() {
     using G = TGeralConfMDFe;
     static const ini::TCampos<G> campos = {
         ini::CampoEnum(ini::TSecao::Sessao, "VersaoDF", &G::VersaoDF, kMembrosVersao),
@@ -24,25 +24,9 @@ const ini::TCampos<TGeralConfMDFe>& TGeralConfMDFe::CamposMDFe() {
     return campos;
 }
 
-void TGeralConfMDFe::Assign(const dfe::TGeralConf& source) {
-    TGeralConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TGeralConfMDFe*>(&source))
-        ini::Copiar(*this, *s, CamposMDFe());
-}
-
-void TGeralConfMDFe::GravarIni(TIniFile& ini) const {
-    TGeralConf::GravarIni(ini);
-    ini::Gravar(*this, CamposMDFe(), ini, owner_->SessaoIni);
-}
-
-void TGeralConfMDFe::LerIni(const TIniFile& ini) {
-    TGeralConf::LerIni(ini);
-    ini::Ler(*this, CamposMDFe(), ini, owner_->SessaoIni);
-}
-
 // ---- files ----
 
-const ini::TCampos<TArquivosConfMDFe>& TArquivosConfMDFe::CamposMDFe() {
+const ini::TCampos<TArquivosConfMDFe>& TArquivosConfMDFe::Campos() {
     using A = TArquivosConfMDFe;
     using ini::TSecao;
     static const ini::TCampos<A> campos = {
@@ -55,22 +39,6 @@ const ini::TCampos<TArquivosConfMDFe>& TArquivosConfMDFe::CamposMDFe() {
         ini::Campo(TSecao::Sessao, "PathArquivoMunicipios", &A::PathArquivoMunicipios),
     };
     return campos;
-}
-
-void TArquivosConfMDFe::Assign(const dfe::TArquivosConf& source) {
-    TArquivosConf::Assign(source);
-    if (const auto* s = dynamic_cast<const TArquivosConfMDFe*>(&source))
-        ini::Copiar(*this, *s, CamposMDFe());
-}
-
-void TArquivosConfMDFe::GravarIni(TIniFile& ini) const {
-    TArquivosConf::GravarIni(ini);
-    ini::Gravar(*this, CamposMDFe(), ini, owner_->SessaoIni);
-}
-
-void TArquivosConfMDFe::LerIni(const TIniFile& ini) {
-    TArquivosConf::LerIni(ini);
-    ini::Ler(*this, CamposMDFe(), ini, owner_->SessaoIni);
 }
 
 QString TArquivosConfMDFe::GetPathMDFe(const QDateTime& data, const QString& cnpj,

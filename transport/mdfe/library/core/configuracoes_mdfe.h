@@ -6,6 +6,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/config/core/configuracoes.h"
+#include "dfe/config/core/grupo_campos.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 
 // The settings of the MDF-e component: the core's, with the layout version and the MDF-e file
@@ -14,27 +15,22 @@
 
 namespace transport::mdfe {
 
-class TGeralConfMDFe : public dfe::TGeralConf {
+class TGeralConfMDFe : public dfe::TGrupoComCampos<TGeralConfMDFe, dfe::TGeralConf> {
 public:
-    using dfe::TGeralConf::TGeralConf;
-    void Assign(const dfe::TGeralConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     // The layout the writer produces and the reader, rules and services assume; stored as its
     // ordinal (1 for 3.00).
     TVersaoMDFe VersaoDF = TVersaoMDFe::ve300;
 
 private:
-    static const std::vector<dfe::ini::TCampo<TGeralConfMDFe>>& CamposMDFe();
+    friend class dfe::TGrupoComCampos<TGeralConfMDFe, dfe::TGeralConf>;
+    static const std::vector<dfe::ini::TCampo<TGeralConfMDFe>>& Campos();
 };
 
-class TArquivosConfMDFe : public dfe::TArquivosConf {
+class TArquivosConfMDFe : public dfe::TGrupoComCampos<TArquivosConfMDFe, dfe::TArquivosConf> {
 public:
-    using dfe::TArquivosConf::TArquivosConf;
-    void Assign(const dfe::TArquivosConf& source) override;
-    void GravarIni(platform::base::TIniFile& ini) const override;
-    void LerIni(const platform::base::TIniFile& ini) override;
+    using TGrupoComCampos::TGrupoComCampos;
 
     // The folder of manifests below PathMDFe (literal and model "MDFe"); created when missing.
     QString GetPathMDFe(const QDateTime& data = QDateTime(), const QString& cnpj = QString(),
@@ -51,7 +47,8 @@ public:
     QString PathMDFe, PathEvento, PathArquivoMunicipios;
 
 private:
-    static const std::vector<dfe::ini::TCampo<TArquivosConfMDFe>>& CamposMDFe();
+    friend class dfe::TGrupoComCampos<TArquivosConfMDFe, dfe::TArquivosConf>;
+    static const std::vector<dfe::ini::TCampo<TArquivosConfMDFe>>& Campos();
 };
 
 class TConfiguracoesMDFe : public dfe::TConfiguracoes {
