@@ -29,13 +29,26 @@ QString TTabelaCodigos::CodigoPorOrdem(int ordinal) const {
     return ordinal >= 0 && ordinal < codigos_.size() ? codigos_.at(ordinal) : QString();
 }
 
+QString TTabelaCodigos::TextoPorOrdem(int ordinal) const {
+    return ordinal >= 0 && ordinal < textos_.size() ? textos_.at(ordinal) : QString();
+}
+
 int TTabelaCodigos::ValorExato(const QString& codigo, const char* tipo) const {
-    for (int i = 0; i < codigos_.size(); ++i) {
-        if (codigos_.at(i) == codigo)
+    return ValorExatoEm(codigos_, codigo, tipo);
+}
+
+int TTabelaCodigos::ValorExatoTexto(const QString& texto, const char* tipo) const {
+    return ValorExatoEm(textos_, texto, tipo);
+}
+
+int TTabelaCodigos::ValorExatoEm(const QStringList& lista, const QString& s,
+                                 const char* tipo) const {
+    for (int i = 0; i < lista.size(); ++i) {
+        if (lista.at(i) == s)
             return valores_.at(i).toInt();
     }
     throw EFxException(
-        QStringLiteral("Valor string inválido para %1: %2").arg(QString::fromLatin1(tipo), codigo));
+        QStringLiteral("Valor string inválido para %1: %2").arg(QString::fromLatin1(tipo), s));
 }
 
 }  // namespace dfe

@@ -32,8 +32,15 @@ public:
     // exactly the text, raising EFxException "Valor string inválido para <tipo>: <codigo>".
     QString CodigoPorOrdem(int ordinal) const;
     int ValorExato(const QString& codigo, const char* tipo) const;
+    // The same over the texts: every text in row order, the text at the ordinal, and the value
+    // of the text that is exactly the given one (same EFxException when none is).
+    const QStringList& Textos() const { return textos_; }
+    QString TextoPorOrdem(int ordinal) const;
+    int ValorExatoTexto(const QString& texto, const char* tipo) const;
 
 private:
+    int ValorExatoEm(const QStringList& lista, const QString& s, const char* tipo) const;
+
     QStringList codigos_;
     QStringList textos_;
     QVariantList valores_;

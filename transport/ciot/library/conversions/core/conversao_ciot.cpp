@@ -1,63 +1,22 @@
 #include "transport/ciot/library/conversions/core/conversao_ciot.h"
 
-#include <QVariantList>
-#include <initializer_list>
-
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
+#include "dfe/codes/core/tabela_codigos.h"
 
 namespace transport::ciot {
 
 namespace {
 
-struct TLinha {
-    int valor;
-    const char* nome;
-    const char* codigo;
-};
+using dfe::TTabelaCodigos;
 
-// One enumeration's rows in ordinal order: names by ordinal, codes through the core's lookups.
-class TTabela {
-public:
-    TTabela(std::initializer_list<TLinha> linhas) {
-        for (const TLinha& l : linhas) {
-            nomes_.append(QString::fromUtf8(l.nome));
-            codigos_.append(QString::fromUtf8(l.codigo));
-            valores_.append(l.valor);
-        }
-    }
-    const QStringList& Nomes() const { return nomes_; }
-    QString Nome(int ordinal) const {
-        return ordinal >= 0 && ordinal < nomes_.size() ? nomes_.at(ordinal) : QString();
-    }
-    QString Codigo(int valor) const {
-        return dfe::EnumeradoToStr(valor, codigos_, valores_).toString();
-    }
-    int Valor(bool& ok, const QString& codigo) const {
-        return dfe::StrToEnumerado(ok, codigo, codigos_, valores_).toInt();
-    }
-    // The first row whose name (or code) is exactly the text; EFxException when none is.
-    int ValorExato(const QString& s, bool porCodigo, const char* tipo) const {
-        const QStringList& textos = porCodigo ? codigos_ : nomes_;
-        for (int i = 0; i < textos.size(); ++i) {
-            if (textos.at(i) == s)
-                return valores_.at(i).toInt();
-        }
-        throw dfe::EFxException(
-            QStringLiteral("Valor string inválido para %1: %2").arg(QString::fromLatin1(tipo), s));
-    }
-
-private:
-    QStringList nomes_, codigos_;
-    QVariantList valores_;
-};
-
-#define CIOT_LINHA(m, nome, codigo) {static_cast<int>(E::m), nome, codigo},
-#define CIOT_TABELA(Type)                                            \
-    const TTabela& Tabela##Type() {                                  \
-        using E = Type;                                              \
-        static const TTabela tabela({CIOT_LIST_##Type(CIOT_LINHA)}); \
-        return tabela;                                               \
+// One enumeration's rows in ordinal order, as (value, code, name): names are the table's texts.
+#define CIOT_LINHA(m, nome, codigo) {static_cast<int>(E::m), codigo, nome},
+#define CIOT_TABELA(Type)                                                   \
+    const TTabelaCodigos& Tabela##Type() {                                  \
+        using E = Type;                                                     \
+        static const TTabelaCodigos tabela({CIOT_LIST_##Type(CIOT_LINHA)}); \
+        return tabela;                                                      \
     }
 
 CIOT_TABELA(TLayOutCIOT)
@@ -90,7 +49,7 @@ const QStringList& NomesOperacao() {
 }  // namespace
 
 QString LayOutCIOTToServico(TLayOutCIOT value) {
-    return TabelaTLayOutCIOT().Nome(static_cast<int>(value));
+    return TabelaTLayOutCIOT().TextoPorOrdem(static_cast<int>(value));
 }
 
 int VersaoCIOTToInt(TVersaoCIOT value) {
@@ -117,9 +76,9 @@ QString TpOperacaoToStr(TpOperacao value) {
     return i < NomesOperacao().size() ? NomesOperacao().at(i) : QString();
 }
 
-#define CIOT_DEFINE_NOME(Type, Funcao)                       \
-    QString Funcao(Type value) {                             \
-        return Tabela##Type().Nome(static_cast<int>(value)); \
+#define CIOT_DEFINE_NOME(Type, Funcao)                                \
+    QString Funcao(Type value) {                                      \
+        return Tabela##Type().TextoPorOrdem(static_cast<int>(value)); \
     }
 
 CIOT_DEFINE_NOME(tpTipoConta, TipoContaToStr)
@@ -136,9 +95,10 @@ CIOT_DEFINE_NOME(TpEntregaDocumentacao, EntregaDocumentacaoToStr)
 CIOT_DEFINE_NOME(TpTipoRodado, TipoRodadoCIOTToStr)
 CIOT_DEFINE_NOME(TpTipoCarroceria, TipoCarroceriaCIOTToStr)
 
-#define CIOT_DEFINE_EXATO(Type, Funcao, PorCodigo, Tipo)                         \
-    Type Funcao(const QString& s) {                                              \
-        return static_cast<Type>(Tabela##Type().ValorExato(s, PorCodigo, Tipo)); \
+#define CIOT_DEFINE_EXATO(Type, Funcao, PorCodigo, Tipo)                                 \
+    Type Funcao(const QString& s) {                                                      \
+        return static_cast<Type>((PorCodigo ? Tabela##Type().ValorExato(s, Tipo)         \
+                                            : Tabela##Type().ValorExatoTexto(s, Tipo))); \
     }
 
 CIOT_DEFINE_EXATO(TpTipoRodado, StrToTipoRodadoCIOT, false, "TpTipoRodado")
@@ -176,11 +136,11 @@ QString TipoCargaToStr(tpTipoCarga value) {
 }
 
 QStringList TipoCargaDescricoes() {
-    return TabelatpTipoCarga().Nomes();
+    return TabelatpTipoCarga().Textos();
 }
 
 QString TipoCargaToDescricao(tpTipoCarga value) {
-    return TabelatpTipoCarga().Nome(static_cast<int>(value));
+    return TabelatpTipoCarga().TextoPorOrdem(static_cast<int>(value));
 }
 
 QString TipoDocumentoPamcardToStr(tpTipoDocumentoPamcard value) {
