@@ -2,6 +2,9 @@
 
 #include "testsupport/processo_filho.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +95,47 @@ bool ProgramaTeste::AguardarSocket(const QString& nome, int ms) {
         primeiro_->waitForFinished(200);
     }
     return false;
+}
+
+QString LinhaTokenExecucao(const QString& token) {
+    return QStringLiteral("TokenExecucao=%1\n").arg(token);
+}
+
+platform::db::ConnectionParams BancoInexistente(const QString& programa) {
+    platform::db::ConnectionParams p;
+    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-%1.fdb").arg(programa));
+    return p;
+}
+
+std::vector<ProgramaTeste::Saida> ConferirLancamentoRecusado(
+    const QString& original, const QString& token, const QString& codigoErro,
+    const QList<QStringList>& outrosArgumentos) {
+    struct Caso {
+        QString configurado;
+        QStringList argumentos;
+    };
+    std::vector<Caso> casos = {
+        {token, {}},
+        {token, {token.toLower()}},
+        {QString(), {token}},
+    };
+    for (const QStringList& argumentos : outrosArgumentos)
+        casos.push_back({token, argumentos});
+    const QString recusa = QString::fromUtf8(
+                               "Não foi possível abrir o aplicativo. Contate o suporte Técnico, "
+                               "Código do Erro: ") +
+                           codigoErro;
+    std::vector<ProgramaTeste::Saida> saidas;
+    for (const Caso& caso : casos) {
+        ProgramaTeste programa(original);
+        programa.Configurar(BancoInexistente(QFileInfo(original).fileName()),
+                            LinhaTokenExecucao(caso.configurado));
+        const ProgramaTeste::Saida s = programa.Executar(caso.argumentos);
+        EXPECT_EQ(s.codigo, 1) << caso.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(s.erro.contains(recusa)) << s.erro.toStdString();
+        saidas.push_back(s);
+    }
+    return saidas;
 }
 
 }  // namespace testsupport

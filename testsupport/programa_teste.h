@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -52,5 +53,21 @@ private:
     QProcessEnvironment variaveis_;
     std::unique_ptr<QProcess> primeiro_;
 };
+
+// The config.ini line of the launch token the programs started by backoffice check.
+QString LinhaTokenExecucao(const QString& token);
+
+// An embedded database file that does not exist, named after the program: a start that must
+// end before it reaches the database.
+platform::db::ConnectionParams BancoInexistente(const QString& programa);
+
+// The launch check of a program backoffice starts with its token: with `token` configured and
+// no argument or the token in other letter case, and with no token configured and the token
+// given, the program ends with code 1 and the refusal text naming `codigoErro`, before it
+// reaches the database; `outrosArgumentos` are further argument lists refused the same way.
+// Gives each run's output, for checks of the program's own.
+std::vector<ProgramaTeste::Saida> ConferirLancamentoRecusado(
+    const QString& original, const QString& token, const QString& codigoErro,
+    const QList<QStringList>& outrosArgumentos = {});
 
 }  // namespace testsupport

@@ -15,41 +15,15 @@ using testsupport::ProgramaTeste;
 
 const QString kToken = QStringLiteral("Abc123xyZ");
 
-QString Token(const QString& token) {
-    return QStringLiteral("TokenExecucao=%1\n").arg(token);
-}
-
-// An embedded file that does not exist: the program never gets past the check it tests.
-platform::db::ConnectionParams Inexistente() {
-    platform::db::ConnectionParams p;
-    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-fiscalexport.fdb"));
-    return p;
-}
-
 TEST(InicioFiscalexport, SemOTokenExatoNaoAbre) {
-    const struct {
-        QString configurado;
-        QStringList argumentos;
-    } casos[] = {
-        {kToken, {}},
-        {kToken, {QStringLiteral("abc123xyz")}},
-        {QString(), {kToken}},
-    };
-    for (const auto& caso : casos) {
-        ProgramaTeste programa(QStringLiteral(FISCALEXPORT_PROGRAMA));
-        programa.Configurar(Inexistente(), Token(caso.configurado));
-        const ProgramaTeste::Saida s = programa.Executar(caso.argumentos);
-        EXPECT_EQ(s.codigo, 1) << caso.argumentos.join(' ').toStdString();
-        EXPECT_TRUE(s.erro.contains(QString::fromUtf8(
-            "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do Erro: "
-            "FISCAL_001")))
-            << s.erro.toStdString();
-    }
+    testsupport::ConferirLancamentoRecusado(QStringLiteral(FISCALEXPORT_PROGRAMA), kToken,
+                                            QStringLiteral("FISCAL_001"));
 }
 
 TEST(InicioFiscalexport, ComOTokenUmBancoInacessivelEncerra) {
     ProgramaTeste programa(QStringLiteral(FISCALEXPORT_PROGRAMA));
-    programa.Configurar(Inexistente(), Token(kToken));
+    programa.Configurar(testsupport::BancoInexistente(QStringLiteral("fiscalexport")),
+                        testsupport::LinhaTokenExecucao(kToken));
     const ProgramaTeste::Saida s = programa.Executar({kToken});
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.erro.contains(QString::fromUtf8("Não foi possível conectar ao Banco de dados: ")))
@@ -70,7 +44,7 @@ TEST(InicioFiscalexport, SegundaPartidaParaNaGuardaAntesDoToken) {
     }
     BancoTeste banco(BancoTeste::Modo::Servidor);
     ProgramaTeste programa(QStringLiteral(FISCALEXPORT_PROGRAMA));
-    programa.Configurar(banco.Params(), Token(kToken));
+    programa.Configurar(banco.Params(), testsupport::LinhaTokenExecucao(kToken));
     QProcess& primeiro = programa.Iniciar({kToken});
     // Once the first one holds the guard's name, a start without the token is turned away by
     // the guard (which brings the first forward) before the token is read.

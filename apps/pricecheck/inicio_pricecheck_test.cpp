@@ -17,17 +17,6 @@ using testsupport::ProgramaTeste;
 
 const QString kToken = QStringLiteral("Abc123xyZ");
 
-QString Token(const QString& token) {
-    return QStringLiteral("TokenExecucao=%1\n").arg(token);
-}
-
-// An embedded file that does not exist.
-platform::db::ConnectionParams Inexistente() {
-    platform::db::ConnectionParams p;
-    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-pricecheck.fdb"));
-    return p;
-}
-
 // Reads the running instance's standard error until it holds the text (or 30 s pass).
 QString ErroAte(QProcess& processo, const QString& texto) {
     QString erro;
@@ -40,31 +29,17 @@ QString ErroAte(QProcess& processo, const QString& texto) {
 }
 
 TEST(InicioPricecheck, SemOTokenExatoNaoAbre) {
-    const struct {
-        QString configurado;
-        QStringList argumentos;
-    } casos[] = {
-        {kToken, {}},
-        {kToken, {QStringLiteral("abc123xyz")}},
-        {kToken, {QString(), kToken}},
-        {QString(), {kToken}},
-    };
-    for (const auto& caso : casos) {
-        ProgramaTeste programa(QStringLiteral(PRICECHECK_PROGRAMA));
-        programa.Configurar(Inexistente(), Token(caso.configurado));
-        const ProgramaTeste::Saida s = programa.Executar(caso.argumentos);
-        EXPECT_EQ(s.codigo, 1) << caso.argumentos.join(' ').toStdString();
-        EXPECT_TRUE(s.erro.contains(QString::fromUtf8(
-            "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do Erro: "
-            "TCP_001")))
-            << s.erro.toStdString();
+    const auto saidas = testsupport::ConferirLancamentoRecusado(
+        QStringLiteral(PRICECHECK_PROGRAMA), kToken, QStringLiteral("TCP_001"),
+        QList<QStringList>{QStringList{QString(), kToken}});
+    for (const auto& s : saidas)
         EXPECT_FALSE(s.erro.contains(QLatin1String("Banco de dados")));
-    }
 }
 
 TEST(InicioPricecheck, BancoInalcancavelEncerraComOErro) {
     ProgramaTeste programa(QStringLiteral(PRICECHECK_PROGRAMA));
-    programa.Configurar(Inexistente(), Token(kToken));
+    programa.Configurar(testsupport::BancoInexistente(QStringLiteral("pricecheck")),
+                        testsupport::LinhaTokenExecucao(kToken));
     const ProgramaTeste::Saida s = programa.Executar({kToken});
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.erro.contains(QString::fromUtf8("Não foi possível conectar ao Banco de dados: ")))
@@ -87,7 +62,7 @@ testsupport::BancoTeste* InicioPricecheckComBanco::banco_ = nullptr;
 // by the guard, which brings the first forward, before the token is read.
 TEST_F(InicioPricecheckComBanco, ComOTokenAbreESegundaPartidaParaNaGuarda) {
     ProgramaTeste programa(QStringLiteral(PRICECHECK_PROGRAMA));
-    programa.Configurar(banco_->Params(), Token(kToken));
+    programa.Configurar(banco_->Params(), testsupport::LinhaTokenExecucao(kToken));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PRICECHECK_SKINS),
                             QFileInfo(programa.Caminho()).dir().filePath("skin.skinres")));
     QProcess& primeiro = programa.Iniciar({kToken, QStringLiteral("nao-ha")});
@@ -106,7 +81,7 @@ TEST_F(InicioPricecheckComBanco, ComOTokenAbreESegundaPartidaParaNaGuarda) {
 // Without the skin file the program shows its path and goes on with the plain look.
 TEST_F(InicioPricecheckComBanco, ArquivoDeSkinIlegivelEMostradoESegue) {
     ProgramaTeste programa(QStringLiteral(PRICECHECK_PROGRAMA));
-    programa.Configurar(banco_->Params(), Token(kToken));
+    programa.Configurar(banco_->Params(), testsupport::LinhaTokenExecucao(kToken));
     const QString arquivo = QFileInfo(programa.Caminho()).dir().filePath("skin.skinres");
     QProcess& primeiro = programa.Iniciar({kToken, QStringLiteral("Azul")});
     const QString erro = ErroAte(primeiro, arquivo);

@@ -13,36 +13,9 @@ using testsupport::ProgramaTeste;
 
 const QString kToken = QStringLiteral("Abc123xyZ");
 
-QString Token(const QString& token) {
-    return QStringLiteral("TokenExecucao=%1\n").arg(token);
-}
-
-// An embedded file that does not exist: the program never gets past the check it tests.
-platform::db::ConnectionParams Inexistente() {
-    platform::db::ConnectionParams p;
-    p.database = QDir::temp().filePath(QStringLiteral("nao-existe-scaleload.fdb"));
-    return p;
-}
-
 TEST(InicioScaleload, SemOTokenExatoNaoAbre) {
-    const struct {
-        QString configurado;
-        QStringList argumentos;
-    } casos[] = {
-        {kToken, {}},
-        {kToken, {QStringLiteral("abc123xyz")}},
-        {QString(), {kToken}},
-    };
-    for (const auto& caso : casos) {
-        ProgramaTeste programa(QStringLiteral(SCALELOAD_PROGRAMA));
-        programa.Configurar(Inexistente(), Token(caso.configurado));
-        const ProgramaTeste::Saida s = programa.Executar(caso.argumentos);
-        EXPECT_EQ(s.codigo, 1) << caso.argumentos.join(' ').toStdString();
-        EXPECT_TRUE(s.erro.contains(QString::fromUtf8(
-            "Não foi possível abrir o aplicativo. Contate o suporte Técnico, Código do Erro: "
-            "FISCAL_001")))
-            << s.erro.toStdString();
-    }
+    testsupport::ConferirLancamentoRecusado(QStringLiteral(SCALELOAD_PROGRAMA), kToken,
+                                            QStringLiteral("FISCAL_001"));
 }
 
 // With the token the window opens (the database is reached only when the files are made, so
@@ -50,7 +23,8 @@ TEST(InicioScaleload, SemOTokenExatoNaoAbre) {
 // away by the guard, which brings the first forward, before the token is read.
 TEST(InicioScaleload, ComOTokenAbreESegundaPartidaParaNaGuarda) {
     ProgramaTeste programa(QStringLiteral(SCALELOAD_PROGRAMA));
-    programa.Configurar(Inexistente(), Token(kToken));
+    programa.Configurar(testsupport::BancoInexistente(QStringLiteral("scaleload")),
+                        testsupport::LinhaTokenExecucao(kToken));
     QProcess& primeiro = programa.Iniciar({kToken});
     ASSERT_TRUE(
         programa.AguardarSocket(tools::utilities::TGuardaInstancia::NomeBloco(programa.Caminho())))
