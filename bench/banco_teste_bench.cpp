@@ -4,14 +4,12 @@
 // database again, as the test support does at the end of a suite; it leaves out the build of
 // the template itself (once per build) and the tests' own work.
 //   banco_teste_bench [copias=20] [do_zero=2]
-#include "framework/startup/store/inicializador_banco.h"
 #include "platform/db/database_admin.h"
 #include "testsupport/banco_teste.h"
 
 #include "medicao_banco.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -54,12 +52,8 @@ int main(int argc, char** argv) {
         std::printf("servidor de teste: sem BO_TEST_FB_* (scripts/firebird-server.sh start)\n");
     }
     Mostrar("criação do zero (embarcado)", Rodadas(doZero, [] {
-                QTemporaryDir pasta;
-                platform::db::ConnectionParams p;
-                p.database = pasta.filePath("zero.fdb");
-                p.user = QStringLiteral("SYSDBA");
-                framework::CriarBancoInicial(p);
-                platform::db::DropDatabase(p);
+                bench::BancoNovo banco(QStringLiteral("zero.fdb"));
+                platform::db::DropDatabase(banco.params);
             }));
     return 0;
 }

@@ -60,18 +60,17 @@ platform::db::ConnectionParams BancoTeste::ParamsServidor(const QString& arquivo
 
 BancoTeste::BancoTeste(Modo modo, Origem origem) {
     const QString nome = "teste-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    if (modo == Modo::Servidor) {
+        params_ = ParamsServidor(nome);
+    } else {
+        params_.database = pasta_.filePath(nome);
+        params_.user = "SYSDBA";
+    }
     if (origem == Origem::DoZero) {
-        if (modo == Modo::Servidor) {
-            params_ = ParamsServidor(nome);
-        } else {
-            params_.database = pasta_.filePath(nome);
-            params_.user = "SYSDBA";
-        }
         framework::CriarBancoInicial(params_);
         return;
     }
     if (modo == Modo::Servidor) {
-        params_ = ParamsServidor(nome);
         // The test server runs as this user on this machine (scripts/firebird-server.sh), so
         // the copy goes straight into its data folder; a server that cannot be reached that
         // way gets a database created through it.
@@ -82,8 +81,6 @@ BancoTeste::BancoTeste(Modo modo, Origem origem) {
             throw std::runtime_error("o banco de teste do servidor ficou sem gravação forçada");
         return;
     }
-    params_.database = pasta_.filePath(nome);
-    params_.user = "SYSDBA";
     if (!CopiarModelo(params_.database)) {
         std::fprintf(stderr,
                      "aviso: sem o banco modelo da compilação (%s); criando um banco do zero\n",
