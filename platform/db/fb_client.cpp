@@ -24,29 +24,24 @@ bool SafeOwnDirectory(const QByteArray& path) {
     return true;
 }
 
-// A folder of our own, 0700, named `name` under the user's runtime folder (the temporary
-// folder without one): the same name for every program of the user, so that two programs
-// opening one file share it.
-QByteArray PrepareOwnFolder(const QByteArray& name) {
+// A folder of our own, 0700, for the embedded engine's lock files: the same name for every
+// program of the user, so that two programs opening one file share their locks.
+QString PrepareLockFolder() {
     QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !SafeOwnDirectory(base))
         base = QDir::tempPath().toLocal8Bit();
-    QByteArray folder = base + "/" + name;
+    QByteArray folder = base + "/bo-firebird-" + QByteArray::number(geteuid());
     if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         folder.clear();
     if (folder.isEmpty() || !SafeOwnDirectory(folder)) {
         // Someone else holds the name: use a private folder of this process.
-        QByteArray tmpl = base + "/" + name + "-XXXXXX";
+        QByteArray tmpl = base + "/bo-firebird-XXXXXX";
         if (char* made = mkdtemp(tmpl.data()))
             folder = made;
         else
             folder.clear();
     }
-    return folder;
-}
-
-QString PrepareLockFolder() {
-    return QString::fromLocal8Bit(PrepareOwnFolder("bo-firebird-" + QByteArray::number(geteuid())));
+    return QString::fromLocal8Bit(folder);
 }
 
 QString& LockFolderStore() {
