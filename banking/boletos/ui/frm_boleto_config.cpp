@@ -144,6 +144,21 @@ void TfrmBoletoConfig::CriarControles() {
         ordem << botao;
         return botao;
     };
+    int linha = 0;
+    // A row of two captioned fields, or of one field across the row.
+    const auto linhaDupla = [&](const char* legendaA, QWidget* a, const char* legendaB,
+                                QWidget* b) {
+        grade->addWidget(rotulo(legendaA, a), linha, 0);
+        grade->addWidget(a, linha, 1);
+        grade->addWidget(rotulo(legendaB, b), linha, 2);
+        grade->addWidget(b, linha, 3);
+        ++linha;
+    };
+    const auto linhaInteira = [&](const char* legenda, QWidget* campo) {
+        grade->addWidget(rotulo(legenda, campo), linha, 0);
+        grade->addWidget(campo, linha, 1, 1, 3);
+        ++linha;
+    };
     const auto linhaPasta = [&](QLineEdit* campo, QPushButton* botao) {
         auto* w = new QWidget(pnCorpo);
         auto* h = new QHBoxLayout(w);
@@ -153,22 +168,13 @@ void TfrmBoletoConfig::CriarControles() {
         return w;
     };
 
-    int linha = 0;
     // Branch and account with their check digits.
     QLineEdit* agencia = texto("AGENCIA");
     QLineEdit* agenciaDigito = texto("AGENCIA_DIGITO");
     QLineEdit* conta = texto("CONTA");
     QLineEdit* contaDigito = texto("CONTA_DIGITO");
-    grade->addWidget(rotulo("Agência*", agencia), linha, 0);
-    grade->addWidget(agencia, linha, 1);
-    grade->addWidget(rotulo("Dígito*", agenciaDigito), linha, 2);
-    grade->addWidget(agenciaDigito, linha, 3);
-    ++linha;
-    grade->addWidget(rotulo("Conta*", conta), linha, 0);
-    grade->addWidget(conta, linha, 1);
-    grade->addWidget(rotulo("Dígito*", contaDigito), linha, 2);
-    grade->addWidget(contaDigito, linha, 3);
-    ++linha;
+    linhaDupla("Agência*", agencia, "Dígito*", agenciaDigito);
+    linhaDupla("Conta*", conta, "Dígito*", contaDigito);
 
     auto* grupoBancos = new QGroupBox(QStringLiteral("Bancos Suportados"), pnCorpo);
     grupoBancos->setObjectName(QStringLiteral("ID_BANCO"));
@@ -198,43 +204,25 @@ void TfrmBoletoConfig::CriarControles() {
 
     QLineEdit* convenio = texto("CONVENIO");
     QLineEdit* cedente = texto("CODIGO_CEDENTE");
-    grade->addWidget(rotulo("Convênio*", convenio), linha, 0);
-    grade->addWidget(convenio, linha, 1);
-    grade->addWidget(rotulo("Código Cedente*", cedente), linha, 2);
-    grade->addWidget(cedente, linha, 3);
-    ++linha;
+    linhaDupla("Convênio*", convenio, "Código Cedente*", cedente);
 
     QLineEdit* mensagem = texto("MENSAGEM");
-    grade->addWidget(rotulo("Mensagem", mensagem), linha, 0);
-    grade->addWidget(mensagem, linha, 1, 1, 3);
-    ++linha;
+    linhaInteira("Mensagem", mensagem);
     QLineEdit* instrucao1 = texto("INSTRUCAO1");
     QLineEdit* instrucao2 = texto("INSTRUCAO2");
-    grade->addWidget(rotulo("Instruções", instrucao1), linha, 0);
-    grade->addWidget(instrucao1, linha, 1, 1, 3);
-    ++linha;
+    linhaInteira("Instruções", instrucao1);
     grade->addWidget(instrucao2, linha, 1, 1, 3);
     ++linha;
     QLineEdit* local = texto("LOCAL_DE_PAGAMENTO");
-    grade->addWidget(rotulo("Local de pagamento", local), linha, 0);
-    grade->addWidget(local, linha, 1, 1, 3);
-    ++linha;
+    linhaInteira("Local de pagamento", local);
 
     PercentualMulta = percentual("PERCENTUAL_MULTA");
     PercentualJuros = percentual("PERCENTUAL_JUROS");
-    grade->addWidget(rotulo("Percentual Multa*", PercentualMulta), linha, 0);
-    grade->addWidget(PercentualMulta, linha, 1);
-    grade->addWidget(rotulo("Percentual Juros*", PercentualJuros), linha, 2);
-    grade->addWidget(PercentualJuros, linha, 3);
-    ++linha;
+    linhaDupla("Percentual Multa*", PercentualMulta, "Percentual Juros*", PercentualJuros);
 
     QLineEdit* carteira = texto("CARTEIRA");
     QLineEdit* modalidade = texto("MODALIDADE");
-    grade->addWidget(rotulo("Carteira", carteira), linha, 0);
-    grade->addWidget(carteira, linha, 1);
-    grade->addWidget(rotulo("Modalidade", modalidade), linha, 2);
-    grade->addWidget(modalidade, linha, 3);
-    ++linha;
+    linhaDupla("Carteira", carteira, "Modalidade", modalidade);
 
     QLineEdit* remessa = texto("DIR_ARQ_REMESSA");
     QPushButton* botaoRemessa = pasta(cxButton1, "DIR_ARQ_REMESSA", kDicaRemessa);
