@@ -1,6 +1,7 @@
 #include "finance/telas/ui/registrar_telas_financeiro.h"
 
 #include "banking/boletos/ui/boleto_individual.h"
+#include "banking/boletos/ui/frm_boleto_retorno.h"
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
@@ -121,10 +122,11 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
         TfrmPreviaComprovantePagamento::Exibir(Baixa, Menu);
     });
-    // What the receivables window reaches above itself: the single slip so far; the
-    // emission, remittance and return tabs are not in this version yet.
+    // What the receivables window reaches above itself: the single slip and the return tab;
+    // the emission and remittance tabs are not in this version yet.
     TServicosContasReceber servicosReceber;
     servicosReceber.EmitirBoletoIndividual = &banking::EmitirBoletoIndividual;
+    servicosReceber.RetornoBoletos = &banking::CriarBoletoRetorno;
     servicosReceber.ImprimirCarneDuplicata = [](const QVector<qint64>& Titulos, bool Duplicata) {
         TfrmPreviaCarneDuplicata::Exibir(Titulos, Duplicata);
     };
