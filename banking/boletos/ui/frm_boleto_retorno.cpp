@@ -1,5 +1,6 @@
 #include "banking/boletos/ui/frm_boleto_retorno.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,10 +119,16 @@ void TfrmBoletoRetorno::CriarControles() {
     setTabOrder(btCancela, btProcessar);
     setTabOrder(btProcessar, btImprimir);
 
+    // A click reads the file under the mouse; the arrow keys read the file they move to. A
+    // row made current by the mouse is read when the click completes, once.
     connect(lstArquivos, &QListWidget::itemClicked, this,
             [this] { Executar([this] { lstArquivosClick(); }); });
-    connect(lstArquivos, &QListWidget::itemActivated, this,
-            [this] { Executar([this] { lstArquivosClick(); }); });
+    connect(lstArquivos, &QListWidget::currentRowChanged, this, [this](int linha) {
+        if (linha >= 0 && ArquivoEscolhido() != nullptr &&
+            QApplication::mouseButtons() == Qt::NoButton) {
+            Executar([this] { lstArquivosClick(); });
+        }
+    });
     connect(btProcessar, &QPushButton::clicked, this,
             [this] { Executar([this] { btProcessarClick(); }); });
     connect(btImprimir, &QPushButton::clicked, this,
@@ -151,11 +158,15 @@ void TfrmBoletoRetorno::AtualizarBotoes() {
     btProcessar->setEnabled(FRetorno.PodeProcessar());
 }
 
+QListWidgetItem* TfrmBoletoRetorno::ArquivoEscolhido() const {
+    QListWidgetItem* item = lstArquivos->currentItem();
+    return item != nullptr && item->isSelected() ? item : nullptr;
+}
+
 void TfrmBoletoRetorno::ListarArquivos() {
-    lstArquivos->clear();
-    FRetorno.Esquecer();
-    AtualizarBotoes();
+    // An empty folder setting is refused before anything is forgotten.
     const QStringList nomes = FRetorno.ListarArquivos();
+    lstArquivos->clear();
     lstArquivos->addItems(nomes);
     AtualizarBotoes();
 }
@@ -163,7 +174,7 @@ void TfrmBoletoRetorno::ListarArquivos() {
 void TfrmBoletoRetorno::lstArquivosClick() {
     FRetorno.Esquecer();
     AtualizarBotoes();
-    QListWidgetItem* item = lstArquivos->currentItem();
+    const QListWidgetItem* item = ArquivoEscolhido();
     if (item == nullptr) {
         return;
     }
@@ -193,7 +204,7 @@ void TfrmBoletoRetorno::btProcessarClick() {
 }
 
 void TfrmBoletoRetorno::btImprimirClick() {
-    const QListWidgetItem* item = lstArquivos->currentItem();
+    const QListWidgetItem* item = ArquivoEscolhido();
     if (item == nullptr) {
         throw framework::EArgumentException(QStringLiteral("Selecione um arquivo de retorno."));
     }

@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace platform::ui {
@@ -33,6 +34,8 @@ public:
     void btImprimirClick();
 
     TProcessamentoRetornoBoleto& Retorno() { return FRetorno; }
+    // The file chosen in the list (current and selected), or none.
+    QListWidgetItem* ArquivoEscolhido() const;
 
     QGroupBox* gbArquivos = nullptr;
     QListWidget* lstArquivos = nullptr;
