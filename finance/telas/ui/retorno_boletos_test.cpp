@@ -173,6 +173,12 @@ TEST_F(RetornoBoletosTest, ListsReadsConfirmsAndProcessesFromTheReceivablesWindo
     EXPECT_EQ(aba->btCancela->toolTip(), QStringLiteral("Fechar (Esc)"));
     EXPECT_EQ(aba->btProcessar->toolTip(), QStringLiteral("Processar retorno"));
     EXPECT_EQ(aba->btImprimir->toolTip(), QString::fromUtf8("Imprimir relatório"));
+    // At 1366x768 the whole tab and its buttons are in view; the list has the focus.
+    EXPECT_LE(aba->width(), janela->width());
+    EXPECT_LE(aba->height(), janela->height());
+    for (QPushButton* b : {aba->btCancela, aba->btProcessar, aba->btImprimir})
+        EXPECT_TRUE(b->isVisible()) << qPrintable(b->text());
+    EXPECT_EQ(QApplication::focusWidget(), aba->lstArquivos);
     // Files only: "Bkp" is not listed; nothing is read until a file is chosen.
     QStringList nomes;
     for (int i = 0; i < aba->lstArquivos->count(); ++i)
