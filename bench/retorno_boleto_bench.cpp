@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,6 +19,7 @@
 #include "testsupport/banco_teste.h"
 
 using bench::Executar;
+using bench::Isql;
 using bench::Mediana;
 using bench::Relogio;
 using bench::Segundos;
@@ -85,27 +85,6 @@ QByteArray Retorno() {
     trailer.replace(394, 6, num(linhas.size() + 1, 6));
     linhas << trailer;
     return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-}
-
-double Isql(const QString& banco, const QString& script) {
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath(QStringLiteral("script.sql")));
-    if (!f.open(QIODevice::WriteOnly)) {
-        return -1;
-    }
-    f.write(script.toLatin1());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    const auto t = Relogio::now();
-    isql.start(QStringLiteral("isql-fb"),
-               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), banco,
-                QStringLiteral("-i"), f.fileName()});
-    if (!isql.waitForFinished(600000) || isql.exitCode() != 0) {
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-        return -1;
-    }
-    return Segundos(t);
 }
 
 }  // namespace
