@@ -436,6 +436,21 @@ TEST_F(RetornoBoleto, ACnab240NetCreditIsNoUnderpayment) {
     EXPECT_EQ(Campo(501, "REC_IDBANCOPAGTO").toInt(), 104);
 }
 
+TEST_F(RetornoBoleto, ATitleWithoutCreditDateRefusesTheWholeFile) {
+    Configurar("cobCaixaEconomica");
+    Receber(511, "A", "150");
+    Receber(512, "A", "150");
+    Pago semData{QStringLiteral("512")};
+    semData.credito = QDate();
+    Arquivo("caixa.ret", Caixa240({{QStringLiteral("511")}, semData}));
+    Ler("caixa.ret");
+    EXPECT_EQ(Status(), (QStringList{kStatusLocalizado, kStatusLocalizado}));
+    ASSERT_TRUE(retorno.PodeProcessar());
+    EXPECT_EQ(Falha([&] { retorno.Processar(QStringLiteral("MARIA")); }), kMsgRetornoInvalido);
+    EXPECT_EQ(Situacoes(), QStringLiteral("511A 512A"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("caixa.ret")));
+}
+
 TEST_F(RetornoBoleto, AReceivableSettledElsewhereAfterTheReadingSettlesNothing) {
     Receber(601, "A", "150");
     Receber(602, "A", "150");
