@@ -58,7 +58,10 @@ TfrmBoletoRetorno::TfrmBoletoRetorno(QWidget* parent, QString Definicao)
     AtualizarBotoes();
 }
 
-TfrmBoletoRetorno::~TfrmBoletoRetorno() = default;
+TfrmBoletoRetorno::~TfrmBoletoRetorno() {
+    // The grid shows the table of FRetorno, which goes before the base class frees the children.
+    delete gridTitulos;
+}
 
 void TfrmBoletoRetorno::CriarControles() {
     auto* corpo = new QHBoxLayout(tbsDados);
