@@ -431,21 +431,56 @@ int TdtmConexao::AtualizarFornecedor(const TFornecedor& f) {
     return -1;
 }
 
-void TdtmConexao::CadastrarCodigoFornecedor(int produto, int fornecedor, const QString& codigo) {
+void TdtmConexao::CodigoFornecedorNaTransacao(int produto, int fornecedor, const QString& codigo) {
     const QString c = codigo.trimmed();
     if (produto <= 0 || fornecedor <= 0 || c.isEmpty())
         return;
+    Query& q = Preparada(codigoFornecedor_,
+                         QStringLiteral("update or insert into TBCODFORNECEDOR "
+                                        "(PRCF_IDFORNECEDOR, PRCF_IDPRODUTO, PRCF_CODIGO) "
+                                        "values (:FORNECEDOR, :PRODUTO, :CODIGO)"));
+    q.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
+    q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
+    Texto(q, QStringLiteral("CODIGO"), c.left(20));
+    q.ExecSQL();
+}
+
+int TdtmConexao::EanNaTransacao(int produto, const QString& ean) {
+    if (produto <= 0 || !NumeroPositivo(ean.trimmed()))
+        return 0;
+    Query& dono = Preparada(
+        eanDono_, QStringLiteral("select EAN_IDPRODUTO from TBEAN where EAN_CODEAN = :EAN"));
+    Query& inserir =
+        Preparada(ean_, QStringLiteral("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO, "
+                                       "EAN_IDUNIDADE, EAN_MULTIPLICADOR) values (:EAN, :PRODUTO, "
+                                       "'UN', 1)"));
+    dono.ParamByName(QStringLiteral("EAN")).SetValue(ean);
+    dono.Open();
+    const int atual = dono.Eof() ? 0 : dono.Fields(0).AsInteger();
+    dono.Close();
+    if (atual == 0) {
+        inserir.ParamByName(QStringLiteral("EAN")).SetValue(ean);
+        inserir.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
+        inserir.ExecSQL();
+        return 0;
+    }
+    return atual == produto ? 0 : atual;
+}
+
+void TdtmConexao::ReativarNaTransacao(int produto) {
+    if (produto <= 0)
+        throw DbError(m::kProdutoInvalido.arg(produto));
+    Query& q = Preparada(reativar_, QStringLiteral("update TBPRODUTO set PROD_ATIVO = 'S' "
+                                                   "where PROD_IDPRODUTO = :PRODUTO"));
+    q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
+    q.ExecSQL();
+}
+
+void TdtmConexao::CadastrarCodigoFornecedor(int produto, int fornecedor, const QString& codigo) {
+    if (produto <= 0 || fornecedor <= 0 || codigo.trimmed().isEmpty())
+        return;
     try {
-        CurtaTransacao([&] {
-            Query& q = Preparada(codigoFornecedor_,
-                                 QStringLiteral("update or insert into TBCODFORNECEDOR "
-                                                "(PRCF_IDFORNECEDOR, PRCF_IDPRODUTO, PRCF_CODIGO) "
-                                                "values (:FORNECEDOR, :PRODUTO, :CODIGO)"));
-            q.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
-            q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
-            Texto(q, QStringLiteral("CODIGO"), c.left(20));
-            q.ExecSQL();
-        });
+        CurtaTransacao([&] { CodigoFornecedorNaTransacao(produto, fornecedor, codigo); });
     } catch (const platform::base::EErro& e) {
         throw DbError(m::kCadastroCodigoFornecedor.arg(e.Mensagem()));
     }
@@ -456,26 +491,7 @@ int TdtmConexao::CadastrarEan(int produto, const QString& ean) {
         return 0;
     try {
         int outro = 0;
-        CurtaTransacao([&] {
-            Query& dono = Preparada(
-                eanDono_,
-                QStringLiteral("select EAN_IDPRODUTO from TBEAN where EAN_CODEAN = :EAN"));
-            Query& inserir = Preparada(
-                ean_, QStringLiteral("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO, "
-                                     "EAN_IDUNIDADE, EAN_MULTIPLICADOR) values (:EAN, :PRODUTO, "
-                                     "'UN', 1)"));
-            dono.ParamByName(QStringLiteral("EAN")).SetValue(ean);
-            dono.Open();
-            const int atual = dono.Eof() ? 0 : dono.Fields(0).AsInteger();
-            dono.Close();
-            if (atual == 0) {
-                inserir.ParamByName(QStringLiteral("EAN")).SetValue(ean);
-                inserir.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
-                inserir.ExecSQL();
-            } else if (atual != produto) {
-                outro = atual;
-            }
-        });
+        CurtaTransacao([&] { outro = EanNaTransacao(produto, ean); });
         return outro;
     } catch (const platform::base::EErro& e) {
         throw DbError(m::kCadastroEan.arg(e.Mensagem()));
@@ -486,15 +502,31 @@ void TdtmConexao::ReativarProduto(int produto) {
     if (produto <= 0)
         throw DbError(m::kProdutoInvalido.arg(produto));
     try {
-        CurtaTransacao([&] {
-            Query& q = Preparada(reativar_, QStringLiteral("update TBPRODUTO set PROD_ATIVO = 'S' "
-                                                           "where PROD_IDPRODUTO = :PRODUTO"));
-            q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
-            q.ExecSQL();
-        });
+        CurtaTransacao([&] { ReativarNaTransacao(produto); });
     } catch (const platform::base::EErro& e) {
         throw DbError(m::kReativacao.arg(e.Mensagem()));
     }
+}
+
+int TdtmConexao::RegistrarProdutoLinha(int produto, bool servico, const QString& ean,
+                                       int fornecedor, const QString& codigo) {
+    int outro = 0;
+    CurtaTransacao([&] {
+        ReativarNaTransacao(produto);
+        if (!servico) {
+            outro = EanNaTransacao(produto, ean);
+            CodigoFornecedorNaTransacao(produto, fornecedor, codigo);
+        }
+    });
+    return outro;
+}
+
+QString TdtmConexao::DescricaoProduto(int produto) {
+    return conexao_
+        ->ExecScalar(
+            QStringLiteral("select PROD_DESCRICAO from TBPRODUTO where PROD_IDPRODUTO = ?"),
+            {produto})
+        .toString();
 }
 
 void TdtmConexao::ValidarCamposObrigatorios(const MemoryTable& tabela,

@@ -131,6 +131,12 @@ public:
     // is never moved: its product's key is returned for the caller's warning (else 0).
     int CadastrarEan(int produto, const QString& ean);
     void ReativarProduto(int produto);
+    // A posted line's registrations in one short transaction: the product reactivated and, for
+    // goods, the barcode and the supplier's code as above. The key of another product that
+    // holds the barcode, else 0; a failure is the database's.
+    int RegistrarProdutoLinha(int produto, bool servico, const QString& ean, int fornecedor,
+                              const QString& codigo);
+    QString DescricaoProduto(int produto);
 
     // The current row of a table about to be posted; the key fields are skipped. Raises a
     // database error at the first field that fails.
@@ -151,6 +157,9 @@ private:
     platform::db::Query& Preparada(std::unique_ptr<platform::db::Query>& q, const QString& sql);
     template <typename F>
     void CurtaTransacao(F&& escrever);
+    void CodigoFornecedorNaTransacao(int produto, int fornecedor, const QString& codigo);
+    int EanNaTransacao(int produto, const QString& ean);
+    void ReativarNaTransacao(int produto);
 
     QString definicao_;
     std::unique_ptr<platform::db::Connection> conexao_;
