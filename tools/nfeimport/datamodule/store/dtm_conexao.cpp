@@ -167,7 +167,12 @@ TdtmConexao::~TdtmConexao() {
 std::unique_ptr<TdtmConexao> TdtmConexao::Criar(const framework::TConfigINI& config,
                                                 const QStringList& argumentos,
                                                 const QString& pastaPrograma) {
-    const platform::db::ConnectionParams p = framework::ParametrosConexaoInstalacao(config);
+    platform::db::ConnectionParams p;
+    try {
+        p = framework::ParametrosConexaoInstalacao(config);
+    } catch (const platform::base::EErro& e) {
+        throw EConexaoImportacao(m::kFalhaConexao + e.Mensagem());
+    }
     platform::db::ConnectionDefinitions::Global().Add(framework::kDefinicaoConexao,
                                                       {{"DriverID", "FB"},
                                                        {"Server", p.server},

@@ -44,4 +44,9 @@ QString LetraSituacaoTributaria(const QString& cstB, const QString& codigoServic
     return QStringLiteral("T");
 }
 
+QString CodigoTributacaoISSQN(dfe::nfe::TISSQNcSitTrib tributacao) {
+    const QString codigo = dfe::nfe::ISSQNcSitTribToStr(tributacao);
+    return codigo.isEmpty() ? QStringLiteral("N") : codigo;
+}
+
 }  // namespace tools::nfeimport

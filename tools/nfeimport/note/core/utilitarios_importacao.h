@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dfe/nfe/conversions/core/conversao_nfe.h"
+
 #include <QString>
 
 // Small rules the importer's data module, forms and reading share.
@@ -21,5 +23,8 @@ bool Tributado(const QString& situacao);
 // above 0; otherwise by the ICMS CST: "I" for 30, 40, 41, 50 and 51, "F" for 60, "T" for any
 // other value (an empty or unknown one included).
 QString LetraSituacaoTributaria(const QString& cstB, const QString& codigoServico);
+
+// The code letter of an item's ISSQN taxation ("N", "R", "S", "I"); "N" when it has none.
+QString CodigoTributacaoISSQN(dfe::nfe::TISSQNcSitTrib tributacao);
 
 }  // namespace tools::nfeimport

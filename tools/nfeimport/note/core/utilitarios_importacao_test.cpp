@@ -52,6 +52,14 @@ TEST(UtilitariosImportacaoTest, TaxSituationLetter) {
     for (const auto& c : casos)
         EXPECT_EQ(LetraSituacaoTributaria(c.cst, c.servico), QString::fromLatin1(c.letra))
             << c.cst << " / " << c.servico;
+    using dfe::nfe::TISSQNcSitTrib;
+    const std::pair<TISSQNcSitTrib, const char*> issqn[] = {
+        {TISSQNcSitTrib::ISSQNcSitTribVazio, "N"},  {TISSQNcSitTrib::ISSQNcSitTribNORMAL, "N"},
+        {TISSQNcSitTrib::ISSQNcSitTribRETIDA, "R"}, {TISSQNcSitTrib::ISSQNcSitTribSUBSTITUTA, "S"},
+        {TISSQNcSitTrib::ISSQNcSitTribISENTA, "I"},
+    };
+    for (const auto& [t, letra] : issqn)
+        EXPECT_EQ(CodigoTributacaoISSQN(t), QString::fromLatin1(letra)) << letra;
     EXPECT_TRUE(Tributado("T"));
     EXPECT_FALSE(Tributado("F"));
     EXPECT_FALSE(Tributado("t"));
