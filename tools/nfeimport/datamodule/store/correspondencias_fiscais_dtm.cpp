@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "tax/correspondencia/core/correspondencia.h"
+#include "tools/nfeimport/datamodule/store/valores_importacao.h"
 
 namespace tools::nfeimport {
 
@@ -17,14 +18,6 @@ int Inteiro(const QString& texto) {
     if (!ok)
         throw EConversaoImportacao(mensagens_correspondencia::kInteiroInvalido.arg(texto));
     return v;
-}
-
-// Empty texts travel as NULL.
-void Texto(Query& q, const QString& nome, const QString& valor) {
-    if (valor.isEmpty())
-        q.ParamByName(nome).Clear();
-    else
-        q.ParamByName(nome).SetValue(valor);
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ int TCorrespondenciasFiscais::CorresponderCfop(const QString& cfopFornecedor) {
 std::pair<QString, QString> TCorrespondenciasFiscais::CstCsosn(const QString& cstCsosn) {
     Query& q = Preparada(cstCsosn_, QStringLiteral("SELECT CST, CSOSN FROM TB_CONFIG_CORR_CSTCSOSN "
                                                    "WHERE CST_CSOSN = :pcstcsosn"));
-    Texto(q, QStringLiteral("pcstcsosn"), cstCsosn);
+    LigarTexto(q, QStringLiteral("pcstcsosn"), cstCsosn);
     q.Open();
     std::pair<QString, QString> r;
     if (!q.Eof())
@@ -110,7 +103,7 @@ double TCorrespondenciasFiscais::Aliquota(std::unique_ptr<Query>& q, const QStri
                                           const QString& uf) {
     Query& c = Preparada(
         q, QStringLiteral("select ") + coluna + QStringLiteral(" from TBUF where UF_IDUF = :UF"));
-    Texto(c, QStringLiteral("UF"), uf);
+    LigarTexto(c, QStringLiteral("UF"), uf);
     c.Open();
     const double v = c.Eof() ? 0 : c.Fields(0).AsFloat();
     c.Close();

@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
+#include "tools/nfeimport/datamodule/store/valores_importacao.h"
 #include "tools/nfeimport/note/core/utilitarios_importacao.h"
 
 #include <QCoreApplication>
@@ -29,22 +30,6 @@ namespace m = mensagens_dtm;
 
 namespace {
 
-// Empty texts travel as NULL.
-void Texto(Query& q, const QString& nome, const QString& valor) {
-    if (valor.isEmpty())
-        q.ParamByName(nome).Clear();
-    else
-        q.ParamByName(nome).SetValue(platform::base::TextoLatin1(valor));
-}
-
-QString Digitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
-}
-
 // Digits and the upper-case letters of the alphanumeric CNPJ.
 QString DigitosELetras(const QString& texto) {
     QString r;
@@ -57,12 +42,6 @@ QString DigitosELetras(const QString& texto) {
 
 QString Corte(const QString& texto, int tamanho) {
     return platform::base::TextoLatin1(texto).left(tamanho);
-}
-
-double Numero(const QVariant& v) {
-    if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>().ToDouble();
-    return v.toDouble();
 }
 
 Currency Dinheiro(const QVariant& v) {
@@ -284,7 +263,7 @@ bool TdtmConexao::NotaFiscalJaLancada(int fornecedor, int numero, const QString&
         "and NFE_IDTIPODOCUMENTO = '55' and NFE_NUMERO = :NUMERO and NFE_SERIE = :SERIE"));
     q.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
     q.ParamByName(QStringLiteral("NUMERO")).SetValue(numero);
-    Texto(q, QStringLiteral("SERIE"), serie);
+    LigarTexto(q, QStringLiteral("SERIE"), serie);
     q.Open();
     const bool existe = !q.Eof();
     q.Close();
@@ -339,7 +318,7 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
         };
         const auto porReferencia = [&] {
             return buscar(kProdutoPorReferencia, [&](Query& q) {
-                Texto(q, QStringLiteral("PAR_REFERENCIA"), referencia);
+                LigarTexto(q, QStringLiteral("PAR_REFERENCIA"), referencia);
             });
         };
         bool achou = false;
@@ -347,11 +326,11 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
             achou = porReferencia();
         } else {
             achou = buscar(kProdutoPorEan,
-                           [&](Query& q) { Texto(q, QStringLiteral("PAR_EAN"), ean); }) ||
+                           [&](Query& q) { LigarTexto(q, QStringLiteral("PAR_EAN"), ean); }) ||
                     buscar(kProdutoPorCodigo,
                            [&](Query& q) {
                                q.ParamByName(QStringLiteral("PAR_FORNECEDOR")).SetValue(fornecedor);
-                               Texto(q, QStringLiteral("PAR_CODFORNECEDOR"), codigo.left(20));
+                               LigarTexto(q, QStringLiteral("PAR_CODFORNECEDOR"), codigo.left(20));
                            }) ||
                     porReferencia();
         }
@@ -411,21 +390,21 @@ int TdtmConexao::AtualizarFornecedor(const TFornecedor& f) {
             q.ParamByName(QStringLiteral("ID")).SetValue(id);
             q.ParamByName(QStringLiteral("TIPO"))
                 .SetValue(documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J"));
-            Texto(q, QStringLiteral("RAZAO"), Corte(f.RazaoSocial, 50));
-            Texto(q, QStringLiteral("FANTASIA"), Corte(f.NomeFantasia, 50));
-            Texto(q, QStringLiteral("DOCUMENTO"), documento);
-            Texto(q, QStringLiteral("IE"), Digitos(f.IeRg));
-            Texto(q, QStringLiteral("ENDERECO"), Corte(f.Endereco, 50));
-            Texto(q, QStringLiteral("NUMERO"), Corte(f.Numero, 10));
-            Texto(q, QStringLiteral("COMPLEMENTO"), Corte(f.Complemento, 30));
-            Texto(q, QStringLiteral("BAIRRO"), Corte(f.Bairro, 30));
-            Texto(q, QStringLiteral("CIDADE"), Corte(f.Cidade, 30));
-            Texto(q, QStringLiteral("UF"), Corte(f.Uf.trimmed(), 2));
-            Texto(q, QStringLiteral("CEP"), Digitos(f.Cep));
+            LigarTexto(q, QStringLiteral("RAZAO"), Corte(f.RazaoSocial, 50));
+            LigarTexto(q, QStringLiteral("FANTASIA"), Corte(f.NomeFantasia, 50));
+            LigarTexto(q, QStringLiteral("DOCUMENTO"), documento);
+            LigarTexto(q, QStringLiteral("IE"), SoDigitos(f.IeRg));
+            LigarTexto(q, QStringLiteral("ENDERECO"), Corte(f.Endereco, 50));
+            LigarTexto(q, QStringLiteral("NUMERO"), Corte(f.Numero, 10));
+            LigarTexto(q, QStringLiteral("COMPLEMENTO"), Corte(f.Complemento, 30));
+            LigarTexto(q, QStringLiteral("BAIRRO"), Corte(f.Bairro, 30));
+            LigarTexto(q, QStringLiteral("CIDADE"), Corte(f.Cidade, 30));
+            LigarTexto(q, QStringLiteral("UF"), Corte(f.Uf.trimmed(), 2));
+            LigarTexto(q, QStringLiteral("CEP"), SoDigitos(f.Cep));
             q.ExecSQL();
             if (!conhecido)
                 conexao_->ExecSQL(kTermosNovoFornecedor, {id});
-            const QString fone = Digitos(f.Telefone.trimmed());
+            const QString fone = SoDigitos(f.Telefone.trimmed());
             if (!fone.isEmpty())
                 conexao_->ExecSQL(kTelefoneFornecedor, {id, fone.left(20)});
         });
@@ -446,7 +425,7 @@ void TdtmConexao::CodigoFornecedorNaTransacao(int produto, int fornecedor, const
                                         "values (:FORNECEDOR, :PRODUTO, :CODIGO)"));
     q.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
     q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
-    Texto(q, QStringLiteral("CODIGO"), c.left(20));
+    LigarTexto(q, QStringLiteral("CODIGO"), c.left(20));
     q.ExecSQL();
 }
 
@@ -546,9 +525,9 @@ void TdtmConexao::ValidarCamposObrigatorios(const MemoryTable& tabela,
                 if (v.isNull())
                     throw DbError(m::kCampoObrigatorio.arg(campo.Label()));
             } else if (campo.tag == 2) {
-                if (v.isNull() || Numero(v) < 0)
+                if (v.isNull() || NumeroDe(v) < 0)
                     throw DbError(m::kCampoMaiorOuIgualZero.arg(campo.Label()));
-            } else if (v.isNull() || Numero(v) <= 0) {
+            } else if (v.isNull() || NumeroDe(v) <= 0) {
                 throw DbError(m::kCampoMaiorQueZero.arg(campo.Label()));
             }
         } else if (v.isNull() || v.toString().isEmpty()) {

@@ -6,6 +6,7 @@
 #include "platform/db/errors.h"
 #include "platform/fxutil/arredondamento.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
+#include "tools/nfeimport/datamodule/store/valores_importacao.h"
 #include "tools/nfeimport/note/core/gravacao_nota_importada.h"
 #include "tools/nfeimport/note/store/gravacao_nota_importada_firedac.h"
 
@@ -131,13 +132,8 @@ void Definir(MemoryTable& t, const TCampo (&campos)[N]) {
     }
 }
 
-double N(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>().ToDouble();
-    return v.toDouble();
-}
 double N(const MemoryTable& t, const char* campo) {
-    return N(t.Value(QString::fromLatin1(campo)));
+    return NumeroDe(t.Value(QString::fromLatin1(campo)));
 }
 int I(const MemoryTable& t, const char* campo) {
     return t.Value(QString::fromLatin1(campo)).toInt();
@@ -148,14 +144,6 @@ QString T(const MemoryTable& t, const char* campo) {
 // A money field keeps four decimals (ties to even, as a Currency assignment does).
 QVariant Dinheiro(double v) {
     return QVariant::fromValue(Currency::FromDoubleBankers(v));
-}
-
-QString Digitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            r += c;
-    return r;
 }
 
 // The table's current position, put back when the scan ends (also on failure).
@@ -400,7 +388,7 @@ TNotaImportada TItensNotaImportacao::MontarNotaImportada(const TCabecalhoNotaImp
                 g.ValorUnitarioComImpostos = N(t, "VlUnitarioMaisImpostos");
                 g.ValorOutros = N(t, "VlOutros");
                 g.ValorTotal = N(t, "VlTotal");
-                g.NCM = Digitos(T(t, "NCM"));
+                g.NCM = SoDigitos(T(t, "NCM"));
                 g.Validade = t.Value(QStringLiteral("Validade")).toDate();
                 g.CSOSN = T(t, "CSOSN");
                 g.CSTPIS = T(t, "pis_cst");
