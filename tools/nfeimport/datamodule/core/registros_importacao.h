@@ -74,6 +74,12 @@ private:
     QVector<TGrade> itens_;
 };
 
+// The wizard's picker of the XML file.
+inline const QString kTituloArquivoNFe =
+    QStringLiteral("Selecionar arquivo de nota fiscal eletrônica");
+inline const QString kFiltroArquivoNFe = QStringLiteral("Arquivos XML|*.xml");
+inline const QString kExtensaoArquivoNFe = QStringLiteral(".XML");
+
 // The five start-up switches: each is on exactly when its argument is "/1".
 struct TChavesImportacao {
     bool PesquisaSomentePorReferencia = false;
