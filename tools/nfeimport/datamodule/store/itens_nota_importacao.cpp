@@ -454,9 +454,12 @@ void TItensNotaImportacao::CadastrarNotaFiscal(const TCabecalhoNotaImportada& da
         c.Protocolo = carregada.NFe().procNFe.nProt.trimmed();
         c.Xml = carregada.XMLOriginal();
         const TNotaImportada nota = MontarNotaImportada(dados, c, arquivoOrigem);
-        TGravacaoNotaImportadaFireDAC gravacao(dtm_.Definicao(),
-                                               dtm_.FxNFe().Configuracoes().Arquivos().PathNFe);
-        ImportarNota(gravacao, nota);
+        const QString pasta = dtm_.FxNFe().Configuracoes().Arquivos().PathNFe;
+        const std::unique_ptr<IGravacaoNotaImportada> gravacao =
+            CriarGravacao
+                ? CriarGravacao(dtm_.Definicao(), pasta)
+                : std::make_unique<TGravacaoNotaImportadaFireDAC>(dtm_.Definicao(), pasta);
+        ImportarNota(*gravacao, nota);
     } catch (const EImportacaoNotaIndeterminada&) {
         throw;
     } catch (const platform::base::EErro& e) {

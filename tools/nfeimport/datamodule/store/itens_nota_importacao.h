@@ -2,11 +2,13 @@
 
 #include "platform/db/memory_table.h"
 #include "tools/nfeimport/datamodule/core/itens_nota.h"
+#include "tools/nfeimport/note/core/gravacao_nota_importada.h"
 #include "tools/nfeimport/note/core/nota_importada.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // The note while the wizard works on it: its lines, installments, grade quantities and firearm
 // serials in four memory tables, the rules of a line, the four lists that stop the import and
@@ -41,6 +43,11 @@ public:
     std::function<void(const QString& campo)> FocarCampo;
     // Barcodes found with another product while lines were posted.
     QStringList Avisos;
+    // Makes the writer of the note on the module's definition and the archive folder; by
+    // default the purchase-entry writer.
+    std::function<std::unique_ptr<IGravacaoNotaImportada>(const QString& definicao,
+                                                          const QString& diretorioNFe)>
+        CriarGravacao;
 
     // Empties the four tables (the serial table is left closed).
     void Limpar();
