@@ -1,13 +1,13 @@
-/* General service orders: the head, its product lines and its service lines (the columns the
-   back office reads so far). Numbered by the highest plus one under a table reservation. */
+/* General service orders: the head and its seven kinds of detail rows, each keyed within the
+   order and deleted with it. Numbered by the highest plus one under a table reservation. */
 create table TB_OSGERAL (
     ID_OSGERAL integer not null,
     ID_CLIENTE integer,
     ID_USUARIO integer,
     ID_TECNICO integer,
     ID_PARCELAMENTO integer,
-    SITUACAO char(1) default 'A' not null,
-    APRAZO char(1),
+    SITUACAO varchar(1) default 'A' not null,
+    APRAZO varchar(1),
     OBSERVACAO blob sub_type text,
     DT_CADASTRO timestamp,
     DT_ENTRADA timestamp,
@@ -23,12 +23,12 @@ create index IDX_TB_OSGERAL_CLIENTE on TB_OSGERAL (ID_CLIENTE, DT_ENTRADA);
 create table TB_OSGERAL_ITEM (
     ID_OSGERAL integer not null,
     ID_PRODUTO integer not null,
-    ID_UNIDADE integer,
+    ID_UNIDADE varchar(3),
     ID_USUARIO integer,
     QUANTIDADE numeric(18, 4),
     VL_UNITARIO numeric(18, 4),
     VL_TOTAL numeric(18, 4),
-    TIPO_DESCONTO char(1),
+    TIPO_DESCONTO varchar(1),
     TAXA_DESCONTO numeric(18, 4),
     VL_DESCONTO numeric(18, 4),
     constraint PK_TB_OSGERAL_ITEM primary key (ID_OSGERAL, ID_PRODUTO),
@@ -39,13 +39,101 @@ create table TB_OSGERAL_ITEM (
 create table TB_OSGERAL_SERVICO (
     ID_OSGERAL integer not null,
     ID_PRODUTO integer not null,
-    ID_UNIDADE integer,
+    ID_UNIDADE varchar(3),
     ID_USUARIO integer,
     QUANTIDADE numeric(18, 4),
     VL_UNITARIO numeric(18, 4),
     VL_TOTAL numeric(18, 4),
     constraint PK_TB_OSGERAL_SERVICO primary key (ID_OSGERAL, ID_PRODUTO),
     constraint FK_TB_OSGERAL_SERVICO_OS foreign key (ID_OSGERAL)
+        references TB_OSGERAL (ID_OSGERAL) on delete cascade
+);
+
+/* The customer objects left with the order; an object whose register row was deleted is still
+   read (no reference to TB_CLIENTE_OBJETO). */
+create table TB_OSGERAL_OBJETO (
+    ID_OSGERAL integer not null,
+    ID_CLIENTE_OBJETO integer not null,
+    PROBLEMA blob sub_type text,
+    OBSERVACAO blob sub_type text,
+    DT_ENTRADA timestamp,
+    DT_PREVISAO_ENTREGA timestamp,
+    DT_GARANTIA timestamp,
+    DT_REVISAO timestamp,
+    DT_ENTREGA timestamp,
+    ID_USUARIO_ENTREGA integer,
+    OBSERVACAO_ENTREGA blob sub_type text,
+    constraint PK_TB_OSGERAL_OBJETO primary key (ID_OSGERAL, ID_CLIENTE_OBJETO),
+    constraint FK_TB_OSGERAL_OBJETO_OS foreign key (ID_OSGERAL)
+        references TB_OSGERAL (ID_OSGERAL) on delete cascade
+);
+
+/* Billing installments; ID_RECEBER links the receivable the closing created. */
+create table TB_OSGERAL_COBRANCA (
+    ID_OSGERAL integer not null,
+    ID_DUPLICATA integer not null,
+    ID_PARCELAMENTO integer,
+    ID_USUARIO integer,
+    NUMERO_DOCUMENTO varchar(60),
+    DT_VENCIMENTO timestamp,
+    AVISTA varchar(1),
+    AGRUPA varchar(1),
+    SITUACAO varchar(1),
+    VALOR numeric(18, 4),
+    VALOR_BASE_COMISSAO numeric(18, 4),
+    DT_LIQUIDACAO timestamp,
+    ID_RECEBER bigint,
+    constraint PK_TB_OSGERAL_COBRANCA primary key (ID_OSGERAL, ID_DUPLICATA),
+    constraint FK_TB_OSGERAL_COBRANCA_OS foreign key (ID_OSGERAL)
+        references TB_OSGERAL (ID_OSGERAL) on delete cascade
+);
+
+/* Card installments (NSU and authorisation as long as the card receivable's); the closing
+   links the card receivable. */
+create table TB_OSGERAL_CARTAO (
+    ID_OSGERAL integer not null,
+    ID_PARCELA integer not null,
+    ID_CARTAO integer,
+    DT_EMISSAO timestamp,
+    HR_EMISSAO time,
+    DT_VENCIMENTO timestamp,
+    NU_NSU varchar(30),
+    NU_AUTORIZACAO varchar(30),
+    VL_PARCELA numeric(18, 4),
+    VL_BASE_COMISSAO numeric(18, 4),
+    ID_CARTAOCONTROLE bigint,
+    constraint PK_TB_OSGERAL_CARTAO primary key (ID_OSGERAL, ID_PARCELA),
+    constraint FK_TB_OSGERAL_CARTAO_OS foreign key (ID_OSGERAL)
+        references TB_OSGERAL (ID_OSGERAL) on delete cascade
+);
+
+/* Cheques, sized as the received cheques the closing copies them into. */
+create table TB_OSGERAL_CHEQUE (
+    ID_OSGERAL integer not null,
+    ID_PARCELA integer not null,
+    CHR_IDBANCO integer,
+    CHR_AGENCIA varchar(10),
+    CHR_CONTA varchar(20),
+    CHR_NUMCHEQUE varchar(20),
+    CHR_DTVENCIMENTO timestamp,
+    CHR_VALOR numeric(18, 4),
+    CHR_OBSERVACAO blob sub_type text,
+    CHR_IDCHEQUEREC bigint,
+    constraint PK_TB_OSGERAL_CHEQUE primary key (ID_OSGERAL, ID_PARCELA),
+    constraint FK_TB_OSGERAL_CHEQUE_OS foreign key (ID_OSGERAL)
+        references TB_OSGERAL (ID_OSGERAL) on delete cascade
+);
+
+/* The technician's travel legs, keyed by their exact start. */
+create table TB_OSGERAL_DESLOCAMENTO (
+    ID_OSGERAL integer not null,
+    DT_INICIO timestamp not null,
+    DT_FIM timestamp,
+    KM_INICIO integer,
+    KM_FIM integer,
+    CAR_PLACA varchar(8),
+    constraint PK_TB_OSGERAL_DESLOCAMENTO primary key (ID_OSGERAL, DT_INICIO),
+    constraint FK_TB_OSGERAL_DESLOCAMENTO_OS foreign key (ID_OSGERAL)
         references TB_OSGERAL (ID_OSGERAL) on delete cascade
 );
 
