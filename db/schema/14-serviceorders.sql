@@ -221,3 +221,7 @@ create table TB_OSSERVICOTERCEIRO (
     constraint FK_TB_OSSERVICOTERCEIRO_ORDEM foreign key (ID_ORDEMSERVICO)
         references TB_ORDEMSERVICO (ID_ORDEMSERVICO) on delete cascade
 );
+
+/* The closing and the reopening of a general order find its stock movements by their
+   observation ("SAIDA POR OS:" or "RETORNO POR OS:" and the number). */
+create index IDX_TBESTOQUE_OBSERVACAO on TBESTOQUE (EST_OBSERVACAO);

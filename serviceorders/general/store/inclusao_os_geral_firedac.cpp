@@ -2,10 +2,10 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 #include "serviceorders/general/core/calculo_itens_geral.h"
 #include "serviceorders/general/store/data_hora_firebird.h"
 #include "serviceorders/general/store/leitura_os_geral_firedac.h"
+#include "serviceorders/general/store/transacao_os_geral.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,11 +20,6 @@ using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
-
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
 
 enum class Modo { Inclusao, Edicao };
 
@@ -369,34 +364,6 @@ void RemoverDetalhesAusentes(Connection& c, int ordem, const TRascunhoOSGeral& a
         [](const TDeslocamentoOSGeral& l) { return ValorDataHora(l.Inicio); });
 }
 
-// One write in one transaction; a lost commit answer becomes the writer's own exception.
-void Gravar(const QString& definicao, const QStringList& reservas,
-            const std::function<void(Connection&)>& escrever,
-            const std::function<QString()>& mensagemIndeterminada) {
-    std::unique_ptr<Connection> conexao = framework::CriarConexaoTransacional(definicao);
-    platform::db::WriteTransaction transacao(*conexao, reservas);
-    try {
-        transacao.Start();
-        escrever(*conexao);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        transacao.Commit();
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw EGravacaoOSGeralIndeterminada(
-                mensagemIndeterminada().arg(platform::db::ErrorText(e)));
-        }
-        transacao.Rollback();
-        throw;
-    }
-    conexao->Close();
-}
-
 }  // namespace
 
 void ConferirClienteOSGeral(Connection& Conexao, int Cliente, bool SupervisorConfirmado) {
@@ -419,7 +386,7 @@ TRepositorioInclusaoOSGeralFireDAC::TRepositorioInclusaoOSGeralFireDAC(const QSt
 int TRepositorioInclusaoOSGeralFireDAC::Incluir(const TRascunhoOSGeral& Dados,
                                                 bool SupervisorConfirmado) {
     int codigo = 0;
-    Gravar(
+    GravarOSGeral(
         FDefinicao, {QStringLiteral("TB_OSGERAL")},
         [&](Connection& c) {
             ConferirClienteOSGeral(c, Dados.Cliente, SupervisorConfirmado);
@@ -439,7 +406,9 @@ int TRepositorioInclusaoOSGeralFireDAC::Incluir(const TRascunhoOSGeral& Dados,
                  ValorDataHora(Dados.Cadastro), ValorDataHora(Dados.Entrada)});
             GravarDetalhes(c, codigo, Dados, Modo::Inclusao);
         },
-        [&] { return msg::kInclusaoIndeterminada.arg(codigo); });
+        [&](const QString& erro) {
+            throw EGravacaoOSGeralIndeterminada(msg::kInclusaoIndeterminada.arg(codigo).arg(erro));
+        });
     return codigo;
 }
 
@@ -447,7 +416,7 @@ void TRepositorioInclusaoOSGeralFireDAC::Editar(const TRascunhoOSGeral& Original
                                                 const TRascunhoOSGeral& Dados,
                                                 bool SupervisorConfirmado) {
     const int codigo = Dados.Codigo;
-    Gravar(
+    GravarOSGeral(
         FDefinicao, {},
         [&](Connection& c) {
             const QVariant situacao = c.ExecScalar(
@@ -473,16 +442,14 @@ void TRepositorioInclusaoOSGeralFireDAC::Editar(const TRascunhoOSGeral& Original
             RemoverDetalhesAusentes(c, codigo, atual, Dados);
             GravarDetalhes(c, codigo, Dados, Modo::Edicao);
         },
-        [&] { return msg::kEdicaoIndeterminada.arg(codigo); });
+        [&](const QString& erro) {
+            throw EGravacaoOSGeralIndeterminada(msg::kEdicaoIndeterminada.arg(codigo).arg(erro));
+        });
 }
 
 std::shared_ptr<TRepositorioInclusaoOSGeralFireDAC> CriarRepositorioOSGeral(
     const QString& Definicao) {
     return std::make_shared<TRepositorioInclusaoOSGeralFireDAC>(Definicao);
-}
-
-void DefinirAntesDeConfirmarOSGeral(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
 }
 
 }  // namespace serviceorders

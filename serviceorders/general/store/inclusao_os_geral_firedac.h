@@ -2,6 +2,7 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "serviceorders/general/core/gravacao_os_geral.h"
+#include "serviceorders/general/store/transacao_os_geral.h"
 
 #include <functional>
 #include <memory>
@@ -64,9 +65,5 @@ std::shared_ptr<TRepositorioInclusaoOSGeralFireDAC> CriarRepositorioOSGeral(
 // supervisor confirmed.
 void ConferirClienteOSGeral(platform::db::Connection& Conexao, int Cliente,
                             bool SupervisorConfirmado);
-
-// A step run right before each commit of the writer (none by default): the tests cut the
-// server link or start a second write there.
-void DefinirAntesDeConfirmarOSGeral(std::function<void()> Passo);
 
 }  // namespace serviceorders
