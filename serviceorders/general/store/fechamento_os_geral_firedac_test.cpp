@@ -760,6 +760,48 @@ TEST_F(FechamentoOSGeralTest, ASecondClosingOrReopeningAtOnceFailsAtOnce) {
               "22");
 }
 
+// The link lost while the commit's answer was awaited: each writer raises its own exception
+// naming the order and ending with the commit's error.
+TEST_F(FechamentoOSGeralTest, EachWriterReportsALostCommitAnswerAsIndeterminate) {
+    const int ordem = Incluir(OrdemSimples());
+    DefinirAntesDeConfirmarOSGeral([] {
+        platform::db::ConnectionLostError e(QStringLiteral("link lost"));
+        e.SetDuringCommit(true);
+        throw e;
+    });
+    const auto esperar = [](const std::function<void()>& acao, const QString& inicio) {
+        try {
+            acao();
+            ADD_FAILURE() << inicio.toStdString();
+        } catch (const EGravacaoOSGeralIndeterminada& e) {
+            EXPECT_EQ(e.Mensagem().toStdString(), (inicio + "link lost").toStdString());
+        } catch (const EFechamentoOSGeralIndeterminado& e) {
+            EXPECT_EQ(e.Mensagem().toStdString(), (inicio + "link lost").toStdString());
+        } catch (const ERetornoOSGeralIndeterminado& e) {
+            EXPECT_EQ(e.Mensagem().toStdString(), (inicio + "link lost").toStdString());
+        }
+    };
+    esperar([&] { Incluir(OrdemSimples()); },
+            "Não foi possível confirmar a inclusão da OS 2. Confira a lista antes de repetir. ");
+    TRascunhoOSGeral lida;
+    LerOSGeral(banco_->Definicao(), ordem, lida);
+    esperar(
+        [&] { TRepositorioInclusaoOSGeralFireDAC(banco_->Definicao()).Editar(lida, lida, true); },
+        "Não foi possível confirmar a edição da OS 1. Confira a lista antes de repetir. ");
+    esperar([&] { Fechar(ordem); },
+            "Não foi possível confirmar o fechamento da OS 1. Confira a "
+            "situação antes de repetir. ");
+    DefinirAntesDeConfirmarOSGeral({});
+    Fechar(ordem);
+    DefinirAntesDeConfirmarOSGeral([] {
+        platform::db::ConnectionLostError e(QStringLiteral("link lost"));
+        e.SetDuringCommit(true);
+        throw e;
+    });
+    esperar([&] { Retornar(ordem); },
+            "Não foi possível confirmar a reabertura da OS 1. Confira a lista antes de repetir. ");
+}
+
 TEST(FechamentoOSGeralServidorTest, LostCommitsAreIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
