@@ -225,3 +225,74 @@ create table TB_OSSERVICOTERCEIRO (
 /* The closing and the reopening of a general order find its stock movements by their
    observation ("SAIDA POR OS:" or "RETORNO POR OS:" and the number). */
 create index IDX_TBESTOQUE_OBSERVACAO on TBESTOQUE (EST_OBSERVACAO);
+
+/* A closed workshop order became an outgoing note or a sales order: deleting it would leave
+   them without their source. */
+create exception EX_OS_FECHADA_EXCLUSAO 'Uma ordem de serviço fechada não pode ser excluída.';
+
+set term ^ ;
+
+create trigger TB_ORDEMSERVICO_BD for TB_ORDEMSERVICO active before delete position 0
+as
+begin
+    if (old.FL_SITUACAO = 'F') then
+        exception EX_OS_FECHADA_EXCLUSAO;
+end^
+
+set term ; ^
+
+/* One row per item line of the four sections of a workshop order (800 goods, 801 services, 900
+   goods and 901 services of third parties); a line total is quantity x unit price to four
+   decimals. */
+create view VW_OSITEM (ID_ORDEMSERVICO, TIPO, ID_PRODUTO, PRODUTO_DESCRICAO, QUANTIDADE, UNIDADE,
+    VL_UNITARIO, VL_TOTAL)
+as
+select I.ID_ORDEMSERVICO, cast('800' as varchar(3)), I.ID_PRODUTO, P.PROD_DESCRICAO,
+       I.QUANTIDADE, I.ID_UNIDADE, I.VL_UNITARIO, cast(I.QUANTIDADE * I.VL_UNITARIO as
+       numeric(18, 4))
+from TB_OSITEM I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+union all
+select I.ID_ORDEMSERVICO, '801', I.ID_PRODUTO, P.PROD_DESCRICAO, I.QUANTIDADE, I.ID_UNIDADE,
+       I.VL_UNITARIO, cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))
+from TB_OSSERVICO I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+union all
+select I.ID_ORDEMSERVICO, '900', I.ID_PRODUTO, P.PROD_DESCRICAO, I.QUANTIDADE, I.ID_UNIDADE,
+       I.VL_UNITARIO, cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))
+from TB_OSITEMTERCEIRO I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO
+union all
+select I.ID_ORDEMSERVICO, '901', I.ID_PRODUTO, P.PROD_DESCRICAO, I.QUANTIDADE, I.ID_UNIDADE,
+       I.VL_UNITARIO, cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))
+from TB_OSSERVICOTERCEIRO I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO;
+
+/* One row per workshop order with its customer, mechanic, vehicle (by its plate without "-")
+   and the totals of its four sections, each the sum of its line totals. */
+create view VW_OSMECANICA (ID_ORDEMSERVICO, FL_SITUACAO, SITUACAO_DESCR, REQUISICAO, OBSERVACAO,
+    DT_ENTRADA, DT_CADASTRO, DT_ENTREGA, DT_FECHAMENTO, ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF,
+    ENDERECO, END_NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, ID_MECANICO, MECANICO_NOME, PLACA,
+    QUILOMETRAGEM, COMBUSTIVEL, CARRO_MARCA, CARRO_MODELO, CARRO_COR, ANO_FABRICACAO, ANO_MODELO,
+    CHASSI, VL_TTITEM, VL_TTSERVICO, VL_TTITEMTERCEIRO, VL_TTSERVICOTERCEIRO, VL_TOTALOS)
+as
+select O.ID_ORDEMSERVICO, O.FL_SITUACAO,
+       cast(case O.FL_SITUACAO when 'A' then 'Aberta' when 'F' then 'Fechada'
+            when 'E' then 'Entregue' when 'C' then 'Cancelada' end as varchar(10)),
+       O.REQUISICAO, O.OBSERVACAO, O.DT_ENTRADA, O.DT_CADASTRO, O.DT_ENTREGA, O.DT_FECHAMENTO,
+       O.ID_CLIENTE, C.CLI_RAZAOSOCIAL, C.CLI_CNPJCPF, C.CLI_ENDERECO, C.CLI_ENDNUMERO,
+       C.CLI_ENDCOMPLEMENTO, C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDUF, C.CLI_ENDCEP,
+       O.ID_MECANICO, M.DESCRICAO, V.PLACA, V.QUILOMETRAGEM, V.COMBUSTIVEL, CA.CARRO_MARCA,
+       CA.CARRO_MODELO, CA.CARRO_COR, CA.ANO_FABRICACAO, CA.ANO_MODELO, TC.CHASSI,
+       cast(coalesce((select sum(X.VL_TOTAL)
+           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '800'), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(X.VL_TOTAL)
+           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '801'), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(X.VL_TOTAL)
+           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '900'), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(X.VL_TOTAL)
+           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '901'), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(X.VL_TOTAL) from VW_OSITEM X where X.ID_ORDEMSERVICO =
+           O.ID_ORDEMSERVICO), 0) as numeric(18, 4))
+from TB_ORDEMSERVICO O
+left join TBCLIENTE C on C.CLI_IDCLIENTE = O.ID_CLIENTE
+left join TB_MECANICO M on M.ID_MECANICO = O.ID_MECANICO
+left join TB_OS_CARRO V on V.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO
+left join VW_CARRO CA on replace(CA.PLACA, '-', '') = replace(V.PLACA, '-', '')
+left join TB_CARRO TC on replace(TC.PLACA, '-', '') = replace(V.PLACA, '-', '');
