@@ -14,6 +14,7 @@
 #include "serviceorders/general/store/retorno_os_geral_firedac.h"
 #include "serviceorders/general/store/transacao_os_geral.h"
 #include "serviceorders/workshop/store/gravacao_os_mecanica_firedac.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,9 @@ using teste::Momento;
 
 class BancoExportacao : public teste::BancoOSGeral {
 public:
-    BancoExportacao() {
+    explicit BancoExportacao(
+        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : BancoOSGeral(modo) {
         Exec(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NFSERIE, "
             "EMP_VENDESEMESTOQUE) values (1, 'LOJA', '1', 'S') matching (EMP_IDEMPRESA)");
@@ -285,6 +288,53 @@ TEST_F(ExportacaoTest, ALostCommitAnswerIsIndeterminateForBothKinds) {
         ADD_FAILURE();
     } catch (const EExportacaoOSIndeterminada& e) {
         EXPECT_EQ(e.Mensagem(), texto);
+    }
+}
+
+// The same through the test server, its answer swallowed by the TCP relay: the include of a
+// workshop order and the export of each kind.
+TEST(ExportacaoServidorTest, CommitsCutByTheRelayAreIndeterminate) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    BancoExportacao banco(testsupport::BancoTeste::Modo::Servidor);
+    TRascunhoOSGeral geral = NovoRascunhoOSGeral(Momento(1, 9));
+    geral.Cliente = 5;
+    geral.Atendente = 2;
+    geral.Tecnico = 3;
+    TProdutoOSGeral p;
+    p.Codigo = 10;
+    p.Quantidade = M("1");
+    p.ValorUnitario = M("10");
+    geral.Produtos = {p};
+    const int ordem = TRepositorioInclusaoOSGeralFireDAC(banco.Definicao()).Incluir(geral, false);
+    TRascunhoOSMecanica oficina = NovaOSMecanica(Momento(1, 9));
+    oficina.Cliente = 5;
+    oficina.Requisicao = QStringLiteral("R");
+    oficina.Veiculo.Placa = QStringLiteral("ABC1D23");
+    const std::function<void(const QString&)> passos[] = {
+        [&](const QString& d) { TRepositorioInclusaoOSMecanicaFireDAC(d).Incluir(oficina, false); },
+        [&](const QString& d) { ExportarOSGeral(d, ordem); },
+    };
+    for (const auto& passo : passos) {
+        testsupport::RelayTcp relay(banco.Params().port);
+        platform::db::ConnectionParams via = banco.Params();
+        via.port = relay.Porta();
+        testsupport::RegistrarDefinicao(QStringLiteral("ExportacaoRelay"), via);
+        DefinirAntesDeConfirmarOSGeral([&relay] { relay.Armar(); });
+        try {
+            passo(QStringLiteral("ExportacaoRelay"));
+            ADD_FAILURE() << "reported as done";
+        } catch (const EInclusaoOSMecanicaIndeterminada& e) {
+            EXPECT_TRUE(e.Mensagem().startsWith(
+                "Não foi possível confirmar a inclusão da ordem. Confira a lista antes de "
+                "repetir. "));
+        } catch (const EExportacaoOSGeralIndeterminada& e) {
+            EXPECT_TRUE(e.Mensagem().startsWith(
+                "Não foi possível confirmar a exportação. Confira a ordem e a Nota de Saída "
+                "antes de repetir. "));
+        }
+        DefinirAntesDeConfirmarOSGeral({});
+        EXPECT_TRUE(relay.Cortou());
     }
 }
 
