@@ -92,6 +92,9 @@ TEST_F(FechamentoDialogoTest, ShowsTheOrderAndTheNaturesByDescription) {
     EXPECT_EQ(naturezas, QStringList({"ALFA", "NATUREZA PADRAO", "ZETA"}));
     EXPECT_EQ(dialogo_->lkNatureza->currentIndex(), -1);
     EXPECT_TRUE(dialogo_->btConfirma->isVisible());
+    // Keyboard first: the look-up takes the focus.
+    dialogo_->FocarCampos();
+    EXPECT_EQ(dialogo_->focusWidget(), dialogo_->lkNatureza);
 }
 
 TEST_F(FechamentoDialogoTest, NothingRunsWithoutTheRightOrANature) {
