@@ -9,13 +9,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -42,12 +42,37 @@ bool MarcadorEmLote(const QString& marcador) {
 
 // The text's lines at CR LF, CR or LF; a final break adds no empty line.
 QStringList LinhasDoTexto(const QString& texto) {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    QStringList linhas = texto.split(quebra);
-    if (linhas.size() > 1 && linhas.last().isEmpty()) {
-        linhas.removeLast();
+    QStringList linhas;
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            linhas << texto.mid(inicio, i - inicio);
+            if (c == QLatin1Char('\r') && i + 1 < n && texto.at(i + 1) == QLatin1Char('\n')) {
+                ++i;
+            }
+            inicio = i + 1;
+        }
+    }
+    if (inicio < n || linhas.isEmpty()) {
+        linhas << texto.mid(inicio);
     }
     return linhas;
+}
+
+// The local time as "yyyy-mm-dd hh:nn:ss.zzz".
+QByteArray HoraLocal() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    char texto[32];
+    const int n =
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d.%03d",
+                      local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                      local.tm_min, local.tm_sec, int(ts.tv_nsec / 1000000));
+    return QByteArray(texto, n);
 }
 
 // Opens the file for appending with the exclusive lock; -1 with errno set when it cannot.
@@ -132,11 +157,17 @@ private:
     qint64 Agora() const { return relogio_ ? relogio_() : TicksSistema(); }
 
     QByteArray Linha(const QString& marcador, const QString& texto) const {
-        return (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
-                QStringLiteral(" [PID ") + QString::number(QCoreApplication::applicationPid()) +
-                QStringLiteral("] [EXEC ") + id_ + QStringLiteral("] [") + marcador +
-                QStringLiteral("] ") + texto + QStringLiteral("\r\n"))
-            .toUtf8();
+        QByteArray linha = HoraLocal();
+        linha += " [PID ";
+        linha += QByteArray::number(qint64(::getpid()));
+        linha += "] [EXEC ";
+        linha += id_.toLatin1();
+        linha += "] [";
+        linha += marcador.toUtf8();
+        linha += "] ";
+        linha += texto.toUtf8();
+        linha += "\r\n";
+        return linha;
     }
 
     // A new file with its head block; on failure the previous state stays as it was.
@@ -145,10 +176,10 @@ private:
         const QString id = QUuid::createUuid().toString(QUuid::WithBraces).mid(1, 8).toUpper();
         const QString pasta = PastaLog();
         const QDateTime inicio = QDateTime::currentDateTime();
-        const QString nome =
-            QStringLiteral("xmlexport_") + inicio.toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")) +
-            QStringLiteral("_PID") + QString::number(QCoreApplication::applicationPid()) +
-            QStringLiteral("_") + id + QStringLiteral(".log");
+        const QString nome = QStringLiteral("xmlexport_") +
+                             inicio.toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")) +
+                             QStringLiteral("_PID") + QString::number(qint64(::getpid())) +
+                             QStringLiteral("_") + id + QStringLiteral(".log");
         const QString caminho = QDir(pasta).filePath(nome);
         auto falha = [&](const QString& motivo) {
             throw EExportadorXML(QStringLiteral("Nao foi possivel gravar o log em ") + pasta +
