@@ -7,12 +7,14 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/security/core/testing/nfe_exemplo.h"
 #include "dfe/util/core/dfe_util.h"
 
 #include <QDate>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace tools::xmlexport::teste {
@@ -66,16 +68,54 @@ inline QString ChaveNFCe(int numero = 1, int tpEmis = 1, int cNF = 12345678) {
 // A protNFe of the key.
 inline QString ProtNFe(const QString& chave, int cStat = 100, int tpAmb = 1,
                        const QString& nProt = QStringLiteral("135250000000001"),
-                       const QString& dhRecbto = QStringLiteral("2025-01-15T10:00:05-03:00")) {
+                       const QString& dhRecbto = QStringLiteral("2025-01-15T10:00:05-03:00"),
+                       const QString& digVal = QString()) {
     return QStringLiteral(
                "<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>SP_NFCE_1"
-               "</verAplic><chNFe>%2</chNFe><dhRecbto>%3</dhRecbto>%4<cStat>%5</cStat>"
+               "</verAplic><chNFe>%2</chNFe><dhRecbto>%3</dhRecbto>%4%5<cStat>%6</cStat>"
                "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
         .arg(tpAmb)
         .arg(chave, dhRecbto,
              nProt.isEmpty() ? QString()
-                             : QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>"))
+                             : QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>"),
+             digVal.isEmpty() ? QString()
+                              : QStringLiteral("<digVal>") + digVal + QStringLiteral("</digVal>"))
         .arg(cStat);
+}
+
+// An NFC-e (model 65, homologation) of the example note with `itens` items of 10.00 each,
+// CSOSN 102; each ICMS group of `icms`, in order, replaces an item's (and `crt` the CRT).
+inline QString NFCe(int itens = 1, const QStringList& icms = {}, int crt = 1) {
+    const QString exemplo = dfe::testing::ChaveExemplo();
+    const QString chave = ChaveNFCe();
+    QString xml = dfe::testing::NFeExemplo(itens);
+    xml.replace(exemplo, chave)
+        .replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>"))
+        .replace(QStringLiteral("<cDV>") + exemplo.right(1) + QStringLiteral("</cDV>"),
+                 QStringLiteral("<cDV>") + chave.right(1) + QStringLiteral("</cDV>"))
+        .replace(QStringLiteral("<CRT>1</CRT>"), QStringLiteral("<CRT>%1</CRT>").arg(crt));
+    const QString sn102 = QStringLiteral("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>");
+    qsizetype desde = 0;
+    for (const QString& grupo : icms) {
+        const qsizetype p = xml.indexOf(sn102, desde);
+        if (p < 0) {
+            break;
+        }
+        xml.replace(p, sn102.size(), grupo);
+        desde = p + grupo.size();
+    }
+    return xml;
+}
+
+inline QString DigestValue(const QString& assinado) {
+    static const QRegularExpression re(QStringLiteral("<DigestValue>([^<]*)</DigestValue>"));
+    return re.match(assinado).captured(1);
+}
+
+// The signed NFC-e with its protocol in an nfeProc.
+inline QString NFCeProc(const QString& nfeAssinada, const QString& protNFe) {
+    return QStringLiteral("<nfeProc xmlns=\"%1\" versao=\"4.00\">").arg(kNS) + nfeAssinada +
+           protNFe + QStringLiteral("</nfeProc>");
 }
 
 // A signed procEventoNFe of the key (cancellation 110111 unless told otherwise).
