@@ -176,7 +176,7 @@ inline void PreencherCTeOS(cte::TCTe& c) {
     i.tpServ = cte::TTipoServico::tsTranspPessoas;
     i.infPercurso().New().UFPer = "MG";
     i.infPercurso().New().UFPer = "GO";
-    i.tpPagAnt = dfe::TtpPagAnt::tpaPagServicoContinuado;
+    i.tpPagAnt = dfe::TtpPagAnt::tpaFornecimentoComPagRealizadoAnteriormente;
     i.gPagAntecipado().refNFe.New().refDFEChave = "35260211222333000181670010000000011123456785";
     c.Compl().xObs = "FRETAMENTO EVENTUAL";
     cte::TObsContCollectionItem& oc = c.Compl().ObsCont().New();

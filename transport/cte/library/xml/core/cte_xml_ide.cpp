@@ -174,7 +174,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
         add(Gerar_gCompraGovReduzido(ide.gCompraGov()));
     if (cte || simp) {
         add(Gerar_tpPagAnt());
-        add(Gerar_gPagAntecipadoIde(ide.gPagAntecipado()));
+        add(simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
     }
     add(Gerar_gMultaJuros());
     return no;
@@ -209,18 +209,24 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_PagAntecipadoOS() {
         return lista;
     if (TNo tipo = Gerar_tpPagAnt())
         lista.push_back(std::move(tipo));
-    // The CT-e OS names each referenced key chCTePagAnt.
+    if (TNo g = Gerar_gPagAntecipadoCTe())
+        lista.push_back(std::move(g));
+    return lista;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_gPagAntecipadoCTe() {
+    // The CT-e and CT-e OS layouts name each referenced key chCTePagAnt (the simplified CT-e
+    // takes the core's chDFePagAnt).
     const auto& refs = cte_.ide().gPagAntecipado().refNFe;
     if (refs.IsEmpty())
-        return lista;
-    const QString d = QStringLiteral("CTe Referenciado");
+        return nullptr;
+    const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
     TNo no = ElementoSemPrefixo(QStringLiteral("gPagAntecipado"));
     for (int i = 0; i < refs.Count(); ++i)
         Anexar(no.get(), AddNode(T::tcStr, "BC02", "chCTePagAnt", 44, 44, 1,
                                  dfe::util::ExtrairChaveDoId(refs[i].refDFEChave), d));
     ConferirOcorrencias(refs.Count(), 99, "BB02", "chCTePagAnt", d);
-    lista.push_back(std::move(no));
-    return lista;
+    return no;
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {

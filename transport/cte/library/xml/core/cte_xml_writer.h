@@ -81,6 +81,7 @@ protected:
     TNo Gerar_tpPagAnt();
     // tpPagAnt and gPagAntecipado of a CT-e OS, which its layout holds at the end of infCte.
     std::vector<TNo> Gerar_PagAntecipadoOS();
+    TNo Gerar_gPagAntecipadoCTe();
     bool EntregaEscrita() const;
     bool FluxoEscrito() const;
     TNo Gerar_compl();
