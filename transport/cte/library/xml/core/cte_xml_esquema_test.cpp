@@ -20,54 +20,37 @@ dfe::testing::FabricaCertificados& Fabrica() {
     return f;
 }
 
-// The groups the writer does not make yet, as the layout wants them after the parties.
-const char* const kCorpoCTe =
-    "<vPrest><vTPrest>1500.00</vTPrest><vRec>1500.00</vRec><Comp><xNome>FRETE PESO</xNome>"
-    "<vComp>1500.00</vComp></Comp></vPrest>"
-    "<imp><ICMS><ICMS00><CST>00</CST><vBC>1500.00</vBC><pICMS>12.00</pICMS><vICMS>180.00</vICMS>"
-    "</ICMS00></ICMS></imp>"
-    "<infCTeNorm><infCarga><vCarga>10000.00</vCarga><proPred>ELETRONICOS</proPred><infQ><cUnid>01"
-    "</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>120.0000</qCarga></infQ></infCarga><infDoc><infNFe>"
-    "<chave>35260211222333000181550010000000011123456780</chave></infNFe></infDoc>"
-    "<infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
-    "</infCTeNorm>";
-const char* const kCorpoCTeOS =
-    "<vPrest><vTPrest>800.00</vTPrest><vRec>800.00</vRec></vPrest>"
-    "<imp><ICMS><ICMS00><CST>00</CST><vBC>800.00</vBC><pICMS>12.00</pICMS><vICMS>96.00</vICMS>"
-    "</ICMS00></ICMS></imp>"
-    "<infCTeNorm><infServico><xDescServ>TRANSPORTE DE PASSAGEIROS</xDescServ></infServico>"
-    "</infCTeNorm>";
-const char* const kCorpoGTVe =
-    "<detGTV><infEspecie><tpEspecie>1</tpEspecie><vEspecie>50000.00</vEspecie><tpNumerario>1"
-    "</tpNumerario></infEspecie><qCarga>1.0000</qCarga><infVeiculo><placa>ABC1D23</placa><UF>SP"
-    "</UF></infVeiculo></detGTV>";
-const char* const kCorpoCTeSimp =
-    "<infCarga><vCarga>3000.00</vCarga><proPred>MOVEIS</proPred><infQ><cUnid>01</cUnid><tpMed>"
-    "01</tpMed><qCarga>80.0000</qCarga></infQ></infCarga>"
-    "<det nItem=\"1\"><cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><cMunFim>4106902"
-    "</cMunFim><xMunFim>CURITIBA</xMunFim><vPrest>300.00</vPrest><vRec>300.00</vRec><infNFe>"
-    "<chNFe>35260211222333000181550010000000011123456780</chNFe></infNFe></det>"
-    "<infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
-    "<imp><ICMS><ICMS00><CST>00</CST><vBC>300.00</vBC><pICMS>12.00</pICMS><vICMS>36.00</vICMS>"
-    "</ICMS00></ICMS></imp>"
-    "<total><vTPrest>300.00</vTPrest><vTRec>300.00</vTRec></total>";
-
 struct Modelo {
     const char* nome;
     void (*preencher)(TCTe&);
-    const char* corpo;
     const char* raiz;
     const char* esquema;
     const char* esquemaProc;
+    const char* modal;         // the infModal child, or null
+    const char* esquemaModal;  // its schema
 };
 
 const Modelo kModelos[] = {
-    {"CT-e", teste::PreencherCTe, kCorpoCTe, "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd"},
-    {"CT-e OS", teste::PreencherCTeOS, kCorpoCTeOS, "CTeOS", "cteOS_v4.00.xsd",
-     "procCTeOS_v4.00.xsd"},
-    {"GTV-e", teste::PreencherGTVe, kCorpoGTVe, "GTVe", "GTVe_v4.00.xsd", "procGTVe_v4.00.xsd"},
-    {"CT-e simplificado", teste::PreencherCTeSimp, kCorpoCTeSimp, "CTeSimp", "cteSimp_v4.00.xsd",
-     "procCTeSimp_v4.00.xsd"},
+    {"CT-e", teste::PreencherCTe, "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd", "rodo",
+     "cteModalRodoviario_v4.00.xsd"},
+    {"CT-e OS", teste::PreencherCTeOS, "CTeOS", "cteOS_v4.00.xsd", "procCTeOS_v4.00.xsd", "rodoOS",
+     "cteModalRodoviarioOS_v4.00.xsd"},
+    {"GTV-e", teste::PreencherGTVe, "GTVe", "GTVe_v4.00.xsd", "procGTVe_v4.00.xsd", nullptr,
+     nullptr},
+    {"CT-e simplificado", teste::PreencherCTeSimp, "CTeSimp", "cteSimp_v4.00.xsd",
+     "procCTeSimp_v4.00.xsd", "rodo", "cteModalRodoviario_v4.00.xsd"},
+    {"CT-e OS de valores", teste::PreencherCTeOSValores, "CTeOS", "cteOS_v4.00.xsd",
+     "procCTeOS_v4.00.xsd", nullptr, nullptr},
+    {"CT-e aereo", [](TCTe& c) { teste::PreencherCTeModal(c, dfe::TModal::mdAereo); }, "CTe",
+     "cte_v4.00.xsd", "procCTe_v4.00.xsd", "aereo", "cteModalAereo_v4.00.xsd"},
+    {"CT-e aquaviario", [](TCTe& c) { teste::PreencherCTeModal(c, dfe::TModal::mdAquaviario); },
+     "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd", "aquav", "cteModalAquaviario_v4.00.xsd"},
+    {"CT-e ferroviario", [](TCTe& c) { teste::PreencherCTeModal(c, dfe::TModal::mdFerroviario); },
+     "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd", "ferrov", "cteModalFerroviario_v4.00.xsd"},
+    {"CT-e dutoviario", [](TCTe& c) { teste::PreencherCTeModal(c, dfe::TModal::mdDutoviario); },
+     "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd", "duto", "cteModalDutoviario_v4.00.xsd"},
+    {"CT-e multimodal", [](TCTe& c) { teste::PreencherCTeModal(c, dfe::TModal::mdMultimodal); },
+     "CTe", "cte_v4.00.xsd", "procCTe_v4.00.xsd", "multimodal", "cteMultiModal_v4.00.xsd"},
 };
 
 void Autorizar(TCTe& c) {
@@ -82,6 +65,21 @@ void Autorizar(TCTe& c) {
     p.xMotivo = "Autorizado o uso do CT-e";
 }
 
+// The groups of the tax reform the older package lacks.
+void SemGruposDaReforma(TCTe& c) {
+    c.ide().gCompraGov() = dfe::TgCompraGovReduzido();
+    c.ide().tpPagAnt = dfe::TtpPagAnt::tpaNenhum;
+    c.ide().gPagAntecipado().refNFe.Clear();
+    c.imp().vTotDFe = 0;
+    // The pipeline's contract fields came with the same package.
+    TDuto& d = c.infCTeNorm().duto();
+    d.classDuto = TclassDuto::tcdNenhum;
+    d.tpContratacao = TtpContratacao::tcNenhum;
+    d.codPontoEntrada.clear();
+    d.codPontoSaida.clear();
+    d.nContrato.clear();
+}
+
 class EsquemaCTe : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,24 +90,36 @@ protected:
         ssl_.SetSenha("1234");
     }
 
-    // The writer's text with the missing groups put before the CT-e OS's advance payment (which
-    // its layout holds last) or the end of infCte, signed and checked; the refusal comes back
-    // as the failure message.
-    ::testing::AssertionResult Valida(const Modelo& m, TCTeXmlWriter& w, bool processado) {
+    // The written document signed and checked against the package, its modal group against
+    // the modal's schema; the refusal comes back as the failure message.
+    ::testing::AssertionResult Valida(const Modelo& m, TCTeXmlWriter& w, bool processado,
+                                      const char* pacote = "CTe-PL400-RTC") {
         w.GerarXml();
-        QString xml = QString::fromUtf8(w.Document().Xml());
-        int pos = xml.indexOf("<tpPagAnt>", xml.indexOf("</ide>"));
-        if (pos < 0)
-            pos = xml.indexOf("</infCte>");
-        xml.insert(pos, QString::fromUtf8(m.corpo));
+        const QString xml = QString::fromUtf8(w.Document().Xml());
         const QString assinado =
             ssl_.Assinar(xml, QString::fromLatin1(m.raiz), QStringLiteral("infCte"));
-        const QString esquema = bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC/" +
-                                QString::fromLatin1(processado ? m.esquemaProc : m.esquema);
+        const QString pasta = bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote + "/";
         QString erro;
-        if (!ssl_.Validar(assinado, esquema, erro))
+        if (!ssl_.Validar(assinado,
+                          pasta + QString::fromLatin1(processado ? m.esquemaProc : m.esquema),
+                          erro))
             return ::testing::AssertionFailure() << m.nome << ": " << erro.toStdString() << "\n"
                                                  << assinado.toStdString();
+        if (m.modal) {
+            const QString abre = QStringLiteral("<%1>").arg(QLatin1String(m.modal));
+            const QString fecha = QStringLiteral("</%1></infModal>").arg(QLatin1String(m.modal));
+            const int ini = xml.indexOf(abre, xml.indexOf("<infModal "));
+            const int fim = xml.indexOf(fecha);
+            if (ini < 0 || fim < 0)
+                return ::testing::AssertionFailure() << m.nome << ": no " << m.modal;
+            QString grupo =
+                xml.mid(ini, fim + fecha.size() - QStringLiteral("</infModal>").size() - ini);
+            grupo.insert(abre.size() - 1, QStringLiteral(" xmlns=\"%1\"").arg(kCTeNamespace));
+            if (!ssl_.Validar(grupo, pasta + QString::fromLatin1(m.esquemaModal), erro))
+                return ::testing::AssertionFailure()
+                       << m.nome << " " << m.modal << ": " << erro.toStdString() << "\n"
+                       << grupo.toStdString();
+        }
         if (!ssl_.VerificarAssinatura(assinado, erro, QStringLiteral("infCte")))
             return ::testing::AssertionFailure() << m.nome << " signature: " << erro.toStdString();
         return ::testing::AssertionSuccess();
@@ -127,8 +137,35 @@ TEST_F(EsquemaCTe, EachModelValidatesBareAndWrapped) {
             if (processado)
                 Autorizar(c);
             TCTeXmlWriter w(c);
+            w.IdCSRT = 1;
+            w.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
             EXPECT_TRUE(Valida(m, w, processado));
         }
+    }
+}
+
+// Without the groups of the tax reform every model also validates against the older package
+// (whose simplified CT-e wrapper has another name, so only the bare documents).
+TEST_F(EsquemaCTe, WithoutTheTaxReformGroupsTheOlderPackageAccepts) {
+    for (const Modelo& m : kModelos) {
+        TCTe c;
+        m.preencher(c);
+        SemGruposDaReforma(c);
+        TCTeXmlWriter w(c);
+        EXPECT_TRUE(Valida(m, w, false, "CTe-PL400"));
+    }
+}
+
+TEST_F(EsquemaCTe, TheIbsCbsGroupOfTheTaxesValidates) {
+    for (const int i : {0, 1}) {
+        TCTe c;
+        kModelos[i].preencher(c);
+        teste::IbsCbs(c.imp().IBSCBS());
+        TCTeXmlWriter w(c);
+        EXPECT_TRUE(Valida(kModelos[i], w, false));
+        EXPECT_TRUE(QString::fromUtf8(w.Document().Xml())
+                        .contains("</ICMS><vTotTrib>250.50</vTotTrib><IBSCBS><CST>000</CST>") ||
+                    i == 1);
     }
 }
 

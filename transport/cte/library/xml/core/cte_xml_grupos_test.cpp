@@ -86,22 +86,67 @@ void PreencherCTe200(TCTe& c) {
     c.Emit().CRT = TCRT::crtSimplesNacional;
 }
 
+// The groups after the parties, from a file that holds them inside a <conteudo> element.
+QString Conteudo(const char* arquivo) {
+    QString c = Esperado(arquivo);
+    c.remove(QStringLiteral("<conteudo>"));
+    c.remove(QStringLiteral("</conteudo>"));
+    return c;
+}
+
+// Where the groups after the parties end: the CT-e OS's advance payment, which its layout
+// holds last, or the end of infCte.
+int FimDoConteudo(const QString& xml) {
+    const int pagamento = xml.indexOf(QStringLiteral("<tpPagAnt>"), xml.indexOf("</ide>"));
+    return pagamento >= 0 ? pagamento : xml.indexOf(QStringLiteral("</infCte>"));
+}
+
+// The document up to its parties (and the CT-e OS's advance payment): what the files of the
+// identification, complement and parties hold.
+QString AteAsPartes(QString xml) {
+    int ini = -1;
+    for (const char* tag : {"<vPrest>", "<origem>", "<detGTV>", "<infCarga>"}) {
+        const int i = xml.indexOf(QLatin1String(tag));
+        if (i >= 0 && (ini < 0 || i < ini))
+            ini = i;
+    }
+    if (ini >= 0)
+        xml.remove(ini, FimDoConteudo(xml) - ini);
+    return xml;
+}
+
+// The element named tag of the text (the first one).
+QString Elemento(const QString& xml, const QString& tag) {
+    const int ini = xml.indexOf(QLatin1Char('<') + tag);
+    const QString fecha = QStringLiteral("</") + tag + QLatin1Char('>');
+    const int fim = xml.indexOf(fecha, ini);
+    return ini < 0 || fim < 0 ? QString() : xml.mid(ini, fim + fecha.size() - ini);
+}
+
 struct CasoArquivo {
     const char* arquivo;
+    const char* conteudo;  // the groups after the parties, or null to compare up to them
     void (*preencher)(TCTe&);
 };
 
 TEST_F(EscritaCTe, WholeDocumentsMatchTheFilesOfTheLayout) {
     const CasoArquivo casos[] = {
-        {"cte_400.xml", teste::PreencherCTe},   {"cteos_400.xml", teste::PreencherCTeOS},
-        {"gtve_400.xml", teste::PreencherGTVe}, {"ctesimp_400.xml", teste::PreencherCTeSimp},
-        {"cte_300.xml", PreencherCTe300},       {"cte_200.xml", PreencherCTe200},
+        {"cte_400.xml", "cte_400_conteudo.xml", teste::PreencherCTe},
+        {"cteos_400.xml", "cteos_400_conteudo.xml", teste::PreencherCTeOS},
+        {"gtve_400.xml", "gtve_400_conteudo.xml", teste::PreencherGTVe},
+        {"ctesimp_400.xml", "ctesimp_400_conteudo.xml", teste::PreencherCTeSimp},
+        {"cte_300.xml", nullptr, PreencherCTe300},
+        {"cte_200.xml", nullptr, PreencherCTe200},
     };
     for (const CasoArquivo& c : casos) {
         TCTe cte;
         c.preencher(cte);
-        const QString escrito = Escrever(cte).trimmed();
-        const QString esperado = Esperado(c.arquivo);
+        QString escrito = Escrever(cte).trimmed();
+        QString esperado = Esperado(c.arquivo);
+        if (c.conteudo)
+            esperado.insert(FimDoConteudo(esperado), Conteudo(c.conteudo));
+        else
+            escrito = AteAsPartes(escrito);
         int i = 0;
         while (i < escrito.size() && i < esperado.size() && escrito[i] == esperado[i])
             ++i;
@@ -109,6 +154,31 @@ TEST_F(EscritaCTe, WholeDocumentsMatchTheFilesOfTheLayout) {
                                      << escrito.mid(i - 80, 200).toStdString() << "\n"
                                      << esperado.mid(i - 80, 200).toStdString();
     }
+}
+
+TEST_F(EscritaCTe, ModalGroupsAndTheValuablesServiceMatchTheirFiles) {
+    struct Caso {
+        const char* arquivo;
+        dfe::TModal modal;
+    };
+    const Caso casos[] = {{"modal_aereo.xml", dfe::TModal::mdAereo},
+                          {"modal_aquav.xml", dfe::TModal::mdAquaviario},
+                          {"modal_ferrov.xml", dfe::TModal::mdFerroviario},
+                          {"modal_duto.xml", dfe::TModal::mdDutoviario},
+                          {"modal_multimodal.xml", dfe::TModal::mdMultimodal}};
+    for (const Caso& k : casos) {
+        TCTe c;
+        teste::PreencherCTeModal(c, k.modal);
+        const QString xml = Escrever(c);
+        EXPECT_TRUE(xml.contains("<modal>" + dfe::ModalToStr(k.modal) + "</modal>"));
+        EXPECT_EQ(Elemento(xml, "infModal").toStdString(), Esperado(k.arquivo).toStdString());
+    }
+    TCTe os;
+    teste::PreencherCTeOSValores(os);
+    const QString xml = Escrever(os);
+    EXPECT_EQ(Elemento(xml, "infCTeNorm").toStdString(),
+              Esperado("cteos_valores_norm.xml").toStdString());
+    EXPECT_TRUE(xml.contains("<infTribFed><vPIS>5.20</vPIS></infTribFed>"));
 }
 
 TEST_F(EscritaCTe, SomeAlertsOfTheSampleDocuments) {

@@ -224,36 +224,64 @@ bool TCTeXmlWriter::GerarXml() {
 }
 
 void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
-    Anexar(inf, Gerar_ide());
-    Anexar(inf, Gerar_compl());
-    Anexar(inf, Gerar_emit());
-    const auto pagamentos = [&] {
-        Anexar(inf,
-               Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
+    const auto add = [&](TNo filho) { Anexar(inf, std::move(filho)); };
+    const auto lista = [&](std::vector<TNo> filhos) {
+        for (TNo& f : filhos)
+            Anexar(inf, std::move(f));
     };
+    const auto pagamentos = [&] {
+        add(Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
+    };
+    const auto referencias = [&] {
+        lista(Gerar_infCteComp());
+        add(Gerar_infCteAnu());
+    };
+    add(Gerar_ide());
+    add(Gerar_compl());
+    add(Gerar_emit());
     switch (ModeloDF) {
         case TModeloCTe::moCTe:
-            Anexar(inf, Gerar_rem());
-            Anexar(inf, Gerar_exped());
-            Anexar(inf, Gerar_receb());
-            Anexar(inf, Gerar_dest());
+            add(Gerar_rem());
+            add(Gerar_exped());
+            add(Gerar_receb());
+            add(Gerar_dest());
+            add(Gerar_vPrest());
+            add(Gerar_imp());
             pagamentos();
+            add(Gerar_infCTeNorm());
+            referencias();
             break;
         case TModeloCTe::moGTVe:
-            Anexar(inf, Gerar_rem());
-            Anexar(inf, Gerar_dest());
+            add(Gerar_rem());
+            add(Gerar_dest());
+            add(Gerar_origem());
+            add(Gerar_destino());
+            add(Gerar_detGTV());
             break;
         case TModeloCTe::moCTeOS:
-            Anexar(inf, Gerar_toma());
+            add(Gerar_toma());
+            add(Gerar_vPrest());
+            add(Gerar_imp());
             pagamentos();
-            for (TNo& g : Gerar_PagAntecipadoOS())
-                Anexar(inf, std::move(g));
+            add(Gerar_infCTeNorm());
+            referencias();
             break;
         case TModeloCTe::moCTeSimp:
-            Anexar(inf, Gerar_toma());
+            add(Gerar_toma());
+            add(Gerar_infCarga(cte_.infCarga()));
+            lista(Gerar_det());
+            add(Gerar_infModal());
+            add(Gerar_cobr(cte_.cobr()));
+            add(Gerar_infCteSub(cte_.infCteSub()));
+            add(Gerar_imp());
             pagamentos();
+            add(Gerar_total());
             break;
     }
+    lista(Gerar_autXML());
+    if (!Versao2())
+        add(Gerar_infRespTec());
+    lista(Gerar_PagAntecipadoOS());
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeSupl() {

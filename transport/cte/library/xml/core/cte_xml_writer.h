@@ -103,6 +103,75 @@ protected:
                            const QString& email, TEndereco& endereco);
     void Gerar_ISUF(TFxXmlNode* n, const QString& isuf);
 
+    // Values and taxes.
+    TNo Gerar_vPrest();
+    std::vector<TNo> Gerar_Comp(const TCompCollection& lista);
+    TNo Gerar_imp();
+    TNo Gerar_ICMS();
+    void Gerar_Desoneracao(TFxXmlNode* n, double vICMSDeson, const QString& cBenef);
+    TNo Gerar_ICMSUFFim();
+    TNo Gerar_infTribFed();
+
+    // Normal content.
+    TNo Gerar_infCTeNorm();
+    TNo Gerar_infServico();
+    std::vector<TNo> Gerar_infDocRef();
+    std::vector<TNo> Gerar_seg();
+    TNo Gerar_infCarga(const TInfCarga& carga);
+    TNo Gerar_infDoc();
+    std::vector<TNo> Gerar_infNF(const TInfNFCollection& lista);
+    std::vector<TNo> Gerar_infNFe(const TInfNFeCollection& lista);
+    std::vector<TNo> Gerar_infOutros(const TInfOutrosCollection& lista);
+    void Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin);
+    void Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection& cargas,
+                        const TinfUnidTranspCollection& transportes);
+    std::vector<TNo> Gerar_infUnidCarga(const TinfUnidCargaCollection& lista);
+    TNo Gerar_docAnt();
+    TNo Gerar_idDocAnt(const TIdDocAntCollectionItem& item);
+    std::vector<TNo> Gerar_peri(const TPeriCollection& lista, const char* idLimite,
+                                const char* idONU);
+    std::vector<TNo> Gerar_veicNovos();
+    TNo Gerar_cobr(const TCobr& cobr);
+    TNo Gerar_infCteSub(const TInfCteSub& sub);
+    TNo Gerar_tomaICMS(const TTomaICMS& toma);
+    TNo Gerar_ChaveRef(const char* id, const char* tag, const QString& chave);
+    TNo Gerar_infServVinc();
+    std::vector<TNo> Gerar_infGTVe();
+
+    // Modals.
+    TNo Gerar_infModal();
+    TNo Gerar_rodo(const TRodo& rodo);
+    TNo Gerar_veicRodo(const TVeicCollectionItem& veic);
+    TNo Gerar_rodoOS(const TRodoOS& rodo);
+    TNo Gerar_aereo(const TAereo& aereo);
+    TNo Gerar_natCarga(const TNatCarga& carga);
+    TNo Gerar_tarifa(const TTarifa& tarifa);
+    TNo Gerar_aquav(const TAquav& aquav);
+    TNo Gerar_detCont(const TdetContCollectionItem& cont);
+    TNo Gerar_ferrov(const TFerrov& ferrov);
+    std::vector<TNo> Gerar_ferroEnv(const TFerroEnvCollection& lista);
+    TNo Gerar_duto(const TDuto& duto);
+    TNo Gerar_multimodal(const TMultimodal& multimodal);
+    TNo Gerar_RNTRC(const char* id, const QString& rntrc);
+    // A UF of the modal groups, checked with ValidarUF (an optional one only when filled).
+    void Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf, int ocorrencia);
+
+    // GTV-e, simplified CT-e and closing groups.
+    TNo Gerar_EnderecoEmit(const QString& nome, const TEnderEmit& endereco, const char* idFone);
+    TNo Gerar_origem();
+    TNo Gerar_destino();
+    TNo Gerar_detGTV();
+    std::vector<TNo> Gerar_det();
+    std::vector<TNo> Gerar_infDocAnt(const TinfDocAntCollection& lista);
+    TNo Gerar_total();
+    std::vector<TNo> Gerar_infCteComp();
+    TNo Gerar_infCteAnu();
+    std::vector<TNo> Gerar_autXML();
+    TNo Gerar_infRespTec();
+    // "Conteúdo inválido" for a key that is filled and not valid.
+    void ConferirChave(const QString& chave, const char* id, const char* tag,
+                       const QString& descricao);
+
     // Frame.
     TNo Gerar_infCTeSupl();
     TNo Gerar_protCTe();
