@@ -265,6 +265,12 @@ TEST_F(EsquemaCTe, FieldsLaterThanThePackageAreRefused) {
     c.ide().gMultaJuros().chCTeRef = "35260311222333000181570010000000991123456786";
     TCTeXmlWriter w(c);
     EXPECT_FALSE(Valida(kModelos[0], w, false));
+    // An ICMS situation no CT-e group takes leaves ICMS empty, which the schema refuses.
+    TCTe e;
+    teste::PreencherCTe(e);
+    e.imp().ICMS().SituTrib = dfe::TCSTIcms::cst10;
+    TCTeXmlWriter u(e);
+    EXPECT_FALSE(Valida(kModelos[0], u, false));
     TCTe d;
     teste::PreencherCTe(d);
     d.Emit().tpRegimeIBSCBS = dfe::TtpRegimeIBSCBS::trSNRegimeRegular;

@@ -9,6 +9,7 @@
 #include "bo_caminhos.h"
 
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/testing/cte_escrita_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -29,23 +30,7 @@ QString Esperado(const char* arquivo) {
     return SemEspacosEntreTags(QString::fromUtf8(f.readAll()));
 }
 
-class EscritaCTe : public ::testing::Test {
-protected:
-    // Runs the writer with alerts as "ID|TAG|DESCRICAO|MSG" and returns the text written.
-    QString Escrever(TCTe& c, const std::function<void(TCTeXmlWriter&)>& ajustar = {}) {
-        writer_ = std::make_unique<TCTeXmlWriter>(c);
-        writer_->Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%DESCRICAO%|%MSG%");
-        if (ajustar)
-            ajustar(*writer_);
-        writer_->GerarXml();
-        return QString::fromUtf8(writer_->Document().Xml());
-    }
-    const QStringList& Alertas() const { return writer_->ListaDeAlertas(); }
-    bool TemAlerta(const QString& alerta) const { return Alertas().contains(alerta); }
-
-    teste::FusoHorarioEstado fuso_;
-    std::unique_ptr<TCTeXmlWriter> writer_;
-};
+using EscritaCTe = teste::EscritaCTeTeste;
 
 // The sample of the 3.00 layout: contingency, a CT-e in homologation marked as global, a
 // taker among the parties and a substitute taxpayer's registration.
