@@ -100,12 +100,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
         const TOccCollectionItem& o = r.occ().Items(i);
         TNo occ = ElementoSemPrefixo(QStringLiteral("occ"));
         TFxXmlNode* g = occ.get();
-        Anexar(g, AddNode(T::tcStr, "#07", "serie", 1, 3, 0, o.serie,
-                          QStringLiteral("Série do Documento Fiscal")));
+        Anexar(g, AddNode(T::tcStr, "#07", "serie", 1, 3, 0, o.serie));
         Anexar(g, AddNode(T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc,
                           QStringLiteral("Número da Ordem de Coleta")));
-        Anexar(g, AddNode(T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi),
-                          QStringLiteral("Data de emissão")));
+        Anexar(g, AddNode(T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)));
         const TEmiOCC& e = o.emiOcc();
         TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
         TFxXmlNode* x = emi.get();
@@ -161,8 +159,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
         for (int i = 0; i < r.moto().Count(); ++i) {
             const TMotoCollectionItem& m = r.moto().Items(i);
             TNo g = ElementoSemPrefixo(QStringLiteral("moto"));
-            Anexar(g.get(), AddNode(T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome,
-                                    QStringLiteral("Razão social ou Nome")));
+            Anexar(g.get(), AddNode(T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome));
             Anexar(g.get(),
                    AddNode(T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, QStringLiteral("CPF")));
             Anexar(n, std::move(g));
@@ -178,7 +175,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
     TFxXmlNode* n = no.get();
     Anexar(n, AddNode(T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt,
                       QStringLiteral("Código interno do Veículo")));
-    Anexar(n, AddNode(T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM, QStringLiteral("RENAVAM")));
+    Anexar(n, AddNode(T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM));
     Anexar(n,
            AddNode(T::tcStr, "#24", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
     Anexar(n, AddNode(T::tcInt, "#25", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
@@ -203,8 +200,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
         Anexar(x,
                AddNodeCNPJCPF(QStringLiteral("#34"), QStringLiteral("#35"), p.CNPJCPF, true, true));
         Anexar(x, Gerar_RNTRC("#36", p.RNTRC));
-        Anexar(x, AddNode(T::tcStr, "#37", "xNome", 2, 60, 1, p.xNome,
-                          QStringLiteral("Razão social ou Nome")));
+        Anexar(x, AddNode(T::tcStr, "#37", "xNome", 2, 60, 1, p.xNome));
         Anexar(x, Gerar_IE(p.IE, p.UF));
         Gerar_UFModal(x, "#39", p.UF, 1);
         Anexar(x, AddNode(T::tcStr, "#40", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
@@ -227,10 +223,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
     if (!v.placa.trimmed().isEmpty()) {
         TNo veic = ElementoSemPrefixo(QStringLiteral("veic"));
         TFxXmlNode* g = veic.get();
-        Anexar(g, AddNode(T::tcStr, "#05", "placa", 1, 7, 1, v.placa,
-                          QStringLiteral("Placa do Veículo")));
-        Anexar(g,
-               AddNode(T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
+        Anexar(g, AddNode(T::tcStr, "#05", "placa", 1, 7, 1, v.placa));
+        Anexar(g, AddNode(T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM));
         const TPropOS& p = v.prop();
         if (!(p.CNPJCPF.trimmed().isEmpty() && p.xNome.trimmed().isEmpty())) {
             TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
@@ -238,16 +232,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
             Anexar(x, AddNodeCNPJCPF(QStringLiteral("#08"), QStringLiteral("#09"), p.CNPJCPF, true,
                                      true));
             if (!p.TAF.isEmpty())
-                Anexar(x, AddNode(T::tcStr, "#10", "TAF", 12, 12, 1, p.TAF, descTAF));
+                Anexar(x, AddNode(T::tcStr, "#10", "TAF", 12, 12, 1, p.TAF));
             else
-                Anexar(x, AddNode(T::tcStr, "#11", "NroRegEstadual", 25, 25, 1, p.NroRegEstadual,
-                                  descReg));
-            Anexar(x, AddNode(T::tcStr, "#12", "xNome", 2, 60, 1, p.xNome,
-                              QStringLiteral("Razão social ou Nome")));
+                Anexar(x, AddNode(T::tcStr, "#11", "NroRegEstadual", 25, 25, 1, p.NroRegEstadual));
+            Anexar(x, AddNode(T::tcStr, "#12", "xNome", 2, 60, 1, p.xNome));
             Anexar(x, Gerar_IE(p.IE, p.UF));
             Gerar_UFModal(x, "#14", p.UF, 1);
-            Anexar(x, AddNode(T::tcStr, "#15", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
-                              QStringLiteral("Tipo de Proprietário")));
+            Anexar(x, AddNode(T::tcStr, "#15", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp)));
             Anexar(g, std::move(prop));
         }
         Gerar_UFModal(g, "#16", v.UF, 0);
@@ -497,13 +488,11 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
                           QStringLiteral("Código interno da Ferrovia envolvida")));
         const TEnderFerro& a = e.enderFerro();
         if (!e.IE.trimmed().isEmpty())
-            Anexar(n, AddNode(T::tcStr, "#12", "IE", 2, 14, 1, e.IE,
-                              QStringLiteral("Inscrição Estadual")));
+            Anexar(n, AddNode(T::tcStr, "#12", "IE", 2, 14, 1, e.IE));
         if (opcoes_.ValidarInscricoes && !e.IE.trimmed().isEmpty() &&
             !dfe::util::ValidarIE(e.IE, a.UF))
-            Invalido("#12", "IE", QStringLiteral("Inscrição Estadual"));
-        Anexar(n, AddNode(T::tcStr, "#13", "xNome", 2, 60, 1, e.xNome,
-                          QStringLiteral("Razão social ou Nome")));
+            Invalido("#12", "IE", QString());
+        Anexar(n, AddNode(T::tcStr, "#13", "xNome", 2, 60, 1, e.xNome));
         TEnderEmit endereco;
         endereco.xLgr = a.xLgr;
         endereco.nro = a.nro;

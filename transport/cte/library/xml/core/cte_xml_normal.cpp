@@ -394,14 +394,11 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
         Anexar(g.get(),
                AddNode(T::tcStr, "#353", "tpDoc", 2, 2, 1, TipoDocumentoAnteriorToStr(p.tpDoc),
                        QStringLiteral("Tipo do Documento Fiscal")));
-        Anexar(g.get(), AddNode(T::tcStr, "#354", "serie", 1, 3, 1, p.serie,
-                                QStringLiteral("Série do Documento Fiscal")));
-        Anexar(g.get(), AddNode(T::tcStr, "#355", "subser", 1, 2, 0, p.subser,
-                                QStringLiteral("Série do Documento Fiscal")));
+        Anexar(g.get(), AddNode(T::tcStr, "#354", "serie", 1, 3, 1, p.serie));
+        Anexar(g.get(), AddNode(T::tcStr, "#355", "subser", 1, 2, 0, p.subser));
         Anexar(g.get(), AddNode(T::tcStr, "#356", "nDoc", 1, 30, 1, p.nDoc,
                                 QStringLiteral("Numero do Documento Fiscal")));
-        Anexar(g.get(), AddNode(T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi),
-                                QStringLiteral("Data de emissão")));
+        Anexar(g.get(), AddNode(T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi)));
         Anexar(n, std::move(g));
     }
     ConferirOcorrencias(papeis.Count(), 990, "#352", "idDocAntPap",
@@ -572,10 +569,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tomaICMS(const TTomaICMS& t) {
                                  true));
         Anexar(x, AddNode(T::tcStr, "#401", "mod", 2, 2, 1, r.modelo,
                           QStringLiteral("Modelo do Documento Fiscal")));
-        Anexar(x, AddNode(T::tcInt, "#402", "serie", 1, 3, 1, r.serie,
-                          QStringLiteral("Série do Documento Fiscal")));
-        Anexar(x, AddNode(T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie,
-                          QStringLiteral("Série do Documento Fiscal")));
+        Anexar(x, AddNode(T::tcInt, "#402", "serie", 1, 3, 1, r.serie));
+        Anexar(x, AddNode(T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie));
         Anexar(x, AddNode(T::tcInt, "#404", "nro", 1, 6, 1, r.nro,
                           QStringLiteral("Numero do Documento Fiscal")));
         Anexar(x, Decimal(T::tcDe2, "#405", "valor", 1, 15, 1, r.valor,
