@@ -257,6 +257,24 @@ TEST_F(EsquemaCTe, VariantsOfTheGroupsValidate) {
     }
 }
 
+// The linked payments follow the taxes of the CT-e, the CT-e OS and the simplified CT-e.
+TEST_F(EsquemaCTe, LinkedPaymentsValidate) {
+    for (const int i : {0, 1, 3}) {
+        TCTe c;
+        kModelos[i].preencher(c);
+        dfe::TpgtoCollectionItem& p = c.pgtoVinc().pgto.New();
+        p.tpMeioPgto = "17";
+        p.CNPJReceb = "11222333000181";
+        p.CNPJBasePSP = "12345678";
+        p.nPag = 1;
+        p.idTransacao = "TX1";
+        TCTeXmlWriter w(c);
+        EXPECT_TRUE(Valida(kModelos[i], w, false));
+        const QString xml = QString::fromUtf8(w.Document().Xml());
+        EXPECT_TRUE(xml.contains("</imp><pgtoVinc><pgto ")) << kModelos[i].nome;
+    }
+}
+
 // Fields later than the package are written when filled, and the package refuses them: the
 // gate really checks.
 TEST_F(EsquemaCTe, FieldsLaterThanThePackageAreRefused) {
