@@ -2,8 +2,6 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
-#include "platform/fxutil/ibge_uf.h"
 
 namespace transport::cte {
 
@@ -17,10 +15,7 @@ QString TCTeXmlWriter::ObterNomeArquivo() const {
 }
 
 QString TCTeXmlWriter::DataHoraComOffset(TDateTime valor, int cUF) {
-    const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
-    const QString uf = platform::fxutil::UFDoCodigoIBGE(cUF, true);
-    return dh.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-           platform::fxutil::TimeZoneConf::Global().OffsetTexto(dh, uf);
+    return dfe::util::DataHoraComOffset(platform::base::TDateTimeToDateTime(valor), cUF);
 }
 
 QString TCTeXmlWriter::Digitos(const QString& s) {
@@ -304,9 +299,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_protCTe() {
     TNo inf = ElementoSemPrefixo(QStringLiteral("infProt"));
     QString recebimento;
     if (p.dhRecbto.isValid())
-        recebimento = p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-                      platform::fxutil::TimeZoneConf::Global().OffsetTexto(
-                          p.dhRecbto, platform::fxutil::UFDoCodigoIBGE(cte_.ide().cUF, true));
+        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, cte_.ide().cUF);
     bool numero = false;
     const int cStat = p.cStat.trimmed().toInt(&numero);
     const std::pair<const char*, QString> filhos[] = {
