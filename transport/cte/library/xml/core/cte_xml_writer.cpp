@@ -11,7 +11,15 @@ using dfe::TFxXmlDocument;
 TCTeXmlWriter::TCTeXmlWriter(TCTe& cte) : cte_(cte) {}
 
 QString TCTeXmlWriter::ObterNomeArquivo() const {
-    return dfe::util::ExtrairChaveDoId(cte_.infCTe().Id) + QStringLiteral("-cte.xml");
+    // A run always leaves a key of digits (and a CNPJ's capital letters) in the Id; an Id read
+    // from elsewhere keeps only those characters, so that the name never leaves its folder.
+    QString chave;
+    for (const QChar c : dfe::util::ExtrairChaveDoId(cte_.infCTe().Id)) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            chave += c;
+    }
+    return chave + QStringLiteral("-cte.xml");
 }
 
 QString TCTeXmlWriter::DataHoraComOffset(TDateTime valor, int cUF) {

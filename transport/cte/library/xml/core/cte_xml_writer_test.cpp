@@ -302,6 +302,24 @@ TEST_F(QuadroCTe, TaxReformSwitches) {
     }
 }
 
+TEST_F(QuadroCTe, DateTimesCarryTheStatesOffset) {
+    struct Caso {
+        int cUF;
+        const char* offset;
+    };
+    // The national environment codes 90 and 91 count as the Federal District.
+    for (const Caso& k : {Caso{35, "-03:00"}, Caso{13, "-04:00"}, Caso{12, "-05:00"},
+                          Caso{90, "-03:00"}, Caso{91, "-03:00"}}) {
+        TCTe c;
+        teste::PreencherCTe(c);
+        c.ide().cUF = k.cUF;
+        TCTeXmlWriter w(c);
+        EXPECT_TRUE(Escrever(w).contains(
+            QStringLiteral("<dhEmi>2026-03-02T10:30:00%1</dhEmi>").arg(QLatin1String(k.offset))))
+            << k.cUF;
+    }
+}
+
 TEST_F(QuadroCTe, FileName) {
     TCTe c;
     TCTeXmlWriter w(c);
@@ -309,6 +327,9 @@ TEST_F(QuadroCTe, FileName) {
     teste::PreencherCTe(c);
     Escrever(w);
     EXPECT_EQ(w.ObterNomeArquivo(), "35260311222333000181570010000012341123456782-cte.xml");
+    // An Id that did not come from a run cannot lead the name out of its folder.
+    c.infCTe().Id = "CTe35/../../etc/passwd";
+    EXPECT_EQ(w.ObterNomeArquivo(), "35-cte.xml");
 }
 
 }  // namespace
