@@ -71,7 +71,9 @@ void PreencherCTe200(TCTe& c) {
     c.Emit().CRT = TCRT::crtSimplesNacional;
 }
 
-// The groups after the parties, from a file that holds them inside a <conteudo> element.
+// Whole documents are kept as two hand-written files: the identification, complement and
+// parties (<model>_<version>.xml), and the groups after the parties inside a <conteudo>
+// element (<model>_<version>_conteudo.xml), put where the layout has them.
 QString Conteudo(const char* arquivo) {
     QString c = Esperado(arquivo);
     c.remove(QStringLiteral("<conteudo>"));
@@ -86,20 +88,6 @@ int FimDoConteudo(const QString& xml) {
     return pagamento >= 0 ? pagamento : xml.indexOf(QStringLiteral("</infCte>"));
 }
 
-// The document up to its parties (and the CT-e OS's advance payment): what the files of the
-// identification, complement and parties hold.
-QString AteAsPartes(QString xml) {
-    int ini = -1;
-    for (const char* tag : {"<vPrest>", "<origem>", "<detGTV>", "<infCarga>"}) {
-        const int i = xml.indexOf(QLatin1String(tag));
-        if (i >= 0 && (ini < 0 || i < ini))
-            ini = i;
-    }
-    if (ini >= 0)
-        xml.remove(ini, FimDoConteudo(xml) - ini);
-    return xml;
-}
-
 // The element named tag of the text (the first one).
 QString Elemento(const QString& xml, const QString& tag) {
     const int ini = xml.indexOf(QLatin1Char('<') + tag);
@@ -110,7 +98,7 @@ QString Elemento(const QString& xml, const QString& tag) {
 
 struct CasoArquivo {
     const char* arquivo;
-    const char* conteudo;  // the groups after the parties, or null to compare up to them
+    const char* conteudo;  // the groups after the parties
     void (*preencher)(TCTe&);
 };
 
@@ -120,18 +108,15 @@ TEST_F(EscritaCTe, WholeDocumentsMatchTheFilesOfTheLayout) {
         {"cteos_400.xml", "cteos_400_conteudo.xml", teste::PreencherCTeOS},
         {"gtve_400.xml", "gtve_400_conteudo.xml", teste::PreencherGTVe},
         {"ctesimp_400.xml", "ctesimp_400_conteudo.xml", teste::PreencherCTeSimp},
-        {"cte_300.xml", nullptr, PreencherCTe300},
-        {"cte_200.xml", nullptr, PreencherCTe200},
+        {"cte_300.xml", "cte_300_conteudo.xml", PreencherCTe300},
+        {"cte_200.xml", "cte_200_conteudo.xml", PreencherCTe200},
     };
     for (const CasoArquivo& c : casos) {
         TCTe cte;
         c.preencher(cte);
-        QString escrito = Escrever(cte).trimmed();
+        const QString escrito = Escrever(cte).trimmed();
         QString esperado = Esperado(c.arquivo);
-        if (c.conteudo)
-            esperado.insert(FimDoConteudo(esperado), Conteudo(c.conteudo));
-        else
-            escrito = AteAsPartes(escrito);
+        esperado.insert(FimDoConteudo(esperado), Conteudo(c.conteudo));
         int i = 0;
         while (i < escrito.size() && i < esperado.size() && escrito[i] == esperado[i])
             ++i;
