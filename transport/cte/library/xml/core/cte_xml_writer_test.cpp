@@ -24,6 +24,28 @@ protected:
     teste::FusoHorarioEstado fuso_;
 };
 
+TEST_F(QuadroCTe, OptionsAsTheWriterStarts) {
+    TCTe c;
+    TCTeXmlWriter w(c);
+    const TCTeXmlWriterOptions& o = w.Opcoes();
+    EXPECT_FALSE(o.AjustarTagNro);
+    EXPECT_TRUE(o.GerarTagIPIparaNaoTributado);
+    EXPECT_FALSE(o.NormatizarMunicipios);
+    EXPECT_EQ(o.GerarTagAssinatura, A::taSomenteSeAssinada);
+    EXPECT_TRUE(o.PathArquivoMunicipios.isEmpty());
+    EXPECT_FALSE(o.ValidarInscricoes);
+    EXPECT_FALSE(o.ValidarListaServicos);
+    EXPECT_EQ(o.GerargIBSCBSEgTribSN, G::fggSomentegIBSCBS);
+    EXPECT_EQ(w.IdCSRT, 0);
+    EXPECT_TRUE(w.CSRT.isEmpty());
+    // The shared options reach the field writer at the run: the alert format among them.
+    teste::PreencherCTe(c);
+    c.ide().natOp.clear();
+    w.Opcoes().FormatoAlerta = "%ID%/%TAG%: %MSG%";
+    Escrever(w);
+    EXPECT_TRUE(w.ListaDeAlertas().contains("#008/natOp: Nenhum valor informado"));
+}
+
 TEST_F(QuadroCTe, ZeroCodeIsDrawnOnceAndKept) {
     TCTe c;
     teste::PreencherCTe(c);
