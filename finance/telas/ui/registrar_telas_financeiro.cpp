@@ -2,6 +2,7 @@
 
 #include "banking/boletos/ui/boleto_individual.h"
 #include "banking/boletos/ui/frm_boleto_emissao.h"
+#include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
@@ -134,6 +135,9 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     servicosReceber.EmitirBoletoIndividual = &banking::EmitirBoletoIndividual;
     servicosReceber.EmissaoBoletos = [](QWidget* Dono) -> framework::TfrmBasicaCadastroAba* {
         return new banking::TfrmBoletoEmissao(&ValorAtualizadoBoleto, Dono);
+    };
+    servicosReceber.RemessaBoletos = [](QWidget* Dono) -> framework::TfrmBasicaCadastroAba* {
+        return new banking::TfrmBoletoGerarRemessa(Dono);
     };
     servicosReceber.ImprimirCarneDuplicata = [](const QVector<qint64>& Titulos, bool Duplicata) {
         TfrmPreviaCarneDuplicata::Exibir(Titulos, Duplicata);
