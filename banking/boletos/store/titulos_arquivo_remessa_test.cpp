@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
+#include "banking/testing/arquivo_teste.h"
 #include "banking/testing/titulos_teste.h"
 #include "platform/base/date_time.h"
 #include "platform/db/memory_table.h"
@@ -244,6 +245,79 @@ TEST(TitulosArquivoRemessa, ATitleEntersWithItsOpenBalance) {
     t.Append({QVariant::fromValue(Currency::FromInt(100)), QVariant(),
               QVariant::fromValue(Currency::FromInt(25))});
     EXPECT_EQ(SaldoTituloRemessa(CamposDe(t)), Currency::FromInt(75));
+}
+
+}  // namespace
+}  // namespace banking
+
+namespace banking {
+namespace {
+
+// A two-title remittance through the Bradesco CNAB 400 layout, field by field against the
+// bank's layout (header, both details, message records, trailer), then byte for byte against
+// its golden file.
+TEST(TitulosArquivoRemessa, TwoTitlesThroughBradescoCnab400MatchTheLayoutAndTheGoldenFile) {
+    TFxBoleto b;
+    PrepararBradesco(b);
+    Remessa r(QStringLiteral("09"), QStringLiteral("1"), QString());
+    AdicionarTitulosArquivoRemessa(b, CamposDe(r.linha), r.titulos);
+    QBuffer arquivo;
+    arquivo.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(7, arquivo);
+    const QByteArray dados = arquivo.data();
+    QStringList linhas = QString::fromLatin1(dados).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) {
+        linhas.removeLast();
+    }
+    ASSERT_GE(linhas.size(), 4);
+    using testing::CampoNaPosicao;
+    const QString& h = linhas.first();
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 1, "01REMESSA01COBRANCA       "));
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 27, "00000000000004567890"));  // company code
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 47, "MERCEARIA SAO JOAO LTDA       "));
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 77, "237BRADESCO       "));
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 109, "MX0000007"));  // the remittance's number
+    EXPECT_TRUE(CampoNaPosicao(h, 400, 395, "000001"));
+    QStringList detalhes;
+    for (const QString& l : linhas) {
+        if (l.startsWith(QLatin1Char('1'))) {
+            detalhes << l;
+        }
+    }
+    ASSERT_EQ(detalhes.size(), 2);
+    const struct {
+        int pos;
+        const char* primeiro;
+        const char* segundo;
+    } campos[] = {
+        {22, "009", "009"},                             // wallet
+        {25, "01234", "01234"},                         // branch
+        {30, "00123456", "00123456"},                   // account and digit
+        {66, "0", "0"},                                 // no fine
+        {71, "00000000345", "00000000346"},             // nosso número
+        {109, "01", "01"},                              // registration
+        {111, "345       ", "346       "},              // document number
+        {121, "200126", "200226"},                      // due date
+        {127, "0000000008025", "0000000015000"},        // value
+        {148, "01N301225", "01N301225"},                // species DM, acceptance, issue
+        {157, "0100", "0100"},                          // instructions "1" and none
+        {161, "0000000000000", "0000000000000"},        // no interest
+        {174, "000000", "000000"},                      // no discount date
+        {180, "0000000000000", "0000000000000"},        // no discount
+        {219, "0100012345678909", "0212ABC34501DE35"},  // payer's kind and document
+        {235, "ANA TECIDOS", "BAZAR ALFA LTDA"},        // payer
+        {327, "06010000", "06400000"},                  // postal code
+    };
+    for (const auto& c : campos) {
+        EXPECT_TRUE(CampoNaPosicao(detalhes[0], 400, c.pos, c.primeiro)) << c.pos;
+        EXPECT_TRUE(CampoNaPosicao(detalhes[1], 400, c.pos, c.segundo)) << c.pos;
+    }
+    const QString& t = linhas.last();
+    EXPECT_TRUE(CampoNaPosicao(t, 400, 1, "9"));
+    EXPECT_TRUE(CampoNaPosicao(
+        t, 400, 395,
+        QString::number(linhas.size()).rightJustified(6, QLatin1Char('0')).toLatin1().constData()));
+    EXPECT_TRUE(testing::ConfereComArquivo(dados, "boletos/store", "remessa_bradesco400.rem"));
 }
 
 }  // namespace

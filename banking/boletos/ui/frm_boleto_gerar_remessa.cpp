@@ -254,7 +254,11 @@ TfrmBoletoGerarRemessa::~TfrmBoletoGerarRemessa() {
 
 void TfrmBoletoGerarRemessa::showEvent(QShowEvent* evento) {
     framework::TfrmBasicaCadastroAba::showEvent(evento);
-    pgPaginas->setCurrentWidget(tsTitulos);
+    if (!FMostrada) {
+        // The first showing opens on the titles.
+        FMostrada = true;
+        pgPaginas->setCurrentWidget(tsTitulos);
+    }
 }
 
 bool TfrmBoletoGerarRemessa::FocarCampos() {

@@ -93,6 +93,7 @@ private:
     bool FAtualizando = false;
     bool FArquivoIndeterminado = false;
     bool FCadastroIndeterminado = false;
+    bool FMostrada = false;
 };
 
 }  // namespace banking
