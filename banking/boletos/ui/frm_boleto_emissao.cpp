@@ -100,7 +100,10 @@ TfrmBoletoEmissao::TfrmBoletoEmissao(TValorAtualizadoTitulo ValorAtualizado, QWi
     pnPesquisa->CarregarClientes(FClientes);
 }
 
-TfrmBoletoEmissao::~TfrmBoletoEmissao() = default;
+TfrmBoletoEmissao::~TfrmBoletoEmissao() {
+    // The grid goes before the table it shows.
+    delete gridTitulos;
+}
 
 bool TfrmBoletoEmissao::FocarCampos() {
     pnPesquisa->PrimeiroCampo()->setFocus();

@@ -176,6 +176,14 @@ TfrmBoletoGerarRemessa::TfrmBoletoGerarRemessa(QWidget* parent,
          {QStringLiteral("TOTAL"), QStringLiteral("Valor Total R$"), 100},
          {QStringLiteral("BANCO"), QStringLiteral("Banco"), 110},
          {QStringLiteral("LOCAL_ARQUIVO"), QStringLiteral("Local Arquivo"), 300}});
+    gridRemessas->Modelo()->DefinirTextoCampo(
+        [this](int, int Campo, const QVariant& Valor) -> QString {
+            if (FRepositorio->Remessas().FieldDef(Campo).name.compare(QLatin1String("TOTAL"),
+                                                                      Qt::CaseInsensitive)) {
+                return QString();
+            }
+            return platform::ui::TextoExibicao(Valor, QStringLiteral(",#0.00"));
+        });
     // A remittance whose file exists is drawn in green.
     gridRemessas->Modelo()->DefinirCorRegistro([this](int Posicao) {
         platform::db::MemoryTable& r = FRepositorio->Remessas();
@@ -250,6 +258,10 @@ TfrmBoletoGerarRemessa::TfrmBoletoGerarRemessa(QWidget* parent,
 
 TfrmBoletoGerarRemessa::~TfrmBoletoGerarRemessa() {
     FAtualizando = true;
+    // The grids go before the tables they show (the registry's and the selection).
+    delete gridTitulos;
+    delete gridSelecionados;
+    delete gridRemessas;
 }
 
 void TfrmBoletoGerarRemessa::showEvent(QShowEvent* evento) {

@@ -32,6 +32,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 namespace banking {
 namespace {
@@ -365,6 +366,9 @@ TEST_F(GerarRemessaJanela, TheFileIsGeneratedOnceAndItsRemittanceTurnsGreen) {
     EXPECT_TRUE(janela_->btRemessaImprimir->isEnabled());
     platform::ui::TModeloTabelaMemoria* m = janela_->gridRemessas->Modelo();
     EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0x80, 0));
+    EXPECT_EQ(m->Texto(0, 3), QStringLiteral("2"));
+    EXPECT_EQ(m->Texto(0, 4), QStringLiteral("320,00"));
+    EXPECT_EQ(m->Texto(0, 5), QStringLiteral("Bradesco"));
     // The detail records carry the open balances.
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -514,6 +518,66 @@ TEST_P(BoletosRemessaTest, TheSlipsBarcodeIsTheFilesTitle) {
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletosRemessaTest,
                          ::testing::Values(CasoBoletos{"cobBancoDoBrasil", "17", "1234567", false},
                                            CasoBoletos{"cobSicred", "1", "", true}));
+
+// A registration whose commit is lost on the wire (the server behind a TCP relay that cuts the
+// link at the commit): its outcome unknown, "Gerar Remessa" stays off.
+class RemessasComRelay : public TRemessasBoletoFireDAC {
+public:
+    RemessasComRelay(const QString& definicao, testsupport::RelayTcp& relay)
+        : TRemessasBoletoFireDAC(definicao), relay_(relay) {}
+
+protected:
+    void Confirmar(platform::db::WriteTransaction& t) override {
+        relay_.Armar();
+        TRemessasBoletoFireDAC::Confirmar(t);
+    }
+
+private:
+    testsupport::RelayTcp& relay_;
+};
+
+class GerarRemessaServidor : public framework::ServicoMensagensTest {};
+
+TEST_F(GerarRemessaServidor, ALostCommitThroughTheRelayDisablesRegistering) {
+    if (!testsupport::BancoTeste::ServidorDisponivel()) {
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    }
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    {
+        platform::db::Connection c(banco.Params());
+        c.Open();
+        c.ExecSQL(
+            QStringLiteral("insert into TB_CONFIG_BOLETO (ID, ID_BANCO, CARTEIRA, "
+                           "LAYOUT_CNAB) values (1, 'cobBradesco', '09', 0)"));
+        c.ExecSQL(
+            QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values "
+                           "(3, 'Ana Tecidos')"));
+        c.ExecSQL(
+            QStringLiteral("insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, "
+                           "REC_SITUACAO, REC_DTCADASTRO, REC_DTVENCIMENTO, REC_VALOR) "
+                           "values (101, 3, 'A', current_timestamp, current_date, 10)"));
+    }
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao(QStringLiteral("GerarRemessaRelay"), via);
+    TfrmBoletoGerarRemessa janela(
+        nullptr, std::make_unique<RemessasComRelay>(QStringLiteral("GerarRemessaRelay"), relay));
+    janela.btProcuraClick();
+    janela.btSelecionarTudo->click();
+    janela.btEnviarSelecionados->click();
+    janela.pgPaginas->setCurrentWidget(janela.tsSelecionados);
+    janela.btGerarRemessa->click();
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_TRUE(janelas_->Dialogos.last().Mensagem.startsWith(
+        QStringLiteral("Confira a remessa 1 antes de registrar novamente.")))
+        << janelas_->Dialogos.last().Mensagem.toStdString();
+    EXPECT_TRUE(relay.Cortou());
+    EXPECT_FALSE(janela.btGerarRemessa->isEnabled());
+}
 
 }  // namespace
 }  // namespace banking
