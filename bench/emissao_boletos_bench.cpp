@@ -3,11 +3,12 @@
 // "Mostrar Dados" without a period, which reads every open receivable, computes the amount
 // due today of each row and shows them in the grid; median of three. Then, on a copy of the
 // file, the same select through isql-fb. Goal: the search under 2 s. Filling is not timed.
+#include "banking/boleto_dm/store/titulos_boleto_firedac.h"
 #include "banking/boletos/ui/frm_boleto_emissao.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "bench/medicao_banco.h"
 #include "finance/telas/ui/registrar_telas_financeiro.h"
+#include "framework/startup/store/dtm_conn.h"
 #include "platform/ui/editor_data.h"
 #include "testsupport/banco_teste.h"
 
@@ -97,6 +98,18 @@ int main(int argc, char** argv) {
         "emission search, %d rows with the updated total, in the grid: %.3f s "
         "(goal < 2 s)\n",
         linhas, Mediana(buscas));
+    // The same select read through the program's query layer alone, every row fetched.
+    std::vector<double> leituras;
+    for (int r = 0; r < 3; ++r) {
+        const auto t = Relogio::now();
+        framework::TConsultaComConexao q = banking::AbrirTitulosEmAberto(0, 0, {}, {});
+        int n = 0;
+        for (; !q->Eof(); q->Next()) {
+            ++n;
+        }
+        leituras.push_back(Segundos(t));
+    }
+    std::printf("the select alone through the query layer: %.3f s\n", Mediana(leituras));
 
     QTemporaryDir copia;
     const QString arquivoIsql = copia.filePath(QStringLiteral("isql.fdb"));
