@@ -19,6 +19,7 @@
 #include <cstdio>
 
 using bench::Executar;
+using bench::Isql;
 using bench::Mediana;
 using bench::Relogio;
 using bench::Segundos;
@@ -48,28 +49,6 @@ void Preencher(const platform::db::ConnectionParams& params) {
                     "dateadd(iif(mod(:i, 3) = 0, -mod(:i, 60) - 1, mod(:i, 90)) day to "
                     "current_date), 100 + mod(:i, 900), 'P', 'D', 0.33); i = i + 1; end end")
                     .arg(kReceber));
-}
-
-// The select through isql-fb (output discarded): the wall time in seconds, or -1.
-double Isql(const QString& banco, const QString& script) {
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath(QStringLiteral("script.sql")));
-    if (!f.open(QIODevice::WriteOnly)) {
-        return -1;
-    }
-    f.write(script.toLatin1());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    const auto t = Relogio::now();
-    isql.start(QStringLiteral("isql-fb"),
-               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), banco,
-                QStringLiteral("-i"), f.fileName()});
-    if (!isql.waitForFinished(600000) || isql.exitCode() != 0) {
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-        return -1;
-    }
-    return Segundos(t);
 }
 
 }  // namespace

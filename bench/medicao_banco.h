@@ -11,10 +11,13 @@
 #include "testsupport/banco_teste.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -64,5 +67,28 @@ struct BancoNovo {
             testsupport::RegistrarDefinicao(definicao, params);
     }
 };
+
+// The statements through isql-fb as SYSDBA (output discarded): the wall time in seconds, or
+// -1 when isql-fb failed (its error on stderr).
+inline double Isql(const QString& banco, const QString& script) {
+    QTemporaryDir pasta;
+    QFile f(pasta.filePath(QStringLiteral("script.sql")));
+    if (!f.open(QIODevice::WriteOnly)) {
+        return -1;
+    }
+    f.write(script.toLatin1());
+    f.close();
+    QProcess isql;
+    isql.setStandardOutputFile(QProcess::nullDevice());
+    const auto t = Relogio::now();
+    isql.start(QStringLiteral("isql-fb"),
+               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), banco,
+                QStringLiteral("-i"), f.fileName()});
+    if (!isql.waitForFinished(600000) || isql.exitCode() != 0) {
+        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
+        return -1;
+    }
+    return Segundos(t);
+}
 
 }  // namespace bench

@@ -16,11 +16,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 using bench::Executar;
+using bench::Isql;
 using bench::Relogio;
 using bench::Segundos;
 
@@ -51,28 +51,6 @@ void Preencher(const platform::db::ConnectionParams& params, int de, int ate) {
                     "i = i + 1; end end")
                     .arg(de)
                     .arg(ate));
-}
-
-// The statements through isql-fb (output discarded): the wall time in seconds, or -1.
-double Isql(const QString& banco, const QString& script) {
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath(QStringLiteral("consulta.sql")));
-    if (!f.open(QIODevice::WriteOnly)) {
-        return -1;
-    }
-    f.write(script.toLatin1());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    const auto t = Relogio::now();
-    isql.start(QStringLiteral("isql-fb"),
-               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), banco,
-                QStringLiteral("-i"), f.fileName()});
-    if (!isql.waitForFinished(600000) || isql.exitCode() != 0) {
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-        return -1;
-    }
-    return Segundos(t);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ if [ -d "$build_dir/bin/SCHEMAS" ]; then
     cp -rf "$build_dir/bin/SCHEMAS/." "$dest/SCHEMAS/"
     rm -f "$dest/SCHEMAS/.copiado"
 fi
+# The ICP-Brasil authorities, against which documents received from outside are checked.
+if [ -d "$build_dir/bin/ICP-Brasil" ]; then
+    mkdir -p "$dest/ICP-Brasil"
+    cp -rf "$build_dir/bin/ICP-Brasil/." "$dest/ICP-Brasil/"
+    rm -f "$dest/ICP-Brasil/.copiado"
+fi
 cp -f "$root"/db/SCRIPTS/*.[sS][qQ][lL] "$dest/SCRIPTS/" 2>/dev/null || true
 if [ ! -f "$dest/config.ini" ]; then
     # An empty server opens the database file through the embedded engine.

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <signal.h>
+
 namespace testsupport {
 
 ProgramaTeste::ProgramaTeste(const QString& original) {
@@ -136,6 +138,22 @@ std::vector<ProgramaTeste::Saida> ConferirLancamentoRecusado(
         saidas.push_back(s);
     }
     return saidas;
+}
+
+void ConferirEncerradoPorSinal(const QString& original, const platform::db::ConnectionParams& banco,
+                               const std::function<QString(const QString& caminho)>& nomeSocket) {
+    ProgramaTeste programa(original);
+    programa.Configurar(banco);
+    QProcess& p = programa.Iniciar({});
+    ASSERT_TRUE(programa.AguardarSocket(nomeSocket(programa.Caminho())))
+        << p.readAllStandardError().toStdString();
+    // A program that cannot open the file ends at once with its message.
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
+    ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,12 @@ private:
     QProcessEnvironment variaveis_;
     std::unique_ptr<QProcess> primeiro_;
 };
+
+// The program started on `banco`: it reaches its window (the single-instance guard's socket,
+// named from the copy's path by `nomeSocket`, answers) and stays up with its database open;
+// then SIGTERM ends it in order, with code 0.
+void ConferirEncerradoPorSinal(const QString& original, const platform::db::ConnectionParams& banco,
+                               const std::function<QString(const QString& caminho)>& nomeSocket);
 
 // The config.ini line of the launch token the programs started by backoffice check.
 QString LinhaTokenExecucao(const QString& token);

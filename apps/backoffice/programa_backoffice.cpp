@@ -79,6 +79,7 @@
 #include "invoicing/screens/ui/registro_telas_nfsaida.h"
 #include "invoicing/screens/ui/visualizar_danfe_recebida.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "platform/ui/aplicacao.h"
 #include "products/butcher/ui/frm_rotina_acougue.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 #include "products/inventory/ui/frm_inventario.h"
@@ -206,6 +207,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
 int ExecutarBackoffice(int argc, char** argv,
                        const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
     framework::TAplicacaoMensagens app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     framework::InstalarJanelasMensagens();
     // The fiscal prints (DANFE, events, voidings) print and preview through Qt.
     dfe::InstalarSaidaRelatoriosQt();

@@ -8,6 +8,7 @@
 #include "tools/utilities/dbbackup/store/backup_banco.h"
 #include "tools/utilities/dbbackup/ui/frm_principal_backup.h"
 
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/ui/encerramento.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Morlan - Backup"));
     const QString pasta = framework::PastaExecutavel();
     const auto config = tools::dbbackup::TConfigBackup::Ler(pasta + QStringLiteral("config.ini"));

@@ -53,6 +53,15 @@ TEST(InicioEfdContrib, SegundaPartidaTrazAPrimeira) {
     EXPECT_EQ(primeiro.state(), QProcess::Running) << primeiro.readAllStandardError().toStdString();
 }
 
+// SIGTERM (a logout, a shutdown) ends the running program in order, not by the signal.
+TEST(InicioEfdContrib, SigtermEncerraOProgramaEmOrdem) {
+    BancoTeste banco;
+    testsupport::ConferirEncerradoPorSinal(
+        QStringLiteral(EFDCONTRIB_PROGRAMA), banco.Params(), [](const QString& caminho) {
+            return tools::utilities::TGuardaInstancia::NomeBloco(caminho);
+        });
+}
+
 // The backoffice menu's command names the Windows file; it finds the program beside it and
 // starts it.
 TEST(InicioEfdContrib, ComandoDoMenuEncontraEIniciaOPrograma) {

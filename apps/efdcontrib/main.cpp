@@ -3,6 +3,7 @@
 #include "framework/common/core/basico.h"
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/sped/efdcontrib/store/dtm_conexao_contribuicoes.h"
 #include "tools/sped/efdcontrib/ui/frm_principal_contribuicoes.h"
 #include "tools/utilities/ui/instancia_anterior.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Geração SPED Pis/Cofins"));
     if (tools::utilities::VerificarInstanciaAnterior(1)) {
         return 0;

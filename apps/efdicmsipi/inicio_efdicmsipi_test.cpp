@@ -52,6 +52,15 @@ TEST(InicioEfdIcmsIpi, SegundaPartidaTrazAPrimeira) {
     EXPECT_EQ(primeiro.state(), QProcess::Running) << primeiro.readAllStandardError().toStdString();
 }
 
+// SIGTERM (a logout, a shutdown) ends the running program in order, not by the signal.
+TEST(InicioEfdIcmsIpi, SigtermEncerraOProgramaEmOrdem) {
+    BancoTeste banco;
+    testsupport::ConferirEncerradoPorSinal(
+        QStringLiteral(EFDICMSIPI_PROGRAMA), banco.Params(), [](const QString& caminho) {
+            return tools::utilities::TGuardaInstancia::NomeBloco(caminho);
+        });
+}
+
 // The backoffice menu's command names the Windows file; it finds the program beside it and
 // starts it.
 TEST(InicioEfdIcmsIpi, ComandoDoMenuEncontraEIniciaOPrograma) {

@@ -5,6 +5,7 @@
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/fiscalfiles/fiscalexport/store/bd_integracao.h"
 #include "tools/fiscalfiles/fiscalexport/ui/frm_principal_integracao.h"
 #include "tools/utilities/core/lancamento.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Carga de PDV"));
     if (tools::utilities::VerificarInstanciaAnterior(1)) {
         return 0;

@@ -8,6 +8,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/format_settings.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/core/lancamento.h"
 #include "tools/utilities/pricecheck/core/pacote_skin.h"
 #include "tools/utilities/pricecheck/store/bd_tcp.h"
@@ -42,6 +43,7 @@ int Encerrar(const QString& mensagem) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Carga de PDV"));
     if (tools::utilities::VerificarInstanciaAnterior(1)) {
         return 0;

@@ -7,6 +7,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/format_settings.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/core/lancamento.h"
 #include "tools/utilities/scaleload/store/bd_balanca.h"
 #include "tools/utilities/scaleload/ui/frm_principal_balanca.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(
         QStringLiteral("Morlan Zidedurev - Módulo Gerador de Balanças"));
     if (tools::utilities::VerificarInstanciaAnterior(1)) {

@@ -4,6 +4,7 @@
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/login_banco.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/scriptrunner/core/config_bd.h"
 #include "tools/utilities/scriptrunner/ui/frm_principal_scripts.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Executor de Scripts"));
     const framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
     framework::InstalarJanelasMensagens();

@@ -4,6 +4,7 @@
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/shortcuts/store/bd_atalhos.h"
 #include "tools/utilities/shortcuts/ui/frm_principal_atalhos.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
     std::unique_ptr<tools::shortcuts::TBDAtalhos> bd;
     try {

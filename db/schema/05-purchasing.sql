@@ -138,10 +138,10 @@ create table TBNFENTRADASERVICO (
 );
 
 /* The payable instalments of an instalment purchase; the closing turns each into one
-   payable title. */
+   payable title. An imported note's number is "NN/" and the layout's nDup (up to 60). */
 create table TBNFENTRADADUPLICATA (
     ID_NFENTRADA integer not null,
-    NUMERO_DOCUMENTO varchar(20) not null,
+    NUMERO_DOCUMENTO varchar(64) not null,
     DT_VENCIMENTO date,
     VALOR numeric(18, 4) default 0,
     constraint PK_TBNFENTRADADUPLICATA primary key (ID_NFENTRADA, NUMERO_DOCUMENTO),

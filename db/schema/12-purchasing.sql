@@ -111,7 +111,7 @@ as
 declare variable FORNECEDOR integer;
 declare variable NUMERO integer;
 declare variable ENTRADA date;
-declare variable DOCUMENTO varchar(20);
+declare variable DOCUMENTO varchar(64);
 declare variable VENCIMENTO date;
 declare variable VALOR numeric(18, 4);
 declare variable PARCELA integer = 0;

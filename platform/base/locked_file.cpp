@@ -134,4 +134,26 @@ int WriteNewFileAtomically(const QString& path, const QByteArray& data, const QS
     return err;
 }
 
+int MoveFileNoReplace(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return 0;
+    }
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != ENOTSUP) {
+        return err;
+    }
+    if (::link(source.constData(), target.constData()) != 0) {
+        return errno;
+    }
+    if (::unlink(source.constData()) != 0) {
+        const int failed = errno;
+        ::unlink(target.constData());
+        return failed;
+    }
+    return 0;
+}
+
 }  // namespace platform::base

@@ -40,4 +40,10 @@ int ReplaceFileAtomically(const QString& path, const QByteArray& data,
 int WriteNewFileAtomically(const QString& path, const QByteArray& data, const QString& temporary,
                            const std::function<void()>& afterOpen = {});
 
+// Moves a file to a new name on the same file system without replacing one: an existing
+// target fails with EEXIST and both files stay as they were. Where the file system has no
+// such rename, a hard link and the removal of the old name do the same. Returns 0 or the
+// errno of the failed step.
+int MoveFileNoReplace(const QString& from, const QString& to);
+
 }  // namespace platform::base

@@ -42,5 +42,24 @@ TEST(WriteNewFileAtomically, WritesANewFileAndNeverReplacesOne) {
         ENOENT);
 }
 
+TEST(MoveFileNoReplace, MovesAndNeverReplacesATarget) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Bkp"));
+    const QString origem = dir.filePath("retorno.ret");
+    const QString alvo = dir.filePath("Bkp/retorno.ret");
+    ASSERT_EQ(WriteNewFileAtomically(origem, "novo", dir.filePath("{1}.tmp")), 0);
+    ASSERT_EQ(WriteNewFileAtomically(alvo, "antigo", dir.filePath("{2}.tmp")), 0);
+    // An existing target: both stay as they were.
+    EXPECT_EQ(MoveFileNoReplace(origem, alvo), EEXIST);
+    EXPECT_EQ(Ler(origem), QByteArray("novo"));
+    EXPECT_EQ(Ler(alvo), QByteArray("antigo"));
+    ASSERT_TRUE(QFile::remove(alvo));
+    EXPECT_EQ(MoveFileNoReplace(origem, alvo), 0);
+    EXPECT_FALSE(QFile::exists(origem));
+    EXPECT_EQ(Ler(alvo), QByteArray("novo"));
+    // A source that is gone.
+    EXPECT_EQ(MoveFileNoReplace(origem, dir.filePath("outro.ret")), ENOENT);
+}
+
 }  // namespace
 }  // namespace platform::base

@@ -1,5 +1,6 @@
 #include "platform/base/text_encoding.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace platform::base {
@@ -36,6 +37,40 @@ bool CabeEmLatin1(const QString& text) {
         }
     }
     return true;
+}
+
+QString TextoLatin1(const QString& text) {
+    QString r;
+    r.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c <= 0xFF) {
+            r += QChar(char16_t(c));
+            continue;
+        }
+        switch (c) {
+            case 0x2013:
+            case 0x2014:
+            case 0x2212:
+                r += QLatin1Char('-');
+                break;
+            case 0x2018:
+            case 0x2019:
+            case 0x201A:
+                r += QLatin1Char('\'');
+                break;
+            case 0x201C:
+            case 0x201D:
+            case 0x201E:
+                r += QLatin1Char('"');
+                break;
+            case 0x2026:
+                r += QStringLiteral("...");
+                break;
+            default:
+                r += QLatin1Char('?');
+        }
+    }
+    return r;
 }
 
 bool CabeEmWindows1252(const QString& text) {

@@ -9,6 +9,11 @@ namespace platform::base {
 // set): code points up to U+00FF.
 bool CabeEmLatin1(const QString& text);
 
+// The text as an ISO 8859-1 column keeps it: the typographic dashes, quotes and ellipsis of
+// Windows-1252 and UTF-8 sources become their plain forms, any other character outside the
+// set one "?" (a text from outside data is kept, never refused).
+QString TextoLatin1(const QString& text);
+
 // True when every character of the text exists in Windows-1252 (the code page of the
 // Windows programs' text files).
 bool CabeEmWindows1252(const QString& text);

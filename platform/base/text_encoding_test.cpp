@@ -40,5 +40,23 @@ TEST(TextEncoding, Utf8Validity) {
     EXPECT_FALSE(IsValidUtf8("abc\xE2\x82"));   // truncated at the end
 }
 
+// What an ISO 8859-1 column keeps of outside text: Latin-1 as it is, the typographic
+// punctuation plain, anything else one "?" per character (a pair of surrogates is one).
+TEST(TextEncoding, TextoLatin1) {
+    const struct {
+        const char* entrada;
+        const char* saida;
+    } casos[] = {
+        {"AÇÃO ñ ÿ", "AÇÃO ñ ÿ"},
+        {"“aspas” ‘simples’ – — …", "\"aspas\" 'simples' - - ..."},
+        {"€ 𝄞 中", "? ? ?"},
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoLatin1(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida))
+            << c.entrada;
+    EXPECT_TRUE(CabeEmLatin1(TextoLatin1(QString::fromUtf8("𝄞€x"))));
+}
+
 }  // namespace
 }  // namespace platform::base

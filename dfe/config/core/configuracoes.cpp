@@ -378,6 +378,11 @@ void TCertificadosConf::SetModuloPKCS11(const QString& v) {
     if (auto* ssl = SSL())
         ssl->ModuloPKCS11 = moduloPKCS11_;
 }
+void TCertificadosConf::SetPastaConfianca(const QString& v) {
+    pastaConfianca_ = v.trimmed();
+    if (auto* ssl = SSL())
+        ssl->Confianca().SetPastaAdicional(pastaConfianca_);
+}
 QByteArray TCertificadosConf::Senha() const {
     return senhaChave_.isEmpty() ? QByteArray() : Xor(senhaCifrada_, senhaChave_);
 }
@@ -413,6 +418,7 @@ const ini::TCampos<TCertificadosConf>& TCertificadosConf::Campos() {
         ini::Propriedade(TSecao::DFe, "PastaCertificados", &C::PastaCertificados,
                          &C::SetPastaCertificados),
         ini::Propriedade(TSecao::DFe, "ModuloPKCS11", &C::ModuloPKCS11, &C::SetModuloPKCS11),
+        ini::Propriedade(TSecao::DFe, "PastaConfianca", &C::PastaConfianca, &C::SetPastaConfianca),
     };
     return campos;
 }

@@ -161,11 +161,15 @@ public:
     void SetPastaCertificados(const QString& v);
     QString ModuloPKCS11() const { return moduloPKCS11_; }
     void SetModuloPKCS11(const QString& v);
+    // Folder of the authorities the user trusts beside the shipped ICP-Brasil bundle, for the
+    // documents received from outside; forwarded to the facade's trust store.
+    QString PastaConfianca() const { return pastaConfianca_; }
+    void SetPastaConfianca(const QString& v);
 
 private:
     // The INI keys of the group, in file order.
     static const std::vector<ini::TCampo<TCertificadosConf>>& Campos();
-    QString urlPFX_, arquivoPFX_, numeroSerie_, pastaCertificados_, moduloPKCS11_;
+    QString urlPFX_, arquivoPFX_, numeroSerie_, pastaCertificados_, moduloPKCS11_, pastaConfianca_;
     QByteArray dadosPFX_;
     QByteArray senhaCifrada_, senhaChave_;
 };

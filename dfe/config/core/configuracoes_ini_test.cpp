@@ -73,6 +73,7 @@ void Preencher(TConfiguracoes& c) {
     cert.VerificarValidade = false;
     cert.SetPastaCertificados("/certs");
     cert.SetModuloPKCS11("/lib/p11.so");
+    cert.SetPastaConfianca("/confianca");
     auto& a = c.Arquivos();
     a.SetPathSalvar("/docs");
     a.SetPathSchemas("/schemas/");
@@ -106,6 +107,7 @@ const char* const kCompleto =
     "VerificarValidade=0\n"
     "PastaCertificados=/certs\n"
     "ModuloPKCS11=/lib/p11.so\n"
+    "PastaConfianca=/confianca\n"
     "\n"
     "[Sessao]\n"
     "FormaEmissao=1\n"
@@ -219,6 +221,7 @@ TEST_F(ConfiguracoesIni, WithoutSectionNorKey) {
                                                              "VerificarValidade=0\n"
                                                              "PastaCertificados=/certs\n"
                                                              "ModuloPKCS11=/lib/p11.so\n"
+                                                             "PastaConfianca=/confianca\n"
                                                              "\n"
                                                              "[Proxy]\n"
                                                              "Servidor=proxy.local\n"

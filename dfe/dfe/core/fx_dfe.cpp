@@ -48,6 +48,7 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->NameSpaceURI = GetNameSpaceURI();
     ssl_->PastaCertificados = c.Certificados().PastaCertificados();
     ssl_->ModuloPKCS11 = c.Certificados().ModuloPKCS11();
+    ssl_->Confianca().SetPastaAdicional(c.Certificados().PastaConfianca());
     ssl_->SetNumeroSerie(c.Certificados().NumeroSerie());
     ssl_->SetSenha(c.Certificados().Senha());
     ssl_->ProxyHost = c.WebServices().ProxyHost();

@@ -69,6 +69,7 @@ const char* const kArquivoNFe =
     "VerificarValidade=1\n"
     "PastaCertificados=\n"
     "ModuloPKCS11=\n"
+    "PastaConfianca=\n"
     "\n"
     "[NFe]\n"
     "FormaEmissao=0\n"

@@ -425,6 +425,14 @@ void NotaFiscal::Validar() {
 }
 
 bool NotaFiscal::VerificarAssinatura() {
+    return ConferirAssinatura(false);
+}
+
+bool NotaFiscal::VerificarAssinaturaExterna() {
+    return ConferirAssinatura(true);
+}
+
+bool NotaFiscal::ConferirAssinatura(bool externa) {
     // The whole document is checked (NFe or nfeProc): the check reads the signed element at
     // the layout's place and refuses any other shape, so that what verifies is what was read.
     const QString grupo = TextoParaValidar();
@@ -434,6 +442,10 @@ bool NotaFiscal::VerificarAssinatura() {
                                             QString::fromLatin1(kNFeNamespace))
             .isEmpty())
         erro = QStringLiteral("NFe não encontrada no XML");
+    else if (externa)
+        ok = Dono().SSL().VerificarAssinaturaExterna(
+            grupo, erro, QStringLiteral("infNFe"), nfe_->Emit.CNPJCPF,
+            nfe_->Ide.dEmi ? platform::base::TDateTimeToDateTime(nfe_->Ide.dEmi) : QDateTime());
     else
         ok = Dono().SSL().VerificarAssinatura(grupo, erro, QStringLiteral("infNFe"));
     if (!ok)
@@ -607,6 +619,14 @@ void TNotasFiscais::GerarNFe() {
 }
 
 bool TNotasFiscais::VerificarAssinatura(QString& erros) {
+    return ConferirAssinaturas(false, erros);
+}
+
+bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
+    return ConferirAssinaturas(true, erros);
+}
+
+bool TNotasFiscais::ConferirAssinaturas(bool externa, QString& erros) {
     erros.clear();
     if (itens_.empty()) {
         erros = QStringLiteral("Nenhuma ") + ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
@@ -615,7 +635,7 @@ bool TNotasFiscais::VerificarAssinatura(QString& erros) {
     }
     bool resultado = true;
     for (auto& n : itens_)
-        if (!n->VerificarAssinatura()) {
+        if (!(externa ? n->VerificarAssinaturaExterna() : n->VerificarAssinatura())) {
             erros += n->ErroValidacao + QStringLiteral("\r\n");
             resultado = false;
         }

@@ -46,6 +46,10 @@ public:
     void Assinar();
     void Validar();
     bool VerificarAssinatura();
+    // For a note received from outside (a file, a distribution answer, an import): the
+    // signature, then its certificate, which must be the issuer's, valid at the emission and
+    // chained to a trusted authority (the facade's trust store).
+    bool VerificarAssinaturaExterna();
     bool LerXML(const QString& xml);
 
     bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
@@ -92,6 +96,7 @@ public:
 
 private:
     TFxNFe& Dono() const;
+    bool ConferirAssinatura(bool externa);
     void CopiarOpcoes();
     // The writer's run: the model written into the writer's tree, the file name and alerts
     // brought up to date. GerarXML then takes the tree's text.
@@ -142,6 +147,7 @@ public:
     void GerarNFe();
     // Checks every item; the failures' texts are joined in erros.
     bool VerificarAssinatura(QString& erros);
+    bool VerificarAssinaturaExterna(QString& erros);
 
     void Imprimir();
     void ImprimirCancelado();
@@ -159,6 +165,7 @@ public:
 
 private:
     void ExigirDANFE() const;
+    bool ConferirAssinaturas(bool externa, QString& erros);
 
     TFxNFe* owner_;
     std::vector<std::unique_ptr<NotaFiscal>> itens_;

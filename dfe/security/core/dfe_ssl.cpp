@@ -50,7 +50,9 @@ struct EstadoEnvio {
 
 }  // namespace
 
-TDFeSSL::TDFeSSL() : sendLock_(std::make_shared<std::mutex>()) {
+TDFeSSL::TDFeSSL()
+    : confianca_(std::make_unique<TConfiancaCertificados>()),
+      sendLock_(std::make_shared<std::mutex>()) {
     Clear();
 }
 
@@ -328,6 +330,19 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
     msgErro.clear();
     return xmlSign_->VerificarAssinatura(conteudoXML, msgErro, infElement, signatureNode,
                                          selectionNamespaces, idSignature, idAttr);
+}
+
+bool TDFeSSL::VerificarAssinaturaExterna(const QString& conteudoXML, QString& msgErro,
+                                         const QString& infElement, const QString& documentoEmissor,
+                                         const QDateTime& momento) {
+    if (!VerificarAssinatura(conteudoXML, msgErro, infElement))
+        return false;
+    const QByteArray der = xmlSign_->CertificadoVerificado();
+    if (der.isEmpty()) {
+        msgErro = QStringLiteral("Certificado da assinatura não disponível para conferência");
+        return false;
+    }
+    return confianca_->Verificar(der, documentoEmissor, momento, msgErro);
 }
 
 QString TDFeSSL::Enviar(QString& conteudoXML, const QString& url, const QString& soapAction,

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "dfe/base/core/ssl_types.h"
+#include "dfe/security/core/confianca_certificados.h"
 #include "dfe/security/core/ssl_classes.h"
 
 class QIODevice;
@@ -122,6 +123,15 @@ public:
                              const QString& selectionNamespaces = QString(),
                              const QString& idSignature = QString(),
                              const QString& idAttr = QString());
+    // The check of a document received from outside (a file, a distribution answer, an
+    // import): the signature as VerificarAssinatura checks it, then its certificate by the
+    // trust store (Confianca): the issuer's own, valid at the document's time and chained to a
+    // trusted authority. False with the failed check named. The system's own signing and the
+    // check of its own documents do not pass here.
+    bool VerificarAssinaturaExterna(const QString& conteudoXML, QString& msgErro,
+                                    const QString& infElement, const QString& documentoEmissor,
+                                    const QDateTime& momento);
+    TConfiancaCertificados& Confianca() { return *confianca_; }
     QString Enviar(QString& conteudoXML, const QString& url, const QString& soapAction,
                    const QString& mimeType = QString(),
                    const QString& authorizationHeader = QString(), bool validateReturnCode = true);
@@ -159,6 +169,7 @@ private:
     void DescarregarSeLido();
     QByteArray Saida(const QByteArray& raw, TSSLHashOutput modo) const;
 
+    std::unique_ptr<TConfiancaCertificados> confianca_;
     std::shared_ptr<std::mutex> sendLock_;
     std::unique_ptr<TDFeSSLCryptClass> crypt_;
     std::unique_ptr<TDFeSSLHttpClass> http_;

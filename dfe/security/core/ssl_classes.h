@@ -135,6 +135,9 @@ public:
                                      const QString& infElement, const QString& signatureNode,
                                      const QString& selectionNamespaces, const QString& idSignature,
                                      const QString& idAttr);
+    // The certificate (DER) of the signature the last successful VerificarAssinatura checked;
+    // empty before one, after a failed one or from a back-end that does not keep it.
+    virtual QByteArray CertificadoVerificado() const { return QByteArray(); }
     // Digest named by the SignatureMethod of a signed XML.
     TSSLDgst ObterDigestAlgorithm(const QString& conteudoXML) const;
 

@@ -786,6 +786,7 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     Inicializar();
     msgErro.clear();
     elementoVerificado_.clear();
+    certificadoVerificado_.clear();
 
     DocGuard g;
     g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
@@ -966,6 +967,7 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
             "ao SignedInfo e ao certificado da assinatura");
         return false;
     }
+    certificadoVerificado_ = QByteArray::fromBase64(x509);
     msgErro = QString::fromUtf8(kAssinaturaSomenteIntegridade);
     return true;
 }

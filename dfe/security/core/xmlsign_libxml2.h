@@ -45,6 +45,7 @@ public:
 
     // Local name of the element the last successful check covered.
     QString ElementoVerificado() const { return elementoVerificado_; }
+    QByteArray CertificadoVerificado() const override { return certificadoVerificado_; }
 
 private:
     void Inicializar();
@@ -55,6 +56,7 @@ private:
                            const QString& idSignature, const QString& idSignatureValue,
                            bool retirarAntiga = true);
     QString elementoVerificado_;
+    QByteArray certificadoVerificado_;
     bool inicializada_ = false;
 };
 

@@ -96,6 +96,8 @@ TfrmCaixaFluxo::TfrmCaixaFluxo(QWidget* parent) : framework::TfrmBasico(parent) 
     setObjectName(QStringLiteral("frmCaixaFluxo"));
     setWindowTitle(QStringLiteral("Fluxo de Caixa"));
     SetTudoMaisculo(false);
+    // A query tab: it always closes, and with it the program may end.
+    FFecharOK = true;
     auto* raiz = new QVBoxLayout(this);
 
     auto* topo = new QSplitter(Qt::Horizontal, this);

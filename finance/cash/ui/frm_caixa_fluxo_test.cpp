@@ -7,6 +7,7 @@
 #include "finance/cash/store/fluxo_caixa_teste.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/report_engine.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -133,6 +136,27 @@ TEST_F(FluxoCaixaJanelaTest, TheWindowsAccountsDaysAndDrillDown) {
     ASSERT_EQ(saldos.size(), 2);
     EXPECT_EQ(saldos[0].Descricao, "CAIXA");
     EXPECT_EQ(saldos[1].Saldo, M("500"));
+}
+
+// The tab closes as the user closes it, and with it the main window: a tab that stayed kept
+// the program from ending.
+TEST_F(FluxoCaixaJanelaTest, TheTabClosesAndTheProgramCanEnd) {
+    framework::TfrmPrincipalAbas principal;
+    TfrmCaixaFluxo::AbrirPeloMenu(&principal);
+    ASSERT_EQ(principal.Abas().size(), 1);
+    QWidget* moldura = principal.Abas().front();
+    while (moldura && !qobject_cast<QMdiSubWindow*>(moldura))
+        moldura = moldura->parentWidget();
+    ASSERT_TRUE(moldura);
+    moldura->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(principal.Abas().isEmpty());
+
+    TfrmCaixaFluxo::AbrirPeloMenu(&principal);
+    ASSERT_EQ(principal.Abas().size(), 1);
+    principal.mdiAbas->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(principal.Abas().isEmpty());
 }
 
 TEST_F(FluxoCaixaJanelaTest, TheReport) {

@@ -3,6 +3,7 @@
 #include "banking/boletos/ui/boleto_individual.h"
 #include "banking/boletos/ui/frm_boleto_emissao.h"
 #include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
+#include "banking/boletos/ui/frm_boleto_retorno.h"
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
 #include "finance/cards/ui/frm_cadastros_cartao.h"
@@ -139,6 +140,7 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     servicosReceber.RemessaBoletos = [](QWidget* Dono) -> framework::TfrmBasicaCadastroAba* {
         return new banking::TfrmBoletoGerarRemessa(Dono);
     };
+    servicosReceber.RetornoBoletos = &banking::CriarBoletoRetorno;
     servicosReceber.ImprimirCarneDuplicata = [](const QVector<qint64>& Titulos, bool Duplicata) {
         TfrmPreviaCarneDuplicata::Exibir(Titulos, Duplicata);
     };

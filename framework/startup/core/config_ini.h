@@ -179,6 +179,9 @@ public:
     CONFIGINI_TEXT(PastaCertificados, "WEBSERVICE", "PastaCertificados", "")
     CONFIGINI_TEXT(ModuloPKCS11, "WEBSERVICE", "ModuloPKCS11", "")
     CONFIGINI_TEXT(ArquivoCA, "WEBSERVICE", "ArquivoCA", "")
+    // A folder of authorities trusted beside the shipped ICP-Brasil bundle when the signature
+    // of a document received from outside is checked.
+    CONFIGINI_TEXT(PastaConfianca, "WEBSERVICE", "PastaConfianca", "")
     // The responsible technician the NF-e names (infRespTec), values of the deployment.
     CONFIGINI_TEXT(RespTecCNPJ, "NFE", "RespTecCNPJ", "")
     CONFIGINI_TEXT(RespTecContato, "NFE", "RespTecContato", "")

@@ -103,6 +103,8 @@ void ConfigurarNFeFx(dfe::nfe::TFxNFe& nfe, dfe::nfe::TFxNFeDANFeRL& danfe,
         cert.SetPastaCertificados(p.pastaCertificados);
     if (!p.moduloPKCS11.isEmpty())
         cert.SetModuloPKCS11(p.moduloPKCS11);
+    if (!p.pastaConfianca.isEmpty())
+        cert.SetPastaConfianca(p.pastaConfianca);
 
     const TConfiguracaoNFe c = p.configuracao.value_or(TConfiguracaoNFe{});
     if (p.configuracao) {

@@ -40,7 +40,7 @@ struct TParametrosNFeFx {
     bool ajustaAguardaConsultaRet = false;
     bool forcarTags = true;
     bool wsSalvarArquivos = false;
-    QString pastaCertificados, moduloPKCS11, arquivoCA;
+    QString pastaCertificados, moduloPKCS11, arquivoCA, pastaConfianca;
     // The program's folder and the documents root.
     QString pastaExecutavel, pastaDocumentos;
     // The company's DANFE margins (mm) and the footer's product text and version.

@@ -51,6 +51,7 @@ TParametrosNFeFx LerParametrosNFeFx(platform::db::Connection& conexao, const QBy
     p.pastaCertificados = ini.PastaCertificados().trimmed();
     p.moduloPKCS11 = ini.ModuloPKCS11().trimmed();
     p.arquivoCA = ini.ArquivoCA().trimmed();
+    p.pastaConfianca = ini.PastaConfianca().trimmed();
     p.pastaExecutavel = pastaExecutavel;
     p.pastaDocumentos = pastaDocumentos;
     p.sistema = framework::kTituloAplicacao + QLatin1Char(' ') + framework::DataExecutavel();

@@ -6,6 +6,33 @@
 
 namespace invoicing {
 
+namespace {
+
+// The file's protocol stands only as the authority's own: its situation query must answer the
+// same key, protocol number and digest. Until it does, nothing is linked.
+void ConfirmarNaAutoridade(dfe::nfe::TFxNFe& nfe, const QString& chave, const QString& protocolo,
+                           const QString& digest) {
+    using platform::db::DbError;
+    try {
+        nfe.Consultar(chave);
+    } catch (const std::exception& e) {
+        throw DbError(QString::fromUtf8("A autoridade fiscal não pôde confirmar o arquivo XML; a "
+                                        "nota não foi alterada. ") +
+                      QString::fromUtf8(e.what()));
+    }
+    const auto& c = nfe.WebServices().Consulta();
+    const auto& p = c.protNFe;
+    if (p.chDFe.trimmed() != chave || p.nProt.trimmed() != protocolo ||
+        p.digVal.trimmed() != digest)
+        throw DbError(QString::fromUtf8("A autoridade fiscal não confirmou o protocolo do arquivo "
+                                        "XML (chave, protocolo ou resumo diferentes dos que ela "
+                                        "registrou); a nota não foi alterada. Resposta: %1 - %2")
+                          .arg(c.cStat)
+                          .arg(c.XMotivo));
+}
+
+}  // namespace
+
 TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QByteArray& bytes) {
     using platform::db::DbError;
     auto& notas = nfe.NotasFiscais();
@@ -23,7 +50,7 @@ TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QBy
         throw DbError(QString::fromUtf8("Selecione um arquivo XML com uma única NF-e."));
     const auto& d = notas.Items(0).NFe();
     QString erro;
-    if (!notas.VerificarAssinatura(erro))
+    if (!notas.VerificarAssinaturaExterna(erro))
         throw DbError(QString::fromUtf8("A assinatura do arquivo XML é inválida. ") + erro);
     const QString chave = d.infNFe.ID.mid(3, 44);
     const QString digest = d.signature.DigestValue.trimmed();
@@ -43,6 +70,8 @@ TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QBy
     a.RecebidoEm = d.procNFe.dhRecbto;
     a.Status = d.procNFe.cStat.toInt();
     a.Motivo = d.procNFe.xMotivo;
+    if (!a.Protocolo.trimmed().isEmpty())
+        ConfirmarNaAutoridade(nfe, chave, a.Protocolo.trimmed(), digest);
     return a;
 }
 

@@ -14,7 +14,10 @@ namespace invoicing {
 // must hold exactly one NF-e ("Selecione um arquivo XML com uma única NF-e."), its signature
 // must verify, its protocol must be its own (the protocol's key is the document's Id key and
 // its digest the signature's) and its environment the one configured; otherwise an edited or
-// foreign file would become the note's authorised XML. Raises platform::db::DbError.
+// foreign file would become the note's authorised XML. The signature is checked as that of a
+// document from outside (its certificate the issuer's, chained to a trusted authority), and a
+// protocol is confirmed by the authority's situation query (key, protocol and digest) before
+// the file counts. Raises platform::db::DbError.
 TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QByteArray& bytes);
 
 }  // namespace invoicing

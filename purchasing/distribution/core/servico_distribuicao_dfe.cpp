@@ -29,7 +29,7 @@ QString ConferirXMLDistribuido(dfe::nfe::TFxNFe& NFe, const QString& Chave, cons
     dfe::nfe::NotaFiscal& nota = notas.Items(0);
     if (nota.NFe().infNFe.ID != QStringLiteral("NFe") + Chave || nota.NFe().procNFe.chDFe != Chave)
         throw EConsultaDistribuicaoDFe(m::kChaveInvalida);
-    if (!nota.VerificarAssinatura())
+    if (!nota.VerificarAssinaturaExterna())
         return Recusa(nota.ErroValidacao);
     try {
         nota.Validar();

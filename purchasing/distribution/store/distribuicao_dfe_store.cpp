@@ -1,5 +1,6 @@
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
 
+#include "platform/base/text_encoding.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -53,12 +54,7 @@ const QString kControle = QStringLiteral(
 
 // The connection's character set is ISO-8859-1: a name with a character outside it (the
 // layout allows any) would refuse the whole page and hold the NSU sequence there for good.
-QString TextoLatin1(const QString& texto) {
-    QString r;
-    for (const char32_t ponto : texto.toUcs4())
-        r += ponto > 0xFF ? QLatin1Char('?') : QChar(char16_t(ponto));
-    return r;
-}
+using platform::base::TextoLatin1;
 
 void Mesclar(Query& q, const TDocumentoDistribuidoDFe& d) {
     q.ParamByName(QStringLiteral("DOCCHAVE")).SetValue(d.Chave);

@@ -13,6 +13,8 @@
 #include "framework/testing/exibidor_teste.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
 
 #include <QTableView>
 #include <QTemporaryDir>
@@ -98,6 +100,16 @@ TEST_F(AberturaCotacaoTest, ThePivotOffersTheOpenOneAndKeepsTheTabLimit) {
     // A load that fails adds no tab.
     EXPECT_ANY_THROW(TfrmCotacaoDemonstrativo::Exibir(3, QStringLiteral("DefinicaoInexistente")));
     EXPECT_EQ(principal.Abas().size(), 3);
+
+    // A pivot's tab closes as the user closes it (a tab that stayed would keep the program
+    // from ending).
+    QWidget* moldura = segundo;
+    while (moldura && !qobject_cast<QMdiSubWindow*>(moldura))
+        moldura = moldura->parentWidget();
+    ASSERT_TRUE(moldura);
+    moldura->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal.Abas().size(), 2);
 
     // At the limit of work tabs the warning, and nothing is loaded or opened.
     while (principal.QuantidadeAbasTrabalho() < framework::kLimiteAbas)

@@ -80,6 +80,8 @@ TfrmCotacaoDemonstrativo::TfrmCotacaoDemonstrativo(QWidget* parent, const QStrin
     : framework::TfrmBasico(parent), FDefinicao(Definicao) {
     setObjectName(QStringLiteral("frmCotacaoDemonstrativo"));
     setWindowTitle(QString::fromUtf8("Demonstrativo da cotação"));
+    // A query tab: it always closes, and with it the program may end.
+    FFecharOK = true;
     auto* l = new QVBoxLayout(this);
     gridDemonstrativo = new QTableView(this);
     gridDemonstrativo->setObjectName(QStringLiteral("gridDemonstrativo"));

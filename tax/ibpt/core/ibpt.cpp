@@ -2,6 +2,7 @@
 
 #include "framework/common/core/campos_obrigatorios.h"
 #include "framework/startup/core/app_conversions.h"
+#include "platform/base/text_encoding.h"
 #include "platform/fxutil/leitor_ibpt.h"
 
 namespace tax {
@@ -78,47 +79,6 @@ QString NomeArquivoIBPT(const QString& UF, const QString& Versao) {
     return QStringLiteral("TabelaIBPTax") + uf + versao + QStringLiteral(".csv");
 }
 
-namespace {
-
-// The database keeps ISO-8859-1: the punctuation of Windows-1252 and UTF-8 files outside it
-// becomes its plain form, anything else "?".
-QString TextoLatin1(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u <= 0xFF) {
-            r += c;
-            continue;
-        }
-        switch (u) {
-            case 0x2013:
-            case 0x2014:
-            case 0x2212:
-                r += QLatin1Char('-');
-                break;
-            case 0x2018:
-            case 0x2019:
-            case 0x201A:
-                r += QLatin1Char('\'');
-                break;
-            case 0x201C:
-            case 0x201D:
-            case 0x201E:
-                r += QLatin1Char('"');
-                break;
-            case 0x2026:
-                r += QStringLiteral("...");
-                break;
-            default:
-                r += QLatin1Char('?');
-        }
-    }
-    return r;
-}
-
-}  // namespace
-
 TCargaIBPT MontarCargaIBPT(const platform::fxutil::TTabelaIBPT& Tabela) {
     TCargaIBPT carga;
     carga.Inicio = Tabela.VigenciaInicio;
@@ -134,7 +94,7 @@ TCargaIBPT MontarCargaIBPT(const platform::fxutil::TTabelaIBPT& Tabela) {
         linha.Chave.Codigo = framework::FormatarCodigoNCM(item.Codigo);
         linha.Chave.Tabela = 0;
         linha.Chave.Excecao = item.Excecao.trimmed();
-        linha.Descricao = TextoLatin1(item.Descricao);
+        linha.Descricao = platform::base::TextoLatin1(item.Descricao);
         linha.Nacional = item.NacionalFederal;
         linha.Importado = item.ImportadosFederal;
         linha.Estadual = item.Estadual;

@@ -25,7 +25,14 @@ namespace dfe::nfe::testing {
 struct PkiServico {
     platform::net::testing::TestPki servidor;
     dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
+    // Valid for years back, as the example notes carry fixed emission dates.
+    dfe::testing::CertificadoGerado cliente = clientes.Gerar(ValidoDesde(-3650), "senha123");
+
+    static dfe::testing::PedidoCertificado ValidoDesde(long dias) {
+        dfe::testing::PedidoCertificado p;
+        p.inicioDias = dias;
+        return p;
+    }
 };
 
 inline PkiServico& Pki() {
@@ -53,6 +60,9 @@ protected:
         nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
         nfe_.SSL().SetSenha("senha123");
+        // Documents from outside are trusted as the test authority's (the installation's own
+        // trust folder), as an office trusts ICP-Brasil's.
+        nfe_.SSL().Confianca().SetPastaAdicional(Pki().clientes.Pasta());
         nfe_.SSL().TimeOut = 10000;
         RegistrarHttpCurl(nfe_.SSL());
         dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();

@@ -127,7 +127,8 @@ private:
         BIGNUM* bn = BN_bin2bn(serial, sizeof serial, nullptr);
         BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(cert));
         BN_free(bn);
-        X509_gmtime_adj(X509_getm_notBefore(cert), ca ? -86400L : p.inicioDias * 86400L);
+        // The authority covers the leaves of any test, documents of past dates included.
+        X509_gmtime_adj(X509_getm_notBefore(cert), ca ? -7300L * 86400L : p.inicioDias * 86400L);
         X509_gmtime_adj(X509_getm_notAfter(cert), ca ? 3650L * 86400L : p.fimDias * 86400L);
         X509_set_pubkey(cert, chave);
         X509_NAME* nome = X509_get_subject_name(cert);

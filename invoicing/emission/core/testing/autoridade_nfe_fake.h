@@ -548,6 +548,8 @@ inline void ConfigurarNFeAutoridade(dfe::nfe::TFxNFe& nfe, const QString& rotas,
     nfe.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
     nfe.SSL().SetDadosPFX(pfx);
     nfe.SSL().SetSenha("senha123");
+    // The test authority that issued the signing certificate is the installation's trusted one.
+    nfe.SSL().Confianca().SetPastaAdicional(dfe::nfe::testing::Pki().clientes.Pasta());
     nfe.SSL().TimeOut = 10000;
     dfe::RegistrarHttpCurl(nfe.SSL());
     dynamic_cast<dfe::TDFeHttpCurl&>(nfe.SSL().SSLHttpClass()).ArquivoCA = caServidor;

@@ -1,0 +1,30 @@
+#include "tools/nfeimport/datamodule/store/valores_importacao.h"
+
+#include "platform/base/currency.h"
+#include "platform/base/text_encoding.h"
+#include "platform/db/query.h"
+
+namespace tools::nfeimport {
+
+void LigarTexto(platform::db::Query& q, const QString& nome, const QString& valor) {
+    if (valor.isEmpty())
+        q.ParamByName(nome).Clear();
+    else
+        q.ParamByName(nome).SetValue(platform::base::TextoLatin1(valor));
+}
+
+double NumeroDe(const QVariant& valor) {
+    if (valor.metaType() == QMetaType::fromType<platform::base::Currency>())
+        return valor.value<platform::base::Currency>().ToDouble();
+    return valor.toDouble();
+}
+
+QString SoDigitos(const QString& texto) {
+    QString r;
+    for (const QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+}  // namespace tools::nfeimport
