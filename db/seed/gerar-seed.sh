@@ -47,12 +47,13 @@ gerar "$dados/cnae-subclasses.csv" "$pasta_seed/04-shell-cnae.sql" \
 # (1000, 5100, ...) are no CFOPs. Direction and scope follow the first digit (1, 2, 3 entries
 # inside the state, from another state, from abroad; 5, 6, 7 the exits). The flags are those of
 # a new CFOP, except sale and commission, which the company turns on for its own sales CFOPs;
-# the short description stays blank, so a CFOP is released for use when the company gives it
-# one.
+# the short description (the lists' text, at most 30 characters) is the description cut at a
+# word, without a dangling joining word, so that a new database lists every CFOP.
 operacoes=$(mktemp)
 trap 'rm -f "$operacoes"' EXIT
 # The database holds ISO-8859-1: the typographic quotes of "drawback" become plain ones.
-awk -F';' 'NR == 1 || $3 == "operacao"' "$dados/cfop.csv" | sed 's/\xe2\x80\x9c/"/g; s/\xe2\x80\x9d/"/g' > "$operacoes"
+awk -F';' 'NR == 1 || $3 == "operacao"' "$dados/cfop.csv" | sed 's/\xe2\x80\x9c/"/g; s/\xe2\x80\x9d/"/g' |
+    python3 "$pasta_seed/resumo-cfop.py" > "$operacoes"
 gerar "$operacoes" "$pasta_seed/05-tax-cfop.sql" \
     "CFOP table of CONFAZ (Convenio SINIEF s/n de 1970, Anexo II), codes of operations only." '
     {
@@ -60,6 +61,6 @@ gerar "$operacoes" "$pasta_seed/05-tax-cfop.sql" \
         d = substr(c[1], 1, 1)
         tipo = (d <= 3) ? "E" : "S"
         operacao = (d == 1 || d == 5) ? "D" : ((d == 2 || d == 6) ? "F" : "E")
-        printf "    insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRICAO, CFOP_TIPO, CFOP_OPERACAO, CFOP_MOVIMENTA_ESTOQUE, CFOP_IPI_SOMA_BC_ICMS, SPED_CONTRIBUICOES, SPED_FISCAL, GERA_COMISSAO, CFOP_CONSIDERA_VENDA) values (%d, %s, %s, %s, %s, %s, %s, %s, %s, %s);\n",
-            c[1], aspas(c[2]), aspas(tipo), aspas(operacao), aspas("S"), aspas("N"), aspas("S"), aspas("S"), aspas("N"), aspas("N")
+        printf "    insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRESUMIDA, CFOP_DESCRICAO, CFOP_TIPO, CFOP_OPERACAO, CFOP_MOVIMENTA_ESTOQUE, CFOP_IPI_SOMA_BC_ICMS, SPED_CONTRIBUICOES, SPED_FISCAL, GERA_COMISSAO, CFOP_CONSIDERA_VENDA) values (%d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s);\n",
+            c[1], aspas(c[5]), aspas(c[2]), aspas(tipo), aspas(operacao), aspas("S"), aspas("N"), aspas("S"), aspas("S"), aspas("N"), aspas("N")
     }'

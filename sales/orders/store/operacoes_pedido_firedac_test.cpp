@@ -224,11 +224,12 @@ TEST_F(OperacoesPedidoTest, ExportFillsTheNotesFiscalDataFromTheProductsRules) {
         const char* linhas;
         const char* cabecalho;  // nature/final consumer/destination/ICMS base/ICMS
     } casos[] = {
-        // Simples Nacional inside the state to a CPF: CSOSN 102, no ICMS at all.
+        // Simples Nacional inside the state to a CPF: CSOSN 102, no ICMS at all; the nature is
+        // the shipped short description of 5102.
         {"S", 5,
          "5102/0/00/102/0.0000/0.0000/0.0000/0.0000/49/49/99 "
          "5102/0/00/102/0.0000/0.0000/0.0000/0.0000/49/49/99",
-         "VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS/1/0/0.0000/0.0000"},
+         "VENDA DE MERCADORIA ADQUIRIDA/1/0/0.0000/0.0000"},
         // Normal regime to a company in another state: the CFOP for another state, the rate
         // on the net value, and product 11's fiscal class over its own settings.
         {"N", 6,

@@ -295,7 +295,16 @@ TEST(CFOPSeedTest, TheSeedHoldsTheOperationCodesWithTypeAndScopeOfTheFirstDigit)
     ASSERT_TRUE(repo.Buscar(6102, d));
     EXPECT_EQ(d.Tipo.FValor, "S");
     EXPECT_EQ(d.Operacao.FValor, "F");
-    EXPECT_FALSE(d.Resumo.FPresente) << "released for use when the company names it";
+    // Every shipped CFOP has its short description, so that the lists offer it: the
+    // description cut at a word, 30 characters at most, with no dangling joining word.
+    EXPECT_EQ(d.Resumo.FValor, QStringLiteral("Venda de mercadoria adquirida"));
+    EXPECT_EQ(c.ExecScalar("select count(*) from TBCFOP where trim(coalesce(CFOP_DESCRESUMIDA, "
+                           "'')) = '' or char_length(CFOP_DESCRESUMIDA) > 30")
+                  .toInt(),
+              0);
+    EXPECT_EQ(
+        c.ExecScalar("select CFOP_DESCRESUMIDA from TBCFOP where CFOP_IDCFOP = 5101").toString(),
+        QString::fromUtf8("Venda de produção"));
     EXPECT_TRUE(d.Descricao.FValor.startsWith(QString::fromUtf8("Venda de mercadoria")));
     EXPECT_TRUE(ValidarCFOP(d).isEmpty());
 }
