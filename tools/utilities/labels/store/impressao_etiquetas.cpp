@@ -1,0 +1,94 @@
+#include "tools/utilities/labels/store/impressao_etiquetas.h"
+
+#include "tools/utilities/labels/core/modelo_etiqueta.h"
+
+namespace tools::labels {
+
+using platform::base::Currency;
+
+namespace {
+
+// Unfreezes the display on every way out.
+class TCongelamento {
+public:
+    explicit TCongelamento(const TCongelarLista& congelar) : FCongelar(congelar) {
+        if (FCongelar) {
+            FCongelar(true);
+        }
+    }
+    ~TCongelamento() {
+        if (FCongelar) {
+            FCongelar(false);
+        }
+    }
+    TCongelamento(const TCongelamento&) = delete;
+    TCongelamento& operator=(const TCongelamento&) = delete;
+
+private:
+    const TCongelarLista& FCongelar;
+};
+
+}  // namespace
+
+void ImprimirEtiquetasTexto(TBD& bd, IImpressora& impressora, const QString& pasta,
+                            const QString& porta, const QString& modelo,
+                            const TCongelarLista& congelar) {
+    const TEmpresaEtiqueta empresa = bd.ConsultarEmpresa();
+    TDadosEtiqueta dados;
+    dados.Empresa = empresa.NomeFantasia;
+    dados.Cnpj = MascararCNPJ(empresa.CnpjCpf);
+    impressora.Abrir(porta);
+    try {
+        TCongelamento congelamento(congelar);
+        const int porLinha = EtiquetasPorLinha(pasta, modelo);
+        const platform::db::MemoryTable& lista = bd.Etiqueta();
+        const int codigo = lista.FieldIndex(QStringLiteral("Codigo"));
+        const int descricao = lista.FieldIndex(QStringLiteral("Descricao"));
+        const int unidade = lista.FieldIndex(QStringLiteral("Unidade"));
+        const int valor = lista.FieldIndex(QStringLiteral("ValorVenda"));
+        const int quantidade = lista.FieldIndex(QStringLiteral("Quantidade"));
+        for (int i = 0; i < lista.RecordCount(); ++i) {
+            dados.Codigo = lista.ValueAt(i, codigo).toInt();
+            dados.Descricao = lista.ValueAt(i, descricao).toString();
+            dados.Unidade = lista.ValueAt(i, unidade).toString();
+            const QVariant preco = lista.ValueAt(i, valor);
+            dados.Valor = preco.isNull() ? Currency() : preco.value<Currency>();
+            const int linhas = CalcularLinhas(lista.ValueAt(i, quantidade).toInt(), porLinha);
+            for (int l = 0; l < linhas; ++l) {
+                impressora.Enviar(PreencherModeloEtiqueta(CarregarModeloEtiqueta(pasta, modelo),
+                                                          dados, porLinha));
+            }
+        }
+        impressora.Fechar();
+    } catch (...) {
+        impressora.Cancelar();
+        throw;
+    }
+}
+
+void PrepararEtiquetasRelatorio(TBD& bd, const TCongelarLista& congelar) {
+    TCongelamento congelamento(congelar);
+    platform::db::MemoryTable& tmp = bd.tmpEtiqueta();
+    tmp.Close();
+    tmp.Open();
+    const platform::db::MemoryTable& lista = bd.Etiqueta();
+    const QStringList campos = {QStringLiteral("Codigo"), QStringLiteral("Descricao"),
+                                QStringLiteral("Unidade"), QStringLiteral("ValorVenda"),
+                                QStringLiteral("Referencia")};
+    QVector<int> indices;
+    for (const QString& c : campos) {
+        indices << lista.FieldIndex(c);
+    }
+    const int quantidade = lista.FieldIndex(QStringLiteral("Quantidade"));
+    for (int i = 0; i < lista.RecordCount(); ++i) {
+        QVariantList linha;
+        for (int c : indices) {
+            linha << lista.ValueAt(i, c);
+        }
+        for (int q = lista.ValueAt(i, quantidade).toInt(); q > 0; --q) {
+            tmp.Append(linha);
+        }
+    }
+}
+
+}  // namespace tools::labels
