@@ -190,22 +190,41 @@ bool TImpressora::Enviar(const QString& comando) {
 }
 
 void TImpressora::EnviarFila() {
+    // One Print-Job of raw data to the queue of the configured server (or the system's).
     const QByteArray fila = FPorta.toUtf8();
-    TConexaoCups conexao(FDispositivos.ServidorImpressao);
-    const int trabalho = cupsCreateJob(conexao.Http(), fila.constData(), "Etiquetas", 0, nullptr);
-    if (trabalho == 0) {
-        throw EImpressoraErro(
-            QString::fromUtf8("A fila %1 recusou a impressão: %2").arg(FPorta, ErroCups()));
+    const QString servidor = FDispositivos.ServidorImpressao;
+    const qsizetype doisPontos = servidor.lastIndexOf(QLatin1Char(':'));
+    const QByteArray host = servidor.isEmpty() ? QByteArray("localhost")
+                            : doisPontos > 0   ? servidor.left(doisPontos).toUtf8()
+                                               : servidor.toUtf8();
+    const int portaIpp =
+        doisPontos > 0 && !servidor.isEmpty() ? servidor.mid(doisPontos + 1).toInt() : ippPort();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host.constData(),
+                     portaIpp, "/printers/%s", fila.constData());
+    const QByteArray recurso = "/printers/" + fila;
+
+    TConexaoCups conexao(servidor);
+    ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Etiquetas");
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_RAW);
+    // The length of the whole body: the request's attributes and the document.
+    http_status_t estado = cupsSendRequest(conexao.Http(), pedido, recurso.constData(),
+                                           ippLength(pedido) + size_t(FTrabalho.size()));
+    if (estado == HTTP_STATUS_CONTINUE) {
+        estado =
+            cupsWriteRequestData(conexao.Http(), FTrabalho.constData(), size_t(FTrabalho.size()));
     }
-    bool ok = cupsStartDocument(conexao.Http(), fila.constData(), trabalho, "etiquetas",
-                                CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE;
-    ok = ok && cupsWriteRequestData(conexao.Http(), FTrabalho.constData(),
-                                    size_t(FTrabalho.size())) == HTTP_STATUS_CONTINUE;
-    const QString erroEnvio = ok ? QString() : ErroCups();
-    const ipp_status_t fim = cupsFinishDocument(conexao.Http(), fila.constData());
-    if (!ok || fim > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const QString erro = ok ? ErroCups() : erroEnvio;
-        cupsCancelJob2(conexao.Http(), fila.constData(), trabalho, 0);
+    ipp_t* resposta = cupsGetResponse(conexao.Http(), recurso.constData());
+    const ipp_status_t resultado = cupsLastError();
+    const QString erro = ErroCups();
+    ippDelete(resposta);
+    ippDelete(pedido);
+    if (estado != HTTP_STATUS_CONTINUE || resultado > IPP_STATUS_OK_EVENTS_COMPLETE) {
         throw EImpressoraErro(
             QString::fromUtf8("A fila %1 recusou a impressão: %2").arg(FPorta, erro));
     }
