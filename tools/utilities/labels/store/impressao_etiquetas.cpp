@@ -1,5 +1,8 @@
 #include "tools/utilities/labels/store/impressao_etiquetas.h"
 
+#include "platform/report/report_engine.h"
+#include "tools/utilities/labels/core/erro_impressao.h"
+#include "tools/utilities/labels/core/leiaute_etiqueta.h"
 #include "tools/utilities/labels/core/modelo_etiqueta.h"
 
 namespace tools::labels {
@@ -88,6 +91,37 @@ void PrepararEtiquetasRelatorio(TBD& bd, const TCongelarLista& congelar) {
         for (int q = lista.ValueAt(i, quantidade).toInt(); q > 0; --q) {
             tmp.Append(linha);
         }
+    }
+}
+
+platform::report::PreparedReport PrepararLeiauteEtiquetas(TBD& bd, const QString& arquivo) {
+    const TLeiauteEtiqueta leiaute = LerLeiauteEtiqueta(arquivo);
+    const TEmpresaEtiqueta e = bd.ConsultarEmpresa();
+    const QHash<QString, QVariant> empresa = {
+        {QStringLiteral("EMP_NOMEFANTASIA"), e.NomeFantasia},
+        {QStringLiteral("EMP_CNPJCPF"), e.CnpjCpf},
+        {QStringLiteral("EMP_FONE"), e.TextoFone()},
+        {QStringLiteral("calcTelefone"), e.calcTelefone},
+    };
+    const platform::db::MemoryTable& tmp = bd.tmpEtiqueta();
+    QVector<int> indices;
+    for (const QString& campo : kCamposDBEtiqueta) {
+        indices << tmp.FieldIndex(campo);
+    }
+    QVector<QVariantList> etiquetas;
+    etiquetas.reserve(tmp.RecordCount());
+    for (int i = 0; i < tmp.RecordCount(); ++i) {
+        QVariantList linha;
+        for (int c : indices) {
+            linha << tmp.ValueAt(i, c);
+        }
+        etiquetas << linha;
+    }
+    try {
+        return platform::report::PrepareReport(leiaute.Definicao,
+                                               DadosLeiauteEtiqueta(leiaute, etiquetas, empresa));
+    } catch (const platform::report::ReportError& erro) {
+        throw EImpressoraErro(QString::fromUtf8(erro.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/prepared_report.h"
 #include "tools/utilities/labels/core/impressora.h"
 #include "tools/utilities/labels/store/bd_etiqueta.h"
 
@@ -22,5 +23,9 @@ void ImprimirEtiquetasTexto(TBD& bd, IImpressora& impressora, const QString& pas
 // Report mode: tmpEtiqueta emptied and filled with one row per label (a row of the list
 // repeated Quantidade times).
 void PrepararEtiquetasRelatorio(TBD& bd, const TCongelarLista& congelar);
+
+// The report layout file filled with tmpEtiqueta (one label per row) and the company query,
+// laid out on pages (EImpressoraErro for a layout that cannot be used).
+platform::report::PreparedReport PrepararLeiauteEtiquetas(TBD& bd, const QString& arquivo);
 
 }  // namespace tools::labels

@@ -4,6 +4,9 @@
 
 #include "platform/base/text_encoding.h"
 #include "platform/db/connection.h"
+#include "platform/report/barcode.h"
+#include "platform/report/report_painter.h"
+#include "platform/report/testing/test_app.h"
 #include "testsupport/banco_teste.h"
 #include "tools/utilities/labels/core/erro_impressao.h"
 #include "tools/utilities/labels/core/modelo_etiqueta.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "bo_caminhos.h"
 
 namespace tools::labels {
 namespace {
@@ -182,6 +187,63 @@ TEST_F(ImpressaoEtiquetas, ModoRelatorioUmaLinhaPorEtiqueta) {
     PrepararEtiquetasRelatorio(*bd_, {});
     EXPECT_EQ(tmp.RecordCount(), 5);
     EXPECT_EQ(congelamentos_, (QList<bool>{true, false}));
+}
+
+// Report mode: the three-column layout printed to PDF gives one label per unit, the texts in
+// the page's text and the product codes in its EAN-13 symbols.
+TEST_F(ImpressaoEtiquetas, LeiauteDeTresColunasEmPdf) {
+    namespace rt = platform::report::testing;
+    const QString leiaute = pasta_.filePath("Etiquetas/GONDOLA3.fr3");
+    ASSERT_TRUE(QFile::copy(bo_caminhos::LABELS_TESTDATA() + "/GONDOLA3.fr3", leiaute));
+    PrepararEtiquetasRelatorio(*bd_, {});
+    const platform::report::PreparedReport relatorio = PrepararLeiauteEtiquetas(*bd_, leiaute);
+    const QString pdf = pasta_.filePath("etiquetas.pdf");
+    platform::report::ExportPdf(relatorio, pdf);
+    const QString texto = rt::PdfText(pdf);
+    EXPECT_EQ(texto.count(QStringLiteral("SAL REFINADO")), 1) << texto.toStdString();
+    EXPECT_EQ(texto.count(QString::fromUtf8("CAFÉ TORRADO")), 4) << texto.toStdString();
+    EXPECT_EQ(texto.count(QString::fromUtf8("MERCADO SÃO JOÃO")), 5);
+    EXPECT_EQ(texto.count(QStringLiteral("R$ 1.234,50")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("R$ 18,90")), 4);
+
+    const QString base = pasta_.filePath("pagina");
+    rt::RunTool("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, base});
+    ASSERT_TRUE(QFile::exists(base + ".png"));
+    QStringList lidos =
+        rt::RunTool("zbarimg", {"-q", "--raw", "-Sdisable", "-Sean13.enable", base + ".png"})
+            .split('\n', Qt::SkipEmptyParts);
+    lidos.sort();
+    auto ean = [](const char* doze) {
+        return QString::fromLatin1(doze) +
+               QString::number(platform::report::EanCheckDigit(QString::fromLatin1(doze)));
+    };
+    const QString cafe = ean("000000001234");
+    // zbar reports a symbol seen in several places once: one per product.
+    EXPECT_EQ(lidos, (QStringList{ean("000000000077"), cafe}))
+        << lidos.join(QLatin1Char(',')).toStdString();
+}
+
+// A layout file that is missing, or holds an object outside the subset, prints nothing.
+TEST_F(ImpressaoEtiquetas, LeiauteRecusadoNaoImprime) {
+    PrepararEtiquetasRelatorio(*bd_, {});
+    EXPECT_THROW(PrepararLeiauteEtiquetas(*bd_, pasta_.filePath("Etiquetas/FALTA.fr3")),
+                 EImpressoraErro);
+    QFile modelo(bo_caminhos::LABELS_TESTDATA() + "/GONDOLA3.fr3");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    QByteArray xml = modelo.readAll();
+    xml.replace("<TfrxLineView Name=\"Line1\"", "<TfrxRichView Name=\"Rico\"");
+    const QString leiaute = pasta_.filePath("Etiquetas/RICO.fr3");
+    QFile f(leiaute);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    try {
+        PrepararLeiauteEtiquetas(*bd_, leiaute);
+        ADD_FAILURE() << "printed";
+    } catch (const EImpressoraErro& e) {
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("Rico (TfrxRichView)")))
+            << e.Mensagem().toStdString();
+    }
 }
 
 }  // namespace

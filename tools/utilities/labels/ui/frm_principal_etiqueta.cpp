@@ -147,7 +147,11 @@ TfrmPrincipal::TfrmPrincipal(TBD& bd, framework::TConfigINI& config, QWidget* pa
     connect(FModelo, &TModeloEtiquetas::quantidadeRecusada, this,
             &TfrmPrincipal::QuantidadeRecusada);
 
-    AbrirImpressao = [this] { return ImprimirEtiquetas(FBD, FConfig, this); };
+    AbrirImpressao = [this] {
+        // The list's display stays frozen while a print reads it.
+        return ImprimirEtiquetas(
+            FBD, FConfig, this, [this](bool congelar) { gridDados->setUpdatesEnabled(!congelar); });
+    };
     LiberarBotoes();
 }
 

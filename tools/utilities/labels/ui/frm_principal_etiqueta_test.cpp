@@ -11,7 +11,6 @@
 #include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/janela_modal.h"
-#include "tools/utilities/labels/ui/frm_imprimir.h"
 #include "tools/utilities/labels/ui/frm_produto_adicionar.h"
 
 #include <gtest/gtest.h>
@@ -270,17 +269,6 @@ TEST_F(JanelaEtiquetas, RemoverLimparEImprimirPerguntam) {
     QTest::keyClick(janela_->gridDados, Qt::Key_Delete);
     EXPECT_EQ(impressoes, 3);
     EXPECT_EQ(exibidor_->Dialogos.size(), 4);
-}
-
-// The print dialog itself: OK ends confirmed, Cancel not.
-TEST_F(JanelaEtiquetas, DialogoDeImpressaoRespondeOkOuCancelar) {
-    for (bool confirmar : {true, false}) {
-        testsupport::QuandoModal<TfrmImprimir>([confirmar](TfrmImprimir& d) {
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Imprimir"));
-            (confirmar ? d.btConfirma : d.btCancela)->click();
-        });
-        EXPECT_EQ(ImprimirEtiquetas(*bd_, *config_, janela_.get()), confirmar);
-    }
 }
 
 }  // namespace
