@@ -11,6 +11,7 @@
 #include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/janela_modal.h"
+#include "testsupport/programa_teste.h"
 #include "tools/utilities/labels/ui/frm_produto_adicionar.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,36 @@ TEST_F(JanelaEtiquetas, RemoverLimparEImprimirPerguntam) {
     QTest::keyClick(janela_->gridDados, Qt::Key_Delete);
     EXPECT_EQ(impressoes, 3);
     EXPECT_EQ(exibidor_->Dialogos.size(), 4);
+}
+
+}  // namespace
+}  // namespace tools::labels
+
+namespace tools::labels {
+namespace {
+
+// A database that cannot be reached fails at the search with the driver's text, shown by the
+// message service; the window stays usable.
+TEST(JanelaEtiquetasSemBanco, PesquisaMostraOErroDoDriver) {
+    auto exibidor = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(exibidor);
+    TBD bd(testsupport::BancoInexistente(QStringLiteral("labelprint-janela")));
+    QTemporaryDir pasta;
+    framework::TConfigINI config(pasta.filePath("config.ini"));
+    TfrmPrincipal janela(bd, config);
+    janela.show();
+    testsupport::QuandoModal<TfrmProdutoAdicionar>([&](TfrmProdutoAdicionar& j) {
+        j.edtPesquisa->setText(QStringLiteral("CAFE"));
+        j.PesquisarProdutos();
+        ASSERT_EQ(exibidor->Dialogos.size(), 1);
+        EXPECT_FALSE(exibidor->Dialogos[0].Mensagem.isEmpty());
+        EXPECT_FALSE(j.btConfirma->isEnabled());
+        EXPECT_EQ(j.gridProdutos->Modelo()->rowCount(), 0);
+        j.btCancela->click();
+    });
+    janela.btnAdicionar->click();
+    EXPECT_EQ(janela.Modelo()->rowCount(), 0);
+    framework::TMensagemControl::DefinirExibidor(nullptr);
 }
 
 }  // namespace
