@@ -91,10 +91,11 @@ QString TBD::SqlPesquisa(TAbaPesquisa aba) {
         "P.PROD_VLRUNITARIO, P.PROD_IDSITTRIBUTARIA, P.PROD_ICMS as PROD_VLRALIQUOTA, "
         "P.PROD_LOCALIZACAO from TBPRODUTO P where P.PROD_ATIVO = 'S'");
     if (aba == TAbaPesquisa::Texto) {
-        // The barcode is compared as its index IDX_TBEAN_BUSCA holds it.
+        // The term is taken as the text field holds it (100 characters); the barcode is
+        // compared as its index IDX_TBEAN_BUSCA holds it.
         sql += QStringLiteral(
-            " and (cast(P.PROD_IDPRODUTO as varchar(50)) = :TERMO"
-            " or P.PROD_DESCRICAO containing :TERMO"
+            " and (cast(P.PROD_IDPRODUTO as varchar(50)) = cast(:TERMO as varchar(100))"
+            " or P.PROD_DESCRICAO containing cast(:TERMO as varchar(100))"
             " or exists (select 1 from TBEAN E where E.EAN_IDPRODUTO = P.PROD_IDPRODUTO"
             " and upper(trim(E.EAN_CODEAN)) = upper(cast(:TERMO as varchar(100)))))");
     } else {

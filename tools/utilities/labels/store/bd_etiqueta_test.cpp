@@ -88,6 +88,12 @@ TEST_F(BDEtiqueta, PesquisaPorAba) {
         // The inactive product is never found, by description or barcode.
         {TAbaPesquisa::Texto, "INATIVO", {}, true, {}},
         {TAbaPesquisa::Texto, "7890000000017", {}, true, {}},
+        // A term longer than the code's text and the barcode finds by description only.
+        {TAbaPesquisa::Texto,
+         "PRODUTO COM UMA DESCRICAO BEM MAIS LONGA QUE CINQUENTA LETRAS X",
+         {},
+         true,
+         {}},
         // An empty text leaves the result closed.
         {TAbaPesquisa::Texto, "   ", {}, false, {}},
         // Changed on or after the date (the time of day does not count).
