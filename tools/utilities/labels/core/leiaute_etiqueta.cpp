@@ -23,6 +23,7 @@ constexpr double kMmPorPixel = 25.4 / 96.0;
 const QString kDataSet = QStringLiteral("DBEtiqueta");
 const QString kEmpresa = QStringLiteral("BDEmpresa");
 const QString kPresente = QStringLiteral("Presente");
+const QString kSufixoEAN13 = QStringLiteral("_EAN13");
 // clNone of the designer's colours.
 constexpr qint64 kSemCor = 0x1FFFFFFF;
 
@@ -75,8 +76,9 @@ public:
                      motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
     }
 
-    // A reference "DBEtiqueta."Campo"" or "BDEmpresa."Campo"", written for column `coluna`.
-    QString Referencia(xmlNode* no, const QString& corpo, int coluna, bool* numerico) const {
+    // A reference "DBEtiqueta."Campo"" or "BDEmpresa."Campo"", written for column `coluna`;
+    // with `ean13` a label field is read as its EAN-13 (see DadosLeiauteEtiqueta).
+    QString Referencia(xmlNode* no, const QString& corpo, int coluna, bool ean13 = false) const {
         static const QRegularExpression ref(
             QStringLiteral("^\\s*(\\w+)\\s*\\.\\s*(?:\"([^\"]+)\"|(\\w+))\\s*$"));
         const QRegularExpressionMatch m = ref.match(corpo);
@@ -86,10 +88,15 @@ public:
             if (dataset.compare(kDataSet, Qt::CaseInsensitive) == 0) {
                 for (const QString& c : kCamposDBEtiqueta) {
                     if (c.compare(campo, Qt::CaseInsensitive) == 0) {
-                        if (numerico) {
-                            *numerico = c == QLatin1String("Codigo");
+                        if (!ean13) {
+                            return QStringLiteral("[%1.\"%2\"]")
+                                .arg(kDataSet, CampoColuna(coluna, c));
                         }
-                        return QStringLiteral("[%1.\"%2\"]").arg(kDataSet, CampoColuna(coluna, c));
+                        if (!FLeiaute.CamposEAN13.contains(c)) {
+                            FLeiaute.CamposEAN13 << c;
+                        }
+                        return QStringLiteral("[%1.\"%2\"]")
+                            .arg(kDataSet, CampoColuna(coluna, c + kSufixoEAN13));
                     }
                 }
             } else if (dataset.compare(kEmpresa, Qt::CaseInsensitive) == 0) {
@@ -116,7 +123,7 @@ public:
                 if (fim < 0) {
                     Recusar(no, texto);
                 }
-                r += Referencia(no, texto.mid(i + 1, fim - i - 1), coluna, nullptr);
+                r += Referencia(no, texto.mid(i + 1, fim - i - 1), coluna);
                 i = fim + 1;
             } else {
                 r += c;
@@ -244,30 +251,41 @@ public:
         if (Numero(no, "Rotation", 0) != 0) {
             Recusar(no, QStringLiteral("Rotation"));
         }
-        QString expressao = Atributo(no, "Expression").trimmed();
-        bool numerico = false;
+        const QString expressao = Atributo(no, "Expression").trimmed();
+        const bool ean13 = t == BarcodeType::Ean13;
         QString dados;
         if (expressao.startsWith(QLatin1Char('<')) && expressao.endsWith(QLatin1Char('>'))) {
-            dados = Referencia(no, expressao.mid(1, expressao.size() - 2), coluna, &numerico);
+            dados = Referencia(no, expressao.mid(1, expressao.size() - 2), coluna, ean13);
         } else if (!expressao.isEmpty()) {
             Recusar(no, QStringLiteral("Expression=") + expressao);
         } else if (!Atributo(no, "DataField").isEmpty()) {
             dados = Referencia(no,
                                Atributo(no, "DataSetName", kDataSet) + QStringLiteral(".\"") +
                                    Atributo(no, "DataField") + QLatin1Char('"'),
-                               coluna, &numerico);
+                               coluna, ean13);
         } else {
             dados = Modelo(no, Atributo(no, "Text"), coluna);
         }
-        const QRectF r = Retangulo(no, deslocamento);
-        Element e = Element::Barcode(r.x(), r.y(), r.width(), r.height(), t, dados);
+        QRectF r = Retangulo(no, deslocamento);
+        // The digits under the bars (shown unless the file says otherwise), in the object's
+        // font, take the bottom of its rectangle.
+        const bool mostrarTexto = Atributo(no, "ShowText", QStringLiteral("True")) != "False";
+        TextStyle estilo;
+        estilo.family = Atributo(no, "Font.Name", QStringLiteral("Arial"));
+        estilo.pointSize = std::abs(Numero(no, "Font.Height", -12)) * 72 / 96;
+        estilo.hAlign = HAlign::Center;
+        estilo.vAlign = VAlign::Bottom;
+        const double alturaTexto = mostrarTexto ? estilo.pointSize * 25.4 / 72 * 1.2 : 0;
+        Element e = Element::Barcode(r.x(), r.y(), r.width(),
+                                     std::max(0.0, r.height() - alturaTexto), t, dados);
         e.name = Atributo(no, "Name");
-        // A product code in an EAN-13 takes its twelve digits with leading zeros (the check
-        // digit is added).
-        if (numerico && t == BarcodeType::Ean13) {
-            e.displayFormat = QStringLiteral("000000000000");
-        }
         banda.Add(std::move(e));
+        if (mostrarTexto) {
+            Element texto = Element::Text(r.x(), r.bottom() - alturaTexto, r.width(), alturaTexto,
+                                          dados, estilo);
+            texto.name = Atributo(no, "Name");
+            banda.Add(std::move(texto));
+        }
     }
 
     void Objeto(xmlNode* no, Band& banda, int coluna, double deslocamento) const {
@@ -366,7 +384,8 @@ public:
             throw EImpressoraErro(
                 QString::fromUtf8("O arquivo \"%1\" não é um leiaute de etiqueta.").arg(FNome));
         }
-        TLeiauteEtiqueta leiaute;
+        TLeiauteEtiqueta& leiaute = FLeiaute;
+        leiaute = TLeiauteEtiqueta();
         leiaute.Definicao.name = FNome;
         bool temPagina = false;
         bool temBanda = false;
@@ -396,6 +415,7 @@ public:
 
 private:
     QString FNome;
+    mutable TLeiauteEtiqueta FLeiaute;
 };
 
 struct TLiberarDocumento {
@@ -403,6 +423,16 @@ struct TLiberarDocumento {
 };
 
 }  // namespace
+
+QString TextoEAN13(const QVariant& valor) {
+    const QString texto = valor.toString().trimmed();
+    static const QRegularExpression digitos(QStringLiteral("^\\d{1,12}$"));
+    if (!digitos.match(texto).hasMatch()) {
+        return texto;
+    }
+    const QString doze = texto.rightJustified(12, QLatin1Char('0'));
+    return doze + QString::number(EanCheckDigit(doze));
+}
 
 TLeiauteEtiqueta LerLeiauteEtiqueta(const QByteArray& xml, const QString& nome) {
     if (xml.size() > kTamanhoMaximo) {
@@ -458,6 +488,13 @@ ReportData DadosLeiauteEtiqueta(const TLeiauteEtiqueta& leiaute,
             campos << CampoColuna(c, f);
         }
         campos << CampoColuna(c, kPresente);
+        for (const QString& f : leiaute.CamposEAN13) {
+            campos << CampoColuna(c, f + kSufixoEAN13);
+        }
+    }
+    QVector<int> indicesEAN13;
+    for (const QString& f : leiaute.CamposEAN13) {
+        indicesEAN13 << int(kCamposDBEtiqueta.indexOf(f));
     }
     auto dataset = std::make_shared<ReportDataset>(kDataSet, campos);
     // Labels across the columns, then down.
@@ -470,6 +507,9 @@ ReportData DadosLeiauteEtiqueta(const TLeiauteEtiqueta& leiaute,
                 linha << (existe ? etiquetas.at(i + c).value(f) : QVariant());
             }
             linha << (existe ? QVariant(true) : QVariant());
+            for (int f : indicesEAN13) {
+                linha << (existe ? QVariant(TextoEAN13(etiquetas.at(i + c).value(f))) : QVariant());
+            }
         }
         dataset->AppendRow(std::move(linha));
     }

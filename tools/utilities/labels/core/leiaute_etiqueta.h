@@ -28,7 +28,13 @@ inline const QStringList kCamposBDEmpresa = {
 struct TLeiauteEtiqueta {
     platform::report::ReportDefinition Definicao;
     int Colunas = 1;
+    // Label fields an EAN-13 symbol reads (each given to the layout as its 13 digits).
+    QStringList CamposEAN13;
 };
+
+// A field's value as an EAN-13: one to twelve digits take leading zeros up to twelve and
+// the check digit; anything else is left as it is (and refused by the symbol if not valid).
+QString TextoEAN13(const QVariant& valor);
 
 // Reads the file (at most 4 MB; no DTD, no entities; a bad file is refused naming the line).
 // Raises EImpressoraErro.

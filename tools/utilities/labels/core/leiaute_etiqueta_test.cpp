@@ -40,6 +40,8 @@ TEST(LeiauteEtiqueta, LeOSubconjuntoDeUmaEtiquetaDeTresColunas) {
     const auto& barras = banda.elements[6];
     EXPECT_EQ(barras.kind, ElementKind::Barcode);
     EXPECT_EQ(barras.barcodeType, BarcodeType::Ean13);
+    EXPECT_EQ(barras.text, QStringLiteral("[DBEtiqueta.\"C0_Codigo_EAN13\"]"));
+    EXPECT_EQ(l.CamposEAN13, QStringList{"Codigo"});
     // The second column: 67 mm to the right, printed only when it holds a label.
     const auto& descricao2 = banda.elements[9];
     EXPECT_EQ(descricao2.text, QStringLiteral("[DBEtiqueta.\"C1_Descricao\"]"));
@@ -57,6 +59,28 @@ TEST(LeiauteEtiqueta, LeOSubconjuntoDeUmaEtiquetaDeTresColunas) {
     EXPECT_TRUE(dataset->Value(1, QStringLiteral("C1_Presente")).isNull());
     EXPECT_EQ(dados.variables.value(QStringLiteral("BDEmpresa_EMP_NOMEFANTASIA")),
               QStringLiteral("LOJA"));
+    EXPECT_EQ(dataset->Value(0, QStringLiteral("C2_Codigo_EAN13")).toString(),
+              QStringLiteral("0000000000031"));
+    EXPECT_TRUE(dataset->Value(1, QStringLiteral("C2_Codigo_EAN13")).isNull());
+}
+
+TEST(LeiauteEtiqueta, CodigoEAN13EDigitosSobAsBarras) {
+    EXPECT_EQ(TextoEAN13(1234), QStringLiteral("0000000012348"));
+    EXPECT_EQ(TextoEAN13(QStringLiteral("789123456789")), QStringLiteral("7891234567895"));
+    EXPECT_EQ(TextoEAN13(QStringLiteral("7891000010017")), QStringLiteral("7891000010017"));
+    EXPECT_EQ(TextoEAN13(QStringLiteral("ABC")), QStringLiteral("ABC"));
+    // Without ShowText="False" the digits go under the bars, in the bottom of the rectangle.
+    QByteArray xml = Amostra();
+    xml.replace(" ShowText=\"False\"", "");
+    const TLeiauteEtiqueta l = LerLeiauteEtiqueta(xml, QStringLiteral("GONDOLA3"));
+    const auto& elementos = l.Definicao.masters[0].detail.elements;
+    ASSERT_EQ(elementos.size(), 24u);
+    const auto& barras = elementos[6];
+    const auto& digitos = elementos[7];
+    EXPECT_EQ(digitos.kind, ElementKind::Text);
+    EXPECT_EQ(digitos.text, barras.text);
+    EXPECT_NEAR(digitos.rect.bottom(), 141.73237 * 25.4 / 96, 1e-6);
+    EXPECT_NEAR(barras.rect.bottom(), digitos.rect.top(), 1e-9);
 }
 
 struct CasoRecusa {
