@@ -1,11 +1,16 @@
-// Raw labels to a label printer installed as a system print queue: a print server (cupsd)
-// started by the test on 127.0.0.1 with a raw queue whose device appends every job to a file.
+// Labels to a printer installed as a system print queue: a print server (cupsd) started by
+// the test on 127.0.0.1 with a raw queue whose device appends every job to a file. Raw labels
+// go through the device layer; a report layout through the system's printing, as PDF.
 #include "tools/utilities/labels/store/impressao_etiquetas.h"
 
 #include "platform/base/text_encoding.h"
 #include "platform/db/connection.h"
+#include "platform/report/testing/test_app.h"
 #include "testsupport/banco_teste.h"
 #include "tools/utilities/labels/core/erro_impressao.h"
+#include "tools/utilities/labels/ui/impressao_relatorio.h"
+
+#include <cups/cups.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include "bo_caminhos.h"
 
 namespace tools::labels {
 namespace {
@@ -104,6 +111,7 @@ public:
     }
     QString Servidor() const { return QStringLiteral("127.0.0.1:%1").arg(porta_); }
     QString Saida() const { return pasta_.filePath("saida/etiquetas.prn"); }
+    QString Pasta() const { return pasta_.path(); }
     // What the queue's device holds once it holds `bytes` bytes (or 30 s passed).
     QByteArray Conteudo(qsizetype bytes) const {
         const QDeadlineTimer prazo(30000);
@@ -200,6 +208,46 @@ TEST_F(ImpressaoFila, AFilaRecebeOsMesmosBytes) {
     const QByteArray linha = platform::base::EncodeWindows1252(
         QString::fromUtf8("N\r\nA001234 AÇÚCAR CRISTAL     5,49\r\nP1\r\n"));
     EXPECT_EQ(servidor_->Conteudo(2 * linha.size()), linha + linha);
+}
+
+// Report mode: the layout printed on the queue as a system printer reaches its device as the
+// PDF of the labels.
+TEST_F(ImpressaoFila, LeiauteImpressoNaFilaDoSistema) {
+    const QByteArray servidor = servidor_->Servidor().toUtf8();
+    cupsSetServer(servidor.constData());
+    struct TRestaurar {
+        ~TRestaurar() { cupsSetServer(nullptr); }
+    } restaurar;
+    TBD bd(banco_->Params());
+    bd.AdicionarEtiqueta({77,
+                          QStringLiteral("SAL REFINADO"),
+                          QStringLiteral("KG"),
+                          Currency::FromRaw(54900),
+                          {},
+                          {}});
+    bd.DefinirQuantidade(0, 2);
+    PrepararEtiquetasRelatorio(bd, {});
+    QFile::remove(servidor_->Saida());
+    ImprimirLeiauteEtiquetas(bd, bo_caminhos::LABELS_TESTDATA() + "/GONDOLA3.fr3", kFila);
+    QByteArray pdf;
+    const QDeadlineTimer prazo(30000);
+    while (!prazo.hasExpired() && !pdf.contains("%%EOF")) {
+        pdf = servidor_->Conteudo(1);
+        QThread::msleep(50);
+    }
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << pdf.left(40).toStdString();
+    const QString arquivo = QDir(pasta_.path()).filePath("recebido.pdf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    const QString texto = platform::report::testing::PdfText(arquivo);
+    EXPECT_EQ(texto.count(QStringLiteral("SAL REFINADO")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("R$ 5,49")), 2);
+    // A printer the system does not have is refused.
+    EXPECT_THROW(ImprimirLeiauteEtiquetas(bd, bo_caminhos::LABELS_TESTDATA() + "/GONDOLA3.fr3",
+                                          QStringLiteral("NAO_HA")),
+                 EImpressoraErro);
 }
 
 // A queue that is not listed is refused before anything is sent.
