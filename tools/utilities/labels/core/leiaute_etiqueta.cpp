@@ -194,6 +194,9 @@ public:
         }
         estilo.color = CorDelphi(qint64(Numero(no, "Font.Color", 0)));
         const QString h = Atributo(no, "HAlign", QStringLiteral("haLeft"));
+        if (h == QLatin1String("haBlock")) {
+            Recusar(no, QStringLiteral("HAlign=haBlock"));
+        }
         estilo.hAlign = h == QLatin1String("haCenter")  ? HAlign::Center
                         : h == QLatin1String("haRight") ? HAlign::Right
                                                         : HAlign::Left;
@@ -207,6 +210,12 @@ public:
                                   Modelo(no, Atributo(no, "Text"), coluna), estilo);
         e.name = Atributo(no, "Name");
         e.displayFormat = Formato(no);
+        const QString esticar = Atributo(no, "StretchMode", QStringLiteral("smDontStretch"));
+        if (esticar == QLatin1String("smActualHeight")) {
+            e.Stretch();
+        } else if (esticar != QLatin1String("smDontStretch")) {
+            Recusar(no, QStringLiteral("StretchMode=") + esticar);
+        }
         const int rotacao = int(Numero(no, "Rotation", 0));
         if (rotacao != 0 && rotacao != 90 && rotacao != 270) {
             Recusar(no, QStringLiteral("Rotation=%1").arg(rotacao));
@@ -289,6 +298,10 @@ public:
     }
 
     void Objeto(xmlNode* no, Band& banda, int coluna, double deslocamento) const {
+        // An object the designer hides is not printed.
+        if (Atributo(no, "Visible") == QLatin1String("False")) {
+            return;
+        }
         const QString classe = Classe(no);
         if (classe == QLatin1String("TfrxMemoView")) {
             Texto(no, banda, coluna, deslocamento);

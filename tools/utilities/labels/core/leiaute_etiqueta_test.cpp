@@ -75,6 +75,16 @@ TEST(LeiauteEtiqueta, CodigoEAN13EDigitosSobAsBarras) {
     const TLeiauteEtiqueta l = LerLeiauteEtiqueta(xml, QStringLiteral("GONDOLA3"));
     const auto& elementos = l.Definicao.masters[0].detail.elements;
     ASSERT_EQ(elementos.size(), 24u);
+    // A hidden object is left out; a text that grows with its content stretches.
+    QByteArray oculto = Amostra();
+    oculto.replace("<TfrxLineView Name=\"Line1\"",
+                   "<TfrxLineView Name=\"Line1\" Visible=\"False\"");
+    oculto.replace("Font.Style=\"1\" ParentFont=\"False\" Text=\"[DBEtiqueta.&#34;Descricao",
+                   "Font.Style=\"1\" StretchMode=\"smActualHeight\" ParentFont=\"False\" "
+                   "Text=\"[DBEtiqueta.&#34;Descricao");
+    const TLeiauteEtiqueta semLinha = LerLeiauteEtiqueta(oculto, QStringLiteral("GONDOLA3"));
+    EXPECT_EQ(semLinha.Definicao.masters[0].detail.elements.size(), 18u);
+    EXPECT_TRUE(semLinha.Definicao.masters[0].detail.elements[2].stretch);
     const auto& barras = elementos[6];
     const auto& digitos = elementos[7];
     EXPECT_EQ(digitos.kind, ElementKind::Text);
@@ -103,6 +113,8 @@ TEST(LeiauteEtiqueta, RecusaOQueNaoLe) {
          "Shape=skEllipse"},
         {"DataSetName=\"DBEtiqueta\" RowCount", "DataSetName=\"Outro\" RowCount", "DataSet=Outro"},
         {"%2.2n", "%s", "DisplayFormat.FormatStr=%s"},
+        {"HAlign=\"haRight\"", "HAlign=\"haBlock\"", "HAlign=haBlock"},
+        {"HAlign=\"haRight\"", "StretchMode=\"smMaxHeight\"", "StretchMode=smMaxHeight"},
     };
     const QByteArray amostra = Amostra();
     for (const auto& c : casos) {
