@@ -19,6 +19,7 @@ using platform::base::Currency;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
+constexpr qint64 kTamanhoMaximoModelo = 1024 * 1024;
 
 // The break of a text longer than W: 0 when position W (from 1) is a space, else the
 // non-space characters counted back from W-1 to the nearest space, W when there is none.
@@ -101,7 +102,14 @@ QStringList LinhasModeloEtiqueta(const QString& pasta, const QString& modelo) {
         throw EImpressoraErro(QString::fromUtf8("Não foi possível abrir o arquivo \"%1\": %2")
                                   .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
     }
-    QString texto = Decodificar(arquivo.readAll());
+    // A template is a few lines of printer commands; a file past the limit is not one.
+    const QByteArray bytes = arquivo.read(kTamanhoMaximoModelo + 1);
+    if (bytes.size() > kTamanhoMaximoModelo) {
+        throw EImpressoraErro(QString::fromUtf8("O modelo de etiqueta \"%1\" passa de %2 KB.")
+                                  .arg(modelo)
+                                  .arg(kTamanhoMaximoModelo / 1024));
+    }
+    QString texto = Decodificar(bytes);
     texto.replace(kCRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     // A last line break ends the last line; it does not open another.

@@ -151,6 +151,8 @@ TEST_F(PastaModelos, CarregaOModeloEAQuantidadePorLinha) {
         }
     }
     EXPECT_THROW(CarregarModeloEtiqueta(pasta_.path(), "FALTA"), EImpressoraErro);
+    Gravar("GRANDE.txt", "1\r\n" + QByteArray(1024 * 1024, 'x'));
+    EXPECT_THROW(CarregarModeloEtiqueta(pasta_.path(), "GRANDE"), EImpressoraErro);
     EXPECT_THROW(EtiquetasPorLinha(pasta_.path(), "FALTA"), EImpressoraErro);
 }
 
