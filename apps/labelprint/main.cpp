@@ -6,6 +6,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/format_settings.h"
+#include "platform/ui/aplicacao.h"
 #include "tools/utilities/labels/store/bd_etiqueta.h"
 #include "tools/utilities/labels/ui/frm_principal_etiqueta.h"
 #include "tools/utilities/ui/instancia_anterior.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
     QApplication::setApplicationName(QStringLiteral("Emissor de Etiquetas"));
     if (tools::utilities::VerificarInstanciaAnterior(1)) {
         return 0;
