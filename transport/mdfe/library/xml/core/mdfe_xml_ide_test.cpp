@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
@@ -26,6 +27,10 @@ struct CasoDourado {
     std::function<void(TMDFe&, TMDFeXmlWriterOptions&)> preparar;
     QStringList alertas;
 };
+
+void PrintTo(const CasoDourado& caso, std::ostream* os) {
+    *os << caso.arquivo;
+}
 
 class IdentificacaoEEmitente : public ::testing::TestWithParam<CasoDourado> {
 protected:
@@ -97,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {Alerta("#5", "cUF", "Código IBGE da UF", "Conteúdo inválido"),
                      Alerta("#26", "IE", "Inscrição Estadual", "Nenhum valor informado"),
-                     Alerta("#29", "cMun", "Código IBGE do município", "Conteúdo inválido")}}));
+                     Alerta("#29", "cMun", "Código IBGE do município", "Conteúdo inválido")}}),
+    [](const ::testing::TestParamInfo<CasoDourado>& info) {
+        return QString::fromLatin1(info.param.arquivo)
+            .section(QLatin1Char('.'), 0, 0)
+            .toStdString();
+    });
 
 class IdentificacaoEEmitenteRegras : public ::testing::Test {
 protected:

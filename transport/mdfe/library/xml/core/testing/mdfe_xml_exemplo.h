@@ -6,10 +6,10 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTime>
 
+#include "bo_caminhos.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
@@ -86,10 +86,10 @@ inline void PreencherManifesto(TMDFe& m) {
     c.CPF = QStringLiteral("12345678909");
 }
 
-// A file of testdata beside the tests.
+// A golden file of the writer tests.
 inline QByteArray LerTestdata(const QString& nome) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../testdata/") +
-            nome);
+    QFile f(bo_caminhos::TRANSPORT_SOURCE_DIR() +
+            QStringLiteral("/mdfe/library/xml/core/testdata/") + nome);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
