@@ -232,6 +232,20 @@ TEST_F(EscritorMDFe, ARequiredEmptyTextIsWrittenEmptyAndAnOptionalOneIsLeftOut) 
     EXPECT_TRUE(escritor_.ListaDeAlertas().isEmpty());
 }
 
+TEST_F(EscritorMDFe, OnlyValidatingChecksEverythingAndWritesNoLeafElement) {
+    mdfe_.Emit().xNome.clear();
+    escritor_.Opcoes().SomenteValidar = true;
+    const QString xml = Gerar();
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<ide><infMunCarrega></infMunCarrega></ide><emit><enderEmit></enderEmit></emit>")))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("<cUF>")));
+    ASSERT_EQ(escritor_.ListaDeAlertas().size(), 1);
+    EXPECT_TRUE(escritor_.ListaDeAlertas().first().contains(QStringLiteral("ID:#22/xNome")));
+    // The key is still worked out and written back.
+    EXPECT_EQ(mdfe_.infMDFe().Id.size(), 48);
+}
+
 TEST_F(EscritorMDFe, TheFileNameIsTheKeyOfTheIdAndMDFeXml) {
     mdfe_.infMDFe().Id = QStringLiteral("MDFe35260311222333000181580010000045671000001230");
     EXPECT_EQ(escritor_.ObterNomeArquivo(),
