@@ -59,6 +59,12 @@ void TVisaoGrade::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
+    if (modelo && evento->key() == Qt::Key_Space && evento->modifiers() == Qt::NoModifier &&
+        modelo->AlternarMarcacao(atual)) {
+        // The space bar ticks the editable check box of the current cell.
+        evento->accept();
+        return;
+    }
     const QString texto = evento->text();
     const bool semModificador =
         (evento->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;

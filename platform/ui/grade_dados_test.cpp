@@ -367,3 +367,69 @@ TEST(GradeOrdenacao, GroupsFollowPortugueseOrder) {
 
 }  // namespace
 }  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+// A check-box column: editable ("S"/"N") and read-only (a number checked, null inactive).
+TEST(GradeMarcacaoTest, BoxesShowTheValueAndTheEditableOneWritesTheRecord) {
+    MemoryTable tabela;
+    tabela.AddField(Campo("EMITE", FieldType::VarChar));
+    tabela.AddField(Campo("NOME", FieldType::VarChar));
+    tabela.AddField(Campo("ENVIADO", FieldType::BigInt));
+    tabela.Open();
+    tabela.Append({"N", "ANA", QVariant()});
+    tabela.Append({"S", "BETO", qint64(7)});
+    tabela.Append({"N", "CAIO", QVariant()});
+    TGradeDados grade(tabela);
+    grade.DefinirColunas({{"EMITE", "Emite", 40}, {"NOME", "Nome", 80}, {"ENVIADO", "Env", 40}});
+    TModeloTabelaMemoria* m = grade.Modelo();
+    m->DefinirMarcacao(0, {[](const QVariant& v) -> std::optional<bool> {
+                               return v.toString() == QLatin1String("S");
+                           },
+                           [](bool marcado) { return marcado ? QString("S") : QString("N"); }});
+    m->DefinirMarcacao(2, {[](const QVariant& v) -> std::optional<bool> {
+                               if (v.isNull())
+                                   return std::nullopt;
+                               return v.toLongLong() > 0;
+                           },
+                           {}});
+    grade.Recarregar();
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), QString());
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsUserCheckable);
+    // The read-only box: checked with a number, inactive without.
+    EXPECT_EQ(m->data(m->index(1, 2), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(m->flags(m->index(1, 2)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(m->flags(m->index(1, 2)) & Qt::ItemIsEnabled);
+    EXPECT_FALSE(m->flags(m->index(0, 2)) & Qt::ItemIsEnabled);
+    EXPECT_FALSE(m->setData(m->index(1, 2), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(tabela.ValueAt(1, 2).toLongLong(), 7);
+
+    // A click's toggle writes the record under the shown row, also through a filter.
+    m->DefinirFiltro(1, "CAI");
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_TRUE(m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(tabela.ValueAt(2, 0).toString(), "S");
+    EXPECT_EQ(tabela.ValueAt(0, 0).toString(), "N");
+    m->LimparFiltros();
+
+    // The space bar on the editable cell toggles it; elsewhere it searches as before.
+    grade.Visao()->setCurrentIndex(m->index(1, 0));
+    QTest::keyClick(grade.Visao(), Qt::Key_Space);
+    EXPECT_EQ(tabela.ValueAt(1, 0).toString(), "N");
+    QTest::keyClick(grade.Visao(), Qt::Key_Space);
+    EXPECT_EQ(tabela.ValueAt(1, 0).toString(), "S");
+    grade.Visao()->setCurrentIndex(m->index(1, 1));
+    QTest::keyClick(grade.Visao(), Qt::Key_Space);
+    EXPECT_EQ(tabela.ValueAt(1, 0).toString(), "S");
+    // The filter row matches the value written.
+    m->DefinirFiltro(0, "S");
+    EXPECT_EQ(m->rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace platform::ui

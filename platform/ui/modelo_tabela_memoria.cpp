@@ -716,6 +716,15 @@ QVariant TModeloTabelaMemoria::data(const QModelIndex& index, int role) const {
                 return {};
         }
     }
+    const auto marcacao = FMarcacoes.constFind(index.column());
+    if (marcacao != FMarcacoes.constEnd()) {
+        if (role == Qt::DisplayRole)
+            return QString();
+        if (role == Qt::CheckStateRole) {
+            const std::optional<bool> estado = EstadoMarcacao(index);
+            return estado.value_or(false) ? Qt::Checked : Qt::Unchecked;
+        }
+    }
     switch (role) {
         case Qt::DisplayRole:
             return Texto(index.row(), index.column());
@@ -735,6 +744,60 @@ QVariant TModeloTabelaMemoria::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+void TModeloTabelaMemoria::DefinirMarcacao(int Coluna, TMarcacaoColuna Marcacao) {
+    beginResetModel();
+    FMarcacoes.insert(Coluna, std::move(Marcacao));
+    endResetModel();
+}
+
+std::optional<bool> TModeloTabelaMemoria::EstadoMarcacao(const QModelIndex& Indice) const {
+    const auto marcacao = FMarcacoes.constFind(Indice.column());
+    const int posicao = PosicaoTabela(Indice.row());
+    const int campo = CampoDaColuna(Indice.column());
+    if (marcacao == FMarcacoes.constEnd() || posicao < 0 || campo < 0 || !marcacao->Estado)
+        return std::nullopt;
+    return marcacao->Estado(FTabela->ValueAt(posicao, campo));
+}
+
+Qt::ItemFlags TModeloTabelaMemoria::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const auto marcacao = FMarcacoes.constFind(index.column());
+    if (!index.isValid() || marcacao == FMarcacoes.constEnd() || EhGrupo(index.row()))
+        return f;
+    if (!EstadoMarcacao(index).has_value())
+        return f & ~Qt::ItemIsEnabled;
+    if (marcacao->Valor)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TModeloTabelaMemoria::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto marcacao = FMarcacoes.constFind(index.column());
+    if (role != Qt::CheckStateRole || marcacao == FMarcacoes.constEnd() || !marcacao->Valor ||
+        !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    const int posicao = PosicaoTabela(index.row());
+    const int campo = CampoDaColuna(index.column());
+    const int atual = FTabela->RecNo();
+    if (!FTabela->MoveTo(posicao))
+        return false;
+    FTabela->SetValue(FTabela->FieldDef(campo).name, marcacao->Valor(value.toInt() == Qt::Checked));
+    FTabela->MoveTo(atual);
+    // The folded texts of the filters and the sort ranks are taken again when next needed.
+    FDobrados.clear();
+    FColunaPostos = -1;
+    FPostos.clear();
+    emit dataChanged(index, index, {Qt::CheckStateRole, Qt::DisplayRole});
+    return true;
+}
+
+bool TModeloTabelaMemoria::AlternarMarcacao(const QModelIndex& Indice) {
+    if (!Indice.isValid() || !(flags(Indice) & Qt::ItemIsUserCheckable))
+        return false;
+    const bool marcado = EstadoMarcacao(Indice).value_or(false);
+    return setData(Indice, marcado ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 QVariant TModeloTabelaMemoria::headerData(int section, Qt::Orientation orientation,

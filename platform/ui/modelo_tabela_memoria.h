@@ -4,12 +4,14 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCollator;
@@ -65,6 +67,19 @@ public:
     // default.
     using TCorRegistro = std::function<QColor(int Posicao)>;
     void DefinirCorRegistro(TCorRegistro Cor) { FCorRegistro = std::move(Cor); }
+    // A column shown as a check box. Estado gives the box of a value: true checked, false
+    // unchecked, empty an inactive (disabled, unchecked) box. With Valor the column is the
+    // grid's editable one: a click or the space bar toggles the box and writes Valor(checked)
+    // into the record's field.
+    struct TMarcacaoColuna {
+        std::function<std::optional<bool>(const QVariant& Valor)> Estado;
+        std::function<QVariant(bool Marcado)> Valor;
+    };
+    void DefinirMarcacao(int Coluna, TMarcacaoColuna Marcacao);
+    bool EhMarcacao(int Coluna) const { return FMarcacoes.contains(Coluna); }
+    // Toggles the box of a record's row; false when the cell is not an editable box.
+    bool AlternarMarcacao(const QModelIndex& Indice);
+
     // The pattern of a column of the filter row; the rows are filtered at once.
     void DefinirFiltro(int Coluna, const QString& Padrao);
     QString Filtro(int Coluna) const { return FFiltros.value(Coluna); }
@@ -122,6 +137,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -146,10 +163,12 @@ private:
     const TGrupo* GrupoDaLinha(int Linha) const;
 
     QString TextoValor(int Posicao, int Campo) const;
+    std::optional<bool> EstadoMarcacao(const QModelIndex& Indice) const;
 
     platform::db::MemoryTable* FTabela;
     TTextoCampo FTextoCampo;
     TCorRegistro FCorRegistro;
+    QHash<int, TMarcacaoColuna> FMarcacoes;
     QVector<TColunaGrade> FColunas;
     QVector<int> FIndicesCampos;
     QStringList FFiltros;

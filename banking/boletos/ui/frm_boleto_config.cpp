@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
+#include "banking/boletos/ui/dica_boleto.h"
 #include "banking/boletos/ui/editor_percentual.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/core/assinatura_editor.h"
@@ -63,11 +64,6 @@ QString Texto(const QVariant& v) {
         return v.value<Currency>().ToString(4);
     }
     return v.toString();
-}
-
-void Dica(QWidget* w, const QString& dica) {
-    w->setToolTip(dica.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(dica.section(QLatin1Char('|'), 1));
 }
 
 }  // namespace
@@ -138,7 +134,7 @@ void TfrmBoletoConfig::CriarControles() {
                                  ? QStringLiteral("btDirRetorno")
                                  : QStringLiteral("cxButton1"));
         botao->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        Dica(botao, dica);
+        DefinirDica(botao, dica);
         const QString nome = QString::fromLatin1(coluna);
         connect(botao, &QPushButton::clicked, this, [this, nome] { EscolherDiretorio(nome); });
         ordem << botao;

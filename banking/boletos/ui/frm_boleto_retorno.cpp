@@ -11,6 +11,7 @@
 
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto_dm/ui/boleto_dm.h"
+#include "banking/boletos/ui/dica_boleto.h"
 #include "banking/boletos/ui/frm_previa_titulos_compensados.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -28,11 +29,6 @@ const QString kDicaProcessar =
     QStringLiteral("Processar retorno|Processa os registros do arquivo de retorno bancário.");
 const QString kDicaImprimir =
     QStringLiteral("Imprimir relatório|Imprime o relatório do retorno bancário.");
-
-void Dica(QPushButton* botao, const QString& dica) {
-    botao->setToolTip(dica.section(QLatin1Char('|'), 0, 0));
-    botao->setStatusTip(dica.section(QLatin1Char('|'), 1));
-}
 
 }  // namespace
 
@@ -107,10 +103,10 @@ void TfrmBoletoRetorno::CriarControles() {
     btCancela->setToolTip(QStringLiteral("Fechar (Esc)"));
     btProcessar = new QPushButton(QStringLiteral("Processar"), pnBotoes);
     btProcessar->setObjectName(QStringLiteral("btProcessar"));
-    Dica(btProcessar, kDicaProcessar);
+    DefinirDica(btProcessar, kDicaProcessar);
     btImprimir = new QPushButton(QString::fromUtf8("Relatório"), pnBotoes);
     btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    Dica(btImprimir, kDicaImprimir);
+    DefinirDica(btImprimir, kDicaImprimir);
     if (auto* botoes = qobject_cast<QBoxLayout*>(pnBotoes->layout())) {
         for (QPushButton* b : {btProcessar, btImprimir}) {
             b->setFixedSize(108, 32);

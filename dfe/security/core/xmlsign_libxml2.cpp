@@ -806,7 +806,13 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
                                : QString();
     const TFormaAssinada* forma = infElement.isEmpty() ? FormaDaRaiz(root) : nullptr;
     if (!infElement.isEmpty()) {
-        forma = FormaAssinada(NomeLocal(infElement), rootNs);
+        // Layouts that sign an element of the same name under several documents (infCte of the
+        // CT-e, CT-e OS, GTV-e and simplified CT-e) are told apart by the root.
+        forma = FormaDaRaiz(root);
+        if (forma && NomeLocal(infElement) != QLatin1String(forma->elemento))
+            forma = nullptr;
+        if (!forma)
+            forma = FormaAssinada(NomeLocal(infElement), rootNs);
         if (!forma && !rootNs.isEmpty())
             forma = FormaAssinada(NomeLocal(infElement), QString());
     }

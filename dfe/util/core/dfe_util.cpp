@@ -13,8 +13,10 @@
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/conteudo_campo.h"
 #include "platform/fxutil/cpf_cnpj.h"
+#include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/gtin.h"
 #include "platform/fxutil/ibge_municipios.h"
+#include "platform/fxutil/ibge_uf.h"
 #include "platform/fxutil/inscricao_estadual.h"
 #include "platform/fxutil/suframa.h"
 
@@ -532,6 +534,12 @@ QString FormatarNumeroEndereco(bool completar, const QString& numero) {
 }
 
 // ---- municipalities and time ----
+
+QString DataHoraComOffset(const QDateTime& horaLocal, int codigoUF) {
+    const QString uf = platform::fxutil::UFDoCodigoIBGE(codigoUF, true);
+    return horaLocal.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
+           platform::fxutil::TimeZoneConf::Global().OffsetTexto(horaLocal, uf);
+}
 
 void ObterUFMunicipioPorCodigoIBGE(int codigo, QString& uf, const QString& pasta, QString& nome,
                                    bool levantarErro) {

@@ -82,6 +82,12 @@ QString ExtrairGrupoComNamespace(const QString& xml, const QString& elemento, co
 QString CalcularHashCSRT(const QString& csrt, const QString& chave);
 QString FormatarNumeroEndereco(bool completar, const QString& numero);
 
+// ---- date-times ----
+
+// A clock time of a state as the layouts of 3.00 and later write it: "2026-03-02T12:00:00-03:00",
+// the offset of the state code (90 and 91 count as "DF") by the process-wide time-zone settings.
+QString DataHoraComOffset(const QDateTime& horaLocal, int codigoUF);
+
 // ---- municipalities ----
 
 // Nothing happens unless the first two digits are a state code. With levantarErro, a lookup

@@ -1,6 +1,8 @@
 #include "finance/telas/ui/registrar_telas_financeiro.h"
 
 #include "banking/boletos/ui/boleto_individual.h"
+#include "banking/boletos/ui/frm_boleto_emissao.h"
+#include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
 #include "banking/boletos/ui/frm_boleto_retorno.h"
 #include "finance/banks/ui/frm_banco_movimentos.h"
 #include "finance/banks/ui/frm_bancos.h"
@@ -14,6 +16,7 @@
 #include "finance/payables/ui/frm_conta_p_manutencao.h"
 #include "finance/pdv/ui/frm_caixa_pdv.h"
 #include "finance/pdv/ui/frm_venda_pdv.h"
+#include "finance/receivables/store/titulos_receber.h"
 #include "finance/receivables/ui/baixa_titulo_receber.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "finance/reports/ui/frm_carta_cobranca.h"
@@ -59,6 +62,12 @@ TBaixaEmbutida CriarBaixaReceber(QWidget* Dono, const TBaixaTituloReceber& Baixa
         throw;
     }
     return {aba, [aba] { aba->Confirmar(); }};
+}
+
+platform::base::Currency ValorAtualizadoBoleto(const platform::db::Query& Titulo) {
+    platform::base::Currency juros;
+    platform::base::Currency descontos;
+    return CalcularValorAtualizadoTitulo(LerTituloReceber(Titulo), juros, descontos);
 }
 
 void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
@@ -122,10 +131,15 @@ void RegistrarTelasFinanceiro(framework::TRegistroComandos& Comandos) {
     TfrmTituloBaixa::DefinirComprovante([](const TBaixaTitulos& Baixa, const QString& Menu) {
         TfrmPreviaComprovantePagamento::Exibir(Baixa, Menu);
     });
-    // What the receivables window reaches above itself: the single slip and the return tab;
-    // the emission and remittance tabs are not in this version yet.
+    // What the receivables window reaches above itself: the bank slips and the prints.
     TServicosContasReceber servicosReceber;
     servicosReceber.EmitirBoletoIndividual = &banking::EmitirBoletoIndividual;
+    servicosReceber.EmissaoBoletos = [](QWidget* Dono) -> framework::TfrmBasicaCadastroAba* {
+        return new banking::TfrmBoletoEmissao(&ValorAtualizadoBoleto, Dono);
+    };
+    servicosReceber.RemessaBoletos = [](QWidget* Dono) -> framework::TfrmBasicaCadastroAba* {
+        return new banking::TfrmBoletoGerarRemessa(Dono);
+    };
     servicosReceber.RetornoBoletos = &banking::CriarBoletoRetorno;
     servicosReceber.ImprimirCarneDuplicata = [](const QVector<qint64>& Titulos, bool Duplicata) {
         TfrmPreviaCarneDuplicata::Exibir(Titulos, Duplicata);

@@ -1,5 +1,7 @@
 #include "registrations/migration/core/planilha_excel.h"
 
+#include "platform/os/zip_leitura.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
@@ -171,14 +173,6 @@ void SalvarPlanilhaXlsx(const QString& arquivo, const QString& nomePlanilha,
 // ---- reading ----
 
 namespace {
-
-struct Zip {
-    zip_t* z = nullptr;
-    ~Zip() {
-        if (z)
-            zip_discard(z);
-    }
-};
 
 bool TemParte(zip_t* z, const QString& nome) {
     return zip_name_locate(z, nome.toUtf8().constData(), 0) >= 0;
@@ -574,20 +568,15 @@ std::unique_ptr<TPlanilhaMigracao> LerPlanilhaXlsx(const QString& arquivo,
                                                    const TLimitesLeituraXlsx& lim) {
     xmlInitParser();
     auto grade = std::make_unique<TPlanilhaMigracao>();
-    Zip zip;
-    int erro = 0;
-    zip.z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
-    if (!zip.z) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, erro);
-        const QString motivo = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
+    platform::os::TZipLeitura zip;
+    QString motivo;
+    if (!zip.Abrir(arquivo, motivo)) {
         throw EPlanilhaMigracao(QStringLiteral("Nao foi possivel abrir o arquivo Excel %1: %2.")
                                     .arg(QDir::toNativeSeparators(arquivo), motivo));
     }
-    const QString parte = PrimeiraPlanilha(zip.z, lim);
-    const QStringList textos = TextosCompartilhados(zip.z, lim);
-    LerFolha(zip.z, parte, textos, *grade, lim);
+    const QString parte = PrimeiraPlanilha(zip.Zip(), lim);
+    const QStringList textos = TextosCompartilhados(zip.Zip(), lim);
+    LerFolha(zip.Zip(), parte, textos, *grade, lim);
     return grade;
 }
 

@@ -155,9 +155,27 @@ bool TGuardaInstancia::AtenderPedido(int ms) {
     return false;
 }
 
-bool VerificarInstanciaAnterior(int maximo) {
-    // Held until the program ends; its destructor frees the name.
+namespace {
+
+// Held until the program ends; its destructor frees the name.
+std::unique_ptr<TGuardaInstancia>& GuardaDoPrograma() {
     static std::unique_ptr<TGuardaInstancia> guarda;
+    return guarda;
+}
+
+// Freed while the application still exists: its local server's notifier belongs to the
+// application's event dispatcher, and freeing it after the dispatcher (at static destruction)
+// crashed the program at some of its ends.
+void LiberarGuardaDoPrograma() {
+    GuardaDoPrograma().reset();
+}
+
+}  // namespace
+
+bool VerificarInstanciaAnterior(int maximo) {
+    auto& guarda = GuardaDoPrograma();
+    if (!guarda)
+        qAddPostRoutine(LiberarGuardaDoPrograma);
     guarda = std::make_unique<TGuardaInstancia>(QCoreApplication::applicationFilePath());
     return guarda->Verificar(maximo);
 }

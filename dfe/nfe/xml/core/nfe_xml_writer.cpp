@@ -3,7 +3,6 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
 
 namespace dfe::nfe {
@@ -41,10 +40,7 @@ QString TNFeXmlWriter::ObterNomeArquivo() const {
 }
 
 QString TNFeXmlWriter::DataHoraComOffset(TDateTime valor, int cUF) {
-    const QDateTime dh = ComoDataHora(valor);
-    const QString uf = platform::fxutil::UFDoCodigoIBGE(cUF, true);
-    return dh.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-           platform::fxutil::TimeZoneConf::Global().OffsetTexto(dh, uf);
+    return util::DataHoraComOffset(ComoDataHora(valor), cUF);
 }
 
 bool TNFeXmlWriter::Forcar(TForcarGeracaoTag regra) const {

@@ -595,16 +595,33 @@ TEST(GravacaoNotaImportadaServidorTest, LostAnswersAreIndeterminate) {
         TNotaImportada n = NotaSimples(commit ? 1 : 2, commit ? 1 : 999, 9000);
         TGravacaoNotaImportadaFireDAC real(QStringLiteral("NotaImportadaRelay"), {});
         GravacaoCortada g(real, relay, commit);
-        try {
-            ImportarNota(g, n);
-            ADD_FAILURE() << "reported as written";
-        } catch (const EImportacaoNotaIndeterminada& e) {
-            const QString inicio =
-                (commit ? m::kGravacaoIndeterminada : m::kCancelamentoIndeterminado).arg(QString());
-            EXPECT_TRUE(e.Mensagem().startsWith(inicio)) << e.Mensagem().toStdString();
-            EXPECT_GT(e.Mensagem().size(), inicio.size()) << "with the failure's own text";
+        if (commit) {
+            // The commit's answer lost: written or not, nobody knows.
+            try {
+                ImportarNota(g, n);
+                ADD_FAILURE() << "reported as written";
+            } catch (const EImportacaoNotaIndeterminada& e) {
+                const QString inicio = m::kGravacaoIndeterminada.arg(QString());
+                EXPECT_TRUE(e.Mensagem().startsWith(inicio)) << e.Mensagem().toStdString();
+                EXPECT_GT(e.Mensagem().size(), inicio.size()) << "with the failure's own text";
+            }
+            EXPECT_TRUE(relay.Cortou());
+        } else {
+            // A write that failed, whose rollback's answer is lost: nothing was committed, so
+            // the write's own failure is what the user learns.
+            try {
+                ImportarNota(g, n);
+                ADD_FAILURE() << "reported as written";
+            } catch (const EImportacaoNotaIndeterminada& e) {
+                ADD_FAILURE() << "a lost rollback reported as indeterminate: "
+                              << e.Mensagem().toStdString();
+            } catch (const platform::base::EErro& e) {
+                EXPECT_EQ(e.Mensagem(), m::kFornecedorAusente);
+            }
+            EXPECT_EQ(
+                banco.Scalar("select count(*) from TBNFENTRADA where NFE_IDNFENTRADA = 2").toInt(),
+                0);
         }
-        EXPECT_TRUE(relay.Cortou());
     }
 }
 

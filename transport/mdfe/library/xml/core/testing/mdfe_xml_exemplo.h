@@ -88,8 +88,7 @@ inline void PreencherManifesto(TMDFe& m) {
 
 // A golden file of the writer tests.
 inline QByteArray LerTestdata(const QString& nome) {
-    QFile f(bo_caminhos::TRANSPORT_SOURCE_DIR() +
-            QStringLiteral("/mdfe/library/xml/core/testdata/") + nome);
+    QFile f(bo_caminhos::MDFE_XML_ESPERADOS() + QLatin1Char('/') + nome);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();

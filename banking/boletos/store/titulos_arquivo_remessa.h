@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "banking/boleto_dm/store/configurar_boleto.h"
+#include "platform/base/currency.h"
+
+namespace platform::db {
+class MemoryTable;
+}
+
+namespace banking {
+
+class TFxBoleto;
+
+// An instruction code of a remittance as the file gets it: trimmed and at most its first two
+// characters; a shorter one goes as it is (each layout fills its field or applies its default).
+QString InstrucaoRemessa(const QString& Instrucao);
+
+// What a title enters a remittance with: its open balance (value less the amortised and the
+// remaining parts, nulls as 0), as the receivables compute it.
+platform::base::Currency SaldoTituloRemessa(const TCamposRegistro& Titulo);
+
+// Appends the remittance's titles (its rows of TBBOLETO_REMESSA_TITULOS, in their order) to the
+// configured component as the file registers them: the remittance's date, species (accepted),
+// wallet and instructions; nosso número the title's code (after the wallet for bank 1); the
+// payer's digits (upper-case letters kept) and person type; no interest, fine, discount or
+// protest; toRemessaRegistrar.
+void AdicionarTitulosArquivoRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
+                                    platform::db::MemoryTable& Titulos);
+
+// Appends the slips of a generated remittance: the title the file registered (nosso número,
+// wallet, document date and species of the remittance, accepted), with the interest, fine,
+// message, instructions and place of payment of today's configuration (Config); the payer's
+// document masked; toRemessaBaixar.
+void AdicionarBoletosRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
+                             const TCamposRegistro& Config, platform::db::MemoryTable& Titulos);
+
+}  // namespace banking

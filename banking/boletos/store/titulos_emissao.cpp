@@ -1,0 +1,93 @@
+#include "banking/boletos/store/titulos_emissao.h"
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/db/memory_table.h"
+#include "platform/db/query.h"
+
+namespace banking {
+
+namespace {
+
+using platform::db::FieldType;
+using platform::db::MemoryField;
+
+struct TCampoEmissao {
+    const char* Nome;
+    FieldType Tipo;
+    int Tamanho;
+    const char* Rotulo;
+};
+
+// The fields of the emission table, in order; text sizes as declared.
+constexpr TCampoEmissao kCampos[] = {
+    {"REC_EMITE_BOLETO", FieldType::VarChar, 1, "Emite"},
+    {"REC_IDRECEBER", FieldType::BigInt, 0, "ID/Título"},
+    {"REC_IDCLIENTE", FieldType::Integer, 0, ""},
+    {"REC_CLIRAZAOSOCIAL", FieldType::VarChar, 30, "Razão Social"},
+    {"REC_CLICNPJCPF", FieldType::VarChar, 14, ""},
+    {"REC_NUMDOCUMENTO", FieldType::VarChar, 15, ""},
+    {"REC_DTVENCIMENTO", FieldType::Date, 0, "Vencimento"},
+    {"REC_VALOR", FieldType::Numeric, 0, "Valor R$"},
+    {"CLI_ENDERECO", FieldType::VarChar, 100, ""},
+    {"CLI_ENDNUMERO", FieldType::VarChar, 10, ""},
+    {"CLI_ENDBAIRRO", FieldType::VarChar, 50, ""},
+    {"CLI_ENDCIDADE", FieldType::VarChar, 50, ""},
+    {"CLI_ENDUF", FieldType::VarChar, 2, ""},
+    {"CLI_ENDCEP", FieldType::VarChar, 8, ""},
+};
+
+// The view's text cut to the field's size (null stays null).
+QVariant Cortado(const platform::db::Query& q, const char* campo, int tamanho) {
+    const QVariant v = q.FieldByName(QLatin1String(campo)).Value();
+    if (v.isNull() || tamanho <= 0) {
+        return v;
+    }
+    return v.toString().left(tamanho);
+}
+
+}  // namespace
+
+void CriarTitulosEmissao(platform::db::MemoryTable& Titulos) {
+    Titulos.Clear();
+    for (const TCampoEmissao& c : kCampos) {
+        MemoryField f;
+        f.name = QLatin1String(c.Nome);
+        f.type = c.Tipo;
+        f.size = c.Tamanho;
+        f.displayName = QString::fromUtf8(c.Rotulo);
+        if (c.Tipo == FieldType::Numeric) {
+            f.displayFormat = QStringLiteral(",#0.00");
+        }
+        Titulos.AddField(f);
+    }
+    Titulos.Open();
+}
+
+void CarregarTitulosEmissao(platform::db::MemoryTable& Titulos, platform::db::Query& Abertos,
+                            const TValorAtualizadoTitulo& ValorAtualizado) {
+    CriarTitulosEmissao(Titulos);
+    while (!Abertos.Eof()) {
+        const QVariant codigo = Abertos.FieldByName(QStringLiteral("REC_IDRECEBER")).Value();
+        QVariantList linha;
+        linha.reserve(int(std::size(kCampos)));
+        for (const TCampoEmissao& c : kCampos) {
+            const QString nome = QLatin1String(c.Nome);
+            if (nome == QLatin1String("REC_EMITE_BOLETO")) {
+                linha << QStringLiteral("N");
+            } else if (nome == QLatin1String("REC_NUMDOCUMENTO")) {
+                linha << QString::number(codigo.toLongLong()).left(c.Tamanho);
+            } else if (nome == QLatin1String("REC_VALOR")) {
+                linha << QVariant::fromValue(ValorAtualizado(Abertos));
+            } else {
+                linha << Cortado(Abertos, c.Nome, c.Tamanho);
+            }
+        }
+        Titulos.Append(linha);
+        Abertos.Next();
+    }
+    Titulos.First();
+}
+
+}  // namespace banking

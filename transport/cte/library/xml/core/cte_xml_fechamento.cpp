@@ -1,0 +1,273 @@
+// The GTV-e groups (origem, destino, detGTV), the simplified CT-e's entries and totals, the
+// complemented and annulled references, the authorised downloaders and the technical
+// responsible of the CT-e writer.
+
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+#include "dfe/util/core/dfe_util.h"
+
+namespace transport::cte {
+
+using T = TFxTipoCampo;
+
+namespace {
+
+const QString& DescChave() {
+    static const QString d = QStringLiteral("Chave de acesso das NF-e referenciadas");
+    return d;
+}
+
+}  // namespace
+
+void TCTeXmlWriter::ConferirChave(const QString& chave, const char* id, const char* tag,
+                                  const QString& descricao) {
+    if (!chave.isEmpty() && !dfe::util::ValidarChaveAcesso(chave))
+        Invalido(id, tag, descricao);
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_EnderecoEmit(const QString& nome, const TEnderEmit& a,
+                                                     const char* idFone) {
+    int cMun = a.cMun;
+    QString xMun = a.xMun, uf = a.UF;
+    NormatizarMunicipio(cMun, xMun, uf, 1058);
+    TNo no = ElementoSemPrefixo(nome);
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    const QString descMun = QStringLiteral("Código IBGE do município");
+    add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
+    add(AddNode(T::tcStr, "C06", "nro", 1, 60, 1,
+                dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro),
+                QStringLiteral("Número do Logradouro")));
+    add(AddNode(T::tcStr, "C07", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
+    add(AddNode(T::tcStr, "C08", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
+    add(AddNode(T::tcInt, "C09", "cMun", 7, 7, 1, cMun, descMun));
+    if (!dfe::util::ValidarCodigoMunicipio(cMun))
+        Invalido("C09", "cMun", descMun);
+    add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
+    add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
+    add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
+    if (!dfe::util::ValidarUF(uf))
+        Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
+    if (idFone)
+        add(AddNode(T::tcStr, idFone, "fone", 7, 12, 0, Digitos(a.fone),
+                    QStringLiteral("Telefone")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_origem() {
+    const TEnderEmit& e = cte_.origem();
+    if (e.xLgr.isEmpty())
+        return nullptr;
+    return Gerar_EnderecoEmit(QStringLiteral("origem"), e, "126");
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_destino() {
+    const TEnderEmit& e = cte_.destino();
+    if (e.xLgr.isEmpty())
+        return nullptr;
+    return Gerar_EnderecoEmit(QStringLiteral("destino"), e, "126");
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detGTV() {
+    const TdetGTV& d = cte_.detGTV();
+    TNo no = ElementoSemPrefixo(QStringLiteral("detGTV"));
+    TFxXmlNode* n = no.get();
+    for (int i = 0; i < d.infEspecie().Count(); ++i) {
+        const TinfEspecieCollectionItem& e = d.infEspecie().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("infEspecie"));
+        Anexar(g.get(), AddNode(T::tcStr, "#139", "tpEspecie", 1, 1, 1, EspecieToStr(e.tpEspecie),
+                                QStringLiteral("Tipo de Espécie")));
+        Anexar(g.get(), AddNode(T::tcDe2, "#140", "vEspecie", 1, 15, 1, e.vEspecie,
+                                QStringLiteral("Valor em Espécie")));
+        Anexar(g.get(),
+               AddNode(T::tcStr, "#141", "tpNumerario", 1, 1, 1, tpNumerarioToStr(e.tpNumerario),
+                       QStringLiteral("Tipo de Numerário")));
+        Anexar(g.get(), AddNode(T::tcStr, "#142", "xMoedaEstr", 2, 60, 0, e.xMoedaEstr,
+                                QStringLiteral("Nome da Moeda Estrangeira")));
+        Anexar(n, std::move(g));
+    }
+    ConferirOcorrencias(d.infEspecie().Count(), 999, "#138", "infEspecie");
+    Anexar(n,
+           AddNode(T::tcDe4, "#143", "qCarga", 1, 15, 1, d.qCarga, QStringLiteral("Logradouro")));
+    for (int i = 0; i < d.infVeiculo().Count(); ++i) {
+        const TinfVeiculoCollectionItem& v = d.infVeiculo().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("infVeiculo"));
+        Anexar(g.get(), AddNode(T::tcStr, "#145", "placa", 1, 7, 1, v.placa,
+                                QStringLiteral("Placa do Veículo")));
+        Anexar(g.get(),
+               AddNode(T::tcStr, "#146", "UF", 2, 2, 0, v.UF, QStringLiteral("Sigla da UF")));
+        Anexar(g.get(), AddNode(T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
+                                QStringLiteral("Registro Nacional de Transportadores Rodoviários "
+                                               "de Carga")));
+        Anexar(n, std::move(g));
+    }
+    ConferirOcorrencias(d.infVeiculo().Count(), 999, "#148", "infVeiculo");
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
+    std::vector<TNo> r;
+    TdetCollection& itens = cte_.det();
+    const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
+    const QString descNome = QStringLiteral("Nome do município");
+    for (int i = 0; i < itens.Count(); ++i) {
+        TdetCollectionItem& item = itens.Items(i);
+        TNo no = ElementoSemPrefixo(QStringLiteral("det"));
+        no->SetAttribute(QStringLiteral("nItem"), QString::number(i + 1));
+        TFxXmlNode* n = no.get();
+        Anexar(n, AddNode(T::tcInt, "#027", "cMunIni", 7, 7, 1, item.cMunIni, descMun));
+        if (!dfe::util::ValidarCodigoMunicipio(item.cMunIni))
+            Invalido("#027", "cMunIni", descMun);
+        Anexar(n, AddNode(T::tcStr, "#028", "xMunIni", 2, 60, 1, item.xMunIni, descNome));
+        Anexar(n, AddNode(T::tcInt, "#030", "cMunFim", 7, 7, 1, item.cMunFim, descMun));
+        if (!dfe::util::ValidarCodigoMunicipio(item.cMunFim))
+            Invalido("#030", "cMunFim", descMun);
+        Anexar(n, AddNode(T::tcStr, "#031", "xMunFim", 2, 60, 1, item.xMunFim, descNome));
+        Anexar(n, Decimal(T::tcDe2, "#209", "vPrest", 1, 15, 1, item.vPrest,
+                          QStringLiteral("Valor total da prestação do serviço")));
+        Anexar(n, Decimal(T::tcDe2, "#209", "vPrestLiq", 1, 15, 0, item.vPrestLiq,
+                          QStringLiteral("Valor Líquido da Prestação SEM tributos")));
+        Anexar(n, Decimal(T::tcDe2, "#210", "vRec", 1, 15, 1, item.vRec,
+                          QStringLiteral("Valor a Receber")));
+        for (TNo& c : Gerar_Comp(item.Comp()))
+            Anexar(n, std::move(c));
+        Anexar(n, Gerar_IBSCBS(item.IBSCBS()));
+        for (TNo& nfe : Gerar_infNFe(item.infNFe()))
+            Anexar(n, std::move(nfe));
+        for (TNo& ant : Gerar_infDocAnt(item.infdocAnt()))
+            Anexar(n, std::move(ant));
+        r.push_back(std::move(no));
+    }
+    ConferirOcorrencias(itens.Count(), 999, "#148", "det");
+    return r;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntCollection& lista) {
+    std::vector<TNo> r;
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TinfDocAntCollectionItem& item = lista.Items(i);
+        TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
+        TFxXmlNode* n = no.get();
+        Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
+                          dfe::util::ExtrairChaveDoId(item.chCTe), DescChave()));
+        ConferirChave(item.chCTe, "#298", "chCTe", DescChave());
+        Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
+                          QStringLiteral("Tipo de Prestação")));
+        const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
+        for (int j = 0; j < parciais.Count(); ++j) {
+            TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
+            const QString& chave = parciais.Items(j).chNFe;
+            Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
+                                    dfe::util::ExtrairChaveDoId(chave), DescChave()));
+            ConferirChave(chave, "#298", "chNFe", DescChave());
+            Anexar(n, std::move(p));
+        }
+        ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
+                            QStringLiteral("Documentos de transporte anterior"));
+        r.push_back(std::move(no));
+    }
+    ConferirOcorrencias(lista.Count(), 990, "#345", "infDocAnt",
+                        QStringLiteral("Emissor do documento anterior"));
+    return r;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {
+    const Ttotal& t = cte_.total();
+    TNo no = ElementoSemPrefixo(QStringLiteral("total"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrest", 1, 15, 1, t.vTPrest,
+                      QStringLiteral("Valor total da prestação do serviço")));
+    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrestLiq", 1, 15, 0, t.vTPrestLiq,
+                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
+    Anexar(n, Decimal(T::tcDe2, "#210", "vTRec", 1, 15, 1, t.vTRec,
+                      QStringLiteral("Valor a Receber")));
+    // Written only when some entry wrote its IBS/CBS group.
+    Anexar(n, Gerar_IBSCBSTot(t.IBSCBSTot()));
+    if (Versao4())
+        Anexar(n, AddNode(T::tcDe2, "#250", "vTotDFe", 1, 15, 0, cte_.imp().vTotDFe,
+                          QStringLiteral("Valor total do documento fiscal")));
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
+    std::vector<TNo> r;
+    if (cte_.ide().tpCTe != TTipoCTe::tcComplemento)
+        return r;
+    if (!Versao4()) {
+        const QString& chave = cte_.infCteComp().chave;
+        TNo no = ElementoSemPrefixo(QStringLiteral("infCteComp"));
+        Anexar(no.get(),
+               AddNode(T::tcStr, "#411", Versao2() ? "chave" : "chCTe", 44, 44, 1,
+                       dfe::util::ExtrairChaveDoId(chave), QStringLiteral("Chave do DFe")));
+        ConferirChave(chave, "#411", "chave", DescChave());
+        r.push_back(std::move(no));
+        return r;
+    }
+    const TInfCteCompCollection& lista = cte_.infCteComp10();
+    for (int i = 0; i < lista.Count(); ++i) {
+        const QString& chave = lista.Items(i).chCTe;
+        TNo no = ElementoSemPrefixo(QStringLiteral("infCteComp"));
+        Anexar(no.get(),
+               AddNode(T::tcStr, "#383", "chCTe", 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
+                       QStringLiteral("Chave do DFe")));
+        ConferirChave(chave, "#383", "chCTe", DescChave());
+        r.push_back(std::move(no));
+    }
+    ConferirOcorrencias(lista.Count(), 10, "#382", "infCteComp");
+    return r;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCteAnu() {
+    // The 4.00 layout has no annulment group.
+    if (cte_.ide().tpCTe != TTipoCTe::tcAnulacao || Versao4())
+        return nullptr;
+    const TInfCteAnu& a = cte_.infCteAnu();
+    TNo no = ElementoSemPrefixo(QStringLiteral("infCteAnu"));
+    Anexar(no.get(), AddNode(T::tcStr, "#413", "chCte", 44, 44, 1,
+                             dfe::util::ExtrairChaveDoId(a.chCTe), QStringLiteral("Chave do DFe")));
+    ConferirChave(a.chCTe, "#413", "chCte", DescChave());
+    Anexar(no.get(),
+           AddNode(T::tcDat, "#414", "dEmi", 10, 10, 1, platform::base::TDateTimeToDateTime(a.dEmi),
+                   QStringLiteral("Data de emissão")));
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_autXML() {
+    std::vector<TNo> r;
+    const TautXMLCollection& lista = cte_.autXML();
+    for (int i = 0; i < lista.Count(); ++i) {
+        TNo no = ElementoSemPrefixo(QStringLiteral("autXML"));
+        Anexar(no.get(), AddNodeCNPJCPF(QStringLiteral("F02"), QStringLiteral("F03"),
+                                        lista.Items(i).CNPJCPF, true, true));
+        r.push_back(std::move(no));
+    }
+    ConferirOcorrencias(lista.Count(), 10, "F01", "autXML");
+    return r;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infRespTec() {
+    const TinfRespTec& r = cte_.infRespTec();
+    if (Versao2() || r.CNPJ.isEmpty())
+        return nullptr;
+    TNo no = ElementoSemPrefixo(QStringLiteral("infRespTec"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNodeCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true));
+    Anexar(n, AddNode(T::tcStr, "#083", "xContato", 2, 60, 1, r.xContato,
+                      QStringLiteral("Nome da pessoa a ser contatada")));
+    Anexar(n, AddNode(T::tcStr, "#084", "email", 6, 60, 1, r.email,
+                      QStringLiteral("Endereço de E-mail")));
+    Anexar(n, AddNode(T::tcStr, "#085", "fone", 7, 12, 1, r.fone, QStringLiteral("Telefone")));
+    // Only the hash of the security code goes into the document, never the code.
+    if (IdCSRT != 0 && !CSRT.isEmpty()) {
+        Anexar(n, AddNode(T::tcInt, "#086", "idCSRT", 3, 3, 1, IdCSRT,
+                          QStringLiteral("Identificador do código de segurança do responsável "
+                                         "técnico")));
+        Anexar(n, AddNode(T::tcStr, "#087", "hashCSRT", 28, 28, 1,
+                          dfe::util::CalcularHashCSRT(CSRT, ChaveCTe),
+                          QStringLiteral("Hash do token do código de segurança do responsável "
+                                         "técnico")));
+    }
+    return no;
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,463 @@
+// The identification (ide) and complement (compl) groups of the CT-e writer.
+
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+
+namespace transport::cte {
+
+using T = TFxTipoCampo;
+
+namespace {
+
+QVariant Data(TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+// The schedule times are written hh:nn:ss whatever the process's format settings.
+QString Hora(TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor).time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool Contingencia(dfe::TFxTipoEmissao tipo) {
+    return tipo == dfe::TFxTipoEmissao::teContingencia || tipo == dfe::TFxTipoEmissao::teFSDA;
+}
+
+}  // namespace
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
+    TIde& ide = cte_.ide();
+    const bool v2 = Versao2();
+    const bool cte = ModeloDF == TModeloCTe::moCTe;
+    const bool os = ModeloDF == TModeloCTe::moCTeOS;
+    const bool gtve = ModeloDF == TModeloCTe::moGTVe;
+    const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
+    TNo no = ElementoSemPrefixo(QStringLiteral("ide"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    const QString descUF = QStringLiteral("Sigla da UF");
+    const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
+    const QString descNomeMun = QStringLiteral("Nome do município");
+
+    add(AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
+    if (!dfe::util::ValidarCodigoUF(ide.cUF))
+        Invalido("#005", "cUF", QStringLiteral("Código IBGE da UF"));
+    add(AddNode(T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT,
+                QStringLiteral("Código do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, QStringLiteral("CFOP")));
+    add(AddNode(T::tcStr, "#008", "natOp", 1, 60, 1, ide.natOp,
+                QStringLiteral("Descrição da Natureza da Operação")));
+    if (v2)
+        add(AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
+                    QStringLiteral("Indicador da forma de pagamento")));
+    add(AddNode(T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo));
+    add(AddNode(T::tcInt, "#011", "serie", 1, 3, 1, ide.serie,
+                QStringLiteral("Série do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT,
+                QStringLiteral("Numero do Documento Fiscal")));
+    if (v2)
+        add(AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
+                    QStringLiteral("Data de emissão")));
+    else
+        add(AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
+                    QStringLiteral("Data de emissão")));
+    add(AddNode(T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
+                QStringLiteral("Formato de Impressão do Documento Auxiliar")));
+    add(AddNode(T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
+                QStringLiteral("Tipo de Emissão")));
+    add(AddNode(T::tcInt, "#016", "cDV", 1, 1, 1, ide.cDV, QStringLiteral("Digito Verificador")));
+    add(AddNode(T::tcStr, "#017", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
+                QStringLiteral("Identificação do Ambiente")));
+    add(AddNode(T::tcStr, "#018", "tpCTe", 1, 1, 1, TipoCTeToStr(ide.tpCTe),
+                QStringLiteral("Tipo do Conhecimento")));
+    if (!gtve)
+        add(AddNode(T::tcStr, "#019", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
+                    QStringLiteral("Processo de emissão do DF-e")));
+    add(AddNode(T::tcStr, "#020", "verProc", 1, 20, 1, ide.verProc,
+                QStringLiteral("Versão do processo de emissão")));
+    if (!v2 && cte && ide.indGlobalizado == dfe::TIndicador::tiSim) {
+        const QString d = QStringLiteral("Indicador de CT-e Globalizado");
+        add(AddNode(T::tcStr, "#020", "indGlobalizado", 1, 1, 1,
+                    dfe::IndicadorToStr(ide.indGlobalizado), d));
+        AdicionarAlerta(QStringLiteral("#20"), QStringLiteral("indGlobalizado"),
+                        QStringLiteral("A NT 2026.004 v1.02 eliminou o CTe Globalizado, altere o "
+                                       "valor para tiNao"),
+                        d);
+    }
+    if (v2) {
+        const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
+        add(AddNode(T::tcStr, "#021", "refCTE", 44, 44, 0, dfe::util::ExtrairChaveDoId(ide.refCTe),
+                    d));
+        if (!ide.refCTe.isEmpty() && !dfe::util::ValidarChaveAcesso(ide.refCTe))
+            Invalido("#021", "refCTE", d);
+    }
+    add(AddNode(T::tcInt, "#022", "cMunEnv", 7, 7, 1, ide.cMunEnv, descMun));
+    if (!dfe::util::ValidarCodigoMunicipio(ide.cMunEnv))
+        Invalido("#022", "cMunEnv", descMun);
+    add(AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
+    add(AddNode(T::tcStr, "#024", "UFEnv", 2, 2, 1, ide.UFEnv, descUF));
+    if (!dfe::util::ValidarUF(ide.UFEnv))
+        Invalido("#024", "UFEnv", descUF);
+    add(AddNode(T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal),
+                QStringLiteral("Tipo de Modal")));
+    add(AddNode(T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ),
+                QStringLiteral("Tipo do Serviço")));
+    const QString descIndIE = QStringLiteral("Indicador de I.E. do tomador");
+    if (!v2 && os)
+        add(AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
+                    descIndIE));
+    if (simp) {
+        add(AddNode(T::tcStr, "#028", "UFIni", 2, 2, 1, ide.UFIni, descUF));
+        if (!dfe::util::ValidarUF(ide.UFIni))
+            Invalido("#028", "UFIni", descUF);
+        add(AddNode(T::tcStr, "#029", "UFFim", 2, 2, 1, ide.UFFim, descUF));
+        if (!dfe::util::ValidarUF(ide.UFFim))
+            Invalido("#029", "UFFim", descUF);
+    }
+    if (cte || os) {
+        // The route is required of a CT-e and optional for a CT-e OS.
+        const int r = cte ? 1 : 0;
+        add(AddNode(T::tcInt, "#028", "cMunIni", 7, 7, r, ide.cMunIni, descMun));
+        if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunIni))
+            Invalido("#028", "cMunIni", descMun);
+        add(AddNode(T::tcStr, "#029", "xMunIni", 2, 60, r, ide.xMunIni, descNomeMun));
+        add(AddNode(T::tcStr, "#030", "UFIni", 2, 2, r, ide.UFIni, descUF));
+        if (r == 1 && !dfe::util::ValidarUF(ide.UFIni))
+            Invalido("#030", "UFIni", descUF);
+        add(AddNode(T::tcInt, "#031", "cMunFim", 7, 7, r, ide.cMunFim, descMun));
+        if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunFim))
+            Invalido("#031", "cMunFim", descMun);
+        add(AddNode(T::tcStr, "#032", "xMunFim", 2, 60, r, ide.xMunFim, descNomeMun));
+        add(AddNode(T::tcStr, "#033", "UFFim", 2, 2, r, ide.UFFim, descUF));
+        if (r == 1 && !dfe::util::ValidarUF(ide.UFFim))
+            Invalido("#033", "UFFim", descUF);
+    }
+    if (cte || simp) {
+        add(AddNode(T::tcStr, "#034", "retira", 1, 1, 1, RetiraToStr(ide.retira),
+                    QStringLiteral("Recebedor retira na Filial?")));
+        add(AddNode(T::tcStr, "#035", "xDetRetira", 1, 160, 0, ide.xDetRetira,
+                    QStringLiteral("Detalhes da Retirada")));
+    }
+    if (!v2 && (cte || gtve))
+        add(AddNode(T::tcStr, "#036", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
+                    descIndIE));
+    if (gtve) {
+        add(AddNode(T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
+                    DataHoraComOffset(ide.dhSaidaOrig, ide.cUF),
+                    QStringLiteral("Data de emissão")));
+        add(AddNode(T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
+                    DataHoraComOffset(ide.dhChegadaDest, ide.cUF),
+                    QStringLiteral("Data de emissão")));
+    }
+    if (cte || gtve) {
+        add(Gerar_toma3());
+        add(Gerar_toma4());
+    }
+    if (os) {
+        for (TNo& percurso : Gerar_infPercurso())
+            add(std::move(percurso));
+    }
+    if (Contingencia(ide.tpEmis)) {
+        const QString d = QStringLiteral("Data e Hora da entrada em contingência");
+        if (v2)
+            add(AddNode(T::tcDatHor, "#057", "dhCont", 19, 19, 1, Data(ide.dhCont), d));
+        else
+            add(AddNode(T::tcStr, "#057", "dhCont", 25, 25, 1,
+                        DataHoraComOffset(ide.dhCont, ide.cUF), d));
+        add(AddNode(T::tcStr, "#058", "xJust", 15, 256, 1, ide.xJust,
+                    QStringLiteral("Justificativa da entrada em contingência")));
+    }
+    // The GTV-e layout has none of the tax-reform groups; the CT-e OS layout holds its advance
+    // payment after the technical responsible (Gerar_PagAntecipadoOS).
+    if (!gtve)
+        add(Gerar_gCompraGovReduzido(ide.gCompraGov()));
+    if (cte || simp) {
+        add(Gerar_tpPagAnt());
+        add(simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
+    }
+    add(Gerar_gMultaJuros());
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma3() {
+    const TIde& ide = cte_.ide();
+    if (!ide.toma4().xNome.trimmed().isEmpty())
+        return nullptr;
+    QString nome = QStringLiteral("toma3");
+    if (Versao2())
+        nome = QStringLiteral("toma03");
+    else if (ModeloDF == TModeloCTe::moGTVe)
+        nome = QStringLiteral("toma");
+    TNo no = ElementoSemPrefixo(nome);
+    Anexar(no.get(), AddNode(T::tcStr, "#036", "toma", 1, 1, 1, TomadorToStr(ide.toma03().Toma),
+                             QStringLiteral("Tomador do Serviço")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tpPagAnt() {
+    const dfe::TtpPagAnt tipo = cte_.ide().tpPagAnt;
+    if (tipo == dfe::TtpPagAnt::tpaNenhum)
+        return nullptr;
+    return AddNode(T::tcStr, "#20a", "tpPagAnt", 1, 1, 1, dfe::tpPagAntToStr(tipo),
+                   QStringLiteral("Tipo Pagamento ou Pagamento Antecipado"));
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_PagAntecipadoOS() {
+    std::vector<TNo> lista;
+    if (ModeloDF != TModeloCTe::moCTeOS)
+        return lista;
+    if (TNo tipo = Gerar_tpPagAnt())
+        lista.push_back(std::move(tipo));
+    if (TNo g = Gerar_gPagAntecipadoCTe())
+        lista.push_back(std::move(g));
+    return lista;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_gPagAntecipadoCTe() {
+    // The CT-e and CT-e OS layouts name each referenced key chCTePagAnt (the simplified CT-e
+    // takes the core's chDFePagAnt).
+    const auto& refs = cte_.ide().gPagAntecipado().refNFe;
+    if (refs.IsEmpty())
+        return nullptr;
+    const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
+    TNo no = ElementoSemPrefixo(QStringLiteral("gPagAntecipado"));
+    for (int i = 0; i < refs.Count(); ++i)
+        Anexar(no.get(), AddNode(T::tcStr, "BC02", "chCTePagAnt", 44, 44, 1,
+                                 dfe::util::ExtrairChaveDoId(refs[i].refDFEChave), d));
+    ConferirOcorrencias(refs.Count(), 99, "BB02", "chCTePagAnt", d);
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {
+    TToma4& t = cte_.ide().toma4();
+    if (t.IE.trimmed().isEmpty() && t.xNome.trimmed().isEmpty())
+        return nullptr;
+    TNo no = ElementoSemPrefixo(ModeloDF == TModeloCTe::moGTVe ? QStringLiteral("tomaTerceiro")
+                                                               : QStringLiteral("toma4"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    add(AddNode(T::tcStr, "#038", "toma", 1, 1, 1, TomadorToStr(t.toma),
+                QStringLiteral("Tomador do Serviço")));
+    TEndereco& e = t.enderToma();
+    if (e.cPais == 0)
+        e.cPais = 1058;
+    Gerar_Parte(n, {"#039", "#040", "#042", t.CNPJCPF, t.IE, e.UF, e.cPais, t.xNome});
+    add(AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
+    add(AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
+    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
+    add(AddNode(T::tcStr, "#056", "email", 1, 60, 0, t.email,
+                QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infPercurso() {
+    std::vector<TNo> lista;
+    const TinfPercursoCollection& itens = cte_.ide().infPercurso();
+    for (int i = 0; i < itens.Count(); ++i) {
+        TNo no = ElementoSemPrefixo(QStringLiteral("infPercurso"));
+        Anexar(no.get(), AddNode(T::tcStr, "#024", "UFPer", 2, 2, 1, itens.Items(i).UFPer,
+                                 QStringLiteral("Sigla da UF do percurso do veículo")));
+        lista.push_back(std::move(no));
+    }
+    ConferirOcorrencias(itens.Count(), 10, "#023", "infPercurso");
+    return lista;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_gMultaJuros() {
+    const TgMultaJuros& g = cte_.ide().gMultaJuros();
+    if (g.chCTeRef.isEmpty())
+        return nullptr;
+    TNo no = ElementoSemPrefixo(QStringLiteral("gMultaJuros"));
+    Anexar(
+        no.get(),
+        AddNode(T::tcStr, "#25", "chCTeRef", 44, 44, 1, g.chCTeRef,
+                QStringLiteral("Chave de acesso do CTe Referenciado para cobrar multa e juros")));
+    return no;
+}
+
+// ---- complement ----
+
+bool TCTeXmlWriter::EntregaEscrita() const {
+    const TEntrega& e = cte_.Compl().Entrega();
+    return ModeloDF == TModeloCTe::moCTe && e.TipoData != TTipoDataPeriodo::tdNaoInformado &&
+           e.TipoHora != TTipoHorarioIntervalo::thNaoInformado;
+}
+
+bool TCTeXmlWriter::FluxoEscrito() const {
+    // The CT-e OS and GTV-e layouts have no flow.
+    return ModeloDF == TModeloCTe::moCTe || ModeloDF == TModeloCTe::moCTeSimp;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_compl() {
+    const TCompl& c = cte_.Compl();
+    const bool cte = ModeloDF == TModeloCTe::moCTe;
+    const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
+    const TFluxo& f = c.fluxo();
+    const bool fluxoVazio = f.xOrig.trimmed().isEmpty() && f.xDest.trimmed().isEmpty() &&
+                            f.xRota.trimmed().isEmpty() && f.pass().Count() == 0;
+    bool vazio = c.xCaracAd.trimmed().isEmpty() && c.xCaracSer.trimmed().isEmpty() &&
+                 c.xObs.trimmed().isEmpty() && c.ObsCont().Count() == 0 &&
+                 c.ObsFisco().Count() == 0;
+    if (!simp)
+        vazio = vazio && c.xEmi.trimmed().isEmpty();
+    if (FluxoEscrito())
+        vazio = vazio && fluxoVazio;
+    if (cte)
+        vazio = vazio && c.origCalc.trimmed().isEmpty() && c.destCalc.trimmed().isEmpty() &&
+                !EntregaEscrita();
+    if (vazio)
+        return nullptr;
+
+    TNo no = ElementoSemPrefixo(QStringLiteral("compl"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    add(AddNode(T::tcStr, "#060", "xCaracAd", 1, 15, 0, c.xCaracAd,
+                QStringLiteral("Caracteristica adicional do transporte")));
+    add(AddNode(T::tcStr, "#061", "xCaracSer", 1, 30, 0, c.xCaracSer,
+                QStringLiteral("Caracteristica adicional do serviço")));
+    if (!simp)
+        add(AddNode(T::tcStr, "#062", "xEmi", 1, 20, 0, c.xEmi,
+                    QStringLiteral("Funcionário emissor do CTe")));
+    if (FluxoEscrito() && !fluxoVazio)
+        add(Gerar_fluxo());
+    if (cte) {
+        if (EntregaEscrita())
+            add(Gerar_Entrega());
+        add(AddNode(T::tcStr, "#063", "origCalc", 2, 40, 0, c.origCalc,
+                    QStringLiteral("Município origem para efeito de cálculo do frete")));
+        add(AddNode(T::tcStr, "#064", "destCalc", 2, 40, 0, c.destCalc,
+                    QStringLiteral("Município destino para efeito de cálculo do frete")));
+    }
+    add(AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
+                QStringLiteral("Observações Gerais")));
+    for (TNo& obs : Gerar_ObsCont(c.ObsCont(), QStringLiteral("ObsCont"),
+                                  QStringLiteral("Observações de interesse do Contribuite")))
+        add(std::move(obs));
+    for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), QStringLiteral("ObsFisco"),
+                                  QStringLiteral("Observações de interesse do Fisco")))
+        add(std::move(obs));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_fluxo() {
+    const TFluxo& f = cte_.Compl().fluxo();
+    TNo no = ElementoSemPrefixo(QStringLiteral("fluxo"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#064", "xOrig", 1, 60, 0, f.xOrig,
+                      QStringLiteral("Sigla ou código interno de Origem")));
+    for (int i = 0; i < f.pass().Count(); ++i) {
+        TNo pass = ElementoSemPrefixo(QStringLiteral("pass"));
+        Anexar(pass.get(), AddNode(T::tcStr, "#066", "xPass", 1, 15, 1, f.pass().Items(i).xPass,
+                                   QStringLiteral("Sigla ou código interno da Passagem")));
+        Anexar(n, std::move(pass));
+    }
+    ConferirOcorrencias(f.pass().Count(), 990, "#065", "pass");
+    Anexar(n, AddNode(T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest,
+                      QStringLiteral("Sigla ou código interno do Destino")));
+    Anexar(n, AddNode(T::tcStr, "#068", "xRota", 1, 10, 0, f.xRota,
+                      QStringLiteral("Código da Rota de Entrega")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
+    const TEntrega& e = cte_.Compl().Entrega();
+    TNo no = ElementoSemPrefixo(QStringLiteral("Entrega"));
+    TFxXmlNode* n = no.get();
+    const QString descPer = QStringLiteral("Tipo de data/período programado para entrega");
+    const QString descHor = QStringLiteral("Tipo de hora para entrega");
+    const auto grupo = [&](const char* nome) {
+        return n->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
+    };
+    switch (e.TipoData) {
+        case TTipoDataPeriodo::tdSemData: {
+            TFxXmlNode* g = grupo("semData");
+            Anexar(g, AddNode(T::tcStr, "#071", "tpPer", 1, 1, 1,
+                              TipoDataPeriodoToStr(e.semData().tpPer), descPer));
+            break;
+        }
+        case TTipoDataPeriodo::tdNaData:
+        case TTipoDataPeriodo::tdAteData:
+        case TTipoDataPeriodo::tdApartirData: {
+            TFxXmlNode* g = grupo("comData");
+            Anexar(g, AddNode(T::tcStr, "#073", "tpPer", 1, 1, 1,
+                              TipoDataPeriodoToStr(e.comData().tpPer), descPer));
+            Anexar(g, AddNode(T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
+                              QStringLiteral("Data programada")));
+            break;
+        }
+        case TTipoDataPeriodo::tdNoPeriodo: {
+            TFxXmlNode* g = grupo("noPeriodo");
+            Anexar(g, AddNode(T::tcStr, "#076", "tpPer", 1, 1, 1,
+                              TipoDataPeriodoToStr(e.noPeriodo().tpPer), descPer));
+            Anexar(g, AddNode(T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni),
+                              QStringLiteral("Data inicial")));
+            Anexar(g, AddNode(T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim),
+                              QStringLiteral("Data final")));
+            break;
+        }
+        case TTipoDataPeriodo::tdNaoInformado:
+            break;
+    }
+    switch (e.TipoHora) {
+        case TTipoHorarioIntervalo::thSemHorario: {
+            TFxXmlNode* g = grupo("semHora");
+            Anexar(g, AddNode(T::tcStr, "#080", "tpHor", 1, 1, 1,
+                              TipoHorarioIntervaloToStr(e.semHora().tpHor), descHor));
+            break;
+        }
+        case TTipoHorarioIntervalo::thNoHorario:
+        case TTipoHorarioIntervalo::thAteHorario:
+        case TTipoHorarioIntervalo::thApartirHorario: {
+            TFxXmlNode* g = grupo("comHora");
+            Anexar(g, AddNode(T::tcStr, "#082", "tpHor", 1, 1, 1,
+                              TipoHorarioIntervaloToStr(e.comHora().tpHor), descHor));
+            Anexar(g, AddNode(T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg),
+                              QStringLiteral("Hora programada")));
+            break;
+        }
+        case TTipoHorarioIntervalo::thNoIntervalo: {
+            TFxXmlNode* g = grupo("noInter");
+            Anexar(g, AddNode(T::tcStr, "#085", "tpHor", 1, 1, 1,
+                              TipoHorarioIntervaloToStr(e.noInter().tpHor), descHor));
+            Anexar(g, AddNode(T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni),
+                              QStringLiteral("Hora inicial")));
+            Anexar(g, AddNode(T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim),
+                              QStringLiteral("Hora final")));
+            break;
+        }
+        case TTipoHorarioIntervalo::thNaoInformado:
+            break;
+    }
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ObsCont(const TObsContCollection& lista,
+                                                             const QString& tag,
+                                                             const QString& descLimite) {
+    std::vector<TNo> r;
+    const QString descCampo = QStringLiteral("Identificação do Campo");
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TObsContCollectionItem& item = lista.Items(i);
+        TNo no = ElementoSemPrefixo(tag);
+        no->SetAttribute(QStringLiteral("xCampo"), item.xCampo);
+        const QString campo = item.xCampo.trimmed();
+        if (campo.size() > 20)
+            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                            QStringLiteral("Tamanho maior que o máximo permitido"), descCampo);
+        if (campo.isEmpty())
+            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                            QStringLiteral("Nenhum valor informado"), descCampo);
+        Anexar(no.get(), AddNode(T::tcStr, "Z06", "xTexto", 1, 160, 1, item.xTexto,
+                                 QStringLiteral("Conteúdo do Campo")));
+        r.push_back(std::move(no));
+    }
+    if (lista.Count() > 10)
+        AdicionarAlerta(QStringLiteral("F01"), tag,
+                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
+                                       "Máximo 10"),
+                        descLimite);
+    return r;
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,563 @@
+// The modal groups of the CT-e writer (infModal): road, road of the CT-e OS, air, waterway,
+// rail, pipeline and multimodal.
+
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+#include "dfe/util/core/dfe_util.h"
+
+namespace transport::cte {
+
+using T = TFxTipoCampo;
+
+namespace {
+
+QVariant Data(TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+const QString& DescUF() {
+    static const QString d = QStringLiteral("Código IBGE da UF");
+    return d;
+}
+
+}  // namespace
+
+void TCTeXmlWriter::Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf,
+                                  int ocorrencia) {
+    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, DescUF()));
+    if ((ocorrencia == 1 || !uf.isEmpty()) && !dfe::util::ValidarUF(uf))
+        Invalido(id, "UF", QStringLiteral("Sigla da UF"));
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_RNTRC(const char* id, const QString& rntrc) {
+    const QString d = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
+    if (rntrc == QLatin1String("ISENTO"))
+        return AddNode(T::tcStr, id, "RNTRC", 6, 6, 1, rntrc, d);
+    return AddNode(T::tcStr, id, "RNTRC", 8, 8, 1, Digitos(rntrc), d);
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infModal() {
+    TNo no = ElementoSemPrefixo(QStringLiteral("infModal"));
+    no->SetAttribute(QStringLiteral("versaoModal"), VersaoModalToStr(VersaoDF, cte_.ide().modal));
+    TFxXmlNode* n = no.get();
+    if (ModeloDF == TModeloCTe::moCTeSimp) {
+        TinfModal& m = cte_.infModal();
+        switch (cte_.ide().modal) {
+            case dfe::TModal::mdRodoviario:
+                Anexar(n, Gerar_rodo(m.rodo()));
+                break;
+            case dfe::TModal::mdAereo:
+                Anexar(n, Gerar_aereo(m.aereo()));
+                break;
+            case dfe::TModal::mdAquaviario:
+                Anexar(n, Gerar_aquav(m.aquav()));
+                break;
+            default:
+                break;
+        }
+        return no;
+    }
+    TInfCTeNorm& norm = cte_.infCTeNorm();
+    switch (cte_.ide().modal) {
+        case dfe::TModal::mdRodoviario:
+            Anexar(n, ModeloDF == TModeloCTe::moCTe ? Gerar_rodo(norm.rodo())
+                                                    : Gerar_rodoOS(norm.rodoOS()));
+            break;
+        case dfe::TModal::mdAereo:
+            Anexar(n, Gerar_aereo(norm.aereo()));
+            break;
+        case dfe::TModal::mdAquaviario:
+            Anexar(n, Gerar_aquav(norm.aquav()));
+            break;
+        case dfe::TModal::mdFerroviario:
+            Anexar(n, Gerar_ferrov(norm.ferrov()));
+            break;
+        case dfe::TModal::mdDutoviario:
+            Anexar(n, Gerar_duto(norm.duto()));
+            break;
+        case dfe::TModal::mdMultimodal:
+            Anexar(n, Gerar_multimodal(norm.multimodal()));
+            break;
+    }
+    return no;
+}
+
+// ---- road ----
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("rodo"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_RNTRC("#02", r.RNTRC));
+    if (Versao2()) {
+        Anexar(n, AddNode(T::tcDat, "#03", "dPrev", 10, 10, 1, Data(r.dPrev),
+                          QStringLiteral("Data prevista de entrega")));
+        Anexar(n, AddNode(T::tcStr, "#04", "lota", 1, 1, 1, LotacaoToStr(r.lota),
+                          QStringLiteral("Indicador de lotação")));
+        Anexar(n, AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
+                          QStringLiteral("Código Identificador da Operação de Transporte")));
+    }
+    for (int i = 0; i < r.occ().Count(); ++i) {
+        const TOccCollectionItem& o = r.occ().Items(i);
+        TNo occ = ElementoSemPrefixo(QStringLiteral("occ"));
+        TFxXmlNode* g = occ.get();
+        Anexar(g, AddNode(T::tcStr, "#07", "serie", 1, 3, 0, o.serie));
+        Anexar(g, AddNode(T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc,
+                          QStringLiteral("Número da Ordem de Coleta")));
+        Anexar(g, AddNode(T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)));
+        const TEmiOCC& e = o.emiOcc();
+        TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
+        TFxXmlNode* x = emi.get();
+        Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
+        Anexar(x, AddNode(T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt,
+                          QStringLiteral("Código interno do emitente")));
+        Anexar(x, AddNode(T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE),
+                          QStringLiteral("Inscrição Estadual")));
+        if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
+            Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
+        Gerar_UFModal(x, "#14", e.UF, 1);
+        Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
+                          QStringLiteral("Telefone")));
+        Anexar(g, std::move(emi));
+        Anexar(n, std::move(occ));
+    }
+    ConferirOcorrencias(r.occ().Count(), 10, "#06", "occ",
+                        QStringLiteral("Ordens de Coleta associados"));
+    if (!Versao2())
+        return no;
+
+    for (int i = 0; i < r.valePed().Count(); ++i) {
+        const TValePedCollectionItem& v = r.valePed().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("valePed"));
+        Anexar(g.get(), AddNode(T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn,
+                                QStringLiteral("CNPJ(MF)")));
+        Anexar(g.get(), AddNode(T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
+                                QStringLiteral("Número do Comprovante de Compra")));
+        Anexar(g.get(),
+               AddNode(T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, QStringLiteral("CNPJ(MF)")));
+        Anexar(g.get(), Decimal(T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed,
+                                QStringLiteral("Valor do Vale-Pedagio")));
+        Anexar(n, std::move(g));
+    }
+    ConferirOcorrencias(r.valePed().Count(), 990, "#16", "valePed",
+                        QStringLiteral("Valor do Vale-Pedagio"));
+    // Vehicles and drivers go with a full load only.
+    const bool lotacao = r.lota == TLotacao::ltSim;
+    if (lotacao) {
+        for (int i = 0; i < r.veic().Count(); ++i)
+            Anexar(n, Gerar_veicRodo(r.veic().Items(i)));
+        ConferirOcorrencias(r.veic().Count(), 4, "#21", "veic", QStringLiteral("Veiculos"));
+    }
+    for (int i = 0; i < r.lacRodo().Count(); ++i) {
+        TNo g = ElementoSemPrefixo(QStringLiteral("lacRodo"));
+        Anexar(g.get(), AddNode(T::tcStr, "#42", "nLacre", 1, 20, 1, r.lacRodo().Items(i).nLacre,
+                                QStringLiteral("Número dos Lacres")));
+        Anexar(n, std::move(g));
+    }
+    ConferirOcorrencias(r.lacRodo().Count(), 990, "#41", "lacRodo",
+                        QStringLiteral("Grupo de lacres"));
+    if (lotacao) {
+        for (int i = 0; i < r.moto().Count(); ++i) {
+            const TMotoCollectionItem& m = r.moto().Items(i);
+            TNo g = ElementoSemPrefixo(QStringLiteral("moto"));
+            Anexar(g.get(), AddNode(T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome));
+            Anexar(g.get(),
+                   AddNode(T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, QStringLiteral("CPF")));
+            Anexar(n, std::move(g));
+        }
+        ConferirOcorrencias(r.moto().Count(), 990, "#43", "moto",
+                            QStringLiteral("Grupo de lacres"));
+    }
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("veic"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt,
+                      QStringLiteral("Código interno do Veículo")));
+    Anexar(n, AddNode(T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM));
+    Anexar(n,
+           AddNode(T::tcStr, "#24", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
+    Anexar(n, AddNode(T::tcInt, "#25", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
+    Anexar(n,
+           AddNode(T::tcInt, "#26", "capKG", 1, 6, 1, v.capKG, QStringLiteral("Capacidade em KG")));
+    Anexar(n,
+           AddNode(T::tcInt, "#27", "capM3", 1, 3, 1, v.capM3, QStringLiteral("Capacidade em M3")));
+    Anexar(n, AddNode(T::tcStr, "#28", "tpProp", 1, 1, 1, TipoPropriedadeToStr(v.tpProp),
+                      QStringLiteral("Tipo de Proprietário")));
+    Anexar(n, AddNode(T::tcStr, "#29", "tpVeic", 1, 1, 1, TipoVeiculoToStr(v.tpVeic),
+                      QStringLiteral("Tipo de Veículo")));
+    Anexar(n, AddNode(T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
+                      QStringLiteral("Tipo de Rodado")));
+    Anexar(n, AddNode(T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                      QStringLiteral("Tipo de Carroceria")));
+    Gerar_UFModal(n, "#32", v.UF, 1);
+    const TProp& p = v.Prop();
+    if (!(p.CNPJCPF.trimmed().isEmpty() && p.RNTRC.trimmed().isEmpty() &&
+          p.xNome.trimmed().isEmpty())) {
+        TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
+        TFxXmlNode* x = prop.get();
+        Anexar(x,
+               AddNodeCNPJCPF(QStringLiteral("#34"), QStringLiteral("#35"), p.CNPJCPF, true, true));
+        Anexar(x, Gerar_RNTRC("#36", p.RNTRC));
+        Anexar(x, AddNode(T::tcStr, "#37", "xNome", 2, 60, 1, p.xNome));
+        Anexar(x, Gerar_IE(p.IE, p.UF));
+        Gerar_UFModal(x, "#39", p.UF, 1);
+        Anexar(x, AddNode(T::tcStr, "#40", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
+                          QStringLiteral("Tipo de Proprietário")));
+        Anexar(n, std::move(prop));
+    }
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("rodoOS"));
+    TFxXmlNode* n = no.get();
+    const QString descTAF = QStringLiteral("Termo de Autorização de Fretamento");
+    const QString descReg = QStringLiteral("Número do Registro Estadual");
+    if (!r.TAF.isEmpty())
+        Anexar(n, AddNode(T::tcStr, "#02", "TAF", 12, 12, 1, r.TAF, descTAF));
+    else
+        Anexar(n, AddNode(T::tcStr, "#03", "NroRegEstadual", 25, 25, 1, r.NroRegEstadual, descReg));
+    const TVeicOS& v = r.veic();
+    if (!v.placa.trimmed().isEmpty()) {
+        TNo veic = ElementoSemPrefixo(QStringLiteral("veic"));
+        TFxXmlNode* g = veic.get();
+        Anexar(g, AddNode(T::tcStr, "#05", "placa", 1, 7, 1, v.placa));
+        Anexar(g, AddNode(T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM));
+        const TPropOS& p = v.prop();
+        if (!(p.CNPJCPF.trimmed().isEmpty() && p.xNome.trimmed().isEmpty())) {
+            TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
+            TFxXmlNode* x = prop.get();
+            Anexar(x, AddNodeCNPJCPF(QStringLiteral("#08"), QStringLiteral("#09"), p.CNPJCPF, true,
+                                     true));
+            if (!p.TAF.isEmpty())
+                Anexar(x, AddNode(T::tcStr, "#10", "TAF", 12, 12, 1, p.TAF));
+            else
+                Anexar(x, AddNode(T::tcStr, "#11", "NroRegEstadual", 25, 25, 1, p.NroRegEstadual));
+            Anexar(x, AddNode(T::tcStr, "#12", "xNome", 2, 60, 1, p.xNome));
+            Anexar(x, Gerar_IE(p.IE, p.UF));
+            Gerar_UFModal(x, "#14", p.UF, 1);
+            Anexar(x, AddNode(T::tcStr, "#15", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp)));
+            Anexar(g, std::move(prop));
+        }
+        Gerar_UFModal(g, "#16", v.UF, 0);
+        Anexar(n, std::move(veic));
+    }
+    const TinfFretamento& f = r.infFretamento();
+    if (cte_.ide().tpServ == TTipoServico::tsTranspPessoas &&
+        f.tpFretamento != TtpFretamento::tfNenhum) {
+        TNo fr = ElementoSemPrefixo(QStringLiteral("infFretamento"));
+        Anexar(fr.get(),
+               AddNode(T::tcStr, "#18", "tpFretamento", 1, 1, 1, tpFretamentoToStr(f.tpFretamento),
+                       QStringLiteral("Tipo de Fretamento")));
+        if (f.tpFretamento == TtpFretamento::tfEventual && f.dhViagem != 0)
+            Anexar(fr.get(), AddNode(T::tcStr, "#19", "dhViagem", 25, 25, 0,
+                                     DataHoraComOffset(f.dhViagem, cte_.ide().cUF),
+                                     QStringLiteral("Data / Hora da Viagem")));
+        Anexar(n, std::move(fr));
+    }
+    return no;
+}
+
+// ---- air ----
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aereo(const TAereo& a) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("aereo"));
+    TFxXmlNode* n = no.get();
+    Anexar(n,
+           AddNode(T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, QStringLiteral("Número da Minuta")));
+    Anexar(n, AddNode(T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA,
+                      QStringLiteral("Número Operacional do Conhecimento Aéreo")));
+    Anexar(n, AddNode(T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
+                      QStringLiteral("Data prevista de entrega")));
+    if (Versao2()) {
+        Anexar(n, AddNode(T::tcStr, "#05", "xLAgEmi", 1, 20, 0, a.xLAgEmi,
+                          QStringLiteral("Identificação do Emissor")));
+        Anexar(n, AddNode(T::tcStr, "#06", "IdT", 1, 14, 0, a.IdT,
+                          QStringLiteral("Identificação Interna do Tomador")));
+        Anexar(n, Gerar_tarifa(a.tarifa()));
+        Anexar(n, Gerar_natCarga(a.natCarga()));
+        return no;
+    }
+    Anexar(n, Gerar_natCarga(a.natCarga()));
+    Anexar(n, Gerar_tarifa(a.tarifa()));
+    for (TNo& p : Gerar_peri(a.peri(), "#369", "#370"))
+        Anexar(n, std::move(p));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_natCarga(const TNatCarga& c) {
+    const bool escrever = !c.xDime.trimmed().isEmpty() || c.cinfManu().Count() > 0 ||
+                          (Versao2() && !c.cIMP.trimmed().isEmpty());
+    if (!escrever)
+        return nullptr;
+    TNo no = ElementoSemPrefixo(QStringLiteral("natCarga"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#12", "xDime", 5, 14, 0, c.xDime, QStringLiteral("Dimensão")));
+    for (int i = 0; i < c.cinfManu().Count(); ++i)
+        Anexar(n, AddNode(T::tcStr, "#13", "cInfManu", 1, 2, 0,
+                          pInfManuToStr(c.cinfManu().Items(i).nInfManu),
+                          QStringLiteral("Informações de Manuseio")));
+    if (Versao2())
+        Anexar(n,
+               AddNode(T::tcStr, "#14", "cIMP", 3, 3, 1, c.cIMP, QStringLiteral("Carga Especial")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tarifa(const TTarifa& t) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("tarifa"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#08", "CL", 1, 2, 1, t.CL, QStringLiteral("Classe")));
+    Anexar(n,
+           AddNode(T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, QStringLiteral("Código da Tarifa")));
+    Anexar(n,
+           Decimal(T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, QStringLiteral("Valor da Tarifa")));
+    return no;
+}
+
+// ---- waterway ----
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("aquav"));
+    TFxXmlNode* n = no.get();
+    const bool v2 = Versao2();
+    Anexar(n, Decimal(T::tcDe2, "#02", "vPrest", 1, 15, 1, a.vPrest,
+                      QStringLiteral("Valor da prestação BC do AFRMM")));
+    Anexar(n, Decimal(T::tcDe2, "#03", "vAFRMM", 1, 15, 1, a.vAFRMM,
+                      QStringLiteral("Valor da AFRMM")));
+    if (v2) {
+        Anexar(n, AddNode(T::tcStr, "#04", "nBooking", 1, 10, 0, a.nBooking,
+                          QStringLiteral("Número do Booking")));
+        Anexar(n, AddNode(T::tcStr, "#05", "nCtrl", 1, 10, 0, a.nCtrl,
+                          QStringLiteral("Número de Controle")));
+    }
+    Anexar(n, AddNode(T::tcStr, "#06", "xNavio", 1, 60, 1, a.xNavio,
+                      QStringLiteral("Identificação do Navio")));
+    for (int i = 0; i < a.balsa().Count(); ++i) {
+        TNo b = ElementoSemPrefixo(QStringLiteral("balsa"));
+        Anexar(b.get(), AddNode(T::tcStr, "#08", "xBalsa", 1, 60, 1, a.balsa().Items(i).xBalsa,
+                                QStringLiteral("Identificador da Balsa")));
+        Anexar(n, std::move(b));
+    }
+    ConferirOcorrencias(a.balsa().Count(), 3, "#07", "balsa",
+                        QStringLiteral("Identificador da Balsa"));
+    Anexar(n, AddNode(T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag,
+                      QStringLiteral("Número da Viagem")));
+    Anexar(n, AddNode(T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc),
+                      QStringLiteral("Direção")));
+    const QString descNav = QStringLiteral("Tipo de Navegação");
+    if (v2) {
+        Anexar(n, AddNode(T::tcStr, "#11", "prtEmb", 1, 60, 0, a.prtEmb,
+                          QStringLiteral("Porto de Embarque")));
+        Anexar(n, AddNode(T::tcStr, "#12", "prtTrans", 1, 60, 0, a.prtTrans,
+                          QStringLiteral("Porto de Transbordo")));
+        Anexar(n, AddNode(T::tcStr, "#13", "prtDest", 1, 60, 0, a.prtDest,
+                          QStringLiteral("Porto de Destino")));
+        Anexar(n, AddNode(T::tcStr, "#14", "tpNav", 1, 1, 1, dfe::TipoNavegacaoToStr(a.tpNav),
+                          descNav));
+    }
+    Anexar(n, AddNode(T::tcStr, "#15", "irin", 1, 10, 1, a.irin,
+                      QStringLiteral("Irin do navio sempre deverá ser informado")));
+    for (int i = 0; i < a.detCont().Count(); ++i)
+        Anexar(n, Gerar_detCont(a.detCont().Items(i)));
+    ConferirOcorrencias(a.detCont().Count(), 999, "#16", "detCont",
+                        QStringLiteral("Detalhamento dos Containers"));
+    if (!v2)
+        Anexar(n, AddNode(T::tcStr, "#28", "tpNav", 1, 1, 0, dfe::TipoNavegacaoToStr(a.tpNav),
+                          descNav));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("detCont"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#17", "nCont", 1, 20, 1, c.nCont,
+                      QStringLiteral("Identificação do Container")));
+    for (int i = 0; i < c.Lacre().Count(); ++i) {
+        TNo l = ElementoSemPrefixo(QStringLiteral("lacre"));
+        Anexar(l.get(), AddNode(T::tcStr, "#19", "nLacre", 1, 20, 1, c.Lacre().Items(i).nLacre,
+                                QStringLiteral("Número dos Lacres")));
+        Anexar(n, std::move(l));
+    }
+    ConferirOcorrencias(c.Lacre().Count(), 3, "#18", "lacre", QStringLiteral("Número dos Lacres"));
+    const TInfDocAquav& d = c.infDoc();
+    if (d.infNF().Count() == 0 && d.infNFe().Count() == 0)
+        return no;
+    TNo doc = ElementoSemPrefixo(QStringLiteral("infDoc"));
+    TFxXmlNode* x = doc.get();
+    const QString descSerie = QStringLiteral("Série do Documento Fiscal");
+    const QString descRat = QStringLiteral("Quantidade Rateada");
+    for (int i = 0; i < d.infNF().Count(); ++i) {
+        const TInfNFAquavCollectionItem& nf = d.infNF().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("infNF"));
+        Anexar(g.get(), AddNode(T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie));
+        Anexar(g.get(), AddNode(T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc),
+                                QStringLiteral("Número da Nota Fiscal")));
+        Anexar(g.get(), AddNode(T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat));
+        Anexar(x, std::move(g));
+    }
+    ConferirOcorrencias(d.infNF().Count(), 999, "#21", "infNF",
+                        QStringLiteral("Informações da Nota Fiscal"));
+    for (int i = 0; i < d.infNFe().Count(); ++i) {
+        const TInfNFeAquavCollectionItem& nfe = d.infNFe().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
+        Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
+                                dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
+        ConferirChave(nfe.chave, "#26", "chave",
+                      QStringLiteral("Chave de acesso das NF-e referenciadas"));
+        Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
+        Anexar(x, std::move(g));
+    }
+    ConferirOcorrencias(d.infNFe().Count(), 999, "#25", "infNFe",
+                        QStringLiteral("Informações da Nota Fiscal"));
+    Anexar(n, std::move(doc));
+    return no;
+}
+
+// ---- rail ----
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("ferrov"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#02", "tpTraf", 1, 1, 1, TipoTrafegoToStr(f.tpTraf),
+                      QStringLiteral("Tipo de Tráfego")));
+    const bool mutuo = f.tpTraf == TTipoTrafego::ttMutuo;
+    if (mutuo) {
+        const TTrafMut& t = f.trafMut();
+        TNo g = ElementoSemPrefixo(QStringLiteral("trafMut"));
+        TFxXmlNode* x = g.get();
+        Anexar(x, AddNode(T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
+                          QStringLiteral("Responsável pelo Faturamento")));
+        Anexar(x, AddNode(T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
+                          QStringLiteral("Ferrovia Emitente do CTe")));
+        if (!Versao2()) {
+            Anexar(x, Decimal(T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete,
+                              QStringLiteral("Valor Total do Frete")));
+            Anexar(x, AddNode(T::tcStr, "#07", "chCTeFerroOrigem", 44, 44, 0,
+                              dfe::util::ExtrairChaveDoId(t.chCTeFerroOrigem),
+                              QStringLiteral("Chave do DFe")));
+            ConferirChave(t.chCTeFerroOrigem, "#07", "chCTeFerroOrigem",
+                          QStringLiteral("Chave do DFe"));
+            for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
+                Anexar(x, std::move(e));
+        }
+        Anexar(n, std::move(g));
+    }
+    Anexar(n, AddNode(T::tcStr, "#22", "fluxo", 1, 10, 1, f.fluxo,
+                      QStringLiteral("Fluxo Ferroviário")));
+    if (!Versao2())
+        return no;
+    Anexar(n, AddNode(T::tcStr, "#07", "idTrem", 1, 7, 0, f.idTrem,
+                      QStringLiteral("Identificação do Trem")));
+    Anexar(n, Decimal(T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete,
+                      QStringLiteral("Valor Total do Frete")));
+    for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
+        Anexar(n, std::move(e));
+    for (int i = 0; i < f.detVag().Count(); ++i) {
+        const TDetVagCollectionItem& v = f.detVag().Items(i);
+        TNo g = ElementoSemPrefixo(QStringLiteral("detVag"));
+        TFxXmlNode* x = g.get();
+        Anexar(x, AddNode(T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag,
+                          QStringLiteral("Identificação do vagão")));
+        Anexar(x, Decimal(T::tcDe2, "#25", "cap", 1, 5, 0, v.cap,
+                          QStringLiteral("Capacidade em Toneladas")));
+        Anexar(x, AddNode(T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag,
+                          QStringLiteral("Tipo de Vagão")));
+        Anexar(x, Decimal(T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR,
+                          QStringLiteral("Peso Real em Toneladas")));
+        Anexar(x, Decimal(T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                          QStringLiteral("Peso Base de Calculo de Frete em Toneladas")));
+        Anexar(n, std::move(g));
+    }
+    ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
+                        QStringLiteral("Identificação do vagão"));
+    return no;
+}
+
+std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCollection& lista) {
+    std::vector<TNo> r;
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TFerroEnvCollectionItem& e = lista.Items(i);
+        if (e.CNPJ.trimmed().isEmpty() && e.xNome.trimmed().isEmpty())
+            continue;
+        TNo no = ElementoSemPrefixo(QStringLiteral("ferroEnv"));
+        TFxXmlNode* n = no.get();
+        Anexar(n, AddNodeCNPJ(QStringLiteral("#10"), e.CNPJ, 1058, true));
+        Anexar(n, AddNode(T::tcStr, "#11", "cInt", 1, 10, 0, e.cInt,
+                          QStringLiteral("Código interno da Ferrovia envolvida")));
+        const TEnderFerro& a = e.enderFerro();
+        if (!e.IE.trimmed().isEmpty())
+            Anexar(n, AddNode(T::tcStr, "#12", "IE", 2, 14, 1, e.IE));
+        if (opcoes_.ValidarInscricoes && !e.IE.trimmed().isEmpty() &&
+            !dfe::util::ValidarIE(e.IE, a.UF))
+            Invalido("#12", "IE", QString());
+        Anexar(n, AddNode(T::tcStr, "#13", "xNome", 2, 60, 1, e.xNome));
+        TEnderEmit endereco;
+        endereco.xLgr = a.xLgr;
+        endereco.nro = a.nro;
+        endereco.xCpl = a.xCpl;
+        endereco.xBairro = a.xBairro;
+        endereco.cMun = a.cMun;
+        endereco.xMun = a.xMun;
+        endereco.CEP = a.CEP;
+        endereco.UF = a.UF;
+        Anexar(n, Gerar_EnderecoEmit(QStringLiteral("enderFerro"), endereco, nullptr));
+        r.push_back(std::move(no));
+    }
+    return r;
+}
+
+// ---- pipeline and multimodal ----
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("duto"));
+    TFxXmlNode* n = no.get();
+    Anexar(n,
+           Decimal(T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, QStringLiteral("Valor da Tarifa")));
+    Anexar(n, AddNode(T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni),
+                      QStringLiteral("Data inicial")));
+    Anexar(n,
+           AddNode(T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), QStringLiteral("Data final")));
+    Anexar(n, AddNode(T::tcDat, "#10", "dRefPgto", 10, 10, 0, Data(d.dRefPgto),
+                      QStringLiteral("Data de referência do pagamento")));
+    Anexar(n, AddNode(T::tcStr, "#05", "classDuto", 1, 1, 0, classDutoToStr(d.classDuto),
+                      QStringLiteral("Classificação do Dutoviário")));
+    Anexar(n,
+           AddNode(T::tcStr, "#06", "tpContratacao", 1, 1, 0, tpContratacaoToStr(d.tpContratacao),
+                   QStringLiteral("Tipo de contratação do serviço de transporte (apenas para "
+                                  "gasoduto)")));
+    Anexar(n, AddNode(T::tcStr, "#07", "codPontoEntrada", 2, 20, 0, d.codPontoEntrada,
+                      QStringLiteral("Código do Ponto de Entrada")));
+    Anexar(n, AddNode(T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida,
+                      QStringLiteral("Código do Ponto de Saída")));
+    Anexar(n, AddNode(T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
+                      QStringLiteral("Número do Contrato de Capacidade")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
+    TNo no = ElementoSemPrefixo(QStringLiteral("multimodal"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
+                      QStringLiteral("Número do Certificado do Operador de Transporte "
+                                     "Multimodal")));
+    Anexar(n, AddNode(T::tcStr, "#03", "indNegociavel", 1, 1, 1,
+                      indNegociavelToStr(m.indNegociavel), QStringLiteral("Indicador Negociável")));
+    if (Versao2() || m.xSeg.trimmed().isEmpty())
+        return no;
+    TNo seg = ElementoSemPrefixo(QStringLiteral("seg"));
+    TNo inf = ElementoSemPrefixo(QStringLiteral("infSeg"));
+    Anexar(inf.get(), AddNode(T::tcStr, "#06", "xSeg", 1, 30, 0, m.xSeg,
+                              QStringLiteral("Nome da Seguradora")));
+    Anexar(inf.get(), AddNodeCNPJ(QStringLiteral("#07"), m.CNPJ, 1058, true));
+    Anexar(seg.get(), std::move(inf));
+    Anexar(seg.get(), AddNode(T::tcStr, "#08", "nApol", 1, 20, 0, m.nApol,
+                              QStringLiteral("Número da Apólice")));
+    Anexar(seg.get(), AddNode(T::tcStr, "#09", "nAver", 1, 20, 0, m.nAver,
+                              QStringLiteral("Número da Averbação")));
+    Anexar(n, std::move(seg));
+    return no;
+}
+
+}  // namespace transport::cte

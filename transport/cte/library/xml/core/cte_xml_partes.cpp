@@ -1,0 +1,268 @@
+// The parties of the CT-e writer (emit, rem, exped, receb, dest, toma) and the writers they
+// share: the state registration, the address and the municipality normalisation.
+
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/dfe_util.h"
+
+namespace transport::cte {
+
+using T = TFxTipoCampo;
+
+namespace {
+
+const QString& DescIE() {
+    static const QString d = QStringLiteral("Inscrição Estadual");
+    return d;
+}
+
+}  // namespace
+
+void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, int cPais) const {
+    if (cPais != 1058) {
+        cMun = 9999999;
+        xMun = QStringLiteral("EXTERIOR");
+        uf = QStringLiteral("EX");
+    }
+    if (!opcoes_.NormatizarMunicipios)
+        return;
+    if (cMun == 0 && xMun != QLatin1String("EXTERIOR")) {
+        cMun = dfe::util::ObterCodigoMunicipioPorNome(xMun, uf, opcoes_.PathArquivoMunicipios);
+    } else if (xMun.isEmpty() && cMun != 9999999) {
+        dfe::util::ObterUFMunicipioPorCodigoIBGE(cMun, uf, opcoes_.PathArquivoMunicipios, xMun);
+    }
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf) {
+    TNo no;
+    if (ie.trimmed() == QLatin1String("ISENTO"))
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, DescIE());
+    else
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), DescIE());
+    if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(ie, uf))
+        Invalido("#041", "IE", DescIE());
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco& a) {
+    int cMun = a.cMun;
+    QString xMun = a.xMun, uf = a.UF;
+    NormatizarMunicipio(cMun, xMun, uf, a.cPais);
+    TNo no = ElementoSemPrefixo(nome);
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    const QString descMun = QStringLiteral("Código IBGE do município");
+    add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
+    add(AddNode(T::tcStr, "C06", "nro", 1, 60, 1,
+                dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro),
+                QStringLiteral("Número do Logradouro")));
+    add(AddNode(T::tcStr, "C07", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
+    add(AddNode(T::tcStr, "C08", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
+    add(AddNode(T::tcInt, "C09", "cMun", 7, 7, 1, cMun, descMun));
+    if (!dfe::util::ValidarCodigoMunicipio(cMun))
+        Invalido("C09", "cMun", descMun);
+    add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
+    add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
+    add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
+    if (!dfe::util::ValidarUF(uf))
+        Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
+    add(AddNode(T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, QStringLiteral("Código do País")));
+    add(AddNode(T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, QStringLiteral("Nome do País")));
+    return no;
+}
+
+void TCTeXmlWriter::Gerar_Parte(TFxXmlNode* n, const Parte& p) {
+    if (p.cPais == 1058)
+        Anexar(n, AddNodeCNPJCPF(QString::fromLatin1(p.idCNPJ), QString::fromLatin1(p.idCPF),
+                                 p.CNPJCPF, true, true));
+    else
+        Anexar(n, AddNode(T::tcStr, p.idCNPJ, "CNPJ", 14, 14, 1, QStringLiteral("00000000000000"),
+                          QStringLiteral("CNPJ(MF)")));
+    Anexar(n, Gerar_IE(p.IE, p.UF));
+    Anexar(n, AddNode(T::tcStr, p.idNome, "xNome", 2, 60, 1, p.xNome,
+                      QStringLiteral("Razão social ou Nome")));
+}
+
+namespace {
+
+// The name of a sender, dispatcher, receiver or recipient in homologation.
+QString NomeHomologacao(bool versao4) {
+    return versao4 ? QStringLiteral("CTE EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL")
+                   : QStringLiteral("CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+}
+
+bool Vazia(const QString& a, const QString& b) {
+    return a.trimmed().isEmpty() && b.trimmed().isEmpty();
+}
+
+}  // namespace
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_emit() {
+    const TEmit& e = cte_.Emit();
+    const bool cte = ModeloDF == TModeloCTe::moCTe;
+    const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
+    TNo no = ElementoSemPrefixo(QStringLiteral("emit"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    // The CT-e and simplified CT-e layouts take a CPF issuer (IE "ISENTO"), whose registration
+    // has no digits and is left out; the CT-e OS and GTV-e take a CNPJ and its IE only.
+    const bool aceitaCPF = cte || simp;
+    const bool cpf = aceitaCPF && dfe::SomenteAlfanumericos(e.CNPJ.trimmed()).size() == 11;
+    if (cpf)
+        add(AddNodeCNPJCPF(QStringLiteral("#098"), QStringLiteral("#098"), e.CNPJ, true, true));
+    else
+        add(AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
+    const QString ie = Digitos(e.IE);
+    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, DescIE()));
+    if (aceitaCPF && !cpf && ie.isEmpty())
+        AdicionarAlerta(QStringLiteral("#099"), QStringLiteral("IE"),
+                        QStringLiteral("Nenhum valor informado"), DescIE());
+    if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.enderEmit().UF))
+        Invalido("#099", "IE", DescIE());
+    if (!Versao2() && cte)
+        add(AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
+                    QStringLiteral("Inscrição Estadual do Substituto tributário")));
+    add(AddNode(T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome,
+                QStringLiteral("Razão social ou Nome")));
+    add(AddNode(T::tcStr, "#102", "xFant", 2, 60, 0, e.xFant, QStringLiteral("Nome fantasia")));
+    add(Gerar_enderEmit());
+    if (ModeloDF != TModeloCTe::moGTVe)
+        add(AddNode(T::tcStr, "#103", "CRT", 1, 1, Versao4() ? 1 : 0, CRTCTeToStr(e.CRT),
+                    QStringLiteral("Código do Regime Tributário")));
+    add(AddNode(T::tcStr, "#104", "ISUFEmit", 8, 9, 0, e.ISUFEmit,
+                QStringLiteral("Inscrição do emitente da Suframa")));
+    if (ModeloDF != TModeloCTe::moGTVe)
+        add(AddNode(T::tcStr, "#104", "tpRegimeIBSCBS", 1, 1, 0,
+                    dfe::tpRegimeIBSCBSToStr(e.tpRegimeIBSCBS),
+                    QStringLiteral("Tipo de Regime de Apuração do IBS e da CBS")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_enderEmit() {
+    return Gerar_EnderecoEmit(QStringLiteral("enderEmit"), cte_.Emit().enderEmit(), "C15");
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rem() {
+    TRem& r = cte_.rem();
+    if (Vazia(r.CNPJCPF, r.xNome))
+        return nullptr;
+    TEndereco& e = r.enderReme();
+    if (e.cPais == 0)
+        e.cPais = 1058;
+    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
+    TNo no = ElementoSemPrefixo(QStringLiteral("rem"));
+    TFxXmlNode* n = no.get();
+    Gerar_Parte(n, {"#039", "#040", "#042", r.CNPJCPF, r.IE, e.UF, e.cPais,
+                    homologacao ? NomeHomologacao(Versao4()) : r.xNome});
+    Anexar(n,
+           AddNode(T::tcStr, "#117", "xFant", 2, 60, 0, r.xFant, QStringLiteral("Nome fantasia")));
+    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(r.fone),
+                      QStringLiteral("Telefone")));
+    Anexar(n, Gerar_Endereco(QStringLiteral("enderReme"), e));
+    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, r.email,
+                      QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_exped() {
+    TExped& p = cte_.exped();
+    if (Vazia(p.CNPJCPF, p.xNome))
+        return nullptr;
+    return Gerar_ParteSimples(QStringLiteral("exped"), QStringLiteral("enderExped"), p.CNPJCPF,
+                              p.IE, p.xNome, p.fone, p.email, p.enderExped());
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_receb() {
+    TReceb& p = cte_.receb();
+    if (Vazia(p.CNPJCPF, p.xNome))
+        return nullptr;
+    return Gerar_ParteSimples(QStringLiteral("receb"), QStringLiteral("enderReceb"), p.CNPJCPF,
+                              p.IE, p.xNome, p.fone, p.email, p.enderReceb());
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ParteSimples(const QString& nome,
+                                                     const QString& nomeEndereco,
+                                                     const QString& cnpjCpf, const QString& ie,
+                                                     const QString& xNome, const QString& fone,
+                                                     const QString& email, TEndereco& e) {
+    if (e.cPais == 0)
+        e.cPais = 1058;
+    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
+    TNo no = ElementoSemPrefixo(nome);
+    TFxXmlNode* n = no.get();
+    Gerar_Parte(n, {"#039", "#040", "#042", cnpjCpf, ie, e.UF, e.cPais,
+                    homologacao ? NomeHomologacao(Versao4()) : xNome});
+    Anexar(n,
+           AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(fone), QStringLiteral("Telefone")));
+    Anexar(n, Gerar_Endereco(nomeEndereco, e));
+    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, email,
+                      QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_dest() {
+    TDest& d = cte_.dest();
+    if (Vazia(d.CNPJCPF, d.xNome))
+        return nullptr;
+    TEndereco& e = d.enderDest();
+    if (e.cPais == 0)
+        e.cPais = 1058;
+    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
+    TNo no = ElementoSemPrefixo(QStringLiteral("dest"));
+    TFxXmlNode* n = no.get();
+    Gerar_Parte(n, {"#039", "#040", "#042", d.CNPJCPF, d.IE, e.UF, e.cPais,
+                    homologacao ? NomeHomologacao(Versao4()) : d.xNome});
+    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(d.fone),
+                      QStringLiteral("Telefone")));
+    Gerar_ISUF(n, d.ISUF);
+    Anexar(n, Gerar_Endereco(QStringLiteral("enderDest"), e));
+    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, d.email,
+                      QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+void TCTeXmlWriter::Gerar_ISUF(TFxXmlNode* n, const QString& isuf) {
+    const QString d = QStringLiteral("Inscrição na SUFRAMA");
+    Anexar(n, AddNode(T::tcStr, "#184", "ISUF", 8, 9, 0, isuf, d));
+    if (opcoes_.ValidarInscricoes && !isuf.trimmed().isEmpty() && !dfe::util::ValidarISUF(isuf))
+        Invalido("#184", "ISUF", d);
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma() {
+    TToma& t = cte_.toma();
+    if (Vazia(t.IE, t.xNome))
+        return nullptr;
+    TEndereco& e = t.enderToma();
+    if (e.cPais == 0)
+        e.cPais = 1058;
+    const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
+    const TIde& ide = cte_.ide();
+    const bool homologacao =
+        (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl) &&
+        ide.tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
+    TNo no = ElementoSemPrefixo(QStringLiteral("toma"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    if (simp) {
+        add(AddNode(T::tcStr, "#036", "toma", 1, 1, 1, TomadorToStr(t.Toma),
+                    QStringLiteral("Tomador do Serviço")));
+        add(AddNode(T::tcStr, "#037", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(t.indIEToma),
+                    QStringLiteral("Indicador de I.E. do tomador")));
+    }
+    Gerar_Parte(n, {"#064", "#065", "#068", t.CNPJCPF, t.IE, e.UF, e.cPais,
+                    homologacao ? NomeHomologacao(true) : t.xNome});
+    // The simplified CT-e's taker has no fantasy name but a SUFRAMA registration.
+    if (simp)
+        Gerar_ISUF(n, t.ISUF);
+    else
+        add(AddNode(T::tcStr, "#069", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
+    add(AddNode(T::tcStr, "#070", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
+    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
+    add(AddNode(T::tcStr, "#082", "email", 1, 60, 0, t.email,
+                QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,333 @@
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+
+namespace transport::cte {
+
+using T = TFxTipoCampo;
+using dfe::TFxXmlDocument;
+
+TCTeXmlWriter::TCTeXmlWriter(TCTe& cte) : cte_(cte) {}
+
+QString TCTeXmlWriter::ObterNomeArquivo() const {
+    // A run always leaves a key of digits (and a CNPJ's capital letters) in the Id; an Id read
+    // from elsewhere keeps only those characters, so that the name never leaves its folder.
+    QString chave;
+    for (const QChar c : dfe::util::ExtrairChaveDoId(cte_.infCTe().Id)) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            chave += c;
+    }
+    return chave + QStringLiteral("-cte.xml");
+}
+
+QString TCTeXmlWriter::DataHoraComOffset(TDateTime valor, int cUF) {
+    return dfe::util::DataHoraComOffset(platform::base::TDateTimeToDateTime(valor), cUF);
+}
+
+QString TCTeXmlWriter::Digitos(const QString& s) {
+    QString d;
+    for (const QChar c : s) {
+        if (c.isDigit())
+            d += c;
+    }
+    return d;
+}
+
+QString TCTeXmlWriter::TextoVersao() const {
+    return QString::number(cte_.infCTe().versao, 'f', 2);
+}
+
+void TCTeXmlWriter::Invalido(const char* id, const char* tag, const QString& descricao) {
+    AdicionarAlerta(QString::fromLatin1(id), QString::fromLatin1(tag),
+                    QStringLiteral("Conteúdo inválido"), descricao);
+}
+
+void TCTeXmlWriter::ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,
+                                        const QString& descricao) {
+    if (quantidade <= maximo)
+        return;
+    // The layout writes the limit of two as "02".
+    const QString limite = maximo == 2 ? QStringLiteral("02") : QString::number(maximo);
+    AdicionarAlerta(
+        QString::fromLatin1(id), QString::fromLatin1(tag),
+        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + limite,
+        descricao);
+}
+
+void TCTeXmlWriter::PrepararExecucao() {
+    // The base writer built its own options object before this class existed; it gets the
+    // shared settings (text treatment, alert format, decimals) of the CT-e options.
+    TFxXmlWriter::Opcoes() = static_cast<const dfe::TFxXmlWriterOptions&>(opcoes_);
+
+    // The tax-reform settings come from the model the caller set, before it is recomputed.
+    switch (ModeloDF) {
+        case TModeloCTe::moCTe:
+            ModelosDFe = dfe::TModelosDFe::mdfCTe;
+            break;
+        case TModeloCTe::moGTVe:
+            ModelosDFe = dfe::TModelosDFe::mdfGTVe;
+            break;
+        case TModeloCTe::moCTeOS:
+            ModelosDFe = dfe::TModelosDFe::mdfCTeOS;
+            break;
+        case TModeloCTe::moCTeSimp:
+            ModelosDFe = dfe::TModelosDFe::mdfCTeSimp;
+            break;
+    }
+    tpNFDebito = dfe::TtpNFDebito::tdNenhum;
+    NrOcorrgIBSTot = 1;
+    NrOcorrgCBSTot = 1;
+    FpGerarGrupoIBSCBSTot = false;
+
+    const TCRT crt = cte_.Emit().CRT;
+    const dfe::TtpRegimeIBSCBS regime = cte_.Emit().tpRegimeIBSCBS;
+    using R = dfe::TtpRegimeIBSCBS;
+    switch (opcoes_.GerargIBSCBSEgTribSN) {
+        case TGerargIBSCBSEgTribSN::fggNunca:
+            GerargIBSCBS = GerargIBSSN = GerargCBSSN = false;
+            break;
+        case TGerargIBSCBSEgTribSN::fggSempre:
+            GerargIBSCBS = GerargIBSSN = GerargCBSSN = true;
+            break;
+        case TGerargIBSCBSEgTribSN::fggSomentegIBSCBS:
+            GerargIBSCBS = true;
+            GerargIBSSN = GerargCBSSN = false;
+            break;
+        case TGerargIBSCBSEgTribSN::fggPelasRegrasNT: {
+            const bool pendente1 =
+                crt == TCRT::crtRegimeNormal && regime == R::trNormalPendenteCRT1SemRegimeRegular;
+            GerargIBSCBS = crt != TCRT::crtSimplesNacional || regime != R::trNenhum;
+            GerargIBSSN = (crt == TCRT::crtSimplesNacional && regime == R::trNenhum) || pendente1;
+            GerargCBSSN =
+                ((crt == TCRT::crtSimplesNacional || crt == TCRT::crtSimplesExcessoReceita) &&
+                 regime == R::trNenhum) ||
+                (crt == TCRT::crtRegimeNormal &&
+                 (regime == R::trNormalPendenteCRT1SemRegimeRegular ||
+                  regime == R::trNormalPendenteCRT2SemRegimeRegular));
+            break;
+        }
+    }
+
+    ListaDeAlertas().clear();
+    if (opcoes_.GerargIBSCBSEgTribSN == TGerargIBSCBSEgTribSN::fggNunca ||
+        opcoes_.GerargIBSCBSEgTribSN == TGerargIBSCBSEgTribSN::fggSempre)
+        ListaDeAlertas().append(QStringLiteral(
+            "GerargIBSCBSEgTribSN: os valores fggNunca e fggSempre estão obsoletos. Use "
+            "fggPelasRegrasNT ou fggSomentegIBSCBS"));
+
+    const TIde& ide = cte_.ide();
+    switch (ide.modelo) {
+        case 64:
+            ModeloDF = TModeloCTe::moGTVe;
+            break;
+        case 67:
+            ModeloDF = TModeloCTe::moCTeOS;
+            break;
+        default:
+            ModeloDF = TModeloCTe::moCTe;
+            break;
+    }
+    bool ok = false;
+    VersaoDF = DblToVersaoCTe(ok, cte_.infCTe().versao);
+    if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
+        ModeloDF = TModeloCTe::moCTeSimp;
+}
+
+void TCTeXmlWriter::CalcularChave() {
+    TIde& ide = cte_.ide();
+    // A numeric code of 0 is drawn here once and then kept in the model.
+    ChaveCTe =
+        dfe::util::GerarChaveAcesso(ide.cUF, cte_.Emit().CNPJ, ide.serie, -1, ide.modelo, ide.cCT,
+                                    dfe::TipoEmissaoToStr(ide.tpEmis).toInt(), ide.nCT,
+                                    platform::base::TDateTimeToDateTime(ide.dhEmi).date());
+    cte_.infCTe().Id = QStringLiteral("CTe") + ChaveCTe;
+    ide.cDV = dfe::util::ExtrairDigitoChaveAcesso(ChaveCTe);
+    ide.cCT = dfe::util::ExtrairCodigoChaveAcesso(ChaveCTe);
+}
+
+bool TCTeXmlWriter::GerarXml() {
+    PrepararExecucao();
+    CalcularChave();
+
+    TFxXmlDocument& doc = Document();
+    doc.Clear();
+    const QString ns = QString::fromLatin1(kCTeNamespace);
+    const char* raiz = "CTe";
+    const char* raizProc = "cteProc";
+    bool versaoNaRaiz = false;
+    switch (ModeloDF) {
+        case TModeloCTe::moGTVe:
+            raiz = "GTVe";
+            raizProc = "GTVeProc";
+            versaoNaRaiz = true;
+            break;
+        case TModeloCTe::moCTeOS:
+            raiz = "CTeOS";
+            raizProc = "cteOSProc";
+            versaoNaRaiz = true;
+            break;
+        case TModeloCTe::moCTeSimp:
+            raiz = "CTeSimp";
+            raizProc = "cteSimpProc";
+            break;
+        case TModeloCTe::moCTe:
+            break;
+    }
+    TNo documento = doc.CreateElement(QString::fromLatin1(raiz), ns);
+    if (versaoNaRaiz)
+        documento->SetAttribute(QStringLiteral("versao"), TextoVersao());
+    TFxXmlNode* docNo = documento.get();
+    const bool processado = !cte_.procCTe().nProt.isEmpty();
+    if (processado) {
+        TNo proc = doc.CreateElement(QString::fromLatin1(raizProc), ns);
+        proc->SetAttribute(QStringLiteral("versao"), TextoVersao());
+        docNo = proc->AppendChild(std::move(documento));
+        doc.SetRoot(std::move(proc));
+    } else {
+        doc.SetRoot(std::move(documento));
+    }
+
+    TNo infCte = ElementoSemPrefixo(QStringLiteral("infCte"));
+    infCte->SetAttribute(QStringLiteral("Id"), cte_.infCTe().Id);
+    infCte->SetAttribute(QStringLiteral("versao"), TextoVersao());
+    AnexarGrupos(infCte.get());
+    docNo->AppendChild(std::move(infCte));
+
+    Anexar(docNo, Gerar_infCTeSupl());
+
+    const dfe::TSignature& s = cte_.signature();
+    const bool vazia =
+        s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
+    const bool completa =
+        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
+    bool assinar = false;
+    switch (opcoes_.GerarTagAssinatura) {
+        case TFxTagAssinatura::taSempre:
+            assinar = true;
+            break;
+        case TFxTagAssinatura::taSomenteSeAssinada:
+            assinar = completa;
+            break;
+        case TFxTagAssinatura::taSomenteParaNaoAssinada:
+            assinar = vazia;
+            break;
+        case TFxTagAssinatura::taNunca:
+            break;
+    }
+    if (assinar) {
+        cte_.signature().URI =
+            QStringLiteral("#CTe") + dfe::util::ExtrairChaveDoId(cte_.infCTe().Id);
+        Anexar(docNo, GerarSignature(cte_.signature()));
+    }
+    if (processado)
+        doc.Root()->AppendChild(Gerar_protCTe());
+    return true;
+}
+
+void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
+    const auto add = [&](TNo filho) { Anexar(inf, std::move(filho)); };
+    const auto lista = [&](std::vector<TNo> filhos) {
+        for (TNo& f : filhos)
+            Anexar(inf, std::move(f));
+    };
+    const auto pagamentos = [&] {
+        add(Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
+    };
+    const auto referencias = [&] {
+        lista(Gerar_infCteComp());
+        add(Gerar_infCteAnu());
+    };
+    add(Gerar_ide());
+    add(Gerar_compl());
+    add(Gerar_emit());
+    switch (ModeloDF) {
+        case TModeloCTe::moCTe:
+            add(Gerar_rem());
+            add(Gerar_exped());
+            add(Gerar_receb());
+            add(Gerar_dest());
+            add(Gerar_vPrest());
+            add(Gerar_imp());
+            pagamentos();
+            add(Gerar_infCTeNorm());
+            referencias();
+            break;
+        case TModeloCTe::moGTVe:
+            add(Gerar_rem());
+            add(Gerar_dest());
+            add(Gerar_origem());
+            add(Gerar_destino());
+            add(Gerar_detGTV());
+            break;
+        case TModeloCTe::moCTeOS:
+            add(Gerar_toma());
+            add(Gerar_vPrest());
+            add(Gerar_imp());
+            pagamentos();
+            add(Gerar_infCTeNorm());
+            referencias();
+            break;
+        case TModeloCTe::moCTeSimp:
+            add(Gerar_toma());
+            add(Gerar_infCarga(cte_.infCarga()));
+            lista(Gerar_det());
+            add(Gerar_infModal());
+            add(Gerar_cobr(cte_.cobr()));
+            add(Gerar_infCteSub(cte_.infCteSub()));
+            add(Gerar_imp());
+            pagamentos();
+            add(Gerar_total());
+            break;
+    }
+    lista(Gerar_autXML());
+    if (!Versao2())
+        add(Gerar_infRespTec());
+    lista(Gerar_PagAntecipadoOS());
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeSupl() {
+    const QString& qr = cte_.infCTeSupl().qrCodCTe;
+    if (qr.isEmpty())
+        return nullptr;
+    TNo no = ElementoSemPrefixo(QStringLiteral("infCTeSupl"));
+    // The markers count in the size; the XML layer writes the text as a CDATA section.
+    Anexar(no.get(), AddNode(T::tcStr, "ZX02", "qrCodCTe", 50, 1000, 1,
+                             QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
+                             QStringLiteral("Texto com o QR-Code impresso no DACTE"), false));
+    return no;
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_protCTe() {
+    const dfe::TProcDFe& p = cte_.procCTe();
+    TFxXmlDocument& doc = Document();
+    TNo no = ElementoSemPrefixo(QStringLiteral("protCTe"));
+    no->SetAttribute(QStringLiteral("versao"), TextoVersao());
+    TNo inf = ElementoSemPrefixo(QStringLiteral("infProt"));
+    QString recebimento;
+    if (p.dhRecbto.isValid())
+        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, cte_.ide().cUF);
+    bool numero = false;
+    const int cStat = p.cStat.trimmed().toInt(&numero);
+    const std::pair<const char*, QString> filhos[] = {
+        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
+        {"verAplic", p.verAplic},
+        {"chCTe", p.chDFe},
+        {"dhRecbto", recebimento},
+        {"nProt", p.nProt},
+        {"digVal", p.digVal},
+        {"cStat", numero ? QString::number(cStat) : p.cStat},
+        {"xMotivo", p.xMotivo},
+    };
+    // The protocol is the tax authority's answer: written as received, without checks.
+    for (const auto& [tag, valor] : filhos) {
+        TNo f = doc.CreateElementUtf8(tag);
+        f->SetContent(valor);
+        inf->AppendChild(std::move(f));
+    }
+    no->AppendChild(std::move(inf));
+    return no;
+}
+
+}  // namespace transport::cte
