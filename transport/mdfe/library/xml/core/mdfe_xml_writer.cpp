@@ -2,8 +2,6 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
-#include "platform/fxutil/ibge_uf.h"
 
 namespace transport::mdfe {
 
@@ -49,9 +47,7 @@ QString TMDFeXmlWriter::DataHoraComOffset(platform::base::TDateTime valor, int c
     const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
     if (!dh.isValid() || dh.date() == QDate(1899, 12, 30))
         return QString();
-    const QString uf = platform::fxutil::UFDoCodigoIBGE(cUF, true);
-    return dh.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-           platform::fxutil::TimeZoneConf::Global().OffsetTexto(dh, uf);
+    return dfe::util::DataHoraComOffset(dh, cUF);
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Elemento(const QString& nome) {
@@ -118,25 +114,7 @@ bool TMDFeXmlWriter::GerarXml() {
     Anexar(mdfeNo, Gerar_infMDFeSupl());
 
     dfe::TSignature& s = mdfe_.signature();
-    const bool vazia =
-        s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    const bool completa =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    bool assinar = false;
-    switch (Opcoes().GerarTagAssinatura) {
-        case TFxTagAssinatura::taSempre:
-            assinar = true;
-            break;
-        case TFxTagAssinatura::taSomenteSeAssinada:
-            assinar = completa;
-            break;
-        case TFxTagAssinatura::taSomenteParaNaoAssinada:
-            assinar = vazia;
-            break;
-        case TFxTagAssinatura::taNunca:
-            break;
-    }
-    if (assinar) {
+    if (dfe::EscreverAssinatura(Opcoes().GerarTagAssinatura, s)) {
         s.URI = QStringLiteral("#MDFe") + FChaveMDFe;
         Anexar(mdfeNo, GerarSignature(s));
     }
@@ -163,9 +141,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_protMDFe() {
     TNo infProt = Elemento(QStringLiteral("infProt"));
     QString recebimento;
     if (p.dhRecbto.isValid())
-        recebimento = p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-                      platform::fxutil::TimeZoneConf::Global().OffsetTexto(
-                          p.dhRecbto, platform::fxutil::UFDoCodigoIBGE(mdfe_.Ide().cUF, true));
+        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, mdfe_.Ide().cUF);
     bool cStatNumero = false;
     const int cStat = p.cStat.trimmed().toInt(&cStatNumero);
     const std::pair<const char*, QString> filhos[] = {
