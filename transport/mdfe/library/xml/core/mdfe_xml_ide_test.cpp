@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <ostream>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
@@ -152,6 +155,27 @@ TEST_F(IdentificacaoEEmitenteRegras, AMissingNameAndStateComeFromTheTableByCode)
     EXPECT_TRUE(xml.contains(QStringLiteral("<xMun></xMun><CEP>01001000</CEP><UF></UF>")));
     EXPECT_TRUE(escritor_.ListaDeAlertas().join('\n').contains(
         QStringLiteral("ID:#32/UF(Sigla da UF) - Conteúdo inválido.")));
+}
+
+TEST_F(IdentificacaoEEmitenteRegras, AnUnreadableMunicipalityTableEndsTheRun) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile tabela(pasta.filePath(QStringLiteral("FxIBGE.txt")));
+    ASSERT_TRUE(tabela.open(QIODevice::WriteOnly));
+    tabela.write("4106902;Curitiba\n");
+    tabela.close();
+    TenderEmit& a = mdfe_.Emit().enderEmit();
+    a.cMun = 4106902;
+    a.xMun.clear();
+    escritor_.Opcoes().NormatizarMunicipios = true;
+    escritor_.Opcoes().PathArquivoMunicipios = pasta.path();
+    try {
+        escritor_.GerarXml();
+        ADD_FAILURE() << "no exception";
+    } catch (const dfe::EFxDFeException& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Tabela de municípios inválida na linha 1."));
+    }
 }
 
 TEST_F(IdentificacaoEEmitenteRegras, TheIssuerRegistrationIsCheckedOnlyWhenAsked) {
