@@ -428,6 +428,24 @@ std::unique_ptr<TFxXmlNode> TFxXmlWriter::AddNodeCNPJ(const QString& id, const Q
     return result;
 }
 
+bool EscreverAssinatura(TFxTagAssinatura regra, const TSignature& s) {
+    const bool vazia =
+        s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
+    const bool completa =
+        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
+    switch (regra) {
+        case TFxTagAssinatura::taSempre:
+            return true;
+        case TFxTagAssinatura::taSomenteSeAssinada:
+            return completa;
+        case TFxTagAssinatura::taSomenteParaNaoAssinada:
+            return vazia;
+        case TFxTagAssinatura::taNunca:
+            break;
+    }
+    return false;
+}
+
 std::unique_ptr<TFxXmlNode> TFxXmlWriter::GerarSignature(const TSignature& signature) {
     auto sig = CreateElement(QStringLiteral("Signature"), QString::fromLatin1(kNsXmlDSig));
     TFxXmlNode* signedInfo = sig->AppendChild(CreateElement(QStringLiteral("SignedInfo")));

@@ -81,6 +81,11 @@ private:
     QString prefixoPadrao_;
 };
 
+// Whether a document writer appends its Signature block under the rule GerarTagAssinatura:
+// always, never, only when digest, signature value and certificate are all set, or only when
+// all three are empty.
+bool EscreverAssinatura(TFxTagAssinatura regra, const TSignature& signature);
+
 // The content text a field kind gives a value, with the writer's decimal rules (first 18
 // significant digits, half away from zero). Exposed for the family writers.
 QString FormatarDecimalXml(const QVariant& valor, int casas, QChar decimalChar,

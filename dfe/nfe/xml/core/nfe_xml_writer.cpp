@@ -262,26 +262,7 @@ bool TNFeXmlWriter::GerarXml() {
 
     Anexar(nfeNo, Gerar_infNFeSupl());
 
-    const TSignature& s = nfe_.signature;
-    const bool vazia =
-        s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    const bool completa =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    bool assinar = false;
-    switch (Opcoes().GerarTagAssinatura) {
-        case TFxTagAssinatura::taSempre:
-            assinar = true;
-            break;
-        case TFxTagAssinatura::taSomenteSeAssinada:
-            assinar = completa;
-            break;
-        case TFxTagAssinatura::taSomenteParaNaoAssinada:
-            assinar = vazia;
-            break;
-        case TFxTagAssinatura::taNunca:
-            break;
-    }
-    if (assinar) {
+    if (dfe::EscreverAssinatura(Opcoes().GerarTagAssinatura, nfe_.signature)) {
         nfe_.signature.URI = QStringLiteral("#NFe") + util::ExtrairChaveDoId(nfe_.infNFe.ID);
         Anexar(nfeNo, GerarSignature(nfe_.signature));
     }

@@ -197,26 +197,7 @@ bool TCTeXmlWriter::GerarXml() {
 
     Anexar(docNo, Gerar_infCTeSupl());
 
-    const dfe::TSignature& s = cte_.signature();
-    const bool vazia =
-        s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    const bool completa =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    bool assinar = false;
-    switch (opcoes_.GerarTagAssinatura) {
-        case TFxTagAssinatura::taSempre:
-            assinar = true;
-            break;
-        case TFxTagAssinatura::taSomenteSeAssinada:
-            assinar = completa;
-            break;
-        case TFxTagAssinatura::taSomenteParaNaoAssinada:
-            assinar = vazia;
-            break;
-        case TFxTagAssinatura::taNunca:
-            break;
-    }
-    if (assinar) {
+    if (dfe::EscreverAssinatura(opcoes_.GerarTagAssinatura, cte_.signature())) {
         cte_.signature().URI =
             QStringLiteral("#CTe") + dfe::util::ExtrairChaveDoId(cte_.infCTe().Id);
         Anexar(docNo, GerarSignature(cte_.signature()));

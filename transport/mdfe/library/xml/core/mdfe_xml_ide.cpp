@@ -1,0 +1,181 @@
+// The identification (ide, with the loading municipalities and the states crossed) and the
+// issuer (emit with enderEmit) of the MDF-e writer.
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+
+namespace transport::mdfe {
+
+using T = dfe::TFxTipoCampo;
+
+namespace {
+
+const QString kInvalido = QStringLiteral("Conteúdo inválido");
+const QString kUF = QStringLiteral("Sigla da UF");
+
+QVariant Data(platform::base::TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+}  // namespace
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
+    const TIde& ide = mdfe_.Ide();
+    TNo no = Elemento(QStringLiteral("ide"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    add(AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
+    if (!dfe::util::ValidarCodigoUF(ide.cUF))
+        AdicionarAlerta(QStringLiteral("#5"), QStringLiteral("cUF"), kInvalido,
+                        QStringLiteral("Código IBGE da UF"));
+    add(AddNode(T::tcStr, "#6", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
+                QStringLiteral("Identificação do Ambiente")));
+    add(AddNode(T::tcStr, "#7", "tpEmit", 1, 1, 1, TpEmitenteToStr(ide.tpEmit),
+                QStringLiteral("Tipo do Emitente")));
+    if (Ve300() && ide.tpTransp != TTransportadorMDFe::ttNenhum)
+        add(AddNode(T::tcStr, "#7", "tpTransp", 1, 1, 1, TransportadorToStr(ide.tpTransp),
+                    QStringLiteral("Tipo de Transportador")));
+    bool numero = false;
+    const int modelo = ide.modelo.trimmed().toInt(&numero);
+    add(AddNode(T::tcInt, "#7", "mod", 2, 2, 1, numero ? modelo : 0,
+                QStringLiteral("Modelo do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#8", "serie", 1, 3, 1, ide.serie,
+                QStringLiteral("Série do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#9", "nMDF", 1, 9, 1, ide.nMDF,
+                QStringLiteral("Numero do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#10", "cMDF", 8, 8, 1, ide.cMDF,
+                QStringLiteral("Código do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#11", "cDV", 1, 1, 1, ide.cDV, QStringLiteral("Digito Verificador")));
+    add(AddNode(T::tcStr, "#12", "modal", 1, 1, 1, ModalToStr(ide.modal),
+                QStringLiteral("Tipo de Modal")));
+    if (Ve300())
+        add(AddNode(T::tcStr, "#13", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
+                    QStringLiteral("Data de emissão")));
+    else
+        add(AddNode(T::tcDatHor, "#13", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
+                    QStringLiteral("Data de emissão")));
+    add(AddNode(T::tcStr, "#14", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
+                QStringLiteral("Tipo de Emissão")));
+    add(AddNode(T::tcStr, "#16", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
+                QStringLiteral("Processo de emissão do DF-e")));
+    add(AddNode(T::tcStr, "#17", "verProc", 1, 20, 1, ide.verProc,
+                QStringLiteral("Versão do processo de emissão")));
+    add(AddNode(T::tcStr, "#18", "UFIni", 2, 2, 1, ide.UFIni, kUF));
+    if (!dfe::util::ValidarUF(ide.UFIni))
+        AdicionarAlerta(QStringLiteral("#018"), QStringLiteral("UFIni"), kInvalido, kUF);
+    add(AddNode(T::tcStr, "#19", "UFFim", 2, 2, 1, ide.UFFim, kUF));
+    if (!dfe::util::ValidarUF(ide.UFFim))
+        AdicionarAlerta(QStringLiteral("#019"), QStringLiteral("UFFim"), kInvalido, kUF);
+
+    const TinfMunCarregaCollection& carrega = ide.infMunCarrega();
+    for (int i = 0; i < carrega.Count(); ++i) {
+        const TinfMunCarregaCollectionItem& m = carrega.Items(i);
+        TNo g = Elemento(QStringLiteral("infMunCarrega"));
+        Anexar(g.get(), AddNode(T::tcInt, "#21", "cMunCarrega", 7, 7, 1, m.cMunCarrega,
+                                QStringLiteral("Código do Município de Carregamento")));
+        Anexar(g.get(), AddNode(T::tcStr, "#22", "xMunCarrega", 2, 60, 1, m.xMunCarrega,
+                                QStringLiteral("Nome do Município de Carregamento")));
+        add(std::move(g));
+    }
+    AlertaOcorrencias("#20", "infMunCarrega", carrega.Count(), 50);
+
+    const TinfPercursoCollection& percurso = ide.infPercurso();
+    for (int i = 0; i < percurso.Count(); ++i) {
+        TNo g = Elemento(QStringLiteral("infPercurso"));
+        Anexar(g.get(), AddNode(T::tcStr, "#24", "UFPer", 2, 2, 1, percurso.Items(i).UFPer,
+                                QStringLiteral("Sigla da UF do percurso do veículo")));
+        add(std::move(g));
+    }
+    AlertaOcorrencias("#24", "infPercurso", percurso.Count(), 25);
+
+    if (ide.dhIniViagem > 0) {
+        const QString rotulo = QStringLiteral("Data e Hora previstas de Inicio da Viagem");
+        if (Ve300())
+            add(AddNode(T::tcStr, "#024a", "dhIniViagem", 25, 25, 1,
+                        DataHoraComOffset(ide.dhIniViagem, ide.cUF), rotulo));
+        else
+            add(AddNode(T::tcDatHor, "#024a", "dhIniViagem", 19, 19, 1, Data(ide.dhIniViagem),
+                        rotulo));
+    }
+    if (mdfe_.infMDFe().versao >= 3.0) {
+        if (ide.indCanalVerde == TIndicador::tiSim)
+            add(AddNode(T::tcStr, "#27", "indCanalVerde", 1, 1, 0, QStringLiteral("1"),
+                        QStringLiteral("Indicador de Canal Verde")));
+        if (ide.indCarregaPosterior == TIndicador::tiSim)
+            add(AddNode(T::tcStr, "#27", "indCarregaPosterior", 1, 1, 0, QStringLiteral("1"),
+                        QStringLiteral("Indicador de Carregamento Posterior")));
+    }
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
+    const Temit& e = mdfe_.Emit();
+    TNo no = Elemento(QStringLiteral("emit"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
+
+    add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), e.CNPJCPF, true, true));
+    add(AddNode(T::tcStr, "#26", "IE", 2, 14, 1, DigitosMDFe(e.IE), rotuloIE));
+    if (Opcoes().ValidarInscricoes) {
+        if (e.IE.isEmpty())
+            AdicionarAlerta(QStringLiteral("#26"), QStringLiteral("IE"),
+                            QStringLiteral("Nenhum valor informado"), rotuloIE);
+        else if (!dfe::util::ValidarIE(e.IE,
+                                       platform::fxutil::UFDoCodigoIBGE(mdfe_.Ide().cUF, true)))
+            AdicionarAlerta(QStringLiteral("#26"), QStringLiteral("IE"), kInvalido, rotuloIE);
+    }
+    add(AddNode(T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome,
+                QStringLiteral("Razão social ou Nome")));
+    add(AddNode(T::tcStr, "#23", "xFant", 1, 60, 0, e.xFant, QStringLiteral("Nome fantasia")));
+    add(Gerar_enderEmit());
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_enderEmit() {
+    const TenderEmit& a = mdfe_.Emit().enderEmit();
+    // The completed municipality is written; the model keeps what it holds.
+    int cMun = a.cMun;
+    QString xMun = a.xMun;
+    QString uf = a.UF;
+    const TMDFeXmlWriterOptions& op = Opcoes();
+    if (op.NormatizarMunicipios) {
+        if (cMun == 0 && xMun != QLatin1String("EXTERIOR"))
+            cMun = dfe::util::ObterCodigoMunicipioPorNome(xMun, uf, op.PathArquivoMunicipios);
+        else if (xMun.isEmpty() && cMun != 9999999) {
+            // Name and state both come from the table, or both stay empty.
+            uf.clear();
+            dfe::util::ObterUFMunicipioPorCodigoIBGE(cMun, uf, op.PathArquivoMunicipios, xMun,
+                                                     true);
+        }
+    }
+
+    TNo no = Elemento(QStringLiteral("enderEmit"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    add(AddNode(T::tcStr, "#34", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
+    add(AddNode(T::tcStr, "#35", "nro", 1, 60, 1,
+                dfe::util::FormatarNumeroEndereco(op.AjustarTagNro, a.nro),
+                QStringLiteral("Número do Logradouro")));
+    add(AddNode(T::tcStr, "#36", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
+    add(AddNode(T::tcStr, "#37", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
+    add(AddNode(T::tcInt, "#38", "cMun", 7, 7, 1, cMun,
+                QStringLiteral("Código IBGE do município")));
+    if (!dfe::util::ValidarCodigoMunicipio(cMun))
+        AdicionarAlerta(QStringLiteral("#29"), QStringLiteral("cMun"), kInvalido,
+                        QStringLiteral("Código IBGE do município"));
+    add(AddNode(T::tcStr, "#39", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
+    add(AddNode(T::tcInt, "#40", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
+    add(AddNode(T::tcStr, "#41", "UF", 2, 2, 1, uf, kUF));
+    if (!dfe::util::ValidarUF(uf))
+        AdicionarAlerta(QStringLiteral("#32"), QStringLiteral("UF"), kInvalido, kUF);
+    add(AddNode(T::tcStr, "#42", "fone", 7, 12, 0, DigitosMDFe(a.fone),
+                QStringLiteral("Telefone")));
+    add(AddNode(T::tcStr, "#43", "email", 1, 60, 0, a.email, QStringLiteral("Endereço de E-mail")));
+    return no;
+}
+
+}  // namespace transport::mdfe

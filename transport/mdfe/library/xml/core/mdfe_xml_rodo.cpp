@@ -1,0 +1,335 @@
+// The modal wrapper (infModal) and the road group (rodo) of the MDF-e writer: the ANTT data,
+// the traction vehicle with its owner and drivers, the trailers and the road seals.
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+
+namespace transport::mdfe {
+
+using T = dfe::TFxTipoCampo;
+
+namespace {
+
+const QString kInvalido = QStringLiteral("Conteúdo inválido");
+const QString kRNTRC = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
+const QString kCIOT = QStringLiteral("Código Identificador da Operação de Transporte");
+const QString kNome = QStringLiteral("Razão social ou Nome");
+const QString kEstrangeiro = QStringLiteral("Identificação do Estrangeiro");
+const QString kUFVeiculo = QStringLiteral("Código IBGE da UF");
+
+// The voucher condition of both layouts.
+bool TemValePedagio(const Trodo& r) {
+    const TvalePed& antt = r.infANTT().valePed();
+    return r.valePed().disp().Count() > 0 || antt.disp().Count() > 0 ||
+           antt.categCombVeic != TcategCombVeic::tcNenhum;
+}
+
+}  // namespace
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infModal() {
+    TNo no = Elemento(QStringLiteral("infModal"));
+    no->SetAttribute(QStringLiteral("versaoModal"), VersaoMDFeToStr(VersaoDF));
+    // The air, waterway and rail groups are written by their own group writers.
+    if (mdfe_.Ide().modal == TModalMDFe::moRodoviario)
+        Anexar(no.get(), Gerar_rodo());
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
+    const Trodo& r = mdfe_.rodo();
+    TNo no = Elemento(QStringLiteral("rodo"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    if (Ve300()) {
+        const TinfANTT& a = r.infANTT();
+        if (!a.RNTRC.isEmpty() || a.infCIOT().Count() > 0 || a.valePed().disp().Count() > 0 ||
+            a.infContratante().Count() > 0 || a.infPag().Count() > 0)
+            add(Gerar_infANTT());
+    } else {
+        add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), kRNTRC));
+        add(AddNode(T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, kCIOT));
+    }
+    add(Gerar_veicTracao());
+    const TveicReboqueCollection& reboques = r.veicReboque();
+    for (int i = 0; i < reboques.Count(); ++i)
+        add(Gerar_veicReboque(reboques.Items(i)));
+    AlertaOcorrencias("#15", "veicReboque", reboques.Count(), 3);
+    if (!Ve300() && TemValePedagio(r))
+        add(Gerar_valePed100(r.valePed()));
+    add(AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
+                QStringLiteral("Código de Agendamento no Porto")));
+    if (Ve300()) {
+        const TlacresCollection& lacres = r.lacRodo();
+        for (int i = 0; i < lacres.Count(); ++i) {
+            TNo g = Elemento(QStringLiteral("lacRodo"));
+            Anexar(g.get(), AddNode(T::tcStr, "#58", "nLacre", 1, 20, 1, lacres.Items(i).nLacre,
+                                    QStringLiteral("Número dos Lacres")));
+            add(std::move(g));
+        }
+        AlertaOcorrencias("#57", "lacRodo", lacres.Count(), 990);
+    }
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
+    const Trodo& r = mdfe_.rodo();
+    const TinfANTT& a = r.infANTT();
+    TNo no = Elemento(QStringLiteral("infANTT"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), kRNTRC));
+    for (int i = 0; i < a.infCIOT().Count(); ++i)
+        add(Gerar_infCIOT(a.infCIOT().Items(i)));
+    AlertaOcorrencias("#04", "infCIOT", a.infCIOT().Count(), 990);
+    if (TemValePedagio(r))
+        add(Gerar_valePed300(a.valePed()));
+    for (int i = 0; i < a.infContratante().Count(); ++i)
+        add(Gerar_infContratante(a.infContratante().Items(i)));
+    AlertaOcorrencias("#15", "infContratante", a.infContratante().Count(), 990);
+    for (int i = 0; i < a.infPag().Count(); ++i)
+        add(Gerar_infPag(a.infPag().Items(i)));
+    AlertaOcorrencias("#15", "infPag", a.infPag().Count(), 990);
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& c) {
+    TNo no = Elemento(QStringLiteral("infCIOT"));
+    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT, kCIOT));
+    Anexar(no.get(),
+           AddNodeCNPJCPF(QStringLiteral("#06"), QStringLiteral("#07"), c.CNPJCPF, true, true));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed300(const TvalePed& v) {
+    TNo no = Elemento(QStringLiteral("valePed"));
+    TFxXmlNode* n = no.get();
+    for (int i = 0; i < v.disp().Count(); ++i) {
+        const TdispCollectionItem& d = v.disp().Items(i);
+        TNo g = Elemento(QStringLiteral("disp"));
+        TFxXmlNode* dn = g.get();
+        Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
+                           QStringLiteral("CNPJ da empresa fornecedora do Vale-Pedágio")));
+        if (d.CNPJPg.size() == 14)
+            Anexar(dn,
+                   AddNode(T::tcStr, "#26", "CNPJPg", 14, 14, 0, d.CNPJPg,
+                           QStringLiteral("CNPJ do responsável pelo pagamento do Vale-Pedágio")));
+        else
+            Anexar(dn,
+                   AddNode(T::tcStr, "#26", "CPFPg", 11, 11, 0, d.CNPJPg,
+                           QStringLiteral("CPF do responsável pelo pagamento do Vale-Pedágio")));
+        Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
+                           QStringLiteral("Número do comprovante de compra")));
+        Anexar(dn, AddNode(T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed),
+                           QStringLiteral("Valor do Vale-Pedagio")));
+        Anexar(dn, AddNode(T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
+                           QStringLiteral("Tipo de Vale Pedágio")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
+    Anexar(n,
+           AddNode(T::tcStr, "#02", "categCombVeic", 1, 2, 0, categCombVeicToStr(v.categCombVeic),
+                   QStringLiteral("Categoria de Combinação Veicular")));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed100(const TvalePed& v) {
+    TNo no = Elemento(QStringLiteral("valePed"));
+    for (int i = 0; i < v.disp().Count(); ++i) {
+        const TdispCollectionItem& d = v.disp().Items(i);
+        TNo g = Elemento(QStringLiteral("disp"));
+        TFxXmlNode* dn = g.get();
+        Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
+                           QStringLiteral("CNPJ da empresa fornecedora do Vale-Pedágio")));
+        Anexar(dn, AddNode(T::tcStr, "#26", "CNPJPg", 14, 14, 0, d.CNPJPg,
+                           QStringLiteral("CNPJ do responsável pelo pagamento do Vale-Pedágio")));
+        Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
+                           QStringLiteral("Número do comprovante de compra")));
+        Anexar(no.get(), std::move(g));
+    }
+    AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
+    TNo no = Elemento(QStringLiteral("infContratante"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, c.xNome, kNome));
+    if (!c.idEstrangeiro.isEmpty())
+        Anexar(n,
+               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, c.idEstrangeiro, kEstrangeiro));
+    else
+        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), c.CNPJCPF, true,
+                                 true));
+    const TinfContrato& k = c.infContrato();
+    if (!k.NroContrato.isEmpty() && k.vContratoGlobal != Currency()) {
+        TNo g = Elemento(QStringLiteral("infContrato"));
+        Anexar(g.get(), AddNode(T::tcStr, "#23", "NroContrato", 1, 20, 1, k.NroContrato,
+                                QStringLiteral("Numero do Contrato do Transportador")));
+        Anexar(g.get(),
+               AddNode(T::tcDe2, "#24", "vContratoGlobal", 1, 15, 1, Dec(k.vContratoGlobal),
+                       QStringLiteral("Valor Global do Contrato")));
+        Anexar(n, std::move(g));
+    }
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p) {
+    TNo no = Elemento(QStringLiteral("infPag"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    add(AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, kNome));
+    if (!p.idEstrangeiro.isEmpty())
+        add(AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
+    else
+        add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true, true));
+    for (int i = 0; i < p.Comp().Count(); ++i) {
+        const TCompCollectionItem& c = p.Comp().Items(i);
+        TNo g = Elemento(QStringLiteral("Comp"));
+        Anexar(g.get(), AddNode(T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
+                                QStringLiteral("Tipo de Componente de Pagamento do Frete")));
+        Anexar(g.get(), AddNode(T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
+                                QStringLiteral("Valor do Componente de Pagamento do Frete")));
+        Anexar(g.get(),
+               AddNode(T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
+                       QStringLiteral("Descrição do Componente de Pagamento do Frete (Outros)")));
+        add(std::move(g));
+    }
+    AlertaOcorrencias("#15", "Comp", p.Comp().Count(), 990);
+    add(AddNode(T::tcDe2, "#25", "vContrato", 1, 15, 1, Dec(p.vContrato),
+                QStringLiteral("Valor do Contrato")));
+    add(AddNode(T::tcStr, "#25", "indAltoDesemp", 1, 1, 0, IndAltoDesempToStr(p.indAltoDesemp)));
+    add(AddNode(T::tcStr, "#25", "indPag", 1, 1, 1, IndPagToStr(p.indPag),
+                QStringLiteral("Indicador da forma de pagamento")));
+    add(AddNode(T::tcDe2, "#25", "vAdiant", 1, 15, 0, Dec(p.vAdiant),
+                QStringLiteral("Valor do Adiantamento")));
+    if (p.indAntecipaAdiant == TIndicador::tiSim)
+        add(AddNode(T::tcStr, "#25", "indAntecipaAdiant", 1, 1, 1, QStringLiteral("1")));
+    if (p.indPag == TIndPag::ipPrazo) {
+        for (int i = 0; i < p.infPrazo().Count(); ++i) {
+            const TInfPrazoCollectionItem& parcela = p.infPrazo().Items(i);
+            TNo g = Elemento(QStringLiteral("infPrazo"));
+            Anexar(g.get(), AddNode(T::tcStr, "#25", "nParcela", 3, 3, 1,
+                                    QString::number(parcela.nParcela).rightJustified(3, u'0'),
+                                    QStringLiteral("Numero da Parcela")));
+            Anexar(g.get(), AddNode(T::tcDat, "#25", "dVenc", 10, 10, 1,
+                                    platform::base::TDateTimeToDateTime(parcela.dVenc),
+                                    QStringLiteral("Data de vencimento")));
+            Anexar(g.get(), AddNode(T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
+                                    QStringLiteral("Valor da Parcela")));
+            add(std::move(g));
+        }
+        AlertaOcorrencias("#15", "infPrazo", p.infPrazo().Count(), 990);
+    }
+    add(AddNode(T::tcStr, "#25", "tpAntecip", 1, 1, 0, tpAntecipToStr(p.tpAntecip),
+                QStringLiteral("Tipo de Permissão de Antecipação das parcelas")));
+    add(Gerar_infBanc(p.infBanc()));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
+    TNo no = Elemento(QStringLiteral("infBanc"));
+    TFxXmlNode* n = no.get();
+    if (!b.PIX.isEmpty()) {
+        Anexar(n, AddNode(T::tcStr, "#", "PIX", 2, 60, 1, b.PIX, QStringLiteral("Chave PIX")));
+    } else if (!b.CNPJIPEF.isEmpty()) {
+        Anexar(n, AddNode(T::tcStr, "#", "CNPJIPEF", 14, 14, 1, b.CNPJIPEF,
+                          QStringLiteral("CNPJ da Instituição de pagamento Eletrônico do Frete")));
+    } else {
+        Anexar(n, AddNode(T::tcStr, "#", "codBanco", 3, 5, 1, b.codBanco,
+                          QStringLiteral("Código do Banco")));
+        Anexar(n, AddNode(T::tcStr, "#", "codAgencia", 1, 10, 1, b.codAgencia,
+                          QStringLiteral("Código da Agência")));
+    }
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
+    const TveicTracao& v = mdfe_.rodo().veicTracao();
+    TNo no = Elemento(QStringLiteral("veicTracao"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
+                QStringLiteral("Código interno do veículo")));
+    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
+    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
+    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
+    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, 0, v.capKG, QStringLiteral("Capacidade em KG")));
+    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
+    add(Gerar_prop(v.prop()));
+    for (int i = 0; i < v.condutor().Count(); ++i) {
+        const TcondutorCollectionItem& c = v.condutor().Items(i);
+        TNo g = Elemento(QStringLiteral("condutor"));
+        Anexar(g.get(), AddNode(T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome));
+        Anexar(g.get(), AddNode(T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, QStringLiteral("CPF")));
+        add(std::move(g));
+    }
+    AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);
+    add(AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
+                QStringLiteral("Tipo de Rodado")));
+    add(AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                QStringLiteral("Tipo de Carroceria")));
+    add(AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
+    if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
+        AdicionarAlerta(QStringLiteral("#23"), QStringLiteral("UF"), kInvalido,
+                        QStringLiteral("Sigla da UF"));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicReboque(const TveicReboqueCollectionItem& v) {
+    TNo no = Elemento(QStringLiteral("veicReboque"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+
+    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
+                QStringLiteral("Código interno do veículo")));
+    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
+    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
+    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
+    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, 1, v.capKG, QStringLiteral("Capacidade em KG")));
+    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
+    add(Gerar_prop(v.prop()));
+    add(AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                QStringLiteral("Tipo de Carroceria")));
+    add(AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
+    if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
+        AdicionarAlerta(QStringLiteral("#23"), QStringLiteral("UF"), kInvalido,
+                        QStringLiteral("Sigla da UF"));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
+    if (p.CNPJCPF.isEmpty() && p.RNTRC.isEmpty() && p.xNome.isEmpty())
+        return nullptr;
+    TNo no = Elemento(QStringLiteral("prop"));
+    TFxXmlNode* n = no.get();
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
+
+    add(AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
+    add(AddNode(T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), kRNTRC));
+    add(AddNode(T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, kNome));
+    if (p.IE.isEmpty()) {
+        add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
+    } else {
+        if (p.IE == QLatin1String("ISENTO"))
+            add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, p.IE, rotuloIE));
+        else
+            add(AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
+        if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
+            AdicionarAlerta(QStringLiteral("#15"), QStringLiteral("IE"), kInvalido, rotuloIE);
+    }
+    add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, kUFVeiculo));
+    if (!dfe::util::ValidarUF(p.UF))
+        AdicionarAlerta(QStringLiteral("#16"), QStringLiteral("UF"), kInvalido,
+                        QStringLiteral("Sigla da UF"));
+    add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
+                QStringLiteral("Tipo de Proprietário")));
+    return no;
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,167 @@
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+
+namespace transport::mdfe {
+
+using dfe::TFxTipoCampo;
+using T = TFxTipoCampo;
+
+namespace {
+
+// "3.00" for 3.0: the versao attributes of mdfeProc, infMDFe and protMDFe.
+QString TextoVersao(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+}  // namespace
+
+QString DigitosMDFe(const QString& s) {
+    QString d;
+    for (const QChar c : s) {
+        if (c.isDigit())
+            d += c;
+    }
+    return d;
+}
+
+TMDFeXmlWriter::TMDFeXmlWriter(TMDFe& mdfe) : mdfe_(mdfe) {
+    Init();
+}
+
+std::unique_ptr<dfe::TFxXmlWriterOptions> TMDFeXmlWriter::CriarOpcoes() {
+    return std::make_unique<TMDFeXmlWriterOptions>();
+}
+
+TMDFeXmlWriterOptions& TMDFeXmlWriter::Opcoes() {
+    // CriarOpcoes made the base's options object, so it is always the MDF-e one.
+    return static_cast<TMDFeXmlWriterOptions&>(TFxXmlWriter::Opcoes());
+}
+
+QString TMDFeXmlWriter::ObterNomeArquivo() const {
+    return dfe::util::ExtrairChaveDoId(mdfe_.infMDFe().Id) + QStringLiteral("-MDFe.xml");
+}
+
+QString TMDFeXmlWriter::DataHoraComOffset(platform::base::TDateTime valor, int cUF) {
+    const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
+    if (!dh.isValid() || dh.date() == QDate(1899, 12, 30))
+        return QString();
+    return dfe::util::DataHoraComOffset(dh, cUF);
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Elemento(const QString& nome) {
+    return Document().CreateElement(nome);
+}
+
+void TMDFeXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
+    if (pai && filho)
+        pai->AppendChild(std::move(filho));
+}
+
+void TMDFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, int quantidade,
+                                       int maximo) {
+    if (quantidade > maximo)
+        AdicionarAlerta(
+            QString::fromLatin1(id), QString::fromLatin1(tag),
+            QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+                QString::number(maximo));
+}
+
+void TMDFeXmlWriter::CalcularChave() {
+    TIde& ide = mdfe_.Ide();
+    bool numero = false;
+    const int modelo = ide.modelo.trimmed().toInt(&numero);
+    FChaveMDFe = dfe::util::GerarChaveAcesso(ide.cUF, mdfe_.Emit().CNPJCPF, ide.serie, -1,
+                                             numero ? modelo : 0, ide.cMDF,
+                                             dfe::TipoEmissaoToStr(ide.tpEmis).toInt(), ide.nMDF,
+                                             platform::base::TDateTimeToDateTime(ide.dhEmi).date());
+    mdfe_.infMDFe().Id = QStringLiteral("MDFe") + FChaveMDFe;
+    ide.cDV = dfe::util::ExtrairDigitoChaveAcesso(FChaveMDFe);
+    ide.cMDF = dfe::util::ExtrairCodigoChaveAcesso(FChaveMDFe);
+}
+
+bool TMDFeXmlWriter::GerarXml() {
+    ListaDeAlertas().clear();
+    const double versao = mdfe_.infMDFe().versao;
+    VersaoDF = versao == 3.0 ? TVersaoMDFe::ve300 : TVersaoMDFe::ve100;
+    CalcularChave();
+
+    dfe::TFxXmlDocument& doc = Document();
+    doc.Clear();
+    const QString ns = QString::fromLatin1(kNameSpaceMDFe);
+    TNo raiz = doc.CreateElement(QStringLiteral("MDFe"), ns);
+    TFxXmlNode* mdfeNo = raiz.get();
+    const bool processado = !mdfe_.procMDFe().nProt.isEmpty();
+    if (processado) {
+        TNo proc = doc.CreateElement(QStringLiteral("mdfeProc"), ns);
+        proc->SetAttribute(QStringLiteral("versao"), TextoVersao(versao));
+        proc->AppendChild(std::move(raiz));
+        doc.SetRoot(std::move(proc));
+    } else {
+        doc.SetRoot(std::move(raiz));
+    }
+
+    TNo infMDFe = Elemento(QStringLiteral("infMDFe"));
+    infMDFe->SetAttribute(QStringLiteral("Id"), mdfe_.infMDFe().Id);
+    infMDFe->SetAttribute(QStringLiteral("versao"), TextoVersao(versao));
+    TFxXmlNode* inf = infMDFe.get();
+    Anexar(inf, Gerar_ide());
+    Anexar(inf, Gerar_emit());
+    Anexar(inf, Gerar_infModal());
+    mdfeNo->AppendChild(std::move(infMDFe));
+
+    Anexar(mdfeNo, Gerar_infMDFeSupl());
+
+    dfe::TSignature& s = mdfe_.signature();
+    if (dfe::EscreverAssinatura(Opcoes().GerarTagAssinatura, s)) {
+        s.URI = QStringLiteral("#MDFe") + FChaveMDFe;
+        Anexar(mdfeNo, GerarSignature(s));
+    }
+    if (processado)
+        Anexar(doc.Root(), Gerar_protMDFe());
+    return true;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeSupl() {
+    const QString& qr = mdfe_.infMDFeSupl().qrCodMDFe;
+    if (qr.isEmpty())
+        return nullptr;
+    TNo no = Elemento(QStringLiteral("infMDFeSupl"));
+    Anexar(no.get(), AddNode(T::tcStr, "#318", "qrCodMDFe", 50, 1000, 1,
+                             QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
+                             QStringLiteral("Texto do QR-Code para consulta"), false));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_protMDFe() {
+    const dfe::TProcDFe& p = mdfe_.procMDFe();
+    TNo no = Elemento(QStringLiteral("protMDFe"));
+    no->SetAttribute(QStringLiteral("versao"), TextoVersao(mdfe_.infMDFe().versao));
+    TNo infProt = Elemento(QStringLiteral("infProt"));
+    QString recebimento;
+    if (p.dhRecbto.isValid())
+        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, mdfe_.Ide().cUF);
+    bool cStatNumero = false;
+    const int cStat = p.cStat.trimmed().toInt(&cStatNumero);
+    const std::pair<const char*, QString> filhos[] = {
+        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
+        {"verAplic", p.verAplic},
+        {"chMDFe", p.chDFe},
+        {"dhRecbto", recebimento},
+        {"nProt", p.nProt},
+        {"digVal", p.digVal},
+        {"cStat", cStatNumero ? QString::number(cStat) : p.cStat.trimmed()},
+        {"xMotivo", p.xMotivo},
+    };
+    // The authority's answer: written as received, without the element rules.
+    for (const auto& [tag, valor] : filhos) {
+        TNo f = Elemento(QString::fromLatin1(tag));
+        f->SetContent(valor);
+        infProt->AppendChild(std::move(f));
+    }
+    no->AppendChild(std::move(infProt));
+    return no;
+}
+
+}  // namespace transport::mdfe

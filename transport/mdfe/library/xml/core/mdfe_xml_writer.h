@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/xml_writer.h"
+#include "transport/mdfe/library/model/core/mdfe.h"
+
+// Writes an MDF-e model as the document XML (root MDFe, or mdfeProc once the model holds a
+// protocol), in layout 3.00 or, for any other version, the older 1.00 form. Bad data never stops
+// the run: each problem becomes a line of ListaDeAlertas and the element is still written; the
+// schema, validated before sending, is the gate. A run writes back into the model only the key
+// (infMDFe.Id), Ide.cMDF, Ide.cDV and the signature URI.
+
+namespace transport::mdfe {
+
+using dfe::TFxTagAssinatura;
+using dfe::TFxXmlNode;
+
+class TMDFeXmlWriterOptions : public dfe::TFxXmlWriterOptions {
+public:
+    bool AjustarTagNro = false;
+    bool NormatizarMunicipios = false;
+    QString PathArquivoMunicipios;
+    TFxTagAssinatura GerarTagAssinatura = TFxTagAssinatura::taSomenteSeAssinada;
+    bool ValidarInscricoes = false;
+};
+
+class TMDFeXmlWriter : public dfe::TFxXmlWriter {
+public:
+    using TNo = std::unique_ptr<TFxXmlNode>;
+
+    // The model is not owned; it must outlive the writer.
+    explicit TMDFeXmlWriter(TMDFe& mdfe);
+
+    TMDFeXmlWriterOptions& Opcoes();
+    TMDFe& MDFe() { return mdfe_; }
+
+    bool GerarXml() override;
+    // The 44 characters of the key taken from infMDFe.Id and "-MDFe.xml".
+    QString ObterNomeArquivo() const override;
+
+    // The layout of the current run, from infMDFe.versao (3.0: ve300, anything else: ve100).
+    TVersaoMDFe VersaoDF = TVersaoMDFe::ve300;
+    // The responsible technician's code id and code, set by the caller before each run.
+    int IdCSRT = 0;
+    QString CSRT;
+
+    // A date-time with the offset of the state of a code (90 and 91 count as DF), from the
+    // process-wide time-zone setting: "2026-03-02T12:00:00-03:00"; empty for the zero date.
+    static QString DataHoraComOffset(platform::base::TDateTime valor, int cUF);
+
+protected:
+    std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override;
+
+    // ---- identification and issuer ----
+    TNo Gerar_ide();
+    TNo Gerar_emit();
+    TNo Gerar_enderEmit();
+
+    // ---- modal and road ----
+    TNo Gerar_infModal();
+    TNo Gerar_rodo();
+    TNo Gerar_infANTT();
+    TNo Gerar_infCIOT(const TinfCIOTCollectionItem& c);
+    TNo Gerar_valePed300(const TvalePed& v);
+    TNo Gerar_valePed100(const TvalePed& v);
+    TNo Gerar_infContratante(const TinfContratanteCollectionItem& c);
+    TNo Gerar_infPag(const TinfPagCollectionItem& p);
+    TNo Gerar_infBanc(const TinfBanc& b);
+    TNo Gerar_veicTracao();
+    TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
+    TNo Gerar_prop(const Tprop& p);
+
+    // ---- envelope ----
+    TNo Gerar_infMDFeSupl();
+    TNo Gerar_protMDFe();
+
+    // Helpers of the group writers.
+    TNo Elemento(const QString& nome);
+    static void Anexar(TFxXmlNode* pai, TNo filho);
+    void AlertaOcorrencias(const char* id, const char* tag, int quantidade, int maximo);
+    static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
+    bool Ve300() const { return VersaoDF == TVersaoMDFe::ve300; }
+
+private:
+    void CalcularChave();
+
+    TMDFe& mdfe_;
+    QString FChaveMDFe;
+};
+
+// The digits 0-9 of a text, in order.
+QString DigitosMDFe(const QString& s);
+
+}  // namespace transport::mdfe
