@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 
+#include "platform/db/sinais.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -59,6 +61,9 @@ void InstalarEncerramentoPorSinal(QApplication& app) {
 void PrepararAplicacao(QApplication& app) {
     InstalarTraducoes(app);
     InstalarEncerramentoPorSinal(app);
+    // The database client would also answer the signal with a shutdown of its own, in a
+    // thread racing this end.
+    platform::db::DeixarSinaisParaOPrograma();
 }
 
 }  // namespace platform::ui
