@@ -1,5 +1,6 @@
 #include "apps/backoffice/programa_backoffice.h"
 
+#include "analytics/telas/ui/registrar_telas_analytics.h"
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/alfa/core/fx_banco_alfa.h"
@@ -175,6 +176,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRotinaAcougue(comandos);
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
+    analytics::RegistrarTelasAnalytics(comandos);
     sales::RegistrarTelasVendas(comandos);
     purchasing::RegistrarTelasCompras(comandos);
     purchasing::RegistrarTelasDistribuicao(comandos);

@@ -1,6 +1,6 @@
 /* Point of sale: the sales that the point-of-sale program records in this database. The
-   back office only reads them (a customer's purchases of a month); only the columns it
-   reads are declared. */
+   back office only reads them (a customer's purchases of a month, the sales reports and the
+   management dashboard); only the columns it reads are declared. */
 
 create generator GEN_TBVENDA_ID;
 
@@ -11,6 +11,10 @@ create table TBVENDA (
     VEN_DATA timestamp,
     VEN_SITUACAO varchar(1),
     VEN_DATA_ALTERACAO timestamp,
+    VEN_VLTOTAL numeric(18, 4),
+    /* The discount of the whole sale, when it has no payment row of its own. */
+    VEN_VLDESCONTO numeric(18, 4),
+    VEN_IDFINALIZADORA integer,
     /* The outgoing note made from the sale. */
     VEN_IDNFSAIDASERIE integer,
     VEN_IDNFSAIDA integer,
@@ -26,6 +30,7 @@ create table TBVENDAITEM (
     VENI_IDPRODUTO integer,
     VENI_QUANTIDADE numeric(18, 4),
     VENI_VLRVENDA numeric(18, 4),
+    VENI_VLRDESCONTO numeric(18, 4),
     VENI_CANCELADO char(1) default 'N',
     constraint PK_TBVENDAITEM primary key (VENI_IDVENDA, VENI_ITEM),
     constraint FK_TBVENDAITEM_VENDA foreign key (VENI_IDVENDA)
@@ -33,6 +38,26 @@ create table TBVENDAITEM (
 );
 
 create index IDX_TBVENDAITEM_PRODUTO on TBVENDAITEM (VENI_IDPRODUTO);
+create index IDX_TBVENDA_DATA on TBVENDA (VEN_DATA);
+
+/* The payments of a sale: one row per closing of the sale (its moment and the discount given
+   then), and the amounts by payment method with the change given back. */
+create table TBVENDAPAGAMENTO (
+    ID_VENDA integer not null,
+    DATA_HORA timestamp,
+    VALOR_DESCONTO numeric(18, 4),
+    constraint FK_TBVENDAPAGAMENTO_VENDA foreign key (ID_VENDA)
+        references TBVENDA (VEN_IDVENDA) on delete cascade
+);
+
+create table TBVENDAPAGAMENTO_FINALIZADORA (
+    ID_VENDA integer not null,
+    ID_FINALIZADORA integer,
+    VALOR_PAGTO numeric(18, 4),
+    VALOR_TROCO numeric(18, 4),
+    constraint FK_TBVENDAPAGAMENTO_FIN_VENDA foreign key (ID_VENDA)
+        references TBVENDA (VEN_IDVENDA) on delete cascade
+);
 
 /* Sales returns of the point of sale, as far as the outgoing notes release them. SITUACAO "A"
    open, "F" closed, "C" cancelled. */
@@ -48,6 +73,18 @@ create table TB_DEVOLUCAO_VENDA (
     ID_NFSAIDASERIE integer,
     ID_NFSAIDA integer,
     constraint PK_TB_DEVOLUCAO_VENDA primary key (ID_DEVOLUCAO)
+);
+
+/* The returned products of a return; DEVOLVER "S" for the items given back. */
+create table TB_DEVOLUCAO_VENDA_ITEM (
+    ID_DEVOLUCAO integer not null,
+    ID_PRODUTO integer,
+    QUANTIDADE numeric(18, 4),
+    VALOR_TOTAL numeric(18, 4),
+    DEVOLVER char(1),
+    CANCELADO char(1),
+    constraint FK_TB_DEVOLUCAO_VENDA_ITEM_DEV foreign key (ID_DEVOLUCAO)
+        references TB_DEVOLUCAO_VENDA (ID_DEVOLUCAO) on delete cascade
 );
 
 /* The point-of-sale coupons, their items and their payment lines (one per payment means

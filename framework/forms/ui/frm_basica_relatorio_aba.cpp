@@ -84,32 +84,6 @@ void Dica(QWidget* w, const QString& dica) {
 
 }  // namespace
 
-QString MensagemPeriodo(const QDate& inicial, const QDate& dataFinal) {
-    if (!inicial.isValid()) {
-        return kMsgInformeDataInicial;
-    }
-    if (!dataFinal.isValid()) {
-        return kMsgInformeDataFinal;
-    }
-    if (dataFinal < inicial) {
-        return kMsgPeriodoInvertido;
-    }
-    return {};
-}
-
-void VerificarPeriodo(const QDate& inicial, const QDate& dataFinal) {
-    const QString mensagem = MensagemPeriodo(inicial, dataFinal);
-    if (!mensagem.isEmpty()) {
-        throw ERelatorio(mensagem);
-    }
-}
-
-void VerificarRegistros(qsizetype quantidade) {
-    if (quantidade <= 0) {
-        throw ERelatorio(kMsgNenhumRegistro);
-    }
-}
-
 TfrmBasicaRelatorioAba::TfrmBasicaRelatorioAba(QWidget* parent) : TfrmBasico(parent) {
     setObjectName(QStringLiteral("frmBasicaRelatorioAba"));
     setWindowTitle(kTituloRelatorio);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/base/erro.h"
-
+#include "framework/forms/core/periodo_relatorio.h"
 #include "framework/forms/ui/frm_basico.h"
 #include "framework/session/core/usuario_direitos.h"
 #include "platform/report/prepared_report.h"
@@ -28,28 +27,6 @@ class ReportPreview;
 namespace framework {
 
 class TUsuario;
-
-// The shared texts of the report filters.
-inline const QString kMsgInformeDataInicial = QStringLiteral("Informe a data inicial.");
-inline const QString kMsgInformeDataFinal = QStringLiteral("Informe a data final.");
-inline const QString kMsgPeriodoInvertido =
-    QString::fromUtf8("A data final deve ser igual ou posterior à inicial.");
-inline const QString kMsgNenhumRegistro =
-    QStringLiteral("Nenhum registro encontrado para os filtros informados.");
-
-// A failure of a report the user can act on (a filter missing, nothing found); the text is
-// shown as it is.
-class ERelatorio : public platform::base::EErro {
-public:
-    explicit ERelatorio(const QString& mensagem) : EErro(mensagem) {}
-};
-
-// The message for a period (an invalid date stands for one not typed); empty when valid.
-QString MensagemPeriodo(const QDate& inicial, const QDate& dataFinal);
-// Raises ERelatorio with the period's message when it is not valid.
-void VerificarPeriodo(const QDate& inicial, const QDate& dataFinal);
-// Raises ERelatorio "Nenhum registro encontrado para os filtros informados." without rows.
-void VerificarRegistros(qsizetype quantidade);
 
 // A report ready to be prepared: the layout and what it is given (data sets and variables),
 // and the pages once prepared.

@@ -1,8 +1,8 @@
 #include "products/reports/store/consulta_curva_abc.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "products/reports/store/cabecalho_empresa.h"
 
 namespace products {
 
@@ -123,7 +123,7 @@ void PrepararConsultaCurvaABC(Query& Consulta, bool PorValor, const QDate& Inici
 TDadosCurvaABC TConsultaCurvaABCFireDAC::Consultar(const TFiltroCurvaABC& Filtro) {
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
     TDadosCurvaABC dados;
-    const TCabecalhoEmpresaRelatorio empresa = LerCabecalhoEmpresa(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio empresa = framework::LerCabecalhoEmpresa(*conexao);
     dados.RazaoSocial = empresa.RazaoSocial;
     dados.Endereco = empresa.Endereco;
     dados.Numero = empresa.Numero;

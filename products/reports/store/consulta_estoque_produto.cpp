@@ -1,9 +1,9 @@
 #include "products/reports/store/consulta_estoque_produto.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "products/reports/store/cabecalho_empresa.h"
 
 namespace products {
 
@@ -106,7 +106,7 @@ TDadosEstoqueProduto TConsultaRelatorioEstoqueProdutoFireDAC::Consultar(
     QVariantList valores;
     const QString sql = SQL(f, valores);
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresa(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e = framework::LerCabecalhoEmpresa(*conexao);
     TDadosEstoqueProduto d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     Query q(*conexao);
     q.Open(sql, valores);

@@ -1,10 +1,10 @@
 #include "products/reports/store/consultas_produto.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "products/reports/core/curva_abc.h"
-#include "products/reports/store/cabecalho_empresa.h"
 
 namespace products {
 
@@ -13,7 +13,8 @@ using platform::db::Query;
 TDadosPrecoAlterado TConsultaPrecoAlteradoFireDAC::Consultar(const TPeriodoPrecoAlterado& Periodo) {
     ValidarPeriodoRelatorio(Periodo.Inicio, Periodo.Fim);
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresaObrigatorio(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e =
+        framework::LerCabecalhoEmpresaObrigatorio(*conexao);
     TDadosPrecoAlterado d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     // The price in force: the promotion valid after today with the latest validity, else the
     // product's unit price (the rule the scale load applies too).
@@ -43,7 +44,7 @@ TDadosPrecoAlterado TConsultaPrecoAlteradoFireDAC::Consultar(const TPeriodoPreco
 
 TDadosRelatorioKits TConsultaRelatorioKitsFireDAC::Consultar(bool Analitico) {
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresa(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e = framework::LerCabecalhoEmpresa(*conexao);
     TDadosRelatorioKits d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     Query q(*conexao);
     q.Open(QStringLiteral(
@@ -94,7 +95,8 @@ TDadosRelatorioKits TConsultaRelatorioKitsFireDAC::Consultar(bool Analitico) {
 TDadosVencimento TConsultaVencimentoFireDAC::Consultar(const TPeriodoVencimento& Periodo) {
     ValidarPeriodoRelatorio(Periodo.Inicio, Periodo.Fim);
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresaObrigatorio(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e =
+        framework::LerCabecalhoEmpresaObrigatorio(*conexao);
     TDadosVencimento d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     Query q(*conexao);
     q.Open(QStringLiteral(
@@ -152,7 +154,8 @@ TDadosListagemProduto TConsultaListagemProdutoFireDAC::Consultar(
     static const char* const ordens[] = {"P.PROD_IDPRODUTO", "P.PROD_DESCRICAO",
                                          "P.PROD_VLRUNITARIO"};
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresaObrigatorio(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e =
+        framework::LerCabecalhoEmpresaObrigatorio(*conexao);
     TDadosListagemProduto d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     // Fixed conditions, each only when its criterion is set; the values are bound.
     QString sql;
@@ -222,7 +225,7 @@ TDadosListagemProduto TConsultaListagemProdutoFireDAC::Consultar(
 
 TDadosMargemContribuicao TConsultaMargemContribuicaoFireDAC::Consultar(int Departamento) {
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresa(*conexao);
+    const framework::TCabecalhoEmpresaRelatorio e = framework::LerCabecalhoEmpresa(*conexao);
     TDadosMargemContribuicao d{e.RazaoSocial, e.Endereco, e.Numero, e.Complemento, {}};
     QString sql = QStringLiteral(
         "select ID_PRODUTO, DESCRICAO, VL_COMPRA, VL_UNITARIO, VL_CUSTOREPOSICAO, "

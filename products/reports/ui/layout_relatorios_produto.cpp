@@ -1,5 +1,7 @@
 #include "products/reports/ui/layout_relatorios_produto.h"
 
+#include "framework/forms/ui/relatorio_padrao.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,52 +16,12 @@ using platform::report::TextStyle;
 
 platform::report::ReportDefinition RelatorioBase(const QString& Nome, const QString& Cabecalho,
                                                  bool Paisagem) {
-    platform::report::ReportDefinition r;
-    r.name = Nome;
-    if (Paisagem)
-        std::swap(r.page.width, r.page.height);
-    // The printable width; the date and time keep to its right end.
-    const double w = r.page.width - r.page.marginLeft - r.page.marginRight;
-    TextStyle normal;
-    normal.pointSize = 8;
-    TextStyle negrito = normal;
-    negrito.bold = true;
-    TextStyle grande = negrito;
-    grande.pointSize = 12;
-    r.title.height = kAlturaTitulo;
-    r.title.Add(
-        Element::Text(0, 0, w - 40, 6, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), grande));
-    r.title.Add(Element::Text(0, 6, w - 40, 4.5,
-                              QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
-                                             "[DBEmpresa.EMP_COMPLEMENTO]"),
-                              normal));
-    r.title.Add(Element::Text(w - 40, 0, 40, 4.5, QStringLiteral("[Date]"), normal)
-                    .Format(QStringLiteral("dd/mm/yy"))
-                    .Align(HAlign::Right));
-    r.title.Add(Element::Text(w - 40, 4.5, 40, 4.5, QStringLiteral("[Time]"), normal)
-                    .Format(QStringLiteral("hh:nn"))
-                    .Align(HAlign::Right));
-    r.title.Add(Element::Text(0, 11, w, 5, platform::report::LiteralText(Cabecalho), negrito)
-                    .Align(HAlign::Center));
-    r.title.Add(
-        Element::Text(0, 16, w, 4.5, QStringLiteral("[Titulo]"), normal).Align(HAlign::Center));
-    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
-    r.pageFooter.height = 10;
-    r.pageFooter.Add(Element::Line(0, 0.5, w, 0.5, 0.3));
-    r.pageFooter.Add(Element::Text(0, 1, w - 70, 4.5, QStringLiteral("[NomeArquivo]"), normal));
-    r.pageFooter.Add(Element::Text(w - 70, 1, 70, 4.5,
-                                   QString::fromUtf8("Página [Page#] de [TotalPages#]"), normal)
-                         .Align(HAlign::Right));
-    return r;
+    return framework::RelatorioPadrao(Nome, Cabecalho, Paisagem, true);
 }
 
 platform::report::DatasetPtr DatasetEmpresa(const QString& Nome, const QString& Endereco,
                                             const QString& Numero, const QString& Complemento) {
-    auto empresa = std::make_shared<platform::report::ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({Nome, Endereco, Numero, Complemento});
-    return empresa;
+    return framework::DatasetEmpresa(Nome, Endereco, Numero, Complemento);
 }
 
 std::shared_ptr<platform::report::ReportDataset> DatasetLinhas(const QString& Nome,
@@ -83,11 +45,7 @@ Element FundoLinhaPar(double Largura, double Altura) {
 
 framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Definicao,
                                        const QString& Titulo, const QString& NomeArquivo) {
-    auto r = std::make_shared<framework::TRelatorio>();
-    r->Definicao = std::move(Definicao);
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), NomeArquivo);
-    return r;
+    return framework::NovoRelatorio(std::move(Definicao), Titulo, NomeArquivo);
 }
 
 namespace {

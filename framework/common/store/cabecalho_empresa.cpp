@@ -1,11 +1,9 @@
-#include "products/reports/store/cabecalho_empresa.h"
+#include "framework/common/store/cabecalho_empresa.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "products/reports/core/curva_abc.h"
 
-namespace products {
+namespace framework {
 
 TCabecalhoEmpresaRelatorio LerCabecalhoEmpresa(platform::db::Connection& Conexao) {
     TCabecalhoEmpresaRelatorio e;
@@ -27,8 +25,8 @@ TCabecalhoEmpresaRelatorio LerCabecalhoEmpresa(platform::db::Connection& Conexao
 TCabecalhoEmpresaRelatorio LerCabecalhoEmpresaObrigatorio(platform::db::Connection& Conexao) {
     TCabecalhoEmpresaRelatorio e = LerCabecalhoEmpresa(Conexao);
     if (!e.Encontrada)
-        throw platform::db::DbError(mensagens_relatorio::kEmpresaNaoEncontrada);
+        throw EEmpresaNaoEncontrada();
     return e;
 }
 
-}  // namespace products
+}  // namespace framework

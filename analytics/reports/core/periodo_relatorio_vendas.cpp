@@ -1,0 +1,16 @@
+#include "analytics/reports/core/periodo_relatorio_vendas.h"
+
+#include "framework/forms/core/periodo_relatorio.h"
+
+namespace analytics {
+
+bool DataInformada(const QDate& Data) {
+    return Data.isValid() && Data > QDate(1899, 12, 30);
+}
+
+void VerificarPeriodoRelatorio(const QDate& Inicio, const QDate& Fim) {
+    framework::VerificarPeriodo(DataInformada(Inicio) ? Inicio : QDate(),
+                                DataInformada(Fim) ? Fim : QDate());
+}
+
+}  // namespace analytics

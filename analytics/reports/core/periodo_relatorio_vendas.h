@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDate>
+
+namespace analytics {
+
+// A date editor's date counts as given when it lies after the day zero of the calendar
+// (30/12/1899), as a date-time value above zero.
+bool DataInformada(const QDate& Data);
+
+// The frame's period rules, in order: "Informe a data inicial.", "Informe a data final.",
+// "A data final deve ser igual ou posterior à inicial." (framework::ERelatorio).
+void VerificarPeriodoRelatorio(const QDate& Inicio, const QDate& Fim);
+
+}  // namespace analytics

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace analytics::relatorios {
+
+// A caption above an editor in the filter panel (the caption is the editor's buddy and
+// accessible name).
+void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor);
+
+}  // namespace analytics::relatorios

@@ -1,0 +1,14 @@
+#include "analytics/telas/ui/registrar_telas_analytics.h"
+
+#include "analytics/reports/ui/frm_rel_resumo_venda.h"
+#include "analytics/reports/ui/frm_rel_venda_estornos.h"
+#include "framework/shell/ui/registro_comandos.h"
+
+namespace analytics {
+
+void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
+    Comandos.RegistrarTelaRelatorio<TfrmRelResumoVenda>(QStringLiteral("TfrmRelResumoVenda"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelVendaEstornos>(QStringLiteral("TfrmRelVendaEstornos"));
+}
+
+}  // namespace analytics
