@@ -329,6 +329,8 @@ TEST_F(RelatoriosVendasTest, CancelledDocumentsAreListedItemByItemInTheChosenOrd
 TEST(VendaContadaPeloCupomTest, TakesOnlyAPlainAliasAndNamesItEverywhere) {
     const QString sql = SQLVendaContadaPeloCupom(QStringLiteral("VX"));
     EXPECT_EQ(sql.count(QStringLiteral("VX.")), 3);  // both note links
+    EXPECT_EQ(SQLNotaRefereCupomValido(QStringLiteral("NX")).count(QStringLiteral("NX.")), 12);
+    EXPECT_THROW(SQLNotaRefereCupomValido(QStringLiteral("N X")), std::invalid_argument);
     EXPECT_FALSE(sql.contains(QStringLiteral("%1")));
     for (const char* ruim : {"", "V; drop table TBVENDA", "V.X", "1V"})
         EXPECT_THROW(SQLVendaContadaPeloCupom(QString::fromLatin1(ruim)), std::invalid_argument)

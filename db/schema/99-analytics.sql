@@ -1,0 +1,43 @@
+/* Reports and analytics: what the later reports read of the sales. Named to run after the
+   files whose tables it reads. */
+
+/* The sales as the management dashboard counts them, without a period: one row per item sold
+   from the coupons not cancelled ('CP'), the finished sales not already counted through their
+   coupon ('VD': their note, by the sale's columns or by the note's origin, refers to a valid
+   coupon by access key or by an ECF and COO naming one coupon) and the independent sales notes
+   ('NF': issued, normal, with a CFOP that counts as a sale, neither made from a finished sale
+   nor referring to a valid coupon). The same sources and rules as the dashboard's sales base. */
+create view VW_VENDA_GERAL (ORIGEM, SERIE, DOCUMENTO, EMISSAO, DATA_EMISSAO, CLIENTE, VENDEDOR,
+    PRODUTO, QUANTIDADE, VL_TOTAL_ITEM, DESCONTO) as
+select cast('CP' as varchar(2)), 0, cast(C.CUF_IDCPFISCAL as bigint), C.CUF_DTEMISSAO,
+    cast(C.CUF_DTEMISSAO as date), C.CUF_IDCLIENTE, C.CUF_IDVENDEDOR, I.CFI_IDPRODUTO,
+    I.CFI_QUANTIDADE, I.CFI_VLRTOTAL, coalesce(I.CFI_VLRDESCONTO, 0)
+from TBCUPOMFISCAL C
+inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL
+where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO = 'N'
+union all
+select cast('VD' as varchar(2)), 0, cast(V.VEN_IDVENDA as bigint), V.VEN_DATA,
+    cast(V.VEN_DATA as date), V.VEN_IDCLIENTE, V.VEN_IDUSUARIO, I.VENI_IDPRODUTO,
+    I.VENI_QUANTIDADE, I.VENI_VLRTOTAL, coalesce(I.VENI_VLRDESCONTO, 0)
+from TBVENDA V
+inner join TBVENDAITEM I on I.VENI_IDVENDA = V.VEN_IDVENDA
+where V.VEN_SITUACAO = 'F' and I.VENI_CANCELADO = 'N'
+  and not exists (select 1 from TBNFSAIDA N_V1 where N_V1.NFS_MODULO_ORIGEM = 'VENDA' and ((N_V1.NFS_SERIE = V.VEN_IDNFSAIDASERIE and N_V1.NFS_IDNFSAIDA = V.VEN_IDNFSAIDA) or N_V1.NFS_IDORIGEM = V.VEN_IDVENDA) and
+  (exists (select 1 from TBNFSAIDA_NFEREFERENCIADA R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.DFE_CHAVE = R_V1.CHAVE where R_V1.SERIE = N_V1.NFS_SERIE and R_V1.ID_NFSAIDA = N_V1.NFS_IDNFSAIDA and trim(R_V1.CHAVE) <> '' and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N_V1.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N_V1.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N_V1.NFS_SERIE and R_V1.ID_NFSAIDA = N_V1.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where N_V1.NFS_REF_ECF > 0 and N_V1.NFS_REF_COO > 0 and C_V1.CUF_ECF = N_V1.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N_V1.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N_V1.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N_V1.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))))
+union all
+select cast('NF' as varchar(2)), N.NFS_SERIE, cast(N.NFS_IDNFSAIDA as bigint),
+    cast(N.NFS_DTEMISSAO as timestamp), cast(N.NFS_DTEMISSAO as date), N.NFS_IDCLIENTE,
+    N.NFS_IDVENDEDOR, I.NFSI_IDPRODUTO, I.NFSI_QUANTIDADE, I.NFSI_VLRTOTAL,
+    coalesce(I.NFSI_VLRDESCONTO, 0)
+from TBNFSAIDA N
+inner join TBNFSAIDAITEM I on I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA
+inner join TBCFOP F on F.CFOP_IDCFOP = I.NFSI_IDCFOP and F.CFOP_CONSIDERA_VENDA = 'S'
+where N.NFS_TIPO = 'S' and N.NFS_SITUACAO = 'E' and N.NFS_FINALIDADE = 'N'
+  and not exists (select 1 from TBVENDA V_V1 where V_V1.VEN_SITUACAO = 'F' and ((V_V1.VEN_IDNFSAIDASERIE = N.NFS_SERIE and V_V1.VEN_IDNFSAIDA = N.NFS_IDNFSAIDA) or (N.NFS_MODULO_ORIGEM = 'VENDA' and N.NFS_IDORIGEM = V_V1.VEN_IDVENDA)) and exists (select 1 from TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and W_V1.VENI_CANCELADO = 'N'))
+  and not (exists (select 1 from TBNFSAIDA_NFEREFERENCIADA R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.DFE_CHAVE = R_V1.CHAVE where R_V1.SERIE = N.NFS_SERIE and R_V1.ID_NFSAIDA = N.NFS_IDNFSAIDA and trim(R_V1.CHAVE) <> '' and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N.NFS_SERIE and R_V1.ID_NFSAIDA = N.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where N.NFS_REF_ECF > 0 and N.NFS_REF_COO > 0 and C_V1.CUF_ECF = N.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N')));
