@@ -2,6 +2,8 @@
 // each sale counted once, the cancelled documents apart, the filters, and VW_VENDA_GERAL
 // giving the same rows as the text.
 #include "analytics/dashboard/store/sql_vendas_central.h"
+#include "analytics/dashboard/core/indicadores_central.h"
+#include "analytics/dashboard/store/consulta_vendas_central.h"
 #include "analytics/dashboard/store/leitura_central.h"
 #include "analytics/reports/store/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
@@ -213,6 +215,152 @@ TEST_F(BaseVendasCentralTest, TheViewGivesTheSameRowsAsTheText) {
                            "and EMISSAO < :FimExclusivo order by 1, 2, 3, 7"));
     EXPECT_EQ(vista, texto);
     EXPECT_EQ(vista.size(), 4);
+}
+
+TEST_F(BaseVendasCentralTest, TheOverviewPageReadsCardsChartsAndProducts) {
+    TFiltroCentral f = Dia();
+    f.Comparar = true;
+    TPaginaCentral p;
+    LerVendasCentral(kDefinicao, f, true, p);
+    EXPECT_EQ(p.Referencia, QDate::currentDate());
+    EXPECT_EQ(p.Indicadores[0].Titulo, QString::fromUtf8("Vendas do período"));
+    EXPECT_EQ(p.Indicadores[0].Valor, Currency::FromInt(70));
+    EXPECT_EQ(p.Indicadores[1].Valor, Currency::FromInt(4));
+    EXPECT_EQ(p.Indicadores[2].Valor, *Currency::Parse(QStringLiteral("17,5")));
+    EXPECT_EQ(p.Indicadores[3].Valor, Currency::FromInt(1));
+    EXPECT_EQ(p.Indicadores[3].Observacao, QStringLiteral("Valores registrados nos itens"));
+    // Nothing sold the day before.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(p.Indicadores[i].VariacaoDisponivel) << i;
+        EXPECT_EQ(p.Indicadores[i].Observacao, QString::fromUtf8("Sem base de comparação")) << i;
+    }
+    ASSERT_EQ(p.Principal.Pontos.size(), 1);
+    EXPECT_TRUE(p.Principal.Comparar);
+    EXPECT_EQ(p.Principal.Pontos[0].Chave, QStringLiteral("2025-03-07"));
+    EXPECT_EQ(p.Principal.Pontos[0].Rotulo, QStringLiteral("07/03"));
+    EXPECT_EQ(p.Principal.Pontos[0].Valor, Currency::FromInt(70));
+    ASSERT_EQ(p.Complementar.Pontos.size(), 1);
+    EXPECT_EQ(p.Complementar.Titulo, QStringLiteral("Vendas por departamento"));
+    EXPECT_EQ(p.Complementar.Pontos[0].Rotulo, QStringLiteral("Sem departamento"));
+    EXPECT_EQ(p.Complementar.Pontos[0].Chave, QStringLiteral("-2"));
+    const TDetalheCentral& d = p.Detalhe;
+    EXPECT_EQ(d.Titulo, QStringLiteral("Produtos em destaque"));
+    ASSERT_EQ(d.Colunas.size(), 6);
+    EXPECT_EQ(d.Colunas[0].Titulo, QString::fromUtf8("Código"));
+    EXPECT_EQ(d.Colunas[5].Titulo, QString::fromUtf8("Participação (%)"));
+    ASSERT_EQ(d.Linhas.size(), 1);
+    EXPECT_EQ(d.Linhas[0].Celulas[2].Numero, Currency::FromInt(70));
+    EXPECT_FALSE(d.Linhas[0].Celulas[5].Nulo);
+    EXPECT_EQ(d.Linhas[0].Celulas[5].Numero, Currency::FromInt(100));
+    // A day without sales: no share at all.
+    f = Dia();
+    f.Periodo = {kDia.addDays(-20), kDia.addDays(-20)};
+    LerVendasCentral(kDefinicao, f, true, p);
+    EXPECT_EQ(p.Indicadores[0].Valor, Currency());
+    EXPECT_TRUE(p.Detalhe.Linhas.isEmpty());
+}
+
+TEST_F(BaseVendasCentralTest, TheSalesPageListsDocumentsSellersAndTheirCuts) {
+    // The day before: one coupon of 35, against which the day's 70 is a rise of 100%.
+    const int ontem = banco_->Vendas.Cupom(QDateTime(kDia.addDays(-1), QTime(9, 0)), 3, 30);
+    banco_->Vendas.ItemCupom(ontem, 1, produto, 1, 35, 35);
+    TFiltroCentral f = Dia();
+    f.Comparar = true;
+    TPaginaCentral p;
+    LerVendasCentral(kDefinicao, f, false, p);
+    EXPECT_TRUE(p.Indicadores[0].VariacaoDisponivel);
+    EXPECT_EQ(p.Indicadores[0].Variacao, Currency::FromInt(100));
+    EXPECT_EQ(p.Indicadores[0].Observacao, QStringLiteral("+100,0%"));
+    EXPECT_EQ(p.Indicadores[1].Observacao, QStringLiteral("+300,0%"));
+    EXPECT_EQ(p.Indicadores[2].Observacao, QStringLiteral("-50,0%"));
+    EXPECT_EQ(p.Principal.Pontos[0].Anterior, Currency::FromInt(35));
+    ASSERT_EQ(p.Complementar.Pontos.size(), 2);
+    EXPECT_EQ(p.Complementar.Pontos[0].Rotulo, QStringLiteral("Sem vendedor"));
+    EXPECT_EQ(p.Complementar.Pontos[0].Chave, QStringLiteral("-2"));
+    EXPECT_EQ(p.Complementar.Pontos[0].Valor, Currency::FromInt(60));
+    EXPECT_EQ(p.Complementar.Pontos[1].Rotulo, QStringLiteral("ANA"));
+    EXPECT_EQ(p.Detalhe.Titulo, QString::fromUtf8("Documentos do período"));
+    EXPECT_EQ(p.Detalhe.TotalLinhas, 4);
+    EXPECT_EQ(p.Detalhe.TotalValor, Currency::FromInt(70));
+    EXPECT_EQ(p.Detalhe.Colunas[1].Titulo, QString::fromUtf8("Série"));
+    EXPECT_EQ(p.Contexto, QString::fromUtf8("Venda finalizada, cupom não cancelado e nota de venda "
+                                            "independente. Devoluções são consultadas "
+                                            "separadamente."));
+    // The discounts cut lists one document while the cards still cover all four.
+    f = Dia();
+    f.Recorte = QStringLiteral("DESCONTOS");
+    LerVendasCentral(kDefinicao, f, false, p);
+    EXPECT_EQ(p.Indicadores[1].Valor, Currency::FromInt(4));
+    EXPECT_EQ(p.Detalhe.TotalLinhas, 1);
+    ASSERT_EQ(p.Detalhe.Linhas.size(), 1);
+    EXPECT_EQ(p.Detalhe.Linhas[0].Chave, QStringLiteral("CP"));
+    EXPECT_TRUE(p.Contexto.contains(QStringLiteral(" Lista: documentos com desconto nos itens.")));
+    // One document: its items.
+    f = Dia();
+    f.Documento = independente;
+    f.Serie = 1;
+    f.Origem = QStringLiteral("NF");
+    LerVendasCentral(kDefinicao, f, false, p);
+    EXPECT_EQ(p.Detalhe.Titulo, QStringLiteral("Itens do documento selecionado"));
+    EXPECT_EQ(p.Detalhe.TotalValor, Currency::FromInt(50));
+    EXPECT_EQ(p.Contexto,
+              QString::fromUtf8("Documento NF 900, série 1. Valores dos itens válidos. Limpar "
+                                "recorte retorna à relação de documentos."));
+}
+
+TEST_F(BaseVendasCentralTest, ReturnsAndCancellationsHaveTheirOwnPage) {
+    TFiltroCentral f = Dia();
+    f.Modalidade = TModalidadeCentral::mcDevolucoes;
+    f.SomenteResumo = true;
+    TPaginaCentral p;
+    LerMovimentosCentral(kDefinicao, f, p);
+    EXPECT_EQ(p.Indicadores[0].Titulo, QString::fromUtf8("Devoluções no período"));
+    EXPECT_EQ(p.Indicadores[0].Valor, Currency::FromInt(60));
+    EXPECT_EQ(p.Indicadores[1].Valor, Currency::FromInt(2));
+    EXPECT_EQ(p.Indicadores[2].Valor, Currency::FromInt(30));
+    EXPECT_EQ(p.Indicadores[3].Observacao, QStringLiteral("Consulta separada do faturamento"));
+    EXPECT_TRUE(p.Principal.Pontos.isEmpty());
+    EXPECT_TRUE(p.Detalhe.Colunas.isEmpty());
+
+    f.Modalidade = TModalidadeCentral::mcCancelamentos;
+    f.SomenteResumo = false;
+    LerMovimentosCentral(kDefinicao, f, p);
+    EXPECT_EQ(p.Indicadores[0].Titulo, QString::fromUtf8("Operações canceladas"));
+    EXPECT_EQ(p.Indicadores[0].Valor, Currency::FromInt(71));
+    EXPECT_EQ(p.Indicadores[1].Valor, Currency::FromInt(3));
+    EXPECT_EQ(p.Principal.Titulo, QString::fromUtf8("Operações canceladas por dia"));
+    ASSERT_EQ(p.Principal.Pontos.size(), 1);
+    EXPECT_EQ(p.Principal.Pontos[0].Chave, QStringLiteral("2025-03-07"));
+    EXPECT_EQ(p.Principal.Pontos[0].Rotulo, QStringLiteral("07/03"));
+    EXPECT_EQ(p.Detalhe.TotalLinhas, 3);
+    EXPECT_EQ(p.Detalhe.TotalValor, Currency::FromInt(71));
+}
+
+TEST_F(BaseVendasCentralTest, SelectorsFollowTheSectionAndMode) {
+    TFiltroCentral f = Dia();
+    f.Modalidade = TModalidadeCentral::mcDevolucoes;
+    TPaginaCentral p;
+    p.Secao = TSecaoCentral::scVendas;
+    CarregarSeletoresCentral(kDefinicao, f, p);
+    EXPECT_EQ(p.Empresa, QString::fromUtf8("Empresa não informada"));
+    ASSERT_EQ(p.Seletores.size(), 3);
+    const TSeletorCentral& vendedores = p.Seletores[0];
+    EXPECT_EQ(vendedores.Opcoes.first().Codigo, QStringLiteral("-1"));
+    EXPECT_EQ(vendedores.Opcoes.first().Descricao, QStringLiteral("Todos"));
+    EXPECT_EQ(vendedores.Opcoes.last().Codigo, QStringLiteral("-2"));
+    EXPECT_EQ(vendedores.Opcoes.last().Descricao, QStringLiteral("Sem vendedor"));
+    const TSeletorCentral& origem = p.Seletores[2];
+    EXPECT_EQ(origem.Campo, TCampoFiltroCentral::cfOrigem);
+    ASSERT_EQ(origem.Opcoes.size(), 3);
+    EXPECT_TRUE(origem.Opcoes[0].Codigo.isEmpty());
+    EXPECT_EQ(origem.Opcoes[1].Descricao, QString::fromUtf8("Devolução comercial"));
+    EXPECT_EQ(DescreverFiltrosCentral(p, f),
+              QString::fromUtf8("Vendedor: Todos • Departamento: Todos • Origem: Todos"));
+    p = TPaginaCentral();
+    p.Secao = TSecaoCentral::scFinanceiro;
+    CarregarSeletoresCentral(kDefinicao, f, p);
+    ASSERT_EQ(p.Seletores.size(), 1);
+    EXPECT_EQ(p.Seletores[0].Opcoes.size(), 10);
 }
 
 TEST(SubstituicoesCentralTest, EachReplacedTextIsFoundAsOftenAsExpected) {
