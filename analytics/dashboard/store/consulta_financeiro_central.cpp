@@ -126,7 +126,8 @@ void LerFinanceiroCentral(const QString& Definicao, const TFiltroCentral& Filtro
     Pagina.Principal.SerieComparada = QStringLiteral("A pagar");
 
     Pagina.Complementar = leitura.Grafico(
-        titulos + ComR("select '1 a 7 dias', '1', coalesce(sum(SALDO), 0) from Titulos where "
+        titulos + ComR("select cast('1 a 7 dias' as varchar(20)), cast('1' as varchar(1)), "
+                       "coalesce(sum(SALDO), 0) from Titulos where "
                        "TIPO = 'Receber' and VENCIMENTO < {R} and VENCIMENTO >= dateadd(-7 day to "
                        "{R}) union all select '8 a 30 dias', '2', coalesce(sum(SALDO), 0) from "
                        "Titulos where TIPO = 'Receber' and VENCIMENTO < dateadd(-7 day to {R}) "

@@ -87,6 +87,8 @@ TEST_F(FinanceiroCentralTest, OverdueTheWeekAheadDelaysAndCuts) {
     EXPECT_EQ(p.Complementar.Pontos[0].Valor, Currency::FromInt(70));
     EXPECT_EQ(p.Complementar.Pontos[1].Valor, Currency::FromInt(5));
     EXPECT_EQ(p.Complementar.Pontos[2].Valor, Currency::FromInt(9));
+    EXPECT_EQ(p.Complementar.Pontos[0].Rotulo, QStringLiteral("1 a 7 dias"));
+    EXPECT_EQ(p.Complementar.Pontos[0].Chave, QStringLiteral("1"));
     EXPECT_EQ(p.Complementar.Pontos[2].Rotulo, QStringLiteral("Acima de 30 dias"));
     EXPECT_EQ(p.Detalhe.TotalLinhas, 8);
     EXPECT_EQ(p.Detalhe.Linhas[0].Chave, QStringLiteral("6"));  // the earliest due date first
