@@ -39,6 +39,8 @@ create table TBVENDAITEM (
 
 create index IDX_TBVENDAITEM_PRODUTO on TBVENDAITEM (VENI_IDPRODUTO);
 create index IDX_TBVENDA_DATA on TBVENDA (VEN_DATA);
+/* The sale an outgoing note was made from, found from the note. */
+create index IDX_TBVENDA_NFSAIDA on TBVENDA (VEN_IDNFSAIDA, VEN_IDNFSAIDASERIE);
 
 /* The payments of a sale: one row per closing of the sale (its moment and the discount given
    then), and the amounts by payment method with the change given back. */

@@ -254,14 +254,20 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
                 "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
                 "Movimento where CLIENTE_IDENTIFICADO = 1 group by CLIENTE, ORIGEM, SERIE, "
                 "DOCUMENTO\n"
+                "),\n"
+                // The latest document of each customer, ranked once (a search per customer
+                // would group the whole history again for each one).
+                "UltimaCompra (CLIENTE, VALOR) as (\n"
+                "  select CLIENTE, VALOR from (select CLIENTE, VALOR, row_number() over "
+                "(partition by CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO "
+                "desc) as ORDEM from DocumentosCliente) where ORDEM = 1\n"
                 ")\n"
                 " /* RESULTADO */ select K.CLIENTE as \"Código\", K.CLIENTE_NOME as \"Cliente\", "
                 "K.PRIMEIRA as \"Primeira compra\", K.ULTIMA as \"Última compra\", "
                 "datediff(day from K.ULTIMA to cast(:Referencia as date)) as \"Dias sem compra\", "
                 "K.DIAS_COMPRA as \"Dias de compra no período\", K.VALOR as \"Valor no "
-                "período\", (select first 1 D.VALOR from DocumentosCliente D where D.CLIENTE = "
-                "K.CLIENTE order by D.EMISSAO desc, D.ORIGEM desc, D.SERIE desc, D.DOCUMENTO "
-                "desc) as \"Valor da última compra\" from Clientes K") +
+                "período\", U.VALOR as \"Valor da última compra\" from Clientes K left join "
+                "UltimaCompra U on U.CLIENTE = K.CLIENTE") +
             corte + QStringLiteral(" order by K.VALOR desc, K.CLIENTE"),
         QStringLiteral("Clientes para acompanhar"), {},
         {F::fmInteiro, F::fmTexto, F::fmData, F::fmData, F::fmInteiro, F::fmInteiro, F::fmMoeda,

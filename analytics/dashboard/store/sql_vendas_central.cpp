@@ -9,13 +9,16 @@ namespace analytics {
 namespace {
 
 // A note of sale pointed to by a finished sale with an item not cancelled, through either
-// link the sales keep.
+// link the sales keep (each its own search, so that each finds its index).
 const char* const kNotaDeVendaFinalizada =
-    "exists (select 1 from TBVENDA V_V1 where V_V1.VEN_SITUACAO = 'F' and "
-    "((V_V1.VEN_IDNFSAIDASERIE = N.NFS_SERIE and V_V1.VEN_IDNFSAIDA = N.NFS_IDNFSAIDA) or "
-    "(N.NFS_MODULO_ORIGEM = 'VENDA' and N.NFS_IDORIGEM = V_V1.VEN_IDVENDA)) and exists "
-    "(select 1 from TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and "
-    "W_V1.VENI_CANCELADO = 'N'))";
+    "(exists (select 1 from TBVENDA V_V1 where V_V1.VEN_IDNFSAIDA = N.NFS_IDNFSAIDA and "
+    "V_V1.VEN_IDNFSAIDASERIE = N.NFS_SERIE and V_V1.VEN_SITUACAO = 'F' and exists (select 1 "
+    "from TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and W_V1.VENI_CANCELADO "
+    "= 'N'))\n"
+    "    or exists (select 1 from TBVENDA V_V1 where N.NFS_MODULO_ORIGEM = 'VENDA' and "
+    "V_V1.VEN_IDVENDA = N.NFS_IDORIGEM and V_V1.VEN_SITUACAO = 'F' and exists (select 1 from "
+    "TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and W_V1.VENI_CANCELADO = "
+    "'N')))";
 
 // The filters every Movimento applies; P, CL and the item row I of the caller.
 QString FiltrosMovimento(bool MarcaEGrupo) {
@@ -60,7 +63,8 @@ QString SQLItensVendasCentral() {
                "C.CUF_DTEMISSAO, C.CUF_IDCLIENTE, C.CUF_IDVENDEDOR, I.CFI_IDPRODUTO, "
                "I.CFI_QUANTIDADE, I.CFI_VLRTOTAL, coalesce(I.CFI_VLRDESCONTO, 0)\n"
                "  from TBCUPOMFISCAL C\n"
-               "  inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL\n"
+               // "+ 0": the period's coupons lead through their date, never a scan of items.
+               "  inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL + 0\n"
                "  where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO = 'N'\n"
                "    and C.CUF_DTEMISSAO >= :Inicio and C.CUF_DTEMISSAO < :FimExclusivo\n"
                "  union all\n"

@@ -252,12 +252,16 @@ TEST_F(BaseVendasCentralTest, TheOverviewPageReadsCardsChartsAndProducts) {
     EXPECT_EQ(d.Linhas[0].Celulas[2].Numero, Currency::FromInt(70));
     EXPECT_FALSE(d.Linhas[0].Celulas[5].Nulo);
     EXPECT_EQ(d.Linhas[0].Celulas[5].Numero, Currency::FromInt(100));
-    // A day without sales: no share at all.
+    // A day whose only item was given away: V = 0 and no share.
+    const int brinde = banco_->Vendas.Cupom(QDateTime(kDia.addDays(-20), QTime(9, 0)), 4, 40);
+    banco_->Vendas.ItemCupom(brinde, 1, produto, 1, 0, 0);
     f = Dia();
     f.Periodo = {kDia.addDays(-20), kDia.addDays(-20)};
     LerVendasCentral(kDefinicao, f, true, p);
     EXPECT_EQ(p.Indicadores[0].Valor, Currency());
-    EXPECT_TRUE(p.Detalhe.Linhas.isEmpty());
+    EXPECT_EQ(p.Indicadores[2].Valor, Currency());
+    ASSERT_EQ(p.Detalhe.Linhas.size(), 1);
+    EXPECT_TRUE(p.Detalhe.Linhas[0].Celulas[5].Nulo);
 }
 
 TEST_F(BaseVendasCentralTest, TheSalesPageListsDocumentsSellersAndTheirCuts) {

@@ -36,11 +36,13 @@ const char* const kNotaRefereCupom =
     "1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = "
     "C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N')))";
 
-// %1: the sale's alias.
-const char* const kVendaContadaPeloCupom =
-    "exists (select 1 from TBNFSAIDA N_V1 where N_V1.NFS_MODULO_ORIGEM = 'VENDA' and "
-    "((N_V1.NFS_SERIE = %1.VEN_IDNFSAIDASERIE and N_V1.NFS_IDNFSAIDA = %1.VEN_IDNFSAIDA) or "
-    "N_V1.NFS_IDORIGEM = %1.VEN_IDVENDA) and\n  ";
+// %1: the sale's alias. Each link is its own search, so that each finds its index.
+const char* const kNotaPelasColunas =
+    "exists (select 1 from TBNFSAIDA N_V1 where N_V1.NFS_IDNFSAIDA = %1.VEN_IDNFSAIDA and "
+    "N_V1.NFS_SERIE = %1.VEN_IDNFSAIDASERIE and N_V1.NFS_MODULO_ORIGEM = 'VENDA' and\n  ";
+const char* const kNotaPelaOrigem =
+    "exists (select 1 from TBNFSAIDA N_V2 where N_V2.NFS_IDORIGEM = %1.VEN_IDVENDA and "
+    "N_V2.NFS_MODULO_ORIGEM = 'VENDA' and\n  ";
 
 // The aliases are the callers' own constants; anything but a plain name is a mistake.
 void VerificarAlias(const QString& Alias) {
@@ -58,8 +60,10 @@ QString SQLNotaRefereCupomValido(const QString& AliasNota) {
 
 QString SQLVendaContadaPeloCupom(const QString& AliasVenda) {
     VerificarAlias(AliasVenda);
-    return QString::fromLatin1(kVendaContadaPeloCupom).arg(AliasVenda) +
-           SQLNotaRefereCupomValido(QStringLiteral("N_V1")) + QLatin1Char(')');
+    return QStringLiteral("(") + QString::fromLatin1(kNotaPelasColunas).arg(AliasVenda) +
+           SQLNotaRefereCupomValido(QStringLiteral("N_V1")) + QStringLiteral(")\n  or ") +
+           QString::fromLatin1(kNotaPelaOrigem).arg(AliasVenda) +
+           SQLNotaRefereCupomValido(QStringLiteral("N_V2")) + QStringLiteral("))");
 }
 
 }  // namespace analytics

@@ -1,0 +1,292 @@
+// The management dashboard over one year (embedded engine) holding 1,000,000 coupon items
+// (200,000 coupons of five items), 20,000 finished sales (a tenth billed through a note that
+// refers to their coupon), 5,000 outgoing notes, 5,000 products, 2,000 customers and 10,000
+// open titles: each section page of one month read as the window reads it (with comparison),
+// goal under 3 s each, and the sales page of the whole year, goal under 15 s; beside them, in
+// the same run, the month's totals statement through isql-fb on the same database.
+#include "analytics/dashboard/core/consultar_central.h"
+#include "analytics/dashboard/store/consulta_central_firedac.h"
+#include "analytics/dashboard/store/consulta_produtos_clientes_central.h"
+#include "analytics/dashboard/store/consulta_vendas_central.h"
+#include "analytics/dashboard/store/leitura_central.h"
+#include "analytics/dashboard/store/sql_vendas_central.h"
+#include "bench/medicao_banco.h"
+#include "framework/session/core/usuario_direitos.h"
+#include "platform/db/connection.h"
+#include "platform/db/database_admin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using bench::Mediana;
+using bench::Ms;
+
+const QString kDefinicao = QStringLiteral("CentralBench");
+
+void Carregar(platform::db::Connection& c) {
+    bench::Executar(
+        c,
+        "execute block as\r\n"
+        "declare variable I integer = 1;\r\n"
+        "begin\r\n"
+        "  while (I <= 5000) do begin\r\n"
+        "    insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_QTENTRADAS, "
+        "PROD_ESTMINIMO, PROD_VLRCOMPRA, PROD_DTCADASTRO) values (:I, 'PRODUTO ' || :I, mod(:I, "
+        "50), mod(:I, 7), 1.5, timestamp '2024-01-01 00:00');\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        "  I = 1;\r\n"
+        "  while (I <= 2000) do begin\r\n"
+        "    insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (:I, 'CLIENTE ' || "
+        ":I);\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        "  I = 1;\r\n"
+        "  while (I <= 20) do begin\r\n"
+        "    insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO) "
+        "values (1000 + :I, 'VEND' || :I, 'VENDEDOR ' || :I, 'U', 'S');\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        "  update or insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRICAO, CFOP_CONSIDERA_VENDA) "
+        "values (9991, 'VENDA', 'S') matching (CFOP_IDCFOP);\r\n"
+        "end");
+    c.StartTransaction();
+    // Coupons in blocks of 2,000: one huge statement would keep an undo log of every row.
+    for (int bloco = 0; bloco < 100; ++bloco) {
+        c.ExecSQL(
+            "execute block (DE integer = ?, ATE integer = ?) as\r\n"
+            "declare variable I integer;\r\n"
+            "declare variable J integer;\r\n"
+            "begin\r\n"
+            "  I = DE;\r\n"
+            "  while (I <= ATE) do begin\r\n"
+            "    insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, DFE_CHAVE, "
+            "CUF_CANCELADO, CUF_DTEMISSAO, CUF_IDCLIENTE, CUF_IDVENDEDOR) values (:I, 1, :I, 'K' "
+            "|| :I, iif(mod(:I, 97) = 0, 'S', 'N'), dateadd(mod(:I * 7, 525600) minute to "
+            "timestamp '2025-01-01 00:00'), iif(mod(:I, 3) = 0, null, 1 + mod(:I, 2000)), 1001 + "
+            "mod(:I, 20));\r\n"
+            "    J = 1;\r\n"
+            "    while (J <= 5) do begin\r\n"
+            "      insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+            "CFI_QUANTIDADE, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO) values (:I, :J, 1 + "
+            "mod(:I * 7 + :J * 13, 5000), 1 + mod(:I, 3), 1.25 * (1 + mod(:I + :J, 97)), "
+            "iif(mod(:I + :J, 11) = 0, 0.5, 0), iif(mod(:I + :J, 53) = 0, 'S', 'N'));\r\n"
+            "      J = J + 1;\r\n"
+            "    end\r\n"
+            "    I = I + 1;\r\n"
+            "  end\r\n"
+            "end",
+            {bloco * 2000 + 1, bloco * 2000 + 2000});
+    }
+    bench::Executar(
+        c,
+        "execute block as\r\n"
+        "declare variable I integer = 1;\r\n"
+        "begin\r\n"
+        "  while (I <= 20000) do begin\r\n"
+        "    insert into TBVENDA (VEN_IDVENDA, VEN_DATA, VEN_SITUACAO, VEN_IDCLIENTE, "
+        "VEN_IDUSUARIO) values (:I, dateadd(mod(:I * 13, 525600) minute to timestamp "
+        "'2025-01-01 00:00'), 'F', 1 + mod(:I, 2000), iif(mod(:I, 5) = 0, null, 1001 + mod(:I, "
+        "20)));\r\n"
+        "    insert into TBVENDAITEM (VENI_IDVENDA, VENI_ITEM, VENI_IDPRODUTO, VENI_QUANTIDADE, "
+        "VENI_VLRTOTAL, VENI_VLRDESCONTO, VENI_CANCELADO) values (:I, 1, 1 + mod(:I, 5000), 1, "
+        "9.9, 0, 'N');\r\n"
+        "    if (mod(:I, 10) = 0) then\r\n"
+        "    begin\r\n"
+        "      insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_TIPO, NFS_SITUACAO, "
+        "NFS_FINALIDADE, NFS_DTEMISSAO, NFS_MODULO_ORIGEM, NFS_IDORIGEM) values (:I, 1, 'S', "
+        "'E', 'N', dateadd(mod(:I * 13, 525600) minute to timestamp '2025-01-01 00:00'), "
+        "'VENDA', :I);\r\n"
+        "      insert into TBNFSAIDA_NFEREFERENCIADA (SERIE, ID_NFSAIDA, CHAVE) values (1, :I, "
+        "'K' || (:I + 1));\r\n"
+        "      insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP) values (:I, 1, 1, 1 + "
+        "mod(:I, 5000), 1, 9.9, 9991);\r\n"
+        "    end\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        // 3,000 independent notes beside the 2,000 made from sales.
+        "  I = 1;\r\n"
+        "  while (I <= 3000) do begin\r\n"
+        "    insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_TIPO, NFS_SITUACAO, "
+        "NFS_FINALIDADE, NFS_DTEMISSAO, NFS_IDCLIENTE) values (100000 + :I, 1, 'S', 'E', 'N', "
+        "dateadd(mod(:I * 173, 525600) minute to timestamp '2025-01-01 00:00'), 1 + mod(:I, "
+        "2000));\r\n"
+        "    insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP) values (100000 + :I, 1, 1, "
+        "1 + mod(:I, 5000), 2, 120, 9991);\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        // 10,000 open titles around today.
+        "  I = 1;\r\n"
+        "  while (I <= 5000) do begin\r\n"
+        "    insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, REC_SITUACAO, REC_NUMDOCUMENTO, "
+        "REC_DTVENCIMENTO, REC_VALOR, REC_VALOR_AMORTIZADO) values (:I, 1 + mod(:I, 2000), 'A', "
+        "'R' || :I, dateadd(mod(:I, 120) - 60 day to current_date), 100, 10);\r\n"
+        "    insert into TBCONTAP (PAG_IDPAGAR, PAG_SITUACAO, PAG_NUMDOCUMENTO, PAG_DTVENCIMENTO, "
+        "PAG_VALOR) values (:I, 'A', 'P' || :I, dateadd(mod(:I, 90) - 30 day to current_date), "
+        "80);\r\n"
+        "    I = I + 1;\r\n"
+        "  end\r\n"
+        "end");
+    c.Commit();
+}
+
+// The statement with the filter's values written in, for isql-fb.
+QString ComValores(QString sql, const analytics::TFiltroCentral& f) {
+    const std::pair<const char*, QString> valores[] = {
+        {"FimExclusivo", QStringLiteral("date '%1'")
+                             .arg(f.Periodo.Fim.addDays(1).toString(QStringLiteral("yyyy-MM-dd")))},
+        {"Inicio",
+         QStringLiteral("date '%1'").arg(f.Periodo.Inicio.toString(QStringLiteral("yyyy-MM-dd")))},
+        {"Vendedor", QStringLiteral("-1")},
+        {"Departamento", QStringLiteral("-1")},
+        {"Marca", QStringLiteral("-1")},
+        {"GrupoCliente", QStringLiteral("-1")},
+        {"Produto", QStringLiteral("-1")},
+        {"Cliente", QStringLiteral("-1")},
+        {"Documento", QStringLiteral("0")},
+        {"Serie", QStringLiteral("0")},
+        {"Origem", QStringLiteral("''")},
+        {"Dia", QStringLiteral("null")},
+    };
+    for (const auto& [nome, valor] : valores)
+        sql.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(QString::fromLatin1(nome))),
+                    valor);
+    return sql;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    bench::BancoNovo banco(QStringLiteral("central.fdb"), kDefinicao);
+    {
+        platform::db::Connection c(banco.params);
+        QElapsedTimer carga;
+        carga.start();
+        Carregar(c);
+        std::printf("carga: %.1f s\n", double(carga.nsecsElapsed()) / 1e9);
+    }
+    // BO_CENTRAL_BANCO=<path> keeps a copy of the loaded database there, to look at its plans.
+    if (qEnvironmentVariableIsSet("BO_CENTRAL_BANCO")) {
+        platform::db::ClearConnectionPool();
+        QFile::copy(banco.params.database, qEnvironmentVariable("BO_CENTRAL_BANCO"));
+        std::printf("%s\n", analytics::SQLItensVendasCentral().toUtf8().constData());
+        return 0;
+    }
+    const analytics::TPermissoesCentral master =
+        analytics::PermissoesCentralGerencial([](const QString&) {
+            framework::TPermissaoMenu p;
+            p.Acessar = p.GerarArquivo = true;
+            return p;
+        });
+    analytics::TConsultaCentralFireDAC consulta(kDefinicao);
+    analytics::TFiltroCentral mes;
+    mes.Periodo = {QDate(2025, 3, 1), QDate(2025, 3, 31)};
+    mes.Comparar = true;
+    struct Secao {
+        const char* nome;
+        analytics::TSecaoCentral secao;
+    };
+    const Secao secoes[] = {{"visao geral", analytics::TSecaoCentral::scVisaoGeral},
+                            {"vendas", analytics::TSecaoCentral::scVendas},
+                            {"produtos", analytics::TSecaoCentral::scProdutos},
+                            {"clientes", analytics::TSecaoCentral::scClientes},
+                            {"financeiro", analytics::TSecaoCentral::scFinanceiro}};
+    if (qEnvironmentVariableIsSet("BO_CENTRAL_PARTES")) {
+        // Where the overview's time goes: its reader and its two complements apart.
+        const auto medir = [](const char* nome, const std::function<void()>& f) {
+            QElapsedTimer t;
+            t.start();
+            f();
+            std::printf("  %s: %.0f ms\n", nome, Ms(t));
+        };
+        analytics::TPaginaCentral p;
+        medir("vendas (visao geral)",
+              [&] { analytics::LerVendasCentral(kDefinicao, mes, true, p); });
+        analytics::TFiltroCentral f = mes;
+        f.SomenteResumo = true;
+        medir("produtos (resumo)", [&] { analytics::LerProdutosCentral(kDefinicao, f, p); });
+        f.Modalidade = analytics::TModalidadeCentral::mcDevolucoes;
+        medir("devolucoes (resumo)", [&] { analytics::LerMovimentosCentral(kDefinicao, f, p); });
+        const auto medida = [&](const char* nome, const QString& sql) {
+            medir(nome, [&] { analytics::TLeituraCentral(kDefinicao, mes).Medida(sql); });
+        };
+        medida("itens", analytics::SQLItensVendasCentral() +
+                            QStringLiteral("select count(*) from Itens"));
+        medida("movimento", analytics::SQLItensVendasCentral() +
+                                QStringLiteral("select count(*) from Movimento"));
+        medida("historico", analytics::SQLHistoricoVendasCentral() +
+                                QStringLiteral("select count(*) from Movimento"));
+        medida("so notas", analytics::SQLItensVendasCentral() +
+                               QStringLiteral("select count(*) from Itens where ORIGEM = 'NF'"));
+    }
+    for (const Secao& s : secoes) {
+        std::vector<double> tempos;
+        int linhas = 0;
+        for (int rodada = 0; rodada < 3; ++rodada) {
+            QElapsedTimer t;
+            t.start();
+            const analytics::TPaginaCentral p =
+                analytics::ConsultarCentral(&consulta, master, s.secao, mes);
+            tempos.push_back(Ms(t));
+            linhas = p.Detalhe.TotalLinhas;
+        }
+        std::printf(
+            "pagina %s de marco (com comparacao, %d linhas no detalhe): %.0f ms "
+            "(mediana de 3; meta 3000 ms)\n",
+            s.nome, linhas, Mediana(tempos));
+    }
+    analytics::TFiltroCentral ano = mes;
+    ano.Periodo = {QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    {
+        QElapsedTimer t;
+        t.start();
+        const analytics::TPaginaCentral p =
+            analytics::ConsultarCentral(&consulta, master, analytics::TSecaoCentral::scVendas, ano);
+        std::printf(
+            "pagina vendas do ano (com comparacao e resumos de devolucoes e cancelamentos, "
+            "%d documentos): %.0f ms (meta 15000 ms)\n",
+            p.Detalhe.TotalLinhas, Ms(t));
+    }
+    const QString totais =
+        analytics::SQLDocumentosVendasCentral() +
+        QStringLiteral(
+            "select coalesce(sum(VALOR), 0), count(*), coalesce(sum(DESCONTO), 0) from "
+            "Documentos");
+    for (const auto& [nome, filtro] : {std::pair{"marco", mes}, std::pair{"ano", ano}}) {
+        QElapsedTimer t;
+        t.start();
+        analytics::TLeituraCentral leitura(kDefinicao, filtro);
+        leitura.Medida(totais);
+        std::printf("totais de %s pelo leitor: %.0f ms\n", nome, Ms(t));
+    }
+    // The same month's totals through isql-fb on the same file.
+    QTemporaryDir pasta;
+    {
+        QFile f(pasta.filePath(QStringLiteral("totais.sql")));
+        f.open(QIODevice::WriteOnly);
+        f.write(("set names ISO8859_1;\n" + ComValores(totais, mes) + ";\n").toUtf8());
+    }
+    platform::db::ClearConnectionPool();
+    QElapsedTimer t;
+    t.start();
+    QProcess isql;
+    isql.start(QStringLiteral("isql-fb"),
+               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                banco.params.database, QStringLiteral("-i"),
+                pasta.filePath(QStringLiteral("totais.sql"))});
+    isql.waitForFinished(-1);
+    const QByteArray saida = isql.readAll();
+    std::printf("totais de marco pelo isql-fb: %.0f ms (%s)\n", Ms(t),
+                saida.simplified().right(120).constData());
+    return 0;
+}
