@@ -220,8 +220,8 @@ int main(int argc, char** argv) {
         const auto medida = [&](const char* nome, const QString& sql) {
             medir(nome, [&] { analytics::TLeituraCentral(kDefinicao, mes).Medida(sql); });
         };
-        medida("itens", analytics::SQLItensVendasCentral() +
-                            QStringLiteral("select count(*) from Itens"));
+        medida("itens",
+               analytics::SQLItensVendasCentral() + QStringLiteral("select count(*) from Itens"));
         medida("movimento", analytics::SQLItensVendasCentral() +
                                 QStringLiteral("select count(*) from Movimento"));
         medida("historico", analytics::SQLHistoricoVendasCentral() +
@@ -232,18 +232,30 @@ int main(int argc, char** argv) {
     for (const Secao& s : secoes) {
         std::vector<double> tempos;
         int linhas = 0;
-        for (int rodada = 0; rodada < 3; ++rodada) {
+        QString falha;
+        // Three rounds, one when the first is already far past the goal.
+        for (int rodada = 0; rodada < 3 && falha.isEmpty(); ++rodada) {
             QElapsedTimer t;
             t.start();
-            const analytics::TPaginaCentral p =
-                analytics::ConsultarCentral(&consulta, master, s.secao, mes);
+            try {
+                const analytics::TPaginaCentral p =
+                    analytics::ConsultarCentral(&consulta, master, s.secao, mes);
+                linhas = p.Detalhe.TotalLinhas;
+            } catch (const std::exception& e) {
+                falha = QString::fromUtf8(e.what());
+            }
             tempos.push_back(Ms(t));
-            linhas = p.Detalhe.TotalLinhas;
+            if (tempos.back() > 10000)
+                break;
         }
-        std::printf(
-            "pagina %s de marco (com comparacao, %d linhas no detalhe): %.0f ms "
-            "(mediana de 3; meta 3000 ms)\n",
-            s.nome, linhas, Mediana(tempos));
+        if (!falha.isEmpty())
+            std::printf("pagina %s de marco: falhou apos %.0f ms: %s\n", s.nome, tempos.back(),
+                        falha.toUtf8().constData());
+        else
+            std::printf(
+                "pagina %s de marco (com comparacao, %d linhas no detalhe): %.0f ms "
+                "(mediana de %d; meta 3000 ms)\n",
+                s.nome, linhas, Mediana(tempos), int(tempos.size()));
     }
     analytics::TFiltroCentral ano = mes;
     ano.Periodo = {QDate(2025, 1, 1), QDate(2025, 12, 31)};
