@@ -132,6 +132,10 @@ TdtmConexao::TdtmConexao(const QString& definicao, const TAmbienteDtmConexao& am
 TdtmConexao::~TdtmConexao() {
     ean_.reset();
     eanDono_.reset();
+    produtoEan_.reset();
+    produtoCodigo_.reset();
+    produtoReferencia_.reset();
+    grade_.reset();
     codigoFornecedor_.reset();
     reativar_.reset();
     try {
@@ -301,13 +305,16 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
                              TProduto& produto) {
     try {
         const QString referencia = codigo.trimmed();
-        const auto buscar = [&](const QString& sql, auto&& ligar) {
-            Query q(*conexao_);
-            q.SetSQL(sql);
+        // Each statement is prepared once for the run: a note reads one product per line.
+        const auto buscar = [&](std::unique_ptr<Query>& preparada, const QString& sql,
+                                auto&& ligar) {
+            Query& q = Preparada(preparada, sql);
             ligar(q);
             q.Open();
-            if (q.Eof())
+            if (q.Eof()) {
+                q.Close();
                 return false;
+            }
             produto.IdProduto = q.FieldByName(QStringLiteral("PROD_IDPRODUTO")).AsInteger();
             produto.Descricao = q.FieldByName(QStringLiteral("PROD_DESCRICAO")).AsString();
             produto.CST = q.FieldByName(QStringLiteral("PROD_IDCSTB")).AsString().trimmed();
@@ -317,7 +324,7 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
             return true;
         };
         const auto porReferencia = [&] {
-            return buscar(kProdutoPorReferencia, [&](Query& q) {
+            return buscar(produtoReferencia_, kProdutoPorReferencia, [&](Query& q) {
                 LigarTexto(q, QStringLiteral("PAR_REFERENCIA"), referencia);
             });
         };
@@ -325,9 +332,9 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
         if (chaves_.PesquisaSomentePorReferencia) {
             achou = porReferencia();
         } else {
-            achou = buscar(kProdutoPorEan,
+            achou = buscar(produtoEan_, kProdutoPorEan,
                            [&](Query& q) { LigarTexto(q, QStringLiteral("PAR_EAN"), ean); }) ||
-                    buscar(kProdutoPorCodigo,
+                    buscar(produtoCodigo_, kProdutoPorCodigo,
                            [&](Query& q) {
                                q.ParamByName(QStringLiteral("PAR_FORNECEDOR")).SetValue(fornecedor);
                                LigarTexto(q, QStringLiteral("PAR_CODFORNECEDOR"), codigo.left(20));
@@ -348,10 +355,9 @@ void TdtmConexao::GetProduto(int fornecedor, const QString& ean, const QString& 
 
 TLista& TdtmConexao::GetItensGrade(int produto) {
     fLista_.Clear();
-    Query q(*conexao_);
-    q.SetSQL(
-        QStringLiteral("select ID_GRADE, ID_PRODUTO, COR, TAMANHO from TB_PRODUTO_GRADE "
-                       "where ID_PRODUTO = :PRODUTO"));
+    Query& q = Preparada(
+        grade_, QStringLiteral("select ID_GRADE, ID_PRODUTO, COR, TAMANHO from TB_PRODUTO_GRADE "
+                               "where ID_PRODUTO = :PRODUTO"));
     q.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
     for (q.Open(); !q.Eof(); q.Next())
         fLista_.New(q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(3).AsString(),

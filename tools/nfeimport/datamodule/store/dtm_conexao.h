@@ -168,7 +168,8 @@ private:
     std::optional<TOpcoesConsultaNotaImportada> opcoes_;
     TChavesImportacao chaves_;
     TLista fLista_;
-    std::unique_ptr<platform::db::Query> ean_, eanDono_, codigoFornecedor_, reativar_;
+    std::unique_ptr<platform::db::Query> ean_, eanDono_, codigoFornecedor_, reativar_, produtoEan_,
+        produtoCodigo_, produtoReferencia_, grade_;
 };
 
 }  // namespace tools::nfeimport
