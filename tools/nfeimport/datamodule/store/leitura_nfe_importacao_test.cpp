@@ -265,6 +265,11 @@ TEST_F(LeituraNFeImportacaoTest, ItemsMatchedAndTaxesTranslated) {
          [](TNFe& n) {
              auto& i = n.Det.Items(0).Imposto.ICMS;
              i.vBC = C("1000");
+             auto& arma = n.Det.Items(1).Prod.arma.New();
+             arma.tpArma = dfe::nfe::TTipoArma::taUsoRestrito;
+             arma.nSerie = QStringLiteral(" S123 ");
+             arma.nCano = QStringLiteral("C9");
+             arma.descr = QStringLiteral("PISTOLA");
          },
          [](LeituraNFeImportacaoTest& t) {
              t.Linha(1);
@@ -293,6 +298,15 @@ TEST_F(LeituraNFeImportacaoTest, ItemsMatchedAndTaxesTranslated) {
              EXPECT_EQ(t.V("cst_b").toString(), QStringLiteral("00"));
              EXPECT_DOUBLE_EQ(t.N("VlDifal"), 80 * 6 / 100.0);
              EXPECT_DOUBLE_EQ(t.N("VlFCP"), 1.6);
+             auto& armas = t.itens_->tmpArmasSerie;
+             ASSERT_TRUE(armas.Active());
+             ASSERT_EQ(armas.TotalRecordCount(), 1);
+             armas.First();
+             EXPECT_EQ(armas.Value("NUMERO").toInt(), 2);
+             EXPECT_EQ(armas.Value("TPARMA").toInt(), 1);
+             EXPECT_EQ(armas.Value("NSERIE").toString(), QStringLiteral("S123"));
+             EXPECT_EQ(armas.Value("NCANO").toString(), QStringLiteral("C9"));
+             EXPECT_EQ(armas.Value("DESCR").toString(), QStringLiteral("PISTOLA"));
          }},
         {"a Simples supplier: no DIFAL nor FCP",
          [](TNFe& n) {
@@ -449,6 +463,17 @@ TEST_F(LeituraNFeImportacaoTest, BadInputIsRefusedAndLeavesTheWizardCleared) {
         EsperarLimpo();
         EXPECT_EQ(dtm_->FxNFe().NotasFiscais().Count(), 0);
     }
+
+    // Nothing loaded, and a note addressed to another company, refused before anything is
+    // shown.
+    dtm_->FxNFe().NotasFiscais().Clear();
+    EXPECT_EQ(Erro([&] { leitura_->LerNota(); }), m::kLeitura.arg(m::kNenhumaNota));
+    EsperarLimpo();
+    const QString outra =
+        Autorizada([](TNFe& n) { n.Dest.CNPJCPF = QStringLiteral("98765432000198"); });
+    limpezas_ = 0;
+    EXPECT_EQ(Erro([&] { leitura_->CarregarTexto(outra); }), m::kLeitura.arg(m::kDestinatario));
+    EsperarLimpo();
 
     // From a file: missing, too large, and a good one.
     QTemporaryDir dir;
