@@ -67,11 +67,16 @@ void CarregarTiposServico(platform::db::Connection& Conexao, platform::db::Memor
     if (!Filtro.isEmpty())
         sql += QStringLiteral(
             "\r\nwhere ID_TIPO_SERVICO > 99 and DESCRICAO like cast(:DESCRICAO as "
-            "varchar(600))");
+            "varchar(600)) escape '\\'");
     q.SetSQL(sql);
+    // The typed text matches itself: its "%" and "_" are no wildcards.
+    QString texto = Filtro;
+    texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     if (!Filtro.isEmpty())
         q.ParamByName(QStringLiteral("DESCRICAO"))
-            .SetAsString(QLatin1Char('%') + Filtro + QLatin1Char('%'));
+            .SetAsString(QLatin1Char('%') + texto + QLatin1Char('%'));
     Carregar(q, Destino);
 }
 

@@ -57,6 +57,8 @@ TfrmNCMBusca::TfrmNCMBusca(QWidget* parent, const QString& Definicao)
     btExpandirTudo->setObjectName(QStringLiteral("btExpandirTudo"));
     btContrairTudo = new QPushButton(QStringLiteral("Contrair tudo"), pnCorpo);
     btContrairTudo->setObjectName(QStringLiteral("btContrairTudo"));
+    btExpandirTudo->setToolTip(QStringLiteral("Clique para expandir todos os grupos de códigos"));
+    btContrairTudo->setToolTip(QStringLiteral("Clique para contrair todos os grupos de códigos"));
     for (auto* b : {btExpandirTudo, btContrairTudo})
         b->setAutoDefault(false);
     topo->addWidget(rotulo);

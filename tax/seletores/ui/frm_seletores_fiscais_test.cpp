@@ -196,6 +196,14 @@ TEST_F(SeletoresFiscaisTest, ServiceTypesFilterToSubitemsAndOnlySubitemsAreChose
         EXPECT_GT(janela.tvServicos->topLevelItem(i)->data(0, Qt::UserRole).toInt(), 99);
     EXPECT_GT(janela.tvServicos->topLevelItemCount(), 0);
 
+    // Typed wildcards match only themselves (no description holds them); clearing lists all.
+    for (const char* curinga : {"%", "_", "Servi_os", "%Servi"}) {
+        janela.edFiltro->setText(QString::fromLatin1(curinga));
+        EXPECT_EQ(janela.tvServicos->topLevelItemCount(), 0) << curinga;
+    }
+    janela.edFiltro->clear();
+    EXPECT_EQ(janela.tvServicos->topLevelItemCount(), 40);
+
     janela.edFiltro->setText(QString::fromUtf8("Análise e desenvolvimento"));
     ASSERT_EQ(janela.tvServicos->topLevelItemCount(), 1);
     janela.tvServicos->setCurrentItem(janela.tvServicos->topLevelItem(0));
