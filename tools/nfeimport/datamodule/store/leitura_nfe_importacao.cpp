@@ -148,7 +148,18 @@ void TLeituraNFeImportacao::Carregar(const QString& xml) {
 }
 
 void TLeituraNFeImportacao::LerNota() {
-    TEspera espera;
+    {
+        TEspera espera;
+        LerComEspera();
+    }
+    // After the wait window has gone.
+    if (!itens_.Avisos.isEmpty())
+        framework::TMensagemControl::ShowAviso(
+            QStringLiteral("Aviso"),
+            m::kAvisoCodigosBarras + itens_.Avisos.join(QStringLiteral("<br>")));
+}
+
+void TLeituraNFeImportacao::LerComEspera() {
     try {
         Limpar();
         {
@@ -235,10 +246,6 @@ void TLeituraNFeImportacao::LerNota() {
         Limpar();
         throw DbError(m::kLeitura.arg(QString::fromUtf8(e.what())));
     }
-    if (!itens_.Avisos.isEmpty())
-        framework::TMensagemControl::ShowAviso(
-            QStringLiteral("Aviso"),
-            m::kAvisoCodigosBarras + itens_.Avisos.join(QStringLiteral("<br>")));
 }
 
 void TLeituraNFeImportacao::LerItens() {

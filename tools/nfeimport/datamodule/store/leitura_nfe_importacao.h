@@ -91,6 +91,7 @@ public:
 
 private:
     void Carregar(const QString& xml);
+    void LerComEspera();
     void LerItens();
 
     TdtmConexao& dtm_;
