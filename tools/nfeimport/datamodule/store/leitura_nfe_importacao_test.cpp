@@ -3,17 +3,15 @@
 // protocol, each checked against the official procNFe schema.
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
 
-#include "bo_caminhos.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
-#include "dfe/nfe/core/testing/notas_exemplo.h"
-#include "dfe/nfe/core/testing/servico_fake.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/db/errors.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/valores_importacao.h"
+#include "tools/nfeimport/testing/nfe_fornecedor_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +26,13 @@ using dfe::nfe::TNFe;
 using dfe::nfe::testing::C;
 using dfe::nfe::testing::Pki;
 using purchasing::teste::BancoCompras;
+using teste::kCnpjEmpresa;
 namespace m = mensagens_leitura;
 
 const QString kDefinicao = QStringLiteral("LeituraNFeTeste");
-const QString kCnpjEmpresa = QStringLiteral("12345678000195");
 const QString kEanProduto10 = QStringLiteral("7891234567895");
 const QString kEanProduto20 = QStringLiteral("7891000315507");
 const QString kEanNovo = QStringLiteral("7896004000015");
-
-// A supplier note: the example NF-e of the library sent from São Paulo by the certificate's
-// company to ours in Minas Gerais, item 1 of product 10 (by barcode), item 2 unregistered.
-void NotaBase(TNFe& n) {
-    dfe::nfe::testing::PreencherNFe(n);
-    n.Dest.CNPJCPF = kCnpjEmpresa;
-    n.Dest.EnderDest.UF = QStringLiteral("MG");
-    n.Dest.EnderDest.cMun = 3106200;
-    n.Dest.indIEDest = dfe::TindIEDest::inNaoContribuinte;
-    n.Emit.xFant = QStringLiteral("FANTASIA TESTE");
-    n.Emit.EnderEmit.fone = QStringLiteral("1133334444");
-    n.Emit.EnderEmit.xCpl = QStringLiteral("SALA 2");
-}
 
 class LeituraNFeImportacaoTest : public framework::ServicoMensagensTest {
 public:
@@ -88,12 +73,6 @@ public:
     void SetUp() override {
         framework::ServicoMensagensTest::SetUp();
         Abrir({});
-        auto& ssl = assinador_.SSL();
-        ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl.SetDadosPFX(Pki().cliente.pfx);
-        ssl.SetSenha("senha123");
-        assinador_.Configuracoes().WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
     }
     void Abrir(const QStringList& argumentos) {
         leitura_.reset();
@@ -111,51 +90,23 @@ public:
         leitura_->LimparAssistente = [this] { ++limpezas_; };
     }
 
-    struct Assinada {
-        QString nfe, chave, digest;
-    };
-    // The base note changed by `ajustar`, signed.
+    using Assinada = teste::AssinadorNFeFornecedor::Assinada;
     Assinada Assinar(const std::function<void(TNFe&)>& ajustar = {}) {
-        auto& notas = assinador_.NotasFiscais();
-        notas.Clear();
-        dfe::nfe::NotaFiscal& n = notas.Add();
-        NotaBase(n.NFe());
-        if (ajustar)
-            ajustar(n.NFe());
-        n.Assinar();
-        const QString x = n.XMLAssinado();
-        Assinada a;
-        a.nfe = x.mid(x.indexOf(QStringLiteral("<NFe")));
-        a.nfe.truncate(a.nfe.indexOf(QStringLiteral("</NFe>")) + 6);
-        a.chave = n.NFe().infNFe.ID.mid(3, 44);
-        a.digest = n.NFe().signature.DigestValue.trimmed();
-        return a;
+        return assinador_.Assinar(ajustar);
     }
     static QString Protocolo(const QString& chave, const QString& digest, int cStat = 100) {
-        return QStringLiteral(
-                   "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4"
-                   "</verAplic><chNFe>%1</chNFe><dhRecbto>2026-03-02T12:01:00-03:00</dhRecbto>"
-                   "<nProt>135260000000001</nProt><digVal>%2</digVal><cStat>%3</cStat><xMotivo>"
-                   "Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
-            .arg(chave, digest)
-            .arg(cStat);
+        return teste::AssinadorNFeFornecedor::Protocolo(chave, digest, cStat);
     }
     static QString Proc(const QString& nfe, const QString& protocolo) {
-        return QStringLiteral(
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
-                   "xmlns=\"http://www.portalfiscal.inf.br/nfe\">") +
-               nfe + protocolo + QStringLiteral("</nfeProc>");
+        return teste::AssinadorNFeFornecedor::Proc(nfe, protocolo);
     }
     // Signed and authorised; checked against the schema unless `valida` is false (a note
     // without NCM, which the layout requires, is still read).
     QString Autorizada(const std::function<void(TNFe&)>& ajustar = {}, bool valida = true) {
         const Assinada a = Assinar(ajustar);
         const QString xml = Proc(a.nfe, Protocolo(a.chave, a.digest));
-        QString erro;
         if (valida) {
-            EXPECT_TRUE(assinador_.SSL().Validar(
-                xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/procNFe_v4.00.xsd", erro))
-                << erro.toStdString();
+            EXPECT_EQ(assinador_.ErroEsquema(xml), QString());
         }
         return xml;
     }
@@ -187,7 +138,7 @@ public:
 
     static BancoCompras* banco_;
     QTemporaryDir pasta_;
-    dfe::nfe::TFxNFe assinador_;
+    teste::AssinadorNFeFornecedor assinador_;
     std::unique_ptr<TdtmConexao> dtm_;
     std::unique_ptr<TItensNotaImportacao> itens_;
     std::unique_ptr<TLeituraNFeImportacao> leitura_;
