@@ -9,9 +9,13 @@ namespace tools::nfeimport {
 void AbrirDocumentosRecebidos(platform::db::Connection& conexao,
                               platform::db::MemoryTable& tabela) {
     platform::db::Query q(conexao);
-    q.SetSQL(
-        QStringLiteral("select * from TB_DOCDFE where IMPORTADO = :IMPORTADO and MANIFESTADO "
-                       "= :MANIFESTADO and DOCXML is not null order by EMISSAO"));
+    // The emission is shown as its date.
+    q.SetSQL(QStringLiteral(
+        "select DOCCHAVE, NSU, SITUACAO, MANIFESTADO, IMPORTADO, MODELO, SERIE, NUMERO, "
+        "CNPJCPF, IERG, RAZAOSOCIAL, OPERACAO, cast(EMISSAO as date) as EMISSAO, VALOR, DOCXML, "
+        "MANIF_DHREGEVENTO, MANIF_NPROT, MANIF_CSTAT, MANIF_XMOTIVO, MANIF_XML, DOCXML_RECUSA "
+        "from TB_DOCDFE where IMPORTADO = :IMPORTADO and MANIFESTADO = :MANIFESTADO and DOCXML "
+        "is not null order by 13"));
     q.ParamByName(QStringLiteral("IMPORTADO")).SetValue(QStringLiteral("N"));
     q.ParamByName(QStringLiteral("MANIFESTADO")).SetValue(QStringLiteral("S"));
     q.Open();

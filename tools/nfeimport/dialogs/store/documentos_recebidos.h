@@ -17,7 +17,7 @@ struct TXML_Result {
     QString XML_String;
 };
 
-// Every column of TB_DOCDFE for the rows with IMPORTADO 'N', MANIFESTADO 'S' and an XML,
+// The columns of TB_DOCDFE (EMISSAO as its date) for the rows with IMPORTADO 'N', MANIFESTADO 'S' and an XML,
 // ordered by EMISSAO; MODELO shown with two digits and SERIE with three.
 void AbrirDocumentosRecebidos(platform::db::Connection& conexao, platform::db::MemoryTable& tabela);
 

@@ -110,6 +110,7 @@ TEST_F(FrmDFeBuscaTest, ListsTheImportableDocumentsWithTheirColumns) {
     // Modelo with two digits, Série with three.
     EXPECT_EQ(modelo->data(modelo->index(0, 4)).toString(), QStringLiteral("55"));
     EXPECT_EQ(modelo->data(modelo->index(0, 5)).toString(), QStringLiteral("001"));
+    EXPECT_EQ(modelo->data(modelo->index(0, 7)).toString(), QStringLiteral("02/03/2026"));
 
     // The find panel, wildcards and case ignored.
     QTest::keyClicks(form_->Busca(), QStringLiteral("0000000051*"));
