@@ -63,7 +63,7 @@ QVector<TOpcaoRelacaoTitulos> ListarOpcoesRelacaoTitulos(const QString& Definica
         "order by NTL_DESCRICAO",
         "select BAN_IDBANCO, BAN_DESCRICAO from TBBANCO order by BAN_DESCRICAO",
         "select 0, UF_IDUF from TBUF order by UF_IDUF",
-        "select 0, CID_DESCRICAO from TBCIDADE where CID_UF = :UF order by CID_DESCRICAO",
+        "select 0, CID_DESCRICAO from TBCIDADE where CID_UF = :UF order by CID_DESCRICAO collate PT_BR",
         "select 0, EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1"};
     if (Tipo < 0 || Tipo > 5)
         throw std::invalid_argument("unknown kind of report filter options");

@@ -22,7 +22,7 @@ void CarregarUFs(platform::db::MemoryTable& Destino) {
 void CarregarCidadesDaUF(platform::db::MemoryTable& Destino, const QString& UF) {
     Carregar(Destino,
              QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF\r\nfrom TBCIDADE\r\n"
-                            "where CID_UF = :UF\r\norder by CID_DESCRICAO"),
+                            "where CID_UF = :UF\r\norder by CID_DESCRICAO collate PT_BR"),
              {UF});
 }
 

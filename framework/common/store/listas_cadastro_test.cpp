@@ -27,6 +27,22 @@ TEST(ListasCadastroTest, StatesInOrderAndTheCitiesOfOneStateByName) {
         EXPECT_EQ(cidades.ValueAt(p, ibge).toInt() / 100000, 14) << "IBGE codes of RR";
     }
 
+    // Portuguese order, not the bytes': "Santos", "São Paulo", "Suzano" (by bytes the "ã" put
+    // "São Paulo" after "Suzano").
+    CarregarCidadesDaUF(cidades, "SP");
+    QStringList nomes;
+    const int nome = cidades.FieldIndex("CID_DESCRICAO");
+    for (int p = 0; p < cidades.RecordCount(); ++p)
+        nomes << cidades.ValueAt(p, nome).toString();
+    const qsizetype saoPaulo = nomes.indexOf(QString::fromUtf8("São Paulo"));
+    const qsizetype suzano = nomes.indexOf(QStringLiteral("Suzano"));
+    const qsizetype santos = nomes.indexOf(QStringLiteral("Santos"));
+    ASSERT_GE(saoPaulo, 0);
+    ASSERT_GE(suzano, 0);
+    ASSERT_GE(santos, 0);
+    EXPECT_LT(santos, saoPaulo);
+    EXPECT_LT(saoPaulo, suzano) << "an accented letter sorts as its letter";
+
     CarregarCidadesDaUF(cidades, "XX");
     EXPECT_EQ(cidades.RecordCount(), 0) << "the destination is replaced, not appended to";
 }

@@ -129,7 +129,7 @@ QString OperacaoDestinoNFSaida(const QVariant& destino) {
 std::vector<TOpcaoNFSaida> CarregarCidadesUF(const QString& uf, const QString& definicao) {
     framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(definicao));
     c->Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where CID_UF "
-                           "= :UF order by CID_DESCRICAO"),
+                           "= :UF order by CID_DESCRICAO collate PT_BR"),
             {uf.trimmed().toUpper()});
     std::vector<TOpcaoNFSaida> r;
     for (; !c->Eof(); c->Next())

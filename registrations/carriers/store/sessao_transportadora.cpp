@@ -67,7 +67,7 @@ void TTransportadoraSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Ci
     try {
         Query q(*FConexao);
         q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE\n"
-                              "where CID_UF = :UF order by CID_DESCRICAO"),
+                              "where CID_UF = :UF order by CID_DESCRICAO collate PT_BR"),
                {UF});
         Cidades.CopyFrom(q);
         q.Close();

@@ -603,7 +603,7 @@ void TfrmClienteCadastro::AtualizarCidades(QComboBox* UF) {
             FPersistencia->Valor(QString::fromLatin1(b.colunaUF)).toString().trimmed();
         FPersistencia->CarregarCatalogo(
             QStringLiteral("select CID_DESCRICAO from TBCIDADE where CID_UF = :UF order by "
-                           "CID_DESCRICAO"),
+                           "CID_DESCRICAO collate PT_BR"),
             *b.catalogo, {uf});
         const bool carregando = FCarregando;
         FCarregando = true;

@@ -92,7 +92,7 @@ void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidade
     try {
         Query q(*FConexao);
         q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where "
-                              "CID_UF = :UF order by CID_DESCRICAO"),
+                              "CID_UF = :UF order by CID_DESCRICAO collate PT_BR"),
                {UF});
         Cidades.CopyFrom(q);
         q.Close();

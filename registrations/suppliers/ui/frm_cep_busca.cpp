@@ -162,7 +162,7 @@ void TfrmCEPBusca::edtUFPropertiesEditValueChanged() {
         q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO\n"
                               "from TBCIDADE\n"
                               "where CID_UF = :UF\n"
-                              "order by CID_DESCRICAO"),
+                              "order by CID_DESCRICAO collate PT_BR"),
                {uf});
         Municipios.CopyFrom(q);
         q.Close();
