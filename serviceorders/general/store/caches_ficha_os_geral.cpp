@@ -1,9 +1,12 @@
 #include "serviceorders/general/store/caches_ficha_os_geral.h"
 
 #include "platform/base/date_time.h"
+#include "serviceorders/general/store/campos_os_geral.h"
 #include "serviceorders/general/store/data_hora_firebird.h"
 
 #include <functional>
+#include <type_traits>
+#include <variant>
 
 namespace serviceorders {
 
@@ -13,13 +16,17 @@ using platform::db::MemoryTable;
 
 namespace {
 
-struct Definicao {
+// One column of a memory table and the record field it holds.
+template <class T>
+struct Campo {
     const char* nome;
     FieldType tipo;
+    MembroOSGeral<T> membro = {};
     int tamanho = 0;
 };
 
-using Definicoes = std::initializer_list<Definicao>;
+template <class T>
+using Campos = std::initializer_list<Campo<T>>;
 
 const FieldType kInt = FieldType::Integer;
 const FieldType kInt64 = FieldType::BigInt;
@@ -29,71 +36,103 @@ const FieldType kMoeda = FieldType::Numeric;
 const FieldType kDataHora = FieldType::Timestamp;
 const FieldType kHora = FieldType::Time;
 
-const Definicoes kCabecalho = {{"ID_OSGERAL", kInt},           {"ID_CLIENTE", kInt},
-                               {"ID_USUARIO", kInt},           {"ID_TECNICO", kInt},
-                               {"ID_PARCELAMENTO", kInt},      {"SITUACAO", kTexto, 1},
-                               {"APRAZO", kTexto, 1},          {"OBSERVACAO", kMemo},
-                               {"DT_CADASTRO", kDataHora},     {"DT_ENTRADA", kDataHora},
-                               {"DT_FECHAMENTO", kDataHora},   {"DT_ENTREGA", kDataHora},
-                               {"DT_CANCELAMENTO", kDataHora}, {"ID_USUARIO_CANCELAMENTO", kInt}};
-const Definicoes kProdutos = {{"ID_OSGERAL", kInt},      {"ID_PRODUTO", kInt},
-                              {"ID_UNIDADE", kTexto, 3}, {"ID_USUARIO", kInt},
-                              {"QUANTIDADE", kMoeda},    {"VL_UNITARIO", kMoeda},
-                              {"VL_TOTAL", kMoeda},      {"TIPO_DESCONTO", kTexto, 1},
-                              {"TAXA_DESCONTO", kMoeda}, {"VL_DESCONTO", kMoeda}};
-const Definicoes kServicos = {{"ID_OSGERAL", kInt},      {"ID_PRODUTO", kInt},
-                              {"ID_UNIDADE", kTexto, 3}, {"ID_USUARIO", kInt},
-                              {"QUANTIDADE", kMoeda},    {"VL_UNITARIO", kMoeda},
-                              {"VL_TOTAL", kMoeda}};
-const Definicoes kObjetos = {{"ID_OSGERAL", kInt},
-                             {"ID_CLIENTE_OBJETO", kInt},
-                             {"ID_USUARIO_ENTREGA", kInt},
-                             {"PROBLEMA", kMemo},
-                             {"OBSERVACAO", kMemo},
-                             {"OBSERVACAO_ENTREGA", kMemo},
-                             {"DT_GARANTIA", kDataHora},
-                             {"DT_REVISAO", kDataHora},
-                             {"DT_ENTREGA", kDataHora},
-                             {"DT_ENTRADA", kDataHora},
-                             {"DT_PREVISAO_ENTREGA", kDataHora},
-                             {"BUSCADESCRICAO", kTexto, 100}};
-const Definicoes kDuplicatas = {{"ID_OSGERAL", kInt},
-                                {"ID_DUPLICATA", kInt},
-                                {"ID_PARCELAMENTO", kInt},
-                                {"ID_USUARIO", kInt},
-                                {"NUMERO_DOCUMENTO", kTexto, 255},
-                                {"AVISTA", kTexto, 1},
-                                {"SITUACAO", kTexto, 1},
-                                {"AGRUPA", kTexto, 1},
-                                {"DT_VENCIMENTO", kDataHora},
-                                {"DT_LIQUIDACAO", kDataHora},
-                                {"VALOR", kMoeda},
-                                {"VALOR_BASE_COMISSAO", kMoeda},
-                                {"ID_RECEBER", kInt64}};
-const Definicoes kCartoes = {{"ID_OSGERAL", kInt},         {"ID_PARCELA", kInt},
-                             {"ID_CARTAO", kInt},          {"DT_EMISSAO", kDataHora},
-                             {"HR_EMISSAO", kHora},        {"DT_VENCIMENTO", kDataHora},
-                             {"NU_NSU", kTexto, 255},      {"NU_AUTORIZACAO", kTexto, 255},
-                             {"VL_PARCELA", kMoeda},       {"VL_BASE_COMISSAO", kMoeda},
-                             {"ID_CARTAOCONTROLE", kInt64}};
-const Definicoes kCheques = {{"ID_OSGERAL", kInt},
-                             {"ID_PARCELA", kInt},
-                             {"CHR_IDBANCO", kInt},
-                             {"CHR_AGENCIA", kTexto, 255},
-                             {"CHR_CONTA", kTexto, 255},
-                             {"CHR_NUMCHEQUE", kTexto, 255},
-                             {"CHR_DTVENCIMENTO", kDataHora},
-                             {"CHR_VALOR", kMoeda},
-                             {"CHR_OBSERVACAO", kMemo},
-                             {"CHR_IDCHEQUEREC", kInt64}};
-const Definicoes kDeslocamentos = {
-    {"ID_OSGERAL", kInt}, {"DT_INICIO", kDataHora}, {"DT_FIM", kDataHora}, {"KM_INICIO", kInt},
-    {"KM_FIM", kInt},     {"CAR_PLACA", kTexto, 8}, {"PERCORRIDA", kInt},  {"TEMPO_OS", kInt}};
+using O = TRascunhoOSGeral;
+const Campos<O> kCabecalho = {{"ID_OSGERAL", kInt, &O::Codigo},
+                              {"ID_CLIENTE", kInt, &O::Cliente},
+                              {"ID_USUARIO", kInt, &O::Atendente},
+                              {"ID_TECNICO", kInt, &O::Tecnico},
+                              {"ID_PARCELAMENTO", kInt, &O::Condicao},
+                              {"SITUACAO", kTexto, &O::Situacao, 1},
+                              {"APRAZO", kTexto, &O::APrazo, 1},
+                              {"OBSERVACAO", kMemo, &O::Observacao},
+                              {"DT_CADASTRO", kDataHora, &O::Cadastro},
+                              {"DT_ENTRADA", kDataHora, &O::Entrada},
+                              {"DT_FECHAMENTO", kDataHora, &O::Fechamento},
+                              {"DT_ENTREGA", kDataHora, &O::Entrega},
+                              {"DT_CANCELAMENTO", kDataHora, &O::Cancelamento},
+                              {"ID_USUARIO_CANCELAMENTO", kInt, &O::UsuarioCancelamento}};
+using P = TProdutoOSGeral;
+const Campos<P> kProdutos = {{"ID_OSGERAL", kInt},
+                             {"ID_PRODUTO", kInt, &P::Codigo},
+                             {"ID_UNIDADE", kTexto, &P::Unidade, 3},
+                             {"ID_USUARIO", kInt, &P::Usuario},
+                             {"QUANTIDADE", kMoeda, &P::Quantidade},
+                             {"VL_UNITARIO", kMoeda, &P::ValorUnitario},
+                             {"VL_TOTAL", kMoeda, &P::Total},
+                             {"TIPO_DESCONTO", kTexto, &P::TipoDesconto, 1},
+                             {"TAXA_DESCONTO", kMoeda, &P::TaxaDesconto},
+                             {"VL_DESCONTO", kMoeda, &P::Desconto}};
+using S = TServicoOSGeral;
+const Campos<S> kServicos = {{"ID_OSGERAL", kInt},
+                             {"ID_PRODUTO", kInt, &S::Codigo},
+                             {"ID_UNIDADE", kTexto, &S::Unidade, 3},
+                             {"ID_USUARIO", kInt, &S::Usuario},
+                             {"QUANTIDADE", kMoeda, &S::Quantidade},
+                             {"VL_UNITARIO", kMoeda, &S::ValorUnitario},
+                             {"VL_TOTAL", kMoeda, &S::Total}};
+using B = TObjetoOSGeral;
+const Campos<B> kObjetos = {{"ID_OSGERAL", kInt},
+                            {"ID_CLIENTE_OBJETO", kInt, &B::Codigo},
+                            {"ID_USUARIO_ENTREGA", kInt, &B::UsuarioEntrega},
+                            {"PROBLEMA", kMemo, &B::Problema},
+                            {"OBSERVACAO", kMemo, &B::Observacao},
+                            {"OBSERVACAO_ENTREGA", kMemo, &B::ObservacaoEntrega},
+                            {"DT_GARANTIA", kDataHora, &B::Garantia},
+                            {"DT_REVISAO", kDataHora, &B::Revisao},
+                            {"DT_ENTREGA", kDataHora, &B::Entrega},
+                            {"DT_ENTRADA", kDataHora, &B::Entrada},
+                            {"DT_PREVISAO_ENTREGA", kDataHora, &B::PrevisaoEntrega},
+                            {"BUSCADESCRICAO", kTexto, &B::Descricao, 100}};
+using D = TDuplicataOSGeral;
+const Campos<D> kDuplicatas = {{"ID_OSGERAL", kInt},
+                               {"ID_DUPLICATA", kInt, &D::Codigo},
+                               {"ID_PARCELAMENTO", kInt, &D::Condicao},
+                               {"ID_USUARIO", kInt, &D::Usuario},
+                               {"NUMERO_DOCUMENTO", kTexto, &D::Numero, 255},
+                               {"AVISTA", kTexto, &D::AVista, 1},
+                               {"SITUACAO", kTexto, &D::Situacao, 1},
+                               {"AGRUPA", kTexto, &D::Agrupa, 1},
+                               {"DT_VENCIMENTO", kDataHora, &D::Vencimento},
+                               {"DT_LIQUIDACAO", kDataHora, &D::Liquidacao},
+                               {"VALOR", kMoeda, &D::Valor},
+                               {"VALOR_BASE_COMISSAO", kMoeda, &D::BaseComissao},
+                               {"ID_RECEBER", kInt64, &D::Titulo}};
+using C = TCartaoOSGeral;
+const Campos<C> kCartoes = {{"ID_OSGERAL", kInt},
+                            {"ID_PARCELA", kInt, &C::Codigo},
+                            {"ID_CARTAO", kInt, &C::Cartao},
+                            {"DT_EMISSAO", kDataHora, &C::Emissao},
+                            {"HR_EMISSAO", kHora, &C::Hora},
+                            {"DT_VENCIMENTO", kDataHora, &C::Vencimento},
+                            {"NU_NSU", kTexto, &C::NSU, 255},
+                            {"NU_AUTORIZACAO", kTexto, &C::Autorizacao, 255},
+                            {"VL_PARCELA", kMoeda, &C::Valor},
+                            {"VL_BASE_COMISSAO", kMoeda, &C::BaseComissao},
+                            {"ID_CARTAOCONTROLE", kInt64, &C::Controle}};
+using Q = TChequeOSGeral;
+const Campos<Q> kCheques = {{"ID_OSGERAL", kInt},
+                            {"ID_PARCELA", kInt, &Q::Codigo},
+                            {"CHR_IDBANCO", kInt, &Q::Banco},
+                            {"CHR_AGENCIA", kTexto, &Q::Agencia, 255},
+                            {"CHR_CONTA", kTexto, &Q::Conta, 255},
+                            {"CHR_NUMCHEQUE", kTexto, &Q::Numero, 255},
+                            {"CHR_DTVENCIMENTO", kDataHora, &Q::Vencimento},
+                            {"CHR_VALOR", kMoeda, &Q::Valor},
+                            {"CHR_OBSERVACAO", kMemo, &Q::Observacao},
+                            {"CHR_IDCHEQUEREC", kInt64, &Q::Recebimento}};
+// PERCORRIDA and TEMPO_OS are worked out when written and never read back.
+using L = TDeslocamentoOSGeral;
+const Campos<L> kDeslocamentos = {
+    {"ID_OSGERAL", kInt},           {"DT_INICIO", kDataHora, &L::Inicio},
+    {"DT_FIM", kDataHora, &L::Fim}, {"KM_INICIO", kInt, &L::KmInicio},
+    {"KM_FIM", kInt, &L::KmFim},    {"CAR_PLACA", kTexto, &L::Placa, 8},
+    {"PERCORRIDA", kInt},           {"TEMPO_OS", kInt}};
 
-void Redefinir(MemoryTable& t, Definicoes campos) {
+template <class T>
+void Redefinir(MemoryTable& t, Campos<T> campos) {
     t.Close();
     t.Clear();
-    for (const Definicao& d : campos) {
+    for (const Campo<T>& d : campos) {
         MemoryField f;
         f.name = QString::fromLatin1(d.nome);
         f.type = d.tipo;
@@ -145,7 +184,7 @@ public:
             return Currency::Parse(v.toString()).value_or(Currency());
         return Currency::FromDoubleBankers(v.toDouble());
     }
-    TDateTime Data(const char* campo) const {
+    TDateTime DataHora(const char* campo) const {
         const QVariant v = V(campo);
         if (v.metaType().id() == QMetaType::QDate)
             return platform::base::DateToTDateTime(v.toDate());
@@ -163,14 +202,41 @@ private:
     const MemoryTable& t_;
 };
 
+// Writes each mapped field of the record into its column (a time column as a time of day).
 template <class T>
-void Carregar(MemoryTable& t, Definicoes campos, const QList<T>& linhas, int ordem,
-              const std::function<void(Escrita&, const T&)>& escrever) {
+void Escrever(Escrita& e, Campos<T> campos, const T& r) {
+    for (const Campo<T>& c : campos) {
+        std::visit(
+            [&](auto m) {
+                using M = decltype(m);
+                if constexpr (std::is_same_v<M, Currency T::*>)
+                    e.Moeda(c.nome, r.*m);
+                else if constexpr (std::is_same_v<M, TDateTime T::*>)
+                    c.tipo == kHora ? e.Hora(c.nome, r.*m) : e.Data(c.nome, r.*m);
+                else if constexpr (!std::is_same_v<M, std::monostate>)
+                    e.V(c.nome, r.*m);
+            },
+            c.membro);
+    }
+}
+
+// Reads each mapped column of the current row into the record's field.
+template <class T>
+void LerLinha(const Leitura& l, Campos<T> campos, T& r) {
+    for (const Campo<T>& c : campos)
+        LerMembroOSGeral(l, c.nome, c.membro, c.tipo == kHora, r);
+}
+
+template <class T>
+void Carregar(MemoryTable& t, Campos<T> campos, const QList<T>& linhas, int ordem,
+              const std::function<void(Escrita&, const T&)>& calcular = {}) {
     Redefinir(t, campos);
     for (const T& l : linhas) {
         t.Append();
         Escrita e(t);
-        escrever(e, l);
+        Escrever(e, campos, l);
+        if (calcular)
+            calcular(e, l);
         e.V("ID_OSGERAL", ordem);
         t.Post();
     }
@@ -178,14 +244,16 @@ void Carregar(MemoryTable& t, Definicoes campos, const QList<T>& linhas, int ord
 }
 
 template <class T>
-QList<T> Ler(MemoryTable& t, const std::function<T(const Leitura&)>& ler) {
+QList<T> Ler(MemoryTable& t, Campos<T> campos) {
     t.Post();
     const int atual = t.RecNo();
     QList<T> linhas;
     const Leitura l(t);
     if (t.First()) {
         do {
-            linhas.append(ler(l));
+            T r;
+            LerLinha(l, campos, r);
+            linhas.append(r);
         } while (t.Next());
     }
     if (atual >= 0 && atual < t.RecordCount())
@@ -202,106 +270,17 @@ int HorasEntre(TDateTime Inicio, TDateTime Fim) {
 
 void CarregarCachesOSGeral(const TRascunhoOSGeral& Ordem, TCachesOSGeral Tabelas) {
     const int ordem = Ordem.Codigo;
-    Carregar<TRascunhoOSGeral>(Tabelas.Cabecalho, kCabecalho, {Ordem}, ordem,
-                               [](Escrita& e, const TRascunhoOSGeral& o) {
-                                   e.V("ID_CLIENTE", o.Cliente)
-                                       .V("ID_USUARIO", o.Atendente)
-                                       .V("ID_TECNICO", o.Tecnico)
-                                       .V("ID_PARCELAMENTO", o.Condicao)
-                                       .V("SITUACAO", o.Situacao)
-                                       .V("APRAZO", o.APrazo)
-                                       .V("OBSERVACAO", o.Observacao)
-                                       .Data("DT_CADASTRO", o.Cadastro)
-                                       .Data("DT_ENTRADA", o.Entrada)
-                                       .Data("DT_FECHAMENTO", o.Fechamento)
-                                       .Data("DT_ENTREGA", o.Entrega)
-                                       .Data("DT_CANCELAMENTO", o.Cancelamento)
-                                       .V("ID_USUARIO_CANCELAMENTO", o.UsuarioCancelamento);
-                               });
-    Carregar<TProdutoOSGeral>(Tabelas.Produtos, kProdutos, Ordem.Produtos, ordem,
-                              [](Escrita& e, const TProdutoOSGeral& p) {
-                                  e.V("ID_PRODUTO", p.Codigo)
-                                      .V("ID_UNIDADE", p.Unidade)
-                                      .V("ID_USUARIO", p.Usuario)
-                                      .Moeda("QUANTIDADE", p.Quantidade)
-                                      .Moeda("VL_UNITARIO", p.ValorUnitario)
-                                      .Moeda("VL_TOTAL", p.Total)
-                                      .V("TIPO_DESCONTO", p.TipoDesconto)
-                                      .Moeda("TAXA_DESCONTO", p.TaxaDesconto)
-                                      .Moeda("VL_DESCONTO", p.Desconto);
-                              });
-    Carregar<TServicoOSGeral>(Tabelas.Servicos, kServicos, Ordem.Servicos, ordem,
-                              [](Escrita& e, const TServicoOSGeral& s) {
-                                  e.V("ID_PRODUTO", s.Codigo)
-                                      .V("ID_UNIDADE", s.Unidade)
-                                      .V("ID_USUARIO", s.Usuario)
-                                      .Moeda("QUANTIDADE", s.Quantidade)
-                                      .Moeda("VL_UNITARIO", s.ValorUnitario)
-                                      .Moeda("VL_TOTAL", s.Total);
-                              });
-    Carregar<TObjetoOSGeral>(Tabelas.Objetos, kObjetos, Ordem.Objetos, ordem,
-                             [](Escrita& e, const TObjetoOSGeral& o) {
-                                 e.V("ID_CLIENTE_OBJETO", o.Codigo)
-                                     .V("ID_USUARIO_ENTREGA", o.UsuarioEntrega)
-                                     .V("PROBLEMA", o.Problema)
-                                     .V("OBSERVACAO", o.Observacao)
-                                     .V("OBSERVACAO_ENTREGA", o.ObservacaoEntrega)
-                                     .Data("DT_GARANTIA", o.Garantia)
-                                     .Data("DT_REVISAO", o.Revisao)
-                                     .Data("DT_ENTREGA", o.Entrega)
-                                     .Data("DT_ENTRADA", o.Entrada)
-                                     .Data("DT_PREVISAO_ENTREGA", o.PrevisaoEntrega)
-                                     .V("BUSCADESCRICAO", o.Descricao);
-                             });
-    Carregar<TDuplicataOSGeral>(Tabelas.Duplicatas, kDuplicatas, Ordem.Duplicatas, ordem,
-                                [](Escrita& e, const TDuplicataOSGeral& d) {
-                                    e.V("ID_DUPLICATA", d.Codigo)
-                                        .V("ID_PARCELAMENTO", d.Condicao)
-                                        .V("ID_USUARIO", d.Usuario)
-                                        .V("NUMERO_DOCUMENTO", d.Numero)
-                                        .V("AVISTA", d.AVista)
-                                        .V("SITUACAO", d.Situacao)
-                                        .V("AGRUPA", d.Agrupa)
-                                        .Data("DT_VENCIMENTO", d.Vencimento)
-                                        .Data("DT_LIQUIDACAO", d.Liquidacao)
-                                        .Moeda("VALOR", d.Valor)
-                                        .Moeda("VALOR_BASE_COMISSAO", d.BaseComissao)
-                                        .V("ID_RECEBER", d.Titulo);
-                                });
-    Carregar<TCartaoOSGeral>(Tabelas.Cartoes, kCartoes, Ordem.Cartoes, ordem,
-                             [](Escrita& e, const TCartaoOSGeral& c) {
-                                 e.V("ID_PARCELA", c.Codigo)
-                                     .V("ID_CARTAO", c.Cartao)
-                                     .Data("DT_EMISSAO", c.Emissao)
-                                     .Hora("HR_EMISSAO", c.Hora)
-                                     .Data("DT_VENCIMENTO", c.Vencimento)
-                                     .V("NU_NSU", c.NSU)
-                                     .V("NU_AUTORIZACAO", c.Autorizacao)
-                                     .Moeda("VL_PARCELA", c.Valor)
-                                     .Moeda("VL_BASE_COMISSAO", c.BaseComissao)
-                                     .V("ID_CARTAOCONTROLE", c.Controle);
-                             });
-    Carregar<TChequeOSGeral>(Tabelas.Cheques, kCheques, Ordem.Cheques, ordem,
-                             [](Escrita& e, const TChequeOSGeral& c) {
-                                 e.V("ID_PARCELA", c.Codigo)
-                                     .V("CHR_IDBANCO", c.Banco)
-                                     .V("CHR_AGENCIA", c.Agencia)
-                                     .V("CHR_CONTA", c.Conta)
-                                     .V("CHR_NUMCHEQUE", c.Numero)
-                                     .Data("CHR_DTVENCIMENTO", c.Vencimento)
-                                     .Moeda("CHR_VALOR", c.Valor)
-                                     .V("CHR_OBSERVACAO", c.Observacao)
-                                     .V("CHR_IDCHEQUEREC", c.Recebimento);
-                             });
+    Carregar(Tabelas.Cabecalho, kCabecalho, {Ordem}, ordem);
+    Carregar(Tabelas.Produtos, kProdutos, Ordem.Produtos, ordem);
+    Carregar(Tabelas.Servicos, kServicos, Ordem.Servicos, ordem);
+    Carregar(Tabelas.Objetos, kObjetos, Ordem.Objetos, ordem);
+    Carregar(Tabelas.Duplicatas, kDuplicatas, Ordem.Duplicatas, ordem);
+    Carregar(Tabelas.Cartoes, kCartoes, Ordem.Cartoes, ordem);
+    Carregar(Tabelas.Cheques, kCheques, Ordem.Cheques, ordem);
     Carregar<TDeslocamentoOSGeral>(
         Tabelas.Deslocamentos, kDeslocamentos, Ordem.Deslocamentos, ordem,
         [](Escrita& e, const TDeslocamentoOSGeral& d) {
-            e.Data("DT_INICIO", d.Inicio)
-                .Data("DT_FIM", d.Fim)
-                .V("KM_INICIO", d.KmInicio)
-                .V("KM_FIM", d.KmFim)
-                .V("CAR_PLACA", d.Placa)
-                .V("PERCORRIDA", d.KmFim > 0 ? QVariant(d.KmFim - d.KmInicio) : QVariant())
+            e.V("PERCORRIDA", d.KmFim > 0 ? QVariant(d.KmFim - d.KmInicio) : QVariant())
                 .V("TEMPO_OS",
                    d.Fim > d.Inicio ? QVariant(HorasEntre(d.Inicio, d.Fim)) : QVariant());
         });
@@ -309,114 +288,15 @@ void CarregarCachesOSGeral(const TRascunhoOSGeral& Ordem, TCachesOSGeral Tabelas
 
 void LerCachesOSGeral(TCachesOSGeral Tabelas, TRascunhoOSGeral& Ordem) {
     TRascunhoOSGeral o;
-    MemoryTable& cab = Tabelas.Cabecalho;
-    cab.Post();
-    const Leitura h(cab);
-    o.Codigo = h.Inteiro("ID_OSGERAL");
-    o.Cliente = h.Inteiro("ID_CLIENTE");
-    o.Atendente = h.Inteiro("ID_USUARIO");
-    o.Tecnico = h.Inteiro("ID_TECNICO");
-    o.Condicao = h.Inteiro("ID_PARCELAMENTO");
-    o.Situacao = h.Texto("SITUACAO");
-    o.APrazo = h.Texto("APRAZO");
-    o.Observacao = h.Texto("OBSERVACAO");
-    o.Cadastro = h.Data("DT_CADASTRO");
-    o.Entrada = h.Data("DT_ENTRADA");
-    o.Fechamento = h.Data("DT_FECHAMENTO");
-    o.Entrega = h.Data("DT_ENTREGA");
-    o.Cancelamento = h.Data("DT_CANCELAMENTO");
-    o.UsuarioCancelamento = h.Inteiro("ID_USUARIO_CANCELAMENTO");
-
-    o.Produtos = Ler<TProdutoOSGeral>(Tabelas.Produtos, [](const Leitura& l) {
-        TProdutoOSGeral p;
-        p.Codigo = l.Inteiro("ID_PRODUTO");
-        p.Unidade = l.Texto("ID_UNIDADE");
-        p.Usuario = l.Inteiro("ID_USUARIO");
-        p.Quantidade = l.Moeda("QUANTIDADE");
-        p.ValorUnitario = l.Moeda("VL_UNITARIO");
-        p.Total = l.Moeda("VL_TOTAL");
-        p.TipoDesconto = l.Texto("TIPO_DESCONTO");
-        p.TaxaDesconto = l.Moeda("TAXA_DESCONTO");
-        p.Desconto = l.Moeda("VL_DESCONTO");
-        return p;
-    });
-    o.Servicos = Ler<TServicoOSGeral>(Tabelas.Servicos, [](const Leitura& l) {
-        TServicoOSGeral s;
-        s.Codigo = l.Inteiro("ID_PRODUTO");
-        s.Unidade = l.Texto("ID_UNIDADE");
-        s.Usuario = l.Inteiro("ID_USUARIO");
-        s.Quantidade = l.Moeda("QUANTIDADE");
-        s.ValorUnitario = l.Moeda("VL_UNITARIO");
-        s.Total = l.Moeda("VL_TOTAL");
-        return s;
-    });
-    o.Objetos = Ler<TObjetoOSGeral>(Tabelas.Objetos, [](const Leitura& l) {
-        TObjetoOSGeral b;
-        b.Codigo = l.Inteiro("ID_CLIENTE_OBJETO");
-        b.UsuarioEntrega = l.Inteiro("ID_USUARIO_ENTREGA");
-        b.Descricao = l.Texto("BUSCADESCRICAO");
-        b.Problema = l.Texto("PROBLEMA");
-        b.Observacao = l.Texto("OBSERVACAO");
-        b.ObservacaoEntrega = l.Texto("OBSERVACAO_ENTREGA");
-        b.Garantia = l.Data("DT_GARANTIA");
-        b.Revisao = l.Data("DT_REVISAO");
-        b.Entrega = l.Data("DT_ENTREGA");
-        b.Entrada = l.Data("DT_ENTRADA");
-        b.PrevisaoEntrega = l.Data("DT_PREVISAO_ENTREGA");
-        return b;
-    });
-    o.Duplicatas = Ler<TDuplicataOSGeral>(Tabelas.Duplicatas, [](const Leitura& l) {
-        TDuplicataOSGeral d;
-        d.Codigo = l.Inteiro("ID_DUPLICATA");
-        d.Condicao = l.Inteiro("ID_PARCELAMENTO");
-        d.Usuario = l.Inteiro("ID_USUARIO");
-        d.Numero = l.Texto("NUMERO_DOCUMENTO");
-        d.AVista = l.Texto("AVISTA");
-        d.Situacao = l.Texto("SITUACAO");
-        d.Agrupa = l.Texto("AGRUPA");
-        d.Vencimento = l.Data("DT_VENCIMENTO");
-        d.Liquidacao = l.Data("DT_LIQUIDACAO");
-        d.Valor = l.Moeda("VALOR");
-        d.BaseComissao = l.Moeda("VALOR_BASE_COMISSAO");
-        d.Titulo = l.Inteiro64("ID_RECEBER");
-        return d;
-    });
-    o.Cartoes = Ler<TCartaoOSGeral>(Tabelas.Cartoes, [](const Leitura& l) {
-        TCartaoOSGeral c;
-        c.Codigo = l.Inteiro("ID_PARCELA");
-        c.Cartao = l.Inteiro("ID_CARTAO");
-        c.Emissao = l.Data("DT_EMISSAO");
-        c.Hora = l.Hora("HR_EMISSAO");
-        c.Vencimento = l.Data("DT_VENCIMENTO");
-        c.NSU = l.Texto("NU_NSU");
-        c.Autorizacao = l.Texto("NU_AUTORIZACAO");
-        c.Valor = l.Moeda("VL_PARCELA");
-        c.BaseComissao = l.Moeda("VL_BASE_COMISSAO");
-        c.Controle = l.Inteiro64("ID_CARTAOCONTROLE");
-        return c;
-    });
-    o.Cheques = Ler<TChequeOSGeral>(Tabelas.Cheques, [](const Leitura& l) {
-        TChequeOSGeral c;
-        c.Codigo = l.Inteiro("ID_PARCELA");
-        c.Banco = l.Inteiro("CHR_IDBANCO");
-        c.Agencia = l.Texto("CHR_AGENCIA");
-        c.Conta = l.Texto("CHR_CONTA");
-        c.Numero = l.Texto("CHR_NUMCHEQUE");
-        c.Vencimento = l.Data("CHR_DTVENCIMENTO");
-        c.Valor = l.Moeda("CHR_VALOR");
-        c.Observacao = l.Texto("CHR_OBSERVACAO");
-        c.Recebimento = l.Inteiro64("CHR_IDCHEQUEREC");
-        return c;
-    });
-    o.Deslocamentos = Ler<TDeslocamentoOSGeral>(Tabelas.Deslocamentos, [](const Leitura& l) {
-        TDeslocamentoOSGeral d;
-        d.Inicio = l.Data("DT_INICIO");
-        d.Fim = l.Data("DT_FIM");
-        d.KmInicio = l.Inteiro("KM_INICIO");
-        d.KmFim = l.Inteiro("KM_FIM");
-        d.Placa = l.Texto("CAR_PLACA");
-        return d;
-    });
+    Tabelas.Cabecalho.Post();
+    LerLinha(Leitura(Tabelas.Cabecalho), kCabecalho, o);
+    o.Produtos = Ler(Tabelas.Produtos, kProdutos);
+    o.Servicos = Ler(Tabelas.Servicos, kServicos);
+    o.Objetos = Ler(Tabelas.Objetos, kObjetos);
+    o.Duplicatas = Ler(Tabelas.Duplicatas, kDuplicatas);
+    o.Cartoes = Ler(Tabelas.Cartoes, kCartoes);
+    o.Cheques = Ler(Tabelas.Cheques, kCheques);
+    o.Deslocamentos = Ler(Tabelas.Deslocamentos, kDeslocamentos);
     Ordem = o;
 }
 

@@ -3,9 +3,10 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "serviceorders/general/store/campos_os_geral.h"
 #include "serviceorders/general/store/data_hora_firebird.h"
 
-#include <functional>
+#include <cstring>
 
 namespace serviceorders {
 
@@ -13,32 +14,39 @@ using platform::db::Query;
 
 namespace {
 
-// The columns of a read, in order; a date-time or time column comes as exact text.
-enum class Tipo { Valor, DataHora, Hora };
+// A column of a read and the record field it fills, in order; a date-time or time column comes
+// as exact text. A name with a table prefix ("C.DESCRICAO") is read under the part after it.
+template <class T>
 struct Coluna {
     const char* nome;
-    Tipo tipo = Tipo::Valor;
+    MembroOSGeral<T> membro;
+    bool hora = false;  // a time of day rather than a date-time
+
+    const char* Alias() const {
+        const char* ponto = std::strchr(nome, '.');
+        return ponto ? ponto + 1 : nome;
+    }
 };
 
-QString ListaColunas(std::initializer_list<Coluna> colunas, const QString& prefixo = {}) {
+template <class T>
+using Colunas = std::initializer_list<Coluna<T>>;
+
+template <class T>
+QString Selecao(Colunas<T> colunas, const char* resto, const QString& prefixo = {}) {
     QStringList partes;
-    for (const Coluna& c : colunas) {
+    for (const Coluna<T>& c : colunas) {
         const QString nome = QString::fromLatin1(c.nome);
         const QString coluna = nome.contains(QChar('.')) ? nome : prefixo + nome;
-        const QString alias = nome.mid(nome.indexOf(QChar('.')) + 1);
-        switch (c.tipo) {
-            case Tipo::Valor:
-                partes << coluna;
-                break;
-            case Tipo::DataHora:
-                partes << LeituraDataHora(coluna) + QStringLiteral(" as ") + alias;
-                break;
-            case Tipo::Hora:
-                partes << LeituraHora(coluna) + QStringLiteral(" as ") + alias;
-                break;
-        }
+        const QString alias = QString::fromLatin1(c.Alias());
+        if (c.hora)
+            partes << LeituraHora(coluna) + QStringLiteral(" as ") + alias;
+        else if (std::holds_alternative<TDateTime T::*>(c.membro))
+            partes << LeituraDataHora(coluna) + QStringLiteral(" as ") + alias;
+        else
+            partes << coluna;
     }
-    return partes.join(QStringLiteral(", "));
+    return QStringLiteral("select ") + partes.join(QStringLiteral(", ")) +
+           QString::fromLatin1(resto);
 }
 
 // A row of the query as the record's field types.
@@ -50,7 +58,7 @@ public:
         return q_.FieldByName(QString::fromLatin1(c)).AsLargeInt();
     }
     QString Texto(const char* c) const { return q_.FieldByName(QString::fromLatin1(c)).AsString(); }
-    Currency Valor(const char* c) const {
+    Currency Moeda(const char* c) const {
         return q_.FieldByName(QString::fromLatin1(c)).AsCurrency();
     }
     TDateTime DataHora(const char* c) const {
@@ -65,15 +73,22 @@ private:
 };
 
 template <class T>
-void LerDetalhes(Query& q, const QString& sql, int codigo, QList<T>& destino,
-                 const std::function<T(const Linha&)>& preencher) {
+void LerLinha(const Linha& l, Colunas<T> colunas, T& r) {
+    for (const Coluna<T>& c : colunas)
+        LerMembroOSGeral(l, c.Alias(), c.membro, c.hora, r);
+}
+
+template <class T>
+void LerDetalhes(Query& q, const QString& sql, Colunas<T> colunas, int codigo, QList<T>& destino) {
     q.Close();
     QList<T> lidos;
     try {
         q.Open(sql, {codigo});
         const Linha linha(q);
         while (!q.Eof()) {
-            lidos.append(preencher(linha));
+            T r;
+            LerLinha(linha, colunas, r);
+            lidos.append(r);
             q.Next();
         }
     } catch (...) {
@@ -84,116 +99,112 @@ void LerDetalhes(Query& q, const QString& sql, int codigo, QList<T>& destino,
     destino = lidos;
 }
 
-const QString kCabecalho = QStringLiteral("select ") +
-                           ListaColunas({{"ID_OSGERAL"},
-                                         {"ID_CLIENTE"},
-                                         {"ID_USUARIO"},
-                                         {"ID_TECNICO"},
-                                         {"ID_PARCELAMENTO"},
-                                         {"SITUACAO"},
-                                         {"APRAZO"},
-                                         {"OBSERVACAO"},
-                                         {"DT_CADASTRO", Tipo::DataHora},
-                                         {"DT_ENTRADA", Tipo::DataHora},
-                                         {"DT_FECHAMENTO", Tipo::DataHora},
-                                         {"DT_ENTREGA", Tipo::DataHora},
-                                         {"DT_CANCELAMENTO", Tipo::DataHora},
-                                         {"ID_USUARIO_CANCELAMENTO"}}) +
-                           QStringLiteral(" from TB_OSGERAL where ID_OSGERAL = :ORDEM");
+using O = TRascunhoOSGeral;
+const Colunas<O> kColunasCabecalho = {{"ID_OSGERAL", &O::Codigo},
+                                      {"ID_CLIENTE", &O::Cliente},
+                                      {"ID_USUARIO", &O::Atendente},
+                                      {"ID_TECNICO", &O::Tecnico},
+                                      {"ID_PARCELAMENTO", &O::Condicao},
+                                      {"SITUACAO", &O::Situacao},
+                                      {"APRAZO", &O::APrazo},
+                                      {"OBSERVACAO", &O::Observacao},
+                                      {"DT_CADASTRO", &O::Cadastro},
+                                      {"DT_ENTRADA", &O::Entrada},
+                                      {"DT_FECHAMENTO", &O::Fechamento},
+                                      {"DT_ENTREGA", &O::Entrega},
+                                      {"DT_CANCELAMENTO", &O::Cancelamento},
+                                      {"ID_USUARIO_CANCELAMENTO", &O::UsuarioCancelamento}};
+const QString kCabecalho = Selecao(kColunasCabecalho, " from TB_OSGERAL where ID_OSGERAL = :ORDEM");
 
-const QString kProdutos =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_PRODUTO"},
-                  {"ID_UNIDADE"},
-                  {"ID_USUARIO"},
-                  {"QUANTIDADE"},
-                  {"VL_UNITARIO"},
-                  {"VL_TOTAL"},
-                  {"TIPO_DESCONTO"},
-                  {"TAXA_DESCONTO"},
-                  {"VL_DESCONTO"}}) +
-    QStringLiteral(" from TB_OSGERAL_ITEM where ID_OSGERAL = :ORDEM order by ID_PRODUTO");
+using P = TProdutoOSGeral;
+const Colunas<P> kColunasProdutos = {
+    {"ID_PRODUTO", &P::Codigo},          {"ID_UNIDADE", &P::Unidade},
+    {"ID_USUARIO", &P::Usuario},         {"QUANTIDADE", &P::Quantidade},
+    {"VL_UNITARIO", &P::ValorUnitario},  {"VL_TOTAL", &P::Total},
+    {"TIPO_DESCONTO", &P::TipoDesconto}, {"TAXA_DESCONTO", &P::TaxaDesconto},
+    {"VL_DESCONTO", &P::Desconto}};
+const QString kProdutos = Selecao(
+    kColunasProdutos, " from TB_OSGERAL_ITEM where ID_OSGERAL = :ORDEM order by ID_PRODUTO");
 
-const QString kServicos =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_PRODUTO"},
-                  {"ID_UNIDADE"},
-                  {"ID_USUARIO"},
-                  {"QUANTIDADE"},
-                  {"VL_UNITARIO"},
-                  {"VL_TOTAL"}}) +
-    QStringLiteral(" from TB_OSGERAL_SERVICO where ID_OSGERAL = :ORDEM order by ID_PRODUTO");
+using S = TServicoOSGeral;
+const Colunas<S> kColunasServicos = {
+    {"ID_PRODUTO", &S::Codigo},     {"ID_UNIDADE", &S::Unidade},        {"ID_USUARIO", &S::Usuario},
+    {"QUANTIDADE", &S::Quantidade}, {"VL_UNITARIO", &S::ValorUnitario}, {"VL_TOTAL", &S::Total}};
+const QString kServicos = Selecao(
+    kColunasServicos, " from TB_OSGERAL_SERVICO where ID_OSGERAL = :ORDEM order by ID_PRODUTO");
 
+using B = TObjetoOSGeral;
+const Colunas<B> kColunasObjetos = {{"ID_CLIENTE_OBJETO", &B::Codigo},
+                                    {"ID_USUARIO_ENTREGA", &B::UsuarioEntrega},
+                                    {"C.DESCRICAO", &B::Descricao},
+                                    {"PROBLEMA", &B::Problema},
+                                    {"OBSERVACAO", &B::Observacao},
+                                    {"OBSERVACAO_ENTREGA", &B::ObservacaoEntrega},
+                                    {"DT_GARANTIA", &B::Garantia},
+                                    {"DT_REVISAO", &B::Revisao},
+                                    {"DT_ENTREGA", &B::Entrega},
+                                    {"DT_ENTRADA", &B::Entrada},
+                                    {"DT_PREVISAO_ENTREGA", &B::PrevisaoEntrega}};
 const QString kObjetos =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_CLIENTE_OBJETO"},
-                  {"ID_USUARIO_ENTREGA"},
-                  {"C.DESCRICAO"},
-                  {"PROBLEMA"},
-                  {"OBSERVACAO"},
-                  {"OBSERVACAO_ENTREGA"},
-                  {"DT_GARANTIA", Tipo::DataHora},
-                  {"DT_REVISAO", Tipo::DataHora},
-                  {"DT_ENTREGA", Tipo::DataHora},
-                  {"DT_ENTRADA", Tipo::DataHora},
-                  {"DT_PREVISAO_ENTREGA", Tipo::DataHora}},
-                 QStringLiteral("O.")) +
-    QStringLiteral(
-        " from TB_OSGERAL_OBJETO O left join TB_CLIENTE_OBJETO C on "
-        "C.ID_CLIENTE_OBJETO = O.ID_CLIENTE_OBJETO where O.ID_OSGERAL = :ORDEM "
-        "order by O.ID_CLIENTE_OBJETO");
+    Selecao(kColunasObjetos,
+            " from TB_OSGERAL_OBJETO O left join TB_CLIENTE_OBJETO C on "
+            "C.ID_CLIENTE_OBJETO = O.ID_CLIENTE_OBJETO where O.ID_OSGERAL = :ORDEM "
+            "order by O.ID_CLIENTE_OBJETO",
+            QStringLiteral("O."));
 
+using D = TDuplicataOSGeral;
+const Colunas<D> kColunasDuplicatas = {{"ID_DUPLICATA", &D::Codigo},
+                                       {"ID_PARCELAMENTO", &D::Condicao},
+                                       {"ID_USUARIO", &D::Usuario},
+                                       {"NUMERO_DOCUMENTO", &D::Numero},
+                                       {"AVISTA", &D::AVista},
+                                       {"SITUACAO", &D::Situacao},
+                                       {"AGRUPA", &D::Agrupa},
+                                       {"DT_VENCIMENTO", &D::Vencimento},
+                                       {"DT_LIQUIDACAO", &D::Liquidacao},
+                                       {"VALOR", &D::Valor},
+                                       {"VALOR_BASE_COMISSAO", &D::BaseComissao},
+                                       {"ID_RECEBER", &D::Titulo}};
 const QString kDuplicatas =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_DUPLICATA"},
-                  {"ID_PARCELAMENTO"},
-                  {"ID_USUARIO"},
-                  {"NUMERO_DOCUMENTO"},
-                  {"AVISTA"},
-                  {"SITUACAO"},
-                  {"AGRUPA"},
-                  {"DT_VENCIMENTO", Tipo::DataHora},
-                  {"DT_LIQUIDACAO", Tipo::DataHora},
-                  {"VALOR"},
-                  {"VALOR_BASE_COMISSAO"},
-                  {"ID_RECEBER"}}) +
-    QStringLiteral(" from TB_OSGERAL_COBRANCA where ID_OSGERAL = :ORDEM order by ID_DUPLICATA");
+    Selecao(kColunasDuplicatas,
+            " from TB_OSGERAL_COBRANCA where ID_OSGERAL = :ORDEM order by ID_DUPLICATA");
 
-const QString kCartoes =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_PARCELA"},
-                  {"ID_CARTAO"},
-                  {"DT_EMISSAO", Tipo::DataHora},
-                  {"HR_EMISSAO", Tipo::Hora},
-                  {"DT_VENCIMENTO", Tipo::DataHora},
-                  {"NU_NSU"},
-                  {"NU_AUTORIZACAO"},
-                  {"VL_PARCELA"},
-                  {"VL_BASE_COMISSAO"},
-                  {"ID_CARTAOCONTROLE"}}) +
-    QStringLiteral(" from TB_OSGERAL_CARTAO where ID_OSGERAL = :ORDEM order by ID_PARCELA");
+using C = TCartaoOSGeral;
+const Colunas<C> kColunasCartoes = {{"ID_PARCELA", &C::Codigo},
+                                    {"ID_CARTAO", &C::Cartao},
+                                    {"DT_EMISSAO", &C::Emissao},
+                                    {"HR_EMISSAO", &C::Hora, true},
+                                    {"DT_VENCIMENTO", &C::Vencimento},
+                                    {"NU_NSU", &C::NSU},
+                                    {"NU_AUTORIZACAO", &C::Autorizacao},
+                                    {"VL_PARCELA", &C::Valor},
+                                    {"VL_BASE_COMISSAO", &C::BaseComissao},
+                                    {"ID_CARTAOCONTROLE", &C::Controle}};
+const QString kCartoes = Selecao(
+    kColunasCartoes, " from TB_OSGERAL_CARTAO where ID_OSGERAL = :ORDEM order by ID_PARCELA");
 
-const QString kCheques =
-    QStringLiteral("select ") +
-    ListaColunas({{"ID_PARCELA"},
-                  {"CHR_IDBANCO"},
-                  {"CHR_AGENCIA"},
-                  {"CHR_CONTA"},
-                  {"CHR_NUMCHEQUE"},
-                  {"CHR_DTVENCIMENTO", Tipo::DataHora},
-                  {"CHR_VALOR"},
-                  {"CHR_OBSERVACAO"},
-                  {"CHR_IDCHEQUEREC"}}) +
-    QStringLiteral(" from TB_OSGERAL_CHEQUE where ID_OSGERAL = :ORDEM order by ID_PARCELA");
+using Q = TChequeOSGeral;
+const Colunas<Q> kColunasCheques = {{"ID_PARCELA", &Q::Codigo},
+                                    {"CHR_IDBANCO", &Q::Banco},
+                                    {"CHR_AGENCIA", &Q::Agencia},
+                                    {"CHR_CONTA", &Q::Conta},
+                                    {"CHR_NUMCHEQUE", &Q::Numero},
+                                    {"CHR_DTVENCIMENTO", &Q::Vencimento},
+                                    {"CHR_VALOR", &Q::Valor},
+                                    {"CHR_OBSERVACAO", &Q::Observacao},
+                                    {"CHR_IDCHEQUEREC", &Q::Recebimento}};
+const QString kCheques = Selecao(
+    kColunasCheques, " from TB_OSGERAL_CHEQUE where ID_OSGERAL = :ORDEM order by ID_PARCELA");
 
+using L = TDeslocamentoOSGeral;
+const Colunas<L> kColunasDeslocamentos = {{"DT_INICIO", &L::Inicio},
+                                          {"DT_FIM", &L::Fim},
+                                          {"KM_INICIO", &L::KmInicio},
+                                          {"KM_FIM", &L::KmFim},
+                                          {"CAR_PLACA", &L::Placa}};
 const QString kDeslocamentos =
-    QStringLiteral("select ") +
-    ListaColunas({{"DT_INICIO", Tipo::DataHora},
-                  {"DT_FIM", Tipo::DataHora},
-                  {"KM_INICIO"},
-                  {"KM_FIM"},
-                  {"CAR_PLACA"}}) +
-    QStringLiteral(" from TB_OSGERAL_DESLOCAMENTO where ID_OSGERAL = :ORDEM order by DT_INICIO");
+    Selecao(kColunasDeslocamentos,
+            " from TB_OSGERAL_DESLOCAMENTO where ID_OSGERAL = :ORDEM order by DT_INICIO");
 
 void LerCabecalho(Query& q, int codigo, TRascunhoOSGeral& ordem) {
     q.Open(kCabecalho, {codigo});
@@ -201,22 +212,8 @@ void LerCabecalho(Query& q, int codigo, TRascunhoOSGeral& ordem) {
         q.Close();
         throw platform::db::DbError(kOrdemNaoEncontrada);
     }
-    const Linha l(q);
     ordem = TRascunhoOSGeral();
-    ordem.Codigo = l.Inteiro("ID_OSGERAL");
-    ordem.Cliente = l.Inteiro("ID_CLIENTE");
-    ordem.Atendente = l.Inteiro("ID_USUARIO");
-    ordem.Tecnico = l.Inteiro("ID_TECNICO");
-    ordem.Condicao = l.Inteiro("ID_PARCELAMENTO");
-    ordem.Situacao = l.Texto("SITUACAO");
-    ordem.APrazo = l.Texto("APRAZO");
-    ordem.Observacao = l.Texto("OBSERVACAO");
-    ordem.Cadastro = l.DataHora("DT_CADASTRO");
-    ordem.Entrada = l.DataHora("DT_ENTRADA");
-    ordem.Fechamento = l.DataHora("DT_FECHAMENTO");
-    ordem.Entrega = l.DataHora("DT_ENTREGA");
-    ordem.Cancelamento = l.DataHora("DT_CANCELAMENTO");
-    ordem.UsuarioCancelamento = l.Inteiro("ID_USUARIO_CANCELAMENTO");
+    LerLinha(Linha(q), kColunasCabecalho, ordem);
     q.Close();
 }
 
@@ -226,97 +223,13 @@ void LerOSGeral(platform::db::Connection& Conexao, int Codigo, TRascunhoOSGeral&
     Query q(Conexao);
     TRascunhoOSGeral lida;
     LerCabecalho(q, Codigo, lida);
-    LerDetalhes<TProdutoOSGeral>(q, kProdutos, Codigo, lida.Produtos, [](const Linha& l) {
-        TProdutoOSGeral p;
-        p.Codigo = l.Inteiro("ID_PRODUTO");
-        p.Unidade = l.Texto("ID_UNIDADE");
-        p.Usuario = l.Inteiro("ID_USUARIO");
-        p.Quantidade = l.Valor("QUANTIDADE");
-        p.ValorUnitario = l.Valor("VL_UNITARIO");
-        p.Total = l.Valor("VL_TOTAL");
-        p.TipoDesconto = l.Texto("TIPO_DESCONTO");
-        p.TaxaDesconto = l.Valor("TAXA_DESCONTO");
-        p.Desconto = l.Valor("VL_DESCONTO");
-        return p;
-    });
-    LerDetalhes<TServicoOSGeral>(q, kServicos, Codigo, lida.Servicos, [](const Linha& l) {
-        TServicoOSGeral s;
-        s.Codigo = l.Inteiro("ID_PRODUTO");
-        s.Unidade = l.Texto("ID_UNIDADE");
-        s.Usuario = l.Inteiro("ID_USUARIO");
-        s.Quantidade = l.Valor("QUANTIDADE");
-        s.ValorUnitario = l.Valor("VL_UNITARIO");
-        s.Total = l.Valor("VL_TOTAL");
-        return s;
-    });
-    LerDetalhes<TObjetoOSGeral>(q, kObjetos, Codigo, lida.Objetos, [](const Linha& l) {
-        TObjetoOSGeral o;
-        o.Codigo = l.Inteiro("ID_CLIENTE_OBJETO");
-        o.UsuarioEntrega = l.Inteiro("ID_USUARIO_ENTREGA");
-        o.Descricao = l.Texto("DESCRICAO");
-        o.Problema = l.Texto("PROBLEMA");
-        o.Observacao = l.Texto("OBSERVACAO");
-        o.ObservacaoEntrega = l.Texto("OBSERVACAO_ENTREGA");
-        o.Garantia = l.DataHora("DT_GARANTIA");
-        o.Revisao = l.DataHora("DT_REVISAO");
-        o.Entrega = l.DataHora("DT_ENTREGA");
-        o.Entrada = l.DataHora("DT_ENTRADA");
-        o.PrevisaoEntrega = l.DataHora("DT_PREVISAO_ENTREGA");
-        return o;
-    });
-    LerDetalhes<TDuplicataOSGeral>(q, kDuplicatas, Codigo, lida.Duplicatas, [](const Linha& l) {
-        TDuplicataOSGeral d;
-        d.Codigo = l.Inteiro("ID_DUPLICATA");
-        d.Condicao = l.Inteiro("ID_PARCELAMENTO");
-        d.Usuario = l.Inteiro("ID_USUARIO");
-        d.Numero = l.Texto("NUMERO_DOCUMENTO");
-        d.AVista = l.Texto("AVISTA");
-        d.Situacao = l.Texto("SITUACAO");
-        d.Agrupa = l.Texto("AGRUPA");
-        d.Vencimento = l.DataHora("DT_VENCIMENTO");
-        d.Liquidacao = l.DataHora("DT_LIQUIDACAO");
-        d.Valor = l.Valor("VALOR");
-        d.BaseComissao = l.Valor("VALOR_BASE_COMISSAO");
-        d.Titulo = l.Inteiro64("ID_RECEBER");
-        return d;
-    });
-    LerDetalhes<TCartaoOSGeral>(q, kCartoes, Codigo, lida.Cartoes, [](const Linha& l) {
-        TCartaoOSGeral c;
-        c.Codigo = l.Inteiro("ID_PARCELA");
-        c.Cartao = l.Inteiro("ID_CARTAO");
-        c.Emissao = l.DataHora("DT_EMISSAO");
-        c.Hora = l.Hora("HR_EMISSAO");
-        c.Vencimento = l.DataHora("DT_VENCIMENTO");
-        c.NSU = l.Texto("NU_NSU");
-        c.Autorizacao = l.Texto("NU_AUTORIZACAO");
-        c.Valor = l.Valor("VL_PARCELA");
-        c.BaseComissao = l.Valor("VL_BASE_COMISSAO");
-        c.Controle = l.Inteiro64("ID_CARTAOCONTROLE");
-        return c;
-    });
-    LerDetalhes<TChequeOSGeral>(q, kCheques, Codigo, lida.Cheques, [](const Linha& l) {
-        TChequeOSGeral c;
-        c.Codigo = l.Inteiro("ID_PARCELA");
-        c.Banco = l.Inteiro("CHR_IDBANCO");
-        c.Agencia = l.Texto("CHR_AGENCIA");
-        c.Conta = l.Texto("CHR_CONTA");
-        c.Numero = l.Texto("CHR_NUMCHEQUE");
-        c.Vencimento = l.DataHora("CHR_DTVENCIMENTO");
-        c.Valor = l.Valor("CHR_VALOR");
-        c.Observacao = l.Texto("CHR_OBSERVACAO");
-        c.Recebimento = l.Inteiro64("CHR_IDCHEQUEREC");
-        return c;
-    });
-    LerDetalhes<TDeslocamentoOSGeral>(q, kDeslocamentos, Codigo, lida.Deslocamentos,
-                                      [](const Linha& l) {
-                                          TDeslocamentoOSGeral d;
-                                          d.Inicio = l.DataHora("DT_INICIO");
-                                          d.Fim = l.DataHora("DT_FIM");
-                                          d.KmInicio = l.Inteiro("KM_INICIO");
-                                          d.KmFim = l.Inteiro("KM_FIM");
-                                          d.Placa = l.Texto("CAR_PLACA");
-                                          return d;
-                                      });
+    LerDetalhes(q, kProdutos, kColunasProdutos, Codigo, lida.Produtos);
+    LerDetalhes(q, kServicos, kColunasServicos, Codigo, lida.Servicos);
+    LerDetalhes(q, kObjetos, kColunasObjetos, Codigo, lida.Objetos);
+    LerDetalhes(q, kDuplicatas, kColunasDuplicatas, Codigo, lida.Duplicatas);
+    LerDetalhes(q, kCartoes, kColunasCartoes, Codigo, lida.Cartoes);
+    LerDetalhes(q, kCheques, kColunasCheques, Codigo, lida.Cheques);
+    LerDetalhes(q, kDeslocamentos, kColunasDeslocamentos, Codigo, lida.Deslocamentos);
     Ordem = lida;
 }
 
