@@ -27,30 +27,12 @@ void TCTeXmlWriter::ConferirChave(const QString& chave, const char* id, const ch
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_EnderecoEmit(const QString& nome, const TEnderEmit& a,
                                                      const char* idFone) {
-    int cMun = a.cMun;
-    QString xMun = a.xMun, uf = a.UF;
-    NormatizarMunicipio(cMun, xMun, uf, 1058);
     TNo no = ElementoSemPrefixo(nome);
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString descMun = QStringLiteral("Código IBGE do município");
-    add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
-    add(AddNode(T::tcStr, "C06", "nro", 1, 60, 1,
-                dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro),
-                QStringLiteral("Número do Logradouro")));
-    add(AddNode(T::tcStr, "C07", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
-    add(AddNode(T::tcStr, "C08", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
-    add(AddNode(T::tcInt, "C09", "cMun", 7, 7, 1, cMun, descMun));
-    if (!dfe::util::ValidarCodigoMunicipio(cMun))
-        Invalido("C09", "cMun", descMun);
-    add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
-    add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
-    if (!dfe::util::ValidarUF(uf))
-        Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
+    Gerar_Logradouro(n, a, 1058);
     if (idFone)
-        add(AddNode(T::tcStr, idFone, "fone", 7, 12, 0, Digitos(a.fone),
-                    QStringLiteral("Telefone")));
+        Anexar(n, AddNode(T::tcStr, idFone, "fone", 7, 12, 0, Digitos(a.fone),
+                          QStringLiteral("Telefone")));
     return no;
 }
 

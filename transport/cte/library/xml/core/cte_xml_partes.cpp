@@ -45,12 +45,11 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf)
     return no;
 }
 
-TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco& a) {
+template <class E>
+void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const E& a, int cPais) {
     int cMun = a.cMun;
     QString xMun = a.xMun, uf = a.UF;
-    NormatizarMunicipio(cMun, xMun, uf, a.cPais);
-    TNo no = ElementoSemPrefixo(nome);
-    TFxXmlNode* n = no.get();
+    NormatizarMunicipio(cMun, xMun, uf, cPais);
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const QString descMun = QStringLiteral("Código IBGE do município");
     add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
@@ -67,8 +66,18 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco&
     add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
     if (!dfe::util::ValidarUF(uf))
         Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
-    add(AddNode(T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, QStringLiteral("Código do País")));
-    add(AddNode(T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, QStringLiteral("Nome do País")));
+}
+
+// The issuer's address kind is written by the closing groups.
+template void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const TEnderEmit& endereco, int cPais);
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco& a) {
+    TNo no = ElementoSemPrefixo(nome);
+    TFxXmlNode* n = no.get();
+    Gerar_Logradouro(n, a, a.cPais);
+    Anexar(n,
+           AddNode(T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, QStringLiteral("Código do País")));
+    Anexar(n, AddNode(T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, QStringLiteral("Nome do País")));
     return no;
 }
 

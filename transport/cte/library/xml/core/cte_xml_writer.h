@@ -158,6 +158,10 @@ protected:
 
     // GTV-e, simplified CT-e and closing groups.
     TNo Gerar_EnderecoEmit(const QString& nome, const TEnderEmit& endereco, const char* idFone);
+    // The lines every address kind writes, xLgr to UF, with the municipality normalised for
+    // the country given (TEndereco and TEnderEmit).
+    template <class E>
+    void Gerar_Logradouro(TFxXmlNode* n, const E& endereco, int cPais);
     TNo Gerar_origem();
     TNo Gerar_destino();
     TNo Gerar_detGTV();
