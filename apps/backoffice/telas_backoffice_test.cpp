@@ -3,8 +3,13 @@
 // are in view (the body scrolls, the buttons do not), and no caption, button text or filled
 // field is cut. A list window is also checked with its filter panel open and with a new
 // record's register tab. A picture of each screen goes to the folder BO_TELAS_CAPTURA names
-// (by default telas/<size> beside the test program).
+// (by default telas/<size> beside the test program). The bank-slip screens are reached from the
+// settings centre, the menu and the receivables window.
 #include "apps/backoffice/programa_backoffice.h"
+#include "banking/boletos/ui/frm_boleto_config.h"
+#include "banking/boletos/ui/frm_boleto_emissao.h"
+#include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
+#include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -237,8 +242,11 @@ QStringList Conferir(QWidget* janela, const QRect& visivel) {
     return falhas;
 }
 
+// The program on a fresh database with its company (with or without service orders) and a master
+// user, its questions on closing turned off.
 class TelasTest : public framework::ServicoMensagensTest {
 protected:
+    explicit TelasTest(int utilizaOS = 1) : utilizaOS_(utilizaOS) {}
     void SetUp() override {
         qApp->setQuitOnLastWindowClosed(false);
         ServicoMensagensTest::SetUp();
@@ -250,7 +258,8 @@ protected:
         framework::ConfigINI().AcessoBanco().SetCaminho(banco_.Params().database);
         banco_.Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_UTILIZAOS) values "
-            "(1, 'PADARIA ESTRELA LTDA', 1)");
+            "(1, 'PADARIA ESTRELA LTDA', :OS)",
+            {utilizaOS_});
         banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
         master_ = banco_.InserirUsuario("CHEFE", "00", "M");
         framework::DefinirPerguntaAbaAberta(false);
@@ -269,6 +278,9 @@ protected:
     framework::teste::BancoSessao banco_;
     int master_ = 0;
     std::unique_ptr<framework::TfrmPrincipal_new> principal_;
+
+private:
+    int utilizaOS_;
 };
 
 // Checks and pictures the windows a command opened on its own (dialogs, modal or not) while
@@ -569,6 +581,92 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
     EXPECT_GT(abertas, 10) << "the menu opened too few screens to check";
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " falhas em " << tamanho.constData() << ":\n"
                                   << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Boleto Bancário" of the settings centre and the menu's "configBoleto" open the bank-slip
+// configuration, and the receivables window opens the emission and remittance tabs, none of
+// them said to be unavailable any more (a company without service orders).
+class BoletosBackoffice : public TelasTest {
+protected:
+    BoletosBackoffice() : TelasTest(0) {}
+    QString Mensagens() const {
+        QStringList m;
+        for (const auto& d : janelas_->Dialogos) {
+            m << d.Mensagem;
+        }
+        return m.join(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(BoletosBackoffice, TheNavigationAndTheReceivablesOpenTheBankSlipScreens) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    framework::CriarUsuarioSessao();
+    framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
+    framework::IniciarUsuarioSessao(master_);
+    framework::TServicosPrincipal servicos;
+    auto comandos = std::make_shared<framework::TRegistroComandos>();
+    backoffice::MontarTelas(servicos, *comandos);
+    servicos.Terminar = [](int) {};
+    servicos.VerificarAtualizacaoIBPT = [] {};
+    principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos, comandos);
+    principal_->resize(1366, 768);
+    principal_->show();
+    QCoreApplication::processEvents();
+
+    // "Boleto Bancário" of the settings centre: the configuration as its bank-slip page.
+    principal_->AbrirCentralConfiguracoes();
+    QCoreApplication::processEvents();
+    const QList<framework::TfrmCentralConfiguracoes*> centrais =
+        principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+    ASSERT_EQ(centrais.size(), 1) << Mensagens().toStdString();
+    centrais.first()->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgBoleto);
+    QCoreApplication::processEvents();
+    EXPECT_NE(dynamic_cast<banking::TfrmBoletoConfig*>(
+                  centrais.first()->Editor(framework::TEditor::edBoleto)),
+              nullptr)
+        << Mensagens().toStdString();
+
+    // The menu's "configBoleto": the modal dialog, closed as soon as it shows.
+    QString dialogo;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<banking::TfrmBoletoConfig*>(w);
+            if (d && d->isVisible()) {
+                dialogo = d->windowTitle();
+                d->reject();
+            }
+        }
+    });
+    relogio.start(20);
+    const auto configBoleto = comandos->JanelaUnica(QStringLiteral("TfrmBoletoConfig"));
+    ASSERT_TRUE(static_cast<bool>(configBoleto));
+    configBoleto(principal_.get(), QStringLiteral("configBoleto"));
+    relogio.stop();
+    EXPECT_EQ(dialogo, QString::fromUtf8("Configuração do Boleto")) << Mensagens().toStdString();
+
+    principal_->ExecutarItemMenu(QStringLiteral("navi_btnFinReceber"));
+    QCoreApplication::processEvents();
+    const QList<finance::TfrmContaRManutencao*> listas =
+        principal_->findChildren<finance::TfrmContaRManutencao*>();
+    ASSERT_EQ(listas.size(), 1) << Mensagens().toStdString();
+    finance::TfrmContaRManutencao* lista = listas.first();
+    lista->cad_EmitirBoletoSelecao->trigger();
+    QCoreApplication::processEvents();
+    auto* emissao = dynamic_cast<banking::TfrmBoletoEmissao*>(lista->OperacaoExibida());
+    ASSERT_NE(emissao, nullptr) << Mensagens().toStdString();
+    emissao->btCancela->click();
+    QCoreApplication::processEvents();
+    lista->cad_GerarRemessa->trigger();
+    QCoreApplication::processEvents();
+    auto* remessa = dynamic_cast<banking::TfrmBoletoGerarRemessa*>(lista->OperacaoExibida());
+    ASSERT_NE(remessa, nullptr) << Mensagens().toStdString();
+    remessa->btCancela->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Mensagens().contains(QString::fromUtf8("ainda não está disponível")))
+        << Mensagens().toStdString();
 }
 
 }  // namespace
