@@ -412,45 +412,44 @@ TEST_F(FechamentoOSGeralTest, AReopenedExportedOrderClosesOnlyWithoutItsNote) {
 
 TEST_F(FechamentoOSGeralTest, ASecondClosingOrReopeningAtOnceFailsAtOnce) {
     const int ordem = Incluir(OrdemSimples());
-    QString segunda;
-    DefinirAntesDeConfirmarOSGeral([&] {
-        DefinirAntesDeConfirmarOSGeral({});
-        try {
-            Fechar(ordem);
-            segunda = QStringLiteral("closed");
-        } catch (const platform::db::LockConflictError&) {
-            segunda = QStringLiteral("lock");
-        }
-    });
-    Fechar(ordem);
-    EXPECT_EQ(segunda, "lock");
-    EXPECT_EQ(Valor("select count(*) from TBESTOQUE") + Valor("select count(*) from TBCAIXA"),
-              "11");
-    segunda.clear();
-    DefinirAntesDeConfirmarOSGeral([&] {
-        DefinirAntesDeConfirmarOSGeral({});
-        try {
-            Retornar(ordem);
-            segunda = QStringLiteral("reopened");
-        } catch (const platform::db::LockConflictError&) {
-            segunda = QStringLiteral("lock");
-        }
-    });
-    Retornar(ordem);
-    EXPECT_EQ(segunda, "lock");
-    EXPECT_EQ(Valor("select count(*) from TBESTOQUE") + Valor("select count(*) from TBCAIXA"),
-              "22");
+    // Each step tried again from inside its own commit; the counts are of TBESTOQUE and TBCAIXA.
+    struct Passo {
+        std::function<void()> acao;
+        QString feito, contagens;
+    };
+    const Passo passos[] = {{[&] { Fechar(ordem); }, QStringLiteral("closed"), "11"},
+                            {[&] { Retornar(ordem); }, QStringLiteral("reopened"), "22"}};
+    for (const Passo& p : passos) {
+        QString segunda;
+        DefinirAntesDeConfirmarOSGeral([&] {
+            DefinirAntesDeConfirmarOSGeral({});
+            try {
+                p.acao();
+                segunda = p.feito;
+            } catch (const platform::db::LockConflictError&) {
+                segunda = QStringLiteral("lock");
+            }
+        });
+        p.acao();
+        EXPECT_EQ(segunda, "lock") << p.feito.toStdString();
+        EXPECT_EQ(Valor("select count(*) from TBESTOQUE") + Valor("select count(*) from TBCAIXA"),
+                  p.contagens)
+            << p.feito.toStdString();
+    }
 }
 
 // The link lost while the commit's answer was awaited: each writer raises its own exception
 // naming the order and ending with the commit's error.
 TEST_F(FechamentoOSGeralTest, EachWriterReportsALostCommitAnswerAsIndeterminate) {
     const int ordem = Incluir(OrdemSimples());
-    DefinirAntesDeConfirmarOSGeral([] {
-        platform::db::ConnectionLostError e(QStringLiteral("link lost"));
-        e.SetDuringCommit(true);
-        throw e;
-    });
+    const auto cortarNoCommit = [] {
+        DefinirAntesDeConfirmarOSGeral([] {
+            platform::db::ConnectionLostError e(QStringLiteral("link lost"));
+            e.SetDuringCommit(true);
+            throw e;
+        });
+    };
+    cortarNoCommit();
     const auto esperar = [](const std::function<void()>& acao, const QString& inicio) {
         try {
             acao();
@@ -475,11 +474,7 @@ TEST_F(FechamentoOSGeralTest, EachWriterReportsALostCommitAnswerAsIndeterminate)
             "situação antes de repetir. ");
     DefinirAntesDeConfirmarOSGeral({});
     Fechar(ordem);
-    DefinirAntesDeConfirmarOSGeral([] {
-        platform::db::ConnectionLostError e(QStringLiteral("link lost"));
-        e.SetDuringCommit(true);
-        throw e;
-    });
+    cortarNoCommit();
     esperar([&] { Retornar(ordem); },
             "Não foi possível confirmar a reabertura da OS 1. Confira a lista antes de repetir. ");
 }
