@@ -267,6 +267,8 @@ protected:
     }
     void TearDown() override {
         principal_.reset();
+        comandos_.reset();
+        servicos_ = {};
         framework::EncerrarUsuarioSessao();
         framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(true);
         framework::DefinirPerguntaAbaAberta(true);
@@ -275,8 +277,23 @@ protected:
         qApp->setQuitOnLastWindowClosed(true);
     }
 
+    // The master's session and the main window with every screen of the program registered
+    // (not shown yet); leaving and the price-table check do nothing.
+    void CriarPrincipal() {
+        framework::CriarUsuarioSessao();
+        framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
+        framework::IniciarUsuarioSessao(master_);
+        comandos_ = std::make_shared<framework::TRegistroComandos>();
+        backoffice::MontarTelas(servicos_, *comandos_);
+        servicos_.Terminar = [](int) {};
+        servicos_.VerificarAtualizacaoIBPT = [] {};
+        principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos_, comandos_);
+    }
+
     framework::teste::BancoSessao banco_;
     int master_ = 0;
+    framework::TServicosPrincipal servicos_;
+    std::shared_ptr<framework::TRegistroComandos> comandos_;
     std::unique_ptr<framework::TfrmPrincipal_new> principal_;
 
 private:
@@ -381,15 +398,9 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
     QDir(pasta).removeRecursively();
     QDir().mkpath(pasta);
 
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
-    framework::IniciarUsuarioSessao(master_);
-    framework::TServicosPrincipal servicos;
-    auto comandos = std::make_shared<framework::TRegistroComandos>();
-    backoffice::MontarTelas(servicos, *comandos);
-    servicos.Terminar = [](int) {};
-    servicos.VerificarAtualizacaoIBPT = [] {};
-    principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos, comandos);
+    CriarPrincipal();
+    framework::TServicosPrincipal& servicos = servicos_;
+    const std::shared_ptr<framework::TRegistroComandos>& comandos = comandos_;
     framework::TfrmPrincipal_new& p = *principal_;
     p.setGeometry(p.screen()->availableGeometry());
     p.show();
@@ -602,15 +613,8 @@ TEST_F(BoletosBackoffice, TheNavigationAndTheReceivablesOpenTheBankSlipScreens) 
     if (!QApplication::instance()) {
         GTEST_SKIP() << "needs the QApplication of the window tests";
     }
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
-    framework::IniciarUsuarioSessao(master_);
-    framework::TServicosPrincipal servicos;
-    auto comandos = std::make_shared<framework::TRegistroComandos>();
-    backoffice::MontarTelas(servicos, *comandos);
-    servicos.Terminar = [](int) {};
-    servicos.VerificarAtualizacaoIBPT = [] {};
-    principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos, comandos);
+    CriarPrincipal();
+    const std::shared_ptr<framework::TRegistroComandos>& comandos = comandos_;
     principal_->resize(1366, 768);
     principal_->show();
     QCoreApplication::processEvents();

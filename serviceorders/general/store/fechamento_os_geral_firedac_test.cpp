@@ -19,6 +19,19 @@ namespace msg = mensagens_fechamento_firedac;
 namespace rmsg = mensagens_retorno_firedac;
 using namespace teste;
 
+// The order's products replaced by one service (12, 1 x 80) and an object not delivered.
+void SoServicoComObjeto(TRascunhoOSGeral& o) {
+    o.Produtos.clear();
+    TServicoOSGeral s;
+    s.Codigo = 12;
+    s.Quantidade = M("1");
+    s.ValorUnitario = M("80");
+    o.Servicos = {s};
+    TObjetoOSGeral b;
+    b.Codigo = 1;
+    o.Objetos = {b};
+}
+
 TEST_F(FechamentoOSGeralTest, AnOrderOnTheSpotCreditsItsTotalAndMovesItsStock) {
     TRascunhoOSGeral o = OrdemSimples();
     TCartaoOSGeral k;
@@ -161,20 +174,7 @@ TEST_F(FechamentoOSGeralTest, RefusedClosingsWriteNothing) {
     const Caso casos[] = {
         {"no product nor service",
          [&] { return incluir([](TRascunhoOSGeral& o) { o.Produtos.clear(); }); }, fmsg::kSemItens},
-        {"an object not delivered",
-         [&] {
-             return incluir([](TRascunhoOSGeral& o) {
-                 o.Produtos.clear();
-                 TServicoOSGeral s;
-                 s.Codigo = 12;
-                 s.Quantidade = M("1");
-                 s.ValorUnitario = M("80");
-                 o.Servicos = {s};
-                 TObjetoOSGeral b;
-                 b.Codigo = 1;
-                 o.Objetos = {b};
-             });
-         },
+        {"an object not delivered", [&] { return incluir(SoServicoComObjeto); },
          fmsg::kObjetoPendente},
         {"payments that do not add up",
          [&] {
@@ -301,15 +301,7 @@ TEST_F(FechamentoOSGeralTest, RefusedClosingsWriteNothing) {
 TEST_F(FechamentoOSGeralTest, TheRulesOfStockAndObjects) {
     // Services only with an object not delivered, dispensed: closes without stock.
     TRascunhoOSGeral o = OrdemSimples();
-    o.Produtos.clear();
-    TServicoOSGeral s;
-    s.Codigo = 12;
-    s.Quantidade = M("1");
-    s.ValorUnitario = M("80");
-    o.Servicos = {s};
-    TObjetoOSGeral b;
-    b.Codigo = 1;
-    o.Objetos = {b};
+    SoServicoComObjeto(o);
     Fechar(Incluir(o), true);
     EXPECT_EQ(Valor("select count(*) from TBESTOQUE"), "0");
     EXPECT_EQ(
