@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "banking/boletos/store/campos_grade_boleto.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 
@@ -11,17 +12,9 @@ namespace banking {
 namespace {
 
 using platform::db::FieldType;
-using platform::db::MemoryField;
-
-struct TCampoEmissao {
-    const char* Nome;
-    FieldType Tipo;
-    int Tamanho;
-    const char* Rotulo;
-};
 
 // The fields of the emission table, in order; text sizes as declared.
-constexpr TCampoEmissao kCampos[] = {
+constexpr TCampoGradeBoleto kCampos[] = {
     {"REC_EMITE_BOLETO", FieldType::VarChar, 1, "Emite"},
     {"REC_IDRECEBER", FieldType::BigInt, 0, "ID/Título"},
     {"REC_IDCLIENTE", FieldType::Integer, 0, ""},
@@ -51,17 +44,7 @@ QVariant Cortado(const platform::db::Query& q, const char* campo, int tamanho) {
 
 void CriarTitulosEmissao(platform::db::MemoryTable& Titulos) {
     Titulos.Clear();
-    for (const TCampoEmissao& c : kCampos) {
-        MemoryField f;
-        f.name = QLatin1String(c.Nome);
-        f.type = c.Tipo;
-        f.size = c.Tamanho;
-        f.displayName = QString::fromUtf8(c.Rotulo);
-        if (c.Tipo == FieldType::Numeric) {
-            f.displayFormat = QStringLiteral(",#0.00");
-        }
-        Titulos.AddField(f);
-    }
+    AdicionarCamposGradeBoleto(Titulos, kCampos);
     Titulos.Open();
 }
 
@@ -72,7 +55,7 @@ void CarregarTitulosEmissao(platform::db::MemoryTable& Titulos, platform::db::Qu
         const QVariant codigo = Abertos.FieldByName(QStringLiteral("REC_IDRECEBER")).Value();
         QVariantList linha;
         linha.reserve(int(std::size(kCampos)));
-        for (const TCampoEmissao& c : kCampos) {
+        for (const TCampoGradeBoleto& c : kCampos) {
             const QString nome = QLatin1String(c.Nome);
             if (nome == QLatin1String("REC_EMITE_BOLETO")) {
                 linha << QStringLiteral("N");

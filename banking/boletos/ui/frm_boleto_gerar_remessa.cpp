@@ -12,6 +12,7 @@
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
 #include "banking/boleto_dm/store/configurar_boleto.h"
 #include "banking/boleto_dm/ui/boleto_dm.h"
+#include "banking/boletos/store/campos_grade_boleto.h"
 #include "banking/boletos/store/remessas_boleto_firedac.h"
 #include "banking/boletos/store/titulos_arquivo_remessa.h"
 #include "banking/boletos/ui/dica_boleto.h"
@@ -31,7 +32,6 @@ namespace {
 
 using framework::TMensagemControl;
 using platform::db::FieldType;
-using platform::db::MemoryField;
 
 constexpr std::uint32_t kAviso = 48;  // a one-button box with the warning icon
 
@@ -48,15 +48,8 @@ const QString kMsgRemessaSemTitulos = QString::fromUtf8("A remessa não possui t
 const QString kMsgSelecioneRegistrosEmitidos =
     QString::fromUtf8("Selecione os registros a serem emitidos.");
 
-struct TCampoSelecao {
-    const char* Nome;
-    FieldType Tipo;
-    int Tamanho;
-    const char* Rotulo;
-};
-
 // The selection (cdsContaR), in order; text sizes as declared.
-constexpr TCampoSelecao kCamposSelecao[] = {
+constexpr TCampoGradeBoleto kCamposSelecao[] = {
     {"REC_IDRECEBER", FieldType::BigInt, 0, "ID/Titulo"},
     {"REC_CLIRAZAOSOCIAL", FieldType::VarChar, 50, "Nome/Razão Social do Cliente"},
     {"REC_DTVENCIMENTO", FieldType::Date, 0, "Vencimento"},
@@ -297,17 +290,7 @@ TBoleto& TfrmBoletoGerarRemessa::Modulo() {
 
 void TfrmBoletoGerarRemessa::CriarSelecao() {
     FSelecao.Clear();
-    for (const TCampoSelecao& c : kCamposSelecao) {
-        MemoryField f;
-        f.name = QLatin1String(c.Nome);
-        f.type = c.Tipo;
-        f.size = c.Tamanho;
-        f.displayName = QString::fromUtf8(c.Rotulo);
-        if (c.Tipo == FieldType::Numeric) {
-            f.displayFormat = QStringLiteral(",#0.00");
-        }
-        FSelecao.AddField(f);
-    }
+    AdicionarCamposGradeBoleto(FSelecao, kCamposSelecao);
 }
 
 qint64 TfrmBoletoGerarRemessa::RemessaSelecionada() const {
