@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
+#include "banking/boletos/ui/banco_boletos_teste.h"
 #include "banking/boletos/ui/editor_percentual.h"
 #include "banking/boletos/ui/registro_telas_boleto.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
@@ -47,12 +48,7 @@ protected:
     }
 
     static void Executar(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_->Params());
-        c.Open();
-        platform::db::Query q(c);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.ExecSQL();
+        teste::ExecutarNoBanco(banco_->Params(), sql, valores);
     }
     static QVariant Lido(const QString& coluna) {
         framework::TConsultaComConexao consulta = AbrirConfiguracaoBoleto();

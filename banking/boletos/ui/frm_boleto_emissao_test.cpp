@@ -13,6 +13,7 @@
 
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
+#include "banking/boletos/ui/banco_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/testing/boleto_fc_teste.h"
 #include "framework/testing/servico_teste.h"
@@ -86,12 +87,7 @@ protected:
     }
 
     static void Executar(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_->Params());
-        c.Open();
-        platform::db::Query q(c);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.ExecSQL();
+        teste::ExecutarNoBanco(banco_->Params(), sql, valores);
     }
     static void Cliente(int codigo, const QString& nome, const char* documento) {
         Executar(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "

@@ -19,6 +19,7 @@
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
 #include "banking/boletos/store/remessas_boleto_firedac.h"
+#include "banking/boletos/ui/banco_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -116,12 +117,7 @@ protected:
     }
 
     static void Executar(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_->Params());
-        c.Open();
-        platform::db::Query q(c);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.ExecSQL();
+        teste::ExecutarNoBanco(banco_->Params(), sql, valores);
     }
     static QVariant Valor(const QString& sql) {
         platform::db::Connection c(banco_->Params());

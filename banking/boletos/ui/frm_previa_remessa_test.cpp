@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "banking/boletos/store/consulta_relatorio_remessa_firedac.h"
+#include "banking/boletos/ui/banco_boletos_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -50,12 +51,7 @@ protected:
     }
     static void TearDownTestSuite() { banco_.reset(); }
     static void Executar(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_->Params());
-        c.Open();
-        platform::db::Query q(c);
-        q.SetSQL(sql);
-        q.SetParamValues(valores);
-        q.ExecSQL();
+        teste::ExecutarNoBanco(banco_->Params(), sql, valores);
     }
     static QString Pdf(const framework::TRelatorioPtr& r, const QTemporaryDir& pasta,
                        int* paginas) {
