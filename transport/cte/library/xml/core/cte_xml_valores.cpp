@@ -114,6 +114,20 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
                          Currency valor, const QString& descricao) {
         Anexar(g, Decimal(T::tcDe2, id, tag, 1, max, ocorrencia, valor, descricao));
     };
+    // The reduced-base lines of the groups 20, 90 and the other state's: the reduction, the
+    // base, the rate and the value, numbered on from `id`, their tags ending in `sufixo`.
+    const auto reduzida = [&](TFxXmlNode* g, int id, const QString& sufixo, int ocorrenciaReducao,
+                              Currency pRedBC, Currency vBC, Currency pICMS, Currency vICMS) {
+        const auto num = [id](int i) { return QStringLiteral("#%1").arg(id + i); };
+        Anexar(g, Decimal(T::tcDe2, num(0), QStringLiteral("pRedBC") + sufixo, 1, 5,
+                          ocorrenciaReducao, pRedBC, DescRedBC()));
+        Anexar(g,
+               Decimal(T::tcDe2, num(1), QStringLiteral("vBC") + sufixo, 1, 15, 1, vBC, DescBC()));
+        Anexar(g, Decimal(T::tcDe2, num(2), QStringLiteral("pICMS") + sufixo, 1, 5, 1, pICMS,
+                          DescAliq()));
+        Anexar(g, Decimal(T::tcDe2, num(3), QStringLiteral("vICMS") + sufixo, 1, 15, 1, vICMS,
+                          DescValor()));
+    };
     using C = TCSTIcms;
     switch (icms.SituTrib) {
         case C::cst00: {
@@ -129,10 +143,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
             const TCST20& s = icms.ICMS20();
             TFxXmlNode* g = grupo("ICMS20");
             cst(g, "#217", s.CST);
-            dec(g, "#223", "pRedBC", 5, 1, s.pRedBC, DescRedBC());
-            dec(g, "#224", "vBC", 15, 1, s.vBC, DescBC());
-            dec(g, "#225", "pICMS", 5, 1, s.pICMS, DescAliq());
-            dec(g, "#226", "vICMS", 15, 1, s.vICMS, DescValor());
+            reduzida(g, 223, {}, 1, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
@@ -160,10 +171,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
             const TCST90& s = icms.ICMS90();
             TFxXmlNode* g = grupo("ICMS90");
             cst(g, "#236", s.CST);
-            dec(g, "#237", "pRedBC", 5, 0, s.pRedBC, DescRedBC());
-            dec(g, "#238", "vBC", 15, 1, s.vBC, DescBC());
-            dec(g, "#239", "pICMS", 5, 1, s.pICMS, DescAliq());
-            dec(g, "#240", "vICMS", 15, 1, s.vICMS, DescValor());
+            reduzida(g, 237, {}, 0, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
             dec(g, "#241", "vCred", 15, 0, s.vCred, DescCred());
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
@@ -172,10 +180,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
             const TICMSOutraUF& s = icms.ICMSOutraUF();
             TFxXmlNode* g = grupo("ICMSOutraUF");
             cst(g, "#243", s.CST);
-            dec(g, "#244", "pRedBCOutraUF", 5, 0, s.pRedBCOutraUF, DescRedBC());
-            dec(g, "#245", "vBCOutraUF", 15, 1, s.vBCOutraUF, DescBC());
-            dec(g, "#246", "pICMSOutraUF", 5, 1, s.pICMSOutraUF, DescAliq());
-            dec(g, "#247", "vICMSOutraUF", 15, 1, s.vICMSOutraUF, DescValor());
+            reduzida(g, 244, QStringLiteral("OutraUF"), 0, s.pRedBCOutraUF, s.vBCOutraUF,
+                     s.pICMSOutraUF, s.vICMSOutraUF);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
