@@ -26,30 +26,29 @@ struct Remessa {
     MemoryTable linha;
     MemoryTable titulos;
 
-    Remessa(const QString& carteira, const QString& instrucao1, const QString& instrucao2) {
-        for (const char* c :
-             {"ID_BOLETO_REMESSA", "DATA", "CARTEIRA", "ESPECIE", "LOCAL_DE_PAGAMENTO", "MENSAGEM",
-              "INSTRUCAO1", "INSTRUCAO2", "PERCENTUAL_JUROS", "PERCENTUAL_MULTA"}) {
+    // Opens the table with untyped fields of the names, as the remittance's queries give them.
+    static void Campos(MemoryTable& t, std::initializer_list<const char*> nomes) {
+        for (const char* c : nomes) {
             MemoryField f;
             f.name = QLatin1String(c);
             f.type = FieldType::Unknown;
-            linha.AddField(f);
+            t.AddField(f);
         }
-        linha.Open();
+        t.Open();
+    }
+
+    Remessa(const QString& carteira, const QString& instrucao1, const QString& instrucao2) {
+        Campos(linha,
+               {"ID_BOLETO_REMESSA", "DATA", "CARTEIRA", "ESPECIE", "LOCAL_DE_PAGAMENTO",
+                "MENSAGEM", "INSTRUCAO1", "INSTRUCAO2", "PERCENTUAL_JUROS", "PERCENTUAL_MULTA"});
         linha.Append({7, QDateTime(QDate(2025, 12, 30), QTime(16, 45)), carteira,
                       QStringLiteral(" DM "), QStringLiteral("PAGAVEL EM QUALQUER BANCO"),
                       QStringLiteral("Linha um\r\nLinha dois"), instrucao1, instrucao2,
                       QVariant::fromValue(Currency::FromInt(3)),
                       QVariant::fromValue(Currency::FromInt(2))});
-        for (const char* c : {"ID_BOLETO_REMESSA", "ID_TITULO", "DT_VENCIMENTO", "VALOR",
-                              "CLI_RAZAOSOCIAL", "CLI_CNPJCPF", "CLI_ENDERECO", "CLI_ENDNUMERO",
-                              "CLI_ENDBAIRRO", "CLI_ENDCIDADE", "CLI_ENDUF", "CLI_ENDCEP"}) {
-            MemoryField f;
-            f.name = QLatin1String(c);
-            f.type = FieldType::Unknown;
-            titulos.AddField(f);
-        }
-        titulos.Open();
+        Campos(titulos, {"ID_BOLETO_REMESSA", "ID_TITULO", "DT_VENCIMENTO", "VALOR",
+                         "CLI_RAZAOSOCIAL", "CLI_CNPJCPF", "CLI_ENDERECO", "CLI_ENDNUMERO",
+                         "CLI_ENDBAIRRO", "CLI_ENDCIDADE", "CLI_ENDUF", "CLI_ENDCEP"});
         titulos.Append({7, qint64(345), QDate(2026, 1, 20),
                         QVariant::fromValue(*Currency::Parse(QStringLiteral("80,25"))),
                         QStringLiteral("Ana Tecidos"), QStringLiteral("123.456.789-09"),
@@ -196,14 +195,8 @@ TEST(TitulosArquivoRemessa, TheSlipsOfARemittanceCarryTheRegisteredTitleAndToday
     PrepararBradesco(b);
     Remessa r(QStringLiteral("09"), QStringLiteral("06"), QString());
     MemoryTable config;
-    for (const char* c : {"PERCENTUAL_JUROS", "PERCENTUAL_MULTA", "MENSAGEM", "INSTRUCAO1",
-                          "INSTRUCAO2", "LOCAL_DE_PAGAMENTO", "CARTEIRA"}) {
-        MemoryField f;
-        f.name = QLatin1String(c);
-        f.type = FieldType::Unknown;
-        config.AddField(f);
-    }
-    config.Open();
+    Remessa::Campos(config, {"PERCENTUAL_JUROS", "PERCENTUAL_MULTA", "MENSAGEM", "INSTRUCAO1",
+                             "INSTRUCAO2", "LOCAL_DE_PAGAMENTO", "CARTEIRA"});
     config.Append({QVariant::fromValue(Currency::FromInt(2)),
                    QVariant::fromValue(Currency::FromInt(1)), QStringLiteral("Hoje"),
                    QStringLiteral("Apos o vencimento cobrar juros"), QString(),
