@@ -9,6 +9,7 @@
 
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
+#include "banking/boletos/ui/apoio_boletos_teste.h"
 #include "banking/testing/boleto_fc_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -43,29 +44,16 @@ protected:
     static void TearDownTestSuite() { banco_.reset(); }
     void SetUp() override {
         pdf_ = dir_.filePath(QStringLiteral("boleto.pdf"));
-        DefinirCriarImpressoraBoleto([this](const QString&) {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf_);
-            return p;
-        });
-        DefinirPreparacaoBoletoIndividual([this](TBoleto& b) {
-            b.PastaPrograma = [this] { return dir_.path(); };
-            b.fxBoletoFCFortes().MostrarPreview = false;
-            b.fxBoletoFCFortes().MostrarSetup = false;
-            b.fxBoletoFCFortes().MostrarProgresso = false;
-        });
+        teste::ImprimirBoletosEm(pdf_);
+        DefinirPreparacaoBoletoIndividual(
+            [this](TBoleto& b) { teste::PrepararBoletoSemJanelas(b, dir_.path()); });
     }
     void TearDown() override {
         DefinirCriarImpressoraBoleto(nullptr);
         DefinirPreparacaoBoletoIndividual(nullptr);
     }
     static void Executar(const char* sql) {
-        platform::db::Connection c(banco_->Params());
-        c.Open();
-        platform::db::Query q(c);
-        q.SetSQL(QString::fromUtf8(sql));
-        q.ExecSQL();
+        teste::ExecutarNoBanco(banco_->Params(), QString::fromUtf8(sql));
     }
 
     inline static std::unique_ptr<testsupport::BancoTeste> banco_;

@@ -13,7 +13,7 @@
 
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
-#include "banking/boletos/ui/banco_boletos_teste.h"
+#include "banking/boletos/ui/apoio_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/testing/boleto_fc_teste.h"
 #include "framework/testing/servico_teste.h"
@@ -63,20 +63,12 @@ protected:
         }
         ServicoMensagensTest::SetUp();
         pdf_ = dir_.filePath(QStringLiteral("boletos.pdf"));
-        DefinirCriarImpressoraBoleto([this](const QString&) {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf_);
-            return p;
-        });
+        teste::ImprimirBoletosEm(pdf_);
         janela_ = std::make_unique<TfrmBoletoEmissao>([](const platform::db::Query& q) {
             return q.FieldByName(QStringLiteral("REC_VALOR")).AsCurrency() + Currency::FromInt(10);
         });
         janela_->PrepararBoleto = [this](TBoleto& b) {
-            b.PastaPrograma = [this] { return dir_.path(); };
-            b.fxBoletoFCFortes().MostrarPreview = false;
-            b.fxBoletoFCFortes().MostrarSetup = false;
-            b.fxBoletoFCFortes().MostrarProgresso = false;
+            teste::PrepararBoletoSemJanelas(b, dir_.path());
         };
         janela_->resize(1366, 768);
     }

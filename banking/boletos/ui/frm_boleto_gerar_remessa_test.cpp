@@ -19,7 +19,7 @@
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
 #include "banking/boletos/store/remessas_boleto_firedac.h"
-#include "banking/boletos/ui/banco_boletos_teste.h"
+#include "banking/boletos/ui/apoio_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"
@@ -91,17 +91,9 @@ protected:
         Executar(QStringLiteral("delete from TB_CONFIG_BOLETO"));
         Configurar(QStringLiteral("cobBradesco"), QStringLiteral("09"), QString());
         pdf_ = dir_.filePath(QStringLiteral("boletos.pdf"));
-        DefinirCriarImpressoraBoleto([this](const QString&) {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf_);
-            return p;
-        });
+        teste::ImprimirBoletosEm(pdf_);
         boleto_ = std::make_unique<TBoleto>();
-        boleto_->PastaPrograma = [this] { return dir_.path(); };
-        boleto_->fxBoletoFCFortes().MostrarPreview = false;
-        boleto_->fxBoletoFCFortes().MostrarSetup = false;
-        boleto_->fxBoletoFCFortes().MostrarProgresso = false;
+        teste::PrepararBoletoSemJanelas(*boleto_, dir_.path());
     }
     void TearDown() override {
         janela_.reset();
