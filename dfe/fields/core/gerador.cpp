@@ -193,7 +193,7 @@ void TGerador::wCampo(TFxTipoCampo tipo, const QString& idIn, const QString& tag
             conteudo = comum.texto;
             vazio = comum.vazio;
             if (comum.invalido)
-                wAlerta(id, tag, descricao, QStringLiteral("Conteúdo inválido"));
+                wAlerta(id, nome, descricao, QStringLiteral("Conteúdo inválido"));
         } else if (tipo == T::tcDatHorCFe) {
             const QDateTime dt = campo::ComoDataHora(valor);
             vazio = campo::DataVazia(dt.date());
@@ -215,13 +215,13 @@ void TGerador::wCampo(TFxTipoCampo tipo, const QString& idIn, const QString& tag
         mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty() && mensagem != QLatin1String("Nenhum valor informado") && !vazio)
         mensagem += QStringLiteral(" [") + valor.toString() + QLatin1Char(']');
-    wAlerta(id, tag, descricao, mensagem);
+    wAlerta(id, nome, descricao, mensagem);
 
     // The attribute text holds zero or more name=value pairs, each written escaped; a text
     // that does not read as such is a warning and no attribute is written.
     const QString atributos = AtributoEscapado(atributo);
     if (atributos.isEmpty() && !atributo.trimmed().isEmpty())
-        wAlerta(id, tag, descricao,
+        wAlerta(id, nome, descricao,
                 QStringLiteral("Atributo inválido [") + atributo.trimmed() + QLatin1Char(']'));
 
     if (Opcoes.SomenteValidar)

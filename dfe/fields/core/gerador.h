@@ -51,9 +51,9 @@ public:
     // A group start tag, or an end tag when tag begins with "/". The tag text is the program's
     // own (it may carry attributes written by the caller).
     void wGrupo(const QString& tag, const QString& id = QString(), bool identar = true);
-    // One element. ocorrencias: 0 optional, 1 mandatory, negative writes nothing. atributo:
-    // name=value pairs (see AtributoEscapado), written escaped inside the start tag; a text
-    // that is not attributes is a warning.
+    // One element, named Prefixo + tag (its alerts name it so too). ocorrencias: 0 optional,
+    // 1 mandatory, negative writes nothing. atributo: name=value pairs (see AtributoEscapado),
+    // written escaped inside the start tag; a text that is not attributes is a warning.
     void wCampo(TFxTipoCampo tipo, const QString& id, const QString& tag, int min, int max,
                 int ocorrencias, const QVariant& valor, const QString& descricao = QString(),
                 bool parseTextoXML = true, const QString& atributo = QString());

@@ -115,6 +115,17 @@ TEST(TGerador, EmptyMandatoryFieldFormsAndAttributes) {
     EXPECT_EQ(g.ArquivoFormatoXML, "<a tipo=\"1\"/><b></b><ns:c Id=\"X1\">v</ns:c>");
 }
 
+TEST(TGerador, AnElementUnderAPrefixIsNamedWithItInItsWarning) {
+    TGerador g;
+    g.Prefixo = "ns:";
+    g.wGrupo("grupo");
+    g.wCampo(T::tcStr, "P01", "campo", 1, 2, 1, "abc");
+    EXPECT_EQ(
+        g.ListaDeAlertas,
+        QStringList(
+            {"TAG:<ns:grupo> ID:P01/ns:campo() - Tamanho maior que o máximo permitido [abc]."}));
+}
+
 TEST(TGerador, WarningsCarryTheChainOfOpenGroups) {
     TGerador g;
     g.wGrupo("envio", "a1");

@@ -372,7 +372,7 @@ TEST(EscritaEFrete, CredentialsNeverReachTheAlertsInClear) {
     EXPECT_TRUE(e.Xml().contains("<obj1:Token>" + token + "</obj1:Token>"));
     EXPECT_EQ(e.Gerador().ListaDeAlertas,
               QStringList({"TAG:<pef:CancelarOperacaoTransporte>"
-                           "<obj:CancelarOperacaoTransporteRequest> ID:AP03/Token() - "
+                           "<obj:CancelarOperacaoTransporteRequest> ID:AP03/obj1:Token() - "
                            "Tamanho maior que o máximo permitido [***]."}));
 
     TEscritaEFrete login;
@@ -384,12 +384,13 @@ TEST(EscritaEFrete, CredentialsNeverReachTheAlertsInClear) {
     EXPECT_EQ(login.Gerador().ListaDeAlertas.size(), 3);
     EXPECT_FALSE(alertas.contains("segredo123"));
     EXPECT_FALSE(alertas.contains("hash-do-integrador"));
-    EXPECT_TRUE(alertas.contains("ID:AP04/Senha() - Tamanho maior que o máximo permitido [***]."));
     EXPECT_TRUE(
-        alertas.contains("ID:AP04/Integrador() - Tamanho maior que o máximo permitido [***]."));
+        alertas.contains("ID:AP04/obj:Senha() - Tamanho maior que o máximo permitido [***]."));
+    EXPECT_TRUE(
+        alertas.contains("ID:AP04/obj:Integrador() - Tamanho maior que o máximo permitido [***]."));
     // The user name is no secret: its alert quotes it.
     EXPECT_TRUE(
-        alertas.contains("ID:AP04/Usuario() - Tamanho maior que o máximo permitido [joao]."));
+        alertas.contains("ID:AP04/obj:Usuario() - Tamanho maior que o máximo permitido [joao]."));
 
     TEscritaEFrete logout;
     logout.ciot.Integradora().Token = token;
@@ -401,16 +402,17 @@ TEST(EscritaEFrete, AnAlertCarriesValueIdPathAndDescription) {
     TEscritaEFrete e;
     e.ciot.CancelarPagamento().IdPagamentoCliente = "PG-77";
     EXPECT_FALSE(e.Gerar(TpOperacao::opCancelarPagamento));
-    EXPECT_EQ(e.Gerador().ListaDeAlertas,
-              QStringList({"TAG:<pef:CancelarPagamento><obj:CancelarPagamentoRequest> "
-                           "ID:AP69/IdPagamentoCliente(Identificador do pagamento no sistema do "
-                           "Cliente.) - Tamanho maior que o máximo permitido [PG-77]."}));
+    EXPECT_EQ(
+        e.Gerador().ListaDeAlertas,
+        QStringList({"TAG:<pef:CancelarPagamento><obj:CancelarPagamentoRequest> "
+                     "ID:AP69/obj:IdPagamentoCliente(Identificador do pagamento no sistema do "
+                     "Cliente.) - Tamanho maior que o máximo permitido [PG-77]."}));
     // The format comes from the generator's options.
     e.Gerador().Opcoes.FormatoAlerta = "%ID%|%TAG%|%MSG%";
     e.ciot.CancelarPagamento().IdPagamentoCliente.clear();
     e.ciot.RetificarOperacao().Veiculos().New();
     EXPECT_FALSE(e.Gerar(TpOperacao::opRetificar));
-    EXPECT_EQ(e.Gerador().ListaDeAlertas, QStringList({"AP202|Placa|Nenhum valor informado"}));
+    EXPECT_EQ(e.Gerador().ListaDeAlertas, QStringList({"AP202|ret:Placa|Nenhum valor informado"}));
     EXPECT_TRUE(e.Xml().contains("<ret:Veiculo><ret:Placa/></ret:Veiculo>"));
 }
 
