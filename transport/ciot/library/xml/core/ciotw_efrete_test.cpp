@@ -279,6 +279,39 @@ TEST(EscritaEFrete, IndentedRequestsEndEveryLineWithCrLf) {
     EXPECT_EQ(e.Gerador().Prefixo, "pef:");  // left at the root prefix
 }
 
+TEST(EscritaEFrete, IndentedGroupsCloseUnderThePrefixTheyOpenedWith) {
+    TEscritaEFrete e;
+    e.Gerador().Opcoes.IdentarXML = true;
+    TGravarMotorista& m = e.ciot.GravarMotorista();
+    m.CPF = "1";
+    m.CNH = "2";
+    m.Endereco().Rua = "R";
+    m.Endereco().CodigoMunicipio = 3550308;
+    m.Telefones().Celular().DDD = 11;
+    m.Telefones().Celular().Numero = 987654321;
+    EXPECT_FALSE(e.Gerar(TpOperacao::opGravarMotorista));  // CodigoMunicipio, Numero: Len 1-1
+    EXPECT_EQ(e.Xml(),
+              "<mot:Gravar>\r\n"
+              "   <obj:GravarRequest>\r\n"
+              "      <obj1:Versao>2</obj1:Versao>\r\n"
+              "      <obj:CPF>1</obj:CPF>\r\n"
+              "      <obj:CNH>2</obj:CNH>\r\n"
+              "      <obj:DataNascimento/>\r\n"
+              "      <obj:Endereco>\r\n"
+              "         <obj1:Rua>R</obj1:Rua>\r\n"
+              "         <obj1:CodigoMunicipio>3550308</obj1:CodigoMunicipio>\r\n"
+              "      </obj:Endereco>\r\n"
+              "      <obj:Telefones>\r\n"
+              "         <obj1:Celular>\r\n"
+              "            <obj1:DDD>11</obj1:DDD>\r\n"
+              "            <obj1:Numero>987654321</obj1:Numero>\r\n"
+              "         </obj1:Celular>\r\n"
+              "      </obj:Telefones>\r\n"
+              "   </obj:GravarRequest>\r\n"
+              "</mot:Gravar>\r\n");
+    EXPECT_EQ(e.Gerador().TagNivel(), "");
+}
+
 TEST(EscritaEFrete, TheLoginLeavesTheTokenOutAndTheLogoutWritesIt) {
     TEscritaEFrete e;
     e.ciot.Integradora().Token = "TOKEN";
