@@ -47,7 +47,8 @@ bool TFiltroTeclasFormulario::eventFilter(QObject* objeto, QEvent* evento) {
     }
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (enter) {
-        if (tecla->modifiers() & Qt::ControlModifier) {
+        if (tecla->modifiers() & Qt::ControlModifier ||
+            controle->property(kPropriedadeEnterProprio).toBool()) {
             return false;
         }
         if (auto* botao = qobject_cast<QAbstractButton*>(controle)) {

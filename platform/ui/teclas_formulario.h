@@ -13,7 +13,8 @@ namespace platform::ui {
 // The keyboard behaviour of a form, applied to every key that reaches a widget of the form
 // (the form itself or any control inside it), before the control sees it:
 // - Enter or Return without Ctrl moves the focus to the next control, as Tab does; on a push
-//   button it clicks the button instead;
+//   button it clicks the button instead; a control carrying kPropriedadeEnterProprio (a search
+//   box, whose Enter runs the search) gets it as it is;
 // - a typed character goes through the converter (upper case, for instance) unless the
 //   control carries the property kPropriedadeSemConversao;
 // - a typed character that the refusal accepts is discarded.
@@ -24,6 +25,8 @@ public:
     // A control with this dynamic property set to true keeps the characters as typed
     // (password fields).
     static constexpr const char* kPropriedadeSemConversao = "teclasSemConversao";
+    // A control with this dynamic property set to true receives Enter itself.
+    static constexpr const char* kPropriedadeEnterProprio = "teclasEnterProprio";
 
     using TConverter = std::function<QChar(QChar)>;
     using TRecusar = std::function<bool(QChar)>;

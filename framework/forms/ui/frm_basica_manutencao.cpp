@@ -9,6 +9,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/exportacao_grade.h"
 #include "platform/ui/grade_dados.h"
+#include "platform/ui/teclas_formulario.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -277,6 +278,8 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     busca->setContentsMargins(8, 6, 8, 6);
     edBusca = new QLineEdit(pnBusca);
     edBusca->setObjectName(QStringLiteral("edBusca"));
+    // Enter runs the search instead of moving on.
+    edBusca->setProperty(platform::ui::TFiltroTeclasFormulario::kPropriedadeEnterProprio, true);
     btBusca = new QPushButton(QStringLiteral("Buscar"), pnBusca);
     btLimparBusca = new QPushButton(QStringLiteral("Limpar busca"), pnBusca);
     btFiltros = new QPushButton(QStringLiteral("Filtros"), pnBusca);

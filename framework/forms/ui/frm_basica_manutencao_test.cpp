@@ -300,6 +300,13 @@ TEST_F(ManutencaoTest, ARemoteQueryFailureKeepsThePreviousResult) {
     lista->btBusca->click();
     EXPECT_EQ(recebidos.value(0), "zzz");
     EXPECT_EQ(lista->Busca()->Texto(), "zzz");
+
+    // Enter in the search box runs the search (it does not move on to the next control).
+    lista->edBusca->setText("bia");
+    lista->edBusca->setFocus();
+    QTest::keyClick(lista->edBusca, Qt::Key_Return);
+    EXPECT_EQ(recebidos.value(0), "bia");
+    EXPECT_EQ(lista->Busca()->Texto(), "bia");
 }
 
 TEST_F(ManutencaoTest, AnInvalidValueIsNamedAndNothingIsApplied) {
