@@ -294,7 +294,10 @@ void TDFeHttpCurl::Execute() {
     request.body = DataReq;
     if (!MimeType.isEmpty()) {
         request.contentType = MimeType.toUtf8();
-        if (!MimeType.contains(QLatin1String("charset"), Qt::CaseInsensitive))
+        // multipart/form-data takes no charset (RFC 7578); the boundary must stay the last
+        // parameter a reader sees.
+        if (!MimeType.contains(QLatin1String("charset"), Qt::CaseInsensitive) &&
+            !MimeType.startsWith(QLatin1String("multipart/"), Qt::CaseInsensitive))
             request.contentType += "; charset=utf-8";
     }
 

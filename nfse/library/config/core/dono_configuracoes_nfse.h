@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <memory>
+
+#include "dfe/webservice/core/dfe_webservice.h"
 
 namespace nfse::library {
 
@@ -19,6 +22,16 @@ public:
     virtual void SetProvider() = 0;
     // The provider in use; empty while none is selected.
     virtual std::shared_ptr<IFxNFSeXProvider> Provider() const = 0;
+
+    // ---- what the transports ask of the component ----
+    // The transmit hooks the program set (unset: every call goes through the HTTP client).
+    virtual dfe::TDFeOnTransmit OnTransmit() const { return {}; }
+    virtual dfe::TDFeOnTransmitError OnTransmitError() const { return {}; }
+    // Shows a message through the display the program set; false when none is set (core
+    // modules open no window).
+    virtual bool ExibirMensagem(const QString& /*mensagem*/) { return false; }
+    // True while the component's NFS-e query asks for a PDF return.
+    virtual bool ConsultaNFSeRetornaPDF() const { return false; }
 };
 
 }  // namespace nfse::library
