@@ -242,6 +242,10 @@ void TFxNFSeXWebservice::ConfigurarHttpClient() {
 
 void TFxNFSeXWebservice::SetHeaders(dfe::TDFeSSLHttpClass& http) {
     QStringList mostrados;
+    // A re-send configures the client again: one Authorization line at most.
+    http.HeaderReq.removeIf([](const QString& linha) {
+        return linha.startsWith(QLatin1String("Authorization:"), Qt::CaseInsensitive);
+    });
     if (ConfigGeral().UseAuthorizationHeader) {
         http.HeaderReq << QStringLiteral("Authorization: ") +
                               FPConfiguracoes->Geral().Emitente.WSChaveAutoriz;
@@ -395,7 +399,7 @@ QString TFxNFSeXWebservice::GerarPrefixoArquivo() {
 }
 
 bool TFxNFSeXWebservice::GravarTexto(const QString& nome, const QString& texto,
-                                     const QString& pasta) {
+                                     const QString& pasta, const QByteArray* bruto) {
     try {
         const QFileInfo info(nome);
         if (info.fileName().isEmpty())
@@ -417,8 +421,8 @@ bool TFxNFSeXWebservice::GravarTexto(const QString& nome, const QString& texto,
         if (conteudo.isEmpty())
             return true;
         QSaveFile arquivo(destino + info.fileName());
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo.toUtf8()) < 0 ||
-            !arquivo.commit())
+        const QByteArray bytes = bruto ? *bruto : conteudo.toUtf8();
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) < 0 || !arquivo.commit())
             throw EFxDFeException(QStringLiteral("Erro ao gravar o arquivo: ") + destino +
                                   info.fileName() + QStringLiteral(" - ") + arquivo.errorString());
         return true;
@@ -461,15 +465,16 @@ void TFxNFSeXWebservice::SalvarRetornoWebService(const QString& retorno) {
     const TFormatoArq formato = ConfigGeral().FormatoArqRetornoSoap;
     const QString nome = GerarPrefixoArquivo() + QLatin1Char('-') + FPArqResp +
                          QStringLiteral("-soap") + Extensao(formato);
+    if (EhPdf(retorno)) {
+        GravarTexto(nome, retorno, FPath, BytesDoRetorno(retorno));
+        return;
+    }
     if (formato != TFormatoArq::tfaXml) {
-        const bool pdf = EhPdf(retorno) || (donoNFSe_ && donoNFSe_->ConsultaNFSeRetornaPDF());
+        const bool pdf = donoNFSe_ && donoNFSe_->ConsultaNFSeRetornaPDF();
         GravarTexto(nome, pdf ? retorno : dfe::util::RemoverDeclaracaoXML(retorno), FPath);
         return;
     }
-    if (EhPdf(retorno))
-        GravarTexto(nome, retorno, FPath);
-    else
-        FPDFeOwner->Gravar(nome, retorno, FPath);
+    FPDFeOwner->Gravar(nome, retorno, FPath);
 }
 
 void TFxNFSeXWebservice::SalvarRetornoDadosMsg(const QString& retorno) {
@@ -477,15 +482,19 @@ void TFxNFSeXWebservice::SalvarRetornoDadosMsg(const QString& retorno) {
         return;
     const TFormatoArq formato = ConfigGeral().FormatoArqRetorno;
     const QString nome = GerarPrefixoArquivo() + QLatin1Char('-') + FPArqResp + Extensao(formato);
-    if (formato != TFormatoArq::tfaXml) {
-        GravarTexto(nome, EhPdf(retorno) ? retorno : dfe::util::RemoverDeclaracaoXML(retorno),
-                    FPath);
+    if (EhPdf(retorno)) {
+        GravarTexto(nome, retorno, FPath, BytesDoRetorno(retorno));
         return;
     }
-    if (EhPdf(retorno))
-        GravarTexto(nome, retorno, FPath);
-    else
-        FPDFeOwner->Gravar(nome, retorno, FPath);
+    if (formato != TFormatoArq::tfaXml) {
+        GravarTexto(nome, dfe::util::RemoverDeclaracaoXML(retorno), FPath);
+        return;
+    }
+    FPDFeOwner->Gravar(nome, retorno, FPath);
+}
+
+const QByteArray* TFxNFSeXWebservice::BytesDoRetorno(const QString& texto) const {
+    return texto == FPRetorno && !retornoBytes_.isEmpty() ? &retornoBytes_ : nullptr;
 }
 
 dfe::TDFeSSLHttpClass& TFxNFSeXWebservice::TomarHttpClient() {

@@ -127,8 +127,10 @@ protected:
     const TConfigGeral& ConfigGeral() const;
     // The NFS-e owner interface of the component; null when it has none.
     TDonoConfiguracoesNFSe* DonoNFSe() const { return donoNFSe_; }
-    // Plain-text writing of a saved copy; false when a handled error stopped it.
-    bool GravarTexto(const QString& nome, const QString& texto, const QString& pasta);
+    // Plain-text writing of a saved copy (as UTF-8, or the bytes given); false when a handled
+    // error stopped it.
+    bool GravarTexto(const QString& nome, const QString& texto, const QString& pasta,
+                     const QByteArray* bruto = nullptr);
 
     QString FPrefixo;
     QString FPath;
@@ -155,6 +157,9 @@ protected:
 
 private:
     [[noreturn]] void NaoImplementado(const char* servico);
+    // The reply's bytes as received when the text is the whole reply (a PDF is saved byte for
+    // byte); null otherwise.
+    const QByteArray* BytesDoRetorno(const QString& texto) const;
 
     TDonoConfiguracoesNFSe* donoNFSe_ = nullptr;
     QByteArray retornoBytes_;

@@ -142,9 +142,11 @@ TEST_F(TrocaTeste, OneCallsFilesShareOnePrefixAndFollowTheSwitchesAndFormats) {
 }
 
 TEST_F(TrocaTeste, APdfReplyIsSavedUnchangedInBothCopies) {
-    const QString pdf =
-        QStringLiteral("%PDF-1.7\n<?xml version=\"1.0\" encoding=\"UTF-8\"?><x:xmpmeta/>\n%%EOF");
-    Responder(pdf);
+    // Binary bytes and an XMP packet with its own declaration, as a DANFSe carries.
+    const std::string pdf =
+        "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n<?xml version=\"1.0\" encoding=\"UTF-8\"?><x:xmpmeta/>"
+        "\n%%EOF";
+    srv_->Responder(200, pdf, "application/pdf");
     TConfiguracoesNFSe& c = comp_.ConfigNFSe();
     c.Geral().Salvar = true;
     c.WebServices().Salvar = true;
@@ -154,9 +156,10 @@ TEST_F(TrocaTeste, APdfReplyIsSavedUnchangedInBothCopies) {
         auto t = std::make_unique<TransporteNoSoap>(comp_, srv_->Url("/ws"));
         t->SetPrefixo(f == TFormatoArq::tfaXml ? "X" : "T");
         const QString ext = f == TFormatoArq::tfaXml ? ".xml" : ".txt";
-        EXPECT_EQ(t->Recepcionar("", "<m/>"), pdf);
-        EXPECT_EQ(Ler(t->Prefixo() + "-rec-soap" + ext), pdf.toUtf8());
-        EXPECT_EQ(Ler(t->Prefixo() + "-rec" + ext), pdf.toUtf8());
+        t->Recepcionar("", "<m/>");
+        EXPECT_EQ(t->RetornoBytes(), QByteArray::fromStdString(pdf));
+        EXPECT_EQ(Ler(t->Prefixo() + "-rec-soap" + ext), QByteArray::fromStdString(pdf));
+        EXPECT_EQ(Ler(t->Prefixo() + "-rec" + ext), QByteArray::fromStdString(pdf));
     }
 }
 
@@ -245,6 +248,32 @@ TEST_F(TrocaTeste, TheHooksSendRetryDropOrRaiseAndReSendsAreBounded) {
         }
     }
     EXPECT_TRUE(srv_->Pedidos().empty()) << "the hook replaces the HTTP client";
+}
+
+TEST_F(TrocaTeste, AReSendOverHttpCarriesTheSameRequestOnce) {
+    int n = 0;
+    srv_->Responder([&](const httplib::Request&, httplib::Response& res) {
+        res.status = 200;
+        res.set_content(++n == 1 ? "" : "<r/>", "text/xml");
+    });
+    comp_.ConfigGeral().UseAuthorizationHeader = true;
+    comp_.ConfigNFSe().Geral().Emitente.WSChaveAutoriz = QStringLiteral("K1");
+    std::vector<int> codigos;
+    comp_.ErroTransmitir = [&](int h, int, const QString&, const QString&, const QString&,
+                               bool& retentar, bool&) {
+        codigos.push_back(h);
+        retentar = true;
+    };
+    auto t = Soap();
+    EXPECT_EQ(t->Recepcionar("", "<m/>"), "<r/>");
+    EXPECT_EQ(t->Tentativas(), 2);
+    EXPECT_EQ(codigos, std::vector<int>{200});
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].body, pedidos[1].body);
+    EXPECT_EQ(pedidos[1].headers.count("Authorization"), 1u);
+    EXPECT_EQ(pedidos[1].Header("Authorization"), "K1");
+    EXPECT_EQ(t->ReqHeaders(), "Authorization: ********\nSOAPAction: urn:Recepcionar");
 }
 
 TEST_F(TrocaTeste, TransportFailuresAreWrappedWithTheCodesAndTheUrl) {
