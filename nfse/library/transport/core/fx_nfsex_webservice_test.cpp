@@ -163,6 +163,34 @@ TEST_F(TrocaTeste, APdfReplyIsSavedUnchangedInBothCopies) {
     }
 }
 
+TEST_F(TrocaTeste, AFailedPlainTextSaveRaisesUnlessTheLogHandlesIt) {
+    Responder("<r/>");
+    QFile bloqueio(QDir(dir_.path()).filePath("arquivo"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const QString pasta = bloqueio.fileName() + "/sub";
+    comp_.ConfigNFSe().Geral().Salvar = true;
+    comp_.ConfigGeral().FormatoArqEnvio = TFormatoArq::tfaTxt;
+    auto t = Soap();
+    t->SetPath(pasta);
+    t->SetPrefixo("1");
+    EXPECT_EQ(Mensagem([&] { t->Recepcionar("", "<m/>"); }),
+              "Erro ao salvar.\r\nNão foi possível criar a pasta: " + pasta + "/");
+    EXPECT_TRUE(t->Retorno().isEmpty()) << "stopped before sending";
+
+    QStringList log;
+    comp_.OnGerarLog = [&](const QString& l, bool& tratado) {
+        log << l;
+        tratado = true;
+    };
+    comp_.ConfigGeral().FormatoArqRetorno = TFormatoArq::tfaTxt;
+    auto tratado = Soap();
+    tratado->SetPath(pasta);
+    EXPECT_EQ(tratado->Recepcionar("", "<m/>"), "<r/>");
+    ASSERT_EQ(log.size(), 2) << "the request and the reply copies";
+    EXPECT_TRUE(log[0].startsWith("ERRO: Erro ao salvar.\r\n"));
+}
+
 TEST_F(TrocaTeste, AnExpiredCertificateStopsTheCallOnlyWithTheValidityCheck) {
     UsarCertificado(testing::Pki().vencido);
     const QString vencimento = comp_.SSL().CertDataVenc().toString("dd/MM/yyyy");
