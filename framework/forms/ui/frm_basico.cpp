@@ -146,6 +146,17 @@ TfrmBasicaBranco::TfrmBasicaBranco(QWidget* parent) : TfrmBasico(parent) {
     DefinirBotaoCancelar(btCancela);
 }
 
+bool TfrmBasicaBranco::focusNextPrevChild(bool next) {
+    // Enter moves on as Tab does: moving on from a field never stops on "Cancelar" (a second
+    // Enter would cancel) but on "Confirmar", whatever the buttons' places on the bar.
+    QWidget* antes = focusWidget();
+    const bool moveu = TfrmBasico::focusNextPrevChild(next);
+    if (next && focusWidget() == btCancela && antes != btConfirma && btConfirma->isVisible() &&
+        btConfirma->isEnabled())
+        btConfirma->setFocus(Qt::TabFocusReason);
+    return moveu;
+}
+
 bool TfrmBasicaBranco::FormKeyDown(QKeyEvent& tecla) {
     if (TfrmBasico::FormKeyDown(tecla)) {
         return true;

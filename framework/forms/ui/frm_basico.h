@@ -82,6 +82,7 @@ public:
     QScrollArea* RolagemCorpo() const { return FRolagemCorpo; }
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     bool FormKeyDown(QKeyEvent& tecla) override;
     void showEvent(QShowEvent* evento) override;
     // Makes the dialog fit the screen's free area: a body taller or wider than the room

@@ -156,6 +156,25 @@ TEST_F(FrmBasicoTest, DialogConfirmsWithF12AndCancelsWithEsc) {
     EXPECT_EQ(e.result(), QDialog::Rejected);
 }
 
+// Enter in the dialog's last field moves on to "Confirmar", never to "Cancelar": a second
+// Enter confirms, where it used to cancel (and, in the first administrator's dialog, end the
+// program).
+TEST_F(FrmBasicoTest, EnterFromTheLastFieldReachesConfirmarNotCancelar) {
+    TfrmDialogo d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.campo->setFocus();
+    QTest::keyClick(d.campo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.btConfirma)
+        << (QApplication::focusWidget()
+                ? QApplication::focusWidget()->objectName().toStdString() + " " +
+                      QApplication::focusWidget()->metaObject()->className()
+                : std::string("none"));
+    QTest::keyClick(d.btConfirma, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 TEST_F(FrmBasicoTest, F12DoesNothingWhileTheConfirmButtonIsHiddenOrDisabled) {
     TfrmDialogo d;
     d.btConfirma->hide();
