@@ -1,0 +1,305 @@
+// The frame of the CT-e reader: roots and wrappers, the value rules every group follows, the
+// protocol, the QR-code supplement and the signature summary.
+
+#include "transport/cte/library/xml/core/cte_xml_reader.h"
+
+#include <QRegularExpression>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/forma_assinada.h"
+#include "dfe/xml/core/xml_base.h"
+#include "platform/fxutil/conversao.h"
+
+namespace transport::cte {
+
+namespace {
+using T = dfe::TFxTipoCampo;
+using dfe::EFxException;
+
+// The kind sequence of a wrapper: its name (compared with any prefix) and its document's.
+struct Involucro {
+    const char* raiz;
+    const char* documento;
+};
+// cteProcSimp is what the older layout package calls the processed simplified CT-e.
+constexpr Involucro kInvolucros[] = {{"cteProc", "CTe"},
+                                     {"cteOSProc", "CTeOS"},
+                                     {"cteSimpProc", "CTeSimp"},
+                                     {"cteProcSimp", "CTeSimp"},
+                                     {"GTVeProc", "GTVe"}};
+
+TDateTime ComoTDateTime(const QDateTime& valor, bool soData) {
+    if (!valor.isValid() || platform::fxutil::EhDataHoraZero(valor))
+        return 0;
+    if (soData)
+        return platform::base::DateToTDateTime(valor.date());
+    const QTime t = valor.time();
+    return platform::base::DateTimeToTDateTime(valor.date(),
+                                               QTime(t.hour(), t.minute(), t.second()));
+}
+
+}  // namespace
+
+TCTeXmlReader::TCTeXmlReader(TCTe* cte) : cte_(cte) {}
+
+QByteArray TCTeXmlReader::BytesDoTexto(const QString& texto) {
+    static const QRegularExpression declaracao(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString semBom = texto;
+    if (!semBom.isEmpty() && semBom[0] == QChar(0xFEFF))
+        semBom.remove(0, 1);
+    const QRegularExpressionMatch m = declaracao.match(semBom);
+    if (m.hasMatch()) {
+        const QString enc = m.captured(1).toUpper();
+        if (enc == QLatin1String("ISO-8859-1") || enc == QLatin1String("LATIN1") ||
+            enc == QLatin1String("ISO_8859-1") || enc == QLatin1String("LATIN-1"))
+            return semBom.toLatin1();
+    }
+    return semBom.toUtf8();
+}
+
+// ---- lookup and values ----
+
+const dfe::TFxXmlNode* TCTeXmlReader::Filho(const No* no, const char* tag) {
+    return no ? no->Childrens().FindAnyNs(QLatin1String(tag)) : nullptr;
+}
+
+const dfe::TFxXmlNode* TCTeXmlReader::FilhoExato(const No* no, const char* tag) {
+    return no ? no->Childrens().Find(QLatin1String(tag)) : nullptr;
+}
+
+dfe::TFxXmlNodeArray TCTeXmlReader::Filhos(const No* no, const char* tag) {
+    return no ? no->Childrens().FindAllAnyNs(QLatin1String(tag)) : dfe::TFxXmlNodeArray();
+}
+
+QString TCTeXmlReader::Str(const No* no, const char* tag) const {
+    return ObterConteudo(Filho(no, tag), T::tcStr).toString();
+}
+
+QString TCTeXmlReader::StrExato(const No* no, const char* tag) const {
+    return ObterConteudo(FilhoExato(no, tag), T::tcStr).toString();
+}
+
+int TCTeXmlReader::Int(const No* no, const char* tag) const {
+    return ObterConteudo(Filho(no, tag), T::tcInt).toInt();
+}
+
+int TCTeXmlReader::NumStr(const No* no, const char* tag) const {
+    const QString texto = ObterConteudo(Filho(no, tag), T::tcNumStr).toString();
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok)
+        throw platform::fxutil::ErroConversao(
+            QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
+    return valor;
+}
+
+double TCTeXmlReader::Dbl(const No* no, const char* tag) const {
+    return ObterConteudo(Filho(no, tag), T::tcDe4).toDouble();
+}
+
+Currency TCTeXmlReader::Dec(const No* no, const char* tag) const {
+    return Currency::FromDoubleBankers(Dbl(no, tag));
+}
+
+TDateTime TCTeXmlReader::Data(const No* no, const char* tag) const {
+    return ComoTDateTime(ObterConteudo(Filho(no, tag), T::tcDat).toDateTime(), true);
+}
+
+TDateTime TCTeXmlReader::DataHora(const No* no, const char* tag) const {
+    return ComoTDateTime(ObterConteudo(Filho(no, tag), T::tcDatHor).toDateTime(), false);
+}
+
+TDateTime TCTeXmlReader::Hora(const No* no, const char* tag) const {
+    const QTime t = ObterConteudo(Filho(no, tag), T::tcHor).toTime();
+    return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
+}
+
+// ---- the document ----
+
+bool TCTeXmlReader::LerXml() {
+    if (!cte_)
+        throw EFxException(
+            QStringLiteral("Destino não informado, informe a classe [TCTe] de destino."));
+    if (Arquivo().isEmpty())
+        throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
+    Document().Clear();
+    Document().LoadFromXml(BytesDoTexto(Arquivo()));
+    const No* raiz = Document().Root();
+    if (!raiz)
+        throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
+    // A signed document is read only in its layout's shape, so that what is read is what its
+    // signature covers; an unsigned one never counts as signed and is read as it is.
+    _xmlNode* xmlRaiz = raiz->XmlNode();
+    if (dfe::TemAssinatura(xmlRaiz) || raiz->LocalName() == QLatin1String("Signature")) {
+        const dfe::TFormaAssinada* forma = dfe::FormaDaRaiz(xmlRaiz);
+        if (!forma)
+            forma = dfe::FormaAssinada(QStringLiteral("infCte"), QString());
+        dfe::TLocalAssinado local;
+        QString erro;
+        if (!dfe::LocalizarAssinado(xmlRaiz, *forma, local, erro))
+            throw EFxException(erro);
+    }
+
+    const No* documento = raiz;
+    const QString nome = raiz->Name();
+    for (const Involucro& w : kInvolucros) {
+        if (nome == QLatin1String(w.raiz)) {
+            Ler_protCTe(Filho(raiz, "protCTe"));
+            documento = Filho(raiz, w.documento);
+            break;
+        }
+    }
+    const No* inf = Filho(documento, "infCte");
+    if (!inf)
+        throw EFxException(QStringLiteral("Arquivo Xml incorreto."));
+    const dfe::TFxXmlAttribute* id = inf->Attributes().Item(QStringLiteral("Id"));
+    if (!id)
+        throw EFxException(QStringLiteral("Não encontrei o atributo: Id."));
+    cte_->infCTe().Id = dfe::ObterConteudoAtributo(id);
+    const dfe::TFxXmlAttribute* versao = inf->Attributes().Item(QStringLiteral("versao"));
+    if (!versao)
+        throw EFxException(QStringLiteral("Não encontrei o atributo: versão."));
+    const QString textoVersao = dfe::ObterConteudoAtributo(versao);
+    const std::optional<double> v = platform::fxutil::ConverterDecimal(textoVersao);
+    if (!v)
+        throw platform::fxutil::ErroConversao(
+            QStringLiteral("'%1' não é um valor de ponto flutuante válido")
+                .arg(textoVersao)
+                .toStdString());
+    cte_->infCTe().versao = *v;
+
+    Ler_infCte(inf);
+    Ler_infCTeSupl(Filho(documento, "infCTeSupl"));
+    Ler_Signature(Filho(documento, "Signature"));
+    return true;
+}
+
+void TCTeXmlReader::Ler_infCte(const No* inf) {
+    Ler_ide(Filho(inf, "ide"));
+    const TIde& ide = cte_->ide();
+    if (ide.tpCTe == TTipoCTe::tcGTVe)
+        Ler_GTVe(inf);
+    else if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
+        Ler_CTeSimp(inf);
+    else if (ide.modelo == 57)
+        Ler_CTe(inf);
+    else
+        Ler_CTeOS(inf);
+}
+
+void TCTeXmlReader::Ler_CTe(const No* inf) {
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
+    Ler_rem(Filho(inf, "rem"));
+    Ler_exped(Filho(inf, "exped"));
+    Ler_receb(Filho(inf, "receb"));
+    Ler_dest(Filho(inf, "dest"));
+    Ler_vPrest(Filho(inf, "vPrest"));
+    Ler_imp(Filho(inf, "imp"));
+    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
+    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
+    Ler_infCteComp(inf);
+    Ler_infCteAnu(Filho(inf, "infCteAnu"));
+    Ler_autXML(inf);
+    Ler_infRespTec(Filho(inf, "infRespTec"));
+}
+
+void TCTeXmlReader::Ler_CTeOS(const No* inf) {
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
+    Ler_toma(Filho(inf, "toma"));
+    Ler_vPrest(Filho(inf, "vPrest"));
+    Ler_imp(Filho(inf, "imp"));
+    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
+    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
+    Ler_infCteComp(inf);
+    Ler_autXML(inf);
+    Ler_infRespTec(Filho(inf, "infRespTec"));
+    // The CT-e OS layout holds the advance payment at the end of infCte, not in ide: read
+    // there too, or an authorised CT-e OS would lose it.
+    if (const No* tpPagAnt = FilhoExato(inf, "tpPagAnt"))
+        cte_->ide().tpPagAnt = dfe::StrTotpPagAnt(ObterConteudo(tpPagAnt, T::tcStr).toString());
+    Ler_gPagAntecipado(FilhoExato(inf, "gPagAntecipado"));
+}
+
+void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
+    Ler_toma(Filho(inf, "toma"));
+    Ler_infCarga(Filho(inf, "infCarga"), cte_->infCarga());
+    Ler_det(inf);
+    Ler_infModal(Filho(inf, "infModal"));
+    Ler_cobr(Filho(inf, "cobr"), cte_->cobr());
+    Ler_infCteSub(Filho(inf, "infCteSub"), cte_->infCteSub());
+    Ler_imp(Filho(inf, "imp"));
+    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
+    Ler_total(Filho(inf, "total"));
+    Ler_autXML(inf);
+    Ler_infRespTec(Filho(inf, "infRespTec"));
+}
+
+void TCTeXmlReader::Ler_GTVe(const No* inf) {
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
+    Ler_rem(Filho(inf, "rem"));
+    Ler_dest(Filho(inf, "dest"));
+    Ler_EnderecoEmit(Filho(inf, "origem"), cte_->origem());
+    Ler_EnderecoEmit(Filho(inf, "destino"), cte_->destino());
+    Ler_detGTV(Filho(inf, "detGTV"));
+    Ler_autXML(inf);
+    Ler_infRespTec(Filho(inf, "infRespTec"));
+}
+
+void TCTeXmlReader::Ler_protCTe(const No* no) {
+    const No* inf = Filho(no, "infProt");
+    if (!inf)
+        return;
+    dfe::TProcDFe& p = cte_->procCTe();
+    p.tpAmb = dfe::StrToTipoAmbiente(Str(inf, "tpAmb"));
+    p.verAplic = Str(inf, "verAplic");
+    p.chDFe = Str(inf, "chCTe");
+    const QDateTime recebido = ObterConteudo(Filho(inf, "dhRecbto"), T::tcDatHor).toDateTime();
+    p.dhRecbto =
+        !recebido.isValid() || platform::fxutil::EhDataHoraZero(recebido)
+            ? QDateTime()
+            : QDateTime(recebido.date(), QTime(recebido.time().hour(), recebido.time().minute(),
+                                               recebido.time().second()));
+    p.nProt = Str(inf, "nProt");
+    p.digVal = Str(inf, "digVal");
+    p.cStat = QString::number(Int(inf, "cStat"));
+    p.xMotivo = Str(inf, "xMotivo");
+    const int cMsg = Int(inf, "cMsg");
+    p.cMsg = cMsg ? QString::number(cMsg) : QString();
+    p.xMsg = Str(inf, "xMsg");
+}
+
+void TCTeXmlReader::Ler_infCTeSupl(const No* no) {
+    if (!no)
+        return;
+    QString qr = StrExato(no, "qrCodCTe");
+    const int abre = qr.indexOf(QLatin1String("<![CDATA["));
+    if (abre >= 0)
+        qr.remove(abre, 9);
+    const int fecha = qr.indexOf(QLatin1String("]]>"));
+    if (fecha >= 0)
+        qr.remove(fecha, 3);
+    cte_->infCTeSupl().qrCodCTe = qr;
+}
+
+void TCTeXmlReader::Ler_Signature(const No* no) {
+    if (!no)
+        return;
+    dfe::TSignature& s = cte_->signature();
+    const No* reference = Filho(Filho(no, "SignedInfo"), "Reference");
+    if (reference) {
+        s.URI = dfe::ObterConteudoAtributo(reference->Attributes().Item(QStringLiteral("URI")));
+        s.DigestValue = StrExato(reference, "DigestValue");
+    }
+    s.SignatureValue = StrExato(no, "SignatureValue");
+    if (const No* x509 = Filho(Filho(no, "KeyInfo"), "X509Data"))
+        s.X509Certificate = StrExato(x509, "X509Certificate");
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,334 @@
+// The CT-e reader's identification, complement and party groups.
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/xml_base.h"
+#include "transport/cte/library/xml/core/cte_xml_reader.h"
+
+namespace transport::cte {
+
+namespace {
+
+// A fallback conversion: an unknown code (the empty one included) gives the first value.
+template <typename E>
+E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
+    bool ok = false;
+    return conversao(ok, codigo);
+}
+
+}  // namespace
+
+void TCTeXmlReader::Ler_ide(const No* no) {
+    if (!no)
+        return;
+    TIde& ide = cte_->ide();
+    ide.cUF = Int(no, "cUF");
+    ide.cCT = Int(no, "cCT");
+    ide.CFOP = NumStr(no, "CFOP");
+    ide.natOp = Str(no, "natOp");
+    ide.modelo = NumStr(no, "mod");
+    ide.serie = NumStr(no, "serie");
+    ide.nCT = Int(no, "nCT");
+    ide.dhEmi = DataHora(no, "dhEmi");
+    ide.tpImp = dfe::StrToTipoImpressao(Str(no, "tpImp"));
+    ide.tpEmis = dfe::StrToTipoEmissao(Str(no, "tpEmis"));
+    ide.cDV = Int(no, "cDV");
+    ide.tpAmb = dfe::StrToTipoAmbiente(Str(no, "tpAmb"));
+    ide.tpCTe = Lista(StrToTipoCTe, Str(no, "tpCTe"));
+    const QString procEmi = Str(no, "procEmi");
+    if (!procEmi.isEmpty())
+        ide.procEmi = dfe::StrToProcessoEmissao(procEmi);
+    ide.verProc = Str(no, "verProc");
+    ide.indGlobalizado =
+        Str(no, "indGlobalizado") == QLatin1String("1") ? TIndicador::tiSim : TIndicador::tiNao;
+    ide.refCTe = Str(no, "refCTE");
+    ide.cMunEnv = Int(no, "cMunEnv");
+    ide.xMunEnv = Str(no, "xMunEnv");
+    ide.UFEnv = Str(no, "UFEnv");
+    ide.modal = dfe::StrToModal(Str(no, "modal"));
+    ide.tpServ = Lista(StrToTipoServico, Str(no, "tpServ"));
+    ide.cMunIni = Int(no, "cMunIni");
+    ide.xMunIni = Str(no, "xMunIni");
+    ide.UFIni = Str(no, "UFIni");
+    ide.cMunFim = Int(no, "cMunFim");
+    ide.xMunFim = Str(no, "xMunFim");
+    ide.UFFim = Str(no, "UFFim");
+    const QString retira = Str(no, "retira");
+    if (!retira.isEmpty())
+        ide.retira = Lista(StrToRetira, retira);
+    ide.xDetRetira = Str(no, "xDetRetira");
+    ide.dhCont = DataHora(no, "dhCont");
+    ide.xJust = Str(no, "xJust");
+    const QString indIEToma = Str(no, "indIEToma");
+    if (!indIEToma.isEmpty())
+        ide.indIEToma = dfe::StrToindIEDest(indIEToma);
+    ide.dhSaidaOrig = DataHora(no, "dhSaidaOrig");
+    ide.dhChegadaDest = DataHora(no, "dhChegadaDest");
+    ide.tpPagAnt = dfe::StrTotpPagAnt(StrExato(no, "tpPagAnt"));
+    Ler_gCompraGovReduzido(FilhoExato(no, "gCompraGov"), ide.gCompraGov());
+    Ler_gPagAntecipado(FilhoExato(no, "gPagAntecipado"));
+    Ler_infPercurso(no);
+    Ler_toma3(no);
+    Ler_toma4(no);
+    Ler_gMultaJuros(FilhoExato(no, "gMultaJuros"));
+}
+
+// The list is emptied when the group is read. The CT-e and CT-e OS layouts name each key
+// chCTePagAnt, the simplified CT-e chDFePagAnt as the core's reader takes it: both are kept.
+void TCTeXmlReader::Ler_gPagAntecipado(const No* no) {
+    if (!no)
+        return;
+    dfe::TgPagAntecipado& g = cte_->ide().gPagAntecipado();
+    g.refNFe.Clear();
+    Ler_gPagAntecipadoIde(no, g);
+    for (const No* r : no->Childrens().FindAll(QStringLiteral("chCTePagAnt")))
+        g.refNFe.New().refDFEChave = ObterConteudo(r, dfe::TFxTipoCampo::tcStr).toString();
+}
+
+void TCTeXmlReader::Ler_infPercurso(const No* ide) {
+    TinfPercursoCollection& lista = cte_->ide().infPercurso();
+    lista.Clear();
+    for (const No* p : Filhos(ide, "infPercurso"))
+        lista.New().UFPer = Str(p, "UFPer");
+}
+
+void TCTeXmlReader::Ler_toma3(const No* ide) {
+    const No* g = Filho(ide, "toma03");
+    if (!g)
+        g = Filho(ide, "toma3");
+    if (!g)
+        g = Filho(ide, "toma");
+    if (g)
+        cte_->ide().toma03().Toma = Lista(StrToTomador, Str(g, "toma"));
+}
+
+void TCTeXmlReader::Ler_toma4(const No* ide) {
+    const No* g = Filho(ide, "toma4");
+    if (!g)
+        g = Filho(ide, "tomaTerceiro");
+    if (!g)
+        return;
+    TToma4& t = cte_->ide().toma4();
+    t.toma = Lista(StrToTomador, Str(g, "toma"));
+    cte_->ide().toma03().Toma = t.toma;
+    t.CNPJCPF = Parte(g);
+    t.IE = Str(g, "IE");
+    t.xNome = Str(g, "xNome");
+    t.xFant = Str(g, "xFant");
+    t.fone = Str(g, "fone");
+    t.email = Str(g, "email");
+    Ler_Endereco(Filho(g, "enderToma"), t.enderToma());
+}
+
+void TCTeXmlReader::Ler_gMultaJuros(const No* no) {
+    if (no)
+        cte_->ide().gMultaJuros().chCTeRef = StrExato(no, "chCTeRef");
+}
+
+void TCTeXmlReader::Ler_compl(const No* no) {
+    if (!no)
+        return;
+    TCompl& c = cte_->Compl();
+    c.xCaracAd = Str(no, "xCaracAd");
+    c.xCaracSer = Str(no, "xCaracSer");
+    c.xEmi = Str(no, "xEmi");
+    c.origCalc = Str(no, "origCalc");
+    c.destCalc = Str(no, "destCalc");
+    c.xObs = Str(no, "xObs");
+    Ler_fluxo(Filho(no, "fluxo"));
+    Ler_Entrega(Filho(no, "Entrega"));
+    for (const No* o : Filhos(no, "ObsCont"))
+        Ler_Obs(o, c.ObsCont());
+    for (const No* o : Filhos(no, "ObsFisco"))
+        Ler_Obs(o, c.ObsFisco());
+}
+
+void TCTeXmlReader::Ler_fluxo(const No* no) {
+    if (!no)
+        return;
+    TFluxo& f = cte_->Compl().fluxo();
+    f.xOrig = Str(no, "xOrig");
+    f.xDest = Str(no, "xDest");
+    f.xRota = Str(no, "xRota");
+    for (const No* p : Filhos(no, "pass"))
+        f.pass().New().xPass = Str(p, "xPass");
+}
+
+void TCTeXmlReader::Ler_Entrega(const No* no) {
+    if (!no)
+        return;
+    using D = TTipoDataPeriodo;
+    using H = TTipoHorarioIntervalo;
+    TEntrega& e = cte_->Compl().Entrega();
+    e.TipoData = D::tdNaoInformado;
+    e.TipoHora = H::thNaoInformado;
+    if (const No* g = Filho(no, "semData")) {
+        e.TipoData = D::tdSemData;
+        e.semData().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
+    }
+    if (const No* g = Filho(no, "comData")) {
+        e.TipoData = D::tdNaData;
+        e.comData().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
+        e.comData().dProg = Data(g, "dProg");
+    }
+    if (const No* g = Filho(no, "noPeriodo")) {
+        e.TipoData = D::tdNoPeriodo;
+        e.noPeriodo().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
+        e.noPeriodo().dIni = Data(g, "dIni");
+        e.noPeriodo().dFim = Data(g, "dFim");
+    }
+    if (const No* g = Filho(no, "semHora")) {
+        e.TipoHora = H::thSemHorario;
+        e.semHora().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
+    }
+    if (const No* g = Filho(no, "comHora")) {
+        e.TipoHora = H::thNoHorario;
+        e.comHora().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
+        e.comHora().hProg = Hora(g, "hProg");
+    }
+    if (const No* g = Filho(no, "noInter")) {
+        e.TipoHora = H::thNoIntervalo;
+        e.noInter().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
+        e.noInter().hIni = Hora(g, "hIni");
+        e.noInter().hFim = Hora(g, "hFim");
+    }
+}
+
+void TCTeXmlReader::Ler_Obs(const No* no, TObsContCollection& lista) {
+    TObsContCollectionItem& item = lista.New();
+    item.xCampo = dfe::ObterConteudoAtributo(no->Attributes().Item(QStringLiteral("xCampo")));
+    item.xTexto = Str(no, "xTexto");
+}
+
+void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
+    if (!no)
+        return;
+    e.xLgr = Str(no, "xLgr");
+    e.nro = Str(no, "nro");
+    e.xCpl = Str(no, "xCpl");
+    e.xBairro = Str(no, "xBairro");
+    e.cMun = Int(no, "cMun");
+    e.xMun = Str(no, "xMun");
+    e.CEP = Int(no, "CEP");
+    e.UF = Str(no, "UF");
+    e.cPais = Int(no, "cPais");
+    e.xPais = Str(no, "xPais");
+}
+
+void TCTeXmlReader::Ler_EnderecoEmit(const No* no, TEnderEmit& e) {
+    if (!no)
+        return;
+    e.xLgr = Str(no, "xLgr");
+    e.nro = Str(no, "nro");
+    e.xCpl = Str(no, "xCpl");
+    e.xBairro = Str(no, "xBairro");
+    e.cMun = Int(no, "cMun");
+    e.xMun = Str(no, "xMun");
+    e.CEP = Int(no, "CEP");
+    e.UF = Str(no, "UF");
+    e.fone = Str(no, "fone");
+}
+
+void TCTeXmlReader::Ler_emit(const No* no) {
+    if (!no)
+        return;
+    TEmit& e = cte_->Emit();
+    e.CNPJ = Parte(no);
+    e.IE = Str(no, "IE");
+    e.IEST = Str(no, "IEST");
+    e.xNome = Str(no, "xNome");
+    e.xFant = Str(no, "xFant");
+    e.CRT = Lista(StrToCRTCTe, Str(no, "CRT"));
+    e.ISUFEmit = StrExato(no, "ISUFEmit");
+    Ler_EnderecoEmit(Filho(no, "enderEmit"), e.enderEmit());
+    e.tpRegimeIBSCBS = dfe::StrTotpRegimeIBSCBS(StrExato(no, "tpRegimeIBSCBS"));
+}
+
+void TCTeXmlReader::Ler_rem(const No* no) {
+    if (!no)
+        return;
+    TRem& r = cte_->rem();
+    r.CNPJCPF = Parte(no);
+    r.IE = Str(no, "IE");
+    r.xNome = Str(no, "xNome");
+    r.xFant = Str(no, "xFant");
+    r.fone = Str(no, "fone");
+    r.email = Str(no, "email");
+    Ler_Endereco(Filho(no, "enderReme"), r.enderReme());
+}
+
+void TCTeXmlReader::Ler_exped(const No* no) {
+    if (!no)
+        return;
+    TExped& r = cte_->exped();
+    r.CNPJCPF = Parte(no);
+    r.IE = Str(no, "IE");
+    r.xNome = Str(no, "xNome");
+    r.fone = Str(no, "fone");
+    r.email = Str(no, "email");
+    Ler_Endereco(Filho(no, "enderExped"), r.enderExped());
+}
+
+void TCTeXmlReader::Ler_receb(const No* no) {
+    if (!no)
+        return;
+    TReceb& r = cte_->receb();
+    r.CNPJCPF = Parte(no);
+    r.IE = Str(no, "IE");
+    r.xNome = Str(no, "xNome");
+    r.fone = Str(no, "fone");
+    r.email = Str(no, "email");
+    Ler_Endereco(Filho(no, "enderReceb"), r.enderReceb());
+}
+
+void TCTeXmlReader::Ler_dest(const No* no) {
+    if (!no)
+        return;
+    TDest& r = cte_->dest();
+    r.CNPJCPF = Parte(no);
+    r.IE = Str(no, "IE");
+    r.xNome = Str(no, "xNome");
+    r.fone = Str(no, "fone");
+    r.ISUF = Str(no, "ISUF");
+    r.email = Str(no, "email");
+    Ler_Endereco(Filho(no, "enderDest"), r.enderDest());
+}
+
+void TCTeXmlReader::Ler_toma(const No* no) {
+    if (!no)
+        return;
+    TToma& t = cte_->toma();
+    t.CNPJCPF = Parte(no);
+    t.IE = Str(no, "IE");
+    t.xNome = Str(no, "xNome");
+    t.xFant = Str(no, "xFant");
+    t.fone = Str(no, "fone");
+    t.email = Str(no, "email");
+    const QString toma = Str(no, "toma");
+    if (!toma.isEmpty())
+        t.Toma = Lista(StrToTomador, toma);
+    const QString indIEToma = Str(no, "indIEToma");
+    if (!indIEToma.isEmpty())
+        t.indIEToma = dfe::StrToindIEDest(indIEToma);
+    Ler_Endereco(Filho(no, "enderToma"), t.enderToma());
+}
+
+void TCTeXmlReader::Ler_autXML(const No* inf) {
+    TautXMLCollection& lista = cte_->autXML();
+    lista.Clear();
+    for (const No* a : Filhos(inf, "autXML"))
+        lista.New().CNPJCPF = Parte(a);
+}
+
+void TCTeXmlReader::Ler_infRespTec(const No* no) {
+    if (!no)
+        return;
+    TinfRespTec& r = cte_->infRespTec();
+    r.CNPJ = Str(no, "CNPJ");
+    r.xContato = Str(no, "xContato");
+    r.email = Str(no, "email");
+    r.fone = Str(no, "fone");
+    r.idCSRT = Int(no, "idCSRT");
+    r.hashCSRT = Str(no, "hashCSRT");
+}
+
+}  // namespace transport::cte
