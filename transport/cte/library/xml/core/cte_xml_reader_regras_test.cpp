@@ -1,0 +1,260 @@
+// The CT-e reader's rules on documents written by hand from the layout, as other issuers and
+// the authority send them: roots and wrappers, the protocol, the supplement and signature, the
+// reading conventions and the failures.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/xml_document.h"
+#include "platform/fxutil/conversao.h"
+#include "transport/cte/library/xml/core/cte_xml_reader.h"
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/testing/cte_exemplo.h"
+
+namespace transport::cte {
+namespace {
+
+using teste::V;
+using C = dfe::TCSTIcms;
+
+const QString kNs = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+const QString kId = QStringLiteral("CTe35260311222333000181570010000012341123456782");
+
+QString Ide(const char* tpCTe, const char* mod, const QString& extra = QString()) {
+    return QStringLiteral(
+               "<ide><cUF>35</cUF><CFOP>5353</CFOP><mod>%1</mod><serie>1</serie><nCT>7</nCT>"
+               "<tpImp>1</tpImp><tpEmis>1</tpEmis><tpAmb>2</tpAmb><tpCTe>%2</tpCTe>"
+               "<modal>01</modal>%3</ide>")
+        .arg(QLatin1String(mod), QLatin1String(tpCTe), extra);
+}
+
+// A bare document: its root, infCte with the identification and the groups after it.
+QString Documento(const QString& grupos, const QString& ide = Ide("0", "57"),
+                  const char* raiz = "CTe", const char* versao = "4.00") {
+    return QStringLiteral("<%1 xmlns=\"%2\"><infCte Id=\"%3\" versao=\"%4\">%5%6</infCte></%1>")
+        .arg(QLatin1String(raiz), kNs, kId, QLatin1String(versao), ide, grupos);
+}
+
+const char* kProt =
+    "<protCTe versao=\"4.00\"><infProt Id=\"CTe135260000012345\"><tpAmb>2</tpAmb>"
+    "<verAplic>SP-CTe-2026</verAplic><chCTe>35260311222333000181570010000012341123456782"
+    "</chCTe><dhRecbto>2026-03-02T10:31:05-03:00</dhRecbto><nProt>135260000012345</nProt>"
+    "<digVal>AbCd=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>"
+    "<cMsg>12</cMsg><xMsg>MENSAGEM DO FISCO</xMsg></infProt>"
+    "<infFisco><cMsg>12</cMsg><xMsg>MENSAGEM DO FISCO</xMsg></infFisco></protCTe>";
+
+// The text of what the read raised, or empty when it succeeded.
+QString Ler(TCTe& c, const QString& xml) {
+    TCTeXmlReader r(&c);
+    r.SetArquivo(xml);
+    try {
+        EXPECT_TRUE(r.LerXml());
+    } catch (const dfe::EFxException& e) {
+        return e.Mensagem();
+    } catch (const std::exception& e) {
+        return QStringLiteral("conversão: ") + QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+TEST(LeituraCTeRaiz, RootsWrappersAndTheSequenceRead) {
+    // The sequence read shows in the groups only it reads: rem (CT-e, GTV-e), toma (CT-e OS,
+    // simplified), det (simplified), detGTV (GTV-e).
+    const QString grupos = QStringLiteral(
+        "<rem><CNPJ>46377222000129</CNPJ><xNome>REM</xNome></rem><toma><CNPJ>46377222000129"
+        "</CNPJ><xNome>TOMA</xNome></toma><det><cMunIni>1</cMunIni></det>"
+        "<detGTV><qCarga>2.5</qCarga></detGTV>");
+    struct Caso {
+        QString xml;
+        const char* erro;  // empty: read
+        const char* nProt;
+        const char* sequencia;
+    };
+    const auto doc = [&](const char* raiz, const char* tpCTe, const char* mod) {
+        return Documento(grupos, Ide(tpCTe, mod), raiz);
+    };
+    const auto proc = [&](const char* wrapper, const QString& documento, bool protocolo) {
+        return QStringLiteral("<%1 xmlns=\"%2\" versao=\"4.00\">%3%4</%1>")
+            .arg(QLatin1String(wrapper), kNs, documento,
+                 protocolo ? QString::fromLatin1(kProt) : QString());
+    };
+    const Caso casos[] = {
+        {doc("CTe", "0", "57"), "", "ANTES", "CTe"},
+        {doc("CTeOS", "0", "67"), "", "ANTES", "CTeOS"},
+        {doc("CTeSimp", "5", "57"), "", "ANTES", "CTeSimp"},
+        {doc("GTVe", "4", "64"), "", "ANTES", "GTVe"},
+        {proc("cteProc", doc("CTe", "0", "57"), true), "", "135260000012345", "CTe"},
+        {proc("cteProc", doc("CTe", "0", "57"), false), "", "ANTES", "CTe"},
+        {proc("cteOSProc", doc("CTeOS", "0", "67"), true), "", "135260000012345", "CTeOS"},
+        {proc("cteSimpProc", doc("CTeSimp", "6", "57"), true), "", "135260000012345", "CTeSimp"},
+        {proc("cteProcSimp", doc("CTeSimp", "5", "57"), true), "", "135260000012345", "CTeSimp"},
+        {proc("GTVeProc", doc("GTVe", "4", "64"), true), "", "135260000012345", "GTVe"},
+        {proc("GTVeProc", doc("GTVe", "4", "64"), false), "", "ANTES", "GTVe"},
+        // The root's name plays no part in the choice.
+        {doc("CTe", "4", "57"), "", "ANTES", "GTVe"},
+        {doc("GTVe", "0", "64"), "", "ANTES", "CTeOS"},
+        {doc("Documento", "0", "57"), "", "ANTES", "CTe"},
+        // A wrapper without its document (the protocol is read first).
+        {proc("cteProc", QString(), true), "Arquivo Xml incorreto.", "135260000012345", ""},
+        {proc("cteProc", doc("CTeOS", "0", "67"), false), "Arquivo Xml incorreto.", "ANTES", ""},
+        // A prefixed wrapper is no wrapper; the prefixed children of a bare one are found.
+        {QStringLiteral("<c:cteProc xmlns:c=\"%1\"><c:CTe><c:infCte Id=\"%2\" versao=\"4.00\">"
+                        "</c:infCte></c:CTe></c:cteProc>")
+             .arg(kNs, kId),
+         "Arquivo Xml incorreto.", "ANTES", ""},
+        {QStringLiteral("<c:CTe xmlns:c=\"%1\"><c:infCte Id=\"%2\" versao=\"4.00\"><c:ide>"
+                        "<c:CFOP>5353</c:CFOP><c:mod>67</c:mod><c:serie>1</c:serie><c:tpImp>1"
+                        "</c:tpImp><c:tpEmis>1</c:tpEmis><c:tpAmb>2</c:tpAmb><c:modal>01"
+                        "</c:modal></c:ide><c:toma><c:xNome>TOMA</c:xNome></c:toma></c:infCte>"
+                        "</c:CTe>")
+             .arg(kNs, kId),
+         "", "ANTES", "CTeOS"},
+        {QStringLiteral("<CTe xmlns=\"%1\"><infCte versao=\"4.00\"/></CTe>").arg(kNs),
+         "Não encontrei o atributo: Id.", "ANTES", ""},
+        {QStringLiteral("<CTe xmlns=\"%1\"><infCte/></CTe>").arg(kNs),
+         "Não encontrei o atributo: Id.", "ANTES", ""},
+        {QStringLiteral("<CTe xmlns=\"%1\"><infCte Id=\"%2\"/></CTe>").arg(kNs, kId),
+         "Não encontrei o atributo: versão.", "ANTES", ""},
+    };
+    for (const Caso& k : casos) {
+        TCTe c;
+        c.procCTe().nProt = "ANTES";
+        c.ide().tpCTe = TTipoCTe::tcNormal;
+        c.ide().modelo = 57;
+        EXPECT_EQ(Ler(c, k.xml).toStdString(), k.erro) << k.xml.toStdString();
+        EXPECT_EQ(c.procCTe().nProt.toStdString(), k.nProt) << k.xml.toStdString();
+        if (*k.erro)
+            continue;
+        EXPECT_EQ(c.infCTe().Id, kId);
+        const QString lida = !c.detGTV().qCarga && c.det().IsEmpty() && c.toma().xNome.isEmpty()
+                                 ? QStringLiteral("CTe")
+                             : c.detGTV().qCarga  ? QStringLiteral("GTVe")
+                             : !c.det().IsEmpty() ? QStringLiteral("CTeSimp")
+                                                  : QStringLiteral("CTeOS");
+        EXPECT_EQ(lida.toStdString(), k.sequencia) << k.xml.toStdString();
+        EXPECT_EQ(c.rem().xNome.isEmpty(), lida == "CTeOS" || lida == "CTeSimp");
+    }
+}
+
+TEST(LeituraCTeRaiz, AnInfCteWithoutIdeReadsTheSequenceOfTheModel) {
+    TCTe c;
+    c.ide().tpCTe = TTipoCTe::tcGTVe;
+    ASSERT_EQ(Ler(c, Documento("<detGTV><qCarga>3</qCarga></detGTV>", QString())), "");
+    EXPECT_EQ(c.detGTV().qCarga, 3.0);
+}
+
+TEST(LeituraCTeRaiz, VersionsAsNumbers) {
+    const struct {
+        const char* versao;
+        double valor;
+    } casos[] = {{"4.00", 4.0}, {"4,00", 4.0}, {"1.2.3", 12.3}, {" 3.00 ", 3.0}};
+    for (const auto& k : casos) {
+        TCTe c;
+        EXPECT_EQ(Ler(c, Documento(QString(), Ide("0", "57"), "CTe", k.versao)), "");
+        EXPECT_DOUBLE_EQ(c.infCTe().versao, k.valor) << k.versao;
+    }
+    TCTe c;
+    EXPECT_TRUE(
+        Ler(c, Documento(QString(), Ide("0", "57"), "CTe", "quatro")).startsWith("conversão: "));
+}
+
+TEST(LeituraCTeRaiz, ProtocolSupplementAndSignature) {
+    const QString semKeyInfo =
+        QStringLiteral(
+            "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference "
+            "URI=\"#%1\"><DigestValue>DIG=</DigestValue></Reference></SignedInfo>"
+            "<SignatureValue>SIG=</SignatureValue></Signature>")
+            .arg(kId);
+    const QString cte = QStringLiteral(
+                            "<CTe xmlns=\"%1\"><infCte Id=\"%2\" versao=\"4.00\">%3</infCte>"
+                            "<infCTeSupl><qrCodCTe>&lt;![CDATA[https://sefaz/qr?chCTe=1&amp;"
+                            "tpAmb=2]]&gt;</qrCodCTe></infCTeSupl>%4</CTe>")
+                            .arg(kNs, kId, Ide("0", "57"), semKeyInfo);
+    TCTe c;
+    c.signature().X509Certificate = "ANTES";
+    ASSERT_EQ(Ler(c, QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">%2%3</cteProc>")
+                         .arg(kNs, cte, QLatin1String(kProt))),
+              "");
+    const dfe::TProcDFe& p = c.procCTe();
+    EXPECT_EQ(p.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
+    EXPECT_EQ(p.verAplic, "SP-CTe-2026");
+    EXPECT_EQ(p.chDFe, "35260311222333000181570010000012341123456782");
+    EXPECT_EQ(p.dhRecbto, QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5)));
+    EXPECT_EQ(p.nProt, "135260000012345");
+    EXPECT_EQ(p.digVal, "AbCd=");
+    EXPECT_EQ(p.cStat, "100");
+    EXPECT_EQ(p.xMotivo, "Autorizado o uso do CT-e");
+    EXPECT_EQ(p.cMsg, "12");
+    EXPECT_EQ(p.xMsg, "MENSAGEM DO FISCO");
+    EXPECT_EQ(c.infCTeSupl().qrCodCTe, "https://sefaz/qr?chCTe=1&tpAmb=2");
+    EXPECT_EQ(c.signature().URI, "#" + kId);
+    EXPECT_EQ(c.signature().DigestValue, "DIG=");
+    EXPECT_EQ(c.signature().SignatureValue, "SIG=");
+    EXPECT_EQ(c.signature().X509Certificate, "ANTES");
+
+    QString semTpAmb = QString::fromLatin1(kProt);
+    semTpAmb.remove("<tpAmb>2</tpAmb>");
+    TCTe d;
+    EXPECT_EQ(Ler(d, QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">%2%3</cteProc>")
+                         .arg(kNs, cte, semTpAmb)),
+              "Valor string inválido para TFxTipoAmbiente: ");
+}
+
+// A signed text is read only in the shape its signature covers.
+TEST(LeituraCTeRaiz, ASignatureOutOfItsPlaceIsRefused) {
+    const QString assinatura = QStringLiteral(
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo/>"
+        "<SignatureValue>SIG=</SignatureValue></Signature>");
+    TCTe c;
+    const QString dentro = Documento(assinatura, Ide("0", "57"));
+    EXPECT_FALSE(Ler(c, dentro).isEmpty());
+    EXPECT_EQ(c.infCTe().Id, "");
+    // Two documents in one wrapper: the signature check and the reader could tell them apart.
+    const QString doc = QStringLiteral("<CTe><infCte Id=\"%1\" versao=\"4.00\">%2</infCte>%3</CTe>")
+                            .arg(kId, Ide("0", "57"), assinatura);
+    TCTe d;
+    EXPECT_FALSE(
+        Ler(d, QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">%2%2</cteProc>").arg(kNs, doc))
+            .isEmpty());
+}
+
+TEST(LeituraCTeRaiz, FailuresBeforeAndWhileParsing) {
+    TCTeXmlReader semModelo(nullptr);
+    semModelo.SetArquivo(Documento(QString()));
+    try {
+        semModelo.LerXml();
+        ADD_FAILURE();
+    } catch (const dfe::EFxException& e) {
+        EXPECT_EQ(e.Mensagem(), "Destino não informado, informe a classe [TCTe] de destino.");
+    }
+    TCTe c;
+    EXPECT_EQ(Ler(c, QString()), "Arquivo Xml do CTe não carregado.");
+    TCTeXmlReader r(&c);
+    r.SetArquivo("<CTe><infCte>");
+    EXPECT_THROW(r.LerXml(), dfe::EFxXmlException);
+    r.SetArquivo("<!DOCTYPE CTe [<!ENTITY x \"y\">]><CTe><infCte Id=\"a\" versao=\"4\"/></CTe>");
+    EXPECT_THROW(r.LerXml(), dfe::EFxXmlException);
+    EXPECT_EQ(c.infCTe().Id, "");
+}
+
+// Every character of a UTF-8 document, and of a Latin-1 one that says so, is read as written.
+TEST(LeituraCTeRaiz, TextsKeepTheirCharacters) {
+    const QString nome = QStringLiteral("JOÃO DA CONCEIÇÃO – ÁGUA");
+    TCTe c;
+    ASSERT_EQ(Ler(c, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+                         Documento("<rem><xNome>" + nome + "</xNome></rem>")),
+              "");
+    EXPECT_EQ(c.rem().xNome, nome);
+    const QString latino = QStringLiteral("AÇÃO");
+    TCTe d;
+    ASSERT_EQ(Ler(d, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                         Documento("<rem><xNome>" + latino + "</xNome></rem>")),
+              "");
+    EXPECT_EQ(d.rem().xNome, latino);
+}
+
+}  // namespace
+}  // namespace transport::cte
