@@ -65,7 +65,6 @@ protected:
 struct CasoArquivo {
     const char* arquivo;
     const char* conteudo;
-    void (*preencher)(TCTe&);
     // What the reader leaves out by design: the text, and what the writer puts in its place.
     std::vector<std::pair<const char*, const char*>> naoLido;
 };
@@ -80,20 +79,16 @@ void SemEntrega(TCTe& c) {
 // bare and inside its wrapper with the protocol.
 TEST_F(LeituraCTe, WriterDocumentsReadBackIntoTheSameText) {
     const CasoArquivo casos[] = {
-        {"cte_400.xml", "cte_400_conteudo.xml", teste::PreencherCTe, {}},
-        {"cteos_400.xml", "cteos_400_conteudo.xml", teste::PreencherCTeOS, {}},
-        {"gtve_400.xml", "gtve_400_conteudo.xml", teste::PreencherGTVe, {}},
+        {"cte_400.xml", "cte_400_conteudo.xml", {}},
+        {"cteos_400.xml", "cteos_400_conteudo.xml", {}},
+        {"gtve_400.xml", "gtve_400_conteudo.xml", {}},
         // The taker's SUFRAMA registration is not read.
         {"ctesimp_400.xml",
          "ctesimp_400_conteudo.xml",
-         teste::PreencherCTeSimp,
          {{"<ISUF>123456789</ISUF><enderToma>", "<enderToma>"}}},
-        {"cte_300.xml", "cte_300_conteudo.xml", nullptr, {}},
+        {"cte_300.xml", "cte_300_conteudo.xml", {}},
         // The fields of layout 2.00 only are not read: the model's defaults are written back.
-        {"cte_200.xml",
-         "cte_200_conteudo.xml",
-         nullptr,
-         {{"<forPag>1</forPag>", "<forPag>0</forPag>"}}},
+        {"cte_200.xml", "cte_200_conteudo.xml", {{"<forPag>1</forPag>", "<forPag>0</forPag>"}}},
     };
     for (const CasoArquivo& k : casos) {
         const QString arquivo = DocumentoCTeEsperado(k.arquivo, k.conteudo);
@@ -108,18 +103,24 @@ TEST_F(LeituraCTe, WriterDocumentsReadBackIntoTheSameText) {
         Ler(lido, arquivo);
         EXPECT_TRUE(MesmoTexto(Escrever(lido), esperado)) << k.arquivo;
 
-        if (!k.preencher)
-            continue;
-        TCTe original;
-        k.preencher(original);
-        Protocolo(original);
-        QString processado = Escrever(original);
+        // The same model authorised and signed: the wrapper, the protocol and the signature
+        // in the layout's shape read back too.
+        Protocolo(lido);
+        dfe::TSignature& assinatura = lido.signature();
+        assinatura.DigestValue = "DIGEST=";
+        assinatura.SignatureValue = "VALOR=";
+        assinatura.X509Certificate = "CERTIFICADO=";
+        const QString processado = Escrever(lido);
         ASSERT_TRUE(processado.contains("<protCTe")) << k.arquivo;
+        ASSERT_TRUE(processado.contains("<Signature")) << k.arquivo;
         TCTe relido;
+        if (!esperado.contains("<Entrega>"))
+            SemEntrega(relido);
         Ler(relido, processado);
         EXPECT_EQ(relido.procCTe().nProt, "135260000012345");
-        for (const auto& [texto, lugar] : k.naoLido)
-            processado.replace(texto, lugar);
+        EXPECT_EQ(relido.procCTe().dhRecbto, QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5)));
+        EXPECT_EQ(relido.signature().URI, lido.signature().URI);
+        EXPECT_EQ(relido.signature().X509Certificate, "CERTIFICADO=");
         EXPECT_TRUE(MesmoTexto(Escrever(relido), processado)) << k.arquivo;
     }
 }
