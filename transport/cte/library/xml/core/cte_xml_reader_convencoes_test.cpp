@@ -301,6 +301,63 @@ TEST(LeituraCTeConvencoes, EachRuleOnItsCase) {
          QString(), nada, nullptr, "Valor string inválido para TFxTipoImpressao: "},
         {"an ide without mod", "<ide><CFOP>1</CFOP><serie>1</serie></ide>", QString(), nada,
          nullptr, "conversão: '' não é um valor inteiro válido"},
+        {"an infCTeNorm without infDoc keeps the notes; an empty one empties them", kIde,
+         Norm("<refCTeCanc>X</refCTeCanc>"),
+         [](TCTe& c) { c.infCTeNorm().infDoc().infNFe().New().chave = "ANTES"; },
+         [](const TCTe& c) { EXPECT_EQ(c.infCTeNorm().infDoc().infNFe().Count(), 1); }},
+        {"an empty infDoc", kIde, Norm("<infDoc/>"),
+         [](TCTe& c) {
+             c.infCTeNorm().infDoc().infNFe().New();
+             c.infCTeNorm().infDoc().infNF().New();
+             c.infCTeNorm().infDoc().infOutros().New();
+             c.infCTeNorm().infDoc().infDCe().New();
+         },
+         [](const TCTe& c) {
+             const TInfDoc& d = c.infCTeNorm().infDoc();
+             EXPECT_TRUE(d.infNFe().IsEmpty() && d.infNF().IsEmpty() && d.infOutros().IsEmpty() &&
+                         d.infDCe().IsEmpty());
+         }},
+        {"one idDocAnt with paper and electronic documents", kIde,
+         Norm("<docAnt><emiDocAnt><CNPJ>46377222000129</CNPJ><idDocAnt><idDocAntPap><tpDoc>07"
+              "</tpDoc><nDoc>1</nDoc></idDocAntPap><idDocAntEle><chCTe>K</chCTe></idDocAntEle>"
+              "</idDocAnt></emiDocAnt></docAnt>"),
+         nada,
+         [](const TCTe& c) {
+             const auto& e = c.infCTeNorm().docAnt().emiDocAnt()[0];
+             ASSERT_EQ(e.idDocAnt().Count(), 1);
+             EXPECT_EQ(e.idDocAnt()[0].idDocAntPap().Count(), 1);
+             EXPECT_EQ(e.idDocAnt()[0].idDocAntEle()[0].chCTe, "K");
+         }},
+        {"a cobr without fat keeps it and fills dup", kIde,
+         Norm("<cobr><dup><nDup>1</nDup><vDup>5</vDup></dup></cobr>"),
+         [](TCTe& c) { c.infCTeNorm().cobr().fat().nFat = "ANTES"; },
+         [](const TCTe& c) {
+             EXPECT_EQ(c.infCTeNorm().cobr().fat().nFat, "ANTES");
+             EXPECT_EQ(c.infCTeNorm().cobr().dup()[0].vDup, V("5"));
+         }},
+        {"an imp without ICMS", kIde, "<imp><infAdFisco>A</infAdFisco></imp>",
+         [](TCTe& c) {
+             c.imp().ICMS().SituTrib = C::cst60;
+             c.imp().vTotTrib = V("9");
+             c.imp().vTotDFe = 9;
+         },
+         [](const TCTe& c) {
+             EXPECT_EQ(c.imp().ICMS().SituTrib, C::cst60);
+             EXPECT_EQ(c.imp().vTotTrib, V("0"));
+             EXPECT_EQ(c.imp().vTotDFe, 0.0);
+             EXPECT_EQ(c.imp().infAdFisco, "A");
+         }},
+        {"the simplified CT-e's infModal reads no ferrov", Ide("5", "57"),
+         "<infModal versaoModal=\"4.00\"><ferrov><fluxo>F</fluxo></ferrov><rodo><RNTRC>1"
+         "</RNTRC><occ><nOcc>3</nOcc></occ></rodo></infModal>",
+         nada,
+         [](const TCTe& c) {
+             EXPECT_EQ(c.infCTeNorm().ferrov().fluxo, "");
+             EXPECT_EQ(c.infModal().rodo().RNTRC, "1");
+             EXPECT_EQ(c.infModal().rodo().occ()[0].nOcc, 3);
+             EXPECT_EQ(c.infModal().rodo().lota, TLotacao::ltNao);
+             EXPECT_TRUE(c.infModal().rodo().veic().IsEmpty());
+         }},
         {"a GTV-e with tpEspecie 9", Ide("4", "64"),
          "<detGTV><infEspecie><tpEspecie>9</tpEspecie><vEspecie>10.5</vEspecie></infEspecie>"
          "</detGTV>",
