@@ -1,6 +1,7 @@
 #include "dfe/xml/core/texto_recebido.h"
 
 #include <libxml/tree.h>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstring>
 
@@ -138,6 +139,23 @@ std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, 
     if (Conferir(raiz, maximo, maximoGeral, caminho, erro))
         return std::nullopt;
     return erro;
+}
+
+QByteArray BytesParaLeitura(const QString& texto) {
+    static const QRegularExpression declaracao(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString semBom = texto;
+    if (!semBom.isEmpty() && semBom[0] == QChar(0xFEFF))
+        semBom.remove(0, 1);
+    const QRegularExpressionMatch m = declaracao.match(semBom);
+    if (m.hasMatch()) {
+        const QString enc = m.captured(1).toUpper();
+        if (enc == QLatin1String("ISO-8859-1") || enc == QLatin1String("LATIN1") ||
+            enc == QLatin1String("ISO_8859-1") || enc == QLatin1String("LATIN-1"))
+            return semBom.toLatin1();
+    }
+    return texto.toUtf8();
 }
 
 }  // namespace dfe

@@ -18,6 +18,10 @@ std::optional<QString> ErroUtf8(const QByteArray& bytes);
 // ErroUtf8's message for invalid UTF-8.
 QString DecodificarUtf8Estrito(const QByteArray& bytes);
 
+// The bytes a reader hands to the parser for a document's text: Latin-1 when its declaration
+// names ISO-8859-1 (or Latin-1), UTF-8 otherwise; the parser decodes them by the declaration.
+QByteArray BytesParaLeitura(const QString& texto);
+
 // The schema's maximum for the text of an element (characters); 0 for none known.
 using TTamanhoMaximo = int (*)(const char* elemento);
 

@@ -3,10 +3,9 @@
 
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 
-#include <QRegularExpression>
-
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/forma_assinada.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/fxutil/conversao.h"
 
@@ -41,23 +40,6 @@ TDateTime ComoTDateTime(const QDateTime& valor, bool soData) {
 }  // namespace
 
 TCTeXmlReader::TCTeXmlReader(TCTe* cte) : cte_(cte) {}
-
-QByteArray TCTeXmlReader::BytesDoTexto(const QString& texto) {
-    static const QRegularExpression declaracao(
-        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString semBom = texto;
-    if (!semBom.isEmpty() && semBom[0] == QChar(0xFEFF))
-        semBom.remove(0, 1);
-    const QRegularExpressionMatch m = declaracao.match(semBom);
-    if (m.hasMatch()) {
-        const QString enc = m.captured(1).toUpper();
-        if (enc == QLatin1String("ISO-8859-1") || enc == QLatin1String("LATIN1") ||
-            enc == QLatin1String("ISO_8859-1") || enc == QLatin1String("LATIN-1"))
-            return semBom.toLatin1();
-    }
-    return semBom.toUtf8();
-}
 
 // ---- lookup and values ----
 
@@ -125,7 +107,7 @@ bool TCTeXmlReader::LerXml() {
     if (Arquivo().isEmpty())
         throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
     Document().Clear();
-    Document().LoadFromXml(BytesDoTexto(Arquivo()));
+    Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
     const No* raiz = Document().Root();
     if (!raiz)
         throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "dfe/rtc/core/rtc_xml_reader.h"
@@ -24,9 +23,6 @@ public:
     // Reads Arquivo into the model; true whenever it returns.
     bool LerXml() override;
 
-    // The bytes handed to the parser: Latin-1 when the declaration names ISO-8859-1, else UTF-8.
-    static QByteArray BytesDoTexto(const QString& texto);
-
 private:
     using No = dfe::TFxXmlNode;
 
@@ -47,6 +43,13 @@ private:
     TDateTime DataHora(const No* no, const char* tag) const;
     TDateTime Hora(const No* no, const char* tag) const;
     QString Parte(const No* no) const { return ObterCNPJCPF(no); }
+    // A fallback code: an unknown one (the empty one included) gives the enumeration's first
+    // value, without error.
+    template <typename E>
+    static E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
+        bool ok = false;
+        return conversao(ok, codigo);
+    }
 
     void Ler_infCte(const No* inf);
     void Ler_CTe(const No* inf);

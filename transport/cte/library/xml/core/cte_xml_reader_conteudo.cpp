@@ -6,16 +6,6 @@
 
 namespace transport::cte {
 
-namespace {
-
-template <typename E>
-E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
-    bool ok = false;
-    return conversao(ok, codigo);
-}
-
-}  // namespace
-
 // ---- values, taxes and billing ----
 
 void TCTeXmlReader::Ler_vPrest(const No* no) {

@@ -6,16 +6,6 @@
 
 namespace transport::cte {
 
-namespace {
-
-template <typename E>
-E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
-    bool ok = false;
-    return conversao(ok, codigo);
-}
-
-}  // namespace
-
 void TCTeXmlReader::Ler_rodo(const No* no, TRodo& rodo) {
     if (!no)
         return;

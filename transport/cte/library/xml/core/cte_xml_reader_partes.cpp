@@ -6,17 +6,6 @@
 
 namespace transport::cte {
 
-namespace {
-
-// A fallback conversion: an unknown code (the empty one included) gives the first value.
-template <typename E>
-E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
-    bool ok = false;
-    return conversao(ok, codigo);
-}
-
-}  // namespace
-
 void TCTeXmlReader::Ler_ide(const No* no) {
     if (!no)
         return;
