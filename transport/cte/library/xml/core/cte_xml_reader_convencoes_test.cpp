@@ -170,6 +170,15 @@ TEST(LeituraCTeConvencoes, EachRuleOnItsCase) {
              EXPECT_EQ(c.ide().toma4().CNPJCPF, "12345678909");
              EXPECT_EQ(c.ide().toma4().enderToma().CEP, 9876000);
          }},
+        {"a bare toma reads like toma3", Ide("0", "57", "<toma><toma>1</toma></toma>"), QString(),
+         nada, [](const TCTe& c) { EXPECT_EQ(c.ide().toma03().Toma, TTomador::tmExpedidor); }},
+        {"tomaTerceiro reads like toma4",
+         Ide("0", "57", "<tomaTerceiro><toma>4</toma><xNome>T</xNome></tomaTerceiro>"), QString(),
+         nada,
+         [](const TCTe& c) {
+             EXPECT_EQ(c.ide().toma4().xNome, "T");
+             EXPECT_EQ(c.ide().toma03().Toma, TTomador::tmOutros);
+         }},
         {"a taker group without its code", Ide("0", "57", "<toma3/>"), QString(),
          [](TCTe& c) { c.ide().toma03().Toma = TTomador::tmOutros; },
          [](const TCTe& c) { EXPECT_EQ(c.ide().toma03().Toma, TTomador::tmRemetente); }},

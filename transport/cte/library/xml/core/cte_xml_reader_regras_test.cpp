@@ -183,6 +183,15 @@ TEST(LeituraCTeRaiz, ASignatureOutOfItsPlaceIsRefused) {
     // Two documents in one wrapper: the signature check and the reader could tell them apart.
     const QString doc = QStringLiteral("<CTe><infCte Id=\"%1\" versao=\"4.00\">%2</infCte>%3</CTe>")
                             .arg(kId, Ide("0", "57"), assinatura);
+    // In its place, with the authority's signed answer beside it, it is read.
+    QString protocolo = QString::fromLatin1(kProt);
+    protocolo.replace("</protCTe>", assinatura + "</protCTe>");
+    TCTe assinado;
+    EXPECT_EQ(Ler(assinado, QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">%2%3</cteProc>")
+                                .arg(kNs, doc, protocolo)),
+              "");
+    EXPECT_EQ(assinado.signature().SignatureValue, "SIG=");
+    EXPECT_EQ(assinado.procCTe().nProt, "135260000012345");
     TCTe d;
     EXPECT_FALSE(
         Ler(d, QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">%2%2</cteProc>").arg(kNs, doc))
