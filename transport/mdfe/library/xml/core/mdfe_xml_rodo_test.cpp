@@ -264,14 +264,6 @@ dfe::testing::FabricaCertificados& Fabrica() {
     return f;
 }
 
-// Fixed documents carried and totals: the groups of the next writer step, written by hand.
-const QString kInfDocETot = QStringLiteral(
-    "<infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
-    "<xMunDescarga>Curitiba</xMunDescarga><infNFe>"
-    "<chNFe>35260311222333000181550010000000011000000019</chNFe></infNFe></infMunDescarga>"
-    "</infDoc><tot><qNFe>1</qNFe><vCarga>1000.00</vCarga><cUnid>01</cUnid>"
-    "<qCarga>1000.0000</qCarga></tot>");
-
 class GrupoRodoviarioEsquema : public GrupoRodoviario {
 protected:
     void SetUp() override {
@@ -313,11 +305,13 @@ TEST_F(GrupoRodoviarioEsquema, ASignedRoadManifestIsValid) {
     mdfe_.Emit().xFant = QStringLiteral("TESTE CARGAS");
     mdfe_.Emit().enderEmit().fone = QStringLiteral("(11) 3333-4444");
     mdfe_.Emit().enderEmit().email = QStringLiteral("fiscal@teste.com.br");
+    teste::PreencherDocumentos(mdfe_);
+    teste::PreencherFechamento(mdfe_);
+    escritor_.IdCSRT = 1;
+    escritor_.CSRT = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
     QString xml = Gerar();
     ASSERT_TRUE(escritor_.ListaDeAlertas().isEmpty())
         << escritor_.ListaDeAlertas().join('\n').toStdString();
-    xml.replace(QStringLiteral("</infModal></infMDFe>"),
-                QStringLiteral("</infModal>") + kInfDocETot + QStringLiteral("</infMDFe>"));
     QString erro;
     EXPECT_FALSE(ssl_.Validar(xml, Esquema("mdfe_v3.00.xsd"), erro)) << "unsigned";
     const QString assinado = ssl_.Assinar(xml, QStringLiteral("MDFe"), QStringLiteral("infMDFe"));
@@ -335,10 +329,8 @@ TEST_F(GrupoRodoviarioEsquema, ASignedRoadManifestIsValid) {
         QStringLiteral("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=") +
         mdfe_.infMDFe().Id.mid(4) + QStringLiteral("&tpAmb=2");
     const QString id = mdfe_.infMDFe().Id;
-    QString segunda = Gerar();
+    const QString segunda = Gerar();
     EXPECT_EQ(mdfe_.infMDFe().Id, id);
-    segunda.replace(QStringLiteral("</infModal></infMDFe>"),
-                    QStringLiteral("</infModal>") + kInfDocETot + QStringLiteral("</infMDFe>"));
     EXPECT_TRUE(segunda.contains(QStringLiteral("</infMDFe><infMDFeSupl><qrCodMDFe><![CDATA[")));
     EXPECT_TRUE(Valida(segunda, "mdfe_v3.00.xsd"));
     EXPECT_TRUE(ssl_.VerificarAssinatura(segunda, erro, QStringLiteral("infMDFe")))

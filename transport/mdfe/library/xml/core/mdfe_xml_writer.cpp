@@ -109,6 +109,26 @@ bool TMDFeXmlWriter::GerarXml() {
     Anexar(inf, Gerar_ide());
     Anexar(inf, Gerar_emit());
     Anexar(inf, Gerar_infModal());
+    Anexar(inf, Gerar_infDoc());
+    if (Ve300()) {
+        const TSegCollection& seg = mdfe_.seg();
+        for (int i = 0; i < seg.Count(); ++i)
+            Anexar(inf, Gerar_seg(seg.Items(i)));
+        AlertaOcorrencias("#118", "seg", seg.Count(), 990);
+        Anexar(inf, Gerar_prodPred());
+    }
+    Anexar(inf, Gerar_tot());
+    const TlacresCollection& lacres = mdfe_.lacres();
+    for (int i = 0; i < lacres.Count(); ++i)
+        Anexar(inf, Gerar_lacres(lacres.Items(i)));
+    AlertaOcorrencias("#076", "lacres", lacres.Count(), 990);
+    const TautXMLCollection& aut = mdfe_.autXML();
+    for (int i = 0; i < aut.Count(); ++i)
+        Anexar(inf, Gerar_autXML(aut.Items(i)));
+    AlertaOcorrencias("#304", "autXML", aut.Count(), 10);
+    Anexar(inf, Gerar_infAdic());
+    if (Ve300())
+        Anexar(inf, Gerar_infRespTec());
     mdfeNo->AppendChild(std::move(infMDFe));
 
     Anexar(mdfeNo, Gerar_infMDFeSupl());

@@ -74,6 +74,29 @@ protected:
     TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
     TNo Gerar_prop(const Tprop& p);
 
+    // ---- documents by unloading municipality ----
+    TNo Gerar_infDoc();
+    TNo Gerar_infMunDescarga(const TinfMunDescargaCollectionItem& m);
+    TNo Gerar_infCTe(const TinfCTeCollectionItem& c);
+    TNo Gerar_infCT(const TinfCTCollectionItem& c);
+    TNo Gerar_infNFe(const TinfNFeCollectionItem& n);
+    TNo Gerar_infNF(const TinfNFCollectionItem& n);
+    TNo Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m);
+    void Gerar_infUnidTransp(TFxXmlNode* pai, const TinfUnidTranspCTeCollection& unidades);
+    TNo Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u);
+    void Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos);
+    TNo Gerar_chave(const char* tag, const QString& chave, const QString& rotulo);
+
+    // ---- insurance, product, totals and closing groups ----
+    TNo Gerar_seg(const TSegCollectionItem& s);
+    TNo Gerar_prodPred();
+    TNo Gerar_infLocal(const char* tag, const TinfLocal& local);
+    TNo Gerar_tot();
+    TNo Gerar_lacres(const TlacresCollectionItem& l);
+    TNo Gerar_autXML(const TautXMLCollectionItem& a);
+    TNo Gerar_infAdic();
+    TNo Gerar_infRespTec();
+
     // ---- envelope ----
     TNo Gerar_infMDFeSupl();
     TNo Gerar_protMDFe();

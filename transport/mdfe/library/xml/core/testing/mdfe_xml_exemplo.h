@@ -86,6 +86,69 @@ inline void PreencherManifesto(TMDFe& m) {
     c.CPF = QStringLiteral("12345678909");
 }
 
+// Access keys of documents of the same issuer, March 2026, series 1, code 12345678, with their
+// check digits.
+inline const QString kChaveCTe1 = QStringLiteral("35260311222333000181570010000000011123456786");
+inline const QString kChaveCTe2 = QStringLiteral("35260311222333000181570010000000021123456783");
+inline const QString kChaveNFe = QStringLiteral("35260311222333000181550010000000011123456789");
+inline const QString kChaveMDFe = QStringLiteral("35260311222333000181580010000000091123456788");
+
+inline platform::base::Currency Quantidade(qint64 milesimos) {
+    return platform::base::Currency::FromRaw(milesimos * 10);
+}
+
+// One unloading municipality with one CT-e and its totals: the least a carrier's manifest
+// carries.
+inline void PreencherDocumentos(TMDFe& m) {
+    TinfMunDescargaCollectionItem& mun = m.infDoc().infMunDescarga().New();
+    mun.cMunDescarga = 4106902;
+    mun.xMunDescarga = QStringLiteral("Curitiba");
+    mun.infCTe().New().chCTe = kChaveCTe1;
+    m.tot().qCTe = 1;
+    m.tot().vCarga = Quantidade(1000000);
+    m.tot().cUnid = TUnidMed::uKG;
+    m.tot().qCarga = Quantidade(1000000);
+}
+
+// The groups after the documents, every one filled: two insurance entries, the product of a
+// full load, two seals, two authorised parties, additional information and the technician.
+inline void PreencherFechamento(TMDFe& m) {
+    TSegCollectionItem& s1 = m.seg().New();
+    s1.respSeg = TRspSegMDFe::rsEmitente;
+    s1.xSeg = QStringLiteral("SEGURADORA TESTE SA");
+    s1.CNPJ = QStringLiteral("11222333000181");
+    s1.nApol = QStringLiteral("AP-2026-1");
+    s1.aver().New().nAver = QStringLiteral("AV1");
+    s1.aver().New().nAver = QStringLiteral("AV2");
+    s1.aver().New().nAver = QStringLiteral("AV3");
+    TSegCollectionItem& s2 = m.seg().New();
+    s2.respSeg = TRspSegMDFe::rsTomadorServico;
+    s2.CNPJCPF = QStringLiteral("12345678909");
+    s2.xSeg = QStringLiteral("OUTRA SEGURADORA");
+    s2.CNPJ = QStringLiteral("11.222.333/0001-81");
+
+    TprodPred& p = m.prodPred();
+    p.tpCarga = TCarga::tcCargaGeral;
+    p.xProd = QStringLiteral("Pecas automotivas");
+    p.cEAN = QStringLiteral("7891234567895");
+    p.NCM = QStringLiteral("87089990");
+    p.infLocalCarrega().CEP = 1001000;
+    p.infLocalDescarrega().latitude = -18.9;
+    p.infLocalDescarrega().longitude = -48.2;
+
+    m.lacres().New().nLacre = QStringLiteral("LM01");
+    m.lacres().New().nLacre = QStringLiteral("LM02");
+    m.autXML().New().CNPJCPF = QStringLiteral("11222333000181");
+    m.autXML().New().CNPJCPF = QStringLiteral("123.456.789-09");
+    m.infAdic().infAdFisco = QStringLiteral("Fisco");
+    m.infAdic().infCpl = QStringLiteral("Entregar em horario comercial");
+    TinfRespTec& r = m.infRespTec();
+    r.CNPJ = QStringLiteral("11222333000181");
+    r.xContato = QStringLiteral("Suporte Tecnico");
+    r.email = QStringLiteral("suporte@teste.com.br");
+    r.fone = QStringLiteral("1133334444");
+}
+
 // A golden file of the writer tests.
 inline QByteArray LerTestdata(const QString& nome) {
     QFile f(bo_caminhos::MDFE_XML_ESPERADOS() + QLatin1Char('/') + nome);

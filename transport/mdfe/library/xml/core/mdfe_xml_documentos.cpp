@@ -1,0 +1,256 @@
+// The documents carried, by unloading municipality (infDoc): CT-e, paper CT, NF-e, paper NF and
+// other MDF-e, with their transport units, cargo units, seals, dangerous goods and partial
+// delivery data. Which lists are written follows the issuer type and the later-loading flag.
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+
+namespace transport::mdfe {
+
+using T = dfe::TFxTipoCampo;
+
+namespace {
+
+const QString kInvalido = QStringLiteral("Conteúdo inválido");
+const QString kReentrega = QStringLiteral("Indicador de reentrega");
+const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
+const QString kSerie = QStringLiteral("Série do Documento Fiscal");
+const QString kEmissao = QStringLiteral("Data de emissão");
+const QString kValor = QStringLiteral("Valor do documento");
+const QString kLacres = QStringLiteral("Número dos Lacres");
+
+QVariant Data(platform::base::TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+}  // namespace
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infDoc() {
+    TNo no = Elemento(QStringLiteral("infDoc"));
+    const TinfMunDescargaCollection& muns = mdfe_.infDoc().infMunDescarga();
+    for (int i = 0; i < muns.Count(); ++i)
+        Anexar(no.get(), Gerar_infMunDescarga(muns.Items(i)));
+    AlertaOcorrencias("#045", "infMunDescarga", muns.Count(), 1000);
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCollectionItem& m) {
+    TNo no = Elemento(QStringLiteral("infMunDescarga"));
+    TFxXmlNode* n = no.get();
+    const QString rotuloMun = QStringLiteral("Código IBGE do município");
+    Anexar(n, AddNode(T::tcInt, "#046", "cMunDescarga", 7, 7, 1, m.cMunDescarga, rotuloMun));
+    if (!dfe::util::ValidarCodigoMunicipio(m.cMunDescarga))
+        AdicionarAlerta(QStringLiteral("#045"), QStringLiteral("cMunDescarga"), kInvalido,
+                        rotuloMun);
+    Anexar(n, AddNode(T::tcStr, "#046", "xMunDescarga", 2, 60, 1, m.xMunDescarga,
+                      QStringLiteral("Nome do município")));
+
+    const TIde& ide = mdfe_.Ide();
+    const bool carregaAgora = ide.indCarregaPosterior == TIndicador::tiNao;
+    const bool transportadora = ide.tpEmit == TTpEmitenteMDFe::teTransportadora;
+    const bool cargaPropria = ide.tpEmit == TTpEmitenteMDFe::teTranspCargaPropria ||
+                              ide.tpEmit == TTpEmitenteMDFe::teTranspCTeGlobalizado;
+    // The paper CT and NF exist only in layout 1.00: a 3.00 document gets one alert per list.
+    const auto papel = [&](const char* tag, int quantidade) {
+        if (quantidade > 0 && Ve300())
+            AdicionarAlerta(QStringLiteral("#048"), QString::fromLatin1(tag), kInvalido);
+        return !Ve300();
+    };
+    if (carregaAgora && transportadora) {
+        for (int i = 0; i < m.infCTe().Count(); ++i)
+            Anexar(n, Gerar_infCTe(m.infCTe().Items(i)));
+        AlertaOcorrencias("#048", "infCTe", m.infCTe().Count(), 20000);
+        if (papel("infCT", m.infCT().Count())) {
+            for (int i = 0; i < m.infCT().Count(); ++i)
+                Anexar(n, Gerar_infCT(m.infCT().Items(i)));
+            AlertaOcorrencias("#048", "infCT", m.infCT().Count(), 10000);
+        }
+    }
+    if (carregaAgora && cargaPropria) {
+        for (int i = 0; i < m.infNFe().Count(); ++i)
+            Anexar(n, Gerar_infNFe(m.infNFe().Items(i)));
+        AlertaOcorrencias("#048", "infNFe", m.infNFe().Count(), 20000);
+        if (papel("infNF", m.infNF().Count())) {
+            for (int i = 0; i < m.infNF().Count(); ++i)
+                Anexar(n, Gerar_infNF(m.infNF().Items(i)));
+            AlertaOcorrencias("#048", "infNF", m.infNF().Count(), 10000);
+        }
+    }
+    if (ide.modal == TModalMDFe::moAquaviario) {
+        for (int i = 0; i < m.infMDFeTransp().Count(); ++i)
+            Anexar(n, Gerar_infMDFeTransp(m.infMDFeTransp().Items(i)));
+        AlertaOcorrencias("#048", "infMDFeTransp", m.infMDFeTransp().Count(), 20000);
+    }
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& chave,
+                                                const QString& rotulo) {
+    const QString digitos = dfe::util::ExtrairChaveDoId(chave);
+    if (!digitos.isEmpty() && !dfe::util::ValidarChaveAcesso(digitos))
+        AdicionarAlerta(QStringLiteral("#049"), QString::fromLatin1(tag), kInvalido, rotulo);
+    return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c) {
+    TNo no = Elemento(QStringLiteral("infCTe"));
+    TFxXmlNode* n = no.get();
+    Anexar(n,
+           Gerar_chave("chCTe", c.chCTe, QStringLiteral("Chave de acesso do CT-e referenciado")));
+    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, c.SegCodBarra, kSegCodBarra));
+    if (Ve300())
+        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, c.indReentrega, kReentrega));
+    Gerar_infUnidTransp(n, c.infUnidTransp());
+    if (!Ve300())
+        return no;
+    Gerar_peri(n, c.peri());
+    const TinfEntregaParcial& parcial = c.infEntregaParcial();
+    if (mdfe_.Ide().modal == TModalMDFe::moAereo &&
+        (!parcial.qtdTotal.IsZero() || !parcial.qtdParcial.IsZero())) {
+        TNo g = Elemento(QStringLiteral("infEntregaParcial"));
+        Anexar(g.get(), AddNode(T::tcDe4, "#97", "qtdTotal", 1, 15, 1, Dec(parcial.qtdTotal),
+                                QStringLiteral("Quantidade Total")));
+        Anexar(g.get(), AddNode(T::tcDe4, "#98", "qtdParcial", 1, 15, 1, Dec(parcial.qtdParcial),
+                                QStringLiteral("Quantidade Parcial")));
+        Anexar(n, std::move(g));
+    }
+    if (c.indPrestacaoParcial == TIndicadorEx::tieSim)
+        Anexar(n, AddNode(T::tcStr, "#", "indPrestacaoParcial", 1, 1, 1, QStringLiteral("1")));
+    const TinfNFePrestParcialCollection& notas = c.infNFePrestParcial();
+    for (int i = 0; i < notas.Count(); ++i) {
+        TNo g = Elemento(QStringLiteral("infNFePrestParcial"));
+        Anexar(g.get(), AddNode(T::tcStr, "#060", "chNFe", 44, 44, 1, notas.Items(i).chNFe,
+                                QStringLiteral("Chave do DFe")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#059", "infNFePrestParcial", notas.Count(), 990);
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
+    TNo no = Elemento(QStringLiteral("infCT"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, QStringLiteral("Número do CT")));
+    Anexar(n, AddNode(T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie));
+    Anexar(n, AddNode(T::tcInt, "#054", "subser", 1, 2, 1, c.subser,
+                      QStringLiteral("Subsérie do CT")));
+    Anexar(n, AddNode(T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao));
+    Anexar(n, AddNode(T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor));
+    Gerar_infUnidTransp(n, c.infUnidTransp());
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nfe) {
+    TNo no = Elemento(QStringLiteral("infNFe"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_chave("chNFe", nfe.chNFe,
+                          QStringLiteral("Chave de acesso das NF-e referenciadas")));
+    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, nfe.SegCodBarra, kSegCodBarra));
+    if (Ve300())
+        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, nfe.indReentrega, kReentrega));
+    Gerar_infUnidTransp(n, nfe.infUnidTransp());
+    if (Ve300())
+        Gerar_peri(n, nfe.peri());
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
+    TNo no = Elemento(QStringLiteral("infNF"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, QStringLiteral("CNPJ(MF)")));
+    Anexar(n, AddNode(T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, QStringLiteral("Sigla da UF")));
+    Anexar(n, AddNode(T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF),
+                      QStringLiteral("Numero do Documento Fiscal")));
+    Anexar(n, AddNode(T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, kSerie));
+    Anexar(n, AddNode(T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao));
+    Anexar(n, AddNode(T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor));
+    Anexar(n, AddNode(T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, QStringLiteral("PIN SUFRAMA")));
+    Gerar_infUnidTransp(n, nf.infUnidTransp());
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m) {
+    TNo no = Elemento(QStringLiteral("infMDFeTransp"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_chave("chMDFe", m.chMDFe,
+                          QStringLiteral("Chave de acesso do MDF-e transportado")));
+    if (Ve300())
+        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, m.indReentrega, kReentrega));
+    Gerar_infUnidTransp(n, m.infUnidTransp());
+    if (Ve300())
+        Gerar_peri(n, m.peri());
+    return no;
+}
+
+void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
+                                         const TinfUnidTranspCTeCollection& unidades) {
+    for (int i = 0; i < unidades.Count(); ++i) {
+        const TinfUnidTranspCollectionItem& u = unidades.Items(i);
+        TNo no = Elemento(QStringLiteral("infUnidTransp"));
+        TFxXmlNode* n = no.get();
+        Anexar(n, AddNode(T::tcStr, "#052", "tpUnidTransp", 1, 1, 1,
+                          dfe::UnidTranspToStr(u.tpUnidTransp),
+                          QStringLiteral("Tipo de Unidade de Transporte")));
+        Anexar(n, AddNode(T::tcStr, "#053", "idUnidTransp", 1, 20, 1, u.idUnidTransp,
+                          QStringLiteral("Identificação da Unidade de Transporte")));
+        for (int j = 0; j < u.lacUnidTransp().Count(); ++j) {
+            TNo g = Elemento(QStringLiteral("lacUnidTransp"));
+            Anexar(g.get(), AddNode(T::tcStr, "#055", "nLacre", 1, 20, 1,
+                                    u.lacUnidTransp().Items(j).nLacre, kLacres));
+            Anexar(n, std::move(g));
+        }
+        AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
+        for (int j = 0; j < u.infUnidCarga().Count(); ++j)
+            Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
+        AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
+        Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
+                          QStringLiteral("Quantidade Rateada")));
+        Anexar(pai, std::move(no));
+    }
+    AlertaOcorrencias("#89", "infUnidTransp", unidades.Count(), 990);
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
+    TNo no = Elemento(QStringLiteral("infUnidCarga"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#057", "tpUnidCarga", 1, 1, 1, dfe::UnidCargaToStr(u.tpUnidCarga),
+                      QStringLiteral("Tipo de Unidade de Carga")));
+    Anexar(n, AddNode(T::tcStr, "#058", "idUnidCarga", 1, 20, 1, u.idUnidCarga,
+                      QStringLiteral("Identificação da Unidade de Carga")));
+    for (int j = 0; j < u.lacUnidCarga().Count(); ++j) {
+        TNo g = Elemento(QStringLiteral("lacUnidCarga"));
+        Anexar(g.get(), AddNode(T::tcStr, "#060", "nLacre", 1, 20, 1,
+                                u.lacUnidCarga().Items(j).nLacre, kLacres));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#059", "lacUnidCarga", u.lacUnidCarga().Count(), 990);
+    // Required: a zero share is written as 0.000.
+    Anexar(n, AddNode(T::tcDe3, "#061", "qtdRat", 1, 5, 1, Dec(u.qtdRat),
+                      QStringLiteral("Quantidade Rateada")));
+    return no;
+}
+
+void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos) {
+    for (int i = 0; i < produtos.Count(); ++i) {
+        const TPeriCollectionItem& p = produtos.Items(i);
+        TNo no = Elemento(QStringLiteral("peri"));
+        TFxXmlNode* n = no.get();
+        Anexar(n,
+               AddNode(T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, QStringLiteral("Número ONU/UN")));
+        Anexar(n, AddNode(T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
+                          QStringLiteral("Nome apropriado para embarque do produto")));
+        Anexar(n, AddNode(T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco,
+                          QStringLiteral("Classe e Risco secundário")));
+        Anexar(n, AddNode(T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb,
+                          QStringLiteral("Grupo de Embalagem")));
+        Anexar(n, AddNode(T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
+                          QStringLiteral("Quantidade total por produto")));
+        Anexar(n, AddNode(T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                          QStringLiteral("Quantidade e tipo de volumes")));
+        Anexar(pai, std::move(no));
+    }
+    AlertaOcorrencias("#89", "peri", produtos.Count(), 990);
+}
+
+}  // namespace transport::mdfe
