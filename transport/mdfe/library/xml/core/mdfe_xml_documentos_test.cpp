@@ -52,6 +52,8 @@ protected:
 
 TEST_F(DocumentosPorMunicipio, Layout300IsTheGoldenFragment) {
     mdfe_.Ide().modal = TModalMDFe::moAereo;
+    mdfe_.aereo() = {QStringLiteral("PR"), QStringLiteral("ABC123"), QStringLiteral("AB1234"),
+                     QStringLiteral("SBGR"), QStringLiteral("SBCT")};
     TinfMunDescargaCollectionItem& m = Municipio(4106902, "Curitiba");
     TinfCTeCollectionItem& c1 = m.infCTe().New();
     c1.chCTe = QStringLiteral("CTe") + kChaveCTe1;

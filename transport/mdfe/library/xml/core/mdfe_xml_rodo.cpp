@@ -1,5 +1,6 @@
-// The modal wrapper (infModal) and the road group (rodo) of the MDF-e writer: the ANTT data,
-// the traction vehicle with its owner and drivers, the trailers and the road seals.
+// The modal wrapper (infModal), which holds the group of the document's mode, and the road group
+// (rodo): the ANTT data, the traction vehicle with its owner and drivers, the trailers and the
+// road seals.
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -30,9 +31,20 @@ bool TemValePedagio(const Trodo& r) {
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infModal() {
     TNo no = Elemento(QStringLiteral("infModal"));
     no->SetAttribute(QStringLiteral("versaoModal"), VersaoMDFeToStr(VersaoDF));
-    // The air, waterway and rail groups are written by their own group writers.
-    if (mdfe_.Ide().modal == TModalMDFe::moRodoviario)
-        Anexar(no.get(), Gerar_rodo());
+    switch (mdfe_.Ide().modal) {
+        case TModalMDFe::moRodoviario:
+            Anexar(no.get(), Gerar_rodo());
+            break;
+        case TModalMDFe::moAereo:
+            Anexar(no.get(), Gerar_aereo());
+            break;
+        case TModalMDFe::moAquaviario:
+            Anexar(no.get(), Gerar_aquav());
+            break;
+        case TModalMDFe::moFerroviario:
+            Anexar(no.get(), Gerar_ferrov());
+            break;
+    }
     return no;
 }
 

@@ -74,6 +74,11 @@ protected:
     TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
     TNo Gerar_prop(const Tprop& p);
 
+    // ---- air, waterway and rail ----
+    TNo Gerar_aereo();
+    TNo Gerar_aquav();
+    TNo Gerar_ferrov();
+
     // ---- documents by unloading municipality ----
     TNo Gerar_infDoc();
     TNo Gerar_infMunDescarga(const TinfMunDescargaCollectionItem& m);

@@ -1,0 +1,172 @@
+// The air (aereo), waterway (aquav) and rail (ferrov) groups of infModal.
+
+#include "platform/base/date_time.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+
+namespace transport::mdfe {
+
+using T = dfe::TFxTipoCampo;
+
+namespace {
+
+QVariant Data(platform::base::TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+}  // namespace
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aereo() {
+    const Taereo& a = mdfe_.aereo();
+    TNo no = Elemento(QStringLiteral("aereo"));
+    TFxXmlNode* n = no.get();
+    Anexar(n, AddNode(T::tcStr, "#02", "nac", 1, 4, 1, a.nac,
+                      QStringLiteral("Marca da Nacionalidade da Aeronave")));
+    Anexar(n, AddNode(T::tcStr, "#03", "matr", 1, 6, 1, a.matr,
+                      QStringLiteral("Marca da Matricula da Aeronave")));
+    Anexar(n, AddNode(T::tcStr, "#04", "nVoo", 5, 9, 1, a.nVoo, QStringLiteral("Número do Vôo")));
+    Anexar(n, AddNode(T::tcStr, "#05", "cAerEmb", 3, 4, 1, a.cAerEmb,
+                      QStringLiteral("Aeródromo de Embarque")));
+    Anexar(n, AddNode(T::tcStr, "#06", "cAerDes", 3, 4, 1, a.cAerDes,
+                      QStringLiteral("Aeródromo de Destino")));
+    Anexar(n, AddNode(T::tcDat, "#07", "dVoo", 10, 10, 0, Data(a.dVoo),
+                      QStringLiteral("Data do Vôo")));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aquav() {
+    const Taquav& a = mdfe_.aquav();
+    TNo no = Elemento(QStringLiteral("aquav"));
+    TFxXmlNode* n = no.get();
+    if (!Ve300())
+        Anexar(n, AddNode(T::tcStr, "#02", "CNPJAgeNav", 14, 14, 1, a.CNPJAgeNav,
+                          QStringLiteral("CNPJ da Agência de Navegação")));
+    else
+        Anexar(n, AddNode(T::tcStr, "#03", "irin", 1, 10, 1, a.irin,
+                          QStringLiteral("Irin do navio sempre deverá ser informado")));
+    Anexar(n, AddNode(T::tcStr, "#04", "tpEmb", 2, 2, 1, a.tpEmb,
+                      QStringLiteral("Tipo de Embarcação")));
+    Anexar(n, AddNode(T::tcStr, "#05", "cEmbar", 1, 10, 1, a.cEmbar,
+                      QStringLiteral("Código da Embarcação")));
+    Anexar(n, AddNode(T::tcStr, "#06", "xEmbar", 1, 60, 1, a.xEmbar,
+                      QStringLiteral("Nome da Embarcação")));
+    Anexar(n, AddNode(T::tcStr, "#07", "nViag", 1, 10, 1, a.nViagem,
+                      QStringLiteral("Número da Viagem")));
+    Anexar(n, AddNode(T::tcStr, "#08", "cPrtEmb", 1, 5, 1, a.cPrtEmb,
+                      QStringLiteral("Código do Porto de Embarque")));
+    Anexar(n, AddNode(T::tcStr, "#09", "cPrtDest", 1, 5, 1, a.cPrtDest,
+                      QStringLiteral("Código do Porto de Destino")));
+    if (Ve300()) {
+        Anexar(n, AddNode(T::tcStr, "#10", "prtTrans", 1, 60, 0, a.prtTrans,
+                          QStringLiteral("Porto de Transbordo")));
+        Anexar(n, AddNode(T::tcStr, "#11", "tpNav", 1, 1, 0, dfe::TipoNavegacaoToStr(a.tpNav),
+                          QStringLiteral("Tipo de Navegação")));
+    }
+    for (int i = 0; i < a.infTermCarreg().Count(); ++i) {
+        const TinfTermCarregCollectionItem& t = a.infTermCarreg().Items(i);
+        TNo g = Elemento(QStringLiteral("infTermCarreg"));
+        Anexar(g.get(), AddNode(T::tcStr, "#13", "cTermCarreg", 1, 8, 1, t.cTermCarreg,
+                                QStringLiteral("Código do Terminal de Carregamento")));
+        Anexar(g.get(), AddNode(T::tcStr, "#14", "xTermCarreg", 1, 60, 1, t.xTermCarreg,
+                                QStringLiteral("Nome do Terminal de Carregamento")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#12", "infTermCarreg", a.infTermCarreg().Count(), 5);
+    for (int i = 0; i < a.infTermDescarreg().Count(); ++i) {
+        const TinfTermDescarregCollectionItem& t = a.infTermDescarreg().Items(i);
+        TNo g = Elemento(QStringLiteral("infTermDescarreg"));
+        Anexar(g.get(), AddNode(T::tcStr, "#16", "cTermDescarreg", 1, 8, 1, t.cTermDescarreg,
+                                QStringLiteral("Código do Terminal de Descarregamento")));
+        Anexar(g.get(), AddNode(T::tcStr, "#17", "xTermDescarreg", 1, 60, 1, t.xTermDescarreg,
+                                QStringLiteral("Nome do Terminal de Descarregamento")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#15", "infTermDescarreg", a.infTermDescarreg().Count(), 5);
+    for (int i = 0; i < a.infEmbComb().Count(); ++i) {
+        const TinfEmbCombCollectionItem& e = a.infEmbComb().Items(i);
+        TNo g = Elemento(QStringLiteral("infEmbComb"));
+        Anexar(g.get(), AddNode(T::tcStr, "#18", "cEmbComb", 1, 10, 1, e.cEmbComb,
+                                QStringLiteral("Código da Embarcação do comboio")));
+        if (Ve300())
+            Anexar(g.get(), AddNode(T::tcStr, "#19", "xBalsa", 1, 60, 1, e.xBalsa,
+                                    QStringLiteral("Identificador da Balsa")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#18", "infEmbComb", a.infEmbComb().Count(), 30);
+    for (int i = 0; i < a.infUnidCargaVazia().Count(); ++i) {
+        const TinfUnidCargaVaziaCollectionItem& u = a.infUnidCargaVazia().Items(i);
+        TNo g = Elemento(QStringLiteral("infUnidCargaVazia"));
+        Anexar(g.get(), AddNode(T::tcStr, "#21", "idUnidCargaVazia", 1, 20, 1, u.idUnidCargaVazia,
+                                QStringLiteral("Identificação da Unidade de Carga")));
+        Anexar(g.get(), AddNode(T::tcStr, "#22", "tpUnidCargaVazia", 1, 1, 1,
+                                dfe::UnidCargaToStr(u.tpUnidCargaVazia),
+                                QStringLiteral("Tipo de Unidade de Carga")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#20", "infUnidCargaVazia", a.infUnidCargaVazia().Count(), 990);
+    if (Ve300()) {
+        for (int i = 0; i < a.infUnidTranspVazia().Count(); ++i) {
+            const TinfUnidTranspVaziaCollectionItem& u = a.infUnidTranspVazia().Items(i);
+            TNo g = Elemento(QStringLiteral("infUnidTranspVazia"));
+            Anexar(g.get(),
+                   AddNode(T::tcStr, "#24", "idUnidTranspVazia", 1, 20, 1, u.idUnidTranspVazia,
+                           QStringLiteral("Identificação da Unidade de Transporte")));
+            Anexar(g.get(), AddNode(T::tcStr, "#25", "tpUnidTranspVazia", 1, 1, 1,
+                                    dfe::UnidTranspToStr(u.tpUnidTranspVazia),
+                                    QStringLiteral("Tipo de Unidade de Transporte")));
+            Anexar(n, std::move(g));
+        }
+        AlertaOcorrencias("#23", "infUnidTranspVazia", a.infUnidTranspVazia().Count(), 990);
+    }
+    Anexar(n, AddNode(T::tcStr, "#11", "MMSI", 1, 9, 0, a.MMSI,
+                      QStringLiteral("Maritime Mobile Service Identify")));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ferrov() {
+    const Tferrov& f = mdfe_.ferrov();
+    TNo no = Elemento(QStringLiteral("ferrov"));
+    TFxXmlNode* n = no.get();
+
+    TNo trem = Elemento(QStringLiteral("trem"));
+    TFxXmlNode* t = trem.get();
+    const QString rotuloTrem = QStringLiteral("Data e Hora de liberação do Trem na origem");
+    Anexar(t, AddNode(T::tcStr, "#03", "xPref", 14, 14, 1, f.xPref,
+                      QStringLiteral("Prefixo do Trem")));
+    // Optional in both layouts: a zero date-time (no train leaves then) is left out.
+    if (Ve300())
+        Anexar(t, AddNode(T::tcStr, "#04", "dhTrem", 25, 25, 0,
+                          DataHoraComOffset(f.dhTrem, mdfe_.Ide().cUF), rotuloTrem));
+    else
+        Anexar(t, AddNode(T::tcDatHor, "#04", "dhTrem", 19, 19, 0, Data(f.dhTrem), rotuloTrem));
+    Anexar(t, AddNode(T::tcStr, "#05", "xOri", 1, 3, 1, f.xOri, QStringLiteral("Origem do Trem")));
+    Anexar(t,
+           AddNode(T::tcStr, "#06", "xDest", 1, 3, 1, f.xDest, QStringLiteral("Destino do Trem")));
+    Anexar(t, AddNode(T::tcInt, "#07", "qVag", 1, 3, 1, f.qVag,
+                      QStringLiteral("Quantidade de vagões carregados")));
+    Anexar(n, std::move(trem));
+
+    const QString semRotulo = QStringLiteral("****");
+    for (int i = 0; i < f.vag().Count(); ++i) {
+        const TvagCollectionItem& v = f.vag().Items(i);
+        TNo g = Elemento(QStringLiteral("vag"));
+        TFxXmlNode* w = g.get();
+        if (mdfe_.infMDFe().versao >= 3.0) {
+            Anexar(w, AddNode(T::tcDe3, "#09", "pesoBC", 1, 7, 1, Dec(v.pesoBC), semRotulo));
+            Anexar(w, AddNode(T::tcDe3, "#10", "pesoR", 1, 7, 1, Dec(v.pesoR), semRotulo));
+            Anexar(w, AddNode(T::tcStr, "#11", "tpVag", 1, 3, 0, v.tpVag, semRotulo));
+        }
+        Anexar(w, AddNode(T::tcStr, "#12", "serie", 3, 3, 1, v.serie,
+                          QStringLiteral("Número de série")));
+        Anexar(w, AddNode(T::tcInt, "#13", "nVag", 1, 8, 1, v.nVag,
+                          QStringLiteral("Número de Identificação do vagão")));
+        Anexar(w, AddNode(T::tcInt, "#14", "nSeq", 1, 3, 0, v.nSeq,
+                          QStringLiteral("Sequência do vagão na composição")));
+        Anexar(w,
+               AddNode(T::tcDe3, "#15", "TU", 1, 7, 1, Dec(v.TU), QStringLiteral("Tonelada Útil")));
+        Anexar(n, std::move(g));
+    }
+    AlertaOcorrencias("#08", "vag", f.vag().Count(), 990);
+    return no;
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,247 @@
+// The air, waterway and rail groups: hand-written golden fragments of both layouts, their edge
+// cases, and whole manifests of each mode against the official schemas of layout 3.00a.
+
+#include <gtest/gtest.h>
+
+#include "bo_caminhos.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+
+namespace transport::mdfe {
+namespace {
+
+using teste::Compactar;
+using teste::LerTestdata;
+using teste::Momento;
+using teste::PreencherDocumentos;
+using teste::PreencherFechamento;
+using teste::PreencherManifesto;
+using teste::Quantidade;
+using teste::Trecho;
+
+void PreencherAereo(TMDFe& m) {
+    m.Ide().modal = TModalMDFe::moAereo;
+    Taereo& a = m.aereo();
+    a.nac = QStringLiteral("PR");
+    a.matr = QStringLiteral("ABC123");
+    a.nVoo = QStringLiteral("AB1234");
+    a.cAerEmb = QStringLiteral("SBGR");
+    a.cAerDes = QStringLiteral("SBCT");
+}
+
+void PreencherAquav(TMDFe& m, int terminais) {
+    m.Ide().modal = TModalMDFe::moAquaviario;
+    Taquav& a = m.aquav();
+    a.CNPJAgeNav = QStringLiteral("11222333000181");
+    a.irin = QStringLiteral("IRIN123");
+    a.tpEmb = QStringLiteral("01");
+    a.cEmbar = QStringLiteral("EMB01");
+    a.xEmbar = QStringLiteral("NAVIO TESTE");
+    a.nViagem = QStringLiteral("2026");
+    a.cPrtEmb = QStringLiteral("BRSSZ");
+    a.cPrtDest = QStringLiteral("BRPNG");
+    a.prtTrans = QStringLiteral("Porto de Itajai");
+    a.tpNav = TTipoNavegacao::tnCabotagem;
+    for (int i = 1; i <= terminais; ++i) {
+        TinfTermCarregCollectionItem& t = a.infTermCarreg().New();
+        t.cTermCarreg = QStringLiteral("T%1").arg(i);
+        t.xTermCarreg = QStringLiteral("Terminal %1").arg(i);
+    }
+    a.infTermDescarreg().New() = {QStringLiteral("D1"), QStringLiteral("Terminal Sul")};
+    a.infEmbComb().New() = {QStringLiteral("C01"), QStringLiteral("BALSA 1")};
+    a.infUnidCargaVazia().New() = {QStringLiteral("CONT1"), TUnidCarga::ucContainer};
+    a.infUnidTranspVazia().New() = {QStringLiteral("BALSA2"), TUnidTransp::utRodoReboque};
+    a.MMSI = QStringLiteral("123456789");
+}
+
+void PreencherFerrov(TMDFe& m, const char* prefixo) {
+    m.Ide().modal = TModalMDFe::moFerroviario;
+    Tferrov& f = m.ferrov();
+    f.xPref = QString::fromLatin1(prefixo);
+    f.xOri = QStringLiteral("ABC");
+    f.xDest = QStringLiteral("XYZ");
+    f.qVag = 2;
+    TvagCollectionItem& v1 = f.vag().New();
+    v1.pesoBC = Quantidade(12500);
+    v1.pesoR = Quantidade(10250);
+    v1.tpVag = QStringLiteral("HFE");
+    v1.serie = QStringLiteral("123");
+    v1.nVag = 45678;
+    v1.nSeq = 1;
+    v1.TU = Quantidade(60000);
+    TvagCollectionItem& v2 = f.vag().New();
+    v2.serie = QStringLiteral("124");
+    v2.nVag = 45679;
+    v2.TU = Quantidade(55500);
+}
+
+class GruposModais : public ::testing::Test {
+protected:
+    void SetUp() override { PreencherManifesto(mdfe_); }
+    QString Gerar() {
+        escritor_.GerarXml();
+        return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
+    }
+    static std::string Golden(const char* nome) {
+        return Compactar(QString::fromUtf8(LerTestdata(QString::fromLatin1(nome)))).toStdString();
+    }
+
+    teste::FusoPorEstado fuso_;
+    TMDFe mdfe_;
+    TMDFeXmlWriter escritor_{mdfe_};
+};
+
+TEST_F(GruposModais, AnAirGroupEndsWithTheFlightDateOnlyWhenItIsSet) {
+    PreencherAereo(mdfe_);
+    const QString semData = Gerar();
+    EXPECT_TRUE(semData.contains(QStringLiteral(
+        "<infModal versaoModal=\"3.00\"><aereo><nac>PR</nac><matr>ABC123</matr>"
+        "<nVoo>AB1234</nVoo><cAerEmb>SBGR</cAerEmb><cAerDes>SBCT</cAerDes></aereo></infModal>")))
+        << semData.toStdString();
+    EXPECT_FALSE(semData.contains(QStringLiteral("<rodo>")));
+    mdfe_.aereo().dVoo = Momento(2026, 3, 3, 0, 0, 0);
+    EXPECT_TRUE(
+        Gerar().contains(QStringLiteral("<cAerDes>SBCT</cAerDes><dVoo>2026-03-03</dVoo></aereo>")));
+    EXPECT_TRUE(escritor_.ListaDeAlertas().isEmpty())
+        << escritor_.ListaDeAlertas().join('\n').toStdString();
+}
+
+TEST_F(GruposModais, WaterwayGroupsOfBothLayoutsAreTheGoldenFragments) {
+    PreencherAquav(mdfe_, 6);
+    EXPECT_EQ(Trecho(Gerar(), QStringLiteral("aquav")).toStdString(), Golden("aquav_300.xml"));
+    EXPECT_EQ(escritor_.ListaDeAlertas(),
+              QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:#12/infTermCarreg() - Número de "
+                                         "ocorrências maior que o máximo permitido - Máximo 5.")});
+
+    mdfe_.aquav().infTermCarreg().Clear();
+    mdfe_.aquav().tpNav = TTipoNavegacao::tnNenhum;
+    EXPECT_TRUE(
+        Gerar().contains(QStringLiteral("<prtTrans>Porto de Itajai</prtTrans><infTermDescarreg>")));
+
+    TMDFe velho;
+    PreencherManifesto(velho);
+    velho.infMDFe().versao = 1.0;
+    PreencherAquav(velho, 1);
+    TMDFeXmlWriter escritor(velho);
+    escritor.GerarXml();
+    EXPECT_EQ(
+        Trecho(QString::fromUtf8(escritor.Document().Xml()), QStringLiteral("aquav")).toStdString(),
+        Golden("aquav_100.xml"));
+    EXPECT_TRUE(escritor.ListaDeAlertas().isEmpty())
+        << escritor.ListaDeAlertas().join('\n').toStdString();
+}
+
+TEST_F(GruposModais, TheRailGroupIsTheGoldenFragment) {
+    PreencherFerrov(mdfe_, "PREF123456");
+    EXPECT_EQ(Trecho(Gerar(), QStringLiteral("ferrov")).toStdString(), Golden("ferrov_300.xml"));
+    EXPECT_EQ(escritor_.ListaDeAlertas(),
+              QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:#03/xPref(Prefixo do Trem) - Tamanho "
+                                         "menor que o mínimo permitido [PREF123456].")});
+
+    // A release time carries the state's offset in 3.00 and none in 1.00, where the wagons
+    // have no weights.
+    mdfe_.ferrov().dhTrem = Momento(2026, 3, 3, 6, 30, 0);
+    EXPECT_TRUE(Gerar().contains(QStringLiteral(
+        "<xPref>PREF123456</xPref><dhTrem>2026-03-03T06:30:00-03:00</dhTrem><xOri>")));
+    mdfe_.infMDFe().versao = 1.0;
+    const QString velho = Gerar();
+    EXPECT_TRUE(velho.contains(QStringLiteral("<dhTrem>2026-03-03T06:30:00</dhTrem>")));
+    EXPECT_TRUE(velho.contains(
+        QStringLiteral("<vag><serie>123</serie><nVag>45678</nVag><nSeq>1</nSeq><TU>60.000</TU>")));
+    EXPECT_FALSE(velho.contains(QStringLiteral("pesoBC")));
+}
+
+// ---- official schemas ----
+
+dfe::testing::FabricaCertificados& Fabrica() {
+    static dfe::testing::FabricaCertificados f;
+    return f;
+}
+
+class GruposModaisEsquema : public GruposModais {
+protected:
+    void SetUp() override {
+        GruposModais::SetUp();
+        ssl_.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        ssl_.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
+        ssl_.SetDadosPFX(pfx);
+        ssl_.SetSenha("1234");
+        PreencherFechamento(mdfe_);
+    }
+    ::testing::AssertionResult Valida(const QString& xml, const char* arquivo) {
+        QString erro;
+        const QString esquema =
+            bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/MDFE/3.0/") + arquivo;
+        if (ssl_.Validar(xml, esquema, erro))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << arquivo << ": " << erro.toStdString() << "\n"
+                                             << xml.toStdString();
+    }
+    // The signed manifest against the document schema and its modal group alone, in the MDF-e
+    // namespace, against the modal's schema.
+    void ValidaManifesto(const char* modal, const char* esquemaModal,
+                         const QStringList& alertas = {}) {
+        const QString xml = Gerar();
+        ASSERT_EQ(escritor_.ListaDeAlertas(), alertas)
+            << escritor_.ListaDeAlertas().join('\n').toStdString();
+        EXPECT_TRUE(Valida(ssl_.Assinar(xml, QStringLiteral("MDFe"), QStringLiteral("infMDFe")),
+                           "mdfe_v3.00.xsd"));
+        const QString tag = QString::fromLatin1(modal);
+        QString grupo = Trecho(xml, tag);
+        ASSERT_FALSE(grupo.isEmpty());
+        grupo.replace(0, tag.size() + 2,
+                      QLatin1Char('<') + tag + QStringLiteral(" xmlns=\"") +
+                          QLatin1String(kNameSpaceMDFe) + QStringLiteral("\">"));
+        EXPECT_TRUE(Valida(grupo, esquemaModal));
+    }
+
+    dfe::TDFeSSL ssl_;
+};
+
+TEST_F(GruposModaisEsquema, AnAirManifestWithPartialDeliveryIsValid) {
+    PreencherAereo(mdfe_);
+    mdfe_.aereo().dVoo = Momento(2026, 3, 3, 0, 0, 0);
+    PreencherDocumentos(mdfe_);
+    TinfCTeCollectionItem& c = mdfe_.infDoc().infMunDescarga().Items(0).infCTe().Items(0);
+    TinfUnidTranspCollectionItem& aviao = c.infUnidTransp().New();
+    aviao.tpUnidTransp = TUnidTransp::utAeronave;
+    aviao.idUnidTransp = QStringLiteral("PRABC");
+    TinfUnidCargaCollectionItem& uld = aviao.infUnidCarga().New();
+    uld.tpUnidCarga = TUnidCarga::ucULD;
+    uld.idUnidCarga = QStringLiteral("ULD01");
+    TPeriCollectionItem& p = c.peri().New();
+    p.nONU = QStringLiteral("1203");
+    p.qTotProd = QStringLiteral("20 L");
+    c.infEntregaParcial().qtdTotal = Quantidade(10000);
+    c.infEntregaParcial().qtdParcial = Quantidade(4000);
+    c.indPrestacaoParcial = TIndicadorEx::tieSim;
+    c.infNFePrestParcial().New().chNFe = teste::kChaveNFe;
+    ValidaManifesto("aereo", "mdfeModalAereo_v3.00.xsd");
+}
+
+TEST_F(GruposModaisEsquema, AWaterwayManifestCarryingAnotherManifestIsValid) {
+    PreencherAquav(mdfe_, 2);
+    PreencherDocumentos(mdfe_);
+    mdfe_.infDoc().infMunDescarga().Items(0).infMDFeTransp().New().chMDFe = teste::kChaveMDFe;
+    mdfe_.tot().qMDFe = 1;
+    ValidaManifesto("aquav", "mdfeModalAquaviario_v3.00.xsd");
+}
+
+TEST_F(GruposModaisEsquema, ARailManifestIsValid) {
+    // The schema takes a prefix of up to 10 characters, which the writer's fixed length of 14
+    // reports (and writes as given).
+    PreencherFerrov(mdfe_, "PREF123456");
+    mdfe_.ferrov().dhTrem = Momento(2026, 3, 3, 6, 30, 0);
+    mdfe_.ferrov().vag().Items(1).pesoBC = Quantidade(11000);
+    mdfe_.ferrov().vag().Items(1).pesoR = Quantidade(9000);
+    PreencherDocumentos(mdfe_);
+    ValidaManifesto("ferrov", "mdfeModalFerroviario_v3.00.xsd",
+                    {QStringLiteral("TAG:%TAGNIVEL% ID:#03/xPref(Prefixo do Trem) - Tamanho menor "
+                                    "que o mínimo permitido [PREF123456].")});
+}
+
+}  // namespace
+}  // namespace transport::mdfe
