@@ -20,10 +20,6 @@ const QString kEmissao = QStringLiteral("Data de emissão");
 const QString kValor = QStringLiteral("Valor do documento");
 const QString kLacres = QStringLiteral("Número dos Lacres");
 
-QVariant Data(platform::base::TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
 }  // namespace
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infDoc() {

@@ -212,7 +212,7 @@ TEST_F(DocumentosPorMunicipio, BadKeysAndMunicipalitiesAndLongListsBecomeAlerts)
               }));
 }
 
-TEST_F(DocumentosPorMunicipio, APaperNoteOfLayout100IsWrittenAsHeld) {
+TEST_F(DocumentosPorMunicipio, APaperNoteIsWrittenAsHeldOnlyInLayout100) {
     mdfe_.infMDFe().versao = 1.0;
     mdfe_.Ide().tpEmit = TTpEmitenteMDFe::teTranspCargaPropria;
     TinfNFCollectionItem& nf = Municipio(4106902, "Curitiba").infNF().New();
@@ -227,6 +227,17 @@ TEST_F(DocumentosPorMunicipio, APaperNoteOfLayout100IsWrittenAsHeld) {
         "<dEmi>2026-02-28</dEmi><vNF>99.99</vNF></infNF>")));
     nf.PIN = 12345;
     EXPECT_TRUE(InfDoc().contains(QStringLiteral("<vNF>99.99</vNF><PIN>12345</PIN></infNF>")));
+
+    // Layout 3.00 has no paper note: nothing is written and one alert names the list.
+    nf.PIN = 0;
+    mdfe_.infDoc().infMunDescarga().Items(0).infNF().New() = nf;
+    mdfe_.infMDFe().versao = 3.0;
+    EXPECT_EQ(InfDoc().toStdString(),
+              "<infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
+              "<xMunDescarga>Curitiba</xMunDescarga></infMunDescarga>"
+              "</infDoc>");
+    EXPECT_EQ(escritor_.ListaDeAlertas(),
+              QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:#048/infNF() - Conteúdo inválido.")});
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ namespace {
 const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kUF = QStringLiteral("Sigla da UF");
 
-QVariant Data(platform::base::TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
 }  // namespace
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {

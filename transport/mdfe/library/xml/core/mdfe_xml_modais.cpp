@@ -7,14 +7,6 @@ namespace transport::mdfe {
 
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-QVariant Data(platform::base::TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-}  // namespace
-
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aereo() {
     const Taereo& a = mdfe_.aereo();
     TNo no = Elemento(QStringLiteral("aereo"));

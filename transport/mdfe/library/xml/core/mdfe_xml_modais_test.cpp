@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bo_caminhos.h"
-#include "dfe/security/core/dfe_ssl.h"
-#include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
@@ -155,50 +153,26 @@ TEST_F(GruposModais, TheRailGroupIsTheGoldenFragment) {
 
 // ---- official schemas ----
 
-dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
-
 class GruposModaisEsquema : public GruposModais {
 protected:
     void SetUp() override {
         GruposModais::SetUp();
-        ssl_.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl_.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
-        ssl_.SetDadosPFX(pfx);
-        ssl_.SetSenha("1234");
         PreencherFechamento(mdfe_);
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* arquivo) {
-        QString erro;
-        const QString esquema =
-            bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/MDFE/3.0/") + arquivo;
-        if (ssl_.Validar(xml, esquema, erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << arquivo << ": " << erro.toStdString() << "\n"
-                                             << xml.toStdString();
-    }
-    // The signed manifest against the document schema and its modal group alone, in the MDF-e
-    // namespace, against the modal's schema.
+    // The signed manifest against the document schema and its modal group alone against the
+    // modal's schema.
     void ValidaManifesto(const char* modal, const char* esquemaModal,
                          const QStringList& alertas = {}) {
         const QString xml = Gerar();
         ASSERT_EQ(escritor_.ListaDeAlertas(), alertas)
             << escritor_.ListaDeAlertas().join('\n').toStdString();
-        EXPECT_TRUE(Valida(ssl_.Assinar(xml, QStringLiteral("MDFe"), QStringLiteral("infMDFe")),
-                           "mdfe_v3.00.xsd"));
-        const QString tag = QString::fromLatin1(modal);
-        QString grupo = Trecho(xml, tag);
+        EXPECT_TRUE(esquema_.Valida(esquema_.Assinar(xml), "mdfe_v3.00.xsd"));
+        const QString grupo = teste::EsquemaMDFe::Sozinho(xml, QString::fromLatin1(modal));
         ASSERT_FALSE(grupo.isEmpty());
-        grupo.replace(0, tag.size() + 2,
-                      QLatin1Char('<') + tag + QStringLiteral(" xmlns=\"") +
-                          QLatin1String(kNameSpaceMDFe) + QStringLiteral("\">"));
-        EXPECT_TRUE(Valida(grupo, esquemaModal));
+        EXPECT_TRUE(esquema_.Valida(grupo, esquemaModal));
     }
 
-    dfe::TDFeSSL ssl_;
+    teste::EsquemaMDFe esquema_;
 };
 
 TEST_F(GruposModaisEsquema, AnAirManifestWithPartialDeliveryIsValid) {

@@ -12,17 +12,6 @@ namespace transport::mdfe {
 using dfe::EFxException;
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-// An MDF-e table, which never fails: an unknown code gives its first member.
-template <typename E>
-E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
-    bool ok = false;
-    return conversao(ok, codigo);
-}
-
-}  // namespace
-
 TMDFeXmlReader::TMDFeXmlReader(TMDFe* mdfe) : mdfe_(mdfe) {}
 
 // ---- values ----

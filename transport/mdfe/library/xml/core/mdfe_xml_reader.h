@@ -39,6 +39,12 @@ private:
     // tcDat keeps the date, tcDatHor the clock time as written (its offset dropped).
     TDateTime Data(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
     QString CNPJCPF(const TFxXmlNode* no) const { return ObterCNPJCPF(no); }
+    // An MDF-e code table, which never fails: an unknown code gives its first member.
+    template <typename E>
+    static E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
+        bool ok = false;
+        return conversao(ok, codigo);
+    }
 
     void Ler_protMDFe(const TFxXmlNode* no);
     void Ler_ide(const TFxXmlNode* no);

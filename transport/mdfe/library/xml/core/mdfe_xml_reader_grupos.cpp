@@ -10,16 +10,6 @@ namespace transport::mdfe {
 
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-template <typename E>
-E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
-    bool ok = false;
-    return conversao(ok, codigo);
-}
-
-}  // namespace
-
 void TMDFeXmlReader::Ler_infDoc(const TFxXmlNode* no) {
     if (!no)
         return;

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bo_caminhos.h"
-#include "dfe/security/core/dfe_ssl.h"
-#include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
@@ -259,41 +257,18 @@ TEST_F(GrupoRodoviario, BadVehicleDataBecomesAlerts) {
 
 // ---- official schemas ----
 
-dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
-
 class GrupoRodoviarioEsquema : public GrupoRodoviario {
 protected:
-    void SetUp() override {
-        GrupoRodoviario::SetUp();
-        ssl_.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl_.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
-        ssl_.SetDadosPFX(pfx);
-        ssl_.SetSenha("1234");
-    }
-    static QString Esquema(const char* arquivo) {
-        return bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/MDFE/3.0/") +
-               QString::fromLatin1(arquivo);
-    }
+    static QString Esquema(const char* arquivo) { return teste::EsquemaMDFe::Arquivo(arquivo); }
     ::testing::AssertionResult Valida(const QString& xml, const char* arquivo) {
-        QString erro;
-        if (ssl_.Validar(xml, Esquema(arquivo), erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << arquivo << ": " << erro.toStdString() << "\n"
-                                             << xml.toStdString();
+        return esquema_.Valida(xml, arquivo);
     }
-    // The road group alone, in the MDF-e namespace, as its own schema takes it.
-    QString RodoSozinho(const QString& xml) {
-        QString r = Trecho(xml, QStringLiteral("rodo"));
-        return r.replace(0, 6,
-                         QStringLiteral("<rodo xmlns=\"") + QLatin1String(kNameSpaceMDFe) +
-                             QStringLiteral("\">"));
+    static QString RodoSozinho(const QString& xml) {
+        return teste::EsquemaMDFe::Sozinho(xml, QStringLiteral("rodo"));
     }
 
-    dfe::TDFeSSL ssl_;
+    teste::EsquemaMDFe esquema_;
+    dfe::TDFeSSL& ssl_ = esquema_.Ssl();
 };
 
 TEST_F(GrupoRodoviarioEsquema, ASignedRoadManifestIsValid) {

@@ -6,6 +6,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/xml/core/xml_writer.h"
+#include "platform/base/date_time.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
 
 // Writes an MDF-e model as the document XML (root MDFe, or mdfeProc once the model holds a
@@ -111,6 +112,10 @@ protected:
     static void Anexar(TFxXmlNode* pai, TNo filho);
     void AlertaOcorrencias(const char* id, const char* tag, int quantidade, int maximo);
     static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
+    // A date or date-time of the model as the date kinds take it (the zero date writes nothing).
+    static QVariant Data(platform::base::TDateTime valor) {
+        return platform::base::TDateTimeToDateTime(valor);
+    }
     bool Ve300() const { return VersaoDF == TVersaoMDFe::ve300; }
 
 private:
