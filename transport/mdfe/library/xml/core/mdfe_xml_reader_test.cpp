@@ -161,6 +161,45 @@ TEST_F(LeitorMDFe, EveryModeReadBackAndWrittenAgainGivesTheSameText) {
     }
 }
 
+TEST_F(LeitorMDFe, ALayout100ManifestWithPaperDocumentsReadsBackTheSame) {
+    for (const TTpEmitenteMDFe emitente :
+         {TTpEmitenteMDFe::teTransportadora, TTpEmitenteMDFe::teTranspCargaPropria}) {
+        TMDFe original;
+        Modo(original, TModalMDFe::moRodoviario);
+        original.infMDFe().versao = 1.0;
+        original.Ide().tpEmit = emitente;
+        original.rodo().RNTRC = QStringLiteral("12345678");
+        TdispCollectionItem& d = original.rodo().valePed().disp().New();
+        d.CNPJForn = QStringLiteral("11222333000181");
+        d.CNPJPg = QStringLiteral("11222333000181");
+        TinfMunDescargaCollectionItem& mun = original.infDoc().infMunDescarga().Items(0);
+        TinfCTCollectionItem& ct = mun.infCT().New();
+        ct.nCT = QStringLiteral("778");
+        ct.serie = 1;
+        ct.dEmi = Momento(2026, 3, 1, 0, 0, 0);
+        ct.vCarga = Quantidade(1500500);
+        mun.infNFe().New().chNFe = teste::kChaveNFe;
+        TinfNFCollectionItem& nf = mun.infNF().New();
+        nf.CNPJ = QStringLiteral("11222333000181");
+        nf.UF = QStringLiteral("SP");
+        nf.nNF = 4321;
+        nf.serie = 3;
+        nf.dEmi = Momento(2026, 2, 28, 0, 0, 0);
+        nf.vNF = Quantidade(99990);
+        nf.PIN = 12345;
+        original.tot().qCT = 1;
+        original.tot().qNF = 1;
+        const QString xml = Escrever(original);
+        ASSERT_TRUE(xml.contains(QStringLiteral("<qCT>1</qCT>")));
+        ASSERT_TRUE(xml.contains(emitente == TTpEmitenteMDFe::teTransportadora
+                                     ? QStringLiteral("<infCT>")
+                                     : QStringLiteral("<infNF>")));
+        TMDFe lido;
+        Ler(xml, lido);
+        EXPECT_EQ(Escrever(lido).toStdString(), xml.toStdString());
+    }
+}
+
 TEST_F(LeitorMDFe, TheSameDocumentBareOrWrappedGivesTheSameModel) {
     TMDFe original;
     Modo(original, TModalMDFe::moRodoviario);
