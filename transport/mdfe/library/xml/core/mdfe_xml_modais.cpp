@@ -122,8 +122,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ferrov() {
     TNo trem = Elemento(QStringLiteral("trem"));
     TFxXmlNode* t = trem.get();
     const QString rotuloTrem = QStringLiteral("Data e Hora de liberação do Trem na origem");
-    Anexar(t, AddNode(T::tcStr, "#03", "xPref", 14, 14, 1, f.xPref,
-                      QStringLiteral("Prefixo do Trem")));
+    // The train prefix as the schema takes it (1 to 10 characters).
+    Anexar(t,
+           AddNode(T::tcStr, "#03", "xPref", 1, 10, 1, f.xPref, QStringLiteral("Prefixo do Trem")));
     // Optional in both layouts: a zero date-time (no train leaves then) is left out.
     if (Ve300())
         Anexar(t, AddNode(T::tcStr, "#04", "dhTrem", 25, 25, 0,

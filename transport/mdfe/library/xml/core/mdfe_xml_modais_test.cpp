@@ -134,9 +134,15 @@ TEST_F(GruposModais, WaterwayGroupsOfBothLayoutsAreTheGoldenFragments) {
 TEST_F(GruposModais, TheRailGroupIsTheGoldenFragment) {
     PreencherFerrov(mdfe_, "PREF123456");
     EXPECT_EQ(Trecho(Gerar(), QStringLiteral("ferrov")).toStdString(), Golden("ferrov_300.xml"));
+    EXPECT_TRUE(escritor_.ListaDeAlertas().isEmpty())
+        << escritor_.ListaDeAlertas().join('\n').toStdString();
+    // Past the schema's 10 characters the prefix is reported.
+    mdfe_.ferrov().xPref = QStringLiteral("PREF1234567");
+    Gerar();
     EXPECT_EQ(escritor_.ListaDeAlertas(),
               QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:#03/xPref(Prefixo do Trem) - Tamanho "
-                                         "menor que o mínimo permitido [PREF123456].")});
+                                         "maior que o máximo permitido [PREF1234567].")});
+    mdfe_.ferrov().xPref = QStringLiteral("PREF123456");
 
     // A release time carries the state's offset in 3.00 and none in 1.00, where the wagons
     // have no weights.
@@ -205,16 +211,13 @@ TEST_F(GruposModaisEsquema, AWaterwayManifestCarryingAnotherManifestIsValid) {
 }
 
 TEST_F(GruposModaisEsquema, ARailManifestIsValid) {
-    // The schema takes a prefix of up to 10 characters, which the writer's fixed length of 14
-    // reports (and writes as given).
+    // The schema takes a prefix of up to 10 characters, as the writer does.
     PreencherFerrov(mdfe_, "PREF123456");
     mdfe_.ferrov().dhTrem = Momento(2026, 3, 3, 6, 30, 0);
     mdfe_.ferrov().vag().Items(1).pesoBC = Quantidade(11000);
     mdfe_.ferrov().vag().Items(1).pesoR = Quantidade(9000);
     PreencherDocumentos(mdfe_);
-    ValidaManifesto("ferrov", "mdfeModalFerroviario_v3.00.xsd",
-                    {QStringLiteral("TAG:%TAGNIVEL% ID:#03/xPref(Prefixo do Trem) - Tamanho menor "
-                                    "que o mínimo permitido [PREF123456].")});
+    ValidaManifesto("ferrov", "mdfeModalFerroviario_v3.00.xsd");
 }
 
 }  // namespace
