@@ -9,6 +9,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_recusa400.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -355,6 +356,22 @@ TEST_F(Amazonia, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 15),
               QStringLiteral("15-Título Excluído"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipo(17), toRetornoLiquidadoSemRegistro);
+}
+
+// The reasons of a refused command are the list CrediSIS shares, in both formats.
+TEST_F(Amazonia, MotivosDeComandoRecusadoSaoOsCompartilhados) {
+    const std::span<const CodigoTexto> tabela = MotivosComandoRecusado400();
+    ASSERT_EQ(tabela.size(), 83U);
+    for (TFxLayoutRemessa formato : {c400, c240}) {
+        b.LayoutRemessa = formato;
+        for (const CodigoTexto& linha : tabela) {
+            SCOPED_TRACE(linha.texto);
+            EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, linha.codigo),
+                      QString::fromUtf8(linha.texto));
+        }
+    }
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 1),
+              QStringLiteral("01-Identificação inválida"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -215,14 +216,6 @@ constexpr CodigoTexto kMotivosBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-constexpr CodigoTexto kMotivosBaixadoInstAgencia[] = {
-    {0, "00-Baixado conforme instrucoes na agencia"},
-    {14, "14-Titulo protestado"},
-    {15, "15-Titulo excluido"},
-    {16, "16-Titulo baixado pelo banco por decurso de prazo"},
-    {20, "20-Titulo baixado e transferido para desconto"},
-};
-
 constexpr CodigoTexto kMotivosBaixadoViaArquivo[] = {
     {0, "00-Ocorrencia aceita"},
     {10, "10-Baixa comandada pelo cliente"},
@@ -232,15 +225,6 @@ constexpr CodigoTexto kMotivosLiquidado[] = {
     {0, "00-Titulo pago com dinheiro"},
     {15, "15-Titulo pago com cheque"},
     {42, "42-Rateio não efetuado"},
-};
-
-constexpr CodigoTexto kMotivosLiquidadoAposBaixaOuNaoRegistro[] = {
-    {0, "00-Pago com dinheiro"},
-    {15, "15-Pago com cheque"},
-};
-
-constexpr CodigoTexto kMotivosEntradaRejeitaCEPIrregular[] = {
-    {48, "48-CEP invalido"},
 };
 
 constexpr CodigoTexto kMotivosOcorrenciasDoSacado[] = {
@@ -360,18 +344,15 @@ constexpr CodigoTexto kMotivosDebitoTarifas[] = {
     {107, "107-Extrato de protesto"},
 };
 
+// BOCOM BBM's own reason tables; the kinds it words as Bradesco does read the shared table.
 constexpr MotivosDoTipo kMotivos[] = {
     {toRetornoRegistroConfirmado, kMotivosRegistroConfirmado},
     {toRetornoRegistroRecusado, kMotivosRegistroRecusado},
     {toRetornoComandoRecusado, kMotivosComandoRecusado},
     {toRetornoAlteracaoOutrosDadosRejeitada, kMotivosAlteracaoOutrosDadosRejeitada},
     {toRetornoBaixaRejeitada, kMotivosBaixaRejeitada},
-    {toRetornoBaixadoInstAgencia, kMotivosBaixadoInstAgencia},
     {toRetornoBaixadoViaArquivo, kMotivosBaixadoViaArquivo},
     {toRetornoLiquidado, kMotivosLiquidado},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, kMotivosLiquidadoAposBaixaOuNaoRegistro},
-    {toRetornoLiquidadoEmCartorio, kMotivosLiquidadoAposBaixaOuNaoRegistro},
-    {toRetornoEntradaRejeitaCEPIrregular, kMotivosEntradaRejeitaCEPIrregular},
     {toRetornoOcorrenciasDoSacado, kMotivosOcorrenciasDoSacado},
     {toRetornoDesagendamentoDebitoAutomatico, kMotivosDesagendamentoDebitoAutomatico},
     {toRetornoDebitoTarifas, kMotivosDebitoTarifas},
@@ -681,6 +662,19 @@ QString TFxBancoBocomBBM::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
 QString TFxBancoBocomBBM::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                        const QString& codMotivo) {
     const int codigo = CodigoNumerico(codMotivo, 999);
+    switch (tipo) {
+        case toRetornoBaixadoInstAgencia:
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoEntradaRejeitaCEPIrregular:
+            if (const QString texto = TextoDoCodigo({MotivosBradesco400(tipo)}, codigo);
+                !texto.isEmpty()) {
+                return texto;
+            }
+            return codMotivo + QStringLiteral(" - Outros Motivos");
+        default:
+            break;
+    }
     for (const MotivosDoTipo& m : kMotivos) {
         if (m.tipo == tipo) {
             const QString texto = TextoDoCodigo({m.motivos}, codigo);

@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
@@ -181,6 +182,38 @@ TEST_F(BocomBBM, TabelasDeCodigos) {
     EXPECT_EQ(Banco().OrientacoesBanco(),
               QStringList{QStringLiteral(
                   "Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto.")});
+}
+
+// The kinds BOCOM BBM words as Bradesco does read the shared table: every row gives its text, a
+// code it lacks the code as read. The kinds it words otherwise keep BOCOM BBM's texts.
+TEST_F(BocomBBM, MotivosCompartilhadosComOBradesco) {
+    const TFxTipoOcorrencia tipos[] = {
+        toRetornoBaixadoInstAgencia, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+        toRetornoLiquidadoEmCartorio, toRetornoEntradaRejeitaCEPIrregular};
+    for (TFxTipoOcorrencia tipo : tipos) {
+        const std::span<const CodigoTexto> tabela = MotivosBradesco400(tipo);
+        ASSERT_FALSE(tabela.empty()) << tipo;
+        for (const CodigoTexto& linha : tabela) {
+            SCOPED_TRACE(linha.texto);
+            EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(linha.codigo)),
+                      QString::fromUtf8(linha.texto));
+        }
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, QStringLiteral("7")),
+                  QStringLiteral("7 - Outros Motivos"));
+    }
+    EXPECT_EQ(
+        Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidadoEmCartorio, QStringLiteral("15")),
+        QStringLiteral("15-Pago com cheque"));
+    // Its own wordings where Bradesco's differ.
+    EXPECT_EQ(
+        Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, QStringLiteral("10")),
+        QStringLiteral("10-Baixa comandada pelo cliente"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, QStringLiteral("42")),
+              QStringLiteral("42-Rateio não efetuado"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("55")),
+              QStringLiteral("55-Tarifa tentativa cons deb aut"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("110")),
+              QStringLiteral("110 - Outros Motivos"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_recusa400.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -386,6 +387,19 @@ TEST_F(Credisis, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixaAutomatica, 1),
               QStringLiteral("Por saldo"));
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaBaixar), QStringLiteral("50"));
+}
+
+// The reasons of a refused command in the 400 return are the list Banco da Amazonia shares.
+TEST_F(Credisis, MotivosDeComandoRecusadoSaoOsCompartilhados) {
+    const std::span<const CodigoTexto> tabela = MotivosComandoRecusado400();
+    ASSERT_EQ(tabela.size(), 83U);
+    for (const CodigoTexto& linha : tabela) {
+        SCOPED_TRACE(linha.texto);
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, linha.codigo),
+                  QString::fromUtf8(linha.texto));
+    }
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 4),
+              QStringLiteral("04-Valor do desconto inválido"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -337,6 +338,59 @@ TEST_F(Sisprime, TabelasDeCodigos) {
               QStringLiteral("116-Sacado aceita/reconhece o faturamento"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoVencimentoAlterado, 3),
               QStringLiteral("03 - Outros Motivos"));
+}
+
+// Sisprime reads Bradesco's reason tables: every row gives the shared text but for its own
+// wordings, so a change to the shared table for another bank shows up here.
+TEST_F(Sisprime, MotivosSaoOsDoBradescoComOsTextosProprios) {
+    struct Proprio {
+        TFxTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Proprio proprios[] = {
+        {toRetornoRegistroConfirmado, 27, "27-Valor/taxa de juros mora inválido"},
+        {toRetornoRegistroRecusado, 45, "Nome do pagador nao informado"},
+        {toRetornoDebitoTarifas, 13, "13-Tarifa titulo pago no banco cedente"},
+    };
+    const TFxTipoOcorrencia tipos[] = {
+        toRetornoAlteracaoOutrosDadosRejeitada,
+        toRetornoBaixadoInstAgencia,
+        toRetornoBaixadoViaArquivo,
+        toRetornoBaixaRejeitada,
+        toRetornoComandoRecusado,
+        toRetornoDebitoTarifas,
+        toRetornoDesagendamentoDebitoAutomatico,
+        toRetornoEntradaRejeitaCEPIrregular,
+        toRetornoLiquidado,
+        toRetornoLiquidadoAposBaixaOuNaoRegistro,
+        toRetornoLiquidadoEmCartorio,
+        toRetornoOcorrenciasDoSacado,
+        toRetornoRegistroConfirmado,
+        toRetornoRegistroRecusado,
+    };
+    for (TFxTipoOcorrencia tipo : tipos) {
+        const std::span<const CodigoTexto> tabela = MotivosBradesco400(tipo);
+        ASSERT_FALSE(tabela.empty()) << tipo;
+        for (const CodigoTexto& linha : tabela) {
+            if (tipo == toRetornoRegistroRecusado && linha.codigo == 45) {
+                continue;
+            }
+            if (tipo == toRetornoDebitoTarifas && linha.codigo == 13) {
+                continue;
+            }
+            SCOPED_TRACE(linha.texto);
+            EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, linha.codigo),
+                      QString::fromUtf8(linha.texto));
+        }
+    }
+    for (const Proprio& p : proprios) {
+        SCOPED_TRACE(p.texto);
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(p.tipo, p.codigo),
+                  QString::fromUtf8(p.texto));
+    }
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 28),
+              QStringLiteral("28 - Outros Motivos"));
 }
 
 }  // namespace
