@@ -31,4 +31,23 @@ TFxBancoClass& TesteDeLeiaute::Banco() {
     return b.Banco().BancoClass();
 }
 
+void ConfereMotivos(TFxBancoClass& banco, TFxTipoOcorrencia tipo,
+                    std::span<const CodigoTexto> tabela) {
+    ASSERT_FALSE(tabela.empty());
+    for (const CodigoTexto& linha : tabela) {
+        SCOPED_TRACE(linha.texto);
+        EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(tipo, linha.codigo),
+                  QString::fromUtf8(linha.texto));
+    }
+}
+
+void ConfereTiposRetorno(TFxBancoClass& banco,
+                         std::span<const CodigoTipo<TFxTipoOcorrencia>> tabela) {
+    ASSERT_FALSE(tabela.empty());
+    for (const CodigoTipo<TFxTipoOcorrencia>& linha : tabela) {
+        SCOPED_TRACE(linha.codigo);
+        EXPECT_EQ(banco.CodOcorrenciaToTipo(linha.codigo), linha.tipo);
+    }
+}
+
 }  // namespace banking::testing

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/tabela_codigos.h"
 
 // The fixture that a bank's layout tests start from: one component, and the ways in and out
 // of it that every layout's tests use. Each bank's fixture adds its beneficiary and titles.
@@ -35,5 +37,12 @@ class TesteDeLeiauteComPagador : public TesteDeLeiaute {
 protected:
     TFxTitulo& Titulo(const char* carteira, const char* nossoNumero);
 };
+
+// A code table the layout shares with other banks, checked row by row against what the layout
+// answers: the reason text of `tipo` for each code, or the kind each return code reads as.
+void ConfereMotivos(TFxBancoClass& banco, TFxTipoOcorrencia tipo,
+                    std::span<const CodigoTexto> tabela);
+void ConfereTiposRetorno(TFxBancoClass& banco,
+                         std::span<const CodigoTipo<TFxTipoOcorrencia>> tabela);
 
 }  // namespace banking::testing

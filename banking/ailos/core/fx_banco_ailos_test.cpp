@@ -8,6 +8,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -401,6 +402,14 @@ TEST_F(Ailos, TabelasDeCodigos) {
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtesto),
               QStringLiteral("10"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(32), toRemessaCancelarDesconto);
+}
+
+// The CNAB 240 reasons it shares with BTG Pactual and other banks, row for row.
+TEST_F(Ailos, MotivosCompartilhados240) {
+    Preparar(c240);
+    testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
+    testing::ConfereMotivos(Banco(), toRetornoLiquidado, MotivosLiquidacao240());
+    testing::ConfereMotivos(Banco(), toRetornoBaixado, MotivosLiquidacao240());
 }
 
 }  // namespace

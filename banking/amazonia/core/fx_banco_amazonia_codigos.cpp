@@ -2,7 +2,8 @@
 // their texts, and the motive texts by occurrence kind.
 #include "banking/amazonia/core/fx_banco_amazonia.h"
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -75,33 +76,6 @@ const CodTipo kRetornoComum[] = {
     {44, toRetornoChequeDevolvido},
 };
 
-const CodigoTexto kTextos240[] = {
-    {2, "02 – Entrada confirmada"},
-    {3, "03 – Entrada Rejeitada"},
-    {4, "04 – Transferência de Carteira/Entrada"},
-    {5, "05 – Transferência de Carteira/Baixa"},
-    {6, "06 – Liquidação"},
-    {9, "09 – Baixa"},
-    {11, "11 – Títulos em Carteira (em ser)"},
-    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, "15 – Franco de Pagamento"},
-    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23 – Remessa a Cartório"},
-    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25 – Protestado e Baixado"},
-    {26, "26 – Instrução Rejeitada"},
-    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28 – Débito de Tarifas/Custas"},
-    {29, "29 – Ocorrências do Sacado"},
-    {30, "30 – Alteração de Dados Rejeitada"},
-    {44, "44 – Título pago com cheque devolvido"},
-    {50, "50 – Título pago com cheque pendente de compensação"},
-};
-
 const CodigoTexto kTextos400[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -156,47 +130,6 @@ const CodigoTexto kMotivoBaixado[] = {
     {90, "90-Baixa automática"},
 };
 
-const CodigoTexto kMotivoDebitoTarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
-
-const CodigoTexto kMotivoLiquidado[] = {
-    {1, "01-Liquidação normal"},
-    {2, "02-Liquidação parcial"},
-    {3, "03-Liquidação por saldo"},
-    {4, "04-Liquidação com cheque a compensar"},
-    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {7, "07-Liquidação na apresentação"},
-    {9, "09-Liquidação em cartório"},
-};
-
-const CodigoTexto kMotivoRegistroConfirmado[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
-
 const CodigoTexto kMotivoTipoCobrancaAlterado[] = {
     {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
     {52, "52-Reembolso de título vendor ou descontado"},
@@ -236,7 +169,7 @@ QString TFxBancoAmazonia::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         return tipo == toRetornoOutrasOcorrencias ? QStringLiteral("Outras Ocorrências")
                                                   : QString();
     }
-    return TextoDoCodigo({c240 ? std::span<const CodigoTexto>(kTextos240)
+    return TextoDoCodigo({c240 ? std::span<const CodigoTexto>(TextosRetorno240AmazoniaCrediSIS())
                                : std::span<const CodigoTexto>(kTextos400)},
                          *codigo);
 }
@@ -253,16 +186,16 @@ QString TFxBancoAmazonia::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
         case toRetornoComandoRecusado:
             return TextoDoCodigo({MotivosComandoRecusado400()}, codMotivo);
         case toRetornoDebitoTarifas:
-            return TextoDoCodigo({kMotivoDebitoTarifas}, codMotivo);
+            return TextoDoCodigo({MotivosTarifas()}, codMotivo);
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
         case toRetornoLiquidadoEmCartorio:
         case toRetornoLiquidadoPorConta:
         case toRetornoLiquidadoSemRegistro:
         case toRetornoTituloPagoEmCheque:
-            return TextoDoCodigo({kMotivoLiquidado}, codMotivo);
+            return TextoDoCodigo({MotivosLiquidacao400()}, codMotivo);
         case toRetornoRegistroConfirmado:
-            return TextoDoCodigo({kMotivoRegistroConfirmado}, codMotivo);
+            return TextoDoCodigo({MotivosConfirmacaoEntrada()}, codMotivo);
         case toRetornoTipoCobrancaAlterado:
             return TextoDoCodigo({kMotivoTipoCobrancaAlterado}, codMotivo);
         default:

@@ -9,7 +9,8 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -357,21 +358,25 @@ TEST_F(Amazonia, TabelasDeCodigos) {
               QStringLiteral("15-Título Excluído"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipo(17), toRetornoLiquidadoSemRegistro);
 }
-
-// The reasons of a refused command are the list CrediSIS shares, in both formats.
-TEST_F(Amazonia, MotivosDeComandoRecusadoSaoOsCompartilhados) {
-    const std::span<const CodigoTexto> tabela = MotivosComandoRecusado400();
-    ASSERT_EQ(tabela.size(), 83U);
+// The tables it shares with CrediSIS and other banks: every row as this layout words it, in
+// both formats, and the CNAB 240 occurrence texts.
+TEST_F(Amazonia, TabelasCompartilhadas) {
     for (TFxLayoutRemessa formato : {c400, c240}) {
+        SCOPED_TRACE(formato == c240 ? "240" : "400");
         b.LayoutRemessa = formato;
-        for (const CodigoTexto& linha : tabela) {
-            SCOPED_TRACE(linha.texto);
-            EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, linha.codigo),
-                      QString::fromUtf8(linha.texto));
-        }
+        testing::ConfereMotivos(Banco(), toRetornoComandoRecusado, MotivosComandoRecusado400());
+        testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
+        testing::ConfereMotivos(Banco(), toRetornoLiquidado, MotivosLiquidacao400());
+        testing::ConfereMotivos(Banco(), toRetornoRegistroConfirmado, MotivosConfirmacaoEntrada());
     }
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 1),
               QStringLiteral("01-Identificação inválida"));
+    b.LayoutRemessa = c240;
+    for (const CodigoTexto& linha : TextosRetorno240AmazoniaCrediSIS()) {
+        SCOPED_TRACE(linha.texto);
+        EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(Banco().CodOcorrenciaToTipo(linha.codigo)),
+                  QString::fromUtf8(linha.texto));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -331,24 +332,6 @@ const CodigoTexto kMotivoBaixa240[] = {
     {90, "90-Baixa automática"},
 };
 
-const CodigoTexto kMotivoEntrada240[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
-
-const CodigoTexto kMotivoLiquidacao400[] = {
-    {1, "01-Liquidação normal"},
-    {2, "02-Liquidação parcial"},
-    {3, "03-Liquidação por saldo"},
-    {4, "04-Liquidação com cheque a compensar"},
-    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {7, "07-Liquidação na apresentação"},
-    {9, "09-Liquidação em cartório"},
-};
-
 const CodigoTexto kMotivoRecusa400[] = {
     {1, "01-Identificação inválida"},
     {2, "02-Variação da carteira inválida"},
@@ -531,8 +514,8 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
                 texto = segundo;
             }
         } else if (tipo == toRetornoRegistroConfirmado) {
-            if (LinhaDoCodigo({kMotivoEntrada240}, codMotivo) != nullptr) {
-                texto = TextoMotivo(kMotivoEntrada240, codMotivo);
+            if (LinhaDoCodigo({MotivosConfirmacaoEntrada()}, codMotivo) != nullptr) {
+                texto = TextoMotivo(MotivosConfirmacaoEntrada(), codMotivo);
             }
         }
         return texto;
@@ -540,7 +523,7 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
     if (Um(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado,
                   toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
                   toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
-        return TextoMotivo(kMotivoLiquidacao400, codMotivo);
+        return TextoMotivo(MotivosLiquidacao400(), codMotivo);
     }
     if (tipo == toRetornoComandoRecusado) {
         return TextoMotivo(kMotivoRecusa400, codMotivo);

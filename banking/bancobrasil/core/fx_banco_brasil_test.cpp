@@ -9,6 +9,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
@@ -748,6 +749,15 @@ TEST_F(BancoBrasil, Retorno240RecusadoSemNadaGuardar) {
         EXPECT_EQ(b.ListadeBoletos.Count(), 0);
         EXPECT_EQ(b.Banco().BancoClass().TamanhoMaximoNossoNum(), 0);
     }
+}
+
+// The reasons it shares with Banco da Amazonia, CrediSIS and others, row for row: a confirmed
+// entry in CNAB 240, a settlement in CNAB 400.
+TEST_F(BancoBrasil, MotivosCompartilhados) {
+    b.LayoutRemessa = c240;
+    testing::ConfereMotivos(Banco(), toRetornoRegistroConfirmado, MotivosConfirmacaoEntrada());
+    b.LayoutRemessa = c400;
+    testing::ConfereMotivos(Banco(), toRetornoLiquidado, MotivosLiquidacao400());
 }
 
 }  // namespace

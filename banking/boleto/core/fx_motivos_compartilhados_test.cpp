@@ -1,4 +1,4 @@
-// The reason tables several banks read: each pinned by its row count and a digest of its rows,
+// The code tables several banks read: each pinned by its row count and a digest of its rows,
 // so that an edit made for one bank shows up here before it reaches the others unnoticed.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 #include <QString>
 
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 
 namespace banking {
 namespace {
@@ -16,6 +17,16 @@ QString Digesto(std::span<const CodigoTexto> tabela) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const CodigoTexto& linha : tabela) {
         h.addData(QByteArray::number(linha.codigo) + '\t' + QByteArray(linha.texto) + '\n');
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// The same for code-to-kind rows, the kind by its number (the order of the kinds is fixed).
+QString Digesto(std::span<const CodigoTipo<TFxTipoOcorrencia>> tabela) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const CodigoTipo<TFxTipoOcorrencia>& linha : tabela) {
+        h.addData(QByteArray::number(linha.codigo) + '\t' +
+                  QByteArray::number(static_cast<int>(linha.tipo)) + '\n');
     }
     return QString::fromLatin1(h.result().toHex());
 }
@@ -59,8 +70,18 @@ TEST(MotivosCompartilhados, TabelasConferemComOsTextosDosBancos) {
          "4e0186291ef723964e953a4bae2a876762aaf49b60996610261e984b03cd4b01"},
         {"registro recusado", MotivosBradesco400(toRetornoRegistroRecusado), 34,
          "5adad516ecc2594266fce70477b7ce5f0456c5a0df32ee931760f518ec66414a"},
-        {"recusa Amazonia e CrediSIS", MotivosComandoRecusado400(), 83,
+        {"comando recusado 400", MotivosComandoRecusado400(), 83,
          "e6034fedc9127ef8e3a8f44d1431aaf13764c5bcf2c4ac2893561722490345de"},
+        {"tarifas 01 a 20", MotivosTarifas(), 20,
+         "26c26f689ff902cdd9e2dc60d6e556fc53fef63adb2e96e5f99a75eb7a7c2727"},
+        {"liquidacao 240", MotivosLiquidacao240(), 23,
+         "44149f290610e2f6326faeb9d68ef316442ca1b765e359464dfe86846c202d2a"},
+        {"liquidacao 400", MotivosLiquidacao400(), 7,
+         "7246d635912c352cebdc3d1e924c6ff260b4d7f8ee792e348592162d0f2dfee5"},
+        {"confirmacao de entrada", MotivosConfirmacaoEntrada(), 5,
+         "2079a75f8153d9d6c38e2d82058e04e408bbe261c4386e848a9b73cc9b63ccc4"},
+        {"ocorrencias 240 Amazonia e CrediSIS", TextosRetorno240AmazoniaCrediSIS(), 24,
+         "2b29cea8d153da7f85a343b23ac06977c7bdee16ba7e5a94c66a752f5bcefd72"},
     };
     for (const Tabela& t : tabelas) {
         SCOPED_TRACE(t.nome);
@@ -69,6 +90,15 @@ TEST(MotivosCompartilhados, TabelasConferemComOsTextosDosBancos) {
     }
     // A kind no bank words here has no table.
     EXPECT_TRUE(MotivosBradesco400(toRetornoTituloEmSer).empty());
+}
+
+TEST(MotivosCompartilhados, TiposDoRetornoBradescoPorFormato) {
+    EXPECT_EQ(TiposRetornoBradesco240().size(), 30U);
+    EXPECT_EQ(Digesto(TiposRetornoBradesco240()),
+              QLatin1String("e04b0e7aa83b1c8ebaf8694a92618b8af0ef4987153be4e5084ac43cef69444f"));
+    EXPECT_EQ(TiposRetornoBradesco400().size(), 17U);
+    EXPECT_EQ(Digesto(TiposRetornoBradesco400()),
+              QLatin1String("ef4ba3031a027719965018f73922997ac9c10d5c5515188b98530f9d3a48bf51"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // tables but whose wording is not given here is written "NN-Motivo NN".
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -15,59 +16,6 @@ using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 using CodTexto = CodigoTexto;
 using Tipos = std::span<const CodTipo>;
 using Textos = std::span<const CodTexto>;
-
-const CodTipo kRetorno240[] = {
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoComandoRecusado},
-    {27, toRetornoRecebimentoInstrucaoAlterarDados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {36, toRetornoConfirmacaoEmailSMS},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {40, toRetornoAlteracaoSeuNumero},
-    {41, toRetornoAcertoControleParticipante},
-    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
-    {43, toRetornoAlterarSacadorAvalista},
-    {44, toRetornoChequeDevolvido},
-    {45, toRetornoChequeCompensado},
-    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {47, toRetornoProtestoImediatoFalencia},
-    {48, toRemessaTransferenciaCarteira},
-    {49, toRetornoTipoCobrancaAlterado},
-    {50, toRetornoChequePendenteCompensacao},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-};
-
-const CodTipo kRetorno400[] = {
-    {10, toRetornoBaixadoInstAgencia},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {18, toRetornoAcertoDepositaria},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {25, toRetornoProtestoImediatoFalencia},
-    {27, toRetornoBaixaRejeitada},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {40, toRetornoEstornoPagamento},
-    {55, toRetornoTituloSustadoJudicialmente},
-    {68, toRetornoAcertoDadosRateioCredito},
-    {69, toRetornoCancelamentoDadosRateio},
-    {74, toRetornoConfirmacaoPedidoExclNegativacao},
-};
 
 const CodTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},
@@ -187,15 +135,15 @@ const CodTexto kDescricaoComum[] = {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBradesco::CodOcorrenciaToTipo(int codOcorrencia) {
-    const Tipos formato =
-        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(TiposRetornoBradesco240())
+                                                           : Tipos(TiposRetornoBradesco400());
     return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBradesco::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const Tipos formato =
-        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(TiposRetornoBradesco240())
+                                                           : Tipos(TiposRetornoBradesco400());
     const std::optional<int> codigo =
         CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
@@ -205,7 +153,8 @@ QString TFxBancoBradesco::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // The code of the kind in the tables of either direction. A kind without a code of its own
     // has no text: the code "02" it is given must not lend it the text of an entry confirmed.
     const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
-    const Tipos formato = c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400);
+    const Tipos formato =
+        c240Ativo ? Tipos(TiposRetornoBradesco240()) : Tipos(TiposRetornoBradesco400());
     const std::optional<int> codigo =
         CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum, kRetornoComum}, tipo);
     if (!codigo) {

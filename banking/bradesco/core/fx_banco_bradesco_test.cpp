@@ -12,8 +12,10 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
 namespace banking {
@@ -511,6 +513,14 @@ TEST_F(Bradesco, RetornoEncontraOTituloRemetido) {
                 << arquivo << ", completo " << completo;
         }
     }
+}
+
+// The return codes of each format it shares with Uniprime, row for row.
+TEST_F(Bradesco, TiposDoRetornoCompartilhados) {
+    b.LayoutRemessa = c240;
+    testing::ConfereTiposRetorno(b.Banco().BancoClass(), TiposRetornoBradesco240());
+    b.LayoutRemessa = c400;
+    testing::ConfereTiposRetorno(b.Banco().BancoClass(), TiposRetornoBradesco400());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Code tables of the Banco do Brasil/SICOOB layout: return occurrences and their texts, the
 // remittance movements and the reasons of each occurrence kind.
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -168,14 +169,6 @@ constexpr CodigoTexto kMotivosLiquidacao[] = {
     {9, "09-Liquidação em cartório"},
 };
 
-constexpr CodigoTexto kMotivosConfirmacao[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
-
 constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
@@ -226,7 +219,7 @@ QString TFxBancoBrasilSicoob::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tip
             tabela = kMotivosLiquidacao;
             break;
         case toRetornoRegistroConfirmado:
-            tabela = kMotivosConfirmacao;
+            tabela = MotivosConfirmacaoEntrada();
             break;
         default:
             return QString();

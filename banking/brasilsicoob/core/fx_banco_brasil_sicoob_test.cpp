@@ -8,6 +8,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -239,6 +240,11 @@ TEST_F(BrasilSicoob, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixado, 90),
               QStringLiteral("90-Baixa automática"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
+}
+
+// The reasons of a confirmed entry it shares with Banco do Brasil and others, row for row.
+TEST_F(BrasilSicoob, MotivosDeConfirmacaoCompartilhados) {
+    testing::ConfereMotivos(Banco(), toRetornoRegistroConfirmado, MotivosConfirmacaoEntrada());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
@@ -328,6 +329,13 @@ TEST_F(BTGPactual, NomesDosArquivosDeRemessa) {
                   QStringLiteral("cb100302.rem"));
     };
     ConfereNomes();
+}
+
+// The reasons it shares with Ailos and other banks, row for row.
+TEST_F(BTGPactual, MotivosCompartilhados) {
+    testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
+    testing::ConfereMotivos(Banco(), toRetornoLiquidado, MotivosLiquidacao240());
+    testing::ConfereMotivos(Banco(), toRetornoBaixaAutomatica, MotivosLiquidacao240());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Code tables of the CrediSIS layout: return occurrences and their texts by file format, the
 // remittance movements and the reasons of each occurrence kind.
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/credisis/core/fx_banco_credisis.h"
 
@@ -76,33 +77,6 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
     {98, toRetornoDebitoCustasAntecipadas},
 };
 
-constexpr CodigoTexto kDescricoes240[] = {
-    {2, "02 – Entrada confirmada"},
-    {3, "03 – Entrada Rejeitada"},
-    {4, "04 – Transferência de Carteira/Entrada"},
-    {5, "05 – Transferência de Carteira/Baixa"},
-    {6, "06 – Liquidação"},
-    {9, "09 – Baixa"},
-    {11, "11 – Títulos em Carteira (em ser)"},
-    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, "15 – Franco de Pagamento"},
-    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23 – Remessa a Cartório"},
-    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25 – Protestado e Baixado"},
-    {26, "26 – Instrução Rejeitada"},
-    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28 – Débito de Tarifas/Custas"},
-    {29, "29 – Ocorrências do Sacado"},
-    {30, "30 – Alteração de Dados Rejeitada"},
-    {44, "44 – Título pago com cheque devolvido"},
-    {50, "50 – Título pago com cheque pendente de compensação"},
-};
-
 constexpr CodigoTexto kDescricoes400[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -159,24 +133,6 @@ constexpr CodigoTexto kMotivosBaixa400[] = {
     {90, "90-Baixa automática"},
 };
 
-constexpr CodigoTexto kMotivosLiquidacao400[] = {
-    {1, "01-Liquidação normal"},
-    {2, "02-Liquidação parcial"},
-    {3, "03-Liquidação por saldo"},
-    {4, "04-Liquidação com cheque a compensar"},
-    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {7, "07-Liquidação na apresentação"},
-    {9, "09-Liquidação em cartório"},
-};
-
-constexpr CodigoTexto kMotivosConfirmacao[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
-
 constexpr CodigoTexto kMotivosTipoCobranca400[] = {
     {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
     {52, "52-Reembolso de título vendor ou descontado"},
@@ -213,29 +169,6 @@ constexpr CodigoTexto kMotivosBaixa240[] = {
     {47, "47-Por alteração da variação"},
     {51, "51-Acerto"},
     {90, "90-Baixa automática"},
-};
-
-constexpr CodigoTexto kMotivosTarifa240[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
 constexpr CodigoTexto kMotivosRecusa240[] = {
@@ -364,7 +297,7 @@ QString TFxBancoCredisis::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     if (!codigo) {
         return QString();
     }
-    return cnab240 ? TextoDoCodigo({kDescricoes240}, *codigo)
+    return cnab240 ? TextoDoCodigo({TextosRetorno240AmazoniaCrediSIS()}, *codigo)
                    : TextoDoCodigo({kDescricoes400}, *codigo);
 }
 
@@ -387,10 +320,10 @@ QString TFxBancoCredisis::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
                 tabela = kMotivosBaixa240;
                 break;
             case toRetornoDebitoTarifas:
-                tabela = kMotivosTarifa240;
+                tabela = MotivosTarifas();
                 break;
             case toRetornoRegistroConfirmado:
-                tabela = kMotivosConfirmacao;
+                tabela = MotivosConfirmacaoEntrada();
                 break;
             case toRetornoRegistroRecusado:
                 tabela = kMotivosRecusa240;
@@ -413,10 +346,10 @@ QString TFxBancoCredisis::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
             case toRetornoLiquidadoPorConta:
             case toRetornoLiquidadoSaldoRestante:
             case toRetornoLiquidadoSemRegistro:
-                tabela = kMotivosLiquidacao400;
+                tabela = MotivosLiquidacao400();
                 break;
             case toRetornoRegistroConfirmado:
-                tabela = kMotivosConfirmacao;
+                tabela = MotivosConfirmacaoEntrada();
                 break;
             case toRetornoTipoCobrancaAlterado:
             case toRetornoTituloPagoEmCheque:

@@ -8,7 +8,8 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -388,18 +389,23 @@ TEST_F(Credisis, TabelasDeCodigos) {
               QStringLiteral("Por saldo"));
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaBaixar), QStringLiteral("50"));
 }
-
-// The reasons of a refused command in the 400 return are the list Banco da Amazonia shares.
-TEST_F(Credisis, MotivosDeComandoRecusadoSaoOsCompartilhados) {
-    const std::span<const CodigoTexto> tabela = MotivosComandoRecusado400();
-    ASSERT_EQ(tabela.size(), 83U);
-    for (const CodigoTexto& linha : tabela) {
-        SCOPED_TRACE(linha.texto);
-        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, linha.codigo),
-                  QString::fromUtf8(linha.texto));
-    }
+// The tables it shares with Banco da Amazonia and other banks: every row as this layout words
+// it in the format that reads it, and the CNAB 240 occurrence texts.
+TEST_F(Credisis, TabelasCompartilhadas) {
+    Preparar(c400);
+    testing::ConfereMotivos(Banco(), toRetornoComandoRecusado, MotivosComandoRecusado400());
+    testing::ConfereMotivos(Banco(), toRetornoLiquidado, MotivosLiquidacao400());
+    testing::ConfereMotivos(Banco(), toRetornoRegistroConfirmado, MotivosConfirmacaoEntrada());
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 4),
               QStringLiteral("04-Valor do desconto inválido"));
+    Preparar(c240);
+    testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
+    testing::ConfereMotivos(Banco(), toRetornoRegistroConfirmado, MotivosConfirmacaoEntrada());
+    for (const CodigoTexto& linha : TextosRetorno240AmazoniaCrediSIS()) {
+        SCOPED_TRACE(linha.texto);
+        EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(Banco().CodOcorrenciaToTipo(linha.codigo)),
+                  QString::fromUtf8(linha.texto));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -523,6 +524,11 @@ TEST_F(Cresol, TabelasDeCodigos) {
         EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(m.tipo, QString::fromUtf8(m.codigo)),
                   QString::fromUtf8(m.texto));
     }
+}
+
+// The fee reasons it shares with other banks, row for row.
+TEST_F(Cresol, MotivosDeTarifasCompartilhados) {
+    testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // their texts, remittance codes and the reason texts by occurrence kind.
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
 
@@ -10,39 +11,6 @@ namespace banking {
 namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-
-const CodTipo kRetorno240[] = {
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoComandoRecusado},
-    {27, toRetornoRecebimentoInstrucaoAlterarDados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {36, toRetornoConfirmacaoEmailSMS},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {40, toRetornoAlteracaoSeuNumero},
-    {41, toRetornoAcertoControleParticipante},
-    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
-    {43, toRetornoAlterarSacadorAvalista},
-    {44, toRetornoChequeDevolvido},
-    {45, toRetornoChequeCompensado},
-    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {47, toRetornoProtestoImediatoFalencia},
-    {48, toRemessaTransferenciaCarteira},
-    {49, toRetornoTipoCobrancaAlterado},
-    {50, toRetornoChequePendenteCompensacao},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-};
 
 const CodigoTexto kTextos240[] = {
     {4, "04-Transferência de Carteira/Entrada"},
@@ -75,26 +43,6 @@ const CodigoTexto kTextos240[] = {
     {52, "52-Título DDA não Reconhecido pelo Pagador"},
     {53, "53-Título DDA recusado pela CIP"},
     {54, "54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
-};
-
-const CodTipo kRetorno400[] = {
-    {10, toRetornoBaixadoInstAgencia},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {18, toRetornoAcertoDepositaria},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {25, toRetornoProtestoImediatoFalencia},
-    {27, toRetornoBaixaRejeitada},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {40, toRetornoEstornoPagamento},
-    {55, toRetornoTituloSustadoJudicialmente},
-    {68, toRetornoAcertoDadosRateioCredito},
-    {69, toRetornoCancelamentoDadosRateio},
-    {74, toRetornoConfirmacaoPedidoExclNegativacao},
 };
 
 const CodigoTexto kTextos400[] = {
@@ -203,8 +151,8 @@ const MotivoProprio kMotivosProprios[] = {
 };
 
 std::span<const CodTipo> DoFormato(const TFxBoleto& boleto) {
-    return boleto.LayoutRemessa == c240 ? std::span<const CodTipo>(kRetorno240)
-                                        : std::span<const CodTipo>(kRetorno400);
+    return boleto.LayoutRemessa == c240 ? std::span<const CodTipo>(TiposRetornoBradesco240())
+                                        : std::span<const CodTipo>(TiposRetornoBradesco400());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -289,6 +290,14 @@ TEST_F(Uniprime, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(68), toRemessaAcertarRateioCredito);
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaAlterarValorTitulo),
               QStringLiteral("20"));
+}
+
+// The return codes of each format it reads as Bradesco does, row for row.
+TEST_F(Uniprime, TiposDoRetornoCompartilhadosComOBradesco) {
+    b.LayoutRemessa = c240;
+    testing::ConfereTiposRetorno(Banco(), TiposRetornoBradesco240());
+    b.LayoutRemessa = c400;
+    testing::ConfereTiposRetorno(Banco(), TiposRetornoBradesco400());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "banking/boleto/core/fx_motivos_recusa400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 
 namespace banking {
 
@@ -90,10 +90,93 @@ constexpr CodigoTexto kComandoRecusado[] = {
     {99, "99-Outros motivos"},
 };
 
+constexpr CodigoTexto kTarifas[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
+    {11, "11-Custas de Edital"},
+    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, "15-Tarifa Sobre Rateio de Crédito"},
+    {16, "16-Tarifa Sobre Informações Via Fax"},
+    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+constexpr CodigoTexto kLiquidacao240[] = {
+    {1, "01-Por Saldo"},
+    {2, "02-Por Conta"},
+    {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
+    {4, "04-Compensação Eletrônica"},
+    {5, "05-Compensação Convencional"},
+    {6, "06-Por Meio Eletrônico"},
+    {7, "07-Após Feriado Local"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente Arquivo"},
+    {11, "11-Comandada Cliente On-line"},
+    {12, "12-Decurso Prazo - Cliente"},
+    {13, "13-Decurso Prazo - Banco"},
+    {14, "14-Protestado"},
+    {15, "15-Título Excluído"},
+    {30, "30-Liquidação no Guichê de Caixa em Cheque"},
+    {31, "31-Liquidação em banco correspondente"},
+    {32, "32-Liquidação Terminal de Auto-Atendimento"},
+    {33, "33-Liquidação na Internet (Home banking)"},
+    {34, "34-Liquidado Office Banking"},
+    {35, "35-Liquidado Correspondente em Dinheiro"},
+    {36, "36-Liquidado Correspondente em Cheque"},
+    {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+
+constexpr CodigoTexto kLiquidacao400[] = {
+    {1, "01-Liquidação normal"},
+    {2, "02-Liquidação parcial"},
+    {3, "03-Liquidação por saldo"},
+    {4, "04-Liquidação com cheque a compensar"},
+    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+    {7, "07-Liquidação na apresentação"},
+    {9, "09-Liquidação em cartório"},
+};
+
+constexpr CodigoTexto kConfirmacaoEntrada[] = {
+    {0, "00-Por meio magnético"},
+    {11, "11-Por via convencional"},
+    {16, "16-Por alteração do código do cedente"},
+    {17, "17-Por alteração da variação"},
+    {18, "18-Por alteração de carteira"},
+};
+
 }  // namespace
 
 std::span<const CodigoTexto> MotivosComandoRecusado400() {
     return kComandoRecusado;
+}
+
+std::span<const CodigoTexto> MotivosTarifas() {
+    return kTarifas;
+}
+
+std::span<const CodigoTexto> MotivosLiquidacao240() {
+    return kLiquidacao240;
+}
+
+std::span<const CodigoTexto> MotivosLiquidacao400() {
+    return kLiquidacao400;
+}
+
+std::span<const CodigoTexto> MotivosConfirmacaoEntrada() {
+    return kConfirmacaoEntrada;
 }
 
 }  // namespace banking

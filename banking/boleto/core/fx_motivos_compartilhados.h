@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "banking/cnab/core/tabela_codigos.h"
+
+namespace banking {
+
+// Reason tables that several banks publish in the same codes and words; a bank whose wording
+// differs keeps its own table.
+// A refused command in the CNAB 400 return: Banco da Amazônia and CrediSIS.
+std::span<const CodigoTexto> MotivosComandoRecusado400();
+// A debit of fees (codes 01 to 20): Banco da Amazônia, CrediSIS, Ailos, BTG Pactual and Cresol.
+std::span<const CodigoTexto> MotivosTarifas();
+// A settlement in the CNAB 240 return: Ailos and BTG Pactual.
+std::span<const CodigoTexto> MotivosLiquidacao240();
+// A settlement in the CNAB 400 return: Banco da Amazônia, CrediSIS and Banco do Brasil.
+std::span<const CodigoTexto> MotivosLiquidacao400();
+// A confirmed entry: Banco da Amazônia, CrediSIS, Banco do Brasil (CNAB 240) and the Banco do
+// Brasil/SICOOB agreement.
+std::span<const CodigoTexto> MotivosConfirmacaoEntrada();
+
+}  // namespace banking
