@@ -123,86 +123,6 @@ constexpr CodigoTexto kMotivosRegistroRecusado[] = {
     {75, "75-Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-constexpr CodigoTexto kMotivosComandoRecusado[] = {
-    {1, "01-Código do Banco inválido"},
-    {2, "02-Código do registro detalhe inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {7, "07-Agência/Conta/dígito inválidos"},
-    {8, "08-Nosso número inválido"},
-    {10, "10-Carteira inválida"},
-    {15, "15-Características da cobrança incompatíveis"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {20, "20-Valor do título inválido"},
-    {21, "21-Espécie do Título inválida"},
-    {22, "22-Espécie não permitida para a carteira"},
-    {24, "24-Data de emissão inválida"},
-    {28, "28-Código de desconto via Telebradesco inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto - Já existe desconto anterior"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {45, "45-Nome do Pagador não informado"},
-    {46, "46-Tipo/número de inscrição do Pagador inválidos"},
-    {47, "47-Endereço do Pagador não informado"},
-    {48, "48-CEP Inválido"},
-    {50, "50-CEP referente a um Banco correspondente"},
-    {53, "53-Tipo de inscrição do Beneficiário Final inválidos"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com pagamento vinculado"},
-    {86, "86-Seu número inválido"},
-    {94, "94-Título Penhorado – Instrução Não Liberada pela Agência"},
-    {97, "97-Instrução não permitida título negativado"},
-    {98, "98-Inclusão Bloqueada face a determinação Judicial"},
-    {99, "99-Telefone beneficiário não informado / inconsistente"},
-};
-
-constexpr CodigoTexto kMotivosAlteracaoOutrosDadosRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {26, "26-Código de juros de mora inválido"},
-    {27, "27-Valor/taxa de juros de mora inválido"},
-    {28, "28-Código de desconto inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {32, "32-Valor do IOF inválido"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {46, "46-Tipo/número de inscrição do pagador inválidos"},
-    {48, "48-Cep Inválido"},
-    {53, "53-Tipo/Número de inscrição do beneficiário final inválidos"},
-    {54, "54-Beneficiário Final não informado"},
-    {57, "57-Código da multa inválido"},
-    {58, "58-Data da multa inválida"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {79, "79-Data de Juros de mora Inválida"},
-    {80, "80-Data do desconto inválida"},
-    {85, "85-Título com Pagamento Vinculado."},
-    {88, "88-E-mail Pagador não lido no prazo 5 dias"},
-    {91, "91-E-mail Pagador não recebido"},
-};
-
 constexpr CodigoTexto kMotivosBaixaRejeitada[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia/Conta/Digito invalidos"},
@@ -239,123 +159,38 @@ constexpr CodigoTexto kMotivosDesagendamentoDebitoAutomatico[] = {
     {84, "84-Cancelado pelo Pagador e baixado, conforme negociação"},
 };
 
-constexpr CodigoTexto kMotivosDebitoTarifas[] = {
-    {2, "02-Tarifa de permanência título cadastrado"},
-    {3, "03-Tarifa de sustação/Excl Negativação"},
-    {4, "04-Tarifa de protesto/Incl Negativação"},
-    {5, "05-Tarifa de outras instrucoes"},
-    {6, "06-Tarifa de outras ocorrências"},
-    {8, "08-Custas de protesto"},
-    {12, "12-Tarifa de registro"},
-    {13, "13-Tarifa titulo pago no Bradesco"},
-    {14, "14-Tarifa titulo pago compensacao"},
-    {15, "15-Tarifa título baixado não pago"},
-    {16, "16-Tarifa alteracao de vencimento"},
-    {17, "17-Tarifa concessão abatimento"},
-    {18, "18-Tarifa cancelamento de abatimento"},
-    {19, "19-Tarifa concessão desconto"},
-    {20, "20-Tarifa cancelamento desconto"},
-    {21, "21-Tarifa título pago cics"},
-    {22, "22-Tarifa título pago Internet"},
-    {23, "23-Tarifa título pago term. gerencial serviços"},
-    {24, "24-Tarifa título pago Pág-Contas"},
-    {25, "25-Tarifa título pago Fone Fácil"},
-    {26, "26-Tarifa título Déb. Postagem"},
-    {27, "27-Tarifa impressão de títulos pendentes"},
-    {28, "28-Tarifa título pago BDN"},
-    {29, "29-Tarifa título pago Term. Multi Funcao"},
-    {30, "30-Impressão de títulos baixados"},
-    {31, "31-Impressão de títulos pagos"},
-    {32, "32-Tarifa título pago Pagfor"},
-    {33, "33-Tarifa reg/pgto – guichê caixa"},
-    {34, "34-Tarifa título pago retaguarda"},
-    {35, "35-Tarifa título pago Subcentro"},
-    {36, "36-Tarifa título pago Cartao de Credito"},
-    {37, "37-Tarifa título pago Comp Eletrônica"},
-    {38, "38-Tarifa título Baix. Pg. Cartorio"},
-    {39, "39-Tarifa título baixado acerto BCO"},
-    {40, "40-Baixa registro em duplicidade"},
-    {41, "41-Tarifa título baixado decurso prazo"},
-    {42, "42-Tarifa título baixado Judicialmente"},
-    {43, "43-Tarifa título baixado via remessa"},
-    {44, "44-Tarifa título baixado rastreamento"},
-    {45, "45-Tarifa título baixado conf. Pedido"},
-    {46, "46-Tarifa título baixado protestado"},
-    {47, "47-Tarifa título baixado p/ devolucao"},
-    {48, "48-Tarifa título baixado franco pagto"},
-    {49, "49-Tarifa título baixado SUST/RET/CARTÓRIO"},
-    {50, "50-Tarifa título baixado SUS/SEM/REM/CARTÓRIO"},
-    {51, "51-Tarifa título transferido desconto"},
-    {52, "52-Cobrado baixa manual"},
-    {53, "53-Baixa por acerto cliente"},
-    {54, "54-Tarifa baixa por contabilidade"},
-    {55, "55-Tarifa tentativa cons deb aut"},
-    {56, "56-Consulta informações via internet"},
-    {57, "57-Arquivo retorno via internet"},
-    {58, "58-Tarifa emissão Papeleta"},
-    {59, "59-Tarifa fornec papeleta semi preenchida"},
-    {60, "60-Acondicionador de papeletas (RPB)S"},
-    {61, "61-Acond. De papelatas (RPB)s PERSONAL"},
-    {62, "62-Papeleta formulário branco"},
-    {63, "63-Formulário A4 serrilhado"},
-    {64, "64-Fornecimento de softwares transmiss"},
-    {65, "65-Fornecimento de softwares consulta"},
-    {66, "66-Fornecimento Micro Completo"},
-    {67, "67-Fornecimento MODEN"},
-    {68, "68-Fornecimento de máquina FAX"},
-    {69, "69-Fornecimento de maquinas oticas"},
-    {70, "70-Fornecimento de Impressoras"},
-    {71, "71-Reativação de título"},
-    {72, "72-Alteração de produto negociado"},
-    {73, "73-Tarifa emissao de contra recibo"},
-    {74, "74-Tarifa emissao 2ª via papeleta"},
-    {75, "75-Tarifa regravação arquivo retorno"},
-    {76, "76-Arq. Títulos a vencer mensal"},
-    {77, "77-Listagem auxiliar de crédito"},
-    {78, "78-Tarifa cadastro cartela instrução permanente"},
-    {79, "79-Canalização de Crédito"},
-    {80, "80-Cadastro de Mensagem Fixa"},
-    {81, "81-Tarifa reapresentação automática título"},
-    {82, "82-Tarifa registro título déb. Automático"},
-    {83, "83-Tarifa Rateio de Crédito"},
-    {84, "84-Emissão papeleta sem valor"},
-    {85, "85-Sem uso"},
-    {86, "86-Cadastro de reembolso de diferença"},
-    {87, "87-Relatório fluxo de pagto"},
-    {88, "88-Emissão Extrato mov. Carteira"},
-    {89, "89-Mensagem campo local de pagto"},
-    {90, "90-Cadastro Concessionária serv. Publ."},
-    {91, "91-Classif. Extrato Conta Corrente"},
-    {92, "92-Contabilidade especial"},
-    {93, "93-Realimentação pagto"},
-    {94, "94-Repasse de Créditos"},
-    {95, "95-Tarifa reg. pagto Banco Postal"},
-    {96, "96-Tarifa reg. Pagto outras mídias"},
-    {97, "97-Tarifa Reg/Pagto – Net Empresa"},
-    {98, "98-Tarifa título pago vencido"},
-    {99, "99-TR Tít. Baixado por decurso prazo"},
-    {100, "100-Arquivo Retorno Antecipado"},
-    {101, "101-Arq retorno Hora/Hora"},
-    {102, "102-TR. Agendamento Déb Aut"},
-    {103, "103-TR. Tentativa cons Déb Aut"},
-    {104, "104-TR Crédito on-line"},
-    {105, "105-TR. Agendamento rat. Crédito"},
-    {106, "106-TR Emissão aviso rateio"},
-    {107, "107-Extrato de protesto"},
+// BOCOM BBM's wording over Bradesco's table for the kinds it takes from it: a text of its own,
+// a code Bradesco lacks, or nullptr for a code Bradesco lists and BOCOM BBM does not.
+constexpr MotivoProprio kMotivosProprios[] = {
+    {toRetornoComandoRecusado, 45, "45-Nome do Pagador não informado"},
+    {toRetornoComandoRecusado, 46, "46-Tipo/número de inscrição do Pagador inválidos"},
+    {toRetornoComandoRecusado, 47, "47-Endereço do Pagador não informado"},
+    {toRetornoComandoRecusado, 53, "53-Tipo de inscrição do Beneficiário Final inválidos"},
+    {toRetornoComandoRecusado, 97, "97-Instrução não permitida título negativado"},
+    {toRetornoComandoRecusado, 98, "98-Inclusão Bloqueada face a determinação Judicial"},
+    {toRetornoComandoRecusado, 99, "99-Telefone beneficiário não informado / inconsistente"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 46,
+     "46-Tipo/número de inscrição do pagador inválidos"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 53,
+     "53-Tipo/Número de inscrição do beneficiário final inválidos"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 54, "54-Beneficiário Final não informado"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 88, "88-E-mail Pagador não lido no prazo 5 dias"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 91, "91-E-mail Pagador não recebido"},
+    {toRetornoDebitoTarifas, 3, "03-Tarifa de sustação/Excl Negativação"},
+    {toRetornoDebitoTarifas, 4, "04-Tarifa de protesto/Incl Negativação"},
+    {toRetornoDebitoTarifas, 55, "55-Tarifa tentativa cons deb aut"},
+    {toRetornoDebitoTarifas, 110, nullptr},
 };
 
-// BOCOM BBM's own reason tables; the kinds it words as Bradesco does read the shared table.
+// The reason texts of the kinds BOCOM BBM words otherwise throughout.
 constexpr MotivosDoTipo kMotivos[] = {
     {toRetornoRegistroConfirmado, kMotivosRegistroConfirmado},
     {toRetornoRegistroRecusado, kMotivosRegistroRecusado},
-    {toRetornoComandoRecusado, kMotivosComandoRecusado},
-    {toRetornoAlteracaoOutrosDadosRejeitada, kMotivosAlteracaoOutrosDadosRejeitada},
     {toRetornoBaixaRejeitada, kMotivosBaixaRejeitada},
     {toRetornoBaixadoViaArquivo, kMotivosBaixadoViaArquivo},
     {toRetornoLiquidado, kMotivosLiquidado},
     {toRetornoOcorrenciasDoSacado, kMotivosOcorrenciasDoSacado},
     {toRetornoDesagendamentoDebitoAutomatico, kMotivosDesagendamentoDebitoAutomatico},
-    {toRetornoDebitoTarifas, kMotivosDebitoTarifas},
 };
 constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
     {2, toRemessaBaixar},
@@ -662,16 +497,23 @@ QString TFxBancoBocomBBM::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
 QString TFxBancoBocomBBM::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                        const QString& codMotivo) {
     const int codigo = CodigoNumerico(codMotivo, 999);
+    const QString outros = codMotivo + QStringLiteral(" - Outros Motivos");
     switch (tipo) {
+        case toRetornoAlteracaoOutrosDadosRejeitada:
         case toRetornoBaixadoInstAgencia:
-        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        case toRetornoLiquidadoEmCartorio:
+        case toRetornoComandoRecusado:
+        case toRetornoDebitoTarifas:
         case toRetornoEntradaRejeitaCEPIrregular:
-            if (const QString texto = TextoDoCodigo({MotivosBradesco400(tipo)}, codigo);
-                !texto.isEmpty()) {
-                return texto;
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio: {
+            for (const MotivoProprio& proprio : kMotivosProprios) {
+                if (proprio.tipo == tipo && proprio.codigo == codigo) {
+                    return proprio.texto != nullptr ? QString::fromUtf8(proprio.texto) : outros;
+                }
             }
-            return codMotivo + QStringLiteral(" - Outros Motivos");
+            const QString texto = TextoDoCodigo({MotivosBradesco400(tipo)}, codigo);
+            return texto.isEmpty() ? outros : texto;
+        }
         default:
             break;
     }
@@ -684,7 +526,7 @@ QString TFxBancoBocomBBM::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
             break;
         }
     }
-    return codMotivo + QStringLiteral(" - Outros Motivos");
+    return outros;
 }
 
 TFxTipoOcorrencia TFxBancoBocomBBM::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

@@ -183,37 +183,78 @@ TEST_F(BocomBBM, TabelasDeCodigos) {
               QStringList{QStringLiteral(
                   "Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto.")});
 }
-
-// The kinds BOCOM BBM words as Bradesco does read the shared table: every row gives its text, a
-// code it lacks the code as read. The kinds it words otherwise keep BOCOM BBM's texts.
+// The kinds BOCOM BBM takes from Bradesco's table: every row gives Bradesco's text but where
+// BOCOM BBM words it otherwise or lacks it, so a change to the shared table shows up here.
 TEST_F(BocomBBM, MotivosCompartilhadosComOBradesco) {
+    struct Proprio {
+        TFxTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Proprio proprios[] = {
+        {toRetornoComandoRecusado, 45, "45-Nome do Pagador não informado"},
+        {toRetornoComandoRecusado, 53, "53-Tipo de inscrição do Beneficiário Final inválidos"},
+        {toRetornoComandoRecusado, 46, "46-Tipo/número de inscrição do Pagador inválidos"},
+        {toRetornoComandoRecusado, 47, "47-Endereço do Pagador não informado"},
+        {toRetornoComandoRecusado, 99, "99-Telefone beneficiário não informado / inconsistente"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 46,
+         "46-Tipo/número de inscrição do pagador inválidos"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 53,
+         "53-Tipo/Número de inscrição do beneficiário final inválidos"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 54, "54-Beneficiário Final não informado"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 88, "88-E-mail Pagador não lido no prazo 5 dias"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 91, "91-E-mail Pagador não recebido"},
+        {toRetornoDebitoTarifas, 3, "03-Tarifa de sustação/Excl Negativação"},
+        {toRetornoDebitoTarifas, 4, "04-Tarifa de protesto/Incl Negativação"},
+        {toRetornoDebitoTarifas, 55, "55-Tarifa tentativa cons deb aut"},
+        // Bradesco's fee 110 is not BOCOM BBM's.
+        {toRetornoDebitoTarifas, 110, "110 - Outros Motivos"},
+    };
     const TFxTipoOcorrencia tipos[] = {
-        toRetornoBaixadoInstAgencia, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-        toRetornoLiquidadoEmCartorio, toRetornoEntradaRejeitaCEPIrregular};
+        toRetornoAlteracaoOutrosDadosRejeitada,
+        toRetornoBaixadoInstAgencia,
+        toRetornoComandoRecusado,
+        toRetornoDebitoTarifas,
+        toRetornoEntradaRejeitaCEPIrregular,
+        toRetornoLiquidadoAposBaixaOuNaoRegistro,
+        toRetornoLiquidadoEmCartorio,
+    };
+    auto proprio = [&](TFxTipoOcorrencia tipo, int codigo) {
+        for (const Proprio& p : proprios) {
+            if (p.tipo == tipo && p.codigo == codigo) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (TFxTipoOcorrencia tipo : tipos) {
         const std::span<const CodigoTexto> tabela = MotivosBradesco400(tipo);
         ASSERT_FALSE(tabela.empty()) << tipo;
         for (const CodigoTexto& linha : tabela) {
+            if (proprio(tipo, linha.codigo)) {
+                continue;
+            }
             SCOPED_TRACE(linha.texto);
             EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(linha.codigo)),
                       QString::fromUtf8(linha.texto));
         }
-        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, QStringLiteral("7")),
-                  QStringLiteral("7 - Outros Motivos"));
+        // A code no table lists comes back as read.
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, QStringLiteral("7A")),
+                  QStringLiteral("7A - Outros Motivos"));
     }
-    EXPECT_EQ(
-        Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidadoEmCartorio, QStringLiteral("15")),
-        QStringLiteral("15-Pago com cheque"));
-    // Its own wordings where Bradesco's differ.
+    for (const Proprio& p : proprios) {
+        SCOPED_TRACE(p.texto);
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(p.tipo, CodigoDoisDigitos(p.codigo)),
+                  QString::fromUtf8(p.texto));
+    }
+    // The kinds it words otherwise throughout keep its own texts.
     EXPECT_EQ(
         Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, QStringLiteral("10")),
         QStringLiteral("10-Baixa comandada pelo cliente"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, QStringLiteral("42")),
               QStringLiteral("42-Rateio não efetuado"));
-    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("55")),
-              QStringLiteral("55-Tarifa tentativa cons deb aut"));
-    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("110")),
-              QStringLiteral("110 - Outros Motivos"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, QStringLiteral("07")),
+              QStringLiteral("07-Agencia/Conta/Digito invalidos"));
 }
 
 }  // namespace
