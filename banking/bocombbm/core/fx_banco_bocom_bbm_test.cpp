@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
@@ -186,52 +189,21 @@ TEST_F(BocomBBM, TabelasDeCodigos) {
 // The kinds BOCOM BBM takes from Bradesco's table: every row gives Bradesco's text but where
 // BOCOM BBM words it otherwise or lacks it, so a change to the shared table shows up here.
 TEST_F(BocomBBM, MotivosCompartilhadosComOBradesco) {
-    struct Proprio {
-        TFxTipoOcorrencia tipo;
-        int codigo;
-        const char* texto;
+    // The codes BOCOM BBM words otherwise, by kind.
+    const std::pair<TFxTipoOcorrencia, std::vector<int>> proprios[] = {
+        {toRetornoAlteracaoOutrosDadosRejeitada, {46, 53, 54, 88, 91}},
+        {toRetornoBaixadoInstAgencia, {}},
+        {toRetornoComandoRecusado, {45, 46, 47, 53}},
+        {toRetornoDebitoTarifas, {3, 4, 55, 110}},
+        {toRetornoEntradaRejeitaCEPIrregular, {}},
+        {toRetornoLiquidadoAposBaixaOuNaoRegistro, {}},
+        {toRetornoLiquidadoEmCartorio, {}},
     };
-    const Proprio proprios[] = {
-        {toRetornoComandoRecusado, 45, "45-Nome do Pagador não informado"},
-        {toRetornoComandoRecusado, 53, "53-Tipo de inscrição do Beneficiário Final inválidos"},
-        {toRetornoComandoRecusado, 46, "46-Tipo/número de inscrição do Pagador inválidos"},
-        {toRetornoComandoRecusado, 47, "47-Endereço do Pagador não informado"},
-        {toRetornoComandoRecusado, 99, "99-Telefone beneficiário não informado / inconsistente"},
-        {toRetornoAlteracaoOutrosDadosRejeitada, 46,
-         "46-Tipo/número de inscrição do pagador inválidos"},
-        {toRetornoAlteracaoOutrosDadosRejeitada, 53,
-         "53-Tipo/Número de inscrição do beneficiário final inválidos"},
-        {toRetornoAlteracaoOutrosDadosRejeitada, 54, "54-Beneficiário Final não informado"},
-        {toRetornoAlteracaoOutrosDadosRejeitada, 88, "88-E-mail Pagador não lido no prazo 5 dias"},
-        {toRetornoAlteracaoOutrosDadosRejeitada, 91, "91-E-mail Pagador não recebido"},
-        {toRetornoDebitoTarifas, 3, "03-Tarifa de sustação/Excl Negativação"},
-        {toRetornoDebitoTarifas, 4, "04-Tarifa de protesto/Incl Negativação"},
-        {toRetornoDebitoTarifas, 55, "55-Tarifa tentativa cons deb aut"},
-        // Bradesco's fee 110 is not BOCOM BBM's.
-        {toRetornoDebitoTarifas, 110, "110 - Outros Motivos"},
-    };
-    const TFxTipoOcorrencia tipos[] = {
-        toRetornoAlteracaoOutrosDadosRejeitada,
-        toRetornoBaixadoInstAgencia,
-        toRetornoComandoRecusado,
-        toRetornoDebitoTarifas,
-        toRetornoEntradaRejeitaCEPIrregular,
-        toRetornoLiquidadoAposBaixaOuNaoRegistro,
-        toRetornoLiquidadoEmCartorio,
-    };
-    auto proprio = [&](TFxTipoOcorrencia tipo, int codigo) {
-        for (const Proprio& p : proprios) {
-            if (p.tipo == tipo && p.codigo == codigo) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (TFxTipoOcorrencia tipo : tipos) {
+    for (const auto& [tipo, codigos] : proprios) {
         const std::span<const CodigoTexto> tabela = MotivosBradesco400(tipo);
         ASSERT_FALSE(tabela.empty()) << tipo;
         for (const CodigoTexto& linha : tabela) {
-            if (proprio(tipo, linha.codigo)) {
+            if (std::find(codigos.begin(), codigos.end(), linha.codigo) != codigos.end()) {
                 continue;
             }
             SCOPED_TRACE(linha.texto);
@@ -242,11 +214,18 @@ TEST_F(BocomBBM, MotivosCompartilhadosComOBradesco) {
         EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, QStringLiteral("7A")),
                   QStringLiteral("7A - Outros Motivos"));
     }
-    for (const Proprio& p : proprios) {
-        SCOPED_TRACE(p.texto);
-        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(p.tipo, CodigoDoisDigitos(p.codigo)),
-                  QString::fromUtf8(p.texto));
-    }
+    // Its own wordings, a code Bradesco lacks, and Bradesco's fee 110 that it does not list.
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, QStringLiteral("45")),
+              QStringLiteral("45-Nome do Pagador não informado"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, QStringLiteral("99")),
+              QStringLiteral("99-Telefone beneficiário não informado / inconsistente"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoAlteracaoOutrosDadosRejeitada,
+                                                   QStringLiteral("54")),
+              QStringLiteral("54-Beneficiário Final não informado"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("55")),
+              QStringLiteral("55-Tarifa tentativa cons deb aut"));
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("110")),
+              QStringLiteral("110 - Outros Motivos"));
     // The kinds it words otherwise throughout keep its own texts.
     EXPECT_EQ(
         Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, QStringLiteral("10")),

@@ -1,9 +1,10 @@
 // Cresol SC/RS code tables: the return occurrences of the Bradesco form by format, the
 // remittance movements and the reason texts by occurrence kind.
 #include <span>
-#include "banking/boleto/core/fx_motivos_compartilhados.h"
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco_formatos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/cresol/core/fx_banco_cresol_scrs.h"
@@ -153,14 +154,6 @@ constexpr CodigoTexto kMotivosRecusa[] = {
     {99, "99-Rejeição da alteração do número do título dado pelo cedente"},
 };
 
-constexpr CodigoTexto kMotivosBaixadoAgencia[] = {
-    {0, "00-Baixado conforme instrucoes na agencia"},
-    {14, "14-Titulo protestado"},
-    {15, "15-Titulo excluido"},
-    {16, "16-Titulo baixado pelo banco por decurso de prazo"},
-    {20, "20-Titulo baixado e transferido para desconto"},
-};
-
 constexpr CodigoTexto kMotivosLiquidacao[] = {
     {0, "00-Ocorrência aceita, liquidação normal"},
     {1, "01-Por Saldo"},
@@ -200,13 +193,6 @@ constexpr CodigoTexto kMotivosBaixaRejeitada[] = {
     {60, "60-Movimento para titulo nao cadastrado"},
     {77, "70-Transferencia para desconto nao permitido para a carteira"},
     {85, "85-Titulo com pagamento vinculado"},
-};
-
-constexpr CodigoTexto kMotivosDesagendamento[] = {
-    {81, "81-Tentativas esgotadas, baixado"},
-    {82, "82-Tentativas esgotadas, pendente"},
-    {83, "83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
-    {84, "84-Cancelado pelo sacado e baixado, conforme negociação"},
 };
 
 constexpr MotivoTexto kMotivosCartorio[] = {
@@ -310,7 +296,7 @@ QString TFxBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
             }
             return Numerico(kMotivosRecusa, c);
         case toRetornoBaixadoInstAgencia:
-            return Numerico(kMotivosBaixadoAgencia, c);
+            return Numerico(MotivosBradesco400(toRetornoBaixadoInstAgencia), c);
         case toRetornoBaixadoViaArquivo:
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
@@ -320,7 +306,7 @@ QString TFxBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
         case toRetornoDebitoTarifas:
             return Numerico(MotivosTarifas(), c);
         case toRetornoDesagendamentoDebitoAutomatico:
-            return Numerico(kMotivosDesagendamento, c);
+            return Numerico(MotivosBradesco400(toRetornoDesagendamentoDebitoAutomatico), c);
         case toRetornoEntradaEmCartorio:
             if (const char* texto = PorTexto(kMotivosCartorio, c)) {
                 return QString::fromUtf8(texto);

@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
@@ -526,9 +527,14 @@ TEST_F(Cresol, TabelasDeCodigos) {
     }
 }
 
-// The fee reasons it shares with other banks, row for row.
-TEST_F(Cresol, MotivosDeTarifasCompartilhados) {
+// The reasons it shares with other banks, row for row: the fees, and the write-offs at the
+// branch and the cancelled automatic debits as Bradesco words them.
+TEST_F(Cresol, MotivosCompartilhados) {
     testing::ConfereMotivos(Banco(), toRetornoDebitoTarifas, MotivosTarifas());
+    testing::ConfereMotivos(Banco(), toRetornoBaixadoInstAgencia,
+                            MotivosBradesco400(toRetornoBaixadoInstAgencia));
+    testing::ConfereMotivos(Banco(), toRetornoDesagendamentoDebitoAutomatico,
+                            MotivosBradesco400(toRetornoDesagendamentoDebitoAutomatico));
 }
 
 }  // namespace
