@@ -7,6 +7,8 @@
 #include "platform/db/query.h"
 #include "platform/report/display_format.h"
 
+#include <stdexcept>
+
 namespace analytics {
 
 namespace {
@@ -33,8 +35,42 @@ QString ComLimite(const char* texto) {
                                             QString::fromLatin1(kLimiteInatividade));
 }
 
+// The history base without the names: Itens and Movimento (ORIGEM, SERIE, DOCUMENTO, EMISSAO,
+// CLIENTE, VENDEDOR, PRODUTO, QUANTIDADE, VALOR, DESCONTO) holding the items that pass the
+// filter's parameters exactly as the named base does. A product's or customer's attribute is
+// looked up only when its filter is set, so the year's items are not joined four times over.
+QString SQLHistoricoItensCentral() {
+    const QString h = SQLHistoricoVendasCentral();
+    const QString corte = QStringLiteral("),\nMovimento (");
+    if (h.count(corte) != 1)
+        throw std::logic_error("the history base holds its Movimento table once");
+    return h.left(h.indexOf(corte)) +
+           QStringLiteral(
+               "),\n"
+               "Movimento (ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, VENDEDOR, PRODUTO, "
+               "QUANTIDADE, VALOR, DESCONTO) as (\n"
+               "  select I.ORIGEM, I.SERIE, I.DOCUMENTO, I.EMISSAO, I.CLIENTE, I.VENDEDOR, "
+               "I.PRODUTO, I.QUANTIDADE, I.VALOR, I.DESCONTO\n"
+               "  from Itens I\n"
+               "  where (cast(:Vendedor as integer) = -1 or coalesce(I.VENDEDOR, -2) = :Vendedor)\n"
+               "    and (cast(:Departamento as integer) = -1 or coalesce((select "
+               "P.PROD_IDDEPARTAMENTO from TBPRODUTO P where P.PROD_IDPRODUTO = I.PRODUTO), -2) = "
+               ":Departamento)\n"
+               "    and (cast(:Marca as integer) < 0 or exists (select 1 from TBPRODUTO P where "
+               "P.PROD_IDPRODUTO = I.PRODUTO and P.PROD_IDMARCA = :Marca))\n"
+               "    and (cast(:GrupoCliente as integer) < 0 or exists (select 1 from TBCLIENTE CL "
+               "where CL.CLI_IDCLIENTE = I.CLIENTE and CL.CLI_IDGRUPO = :GrupoCliente))\n"
+               "    and (cast(:Produto as integer) < 0 or I.PRODUTO = :Produto)\n"
+               "    and (cast(:Cliente as integer) < 0 or I.CLIENTE = :Cliente)\n"
+               "    and (cast(:Documento as bigint) = 0 or (I.DOCUMENTO = :Documento and I.SERIE = "
+               "cast(:Serie as integer)))\n"
+               "    and (coalesce(cast(:Origem as varchar(2)), '') = '' or I.ORIGEM = :Origem)\n"
+               "    and (cast(:Dia as date) is null or cast(I.EMISSAO as date) = :Dia)\n"
+               ")\n");
+}
+
 QString SQLProdutos() {
-    return Aberto(SQLHistoricoVendasCentral()) +
+    return Aberto(SQLHistoricoItensCentral()) +
            ComLimite(
                "HistoricoProdutos (PRODUTO, EMISSAO, QUANTIDADE, VALOR) as (\n"
                "  select PRODUTO, EMISSAO, QUANTIDADE, VALOR from Movimento\n"
@@ -133,13 +169,15 @@ void LerProdutosCentral(const QString& Definicao, const TFiltroCentral& Filtro,
         true, false);
     if (quantidade)
         Pagina.Principal.Formato = F::fmDecimal;
-    Pagina.Complementar = leitura.Grafico(
-        p + QString::fromUtf8(
-                "select cast('Estoque baixo' as varchar(30)), cast('BAIXO' as varchar(10)), "
-                "coalesce(sum(BAIXO), 0) from Classificados union all select 'Sem venda na "
-                "janela', 'PARADO', coalesce(sum(PARADO), 0) from Classificados union all select "
-                "'Vencimento próximo', 'VENCE', coalesce(sum(VENCE), 0) from Classificados"),
-        QStringLiteral("Onde agir (quantidade de produtos)"), true, false);
+    // Where to act: the three counts of the cards, not read again.
+    Pagina.Complementar.Titulo = QStringLiteral("Onde agir (quantidade de produtos)");
+    Pagina.Complementar.Horizontal = true;
+    Pagina.Complementar.Pontos = {
+        {QStringLiteral("BAIXO"), QStringLiteral("Estoque baixo"), Inteiro(baixo), Currency()},
+        {QStringLiteral("PARADO"), QStringLiteral("Sem venda na janela"), Inteiro(parado),
+         Currency()},
+        {QStringLiteral("VENCE"), QString::fromUtf8("Vencimento próximo"), Inteiro(vence),
+         Currency()}};
     Pagina.Complementar.Formato = F::fmInteiro;
 
     QString corte;
@@ -174,13 +212,17 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     Carimbar(Pagina);
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
+    // Identified customers only (a customer's name is looked up once per customer and day).
     const QString c =
-        Aberto(SQLHistoricoVendasCentral()) +
+        Aberto(SQLHistoricoItensCentral()) +
         QStringLiteral(
+            "DiasCliente (CLIENTE, DIA, VALOR) as (\n"
+            "  select CLIENTE, cast(EMISSAO as date), sum(VALOR) from Movimento where CLIENTE > 0 "
+            "group by CLIENTE, cast(EMISSAO as date)\n"
+            "),\n"
             "ComprasDia (CLIENTE, CLIENTE_NOME, DIA, VALOR) as (\n"
-            "  select CLIENTE, CLIENTE_NOME, cast(EMISSAO as date), sum(VALOR) from Movimento "
-            "where CLIENTE_IDENTIFICADO = 1 group by CLIENTE, CLIENTE_NOME, cast(EMISSAO as "
-            "date)\n"
+            "  select D.CLIENTE, coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação'), D.DIA, "
+            "D.VALOR from DiasCliente D inner join TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE\n"
             "),\n"
             "Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
             "  select CLIENTE, CLIENTE_NOME, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio "
@@ -252,11 +294,12 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
                 ",\n"
                 "DocumentosCliente (CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR) as (\n"
                 "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
-                "Movimento where CLIENTE_IDENTIFICADO = 1 group by CLIENTE, ORIGEM, SERIE, "
-                "DOCUMENTO\n"
+                "Movimento where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO\n"
                 "),\n"
                 // The latest document of each customer, ranked once (a search per customer
-                // would group the whole history again for each one).
+                // would group the whole history again for each one). Every listed customer
+                // has one, so the inner join (read once, by hash) lists the same rows as an
+                // outer join, which would read the ranking again for each customer.
                 "UltimaCompra (CLIENTE, VALOR) as (\n"
                 "  select CLIENTE, VALOR from (select CLIENTE, VALOR, row_number() over "
                 "(partition by CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO "
@@ -266,7 +309,7 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
                 "K.PRIMEIRA as \"Primeira compra\", K.ULTIMA as \"Última compra\", "
                 "datediff(day from K.ULTIMA to cast(:Referencia as date)) as \"Dias sem compra\", "
                 "K.DIAS_COMPRA as \"Dias de compra no período\", K.VALOR as \"Valor no "
-                "período\", U.VALOR as \"Valor da última compra\" from Clientes K left join "
+                "período\", U.VALOR as \"Valor da última compra\" from Clientes K inner join "
                 "UltimaCompra U on U.CLIENTE = K.CLIENTE") +
             corte + QStringLiteral(" order by K.VALOR desc, K.CLIENTE"),
         QStringLiteral("Clientes para acompanhar"), {},
