@@ -7,8 +7,6 @@
 #include "platform/db/query.h"
 #include "platform/report/display_format.h"
 
-#include <stdexcept>
-
 namespace analytics {
 
 namespace {
@@ -35,42 +33,8 @@ QString ComLimite(const char* texto) {
                                             QString::fromLatin1(kLimiteInatividade));
 }
 
-// The history base without the names: Itens and Movimento (ORIGEM, SERIE, DOCUMENTO, EMISSAO,
-// CLIENTE, VENDEDOR, PRODUTO, QUANTIDADE, VALOR, DESCONTO) holding the items that pass the
-// filter's parameters exactly as the named base does. A product's or customer's attribute is
-// looked up only when its filter is set, so the year's items are not joined four times over.
-QString SQLHistoricoItensCentral() {
-    const QString h = SQLHistoricoVendasCentral();
-    const QString corte = QStringLiteral("),\nMovimento (");
-    if (h.count(corte) != 1)
-        throw std::logic_error("the history base holds its Movimento table once");
-    return h.left(h.indexOf(corte)) +
-           QStringLiteral(
-               "),\n"
-               "Movimento (ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, VENDEDOR, PRODUTO, "
-               "QUANTIDADE, VALOR, DESCONTO) as (\n"
-               "  select I.ORIGEM, I.SERIE, I.DOCUMENTO, I.EMISSAO, I.CLIENTE, I.VENDEDOR, "
-               "I.PRODUTO, I.QUANTIDADE, I.VALOR, I.DESCONTO\n"
-               "  from Itens I\n"
-               "  where (cast(:Vendedor as integer) = -1 or coalesce(I.VENDEDOR, -2) = :Vendedor)\n"
-               "    and (cast(:Departamento as integer) = -1 or coalesce((select "
-               "P.PROD_IDDEPARTAMENTO from TBPRODUTO P where P.PROD_IDPRODUTO = I.PRODUTO), -2) = "
-               ":Departamento)\n"
-               "    and (cast(:Marca as integer) < 0 or exists (select 1 from TBPRODUTO P where "
-               "P.PROD_IDPRODUTO = I.PRODUTO and P.PROD_IDMARCA = :Marca))\n"
-               "    and (cast(:GrupoCliente as integer) < 0 or exists (select 1 from TBCLIENTE CL "
-               "where CL.CLI_IDCLIENTE = I.CLIENTE and CL.CLI_IDGRUPO = :GrupoCliente))\n"
-               "    and (cast(:Produto as integer) < 0 or I.PRODUTO = :Produto)\n"
-               "    and (cast(:Cliente as integer) < 0 or I.CLIENTE = :Cliente)\n"
-               "    and (cast(:Documento as bigint) = 0 or (I.DOCUMENTO = :Documento and I.SERIE = "
-               "cast(:Serie as integer)))\n"
-               "    and (coalesce(cast(:Origem as varchar(2)), '') = '' or I.ORIGEM = :Origem)\n"
-               "    and (cast(:Dia as date) is null or cast(I.EMISSAO as date) = :Dia)\n"
-               ")\n");
-}
-
 QString SQLProdutos() {
-    return Aberto(SQLHistoricoItensCentral()) +
+    return Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
            ComLimite(
                "HistoricoProdutos (PRODUTO, EMISSAO, QUANTIDADE, VALOR) as (\n"
                "  select PRODUTO, EMISSAO, QUANTIDADE, VALOR from Movimento\n"
@@ -214,7 +178,7 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     TLeituraCentral leitura(Definicao, Filtro);
     // Identified customers only (a customer's name is looked up once per customer and day).
     const QString c =
-        Aberto(SQLHistoricoItensCentral()) +
+        Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
         QStringLiteral(
             "DiasCliente (CLIENTE, DIA, VALOR) as (\n"
             "  select CLIENTE, cast(EMISSAO as date), sum(VALOR) from Movimento where CLIENTE > 0 "

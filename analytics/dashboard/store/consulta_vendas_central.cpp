@@ -25,11 +25,38 @@ struct TTotaisVendas {
     Currency Desconto;
 };
 
-TTotaisVendas Totais(TLeituraCentral& Leitura, const QString& Base) {
-    Leitura.Abrir(Base + QStringLiteral("select coalesce(sum(VALOR), 0), count(*), "
-                                        "coalesce(sum(DESCONTO), 0) from Documentos"));
+// The period's documents, each day's sums and count: the totals and the daily chart from one
+// statement (a document's items share its date).
+QString SQLDiasVendas() {
+    QString t = SQLItensSemNomesCentral(SQLItensVendasCentral());
+    t.chop(1);
+    return t + QStringLiteral(
+                   ",\n"
+                   "DocumentosDia (EMISSAO, VALOR, DESCONTO) as (\n"
+                   "  select min(EMISSAO), sum(VALOR), sum(DESCONTO) from Movimento group by "
+                   "ORIGEM, SERIE, DOCUMENTO\n"
+                   ")\n"
+                   "select cast(EMISSAO as date), sum(VALOR), count(*), sum(DESCONTO) from "
+                   "DocumentosDia group by cast(EMISSAO as date)");
+}
+
+// Reads the period's totals and adds each day's sum to the point at (day - Inicio).
+TTotaisVendas LerDias(TLeituraCentral& Leitura, const QDate& Inicio, QVector<TPontoCentral>& Pontos,
+                      bool Anterior) {
+    static const QString sql = SQLDiasVendas();
+    TTotaisVendas t;
+    Leitura.Abrir(sql);
     platform::db::Query& q = Leitura.Consulta();
-    TTotaisVendas t{q.Fields(0).AsCurrency(), q.Fields(1).AsLargeInt(), q.Fields(2).AsCurrency()};
+    for (; !q.Eof(); q.Next()) {
+        const Currency valor = q.Fields(1).AsCurrency();
+        t.Valor += valor;
+        t.Documentos += q.Fields(2).AsLargeInt();
+        t.Desconto += q.Fields(3).AsCurrency();
+        const qint64 i = Inicio.daysTo(q.Fields(0).AsDate());
+        if (i < 0 || i >= Pontos.size())
+            continue;
+        (Anterior ? Pontos[i].Anterior : Pontos[i].Valor) += valor;
+    }
     q.Close();
     return t;
 }
@@ -54,20 +81,6 @@ TFiltroCentral FiltroAnterior(const TFiltroCentral& Filtro) {
     return f;
 }
 
-// Adds each day's sum of the statement to the point at (day - start).
-void SomarDias(TLeituraCentral& Leitura, const QString& SQL, const QDate& Inicio,
-               QVector<TPontoCentral>& Pontos, bool Anterior) {
-    Leitura.Abrir(SQL);
-    platform::db::Query& q = Leitura.Consulta();
-    for (; !q.Eof(); q.Next()) {
-        const qint64 i = Inicio.daysTo(q.Fields(0).AsDate());
-        if (i < 0 || i >= Pontos.size())
-            continue;
-        (Anterior ? Pontos[i].Anterior : Pontos[i].Valor) += q.Fields(1).AsCurrency();
-    }
-    q.Close();
-}
-
 const char* const kSelecaoItensDocumento =
     " /* RESULTADO */ select M.PRODUTO as \"Código\", max(M.PRODUTO_NOME) as \"Produto\", "
     "max(P.PROD_IDUNIDADE) as \"Unidade\", sum(M.QUANTIDADE) as \"Quantidade\", sum(M.VALOR) "
@@ -80,28 +93,6 @@ void LerVendasCentral(const QString& Definicao, const TFiltroCentral& Filtro, bo
                       TPaginaCentral& Pagina) {
     Carimbar(Pagina);
     TLeituraCentral leitura(Definicao, Filtro);
-    const QString base = SQLDocumentosVendasCentral();
-    const TTotaisVendas atual = Totais(leitura, base);
-    const Currency ticket = TicketMedioCentral(atual.Valor, atual.Documentos);
-    TIndicadorCentral* cards = Pagina.Indicadores;
-    CriarIndicadorCentral(cards[0], QStringLiteral("Vendas do período"), F::fmMoeda, atual.Valor,
-                          {});
-    CriarIndicadorCentral(cards[1], QString::fromUtf8("Operações realizadas"), F::fmInteiro,
-                          Currency::FromInt(atual.Documentos), {});
-    CriarIndicadorCentral(cards[2], QString::fromUtf8("Ticket médio"), F::fmMoeda, ticket, {});
-    CriarIndicadorCentral(cards[3], QStringLiteral("Descontos dos itens"), F::fmMoeda,
-                          atual.Desconto, QStringLiteral("Valores registrados nos itens"));
-    const TFiltroCentral anterior = Filtro.Comparar ? FiltroAnterior(Filtro) : Filtro;
-    if (Filtro.Comparar) {
-        leitura.Filtro() = anterior;
-        const TTotaisVendas antes = Totais(leitura, base);
-        leitura.Filtro() = Filtro;
-        Comparar(cards[0], atual.Valor, antes.Valor);
-        Comparar(cards[1], Currency::FromInt(atual.Documentos),
-                 Currency::FromInt(antes.Documentos));
-        Comparar(cards[2], ticket, TicketMedioCentral(antes.Valor, antes.Documentos));
-    }
-
     // One point per day of the period, the first on the start date.
     TGraficoCentral& principal = Pagina.Principal;
     principal.Titulo = QString::fromUtf8("Evolução das vendas");
@@ -113,31 +104,54 @@ void LerVendasCentral(const QString& Definicao, const TFiltroCentral& Filtro, bo
         principal.Pontos.append({d.toString(QStringLiteral("yyyy-MM-dd")),
                                  d.toString(QStringLiteral("dd/MM")), Currency(), Currency()});
     }
-    const QString porDia = base + QStringLiteral(
-                                      "select cast(EMISSAO as date), sum(VALOR) from Documentos "
-                                      "group by cast(EMISSAO as date)");
-    SomarDias(leitura, porDia, Filtro.Periodo.Inicio, principal.Pontos, false);
+    const TTotaisVendas atual = LerDias(leitura, Filtro.Periodo.Inicio, principal.Pontos, false);
+    const Currency ticket = TicketMedioCentral(atual.Valor, atual.Documentos);
+    TIndicadorCentral* cards = Pagina.Indicadores;
+    CriarIndicadorCentral(cards[0], QStringLiteral("Vendas do período"), F::fmMoeda, atual.Valor,
+                          {});
+    CriarIndicadorCentral(cards[1], QString::fromUtf8("Operações realizadas"), F::fmInteiro,
+                          Currency::FromInt(atual.Documentos), {});
+    CriarIndicadorCentral(cards[2], QString::fromUtf8("Ticket médio"), F::fmMoeda, ticket, {});
+    CriarIndicadorCentral(cards[3], QStringLiteral("Descontos dos itens"), F::fmMoeda,
+                          atual.Desconto, QStringLiteral("Valores registrados nos itens"));
     if (Filtro.Comparar) {
+        const TFiltroCentral anterior = FiltroAnterior(Filtro);
         leitura.Filtro() = anterior;
-        SomarDias(leitura, porDia, anterior.Periodo.Inicio, principal.Pontos, true);
+        const TTotaisVendas antes =
+            LerDias(leitura, anterior.Periodo.Inicio, principal.Pontos, true);
         leitura.Filtro() = Filtro;
+        Comparar(cards[0], atual.Valor, antes.Valor);
+        Comparar(cards[1], Currency::FromInt(atual.Documentos),
+                 Currency::FromInt(antes.Documentos));
+        Comparar(cards[2], ticket, TicketMedioCentral(antes.Valor, antes.Documentos));
     }
 
-    const QString itens = SQLItensVendasCentral();
+    // The charts and lists group the items first and look the names up per group.
+    QString leve = SQLItensSemNomesCentral(SQLItensVendasCentral());
+    leve.chop(1);
     if (Visao) {
         Pagina.Complementar = leitura.Grafico(
-            itens + QStringLiteral("select DEPARTAMENTO_NOME, DEPARTAMENTO, sum(VALOR) from "
-                                   "Movimento group by DEPARTAMENTO_NOME, DEPARTAMENTO order by 3 "
-                                   "desc, 2"),
+            leve + QStringLiteral(
+                       ",\n"
+                       "PorProduto (PRODUTO, VALOR) as (select PRODUTO, sum(VALOR) from Movimento "
+                       "group by PRODUTO)\n"
+                       "select coalesce(DP.DEP_DESCRICAO, 'Sem departamento'), "
+                       "coalesce(P.PROD_IDDEPARTAMENTO, -2), sum(X.VALOR) from PorProduto X left "
+                       "join TBPRODUTO P on P.PROD_IDPRODUTO = X.PRODUTO left join TBDEPARTAMENTO "
+                       "DP on DP.DEP_IDDEPARTAMENTO = P.PROD_IDDEPARTAMENTO group by 1, 2 order by "
+                       "3 desc, 2"),
             QStringLiteral("Vendas por departamento"), true, false);
         Pagina.Detalhe = leitura.Detalhe(
-            itens + QString::fromUtf8(
-                        " /* RESULTADO */ select M.PRODUTO as \"Código\", M.PRODUTO_NOME as "
-                        "\"Produto\", sum(M.VALOR) as \"Valor vendido\", sum(M.QUANTIDADE) as "
-                        "\"Quantidade\", P.PROD_IDUNIDADE as \"Unidade\", cast(null as "
-                        "numeric(18, 4)) as \"Participação (%)\" from Movimento M left join "
-                        "TBPRODUTO P on P.PROD_IDPRODUTO = M.PRODUTO group by M.PRODUTO, "
-                        "M.PRODUTO_NOME, P.PROD_IDUNIDADE order by 3 desc, 1"),
+            leve + QString::fromUtf8(
+                       ",\n"
+                       "PorProduto (PRODUTO, VALOR, QUANTIDADE) as (select PRODUTO, sum(VALOR), "
+                       "sum(QUANTIDADE) from Movimento group by PRODUTO)\n"
+                       " /* RESULTADO */ select X.PRODUTO as \"Código\", "
+                       "coalesce(P.PROD_DESCRICAO, 'Produto sem cadastro') as \"Produto\", X.VALOR "
+                       "as \"Valor vendido\", X.QUANTIDADE as \"Quantidade\", P.PROD_IDUNIDADE as "
+                       "\"Unidade\", cast(null as numeric(18, 4)) as \"Participação (%)\" from "
+                       "PorProduto X left join TBPRODUTO P on P.PROD_IDPRODUTO = X.PRODUTO order "
+                       "by 3 desc, 1"),
             QStringLiteral("Produtos em destaque"), {},
             {F::fmInteiro, F::fmTexto, F::fmMoeda, F::fmDecimal, F::fmTexto, F::fmPercentual});
         // Each product's share of the period's sales; none without sales.
@@ -148,27 +162,39 @@ void LerVendasCentral(const QString& Definicao, const TFiltroCentral& Filtro, bo
         }
     } else {
         Pagina.Complementar = leitura.Grafico(
-            itens + QStringLiteral("select VENDEDOR_NOME, coalesce(VENDEDOR, -2), sum(VALOR) from "
-                                   "Movimento group by VENDEDOR_NOME, coalesce(VENDEDOR, -2) order "
-                                   "by 3 desc, 2"),
+            leve + QStringLiteral(
+                       ",\n"
+                       "PorVendedor (VENDEDOR, VALOR) as (select VENDEDOR, sum(VALOR) from "
+                       "Movimento group by VENDEDOR)\n"
+                       "select coalesce(U.USU_APELIDO, 'Sem vendedor'), coalesce(X.VENDEDOR, -2), "
+                       "sum(X.VALOR) from PorVendedor X left join TBUSUARIO U on U.USU_IDUSUARIO = "
+                       "X.VENDEDOR group by 1, 2 order by 3 desc, 2"),
             QStringLiteral("Vendas por vendedor"), true, false);
         if (Filtro.Documento > 0) {
             Pagina.Detalhe = leitura.Detalhe(
-                itens + QString::fromUtf8(kSelecaoItensDocumento),
+                SQLItensVendasCentral() + QString::fromUtf8(kSelecaoItensDocumento),
                 QStringLiteral("Itens do documento selecionado"), QStringLiteral("Valor vendido"),
                 {F::fmInteiro, F::fmTexto, F::fmTexto, F::fmDecimal, F::fmMoeda, F::fmMoeda});
         } else {
             Pagina.Detalhe = leitura.Detalhe(
-                base +
+                leve +
                     QString::fromUtf8(
-                        " /* RESULTADO */ select ORIGEM as \"Origem\", SERIE as \"Série\", "
-                        "DOCUMENTO as \"Documento\", cast(EMISSAO as date) as \"Data\", "
-                        "CLIENTE_NOME as \"Cliente\", VENDEDOR_NOME as \"Vendedor\", VALOR as "
-                        "\"Valor vendido\", DESCONTO as \"Desconto\" from Documentos") +
+                        ",\n"
+                        "Documentos (ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, VENDEDOR, VALOR, "
+                        "DESCONTO) as (select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), "
+                        "max(CLIENTE), max(VENDEDOR), sum(VALOR), sum(DESCONTO) from Movimento "
+                        "group by ORIGEM, SERIE, DOCUMENTO)\n"
+                        " /* RESULTADO */ select D.ORIGEM as \"Origem\", D.SERIE as \"Série\", "
+                        "D.DOCUMENTO as \"Documento\", cast(D.EMISSAO as date) as \"Data\", "
+                        "coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação') as \"Cliente\", "
+                        "coalesce(U.USU_APELIDO, 'Sem vendedor') as \"Vendedor\", D.VALOR as "
+                        "\"Valor vendido\", D.DESCONTO as \"Desconto\" from Documentos D left join "
+                        "TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE left join TBUSUARIO U on "
+                        "U.USU_IDUSUARIO = D.VENDEDOR") +
                     (Filtro.Recorte == QLatin1String("DESCONTOS")
-                         ? QStringLiteral(" where DESCONTO > 0")
+                         ? QStringLiteral(" where D.DESCONTO > 0")
                          : QString()) +
-                    QStringLiteral(" order by EMISSAO desc, ORIGEM, SERIE, DOCUMENTO"),
+                    QStringLiteral(" order by D.EMISSAO desc, D.ORIGEM, D.SERIE, D.DOCUMENTO"),
                 QStringLiteral("Documentos do período"), QStringLiteral("Valor vendido"),
                 {F::fmTexto, F::fmInteiro, F::fmInteiro, F::fmData, F::fmTexto, F::fmTexto,
                  F::fmMoeda, F::fmMoeda});

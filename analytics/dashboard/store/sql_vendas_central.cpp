@@ -114,6 +114,35 @@ QString SQLItensVendasCentral() {
            FiltrosMovimento(true) + QStringLiteral("\n)\n");
 }
 
+QString SQLItensSemNomesCentral(const QString& Base) {
+    const QString corte = QStringLiteral("),\nMovimento (");
+    if (Base.count(corte) != 1)
+        throw std::logic_error("the sales base holds its Movimento table once");
+    return Base.left(Base.indexOf(corte)) +
+           QStringLiteral(
+               "),\n"
+               "Movimento (ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, VENDEDOR, PRODUTO, "
+               "QUANTIDADE, VALOR, DESCONTO) as (\n"
+               "  select I.ORIGEM, I.SERIE, I.DOCUMENTO, I.EMISSAO, I.CLIENTE, I.VENDEDOR, "
+               "I.PRODUTO, I.QUANTIDADE, I.VALOR, I.DESCONTO\n"
+               "  from Itens I\n"
+               "  where (cast(:Vendedor as integer) = -1 or coalesce(I.VENDEDOR, -2) = :Vendedor)\n"
+               "    and (cast(:Departamento as integer) = -1 or coalesce((select "
+               "P.PROD_IDDEPARTAMENTO from TBPRODUTO P where P.PROD_IDPRODUTO = I.PRODUTO), -2) = "
+               ":Departamento)\n"
+               "    and (cast(:Marca as integer) < 0 or exists (select 1 from TBPRODUTO P where "
+               "P.PROD_IDPRODUTO = I.PRODUTO and P.PROD_IDMARCA = :Marca))\n"
+               "    and (cast(:GrupoCliente as integer) < 0 or exists (select 1 from TBCLIENTE CL "
+               "where CL.CLI_IDCLIENTE = I.CLIENTE and CL.CLI_IDGRUPO = :GrupoCliente))\n"
+               "    and (cast(:Produto as integer) < 0 or I.PRODUTO = :Produto)\n"
+               "    and (cast(:Cliente as integer) < 0 or I.CLIENTE = :Cliente)\n"
+               "    and (cast(:Documento as bigint) = 0 or (I.DOCUMENTO = :Documento and I.SERIE = "
+               "cast(:Serie as integer)))\n"
+               "    and (coalesce(cast(:Origem as varchar(2)), '') = '' or I.ORIGEM = :Origem)\n"
+               "    and (cast(:Dia as date) is null or cast(I.EMISSAO as date) = :Dia)\n"
+               ")\n");
+}
+
 QString SQLDocumentosVendasCentral() {
     QString base = SQLItensVendasCentral();
     base.chop(1);  // the closing line break, so that the next table follows the comma

@@ -10,6 +10,12 @@ namespace analytics {
 // and Movimento, the items with the names of product, department, customer and seller that
 // pass the filter's parameters. Callers append their select (or further tables after ",").
 QString SQLItensVendasCentral();
+// A sales base (the period's or the history's) whose Movimento keeps the item columns only
+// (ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, VENDEDOR, PRODUTO, QUANTIDADE, VALOR, DESCONTO)
+// and lets through exactly the items the named Movimento does: a product's or customer's
+// attribute is looked up only when its filter is set. Callers that need names join them after
+// grouping, so that a period's items are not each joined to four tables.
+QString SQLItensSemNomesCentral(const QString& Base);
 // The base with Documentos: per ORIGEM, SERIE, DOCUMENTO the first EMISSAO, the customer,
 // names and the sums of VALOR and DESCONTO.
 QString SQLDocumentosVendasCentral();
