@@ -51,3 +51,24 @@ where N.NFS_TIPO = 'S' and N.NFS_SITUACAO = 'E' and N.NFS_FINALIDADE = 'N'
   or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
   or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N.NFS_SERIE and R_V1.ID_NFSAIDA = N.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
   or exists (select 1 from TBCUPOMFISCAL C_V1 where N.NFS_REF_ECF > 0 and N.NFS_REF_COO > 0 and C_V1.CUF_ECF = N.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N')));
+
+/* The management dashboard's working rows of one page read, gone with its transaction (the
+   read's snapshot is read-only and rolled back; these tables are written all the same): each
+   active or sold product's last sale in the history with its period's quantity and value, each
+   identified customer's documents of the history and each customer's figures, so that the
+   page's statements read the history once. */
+create global temporary table TMP_CENTRAL_PRODUTO (
+    PRODUTO integer,
+    ULTIMA date,
+    QUANTIDADE numeric(18, 4),
+    VALOR numeric(18, 4)
+) on commit delete rows;
+
+create global temporary table TMP_CENTRAL_DOCUMENTO (
+    CLIENTE integer not null,
+    ORIGEM varchar(2) character set none not null,
+    SERIE integer not null,
+    DOCUMENTO bigint not null,
+    EMISSAO timestamp,
+    VALOR numeric(18, 4)
+) on commit delete rows;

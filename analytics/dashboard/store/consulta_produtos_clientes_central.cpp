@@ -33,49 +33,59 @@ QString ComLimite(const char* texto) {
                                             QString::fromLatin1(kLimiteInatividade));
 }
 
-QString SQLProdutos() {
-    return Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
-           ComLimite(
+// Each product's last sale in the history and its period's sums, once per page into the
+// read's working table (every active product too, sold or not).
+QString SQLVendidoProdutos() {
+    return QStringLiteral(
+               "insert into TMP_CENTRAL_PRODUTO (PRODUTO, ULTIMA, QUANTIDADE, VALOR)\n") +
+           Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
+           QStringLiteral(
                "HistoricoProdutos (PRODUTO, EMISSAO, QUANTIDADE, VALOR) as (\n"
                "  select PRODUTO, EMISSAO, QUANTIDADE, VALOR from Movimento\n"
                "  union all\n"
                "  select PROD_IDPRODUTO, cast(null as timestamp), 0, 0 from TBPRODUTO where "
                "PROD_ATIVO = 'S'\n"
-               "),\n"
-               "Vendido (PRODUTO, ULTIMA, QUANTIDADE, VALOR) as (\n"
-               "  select PRODUTO, max(cast(EMISSAO as date)), sum(iif(EMISSAO >= :Inicio and "
+               ")\n"
+               "select PRODUTO, max(cast(EMISSAO as date)), sum(iif(EMISSAO >= :Inicio and "
                "EMISSAO < :FimExclusivo, QUANTIDADE, 0)), sum(iif(EMISSAO >= :Inicio and EMISSAO "
                "< :FimExclusivo, VALOR, 0))\n"
-               "  from HistoricoProdutos group by PRODUTO\n"
-               "),\n"
-               "Produtos (CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, ULTIMA, "
-               "QUANTIDADE, VALOR, VENCIMENTO) as (\n"
-               "  select P.PROD_IDPRODUTO, P.PROD_DESCRICAO, P.PROD_IDUNIDADE, "
-               "coalesce(P.PROD_QTENTRADAS, 0) - coalesce(P.PROD_QTSAIDAS, 0), P.PROD_VLRCOMPRA, "
-               "coalesce(P.PROD_ESTMINIMO, 0), P.PROD_DTCADASTRO, V.ULTIMA, "
-               "coalesce(V.QUANTIDADE, 0), coalesce(V.VALOR, 0),\n"
-               "    (select min(EI.NFEI_DTVENCIMENTO) from TBNFENTRADAITEM EI inner join "
-               "TBNFENTRADA E on E.NFE_IDNFENTRADA = EI.NFEI_IDNFENTRADA where EI.NFEI_IDPRODUTO = "
-               "P.PROD_IDPRODUTO and E.NFE_CANCELADO = 'N' and EI.NFEI_DTVENCIMENTO between "
-               "cast(:Referencia as date) and dateadd(30 day to cast(:Referencia as date)))\n"
-               "  from Vendido V\n"
-               "  left join TBPRODUTO P on P.PROD_IDPRODUTO = V.PRODUTO\n"
-               "  where P.PROD_ATIVO = 'S'\n"
-               "    and (cast(:Departamento as integer) = -1 or coalesce(P.PROD_IDDEPARTAMENTO, "
-               "-2) = :Departamento)\n"
-               "    and (cast(:Marca as integer) < 0 or P.PROD_IDMARCA = :Marca)\n"
-               "    and (cast(:Produto as integer) < 0 or P.PROD_IDPRODUTO = :Produto)\n"
-               "),\n"
-               "Classificados (CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, "
-               "ULTIMA, QUANTIDADE, VALOR, VENCIMENTO, BAIXO, PARADO, VENCE) as (\n"
-               "  select CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, ULTIMA, "
-               "QUANTIDADE, VALOR, VENCIMENTO,\n"
-               "    iif(ESTOQUE <= MINIMO and MINIMO > 0, 1, 0),\n"
-               "    iif(ESTOQUE > 0 and cast(CADASTRO as date) <= {L} and (ULTIMA is null or "
-               "ULTIMA <= {L}), 1, 0),\n"
-               "    iif(ESTOQUE > 0 and VENCIMENTO is not null, 1, 0)\n"
-               "  from Produtos\n"
-               ")\n");
+               "from HistoricoProdutos group by PRODUTO");
+}
+
+// The products of the page from the working table filled by SQLVendidoProdutos.
+QString SQLProdutos() {
+    return ComLimite(
+        "with Vendido (PRODUTO, ULTIMA, QUANTIDADE, VALOR) as (\n"
+        "  select PRODUTO, ULTIMA, QUANTIDADE, VALOR from TMP_CENTRAL_PRODUTO\n"
+        "),\n"
+        "Produtos (CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, ULTIMA, "
+        "QUANTIDADE, VALOR, VENCIMENTO) as (\n"
+        "  select P.PROD_IDPRODUTO, P.PROD_DESCRICAO, P.PROD_IDUNIDADE, "
+        "coalesce(P.PROD_QTENTRADAS, 0) - coalesce(P.PROD_QTSAIDAS, 0), P.PROD_VLRCOMPRA, "
+        "coalesce(P.PROD_ESTMINIMO, 0), P.PROD_DTCADASTRO, V.ULTIMA, "
+        "coalesce(V.QUANTIDADE, 0), coalesce(V.VALOR, 0),\n"
+        "    (select min(EI.NFEI_DTVENCIMENTO) from TBNFENTRADAITEM EI inner join "
+        "TBNFENTRADA E on E.NFE_IDNFENTRADA = EI.NFEI_IDNFENTRADA where EI.NFEI_IDPRODUTO = "
+        "P.PROD_IDPRODUTO and E.NFE_CANCELADO = 'N' and EI.NFEI_DTVENCIMENTO between "
+        "cast(:Referencia as date) and dateadd(30 day to cast(:Referencia as date)))\n"
+        "  from Vendido V\n"
+        "  left join TBPRODUTO P on P.PROD_IDPRODUTO = V.PRODUTO\n"
+        "  where P.PROD_ATIVO = 'S'\n"
+        "    and (cast(:Departamento as integer) = -1 or coalesce(P.PROD_IDDEPARTAMENTO, "
+        "-2) = :Departamento)\n"
+        "    and (cast(:Marca as integer) < 0 or P.PROD_IDMARCA = :Marca)\n"
+        "    and (cast(:Produto as integer) < 0 or P.PROD_IDPRODUTO = :Produto)\n"
+        "),\n"
+        "Classificados (CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, "
+        "ULTIMA, QUANTIDADE, VALOR, VENCIMENTO, BAIXO, PARADO, VENCE) as (\n"
+        "  select CODIGO, DESCRICAO, UNIDADE, ESTOQUE, CUSTO, MINIMO, CADASTRO, ULTIMA, "
+        "QUANTIDADE, VALOR, VENCIMENTO,\n"
+        "    iif(ESTOQUE <= MINIMO and MINIMO > 0, 1, 0),\n"
+        "    iif(ESTOQUE > 0 and cast(CADASTRO as date) <= {L} and (ULTIMA is null or "
+        "ULTIMA <= {L}), 1, 0),\n"
+        "    iif(ESTOQUE > 0 and VENCIMENTO is not null, 1, 0)\n"
+        "  from Produtos\n"
+        ")\n");
 }
 
 Currency Inteiro(qint64 n) {
@@ -96,6 +106,8 @@ void LerProdutosCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     Carimbar(Pagina);
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
+    leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_PRODUTO"));
+    leitura.Executar(SQLVendidoProdutos());
     const QString p = SQLProdutos();
     leitura.Abrir(
         p + QStringLiteral("select coalesce(sum(cast(ESTOQUE as double precision) * CUSTO), 0), "
@@ -176,24 +188,34 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     Carimbar(Pagina);
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
-    // Identified customers only (a customer's name is looked up once per customer and day).
-    const QString c =
-        Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
-        QStringLiteral(
-            "DiasCliente (CLIENTE, DIA, VALOR) as (\n"
-            "  select CLIENTE, cast(EMISSAO as date), sum(VALOR) from Movimento where CLIENTE > 0 "
-            "group by CLIENTE, cast(EMISSAO as date)\n"
-            "),\n"
-            "ComprasDia (CLIENTE, CLIENTE_NOME, DIA, VALOR) as (\n"
-            "  select D.CLIENTE, coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação'), D.DIA, "
-            "D.VALOR from DiasCliente D inner join TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE\n"
-            "),\n"
-            "Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
-            "  select CLIENTE, CLIENTE_NOME, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio "
-            "and DIA < :FimExclusivo, VALOR, 0)), 0), sum(iif(DIA >= :Inicio and DIA < "
-            ":FimExclusivo, 1, 0))\n"
-            "  from ComprasDia group by CLIENTE, CLIENTE_NOME\n"
-            ")\n");
+    // The history's documents of customers, once per page into the read's working table; each
+    // statement then groups them (a document's items share its date and customer) and looks a
+    // customer's name up once per customer and day, identified customers only.
+    leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_DOCUMENTO"));
+    leitura.Executar(
+        QStringLiteral("insert into TMP_CENTRAL_DOCUMENTO (CLIENTE, ORIGEM, SERIE, DOCUMENTO, "
+                       "EMISSAO, VALOR)\n") +
+        Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())).chopped(2) +
+        QStringLiteral("\nselect CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
+                       "Movimento where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO"));
+    const QString c = QStringLiteral(
+        "with DocumentosCliente (CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR) as (\n"
+        "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR from TMP_CENTRAL_DOCUMENTO\n"
+        "),\n"
+        "DiasCliente (CLIENTE, DIA, VALOR) as (\n"
+        "  select CLIENTE, cast(EMISSAO as date), sum(VALOR) from DocumentosCliente group by "
+        "CLIENTE, cast(EMISSAO as date)\n"
+        "),\n"
+        "ComprasDia (CLIENTE, CLIENTE_NOME, DIA, VALOR) as (\n"
+        "  select D.CLIENTE, coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação'), D.DIA, "
+        "D.VALOR from DiasCliente D inner join TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE\n"
+        "),\n"
+        "Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
+        "  select CLIENTE, CLIENTE_NOME, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio "
+        "and DIA < :FimExclusivo, VALOR, 0)), 0), sum(iif(DIA >= :Inicio and DIA < "
+        ":FimExclusivo, 1, 0))\n"
+        "  from ComprasDia group by CLIENTE, CLIENTE_NOME\n"
+        ")\n");
     leitura.Abrir(c +
                   ComLimite("select coalesce(sum(iif(DIAS_COMPRA > 0, 1, 0)), 0), "
                             "coalesce(sum(iif(PRIMEIRA >= :Inicio and PRIMEIRA < :FimExclusivo, 1, "
@@ -221,15 +243,26 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
                            "DIAS_COMPRA > 0 order by VALOR desc, CLIENTE"),
         QStringLiteral("Clientes com maior valor de compra"), true, false);
     // Identification over the period only.
-    Pagina.Complementar = leitura.Grafico(
-        SQLItensVendasCentral() +
-            QString::fromUtf8(
-                "select cast('Com identificação' as varchar(20)), cast('IDENTIFICADO' as "
-                "varchar(12)), coalesce(sum(iif(CLIENTE_IDENTIFICADO "
-                "= 1, VALOR, 0)), 0) from Movimento union all select 'Sem identificação', "
-                "'ANONIMO', coalesce(sum(iif(CLIENTE_IDENTIFICADO = 1, 0, VALOR)), 0) from "
-                "Movimento"),
-        QString::fromUtf8("Identificação das vendas (valor)"), true, false);
+    // Identification over the period only: both sums from one statement, each customer's
+    // identification looked up once.
+    QString periodo = SQLItensSemNomesCentral(SQLItensVendasCentral());
+    periodo.chop(1);
+    leitura.Abrir(periodo +
+                  QStringLiteral(",\n"
+                                 "PorCliente (CLIENTE, VALOR) as (select CLIENTE, sum(VALOR) from "
+                                 "Movimento group by CLIENTE)\n"
+                                 "select coalesce(sum(iif(CL.CLI_IDCLIENTE > 0, X.VALOR, 0)), 0), "
+                                 "coalesce(sum(iif(CL.CLI_IDCLIENTE > 0, 0, X.VALOR)), 0) from "
+                                 "PorCliente X left join TBCLIENTE CL on CL.CLI_IDCLIENTE = "
+                                 "X.CLIENTE"));
+    Pagina.Complementar.Titulo = QString::fromUtf8("Identificação das vendas (valor)");
+    Pagina.Complementar.Horizontal = true;
+    Pagina.Complementar.Pontos = {
+        {QStringLiteral("IDENTIFICADO"), QString::fromUtf8("Com identificação"),
+         leitura.Consulta().Fields(0).AsCurrency(), Currency()},
+        {QStringLiteral("ANONIMO"), QString::fromUtf8("Sem identificação"),
+         leitura.Consulta().Fields(1).AsCurrency(), Currency()}};
+    leitura.Consulta().Close();
     if (Pagina.Complementar.Pontos.size() == 2) {
         const Currency identificado = Pagina.Complementar.Pontos[0].Valor;
         const Currency total = identificado + Pagina.Complementar.Pontos[1].Valor;
@@ -256,10 +289,6 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
         comDocumentos +
             QString::fromUtf8(
                 ",\n"
-                "DocumentosCliente (CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR) as (\n"
-                "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
-                "Movimento where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO\n"
-                "),\n"
                 // The latest document of each customer, ranked once (a search per customer
                 // would group the whole history again for each one). Every listed customer
                 // has one, so the inner join (read once, by hash) lists the same rows as an

@@ -124,6 +124,14 @@ void TLeituraCentral::Abrir(const QString& SQL) {
     FConsulta->Open();
 }
 
+void TLeituraCentral::Executar(const QString& SQL) {
+    VerificarInterrupcao();
+    FConsulta->Close();
+    FConsulta->SetSQL(SQL);
+    Vincular();
+    FConsulta->ExecSQL();
+}
+
 Currency TLeituraCentral::Medida(const QString& SQL) {
     Abrir(SQL);
     const Currency valor = FConsulta->Eof() ? Currency() : ComoMoeda(FConsulta->Fields(0));

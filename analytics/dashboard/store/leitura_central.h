@@ -35,6 +35,9 @@ public:
     platform::db::Query& Consulta() { return *FConsulta; }
 
     void Abrir(const QString& SQL);
+    // Runs a statement without rows (filling the page's working tables, which live in the
+    // read's transaction only).
+    void Executar(const QString& SQL);
     // The first column of the first row.
     Currency Medida(const QString& SQL);
     // Rows of label, key, value and (when comparing) the compared value; a date key reads as
