@@ -162,6 +162,50 @@ QString ComValores(QString sql, const analytics::TFiltroCentral& f) {
     return sql;
 }
 
+// Everything a page holds but its read times, one line per value, to compare two builds.
+QString Descrever(const analytics::TPaginaCentral& p) {
+    QString r;
+    const auto moeda = [](analytics::Currency c) { return c.ToString(4); };
+    for (const analytics::TIndicadorCentral& i : p.Indicadores)
+        r += QStringLiteral("card|%1|%2|%3|%4|%5\n")
+                 .arg(i.Titulo, moeda(i.Valor), i.Observacao)
+                 .arg(i.VariacaoDisponivel)
+                 .arg(moeda(i.Variacao));
+    for (const analytics::TGraficoCentral* g : {&p.Principal, &p.Complementar}) {
+        r += QStringLiteral("grafico|%1|%2|%3|%4\n")
+                 .arg(g->Titulo)
+                 .arg(int(g->Formato))
+                 .arg(g->Comparar)
+                 .arg(g->Horizontal);
+        for (const analytics::TPontoCentral& o : g->Pontos)
+            r += QStringLiteral("ponto|%1|%2|%3|%4\n")
+                     .arg(o.Chave, o.Rotulo, moeda(o.Valor), moeda(o.Anterior));
+    }
+    const analytics::TDetalheCentral& d = p.Detalhe;
+    r += QStringLiteral("detalhe|%1|%2|%3|%4\n")
+             .arg(d.Titulo)
+             .arg(d.TotalLinhas)
+             .arg(d.TemTotal)
+             .arg(moeda(d.TotalValor));
+    for (const analytics::TColunaCentral& c : d.Colunas)
+        r += QStringLiteral("coluna|%1|%2\n").arg(c.Titulo).arg(int(c.Formato));
+    for (const analytics::TLinhaCentral& l : d.Linhas) {
+        QString linha = QStringLiteral("linha|") + l.Chave;
+        for (const analytics::TCelulaCentral& c : l.Celulas)
+            linha += c.Nulo ? QStringLiteral("|-")
+                            : QStringLiteral("|%1;%2").arg(c.Texto, moeda(c.Numero));
+        r += linha + QLatin1Char('\n');
+    }
+    for (const analytics::TResumoMovimentoCentral& m : p.ResumosMovimentos)
+        r += QStringLiteral("resumo|%1|%2|%3\n")
+                 .arg(int(m.Modalidade))
+                 .arg(moeda(m.Valor))
+                 .arg(m.Documentos);
+    for (const analytics::TAlertaCentral& a : p.Alertas)
+        r += QStringLiteral("alerta|%1|%2|%3\n").arg(a.Titulo, a.Recorte).arg(a.Quantidade);
+    return r + QStringLiteral("contexto|") + p.Contexto + QLatin1Char('\n');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +272,58 @@ int main(int argc, char** argv) {
                                 QStringLiteral("select count(*) from Movimento"));
         medida("so notas", analytics::SQLItensVendasCentral() +
                                QStringLiteral("select count(*) from Itens where ORIGEM = 'NF'"));
+    }
+    // BO_CENTRAL_PAGINAS=<file> writes every row of the pages of March under several filters
+    // and cuts there and stops.
+    if (qEnvironmentVariableIsSet("BO_CENTRAL_PAGINAS")) {
+        QFile saida(qEnvironmentVariable("BO_CENTRAL_PAGINAS"));
+        saida.open(QIODevice::WriteOnly);
+        using S = analytics::TSecaoCentral;
+        const auto com = [&](const std::function<void(analytics::TFiltroCentral&)>& muda) {
+            analytics::TFiltroCentral f = mes;
+            f.DetalheCompleto = true;
+            muda(f);
+            return f;
+        };
+        const std::pair<S, analytics::TFiltroCentral> casos[] = {
+            {S::scVisaoGeral, com([](auto&) {})},
+            {S::scVisaoGeral, com([](auto& f) { f.Vendedor = -2; })},
+            {S::scVisaoGeral, com([](auto& f) { f.Origem = QStringLiteral("NF"); })},
+            {S::scVisaoGeral, com([](auto& f) { f.Dia = QDate(2025, 3, 7); })},
+            {S::scVendas, com([](auto&) {})},
+            {S::scVendas, com([](auto& f) { f.Recorte = QStringLiteral("DESCONTOS"); })},
+            {S::scVendas, com([](auto& f) { f.Cliente = 17; })},
+            {S::scVendas, com([](auto& f) {
+                 f.Documento = 7;
+                 f.Origem = QStringLiteral("CP");
+             })},
+            {S::scVendas, com([](auto& f) { f.Produto = 12; })},
+            {S::scProdutos, com([](auto&) {})},
+            {S::scProdutos, com([](auto& f) { f.DiasInatividade = 90; })},
+            {S::scProdutos, com([](auto& f) { f.Recorte = QStringLiteral("BAIXO"); })},
+            {S::scProdutos, com([](auto& f) {
+                 f.RankingProduto = analytics::TRankingProdutoCentral::rpQuantidade;
+             })},
+            {S::scProdutos, com([](auto& f) { f.Vendedor = 1003; })},
+            {S::scClientes, com([](auto&) {})},
+            {S::scClientes, com([](auto& f) { f.Recorte = QStringLiteral("INATIVOS"); })},
+            {S::scClientes, com([](auto& f) { f.Recorte = QStringLiteral("NOVOS"); })},
+            {S::scClientes, com([](auto& f) { f.Recorte = QStringLiteral("RECORRENTES"); })},
+            {S::scClientes, com([](auto& f) { f.Vendedor = 1005; })},
+            {S::scClientes, com([](auto& f) {
+                 f.Periodo = {QDate(2025, 1, 1), QDate(2025, 12, 31)};
+             })},
+        };
+        for (const auto& [secao, filtro] : casos) {
+            try {
+                saida.write(Descrever(analytics::ConsultarCentral(&consulta, master, secao, filtro))
+                                .toUtf8());
+            } catch (const std::exception& e) {
+                saida.write(QByteArray("falha|") + e.what() + '\n');
+            }
+            saida.write("====\n");
+        }
+        return 0;
     }
     for (const Secao& s : secoes) {
         std::vector<double> tempos;

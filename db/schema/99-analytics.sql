@@ -72,3 +72,12 @@ create global temporary table TMP_CENTRAL_DOCUMENTO (
     EMISSAO timestamp,
     VALOR numeric(18, 4)
 ) on commit delete rows;
+
+create global temporary table TMP_CENTRAL_CLIENTE (
+    CLIENTE integer not null,
+    PRIMEIRA date,
+    ULTIMA date,
+    VALOR numeric(18, 4),
+    DIAS_COMPRA bigint,
+    VALOR_ULTIMA numeric(18, 4)
+) on commit delete rows;

@@ -34,22 +34,33 @@ QString ComLimite(const char* texto) {
 }
 
 // Each product's last sale in the history and its period's sums, once per page into the
-// read's working table (every active product too, sold or not).
-QString SQLVendidoProdutos() {
+// read's working table (every active product too, sold or not). For the cards alone only
+// whether a product sold after the inactivity limit counts: then the sales of the inactivity
+// window alone are read, the last sale is the window's (none: no sale after the limit) and the
+// sums are left at zero.
+QString SQLVendidoProdutos(bool SoJanela) {
+    QString base = SQLHistoricoVendasCentral();
+    if (SoJanela)
+        base = SubstituirContado(base, QStringLiteral(">= date '1900-01-01'"),
+                                 QStringLiteral(">= dateadd(1 - cast(:Inatividade as integer) day "
+                                                "to cast(:Referencia as date))"),
+                                 3);
     return QStringLiteral(
                "insert into TMP_CENTRAL_PRODUTO (PRODUTO, ULTIMA, QUANTIDADE, VALOR)\n") +
-           Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
+           Aberto(SQLItensSemNomesCentral(base)) +
            QStringLiteral(
                "HistoricoProdutos (PRODUTO, EMISSAO, QUANTIDADE, VALOR) as (\n"
                "  select PRODUTO, EMISSAO, QUANTIDADE, VALOR from Movimento\n"
                "  union all\n"
                "  select PROD_IDPRODUTO, cast(null as timestamp), 0, 0 from TBPRODUTO where "
                "PROD_ATIVO = 'S'\n"
-               ")\n"
-               "select PRODUTO, max(cast(EMISSAO as date)), sum(iif(EMISSAO >= :Inicio and "
-               "EMISSAO < :FimExclusivo, QUANTIDADE, 0)), sum(iif(EMISSAO >= :Inicio and EMISSAO "
-               "< :FimExclusivo, VALOR, 0))\n"
-               "from HistoricoProdutos group by PRODUTO");
+               ")\n") +
+           (SoJanela ? QStringLiteral("select PRODUTO, max(cast(EMISSAO as date)), 0, 0\n")
+                     : QStringLiteral("select PRODUTO, max(cast(EMISSAO as date)), "
+                                      "sum(iif(EMISSAO >= :Inicio and EMISSAO < :FimExclusivo, "
+                                      "QUANTIDADE, 0)), sum(iif(EMISSAO >= :Inicio and EMISSAO "
+                                      "< :FimExclusivo, VALOR, 0))\n")) +
+           QStringLiteral("from HistoricoProdutos group by PRODUTO");
 }
 
 // The products of the page from the working table filled by SQLVendidoProdutos.
@@ -107,7 +118,7 @@ void LerProdutosCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
     leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_PRODUTO"));
-    leitura.Executar(SQLVendidoProdutos());
+    leitura.Executar(SQLVendidoProdutos(Filtro.SomenteResumo));
     const QString p = SQLProdutos();
     leitura.Abrir(
         p + QStringLiteral("select coalesce(sum(cast(ESTOQUE as double precision) * CUSTO), 0), "
@@ -188,33 +199,46 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     Carimbar(Pagina);
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
-    // The history's documents of customers, once per page into the read's working table; each
-    // statement then groups them (a document's items share its date and customer) and looks a
-    // customer's name up once per customer and day, identified customers only.
+    // The history's documents of customers, then each identified customer's figures, once
+    // per page into the read's working tables (a document's items share its date and
+    // customer); the page's statements read the customers with their names.
     leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_DOCUMENTO"));
+    leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_CLIENTE"));
     leitura.Executar(
         QStringLiteral("insert into TMP_CENTRAL_DOCUMENTO (CLIENTE, ORIGEM, SERIE, DOCUMENTO, "
                        "EMISSAO, VALOR)\n") +
         Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())).chopped(2) +
         QStringLiteral("\nselect CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
                        "Movimento where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO"));
+    leitura.Executar(QStringLiteral(
+        "insert into TMP_CENTRAL_CLIENTE (CLIENTE, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA, "
+        "VALOR_ULTIMA)\n"
+        "with DiasCliente (CLIENTE, DIA, VALOR) as (\n"
+        "  select D.CLIENTE, cast(D.EMISSAO as date), sum(D.VALOR) from TMP_CENTRAL_DOCUMENTO D "
+        "where exists (select 1 from TBCLIENTE CL where CL.CLI_IDCLIENTE = D.CLIENTE) group by "
+        "D.CLIENTE, cast(D.EMISSAO as date)\n"
+        "),\n"
+        "Figuras (CLIENTE, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
+        "  select CLIENTE, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio and DIA < "
+        ":FimExclusivo, VALOR, 0)), 0), sum(iif(DIA >= :Inicio and DIA < :FimExclusivo, 1, 0))\n"
+        "  from DiasCliente group by CLIENTE\n"
+        "),\n"
+        // The latest document of each customer, ranked once. Every customer with figures has
+        // one, so the inner join (by hash) keeps the same customers an outer join would, which
+        // would rank the documents again for each customer.
+        "UltimaCompra (CLIENTE, VALOR) as (\n"
+        "  select CLIENTE, VALOR from (select CLIENTE, VALOR, row_number() over (partition by "
+        "CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO desc) as ORDEM from "
+        "TMP_CENTRAL_DOCUMENTO) where ORDEM = 1\n"
+        ")\n"
+        "select K.CLIENTE, K.PRIMEIRA, K.ULTIMA, K.VALOR, K.DIAS_COMPRA, U.VALOR from Figuras K "
+        "inner join UltimaCompra U on U.CLIENTE = K.CLIENTE"));
     const QString c = QStringLiteral(
-        "with DocumentosCliente (CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR) as (\n"
-        "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR from TMP_CENTRAL_DOCUMENTO\n"
-        "),\n"
-        "DiasCliente (CLIENTE, DIA, VALOR) as (\n"
-        "  select CLIENTE, cast(EMISSAO as date), sum(VALOR) from DocumentosCliente group by "
-        "CLIENTE, cast(EMISSAO as date)\n"
-        "),\n"
-        "ComprasDia (CLIENTE, CLIENTE_NOME, DIA, VALOR) as (\n"
-        "  select D.CLIENTE, coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação'), D.DIA, "
-        "D.VALOR from DiasCliente D inner join TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE\n"
-        "),\n"
-        "Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
-        "  select CLIENTE, CLIENTE_NOME, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio "
-        "and DIA < :FimExclusivo, VALOR, 0)), 0), sum(iif(DIA >= :Inicio and DIA < "
-        ":FimExclusivo, 1, 0))\n"
-        "  from ComprasDia group by CLIENTE, CLIENTE_NOME\n"
+        "with Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA, "
+        "VALOR_ULTIMA) as (\n"
+        "  select K.CLIENTE, coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação'), K.PRIMEIRA, "
+        "K.ULTIMA, K.VALOR, K.DIAS_COMPRA, K.VALOR_ULTIMA from TMP_CENTRAL_CLIENTE K inner join "
+        "TBCLIENTE CL on CL.CLI_IDCLIENTE = K.CLIENTE\n"
         ")\n");
     leitura.Abrir(c +
                   ComLimite("select coalesce(sum(iif(DIAS_COMPRA > 0, 1, 0)), 0), "
@@ -242,7 +266,6 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
         c + QStringLiteral("select first 10 CLIENTE_NOME, CLIENTE, VALOR from Clientes where "
                            "DIAS_COMPRA > 0 order by VALOR desc, CLIENTE"),
         QStringLiteral("Clientes com maior valor de compra"), true, false);
-    // Identification over the period only.
     // Identification over the period only: both sums from one statement, each customer's
     // identification looked up once.
     QString periodo = SQLItensSemNomesCentral(SQLItensVendasCentral());
@@ -283,27 +306,14 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
         corte = QStringLiteral(" where PRIMEIRA >= :Inicio and PRIMEIRA < :FimExclusivo");
     else if (Filtro.Recorte == QLatin1String("RECORRENTES"))
         corte = QStringLiteral(" where DIAS_COMPRA >= 2");
-    QString comDocumentos = c;
-    comDocumentos.chop(1);
     Pagina.Detalhe = leitura.Detalhe(
-        comDocumentos +
+        c +
             QString::fromUtf8(
-                ",\n"
-                // The latest document of each customer, ranked once (a search per customer
-                // would group the whole history again for each one). Every listed customer
-                // has one, so the inner join (read once, by hash) lists the same rows as an
-                // outer join, which would read the ranking again for each customer.
-                "UltimaCompra (CLIENTE, VALOR) as (\n"
-                "  select CLIENTE, VALOR from (select CLIENTE, VALOR, row_number() over "
-                "(partition by CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO "
-                "desc) as ORDEM from DocumentosCliente) where ORDEM = 1\n"
-                ")\n"
                 " /* RESULTADO */ select K.CLIENTE as \"Código\", K.CLIENTE_NOME as \"Cliente\", "
                 "K.PRIMEIRA as \"Primeira compra\", K.ULTIMA as \"Última compra\", "
                 "datediff(day from K.ULTIMA to cast(:Referencia as date)) as \"Dias sem compra\", "
                 "K.DIAS_COMPRA as \"Dias de compra no período\", K.VALOR as \"Valor no "
-                "período\", U.VALOR as \"Valor da última compra\" from Clientes K inner join "
-                "UltimaCompra U on U.CLIENTE = K.CLIENTE") +
+                "período\", K.VALOR_ULTIMA as \"Valor da última compra\" from Clientes K") +
             corte + QStringLiteral(" order by K.VALOR desc, K.CLIENTE"),
         QStringLiteral("Clientes para acompanhar"), {},
         {F::fmInteiro, F::fmTexto, F::fmData, F::fmData, F::fmInteiro, F::fmInteiro, F::fmMoeda,

@@ -184,6 +184,66 @@ TEST_F(ProdutosClientesCentralTest, TheQueryClassReadsEverySectionWithItsSelecto
     EXPECT_EQ(visao.Alertas[0].Quantidade, 1);
 }
 
+// Products sold on the inactivity limit's day and on the day after it, for a window of 30
+// days: the cards of the summary (read from the window's sales alone) against the full page's
+// (read from the whole history), for every window.
+const QString kDefinicaoLimite = QStringLiteral("ProdutosLimiteCentralTeste");
+
+class BancoLimite {
+public:
+    BancoLimite() : Vendas(banco_.Params()) {
+        testsupport::RegistrarDefinicao(kDefinicaoLimite, banco_.Params());
+    }
+
+private:
+    testsupport::BancoTeste banco_;
+
+public:
+    teste::TVendasTeste Vendas;
+};
+
+class ResumoProdutosCentralTest : public framework::teste::TesteComBanco<BancoLimite> {
+protected:
+    static void SetUpTestSuite() {
+        framework::teste::TesteComBanco<BancoLimite>::SetUpTestSuite();
+        teste::TVendasTeste& v = banco_->Vendas;
+        int coo = 0;
+        for (const auto& [nome, dia] : {std::pair{"NO LIMITE", -30}, std::pair{"DEPOIS", -29},
+                                        std::pair{"ANTIGO", -200}, std::pair{"HOJE", 0}}) {
+            const int p = v.Produto(QString::fromLatin1(nome));
+            v.Exec(
+                "update TBPRODUTO set PROD_QTENTRADAS = 5, PROD_ESTMINIMO = 0, PROD_VLRCOMPRA = "
+                "2, PROD_DTCADASTRO = :D where PROD_IDPRODUTO = :P",
+                {Dias(-400), p});
+            const int c = v.Cupom(QDateTime(QDate::currentDate().addDays(dia), QTime(23, 59)), 1,
+                                  ++coo, "N", {}, {});
+            v.ItemCupom(c, 1, p, 1, 10, 10);
+        }
+    }
+};
+
+TEST_F(ResumoProdutosCentralTest, TheSummaryCountsStalledProductsAsTheFullPageDoes) {
+    const struct {
+        int Inatividade;
+        int Parados;
+    } casos[] = {{30, 2}, {60, 1}, {90, 1}, {0, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Inatividade);
+        TFiltroCentral f;
+        f.Periodo = {QDate::currentDate().addDays(-6), QDate::currentDate()};
+        f.DiasInatividade = c.Inatividade;
+        TPaginaCentral completa, resumo;
+        LerProdutosCentral(kDefinicaoLimite, f, completa);
+        f.SomenteResumo = true;
+        LerProdutosCentral(kDefinicaoLimite, f, resumo);
+        EXPECT_EQ(completa.Indicadores[1].Valor, Currency::FromInt(c.Parados));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(resumo.Indicadores[i].Titulo, completa.Indicadores[i].Titulo);
+            EXPECT_EQ(resumo.Indicadores[i].Valor, completa.Indicadores[i].Valor);
+        }
+    }
+}
+
 TEST(HistoricoCentralTest, TheHistoryBaseReplacesEachPeriodBoundOfTheThreeSources) {
     const QString h = SQLHistoricoVendasCentral();
     EXPECT_EQ(h.count(QStringLiteral(">= date '1900-01-01'")), 3);
