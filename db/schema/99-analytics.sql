@@ -54,13 +54,22 @@ where N.NFS_TIPO = 'S' and N.NFS_SITUACAO = 'E' and N.NFS_FINALIDADE = 'N'
 
 /* The management dashboard's working rows of one page read, gone with its transaction (the
    read's snapshot is read-only and rolled back; these tables are written all the same): each
-   active or sold product's last sale in the history with its period's quantity and value, and
-   each identified customer's figures and last purchase, so that the page's statements read the
-   history once. */
+   active or sold product's last sale in the history with its period's quantity and value, each
+   identified customer's documents of the history and each customer's figures, so that the
+   page's statements read the history once. */
 create global temporary table TMP_CENTRAL_PRODUTO (
     PRODUTO integer,
     ULTIMA date,
     QUANTIDADE numeric(18, 4),
+    VALOR numeric(18, 4)
+) on commit delete rows;
+
+create global temporary table TMP_CENTRAL_DOCUMENTO (
+    CLIENTE integer not null,
+    ORIGEM varchar(2) character set none not null,
+    SERIE integer not null,
+    DOCUMENTO bigint not null,
+    EMISSAO timestamp,
     VALOR numeric(18, 4)
 ) on commit delete rows;
 

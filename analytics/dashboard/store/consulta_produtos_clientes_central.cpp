@@ -199,36 +199,40 @@ void LerClientesCentral(const QString& Definicao, const TFiltroCentral& Filtro,
     Carimbar(Pagina);
     const int janela = DiasInatividadeCentral(Filtro.DiasInatividade);
     TLeituraCentral leitura(Definicao, Filtro);
-    // Each identified customer's figures and last purchase from one pass over the history's
-    // documents (a document's items share its date and customer), once per page into the
-    // read's working table; the page's statements read the customers with their names.
+    // The history's documents of customers, then each identified customer's figures, once
+    // per page into the read's working tables (a document's items share its date and
+    // customer); the page's statements read the customers with their names.
+    leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_DOCUMENTO"));
     leitura.Executar(QStringLiteral("delete from TMP_CENTRAL_CLIENTE"));
     leitura.Executar(
-        QStringLiteral("insert into TMP_CENTRAL_CLIENTE (CLIENTE, PRIMEIRA, ULTIMA, VALOR, "
-                       "DIAS_COMPRA, VALOR_ULTIMA)\n") +
-        Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())) +
-        QStringLiteral(
-            "DocumentosCliente (CLIENTE, ORIGEM, SERIE, DOCUMENTO, EMISSAO, VALOR) as (\n"
-            "  select CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from Movimento "
-            "where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO\n"
-            "),\n"
-            // ORDEM 1: the customer's latest document; PRIMEIRO_DIA 1: the first document of
-            // one of the customer's days.
-            "Ordenados (CLIENTE, DIA, VALOR, ORDEM, PRIMEIRO_DIA) as (\n"
-            "  select CLIENTE, cast(EMISSAO as date), VALOR, row_number() over (partition by "
-            "CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO desc), "
-            "row_number() over (partition by CLIENTE, cast(EMISSAO as date) order by ORIGEM, "
-            "SERIE, DOCUMENTO) from DocumentosCliente\n"
-            "),\n"
-            "Figuras (CLIENTE, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA, VALOR_ULTIMA, ORDEM) as (\n"
-            "  select CLIENTE, min(DIA) over (partition by CLIENTE), max(DIA) over (partition by "
-            "CLIENTE), coalesce(sum(iif(DIA >= :Inicio and DIA < :FimExclusivo, VALOR, 0)) over "
-            "(partition by CLIENTE), 0), sum(iif(PRIMEIRO_DIA = 1 and DIA >= :Inicio and DIA < "
-            ":FimExclusivo, 1, 0)) over (partition by CLIENTE), VALOR, ORDEM from Ordenados\n"
-            ")\n"
-            "select F.CLIENTE, F.PRIMEIRA, F.ULTIMA, F.VALOR, F.DIAS_COMPRA, F.VALOR_ULTIMA from "
-            "Figuras F where F.ORDEM = 1 and exists (select 1 from TBCLIENTE CL where "
-            "CL.CLI_IDCLIENTE = F.CLIENTE)"));
+        QStringLiteral("insert into TMP_CENTRAL_DOCUMENTO (CLIENTE, ORIGEM, SERIE, DOCUMENTO, "
+                       "EMISSAO, VALOR)\n") +
+        Aberto(SQLItensSemNomesCentral(SQLHistoricoVendasCentral())).chopped(2) +
+        QStringLiteral("\nselect CLIENTE, ORIGEM, SERIE, DOCUMENTO, max(EMISSAO), sum(VALOR) from "
+                       "Movimento where CLIENTE > 0 group by CLIENTE, ORIGEM, SERIE, DOCUMENTO"));
+    leitura.Executar(QStringLiteral(
+        "insert into TMP_CENTRAL_CLIENTE (CLIENTE, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA, "
+        "VALOR_ULTIMA)\n"
+        "with DiasCliente (CLIENTE, DIA, VALOR) as (\n"
+        "  select D.CLIENTE, cast(D.EMISSAO as date), sum(D.VALOR) from TMP_CENTRAL_DOCUMENTO D "
+        "where exists (select 1 from TBCLIENTE CL where CL.CLI_IDCLIENTE = D.CLIENTE) group by "
+        "D.CLIENTE, cast(D.EMISSAO as date)\n"
+        "),\n"
+        "Figuras (CLIENTE, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA) as (\n"
+        "  select CLIENTE, min(DIA), max(DIA), coalesce(sum(iif(DIA >= :Inicio and DIA < "
+        ":FimExclusivo, VALOR, 0)), 0), sum(iif(DIA >= :Inicio and DIA < :FimExclusivo, 1, 0))\n"
+        "  from DiasCliente group by CLIENTE\n"
+        "),\n"
+        // The latest document of each customer, ranked once. Every customer with figures has
+        // one, so the inner join (by hash) keeps the same customers an outer join would, which
+        // would rank the documents again for each customer.
+        "UltimaCompra (CLIENTE, VALOR) as (\n"
+        "  select CLIENTE, VALOR from (select CLIENTE, VALOR, row_number() over (partition by "
+        "CLIENTE order by EMISSAO desc, ORIGEM desc, SERIE desc, DOCUMENTO desc) as ORDEM from "
+        "TMP_CENTRAL_DOCUMENTO) where ORDEM = 1\n"
+        ")\n"
+        "select K.CLIENTE, K.PRIMEIRA, K.ULTIMA, K.VALOR, K.DIAS_COMPRA, U.VALOR from Figuras K "
+        "inner join UltimaCompra U on U.CLIENTE = K.CLIENTE"));
     const QString c = QStringLiteral(
         "with Clientes (CLIENTE, CLIENTE_NOME, PRIMEIRA, ULTIMA, VALOR, DIAS_COMPRA, "
         "VALOR_ULTIMA) as (\n"
