@@ -11,6 +11,8 @@
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
 
 namespace analytics {
 namespace {
@@ -184,6 +186,58 @@ TEST_F(BaseVendasCentralTest, EachSaleIsCountedOnceAndTheCancelledOnesApart) {
     EXPECT_EQ(leitura.Medida(SQLDocumentosVendasCentral() +
                              QStringLiteral("select count(*) from Documentos")),
               Currency::FromInt(4));
+}
+
+// The base without names (attributes looked up only for a set filter) against the named base,
+// for each filter the Movimento applies.
+TEST_F(BaseVendasCentralTest, TheBaseWithoutNamesLetsThroughTheSameItemsUnderEachFilter) {
+    const auto itens = [](const QString& base, const TFiltroCentral& f) {
+        TLeituraCentral leitura(kDefinicao, f);
+        leitura.Abrir(base + QStringLiteral("select ORIGEM, SERIE, DOCUMENTO, EMISSAO, CLIENTE, "
+                                            "VENDEDOR, PRODUTO, QUANTIDADE, VALOR, DESCONTO from "
+                                            "Movimento order by 1, 2, 3, 9, 8"));
+        QStringList r;
+        for (platform::db::Query& q = leitura.Consulta(); !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << (q.Fields(i).IsNull() ? QStringLiteral("-") : q.Fields(i).AsString());
+            r << campos.join(QLatin1Char(' '));
+        }
+        return r;
+    };
+    const std::function<void(TFiltroCentral&)> filtros[] = {
+        [](TFiltroCentral&) {},
+        [](TFiltroCentral& f) { f.Vendedor = -2; },
+        [](TFiltroCentral& f) { f.Vendedor = vendedor; },
+        [](TFiltroCentral& f) { f.Departamento = -2; },
+        [](TFiltroCentral& f) { f.Departamento = 1; },
+        [](TFiltroCentral& f) { f.Marca = 1; },
+        [](TFiltroCentral& f) { f.GrupoCliente = 1; },
+        [](TFiltroCentral& f) { f.Produto = produto; },
+        [](TFiltroCentral& f) { f.Cliente = 1; },
+        [](TFiltroCentral& f) { f.Origem = QStringLiteral("VD"); },
+        [](TFiltroCentral& f) {
+            f.Documento = 900;
+            f.Serie = 1;
+        },
+        [](TFiltroCentral& f) { f.Dia = kDia; },
+    };
+    const QString comNomes = SQLItensVendasCentral();
+    const QString semNomes = SQLItensSemNomesCentral(comNomes);
+    EXPECT_FALSE(semNomes.contains(QStringLiteral("TBUSUARIO")));
+    int caso = 0;
+    for (const auto& muda : filtros) {
+        SCOPED_TRACE(caso++);
+        TFiltroCentral f = Dia();
+        muda(f);
+        const QStringList esperado = itens(comNomes, f);
+        if (caso == 1) {
+            EXPECT_EQ(esperado.size(), 4);
+        }
+        EXPECT_EQ(itens(semNomes, f), esperado);
+    }
+    EXPECT_THROW(SQLItensSemNomesCentral(SQLDevolucoesCentral() + SQLDevolucoesCentral()),
+                 std::logic_error);
 }
 
 TEST_F(BaseVendasCentralTest, ReturnsAreClosedCommercialReturnsAndLooseReturnNotes) {
