@@ -40,56 +40,6 @@ const LayoutRegistro<TRegistroM105>& LayoutM105() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM110>& LayoutM110() {
-    using C = CamposEpc<TRegistroM110>;
-    using R = TRegistroM110;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M110"),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM115>& LayoutM115() {
-    using C = CamposEpc<TRegistroM115>;
-    using R = TRegistroM115;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M115"),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("DET_BC_CRED", &R::DET_BC_CRED),
-         C::N("DET_ALIQ", &R::DET_ALIQ), C::Data("DT_OPER_AJ", &R::DT_OPER_AJ),
-         C::Texto("DESC_AJ", &R::DESC_AJ), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM200>& LayoutM200() {
-    using C = CamposEpc<TRegistroM200>;
-    using R = TRegistroM200;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M200"),
-        {C::N("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
-         C::N("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
-         C::N("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
-         C::N("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), C::N("VL_RET_NC", &R::VL_RET_NC),
-         C::N("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), C::N("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
-         C::N("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), C::N("VL_RET_CUM", &R::VL_RET_CUM),
-         C::N("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), C::N("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
-         C::N("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM205>& LayoutM205() {
-    using C = CamposEpc<TRegistroM205>;
-    using R = TRegistroM205;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M205"),
-        {C::Texto("NUM_CAMPO", &R::NUM_CAMPO, 2), C::Texto("COD_REC", &R::COD_REC, 6),
-         C::N("VL_DEBITO", &R::VL_DEBITO)}};
-    return l;
-}
-
 // From layout version 005 the line has the adjustments of the base (15 fields, else 12).
 const LayoutRegistro<TRegistroM210>& LayoutM210(bool comAjustesDaBase) {
     using C = CamposEpc<TRegistroM210>;
@@ -118,100 +68,6 @@ const LayoutRegistro<TRegistroM210>& LayoutM210(bool comAjustesDaBase) {
     static const LayoutRegistro<R> curto = montar(false);
     static const LayoutRegistro<R> longo = montar(true);
     return comAjustesDaBase ? longo : curto;
-}
-
-const LayoutRegistro<TRegistroM211>& LayoutM211() {
-    using C = CamposEpc<TRegistroM211>;
-    using R = TRegistroM211;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M211"),
-        {C::Codigo("IND_TIP_COOP", &R::IND_TIP_COOP, &IndTipCoopParaTexto),
-         C::N("VL_BC_CONT_ANT_EXC_COOP", &R::VL_BC_CONT_ANT_EXC_COOP),
-         C::N("VL_EXC_COOP_GER", &R::VL_EXC_COOP_GER), C::N("VL_EXC_ESP_COOP", &R::VL_EXC_ESP_COOP),
-         C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM215>& LayoutM215() {
-    using C = CamposEpc<TRegistroM215>;
-    using R = TRegistroM215;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M215"),
-        {C::CodigoTabela("IND_AJ_BC", &R::IND_AJ_BC), C::N("VL_AJ_BC", &R::VL_AJ_BC),
-         C::Codigo("COD_AJ_BC", &R::COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
-         C::Texto("NUM_DOC", &R::NUM_DOC), C::Texto("DESCR_AJ_BC", &R::DESCR_AJ_BC),
-         C::Data("DT_REF", &R::DT_REF), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("CNPJ", &R::CNPJ), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM220>& LayoutM220() {
-    using C = CamposEpc<TRegistroM220>;
-    using R = TRegistroM220;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M220"),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM225>& LayoutM225() {
-    using C = CamposEpc<TRegistroM225>;
-    using R = TRegistroM225;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M225"),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("DET_BC_CRED", &R::DET_BC_CRED),
-         C::N("DET_ALIQ", &R::DET_ALIQ), C::Data("DT_OPER_AJ", &R::DT_OPER_AJ),
-         C::Texto("DESC_AJ", &R::DESC_AJ), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM230>& LayoutM230() {
-    using C = CamposEpc<TRegistroM230>;
-    using R = TRegistroM230;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M230"),
-        {C::Texto("CNPJ", &R::CNPJ), C::N("VL_VEND", &R::VL_VEND),
-         C::N("VL_NAO_RECEB", &R::VL_NAO_RECEB), C::N("VL_CONT_DIF", &R::VL_CONT_DIF),
-         C::N("VL_CRED_DIF", &R::VL_CRED_DIF), C::Texto("COD_CRED", &R::COD_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM300>& LayoutM300() {
-    using C = CamposEpc<TRegistroM300>;
-    using R = TRegistroM300;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M300"),
-        {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-         C::N("VL_CONT_APUR_DIFER", &R::VL_CONT_APUR_DIFER),
-         C::CodigoTabela("NAT_CRED_DESC", &R::NAT_CRED_DESC),
-         C::N("VL_CRED_DESC_DIFER", &R::VL_CRED_DESC_DIFER),
-         C::N("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT), C::Texto("PER_APUR", &R::PER_APUR),
-         C::Data("DT_RECEB", &R::DT_RECEB)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM400>& LayoutM400() {
-    using C = CamposEpc<TRegistroM400>;
-    using R = TRegistroM400;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M400"),
-        {C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_TOT_REC", &R::VL_TOT_REC),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM410>& LayoutM410() {
-    using C = CamposEpc<TRegistroM410>;
-    using R = TRegistroM410;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M410"),
-        {C::Texto("NAT_REC", &R::NAT_REC), C::N("VL_REC", &R::VL_REC),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
 }
 
 const LayoutRegistro<TRegistroM350>& LayoutM350() {
@@ -256,56 +112,6 @@ const LayoutRegistro<TRegistroM505>& LayoutM505() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM510>& LayoutM510() {
-    using C = CamposEpc<TRegistroM510>;
-    using R = TRegistroM510;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M510"),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM515>& LayoutM515() {
-    using C = CamposEpc<TRegistroM515>;
-    using R = TRegistroM515;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M515"),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("DET_BC_CRED", &R::DET_BC_CRED), C::N("DET_ALIQ", &R::DET_ALIQ),
-         C::Data("DT_OPER_AJ", &R::DT_OPER_AJ), C::Texto("DESC_AJ", &R::DESC_AJ),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM600>& LayoutM600() {
-    using C = CamposEpc<TRegistroM600>;
-    using R = TRegistroM600;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M600"),
-        {C::N("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
-         C::N("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
-         C::N("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
-         C::N("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), C::N("VL_RET_NC", &R::VL_RET_NC),
-         C::N("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), C::N("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
-         C::N("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), C::N("VL_RET_CUM", &R::VL_RET_CUM),
-         C::N("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), C::N("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
-         C::N("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM605>& LayoutM605() {
-    using C = CamposEpc<TRegistroM605>;
-    using R = TRegistroM605;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M605"),
-        {C::Texto("NUM_CAMPO", &R::NUM_CAMPO, 2), C::Texto("COD_REC", &R::COD_REC, 6),
-         C::N("VL_DEBITO", &R::VL_DEBITO)}};
-    return l;
-}
-
 // From layout version 005 the line has the adjustments of the base (15 fields, else 12).
 const LayoutRegistro<TRegistroM610>& LayoutM610(bool comAjustesDaBase) {
     using C = CamposEpc<TRegistroM610>;
@@ -337,11 +143,75 @@ const LayoutRegistro<TRegistroM610>& LayoutM610(bool comAjustesDaBase) {
     return comAjustesDaBase ? longo : curto;
 }
 
-const LayoutRegistro<TRegistroM611>& LayoutM611() {
-    using C = CamposEpc<TRegistroM611>;
-    using R = TRegistroM611;
+// The records whose fields are the same in both halves (M110 and M220 with their COFINS twins
+// M510 and M620, and so on): one field table for either record type.
+
+// The CST field of a record of either half: CST_PIS or CST_COFINS.
+template <class R>
+typename CamposEpc<R>::Campo CampoCst() {
+    using C = CamposEpc<R>;
+    if constexpr (requires { &R::CST_PIS; }) {
+        return C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto);
+    } else {
+        return C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto);
+    }
+}
+
+template <class R>
+const LayoutRegistro<R>& LayoutAjuste(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M611"),
+        QString::fromLatin1(codigo),
+        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
+         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
+         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
+    return l;
+}
+
+// M115, M225, M515, M625.
+template <class R>
+const LayoutRegistro<R>& LayoutDetalheAjuste(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{
+        QString::fromLatin1(codigo),
+        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ), CampoCst<R>(),
+         C::N("DET_BC_CRED", &R::DET_BC_CRED), C::N("DET_ALIQ", &R::DET_ALIQ),
+         C::Data("DT_OPER_AJ", &R::DT_OPER_AJ), C::Texto("DESC_AJ", &R::DESC_AJ),
+         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    return l;
+}
+
+template <class R>
+const LayoutRegistro<R>& LayoutTotalContribuicao(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{
+        QString::fromLatin1(codigo),
+        {C::N("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
+         C::N("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
+         C::N("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
+         C::N("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), C::N("VL_RET_NC", &R::VL_RET_NC),
+         C::N("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), C::N("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
+         C::N("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), C::N("VL_RET_CUM", &R::VL_RET_CUM),
+         C::N("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), C::N("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
+         C::N("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
+    return l;
+}
+
+template <class R>
+const LayoutRegistro<R>& LayoutDebito(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{
+        QString::fromLatin1(codigo),
+        {C::Texto("NUM_CAMPO", &R::NUM_CAMPO, 2), C::Texto("COD_REC", &R::COD_REC, 6),
+         C::N("VL_DEBITO", &R::VL_DEBITO)}};
+    return l;
+}
+
+template <class R>
+const LayoutRegistro<R>& LayoutCooperativa(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{
+        QString::fromLatin1(codigo),
         {C::Codigo("IND_TIP_COOP", &R::IND_TIP_COOP, &IndTipCoopParaTexto),
          C::N("VL_BC_CONT_ANT_EXC_COOP", &R::VL_BC_CONT_ANT_EXC_COOP),
          C::N("VL_EXC_COOP_GER", &R::VL_EXC_COOP_GER), C::N("VL_EXC_ESP_COOP", &R::VL_EXC_ESP_COOP),
@@ -349,11 +219,11 @@ const LayoutRegistro<TRegistroM611>& LayoutM611() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM615>& LayoutM615() {
-    using C = CamposEpc<TRegistroM615>;
-    using R = TRegistroM615;
+template <class R>
+const LayoutRegistro<R>& LayoutAjusteBase(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M615"),
+        QString::fromLatin1(codigo),
         {C::CodigoTabela("IND_AJ_BC", &R::IND_AJ_BC), C::N("VL_AJ_BC", &R::VL_AJ_BC),
          C::Codigo("COD_AJ_BC", &R::COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
          C::Texto("NUM_DOC", &R::NUM_DOC), C::Texto("DESCR_AJ_BC", &R::DESCR_AJ_BC),
@@ -362,46 +232,22 @@ const LayoutRegistro<TRegistroM615>& LayoutM615() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM620>& LayoutM620() {
-    using C = CamposEpc<TRegistroM620>;
-    using R = TRegistroM620;
+template <class R>
+const LayoutRegistro<R>& LayoutDiferimento(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M620"),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM625>& LayoutM625() {
-    using C = CamposEpc<TRegistroM625>;
-    using R = TRegistroM625;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M625"),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("DET_BC_CRED", &R::DET_BC_CRED), C::N("DET_ALIQ", &R::DET_ALIQ),
-         C::Data("DT_OPER_AJ", &R::DT_OPER_AJ), C::Texto("DESC_AJ", &R::DESC_AJ),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM630>& LayoutM630() {
-    using C = CamposEpc<TRegistroM630>;
-    using R = TRegistroM630;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M630"),
+        QString::fromLatin1(codigo),
         {C::Texto("CNPJ", &R::CNPJ), C::N("VL_VEND", &R::VL_VEND),
          C::N("VL_NAO_RECEB", &R::VL_NAO_RECEB), C::N("VL_CONT_DIF", &R::VL_CONT_DIF),
          C::N("VL_CRED_DIF", &R::VL_CRED_DIF), C::Texto("COD_CRED", &R::COD_CRED)}};
     return l;
 }
 
-const LayoutRegistro<TRegistroM700>& LayoutM700() {
-    using C = CamposEpc<TRegistroM700>;
-    using R = TRegistroM700;
+template <class R>
+const LayoutRegistro<R>& LayoutDiferidoAnterior(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M700"),
+        QString::fromLatin1(codigo),
         {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
          C::N("VL_CONT_APUR_DIFER", &R::VL_CONT_APUR_DIFER),
          C::CodigoTabela("NAT_CRED_DESC", &R::NAT_CRED_DESC),
@@ -411,26 +257,85 @@ const LayoutRegistro<TRegistroM700>& LayoutM700() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM800>& LayoutM800() {
-    using C = CamposEpc<TRegistroM800>;
-    using R = TRegistroM800;
+// M400, M800.
+template <class R>
+const LayoutRegistro<R>& LayoutReceitas(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M800"),
-        {C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_TOT_REC", &R::VL_TOT_REC), C::Texto("COD_CTA", &R::COD_CTA),
+        QString::fromLatin1(codigo),
+        {CampoCst<R>(), C::N("VL_TOT_REC", &R::VL_TOT_REC), C::Texto("COD_CTA", &R::COD_CTA),
          C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
     return l;
 }
 
-const LayoutRegistro<TRegistroM810>& LayoutM810() {
-    using C = CamposEpc<TRegistroM810>;
-    using R = TRegistroM810;
+template <class R>
+const LayoutRegistro<R>& LayoutReceitaDetalhe(const R&, const char* codigo) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("M810"),
+        QString::fromLatin1(codigo),
         {C::Texto("NAT_REC", &R::NAT_REC), C::N("VL_REC", &R::VL_REC),
          C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
     return l;
 }
+
+// What differs between the PIS/Pasep half (M100 to M410) and the COFINS half (M500 to M810),
+// which are written alike: each row gives the PIS record's place in the tree, then its COFINS
+// twin's, and the two record codes where the field table is shared.
+template <class P, class C>
+struct Gemeos {
+    P pis;
+    C cofins;
+    const char* codigoPis = nullptr;
+    const char* codigoCofins = nullptr;
+};
+template <class P, class C>
+constexpr Gemeos<P, C> Par(P pis, C cofins, const char* codigoPis = nullptr,
+                           const char* codigoCofins = nullptr) {
+    return {pis, cofins, codigoPis, codigoCofins};
+}
+
+// 0: the PIS/Pasep half; 1: the COFINS half.
+template <int Metade, class P, class C>
+constexpr auto De(const Gemeos<P, C>& g) {
+    if constexpr (Metade == 0) {
+        return g.pis;
+    } else {
+        return g.cofins;
+    }
+}
+template <int Metade, class P, class C>
+constexpr const char* Codigo(const Gemeos<P, C>& g) {
+    return Metade == 0 ? g.codigoPis : g.codigoCofins;
+}
+
+using M001 = TRegistroM001;
+constexpr auto kCreditos = Par(&M001::RegistroM100, &M001::RegistroM500);
+constexpr auto kLayoutsCredito = Par(&LayoutM100, &LayoutM500);
+constexpr auto kBasesCredito = Par(&TRegistroM100::RegistroM105, &TRegistroM500::RegistroM505);
+constexpr auto kLayoutsBaseCredito = Par(&LayoutM105, &LayoutM505);
+constexpr auto kAjustesCredito =
+    Par(&TRegistroM100::RegistroM110, &TRegistroM500::RegistroM510, "M110", "M510");
+constexpr auto kDetalhesAjusteCredito =
+    Par(&TRegistroM110::RegistroM115, &TRegistroM510::RegistroM515, "M115", "M515");
+constexpr auto kContribuicao = Par(&M001::RegistroM200, &M001::RegistroM600, "M200", "M600");
+constexpr auto kDebitos =
+    Par(&TRegistroM200::RegistroM205, &TRegistroM600::RegistroM605, "M205", "M605");
+constexpr auto kContribuicoes = Par(&TRegistroM200::RegistroM210, &TRegistroM600::RegistroM610);
+constexpr auto kLayoutsContribuicao = Par(&LayoutM210, &LayoutM610);
+constexpr auto kCooperativa =
+    Par(&TRegistroM210::RegistroM211, &TRegistroM610::RegistroM611, "M211", "M611");
+constexpr auto kAjustesBase =
+    Par(&TRegistroM210::RegistroM215, &TRegistroM610::RegistroM615, "M215", "M615");
+constexpr auto kAjustes =
+    Par(&TRegistroM210::RegistroM220, &TRegistroM610::RegistroM620, "M220", "M620");
+constexpr auto kDetalhesAjuste =
+    Par(&TRegistroM220::RegistroM225, &TRegistroM620::RegistroM625, "M225", "M625");
+constexpr auto kDiferimentos =
+    Par(&TRegistroM210::RegistroM230, &TRegistroM610::RegistroM630, "M230", "M630");
+constexpr auto kDiferidosAnteriores = Par(&M001::RegistroM300, &M001::RegistroM700, "M300", "M700");
+constexpr auto kReceitas = Par(&M001::RegistroM400, &M001::RegistroM800, "M400", "M800");
+constexpr auto kDetalhesReceita =
+    Par(&TRegistroM400::RegistroM410, &TRegistroM800::RegistroM810, "M410", "M810");
 
 }  // namespace
 
@@ -529,69 +434,76 @@ TRegistroM800* TRegistroM001::LocalizaRegistroM800(TFxCstCofins ACST_COFINS,
     return nullptr;
 }
 
+template <int Metade>
+void TBloco_M::WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
+    const auto linha = [this](const auto& layout, const auto& r) {
+        Linha(MontaLinha(*this, layout, r));
+    };
+    for (const auto& credito : m001.*De<Metade>(kCreditos)) {
+        linha(De<Metade>(kLayoutsCredito)(), *credito);
+        for (const auto& x : (*credito).*De<Metade>(kBasesCredito)) {
+            linha(De<Metade>(kLayoutsBaseCredito)(), *x);
+        }
+        for (const auto& ajuste : (*credito).*De<Metade>(kAjustesCredito)) {
+            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustesCredito)), *ajuste);
+            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjusteCredito)) {
+                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjusteCredito)), *x);
+            }
+        }
+    }
+    auto& total = m001.*De<Metade>(kContribuicao);
+    linha(LayoutTotalContribuicao(total, Codigo<Metade>(kContribuicao)), total);
+    for (const auto& x : total.*De<Metade>(kDebitos)) {
+        linha(LayoutDebito(*x, Codigo<Metade>(kDebitos)), *x);
+    }
+    for (const auto& contribuicao : total.*De<Metade>(kContribuicoes)) {
+        linha(De<Metade>(kLayoutsContribuicao)(ajustesDaBase), *contribuicao);
+        if (cooperativa) {
+            const auto& coop = (*contribuicao).*De<Metade>(kCooperativa);
+            linha(LayoutCooperativa(coop, Codigo<Metade>(kCooperativa)), coop);
+        }
+        for (const auto& x : (*contribuicao).*De<Metade>(kAjustesBase)) {
+            linha(LayoutAjusteBase(*x, Codigo<Metade>(kAjustesBase)), *x);
+        }
+        for (const auto& ajuste : (*contribuicao).*De<Metade>(kAjustes)) {
+            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustes)), *ajuste);
+            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjuste)) {
+                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjuste)), *x);
+            }
+        }
+        for (const auto& x : (*contribuicao).*De<Metade>(kDiferimentos)) {
+            linha(LayoutDiferimento(*x, Codigo<Metade>(kDiferimentos)), *x);
+        }
+    }
+    for (const auto& x : m001.*De<Metade>(kDiferidosAnteriores)) {
+        linha(LayoutDiferidoAnterior(*x, Codigo<Metade>(kDiferidosAnteriores)), *x);
+    }
+}
+
+template <int Metade>
+void TBloco_M::WriteReceitas(TRegistroM001& m001) {
+    for (const auto& receita : m001.*De<Metade>(kReceitas)) {
+        Linha(MontaLinha(*this, LayoutReceitas(*receita, Codigo<Metade>(kReceitas)), *receita));
+        for (const auto& x : (*receita).*De<Metade>(kDetalhesReceita)) {
+            Linha(
+                MontaLinha(*this, LayoutReceitaDetalhe(*x, Codigo<Metade>(kDetalhesReceita)), *x));
+        }
+    }
+}
+
 void TBloco_M::WriteRegistros() {
     TRegistroM001& m001 = *m001_;
     const TBloco_0* b0 = Bloco_0();
     const bool cooperativa = b0 && b0->Registro0000().IND_NAT_PJ == indNatPJSocCooperativa;
     const bool ajustesDaBase = !b0 || b0->Registro0000().COD_VER >= vlVersao310;
-    WriteApuracaoPis(m001, cooperativa, ajustesDaBase);
+    WriteApuracao<0>(m001, cooperativa, ajustesDaBase);
     // The payroll contribution only when there is a payroll.
     if (m001.RegistroM350.VL_TOT_FOL > Currency()) {
         Linha(MontaLinha(*this, LayoutM350(), m001.RegistroM350));
     }
-    WriteReceitasPis(m001);
-    WriteApuracaoCofins(m001, cooperativa, ajustesDaBase);
-    WriteReceitasCofins(m001);
-}
-
-void TBloco_M::WriteApuracaoPis(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
-    for (const auto& m100 : m001.RegistroM100) {
-        Linha(MontaLinha(*this, LayoutM100(), *m100));
-        for (const auto& x : m100->RegistroM105) {
-            Linha(MontaLinha(*this, LayoutM105(), *x));
-        }
-        for (const auto& m110 : m100->RegistroM110) {
-            Linha(MontaLinha(*this, LayoutM110(), *m110));
-            for (const auto& x : m110->RegistroM115) {
-                Linha(MontaLinha(*this, LayoutM115(), *x));
-            }
-        }
-    }
-    TRegistroM200& m200 = m001.RegistroM200;
-    Linha(MontaLinha(*this, LayoutM200(), m200));
-    for (const auto& x : m200.RegistroM205) {
-        Linha(MontaLinha(*this, LayoutM205(), *x));
-    }
-    for (const auto& m210 : m200.RegistroM210) {
-        Linha(MontaLinha(*this, LayoutM210(ajustesDaBase), *m210));
-        if (cooperativa) {
-            Linha(MontaLinha(*this, LayoutM211(), m210->RegistroM211));
-        }
-        for (const auto& x : m210->RegistroM215) {
-            Linha(MontaLinha(*this, LayoutM215(), *x));
-        }
-        for (const auto& m220 : m210->RegistroM220) {
-            Linha(MontaLinha(*this, LayoutM220(), *m220));
-            for (const auto& x : m220->RegistroM225) {
-                Linha(MontaLinha(*this, LayoutM225(), *x));
-            }
-        }
-        for (const auto& x : m210->RegistroM230) {
-            Linha(MontaLinha(*this, LayoutM230(), *x));
-        }
-    }
-    for (const auto& x : m001.RegistroM300) {
-        Linha(MontaLinha(*this, LayoutM300(), *x));
-    }
-}
-
-void TBloco_M::WriteReceitasPis(TRegistroM001& m001) {
-    for (const auto& m400 : m001.RegistroM400) {
-        Linha(MontaLinha(*this, LayoutM400(), *m400));
-        for (const auto& x : m400->RegistroM410) {
-            Linha(MontaLinha(*this, LayoutM410(), *x));
-        }
-    }
+    WriteReceitas<0>(m001);
+    WriteApuracao<1>(m001, cooperativa, ajustesDaBase);
+    WriteReceitas<1>(m001);
 }
 
 TRegistroM410* TRegistroM400::LocalizaRegistroM410(const QString& ANAT_REC, const QString& ACOD_CTA,
@@ -602,56 +514,6 @@ TRegistroM410* TRegistroM400::LocalizaRegistroM410(const QString& ANAT_REC, cons
         }
     }
     return nullptr;
-}
-
-void TBloco_M::WriteApuracaoCofins(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
-    for (const auto& m100 : m001.RegistroM500) {
-        Linha(MontaLinha(*this, LayoutM500(), *m100));
-        for (const auto& x : m100->RegistroM505) {
-            Linha(MontaLinha(*this, LayoutM505(), *x));
-        }
-        for (const auto& m110 : m100->RegistroM510) {
-            Linha(MontaLinha(*this, LayoutM510(), *m110));
-            for (const auto& x : m110->RegistroM515) {
-                Linha(MontaLinha(*this, LayoutM515(), *x));
-            }
-        }
-    }
-    TRegistroM600& m200 = m001.RegistroM600;
-    Linha(MontaLinha(*this, LayoutM600(), m200));
-    for (const auto& x : m200.RegistroM605) {
-        Linha(MontaLinha(*this, LayoutM605(), *x));
-    }
-    for (const auto& m210 : m200.RegistroM610) {
-        Linha(MontaLinha(*this, LayoutM610(ajustesDaBase), *m210));
-        if (cooperativa) {
-            Linha(MontaLinha(*this, LayoutM611(), m210->RegistroM611));
-        }
-        for (const auto& x : m210->RegistroM615) {
-            Linha(MontaLinha(*this, LayoutM615(), *x));
-        }
-        for (const auto& m220 : m210->RegistroM620) {
-            Linha(MontaLinha(*this, LayoutM620(), *m220));
-            for (const auto& x : m220->RegistroM625) {
-                Linha(MontaLinha(*this, LayoutM625(), *x));
-            }
-        }
-        for (const auto& x : m210->RegistroM630) {
-            Linha(MontaLinha(*this, LayoutM630(), *x));
-        }
-    }
-    for (const auto& x : m001.RegistroM700) {
-        Linha(MontaLinha(*this, LayoutM700(), *x));
-    }
-}
-
-void TBloco_M::WriteReceitasCofins(TRegistroM001& m001) {
-    for (const auto& m400 : m001.RegistroM800) {
-        Linha(MontaLinha(*this, LayoutM800(), *m400));
-        for (const auto& x : m400->RegistroM810) {
-            Linha(MontaLinha(*this, LayoutM810(), *x));
-        }
-    }
 }
 
 TRegistroM810* TRegistroM800::LocalizaRegistroM810(const QString& ANAT_REC, const QString& ACOD_CTA,

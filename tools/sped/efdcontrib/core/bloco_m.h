@@ -312,10 +312,11 @@ protected:
 private:
     template <class Lista>
     auto& Ultimo(Lista& lista, const char* filho, const char* pai) const;
-    void WriteApuracaoPis(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase);
-    void WriteReceitasPis(TRegistroM001& m001);
-    void WriteApuracaoCofins(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase);
-    void WriteReceitasCofins(TRegistroM001& m001);
+    // One half, 0 PIS/Pasep or 1 COFINS, by the table of what differs between them.
+    template <int Metade>
+    void WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase);
+    template <int Metade>
+    void WriteReceitas(TRegistroM001& m001);
 
     std::unique_ptr<TRegistroM001> m001_;
 };
