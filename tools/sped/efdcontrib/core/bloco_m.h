@@ -18,6 +18,61 @@ using tools::sped::NumeroOpcional;
 using tools::sped::TDateTime;
 using tools::sped::efd::TListaRegistros;
 
+// The records alike in both halves, by half (0 PIS/Pasep, 1 COFINS), so that each half keeps
+// its own record types.
+
+// M205, M605: the contribution due by revenue code.
+template <int Metade>
+struct TRegistroDebitoReceita {
+    QString NUM_CAMPO, COD_REC;
+    Currency VL_DEBITO;
+};
+
+// M211, M611: the base of a cooperative society.
+template <int Metade>
+struct TRegistroCooperativa {
+    TFxIndTipCoop IND_TIP_COOP = itcProdAgropecuaria;
+    Currency VL_BC_CONT_ANT_EXC_COOP, VL_EXC_COOP_GER, VL_EXC_ESP_COOP, VL_BC_CONT;
+};
+
+// M215, M615: an adjustment of the base.
+template <int Metade>
+struct TRegistroAjusteBase {
+    TFxIndAJ IND_AJ_BC = indAjReducao;
+    Currency VL_AJ_BC;
+    TFxTabCodAjBaseCalcContrib COD_AJ_BC = tcaVendasCanceladas;
+    QString NUM_DOC, DESCR_AJ_BC;
+    TDateTime DT_REF = 0;
+    QString COD_CTA, CNPJ, INFO_COMPL;
+};
+
+// M230, M630: the deferral details of sales to public bodies.
+template <int Metade>
+struct TRegistroDiferimento {
+    QString CNPJ;
+    Currency VL_VEND, VL_NAO_RECEB, VL_CONT_DIF, VL_CRED_DIF;
+    QString COD_CRED;
+};
+
+// M300, M700: the contribution deferred in earlier periods.
+template <int Metade>
+struct TRegistroDiferidoAnterior {
+    TFxCodCont COD_CONT = ccNaoAcumAliqBasica;
+    Currency VL_CONT_APUR_DIFER;
+    TFxNatCredDesc NAT_CRED_DESC = ncdAliqBasica;
+    Currency VL_CRED_DESC_DIFER, VL_CONT_DIFER_ANT;
+    QString PER_APUR;
+    TDateTime DT_RECEB = 0;
+};
+
+// M410, M810: the detail of the revenues not subject to the contribution.
+template <int Metade>
+struct TRegistroReceitaDetalhe {
+    QString NAT_REC;
+    Currency VL_REC;
+    QString COD_CTA, DESC_COMPL;
+};
+
 // PIS/Pasep.
 struct TRegistroM105 {
     TFxNatBcCred NAT_BC_CRED = bccVazio;
@@ -52,22 +107,9 @@ struct TRegistroM100 {
     TListaRegistros<TRegistroM105> RegistroM105;
     TListaRegistros<TRegistroM110> RegistroM110;
 };
-struct TRegistroM205 {
-    QString NUM_CAMPO, COD_REC;
-    Currency VL_DEBITO;
-};
-struct TRegistroM211 {
-    TFxIndTipCoop IND_TIP_COOP = itcProdAgropecuaria;
-    Currency VL_BC_CONT_ANT_EXC_COOP, VL_EXC_COOP_GER, VL_EXC_ESP_COOP, VL_BC_CONT;
-};
-struct TRegistroM215 {
-    TFxIndAJ IND_AJ_BC = indAjReducao;
-    Currency VL_AJ_BC;
-    TFxTabCodAjBaseCalcContrib COD_AJ_BC = tcaVendasCanceladas;
-    QString NUM_DOC, DESCR_AJ_BC;
-    TDateTime DT_REF = 0;
-    QString COD_CTA, CNPJ, INFO_COMPL;
-};
+using TRegistroM205 = TRegistroDebitoReceita<0>;
+using TRegistroM211 = TRegistroCooperativa<0>;
+using TRegistroM215 = TRegistroAjusteBase<0>;
 struct TRegistroM225 {
     Currency DET_VALOR_AJ;
     TFxCstPis CST_PIS = stpisValorAliquotaNormal;
@@ -83,11 +125,7 @@ struct TRegistroM220 {
     TDateTime DT_REF = 0;
     TListaRegistros<TRegistroM225> RegistroM225;
 };
-struct TRegistroM230 {
-    QString CNPJ;
-    Currency VL_VEND, VL_NAO_RECEB, VL_CONT_DIF, VL_CRED_DIF;
-    QString COD_CRED;
-};
+using TRegistroM230 = TRegistroDiferimento<0>;
 struct TRegistroM210 {
     TFxCodCont COD_CONT = ccNaoAcumAliqBasica;
     Currency VL_REC_BRT, VL_BC_CONT, VL_AJUS_ACRES_BC_PIS, VL_AJUS_REDUC_BC_PIS, VL_BC_CONT_AJUS;
@@ -107,19 +145,8 @@ struct TRegistroM200 {
     TListaRegistros<TRegistroM205> RegistroM205;
     TListaRegistros<TRegistroM210> RegistroM210;
 };
-struct TRegistroM300 {
-    TFxCodCont COD_CONT = ccNaoAcumAliqBasica;
-    Currency VL_CONT_APUR_DIFER;
-    TFxNatCredDesc NAT_CRED_DESC = ncdAliqBasica;
-    Currency VL_CRED_DESC_DIFER, VL_CONT_DIFER_ANT;
-    QString PER_APUR;
-    TDateTime DT_RECEB = 0;
-};
-struct TRegistroM410 {
-    QString NAT_REC;
-    Currency VL_REC;
-    QString COD_CTA, DESC_COMPL;
-};
+using TRegistroM300 = TRegistroDiferidoAnterior<0>;
+using TRegistroM410 = TRegistroReceitaDetalhe<0>;
 struct TRegistroM400 {
     TFxCstPis CST_PIS = stpisValorAliquotaNormal;
     Currency VL_TOT_REC;
@@ -167,22 +194,9 @@ struct TRegistroM500 {
     TListaRegistros<TRegistroM505> RegistroM505;
     TListaRegistros<TRegistroM510> RegistroM510;
 };
-struct TRegistroM605 {
-    QString NUM_CAMPO, COD_REC;
-    Currency VL_DEBITO;
-};
-struct TRegistroM611 {
-    TFxIndTipCoop IND_TIP_COOP = itcProdAgropecuaria;
-    Currency VL_BC_CONT_ANT_EXC_COOP, VL_EXC_COOP_GER, VL_EXC_ESP_COOP, VL_BC_CONT;
-};
-struct TRegistroM615 {
-    TFxIndAJ IND_AJ_BC = indAjReducao;
-    Currency VL_AJ_BC;
-    TFxTabCodAjBaseCalcContrib COD_AJ_BC = tcaVendasCanceladas;
-    QString NUM_DOC, DESCR_AJ_BC;
-    TDateTime DT_REF = 0;
-    QString COD_CTA, CNPJ, INFO_COMPL;
-};
+using TRegistroM605 = TRegistroDebitoReceita<1>;
+using TRegistroM611 = TRegistroCooperativa<1>;
+using TRegistroM615 = TRegistroAjusteBase<1>;
 struct TRegistroM625 {
     Currency DET_VALOR_AJ;
     TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
@@ -198,11 +212,7 @@ struct TRegistroM620 {
     TDateTime DT_REF = 0;
     TListaRegistros<TRegistroM625> RegistroM625;
 };
-struct TRegistroM630 {
-    QString CNPJ;
-    Currency VL_VEND, VL_NAO_RECEB, VL_CONT_DIF, VL_CRED_DIF;
-    QString COD_CRED;
-};
+using TRegistroM630 = TRegistroDiferimento<1>;
 struct TRegistroM610 {
     TFxCodCont COD_CONT = ccNaoAcumAliqBasica;
     Currency VL_REC_BRT, VL_BC_CONT, VL_AJUS_ACRES_BC_COFINS, VL_AJUS_REDUC_BC_COFINS,
@@ -223,19 +233,8 @@ struct TRegistroM600 {
     TListaRegistros<TRegistroM605> RegistroM605;
     TListaRegistros<TRegistroM610> RegistroM610;
 };
-struct TRegistroM700 {
-    TFxCodCont COD_CONT = ccNaoAcumAliqBasica;
-    Currency VL_CONT_APUR_DIFER;
-    TFxNatCredDesc NAT_CRED_DESC = ncdAliqBasica;
-    Currency VL_CRED_DESC_DIFER, VL_CONT_DIFER_ANT;
-    QString PER_APUR;
-    TDateTime DT_RECEB = 0;
-};
-struct TRegistroM810 {
-    QString NAT_REC;
-    Currency VL_REC;
-    QString COD_CTA, DESC_COMPL;
-};
+using TRegistroM700 = TRegistroDiferidoAnterior<1>;
+using TRegistroM810 = TRegistroReceitaDetalhe<1>;
 struct TRegistroM800 {
     TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
     Currency VL_TOT_REC;
