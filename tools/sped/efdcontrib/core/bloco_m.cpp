@@ -337,6 +337,24 @@ constexpr auto kReceitas = Par(&M001::RegistroM400, &M001::RegistroM800, "M400",
 constexpr auto kDetalhesReceita =
     Par(&TRegistroM400::RegistroM410, &TRegistroM800::RegistroM810, "M410", "M810");
 
+// The first record of a list that matches, or none.
+template <class Lista, class Igual>
+auto Primeiro(const Lista& lista, Igual igual) -> decltype(lista.begin()->get()) {
+    for (const auto& r : lista) {
+        if (igual(*r)) {
+            return r.get();
+        }
+    }
+    return nullptr;
+}
+
+// M410, M810 with exactly these values.
+template <class R>
+bool MesmaReceita(const R& r, const QString& natRec, const QString& codCta,
+                  const QString& descCompl) {
+    return r.NAT_REC == natRec && r.COD_CTA == codCta && r.DESC_COMPL == descCompl;
+}
+
 }  // namespace
 
 void TBloco_M::CriaRegistrosDoBloco() {
@@ -414,24 +432,17 @@ TRegistroM810* TBloco_M::RegistroM810New() {
 
 TRegistroM400* TRegistroM001::LocalizaRegistroM400(TFxCstPis ACST_PIS, const QString& ACOD_CTA,
                                                    const QString& ADESC_COMPL) const {
-    for (const auto& r : RegistroM400) {
-        if (r->CST_PIS == ACST_PIS && r->COD_CTA == ACOD_CTA && r->DESC_COMPL == ADESC_COMPL) {
-            return r.get();
-        }
-    }
-    return nullptr;
+    return Primeiro(RegistroM400, [&](const TRegistroM400& r) {
+        return r.CST_PIS == ACST_PIS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
+    });
 }
 
 TRegistroM800* TRegistroM001::LocalizaRegistroM800(TFxCstCofins ACST_COFINS,
                                                    const QString& ACOD_CTA,
                                                    const QString& ADESC_COMPL) const {
-    for (const auto& r : RegistroM800) {
-        if (r->CST_COFINS == ACST_COFINS && r->COD_CTA == ACOD_CTA &&
-            r->DESC_COMPL == ADESC_COMPL) {
-            return r.get();
-        }
-    }
-    return nullptr;
+    return Primeiro(RegistroM800, [&](const TRegistroM800& r) {
+        return r.CST_COFINS == ACST_COFINS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
+    });
 }
 
 template <int Metade>
@@ -508,22 +519,16 @@ void TBloco_M::WriteRegistros() {
 
 TRegistroM410* TRegistroM400::LocalizaRegistroM410(const QString& ANAT_REC, const QString& ACOD_CTA,
                                                    const QString& ADESC_COMPL) const {
-    for (const auto& r : RegistroM410) {
-        if (r->NAT_REC == ANAT_REC && r->COD_CTA == ACOD_CTA && r->DESC_COMPL == ADESC_COMPL) {
-            return r.get();
-        }
-    }
-    return nullptr;
+    return Primeiro(RegistroM410, [&](const TRegistroM410& r) {
+        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
+    });
 }
 
 TRegistroM810* TRegistroM800::LocalizaRegistroM810(const QString& ANAT_REC, const QString& ACOD_CTA,
                                                    const QString& ADESC_COMPL) const {
-    for (const auto& r : RegistroM810) {
-        if (r->NAT_REC == ANAT_REC && r->COD_CTA == ACOD_CTA && r->DESC_COMPL == ADESC_COMPL) {
-            return r.get();
-        }
-    }
-    return nullptr;
+    return Primeiro(RegistroM810, [&](const TRegistroM810& r) {
+        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
+    });
 }
 
 QList<QPair<QString, int>> TBloco_M::Contagens() const {
