@@ -98,6 +98,13 @@ inline int Inteiro(const QString& texto) {
     return n;
 }
 
+// A text as a whole number, 0 when it is none.
+inline int InteiroOuZero(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
 // 1 for a marked flag, 0 otherwise.
 inline int Flag(bool marcado) {
     return marcado ? 1 : 0;
