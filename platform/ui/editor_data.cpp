@@ -1,5 +1,9 @@
 #include "platform/ui/editor_data.h"
 
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QKeyEvent>
+
 namespace platform::ui {
 
 namespace {
@@ -13,6 +17,8 @@ TEditorData::TEditorData(QWidget* parent) : QDateEdit(parent) {
     setMinimumDate(kVazio);
     setSpecialValueText(QStringLiteral(" "));
     setDate(kVazio);
+    // An empty editor's calendar opens at today's month, not at the lowest date.
+    calendarWidget()->installEventFilter(this);
 }
 
 QDate TEditorData::Data() const {
@@ -22,6 +28,25 @@ QDate TEditorData::Data() const {
 
 void TEditorData::DefinirData(const QDate& Data) {
     setDate(Data.isValid() && Data > kVazio ? Data : kVazio);
+}
+
+void TEditorData::keyPressEvent(QKeyEvent* evento) {
+    // A date typed into the blank editor: the digits fill day, month and year over today's
+    // date, instead of being lost in the blank text.
+    if (Vazio() && !evento->text().isEmpty() && evento->text().front().isDigit()) {
+        setDate(QDate::currentDate());
+        setCurrentSection(QDateTimeEdit::DaySection);
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
+    QDateEdit::keyPressEvent(evento);
+}
+
+bool TEditorData::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == calendarWidget() && evento->type() == QEvent::Show && Vazio()) {
+        const QDate hoje = QDate::currentDate();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(objeto, evento);
 }
 
 }  // namespace platform::ui

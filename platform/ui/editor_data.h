@@ -5,7 +5,8 @@
 
 namespace platform::ui {
 
-// A date editor that may be empty (shown blank): dd/MM/yyyy with a calendar drop-down.
+// A date editor that may be empty (shown blank): dd/MM/yyyy with a calendar drop-down. A date
+// typed into the blank editor is taken as typed; the blank editor's calendar opens at today.
 class TEditorData : public QDateEdit {
     Q_OBJECT
 public:
@@ -17,6 +18,10 @@ public:
     void DefinirData(const QDate& Data);
     void Limpar() { DefinirData(QDate()); }
     bool Vazio() const { return !Data().isValid(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace platform::ui
