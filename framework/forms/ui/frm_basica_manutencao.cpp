@@ -384,7 +384,7 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     pnCadastro->setWidgetResizable(true);
     pnCadastro->setFrameShape(QFrame::NoFrame);
 
-    connect(FecharTela, &QAction::triggered, this, [this] { close(); });
+    connect(FecharTela, &QAction::triggered, this, [this] { FecharJanelaOuAba(this); });
     connect(cad_MarcarTudo, &QAction::triggered, this, [this] { btMarcarTudoClick(); });
     connect(cad_Grupo, &QAction::triggered, this, [this] { cad_PainelExecute(); });
     connect(cad_GrupoContrair, &QAction::triggered, this, [this] { cad_GrupoContrairClick(); });

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -120,6 +122,21 @@ TEST_F(ManutencaoTest, GroupingCommandsFollowTheGroupPanel) {
     EXPECT_FALSE(lista->cad_Grupo->isChecked());
     EXPECT_FALSE(lista->cad_GrupoContrair->isEnabled());
     EXPECT_EQ(lista->gridDados->Modelo()->rowCount(), 7) << "hiding the panel keeps the groups";
+}
+
+// "Fechar" on a list that is a tab's content closes the tab, not only the list inside it.
+TEST_F(ManutencaoTest, FecharClosesTheListsTab) {
+    QMdiArea area;
+    QMdiSubWindow* aba = area.addSubWindow(lista.release());
+    aba->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    aba->show();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* conteudo = qobject_cast<TfrmBasicaManutencao*>(aba->widget());
+    ASSERT_TRUE(conteudo);
+    conteudo->FecharTela->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(ManutencaoTest, MarcarTudoOnlyWithMultipleSelection) {

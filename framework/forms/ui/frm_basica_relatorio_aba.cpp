@@ -419,11 +419,7 @@ void TfrmBasicaRelatorioAba::GerarClick() {
 }
 
 void TfrmBasicaRelatorioAba::Fechar() {
-    if (auto* aba = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        aba->close();
-    } else {
-        close();
-    }
+    FecharJanelaOuAba(this);
 }
 
 void TfrmBasicaRelatorioAba::SairClick() {

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -83,6 +84,13 @@ void TfrmBasico::reject() {
 void TfrmBasico::FecharCom(int resultado) {
     FFecharOK = true;
     QDialog::done(resultado);
+}
+
+void FecharJanelaOuAba(QWidget* janela) {
+    if (auto* aba = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
+        aba->close();
+    else
+        janela->close();
 }
 
 // --- TfrmBasicaBranco ----------------------------------------------------------------

@@ -61,6 +61,10 @@ private:
     QPointer<QAbstractButton> FBotaoCancelar;
 };
 
+// Closes the window, and with it its tab when the window is a tab's content: closing the
+// content alone left an empty tab open.
+void FecharJanelaOuAba(QWidget* janela);
+
 // The base of every modal dialog: a title panel, a body and a bottom bar with "Confirmar"
 // (F12) and "Cancelar" (Esc); both buttons close the dialog.
 class TfrmBasicaBranco : public TfrmBasico {
