@@ -243,9 +243,12 @@ void TfrmEntrarSistema::showEvent(QShowEvent* evento) {
     TfrmBasico::showEvent(evento);
     if (!FExibida) {
         FExibida = true;
-        // The remembered user name leaves the password to type.
+        // The remembered user name leaves the password to type; without one (a first login)
+        // the user name is typed first, not the database chosen again.
         if (!edtUsuario->text().isEmpty()) {
             edtSenha->setFocus();
+        } else {
+            edtUsuario->setFocus();
         }
         if (AoExibir) {
             QTimer::singleShot(0, this, [this] { AoExibir(*this); });

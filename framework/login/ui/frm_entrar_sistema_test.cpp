@@ -125,6 +125,13 @@ TEST_F(FrmEntrarSistemaTest, OpensWithTheDefaultDatabaseAndTheRememberedUser) {
     EXPECT_EQ(j.edtSenha->maxLength(), 6);
 }
 
+// A first login (no remembered user) starts on the user name, not on the database list.
+TEST_F(FrmEntrarSistemaTest, AFirstLoginStartsOnTheUserName) {
+    auto& j = Abrir();
+    ASSERT_TRUE(j.edtUsuario->text().isEmpty());
+    EXPECT_EQ(j.focusWidget(), j.edtUsuario);
+}
+
 TEST_F(FrmEntrarSistemaTest, RefusalsShowTheirMessageAndASuccessStartsTheSession) {
     auto& j = Abrir();
     const QString antes = Usuarios();
