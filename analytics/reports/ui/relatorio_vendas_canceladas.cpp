@@ -1,30 +1,21 @@
 #include "analytics/reports/ui/relatorio_vendas_canceladas.h"
 
+#include "analytics/reports/ui/elementos_relatorio.h"
 #include "framework/forms/ui/relatorio_padrao.h"
 
 namespace analytics {
 
+using elementos::Legenda;
+using elementos::Texto;
 using platform::report::Aggregate;
 using platform::report::AggregateKind;
 using platform::report::DataBand;
 using platform::report::Element;
 using platform::report::HAlign;
-using platform::report::TextStyle;
 
 namespace {
 
 const QString kDados = QStringLiteral("DBCupomsCancelados");
-
-Element Texto(double x, double y, double w, const QString& texto, bool negrito = false) {
-    TextStyle s;
-    s.pointSize = 8;
-    s.bold = negrito;
-    return Element::Text(x, y, w, 4.5, texto, s);
-}
-
-Element Legenda(double x, double y, double w, const QString& texto) {
-    return Texto(x, y, w, platform::report::LiteralText(texto), true);
-}
 
 }  // namespace
 

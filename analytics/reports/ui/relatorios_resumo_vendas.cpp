@@ -1,18 +1,20 @@
 #include "analytics/reports/ui/relatorios_resumo_vendas.h"
 
+#include "analytics/reports/ui/elementos_relatorio.h"
 #include "framework/forms/ui/relatorio_padrao.h"
 
 #include <QHash>
 
 namespace analytics {
 
+using elementos::Legenda;
+using elementos::Texto;
 using platform::base::Currency;
 using platform::report::Aggregate;
 using platform::report::AggregateKind;
 using platform::report::DataBand;
 using platform::report::Element;
 using platform::report::HAlign;
-using platform::report::TextStyle;
 
 namespace {
 
@@ -28,21 +30,6 @@ const QString kMoeda = QStringLiteral(",0.00");
 
 QString Documento(const QString& Tipo, qint64 Codigo) {
     return Tipo + QLatin1Char(':') + QString::number(Codigo);
-}
-
-TextStyle Estilo(bool negrito = false) {
-    TextStyle s;
-    s.pointSize = 8;
-    s.bold = negrito;
-    return s;
-}
-
-Element Texto(double x, double y, double w, const QString& texto, bool negrito = false) {
-    return Element::Text(x, y, w, 4.5, texto, Estilo(negrito));
-}
-
-Element Legenda(double x, double y, double w, const QString& texto) {
-    return Texto(x, y, w, platform::report::LiteralText(texto), true);
 }
 
 }  // namespace
