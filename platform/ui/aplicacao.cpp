@@ -29,13 +29,11 @@ extern "C" void AoSinalEncerrar(int) {
 void InstalarTraducoes(QApplication& app) {
     const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
-    for (const char* catalogo : {"qtbase"}) {
-        auto* t = new QTranslator(&app);
-        if (t->load(ptBR, QString::fromLatin1(catalogo), QStringLiteral("_"), pasta))
-            QCoreApplication::installTranslator(t);
-        else
-            delete t;
-    }
+    auto* t = new QTranslator(&app);
+    if (t->load(ptBR, QStringLiteral("qtbase"), QStringLiteral("_"), pasta))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;
 }
 
 void InstalarEncerramentoPorSinal(QApplication& app) {

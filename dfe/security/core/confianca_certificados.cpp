@@ -84,9 +84,13 @@ struct TConfiancaCertificados::Dados {
     QString pastaAdicional;
     bool carregado = false;
     std::vector<X509*> certs;
+    // The trusted store built once from certs, for every check until the folders change.
+    X509_STORE* store = nullptr;
     QStringList recusados;
 
     void Limpar() {
+        X509_STORE_free(store);
+        store = nullptr;
         for (X509* c : certs)
             X509_free(c);
         certs.clear();
@@ -233,6 +237,9 @@ void TConfiancaCertificados::CarregarSeNecessario() const {
         return;
     d_->CarregarICP();
     d_->CarregarAdicional();
+    d_->store = X509_STORE_new();
+    for (X509* c : d_->certs)
+        X509_STORE_add_cert(d_->store, c);
     d_->carregado = true;
 }
 
@@ -289,11 +296,8 @@ bool TConfiancaCertificados::Verificar(const QByteArray& der, const QString& doc
 
     std::lock_guard l(m_);
     CarregarSeNecessario();
-    X509_STORE* store = X509_STORE_new();
-    for (X509* c : d_->certs)
-        X509_STORE_add_cert(store, c);
     X509_STORE_CTX* ctx = X509_STORE_CTX_new();
-    bool ok = ctx && X509_STORE_CTX_init(ctx, store, cert, nullptr) == 1;
+    bool ok = ctx && d_->store && X509_STORE_CTX_init(ctx, d_->store, cert, nullptr) == 1;
     if (ok) {
         X509_STORE_CTX_set_time(ctx, 0, static_cast<time_t>(quando.toSecsSinceEpoch()));
         ok = X509_verify_cert(ctx) == 1;
@@ -308,7 +312,6 @@ bool TConfiancaCertificados::Verificar(const QByteArray& der, const QString& doc
             "da cadeia");
     }
     X509_STORE_CTX_free(ctx);
-    X509_STORE_free(store);
     X509_free(cert);
     ERR_clear_error();
     return ok;
