@@ -242,6 +242,7 @@ TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersFillTheirFields) {
 TEST_F(FrmProdutoCadastroAbaTest, ClassificationButtonOpensTheNFeClassificationPicker) {
     // Only classifications valid for NF-e are offered; the chosen one fills the field, a
     // cancelled choice leaves it.
+    banco->Exec("delete from TB_RTC_CLASSIFICACAO");  // this test's own catalogue only
     banco->Exec(
         "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_NFE) values "
         "('000001', '000', 'TRIBUTACAO INTEGRAL', '1')");
