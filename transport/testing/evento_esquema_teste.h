@@ -31,12 +31,15 @@ public:
 
     ::testing::AssertionResult Valida(const QString& xml, const QString& pacote,
                                       const QString& esquema) {
+        return ValidaArquivo(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote + "/" + esquema);
+    }
+
+    ::testing::AssertionResult ValidaArquivo(const QString& xml, const QString& arquivo) {
         QString erro;
-        const QString arquivo = bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote + "/" + esquema;
         if (ssl_.Validar(xml, arquivo, erro))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << esquema.toStdString() << ": " << erro.toStdString() << "\n"
+               << arquivo.toStdString() << ": " << erro.toStdString() << "\n"
                << xml.toStdString();
     }
 

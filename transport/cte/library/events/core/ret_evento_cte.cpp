@@ -277,14 +277,20 @@ bool TRetEventoCTe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         const QString nome = raiz.LocalName();
         if (nome == QLatin1String("procEventoCTe")) {
-            versao = Atributo(&raiz, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Sub(&raiz, "eventoCTe");
+            // The situation reply of the layout wraps each processed event in an element of
+            // the same name: the inner one holds the event.
+            const TFxXmlNode* proc = &raiz;
+            if (!Sub(proc, "eventoCTe") && !Sub(proc, "evento"))
+                if (const TFxXmlNode* dentro = Sub(proc, "procEventoCTe"))
+                    proc = dentro;
+            versao = Atributo(proc, QStringLiteral("versao"));
+            const TFxXmlNode* evento = Sub(proc, "eventoCTe");
             if (!evento)
-                evento = Sub(&raiz, "evento");
+                evento = Sub(proc, "evento");
             if (!evento)
                 throw dfe::EFxException(QStringLiteral("procEventoCTe sem eventoCTe"));
             lerEvento(*evento);
-            if (const TFxXmlNode* ret = Sub(&raiz, "retEventoCTe"))
+            if (const TFxXmlNode* ret = Sub(proc, "retEventoCTe"))
                 lerResultados(*ret);
         } else if (nome == QLatin1String("retEventoCTe")) {
             lerResultados(raiz);
