@@ -4,6 +4,7 @@
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 namespace transport::cte {
 
@@ -24,11 +25,6 @@ const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
     return Filho(no, QString::fromLatin1(nome));
 }
 
-// The environment by its code; any other text raises, which fails the reading.
-dfe::TFxTipoAmbiente Ambiente(const TFxXmlNode* no) {
-    return dfe::StrToTipoAmbiente(Txt(no, "tpAmb"));
-}
-
 bool Um(int v, std::initializer_list<int> valores) {
     for (const int x : valores)
         if (v == x)
@@ -39,21 +35,13 @@ bool Um(int v, std::initializer_list<int> valores) {
 }  // namespace
 
 QString TConsSitCTe::GerarXML() const {
-    return QStringLiteral("<consSitCTe xmlns=\"") + QString::fromLatin1(kCTeNamespace) +
-           QStringLiteral("\" versao=\"") + Escapar(Versao) + QStringLiteral("\">") +
-           Elemento(QStringLiteral("tpAmb"), dfe::TipoAmbienteToStr(tpAmb)) +
-           Elemento(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
-           Elemento(QStringLiteral("chCTe"), chCTe) + QStringLiteral("</consSitCTe>");
+    return eventos::PedidoSituacao("consSitCTe", kCTeNamespace, Versao, tpAmb, "chCTe", chCTe);
 }
 
 QString TConsSitCTe::ObterNomeArquivo() const {
     // The key becomes a file name: letters and digits only.
-    QString nome;
-    for (const QChar c : dfe::util::ExtrairChaveDoId(chCTe))
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            nome += c;
-    return nome + QStringLiteral("-ped-sit.xml");
+    return eventos::LetrasEDigitos(dfe::util::ExtrairChaveDoId(chCTe)) +
+           QStringLiteral("-ped-sit.xml");
 }
 
 TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
@@ -67,7 +55,7 @@ bool TRetConsSitCTe::LerXml() {
         temRaiz = true;
         versao = Atributo(&raiz, QStringLiteral("versao"));
         verAplic = Txt(&raiz, "verAplic");
-        tpAmb = Ambiente(&raiz);
+        tpAmb = eventos::AmbienteDe(&raiz);
         cUF = Int(&raiz, "cUF");
         nRec = Txt(&raiz, "nRec");
         cStat = Int(&raiz, "cStat");
@@ -79,7 +67,7 @@ bool TRetConsSitCTe::LerXml() {
             if (const TFxXmlNode* prot = Sub(&raiz, "protCTe")) {
                 XMLprotCTe = prot->OuterXml();
                 if (const TFxXmlNode* inf = Sub(prot, "infProt")) {
-                    protCTe.tpAmb = Ambiente(inf);
+                    protCTe.tpAmb = eventos::AmbienteDe(inf);
                     protCTe.verAplic = Txt(inf, "verAplic");
                     protCTe.chDFe = Txt(inf, "chCTe");
                     protCTe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
@@ -97,7 +85,7 @@ bool TRetConsSitCTe::LerXml() {
         retCancCTe.cStat = 0;
         if (Um(cStat, {101, 151, 155}))
             if (const TFxXmlNode* canc = Sub(&raiz, "infCanc")) {
-                retCancCTe.tpAmb = Ambiente(canc);
+                retCancCTe.tpAmb = eventos::AmbienteDe(canc);
                 retCancCTe.verAplic = Txt(canc, "verAplic");
                 retCancCTe.cStat = Int(canc, "cStat");
                 retCancCTe.xMotivo = Txt(canc, "xMotivo");

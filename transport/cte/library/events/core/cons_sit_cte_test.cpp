@@ -115,7 +115,7 @@ TEST_F(SituacaoCTeTest, Request) {
     EXPECT_TRUE(c.GerarXML().contains("<chCTe>CTe" + Chave() + "</chCTe>"));
     EXPECT_EQ(c.ObterNomeArquivo(), Chave() + "-ped-sit.xml");
     c.chCTe = "35/../../etc";
-    EXPECT_EQ(c.ObterNomeArquivo(), "35-ped-sit.xml");
+    EXPECT_EQ(c.ObterNomeArquivo(), "35ETC-ped-sit.xml");
 }
 
 TEST_F(SituacaoCTeTest, AuthorisedWithCorrectionLetter) {

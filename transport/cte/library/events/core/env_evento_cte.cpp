@@ -6,11 +6,9 @@
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/cpf_cnpj.h"
-#include "platform/fxutil/fuso_horario.h"
-#include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/events/core/ret_evento_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 namespace transport::cte {
 
@@ -18,18 +16,10 @@ using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 using E = dfe::TFxTipoEvento;
 
-namespace {
+using eventos::DataHoraUF;
+using eventos::LetrasEDigitos;
 
-QString LetrasEDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s) {
-        const QChar u = c.toUpper();
-        if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) ||
-            (u >= QLatin1Char('A') && u <= QLatin1Char('Z')))
-            r += u;
-    }
-    return r;
-}
+namespace {
 
 QString Digitos(const QString& s) {
     QString r;
@@ -41,20 +31,6 @@ QString Digitos(const QString& s) {
 
 QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
-}
-
-// "yyyy-mm-ddThh:nn:ss" and the offset of the state on that date by the fiscal time-zone
-// settings.
-QString DataHoraUF(TDateTime valor, const QString& uf) {
-    const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
-    return dh.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-           platform::fxutil::TimeZoneConf::Global().OffsetTexto(dh, uf);
-}
-
-// The state of a receiving body; a code that names no state (90, 91, 0) counts as DF.
-QString UFDoOrgao(int codigo) {
-    const QString uf = platform::fxutil::UFDoCodigoIBGE(codigo, true);
-    return uf.isEmpty() ? QStringLiteral("DF") : uf;
 }
 
 const char* GrupoDoTipo(E tipo) {
@@ -144,39 +120,21 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     const int casas = VersaoDF == TVersaoCTe::ve400 ? 3 : 2;
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chCTe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, casas, 10, QLatin1Char('0'));
-    if (ev.Id.size() < 54)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("ID"),
-                        QStringLiteral("ID de Evento inválido"));
-
-    TNo inf = CreateElement(QStringLiteral("infEvento"));
-    inf->SetAttribute(QStringLiteral("Id"), ev.Id);
+    eventos::TCabecalhoEvento c;
+    c.Id = ev.Id;
+    c.cOrgao = ev.cOrgao();
+    c.tpAmb = ev.tpAmb;
+    c.autor = LetrasEDigitos(ev.CNPJ);
+    if (c.autor.isEmpty())
+        c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chCTe);
+    c.tagChave = "chCTe";
+    c.chave = ev.chCTe;
+    c.alertaChave = QStringLiteral("Chave de CT-e inválida");
+    c.dhEvento = DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
+    c.tpEvento = ev.TipoEvento();
+    c.nSeqEvento = ev.nSeqEvento;
+    TNo inf = eventos::GerarInfEvento(*this, c);
     TFxXmlNode* i = inf.get();
-    const int orgao = ev.cOrgao();
-    Anexar(i, AddNode(T::tcInt, "#2", "cOrgao", 1, 2, 1, orgao));
-    Anexar(i, AddNode(T::tcStr, "#3", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ev.tpAmb)));
-
-    QString autor = LetrasEDigitos(ev.CNPJ);
-    if (autor.isEmpty())
-        autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chCTe);
-    if (autor.size() == 14) {
-        Anexar(i, AddNode(T::tcStr, "#4", "CNPJ", 14, 14, 1, autor));
-        if (!platform::fxutil::ValidarCNPJ(autor).isEmpty())
-            AdicionarAlerta(QStringLiteral("#4"), QStringLiteral("CNPJ"),
-                            QStringLiteral("Conteúdo inválido"));
-    } else {
-        Anexar(i, AddNode(T::tcStr, "#4", "CPF", 11, 11, 1, autor));
-        if (!platform::fxutil::ValidarCPF(autor).isEmpty())
-            AdicionarAlerta(QStringLiteral("#4"), QStringLiteral("CPF"),
-                            QStringLiteral("Conteúdo inválido"));
-    }
-    Anexar(i, AddNode(T::tcStr, "#5", "chCTe", 44, 44, 1, ev.chCTe));
-    if (!dfe::util::ValidarChaveAcesso(ev.chCTe))
-        AdicionarAlerta(QStringLiteral("#5"), QStringLiteral("chCTe"),
-                        QStringLiteral("Chave de CT-e inválida"));
-    Anexar(i, AddNode(T::tcStr, "#6", "dhEvento", 1, 50, 1,
-                      DataHoraUF(ev.dhEvento, UFDoOrgao(orgao))));
-    Anexar(i, AddNode(T::tcInt, "#7", "tpEvento", 6, 6, 1, ev.TipoEvento()));
-    Anexar(i, AddNode(T::tcInt, "#8", "nSeqEvento", 1, 2, 1, ev.nSeqEvento));
 
     TNo det = CreateElement(QStringLiteral("detEvento"));
     det->SetAttribute(QStringLiteral("versaoEvento"), Versao);

@@ -5,6 +5,7 @@
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 namespace transport::cte {
 
@@ -12,6 +13,8 @@ using dfe::TFxXmlNode;
 using namespace dfe::mensagens;
 using E = dfe::TFxTipoEvento;
 using T = dfe::TFxTipoCampo;
+using eventos::DataDe;
+using eventos::DataHoraDe;
 
 namespace {
 
@@ -27,16 +30,6 @@ const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
     return Filho(no, QString::fromLatin1(nome));
 }
 
-TDateTime DataHoraDe(const TFxXmlNode* no, const char* nome) {
-    const QDateTime dh = DataHora(no, QString::fromLatin1(nome));
-    return dh.isValid() ? platform::base::DateTimeToTDateTime(dh) : 0;
-}
-
-TDateTime DataDe(const TFxXmlNode* no, const char* nome) {
-    const QDateTime d = dfe::ObterConteudoTag(Sub(no, nome), T::tcDat).toDateTime();
-    return d.isValid() ? platform::base::DateToTDateTime(d.date()) : 0;
-}
-
 double Decimal(const TFxXmlNode* no, const char* nome, T tipo) {
     const TFxXmlNode* f = Sub(no, nome);
     return f ? dfe::ObterConteudoTag(f, tipo).toDouble() : 0;
@@ -49,11 +42,6 @@ Currency Moeda(const TFxXmlNode* no, const char* nome) {
 QString CNPJouCPF(const TFxXmlNode* no) {
     const QString cnpj = Txt(no, "CNPJ");
     return cnpj.isEmpty() ? Txt(no, "CPF") : cnpj;
-}
-
-// The environment by its code; any other text raises, which fails the reading.
-dfe::TFxTipoAmbiente Ambiente(const TFxXmlNode* no) {
-    return dfe::StrToTipoAmbiente(Txt(no, "tpAmb"));
 }
 
 E TipoDoCodigo(const QString& codigo) {
@@ -228,7 +216,7 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     if (!inf)
         return;
     ev.Id = Atributo(inf, QStringLiteral("Id"));
-    ev.tpAmb = Ambiente(inf);
+    ev.tpAmb = eventos::AmbienteDe(inf);
     ev.SetcOrgao(Int(inf, "cOrgao"));
     ev.CNPJ = CNPJouCPF(inf);
     ev.chCTe = Txt(inf, "chCTe");
@@ -250,20 +238,7 @@ bool TRetEventoCTe::LerXml() {
     const auto lerResultados = [this](const TFxXmlNode& no) {
         for (const TFxXmlNode* inf : no.Childrens().FindAll(QStringLiteral("infEvento"))) {
             TRetInfEvento& r = retEvento.New().RetInfEvento;
-            r.XML = inf->OuterXml();
-            r.Id = Atributo(inf, QStringLiteral("Id"));
-            r.tpAmb = Ambiente(inf);
-            r.verAplic = Txt(inf, "verAplic");
-            r.cOrgao = Int(inf, "cOrgao");
-            r.cStat = Int(inf, "cStat");
-            r.xMotivo = Txt(inf, "xMotivo");
-            r.chCTe = Txt(inf, "chCTe");
-            r.tpEvento = TipoDoCodigo(Txt(inf, "tpEvento"));
-            r.xEvento = Txt(inf, "xEvento");
-            r.nSeqEvento = Int(inf, "nSeqEvento");
-            r.CNPJDest = Txt(inf, "CNPJDest");
-            r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
-            r.nProt = Txt(inf, "nProt");
+            eventos::LerResultadoEvento(inf, r, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
             tpAmb = r.tpAmb;
             cStat = r.cStat;
             xMotivo = r.xMotivo;
