@@ -154,16 +154,22 @@ bool TRetEventoMDFe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         const QString nome = raiz.LocalName();
         if (nome == QLatin1String("procEventoMDFe")) {
-            versao = Atributo(&raiz, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Sub(&raiz, "eventoMDFe");
+            // The situation answer of the layout wraps each processed event in an element of
+            // the same name: the inner one holds the event.
+            const TFxXmlNode* proc = &raiz;
+            if (!Sub(proc, "eventoMDFe") && !Sub(proc, "evento"))
+                if (const TFxXmlNode* dentro = Sub(proc, "procEventoMDFe"))
+                    proc = dentro;
+            versao = Atributo(proc, QStringLiteral("versao"));
+            const TFxXmlNode* evento = Sub(proc, "eventoMDFe");
             if (!evento)
-                evento = Sub(&raiz, "evento");
+                evento = Sub(proc, "evento");
             if (evento) {
                 LerInfEvento(Sub(evento, "infEvento"), InfEvento);
                 if (const TFxXmlNode* sig = Sub(evento, "Signature"))
                     dfe::LerSignature(sig, signature);
             }
-            if (const TFxXmlNode* ret = Sub(&raiz, "retEventoMDFe"))
+            if (const TFxXmlNode* ret = Sub(proc, "retEventoMDFe"))
                 lerResultados(*ret);
         } else if (nome == QLatin1String("retEventoMDFe")) {
             lerResultados(raiz);
