@@ -236,7 +236,7 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
 
 bool TRetEventoCTe::LerXml() {
     const auto lerResultados = [this](const TFxXmlNode& no) {
-        for (const TFxXmlNode* inf : no.Childrens().FindAll(QStringLiteral("infEvento"))) {
+        for (const TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
             TRetInfEvento& r = retEvento.New().RetInfEvento;
             eventos::LerResultadoEvento(inf, r, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
             tpAmb = r.tpAmb;

@@ -110,6 +110,15 @@ TEST_F(LeituraEventoCTeTest, ReplyWithTwoResults) {
     EXPECT_TRUE(a.XML.contains("<nProt>135260000000008</nProt>"));
     EXPECT_EQ(r.retEvento.Items(1).RetInfEvento.tpEvento, E::teCCe);
     EXPECT_EQ(r.retEvento.Items(1).RetInfEvento.nSeqEvento, 2);
+    // Elements are found by their local name: a prefixed reply reads the same.
+    QString prefixado = Resposta(Resultado("110111", 135, "135260000000009"));
+    prefixado.replace("<", "<c:").replace("<c:/", "</c:").replace("xmlns=", "xmlns:c=");
+    TRetEventoCTe p;
+    p.XmlRetorno = prefixado;
+    ASSERT_TRUE(p.LerXml());
+    ASSERT_EQ(p.retEvento.Count(), 1);
+    EXPECT_EQ(p.retEvento.Items(0).RetInfEvento.nProt, "135260000000009");
+    EXPECT_EQ(p.cStat, 135);
     // A reply holds no event.
     EXPECT_TRUE(r.InfEvento.chCTe.isEmpty());
     EXPECT_EQ(r.InfEvento.tpEvento, E::teNaoMapeado);
