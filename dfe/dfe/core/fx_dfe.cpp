@@ -40,6 +40,17 @@ TFxDFe::~TFxDFe() {
     params_.reset();
 }
 
+void TFxDFe::SubstituirConfiguracoes(std::unique_ptr<TConfiguracoes> nova) {
+    if (!nova)
+        return;
+    if (nova.get() == configuracoes_.get()) {
+        (void)nova.release();  // already ours
+        return;
+    }
+    configuracoes_ = std::move(nova);
+    CopiarConfiguracoesParaSSL();
+}
+
 void TFxDFe::CopiarConfiguracoesParaSSL() {
     const TConfiguracoes& c = *configuracoes_;
     ssl_->SetURLPFX(c.Certificados().URLPFX());

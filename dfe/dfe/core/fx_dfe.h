@@ -91,6 +91,11 @@ public:
                              const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                              const QStringList& sBCC = {});
 
+protected:
+    // A family whose configuration can be written replaces it here (the old one is freed and
+    // the facade takes the new settings).
+    void SubstituirConfiguracoes(std::unique_ptr<TConfiguracoes> nova);
+
 private:
     std::unique_ptr<TDFeSSL> ssl_;
     std::unique_ptr<TConfiguracoes> configuracoes_;
