@@ -75,6 +75,24 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->SetSSLXmlSignLib(c.Geral().SSLXmlSignLib());
 }
 
+void TFxDFe::AplicarTimeZone() {
+    const TWebServicesConf& ws = configuracoes_->WebServices();
+    platform::fxutil::TimeZoneConf conf;
+    switch (ws.TimeZoneModo) {
+        case TTimeZoneModoDeteccao::tzSistema:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzSistema);
+            break;
+        case TTimeZoneModoDeteccao::tzPCN:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+            break;
+        case TTimeZoneModoDeteccao::tzManual:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzManual);
+            conf.setTimeZoneStr(ws.TimeZoneStr);
+            break;
+    }
+    platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
+}
+
 void TFxDFe::FazerLog(const QString& msg, bool& tratado) {
     tratado = false;
     if (!msg.isEmpty() && OnGerarLog)

@@ -45,6 +45,10 @@ public:
     // "ERRO: " + text to the log; raises EFxDFeException unless the handler marked it.
     void GerarException(const QString& msg, const std::exception* e = nullptr);
 
+    // The web-service settings' time-zone mode into the process-wide settings the document
+    // writers read.
+    void AplicarTimeZone();
+
     // Copies the configuration's facade settings into the facade (done at construction;
     // families call it again after replacing the namespace).
     void CopiarConfiguracoesParaSSL();
