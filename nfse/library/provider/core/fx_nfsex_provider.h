@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "nfse/library/component/core/fx_nfsex.h"
@@ -17,6 +18,15 @@ namespace nfse::library {
 class TNFSeWClass;
 class TNFSeRClass;
 class TFxNFSeXWebservice;
+
+// The four hooks of one service: the preparation builds the request into ArquivoEnvio, the
+// message hook assembles it from prepared parts (called only by the provider's own
+// preparation), the signing hook signs it, the reply hook reads the reply.
+#define NFSE_GANCHOS_SERVICO(Nome, Resposta)                                               \
+    virtual void Preparar##Nome(Resposta& Response) = 0;                                   \
+    virtual void GerarMsgDados##Nome(Resposta& Response, TNFSeParamsResponse& Params) = 0; \
+    virtual void Assinar##Nome(Resposta& Response);                                        \
+    virtual void TratarRetorno##Nome(Resposta& Response) = 0;
 
 class TFxNFSeXProvider : public IFxNFSeXProvider {
 public:
@@ -74,6 +84,53 @@ public:
     virtual std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& aNFSe) = 0;
     virtual std::unique_ptr<TFxNFSeXWebservice> CriarServiceClient(TMetodo AMetodo) = 0;
 
+    // ---- service flows: prepare, sign, validate, send, read the reply ----
+    void GeraLote() override;
+    void Emite() override;
+    void ConsultaSituacao() override;
+    void ConsultaLoteRps() override;
+    void ConsultaNFSeporRps() override;
+    void ConsultaNFSe() override;
+    void ConsultaLinkNFSe() override;
+    void CancelaNFSe() override;
+    void SubstituiNFSe() override;
+    void GerarToken() override;
+    void EnviarEvento() override;
+    void ConsultarEvento() override;
+    void ConsultarDFe() override;
+    void ConsultarParam() override;
+    void ConsultarSeqRps() override;
+    void ObterDANFSE() override;
+
+    // Schema check of the request: X001 for a schema named "***", X800 for a refusal; raises
+    // when the schema file is missing.
+    virtual void ValidarSchema(TNFSeWebserviceResponse& Response, TMetodo aMetodo);
+    // The signer's namespace: that of the method's message.
+    void SetNameSpaceURI(TMetodo aMetodo);
+    // Last change to the request before sending; the base keeps it.
+    virtual QString AjustarArquivoEnvio(const QString& aXml, TMetodo aMetodo);
+    // The first tag of one RPS text replaced by the opening tag of the batch element.
+    virtual QString PrepararRpsParaLote(const QString& aXml);
+    // The Id attribute the signer writes on SignatureValue; empty without IdSignatureValue.
+    virtual QString DefinirIDSignature(const QString& aXml, const QString& aElemento,
+                                       const QString& aIdAttr);
+
+    NFSE_GANCHOS_SERVICO(Emitir, TNFSeEmiteResponse)
+    NFSE_GANCHOS_SERVICO(ConsultaSituacao, TNFSeConsultaSituacaoResponse)
+    NFSE_GANCHOS_SERVICO(ConsultaLoteRps, TNFSeConsultaLoteRpsResponse)
+    NFSE_GANCHOS_SERVICO(ConsultaNFSeporRps, TNFSeConsultaNFSeporRpsResponse)
+    NFSE_GANCHOS_SERVICO(ConsultaNFSe, TNFSeConsultaNFSeResponse)
+    NFSE_GANCHOS_SERVICO(ConsultaLinkNFSe, TNFSeConsultaLinkNFSeResponse)
+    NFSE_GANCHOS_SERVICO(CancelaNFSe, TNFSeCancelaNFSeResponse)
+    NFSE_GANCHOS_SERVICO(SubstituiNFSe, TNFSeSubstituiNFSeResponse)
+    NFSE_GANCHOS_SERVICO(GerarToken, TNFSeGerarTokenResponse)
+    NFSE_GANCHOS_SERVICO(EnviarEvento, TNFSeEnviarEventoResponse)
+    NFSE_GANCHOS_SERVICO(ConsultarEvento, TNFSeConsultarEventoResponse)
+    NFSE_GANCHOS_SERVICO(ConsultarDFe, TNFSeConsultarDFeResponse)
+    NFSE_GANCHOS_SERVICO(ConsultarParam, TNFSeConsultarParamResponse)
+    NFSE_GANCHOS_SERVICO(ConsultarSeqRps, TNFSeConsultarSeqRpsResponse)
+    NFSE_GANCHOS_SERVICO(ObterDANFSE, TNFSeObterDANFSEResponse)
+
     // ---- the component's response objects ----
     TFxNFSeX& Componente() const { return *owner_; }
     TWebServices& Respostas() const { return owner_->WebService(); }
@@ -127,7 +184,20 @@ public:
 protected:
     QString FPrefixoTS;  // kept for derived providers
 
+    // The shared signing scheme over one message (nothing when its flag is off); a failure
+    // becomes "X801" with the unsigned text kept.
+    void AssinarMensagem(TNFSeWebserviceResponse& Response, bool assinar,
+                         const TDocElement& elemento);
+
 private:
+    struct Envio;
+    // Steps 5 to 8 of a flow: the transport made for the call, its trace copied, X999 for a
+    // failure, the reply hook after a send.
+    void Enviar(TNFSeWebserviceResponse& R, const Envio& envio,
+                const std::function<void()>& tratarRetorno);
+    void Assinar(TNFSeWebserviceResponse& Response, const QString& docElement,
+                 const QString& infElement, const QString& elementoId);
+
     TFxNFSeX* owner_;
     TConfigGeral configGeral_;
     TConfigWebServices configWebServices_;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
@@ -100,26 +101,101 @@ private:
     RegistroGlue& r_;
 };
 
+// A transport that records each call (operation, prefix, folder, message) and answers with
+// the reply the test gives, or raises.
+struct RegistroTransporte {
+    int criados = 0;
+    int liberados = 0;
+    bool falharCriacao = false;
+    QString falha;  // non-empty: the call raises this message
+    QString resposta = QStringLiteral("<Retorno/>");
+    QStringList operacoes;
+    QStringList prefixos;
+    QStringList pastas;
+    QStringList mensagens;
+    std::vector<TMetodo> metodos;
+};
+
+class TransporteGravador : public TFxNFSeXWebservice {
+public:
+    TransporteGravador(dfe::TFxDFe& owner, TMetodo metodo, RegistroTransporte& r)
+        : TFxNFSeXWebservice(owner, metodo, QStringLiteral("https://127.0.0.1/ws"),
+                             QStringLiteral("POST")),
+          r_(r) {
+        ++r_.criados;
+        r_.metodos.push_back(metodo);
+    }
+    ~TransporteGravador() override { ++r_.liberados; }
+
+#define NFSE_OPERACAO_GRAVADA(Nome)                             \
+    QString Nome(const QString&, const QString& msg) override { \
+        return Chamar(#Nome, msg);                              \
+    }
+    NFSE_OPERACAO_GRAVADA(Recepcionar)
+    NFSE_OPERACAO_GRAVADA(ConsultarLote)
+    NFSE_OPERACAO_GRAVADA(ConsultarSituacao)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSePorRps)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSe)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSePorChave)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSePorFaixa)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSeServicoPrestado)
+    NFSE_OPERACAO_GRAVADA(ConsultarNFSeServicoTomado)
+    NFSE_OPERACAO_GRAVADA(ConsultarLinkNFSe)
+    NFSE_OPERACAO_GRAVADA(Cancelar)
+    NFSE_OPERACAO_GRAVADA(GerarNFSe)
+    NFSE_OPERACAO_GRAVADA(RecepcionarSincrono)
+    NFSE_OPERACAO_GRAVADA(SubstituirNFSe)
+    NFSE_OPERACAO_GRAVADA(GerarToken)
+    NFSE_OPERACAO_GRAVADA(AbrirSessao)
+    NFSE_OPERACAO_GRAVADA(FecharSessao)
+    NFSE_OPERACAO_GRAVADA(TesteEnvio)
+    NFSE_OPERACAO_GRAVADA(EnviarEvento)
+    NFSE_OPERACAO_GRAVADA(ConsultarEvento)
+    NFSE_OPERACAO_GRAVADA(ConsultarDFe)
+    NFSE_OPERACAO_GRAVADA(ConsultarParam)
+    NFSE_OPERACAO_GRAVADA(ConsultarSeqRps)
+    NFSE_OPERACAO_GRAVADA(ObterDANFSE)
+#undef NFSE_OPERACAO_GRAVADA
+
+protected:
+    QString DefinirMsgEnvio(const QString& m, const QString&, const QString&,
+                            const QStringList&) override {
+        return m;
+    }
+
+private:
+    QString Chamar(const char* nome, const QString& msg) {
+        r_.operacoes << QLatin1String(nome);
+        r_.prefixos << Prefixo();
+        r_.pastas << Path();
+        r_.mensagens << msg;
+        FPEnvio = QStringLiteral("<Envelope>") + msg + QStringLiteral("</Envelope>");
+        FReqHeaders = QStringLiteral("Authorization: ") + QLatin1String(kSegredoOculto);
+        FHtmlRetorno = QStringLiteral("<html/>");
+        if (!r_.falha.isEmpty())
+            throw EFxNFSeException(r_.falha);
+        FPRetorno = r_.resposta;
+        return r_.resposta;
+    }
+    RegistroTransporte& r_;
+};
+
+// The hooks record their calls (and let a test act through AoChamar).
+#define NFSE_GANCHOS_TESTE(Nome, Resposta)                                \
+    void Preparar##Nome(Resposta& r) override {                           \
+        Registrar(QStringLiteral("Preparar" #Nome), r);                   \
+        if (r.ArquivoEnvio.isEmpty())                                     \
+            r.ArquivoEnvio = QStringLiteral("<" #Nome "/>");              \
+    }                                                                     \
+    void GerarMsgDados##Nome(Resposta&, TNFSeParamsResponse&) override {} \
+    void TratarRetorno##Nome(Resposta& r) override {                      \
+        Registrar(QStringLiteral("TratarRetorno" #Nome), r);              \
+    }
+
 class ProvedorBaseTeste : public TFxNFSeXProvider {
 public:
     using TFxNFSeXProvider::TFxNFSeXProvider;
 
-    void GeraLote() override {}
-    void Emite() override {}
-    void ConsultaSituacao() override {}
-    void ConsultaLoteRps() override {}
-    void ConsultaNFSeporRps() override {}
-    void ConsultaNFSe() override {}
-    void ConsultaLinkNFSe() override {}
-    void CancelaNFSe() override {}
-    void SubstituiNFSe() override {}
-    void GerarToken() override {}
-    void EnviarEvento() override {}
-    void ConsultarEvento() override {}
-    void ConsultarDFe() override {}
-    void ConsultarParam() override {}
-    void ConsultarSeqRps() override {}
-    void ObterDANFSE() override {}
     void AlteraVersao(TVersaoNFSe) override {}
     bool SuportaVersao(TVersaoNFSe) override { return true; }
 
@@ -129,9 +205,40 @@ public:
     std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe&) override {
         return std::make_unique<LeitorTeste>(Glue);
     }
-    std::unique_ptr<TFxNFSeXWebservice> CriarServiceClient(TMetodo) override { return {}; }
+    std::unique_ptr<TFxNFSeXWebservice> CriarServiceClient(TMetodo metodo) override {
+        if (Transporte.falharCriacao)
+            throw EFxNFSeException(QStringLiteral("sem transporte"));
+        return std::make_unique<TransporteGravador>(Componente(), metodo, Transporte);
+    }
+
+    NFSE_GANCHOS_TESTE(Emitir, TNFSeEmiteResponse)
+    NFSE_GANCHOS_TESTE(ConsultaSituacao, TNFSeConsultaSituacaoResponse)
+    NFSE_GANCHOS_TESTE(ConsultaLoteRps, TNFSeConsultaLoteRpsResponse)
+    NFSE_GANCHOS_TESTE(ConsultaNFSeporRps, TNFSeConsultaNFSeporRpsResponse)
+    NFSE_GANCHOS_TESTE(ConsultaNFSe, TNFSeConsultaNFSeResponse)
+    NFSE_GANCHOS_TESTE(ConsultaLinkNFSe, TNFSeConsultaLinkNFSeResponse)
+    NFSE_GANCHOS_TESTE(CancelaNFSe, TNFSeCancelaNFSeResponse)
+    NFSE_GANCHOS_TESTE(SubstituiNFSe, TNFSeSubstituiNFSeResponse)
+    NFSE_GANCHOS_TESTE(GerarToken, TNFSeGerarTokenResponse)
+    NFSE_GANCHOS_TESTE(EnviarEvento, TNFSeEnviarEventoResponse)
+    NFSE_GANCHOS_TESTE(ConsultarEvento, TNFSeConsultarEventoResponse)
+    NFSE_GANCHOS_TESTE(ConsultarDFe, TNFSeConsultarDFeResponse)
+    NFSE_GANCHOS_TESTE(ConsultarParam, TNFSeConsultarParamResponse)
+    NFSE_GANCHOS_TESTE(ConsultarSeqRps, TNFSeConsultarSeqRpsResponse)
+    NFSE_GANCHOS_TESTE(ObterDANFSE, TNFSeObterDANFSEResponse)
+
+    void Registrar(const QString& gancho, TNFSeWebserviceResponse& r) {
+        Ganchos << gancho;
+        if (AoChamar)
+            AoChamar(gancho, r);
+    }
 
     RegistroGlue Glue;
+    RegistroTransporte Transporte;
+    QStringList Ganchos;
+    std::function<void(const QString&, TNFSeWebserviceResponse&)> AoChamar;
 };
+
+#undef NFSE_GANCHOS_TESTE
 
 }  // namespace nfse::library::teste
