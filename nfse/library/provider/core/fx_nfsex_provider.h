@@ -18,6 +18,7 @@ namespace nfse::library {
 class TNFSeWClass;
 class TNFSeRClass;
 class TFxNFSeXWebservice;
+class TNotaFiscal;
 
 // The four hooks of one service: the preparation builds the request into ArquivoEnvio, the
 // message hook assembles it from prepared parts (called only by the provider's own
@@ -130,6 +131,18 @@ public:
     NFSE_GANCHOS_SERVICO(ConsultarParam, TNFSeConsultarParamResponse)
     NFSE_GANCHOS_SERVICO(ConsultarSeqRps, TNFSeConsultarSeqRpsResponse)
     NFSE_GANCHOS_SERVICO(ObterDANFSE, TNFSeObterDANFSEResponse)
+
+    // ---- documents returned by the authority (nothing written while Arquivos.Salvar is off,
+    // except the PDF); a name from a reply other than letters, digits, "-" and "_" raises ----
+    // The note given reads the XML; without one the list loads it as a new note.
+    TNotaFiscal& CarregarXmlNfse(TNotaFiscal* aNota, const QString& aXml);
+    void SalvarXmlRps(TNotaFiscal& aNota);
+    // Confirmada := true always; saves the NFS-e (its mirror, or the RPS, when empty).
+    void SalvarXmlNfse(TNotaFiscal& aNota);
+    void SalvarXmlNfseDados(const QString& aNome, const QByteArray& aXml);
+    void SalvarPDFNfse(const QString& aNome, const QByteArray& aPDF);
+    QString SalvarXmlEvento(const QString& aNome, const QByteArray& aXml, TDateTime aData);
+    QString SalvarXmlCancelamento(const QString& aNome, const QString& aXml);
 
     // ---- the component's response objects ----
     TFxNFSeX& Componente() const { return *owner_; }
