@@ -86,8 +86,13 @@ void TFxNFSeX::SetStatus(TStatusFxNFSe stNewStatus) {
         OnStatusChange(*this);
 }
 
+// The services text is loaded when missing; its parse is the one the city lookup and the
+// providers share (TabelaServicos), made again whenever the text changes, so the core's own
+// copy of the table is not parsed here.
 void TFxNFSeX::LerCidades() {
-    LerParamsIni(false);
+    dfe::TWebServicesConf& ws = Configuracoes().WebServices();
+    if (ws.Params.isEmpty())
+        ws.LerParams();
 }
 
 void TFxNFSeX::SetProvedor(TnfseProvedor aProvedor, TVersaoNFSe aVersao, bool aAPIPadrao) {
