@@ -494,5 +494,98 @@ TEST_F(AssinaturaProvedor, ElementsPrefixesAndFailures) {
     EXPECT_EQ(r.Erros().Items(0).Codigo, "X801");
 }
 
+TEST_F(AssinaturaProvedor, EveryHookSignsItsOwnMessage) {
+    QStringList vistos;
+    c.SSL().AntesDeAssinar = [&](QString& xml, const QString& doc, const QString& inf,
+                                 const QString&, const QString&, const QString&) {
+        vistos << doc + "|" + inf;
+        xml = "<assinado/>";  // the hook replaces the library signing
+    };
+    TConfigMsgDados& m = p->ConfigMsgDados();
+    TConfigAssinar& a = p->ConfigAssinar();
+    const struct {
+        const char* nome;
+        bool* flag;
+        TDocElement* elemento;
+        std::function<TNFSeWebserviceResponse&()> assinar;
+    } casos[] = {
+        {"ConsultaSituacao", &a.ConsultarSituacao, &m.ConsultarSituacao,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultaSituacao(ws().ConsultaSituacao());
+             return ws().ConsultaSituacao();
+         }},
+        {"ConsultaLoteRps", &a.ConsultarLote, &m.ConsultarLote,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultaLoteRps(ws().ConsultaLoteRps());
+             return ws().ConsultaLoteRps();
+         }},
+        {"ConsultaNFSeporRps", &a.ConsultarNFSeRps, &m.ConsultarNFSeRps,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultaNFSeporRps(ws().ConsultaNFSeporRps());
+             return ws().ConsultaNFSeporRps();
+         }},
+        {"ConsultaLinkNFSe", &a.ConsultarLinkNFSe, &m.ConsultarLinkNFSe,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultaLinkNFSe(ws().ConsultaLinkNFSe());
+             return ws().ConsultaLinkNFSe();
+         }},
+        {"SubstituiNFSe", &a.SubstituirNFSe, &m.SubstituirNFSe,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarSubstituiNFSe(ws().SubstituiNFSe());
+             return ws().SubstituiNFSe();
+         }},
+        {"GerarToken", &a.GerarToken, &m.GerarToken,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarGerarToken(ws().GerarToken());
+             return ws().GerarToken();
+         }},
+        {"EnviarEvento", &a.EnviarEvento, &m.EnviarEvento,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarEnviarEvento(ws().EnviarEvento());
+             return ws().EnviarEvento();
+         }},
+        {"ConsultarEvento", &a.ConsultarEvento, &m.ConsultarEvento,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultarEvento(ws().ConsultarEvento());
+             return ws().ConsultarEvento();
+         }},
+        {"ConsultarDFe", &a.ConsultarDFe, &m.ConsultarDFe,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultarDFe(ws().ConsultarDFe());
+             return ws().ConsultarDFe();
+         }},
+        {"ConsultarParam", &a.ConsultarParam, &m.ConsultarParam,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultarParam(ws().ConsultarParam());
+             return ws().ConsultarParam();
+         }},
+        {"ConsultarSeqRps", &a.ConsultarSeqRps, &m.ConsultarSeqRps,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarConsultarSeqRps(ws().ConsultarSeqRps());
+             return ws().ConsultarSeqRps();
+         }},
+        {"ObterDANFSE", &a.ObterDANFSE, &m.ObterDANFSE,
+         [&]() -> TNFSeWebserviceResponse& {
+             p->AssinarObterDANFSE(ws().ObterDANFSE());
+             return ws().ObterDANFSE();
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.elemento->DocElemento = QString("Doc") + caso.nome;
+        caso.elemento->InfElemento = QString("Inf") + caso.nome;
+        vistos.clear();
+        *caso.flag = false;
+        TNFSeWebserviceResponse& off = caso.assinar();
+        EXPECT_TRUE(vistos.isEmpty());
+        EXPECT_NE(off.ArquivoEnvio, "<assinado/>");
+        *caso.flag = true;
+        TNFSeWebserviceResponse& r = caso.assinar();
+        EXPECT_EQ(vistos, QStringList{QString("Doc%1|Inf%1").arg(caso.nome)});
+        EXPECT_EQ(r.ArquivoEnvio, "<assinado/>");
+        EXPECT_EQ(r.Erros().Count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace nfse::library

@@ -31,6 +31,13 @@ public:
         return std::make_unique<teste::TransporteGravador>(Componente(), metodo, Transporte);
     }
     void GerarMsgDadosEmitir(TNFSeEmiteResponse&, TNFSeParamsResponse& p) override { Params = p; }
+    void GerarMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& r,
+                                    TNFSeParamsResponse& p) override {
+        if (CapturarSubstituicao)
+            Params = p;
+        else
+            TFxNFSeProviderProprio::GerarMsgDadosSubstituiNFSe(r, p);
+    }
     void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& r) override {
         Preparados << "chave";
         r.ArquivoEnvio = "<ConsultarNfseChave/>";
@@ -40,6 +47,7 @@ public:
     RegistroTransporte Transporte;
     TNFSeParamsResponse Params;
     QStringList Preparados;
+    bool CapturarSubstituicao = false;
 };
 
 class ProvedorProprio : public ::testing::Test {
@@ -218,6 +226,21 @@ TEST_F(ProvedorProprio, SubstitutionPreparation) {
                   "Serviço Gerar MSG Dados Substitui NFSe não implementado para este provedor.");
     }
     EXPECT_EQ(c.Status(), TStatusFxNFSe::stNFSeIdle);
+
+    // A provider that builds the message receives the document and the Sub_ Id.
+    p->CapturarSubstituicao = true;
+    p->ConfigMsgDados().SubstituirNFSe.xmlns = "http://sub";
+    c.NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero = "A-15";
+    p->PrepararSubstituiNFSe(r);
+    EXPECT_EQ(r.Erros().Count(), 0);
+    EXPECT_EQ(p->Params.IdAttr, " Id=\"Sub_15\"");
+    EXPECT_EQ(p->Params.TagEnvio, "SubstituirNfseEnvio");
+    EXPECT_EQ(p->Params.NameSpace, " xmlns=\"http://sub\"");
+    EXPECT_EQ(p->Params.Xml, "<Rps><nDPS>A-15</nDPS></DPS>");
+    EXPECT_TRUE(p->Params.NameSpace2.isEmpty() && p->Params.Versao.isEmpty());
+    p->ConfigGeral().Identificador.clear();
+    p->PrepararSubstituiNFSe(r);
+    EXPECT_TRUE(p->Params.IdAttr.isEmpty());
 }
 
 TEST_F(ProvedorProprio, QueryDispatchAndNotImplementedHooks) {
