@@ -69,7 +69,7 @@ bool TemErros(const TNFSeWebserviceResponse& r) {
 }
 
 void CopiarRastro(TNFSeWebserviceResponse& r, const TFxNFSeXWebservice& t) {
-    r.EnvelopeEnvio = t.Envio();
+    r.EnvelopeEnvio = t.EnvioMascarado();
     r.EnvelopeRetorno = t.Retorno();
     r.ReqUrl = t.URL();
     r.ReqMethod = t.Method();

@@ -197,6 +197,13 @@ TEST_F(FluxosProvedor, StopsAndFailures) {
     EXPECT_EQ(r.Erros().Items(0).Descricao, "Erro de Conexão: sem transporte");
     p->Transporte = {};
 
+    // The envelope kept in the response is the masked one.
+    p->Transporte.senha = "segredo123";
+    p->ConsultaSituacao();
+    EXPECT_EQ(r.EnvelopeEnvio, "<Envelope><ConsultaSituacao/></Envelope>********");
+    EXPECT_FALSE(r.EnvelopeEnvio.contains("segredo123"));
+    p->Transporte = {};
+
     // A reply-hook error makes Sucesso false although the send worked.
     p->AoChamar = [](const QString& g, TNFSeWebserviceResponse& x) {
         if (g.startsWith("TratarRetorno"))

@@ -109,6 +109,7 @@ struct RegistroTransporte {
     bool falharCriacao = false;
     QString falha;  // non-empty: the call raises this message
     QString resposta = QStringLiteral("<Retorno/>");
+    QString senha;  // a secret the request carries
     QStringList operacoes;
     QStringList prefixos;
     QStringList pastas;
@@ -170,6 +171,10 @@ private:
         r_.pastas << Path();
         r_.mensagens << msg;
         FPEnvio = QStringLiteral("<Envelope>") + msg + QStringLiteral("</Envelope>");
+        if (!r_.senha.isEmpty()) {
+            FPEnvio += r_.senha;
+            FPEnvioSalvar = QString(FPEnvio).replace(r_.senha, QLatin1String(kSegredoOculto));
+        }
         FReqHeaders = QStringLiteral("Authorization: ") + QLatin1String(kSegredoOculto);
         FHtmlRetorno = QStringLiteral("<html/>");
         if (!r_.falha.isEmpty())
