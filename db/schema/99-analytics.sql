@@ -81,3 +81,163 @@ create global temporary table TMP_CENTRAL_CLIENTE (
     DIAS_COMPRA bigint,
     VALOR_ULTIMA numeric(18, 4)
 ) on commit delete rows;
+
+/* The sales staff's commission of a period (whole days), from the sales base so that a sale
+   counts once. One row per seller, kind of document (TIPO: 'NF' note, 'CP' coupon, 'VD' sale)
+   and document (NOTA_NUMERO, the base's document number): notes fill the NF_ columns, coupons
+   and sales the VENDAS_ ones. A note is a term sale when NFS_APRAZO is 'S'; a coupon or a sale
+   when one of its payment lines uses a form of kind '5' (Crediario) or '6' (Convenio). The base
+   is the items' value; the commission the base x the seller's cash (USU_COMISSAOAV) or term
+   (USU_COMISSAOAP) rate / 100. Documents without a seller are left out; the amounts that do not
+   apply are 0, never null. */
+set term ^ ;
+
+create procedure PR_COMISSAO_ANALITICO (INICIO date, FIM date)
+returns (
+    ID_VENDEDOR integer,
+    NOME varchar(50),
+    TIPO varchar(2),
+    NOTA_NUMERO integer,
+    NF_BASE_AVISTA numeric(18, 4),
+    NF_COMISAO_AVISTA numeric(18, 4),
+    NF_BASE_APRAZO numeric(18, 4),
+    NF_COMISAO_APRAZO numeric(18, 4),
+    VENDAS_BASE_AVISTA numeric(18, 4),
+    VENDAS_COMISSAO_AVISTA numeric(18, 4),
+    VENDAS_BASE_APRAZO numeric(18, 4),
+    VENDAS_COMISSAO_APRAZO numeric(18, 4))
+as
+declare variable SERIE integer;
+declare variable BASE numeric(18, 4);
+declare variable TAXA_AVISTA numeric(9, 2);
+declare variable TAXA_APRAZO numeric(9, 2);
+declare variable APRAZO smallint;
+begin
+    for select U.USU_IDUSUARIO, U.USU_NOME, G.ORIGEM, G.SERIE, G.DOCUMENTO,
+               coalesce(sum(G.VL_TOTAL_ITEM), 0), coalesce(U.USU_COMISSAOAV, 0),
+               coalesce(U.USU_COMISSAOAP, 0)
+        from VW_VENDA_GERAL G
+        inner join TBUSUARIO U on U.USU_IDUSUARIO = G.VENDEDOR
+        where G.DATA_EMISSAO between :INICIO and :FIM
+        group by U.USU_IDUSUARIO, U.USU_NOME, G.ORIGEM, G.SERIE, G.DOCUMENTO, U.USU_COMISSAOAV,
+                 U.USU_COMISSAOAP
+        into :ID_VENDEDOR, :NOME, :TIPO, :SERIE, :NOTA_NUMERO, :BASE, :TAXA_AVISTA, :TAXA_APRAZO
+    do begin
+        APRAZO = 0;
+        if (TIPO = 'NF') then
+        begin
+            if (exists (select 1 from TBNFSAIDA N where N.NFS_SERIE = :SERIE
+                        and N.NFS_IDNFSAIDA = :NOTA_NUMERO and N.NFS_APRAZO = 'S')) then
+                APRAZO = 1;
+        end
+        else if (TIPO = 'CP') then
+        begin
+            if (exists (select 1 from TBCUPOMFISCALFINALIZADORA P
+                        inner join TBFINALIZADORA F on F.FIN_IDFINALIZADORA = P.CFF_IDFINALIZADORA
+                        where P.CFF_IDCPFISCAL = :NOTA_NUMERO and F.FIN_TIPO in ('5', '6'))) then
+                APRAZO = 1;
+        end
+        else if (exists (select 1 from TBVENDAPAGAMENTO_FINALIZADORA P
+                         inner join TBFINALIZADORA F on F.FIN_IDFINALIZADORA = P.ID_FINALIZADORA
+                         where P.ID_VENDA = :NOTA_NUMERO and F.FIN_TIPO in ('5', '6'))) then
+            APRAZO = 1;
+        NF_BASE_AVISTA = 0;
+        NF_COMISAO_AVISTA = 0;
+        NF_BASE_APRAZO = 0;
+        NF_COMISAO_APRAZO = 0;
+        VENDAS_BASE_AVISTA = 0;
+        VENDAS_COMISSAO_AVISTA = 0;
+        VENDAS_BASE_APRAZO = 0;
+        VENDAS_COMISSAO_APRAZO = 0;
+        if (TIPO = 'NF' and APRAZO = 0) then
+        begin
+            NF_BASE_AVISTA = BASE;
+            NF_COMISAO_AVISTA = BASE * TAXA_AVISTA / 100;
+        end
+        else if (TIPO = 'NF') then
+        begin
+            NF_BASE_APRAZO = BASE;
+            NF_COMISAO_APRAZO = BASE * TAXA_APRAZO / 100;
+        end
+        else if (APRAZO = 0) then
+        begin
+            VENDAS_BASE_AVISTA = BASE;
+            VENDAS_COMISSAO_AVISTA = BASE * TAXA_AVISTA / 100;
+        end
+        else
+        begin
+            VENDAS_BASE_APRAZO = BASE;
+            VENDAS_COMISSAO_APRAZO = BASE * TAXA_APRAZO / 100;
+        end
+        suspend;
+    end
+end^
+
+/* The same per seller and kind of document: the bases summed, the commissions worked out on
+   the sums at the seller's rates; NOTA_NUMERO is null. */
+create procedure PR_COMISSAO (INICIO date, FIM date)
+returns (
+    ID_VENDEDOR integer,
+    NOME varchar(50),
+    TIPO varchar(2),
+    NOTA_NUMERO integer,
+    NF_BASE_AVISTA numeric(18, 4),
+    NF_COMISAO_AVISTA numeric(18, 4),
+    NF_BASE_APRAZO numeric(18, 4),
+    NF_COMISAO_APRAZO numeric(18, 4),
+    VENDAS_BASE_AVISTA numeric(18, 4),
+    VENDAS_COMISSAO_AVISTA numeric(18, 4),
+    VENDAS_BASE_APRAZO numeric(18, 4),
+    VENDAS_COMISSAO_APRAZO numeric(18, 4))
+as
+declare variable TAXA_AVISTA numeric(9, 2);
+declare variable TAXA_APRAZO numeric(9, 2);
+begin
+    NOTA_NUMERO = null;
+    for select A.ID_VENDEDOR, A.NOME, A.TIPO, sum(A.NF_BASE_AVISTA), sum(A.NF_BASE_APRAZO),
+               sum(A.VENDAS_BASE_AVISTA), sum(A.VENDAS_BASE_APRAZO),
+               coalesce(U.USU_COMISSAOAV, 0), coalesce(U.USU_COMISSAOAP, 0)
+        from PR_COMISSAO_ANALITICO(:INICIO, :FIM) A
+        inner join TBUSUARIO U on U.USU_IDUSUARIO = A.ID_VENDEDOR
+        group by A.ID_VENDEDOR, A.NOME, A.TIPO, U.USU_COMISSAOAV, U.USU_COMISSAOAP
+        into :ID_VENDEDOR, :NOME, :TIPO, :NF_BASE_AVISTA, :NF_BASE_APRAZO, :VENDAS_BASE_AVISTA,
+             :VENDAS_BASE_APRAZO, :TAXA_AVISTA, :TAXA_APRAZO
+    do begin
+        NF_COMISAO_AVISTA = NF_BASE_AVISTA * TAXA_AVISTA / 100;
+        NF_COMISAO_APRAZO = NF_BASE_APRAZO * TAXA_APRAZO / 100;
+        VENDAS_COMISSAO_AVISTA = VENDAS_BASE_AVISTA * TAXA_AVISTA / 100;
+        VENDAS_COMISSAO_APRAZO = VENDAS_BASE_APRAZO * TAXA_APRAZO / 100;
+        suspend;
+    end
+end^
+
+/* The receivable instalments settled ('L') with their payment date in the period that belong
+   to an outgoing note issued on or after EMISSAO, unless the title says REC_GERA_COMISSAO 'N':
+   the note's number, seller and value and the title's number of instalments (never below 1,
+   since the term commission divides by it). */
+create procedure PR_COMISSAO_CONTAR (EMISSAO date, INICIO date, FIM date)
+returns (
+    DATA_QUITACAO date,
+    NOTA_SAIDA integer,
+    ID_VENDEDOR integer,
+    VALOR numeric(18, 4),
+    PARCELAS integer)
+as
+begin
+    for select R.REC_DTRECEBIMENTO, N.NFS_IDNFSAIDA, N.NFS_IDVENDEDOR,
+               coalesce(N.NFS_VLRNOTAFISCAL, 0), R.REC_PARCQUANTIDADE
+        from TBCONTAR R
+        inner join TBNFSAIDA N on N.NFS_IDNFSAIDA = R.REC_IDNFSAIDA
+            and N.NFS_SERIE = R.REC_NFSERIE
+        where R.REC_SITUACAO = 'L' and R.REC_DTRECEBIMENTO between :INICIO and :FIM
+          and cast(N.NFS_DTEMISSAO as date) >= :EMISSAO
+          and coalesce(R.REC_GERA_COMISSAO, '') <> 'N'
+        into :DATA_QUITACAO, :NOTA_SAIDA, :ID_VENDEDOR, :VALOR, :PARCELAS
+    do begin
+        if (PARCELAS is null or PARCELAS < 1) then
+            PARCELAS = 1;
+        suspend;
+    end
+end^
+
+set term ; ^

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace analytics {
+
+// Both dates of a period in one rule (the cancelled sales, the commissions).
+inline const QString kMsgInformeDatas = QStringLiteral("Informe as datas inicial e final.");
 
 // A date editor's date counts as given when it lies after the day zero of the calendar
 // (30/12/1899), as a date-time value above zero.

@@ -1,5 +1,7 @@
 #include "analytics/telas/ui/registrar_telas_analytics.h"
 
+#include "analytics/commission/ui/frm_rel_comissao_geral.h"
+#include "analytics/commission/ui/frm_rel_comissao_prazo.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
 #include "framework/shell/ui/registro_comandos.h"
@@ -9,6 +11,8 @@ namespace analytics {
 void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelResumoVenda>(QStringLiteral("TfrmRelResumoVenda"));
     Comandos.RegistrarTelaRelatorio<TfrmRelVendaEstornos>(QStringLiteral("TfrmRelVendaEstornos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }
 
 }  // namespace analytics
