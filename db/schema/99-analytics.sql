@@ -241,3 +241,49 @@ begin
 end^
 
 set term ; ^
+
+/* Purchases against sales of a period (whole days): one row per product bought or sold, with
+   the quantity and value of the items of the closed, not cancelled purchase entries entered
+   in the period, the quantity and value sold (the sales base, each sale once), the current
+   balance and the product's department, brand and section (0 without section). */
+set term ^ ;
+
+create procedure PR_ENTRADAS_X_VENDAS (INICIO date, FIM date)
+returns (
+    ID_PRODUTO integer,
+    DESCRICAO varchar(120),
+    QUANT_COMPRA numeric(18, 4),
+    VALOR_CUSTO numeric(18, 4),
+    QUANT_VENDA numeric(18, 4),
+    VALOR_VENDA numeric(18, 4),
+    EST_ATUAL numeric(18, 4),
+    ID_DEPARTAMENTO integer,
+    ID_MARCA integer,
+    ID_SECAO integer)
+as
+begin
+    for select P.PROD_IDPRODUTO, P.PROD_DESCRICAO, coalesce(C.QUANTIDADE, 0),
+               coalesce(C.VALOR, 0), coalesce(V.QUANTIDADE, 0), coalesce(V.VALOR, 0),
+               coalesce(P.PROD_QTENTRADAS, 0) - coalesce(P.PROD_QTSAIDAS, 0),
+               P.PROD_IDDEPARTAMENTO, P.PROD_IDMARCA, coalesce(P.PROD_IDSECAO, 0)
+        from TBPRODUTO P
+        left join (select I.NFEI_IDPRODUTO PRODUTO, sum(I.NFEI_QUANTIDADE) QUANTIDADE,
+                          sum(I.NFEI_VLRTOTAL) VALOR
+                   from TBNFENTRADA N
+                   inner join TBNFENTRADAITEM I on I.NFEI_IDNFENTRADA = N.NFE_IDNFENTRADA
+                   where N.NFE_SITUACAO = 'F' and coalesce(N.NFE_CANCELADO, 'N') = 'N'
+                     and N.NFE_DTENTRADA between :INICIO and :FIM
+                   group by I.NFEI_IDPRODUTO) C on C.PRODUTO = P.PROD_IDPRODUTO
+        left join (select G.PRODUTO, sum(G.QUANTIDADE) QUANTIDADE, sum(G.VL_TOTAL_ITEM) VALOR
+                   from VW_VENDA_GERAL G
+                   where G.DATA_EMISSAO between :INICIO and :FIM
+                   group by G.PRODUTO) V on V.PRODUTO = P.PROD_IDPRODUTO
+        where C.PRODUTO is not null or V.PRODUTO is not null
+        order by P.PROD_DESCRICAO, P.PROD_IDPRODUTO
+        into :ID_PRODUTO, :DESCRICAO, :QUANT_COMPRA, :VALOR_CUSTO, :QUANT_VENDA, :VALOR_VENDA,
+             :EST_ATUAL, :ID_DEPARTAMENTO, :ID_MARCA, :ID_SECAO
+    do
+        suspend;
+end^
+
+set term ; ^

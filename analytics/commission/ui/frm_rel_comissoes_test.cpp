@@ -1,14 +1,10 @@
 // The commission tabs on a real database: the five layouts read back from the PDF, the
-// filters' defaults and switches, the refusals shown by the tabs and their opening from the
-// main menu with the user's rights.
+// filters' defaults and switches and the refusals shown by the tabs (their opening from the
+// main menu is tested with the other report tabs of the folder).
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
 #include "analytics/reports/store/banco_vendas_teste.h"
-#include "analytics/telas/ui/registrar_telas_analytics.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/session/store/usuario.h"
-#include "framework/shell/ui/frm_principal_abas.h"
-#include "framework/shell/ui/registro_comandos.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/report_painter.h"
@@ -18,10 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -91,10 +85,7 @@ protected:
         exibidor = std::make_shared<framework::TExibidorTeste>();
         framework::TMensagemControl::DefinirExibidor(exibidor);
     }
-    void TearDown() override {
-        framework::EncerrarUsuarioSessao();
-        framework::TMensagemControl::DefinirExibidor(nullptr);
-    }
+    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
 
     QString Paginas(const framework::TfrmBasicaRelatorioAba& aba, const QString& nome) {
         const auto* preparado = aba.Previa->Report();
@@ -260,68 +251,6 @@ TEST_F(JanelasComissoesTest, TheTermCommissionPagesAndItsDateChecks) {
     EXPECT_EQ(exibidor->Dialogos[1].Mensagem,
               QString::fromUtf8("A data final de quitação deve ser igual ou posterior à inicial."));
 }
-
-struct TelaMenu {
-    const char* classe;
-    const char* menu;
-    const char* titulo;
-};
-
-class TelasComissoesTest : public JanelasComissoesTest,
-                           public ::testing::WithParamInterface<TelaMenu> {};
-
-TEST_P(TelasComissoesTest, OpensFromTheMenuOnlyWithTheRightAndFitsTheScreen) {
-    const TelaMenu& t = GetParam();
-    framework::TRegistroComandos comandos;
-    RegistrarTelasAnalytics(comandos);
-    const auto fabrica = comandos.TelaRelatorio(QString::fromLatin1(t.classe));
-    ASSERT_TRUE(fabrica) << t.classe;
-    const QString menu = QString::fromLatin1(t.menu);
-    const int com = banco->InserirUsuario(QStringLiteral("C") + menu.right(8), "00");
-    banco->Direito(com, menu, "S", "N", "N", "N", "N");
-    const int sem = banco->InserirUsuario(QStringLiteral("S") + menu.right(8), "00");
-    auto entrar = [&](int usuario) {
-        framework::CriarUsuarioSessao();
-        framework::UsuarioSessao().SetArquivoLayout(banco->Pasta() + QStringLiteral("/l.ini"));
-        framework::IniciarUsuarioSessao(usuario);
-    };
-    {
-        entrar(sem);
-        framework::TfrmPrincipalAbas principal;
-        fabrica(&principal, menu);
-        EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 0) << "no right, no tab";
-        framework::EncerrarUsuarioSessao();
-    }
-    entrar(com);
-    framework::TfrmPrincipalAbas principal;
-    principal.resize(1366, 768);
-    principal.show();
-    fabrica(&principal, menu);
-    ASSERT_EQ(principal.QuantidadeAbasTrabalho(), 1);
-    auto* aba = qobject_cast<framework::TfrmBasicaRelatorioAba*>(principal.Abas().value(0));
-    ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(QString::fromLatin1(aba->metaObject()->className()),
-              QStringLiteral("analytics::") + t.classe);
-    EXPECT_TRUE(aba->windowTitle().startsWith(QString::fromUtf8(t.titulo)))
-        << aba->windowTitle().toStdString();
-    QApplication::processEvents();
-    const QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    EXPECT_TRUE(
-        foco->objectName() == QLatin1String("edDataIni") ||
-        (foco->parentWidget() && foco->parentWidget()->objectName() == QLatin1String("edDataIni")))
-        << foco->objectName().toStdString();
-    const QRect gerar(aba->btGerar->mapTo(&principal, QPoint(0, 0)), aba->btGerar->size());
-    EXPECT_TRUE(aba->btGerar->isVisible());
-    EXPECT_TRUE(principal.rect().contains(gerar)) << gerar.x() << "," << gerar.y();
-    EXPECT_FALSE(aba->PodeExportar());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Telas, TelasComissoesTest,
-    ::testing::Values(TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões"},
-                      TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo"}),
-    [](const auto& info) { return std::string(info.param.menu); });
 
 }  // namespace
 }  // namespace analytics

@@ -2,6 +2,7 @@
 
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
+#include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
 #include "framework/shell/ui/registro_comandos.h"
@@ -11,6 +12,9 @@ namespace analytics {
 void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelResumoVenda>(QStringLiteral("TfrmRelResumoVenda"));
     Comandos.RegistrarTelaRelatorio<TfrmRelVendaEstornos>(QStringLiteral("TfrmRelVendaEstornos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendas>(QStringLiteral("TfrmRelProdutoVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutosComprasVendas>(
+        QStringLiteral("TfrmRelProdutosComprasVendas"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }
