@@ -287,3 +287,129 @@ begin
 end^
 
 set term ; ^
+
+/* The payment lines of the sales base one by one, as paid less the change given back: the
+   coupons not cancelled and the finished sales not already counted through their coupon (the
+   same rule as VW_VENDA_GERAL). DT_EMISSAO is the document's day, EMISSAO its moment. */
+create view VW_FORMAS_PAGAMENTO_DATA (DT_EMISSAO, FINALIZADORA, VALOR, ID_FINALIZADORA,
+    EMISSAO) as
+select cast(C.CUF_DTEMISSAO as date), F.FIN_DESCRICAO,
+    coalesce(P.CFF_VALOR, 0) - coalesce(P.CFF_TROCO, 0), P.CFF_IDFINALIZADORA, C.CUF_DTEMISSAO
+from TBCUPOMFISCAL C
+inner join TBCUPOMFISCALFINALIZADORA P on P.CFF_IDCPFISCAL = C.CUF_IDCPFISCAL
+left join TBFINALIZADORA F on F.FIN_IDFINALIZADORA = P.CFF_IDFINALIZADORA
+where C.CUF_CANCELADO = 'N'
+union all
+select cast(V.VEN_DATA as date), F.FIN_DESCRICAO,
+    coalesce(P.VALOR_PAGTO, 0) - coalesce(P.VALOR_TROCO, 0), P.ID_FINALIZADORA, V.VEN_DATA
+from TBVENDA V
+inner join TBVENDAPAGAMENTO_FINALIZADORA P on P.ID_VENDA = V.VEN_IDVENDA
+left join TBFINALIZADORA F on F.FIN_IDFINALIZADORA = P.ID_FINALIZADORA
+where V.VEN_SITUACAO = 'F'
+  and not (exists (select 1 from TBNFSAIDA N_V1 where N_V1.NFS_IDNFSAIDA = V.VEN_IDNFSAIDA and N_V1.NFS_SERIE = V.VEN_IDNFSAIDASERIE and N_V1.NFS_MODULO_ORIGEM = 'VENDA' and
+  (exists (select 1 from TBNFSAIDA_NFEREFERENCIADA R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.DFE_CHAVE = R_V1.CHAVE where R_V1.SERIE = N_V1.NFS_SERIE and R_V1.ID_NFSAIDA = N_V1.NFS_IDNFSAIDA and trim(R_V1.CHAVE) <> '' and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N_V1.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N_V1.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N_V1.NFS_SERIE and R_V1.ID_NFSAIDA = N_V1.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where N_V1.NFS_REF_ECF > 0 and N_V1.NFS_REF_COO > 0 and C_V1.CUF_ECF = N_V1.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N_V1.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N_V1.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N_V1.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))))
+  or exists (select 1 from TBNFSAIDA N_V2 where N_V2.NFS_IDORIGEM = V.VEN_IDVENDA and N_V2.NFS_MODULO_ORIGEM = 'VENDA' and
+  (exists (select 1 from TBNFSAIDA_NFEREFERENCIADA R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.DFE_CHAVE = R_V1.CHAVE where R_V1.SERIE = N_V2.NFS_SERIE and R_V1.ID_NFSAIDA = N_V2.NFS_IDNFSAIDA and trim(R_V1.CHAVE) <> '' and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N_V2.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N_V2.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N_V2.NFS_SERIE and R_V1.ID_NFSAIDA = N_V2.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where N_V2.NFS_REF_ECF > 0 and N_V2.NFS_REF_COO > 0 and C_V1.CUF_ECF = N_V2.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N_V2.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N_V2.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N_V2.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N')))));
+
+set term ^ ;
+
+/* The period's receipts per payment form, from the day of DATAI to the end of the day of
+   DATAF whatever their times (a typed end date at 00:00 covers its day). */
+create procedure SP_VENDA_POR_FINALIZADORA (DATAI timestamp, DATAF timestamp)
+returns (
+    ID_FINALIZADORA integer,
+    DESCRICAO varchar(15),
+    VALOR_TOTAL numeric(18, 4))
+as
+declare variable INICIO date;
+declare variable FIM date;
+begin
+    INICIO = cast(DATAI as date);
+    FIM = cast(DATAF as date);
+    for select V.ID_FINALIZADORA, max(V.FINALIZADORA), sum(V.VALOR)
+        from VW_FORMAS_PAGAMENTO_DATA V
+        where V.EMISSAO >= :INICIO and V.EMISSAO < dateadd(1 day to :FIM)
+        group by V.ID_FINALIZADORA
+        order by 2, 1
+        into :ID_FINALIZADORA, :DESCRICAO, :VALOR_TOTAL
+    do
+        suspend;
+end^
+
+/* The card receivables not cancelled with their transaction date in the period, by card, day
+   and transaction: the card's description (trimmed), its financial company and kind, and each
+   fee as the value x the card's rate of that fee / 100, the net value less the three fees. */
+create procedure PR_VENDACARTAO (DT_INICIAL date, DT_FINAL date)
+returns (
+    CTC_CARTAO varchar(50),
+    CTC_FINANCEIRA varchar(100),
+    CTC_CARTIPO varchar(50),
+    CTC_DTTRANSACAO date,
+    CTC_VALOR numeric(18, 4),
+    CTC_CARVLRTXADMINISTRATIVA numeric(18, 4),
+    CTC_CARVLRTXMENSAL numeric(18, 4),
+    CTC_CARVLRTXOUTRAS numeric(18, 4),
+    CTC_VLRLIQUIDO numeric(18, 4))
+as
+declare variable TX_ADM numeric(18, 4);
+declare variable TX_MENSAL numeric(18, 4);
+declare variable TX_OUTRAS numeric(18, 4);
+begin
+    for select trim(K.CRT_DESCRICAO), F.NOME, K.CRT_TIPO, C.CTC_DTTRANSACAO,
+               coalesce(C.CTC_VALOR, 0), coalesce(K.CRT_VLRTXADMINISTRATIVA, 0),
+               coalesce(K.CRT_VLRTXMENSAL, 0), coalesce(K.CRT_VLRTXOUTRAS, 0)
+        from TBCARTAOCONTROLE C
+        inner join TBCARTAO K on K.CRT_IDCARTAO = C.CTC_IDCARTAO
+        left join TBCARTAOFINANCEIRA F on F.ID = K.CRT_IDFINANCEIRA
+        where C.CTC_SITUACAO <> 'C' and C.CTC_DTTRANSACAO between :DT_INICIAL and :DT_FINAL
+        order by K.CRT_DESCRICAO, K.CRT_IDCARTAO, C.CTC_DTTRANSACAO, C.CTC_IDCARTAOCONTROLE
+        into :CTC_CARTAO, :CTC_FINANCEIRA, :CTC_CARTIPO, :CTC_DTTRANSACAO, :CTC_VALOR, :TX_ADM,
+             :TX_MENSAL, :TX_OUTRAS
+    do begin
+        CTC_CARVLRTXADMINISTRATIVA = CTC_VALOR * TX_ADM / 100;
+        CTC_CARVLRTXMENSAL = CTC_VALOR * TX_MENSAL / 100;
+        CTC_CARVLRTXOUTRAS = CTC_VALOR * TX_OUTRAS / 100;
+        CTC_VLRLIQUIDO = CTC_VALOR - CTC_CARVLRTXADMINISTRATIVA - CTC_CARVLRTXMENSAL
+            - CTC_CARVLRTXOUTRAS;
+        suspend;
+    end
+end^
+
+/* Each seller's sales of the period (whole days) in the sales base, of every product
+   (PRODUTO 0) or of one, with 100 x value / the period's total in two decimals; the sales
+   without seller make one row "Sem vendedor" with a null code. */
+create procedure SP_VENDA_MARGEM_VENDEDOR (INICIO date, FIM date, PRODUTO integer)
+returns (
+    VENDEDOR integer,
+    VENDEDOR_NOME varchar(50),
+    VALOR_VENDA numeric(18, 4),
+    VALOR_PERCENTAGEM numeric(18, 2))
+as
+declare variable TOTAL numeric(18, 4);
+begin
+    select coalesce(sum(G.VL_TOTAL_ITEM), 0) from VW_VENDA_GERAL G
+    where G.DATA_EMISSAO between :INICIO and :FIM and (:PRODUTO = 0 or G.PRODUTO = :PRODUTO)
+    into :TOTAL;
+    for select U.USU_IDUSUARIO, coalesce(U.USU_NOME, 'Sem vendedor'), sum(G.VL_TOTAL_ITEM)
+        from VW_VENDA_GERAL G
+        left join TBUSUARIO U on U.USU_IDUSUARIO = G.VENDEDOR
+        where G.DATA_EMISSAO between :INICIO and :FIM and (:PRODUTO = 0 or G.PRODUTO = :PRODUTO)
+        group by U.USU_IDUSUARIO, U.USU_NOME
+        order by 3 desc, 2
+        into :VENDEDOR, :VENDEDOR_NOME, :VALOR_VENDA
+    do begin
+        if (TOTAL = 0) then
+            VALOR_PERCENTAGEM = 0;
+        else
+            VALOR_PERCENTAGEM = cast(VALOR_VENDA as double precision) * 100 / TOTAL;
+        suspend;
+    end
+end^
+
+set term ; ^

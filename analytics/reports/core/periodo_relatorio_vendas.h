@@ -16,4 +16,10 @@ bool DataInformada(const QDate& Data);
 // "A data final deve ser igual ou posterior à inicial." (framework::ERelatorio).
 void VerificarPeriodoRelatorio(const QDate& Inicio, const QDate& Fim);
 
+// The Monday of the day's week (Monday to Sunday).
+QDate SegundaDaSemana(const QDate& Dia);
+// The first and the last day of the month before the day's.
+QDate PrimeiroDiaMesAnterior(const QDate& Dia);
+QDate UltimoDiaMesAnterior(const QDate& Dia);
+
 }  // namespace analytics

@@ -438,6 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmRelProdutoVendas", "btnRelProdutoVendas", "Vendas por Produto", "edInicio"},
         TelaMenu{"TfrmRelProdutosComprasVendas", "dxBarButton2", "Compras e Vendas por Produto",
                  "edInicio"},
+        TelaMenu{"TfrmRelResumoVendaFormaPagamento", "btnRelResumoFormaPagamento",
+                 "Resumo de Vendas por Forma de Pagamento", "edDataIni"},
+        TelaMenu{"TFrmRelFormaRecebimentoCupom", "BtnRelFormasRecebimentoCupom",
+                 "Forma de Recebimento por Cupom", "edDataIni"},
+        TelaMenu{"TfrmRelVendaCartao", "btnRelVendaCartao", "Vendas por Cartão", "edDataIni"},
+        TelaMenu{"TfrmRelProdutoVendasMargemVendedor", "btnRelMargemVendaVendedor",
+                 "Margem de Venda por Vendedor", "edDataIni"},
         TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},
         TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo", "edDataIni"}),
     [](const auto& info) { return std::string(info.param.menu); });

@@ -2,6 +2,7 @@
 
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
+#include "analytics/reports/ui/frm_rel_formas_pagamento.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
@@ -15,6 +16,13 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendas>(QStringLiteral("TfrmRelProdutoVendas"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutosComprasVendas>(
         QStringLiteral("TfrmRelProdutosComprasVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelResumoVendaFormaPagamento>(
+        QStringLiteral("TfrmRelResumoVendaFormaPagamento"));
+    Comandos.RegistrarTelaRelatorio<TFrmRelFormaRecebimentoCupom>(
+        QStringLiteral("TFrmRelFormaRecebimentoCupom"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelVendaCartao>(QStringLiteral("TfrmRelVendaCartao"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendasMargemVendedor>(
+        QStringLiteral("TfrmRelProdutoVendasMargemVendedor"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }
