@@ -413,3 +413,19 @@ begin
 end^
 
 set term ; ^
+
+/* The point of sale's coupon items not cancelled of coupons not cancelled, each with its day
+   and its kind: "Venda PDV" for a coupon with a fiscal document number, "Venda PDV Extra"
+   without one. */
+create view VWCONSOLIDACUPOM (TIPO, CUF_IDCPFISCAL, CUF_DTEMISSAO, DFE_NUMERO, DFE_SERIE,
+    DFE_CHAVE, CFI_IDPRODUTO, PROD_DESCRICAO, CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRDESCONTO,
+    CFI_VLRTOTAL) as
+select iif(coalesce(C.DFE_NUMERO, 0) <> 0, cast('Venda PDV' as varchar(20)),
+    cast('Venda PDV Extra' as varchar(20))),
+    C.CUF_IDCPFISCAL, cast(C.CUF_DTEMISSAO as date), C.DFE_NUMERO, C.DFE_SERIE, C.DFE_CHAVE,
+    I.CFI_IDPRODUTO, P.PROD_DESCRICAO, I.CFI_QUANTIDADE, I.CFI_VLRUNITARIO,
+    coalesce(I.CFI_VLRDESCONTO, 0), I.CFI_VLRTOTAL
+from TBCUPOMFISCAL C
+inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL
+left join TBPRODUTO P on P.PROD_IDPRODUTO = I.CFI_IDPRODUTO
+where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO = 'N';

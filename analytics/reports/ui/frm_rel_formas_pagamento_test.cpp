@@ -3,6 +3,7 @@
 #include "analytics/reports/ui/frm_rel_formas_pagamento.h"
 #include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/ui/caixa_opcoes.h"
+#include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
 
@@ -220,6 +222,87 @@ TEST_F(JanelasFormasPagamentoTest, TheSellersSharesWithTheProductCutInTheTitle) 
     Contem(
         Paginas(aba, QStringLiteral("margem_produto")),
         {QString::fromUtf8("Entre 07/03/2025 até 08/03/2025, Produto=\"REFRIGERANTE DE COLA\"")});
+}
+
+TEST_F(JanelasFormasPagamentoTest, ThePdvAssessmentGroupsByKindAndDay) {
+    vendas->Exec("update TBCUPOMFISCAL set DFE_NUMERO = 321, DFE_SERIE = 1 where CUF_COOCUPOM = 1");
+    TfrmRelApuracaoVendas aba;
+    EXPECT_TRUE(aba.ckVendaFiscal->isChecked());
+    EXPECT_TRUE(aba.ckVendaExtra->isChecked());
+    aba.ckVendaFiscal->setChecked(false);
+    aba.ckVendaExtra->setChecked(false);
+    Periodo(aba.edDataIni, aba.edDataFim, kDia, kDia.addDays(1));
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    Contem(Paginas(aba, QStringLiteral("pdv")),
+           {QString::fromUtf8("APURAÇÃO VENDAS PDV"),
+            QString::fromUtf8("Vendas PDV e PDV Extra no período de 07/03/2025 até 08/03/2025"),
+            QStringLiteral("Tipo da venda:"),
+            QStringLiteral("Venda PDV"),
+            QStringLiteral("Venda PDV Extra"),
+            QString::fromUtf8("Data de Emissão"),
+            QStringLiteral("Numero DFE"),
+            QString::fromUtf8("Série"),
+            QStringLiteral("Chave"),
+            QStringLiteral("Produto"),
+            QStringLiteral("Quantidade"),
+            QString::fromUtf8("Valor Unitário"),
+            QStringLiteral("Desconto"),
+            QStringLiteral("ValorTotal"),
+            QStringLiteral("321"),
+            QStringLiteral("R$ 60,00"),
+            QStringLiteral("R$ 15,00"),
+            QString::fromUtf8("Valor Total por data de Emissão:"),
+            QStringLiteral("Valor Total por tipo de venda:"),
+            QStringLiteral("Soma Total:"),
+            QStringLiteral("R$ 75,00"),
+            QStringLiteral("RelApuracaoPdv")});
+    aba.ckVendaFiscal->setChecked(true);
+    Periodo(aba.edDataIni, aba.edDataFim, kDia.addDays(1), kDia.addDays(1));
+    aba.GerarClick();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Mensagem,
+              QStringLiteral("Nenhum registro encontrado para os filtros informados."));
+}
+
+TEST_F(JanelasFormasPagamentoTest, TheProfitPagesAndAnEmptyPeriod) {
+    vendas->Exec(
+        "update TBPRODUTO set PROD_VLRCOMPRA = 2.5, PROD_VLRUNITARIO = 4 where PROD_IDPRODUTO = :P",
+        {produto});
+    TfrmApuracupom aba;
+    Periodo(aba.edDataIni, aba.edDataFim, kDia, kDia.addDays(1));
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    const QString texto = Paginas(aba, QStringLiteral("lucro"));
+    // 2 units sold for 75,00: cost 5,00, profit of the period 70,00.
+    Contem(texto, {QString::fromUtf8("Apuração de lucros"),
+                   QString::fromUtf8("Entre 07/03/2025 até 08/03/2025"),
+                   QStringLiteral("Produto"),
+                   QStringLiteral("Qtde Vendida"),
+                   QStringLiteral("Valor compra"),
+                   QStringLiteral("Valor Venda"),
+                   QStringLiteral("Lucro por unidade"),
+                   QStringLiteral("Lucro de Vendas"),
+                   QStringLiteral("REFRIGERANTE DE COLA 2 LITROS"),
+                   QStringLiteral("2,00"),
+                   QStringLiteral("R$ 2,50"),
+                   QStringLiteral("R$ 4,00"),
+                   QStringLiteral("R$ 1,50"),
+                   QStringLiteral("R$ 3,00"),
+                   QStringLiteral("Total Vendido:"),
+                   QStringLiteral("R$ 75,00"),
+                   QStringLiteral("Total Valor de Custo:"),
+                   QStringLiteral("R$ 5,00"),
+                   QString::fromUtf8("Total de lucro no período"),
+                   QStringLiteral("R$ 70,00"),
+                   QString::fromUtf8("Página: 1")});
+    EXPECT_FALSE(texto.contains(QStringLiteral("RelApuracaoLucros")));
+    EXPECT_FALSE(texto.contains(QString::fromUtf8(" de 1")));
+    Periodo(aba.edDataIni, aba.edDataFim, kDia.addDays(30), kDia.addDays(30));
+    aba.GerarClick();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Mensagem,
+              QString::fromUtf8("Não foi possível preparar a prévia do relatório."));
 }
 
 }  // namespace

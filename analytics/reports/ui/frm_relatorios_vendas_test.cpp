@@ -445,6 +445,9 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmRelVendaCartao", "btnRelVendaCartao", "Vendas por Cartão", "edDataIni"},
         TelaMenu{"TfrmRelProdutoVendasMargemVendedor", "btnRelMargemVendaVendedor",
                  "Margem de Venda por Vendedor", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoVendas", "dxApuracaoCupom", "Apuração de Vendas do PDV",
+                 "edDataIni"},
+        TelaMenu{"TfrmApuracupom", "btnLucrocupom", "Apuração de Lucro", "edDataIni"},
         TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},
         TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo", "edDataIni"}),
     [](const auto& info) { return std::string(info.param.menu); });

@@ -2,6 +2,7 @@
 
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
+#include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 #include "analytics/reports/ui/frm_rel_formas_pagamento.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
@@ -23,6 +24,8 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelVendaCartao>(QStringLiteral("TfrmRelVendaCartao"));
     Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendasMargemVendedor>(
         QStringLiteral("TfrmRelProdutoVendasMargemVendedor"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoVendas>(QStringLiteral("TfrmRelApuracaoVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmApuracupom>(QStringLiteral("TfrmApuracupom"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "analytics/reports/store/consulta_apuracao_pdv_firedac.h"
+#include "analytics/reports/ui/relatorios_apuracao_pdv.h"
+#include "framework/forms/ui/frm_basica_relatorio_aba.h"
+
+#include <memory>
+
+class QCheckBox;
+
+namespace platform::ui {
+class TEditorData;
+}
+
+namespace analytics {
+
+namespace relatorios {
+class TCaixaOpcoes;
+}
+
+// "Apuração de Vendas do PDV" (menu "Apuração de Vendas Fiscal/Nao Fiscal"): the coupon items
+// of the period by kind (fiscal or extra sale) and day, of every product or of one; the period
+// starts as the current month with both kinds on.
+class TfrmRelApuracaoVendas : public framework::TfrmBasicaRelatorioAba {
+    Q_OBJECT
+public:
+    explicit TfrmRelApuracaoVendas(QWidget* parent = nullptr,
+                                   std::shared_ptr<IConsultaApuracaoPDV> Consulta = nullptr);
+    platform::ui::TEditorData* edDataIni = nullptr;
+    platform::ui::TEditorData* edDataFim = nullptr;
+    relatorios::TCaixaOpcoes* cbProduto = nullptr;
+    QCheckBox* ckVendaFiscal = nullptr;
+    QCheckBox* ckVendaExtra = nullptr;
+    TFiltroApuracaoPDV Filtro() const;
+    bool FocarCampos() override;
+
+protected:
+    framework::TRelatorioPtr CriarRelatorio() override;
+
+private:
+    TdmRelatorioApuracaoPDV FRelatorios;
+    std::shared_ptr<IConsultaApuracaoPDV> FConsulta;
+};
+
+// "Apuração de Lucro" (menu "Relatório de Lucros"): per product the quantity and value sold
+// and the profit at its current prices; the period starts as the current month.
+class TfrmApuracupom : public framework::TfrmBasicaRelatorioAba {
+    Q_OBJECT
+public:
+    explicit TfrmApuracupom(QWidget* parent = nullptr,
+                            std::shared_ptr<IConsultaApuracaoLucro> Consulta = nullptr);
+    platform::ui::TEditorData* edDataIni = nullptr;
+    platform::ui::TEditorData* edDataFim = nullptr;
+    bool FocarCampos() override;
+
+protected:
+    framework::TRelatorioPtr CriarRelatorio() override;
+
+private:
+    TdmRelatorioApuracaoLucro FRelatorios;
+    std::shared_ptr<IConsultaApuracaoLucro> FConsulta;
+};
+
+}  // namespace analytics
