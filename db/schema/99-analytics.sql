@@ -429,3 +429,104 @@ from TBCUPOMFISCAL C
 inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL
 left join TBPRODUTO P on P.PROD_IDPRODUTO = I.CFI_IDPRODUTO
 where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO = 'N';
+
+/* PIS and COFINS of the coupon and note items of the sales base (coupons not cancelled, the
+   independent sales notes), as stored on each item: the coupon lines' PIS_ and COFINS_ columns
+   that the EFD Contribuições recalculation keeps, the note lines' NFSI_PIS_ and NFSI_COFINS_
+   ones; the CSTs as integers. */
+create view VW_APURACAO_PISCOFINS_ITEM (DATA, ID_PRODUTO, QUANTIDADE, VLR_TOTAL, VLR_BASE_PIS,
+    PIS_ALIQUOTA, VLR_PIS, VLR_BASE_COFINS, COFINS_ALIQUOTA, VLR_COFINS, PIS_CST, COFINS_CST) as
+select cast(C.CUF_DTEMISSAO as date), I.CFI_IDPRODUTO, I.CFI_QUANTIDADE, I.CFI_VLRTOTAL,
+    coalesce(I.PIS_VBC, 0), coalesce(I.PIS_VALIQ, 0), coalesce(I.PIS_VIMPOSTO, 0),
+    coalesce(I.COFINS_VBC, 0), coalesce(I.COFINS_VALIQ, 0), coalesce(I.COFINS_VIMPOSTO, 0),
+    cast(nullif(trim(I.PIS_CST), '') as integer), cast(nullif(trim(I.COFINS_CST), '') as integer)
+from TBCUPOMFISCAL C
+inner join TBCUPOMFISCALITEM I on I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL
+where C.CUF_CANCELADO = 'N' and I.CFI_CANCELADO = 'N'
+union all
+select cast(N.NFS_DTEMISSAO as date), I.NFSI_IDPRODUTO, I.NFSI_QUANTIDADE, I.NFSI_VLRTOTAL,
+    coalesce(I.NFSI_PIS_VLRBASE, 0), coalesce(I.NFSI_PIS_ALIQUOTA, 0),
+    coalesce(I.NFSI_PIS_VLRIMPOSTO, 0), coalesce(I.NFSI_COFINS_VLRBASE, 0),
+    coalesce(I.NFSI_COFINS_ALIQUOTA, 0), coalesce(I.NFSI_COFINS_VLRIMPOSTO, 0),
+    cast(nullif(trim(I.NFSI_PIS_SITUACAO), '') as integer),
+    cast(nullif(trim(I.NFSI_COFINS_SITUACAO), '') as integer)
+from TBNFSAIDA N
+inner join TBNFSAIDAITEM I on I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA
+inner join TBCFOP F on F.CFOP_IDCFOP = I.NFSI_IDCFOP and F.CFOP_CONSIDERA_VENDA = 'S'
+where N.NFS_TIPO = 'S' and N.NFS_SITUACAO = 'E' and N.NFS_FINALIDADE = 'N'
+  and not (exists (select 1 from TBVENDA V_V1 where V_V1.VEN_IDNFSAIDA = N.NFS_IDNFSAIDA
+      and V_V1.VEN_IDNFSAIDASERIE = N.NFS_SERIE and V_V1.VEN_SITUACAO = 'F' and exists (select 1
+      from TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and W_V1.VENI_CANCELADO = 'N'))
+    or exists (select 1 from TBVENDA V_V1 where N.NFS_MODULO_ORIGEM = 'VENDA'
+      and V_V1.VEN_IDVENDA = N.NFS_IDORIGEM and V_V1.VEN_SITUACAO = 'F' and exists (select 1
+      from TBVENDAITEM W_V1 where W_V1.VENI_IDVENDA = V_V1.VEN_IDVENDA and W_V1.VENI_CANCELADO = 'N')))
+  and not (exists (select 1 from TBNFSAIDA_NFEREFERENCIADA R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.DFE_CHAVE = R_V1.CHAVE where R_V1.SERIE = N.NFS_SERIE and R_V1.ID_NFSAIDA = N.NFS_IDNFSAIDA and trim(R_V1.CHAVE) <> '' and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where trim(coalesce(N.NFS_REF_CHAVE, '')) <> '' and C_V1.DFE_CHAVE = N.NFS_REF_CHAVE and C_V1.CUF_CANCELADO = 'N' and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBNFSAIDA_CUPOM R_V1 inner join TBCUPOMFISCAL C_V1 on C_V1.CUF_ECF = R_V1.ECF and C_V1.CUF_COOCUPOM = R_V1.COO where R_V1.SERIE = N.NFS_SERIE and R_V1.ID_NFSAIDA = N.NFS_IDNFSAIDA and R_V1.ECF > 0 and R_V1.COO > 0 and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = R_V1.ECF and D_V1.CUF_COOCUPOM = R_V1.COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N'))
+  or exists (select 1 from TBCUPOMFISCAL C_V1 where N.NFS_REF_ECF > 0 and N.NFS_REF_COO > 0 and C_V1.CUF_ECF = N.NFS_REF_ECF and C_V1.CUF_COOCUPOM = N.NFS_REF_COO and C_V1.CUF_CANCELADO = 'N' and (select count(*) from TBCUPOMFISCAL D_V1 where D_V1.CUF_ECF = N.NFS_REF_ECF and D_V1.CUF_COOCUPOM = N.NFS_REF_COO) = 1 and exists (select 1 from TBCUPOMFISCALITEM I_V1 where I_V1.CFI_IDCPFISCAL = C_V1.CUF_IDCPFISCAL and I_V1.CFI_CANCELADO = 'N')));
+
+set term ^ ;
+
+/* Per day, product, CSTs and rates (a product with two rate pairs on a day gives two lines). */
+create procedure PR_APURACAO_PISCOFINS (DT_INICIAL date, DT_FINAL date)
+returns (
+    DATA date,
+    ID_PRODUTO integer,
+    DESCRICAO varchar(120),
+    QUANTIDADE numeric(18, 4),
+    VLR_TOTAL numeric(18, 4),
+    VLR_BASE_PIS numeric(18, 4),
+    PIS_ALIQUOTA numeric(18, 4),
+    VLR_PIS numeric(18, 4),
+    VLR_BASE_COFINS numeric(18, 4),
+    COFINS_ALIQUOTA numeric(18, 4),
+    VLR_COFINS numeric(18, 4),
+    PIS_CST integer,
+    COFINS_CST integer)
+as
+begin
+    for select A.DATA, A.ID_PRODUTO, max(P.PROD_DESCRICAO), sum(A.QUANTIDADE), sum(A.VLR_TOTAL),
+               sum(A.VLR_BASE_PIS), A.PIS_ALIQUOTA, sum(A.VLR_PIS), sum(A.VLR_BASE_COFINS),
+               A.COFINS_ALIQUOTA, sum(A.VLR_COFINS), A.PIS_CST, A.COFINS_CST
+        from VW_APURACAO_PISCOFINS_ITEM A
+        left join TBPRODUTO P on P.PROD_IDPRODUTO = A.ID_PRODUTO
+        where A.DATA between :DT_INICIAL and :DT_FINAL
+        group by A.DATA, A.ID_PRODUTO, A.PIS_CST, A.COFINS_CST, A.PIS_ALIQUOTA,
+                 A.COFINS_ALIQUOTA
+        order by A.DATA, 3, A.ID_PRODUTO, A.PIS_CST, A.COFINS_CST
+        into :DATA, :ID_PRODUTO, :DESCRICAO, :QUANTIDADE, :VLR_TOTAL, :VLR_BASE_PIS,
+             :PIS_ALIQUOTA, :VLR_PIS, :VLR_BASE_COFINS, :COFINS_ALIQUOTA, :VLR_COFINS, :PIS_CST,
+             :COFINS_CST
+    do
+        suspend;
+end^
+
+/* The same per day, CSTs and rates; rates are never summed. */
+create procedure PR_APURACAO_PISCOFINS_TOTAL_DIA (DT_INICIAL date, DT_FINAL date)
+returns (
+    DATA date,
+    VLR_TOTAL numeric(18, 4),
+    VLR_BASE_PIS numeric(18, 4),
+    PIS_ALIQUOTA numeric(18, 4),
+    VLR_PIS numeric(18, 4),
+    VLR_BASE_COFINS numeric(18, 4),
+    COFINS_ALIQUOTA numeric(18, 4),
+    VLR_COFINS numeric(18, 4),
+    PIS_CST integer,
+    COFINS_CST integer)
+as
+begin
+    for select A.DATA, sum(A.VLR_TOTAL), sum(A.VLR_BASE_PIS), A.PIS_ALIQUOTA, sum(A.VLR_PIS),
+               sum(A.VLR_BASE_COFINS), A.COFINS_ALIQUOTA, sum(A.VLR_COFINS), A.PIS_CST,
+               A.COFINS_CST
+        from VW_APURACAO_PISCOFINS_ITEM A
+        where A.DATA between :DT_INICIAL and :DT_FINAL
+        group by A.DATA, A.PIS_CST, A.COFINS_CST, A.PIS_ALIQUOTA, A.COFINS_ALIQUOTA
+        order by A.DATA, A.PIS_CST, A.COFINS_CST, A.PIS_ALIQUOTA, A.COFINS_ALIQUOTA
+        into :DATA, :VLR_TOTAL, :VLR_BASE_PIS, :PIS_ALIQUOTA, :VLR_PIS, :VLR_BASE_COFINS,
+             :COFINS_ALIQUOTA, :VLR_COFINS, :PIS_CST, :COFINS_CST
+    do
+        suspend;
+end^
+
+set term ; ^

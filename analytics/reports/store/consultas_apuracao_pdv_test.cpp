@@ -1,6 +1,7 @@
 // "Apuração de Vendas do PDV" and "Apuração de Lucro" read from a real database.
 #include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_apuracao_pdv_firedac.h"
+#include "analytics/reports/store/consulta_apuracao_piscofins_firedac.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/currency.h"
 #include "testsupport/banco_teste.h"
@@ -124,6 +125,84 @@ TEST_F(ApuracaoPdvTest, TheProfitUsesTheCurrentPricesWhateverTheSalePrice) {
     EXPECT_EQ(ler(), (QStringList{"CANETA 1,0000 5,0000 3,0000 4,0000 1,0000 1,0000 3,0000",
                                   "CANETA 2,0000 10,0000 2,5000 4,0000 1,5000 3,0000 5,0000",
                                   "LAPIS 1,0000 2,0000 1,0000 1,5000 0,5000 0,5000 1,0000"}));
+}
+
+TEST_F(ApuracaoPdvTest, PisCofinsTaxedOrSinglePhasePerItemAndPerDay) {
+    v().Exec(
+        "update or insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRESUMIDA, CFOP_CONSIDERA_VENDA) "
+        "values (5102, 'VENDA', 'S') matching (CFOP_IDCFOP)");
+    v().Exec("delete from TBNFSAIDAITEM");
+    const int tributado = v().Produto(QStringLiteral("A TRIBUTADO"));
+    const int mono = v().Produto(QStringLiteral("B MONOFASICO"));
+    const int meio = v().Produto(QStringLiteral("C SO PIS 4"));
+    const int zero = v().Produto(QStringLiteral("D ALIQUOTA ZERO"));
+    auto item = [&](int produto, const QDate& dia, double total, const char* pisCst, double pisAliq,
+                    const char* cofinsCst, double cofinsAliq, int coo) {
+        const int c = Cupom(QDateTime(dia, QTime(10, 0)), produto, 1, total, coo, coo);
+        v().Exec(
+            "update TBCUPOMFISCALITEM set PIS_CST = :PC, PIS_VBC = :B, PIS_VALIQ = :PA, "
+            "PIS_VIMPOSTO = :PV, COFINS_CST = :CC, COFINS_VBC = :B, COFINS_VALIQ = :CA, "
+            "COFINS_VIMPOSTO = :CV where CFI_IDCPFISCAL = :C",
+            {QString::fromLatin1(pisCst), total, pisAliq, total * pisAliq / 100,
+             QString::fromLatin1(cofinsCst), cofinsAliq, total * cofinsAliq / 100, c});
+    };
+    item(tributado, kDia, 100, "01", 1.65, "01", 7.6, 1);
+    item(tributado, kDia, 50, "01", 0.65, "01", 3, 2);  // a second rate pair: its own line
+    item(mono, kDia, 40, "04", 0, "04", 0, 3);
+    item(meio, kDia, 30, "04", 0, "01", 7.6, 4);
+    item(zero, kDia, 20, "01", 1.65, "06", 0, 5);
+    item(tributado, kDia.addDays(1), 10, "01", 1.65, "01", 7.6, 6);
+    // An independent sales note of the base, taxed.
+    v().Exec(
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_TIPO, NFS_FINALIDADE, "
+        "NFS_DTEMISSAO) values (77, 3, 'E', 'S', 'N', :D)",
+        {QDateTime(kDia, QTime(8, 0))});
+    v().Exec(
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, "
+        "NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP, NFSI_PIS_SITUACAO, NFSI_PIS_ALIQUOTA, "
+        "NFSI_PIS_VLRBASE, NFSI_PIS_VLRIMPOSTO, NFSI_COFINS_SITUACAO, NFSI_COFINS_ALIQUOTA, "
+        "NFSI_COFINS_VLRBASE, NFSI_COFINS_VLRIMPOSTO) values (77, 3, 1, :P, 2, 200, 5102, '01', "
+        "1.65, 200, 3.3, '01', 7.6, 200, 15.2)",
+        {tributado});
+
+    auto ler = [](bool porDia, bool mono) {
+        TDadosApuracaoPisCofins d;
+        TConsultaApuracaoPisCofinsFireDAC(kDefinicao)
+            .Consultar({QDate(2025, 3, 7), QDate(2025, 3, 8), porDia, mono}, d);
+        QStringList r;
+        for (const TItemApuracaoPisCofins& i : d.Itens)
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(i.Data.toString(QStringLiteral("dd")), i.Descricao)
+                     .arg(i.Total, 0, 'f', 2)
+                     .arg(i.AliquotaPis, 0, 'f', 2)
+                     .arg(i.Pis, 0, 'f', 4)
+                     .arg(i.AliquotaCofins, 0, 'f', 2)
+                     .arg(i.Cofins, 0, 'f', 4);
+        return r;
+    };
+    // Taxed: both rates above zero; the coupon and the note of the same product and rates
+    // make one line of the day.
+    EXPECT_EQ(ler(false, false), (QStringList{"07 A TRIBUTADO 50.00 0.65 0.3250 3.00 1.5000",
+                                              "07 A TRIBUTADO 300.00 1.65 4.9500 7.60 22.8000",
+                                              "08 A TRIBUTADO 10.00 1.65 0.1650 7.60 0.7600"}));
+    // Single-phase per item: PIS or COFINS CST 4.
+    EXPECT_EQ(ler(false, true), (QStringList{"07 B MONOFASICO 40.00 0.00 0.0000 0.00 0.0000",
+                                             "07 C SO PIS 4 30.00 0.00 0.0000 7.60 2.2800"}));
+    // Per day: single-phase needs both CSTs 4; the taxed days per rate pair.
+    EXPECT_EQ(ler(true, true), QStringList{"07  40.00 0.00 0.0000 0.00 0.0000"});
+    EXPECT_EQ(ler(true, false), (QStringList{"07  50.00 0.65 0.3250 3.00 1.5000",
+                                             "07  300.00 1.65 4.9500 7.60 22.8000",
+                                             "08  10.00 1.65 0.1650 7.60 0.7600"}));
+}
+
+TEST(TituloApuracaoPisCofins, TaxedOrSinglePhase) {
+    TPeriodoApuracaoPisCofins p{QDate(2025, 2, 1), QDate(2025, 2, 28), false, false};
+    EXPECT_EQ(TituloApuracaoPisCofins(p),
+              QString::fromUtf8("TRIBUTADOS, PERÍODO DE 01/02/2025 A 28/02/2025"));
+    p.Monofasicos = true;
+    EXPECT_EQ(TituloApuracaoPisCofins(p),
+              QString::fromUtf8("MONOFÁSICOS, PERÍODO DE 01/02/2025 A 28/02/2025"));
 }
 
 TEST(CalcularLucro, FixedPointProductsRoundedHalfToEven) {

@@ -1,5 +1,6 @@
 #include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 
+#include "analytics/reports/core/periodo_relatorio_vendas.h"
 #include "analytics/reports/ui/caixa_opcoes.h"
 #include "analytics/reports/ui/filtros_relatorio_vendas.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -99,6 +100,41 @@ framework::TRelatorioPtr TfrmApuracupom::CriarRelatorio() {
     const TPeriodoFormaPagamento f{edDataIni->Data(), edDataFim->Data()};
     TDadosApuracaoLucro dados;
     ExecutarConsulta(*FConsulta, f, dados);
+    return FRelatorios.Carregar(dados, f);
+}
+
+TfrmRelApuracaoPisCofins::TfrmRelApuracaoPisCofins(
+    QWidget* parent, std::shared_ptr<IConsultaApuracaoPisCofins> Consulta)
+    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
+    setObjectName(QStringLiteral("frmRelApuracaoPisCofins"));
+    setWindowTitle(QString::fromUtf8("Apuração de PIS/Cofins"));
+    if (!FConsulta)
+        FConsulta =
+            std::make_shared<TConsultaApuracaoPisCofinsFireDAC>(framework::kDefinicaoConexao);
+    auto* l = Periodo(CamposFiltros, edDataIni, edDataFim);
+    edDataIni->DefinirData(PrimeiroDiaMesAnterior(QDate::currentDate()));
+    edDataFim->DefinirData(UltimoDiaMesAnterior(QDate::currentDate()));
+    ckTotalPorDia = new QCheckBox(QStringLiteral("Total por dia"), CamposFiltros);
+    ckTotalPorDia->setObjectName(QStringLiteral("ckTotalPorDia"));
+    ckMonofasicos = new QCheckBox(QString::fromUtf8("Produtos monofásicos"), CamposFiltros);
+    ckMonofasicos->setObjectName(QStringLiteral("ckMonofasicos"));
+    l->addWidget(ckTotalPorDia);
+    l->addWidget(ckMonofasicos);
+    l->addStretch();
+}
+
+bool TfrmRelApuracaoPisCofins::FocarCampos() {
+    edDataIni->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+framework::TRelatorioPtr TfrmRelApuracaoPisCofins::CriarRelatorio() {
+    const TPeriodoApuracaoPisCofins f{edDataIni->Data(), edDataFim->Data(),
+                                      ckTotalPorDia->isChecked(), ckMonofasicos->isChecked()};
+    TDadosApuracaoPisCofins dados;
+    ExecutarConsulta(*FConsulta, f, dados);
+    if (dados.Itens.isEmpty())
+        throw framework::ERelatorio(kMsgSemPisCofins);
     return FRelatorios.Carregar(dados, f);
 }
 

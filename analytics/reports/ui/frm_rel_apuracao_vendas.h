@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analytics/reports/store/consulta_apuracao_pdv_firedac.h"
+#include "analytics/reports/store/consulta_apuracao_piscofins_firedac.h"
 #include "analytics/reports/ui/relatorios_apuracao_pdv.h"
+#include "analytics/reports/ui/relatorios_apuracao_piscofins.h"
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 
 #include <memory>
@@ -17,6 +19,8 @@ namespace analytics {
 namespace relatorios {
 class TCaixaOpcoes;
 }
+
+// The point-of-sale and tax assessments.
 
 // "Apuração de Vendas do PDV" (menu "Apuração de Vendas Fiscal/Nao Fiscal"): the coupon items
 // of the period by kind (fiscal or extra sale) and day, of every product or of one; the period
@@ -59,6 +63,28 @@ protected:
 private:
     TdmRelatorioApuracaoLucro FRelatorios;
     std::shared_ptr<IConsultaApuracaoLucro> FConsulta;
+};
+
+// "Apuração de PIS/Cofins" (menu "Apuração PIS e COFINS"): the PIS and COFINS of the taxed or
+// the single-phase products sold, item by item per day or one total per day; the period starts
+// as the previous month with both boxes off.
+class TfrmRelApuracaoPisCofins : public framework::TfrmBasicaRelatorioAba {
+    Q_OBJECT
+public:
+    explicit TfrmRelApuracaoPisCofins(
+        QWidget* parent = nullptr, std::shared_ptr<IConsultaApuracaoPisCofins> Consulta = nullptr);
+    platform::ui::TEditorData* edDataIni = nullptr;
+    platform::ui::TEditorData* edDataFim = nullptr;
+    QCheckBox* ckTotalPorDia = nullptr;
+    QCheckBox* ckMonofasicos = nullptr;
+    bool FocarCampos() override;
+
+protected:
+    framework::TRelatorioPtr CriarRelatorio() override;
+
+private:
+    TdmRelApuracaoPisCofins FRelatorios;
+    std::shared_ptr<IConsultaApuracaoPisCofins> FConsulta;
 };
 
 }  // namespace analytics

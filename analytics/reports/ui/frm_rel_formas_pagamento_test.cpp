@@ -305,5 +305,50 @@ TEST_F(JanelasFormasPagamentoTest, TheProfitPagesAndAnEmptyPeriod) {
               QString::fromUtf8("Não foi possível preparar a prévia do relatório."));
 }
 
+TEST_F(JanelasFormasPagamentoTest, PisCofinsPagesPerItemAndPerDay) {
+    vendas->Exec(
+        "update TBCUPOMFISCALITEM set PIS_CST = '01', PIS_VBC = CFI_VLRTOTAL, PIS_VALIQ = 1.65, "
+        "PIS_VIMPOSTO = CFI_VLRTOTAL * 0.0165, COFINS_CST = '01', COFINS_VBC = CFI_VLRTOTAL, "
+        "COFINS_VALIQ = 7.6, COFINS_VIMPOSTO = CFI_VLRTOTAL * 0.076");
+    TfrmRelApuracaoPisCofins aba;
+    const QDate mes(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    EXPECT_EQ(aba.edDataIni->Data(), mes.addMonths(-1));
+    EXPECT_EQ(aba.edDataFim->Data(), mes.addDays(-1));
+    EXPECT_FALSE(aba.ckTotalPorDia->isChecked());
+    EXPECT_FALSE(aba.ckMonofasicos->isChecked());
+    Periodo(aba.edDataIni, aba.edDataFim, kDia, kDia.addDays(1));
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    const QStringList colunas{QStringLiteral("Valor Total"),  QStringLiteral("Base Cofins"),
+                              QStringLiteral("Aliq. Cofins"), QStringLiteral("Valor Cofins"),
+                              QStringLiteral("Base PIS"),     QStringLiteral("Aliq. PIS"),
+                              QStringLiteral("Valor PIS"),    QStringLiteral("ApuracaoPisCofins")};
+    const QString itens = Paginas(aba, QStringLiteral("piscofins"));
+    Contem(itens, colunas);
+    Contem(itens, {QString::fromUtf8("APURAÇÃO DE PIS E COFINS"),
+                   QString::fromUtf8("TRIBUTADOS, PERÍODO DE 07/03/2025 A 08/03/2025"),
+                   QString::fromUtf8("Código"), QString::fromUtf8("Descrição do Produto"),
+                   QStringLiteral("Quantidade"), QStringLiteral("REFRIGERANTE DE COLA 2 LITROS"),
+                   QStringLiteral("Totalização do dia : 07/03/2025"),
+                   QStringLiteral("Totalização do dia : 08/03/2025"), QStringLiteral("60,00"),
+                   QStringLiteral("0,99"), QStringLiteral("4,56"),
+                   QString::fromUtf8("Totalização do relatório:"), QStringLiteral("75,00"),
+                   QStringLiteral("1,24"), QStringLiteral("5,70")});
+    aba.ckTotalPorDia->setChecked(true);
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    const QString dias = Paginas(aba, QStringLiteral("piscofins_dia"));
+    Contem(dias, colunas);
+    Contem(dias, {QString::fromUtf8("APURAÇÃO DE PIS E COFINS TOTAL POR DIA"),
+                  QStringLiteral("Data"), QStringLiteral("07/03/2025"),
+                  QStringLiteral("08/03/2025"), QStringLiteral("75,00"), QStringLiteral("5,70")});
+    EXPECT_FALSE(dias.contains(QStringLiteral("REFRIGERANTE")));
+    aba.ckMonofasicos->setChecked(true);
+    aba.GerarClick();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Mensagem,
+              QString::fromUtf8("Nenhum movimento de PIS/Cofins encontrado no período informado."));
+}
+
 }  // namespace
 }  // namespace analytics

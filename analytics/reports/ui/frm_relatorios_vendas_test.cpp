@@ -448,6 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmRelApuracaoVendas", "dxApuracaoCupom", "Apuração de Vendas do PDV",
                  "edDataIni"},
         TelaMenu{"TfrmApuracupom", "btnLucrocupom", "Apuração de Lucro", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoPisCofins", "btnRelApuracaoPisCofins", "Apuração de PIS/Cofins",
+                 "edDataIni"},
         TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},
         TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo", "edDataIni"}),
     [](const auto& info) { return std::string(info.param.menu); });

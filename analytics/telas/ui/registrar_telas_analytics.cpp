@@ -26,6 +26,8 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmRelProdutoVendasMargemVendedor"));
     Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoVendas>(QStringLiteral("TfrmRelApuracaoVendas"));
     Comandos.RegistrarTelaRelatorio<TfrmApuracupom>(QStringLiteral("TfrmApuracupom"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoPisCofins>(
+        QStringLiteral("TfrmRelApuracaoPisCofins"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }
