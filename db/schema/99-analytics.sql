@@ -530,3 +530,58 @@ begin
 end^
 
 set term ; ^
+
+/* The ICMS assessment of a period: the entries ('E') as the fiscal entries give them, the
+   exits ('S') of the outgoing notes' goods and the lines of the NFC-e and CF-e not cancelled
+   as the EFD reads them (accounting value the line's operation value; CST 40 and 41 exempt;
+   what is neither base nor exempt as other). CFOP_TIPO is the CFOP's first digit. */
+set term ^ ;
+
+create procedure PR_APURACAO_ICMS (DT_INICIAL date, DT_FINAL date)
+returns (
+    TIPO char(1),
+    CFOP_TIPO char(1),
+    CFOP varchar(10),
+    VL_CONTABIL numeric(18, 4),
+    VL_ICMS_BC numeric(18, 4),
+    VL_ICMS_IMPOSTO numeric(18, 4),
+    VL_ISENTAS numeric(18, 4),
+    VL_OUTRAS numeric(18, 4))
+as
+declare variable NUMERO integer;
+declare variable CST varchar(3);
+begin
+    TIPO = 'E';
+    for select E.CFOP, coalesce(E.VL_CONTABIL, 0), coalesce(E.VL_ICMS_BC, 0),
+               coalesce(E.VL_ICMS_IMPOSTO, 0), coalesce(E.VL_ISENTAS, 0), coalesce(E.VL_OUTRAS, 0)
+        from PR_LANCAMENTOS_ENTRADAS(:DT_INICIAL, :DT_FINAL, 'N') E
+        into :NUMERO, :VL_CONTABIL, :VL_ICMS_BC, :VL_ICMS_IMPOSTO, :VL_ISENTAS, :VL_OUTRAS
+    do begin
+        CFOP = cast(NUMERO as varchar(10));
+        CFOP_TIPO = left(CFOP, 1);
+        suspend;
+    end
+    TIPO = 'S';
+    for select S.CFOP, coalesce(S.VL_CONTABIL, 0), coalesce(S.VL_ICMS_BC, 0),
+               coalesce(S.VL_ICMS_IMPOSTO, 0), coalesce(S.VL_ISENTAS, 0), coalesce(S.VL_OUTRAS, 0)
+        from PR_LANCAMENTOS_SAIDAS(:DT_INICIAL, :DT_FINAL, 'N') S
+        into :NUMERO, :VL_CONTABIL, :VL_ICMS_BC, :VL_ICMS_IMPOSTO, :VL_ISENTAS, :VL_OUTRAS
+    do begin
+        CFOP = cast(NUMERO as varchar(10));
+        CFOP_TIPO = left(CFOP, 1);
+        suspend;
+    end
+    for select C.CFOP, C.CST_ICMS, C.VL_OPR, C.VL_BC_ICMS, C.VL_ICMS
+        from SP_SPED_FISCAL_ITENS_CUPONS(:DT_INICIAL, :DT_FINAL, 0, 1, 1) C
+        where C.CUPOM_CANCELADO = 'N'
+        into :NUMERO, :CST, :VL_CONTABIL, :VL_ICMS_BC, :VL_ICMS_IMPOSTO
+    do begin
+        CFOP = cast(NUMERO as varchar(10));
+        CFOP_TIPO = left(CFOP, 1);
+        VL_ISENTAS = iif(right(CST, 2) in ('40', '41'), VL_CONTABIL, 0);
+        VL_OUTRAS = maxvalue(VL_CONTABIL - VL_ICMS_BC - VL_ISENTAS, 0);
+        suspend;
+    end
+end^
+
+set term ; ^

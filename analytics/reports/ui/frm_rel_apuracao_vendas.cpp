@@ -138,4 +138,28 @@ framework::TRelatorioPtr TfrmRelApuracaoPisCofins::CriarRelatorio() {
     return FRelatorios.Carregar(dados, f);
 }
 
+TfrmRelApuracaoICMS::TfrmRelApuracaoICMS(QWidget* parent,
+                                         std::shared_ptr<IConsultaApuracaoICMS> Consulta)
+    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
+    setObjectName(QStringLiteral("frmRelApuracaoICMS"));
+    setWindowTitle(QString::fromUtf8("Apuração de ICMS"));
+    if (!FConsulta)
+        FConsulta = std::make_shared<TConsultaApuracaoICMSFireDAC>(framework::kDefinicaoConexao);
+    Periodo(CamposFiltros, edDataIni, edDataFim)->addStretch();
+}
+
+bool TfrmRelApuracaoICMS::FocarCampos() {
+    edDataIni->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+framework::TRelatorioPtr TfrmRelApuracaoICMS::CriarRelatorio() {
+    const TPeriodoApuracaoICMS f{edDataIni->Data(), edDataFim->Data()};
+    TDadosApuracaoICMS dados;
+    ExecutarConsulta(*FConsulta, f, dados);
+    if (dados.Itens.isEmpty())
+        throw framework::ERelatorio(kMsgSemICMS);
+    return FRelatorios.Carregar(dados, f);
+}
+
 }  // namespace analytics

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analytics/reports/store/consulta_apuracao_icms_firedac.h"
 #include "analytics/reports/store/consulta_apuracao_pdv_firedac.h"
 #include "analytics/reports/store/consulta_apuracao_piscofins_firedac.h"
+#include "analytics/reports/ui/relatorio_apuracao_icms.h"
 #include "analytics/reports/ui/relatorios_apuracao_pdv.h"
 #include "analytics/reports/ui/relatorios_apuracao_piscofins.h"
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
@@ -85,6 +87,26 @@ protected:
 private:
     TdmRelApuracaoPisCofins FRelatorios;
     std::shared_ptr<IConsultaApuracaoPisCofins> FConsulta;
+};
+
+// "Apuração de ICMS" (menu "Apuração do ICMS", also on the outgoing-note and purchase-entry
+// lists): per CFOP the accounting value, base, tax, exempt and other values of the entries and
+// exits, with the sub-totals by CFOP group; the period starts as the current month.
+class TfrmRelApuracaoICMS : public framework::TfrmBasicaRelatorioAba {
+    Q_OBJECT
+public:
+    explicit TfrmRelApuracaoICMS(QWidget* parent = nullptr,
+                                 std::shared_ptr<IConsultaApuracaoICMS> Consulta = nullptr);
+    platform::ui::TEditorData* edDataIni = nullptr;
+    platform::ui::TEditorData* edDataFim = nullptr;
+    bool FocarCampos() override;
+
+protected:
+    framework::TRelatorioPtr CriarRelatorio() override;
+
+private:
+    TdmRelApuracaoICMS FRelatorios;
+    std::shared_ptr<IConsultaApuracaoICMS> FConsulta;
 };
 
 }  // namespace analytics

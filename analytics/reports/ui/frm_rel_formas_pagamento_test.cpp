@@ -350,5 +350,61 @@ TEST_F(JanelasFormasPagamentoTest, PisCofinsPagesPerItemAndPerDay) {
               QString::fromUtf8("Nenhum movimento de PIS/Cofins encontrado no período informado."));
 }
 
+TEST_F(JanelasFormasPagamentoTest, IcmsEntriesOnlyPrintTheirThreeGroupsWithTheTotals) {
+    const QDate dia = kDia.addDays(10);
+    vendas->Exec(
+        "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_SITUACAO, NFE_CANCELADO, NFE_DTENTRADA, "
+        "NFE_NUMERO) values (901, 'F', 'N', :D, 901)",
+        {dia});
+    const struct {
+        int item, cfop;
+        double total, base, icms;
+    } itens[] = {{1, 1102, 1000, 1000, 180}, {2, 1403, 200, 0, 0}, {3, 2102, 300, 300, 36}};
+    for (const auto& i : itens)
+        vendas->Exec(
+            "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+            "NFEI_IDCFOP, NFEI_QUANTIDADE, NFEI_VLRTOTAL, NFEI_ICMS_VBC, NFEI_ICMS_VICMS) values "
+            "(901, :I, :P, :C, 1, :T, :B, :V)",
+            {i.item, produto, i.cfop, i.total, i.base, i.icms});
+    TfrmRelApuracaoICMS aba;
+    Periodo(aba.edDataIni, aba.edDataFim, dia, dia);
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    const QString texto = Paginas(aba, QStringLiteral("icms"));
+    Contem(texto, {QString::fromUtf8("Período de 17/03/2025 a 17/03/2025"),
+                   QStringLiteral("ENTRADAS"),
+                   QString::fromUtf8("Codificação"),
+                   QStringLiteral("Fiscal"),
+                   QString::fromUtf8("Valor contábil"),
+                   QString::fromUtf8("Operações com crédito do imposto"),
+                   QString::fromUtf8("Base de cálculo"),
+                   QStringLiteral("Imposto"),
+                   QString::fromUtf8("Operações sem crédito do imposto"),
+                   QStringLiteral("Isentas ou"),
+                   QString::fromUtf8("Não tributadas"),
+                   QStringLiteral("Outras"),
+                   QStringLiteral("1102"),
+                   QStringLiteral("1403"),
+                   QStringLiteral("2102"),
+                   QStringLiteral("1.000,00"),
+                   QStringLiteral("SUB-TOTAIS ENTRADAS"),
+                   QStringLiteral("1.000 DO ESTADO"),
+                   QStringLiteral("1.200,00"),
+                   QStringLiteral("2.000 DE OUTROS ESTADOS"),
+                   QStringLiteral("300,00"),
+                   QStringLiteral("3.000 DO EXTERIOR"),
+                   QStringLiteral("0,00"),
+                   QStringLiteral("TOTAIS"),
+                   QStringLiteral("1.500,00"),
+                   QStringLiteral("216,00"),
+                   QStringLiteral("ApuracaoICMS")});
+    EXPECT_FALSE(texto.contains(QString::fromUtf8("SAÍDAS")));
+    Periodo(aba.edDataIni, aba.edDataFim, dia.addDays(1), dia.addDays(1));
+    aba.GerarClick();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Mensagem,
+              QString::fromUtf8("Nenhum movimento de ICMS encontrado no período informado."));
+}
+
 }  // namespace
 }  // namespace analytics

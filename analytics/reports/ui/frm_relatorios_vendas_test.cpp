@@ -448,6 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         TelaMenu{"TfrmRelApuracaoVendas", "dxApuracaoCupom", "Apuração de Vendas do PDV",
                  "edDataIni"},
         TelaMenu{"TfrmApuracupom", "btnLucrocupom", "Apuração de Lucro", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoICMS", "btnRelApuracaoICMS", "Apuração de ICMS", "edDataIni"},
         TelaMenu{"TfrmRelApuracaoPisCofins", "btnRelApuracaoPisCofins", "Apuração de PIS/Cofins",
                  "edDataIni"},
         TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},

@@ -26,6 +26,7 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmRelProdutoVendasMargemVendedor"));
     Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoVendas>(QStringLiteral("TfrmRelApuracaoVendas"));
     Comandos.RegistrarTelaRelatorio<TfrmApuracupom>(QStringLiteral("TfrmApuracupom"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoICMS>(QStringLiteral("TfrmRelApuracaoICMS"));
     Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoPisCofins>(
         QStringLiteral("TfrmRelApuracaoPisCofins"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
