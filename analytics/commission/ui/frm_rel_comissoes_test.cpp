@@ -252,5 +252,16 @@ TEST_F(JanelasComissoesTest, TheTermCommissionPagesAndItsDateChecks) {
               QString::fromUtf8("A data final de quitação deve ser igual ou posterior à inicial."));
 }
 
+TEST(TdmRelatorioComissoes, AnotherFormIsRefused) {
+    for (int tipo : {-1, 3}) {
+        try {
+            TdmRelatorioComissoes().Carregar({}, tipo, QString());
+            FAIL() << "accepted form " << tipo;
+        } catch (const framework::ERelatorio& e) {
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Formato de relatório inválido."));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace analytics
