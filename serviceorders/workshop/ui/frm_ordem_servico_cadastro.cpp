@@ -306,12 +306,10 @@ bool TfrmOrdemServicoCadastro::eventFilter(QObject* Objeto, QEvent* Evento) {
 }
 
 void TfrmOrdemServicoCadastro::REQUISICAOKeyPress(QKeyEvent& Tecla, bool& Descartar) const {
-    // Keys that type nothing (arrows, Tab, Home) are not characters and pass.
+    // Keys that type nothing (arrows, Home, Tab moving the focus) are no characters and pass.
     const QString t = Tecla.text();
-    Descartar = t.size() == 1 && t[0].isPrint() ? !CaracterRequisicaoAceito(t[0]) : false;
-    if (t.size() == 1 && !t[0].isPrint())
-        Descartar = !CaracterRequisicaoAceito(t[0]) && Tecla.key() != Qt::Key_Tab &&
-                    Tecla.key() != Qt::Key_Backtab;
+    Descartar = t.size() == 1 && Tecla.key() != Qt::Key_Tab && Tecla.key() != Qt::Key_Backtab &&
+                !CaracterRequisicaoAceito(t[0]);
 }
 
 void TfrmOrdemServicoCadastro::Carregar(int Codigo) {
