@@ -328,6 +328,30 @@ TEST_F(FichaOSMecanicaTelaTest, TheProductCheckOfALine) {
     EXPECT_EQ(g->item(linha, TGradeItensOSMecanica::cProduto)->text(), "PASTILHA TRASEIRA");
     EXPECT_EQ(Dialogos(), QStringList({"Não foi possível concluir | " + msg::kProdutoDesativado}));
 
+    // From the cell's list of the services' catalogue: code, description and price.
+    t.pgOrdem->setCurrentIndex(2);
+    TGradeItensOSMecanica* gs = t.Grades[1];
+    gs->NovaLinha();
+    const QModelIndex celula = gs->model()->index(gs->currentRow(), 0);
+    gs->setCurrentIndex(celula);
+    gs->edit(celula);
+    auto* combo = gs->findChild<QComboBox*>("edProduto");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->model()->columnCount(), 3);
+    QStringList lista;
+    for (int n = 0; n < combo->count(); ++n)
+        lista << QStringList({combo->model()->index(n, 0).data().toString(),
+                              combo->model()->index(n, 1).data().toString(),
+                              combo->model()->index(n, 2).data().toString()})
+                     .join(':');
+    lista.sort();
+    EXPECT_EQ(lista, QStringList({"12:MAO DE OBRA:80,00", "14:RETIFICA DE TERCEIRO:150,00"}));
+    combo->setCurrentIndex(combo->findText("MAO DE OBRA"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(t.Itens(Cat::Servico).Value("ID_PRODUTO").toInt(), 12);
+    EXPECT_EQ(gs->item(gs->currentRow(), TGradeItensOSMecanica::cProduto)->text(), "MAO DE OBRA");
+    EXPECT_EQ(gs->item(gs->currentRow(), TGradeItensOSMecanica::cUnidade)->text(), "HR");
+
     // While the catalogues reload no fill happens; outside an edited line neither.
     t.Itens(Cat::Mercadoria).Post();
     t.PreencherProduto(10);

@@ -4,8 +4,12 @@
 #include "platform/db/memory_table.h"
 #include "serviceorders/workshop/store/tabelas_ficha_os_mecanica.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace serviceorders {
 
@@ -20,6 +24,65 @@ Currency Moeda(const QVariant& v) {
     return Currency::Parse(v.toString()).value_or(Currency());
 }
 
+// The product cell's editor: typed text, or a choice from the section's catalogue shown as
+// code, description and price without headers.
+class TEditorProduto : public QStyledItemDelegate {
+public:
+    explicit TEditorProduto(TGradeItensOSMecanica* Grade)
+        : QStyledItemDelegate(Grade), FGrade(Grade) {}
+
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* combo = new QComboBox(Pai);
+        combo->setObjectName(QStringLiteral("edProduto"));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        auto* modelo = new QStandardItemModel(combo);
+        if (MemoryTable* c = FGrade->Catalogo()) {
+            const int codigo = c->FieldIndex(QStringLiteral("PROD_IDPRODUTO"));
+            const int descricao = c->FieldIndex(QStringLiteral("PROD_DESCRICAO"));
+            const int preco = c->FieldIndex(QStringLiteral("PROD_VLRUNITARIO"));
+            for (int n = 0; codigo >= 0 && descricao >= 0 && n < c->RecordCount(); ++n) {
+                auto* item = new QStandardItem(c->ValueAt(n, codigo).toString());
+                item->setData(c->ValueAt(n, codigo), Qt::UserRole);
+                auto* valor = new QStandardItem(
+                    preco < 0 ? QString() : Moeda(c->ValueAt(n, preco)).ToString(2));
+                valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                modelo->appendRow(
+                    {item, new QStandardItem(c->ValueAt(n, descricao).toString()), valor});
+            }
+        }
+        auto* lista = new QTableView(combo);
+        lista->horizontalHeader()->hide();
+        lista->verticalHeader()->hide();
+        lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+        combo->setModel(modelo);
+        combo->setModelColumn(1);
+        combo->setView(lista);
+        lista->resizeColumnsToContents();
+        return combo;
+    }
+    void setEditorData(QWidget* Editor, const QModelIndex& Indice) const override {
+        auto* combo = static_cast<QComboBox*>(Editor);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(Indice.data().toString());
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel* Modelo,
+                      const QModelIndex& Indice) const override {
+        auto* combo = static_cast<QComboBox*>(Editor);
+        const int n = combo->currentIndex();
+        if (n >= 0 && combo->currentText() == combo->itemText(n)) {
+            const auto* modelo = static_cast<QStandardItemModel*>(combo->model());
+            FGrade->EscolherProduto(modelo->item(n, 0)->data(Qt::UserRole).toInt());
+            return;
+        }
+        Modelo->setData(Indice, combo->currentText());
+    }
+
+private:
+    TGradeItensOSMecanica* FGrade;
+};
+
 }  // namespace
 
 TGradeItensOSMecanica::TGradeItensOSMecanica(const QString& TituloProduto, QWidget* parent)
@@ -33,6 +96,7 @@ TGradeItensOSMecanica::TGradeItensOSMecanica(const QString& TituloProduto, QWidg
     horizontalHeader()->setSectionResizeMode(cProduto, QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
+    setItemDelegateForColumn(cProduto, new TEditorProduto(this));
     connect(this, &QTableWidget::itemChanged, this, &TGradeItensOSMecanica::CelulaAlterada);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int Linha, int, int, int) { LinhaAtual(Linha); });
@@ -104,6 +168,18 @@ void TGradeItensOSMecanica::NovaLinha() {
     NovaLinhaOSMecanica(*FItens);
     Exibir();
     setCurrentCell(FItens->RecNo(), cProduto);
+    if (ItemAlterado)
+        ItemAlterado();
+}
+
+void TGradeItensOSMecanica::EscolherProduto(int Codigo) {
+    if (!FItens || FItens->RecNo() < 0 || Codigo < 1)
+        return;
+    Editar();
+    FItens->SetValue(QStringLiteral("ID_PRODUTO"), Codigo);
+    if (ProdutoEscolhido)
+        ProdutoEscolhido(Codigo);
+    ExibirLinha(FItens->RecNo());
     if (ItemAlterado)
         ItemAlterado();
 }

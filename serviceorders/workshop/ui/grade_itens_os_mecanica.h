@@ -32,6 +32,9 @@ public:
     QString DescricaoProduto(int Codigo) const;
     // Appends a new line (quantity 1) and makes it current.
     void NovaLinha();
+    // A product chosen from the cell's list: the line takes it, then ProdutoEscolhido.
+    void EscolherProduto(int Codigo);
+    platform::db::MemoryTable* Catalogo() const { return FCatalogo; }
 
     // A text typed into the product cell: the validation; an empty answer accepts it, a text
     // refuses it (the cell shows the row's product again).
