@@ -99,6 +99,7 @@
 #include "registrations/telas/ui/registrar.h"
 #include "sales/orders/store/pedido_firedac.h"
 #include "sales/telas/ui/registrar_telas_vendas.h"
+#include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QMessageBox>
@@ -178,6 +179,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     finance::RegistrarTelasFinanceiro(comandos);
     analytics::RegistrarTelasAnalytics(comandos);
     sales::RegistrarTelasVendas(comandos);
+    serviceorders::RegistrarTelasOrdemServico(comandos);
     purchasing::RegistrarTelasCompras(comandos);
     purchasing::RegistrarTelasDistribuicao(comandos);
     purchasing::TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe(
