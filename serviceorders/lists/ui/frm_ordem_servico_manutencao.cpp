@@ -3,6 +3,7 @@
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
+#include "serviceorders/reports/ui/frm_listagem_os_mecanica.h"
 #include "serviceorders/workshop/store/exportacao_os_mecanica_firedac.h"
 #include "serviceorders/workshop/store/gravacao_os_mecanica_firedac.h"
 #include "serviceorders/workshop/ui/frm_ordem_servico_cadastro.h"
@@ -22,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -38,6 +42,11 @@ namespace {
 TfrmOrdemServicoManutencao::TPrevia& Previa() {
     static TfrmOrdemServicoManutencao::TPrevia p;
     return p;
+}
+
+std::function<void()>& AberturaListagem() {
+    static std::function<void()> f;
+    return f;
 }
 
 constexpr std::uint32_t kPergunta =
@@ -69,6 +78,10 @@ protected:
 
 void TfrmOrdemServicoManutencao::DefinirPrevia(TPrevia P) {
     Previa() = std::move(P);
+}
+
+void TfrmOrdemServicoManutencao::DefinirAberturaListagem(std::function<void()> Abrir) {
+    AberturaListagem() = std::move(Abrir);
 }
 
 TfrmOrdemServicoManutencao::TfrmOrdemServicoManutencao(QWidget* parent, const QString& Definicao)
@@ -192,6 +205,17 @@ TfrmOrdemServicoManutencao::TfrmOrdemServicoManutencao(QWidget* parent, const QS
              QStringLiteral("Exportar para nota fiscal"),
              QString::fromUtf8("Inicia uma nota de saída a partir da ordem de serviço."));
 
+    barRelatorio = MainMenu->addMenu(QString::fromUtf8("Relatórios"));
+    barRelatorio->setObjectName(QStringLiteral("barRelatorio"));
+    barRelatorio->setToolTip(QString::fromUtf8("Relatórios"));
+    barRelatorio->menuAction()->setStatusTip(
+        QString::fromUtf8("Mostra os relatórios de ordens de serviço da oficina."));
+    btnOrdensServico = barRelatorio->addAction(QString::fromUtf8("Ordens de serviço"));
+    btnOrdensServico->setObjectName(QStringLiteral("btnOrdensServico"));
+    btnOrdensServico->setToolTip(QString::fromUtf8("Ordens de serviço"));
+    btnOrdensServico->setStatusTip(
+        QString::fromUtf8("Abre o relatório das ordens de serviço da oficina."));
+
     const auto ligar = [this](QAction* a, void (TfrmOrdemServicoManutencao::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] {
             try {
@@ -207,6 +231,7 @@ TfrmOrdemServicoManutencao::TfrmOrdemServicoManutencao(QWidget* parent, const QS
     ligar(cad_Atualizar, &TfrmOrdemServicoManutencao::Atualizar);
     ligar(btnImprimir, &TfrmOrdemServicoManutencao::btnImprimirClick);
     ligar(cad_Exportar_NF, &TfrmOrdemServicoManutencao::cad_Exportar_NFClick);
+    ligar(btnOrdensServico, &TfrmOrdemServicoManutencao::btnOrdensServicoClick);
     connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] {
         if (cad_Editar->isEnabled())
             cad_Editar->trigger();
@@ -536,6 +561,15 @@ void TfrmOrdemServicoManutencao::cad_Exportar_NFClick() {
         TMensagemControl::ShowAviso(QStringLiteral("Ordem exportada"),
                                     msg::kOrdemExportada + platform::db::ErrorText(e));
     }
+}
+
+void TfrmOrdemServicoManutencao::btnOrdensServicoClick() {
+    if (AberturaListagem()) {
+        AberturaListagem()();
+        return;
+    }
+    framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmListagemOSMecanica>(
+        window(), framework::UsuarioSessao(), kMenuOrdemServicoMecanica);
 }
 
 }  // namespace serviceorders

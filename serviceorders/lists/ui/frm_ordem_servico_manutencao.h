@@ -10,6 +10,7 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QSpinBox;
 
@@ -53,6 +54,8 @@ public:
     platform::ui::TEditorData* edtDataFinal = nullptr;
     QAction* btnImprimir = nullptr;
     QAction* cad_Exportar_NF = nullptr;
+    QMenu* barRelatorio = nullptr;
+    QAction* btnOrdensServico = nullptr;
     platform::db::MemoryTable Clientes;
 
     const TFiltroManutencaoOSMecanica& Filtro() const { return FFiltro; }
@@ -68,6 +71,7 @@ public:
     void ExcluirClick();
     void btnImprimirClick();
     void cad_Exportar_NFClick();
+    void btnOrdensServicoClick();
     void LiberarControlesOpcao();
     void LimparFiltrosClick() override;
     int OrdemAtual() const;
@@ -75,6 +79,8 @@ public:
     // Where the preview opens (the preview tab by default); tests record it.
     using TPrevia = std::function<void(int Codigo, TFormatoImpressaoOrdemServico Formato)>;
     static void DefinirPrevia(TPrevia Previa);
+    // Where the listing report opens (its tab under "btnOrdemServico" by default).
+    static void DefinirAberturaListagem(std::function<void()> Abrir);
 
 protected:
     void ExibirPeriodoAplicado() override;

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -437,6 +438,22 @@ TEST_F(ListaOSMecanicaTest, PrintingAndDeleting) {
     s.ExcluirClick();
     EXPECT_TRUE(janelas_->Dialogos.isEmpty());
     EXPECT_EQ(Situacao(1), "A");
+}
+
+TEST_F(ListaOSMecanicaTest, TheListingReportFromTheReportsMenu) {
+    TfrmOrdemServicoManutencao& l = Abrir();
+    EXPECT_EQ(l.barRelatorio->title(), "Relatórios");
+    EXPECT_EQ(l.barRelatorio->menuAction()->statusTip(),
+              "Mostra os relatórios de ordens de serviço da oficina.");
+    EXPECT_EQ(l.btnOrdensServico->text(), "Ordens de serviço");
+    EXPECT_EQ(l.btnOrdensServico->statusTip(),
+              "Abre o relatório das ordens de serviço da oficina.");
+    int aberturas = 0;
+    TfrmOrdemServicoManutencao::DefinirAberturaListagem([&] { ++aberturas; });
+    l.btnOrdensServico->trigger();
+    TfrmOrdemServicoManutencao::DefinirAberturaListagem({});
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(kMenuOrdemServicoMecanica, "btnOrdemServico");
 }
 
 }  // namespace
