@@ -69,27 +69,26 @@ const char* const kLista =
     "|| '/' || coalesce(cast(ANO_MODELO as varchar(4)), '') as CARRO, VL_TOTALOS from "
     "VW_OSMECANICA where 1 = 1";
 
-const char* const kListagem =
+const char* const kOrdensAno =
     "select O.ID_ORDEMSERVICO, O.FL_SITUACAO, O.SITUACAO_DESCR, O.DT_ENTRADA, O.DT_ENTREGA, "
     "O.DT_FECHAMENTO, O.ID_CLIENTE, O.RAZAO_SOCIAL, O.CNPJ_CPF, O.ID_MECANICO, O.MECANICO_NOME, "
-    "O.VL_TTITEM, O.VL_TTITEMTERCEIRO, O.VL_TTSERVICO, O.VL_TTSERVICOTERCEIRO, O.VL_TOTALOS%1 "
-    "from VW_OSMECANICA O%2 where O.DT_ENTRADA >= '2026-01-01' and O.DT_ENTRADA < "
-    "'2027-01-01'%3 order by O.SITUACAO_DESCR, O.MECANICO_NOME, O.ID_MECANICO, O.RAZAO_SOCIAL, "
-    "O.DT_ENTRADA, O.ID_ORDEMSERVICO%4";
+    "O.VL_TTITEM, O.VL_TTITEMTERCEIRO, O.VL_TTSERVICO, O.VL_TTSERVICOTERCEIRO, O.VL_TOTALOS "
+    "from VW_OSMECANICA O where O.DT_ENTRADA >= '2026-01-01' and O.DT_ENTRADA < '2027-01-01' "
+    "order by O.SITUACAO_DESCR, O.MECANICO_NOME, O.ID_MECANICO, O.RAZAO_SOCIAL, O.DT_ENTRADA, "
+    "O.ID_ORDEMSERVICO;\n";
 
+const char* const kItensAno =
+    "select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, I.PRODUTO_DESCRICAO, I.QUANTIDADE, "
+    "I.UNIDADE, I.VL_TOTAL from VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
+    "I.ID_ORDEMSERVICO where O.DT_ENTRADA >= '2026-01-01' and O.DT_ENTRADA < '2027-01-01' and "
+    "I.TIPO in ('800', '900', '801', '901') order by I.ID_ORDEMSERVICO, I.TIPO, "
+    "I.PRODUTO_DESCRICAO;\n";
+
+// The listing's statements: the lines of the ticked types (detailed listing), then the orders.
 QString ScriptListagem(bool Detalhado) {
-    return QStringLiteral("set names ISO8859_1;\nset count on;\n") +
-           QString::fromLatin1(kListagem).arg(
-               Detalhado ? QStringLiteral(", I.TIPO, I.ID_PRODUTO, I.PRODUTO_DESCRICAO, "
-                                          "I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL")
-                         : QString(),
-               Detalhado ? QStringLiteral(" join VW_OSITEM I on I.ID_ORDEMSERVICO = "
-                                          "O.ID_ORDEMSERVICO")
-                         : QString(),
-               Detalhado ? QStringLiteral(" and I.TIPO in ('800', '900', '801', '901')")
-                         : QString(),
-               Detalhado ? QStringLiteral(", I.TIPO, I.PRODUTO_DESCRICAO") : QString()) +
-           QStringLiteral(";\n");
+    return QStringLiteral("set names ISO8859_1;\n") +
+           (Detalhado ? QString::fromLatin1(kItensAno) : QString()) +
+           QString::fromLatin1(kOrdensAno);
 }
 
 template <class F>

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
+#include <QHash>
+
 namespace serviceorders {
 
 namespace msg = mensagens_listagem_os_mecanica;
@@ -133,90 +135,98 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
         }
         q.Close();
         const bool detalhado = !f.TiposItem.isEmpty();
-        QString sql = QStringLiteral(
-            "select O.ID_ORDEMSERVICO, O.FL_SITUACAO, O.SITUACAO_DESCR, O.DT_ENTRADA, "
-            "O.DT_ENTREGA, O.DT_FECHAMENTO, O.ID_CLIENTE, O.RAZAO_SOCIAL, O.CNPJ_CPF, "
-            "O.ID_MECANICO, O.MECANICO_NOME, O.VL_TTITEM, O.VL_TTITEMTERCEIRO, O.VL_TTSERVICO, "
-            "O.VL_TTSERVICOTERCEIRO, O.VL_TOTALOS");
-        if (detalhado)
-            sql += QStringLiteral(
-                ", I.TIPO, I.ID_PRODUTO, I.PRODUTO_DESCRICAO, I.QUANTIDADE, "
-                "I.UNIDADE, I.VL_TOTAL");
-        sql += QStringLiteral(" from VW_OSMECANICA O");
-        if (detalhado)
-            sql += QStringLiteral(" join VW_OSITEM I on I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO");
+        // The conditions shared by the orders and, in the detailed listing, their lines.
         const QString coluna = ColunaPeriodo(f.Periodo);
-        sql += QStringLiteral(" where %1 >= ? and %1 < ?").arg(coluna);
+        QString condicoes = QStringLiteral(" where %1 >= ? and %1 < ?").arg(coluna);
         QVariantList v{QDateTime(platform::base::TDateTimeToDate(f.Inicio), QTime(0, 0)),
                        QDateTime(platform::base::TDateTimeToDate(f.Fim).addDays(1), QTime(0, 0))};
         const QString letra = LetraSituacao(f.Situacao);
         if (!letra.isEmpty()) {
-            sql += QStringLiteral(" and O.FL_SITUACAO = ?");
+            condicoes += QStringLiteral(" and O.FL_SITUACAO = ?");
             v << letra;
         }
         if (f.Cliente > 0) {
-            sql += QStringLiteral(" and O.ID_CLIENTE = ?");
+            condicoes += QStringLiteral(" and O.ID_CLIENTE = ?");
             v << f.Cliente;
         }
         if (f.Mecanico > 0) {
-            sql += QStringLiteral(" and O.ID_MECANICO = ?");
+            condicoes += QStringLiteral(" and O.ID_MECANICO = ?");
             v << f.Mecanico;
         }
-        if (detalhado) {
-            QStringList tipos;
-            for (TTipoItemOSMecanica t : kTipos)
-                if (f.TiposItem.contains(t)) {
-                    tipos << QStringLiteral("?");
-                    v << CodigoTipoItemOSMecanica(t);
-                }
-            sql += QStringLiteral(" and I.TIPO in (%1)").arg(tipos.join(QStringLiteral(", ")));
-        }
-        // The mechanic's code after its name keeps each mechanic's orders together when two
-        // share a name.
-        sql += QStringLiteral(
-            " order by O.SITUACAO_DESCR, O.MECANICO_NOME, O.ID_MECANICO, "
-            "O.RAZAO_SOCIAL, O.DT_ENTRADA, O.ID_ORDEMSERVICO");
-        if (detalhado)
-            sql += QStringLiteral(", I.TIPO, I.PRODUTO_DESCRICAO");
-        q.Open(sql, v);
         const auto m = [&](int c) {
             return q.Fields(c).IsNull() ? Currency() : q.Fields(c).AsCurrency();
         };
         const auto t = [&](int c) {
             return q.Fields(c).IsNull() ? QString() : q.Fields(c).AsString();
         };
+        // The lines of the ticked types, read apart from the orders: joined to the order view
+        // they would make it total every order once per line.
+        QHash<int, QVector<TItemListagemOSMecanica>> itens;
+        if (detalhado) {
+            QStringList tipos;
+            QVariantList vi = v;
+            for (TTipoItemOSMecanica tipo : kTipos)
+                if (f.TiposItem.contains(tipo)) {
+                    tipos << QStringLiteral("?");
+                    vi << CodigoTipoItemOSMecanica(tipo);
+                }
+            q.Open(QStringLiteral("select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, "
+                                  "I.PRODUTO_DESCRICAO, I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL from "
+                                  "VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
+                                  "I.ID_ORDEMSERVICO") +
+                       condicoes +
+                       QStringLiteral(" and I.TIPO in (%1) order by I.ID_ORDEMSERVICO, I.TIPO, "
+                                      "I.PRODUTO_DESCRICAO")
+                           .arg(tipos.join(QStringLiteral(", "))),
+                   vi);
+            for (; !q.Eof(); q.Next()) {
+                TItemListagemOSMecanica i;
+                i.Tipo = t(1);
+                i.Codigo = q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger();
+                i.Descricao = t(3);
+                i.Quantidade = q.Fields(4).IsNull() ? 0 : q.Fields(4).AsFloat();
+                i.Unidade = t(5);
+                i.Total = m(6);
+                itens[q.Fields(0).AsInteger()].append(i);
+            }
+            q.Close();
+        }
+        // The mechanic's code after its name keeps each mechanic's orders together when two
+        // share a name.
+        q.Open(QStringLiteral(
+                   "select O.ID_ORDEMSERVICO, O.FL_SITUACAO, O.SITUACAO_DESCR, O.DT_ENTRADA, "
+                   "O.DT_ENTREGA, O.DT_FECHAMENTO, O.ID_CLIENTE, O.RAZAO_SOCIAL, O.CNPJ_CPF, "
+                   "O.ID_MECANICO, O.MECANICO_NOME, O.VL_TTITEM, O.VL_TTITEMTERCEIRO, "
+                   "O.VL_TTSERVICO, O.VL_TTSERVICOTERCEIRO, O.VL_TOTALOS from VW_OSMECANICA O") +
+                   condicoes +
+                   QStringLiteral(" order by O.SITUACAO_DESCR, O.MECANICO_NOME, O.ID_MECANICO, "
+                                  "O.RAZAO_SOCIAL, O.DT_ENTRADA, O.ID_ORDEMSERVICO"),
+               v);
         for (; !q.Eof(); q.Next()) {
             const int codigo = q.Fields(0).AsInteger();
-            if (d.Ordens.isEmpty() || d.Ordens.last().Codigo != codigo) {
-                TOrdemListagemOSMecanica o;
-                o.Codigo = codigo;
-                o.Situacao = t(1).trimmed();
-                o.SituacaoDescricao = t(2);
-                o.Entrada = Data(q.Fields(3));
-                o.Entrega = Data(q.Fields(4));
-                o.Fechamento = Data(q.Fields(5));
-                o.ClienteCodigo = q.Fields(6).IsNull() ? 0 : q.Fields(6).AsInteger();
-                o.ClienteNome = t(7);
-                o.ClienteDocumento = t(8);
-                o.MecanicoCodigo = q.Fields(9).IsNull() ? 0 : q.Fields(9).AsInteger();
-                o.MecanicoNome = t(10);
-                o.TotalMercadorias = m(11);
-                o.TotalMercadoriasTerceiros = m(12);
-                o.TotalServicos = m(13);
-                o.TotalServicosTerceiros = m(14);
-                o.TotalOrdem = m(15);
-                d.Ordens.append(o);
-            }
-            if (detalhado) {
-                TItemListagemOSMecanica i;
-                i.Tipo = t(16);
-                i.Codigo = q.Fields(17).IsNull() ? 0 : q.Fields(17).AsInteger();
-                i.Descricao = t(18);
-                i.Quantidade = q.Fields(19).IsNull() ? 0 : q.Fields(19).AsFloat();
-                i.Unidade = t(20);
-                i.Total = m(21);
-                d.Ordens.last().Itens.append(i);
-            }
+            // In the detailed listing only the orders holding a line of a ticked type.
+            if (detalhado && !itens.contains(codigo))
+                continue;
+            TOrdemListagemOSMecanica o;
+            o.Codigo = codigo;
+            o.Situacao = t(1).trimmed();
+            o.SituacaoDescricao = t(2);
+            o.Entrada = Data(q.Fields(3));
+            o.Entrega = Data(q.Fields(4));
+            o.Fechamento = Data(q.Fields(5));
+            o.ClienteCodigo = q.Fields(6).IsNull() ? 0 : q.Fields(6).AsInteger();
+            o.ClienteNome = t(7);
+            o.ClienteDocumento = t(8);
+            o.MecanicoCodigo = q.Fields(9).IsNull() ? 0 : q.Fields(9).AsInteger();
+            o.MecanicoNome = t(10);
+            o.TotalMercadorias = m(11);
+            o.TotalMercadoriasTerceiros = m(12);
+            o.TotalServicos = m(13);
+            o.TotalServicosTerceiros = m(14);
+            o.TotalOrdem = m(15);
+            if (detalhado)
+                o.Itens = itens.value(codigo);
+            d.Ordens.append(o);
         }
         q.Close();
         return d;

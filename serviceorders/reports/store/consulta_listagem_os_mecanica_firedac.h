@@ -74,7 +74,8 @@ public:
 // The orders of VW_OSMECANICA of the period (the date column of the period type, the last day
 // whole) and the filters, ordered by situation, mechanic name, mechanic code, customer, entry
 // and number; with item types, only the orders holding a line of them, each with those lines
-// and its full totals. Every value is bound; the conditions are fixed texts.
+// (by type, then description) and its full totals. Every value is bound; the conditions are
+// fixed texts.
 class TConsultaListagemOSMecanicaFireDAC : public IConsultaListagemOSMecanica {
 public:
     explicit TConsultaListagemOSMecanicaFireDAC(
