@@ -22,12 +22,10 @@ const QString kLucroTotais = QStringLiteral("dbApuraLucroTotais");
 const QString kReais = QStringLiteral("R$ ,0.00");
 
 Element Valor(double x, double y, double w, const QString& texto, bool negrito = false) {
-    return Texto(x, y, w, texto, negrito).Format(kReais).Align(HAlign::Right);
+    return elementos::Valor(x, y, w, texto, kReais, negrito);
 }
 
-Element Direita(double x, double y, double w, const QString& texto) {
-    return Legenda(x, y, w, texto).Align(HAlign::Right);
-}
+const auto Direita = elementos::LegendaDireita;
 
 }  // namespace
 

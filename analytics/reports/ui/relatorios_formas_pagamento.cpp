@@ -24,12 +24,10 @@ const QString kCartao = QStringLiteral("DBVendaCartao");
 const QString kMargem = QStringLiteral("DBVendasMargemVendedor");
 
 Element Valor(double x, double y, double w, const QString& texto, bool negrito = false) {
-    return Texto(x, y, w, texto, negrito).Format(kMoeda).Align(HAlign::Right);
+    return elementos::Valor(x, y, w, texto, kMoeda, negrito);
 }
 
-Element Direita(double x, double y, double w, const QString& texto) {
-    return Legenda(x, y, w, texto).Align(HAlign::Right);
-}
+const auto Direita = elementos::LegendaDireita;
 
 QString Campo(int i) {
     return QStringLiteral("F%1").arg(i);
