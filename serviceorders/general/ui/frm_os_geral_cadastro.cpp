@@ -8,6 +8,7 @@
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "serviceorders/general/core/abas_ficha_os_geral.h"
 #include "serviceorders/general/store/caches_ficha_os_geral.h"
+#include "serviceorders/general/store/campos_os_geral.h"
 #include "serviceorders/general/store/catalogos_os_geral.h"
 #include "serviceorders/general/store/leitura_os_geral_firedac.h"
 #include "serviceorders/general/ui/frm_os_geral_cadastro_objeto.h"
@@ -350,7 +351,13 @@ void TfrmOSGeralCadastro::MontarPagamentos() {
          Tamanho(Col("CHR_NUMCHEQUE", QString::fromUtf8("Nº do cheque"), TTipo::Texto), 20),
          Col("CHR_DTVENCIMENTO", QStringLiteral("Vencimento"), TTipo::Data),
          Col("CHR_OBSERVACAO", QString::fromUtf8("Observação"), TTipo::Texto),
-         Soma(Col("CHR_VALOR", QStringLiteral("Valor"), TTipo::Moeda))},
+         [] {
+             TColunaEdicaoOSGeral c = Soma(Col("CHR_VALOR", QStringLiteral("Valor"), TTipo::Moeda));
+             c.Aceita = [](const QVariant& v) {
+                 return TRegrasFichaOSGeral::ValorChequeAceito(MoedaDoValorOSGeral(v));
+             };
+             return c;
+         }()},
         tbsCheque);
     grdCheques->setObjectName(QStringLiteral("grdCheques"));
     lq->addWidget(grdCheques);

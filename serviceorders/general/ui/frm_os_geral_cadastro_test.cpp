@@ -29,10 +29,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace serviceorders {
@@ -178,9 +180,15 @@ TEST_F(CadastroOSGeralTest, RemovalQuestionsDefaultToNo) {
     Cabecalho(5, 3);
     a.NFS_APRAZO->setChecked(true);
     a.pgOrdem->setCurrentWidget(a.tbsItens);
-    a.grdItens->Incluir();
+    a.grdItens->Visao()->setFocus();
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(a.grdItens->Visao(), &insert);
+    ASSERT_EQ(a.DadosProdutos.RecordCount(), 1) << "Insert appends a row";
     a.grdItens->Digitar(0, "ID_PRODUTO", 100);
     a.grdItens->Postar();
+    a.DadosObjetos.Append({0, 1});
+    a.DadosObjetos.Post();
+    a.grdObjetos->Recarregar();
     a.IncluirCartaoClick();
     a.IncluirChequeClick();
     a.grdDuplicatas->Incluir();
@@ -198,6 +206,8 @@ TEST_F(CadastroOSGeralTest, RemovalQuestionsDefaultToNo) {
          "Deseja realmente excluir o registro selecionado?", "Excluir registro"},
         {[&] { a.ExcluirChequeClick(); }, &a.DadosCheques,
          "Deseja realmente excluir o registro selecionado?", "Excluir registro"},
+        {[&] { a.RemoverObjetoClick(); }, &a.DadosObjetos,
+         "U2, deseja realmente excluir o registro selecionado?", "Excluir"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -428,6 +438,9 @@ TEST_F(CadastroOSGeralTest, AnOrderTypedAndSavedReadsBackEqual) {
     a.grdCheques->Digitar(0, "CHR_IDBANCO", 1);
     a.grdCheques->Digitar(0, "CHR_AGENCIA", QStringLiteral("0001"));
     a.grdCheques->Digitar(0, "CHR_NUMCHEQUE", QStringLiteral("850"));
+    EXPECT_FALSE(a.grdCheques->Digitar(0, "CHR_VALOR", QStringLiteral("0")));
+    EXPECT_FALSE(a.grdCheques->Digitar(0, "CHR_VALOR", QStringLiteral("-5")));
+    EXPECT_EQ(a.DadosCheques.Value("CHR_VALOR").value<Currency>(), M("0.01"));
     a.grdCheques->Digitar(0, "CHR_VALOR", QStringLiteral("49,99"));
     a.grdCheques->Postar();
 

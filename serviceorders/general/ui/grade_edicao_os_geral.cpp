@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -169,6 +170,8 @@ bool TModeloEdicaoOSGeral::setData(const QModelIndex& i, const QVariant& valor, 
         default:
             break;
     }
+    if (c.Aceita && !c.Aceita(v))
+        return false;
     if (!FTabela.MoveTo(i.row()))
         return false;
     if (FTabela.State() == MemoryTable::RowState::Browse)
@@ -256,10 +259,27 @@ TGradeEdicaoOSGeral::TGradeEdicaoOSGeral(MemoryTable& Tabela, QVector<TColunaEdi
     FRodape = new QLabel(this);
     FRodape->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(FRodape);
+    FVisao->installEventFilter(this);
     connect(FVisao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& a, const QModelIndex& b) { LinhaMudou(a.row(), b.row()); });
     connect(FModelo, &QAbstractItemModel::dataChanged, this, [this] { AtualizarRodape(); });
     AtualizarRodape();
+}
+
+bool TGradeEdicaoOSGeral::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == FVisao && Evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Insert &&
+        static_cast<QKeyEvent*>(Evento)->modifiers() == Qt::NoModifier && NovaLinha &&
+        FVisao->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        try {
+            Incluir();
+        } catch (const platform::db::DbError& e) {
+            framework::TMensagemControl::ShowAviso(framework::kTituloValidacaoCadastro,
+                                                   e.Mensagem());
+        }
+        return true;
+    }
+    return QWidget::eventFilter(Objeto, Evento);
 }
 
 void TGradeEdicaoOSGeral::Postar() {

@@ -27,6 +27,8 @@ struct TColunaEdicaoOSGeral {
     QString Exibicao;
     QStringList Opcoes;
     bool Soma = false;  // footer sum, "#0.00"
+    // A value the cell refuses (it keeps the one it had).
+    std::function<bool(const QVariant& Valor)> Aceita;
     int Largura = 110;
 };
 
@@ -77,9 +79,10 @@ private:
     TModeloEdicaoOSGeral& FModelo;
 };
 
-// An editable grid over a memory table with its footer sums. The table's cursor follows the
-// current row; leaving a row in edit runs the before-post check (a DbError is shown as the
-// validation warning and the row stays current and in edit) and posts it.
+// An editable grid over a memory table with its footer sums; Insert appends a row through the
+// new-row handler. The table's cursor follows the current row; leaving a row in edit runs the
+// before-post check (a DbError is shown as the validation warning and the row stays current and in
+// edit) and posts it.
 class TGradeEdicaoOSGeral : public QWidget {
     Q_OBJECT
 public:
@@ -108,6 +111,9 @@ public:
     platform::db::MemoryTable& Tabela() { return FTabela; }
     TModeloEdicaoOSGeral* Modelo() { return FModelo; }
     QTableView* Visao() { return FVisao; }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void LinhaMudou(int Atual, int Anterior);
