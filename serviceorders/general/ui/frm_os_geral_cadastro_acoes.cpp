@@ -12,6 +12,7 @@
 #include "serviceorders/general/ui/frm_os_geral_cadastro.h"
 #include "serviceorders/general/ui/frm_os_geral_cadastro_objeto.h"
 #include "serviceorders/general/ui/grade_edicao_os_geral.h"
+#include "serviceorders/general/ui/recibo_entrega_objeto.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -224,9 +225,11 @@ void TfrmOSGeralCadastro::EmitirReciboClick() {
         return;
     if (!Entregue(DadosObjetos) || FOriginal.Codigo <= 0)
         throw platform::db::DbError(m::kSalveEntrega);
+    const int objeto = DadosObjetos.Value(QStringLiteral("ID_CLIENTE_OBJETO")).toInt();
     if (ExibicaoRecibo())
-        ExibicaoRecibo()(FOriginal.Codigo,
-                         DadosObjetos.Value(QStringLiteral("ID_CLIENTE_OBJETO")).toInt());
+        ExibicaoRecibo()(FOriginal.Codigo, objeto);
+    else
+        TfrmPreviaReciboEntregaObjeto::Exibir(FOriginal.Codigo, objeto);
 }
 
 void TfrmOSGeralCadastro::GerarDuplicatasClick() {
