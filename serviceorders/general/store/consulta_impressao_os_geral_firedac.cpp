@@ -23,8 +23,8 @@ const QString kCabecalho =
         "C.CLI_ENDNUMERO, C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDCEP, OS.OBSERVACAO, "
         "OS.DT_ENTRADA, OS.DT_ENTREGA, T.USU_NOME as TECNICONOME, "
         "case OS.APRAZO when 'S' then 'A Prazo' when 'N' then 'A Vista' end as APRAZO_DESCRI, "
-        "case OS.SITUACAO when 'A' then 'Aberto' when 'E' then 'Entregue' when 'F' then "
-        "'Fechado' when 'C' then 'Cancelado' end as SITUACAO_DESCR, ") +
+        "cast(case OS.SITUACAO when 'A' then 'Aberto' when 'E' then 'Entregue' when 'F' then "
+        "'Fechado' when 'C' then 'Cancelado' end as varchar(9)) as SITUACAO_DESCR, ") +
     Fone("R", "TEL_RESIDENCIAL") + QStringLiteral(", ") + Fone("C", "TEL_CELULAR") +
     QStringLiteral(", ") + Fone("L", "TEL_COMERCIAL") +
     QStringLiteral(
