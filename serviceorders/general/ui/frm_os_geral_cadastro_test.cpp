@@ -119,9 +119,11 @@ protected:
     // The head's customer chosen in the selector, the technician and attendant in their combos.
     void Cabecalho(int cliente, int tecnico) {
         TfrmOSGeralCadastro& a = *aba_;
-        a.Cabecalho.Edit();
-        a.Cabecalho.SetValue("ID_CLIENTE", cliente);
-        a.SeletorCliente->AtualizarExibicao();
+        QComboBox* combo = a.SeletorCliente->Combo;
+        const int indice = combo->findData(cliente);
+        ASSERT_GE(indice, 0) << cliente;
+        combo->setCurrentIndex(indice);
+        ASSERT_EQ(a.Cabecalho.Value("ID_CLIENTE").toInt(), cliente);
         a.cbTecnico->setCurrentIndex(a.cbTecnico->findData(tecnico));
     }
     QStringList AbasVisiveis() {
