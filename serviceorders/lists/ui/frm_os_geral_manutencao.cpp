@@ -11,6 +11,7 @@
 #include "serviceorders/general/ui/frm_os_geral_cadastro.h"
 #include "serviceorders/general/ui/frm_os_geral_fechamento.h"
 #include "serviceorders/general/ui/imprimir_os_geral.h"
+#include "serviceorders/reports/ui/frm_os_geral_relatorios.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -204,6 +205,30 @@ void TfrmOSGeralManutencao::MontarAcoes() {
     cad_imprimir = acao("cad_imprimir", QStringLiteral("Ordem Selecionada"));
     cad_imprimir->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     cad_recibo = acao("cad_recibo", QStringLiteral("Recibo de entrega do Objeto"));
+    // The reports, each opened under the right of "btnOrdemServicos".
+    const auto relatorio = [this, &acao](const char* nome, const QString& texto,
+                                         framework::TfrmBasicaRelatorioAba* (*abrir)(QWidget*)) {
+        QAction* a = acao(nome, texto);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, abrir] {
+            try {
+                abrir(window());
+            } catch (const std::exception& e) {
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            }
+        });
+        return a;
+    };
+    cad_relatorio =
+        relatorio("cad_relatorio", QString::fromUtf8("Relatório"), &AbrirRelatorioOSGeral);
+    cad_relatorio_itens =
+        relatorio("cad_relatorio_itens", QString::fromUtf8("Relatório de Produtos e Serviços"),
+                  &AbrirRelatorioItensOSGeral);
+    cad_relatorio_objetos =
+        relatorio("cad_relatorio_objetos", QString::fromUtf8("Relatório de Objetos"),
+                  &AbrirRelatorioObjetosOSGeral);
+    dxBarButton5 = relatorio("dxBarButton5", QString::fromUtf8("Relatório de Deslocamentos"),
+                             &AbrirRelatorioDeslocamentosOSGeral);
     // Failures not handled by an action reach the message service's failure dialog.
     const auto ligar = [this](QAction* a, void (TfrmOSGeralManutencao::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] {

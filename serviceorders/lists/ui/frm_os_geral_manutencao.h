@@ -53,6 +53,8 @@ public:
     // Commands.
     QAction *cad_fecharOS = nullptr, *cad_RetornaOS = nullptr, *cad_Exportar_NF = nullptr,
             *cad_imprimir = nullptr, *cad_recibo = nullptr;
+    QAction *cad_relatorio = nullptr, *cad_relatorio_itens = nullptr,
+            *cad_relatorio_objetos = nullptr, *dxBarButton5 = nullptr;
     // Details.
     platform::db::MemoryTable ClientesFiltro, AtendentesFiltro, TecnicosFiltro, qryObjeto,
         qryTelefone;
