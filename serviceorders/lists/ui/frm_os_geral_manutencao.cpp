@@ -3,6 +3,7 @@
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -11,6 +12,7 @@
 #include "serviceorders/general/ui/frm_os_geral_cadastro.h"
 #include "serviceorders/general/ui/frm_os_geral_fechamento.h"
 #include "serviceorders/general/ui/imprimir_os_geral.h"
+#include "serviceorders/reports/ui/frm_comissao_os_itens.h"
 #include "serviceorders/reports/ui/frm_os_geral_relatorios.h"
 
 #include <QAction>
@@ -229,6 +231,16 @@ void TfrmOSGeralManutencao::MontarAcoes() {
                   &AbrirRelatorioObjetosOSGeral);
     dxBarButton5 = relatorio("dxBarButton5", QString::fromUtf8("Relatório de Deslocamentos"),
                              &AbrirRelatorioDeslocamentosOSGeral);
+    cad_comissao_itens =
+        relatorio("cad_comissao_itens", QString::fromUtf8("Comissão por item"), [](QWidget* dono) {
+            return static_cast<framework::TfrmBasicaRelatorioAba*>(
+                TfrmComissaoOSItens::AbrirComissao(dono, framework::UsuarioSessao(), false));
+        });
+    dxBarButton3 =
+        relatorio("dxBarButton3", QString::fromUtf8("Comissão por total"), [](QWidget* dono) {
+            return static_cast<framework::TfrmBasicaRelatorioAba*>(
+                TfrmComissaoOSItens::AbrirTotal(dono, framework::UsuarioSessao()));
+        });
     // Failures not handled by an action reach the message service's failure dialog.
     const auto ligar = [this](QAction* a, void (TfrmOSGeralManutencao::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] {

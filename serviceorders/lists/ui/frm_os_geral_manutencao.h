@@ -54,7 +54,8 @@ public:
     QAction *cad_fecharOS = nullptr, *cad_RetornaOS = nullptr, *cad_Exportar_NF = nullptr,
             *cad_imprimir = nullptr, *cad_recibo = nullptr;
     QAction *cad_relatorio = nullptr, *cad_relatorio_itens = nullptr,
-            *cad_relatorio_objetos = nullptr, *dxBarButton5 = nullptr;
+            *cad_relatorio_objetos = nullptr, *dxBarButton5 = nullptr,
+            *cad_comissao_itens = nullptr, *dxBarButton3 = nullptr;
     // Details.
     platform::db::MemoryTable ClientesFiltro, AtendentesFiltro, TecnicosFiltro, qryObjeto,
         qryTelefone;

@@ -3,6 +3,7 @@
 // action states by situation and right, and each action through the built pieces.
 #include "serviceorders/lists/ui/frm_os_geral_manutencao.h"
 
+#include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/core/config_ini.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -353,6 +355,32 @@ TEST_F(ListaOSGeralTabTest, EachActionThroughTheBuiltPieces) {
     l.Ficha()->btCancela->click();
     QApplication::processEvents();
     EXPECT_EQ(l.Ficha(), nullptr);
+    // Reports and commission tabs open under the right of "btnOrdemServicos".
+    banco_->Exec(
+        "update or insert into TBUSUARIODIREITO (USD_IDUSUARIO, USD_MENU, USD_ATIVO) "
+        "values (2, 'btnOrdemServicos', 'S') matching (USD_IDUSUARIO, USD_MENU)");
+    framework::UsuarioSessao().SetCodigo(2);
+    for (QAction* a : {l.cad_relatorio, l.cad_relatorio_itens, l.cad_relatorio_objetos,
+                       l.dxBarButton5, l.cad_comissao_itens, l.dxBarButton3}) {
+        const auto abas = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<framework::TfrmBasicaRelatorioAba*>(w) ? 1 : 0;
+            return n;
+        };
+        const int antes = abas();
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(abas(), antes + 1) << a->text().toStdString();
+    }
+    QList<QPointer<QWidget>> relatorios;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<framework::TfrmBasicaRelatorioAba*>(w))
+            relatorios << w;
+    for (const QPointer<QWidget>& w : relatorios)
+        delete w.data();
+    banco_->Exec("delete from TBUSUARIODIREITO where USD_IDUSUARIO = 2");
+    framework::UsuarioSessao().SetCodigo(2);
     // Cancellation on Yes.
     janelas_->ResponderDialogo(framework::mrYes);
     l.cad_ExcluirExecute();
