@@ -1,0 +1,45 @@
+#include "tools/xmlexport/ui/store/passos_exportador.h"
+
+#include "tools/xmlexport/base/core/erro_exportador.h"
+#include "tools/xmlexport/consistency/store/protecao_legada.h"
+
+namespace tools::xmlexport {
+
+namespace {
+
+[[noreturn]] void Indisponivel(const char* passo) {
+    throw EExportadorXML(QString::fromLatin1(passo) +
+                         QStringLiteral(" nao disponivel nesta versao do exportador."));
+}
+
+}  // namespace
+
+void TPassosExportador::RemoverProtecaoLegada(platform::db::Connection& conexao) {
+    tools::xmlexport::RemoverProtecaoLegada(conexao);
+}
+
+void TPassosExportador::BuscarXMLemPDVs(TContextoRoteiro&) {
+    Indisponivel("Busca de XML nos PDVs");
+}
+
+void TPassosExportador::BuscarXMLemArquivos(TContextoRoteiro&) {
+    Indisponivel("Busca de XML em arquivos");
+}
+
+int TPassosExportador::VerificarProtocolos(TContextoRoteiro&) {
+    Indisponivel("Verificacao de protocolos");
+}
+
+int TPassosExportador::CorrigirDuplicidades(TContextoRoteiro&) {
+    Indisponivel("Correcao de duplicidades");
+}
+
+int TPassosExportador::VerificarValores(TContextoRoteiro&) {
+    Indisponivel("Verificacao de valores");
+}
+
+void TPassosExportador::GerarArquivos(TContextoRoteiro&) {
+    Indisponivel("Geracao dos arquivos");
+}
+
+}  // namespace tools::xmlexport
