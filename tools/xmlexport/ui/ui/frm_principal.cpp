@@ -184,6 +184,34 @@ void TfrmPrincipal::MontarTela() {
     setTabOrder(ckConsiderarZerados_, btnProcessar_);
     setTabOrder(btnProcessar_, btnFechar_);
 
+    const std::pair<QWidget*, const char*> nomes[] = {
+        {edtDataInicial_, "edtDataInicial"},
+        {edtDataFinal_, "edtDataFinal"},
+        {ckNFe_, "ckNFe"},
+        {ckNFCe_, "ckNFCe"},
+        {ckNFEntrada_, "ckNFEntrada"},
+        {ckConsultarSemProtocolo_, "ckConsultarSemProtocolo"},
+        {ckConectarPDV_, "ckConectarPDV"},
+        {ckNFCeBuscaArquivos_, "ckNFCeBuscaArquivos"},
+        {ckValidarValorTotal_, "ckValidarValorTotal"},
+        {ckConsiderarZerados_, "ckConsiderarZerados"},
+        {ckNFCeConsist_, "ckNFCeConsist"},
+        {edtDiretorioProcura_, "edtDiretorioProcura"},
+        {btnProcurar_, "btnProcurar"},
+        {paginas_, "pgcPaginas"},
+        {mLog_, "mLog"},
+        {lbChave_, "lbChave"},
+        {lbArquivo_, "lbArquivo"},
+        {btnProcessar_, "btnProcessar"},
+        {btnFechar_, "btnFechar"},
+        {status0_, "stbPainel0"},
+        {status1_, "stbPainel1"},
+        {barra_, "stbProgresso"}};
+    for (const auto& [controle, nome] : nomes) {
+        controle->setObjectName(QString::fromLatin1(nome));
+    }
+    edtDataInicial_->setFocus();
+
     connect(btnProcessar_, &QPushButton::clicked, this, [this] { btnProcessarClick(); });
     connect(btnFechar_, &QPushButton::clicked, this, [this] { btnFecharClick(); });
     connect(btnProcurar_, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
