@@ -127,6 +127,12 @@ void TLogTela::AvancarProgresso(const QString& etapa, int total, int posicao) {
     tela_.Repintar();
 }
 
+void TLogTela::InformarProgresso(const QString& texto) {
+    tela_.ExibirChave(texto);
+    tela_.ExibirStatus(1, texto);
+    tela_.Repintar();
+}
+
 void TLogTela::RegistrarInicializacao(const QString& texto) {
     try {
         RegistrarLog(QStringLiteral("INICIALIZACAO"), texto);

@@ -32,6 +32,9 @@ public:
     // The stage progress display.
     void AvancarProgresso(const QString& etapa, int total, int posicao);
 
+    // The text in lbChave and status panel 1, repainted at once (a wait for an answer).
+    void InformarProgresso(const QString& texto);
+
     // The text under INICIALIZACAO; a failed write is ignored.
     void RegistrarInicializacao(const QString& texto);
     // The same, then the text in status panel 0 and a repaint.

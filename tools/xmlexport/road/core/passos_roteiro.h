@@ -6,15 +6,17 @@ class Connection;
 
 namespace tools::xmlexport {
 
+class TConsultaSEFAZ;
 class TLogTela;
 struct TEstadoExecucao;
 
-// What a pass of the road works with: the back-office connection, the run's state and the
-// screen log.
+// What a pass of the road works with: the back-office connection, the run's state, the
+// screen log and the SEFAZ situation query of the run.
 struct TContextoRoteiro {
     platform::db::Connection& Conexao;
     TEstadoExecucao& Estado;
     TLogTela& Log;
+    TConsultaSEFAZ& Sefaz;
 };
 
 // The passes of the processing road in their own areas; the road calls them in its order.

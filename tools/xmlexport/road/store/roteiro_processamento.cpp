@@ -32,8 +32,8 @@ QString PrimeiroValor(TConexaoExportador& conexao, const QString& sql) {
 }  // namespace
 
 TRoteiroProcessamento::TRoteiroProcessamento(ITelaRoteiro& tela, TConexaoExportador& conexao,
-                                             IPassosRoteiro& passos)
-    : tela_(tela), conexao_(conexao), passos_(passos), log_(tela) {}
+                                             IPassosRoteiro& passos, TAcessoSEFAZ acesso)
+    : tela_(tela), conexao_(conexao), passos_(passos), acesso_(std::move(acesso)), log_(tela) {}
 
 void TRoteiroProcessamento::Processar(const TOpcoesProcessamento& opcoes) {
     if (processando_) {
@@ -54,7 +54,8 @@ void TRoteiroProcessamento::Processar(const TOpcoesProcessamento& opcoes) {
         }
         PrepararBanco();
         ExigirEstruturaNotas(conexao_.Conexao(), opcoes.NFe, opcoes.Entradas);
-        TContextoRoteiro contexto{conexao_.Conexao(), estado_, log_};
+        TConsultaSEFAZ sefaz(conexao_.Conexao(), estado_, log_, acesso_);
+        TContextoRoteiro contexto{conexao_.Conexao(), estado_, log_, sefaz};
         // The searches correct the database, which only the SEFAZ option allows.
         if (opcoes.NFCe && opcoes.ConsultarSemProtocolo) {
             if (opcoes.ConectarPDV) {

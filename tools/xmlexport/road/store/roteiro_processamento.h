@@ -5,6 +5,7 @@
 #include "tools/xmlexport/road/core/opcoes_processamento.h"
 #include "tools/xmlexport/road/core/passos_roteiro.h"
 #include "tools/xmlexport/road/store/conexao_exportador.h"
+#include "tools/xmlexport/road/store/consulta_sefaz.h"
 
 #include <exception>
 
@@ -16,7 +17,8 @@ namespace tools::xmlexport {
 // Every failure ends the road in the run log and the standard error box.
 class TRoteiroProcessamento {
 public:
-    TRoteiroProcessamento(ITelaRoteiro& tela, TConexaoExportador& conexao, IPassosRoteiro& passos);
+    TRoteiroProcessamento(ITelaRoteiro& tela, TConexaoExportador& conexao, IPassosRoteiro& passos,
+                          TAcessoSEFAZ acesso);
 
     // One road; nothing happens while one is running (the button is disabled then).
     void Processar(const TOpcoesProcessamento& opcoes);
@@ -40,6 +42,7 @@ private:
     ITelaRoteiro& tela_;
     TConexaoExportador& conexao_;
     IPassosRoteiro& passos_;
+    TAcessoSEFAZ acesso_;
     TLogTela log_;
     TEstadoExecucao estado_;
     bool basePreparada_ = false;

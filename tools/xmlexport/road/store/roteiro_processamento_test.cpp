@@ -103,7 +103,8 @@ protected:
         qputenv("MRL_EXPORTADOR_LOG", pasta_.filePath(QStringLiteral("log")).toUtf8());
         Configurar(QString(), QString(), banco_->Params().database);
         conexao_ = std::make_unique<TConexaoExportador>(ArquivoConfig());
-        roteiro_ = std::make_unique<TRoteiroProcessamento>(tela_, *conexao_, passos_);
+        roteiro_ =
+            std::make_unique<TRoteiroProcessamento>(tela_, *conexao_, passos_, TAcessoSEFAZ{});
         opcoes_.DataInicial = QDate(2025, 3, 1);
         opcoes_.DataFinal = QDate(2025, 3, 31);
     }
@@ -333,11 +334,11 @@ TEST_F(RoteiroProcessamento, TheEnvironmentStartsAsTheConfigurationRowSays) {
     roteiro_->Processar(opcoes_);
     EXPECT_EQ(roteiro_->Estado().AmbienteConsulta, 1);
     c.ExecSQL(QStringLiteral("update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'h'"));
-    TRoteiroProcessamento outro(tela_, *conexao_, passos_);
+    TRoteiroProcessamento outro(tela_, *conexao_, passos_, TAcessoSEFAZ{});
     outro.Processar(opcoes_);
     EXPECT_EQ(outro.Estado().AmbienteConsulta, 0);
     c.ExecSQL(QStringLiteral("delete from TB_NFELETRONICA_CFG"));
-    TRoteiroProcessamento semLinha(tela_, *conexao_, passos_);
+    TRoteiroProcessamento semLinha(tela_, *conexao_, passos_, TAcessoSEFAZ{});
     semLinha.Processar(opcoes_);
     EXPECT_EQ(semLinha.Estado().AmbienteConsulta, 0);
 }

@@ -45,7 +45,8 @@ QDateEdit* EditorData(QWidget* pai) {
 
 TfrmPrincipal::TfrmPrincipal(IPassosRoteiro& passos, const QString& arquivoConfig, QWidget* parent)
     : QWidget(parent), conexao_(arquivoConfig) {
-    roteiro_ = std::make_unique<TRoteiroProcessamento>(*this, conexao_, passos);
+    roteiro_ = std::make_unique<TRoteiroProcessamento>(*this, conexao_, passos,
+                                                       AcessoSEFAZDoPrograma(arquivoConfig));
     MontarTela();
     // FormCreate: no database access until "Processar".
     paginas_->setCurrentIndex(0);
