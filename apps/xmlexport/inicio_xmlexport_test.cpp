@@ -1,5 +1,7 @@
 // The program as backoffice's menu starts it: no argument, its window up offscreen without
 // touching the database.
+#include "framework/shell/core/comandos_menu.h"
+#include "framework/shell/ui/programa_irmao.h"
 #include "testsupport/programa_teste.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,13 @@ TEST(InicioXmlexport, TheWindowOpensWithoutTouchingTheDatabase) {
     programa.Configurar(banco);
     programa.DefinirVariavel(QStringLiteral("MRL_EXPORTADOR_LOG"), logs.path());
     programa.DefinirVariavel(QStringLiteral("MRL_EXPORTADOR_DADOS"), logs.filePath("dados"));
+    // backoffice's menu command names the program, which its look-up finds beside it.
+    const auto comando = framework::ComandoMenu(QStringLiteral("btnExportaXML"));
+    ASSERT_TRUE(comando.has_value());
+    EXPECT_FALSE(comando->ComToken);
+    EXPECT_EQ(framework::LocalizarProgramaIrmao(QFileInfo(programa.Caminho()).absolutePath(),
+                                                comando->Programa),
+              programa.Caminho());
     QProcess& processo = programa.Iniciar({});
     ASSERT_EQ(processo.state(), QProcess::Running);
     QElapsedTimer relogio;
