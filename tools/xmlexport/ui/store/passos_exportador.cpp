@@ -1,6 +1,7 @@
 #include "tools/xmlexport/ui/store/passos_exportador.h"
 
 #include "tools/xmlexport/base/core/erro_exportador.h"
+#include "tools/xmlexport/consistency/store/duplicidades.h"
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
 
 namespace tools::xmlexport {
@@ -30,8 +31,8 @@ int TPassosExportador::VerificarProtocolos(TContextoRoteiro&) {
     Indisponivel("Verificacao de protocolos");
 }
 
-int TPassosExportador::CorrigirDuplicidades(TContextoRoteiro&) {
-    Indisponivel("Correcao de duplicidades");
+int TPassosExportador::CorrigirDuplicidades(TContextoRoteiro& contexto) {
+    return tools::xmlexport::CorrigirDuplicidades(contexto);
 }
 
 int TPassosExportador::VerificarValores(TContextoRoteiro&) {
