@@ -3,6 +3,7 @@
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/consistency/store/duplicidades.h"
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
+#include "tools/xmlexport/consistency/store/valores.h"
 
 namespace tools::xmlexport {
 
@@ -35,8 +36,8 @@ int TPassosExportador::CorrigirDuplicidades(TContextoRoteiro& contexto) {
     return tools::xmlexport::CorrigirDuplicidades(contexto);
 }
 
-int TPassosExportador::VerificarValores(TContextoRoteiro&) {
-    Indisponivel("Verificacao de valores");
+int TPassosExportador::VerificarValores(TContextoRoteiro& contexto) {
+    return tools::xmlexport::VerificarValores(contexto);
 }
 
 void TPassosExportador::GerarArquivos(TContextoRoteiro&) {
