@@ -3,6 +3,7 @@
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/consistency/store/duplicidades.h"
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
+#include "tools/xmlexport/consistency/store/protocolos.h"
 #include "tools/xmlexport/consistency/store/valores.h"
 
 namespace tools::xmlexport {
@@ -28,8 +29,8 @@ void TPassosExportador::BuscarXMLemArquivos(TContextoRoteiro&) {
     Indisponivel("Busca de XML em arquivos");
 }
 
-int TPassosExportador::VerificarProtocolos(TContextoRoteiro&) {
-    Indisponivel("Verificacao de protocolos");
+int TPassosExportador::VerificarProtocolos(TContextoRoteiro& contexto) {
+    return tools::xmlexport::VerificarProtocolos(contexto);
 }
 
 int TPassosExportador::CorrigirDuplicidades(TContextoRoteiro& contexto) {
