@@ -307,6 +307,35 @@ TEST_F(Protocolos, A562IsFollowedByItsNumericCode) {
     EXPECT_EQ(Coluna("DFE_CHAVE"), sefazKey);
 }
 
+TEST_F(Protocolos, AFailureBeforeTheCommitLeavesTheRowItsItemsPaymentsAndDuplicates) {
+    const QString k = Chave(10000011);
+    fake_->Responder(k, Resposta(100, k));
+    const QByteArray armazenado = NFCeAssinada(k).toUtf8();
+    Cupom(1, k, armazenado);
+    // A copy of the key already completed, whose payment differs: the duplicate resolution
+    // inside the reconciliation refuses after the row was updated.
+    const QByteArray completo =
+        t::NFCeProc(NFCeAssinada(k), t::ProtNFe(k, 100, 2, QStringLiteral("135250000000077")))
+            .toUtf8();
+    Cupom(2, k, completo);
+    conexao_->ExecSQL(
+        QStringLiteral("update TBCUPOMFISCALFINALIZADORA set CFF_VALOR = 20 where "
+                       "CFF_IDCPFISCAL = 2"));
+    EXPECT_EQ(Passar(), 1);
+    EXPECT_TRUE(Memo().contains(QStringLiteral("Falha na consulta/atualizacao: ") + k +
+                                QStringLiteral(" - Pagamentos diferentes entre os registros; nada "
+                                               "excluido.")))
+        << Memo().toStdString();
+    EXPECT_EQ(Xml(1), armazenado);
+    EXPECT_EQ(Coluna("DFE_PROTOCOLO", 1), QString());
+    EXPECT_EQ(Xml(2), completo);
+    for (qint64 id : {1, 2}) {
+        EXPECT_EQ(Contagem("TBCUPOMFISCALITEM", "CFI_IDCPFISCAL", id), 1);
+        EXPECT_EQ(Contagem("TBCUPOMFISCALFINALIZADORA", "CFF_IDCPFISCAL", id), 1);
+    }
+    EXPECT_TRUE(Linhas("ALTERACAO_CONFIRMADA").isEmpty());
+}
+
 TEST(SubstituirCampo, OneElementWithAnyPrefixAndAttributes) {
     EXPECT_EQ(SubstituirCampoXML(QStringLiteral("<a><n:cNF x=\"1\">1</n:cNF ></a>"),
                                  QStringLiteral("cNF"), QStringLiteral("2")),
