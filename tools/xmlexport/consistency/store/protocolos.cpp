@@ -57,10 +57,14 @@ bool NotaDaConfiguracao(const dfe::nfe::TNFe& nota, const TEstadoExecucao& estad
            dfe::TipoAmbienteToStr(nota.Ide.tpAmb) == QString::number(estado.AmbienteConsulta + 1);
 }
 
-// The trimmed stored XML loaded; false (and the list empty) for an empty XML.
-bool Carregar(dfe::nfe::TFxNFe& nfe, const QVariant& xml) {
+// The trimmed stored XML loaded; false (and the list empty) for an empty XML, which `vazio`
+// then tells.
+bool Carregar(dfe::nfe::TFxNFe& nfe, const QVariant& xml, bool* vazio = nullptr) {
     nfe.NotasFiscais().Clear();
     const QString texto = QString::fromUtf8(xml.toByteArray()).trimmed();
+    if (vazio) {
+        *vazio = texto.isEmpty();
+    }
     if (texto.isEmpty()) {
         return false;
     }
@@ -525,15 +529,15 @@ int VerificarProtocolos(TContextoRoteiro& contexto) {
                          .arg(l.Numero.toLongLong())
                          .arg(l.Serie.toLongLong()));
         bool carregada = false;
+        bool semXml = false;
         try {
-            carregada = Carregar(nfe, l.XmlLido);
+            carregada = Carregar(nfe, l.XmlLido, &semXml);
         } catch (const std::exception& e) {
             buffer << QStringLiteral("XML invalido: ") + l.Chave + QStringLiteral(" - ") +
                           MensagemDe(e);
             ++inconsistentes;
             continue;
         }
-        const bool semXml = QString::fromUtf8(l.XmlLido.toByteArray()).trimmed().isEmpty();
         if (!carregada && !semXml) {
             log.AdicionarLog(QStringLiteral("NFCE: ") + Digitos(l.Numero, 6) +
                              QStringLiteral(", Série: ") + Digitos(l.Serie, 3) +

@@ -288,4 +288,19 @@ TEST_F(ConsultaSefaz, AnUnknownKeyIs217AndEventsAreStoredUnderTheEnvironment) {
     EXPECT_EQ(LerEventoXML(chave, 0), QString());
 }
 
+TEST_F(ConsultaSefaz, AServerOutsideTheConfiguredCAIsRefused) {
+    const QString chave = t::ChaveNFCe(51);
+    fake_->Responder(chave, t::RetConsSit(100, chave, t::ProtNFe(chave, 100, 2), {}, 2));
+    TAcessoSEFAZ acesso = fake_->Acesso();
+    // The clients' CA did not sign the server's certificate.
+    acesso.ArquivoCA = dfe::nfe::testing::Pki().clientes.CaFile();
+    TEstadoExecucao estado;
+    estado.CNPJ = t::kCNPJ;
+    TConsultaSEFAZ consulta(*conexao_, estado, log_, acesso);
+    EXPECT_NE(Erro([&] { consulta.ConsultarSEFAZ(chave); }), QStringLiteral("(sem erro)"));
+    EXPECT_TRUE(estado.Confirmacoes.empty());
+    EXPECT_EQ(Pedidos(), 0);
+    EXPECT_TRUE(Log().contains(QStringLiteral("[SEFAZ_ERRO] Chave ") + chave));
+}
+
 }  // namespace
