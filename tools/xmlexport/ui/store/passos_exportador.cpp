@@ -1,10 +1,14 @@
 #include "tools/xmlexport/ui/store/passos_exportador.h"
 
+#include "platform/db/connection.h"
+#include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/consistency/store/duplicidades.h"
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
 #include "tools/xmlexport/consistency/store/protocolos.h"
 #include "tools/xmlexport/consistency/store/valores.h"
+#include "tools/xmlexport/recovery/store/conexao_pdv.h"
+#include "tools/xmlexport/recovery/store/recuperacao_pdv.h"
 
 namespace tools::xmlexport {
 
@@ -21,8 +25,10 @@ void TPassosExportador::RemoverProtecaoLegada(platform::db::Connection& conexao)
     tools::xmlexport::RemoverProtecaoLegada(conexao);
 }
 
-void TPassosExportador::BuscarXMLemPDVs(TContextoRoteiro&) {
-    Indisponivel("Busca de XML nos PDVs");
+void TPassosExportador::BuscarXMLemPDVs(TContextoRoteiro& contexto) {
+    // The terminals are reached with the installation's login, as the back office is.
+    TConexaoPDV pdv(ConfigINI(), contexto.Conexao.Params());
+    tools::xmlexport::BuscarXMLemPDVs(contexto, pdv);
 }
 
 void TPassosExportador::BuscarXMLemArquivos(TContextoRoteiro&) {
