@@ -423,4 +423,28 @@ TEST_F(RecuperacaoPDV, TerminalSectionsAsTheNumberSays) {
     }
 }
 
+TEST_F(RecuperacaoPDV, ATerminalIsReachedThroughTheServerByTheSettingsAddress) {
+    if (!testsupport::BancoTeste::ServidorDisponivel()) {
+        GTEST_SKIP() << "no test Firebird server (BO_TEST_FB_*)";
+    }
+    testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+    {
+        Connection c(servidor.Params());
+        c.Open();
+        t::CriarTabelasPDV(c);
+        c.ExecSQL(QStringLiteral("insert into TB_CUPOM (ID, ECF, COO) values (1, 1, 5)"));
+    }
+    ini_->WriteString(QStringLiteral("CONEXAO_PDV02"), QStringLiteral("BancoServidor"),
+                      servidor.Params().server);
+    ini_->WriteString(QStringLiteral("CONEXAO_PDV02"), QStringLiteral("BancoPorta"),
+                      QString::number(servidor.Params().port));
+    ini_->WriteString(QStringLiteral("CONEXAO_PDV02"), QStringLiteral("BancoCaminho"),
+                      servidor.Params().database);
+    TLogTela log(tela_);
+    TConexaoPDV pdv(*ini_, servidor.Params());
+    pdv.ConectarPDV(2, log);
+    EXPECT_EQ(pdv.Conexao().Params().server, servidor.Params().server);
+    EXPECT_EQ(pdv.Conexao().ExecScalar(QStringLiteral("select COO from TB_CUPOM")).toInt(), 5);
+}
+
 }  // namespace
