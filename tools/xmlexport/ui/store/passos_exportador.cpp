@@ -7,8 +7,10 @@
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
 #include "tools/xmlexport/consistency/store/protocolos.h"
 #include "tools/xmlexport/consistency/store/valores.h"
+#include "tools/xmlexport/recovery/store/busca_arquivos.h"
 #include "tools/xmlexport/recovery/store/conexao_pdv.h"
 #include "tools/xmlexport/recovery/store/recuperacao_pdv.h"
+#include "tools/xmlexport/road/core/estado_execucao.h"
 
 namespace tools::xmlexport {
 
@@ -31,8 +33,8 @@ void TPassosExportador::BuscarXMLemPDVs(TContextoRoteiro& contexto) {
     tools::xmlexport::BuscarXMLemPDVs(contexto, pdv);
 }
 
-void TPassosExportador::BuscarXMLemArquivos(TContextoRoteiro&) {
-    Indisponivel("Busca de XML em arquivos");
+void TPassosExportador::BuscarXMLemArquivos(TContextoRoteiro& contexto) {
+    tools::xmlexport::BuscarXMLemArquivos(contexto, contexto.Estado.Opcoes.DiretorioProcura);
 }
 
 int TPassosExportador::VerificarProtocolos(TContextoRoteiro& contexto) {
