@@ -27,6 +27,21 @@
 
 namespace tools::xmlexport {
 
+struct TCacheBuscaPDV {
+    bool estrutura = false;
+    bool identidade = false, situacao = false, pdvSituacao = false, pdvEcf = false;
+    bool cooLocalExiste = false;
+    dfe::nfe::TFxNFe local, candidato, achado;
+};
+
+void TCacheBuscaPDVDeleter::operator()(TCacheBuscaPDV* cache) const {
+    delete cache;
+}
+
+std::unique_ptr<TCacheBuscaPDV, TCacheBuscaPDVDeleter> NovoCacheBuscaPDV() {
+    return std::unique_ptr<TCacheBuscaPDV, TCacheBuscaPDVDeleter>(new TCacheBuscaPDV);
+}
+
 namespace {
 
 using platform::base::Currency;
@@ -386,33 +401,53 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
     mensagem.clear();
     Chamada c(r, id);
     const QString cupom = QStringLiteral("TBCUPOMFISCAL");
-    ExigirCampos(r.Retaguarda, cupom,
-                 {"CUF_IDCPFISCAL", "CUF_ECF", "CUF_DTEMISSAO", "DFE_MODELO", "DFE_CHAVE",
-                  "DFE_NUMERO", "DFE_SERIE", "DFE_XML", "DFE_STATUS", "DFE_STATUS_MSG",
-                  "DFE_PROTOCOLO", "DFE_DTHRPROTOCOLO"});
-    ExigirCampos(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"),
-                 {"CFI_IDCPFISCAL", "CFI_VLRTOTAL", "CFI_CANCELADO"});
-    ExigirCampos(r.PDV, QStringLiteral("TB_CUPOM"),
-                 {"DFE_CHAVE", "DFE_XML", "DFE_MODELO", "DFE_NUMERO", "DFE_SERIE"});
-    const bool cooLocalExiste = CampoExiste(r.Retaguarda, cupom, QStringLiteral("CUF_COOCUPOM"));
-    c.identidade =
-        CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
-        CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"),
-                      {"CFI_IDCPFISCAL", "CFI_IDPRODUTO", "CFI_QUANTIDADE", "CFI_VLRUNITARIO",
-                       "CFI_VLRTOTAL", "CFI_CANCELADO"}) &&
-        CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALFINALIZADORA"),
-                      {"CFF_IDCPFISCAL", "CFF_IDFINALIZADORA", "CFF_VALOR", "CFF_TROCO"}) &&
-        CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"), {"ECF", "COO", "DT_EMISSAO"}) &&
-        CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_ITEM"),
-                      {"ECF", "DT_EMISSAO", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO", "VL_TOTAL",
-                       "CANCELADO"}) &&
-        CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_FINALIZADORA"),
-                      {"ECF", "DT_EMISSAO", "ID_FINALIZADORA", "VL_LIQUIDO", "VL_TROCO"});
-    c.situacao =
-        CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
-        CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"), {"ECF", "COO", "DT_EMISSAO", "SITUACAO"});
-    c.pdvSituacao = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("SITUACAO"));
-    c.pdvEcf = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("ECF"));
+    std::unique_ptr<TCacheBuscaPDV, TCacheBuscaPDVDeleter> proprio;
+    TCacheBuscaPDV* cache = r.Cache;
+    if (!cache) {
+        proprio = NovoCacheBuscaPDV();
+        cache = proprio.get();
+    }
+    if (!cache->estrutura) {
+        ExigirCampos(r.Retaguarda, cupom,
+                     {"CUF_IDCPFISCAL", "CUF_ECF", "CUF_DTEMISSAO", "DFE_MODELO", "DFE_CHAVE",
+                      "DFE_NUMERO", "DFE_SERIE", "DFE_XML", "DFE_STATUS", "DFE_STATUS_MSG",
+                      "DFE_PROTOCOLO", "DFE_DTHRPROTOCOLO"});
+        ExigirCampos(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"),
+                     {"CFI_IDCPFISCAL", "CFI_VLRTOTAL", "CFI_CANCELADO"});
+        ExigirCampos(r.PDV, QStringLiteral("TB_CUPOM"),
+                     {"DFE_CHAVE", "DFE_XML", "DFE_MODELO", "DFE_NUMERO", "DFE_SERIE"});
+        const bool cooLocalExisteCalc =
+            CampoExiste(r.Retaguarda, cupom, QStringLiteral("CUF_COOCUPOM"));
+        c.identidade =
+            CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
+            CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"),
+                          {"CFI_IDCPFISCAL", "CFI_IDPRODUTO", "CFI_QUANTIDADE", "CFI_VLRUNITARIO",
+                           "CFI_VLRTOTAL", "CFI_CANCELADO"}) &&
+            CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALFINALIZADORA"),
+                          {"CFF_IDCPFISCAL", "CFF_IDFINALIZADORA", "CFF_VALOR", "CFF_TROCO"}) &&
+            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"), {"ECF", "COO", "DT_EMISSAO"}) &&
+            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_ITEM"),
+                          {"ECF", "DT_EMISSAO", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO",
+                           "VL_TOTAL", "CANCELADO"}) &&
+            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_FINALIZADORA"),
+                          {"ECF", "DT_EMISSAO", "ID_FINALIZADORA", "VL_LIQUIDO", "VL_TROCO"});
+        c.situacao = CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
+                     CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"),
+                                   {"ECF", "COO", "DT_EMISSAO", "SITUACAO"});
+        c.pdvSituacao = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("SITUACAO"));
+        c.pdvEcf = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("ECF"));
+        cache->identidade = c.identidade;
+        cache->situacao = c.situacao;
+        cache->pdvSituacao = c.pdvSituacao;
+        cache->pdvEcf = c.pdvEcf;
+        cache->cooLocalExiste = cooLocalExisteCalc;
+        cache->estrutura = true;
+    }
+    c.identidade = cache->identidade;
+    c.situacao = cache->situacao;
+    c.pdvSituacao = cache->pdvSituacao;
+    c.pdvEcf = cache->pdvEcf;
+    const bool cooLocalExiste = cache->cooLocalExiste;
     if (!c.situacao) {
         c.Log("PDV_SITUACAO",
               QStringLiteral("ID %1; faltam campos de identidade/situacao; situacao nao "
@@ -464,9 +499,12 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
                              "anteriores.")
                   .arg(id));
     }
-    dfe::nfe::TFxNFe local, candidato, achado;
+    dfe::nfe::TFxNFe& local = cache->local;
+    dfe::nfe::TFxNFe& candidato = cache->candidato;
+    dfe::nfe::TFxNFe& achado = cache->achado;
     for (auto* leitor : {&local, &candidato, &achado}) {
         leitor->Configuracoes().Geral().ValidarDigest = false;
+        leitor->NotasFiscais().Clear();
     }
     try {
         Carregar(local, c.xmlLocal);
@@ -757,6 +795,7 @@ void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv) {
                        "pagamentos."));
     int atual = -1, importados = 0, posicao = 0;
     dfe::nfe::TFxNFe leitor;
+    auto cache = NovoCacheBuscaPDV();
     for (const Linha& l : linhas) {
         ++posicao;
         try {
@@ -777,6 +816,7 @@ void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv) {
             }
             if (l.ecf != atual || !pdv.Aberta()) {
                 atual = l.ecf;
+                cache = NovoCacheBuscaPDV();
                 pdv.ConectarPDV(l.ecf, log);
             }
             log.AvancarProgresso(
@@ -794,7 +834,8 @@ void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv) {
                               [&](const QString& chave) -> const TConfirmacaoFiscal& {
                                   return contexto.Sefaz.ConsultarSEFAZ(chave);
                               },
-                              log};
+                              log,
+                              cache.get()};
             QString mensagem;
             if (RecuperarXMLDoPDV(r, l.id, mensagem)) {
                 ++importados;

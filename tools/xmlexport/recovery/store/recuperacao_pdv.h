@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace dfe::nfe {
 class TNFe;
@@ -34,6 +35,14 @@ using TConfirmadorProtocolo = std::function<bool(const QString& chave, const QSt
 // SEFAZ's answer for a key (raises on a failed query).
 using TSituacaoSefaz = std::function<const TConfirmacaoFiscal&(const QString& chave)>;
 
+// What a search keeps from row to row on one terminal connection: the structure found (the
+// catalogue does not change during a search) and the three NF-e readers.
+struct TCacheBuscaPDV;
+struct TCacheBuscaPDVDeleter {
+    void operator()(TCacheBuscaPDV* cache) const;
+};
+std::unique_ptr<TCacheBuscaPDV, TCacheBuscaPDVDeleter> NovoCacheBuscaPDV();
+
 // What one recovery works with.
 struct TRecuperacaoPDV {
     platform::db::Connection& Retaguarda;
@@ -45,6 +54,8 @@ struct TRecuperacaoPDV {
     // Asked before a sale the terminal does not know is disregarded (see RecuperarXMLDoPDV).
     TSituacaoSefaz Situacao;
     TLogTela& Log;
+    // Kept by the search for one terminal connection; none: everything is found per call.
+    TCacheBuscaPDV* Cache = nullptr;
 };
 
 // Finds the authorised XML of the back-office row in the terminal's database (by key, by
