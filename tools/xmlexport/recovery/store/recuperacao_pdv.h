@@ -18,7 +18,6 @@ class Connection;
 
 namespace tools::xmlexport {
 
-class TConexaoPDV;
 class TLogTela;
 
 // The commercial fingerprint of a note: a line per item ("ITEM code;qty;unit;value;discount;
@@ -66,8 +65,5 @@ struct TRecuperacaoPDV {
 // them is valid; an authorised, cancelled or denied answer keeps the row, any other answer
 // raises. `mensagem` always holds the outcome.
 bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem);
-
-// The search over the period's NFC-e rows that are not complete, terminal by terminal.
-void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv);
 
 }  // namespace tools::xmlexport

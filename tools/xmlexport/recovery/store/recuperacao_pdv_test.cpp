@@ -8,6 +8,7 @@
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/consistency/store/protocolos.h"
+#include "tools/xmlexport/recovery/store/busca_pdv.h"
 #include "tools/xmlexport/recovery/store/conexao_pdv.h"
 #include "tools/xmlexport/road/core/estado_execucao.h"
 #include "tools/xmlexport/road/core/log_tela.h"

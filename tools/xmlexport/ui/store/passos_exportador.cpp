@@ -8,6 +8,7 @@
 #include "tools/xmlexport/consistency/store/protocolos.h"
 #include "tools/xmlexport/consistency/store/valores.h"
 #include "tools/xmlexport/recovery/store/busca_arquivos.h"
+#include "tools/xmlexport/recovery/store/busca_pdv.h"
 #include "tools/xmlexport/recovery/store/conexao_pdv.h"
 #include "tools/xmlexport/recovery/store/recuperacao_pdv.h"
 #include "tools/xmlexport/road/core/estado_execucao.h"
