@@ -57,6 +57,10 @@ TfrmPrincipal::TfrmPrincipal(IPassosRoteiro& passos, const QString& arquivoConfi
     edtDataInicial_->setDate(periodo.first);
     edtDataFinal_->setDate(periodo.second);
     status0_->setText(QStringLiteral("Pronto. O banco sera preparado ao clicar em Processar."));
+    EscolherPasta = [this](const QString& inicial) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Informe o diretório."),
+                                                 inicial);
+    };
     roteiro_->Log().RegistrarInicializacao(
         QStringLiteral("Formulario criado; nenhuma conexao ao banco iniciada."));
 }
@@ -294,8 +298,8 @@ void TfrmPrincipal::btnFecharClick() {
 }
 
 void TfrmPrincipal::btnProcurarClick() {
-    const QString pasta = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Informe o diretório."), edtDiretorioProcura_->text());
+    // The dialog starts at the program's current folder.
+    const QString pasta = EscolherPasta ? EscolherPasta(QStringLiteral("./")) : QString();
     if (pasta.isEmpty()) {
         return;
     }

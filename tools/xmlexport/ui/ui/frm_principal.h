@@ -5,6 +5,7 @@
 #include "tools/xmlexport/road/store/roteiro_processamento.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -33,6 +34,10 @@ public:
     TRoteiroProcessamento& Roteiro() { return *roteiro_; }
     // The options as the controls hold them.
     TOpcoesProcessamento Opcoes() const;
+
+    // The folder choice of "Procurar..." (the system's dialog; tests answer it); empty when
+    // cancelled.
+    std::function<QString(const QString& inicial)> EscolherPasta;
 
     // ITelaRoteiro
     void LimparLog() override;

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -188,6 +189,26 @@ TEST_F(FrmPrincipal, TheKeyboardWalksThePeriodAndTheOptionsInOrder) {
                  !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible());
         EXPECT_EQ(w->objectName().toStdString(), nome);
     }
+}
+
+TEST_F(FrmPrincipal, TheFolderButtonSavesTheChoiceWithItsSeparator) {
+    janela_->show();
+    const QString escolhida = pasta_.filePath(QStringLiteral("xml"));
+    QString inicial;
+    janela_->EscolherPasta = [&](const QString& de) {
+        inicial = de;
+        return escolhida;
+    };
+    Controle<QPushButton>("btnProcurar")->click();
+    EXPECT_EQ(inicial, QStringLiteral("./"));
+    EXPECT_EQ(Controle<QLineEdit>("edtDiretorioProcura")->text(), escolhida + QLatin1Char('/'));
+    EXPECT_EQ(TConfigINI(pasta_.filePath(QStringLiteral("xmlexport.ini"))).DiretorioProcura(),
+              escolhida + QLatin1Char('/'));
+    EXPECT_EQ(janela_->Opcoes().DiretorioProcura, escolhida + QLatin1Char('/'));
+    // Cancelling changes nothing.
+    janela_->EscolherPasta = [](const QString&) { return QString(); };
+    Controle<QPushButton>("btnProcurar")->click();
+    EXPECT_EQ(Controle<QLineEdit>("edtDiretorioProcura")->text(), escolhida + QLatin1Char('/'));
 }
 
 }  // namespace
