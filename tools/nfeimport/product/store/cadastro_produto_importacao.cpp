@@ -112,6 +112,7 @@ QVariant ValorPorUnidade(double total, double quantidade) {
 TCadastroProdutoImportacao::TCadastroProdutoImportacao(const QString& definicao)
     : definicao_(definicao), sessao_(products::CriarSessaoProduto(definicao)) {
     sessao_->DefinirRegrasDoChamador(true);
+    sessao_->ConfigurarProdutosComponentes(&componentes_);
 }
 
 TCadastroProdutoImportacao::~TCadastroProdutoImportacao() = default;
@@ -173,6 +174,12 @@ void TCadastroProdutoImportacao::Atribuir(const TProduto& linha, bool novo) {
             empresa_.Precifica = q.Fields(1).AsString().trimmed() == S;
             empresa_.PermiteDescricaoRepetida = q.Fields(2).AsString().trimmed() == S;
         }
+        q.Close();
+        q.Open(
+            QStringLiteral("select PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, "
+                           "PROD_VLRCOMPRA, PROD_VLRUNITARIO from VW_PRODUTO_BUSCA where "
+                           "PROD_ATIVO = 'S' order by PROD_DESCRICAO"));
+        componentes_.CopyFrom(q);
         q.Close();
     });
     const auto v = [this](const char* campo, const QVariant& valor) {
@@ -326,6 +333,7 @@ void TCadastroProdutoImportacao::Cancelar() {
     retorno_ = {};
     sessao_ = products::CriarSessaoProduto(definicao_);
     sessao_->DefinirRegrasDoChamador(true);
+    sessao_->ConfigurarProdutosComponentes(&componentes_);
 }
 
 }  // namespace tools::nfeimport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/memory_table.h"
 #include "products/product/store/sessao_produto.h"
 #include "tools/nfeimport/datamodule/core/registros_importacao.h"
 
@@ -48,6 +49,9 @@ public:
     const QString& CodigoBarra() const { return codigoBarra_; }
     const TCodigoFornecedor& CodigoFornecedor() const { return codigoFornecedor_; }
     products::TSessaoProdutoFireDAC& Sessao() { return *sessao_; }
+    // The active products (key, description, unit, purchase and sale values): the lists of
+    // the recipes and the kit.
+    const platform::db::MemoryTable& Componentes() const { return componentes_; }
     QVariant Valor(const QString& campo) const { return sessao_->Valor(campo); }
     void DefinirValor(const QString& campo, const QVariant& valor);
 
@@ -72,6 +76,7 @@ private:
     QString definicao_;
     std::unique_ptr<products::TSessaoProdutoFireDAC> sessao_;
     TEmpresaCadastroProduto empresa_;
+    platform::db::MemoryTable componentes_;
     bool novo_ = false;
     QString codigoBarra_;
     TCodigoFornecedor codigoFornecedor_;
