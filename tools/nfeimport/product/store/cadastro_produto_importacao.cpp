@@ -9,6 +9,7 @@
 #include "tools/nfeimport/note/core/utilitarios_importacao.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace tools::nfeimport {
 
@@ -123,6 +124,51 @@ QVariant TCadastroProdutoImportacao::Escalar(const QString& sql, const QVariantL
     return r;
 }
 
+QVector<int> TCadastroProdutoImportacao::Linhas(TDetalheProduto tipo) {
+    const platform::db::CachedTable& t = sessao_->ObterDetalhe(tipo);
+    QVector<int> r;
+    for (int i = 0; i < t.RowCount(); ++i)
+        if (t.State(i) != platform::db::RowState::Deleted)
+            r.append(i);
+    return r;
+}
+
+int TCadastroProdutoImportacao::NovaLinha(TDetalheProduto tipo) {
+    static const QHash<int, QString> links{
+        {int(TDetalheProduto::dpCodigoBarras), QStringLiteral("EAN_IDPRODUTO")},
+        {int(TDetalheProduto::dpCodigoFornecedor), QStringLiteral("PRCF_IDPRODUTO")},
+        {int(TDetalheProduto::dpReferencia), QStringLiteral("ID_PRODUTO")},
+        {int(TDetalheProduto::dpGrade), QStringLiteral("ID_PRODUTO")},
+        {int(TDetalheProduto::dpKit), QStringLiteral("ID_PRODUTO")},
+        {int(TDetalheProduto::dpReceita), QStringLiteral("ID_PRODUTO_RECEITA")},
+        {int(TDetalheProduto::dpDesmembramento), QStringLiteral("ID_PRODUTO_DESMEMBRAVEL_RECEITA")},
+        {int(TDetalheProduto::dpFoto), QStringLiteral("ID_PRODUTO")}};
+    platform::db::CachedTable& t = sessao_->ObterDetalhe(tipo);
+    const int r = t.AppendRow();
+    const QVariant chave = Valor(QStringLiteral("PROD_IDPRODUTO"));
+    if (!chave.isNull())
+        t.SetValue(r, links.value(int(tipo)), chave);
+    const QVariant um = QVariant::fromValue(Currency::FromInt(1));
+    switch (tipo) {
+        case TDetalheProduto::dpCodigoBarras:
+            t.SetValue(r, QStringLiteral("EAN_IDUNIDADE"), QStringLiteral("UN"));
+            t.SetValue(r, QStringLiteral("EAN_MULTIPLICADOR"), 1);
+            break;
+        case TDetalheProduto::dpGrade:
+            for (const char* q : {"QT_ENTRADAS", "QT_SAIDAS", "QT_ESTOQUE"})
+                t.SetValue(r, QString::fromLatin1(q), QVariant::fromValue(Currency()));
+            break;
+        case TDetalheProduto::dpKit:
+        case TDetalheProduto::dpReceita:
+        case TDetalheProduto::dpDesmembramento:
+            t.SetValue(r, QStringLiteral("QUANTIDADE"), um);
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
 void TCadastroProdutoImportacao::DefinirValor(const QString& campo, const QVariant& valor) {
     sessao_->DefinirValor(campo, valor);
 }
@@ -144,11 +190,9 @@ void TCadastroProdutoImportacao::PrepararCadastro(const TProduto& linha) {
     if (NumeroPositivo(ean) &&
         Escalar(QStringLiteral("select count(*) from TBEAN where EAN_CODEAN = ?"), {ean}).toInt() ==
             0) {
-        platform::db::CachedTable& eans = sessao_->ObterDetalhe(TDetalheProduto::dpCodigoBarras);
-        const int r = eans.AppendRow();
-        eans.SetValue(r, QStringLiteral("EAN_CODEAN"), ean);
-        eans.SetValue(r, QStringLiteral("EAN_IDUNIDADE"), QStringLiteral("UN"));
-        eans.SetValue(r, QStringLiteral("EAN_MULTIPLICADOR"), 1);
+        const int r = NovaLinha(TDetalheProduto::dpCodigoBarras);
+        sessao_->DefinirValorDetalhe(TDetalheProduto::dpCodigoBarras, r,
+                                     QStringLiteral("EAN_CODEAN"), ean);
     }
 }
 
@@ -304,7 +348,7 @@ void TCadastroProdutoImportacao::ValidarConfirmacao() {
     if (pis != cofins)
         throw DbError(t::kCstPisCofins);
     if (Texto(Valor(QStringLiteral("PROD_UTILIZA_NUMSERIE"))) == S &&
-        sessao_->ObterDetalhe(TDetalheProduto::dpGrade).RowCount() > 0)
+        !Linhas(TDetalheProduto::dpGrade).isEmpty())
         throw DbError(t::kSerieComGrade);
 }
 

@@ -53,6 +53,12 @@ public:
     // the recipes and the kit.
     const platform::db::MemoryTable& Componentes() const { return componentes_; }
     QVariant Valor(const QString& campo) const { return sessao_->Valor(campo); }
+    // The rows of a list that are not deleted, in order (the positions in the session).
+    QVector<int> Linhas(products::TDetalheProduto tipo);
+    // A new row of a list with its defaults (a barcode in "UN" by 1, a grade row without
+    // quantities, a recipe or kit row of 1), linked to the product's key once it has one: a
+    // new product takes its key only at Confirmar, from the generator its scale flag names.
+    int NovaLinha(products::TDetalheProduto tipo);
     void DefinirValor(const QString& campo, const QVariant& valor);
 
     // The rules of every save of the row; the required fields are checked when asked.

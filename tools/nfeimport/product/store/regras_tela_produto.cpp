@@ -163,11 +163,11 @@ void TRegrasTelaProduto::RemoverGrade(int linha) {
 }
 
 Currency TRegrasTelaProduto::TotalReceita() {
-    auto& receita = cadastro_.Sessao().ObterDetalhe(TDetalheProduto::dpReceita);
+    const QVector<int> linhas = cadastro_.Linhas(TDetalheProduto::dpReceita);
     Currency total;
-    for (int r = 0; r < receita.RowCount(); ++r)
+    for (const int r : linhas)
         total = total + cadastro_.Sessao().Componente(TDetalheProduto::dpReceita, r).Total;
-    if (receita.RowCount() > 0)
+    if (!linhas.isEmpty())
         cadastro_.DefinirValor(QStringLiteral("PROD_VLRCOMPRA"), QVariant::fromValue(total));
     return total;
 }
