@@ -255,6 +255,7 @@ QWidget* TfrmProdutoCadastro::MontarDados() {
     Ligar(edLocal, QStringLiteral("PROD_LOCALIZACAO"));
     pagina2(QStringLiteral("Auxiliares"), auxiliares);
     auto* obs = new QPlainTextEdit;
+    memos_.insert(obs, QStringLiteral("PROD_OBSERVACAO"));
     connect(obs, &QPlainTextEdit::textChanged, this, [this, obs] {
         if (!exibindo_)
             cadastro_.DefinirValor(QStringLiteral("PROD_OBSERVACAO"), obs->toPlainText().left(300));
@@ -267,8 +268,12 @@ QWidget* TfrmProdutoCadastro::MontarDados() {
     cbRegular = new QComboBox(outras);
     cbRegular->addItem(QStringLiteral("Regular"), QStringLiteral("R"));
     cbRegular->addItem(QStringLiteral("Distressed"), QStringLiteral("D"));
-    fo->addRow(QStringLiteral("Data de cadastro"), new QLabel(outras));
-    fo->addRow(QStringLiteral("Data última alteração"), new QLabel(outras));
+    auto* lbCadastro = new QLabel(outras);
+    auto* lbAlteracao = new QLabel(outras);
+    datas_.insert(lbCadastro, QStringLiteral("PROD_DTCADASTRO"));
+    datas_.insert(lbAlteracao, QStringLiteral("PROD_DTALTERA"));
+    fo->addRow(QStringLiteral("Data de cadastro"), lbCadastro);
+    fo->addRow(QStringLiteral("Data última alteração"), lbAlteracao);
     fo->addRow(QStringLiteral("Peso Líquido"), edPesoLiq);
     fo->addRow(QStringLiteral("Peso Bruto"), edPesoBruto);
     fo->addRow(QStringLiteral("Regular/Distressed"), cbRegular);
@@ -291,6 +296,7 @@ QWidget* TfrmProdutoCadastro::MontarDados() {
     auto* fb = new QFormLayout(balanca);
     auto* edValidade = new QLineEdit(balanca);
     auto* mmReceita = new QPlainTextEdit(balanca);
+    memos_.insert(mmReceita, QStringLiteral("PROD_RECEITA"));
     fb->addRow(QStringLiteral("Validade"), edValidade);
     fb->addRow(QStringLiteral("Receita"), mmReceita);
     connect(mmReceita, &QPlainTextEdit::textChanged, this, [this, mmReceita] {
@@ -447,7 +453,7 @@ QWidget* TfrmProdutoCadastro::MontarConfiguracao(const QString& rotulo, const QS
         if (campo == QLatin1String("PROD_CFG_IPI") && QLatin1String(r) == "Natureza da Receita")
             continue;
         auto* valor = new QLabel(w);
-        valor->setObjectName(campo + QStringLiteral("_") + QString::fromUtf8(r));
+        Configuracoes.insert(campo + QStringLiteral("_") + QString::fromUtf8(r), valor);
         f->addRow(QString::fromUtf8(r), valor);
     }
     Ligar(combo, campo);
@@ -533,6 +539,8 @@ QWidget* TfrmProdutoCadastro::MontarGrade(TDetalheProduto tipo, const QStringLis
     g->horizontalHeader()->setStretchLastSection(true);
     g->setToolTip(dica);
     g->setProperty("campos", campos);
+    g->setProperty("tipo", int(tipo));
+    g->installEventFilter(this);
     Grades.insert(int(tipo), g);
     l->addWidget(g, 1);
     if (!remover.isEmpty()) {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -85,11 +86,12 @@ public:
     QPushButton *btNovoDepartamento = nullptr, *btNovaSecao = nullptr, *btNovaMarca = nullptr,
                 *btTipoServico = nullptr, *btNCM = nullptr, *btCEST = nullptr,
                 *btBuscaInternet = nullptr;
-    QHash<QString, QCheckBox*> Marcas;  // the flags by column
-    QHash<QString, QLabel*> Figuras;    // the pricing figures by caption
-    QHash<QString, QWidget*> Paginas;   // the inner pages by caption
-    QHash<int, QTableWidget*> Grades;   // the sub-lists by TDetalheProduto
-    QHash<int, QPushButton*> Remover;   // their remove buttons
+    QHash<QString, QCheckBox*> Marcas;      // the flags by column
+    QHash<QString, QLabel*> Figuras;        // the pricing figures by caption
+    QHash<QString, QWidget*> Paginas;       // the inner pages by caption
+    QHash<int, QTableWidget*> Grades;       // the sub-lists by TDetalheProduto
+    QHash<int, QPushButton*> Remover;       // their remove buttons
+    QHash<QString, QLabel*> Configuracoes;  // the chosen IPI/PIS/COFINS setting's figures
 
     // The actions of the buttons and the field rules, as the controls run them.
     void NovoDepartamento();
@@ -105,6 +107,8 @@ public:
 
 protected:
     int Gravar() override;
+    bool FormKeyDown(QKeyEvent& tecla) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void NovoRegistro() override {}
     void showEvent(QShowEvent* evento) override;
     void btConfirmaClick() override;
@@ -136,6 +140,10 @@ private:
     bool exibindo_ = false;
     QHash<QLineEdit*, QPair<QString, int>> edits_;
     QHash<QComboBox*, QString> combos_;
+    QHash<QPlainTextEdit*, QString> memos_;
+    QHash<QLabel*, QString> datas_;
+    // The settings' CST, rate, base and revenue nature by table and key.
+    QHash<QString, QHash<QString, QStringList>> configuracoes_;
 };
 
 }  // namespace tools::nfeimport

@@ -117,6 +117,35 @@ void TfrmProdutoCadastro::CarregarListas() {
                "select CFOP_IDCFOP, CFOP_DESCRESUMIDA from VWCFOP where CFOP_IDCFOP < 5000 and "
                "CFOP_DESCRESUMIDA is not null order by CFOP_DESCRESUMIDA",
                true);
+        // The figures of each setting: CST, rate, base and the revenue nature.
+        const struct {
+            const char* campo;
+            const char* sql;
+        } configuracoes[] = {
+            {"PROD_CFG_IPI",
+             "select ID, CST, PC_ALIQUOTA, PC_BC, cast(null as varchar(1)) from "
+             "TB_CONFIG_IPI"},
+            {"PROD_CFG_PIS",
+             "select C.ID, C.CST, C.PC_ALIQUOTA, C.PC_BC, N.CODIGO || ' - ' || N.DESCRICAO from "
+             "TB_CONFIG_PIS C left join TB_NATUREZA_RECEITA_PIS_COFINS N on N.ID_NATUREZA = "
+             "C.ID_NATUREZA"},
+            {"PROD_CFG_COFINS",
+             "select C.ID, C.CST, C.PC_ALIQUOTA, C.PC_BC, N.CODIGO || ' - ' || N.DESCRICAO from "
+             "TB_CONFIG_COFINS C left join TB_NATUREZA_RECEITA_PIS_COFINS N on N.ID_NATUREZA = "
+             "C.ID_NATUREZA"}};
+        for (const auto& c : configuracoes) {
+            QHash<QString, QStringList>& linhas = configuracoes_[QString::fromLatin1(c.campo)];
+            linhas.clear();
+            platform::db::Query q(*conexao_);
+            q.Open(QString::fromLatin1(c.sql));
+            for (; !q.Eof(); q.Next())
+                linhas.insert(Texto(q.Fields(0).Value()),
+                              {Texto(q.Fields(1).Value()),
+                               Moeda(LerNumero(Texto(q.Fields(2).Value())).value<Currency>()),
+                               Moeda(LerNumero(Texto(q.Fields(3).Value())).value<Currency>()),
+                               Texto(q.Fields(4).Value())});
+            q.Close();
+        }
         encher(cbCfgIPI, "select ID, DESCRICAO from TB_CONFIG_IPI order by 1", true);
         encher(cbCfgPIS, "select ID, DESCRICAO from TB_CONFIG_PIS order by 1", true);
         encher(cbCfgCOFINS, "select ID, DESCRICAO from TB_CONFIG_COFINS order by 1", true);
@@ -301,6 +330,20 @@ void TfrmProdutoCadastro::Exibir() {
     }
     for (auto it = combos_.cbegin(); it != combos_.cend(); ++it)
         Selecionar(it.key(), cadastro_.Valor(it.value()));
+    for (auto it = memos_.cbegin(); it != memos_.cend(); ++it)
+        if (it.key()->toPlainText() != Texto(cadastro_.Valor(it.value())))
+            it.key()->setPlainText(Texto(cadastro_.Valor(it.value())));
+    for (auto it = datas_.cbegin(); it != datas_.cend(); ++it)
+        it.key()->setText(
+            cadastro_.Valor(it.value()).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+    for (auto it = configuracoes_.cbegin(); it != configuracoes_.cend(); ++it) {
+        const QStringList figuras = it.value().value(Texto(cadastro_.Valor(it.key())));
+        const char* rotulos[] = {"CST", "Alíquota", "Base de cálculo", "Natureza da Receita"};
+        for (int i = 0; i < 4; ++i)
+            if (QLabel* l = Configuracoes.value(it.key() + QStringLiteral("_") +
+                                                QString::fromUtf8(rotulos[i])))
+                l->setText(figuras.value(i));
+    }
     Selecionar(cbSituacao, v("PROD_IDSITTRIBUTARIA"));
     if (!edDescricao->hasFocus() || !edDescricao->isModified())
         edDescricao->setText(Texto(v("PROD_DESCRICAO")));
@@ -424,6 +467,39 @@ void TfrmProdutoCadastro::BuscarNaInternet() {
     } catch (const std::exception& e) {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
     }
+}
+
+bool TfrmProdutoCadastro::FormKeyDown(QKeyEvent& tecla) {
+    // In the grade's grid Enter stays with the grid.
+    QTableWidget* grade = Grades.value(int(TDetalheProduto::dpGrade));
+    if ((tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) && grade &&
+        (focusWidget() == grade || grade->isAncestorOf(focusWidget())))
+        return false;
+    return TfrmBasicaCadastro::FormKeyDown(tecla);
+}
+
+bool TfrmProdutoCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* g = qobject_cast<QTableWidget*>(objeto);
+    if (g && !exibindo_) {
+        const auto tipo = TDetalheProduto(g->property("tipo").toInt());
+        const bool vazia = cadastro_.Linhas(tipo).isEmpty();
+        // Entering an empty list of barcodes or supplier codes starts its first row; the
+        // arrow down on the last row adds one.
+        const bool entrada = evento->type() == QEvent::FocusIn && vazia &&
+                             (tipo == TDetalheProduto::dpCodigoBarras ||
+                              tipo == TDetalheProduto::dpCodigoFornecedor);
+        const bool seta = evento->type() == QEvent::KeyPress &&
+                          static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Down &&
+                          (vazia || g->currentRow() == g->rowCount() - 1) &&
+                          tipo != TDetalheProduto::dpDesmembramento;
+        if (entrada || seta) {
+            cadastro_.NovaLinha(tipo);
+            Exibir();
+            g->setCurrentCell(g->rowCount() - 1, 0);
+            return seta;
+        }
+    }
+    return TfrmBasicaCadastro::eventFilter(objeto, evento);
 }
 
 int TfrmProdutoCadastro::Gravar() {

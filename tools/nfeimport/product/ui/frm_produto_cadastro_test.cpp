@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tools::nfeimport {
 namespace {
@@ -257,6 +258,37 @@ TEST_F(FrmProdutoCadastroTest, TheGradeOfAProductWithStock) {
     EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
               QStringLiteral("Deseja remover o item selecionado?"));
     EXPECT_TRUE(cadastro_->Linhas(TDetalheProduto::dpGrade).isEmpty());
+}
+
+TEST_F(FrmProdutoCadastroTest, SubListsAndSettings) {
+    Abrir();
+    // The chosen PIS setting's figures.
+    EXPECT_EQ(tela_->Configuracoes.value(QStringLiteral("PROD_CFG_PIS_CST"))->text(),
+              QStringLiteral("01"));
+    // Entering the empty barcode list starts a row of unit "UN" by 1; the arrow down on the
+    // last row adds another.
+    QTableWidget* eans = tela_->Grades.value(int(TDetalheProduto::dpCodigoBarras));
+    tela_->pcDados->setCurrentWidget(tela_->Paginas.value(QString::fromUtf8("Códigos de barras")));
+    eans->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(cadastro_->Linhas(TDetalheProduto::dpCodigoBarras).size(), 1);
+    EXPECT_EQ(eans->item(0, 1)->text(), QStringLiteral("UN"));
+    EXPECT_TRUE(tela_->AlterarCelula(TDetalheProduto::dpCodigoBarras, 0,
+                                     QStringLiteral("EAN_CODEAN"),
+                                     QStringLiteral("7891000315507")));
+    QTest::keyClick(eans, Qt::Key_Down);
+    EXPECT_EQ(cadastro_->Linhas(TDetalheProduto::dpCodigoBarras).size(), 2);
+    // Removing asks first, "no" by default.
+    janelas_->ResponderDialogo(framework::mrNo);
+    tela_->RemoverLinha(TDetalheProduto::dpCodigoBarras);
+    EXPECT_EQ(janelas_->Dialogos.last().Mensagem,
+              QStringLiteral("Deseja realmente excluir o EAN selecionado?"));
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, QStringLiteral("Excluir"));
+    EXPECT_EQ(cadastro_->Linhas(TDetalheProduto::dpCodigoBarras).size(), 2);
+    janelas_->ResponderDialogo(framework::mrYes);
+    eans->setCurrentCell(1, 0);
+    tela_->RemoverLinha(TDetalheProduto::dpCodigoBarras);
+    EXPECT_EQ(cadastro_->Linhas(TDetalheProduto::dpCodigoBarras).size(), 1);
 }
 
 TEST_F(FrmProdutoCadastroTest, QuickRegistersFillTheirFields) {
