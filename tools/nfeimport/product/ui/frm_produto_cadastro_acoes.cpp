@@ -5,6 +5,7 @@
 #include "platform/base/erro.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 #include "platform/db/query.h"
 #include "tools/nfeimport/dialogs/ui/buscas_fiscais.h"
 #include "tools/nfeimport/dialogs/ui/frm_cadastros_rapidos.h"

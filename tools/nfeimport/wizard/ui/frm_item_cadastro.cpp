@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/dialogs/ui/frm_produto_busca.h"

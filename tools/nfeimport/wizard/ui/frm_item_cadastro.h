@@ -17,6 +17,7 @@ class QTableWidget;
 
 namespace tools::nfeimport {
 
+class TModeloProdutosItem;
 class TdtmConexao;
 class TItensNotaImportacao;
 
@@ -81,6 +82,7 @@ private:
 
     TdtmConexao& dtm_;
     TItensNotaImportacao& itens_;
+    TModeloProdutosItem* produtos_ = nullptr;
     bool exibindo_ = false;
 };
 

@@ -3,10 +3,13 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/wizard/ui/frm_item_cadastro.h"
+#include "tools/nfeimport/wizard/ui/modelo_produtos_item.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -47,12 +50,12 @@ void TfrmItemCadastro::CarregarProdutos() {
     const bool antes = exibindo_;
     exibindo_ = true;
     const QVariant atual = cbProduto->currentData();
-    cbProduto->clear();
-    const MemoryTable& p = dtm_.cdsProdutoBusca;
-    const int fc = p.FieldIndex(QStringLiteral("PROD_IDPRODUTO"));
-    const int fd = p.FieldIndex(QStringLiteral("PROD_DESCRICAO"));
-    for (int r = 0; fc >= 0 && fd >= 0 && r < p.RecordCount(); ++r)
-        cbProduto->addItem(Texto(p.ValueAt(r, fd)), p.ValueAt(r, fc).toInt());
+    if (!produtos_) {
+        produtos_ = new TModeloProdutosItem(dtm_.cdsProdutoBusca, cbProduto);
+        cbProduto->setModel(produtos_);
+    } else {
+        produtos_->Recarregar();
+    }
     cbProduto->setCurrentIndex(cbProduto->findData(atual));
     exibindo_ = antes;
 }
@@ -325,10 +328,28 @@ void TfrmItemCadastro::Alterar() {
 
 void TfrmItemCadastro::Cadastrar() {
     TProduto r;
+    QString erro;
     try {
         r = CadastrarProduto(ProdutoDoItem(ItemAtual(), DtEntrada, IdFornecedor));
     } catch (const platform::base::EErro& e) {
-        TMensagemControl::ShowErro(e.Mensagem());
+        erro = e.Mensagem();
+    }
+    // The module's own pending work, if any, follows the registration's outcome (the product
+    // itself was written, or not, by the registration's own transaction).
+    platform::db::Connection& c = dtm_.sqlConexaoBD();
+    try {
+        if (c.InTransaction()) {
+            if (r.IdProduto >= 1)
+                c.Commit();
+            else
+                c.Rollback();
+        }
+    } catch (const std::exception& e) {
+        if (erro.isEmpty())
+            erro = platform::db::ErrorText(e);
+    }
+    if (!erro.isEmpty()) {
+        TMensagemControl::ShowErro(erro);
         return;
     }
     if (r.IdProduto >= 1)
