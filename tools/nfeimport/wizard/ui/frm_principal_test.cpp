@@ -1,0 +1,247 @@
+// The import wizard offscreen on a fresh embedded database with a signed fixture note taken
+// from the received documents: page 1's checks (no note, an entry date before the issue, the
+// same day), "Voltar" only on page 2, "no" to the supplier question registering nothing, page
+// 3 refusing an item without product, a due date before the issue refused, and the import
+// writing one open entry with its lines and installment; the same note again stops with the
+// entry already made.
+#include "tools/nfeimport/wizard/ui/frm_principal.h"
+
+#include "framework/testing/servico_teste.h"
+#include "purchasing/entries/store/banco_compras_teste.h"
+#include "tools/nfeimport/datamodule/store/dtm_conexao.h"
+#include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
+#include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
+#include "tools/nfeimport/testing/nfe_fornecedor_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tools::nfeimport {
+namespace {
+
+using P = TPaginaAssistente;
+using purchasing::teste::BancoCompras;
+namespace t = textos_assistente;
+
+const QString kDefinicao = QStringLiteral("AssistenteImportacao");
+
+class FrmPrincipalTest : public framework::ServicoMensagensTest {
+public:
+    static void SetUpTestSuite() {
+        banco_ = new BancoCompras(kDefinicao);
+        banco_->Exec(
+            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_UF, "
+            "EMP_REGIMETRIBUTARIO) values (1, 'EMPRESA', '12.345.678/0001-95', 'MG', 'N')");
+        banco_->Exec("update TBUF set UF_ICMS = 18, UF_FCP = 2 where UF_IDUF = 'MG'");
+        banco_->Produto(10, QStringLiteral("CAMISETA CADASTRADA"));
+        banco_->Produto(11, QStringLiteral("BERMUDA CADASTRADA"));
+        banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891234567895', 10)");
+    }
+    static void TearDownTestSuite() {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override {
+        framework::ServicoMensagensTest::SetUp();
+        TAmbienteDtmConexao a;
+        a.PastaPrograma = pasta_.path();
+        dtm_ = std::make_unique<TdtmConexao>(kDefinicao, a);
+        dtm_->FxNFe().SSL().Confianca().SetPastaAdicional(
+            dfe::nfe::testing::Pki().clientes.Pasta());
+        itens_ = std::make_unique<TItensNotaImportacao>(*dtm_);
+        leitura_ = std::make_unique<TLeituraNFeImportacao>(*dtm_, *itens_);
+        const auto n = assinador_.Assinar();
+        xml_ = teste::AssinadorNFeFornecedor::Proc(
+            n.nfe, teste::AssinadorNFeFornecedor::Protocolo(n.chave, n.digest));
+        CriarForm();
+    }
+    void CriarForm() {
+        form_ = std::make_unique<TfrmPrincipal>(*dtm_, *itens_, *leitura_, pasta_.path());
+        form_->EscolherDocumento = [this] { return xml_; };
+        // The item dialog: item 2 tied to product 11, both items on the entry CFOP 1102.
+        form_->AbrirItens = [this] {
+            auto& m = itens_->tmpMercadoria;
+            for (const int numero : {1, 2}) {
+                ASSERT_TRUE(m.Locate({QStringLiteral("numero")}, {numero}));
+                m.Edit();
+                if (numero == 2) {
+                    m.SetValue(QStringLiteral("IdProduto"), 11);
+                    m.SetValue(QStringLiteral("DescricaoCadastro"),
+                               QStringLiteral("BERMUDA CADASTRADA"));
+                }
+                m.SetValue(QStringLiteral("CFOP"), 1102);
+                itens_->PostarLinha();
+            }
+        };
+        form_->resize(1040, 580);
+        form_->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        form_.reset();
+        leitura_.reset();
+        itens_.reset();
+        dtm_.reset();
+        framework::ServicoMensagensTest::TearDown();
+    }
+    void F12() {
+        QTest::keyClick(form_.get(), Qt::Key_F12);
+        QApplication::processEvents();
+    }
+    QString UltimaMensagem() {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    // Through pages 1 and 2 with the note read, the entry date of the issue and a new supplier.
+    void AteProdutos() {
+        form_->btPesquisar->click();
+        ASSERT_EQ(form_->Pagina(), P::Arquivo);
+        F12();
+        ASSERT_EQ(form_->Pagina(), P::Fornecedor) << UltimaMensagem().toStdString();
+        janelas_->ResponderDialogo(framework::mrYes);
+        F12();
+        ASSERT_EQ(form_->Pagina(), P::Produtos) << UltimaMensagem().toStdString();
+    }
+
+    static BancoCompras* banco_;
+    QTemporaryDir pasta_;
+    teste::AssinadorNFeFornecedor assinador_;
+    QString xml_;
+    std::unique_ptr<TdtmConexao> dtm_;
+    std::unique_ptr<TItensNotaImportacao> itens_;
+    std::unique_ptr<TLeituraNFeImportacao> leitura_;
+    std::unique_ptr<TfrmPrincipal> form_;
+};
+BancoCompras* FrmPrincipalTest::banco_ = nullptr;
+
+TEST_F(FrmPrincipalTest, TheFileAndSupplierPages) {
+    EXPECT_EQ(form_->windowTitle(), t::kTituloJanela);
+    EXPECT_EQ(form_->Pagina(), P::Arquivo);
+    EXPECT_EQ(form_->lbPasso->text(), QStringLiteral("Arquivo XML"));
+    EXPECT_FALSE(form_->btVoltar->isEnabled());
+    EXPECT_GE(form_->minimumWidth(), 960);
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Arquivo);
+    EXPECT_EQ(UltimaMensagem(), t::kSemNota);
+
+    form_->btPesquisar->click();
+    EXPECT_EQ(form_->Campos.value(QStringLiteral("Numero"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(form_->Campos.value(QStringLiteral("RazaoSocial"))->text(),
+              QStringLiteral("EMPRESA TESTE LTDA"));
+    EXPECT_EQ(form_->Campos.value(QStringLiteral("CodigoFornecedor"))->text(), QStringLiteral("0"));
+    const QDateTime emissao = leitura_->Dados().Emissao;
+    form_->edDataEntrada->setDateTime(emissao.addDays(-1));
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Arquivo);
+    EXPECT_EQ(UltimaMensagem(), t::kEntradaAntesEmissao);
+    form_->edDataEntrada->setDateTime(QDateTime(emissao.date(), QTime(0, 0)));
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Fornecedor);
+    EXPECT_TRUE(form_->btVoltar->isEnabled());
+    EXPECT_EQ(form_->lbPainelFornecedor->text(), t::kPainelNovo);
+    form_->btVoltar->click();
+    EXPECT_EQ(form_->Pagina(), P::Arquivo);
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Fornecedor);
+
+    // "No" registers nothing.
+    const int fornecedores = banco_->Inteiro("select count(*) from TBFORNECEDOR");
+    janelas_->ResponderDialogo(framework::mrNo);
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Fornecedor);
+    EXPECT_EQ(UltimaMensagem(), t::kNovoFornecedor);
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBFORNECEDOR"), fornecedores);
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Produtos);
+    EXPECT_EQ(UltimaMensagem(), t::kFornecedorCadastrado);
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBFORNECEDOR"), fornecedores + 1);
+    EXPECT_GT(form_->Campos.value(QStringLiteral("CodigoFornecedor"))->text().toInt(), 0);
+    EXPECT_FALSE(form_->btVoltar->isEnabled());
+}
+
+TEST_F(FrmPrincipalTest, ItemsInstallmentsAndTheImport) {
+    AteProdutos();
+    ASSERT_EQ(form_->gdItens->rowCount(), 2);
+    EXPECT_EQ(form_->gdItens->item(1, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(form_->gdItens->item(0, 0)->foreground().color(), QColor(Qt::blue));
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Produtos);
+    EXPECT_TRUE(UltimaMensagem().startsWith(t::kNaoCadastrados)) << UltimaMensagem().toStdString();
+    form_->btAlterarItens->click();
+    EXPECT_EQ(form_->gdItens->item(1, 0)->foreground().color(), QColor(Qt::blue));
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Duplicatas) << UltimaMensagem().toStdString();
+    ASSERT_GE(form_->gdDuplicatas->rowCount(), 1);
+    const QDate emissao = leitura_->Dados().Emissao.date();
+    EXPECT_FALSE(form_->AlterarVencimento(0, emissao.addDays(-1)));
+    EXPECT_EQ(UltimaMensagem(), t::kVencimentoAntesEmissao);
+    EXPECT_TRUE(form_->AlterarVencimento(0, emissao.addDays(40)));
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia);
+    EXPECT_EQ(form_->btAvancar->text(), QStringLiteral("Importar"));
+
+    // "No" imports nothing; "yes" writes the open entry and ends.
+    janelas_->ResponderDialogo(framework::mrNo);
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kPerguntaImportar);
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 0);
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    QApplication::processEvents();
+    EXPECT_EQ(UltimaMensagem(), t::kSucesso);
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA where NFE_SITUACAO = 'A' and "
+                              "NFE_NUMERO = 10"),
+              1);
+    const int nota = banco_->Inteiro("select NFE_IDNFENTRADA from TBNFENTRADA");
+    EXPECT_EQ(
+        banco_->Inteiro("select count(*) from TBNFENTRADAITEM where NFEI_IDNFENTRADA = ?", {nota}),
+        2);
+    EXPECT_EQ(banco_
+                  ->Scalar("select DT_VENCIMENTO from TBNFENTRADADUPLICATA where "
+                           "ID_NFENTRADA = ?",
+                           {nota})
+                  .toDate(),
+              emissao.addDays(40));
+}
+
+TEST_F(FrmPrincipalTest, TheSameNoteAgainStopsAtTheImport) {
+    const int antes = banco_->Inteiro("select count(*) from TBNFENTRADA");
+    if (antes == 0) {
+        // The note entered first, as the user would have done.
+        AteProdutos();
+        form_->btAlterarItens->click();
+        F12();
+        F12();
+        janelas_->ResponderDialogo(framework::mrYes);
+        F12();
+        ASSERT_EQ(UltimaMensagem(), t::kSucesso);
+        CriarForm();
+    }
+    ASSERT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+    AteProdutos();
+    janelas_->ResponderDialogo(framework::mrYes);
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kFalhaImportacao.arg(t::kJaDigitada));
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->btAvancar->isEnabled());
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+}
+
+}  // namespace
+}  // namespace tools::nfeimport
