@@ -17,6 +17,7 @@ class QTableWidget;
 
 namespace tools::nfeimport {
 
+struct TCabecalhoNotaImportada;
 class TdtmConexao;
 class TItensNotaImportacao;
 class TLeituraNFeImportacao;
@@ -72,6 +73,8 @@ private:
     bool VerificarFornecedor();
     bool VerificarProdutos();
     void Importar();
+    // Closes the entry just written; false (warning shown) when it stays open.
+    bool FecharNota(const TCabecalhoNotaImportada& cabecalho);
 
     TdtmConexao& dtm_;
     TItensNotaImportacao& itens_;

@@ -7,7 +7,10 @@
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "purchasing/entries/core/fechamento_nfentrada.h"
+#include "purchasing/entries/store/fechamento_nfentrada_firedac.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
@@ -23,6 +26,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QTableWidget>
 
 namespace tools::nfeimport {
@@ -403,9 +407,13 @@ void TfrmPrincipal::Importar() {
             TMensagemControl::FecharAguardar();
             throw;
         }
-        TMensagemControl::FecharAguardar();
         gravada_ = true;
-        TMensagemControl::ShowInformacao(QStringLiteral("Sucesso"), t::kSucesso);
+        // Switch 3: the open entry closed by purchasing's closing (stock, costs, payables);
+        // refused or failed, it stays open with the warning.
+        const bool fechada = !dtm_.Chaves().FechaNota || FecharNota(c);
+        TMensagemControl::FecharAguardar();
+        if (fechada)
+            TMensagemControl::ShowInformacao(QStringLiteral("Sucesso"), t::kSucesso);
         const QString arquivo = edArquivo->text().trimmed();
         if (dtm_.Chaves().DeletaArquivoXML && !arquivo.isEmpty() && !QFile::remove(arquivo))
             throw platform::db::DbError(t::kErroDeletarArquivo.arg(arquivo));
@@ -420,6 +428,37 @@ void TfrmPrincipal::Importar() {
     edArquivo->clear();
     Limpar();
     FecharCom(QDialog::Accepted);
+}
+
+bool TfrmPrincipal::FecharNota(const TCabecalhoNotaImportada& c) {
+    QString aviso;
+    try {
+        platform::db::Query q(dtm_.sqlConexaoBD());
+        q.Open(QStringLiteral("select max(NFE_IDNFENTRADA) from TBNFENTRADA where "
+                              "NFE_IDFORNECEDOR = ? and NFE_IDTIPODOCUMENTO = '55' and "
+                              "NFE_NUMERO = ? and NFE_SERIE = ? and NFE_SITUACAO = 'A'"),
+               {c.IdFornecedor, c.Numero, c.Serie});
+        const int nota = q.Fields(0).Value().toInt();
+        q.Close();
+        purchasing::TDadosFechamentoNFEntrada dados;
+        dados.Nota = nota;
+        dados.GerarDuplicatas = true;
+        dados.Usuario = QStringLiteral("NFEIMPORT");
+        dados.Terminal = QSysInfo::machineHostName();
+        purchasing::TRepositorioFechamentoNFEntradaFireDAC repositorio(dtm_.Definicao());
+        QStringList linhas;
+        if (!purchasing::FecharNFEntrada(repositorio, dados, linhas))
+            aviso = t::kNaoFechada.arg(linhas.join(QStringLiteral("<br>")));
+    } catch (const purchasing::EFechamentoNFEntradaIndeterminado& e) {
+        aviso = e.Mensagem();
+    } catch (const std::exception& e) {
+        aviso = t::kNaoFechada.arg(platform::db::ErrorText(e));
+    }
+    if (aviso.isEmpty())
+        return true;
+    TMensagemControl::FecharAguardar();
+    TMensagemControl::ShowAviso(windowTitle(), aviso);
+    return false;
 }
 
 bool TfrmPrincipal::FormKeyDown(QKeyEvent& tecla) {

@@ -7,6 +7,7 @@
 #include "tools/nfeimport/wizard/ui/frm_principal.h"
 
 #include "framework/testing/servico_teste.h"
+#include "platform/base/currency.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
@@ -53,8 +54,20 @@ public:
     }
     void SetUp() override {
         framework::ServicoMensagensTest::SetUp();
+        // Each test starts without entries, supplier or supplier codes.
+        LimparEntradas();
+        banco_->Exec("delete from TBCODFORNECEDOR");
+        banco_->Exec("delete from TBFORNECEDOR");
+        Abrir({});
+    }
+    void Abrir(const QStringList& argumentos) {
+        form_.reset();
+        leitura_.reset();
+        itens_.reset();
+        dtm_.reset();
         TAmbienteDtmConexao a;
         a.PastaPrograma = pasta_.path();
+        a.Argumentos = argumentos;
         dtm_ = std::make_unique<TdtmConexao>(kDefinicao, a);
         dtm_->FxNFe().SSL().Confianca().SetPastaAdicional(
             dfe::nfe::testing::Pki().clientes.Pasta());
@@ -100,6 +113,12 @@ public:
     }
     QString UltimaMensagem() {
         return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    // No purchase entry yet (open ones only: each test leaves its entry open or closed).
+    void LimparEntradas() {
+        banco_->Exec("update TBNFENTRADA set NFE_SITUACAO = 'A'");
+        for (const char* tabela : {"TBNFENTRADADUPLICATA", "TBNFENTRADAITEM", "TBNFENTRADA"})
+            banco_->Exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(tabela)));
     }
     // Through pages 1 and 2 with the note read, the entry date of the issue and a new supplier.
     void AteProdutos() {
@@ -170,6 +189,7 @@ TEST_F(FrmPrincipalTest, TheFileAndSupplierPages) {
 }
 
 TEST_F(FrmPrincipalTest, ItemsInstallmentsAndTheImport) {
+    LimparEntradas();
     AteProdutos();
     ASSERT_EQ(form_->gdItens->rowCount(), 2);
     EXPECT_EQ(form_->gdItens->item(1, 0)->foreground().color(), QColor(Qt::red));
@@ -241,6 +261,56 @@ TEST_F(FrmPrincipalTest, TheSameNoteAgainStopsAtTheImport) {
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(form_->btAvancar->isEnabled());
     EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+}
+
+// Switch 3: the entry written open is closed by purchasing's closing, its stock in; when the
+// closing refuses an item the entry stays open with the warning.
+TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
+    LimparEntradas();
+    for (const bool recusada : {true, false}) {
+        SCOPED_TRACE(recusada);
+        Abrir(
+            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("/1"), QStringLiteral("/1")});
+        AteProdutos();
+        form_->btAlterarItens->click();
+        if (recusada) {
+            // An item of no quantity, which the closing refuses.
+            auto& m = itens_->tmpMercadoria;
+            ASSERT_TRUE(m.Locate({QStringLiteral("numero")}, {2}));
+            m.Edit();
+            m.SetValue(QStringLiteral("QtCompra"), 0.0);
+            m.SetValue(QStringLiteral("QtUnitaria"), 0.0);
+            m.Post();
+        }
+        F12();
+        F12();
+        ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+        const double estoque =
+            banco_->Dinheiro("select PROD_QTENTRADAS from TBPRODUTO where PROD_IDPRODUTO = 11")
+                .ToDouble();
+        janelas_->ResponderDialogo(framework::mrYes);
+        F12();
+        QApplication::processEvents();
+        EXPECT_FALSE(form_->isVisible()) << UltimaMensagem().toStdString();
+        const QString situacao = banco_->Texto(
+            "select NFE_SITUACAO from TBNFENTRADA where NFE_IDNFENTRADA = (select "
+            "max(NFE_IDNFENTRADA) from TBNFENTRADA)");
+        const double depois =
+            banco_->Dinheiro("select PROD_QTENTRADAS from TBPRODUTO where PROD_IDPRODUTO = 11")
+                .ToDouble();
+        if (recusada) {
+            EXPECT_EQ(situacao, QStringLiteral("A"));
+            EXPECT_TRUE(UltimaMensagem().startsWith(QString::fromUtf8(
+                "Lançamento da nota eletrônica efetuado, mas a nota não pôde ser fechada e "
+                "ficou em aberto:<br>")))
+                << UltimaMensagem().toStdString();
+            EXPECT_DOUBLE_EQ(depois, estoque);
+        } else {
+            EXPECT_EQ(situacao, QStringLiteral("F"));
+            EXPECT_EQ(UltimaMensagem(), t::kSucesso);
+            EXPECT_GT(depois, estoque);
+        }
+    }
 }
 
 }  // namespace
