@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,6 +264,48 @@ TEST_F(FrmPrincipalTest, TheSameNoteAgainStopsAtTheImport) {
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(form_->btAvancar->isEnabled());
     EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+}
+
+// A note chosen as a file: its archive copy equals the file byte for byte; with switch 5 the
+// file is deleted after the entry is recorded, and a note from the received documents has no
+// file to delete.
+TEST_F(FrmPrincipalTest, TheChosenFileIsArchivedAndDeletedWithSwitchFive) {
+    Abrir({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+           QStringLiteral("/1")});
+    const QString arquivo = QDir(pasta_.path()).filePath(QStringLiteral("nota-fornecedor.xml"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml_.toUtf8());
+    }
+    form_->EscolherArquivo = [arquivo] { return arquivo; };
+    form_->btProcurar->click();
+    ASSERT_EQ(form_->edArquivo->text(), arquivo) << UltimaMensagem().toStdString();
+    F12();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Produtos) << UltimaMensagem().toStdString();
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kSucesso);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    QString chave = leitura_->Dados().Chave;
+    chave.remove(QLatin1Char(' '));
+    QStringList copias;
+    QDirIterator it(pasta_.path(), {chave + QStringLiteral("-nfe.xml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copias << it.next();
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(copias.at(0).contains(QStringLiteral("/DOCUMENTOS/ARQUIVOS/NFe_RECEBIDA/")))
+        << copias.at(0).toStdString();
+    QFile copia(copias.at(0));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), xml_.toUtf8());
 }
 
 // Switch 3: the entry written open is closed by purchasing's closing, its stock in; when the
