@@ -8,10 +8,12 @@
 
 #include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
+#include "platform/db/errors.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
+#include "tools/nfeimport/note/store/gravacao_nota_importada_firedac.h"
 #include "tools/nfeimport/testing/nfe_fornecedor_teste.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +308,37 @@ TEST_F(FrmPrincipalTest, TheChosenFileIsArchivedAndDeletedWithSwitchFive) {
     QFile copia(copias.at(0));
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), xml_.toUtf8());
+}
+
+// A writer whose commit's answer is lost after the commit took effect.
+class TGravacaoRespostaPerdida : public TGravacaoNotaImportadaFireDAC {
+public:
+    using TGravacaoNotaImportadaFireDAC::TGravacaoNotaImportadaFireDAC;
+    void Confirmar() override {
+        TGravacaoNotaImportadaFireDAC::Confirmar();
+        throw platform::db::DbError(QStringLiteral("connection lost"));
+    }
+};
+
+// A lost commit keeps "Importar" disabled with the indeterminate text; the wizard stays open.
+TEST_F(FrmPrincipalTest, ALostCommitKeepsImportarDisabled) {
+    itens_->CriarGravacao = [](const QString& definicao, const QString& diretorio) {
+        return std::make_unique<TGravacaoRespostaPerdida>(definicao, diretorio);
+    };
+    AteProdutos();
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->btAvancar->isEnabled());
+    EXPECT_TRUE(UltimaMensagem().contains(QStringLiteral("connection lost")))
+        << UltimaMensagem().toStdString();
+    EXPECT_FALSE(UltimaMensagem().startsWith(t::kFalhaImportacao.left(30)))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
 }
 
 // Switch 3: the entry written open is closed by purchasing's closing, its stock in; when the
