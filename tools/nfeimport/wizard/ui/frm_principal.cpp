@@ -177,7 +177,23 @@ void TfrmPrincipal::Montar() {
     cbNatureza->setEditable(true);
     ckDataAtual =
         new QCheckBox(QStringLiteral("Utilizar data atual para data de entrada"), arquivo);
-    entrada->addRow(QStringLiteral("Data de entrada"), edDataEntrada);
+    // The entry date's buttons: clear, now and today.
+    auto* linhaEntrada = new QHBoxLayout;
+    linhaEntrada->addWidget(edDataEntrada, 1);
+    btLimparEntrada = new QPushButton(QStringLiteral("Limpar"), arquivo);
+    btAgoraEntrada = new QPushButton(QStringLiteral("Agora"), arquivo);
+    btHojeEntrada = new QPushButton(QStringLiteral("Hoje"), arquivo);
+    for (auto* b : {btLimparEntrada, btAgoraEntrada, btHojeEntrada}) {
+        b->setAutoDefault(false);
+        linhaEntrada->addWidget(b);
+    }
+    connect(btLimparEntrada, &QPushButton::clicked, this,
+            [this] { edDataEntrada->setDateTime(edDataEntrada->minimumDateTime()); });
+    connect(btAgoraEntrada, &QPushButton::clicked, this,
+            [this] { edDataEntrada->setDateTime(QDateTime::currentDateTime()); });
+    connect(btHojeEntrada, &QPushButton::clicked, this,
+            [this] { edDataEntrada->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0))); });
+    entrada->addRow(QStringLiteral("Data de entrada"), linhaEntrada);
     entrada->addRow(QStringLiteral("Natureza da operação"), cbNatureza);
     entrada->addRow(ckDataAtual);
     la->addLayout(entrada);

@@ -56,6 +56,7 @@ public:
     QCheckBox* ckDataAtual = nullptr;
     QHash<QString, QLineEdit*> Campos;  // the read-only values of pages 1 and 2 by name
     QTableWidget *gdItens = nullptr, *gdDuplicatas = nullptr;
+    QPushButton *btLimparEntrada = nullptr, *btAgoraEntrada = nullptr, *btHojeEntrada = nullptr;
     QPushButton *btProcurar = nullptr, *btPesquisar = nullptr, *btAlterarItens = nullptr,
                 *btVoltar = nullptr, *btAvancar = nullptr, *btCancelar = nullptr;
 

@@ -167,6 +167,12 @@ TEST_F(FrmPrincipalTest, TheFileAndSupplierPages) {
     F12();
     EXPECT_EQ(form_->Pagina(), P::Arquivo);
     EXPECT_EQ(UltimaMensagem(), t::kEntradaAntesEmissao);
+    // Cleared, the entry date is asked for.
+    form_->btLimparEntrada->click();
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kSemDataEntrada);
+    form_->btHojeEntrada->click();
+    EXPECT_EQ(form_->edDataEntrada->date(), QDate::currentDate());
     form_->edDataEntrada->setDateTime(QDateTime(emissao.date(), QTime(0, 0)));
     F12();
     ASSERT_EQ(form_->Pagina(), P::Fornecedor);
