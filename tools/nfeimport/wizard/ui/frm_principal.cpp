@@ -154,9 +154,14 @@ void TfrmPrincipal::Montar() {
     btPesquisar = new QPushButton(QStringLiteral("Pesquisar..."), arquivo);
     btProcurar = new QPushButton(QStringLiteral("Procurar..."), arquivo);
     linha->addWidget(edArquivo, 1);
+    btSituacao = new QPushButton(QString::fromUtf8("Situação..."), arquivo);
     linha->addWidget(btPesquisar);
     linha->addWidget(btProcurar);
+    linha->addWidget(btSituacao);
     la->addLayout(linha);
+    lbSituacao = new QLabel(arquivo);
+    lbSituacao->setAutoFillBackground(true);
+    lbSituacao->setAlignment(Qt::AlignCenter);
     auto* grade = new QGridLayout;
     int i = 0;
     for (const auto& c : kCamposNota) {
@@ -197,6 +202,7 @@ void TfrmPrincipal::Montar() {
     entrada->addRow(QStringLiteral("Natureza da operação"), cbNatureza);
     entrada->addRow(ckDataAtual);
     la->addLayout(entrada);
+    la->addWidget(lbSituacao);
     la->addStretch(1);
     pcPaginas->addWidget(arquivo);
 
@@ -281,6 +287,7 @@ void TfrmPrincipal::Montar() {
 
     connect(btProcurar, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(btPesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
+    connect(btSituacao, &QPushButton::clicked, this, [this] { ConsultarSituacao(); });
     connect(btAlterarItens, &QPushButton::clicked, this, [this] {
         AbrirItens();
         ExibirItens();

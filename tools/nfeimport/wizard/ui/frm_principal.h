@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -44,10 +45,13 @@ public:
     void Voltar();
     void Procurar();
     void Pesquisar();
+    // "Situação...": the loaded note's status at the supplier's state, shown in the panel.
+    void ConsultarSituacao();
     // Page 4: a due date typed for an installment row.
     bool AlterarVencimento(int linha, const QDate& data);
 
     QStackedWidget* pcPaginas = nullptr;
+    QLabel* lbSituacao = nullptr;
     QLabel *lbPasso = nullptr, *lbPainelFornecedor = nullptr, *lbItens = nullptr,
            *lbTotalDuplicatas = nullptr, *lbConferencia = nullptr;
     QLineEdit* edArquivo = nullptr;
@@ -57,6 +61,7 @@ public:
     QHash<QString, QLineEdit*> Campos;  // the read-only values of pages 1 and 2 by name
     QTableWidget *gdItens = nullptr, *gdDuplicatas = nullptr;
     QPushButton *btLimparEntrada = nullptr, *btAgoraEntrada = nullptr, *btHojeEntrada = nullptr;
+    QPushButton* btSituacao = nullptr;
     QPushButton *btProcurar = nullptr, *btPesquisar = nullptr, *btAlterarItens = nullptr,
                 *btVoltar = nullptr, *btAvancar = nullptr, *btCancelar = nullptr;
 
@@ -83,6 +88,8 @@ private:
     QString pastaPrograma_;
     TPaginaAssistente pagina_ = TPaginaAssistente::Arquivo;
     bool notaCarregada_ = false;
+    // This run's answer of the status query for the loaded note.
+    std::optional<TSituacaoConsultada> situacao_;
     bool gravada_ = false;
 };
 

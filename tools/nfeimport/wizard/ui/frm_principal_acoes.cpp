@@ -90,6 +90,9 @@ void TfrmPrincipal::Limpar() {
     itens_.tmpDuplicata.Close();
     lbPainelFornecedor->clear();
     lbPainelFornecedor->setPalette(palette());
+    lbSituacao->clear();
+    lbSituacao->setPalette(palette());
+    situacao_.reset();
     notaCarregada_ = false;
     gdItens->setRowCount(0);
     gdDuplicatas->setRowCount(0);
@@ -370,7 +373,7 @@ void TfrmPrincipal::Voltar() {
 
 void TfrmPrincipal::Importar() {
     bool padraoNao = false;
-    const QString pergunta = PerguntaImportacao(std::nullopt, padraoNao);
+    const QString pergunta = PerguntaImportacao(situacao_, padraoNao);
     if (TMensagemControl::ShowConfirmacao(pergunta, padraoNao ? framework::MB_DEFBUTTON2 : 0) !=
         framework::mrYes)
         return;
@@ -459,6 +462,46 @@ bool TfrmPrincipal::FecharNota(const TCabecalhoNotaImportada& c) {
     TMensagemControl::FecharAguardar();
     TMensagemControl::ShowAviso(windowTitle(), aviso);
     return false;
+}
+
+void TfrmPrincipal::ConsultarSituacao() {
+    if (!notaCarregada_ || dtm_.FxNFe().NotasFiscais().Count() == 0) {
+        TMensagemControl::ShowErro(t::kSemNota);
+        return;
+    }
+    QString chave = leitura_.Dados().Chave;
+    chave.remove(QLatin1Char(' '));
+    if (chave.isEmpty()) {
+        TMensagemControl::ShowErro(t::kSemChave);
+        return;
+    }
+    lbSituacao->clear();
+    lbSituacao->setPalette(palette());
+    situacao_.reset();
+    // The query may bring the loaded note up to date: the note as read is put back, so that
+    // the entry keeps the XML of the file.
+    dfe::nfe::NotaFiscal& nota = dtm_.FxNFe().NotasFiscais().Items(0);
+    const QString original = nota.XMLOriginal();
+    try {
+        dtm_.FxNFe().Configuracoes().WebServices().SetUF(
+            Campos.value(QStringLiteral("Uf"))->text().trimmed().toUpper());
+        const bool consultou = dtm_.FxNFe().Consultar();
+        nota.SetXMLOriginal(original);
+        if (!consultou)
+            throw platform::db::DbError(t::kConsultaFalhou);
+        const auto& consulta = dtm_.FxNFe().WebServices().Consulta();
+        situacao_ = TSituacaoConsultada{consulta.cStat, consulta.XMotivo};
+    } catch (const std::exception& e) {
+        if (nota.XMLOriginal() != original)
+            nota.SetXMLOriginal(original);
+        TMensagemControl::ShowErro(t::kErroConsulta.arg(platform::db::ErrorText(e)));
+        return;
+    }
+    const TPainel painel = PainelSituacao(*situacao_);
+    lbSituacao->setText(painel.Texto);
+    QPalette p = lbSituacao->palette();
+    p.setColor(QPalette::Window, Cor(painel.Cor));
+    lbSituacao->setPalette(p);
 }
 
 bool TfrmPrincipal::FormKeyDown(QKeyEvent& tecla) {

@@ -347,6 +347,127 @@ TEST_F(FrmPrincipalTest, ALostCommitKeepsImportarDisabled) {
     EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
 }
 
+// The status query against a local HTTPS SOAP fake of the protocol query 4.00 that requires
+// the client certificate: the panel by the answer, the request to the supplier's state, no
+// change to the database; after a cancellation the import asks naming it, "no" by default.
+TEST_F(FrmPrincipalTest, TheStatusQueryAndTheImportQuestion) {
+    using dfe::nfe::testing::Pki;
+    dfe::testing::SoapFake srv(Pki().servidor.ServerCertFile(), Pki().servidor.ServerKeyFile(),
+                               Pki().clientes.CaFile());
+    dfe::nfe::TFxNFe& nfe = dtm_->FxNFe();
+    auto& ws = nfe.Configuracoes().WebServices();
+    ws.Params = QStringLiteral("[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\n")
+                    .arg(srv.Url(QStringLiteral("/ws")))
+                    .split('\n');
+    ws.Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+    nfe.Configuracoes().Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
+    nfe.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    nfe.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    nfe.SSL().SetDadosPFX(Pki().cliente.pfx);
+    nfe.SSL().SetSenha("senha123");
+    nfe.SSL().TimeOut = 10000;
+    dfe::RegistrarHttpCurl(nfe.SSL());
+    dynamic_cast<dfe::TDFeHttpCurl&>(nfe.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
+    nfe.LerParamsIni(false);
+
+    // Without a note.
+    form_->btSituacao->click();
+    EXPECT_EQ(UltimaMensagem(), t::kSemNota);
+    form_->btPesquisar->click();
+    QString chave = leitura_->Dados().Chave;
+    chave.remove(QLatin1Char(' '));
+    const QString xmlLido = nfe.NotasFiscais().Items(0).XMLOriginal();
+    const auto resposta = [&](int cStat, const char* motivo) {
+        return QStringLiteral(
+                   "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                   "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>%1</cStat>"
+                   "<xMotivo>%2</xMotivo><cUF>35</cUF><dhRecbto>2026-03-10T10:00:00-03:00"
+                   "</dhRecbto><chNFe>%3</chNFe></retConsSitNFe>")
+            .arg(cStat)
+            .arg(QString::fromUtf8(motivo), chave);
+    };
+    const struct {
+        int cStat;
+        const char* motivo;
+        const char* texto;
+        QColor cor;
+    } casos[] = {
+        {100, "Autorizado o uso da NF-e", "AUTORIZADA", QColor(Qt::blue)},
+        {110, "Uso Denegado", "DENEGADA", QColor(Qt::red)},
+        {204, "Rejeicao: Duplicidade de NF-e",
+         "Não foi possível efetuar a consulta: Status 204 - Rejeicao: Duplicidade de NF-e",
+         QColor(Qt::red)},
+        {101, "Cancelamento de NF-e homologado", "CANCELADA", QColor(Qt::red)},
+    };
+    const int fornecedores = banco_->Inteiro("select count(*) from TBFORNECEDOR");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        const QString r = resposta(c.cStat, c.motivo);
+        QString erro;
+        ASSERT_TRUE(nfe.SSL().Validar(
+            r, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/retConsSitNFe_v4.00.xsd", erro))
+            << erro.toStdString();
+        srv.ResponderEnvelope(r.toStdString());
+        const auto antes = srv.Pedidos().size();
+        form_->btSituacao->click();
+        ASSERT_EQ(srv.Pedidos().size(), antes + 1) << UltimaMensagem().toStdString();
+        EXPECT_EQ(form_->lbSituacao->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(form_->lbSituacao->palette().color(QPalette::Window), c.cor);
+        const QString corpo = QString::fromStdString(srv.Pedidos().back().body);
+        const int i = corpo.indexOf(QStringLiteral("<consSitNFe"));
+        const QString pedido =
+            corpo.mid(i, corpo.indexOf(QStringLiteral("</consSitNFe>")) + 13 - i);
+        EXPECT_TRUE(nfe.SSL().Validar(
+            pedido, bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe-PL010b/consSitNFe_v4.00.xsd", erro))
+            << erro.toStdString();
+        EXPECT_TRUE(pedido.contains(chave));
+        // The note as read is kept.
+        EXPECT_EQ(nfe.NotasFiscais().Items(0).XMLOriginal(), xmlLido);
+    }
+    EXPECT_EQ(ws.UF(), QStringLiteral("SP"));
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBFORNECEDOR"), fornecedores);
+
+    // A refused connection: the error text.
+    {
+        dfe::testing::SoapFake parado(Pki().servidor.ServerCertFile(),
+                                      Pki().servidor.ServerKeyFile(), Pki().clientes.CaFile());
+        const QString url = parado.Url(QStringLiteral("/ws"));
+        ws.Params =
+            QStringLiteral("[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\n").arg(url).split('\n');
+        nfe.LerParamsIni(false);
+    }
+    form_->btSituacao->click();
+    EXPECT_TRUE(UltimaMensagem().startsWith(t::kErroConsulta.left(40)))
+        << UltimaMensagem().toStdString();
+    EXPECT_TRUE(form_->lbSituacao->text().isEmpty());
+    ws.Params = QStringLiteral("[NFe_SP_H]\nNfeConsultaProtocolo_4.00=%1/sit\n")
+                    .arg(srv.Url(QStringLiteral("/ws")))
+                    .split('\n');
+    nfe.LerParamsIni(false);
+    form_->btSituacao->click();
+    ASSERT_EQ(form_->lbSituacao->text(), QStringLiteral("CANCELADA"));
+
+    // The import of a note known cancelled: asked naming it, "no" by default.
+    F12();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrNo);
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kPerguntaImportarAnulada.arg(QStringLiteral("CANCELADA"))
+                                    .arg(101)
+                                    .arg(QStringLiteral("Cancelamento de NF-e homologado")));
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 0);
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_EQ(UltimaMensagem(), t::kSucesso);
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+    EXPECT_EQ(banco_->Scalar("select NFE_XML from TBNFENTRADA").toByteArray(), xmlLido.toUtf8());
+}
+
 // Switch 3: the entry written open is closed by purchasing's closing, its stock in; when the
 // closing refuses an item the entry stays open with the warning.
 TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
