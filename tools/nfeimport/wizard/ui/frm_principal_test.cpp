@@ -78,9 +78,12 @@ public:
             dfe::nfe::testing::Pki().clientes.Pasta());
         itens_ = std::make_unique<TItensNotaImportacao>(*dtm_);
         leitura_ = std::make_unique<TLeituraNFeImportacao>(*dtm_, *itens_);
-        const auto n = assinador_.Assinar();
-        xml_ = teste::AssinadorNFeFornecedor::Proc(
-            n.nfe, teste::AssinadorNFeFornecedor::Protocolo(n.chave, n.digest));
+        // The base note, unless a test chose its own.
+        if (xml_.isEmpty()) {
+            const auto n = assinador_.Assinar();
+            xml_ = teste::AssinadorNFeFornecedor::Proc(
+                n.nfe, teste::AssinadorNFeFornecedor::Protocolo(n.chave, n.digest));
+        }
         CriarForm();
     }
     void CriarForm() {
@@ -466,6 +469,58 @@ TEST_F(FrmPrincipalTest, TheStatusQueryAndTheImportQuestion) {
     EXPECT_EQ(UltimaMensagem(), t::kSucesso);
     EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
     EXPECT_EQ(banco_->Scalar("select NFE_XML from TBNFENTRADA").toByteArray(), xmlLido.toUtf8());
+}
+
+// The switches' edge cases: switch 4 replaces an open entry of the same note; a note without
+// installments goes from page 3 to page 5; switch 5 with a received document deletes nothing;
+// switch 2 lets an item whose grade quantities are not set pass page 3.
+TEST_F(FrmPrincipalTest, SwitchesTwoFourAndFive) {
+    const auto n = assinador_.Assinar([](dfe::nfe::TNFe& nota) { nota.Cobr.Dup.Clear(); });
+    xml_ = teste::AssinadorNFeFornecedor::Proc(
+        n.nfe, teste::AssinadorNFeFornecedor::Protocolo(n.chave, n.digest));
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Abrir({QStringLiteral("0"), QStringLiteral("/1"), QStringLiteral("0"), QStringLiteral("/1"),
+               QStringLiteral("/1")});
+        form_->btPesquisar->click();
+        F12();
+        janelas_->ResponderDialogo(framework::mrYes);
+        F12();
+        ASSERT_EQ(form_->Pagina(), P::Produtos) << UltimaMensagem().toStdString();
+        form_->btAlterarItens->click();
+        // An item with a grade whose quantities are not set.
+        auto& m = itens_->tmpMercadoria;
+        ASSERT_TRUE(m.Locate({QStringLiteral("numero")}, {2}));
+        m.Edit();
+        m.SetValue(QStringLiteral("PossuiGrade"), true);
+        m.SetValue(QStringLiteral("QtGrade"), 0.0);
+        m.Post();
+        F12();
+        ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+        janelas_->ResponderDialogo(framework::mrYes);
+        F12();
+        EXPECT_EQ(UltimaMensagem(), t::kSucesso);
+        EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA where NFE_NUMERO = 10"), 1);
+    }
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADADUPLICATA"), 0);
+
+    // Without switch 2 the same item stops page 3.
+    Abrir({});
+    form_->btPesquisar->click();
+    F12();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Produtos) << UltimaMensagem().toStdString();
+    form_->btAlterarItens->click();
+    auto& m = itens_->tmpMercadoria;
+    ASSERT_TRUE(m.Locate({QStringLiteral("numero")}, {2}));
+    m.Edit();
+    m.SetValue(QStringLiteral("PossuiGrade"), true);
+    m.SetValue(QStringLiteral("QtGrade"), 0.0);
+    m.Post();
+    F12();
+    EXPECT_EQ(form_->Pagina(), P::Produtos);
+    EXPECT_TRUE(UltimaMensagem().startsWith(t::kSemGrade)) << UltimaMensagem().toStdString();
 }
 
 // Switch 3: the entry written open is closed by purchasing's closing, its stock in; when the
