@@ -84,6 +84,8 @@ public:
             xml_ = teste::AssinadorNFeFornecedor::Proc(
                 n.nfe, teste::AssinadorNFeFornecedor::Protocolo(n.chave, n.digest));
         }
+        ASSERT_TRUE(xml_.contains(QStringLiteral("<nfeProc")));
+        ASSERT_EQ(assinador_.ErroEsquema(xml_), QString());
         CriarForm();
     }
     void CriarForm() {
