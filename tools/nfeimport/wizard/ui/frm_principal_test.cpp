@@ -126,6 +126,7 @@ public:
     }
     // No purchase entry yet (open ones only: each test leaves its entry open or closed).
     void LimparEntradas() {
+        banco_->Exec("delete from TBCONTAP");
         banco_->Exec("update TBNFENTRADA set NFE_SITUACAO = 'A'");
         for (const char* tabela : {"TBNFENTRADADUPLICATA", "TBNFENTRADAITEM", "TBNFENTRADA"})
             banco_->Exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(tabela)));
@@ -571,6 +572,14 @@ TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
             EXPECT_EQ(situacao, QStringLiteral("F"));
             EXPECT_EQ(UltimaMensagem(), t::kSucesso);
             EXPECT_GT(depois, estoque);
+            // The payables of its installment.
+            EXPECT_EQ(
+                banco_->Inteiro(
+                    "select count(*) from TBCONTAP C join TBNFENTRADA N on N.NFE_IDNFENTRADA = "
+                    "C.PAG_IDNFENTRADA and N.NFE_IDFORNECEDOR = "
+                    "C.PAG_IDFORNECEDOR where N.NFE_SITUACAO = 'F'"),
+                banco_->Inteiro("select count(*) from TBNFENTRADADUPLICATA"));
+            EXPECT_GT(banco_->Inteiro("select count(*) from TBCONTAP"), 0);
         }
     }
 }
