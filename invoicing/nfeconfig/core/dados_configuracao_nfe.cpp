@@ -4,18 +4,27 @@
 
 namespace invoicing {
 
-QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c) {
-    const std::pair<QString, QString> itens[] = {
-        {c.CertificadoNumero, QStringLiteral("Número do certificado")},
-        {c.Email, QStringLiteral("Email")},
-        {c.OrientacaoDANFE, QStringLiteral("Orientação do DANFE")},
-        {c.TipoAmbiente, QStringLiteral("Tipo de ambiente")},
-        {c.UFDestino, QStringLiteral("UF")},
+QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral,
+                              const QString& paginaEmail) {
+    const struct {
+        const QString& valor;
+        QString titulo;
+        const QString& pagina;
+    } itens[] = {
+        {c.CertificadoNumero, QStringLiteral("Número do certificado"), paginaGeral},
+        {c.Email, QStringLiteral("Email"), paginaEmail},
+        {c.OrientacaoDANFE, QStringLiteral("Orientação do DANFE"), paginaGeral},
+        {c.TipoAmbiente, QStringLiteral("Tipo de ambiente"), paginaGeral},
+        {c.UFDestino, QStringLiteral("UF"), paginaGeral},
     };
     QString faltam;
-    for (const auto& [valor, titulo] : itens)
-        if (valor.trimmed().isEmpty())
-            faltam += QStringLiteral("\r\n") + titulo;
+    for (const auto& i : itens) {
+        if (!i.valor.trimmed().isEmpty())
+            continue;
+        faltam += QStringLiteral("\r\n") + i.titulo;
+        if (!i.pagina.isEmpty())
+            faltam += QStringLiteral(", na página \"%1\"").arg(i.pagina);
+    }
     return faltam;
 }
 

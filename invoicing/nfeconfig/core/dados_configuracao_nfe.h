@@ -23,7 +23,10 @@ struct TConfiguracaoNFe {
 };
 
 // The mandatory items left empty, each "\r\n" + its caption: certificate number, e-mail,
-// DANFE orientation, environment type and UF, in this order.
-QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c);
+// DANFE orientation, environment type and UF, in this order. With the pages named, each caption
+// says where the field is: `paginaEmail` for the e-mail, `paginaGeral` for the others
+// ("Email, na página \"Envio de e-mail\"").
+QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral = {},
+                              const QString& paginaEmail = {});
 
 }  // namespace invoicing

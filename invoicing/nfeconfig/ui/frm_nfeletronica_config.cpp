@@ -339,8 +339,15 @@ void TfrmNFEletronicaConfig::btConfirmaClick() {
         FecharCom(QDialog::Accepted);
 }
 
+QString TfrmNFEletronicaConfig::CamposFaltando() const {
+    // The e-mail's own page, or the settings centre's "E-mail" page where it moved.
+    return CamposObrigatoriosNFe(FSessao->Configuracao(), QStringLiteral("Geral"),
+                                 Abas->indexOf(FAbaEmail) >= 0 ? QStringLiteral("Envio de e-mail")
+                                                               : QStringLiteral("E-mail"));
+}
+
 bool TfrmNFEletronicaConfig::GravarConfiguracao() {
-    const QString faltam = CamposObrigatoriosNFe(FSessao->Configuracao());
+    const QString faltam = CamposFaltando();
     if (!faltam.isEmpty()) {
         TMensagemControl::ShowAviso(kTitulo,
                                     QStringLiteral("Preencha os campos obrigatórios.") + faltam);
@@ -364,7 +371,7 @@ bool TfrmNFEletronicaConfig::GravarConfiguracao() {
 
 void TfrmNFEletronicaConfig::GravarNaCentral(bool validarEmissao) {
     if (validarEmissao) {
-        const QString faltam = CamposObrigatoriosNFe(FSessao->Configuracao());
+        const QString faltam = CamposFaltando();
         if (!faltam.isEmpty())
             throw platform::base::EErro(QStringLiteral("Preencha os campos obrigatórios da NF-e.") +
                                         faltam);

@@ -74,6 +74,8 @@ protected:
     void btConfirmaClick() override;
 
 private:
+    // The mandatory items left empty, each naming the page that holds it.
+    QString CamposFaltando() const;
     void CriarControles();
     void Mostrar();
     void AtualizarBotao();

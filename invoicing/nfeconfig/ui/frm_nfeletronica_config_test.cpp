@@ -51,7 +51,8 @@ TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
     ASSERT_EQ(janelas_->Dialogos.size(), 1);
     EXPECT_EQ(janelas_->Dialogos[0].Titulo, "Configuração da NF-e");
     EXPECT_EQ(janelas_->Dialogos[0].Mensagem.toStdString(),
-              "Preencha os campos obrigatórios.\r\nNúmero do certificado\r\nEmail\r\nUF");
+              "Preencha os campos obrigatórios.\r\nNúmero do certificado, na página \"Geral\"\r\n"
+              "Email, na página \"Envio de e-mail\"\r\nUF, na página \"Geral\"");
     EXPECT_FALSE(ExisteConfiguracaoNFe(banco_.Definicao()));
     // Typed: the certificate number in upper case, the UF, the reply address and passwords.
     Digitar(f.Campo("CERTIFICADO_NUMERO"), "1a2b3c");
@@ -107,6 +108,15 @@ TEST_F(ConfiguracaoNFeJanela, TheSettingsCentresSave) {
     f.OcultarEnvioEmail();
     EXPECT_EQ(f.Abas->count(), 4);
     EXPECT_EQ(f.Abas->currentIndex(), 0);
+    // In the centre the e-mail is on the centre's own "E-mail" page.
+    try {
+        f.GravarNaCentral(true);
+        FAIL() << "saved without the mandatory items";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QString::fromUtf8("\r\nEmail, na página \"E-mail\"")))
+            << e.what();
+    }
     // An e-mail field alone leaves the emission signature as it was.
     const QString semEmail = f.AssinaturaSemEmail();
     const QString todos = f.AssinaturaDados();
@@ -120,7 +130,8 @@ TEST_F(ConfiguracaoNFeJanela, TheSettingsCentresSave) {
         FAIL() << "saved without the mandatory items";
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()).toStdString(),
-                  "Preencha os campos obrigatórios da NF-e.\r\nNúmero do certificado\r\nUF");
+                  "Preencha os campos obrigatórios da NF-e.\r\nNúmero do certificado, na página "
+                  "\"Geral\"\r\nUF, na página \"Geral\"");
     }
     EXPECT_FALSE(ExisteConfiguracaoNFe(banco_.Definicao()));
     f.GravarNaCentral(false);
