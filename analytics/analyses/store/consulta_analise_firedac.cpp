@@ -7,6 +7,7 @@
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/core/medidas_analise.h"
 #include "analytics/analyses/store/cancelamento_analise.h"
+#include "analytics/analyses/store/leitura_analise.h"
 #include "analytics/analyses/store/plano_sql_analise.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -28,30 +29,16 @@ void Testar(const TCancelamentoAnalise& cancelado) {
     }
 }
 
-// A sum as currency, rounded half to even to 4 decimals: the stock value (quantity times
-// cost) comes with 8.
-Currency Moeda(const platform::db::Field& f) {
-    if (f.Scale() <= 4) {
-        return f.AsCurrency();
-    }
-    const auto c = Currency::Parse(f.AsString());
-    if (!c) {
-        throw EOperacaoAnalise(QString::fromUtf8("Valor fora do limite na coluna %1: %2.")
-                                   .arg(f.Name(), f.AsString()));
-    }
-    return *c;
-}
-
 TBaseMedidasAnalise LerBaseMedidas(const Query& q) {
     TBaseMedidasAnalise s;
-    s.Valor = Moeda(q.FieldByName(QStringLiteral("VALOR")));
+    s.Valor = MoedaAnalise(q.FieldByName(QStringLiteral("VALOR")));
     s.Contagem = q.FieldByName(QStringLiteral("CONTAGEM")).AsLargeInt();
     if (const auto* f = q.FindField(QStringLiteral("QUANTIDADE"))) {
-        s.Quantidade = Moeda(*f);
+        s.Quantidade = MoedaAnalise(*f);
         s.Unidades = q.FieldByName(QStringLiteral("UNIDADES")).AsInteger();
     }
     if (const auto* f = q.FindField(QStringLiteral("DESCONTO"))) {
-        s.Desconto = Moeda(*f);
+        s.Desconto = MoedaAnalise(*f);
     }
     return s;
 }
@@ -74,13 +61,7 @@ void TConsultaAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
     const int n = static_cast<int>(plano.Grupos.size());
     const int todas = (1 << n) - 1;
 
-    auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    conexao->SetAutoReconnect(false);
-    platform::db::TransactionOptions opcoes;
-    opcoes.isolation = platform::db::Isolation::Snapshot;
-    opcoes.readOnly = true;
-    conexao->Open();
-    conexao->StartTransaction(opcoes);
+    auto conexao = ConexaoLeituraAnalise(FDefinicao);
     try {
         auto q = framework::CriarConsultaFireDAC(*conexao);
         q->SetTimeoutMs(kTempoLimiteMs);
@@ -178,10 +159,7 @@ void TConsultaAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
         Resultado.ConsultadoEm = DateTimeToTDateTime(QDateTime::currentDateTime());
         conexao->Rollback();
     } catch (...) {
-        try {
-            conexao->Rollback();
-        } catch (...) {
-        }
+        DesfazerLeituraAnalise(*conexao);
         throw;
     }
 }
