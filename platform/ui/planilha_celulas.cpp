@@ -72,6 +72,10 @@ void TPlanilhaCelulas::LarguraPixels(int Coluna, int Pixels) {
     Conferir(worksheet_set_column_pixels(folha_, Coluna, Coluna, Pixels, nullptr), "planilha");
 }
 
+void TPlanilhaCelulas::CongelarLinhas(int Linhas) {
+    worksheet_freeze_panes(folha_, Linhas, 0);
+}
+
 void TPlanilhaCelulas::Fechar() {
     lxw_workbook* livro = livro_;
     livro_ = nullptr;

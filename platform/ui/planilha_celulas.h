@@ -12,8 +12,8 @@ namespace platform::ui {
 
 // An XLSX sheet written cell by cell in constant memory: rows must come in increasing order
 // (each row leaves memory once the next begins), so the memory stays flat whatever the number
-// of rows. Texts, numbers with a number format, dates with a date format and column widths
-// in pixels. Failures raise std::runtime_error with the library's text.
+// of rows. Texts, numbers with a number format, dates with a date format, column widths in
+// pixels and frozen top rows. Failures raise std::runtime_error with the library's text.
 class TPlanilhaCelulas {
 public:
     explicit TPlanilhaCelulas(const QString& Arquivo, const QString& NomePlanilha = "Dados");
@@ -25,6 +25,8 @@ public:
     void Numero(int Linha, int Coluna, double Valor, const QString& Formato);
     void Data(int Linha, int Coluna, const QDate& Valor, const QString& Formato);
     void LarguraPixels(int Coluna, int Pixels);
+    // Keeps the top rows in view while scrolling.
+    void CongelarLinhas(int Linhas);
     // Writes the workbook and closes the file; without it the destructor discards the work.
     void Fechar();
 
