@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +139,20 @@ TEST_F(ResumoCentralJanelaTest, SummaryPageWithCardsAndFixedColumns) {
         }
     }
     EXPECT_GE(achadas, 2);
+
+    // The page read back from its PDF.
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("resumo.pdf"));
+    ASSERT_TRUE(aba.ExportarPDF(pdf));
+    QProcess leitor;
+    leitor.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(leitor.waitForFinished(30000));
+    const QString lido = QString::fromUtf8(leitor.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains(QString::fromUtf8("Central Gerencial — Vendas")))
+        << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("R$ 1.234,50")));
+    EXPECT_TRUE(lido.contains(QStringLiteral("texto 2")));
 }
 
 TEST_F(ResumoCentralJanelaTest, FinanceReadsTheCurrentPosition) {
