@@ -9,6 +9,7 @@
 
 #include "analytics/analyses/core/definicao_json.h"
 #include "analytics/analyses/core/erros_analise.h"
+#include "analytics/analyses/core/layout_pessoal_analise.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -450,6 +451,39 @@ TEST_F(RepositorioVisoesTest, PreferencesPerUser) {
             EXPECT_TRUE(item.Favorita);
         }
     }
+}
+
+TEST_F(RepositorioVisoesTest, PersonalLayoutLoadedWithItsNote) {
+    const TVisaoAnalise v = Salva(NovaVisao(1, QStringLiteral("Com layout")));
+    auto repo = Repositorio(Todas(1));
+    QString nota = QStringLiteral("antiga");
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), TLayoutPessoalAnalise());
+    EXPECT_TRUE(nota.isEmpty());
+
+    TLayoutPessoalAnalise l;
+    l.Conjunto = QStringLiteral("VENDAS");
+    l.Colunas = {{QStringLiteral("VALOR"), 0, 120, 0, true, TOrdenacaoLayoutAnalise::olNenhuma}};
+    repo.SalvarPreferencia({true, EscreverLayoutPessoal(l)}, v.Id);
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), l);
+    EXPECT_TRUE(nota.isEmpty());
+
+    l.Conjunto = QStringLiteral("ESTOQUE");
+    repo.SalvarPreferencia({true, EscreverLayoutPessoal(l)}, v.Id);
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), TLayoutPessoalAnalise());
+    EXPECT_EQ(nota,
+              U("O layout pessoal pertence a outro conjunto. Foi aplicado o padrão da visão."));
+
+    repo.SalvarPreferencia({true, QStringLiteral("{\"formato\":2}")}, v.Id);
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), TLayoutPessoalAnalise());
+    EXPECT_EQ(nota,
+              U("Layout pessoal não aplicado: Versão do layout pessoal incompatível. Restaure "
+                "o padrão ou salve um novo layout."));
+    // An unsaved view or no repository: the view's own arrangement, no note.
+    TVisaoAnalise nova = v;
+    nova.Id = 0;
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, nova, nota), TLayoutPessoalAnalise());
+    EXPECT_EQ(CarregarLayoutPessoal(nullptr, v, nota), TLayoutPessoalAnalise());
+    EXPECT_TRUE(nota.isEmpty());
 }
 
 TEST_F(RepositorioVisoesTest, ControllerChecksBeforeTheRepository) {
