@@ -247,4 +247,19 @@ TLayoutPessoalAnalise CarregarLayoutPessoal(IAcessoVisoesAnalise* Repositorio,
     }
 }
 
+QString SalvarLayoutPessoal(IAcessoVisoesAnalise& Repositorio, qint64 Visao,
+                            const TLayoutPessoalAnalise& Capturado) {
+    TPreferenciaAnalise p = Repositorio.Preferencia(Visao);
+    p.Layout = EscreverLayoutPessoal(Capturado);
+    Repositorio.SalvarPreferencia(p, Visao);
+    return QString::fromUtf8("Layout pessoal salvo para seu usuário nesta visão.");
+}
+
+QString RestaurarLayoutPessoal(IAcessoVisoesAnalise& Repositorio, qint64 Visao) {
+    TPreferenciaAnalise p = Repositorio.Preferencia(Visao);
+    p.Layout.clear();
+    Repositorio.SalvarPreferencia(p, Visao);
+    return QString::fromUtf8("Layout pessoal restaurado conforme o padrão da visão.");
+}
+
 }  // namespace analytics

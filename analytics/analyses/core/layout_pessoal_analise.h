@@ -68,4 +68,11 @@ int LarguraDe96(qint32 Largura, int Dpi);
 TLayoutPessoalAnalise CarregarLayoutPessoal(IAcessoVisoesAnalise* Repositorio,
                                             const TVisaoAnalise& Visao, QString& Nota);
 
+// "Salvar layout pessoal": the captured arrangement written into the user's preference of the
+// view (its favourite mark kept); the status text. Failures pass on (the window warns).
+QString SalvarLayoutPessoal(IAcessoVisoesAnalise& Repositorio, qint64 Visao,
+                            const TLayoutPessoalAnalise& Capturado);
+// "Restaurar layout padrão": the preference's layout emptied; the status text.
+QString RestaurarLayoutPessoal(IAcessoVisoesAnalise& Repositorio, qint64 Visao);
+
 }  // namespace analytics

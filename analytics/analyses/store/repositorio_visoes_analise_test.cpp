@@ -478,6 +478,20 @@ TEST_F(RepositorioVisoesTest, PersonalLayoutLoadedWithItsNote) {
     EXPECT_EQ(nota,
               U("Layout pessoal não aplicado: Versão do layout pessoal incompatível. Restaure "
                 "o padrão ou salve um novo layout."));
+    // Saving keeps the favourite mark; restoring empties the layout.
+    l.Conjunto = QStringLiteral("VENDAS");
+    EXPECT_EQ(SalvarLayoutPessoal(repo, v.Id, l),
+              U("Layout pessoal salvo para seu usuário nesta visão."));
+    EXPECT_TRUE(repo.Preferencia(v.Id).Favorita);
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), l);
+    TLayoutPessoalAnalise invalido = l;
+    invalido.Conjunto = QStringLiteral("PAINEL");
+    EXPECT_THROW(SalvarLayoutPessoal(repo, v.Id, invalido), EArgumentoAnalise);
+    EXPECT_EQ(CarregarLayoutPessoal(&repo, v, nota), l);  // the stored one is kept
+    EXPECT_EQ(RestaurarLayoutPessoal(repo, v.Id),
+              U("Layout pessoal restaurado conforme o padrão da visão."));
+    EXPECT_TRUE(repo.Preferencia(v.Id).Layout.isEmpty());
+    EXPECT_TRUE(repo.Preferencia(v.Id).Favorita);
     // An unsaved view or no repository: the view's own arrangement, no note.
     TVisaoAnalise nova = v;
     nova.Id = 0;
