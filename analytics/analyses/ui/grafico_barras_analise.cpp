@@ -2,6 +2,8 @@
 
 #include <QtCharts/QChart>
 
+#include "platform/report/display_format.h"
+
 namespace analytics {
 
 TGraficoBarrasAnalise::TGraficoBarrasAnalise(QWidget* parent) : QChartView(parent) {
@@ -11,7 +13,7 @@ TGraficoBarrasAnalise::TGraficoBarrasAnalise(QWidget* parent) : QChartView(paren
     Serie = new QBarSeries(grafico);
     Valores = new QBarSet(QStringLiteral("Medida"));
     Serie->append(Valores);
-    Serie->setLabelsVisible(true);
+    Serie->setLabelsVisible(false);  // captions of our own, in the measure's format
     grafico->addSeries(Serie);
     Categorias = new QBarCategoryAxis(grafico);
     Eixo = new QValueAxis(grafico);
@@ -23,6 +25,9 @@ TGraficoBarrasAnalise::TGraficoBarrasAnalise(QWidget* parent) : QChartView(paren
 }
 
 void TGraficoBarrasAnalise::Limpar() {
+    qDeleteAll(FLegendas);
+    FLegendas.clear();
+    FValores.clear();
     Valores->remove(0, Valores->count());
     Categorias->clear();
     chart()->setTitle(QString());
@@ -41,8 +46,35 @@ void TGraficoBarrasAnalise::Mostrar(const TGraficoAnalise& Grafico) {
         maior = std::max(maior, valor);
     }
     Categorias->append(categorias);
-    Eixo->setRange(std::min(0.0, Eixo->min()), maior > 0 ? maior * 1.1 : 1);
-    Serie->setLabelsFormat(QStringLiteral("@value"));
+    Eixo->setRange(0, maior > 0 ? maior * 1.1 : 1);
+    const platform::base::TFormatSettings br = platform::base::TFormatSettings::Brazilian();
+    for (const auto& barra : Grafico.Barras) {
+        FValores << barra.second;
+        FLegendas << new QGraphicsSimpleTextItem(
+            platform::report::FormatFloat(Grafico.FormatoValor, barra.second, br), chart());
+    }
+    PosicionarLegendas();
+}
+
+QStringList TGraficoBarrasAnalise::Legendas() const {
+    QStringList r;
+    for (const auto* l : FLegendas) {
+        r << l->text();
+    }
+    return r;
+}
+
+void TGraficoBarrasAnalise::PosicionarLegendas() {
+    for (int i = 0; i < FLegendas.size(); ++i) {
+        const QPointF topo = chart()->mapToPosition(QPointF(i, FValores[i]), Serie);
+        const QRectF caixa = FLegendas[i]->boundingRect();
+        FLegendas[i]->setPos(topo.x() - caixa.width() / 2, topo.y() - caixa.height() - 2);
+    }
+}
+
+void TGraficoBarrasAnalise::resizeEvent(QResizeEvent* evento) {
+    QChartView::resizeEvent(evento);
+    PosicionarLegendas();
 }
 
 }  // namespace analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGraphicsSimpleTextItem>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -18,10 +19,22 @@ public:
     void Mostrar(const TGraficoAnalise& Grafico);
     void Limpar();
 
+    // The value captions in the measure's format with the Brazilian separators, one per bar.
+    QStringList Legendas() const;
+
     QBarSeries* Serie = nullptr;
     QBarSet* Valores = nullptr;
     QBarCategoryAxis* Categorias = nullptr;
     QValueAxis* Eixo = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void PosicionarLegendas();
+
+    QVector<QGraphicsSimpleTextItem*> FLegendas;
+    QVector<double> FValores;
 };
 
 }  // namespace analytics

@@ -44,6 +44,8 @@ TEST(GraficoBarrasAnaliseTest, DrawsTheChartRecord) {
     EXPECT_FALSE(g.chart()->legend()->isVisible());
     EXPECT_EQ(g.Categorias->at(0), QStringLiteral("C3 (3)"));
     EXPECT_EQ(g.Valores->at(0), 97);
+    ASSERT_EQ(g.Legendas().size(), 27);
+    EXPECT_EQ(g.Legendas().first(), QStringLiteral("R$ 97,00"));
 
     TResultadoAnalise total;
     total.Colunas = {{"VALOR", "Valor vendido", T::tcMoeda, true}};
