@@ -10,6 +10,7 @@
 #include "analytics/analyses/core/definicao_json.h"
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/core/layout_pessoal_analise.h"
+#include "analytics/analyses/core/painel_analise.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -498,6 +499,36 @@ TEST_F(RepositorioVisoesTest, PersonalLayoutLoadedWithItsNote) {
     EXPECT_EQ(CarregarLayoutPessoal(&repo, nova, nota), TLayoutPessoalAnalise());
     EXPECT_EQ(CarregarLayoutPessoal(nullptr, v, nota), TLayoutPessoalAnalise());
     EXPECT_TRUE(nota.isEmpty());
+}
+
+TEST_F(RepositorioVisoesTest, PanelBlocksPreparedForARun) {
+    TVisaoAnalise vendas = NovaVisao(1, QStringLiteral("Bloco de vendas"));
+    vendas.Definicao.ModoPeriodo = TModoPeriodoAnalise::mpMesAnterior;
+    const TVisaoAnalise a = Salva(vendas);
+    const TVisaoAnalise e = Salva(NovaVisao(1, QStringLiteral("Bloco de estoque"), "ESTOQUE"));
+    const TVisaoAnalise arquivada = Salva(NovaVisao(1, QStringLiteral("Arquivada")));
+    Repositorio(Todas(1)).Arquivar(1, arquivada.Id);
+    TDefinicaoAnalise painel = DefinicaoPadraoAnalise(QStringLiteral("PAINEL"));
+    painel.Blocos = {{a.Id, true}, {e.Id, true}, {arquivada.Id, false}};
+    painel.Filtros = {{QStringLiteral("VENDEDOR"), TOperadorFiltroAnalise::ofIgual, "7", false}};
+    const TPeriodoAnalise periodo{46000, 46010};
+    auto repo = Repositorio(Todas(1));
+    const QVector<TVisaoAnalise> blocos = PrepararBlocosPainelAnalise(&repo, painel, periodo);
+    ASSERT_EQ(blocos.size(), 3);
+    EXPECT_EQ(blocos[0].Nome, QStringLiteral("Bloco de vendas"));
+    EXPECT_EQ(blocos[0].Definicao.ModoPeriodo, TModoPeriodoAnalise::mpFixo);
+    EXPECT_EQ(blocos[0].Definicao.Periodo, periodo);
+    EXPECT_EQ(blocos[0].Definicao.Filtros.size(), 1);  // the seller reaches sales
+    EXPECT_EQ(blocos[1].Definicao.ModoPeriodo, TModoPeriodoAnalise::mpMesAnterior);  // stock
+    EXPECT_TRUE(blocos[1].Definicao.Filtros.isEmpty());
+    EXPECT_EQ(blocos[2].Nome,
+              U("Visão %1 · A visão não está disponível ou você não tem permissão para esta "
+                "ação.")
+                  .arg(arquivada.Id));
+    EXPECT_TRUE(blocos[2].Definicao.Conjunto.isEmpty());
+    // Without a repository every block fails with the loading message in its title.
+    const QVector<TVisaoAnalise> semRepo = PrepararBlocosPainelAnalise(nullptr, painel, periodo);
+    EXPECT_EQ(semRepo[0].Nome, U("Visão %1 · Informe a persistência das visões.").arg(a.Id));
 }
 
 TEST_F(RepositorioVisoesTest, ControllerChecksBeforeTheRepository) {
