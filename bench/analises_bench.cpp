@@ -10,7 +10,7 @@
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
 #include "analytics/analyses/store/plano_sql_analise.h"
-#include "bench/carga_vendas_ano.h"
+#include "bench/ano_vendas_bench.h"
 #include "bench/medicao_banco.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         platform::db::Connection c(banco.params);
         QElapsedTimer carga;
         carga.start();
-        bench::CarregarVendasAno(c);
+        bench::CarregarAnoVendas(c);
         std::printf("carga: %.1f s\n", double(carga.nsecsElapsed()) / 1e9);
     }
     analytics::TConsultaAnaliseFireDAC consulta(kDefinicao);

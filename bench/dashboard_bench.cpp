@@ -10,7 +10,7 @@
 #include "analytics/dashboard/store/consulta_vendas_central.h"
 #include "analytics/dashboard/store/leitura_central.h"
 #include "analytics/dashboard/store/sql_vendas_central.h"
-#include "bench/carga_vendas_ano.h"
+#include "bench/ano_vendas_bench.h"
 #include "bench/medicao_banco.h"
 #include "framework/session/core/usuario_direitos.h"
 #include "platform/db/connection.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         platform::db::Connection c(banco.params);
         QElapsedTimer carga;
         carga.start();
-        bench::CarregarVendasAno(c);
+        bench::CarregarAnoVendas(c);
         std::printf("carga: %.1f s\n", double(carga.nsecsElapsed()) / 1e9);
     }
     // BO_CENTRAL_BANCO=<path> keeps a copy of the loaded database there, to look at its plans.

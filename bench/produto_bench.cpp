@@ -44,9 +44,11 @@ struct BancoBench : bench::BancoNovo {
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, "
             "EMP_REGIMETRIBUTARIO, EMP_ALIQPIS, EMP_ALIQCOFINS, EMP_CUSTOFIXO) values (1, "
             "'BENCH', 'N', 1.65, 7.6, 20) matching (EMP_IDEMPRESA)");
-        c.ExecSQL("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'D')");
         c.ExecSQL(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+            "'D')");
+        c.ExecSQL(
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
             "(1, 1, 'S')");
         c.ExecSQL(
             "update or insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRESUMIDA, CFOP_TIPO) values "

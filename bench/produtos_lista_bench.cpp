@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         platform::db::Connection c(params);
         c.ExecSQL("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'MARCA')");
         c.ExecSQL(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'GERAL')");
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+            "'GERAL')");
         c.StartTransaction();
         platform::db::Query produto(c);
         produto.SetSQL(

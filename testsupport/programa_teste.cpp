@@ -2,6 +2,8 @@
 
 #include "testsupport/processo_filho.h"
 
+#include "platform/db/connection.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -141,15 +143,34 @@ std::vector<ProgramaTeste::Saida> ConferirLancamentoRecusado(
 }
 
 void ConferirEncerradoPorSinal(const QString& original, const platform::db::ConnectionParams& banco,
-                               const std::function<QString(const QString& caminho)>& nomeSocket) {
+                               const std::function<QString(const QString& caminho)>& nomeSocket,
+                               const QString& extra, const QStringList& argumentos) {
+    // This process keeps its own connection to the file all along, as backoffice does while
+    // the programs it starts run: an embedded file is shared between processes.
+    platform::db::Connection outro(banco);
+    ASSERT_GT(outro.ExecScalar(QStringLiteral("select current_connection from rdb$database"))
+                  .toLongLong(),
+              0);
     ProgramaTeste programa(original);
-    programa.Configurar(banco);
-    QProcess& p = programa.Iniciar({});
+    programa.Configurar(banco, extra);
+    QProcess& p = programa.Iniciar(argumentos);
     ASSERT_TRUE(programa.AguardarSocket(nomeSocket(programa.Caminho())))
         << p.readAllStandardError().toStdString();
     // A program that cannot open the file ends at once with its message.
     EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
     ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    // The program's own connection is there beside this one.
+    QElapsedTimer espera;
+    espera.start();
+    int outras = 0;
+    while ((outras = outro
+                         .ExecScalar(QStringLiteral(
+                             "select count(*) from mon$attachments where mon$system_flag = 0 "
+                             "and mon$attachment_id <> current_connection"))
+                         .toInt()) == 0 &&
+           espera.elapsed() < 60000 && p.state() == QProcess::Running)
+        p.waitForFinished(200);
+    EXPECT_GE(outras, 1) << p.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

@@ -55,11 +55,14 @@ private:
     std::unique_ptr<QProcess> primeiro_;
 };
 
-// The program started on `banco`: it reaches its window (the single-instance guard's socket,
-// named from the copy's path by `nomeSocket`, answers) and stays up with its database open;
-// then SIGTERM ends it in order, with code 0.
+// The program started on `banco` (config.ini's `extra` lines, `argumentos`) while this process
+// holds a connection of its own to the same database: it reaches its window (the
+// single-instance guard's socket, named from the copy's path by `nomeSocket`, answers) and
+// stays up with its database open beside this connection; then SIGTERM ends it in order, with
+// code 0.
 void ConferirEncerradoPorSinal(const QString& original, const platform::db::ConnectionParams& banco,
-                               const std::function<QString(const QString& caminho)>& nomeSocket);
+                               const std::function<QString(const QString& caminho)>& nomeSocket,
+                               const QString& extra = {}, const QStringList& argumentos = {});
 
 // The config.ini line of the launch token the programs started by backoffice check.
 QString LinhaTokenExecucao(const QString& token);

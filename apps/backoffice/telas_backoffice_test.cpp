@@ -22,6 +22,8 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "serviceorders/lists/ui/frm_ordem_servico_manutencao.h"
+#include "serviceorders/lists/ui/frm_os_geral_manutencao.h"
 #include "testsupport/processo_filho.h"
 #include "testsupport/qt/ambiente_qt.h"
 
@@ -671,6 +673,49 @@ TEST_F(BoletosBackoffice, TheNavigationAndTheReceivablesOpenTheBankSlipScreens) 
     QCoreApplication::processEvents();
     EXPECT_FALSE(Mensagens().contains(QString::fromUtf8("ainda não está disponível")))
         << Mensagens().toStdString();
+}
+
+// A company with workshop orders (EMP_UTILIZAOS 2): "Ordem de Serviço" of "Oficina" opens the
+// workshop order list.
+class OficinaBackoffice : public TelasTest {
+protected:
+    OficinaBackoffice() : TelasTest(2) {}
+};
+
+TEST_F(OficinaBackoffice, TheWorkshopMenuOpensTheOrderList) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    CriarPrincipal();
+    principal_->resize(1366, 768);
+    principal_->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(principal_->ItemMenuDisponivel(QStringLiteral("navi_btnOrdemServico")));
+    principal_->ExecutarItemMenu(QStringLiteral("navi_btnOrdemServico"));
+    QCoreApplication::processEvents();
+    const QList<serviceorders::TfrmOrdemServicoManutencao*> listas =
+        principal_->findChildren<serviceorders::TfrmOrdemServicoManutencao*>();
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_TRUE(
+        listas.first()->windowTitle().startsWith(QString::fromUtf8("Ordens de Serviço Mecânica")));
+    EXPECT_EQ(listas.first()->Lista.RecordCount(), 0);
+    EXPECT_TRUE(listas.first()->cad_Novo->isEnabled());
+}
+
+TEST_F(TelasTest, TheServiceOrdersMenuOpensTheGeneralOrderList) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    CriarPrincipal();
+    principal_->resize(1366, 768);
+    principal_->show();
+    QCoreApplication::processEvents();
+    principal_->ExecutarItemMenu(QStringLiteral("navi_btnOrdemServicos"));
+    QCoreApplication::processEvents();
+    const QList<serviceorders::TfrmOSGeralManutencao*> listas =
+        principal_->findChildren<serviceorders::TfrmOSGeralManutencao*>();
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_TRUE(listas.first()->windowTitle().startsWith(QString::fromUtf8("Ordens de Serviço")));
 }
 
 }  // namespace

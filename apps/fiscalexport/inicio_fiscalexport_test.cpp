@@ -57,4 +57,16 @@ TEST(InicioFiscalexport, SegundaPartidaParaNaGuardaAntesDoToken) {
     EXPECT_FALSE(segunda.erro.contains(QLatin1String("FISCAL_001")));
 }
 
+// Started with its token on the embedded file this test keeps open (as backoffice keeps it),
+// the program opens it too and ends in order on SIGTERM.
+TEST(InicioFiscalexport, AbreOBancoEmbarcadoQueOutroProgramaMantemAberto) {
+    BancoTeste banco;
+    testsupport::ConferirEncerradoPorSinal(
+        QStringLiteral(FISCALEXPORT_PROGRAMA), banco.Params(),
+        [](const QString& caminho) {
+            return tools::utilities::TGuardaInstancia::NomeBloco(caminho);
+        },
+        testsupport::LinhaTokenExecucao(kToken), {kToken});
+}
+
 }  // namespace

@@ -296,3 +296,74 @@ left join TB_MECANICO M on M.ID_MECANICO = O.ID_MECANICO
 left join TB_OS_CARRO V on V.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO
 left join VW_CARRO CA on replace(CA.PLACA, '-', '') = replace(V.PLACA, '-', '')
 left join TB_CARRO TC on replace(TC.PLACA, '-', '') = replace(V.PLACA, '-', '');
+
+/* The technicians' commission on general orders closed ("F") with their closing day in the
+   period, both days included: one row per product ("P") or service ("S") line of the incidence
+   (TIPO "T": both) whose user exists; the base is the line's total, the commission the base times
+   the user's rate on the spot (USU_COMISSAOAV, order not on credit) or on credit (USU_COMISSAOAP)
+   over 100, to the cent. */
+set term ^ ;
+
+create procedure PR_COMISSAO_OS_ITENS (INICIO date, FIM date, TIPO char(1))
+returns (CODIGO integer, NOME varchar(100), OS integer, DT_FECHAMENTO timestamp,
+         PRODUTO_DESCRICAO varchar(255), VL_TOTAL numeric(18, 4), VL_COMISSAO numeric(18, 2),
+         ORIGEM char(1))
+as
+begin
+    for select U.USU_IDUSUARIO, U.USU_NOME, O.ID_OSGERAL, O.DT_FECHAMENTO, P.PROD_DESCRICAO,
+               L.VL_TOTAL,
+               cast(coalesce(L.VL_TOTAL, 0) * iif(O.APRAZO = 'S', coalesce(U.USU_COMISSAOAP, 0),
+                   coalesce(U.USU_COMISSAOAV, 0)) / 100 as numeric(18, 2)),
+               L.ORIGEM
+        from (select ID_OSGERAL, ID_PRODUTO, ID_USUARIO, VL_TOTAL, cast('P' as char(1)) as ORIGEM
+              from TB_OSGERAL_ITEM
+              union all
+              select ID_OSGERAL, ID_PRODUTO, ID_USUARIO, VL_TOTAL, cast('S' as char(1))
+              from TB_OSGERAL_SERVICO) L
+        join TB_OSGERAL O on O.ID_OSGERAL = L.ID_OSGERAL
+        join TBUSUARIO U on U.USU_IDUSUARIO = L.ID_USUARIO
+        left join TBPRODUTO P on P.PROD_IDPRODUTO = L.ID_PRODUTO
+        where O.SITUACAO = 'F'
+          and cast(O.DT_FECHAMENTO as date) between :INICIO and :FIM
+          and (:TIPO = 'T' or L.ORIGEM = :TIPO)
+        order by U.USU_NOME, O.ID_OSGERAL, L.ORIGEM, L.ID_PRODUTO
+        into :CODIGO, :NOME, :OS, :DT_FECHAMENTO, :PRODUTO_DESCRICAO, :VL_TOTAL, :VL_COMISSAO,
+             :ORIGEM
+    do
+        suspend;
+end^
+
+/* The same lines summed per person: products and services apart; the billing, card and cheque
+   columns are 0, so that the per-person form equals the sums of the per-item form. */
+create procedure PR_COMISSAO_OS_TOTAL (INICIO date, FIM date, TIPO char(1))
+returns (CODIGO integer, NOME varchar(100),
+         VL_BASE_PRODUTOS numeric(18, 4), VL_BASE_SERVICOS numeric(18, 4),
+         VL_BASE_COBRANCA numeric(18, 4), VL_BASE_CARTAO numeric(18, 4),
+         VL_BASE_CHEQUE numeric(18, 4),
+         VL_COMISSAO_PRODUTOS numeric(18, 2), VL_COMISSAO_SERVICOS numeric(18, 2),
+         VL_COMISSAO_COBRANCA numeric(18, 2), VL_COMISSAO_CARTAO numeric(18, 2),
+         VL_COMISSAO_CHEQUE numeric(18, 2))
+as
+begin
+    for select I.CODIGO, max(I.NOME),
+               coalesce(sum(iif(I.ORIGEM = 'P', I.VL_TOTAL, 0)), 0),
+               coalesce(sum(iif(I.ORIGEM = 'S', I.VL_TOTAL, 0)), 0),
+               coalesce(sum(iif(I.ORIGEM = 'P', I.VL_COMISSAO, 0)), 0),
+               coalesce(sum(iif(I.ORIGEM = 'S', I.VL_COMISSAO, 0)), 0)
+        from PR_COMISSAO_OS_ITENS(:INICIO, :FIM, :TIPO) I
+        group by I.CODIGO
+        into :CODIGO, :NOME, :VL_BASE_PRODUTOS, :VL_BASE_SERVICOS, :VL_COMISSAO_PRODUTOS,
+             :VL_COMISSAO_SERVICOS
+    do
+    begin
+        VL_BASE_COBRANCA = 0;
+        VL_BASE_CARTAO = 0;
+        VL_BASE_CHEQUE = 0;
+        VL_COMISSAO_COBRANCA = 0;
+        VL_COMISSAO_CARTAO = 0;
+        VL_COMISSAO_CHEQUE = 0;
+        suspend;
+    end
+end^
+
+set term ; ^

@@ -20,6 +20,14 @@ insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('MT', 'METRO');
 insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('M2', 'METRO QUADRADO');
 insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('M3', 'METRO CUBICO');
 
+/* A department and a section of its own, so that a new database's first product, which
+   needs both, can be saved before the shop lays out its own. */
+insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'GERAL');
+insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, 1, 'GERAL');
+/* The registers number new ones from here on. */
+set generator GEN_TBDEPARTAMENTO_ID to 1;
+set generator GEN_TBSECAO_ID to 1;
+
 /* ---- Customers: the phone types ("L" the fixed line, "C" the mobile) and the marital
    statuses of the customer card. ---- */
 

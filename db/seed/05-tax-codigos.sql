@@ -100,3 +100,11 @@ insert into TB_TIPO_PIS (ID_TIPO_PIS, DESCRICAO) values ('99', 'Outras Operaçõ
 
 /* COFINS uses the same CST table as PIS. */
 insert into TB_TIPO_COFINS (ID_TIPO_COFINS, DESCRICAO) select ID_TIPO_PIS, DESCRICAO from TB_TIPO_PIS;
+
+/* The IBS/CBS classification every new product starts with (cClassTrib 000001, CST 000, full
+   taxation, from the official cClassTrib table): a new product's default names a code of the
+   catalogue. The rest of the catalogue is the company's to fill. */
+insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, TIPO_ALIQUOTA, P_RED_IBS,
+    P_RED_CBS, IND_NFE, IND_NFCE, IND_CTE, IND_CTEOS)
+values ('000001', '000', 'Situações tributadas integralmente pelo IBS e CBS.', 'Padrão', 0, 0,
+    '1', '1', '1', '1');

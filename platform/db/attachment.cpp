@@ -2,6 +2,7 @@
 
 #include "platform/db/connection_failure.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <QCryptographicHash>
@@ -203,6 +204,9 @@ void Attachment::StartTransaction(const TransactionOptions& options) {
     if (transaction_)
         throw UsageError("Já existe uma transação aberta nesta conexão.");
     transaction_ = StartShortTransaction(options);
+    transactionReservesForWrite_ =
+        std::any_of(options.reservations.begin(), options.reservations.end(),
+                    [](const TableReservation& r) { return r.write; });
     static std::atomic<quint64> serial{0};
     transactionSerial_ = ++serial;
 }
@@ -221,12 +225,24 @@ ITransaction* Attachment::StartShortTransaction(const TransactionOptions& option
     }
 }
 
-void Attachment::EndShortTransaction(ITransaction* transaction, bool commit) {
+void Attachment::EndShortTransaction(ITransaction* transaction, bool commit,
+                                     bool releaseLocksLast) {
     if (!transaction)
         return;
     NotifyTransactionEnd(transaction);
     Status status;
     try {
+        if (commit && releaseLocksLast) {
+            transaction->commitRetaining(&status);
+            // The writes are committed; what remains is an empty transaction holding the
+            // reservations. Its end can only fail with the link, and the engine then drops it.
+            try {
+                transaction->commit(&status);
+            } catch (const FbException&) {
+                transaction->release();
+            }
+            return;
+        }
         if (commit)
             transaction->commit(&status);
         else
@@ -260,7 +276,12 @@ void Attachment::Commit() {
         throw UsageError("Não há transação aberta para confirmar.");
     ITransaction* t = transaction_;
     transaction_ = nullptr;
-    EndShortTransaction(t, true);
+    // A transaction that reserved tables for writing lets go of its reservations only after
+    // its own transaction lock. In the engine's shared (SuperClassic) mode a plain commit frees
+    // the reservations first: the next writer is then let in while this transaction still
+    // looks active to it, reads the highest number without this transaction's rows and takes
+    // a number already used.
+    EndShortTransaction(t, true, transactionReservesForWrite_);
 }
 
 void Attachment::Rollback() {

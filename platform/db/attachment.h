@@ -55,7 +55,11 @@ public:
     void Rollback();
     // A transaction of one statement (the caller commits or rolls back and releases it).
     Firebird::ITransaction* StartShortTransaction(const TransactionOptions& options);
-    void EndShortTransaction(Firebird::ITransaction* transaction, bool commit);
+    // With `releaseLocksLast`, a commit first commits retaining the transaction's table
+    // reservations and then ends the emptied transaction, so that the reservations are the
+    // last thing released (see Commit).
+    void EndShortTransaction(Firebird::ITransaction* transaction, bool commit,
+                             bool releaseLocksLast = false);
 
     void AddUser(detail::AttachmentUser* user) { users_.insert(user); }
     void RemoveUser(detail::AttachmentUser* user) { users_.erase(user); }
@@ -83,6 +87,7 @@ private:
     Firebird::IAttachment* attachment_ = nullptr;
     Firebird::ITransaction* transaction_ = nullptr;
     quint64 transactionSerial_ = 0;
+    bool transactionReservesForWrite_ = false;
     std::set<detail::AttachmentUser*> users_;
     bool broken_ = false;
 };

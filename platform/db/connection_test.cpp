@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <thread>
+#include <vector>
 
 namespace platform::db {
 namespace {
@@ -68,9 +69,27 @@ TEST_P(ConnectionTest, TableReservedForWriteKeepsOtherWritersOut) {
     owner.Commit();
 }
 
-// Numbers taken as the highest plus one under a table reserved for writing: two connections
-// numbering at once never take the same number, since the second waits for the table and then
-// reads what the first committed.
+// A commit lets go of the reservation: the next writer reserves the table at once and sees
+// the committed row.
+TEST_P(ConnectionTest, CommitEndsTheReservationWithTheWrites) {
+    Connection owner(params), next(params);
+    TransactionOptions reserve = NoWait();
+    reserve.reservations.append({"lock_t", true, true});
+    owner.StartTransaction(reserve);
+    owner.ExecSQL("insert into lock_t (id, v) values (2, 7)");
+    owner.Commit();
+    EXPECT_FALSE(owner.InTransaction());
+    next.StartTransaction(reserve);
+    EXPECT_EQ(next.ExecScalar("select v from lock_t where id = 2").toInt(), 7);
+    next.ExecSQL("update lock_t set v = 8 where id = 2");
+    next.Commit();
+    EXPECT_EQ(owner.ExecScalar("select v from lock_t where id = 2").toInt(), 8);
+}
+
+// Numbers taken as the highest plus one under a table reserved for writing: connections
+// numbering at once never take the same number, since each waits for the table and then reads
+// what the one before committed. In the engine's shared mode a writer let in too early reads a
+// stale highest number now and then, so several writers number many times over.
 TEST_P(ConnectionTest, HighestPlusOneUnderAReservedTableGivesEveryWriterItsOwnNumber) {
     Connection(params).ExecSQL("recreate table numero_t (id integer not null primary key)");
     TransactionOptions reserva;
@@ -78,8 +97,9 @@ TEST_P(ConnectionTest, HighestPlusOneUnderAReservedTableGivesEveryWriterItsOwnNu
     reserva.wait = true;
     reserva.lockTimeoutSeconds = 30;
     reserva.reservations.append({"numero_t", true, true});
-    constexpr int kPorConexao = 40;
-    QString falhas[2];
+    constexpr int kConexoes = 2;
+    constexpr int kPorConexao = 200;
+    QString falhas[kConexoes];
     auto numerar = [&](int lado) {
         try {
             Connection c(params);
@@ -93,13 +113,15 @@ TEST_P(ConnectionTest, HighestPlusOneUnderAReservedTableGivesEveryWriterItsOwnNu
             falhas[lado] = e.Mensagem();
         }
     };
-    std::thread a(numerar, 0), b(numerar, 1);
-    a.join();
-    b.join();
-    EXPECT_TRUE(falhas[0].isEmpty()) << falhas[0].toStdString();
-    EXPECT_TRUE(falhas[1].isEmpty()) << falhas[1].toStdString();
+    std::vector<std::thread> escritores;
+    for (int lado = 0; lado < kConexoes; ++lado)
+        escritores.emplace_back(numerar, lado);
+    for (auto& t : escritores)
+        t.join();
+    for (const QString& f : falhas)
+        EXPECT_TRUE(f.isEmpty()) << f.toStdString();
     EXPECT_EQ(Connection(params).ExecScalar("select count(*) from numero_t").toInt(),
-              2 * kPorConexao);
+              kConexoes * kPorConexao);
 }
 
 TEST_P(ConnectionTest, ConstraintViolationsAreTyped) {

@@ -1,11 +1,15 @@
 #include "platform/db/fb_client.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -24,24 +28,182 @@ bool SafeOwnDirectory(const QByteArray& path) {
     return true;
 }
 
-// A folder of our own, 0700, for the embedded engine's lock files: the same name for every
-// program of the user, so that two programs opening one file share their locks.
-QString PrepareLockFolder() {
+// A folder of our own, 0700, named `name` under the user's runtime folder (the temporary
+// folder without one): the same name for every program of the user, so that two programs
+// opening one file share it.
+QByteArray PrepareOwnFolder(const QByteArray& name) {
     QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !SafeOwnDirectory(base))
         base = QDir::tempPath().toLocal8Bit();
-    QByteArray folder = base + "/bo-firebird-" + QByteArray::number(geteuid());
+    QByteArray folder = base + "/" + name;
     if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         folder.clear();
     if (folder.isEmpty() || !SafeOwnDirectory(folder)) {
         // Someone else holds the name: use a private folder of this process.
-        QByteArray tmpl = base + "/bo-firebird-XXXXXX";
+        QByteArray tmpl = base + "/" + name + "-XXXXXX";
         if (char* made = mkdtemp(tmpl.data()))
             folder = made;
         else
             folder.clear();
     }
-    return QString::fromLocal8Bit(folder);
+    return folder;
+}
+
+QString PrepareLockFolder() {
+    return QString::fromLocal8Bit(PrepareOwnFolder("bo-firebird-" + QByteArray::number(geteuid())));
+}
+
+// First line of the configuration the programs write, so that a program started by another
+// (which passes FIREBIRD on) recognises it and leaves it as it is.
+constexpr char kOwnConfigMark[] = "# backoffice: embedded engine shared between programs";
+
+bool IsOwnConfigRoot(const QByteArray& root) {
+    QFile conf(QString::fromLocal8Bit(root) + "/firebird.conf");
+    if (!conf.open(QIODevice::ReadOnly))
+        return false;
+    return conf.readLine().trimmed() == kOwnConfigMark;
+}
+
+// The Firebird installation the client library belongs to: FIREBIRD when the user names one,
+// else the folder beside the library that holds firebird.conf (<libdir>/firebird/3.0 on
+// Debian, the parent of lib/ in Firebird's own layout).
+QByteArray InstallationRoot() {
+    const QByteArray named = qgetenv("FIREBIRD");
+    if (!named.isEmpty())
+        return named;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Firebird::fb_get_master_interface), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return {};
+    const QString libDir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+    for (const QString& candidate : {libDir + "/firebird/3.0", libDir + "/.."}) {
+        if (QFileInfo::exists(candidate + "/firebird.conf"))
+            return QDir(candidate).canonicalPath().toLocal8Bit();
+    }
+    return {};
+}
+
+// Puts `content` at `path` through a temporary file of this process, so that programs
+// starting together never read half a file.
+bool WriteWhole(const QByteArray& path, const QByteArray& content) {
+    const QByteArray temp = path + "." + QByteArray::number(getpid());
+    FILE* f = std::fopen(temp.constData(), "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(content.constData(), 1, content.size(), f) ==
+                         static_cast<size_t>(content.size());
+    if (std::fclose(f) != 0 || !written || std::rename(temp.constData(), path.constData()) != 0) {
+        std::remove(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+bool LinkWhole(const QByteArray& target, const QByteArray& path) {
+    char current[4096];
+    const ssize_t n = readlink(path.constData(), current, sizeof current);
+    if (n >= 0 && QByteArray(current, static_cast<int>(n)) == target)
+        return true;
+    const QByteArray temp = path + "." + QByteArray::number(getpid());
+    std::remove(temp.constData());
+    if (symlink(target.constData(), temp.constData()) != 0)
+        return false;
+    if (std::rename(temp.constData(), path.constData()) != 0) {
+        std::remove(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+// A copy of `source` at `path` (through a temporary file), unless one of the same size and time
+// is there already.
+bool CopyWhole(const QString& source, const QString& path) {
+    const QFileInfo from(source), to(path);
+    if (to.exists() && !to.isSymLink() && to.size() == from.size() &&
+        to.lastModified() == from.lastModified())
+        return true;
+    const QString temp = path + "." + QString::number(getpid());
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp))
+        return false;
+    QFile copy(temp);
+    if (!copy.open(QIODevice::ReadWrite) ||
+        !copy.setFileTime(from.lastModified(), QFileDevice::FileModificationTime)) {
+        QFile::remove(temp);
+        return false;
+    }
+    copy.close();
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+// Every entry of `source` linked from `target`, except the library files when `copyLibraries`:
+// the engine refuses a character-set module whose symbols it finds under another path than
+// the one it loaded, so those are real files in the mirror.
+bool Mirror(const QByteArray& source, const QByteArray& target, bool copyLibraries) {
+    const QDir from(QString::fromLocal8Bit(source));
+    for (const QFileInfo& entry : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                     QDir::Hidden | QDir::System)) {
+        const QByteArray name = QFile::encodeName(entry.fileName());
+        if (copyLibraries && entry.isFile() && entry.fileName().endsWith(".so")) {
+            if (!CopyWhole(entry.absoluteFilePath(), QString::fromLocal8Bit(target + "/" + name)))
+                return false;
+        } else if (!LinkWhole(source + "/" + name, target + "/" + name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// In its default (Super) mode the embedded engine opens a database file for its process
+// alone, so that a second program of the suite could not open the file the first one holds.
+// A configuration root of our own runs it in SuperClassic mode, where every process opens
+// the file and they share their locks through the common lock folder; the rest of the
+// installation's configuration is read as it is (its firebird.conf included after our line,
+// its other files linked, its character-set modules copied). Returns the root for FIREBIRD,
+// or empty to keep the engine's default.
+QByteArray PrepareSharedConfigRoot() {
+    const QByteArray named = qgetenv("FIREBIRD");
+    if (!named.isEmpty() && IsOwnConfigRoot(named))
+        return named;
+    const QByteArray installation = InstallationRoot();
+    if (installation.isEmpty())
+        return {};
+    const QByteArray root =
+        PrepareOwnFolder("bo-firebird-" + QByteArray::number(geteuid()) + "-conf");
+    if (root.isEmpty())
+        return {};
+    const QDir source(QString::fromLocal8Bit(installation));
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                       QDir::Hidden | QDir::System)) {
+        const QByteArray name = QFile::encodeName(entry.fileName());
+        if (name == "firebird.conf")
+            continue;
+        bool done;
+        if (name == "intl" && entry.isDir()) {
+            const QByteArray intl = root + "/intl";
+            QFileInfo existing(QString::fromLocal8Bit(intl));
+            if (existing.isSymLink())
+                std::remove(intl.constData());
+            done = (mkdir(intl.constData(), 0700) == 0 || errno == EEXIST) &&
+                   Mirror(installation + "/intl", intl, true);
+        } else {
+            done = LinkWhole(installation + "/" + name, root + "/" + name);
+        }
+        if (!done)
+            return {};
+    }
+    // The first value of a setting holds, so ours comes before the installation's file.
+    QByteArray conf = QByteArray(kOwnConfigMark) + "\nServerMode = SuperClassic\n";
+    if (QFileInfo::exists(QString::fromLocal8Bit(installation) + "/firebird.conf"))
+        conf += "include " + installation + "/firebird.conf\n";
+    if (!WriteWhole(root + "/firebird.conf", conf))
+        return {};
+    return root;
 }
 
 QString& LockFolderStore() {
@@ -87,6 +249,9 @@ Firebird::IMaster* Master() {
         } else {
             folder = qEnvironmentVariable("FIREBIRD_LOCK");
         }
+        const QByteArray root = PrepareSharedConfigRoot();
+        if (!root.isEmpty())
+            qputenv("FIREBIRD", root);
         return Firebird::fb_get_master_interface();
     }();
     return master;

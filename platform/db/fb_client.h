@@ -15,7 +15,8 @@
 namespace platform::db::detail {
 
 // The client library's master interface. The first call also prepares the lock folder of
-// the embedded engine (FIREBIRD_LOCK), which must be set before any attachment.
+// the embedded engine (FIREBIRD_LOCK) and the configuration that lets several programs open
+// one database file at the same time (FIREBIRD), which must be set before any attachment.
 Firebird::IMaster* Master();
 Firebird::IUtil* Util();
 // Folder used for the embedded engine's lock files.

@@ -22,6 +22,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The last digit completed its part and the editor moved on to the next by itself.
+    bool FAvancouSozinho = false;
 };
 
 }  // namespace platform::ui

@@ -21,6 +21,11 @@ TEST(EditorData, ADateTypedIntoTheBlankEditorIsKeptWhenTheFieldIsLeft) {
     } casos[] = {
         {"01022026", QDate(2026, 2, 1)},
         {"15082025", QDate(2025, 8, 15)},
+        // With the separators, as a date is written.
+        {"15/08/2025", QDate(2025, 8, 15)},
+        {"01/02/2026", QDate(2026, 2, 1)},
+        {"1/2/2026", QDate(2026, 2, 1)},
+        {"31/12/2026", QDate(2026, 12, 31)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -38,6 +43,25 @@ TEST(EditorData, ADateTypedIntoTheBlankEditorIsKeptWhenTheFieldIsLeft) {
         proximo->setFocus();
         EXPECT_EQ(ed->Data(), c.esperado);
     }
+}
+
+// Over a date already there the same typing replaces it, day, month and year.
+TEST(EditorData, ADateTypedWithSeparatorsReplacesTheOneShown) {
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* ed = new TEditorData(&janela);
+    auto* proximo = new QLineEdit(&janela);
+    l->addWidget(ed);
+    l->addWidget(proximo);
+    ed->DefinirData(QDate(2024, 3, 9));
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ed->setFocus();
+    ed->setCurrentSection(QDateTimeEdit::DaySection);
+    ed->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(ed, QStringLiteral("15/08/2025"));
+    proximo->setFocus();
+    EXPECT_EQ(ed->Data(), QDate(2025, 8, 15));
 }
 
 TEST(EditorData, TheBlankEditorsCalendarOpensAtTodaysMonth) {

@@ -1,5 +1,6 @@
 #include "platform/ui/teclas_formulario.h"
 
+#include "platform/fxutil/texto.h"
 #include "platform/ui/dica_campo.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,13 @@ bool TFiltroTeclasFormulario::eventFilter(QObject* objeto, QEvent* evento) {
         AvisarRecusa(controle, QStringLiteral("O caractere %1 não é aceito.").arg(c));
         return true;
     }
+    if (auto* combo = qobject_cast<QComboBox*>(controle);
+        combo && !combo->isEditable() &&
+        !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        !(c == QLatin1Char(' ') && (busca_.isEmpty() || comboBusca_ != combo))) {
+        ProcurarNaLista(combo, c);
+        return true;
+    }
     if (!conversaoAtiva_ || !converter_ || controle->property(kPropriedadeSemConversao).toBool()) {
         return false;
     }
@@ -93,6 +101,47 @@ bool TFiltroTeclasFormulario::eventFilter(QObject* objeto, QEvent* evento) {
     QApplication::sendEvent(controle, &novo);
     reenviando_ = false;
     return true;
+}
+
+namespace {
+
+QString Comparavel(const QString& texto) {
+    return platform::fxutil::RemoverAcentos(texto).toCaseFolded();
+}
+
+}  // namespace
+
+void TFiltroTeclasFormulario::ProcurarNaLista(QComboBox* combo, QChar c) {
+    // Letters typed in quick succession add up to one search, as in any list; a pause starts
+    // a new one.
+    if (comboBusca_ != combo || !ultimaTecla_.isValid() ||
+        ultimaTecla_.elapsed() > QApplication::keyboardInputInterval())
+        busca_.clear();
+    comboBusca_ = combo;
+    ultimaTecla_.restart();
+    busca_ += c;
+    const int total = combo->count();
+    const int atual = combo->currentIndex();
+    if (total == 0)
+        return;
+    const auto procurar = [&](const QString& prefixo, int desde) {
+        const QString p = Comparavel(prefixo);
+        for (int k = 0; k < total; ++k) {
+            const int i = (qMax(desde, 0) + k) % total;
+            if (Comparavel(combo->itemText(i)).startsWith(p))
+                return i;
+        }
+        return -1;
+    };
+    // One letter, or the same letter again and again, goes on to the next item that starts
+    // with it; more letters narrow the search from the item shown.
+    const bool mesmaLetra = busca_.count(busca_.front()) == busca_.size();
+    const int achado =
+        mesmaLetra ? procurar(QString(busca_.front()), atual + 1) : procurar(busca_, atual);
+    if (achado >= 0 && achado != atual) {
+        combo->setCurrentIndex(achado);
+        emit combo->activated(achado);
+    }
 }
 
 bool EditorSomenteLeitura(const QWidget* controle) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QChar>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
+class QComboBox;
 class QKeyEvent;
 class QWidget;
 
@@ -17,7 +19,9 @@ namespace platform::ui {
 //   box, whose Enter runs the search) gets it as it is;
 // - a typed character goes through the converter (upper case, for instance) unless the
 //   control carries the property kPropriedadeSemConversao;
-// - a typed character that the refusal accepts is discarded.
+// - a typed character that the refusal accepts is discarded;
+// - letters typed on a list (a combo box that takes no text) choose the item that starts with
+//   them, without regard to accents or case ("SAO PAULO" finds "São Paulo").
 // The form's own preview of a key runs before all of that and may consume it.
 class TFiltroTeclasFormulario : public QObject {
     Q_OBJECT
@@ -50,6 +54,7 @@ protected:
 
 private:
     bool PertenceAoFormulario(QObject* objeto) const;
+    void ProcurarNaLista(QComboBox* combo, QChar c);
 
     QPointer<QWidget> formulario_;
     TConverter converter_;
@@ -57,6 +62,9 @@ private:
     TPrevisualizar previsualizar_;
     bool conversaoAtiva_ = true;
     bool reenviando_ = false;
+    QString busca_;
+    QPointer<QComboBox> comboBusca_;
+    QElapsedTimer ultimaTecla_;
 };
 
 // Puts the focus on the first control of the container, in tab order, that takes the focus

@@ -19,13 +19,15 @@ protected:
         for (const auto& [codigo, nome] :
              {std::pair{901, "ZZ DEP B"}, std::pair{902, "ZZ DEP A"}, std::pair{903, "ZZ DEP C"}})
             banco->Exec(
-                "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (:C, :D)",
+                "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values "
+                "(:C, :D)",
                 {codigo, QString::fromLatin1(nome)});
         for (const auto& [departamento, codigo, nome] :
              {std::tuple{901, 1, "ZZ SEC B"}, std::tuple{901, 2, "ZZ SEC A"},
               std::tuple{902, 3, "ZZ SEC OUTRA"}})
             banco->Exec(
-                "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (:D, "
+                "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
+                "values (:D, "
                 ":C, :N)",
                 {departamento, codigo, QString::fromLatin1(nome)});
         for (const auto& [codigo, nome] :
@@ -100,10 +102,11 @@ TEST_F(OpcoesFiltroRelatorioTest, EachKindListsItsRowsInTheOrderOfItsQuery) {
             << int(c.tipo) << ' ' << c.departamento;
     // A negative department gives no sections even where a department -1 would have some.
     banco->Exec(
-        "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (-1, 'ZZ "
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (-1, 'ZZ "
         "NEGATIVO')");
     banco->Exec(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (-1, 9, 'ZZ "
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+        "(-1, 9, 'ZZ "
         "SEC NEGATIVA')");
     EXPECT_TRUE(ListarOpcoesFiltroVendasProduto(d, T::fvpSecao, -1).isEmpty());
     // Sellers: neither the operator nor the inactive user.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analytics/reports/core/dados_vendas_canceladas.h"
+#include "analytics/reports/core/periodo_relatorio_vendas.h"
 
 namespace analytics {
 
-inline const QString kMsgInformeDatas = QStringLiteral("Informe as datas inicial e final.");
 inline const QString kMsgSelecioneOrdenacao = QString::fromUtf8("Selecione a ordenação.");
 inline const QString kMsgSemVendasCanceladas =
     QString::fromUtf8("Nenhum registro encontrado para os critérios informados.");

@@ -13,4 +13,16 @@ void VerificarPeriodoRelatorio(const QDate& Inicio, const QDate& Fim) {
                                 DataInformada(Fim) ? Fim : QDate());
 }
 
+QDate SegundaDaSemana(const QDate& Dia) {
+    return Dia.addDays(1 - Dia.dayOfWeek());
+}
+
+QDate PrimeiroDiaMesAnterior(const QDate& Dia) {
+    return QDate(Dia.year(), Dia.month(), 1).addMonths(-1);
+}
+
+QDate UltimoDiaMesAnterior(const QDate& Dia) {
+    return QDate(Dia.year(), Dia.month(), 1).addDays(-1);
+}
+
 }  // namespace analytics

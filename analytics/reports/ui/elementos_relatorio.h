@@ -20,4 +20,16 @@ inline platform::report::Element Legenda(double x, double y, double w, const QSt
     return Texto(x, y, w, platform::report::LiteralText(texto), true);
 }
 
+// An amount in the layout's money format, aligned right.
+inline platform::report::Element Valor(double x, double y, double w, const QString& texto,
+                                       const QString& formato, bool negrito = false) {
+    return Texto(x, y, w, texto, negrito).Format(formato).Align(platform::report::HAlign::Right);
+}
+
+// A caption aligned right, over a column of amounts.
+inline platform::report::Element LegendaDireita(double x, double y, double w,
+                                                const QString& texto) {
+    return Legenda(x, y, w, texto).Align(platform::report::HAlign::Right);
+}
+
 }  // namespace analytics::elementos

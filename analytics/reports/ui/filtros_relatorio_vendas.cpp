@@ -5,12 +5,13 @@
 
 namespace analytics::relatorios {
 
-void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor) {
+QLabel* Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor) {
     auto* r = new QLabel(Texto, Pai);
     r->setBuddy(Editor);
     Editor->setAccessibleName(Texto);
     L->addWidget(r);
     L->addWidget(Editor);
+    return r;
 }
 
 }  // namespace analytics::relatorios

@@ -2,6 +2,8 @@
 // the PDF, their own data per tab, the refusals shown by the tab and their opening from the
 // main menu with the user's rights.
 #include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/ui/caixa_opcoes.h"
+#include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
 #include "analytics/telas/ui/registrar_telas_analytics.h"
@@ -19,8 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -251,6 +256,122 @@ TEST_F(JanelasRelatoriosVendasTest, TheCancelledSalesPagesListEachItemWithTheSum
                    QString::fromUtf8("Página 1 de 1")});
 }
 
+TEST_F(JanelasRelatoriosVendasTest, SalesByProductFollowsTheDepartmentAndPrintsBothForms) {
+    vendas->Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+        "'PAPELARIA') matching (DEP_IDDEPARTAMENTO)");
+    vendas->Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+        "'LIMPEZA') matching (DEP_IDDEPARTAMENTO)");
+    vendas->Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+        "(1, 1, 'CADERNOS') matching (SEC_IDDEPARTAMENTO, SEC_IDSECAO)");
+    vendas->Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+        "(2, 1, 'PANOS') matching (SEC_IDDEPARTAMENTO, SEC_IDSECAO)");
+    const int caderno = vendas->Produto(QStringLiteral("CADERNO 96 FOLHAS"));
+    vendas->Exec("update TBPRODUTO set PROD_VLRCOMPRA = 4 where PROD_IDPRODUTO = :P", {caderno});
+    const int cliente = vendas->Cliente(QStringLiteral("ESCOLA ESTADUAL"));
+    const int venda = vendas->Venda(QDateTime(kDia, QTime(9, 0)), "F", cliente);
+    vendas->ItemVenda(venda, 1, caderno, 2, 7.5, 15);
+    vendas->PagamentoVenda(venda, QDateTime(kDia, QTime(9, 1)), 1.5);
+
+    TfrmRelProdutoVendas aba;
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(aba.edInicio->Data(), QDate(hoje.year(), hoje.month(), 1));
+    EXPECT_EQ(aba.edFim->Data(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    EXPECT_EQ(aba.cbOrdem->currentText(), QString::fromUtf8("Descrição do produto"));
+    EXPECT_FALSE(aba.ckAnalitico->isChecked());
+    EXPECT_TRUE(aba.ckIncluirNFe->isChecked());
+    EXPECT_TRUE(aba.ckIncluirVendas->isChecked());
+    EXPECT_EQ(aba.cbVendedor->currentText(), QStringLiteral("Todos os vendedores"));
+    EXPECT_EQ(aba.cbVendedor->Codigo(), -1);
+    EXPECT_EQ(aba.cbDepartamento->Codigo(), -1);
+    // No department: the section box is empty and disabled; choosing one reloads it.
+    EXPECT_FALSE(aba.cbSecao->isEnabled());
+    EXPECT_EQ(aba.cbSecao->count(), 0);
+    aba.cbDepartamento->Escolher(1);
+    ASSERT_TRUE(aba.cbSecao->isEnabled());
+    ASSERT_EQ(aba.cbSecao->count(), 1);
+    EXPECT_EQ(aba.cbSecao->itemText(0), QStringLiteral("CADERNOS"));
+    aba.cbSecao->Escolher(1);
+    aba.cbDepartamento->Escolher(2);
+    EXPECT_EQ(aba.cbSecao->Codigo(), -1) << "a department change clears the section";
+    EXPECT_EQ(aba.cbSecao->itemText(0), QStringLiteral("PANOS"));
+    // Esc clears a box.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(aba.cbDepartamento, &esc);
+    EXPECT_EQ(aba.cbDepartamento->Codigo(), -1);
+    EXPECT_FALSE(aba.cbSecao->isEnabled());
+
+    Periodo(aba.edInicio, aba.edFim, kDia, kDia);
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    Contem(Paginas(aba, QStringLiteral("sintetico")),
+           {QString::fromUtf8("RELATÓRIO SINTETICO DE VENDAS POR PERIODO"),
+            QString::fromUtf8("Entre 07/03/2025 até 07/03/2025"), QString::fromUtf8("Código"),
+            QString::fromUtf8("Descrição do Produto"), QStringLiteral("Quantidade"),
+            QStringLiteral("Total R$"), QStringLiteral("CADERNO 96 FOLHAS"), QStringLiteral("2,00"),
+            QStringLiteral("13,50"), QStringLiteral("Subtotal bruto"), QStringLiteral("15,00"),
+            QStringLiteral("Descontos concedidos"), QStringLiteral("1,50"),
+            QStringLiteral("Total de vendas"), QStringLiteral("RelProdutoVendaSintetico")});
+
+    aba.ckAnalitico->setChecked(true);
+    aba.cbCliente->Escolher(cliente);
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    Contem(Paginas(aba, QStringLiteral("analitico")),
+           {QString::fromUtf8("RELATÓRIO ANALITICO DE VENDAS POR PERIODO"),
+            QString::fromUtf8("Entre 07/03/2025 até 07/03/2025, Cliente=\"ESCOLA ESTADUAL\""),
+            QStringLiteral("Documento"),
+            QStringLiteral("Cliente"),
+            QStringLiteral("Data"),
+            QStringLiteral("Custo"),
+            QStringLiteral("Total Custo"),
+            QStringLiteral("Venda"),
+            QStringLiteral("Total Venda"),
+            QStringLiteral("VD %1").arg(venda),
+            QStringLiteral("%1 - ESCOLA ESTADUAL").arg(cliente),
+            QStringLiteral("07/03/2025"),
+            QStringLiteral("4,00"),
+            QStringLiteral("8,00"),
+            QStringLiteral("7,50"),
+            QStringLiteral("13,50"),
+            QStringLiteral("Subtotal bruto"),
+            QStringLiteral("Descontos concedidos"),
+            QStringLiteral("1,50"),
+            QStringLiteral("RelProdutoVendaAnalitico")});
+
+    // The synthetic report refuses the document order before any query.
+    aba.ckAnalitico->setChecked(false);
+    aba.cbOrdem->setCurrentIndex(ovpDocumento);
+    aba.GerarClick();
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(
+        exibidor->Dialogos[0].Mensagem,
+        QString::fromUtf8("A ordenação por documento está disponível no relatório analítico."));
+}
+
+TEST_F(JanelasRelatoriosVendasTest, PurchasesAgainstSalesPrintsItsColumnsOnEveryPage) {
+    const int lapis = vendas->Produto(QStringLiteral("LAPIS PRETO"));
+    const int cupom = vendas->Cupom(QDateTime(kDia, QTime(9, 0)), 1, 999);
+    vendas->ItemCupom(cupom, 1, lapis, 3, 1.5, 4.5);
+    TfrmRelProdutosComprasVendas aba;
+    EXPECT_FALSE(aba.cbSecao->isEnabled());
+    Periodo(aba.edInicio, aba.edFim, kDia, kDia);
+    aba.GerarClick();
+    ASSERT_TRUE(exibidor->Dialogos.isEmpty()) << qPrintable(Avisos().join('\n'));
+    Contem(
+        Paginas(aba, QStringLiteral("compras")),
+        {QStringLiteral("MERCADO MODELO LTDA"), QString::fromUtf8("RELATÓRIO DE COMPRAS X VENDAS"),
+         QString::fromUtf8("Entre 07/03/2025 até 07/03/2025, Seção=\"\""),
+         QString::fromUtf8("Código"), QString::fromUtf8("Descrição do Produto"),
+         QStringLiteral("Qtd. Compra"), QStringLiteral("Qtd. Venda"), QStringLiteral("Qtd. Atual"),
+         QStringLiteral("Total Compra R$"), QStringLiteral("Total Venda R$"),
+         QStringLiteral("LAPIS PRETO"), QStringLiteral("4,50"),
+         QStringLiteral("RelProdutosCompraVendas"), QString::fromUtf8("Página 1 de 1")});
+}
+
 struct TelaMenu {
     const char* classe;
     const char* menu;
@@ -309,12 +430,30 @@ TEST_P(TelasAnalyticsTest, OpensFromTheMenuOnlyWithTheRightAndFitsTheScreen) {
     EXPECT_FALSE(aba->PodeExportar());
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, TelasAnalyticsTest,
-                         ::testing::Values(TelaMenu{"TfrmRelResumoVenda", "btnRelResumoVenda",
-                                                    "Resumo de Vendas", "edDataIni"},
-                                           TelaMenu{"TfrmRelVendaEstornos", "btnRelVendaEstornos",
-                                                    "Vendas Canceladas", "cbOrdem"}),
-                         [](const auto& info) { return std::string(info.param.menu); });
+INSTANTIATE_TEST_SUITE_P(
+    Telas, TelasAnalyticsTest,
+    ::testing::Values(
+        TelaMenu{"TfrmRelResumoVenda", "btnRelResumoVenda", "Resumo de Vendas", "edDataIni"},
+        TelaMenu{"TfrmRelVendaEstornos", "btnRelVendaEstornos", "Vendas Canceladas", "cbOrdem"},
+        TelaMenu{"TfrmRelProdutoVendas", "btnRelProdutoVendas", "Vendas por Produto", "edInicio"},
+        TelaMenu{"TfrmRelProdutosComprasVendas", "dxBarButton2", "Compras e Vendas por Produto",
+                 "edInicio"},
+        TelaMenu{"TfrmRelResumoVendaFormaPagamento", "btnRelResumoFormaPagamento",
+                 "Resumo de Vendas por Forma de Pagamento", "edDataIni"},
+        TelaMenu{"TFrmRelFormaRecebimentoCupom", "BtnRelFormasRecebimentoCupom",
+                 "Forma de Recebimento por Cupom", "edDataIni"},
+        TelaMenu{"TfrmRelVendaCartao", "btnRelVendaCartao", "Vendas por Cartão", "edDataIni"},
+        TelaMenu{"TfrmRelProdutoVendasMargemVendedor", "btnRelMargemVendaVendedor",
+                 "Margem de Venda por Vendedor", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoVendas", "dxApuracaoCupom", "Apuração de Vendas do PDV",
+                 "edDataIni"},
+        TelaMenu{"TfrmApuracupom", "btnLucrocupom", "Apuração de Lucro", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoICMS", "btnRelApuracaoICMS", "Apuração de ICMS", "edDataIni"},
+        TelaMenu{"TfrmRelApuracaoPisCofins", "btnRelApuracaoPisCofins", "Apuração de PIS/Cofins",
+                 "edDataIni"},
+        TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},
+        TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo", "edDataIni"}),
+    [](const auto& info) { return std::string(info.param.menu); });
 
 }  // namespace
 }  // namespace analytics

@@ -1,5 +1,10 @@
 #include "analytics/telas/ui/registrar_telas_analytics.h"
 
+#include "analytics/commission/ui/frm_rel_comissao_geral.h"
+#include "analytics/commission/ui/frm_rel_comissao_prazo.h"
+#include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
+#include "analytics/reports/ui/frm_rel_formas_pagamento.h"
+#include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
 #include "framework/shell/ui/registro_comandos.h"
@@ -9,6 +14,23 @@ namespace analytics {
 void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
     Comandos.RegistrarTelaRelatorio<TfrmRelResumoVenda>(QStringLiteral("TfrmRelResumoVenda"));
     Comandos.RegistrarTelaRelatorio<TfrmRelVendaEstornos>(QStringLiteral("TfrmRelVendaEstornos"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendas>(QStringLiteral("TfrmRelProdutoVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutosComprasVendas>(
+        QStringLiteral("TfrmRelProdutosComprasVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelResumoVendaFormaPagamento>(
+        QStringLiteral("TfrmRelResumoVendaFormaPagamento"));
+    Comandos.RegistrarTelaRelatorio<TFrmRelFormaRecebimentoCupom>(
+        QStringLiteral("TFrmRelFormaRecebimentoCupom"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelVendaCartao>(QStringLiteral("TfrmRelVendaCartao"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelProdutoVendasMargemVendedor>(
+        QStringLiteral("TfrmRelProdutoVendasMargemVendedor"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoVendas>(QStringLiteral("TfrmRelApuracaoVendas"));
+    Comandos.RegistrarTelaRelatorio<TfrmApuracupom>(QStringLiteral("TfrmApuracupom"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoICMS>(QStringLiteral("TfrmRelApuracaoICMS"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelApuracaoPisCofins>(
+        QStringLiteral("TfrmRelApuracaoPisCofins"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
+    Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
 }
 
 }  // namespace analytics

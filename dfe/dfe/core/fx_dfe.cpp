@@ -40,6 +40,17 @@ TFxDFe::~TFxDFe() {
     params_.reset();
 }
 
+void TFxDFe::SubstituirConfiguracoes(std::unique_ptr<TConfiguracoes> nova) {
+    if (!nova)
+        return;
+    if (nova.get() == configuracoes_.get()) {
+        (void)nova.release();  // already ours
+        return;
+    }
+    configuracoes_ = std::move(nova);
+    CopiarConfiguracoesParaSSL();
+}
+
 void TFxDFe::CopiarConfiguracoesParaSSL() {
     const TConfiguracoes& c = *configuracoes_;
     ssl_->SetURLPFX(c.Certificados().URLPFX());
@@ -62,6 +73,24 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->SetSSLCryptLib(c.Geral().SSLCryptLib());
     ssl_->SetSSLHttpLib(c.Geral().SSLHttpLib());
     ssl_->SetSSLXmlSignLib(c.Geral().SSLXmlSignLib());
+}
+
+void TFxDFe::AplicarTimeZone() {
+    const TWebServicesConf& ws = configuracoes_->WebServices();
+    platform::fxutil::TimeZoneConf conf;
+    switch (ws.TimeZoneModo) {
+        case TTimeZoneModoDeteccao::tzSistema:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzSistema);
+            break;
+        case TTimeZoneModoDeteccao::tzPCN:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
+            break;
+        case TTimeZoneModoDeteccao::tzManual:
+            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzManual);
+            conf.setTimeZoneStr(ws.TimeZoneStr);
+            break;
+    }
+    platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
 }
 
 void TFxDFe::FazerLog(const QString& msg, bool& tratado) {

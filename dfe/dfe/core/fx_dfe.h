@@ -45,6 +45,10 @@ public:
     // "ERRO: " + text to the log; raises EFxDFeException unless the handler marked it.
     void GerarException(const QString& msg, const std::exception* e = nullptr);
 
+    // The web-service settings' time-zone mode into the process-wide settings the document
+    // writers read.
+    void AplicarTimeZone();
+
     // Copies the configuration's facade settings into the facade (done at construction;
     // families call it again after replacing the namespace).
     void CopiarConfiguracoesParaSSL();
@@ -90,6 +94,11 @@ public:
                              const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
                              const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                              const QStringList& sBCC = {});
+
+protected:
+    // A family whose configuration can be written replaces it here (the old one is freed and
+    // the facade takes the new settings).
+    void SubstituirConfiguracoes(std::unique_ptr<TConfiguracoes> nova);
 
 private:
     std::unique_ptr<TDFeSSL> ssl_;

@@ -790,22 +790,4 @@ void TFxNFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
     SSL().ValidarCNPJCertificado(doc);
 }
 
-void TFxNFe::AplicarTimeZone() {
-    const TWebServicesConf& ws = Configuracoes().WebServices();
-    platform::fxutil::TimeZoneConf conf;
-    switch (ws.TimeZoneModo) {
-        case TTimeZoneModoDeteccao::tzSistema:
-            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzSistema);
-            break;
-        case TTimeZoneModoDeteccao::tzPCN:
-            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-            break;
-        case TTimeZoneModoDeteccao::tzManual:
-            conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzManual);
-            conf.setTimeZoneStr(ws.TimeZoneStr);
-            break;
-    }
-    platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-}
-
 }  // namespace dfe::nfe

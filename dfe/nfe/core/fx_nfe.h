@@ -170,10 +170,6 @@ public:
     // a CPF by all 11 digits), and a certificate of the other kind.
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
 
-    // Copies the time-zone settings of the configuration into the process-wide ones the
-    // document writers use.
-    void AplicarTimeZone();
-
 private:
     void ExigirDANFE() const;
     QString MontarQRCodeV1(const TNFe& nfe, const QString& url, const QString& chave);

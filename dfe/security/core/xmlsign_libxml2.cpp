@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <map>
@@ -25,6 +26,7 @@
 #include "dfe/security/core/arvore_lida.h"
 #include "dfe/security/core/c14n_subarvore.h"
 #include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/esquema_sem_ancoras.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
@@ -413,7 +415,13 @@ std::shared_ptr<SchemaCompilado> SchemaDoArquivo(const QString& arqSchema, QStri
     }
     if (!compilado) {
         UltimoErro erro;
-        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(caminho.toUtf8().constData());
+        // Published patterns anchored with "^" and "$" compile from a copy without the anchors.
+        QTemporaryDir copia;
+        QString compilar = caminho;
+        QString semAncoras;
+        if (copia.isValid() && CopiarEsquemaSemAncoras(arqSchema, copia.path(), semAncoras))
+            compilar = semAncoras;
+        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(compilar.toUtf8().constData());
         if (!pctxt) {
             msgErro = QStringLiteral(
                 "Error: não foi possivel criar um contexto de validação para o Schema");

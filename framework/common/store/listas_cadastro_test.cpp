@@ -54,14 +54,14 @@ TEST(ListasCadastroTest, TaxClassificationsByCodeWithTheCodeInTheDescription) {
     platform::db::MemoryTable lista;
     CarregarClassificacoesTributarias(lista);
     EXPECT_TRUE(lista.Active());
-    EXPECT_EQ(lista.RecordCount(), 0) << "a new database has no classification";
+    ASSERT_EQ(lista.RecordCount(), 1) << "a new database has the new products' default only";
+    EXPECT_EQ(lista.ValueAt(0, lista.FieldIndex("CCLASSTRIB")).toString(), "000001");
 
     banco.Exec(
         "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO) "
         "values ('200001', '200', ?)",
         {QString::fromUtf8("Redução de 60%")});
-    banco.Exec(
-        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS) values ('000001', '000')");
+    banco.Exec("update TB_RTC_CLASSIFICACAO set DESCRICAO = null where CCLASSTRIB = '000001'");
     CarregarClassificacoesTributarias(lista);
     ASSERT_EQ(lista.RecordCount(), 2);
     EXPECT_EQ(lista.FieldCount(), 2);

@@ -5,15 +5,21 @@
 #include "platform/db/errors.h"
 #include "platform/ui/teclas_formulario.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace framework {
@@ -133,16 +139,51 @@ bool TfrmBasicaCadastroAba::FocarCampos() {
     return platform::ui::FocarPrimeiroEditavel(pnCorpo) || TfrmBasicaBranco::FocarCampos();
 }
 
+namespace {
+
+// Whether the key changes the value of the field it is typed into: text, a deletion, the space
+// of a check box, an arrow that moves a list's choice.
+bool TeclaAlteraCampo(const QKeyEvent& tecla, QWidget* campo) {
+    const int k = tecla.key();
+    const bool texto = !tecla.text().isEmpty() && tecla.text().at(0).isPrint() &&
+                       !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool apaga = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    if (auto* l = qobject_cast<QLineEdit*>(campo))
+        return !l->isReadOnly() && (texto || apaga);
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
+        return !s->isReadOnly() && (texto || apaga || k == Qt::Key_Up || k == Qt::Key_Down);
+    if (qobject_cast<QComboBox*>(campo))
+        return texto || apaga || k == Qt::Key_Up || k == Qt::Key_Down;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(campo))
+        return !p->isReadOnly() && (texto || apaga || k == Qt::Key_Return || k == Qt::Key_Enter);
+    if (auto* t = qobject_cast<QTextEdit*>(campo))
+        return !t->isReadOnly() && (texto || apaga || k == Qt::Key_Return || k == Qt::Key_Enter);
+    if (auto* b = qobject_cast<QAbstractButton*>(campo))
+        return b->isCheckable() && k == Qt::Key_Space;
+    return false;
+}
+
+}  // namespace
+
 bool TfrmBasicaCadastroAba::FormKeyDown(QKeyEvent& tecla) {
     if (tecla.modifiers() == Qt::NoModifier &&
         (tecla.key() == Qt::Key_Escape || tecla.key() == Qt::Key_F12)) {
         QPushButton* botao = tecla.key() == Qt::Key_Escape ? btCancela : btConfirma;
         const bool temAcao = tecla.key() == Qt::Key_Escape ? bool(FCancelar) : bool(FSalvar);
         if (botao->isEnabled() && botao->isVisibleTo(this) && temAcao) {
+            // Esc over typed data asks first (No by default), so that a key pressed by
+            // mistake never loses it; the "Cancelar" button itself discards at once.
+            if (tecla.key() == Qt::Key_Escape && FDigitado &&
+                TMensagemControl::ShowConfirmacaoComTitulo(lbDescTela->text(), kDescartarDigitacao,
+                                                           MB_DEFBUTTON2) != mrYes)
+                return true;
             botao->click();
             return true;
         }
     }
+    QWidget* campo = focusWidget();
+    if (!FDigitado && campo && tbsDados->isAncestorOf(campo) && TeclaAlteraCampo(tecla, campo))
+        FDigitado = true;
     return TfrmBasico::FormKeyDown(tecla);
 }
 

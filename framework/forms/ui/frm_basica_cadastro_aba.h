@@ -48,7 +48,13 @@ public:
     virtual TfrmBasicaCadastroAba* EditorAtivo() { return this; }
     bool FocarCampos() override;
 
+    // Whether the user typed into the tab's fields since it opened (or since the last save
+    // of a tab that stays open for the next record): Esc then asks before discarding.
+    bool Digitado() const { return FDigitado; }
+
 protected:
+    // A save that keeps the tab open for the next record starts it untyped.
+    void MarcarNaoDigitado() { FDigitado = false; }
     bool FormKeyDown(QKeyEvent& tecla) override;
     // A database error of the save handler becomes the validation warning.
     void btConfirmaClick() override;
@@ -57,11 +63,14 @@ protected:
 private:
     std::function<void()> FSalvar;
     std::function<void()> FCancelar;
+    bool FDigitado = false;
 };
 
 inline const QString kTituloValidacaoCadastro = QString::fromUtf8("Validação do cadastro");
 inline const QString kOrientacaoValidacaoCadastro =
     QString::fromUtf8("Confira as informações e corrija as pendências antes de continuar.");
 inline const QString kEncerrarSemConfirmar = QStringLiteral("Encerrar sem confirmar");
+inline const QString kDescartarDigitacao =
+    QString::fromUtf8("Descartar o que foi digitado e fechar esta tela?");
 
 }  // namespace framework

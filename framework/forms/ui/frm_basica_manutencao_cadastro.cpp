@@ -127,6 +127,11 @@ void TfrmBasicaManutencao::showEvent(QShowEvent* evento) {
     if (!FInicializada) {
         FInicializada = true;
         InicializarManutencao();
+    } else if (!evento->spontaneous() && FCadastroExibido) {
+        // Back on this tab of the main window (its other tabs are shown in its place, and the
+        // main window itself stays active): the embedded register tab reads its lists again,
+        // so that what was registered meanwhile in another tab is offered.
+        FCadastroExibido->AtualizarAoAtivarAba();
     }
 }
 

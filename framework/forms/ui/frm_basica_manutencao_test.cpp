@@ -1,5 +1,7 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+
 #include "framework/testing/servico_teste.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -137,6 +140,38 @@ TEST_F(ManutencaoTest, FecharClosesTheListsTab) {
     conteudo->FecharTela->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// A register tab embedded in a list that counts the list refreshes it is asked for.
+class TCadastroContado : public TfrmBasicaCadastroAba {
+public:
+    int atualizacoes = 0;
+    void AtualizarAoAtivarAba() override { ++atualizacoes; }
+};
+
+// Going back to a list's tab of the main window, where the window itself stayed active, has
+// the register tab open in it read its lists again.
+TEST_F(ManutencaoTest, BackOnTheTabTheOpenRegisterTabReadsItsListsAgain) {
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    TListaTeste* primeira = lista.release();
+    QMdiSubWindow* abaLista = area.addSubWindow(primeira);
+    QMdiSubWindow* outra = area.addSubWindow(new TListaTeste);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    abaLista->show();
+    outra->show();
+    area.setActiveSubWindow(abaLista);
+    auto* cadastro = new TCadastroContado;
+    primeira->MostrarCadastro(
+        cadastro, [] {}, [] {});
+    QCoreApplication::processEvents();
+    area.setActiveSubWindow(outra);
+    QCoreApplication::processEvents();
+    const int antes = cadastro->atualizacoes;
+    area.setActiveSubWindow(abaLista);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cadastro->atualizacoes, antes + 1);
 }
 
 TEST_F(ManutencaoTest, MarcarTudoOnlyWithMultipleSelection) {

@@ -184,9 +184,18 @@ void TfrmBasicaBranco::showEvent(QShowEvent* evento) {
         setWindowTitle(lbDescTela->text().trimmed());
     }
     if (!evento->spontaneous()) {
+        AjustarBotoesAoTexto();
         CaberNaTela();
     }
     TfrmBasico::showEvent(evento);
+}
+
+void TfrmBasicaBranco::AjustarBotoesAoTexto() {
+    for (QPushButton* b : {btConfirma, btCancela}) {
+        const int largura = b->sizeHint().width();
+        if (largura > b->width())
+            b->setFixedWidth(largura);
+    }
 }
 
 void TfrmBasicaBranco::CaberNaTela() {

@@ -81,6 +81,10 @@ public:
     QPushButton* btCancela = nullptr;
 
     QVariant Retorno() const { return FRetorno; }
+    // Widens "Confirmar" and "Cancelar" where their texts need more than the standard width,
+    // so that a caption such as "Confirmar [F12]" is never cut. Done when the dialog is shown;
+    // called again after a caption changes while it is open.
+    void AjustarBotoesAoTexto();
     // The scroll area the body moved into because the dialog would not fit the screen;
     // null while it fits.
     QScrollArea* RolagemCorpo() const { return FRolagemCorpo; }

@@ -4,6 +4,7 @@
 #include "invoicing/editor/ui/frm_nfsaida_cadastro.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -798,6 +799,59 @@ TEST_F(FrmNFSaidaCadastro, TheItemEditorsTabsFollowTheLine) {
     emit item->edGradeQuantidade->editingFinished();
     EXPECT_EQ(linha.Value("NFSI_QUANTIDADE").value<Currency>(), M("4"));
     EXPECT_EQ(item->grdGrade->TextoRodape(2), QStringLiteral("4,00"));
+}
+
+}  // namespace
+}  // namespace invoicing
+
+namespace invoicing {
+namespace {
+
+// Esc in the item editor closes that editor only. Over a typed value it asks first, No by
+// default: No keeps the editor and the value, Yes discards the line; untyped, it closes at once.
+TEST_F(FrmNFSaidaCadastro, EscAsksBeforeDiscardingATypedItemAndClosesOnlyTheItemEditor) {
+    auto j = Janela();
+    Cliente(*j, 41);
+    const auto abrirItem = [&] {
+        j->btNovoItem->click();
+        auto* item = dynamic_cast<TfrmNFSaidaItemCadastro*>(j->EditorAtivo());
+        EXPECT_NE(item, nullptr);
+        return item;
+    };
+    auto* item = abrirItem();
+    ASSERT_NE(item, nullptr);
+    item->SeletorProduto->Combo->setCurrentIndex(item->SeletorProduto->Combo->findData(31));
+    item->SeletorProduto->ComboAlterado();
+    QLineEdit* quantidade = item->Campo(QStringLiteral("NFSI_QUANTIDADE"));
+    quantidade->setFocus();
+    quantidade->selectAll();
+    QTest::keyClicks(quantidade, "3");
+
+    janelas_->Dialogos.clear();
+    QTest::keyClick(quantidade, Qt::Key_Escape);  // the script is empty: the default, No
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Titulo, QStringLiteral("Adicionar item"));
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, framework::kDescartarDigitacao);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(quantidade->text(), QStringLiteral("3"));
+
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(quantidade, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_TRUE(j->isVisible()) << "the note editor stays";
+    EXPECT_TRUE(j->pgPrincipal->isVisible());
+    EXPECT_EQ(j->lbContadorItens->text(), QStringLiteral("Nenhum item digitado"));
+
+    // Nothing typed: Esc closes without a question.
+    item = abrirItem();
+    ASSERT_NE(item, nullptr);
+    janelas_->Dialogos.clear();
+    QTest::keyClick(item, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << janelas_->Dialogos.value(0).Mensagem.toStdString();
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_TRUE(j->isVisible());
 }
 
 }  // namespace

@@ -564,7 +564,9 @@ void TfrmNFSaidaItemCadastro::DefinirEscolhaProduto(
 
 void TfrmNFSaidaItemCadastro::ProdutoDigitado() {
     QComboBox* combo = SeletorProduto->Combo;
-    if (FExibindo || !combo->isEditable())
+    // The field also finishes when the editor closes and takes the focus away: nothing is
+    // checked then.
+    if (FExibindo || !combo->isEditable() || !isVisible())
         return;
     const QString texto = combo->currentText();
     if (combo->currentIndex() >= 0 && texto == combo->itemText(combo->currentIndex()))
@@ -1099,6 +1101,7 @@ void TfrmNFSaidaItemCadastro::GravarItem() {
     }
     if (FEdicao->CadNovo()) {
         Exibir();
+        MarcarNaoDigitado();
         SeletorProduto->Combo->setFocus();
         return;
     }

@@ -152,7 +152,8 @@ void AtualizarSeletoresProduto(const QString& Definicao,
     ValidarFontes(Fontes);
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
     Query q(*conexao);
-    for (const int n : {4, 8, 18, 19})
+    // Departments, brands, sections, units and both CFOP lists.
+    for (const int n : {2, 4, 6, 8, 18, 19})
         CarregarSeletor(q, n, 0, Fontes[n]);
     conexao->Close();
 }

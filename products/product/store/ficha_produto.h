@@ -56,8 +56,8 @@ QString SelecaoSeletorProduto(int Numero);
 // %s" when a list cannot be read.
 void CarregarSeletoresProduto(platform::db::Connection& Conexao, int Ficha,
                               const QVector<TFonteSeletorProduto>& Fontes);
-// Reads the brands, units and both CFOP lists again (lists 4, 8, 18, 19) on a connection of
-// its own; the other sources are left alone.
+// Reads the departments, brands, sections, units and both CFOP lists again (lists 2, 4, 6, 8,
+// 18, 19) on a connection of its own; the other sources are left alone.
 void AtualizarSeletoresProduto(const QString& Definicao,
                                const QVector<TFonteSeletorProduto>& Fontes);
 

@@ -23,11 +23,14 @@ class BancoHistorico : public teste::BancoProduto {
 public:
     BancoHistorico() {
         Exec(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
             "'MERCEARIA')");
-        Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'BAZAR')");
         Exec(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, 1, "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+            "'BAZAR')");
+        Exec(
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "(1, 1, "
             "'GRAOS')");
         Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'MARCA A')");
         Exec(

@@ -623,6 +623,14 @@ void TSessaoProdutoFireDAC::ValidarFicha() {
 }
 
 void TSessaoProdutoFireDAC::PrepararGravacao() {
+    if (FRegrasDoChamador) {
+        const QDateTime agora = QDateTime::currentDateTime();
+        DefinirValor("PROD_DTALTERA", agora);
+        DefinirValor("PROD_DTALTERACAO", agora);
+        DefinirValor("PROD_SINCRONIZADO", N);
+        PostarMestre();
+        return;
+    }
     bool servico = false, tributado = false;
     ConsultarSituacaoTributaria(Valor("PROD_IDSITTRIBUTARIA").toString(), servico, tributado);
     if (!servico)
@@ -746,7 +754,12 @@ TConfirmacaoCadastro TSessaoProdutoFireDAC::Gravar(QString& Mensagem) {
     try {
         if (FMestre->RowCount() == 0)
             throw DbError(kSelecioneCadastrado);
-        if (!FAlterandoStatus)
+        // A new product's last purchase is written by its caller's insert only.
+        QStringList mantidas = kMantidasMestre;
+        if (FRegrasDoChamador && EmInclusao())
+            mantidas.removeAll(QStringLiteral("PROD_ULTIMACOMPRA"));
+        FMestre->SetKeptElsewhere(mantidas);
+        if (!FAlterandoStatus && !FRegrasDoChamador)
             ValidarFicha();
         EncerrarEdicao();
         if (!FAlterandoStatus)

@@ -112,6 +112,12 @@ public:
                                            const int& Original, int& Dados,
                                            QString& Mensagem) override;
 
+    // True: the caller's own checks and save rules replace the sheet's (the importer's
+    // product registration). The sheet's checks, its situation, price and cost rules and the
+    // clearing of recipes and kit are left out; the change dates, the synchronisation flag and
+    // the key are still set, and a new product's last purchase reaches its insert.
+    void DefinirRegrasDoChamador(bool Ativo) { FRegrasDoChamador = Ativo; }
+
     platform::db::CachedTable& Mestre() { return *FMestre; }
     platform::db::CachedTable& ObterDetalhe(TDetalheProduto Tipo);
     static QString TabelaDetalhe(TDetalheProduto Tipo);
@@ -155,6 +161,7 @@ private:
     std::unique_ptr<platform::db::Connection> FConexao;
     bool FPreparandoFicha = false;
     bool FAlterandoStatus = false;
+    bool FRegrasDoChamador = false;
     QString FErroCache;
     QList<QPair<QString, QVariant>> FLidosMestre;  // read back by the last verification
     TPoliticaCustoProduto FPoliticaCusto;

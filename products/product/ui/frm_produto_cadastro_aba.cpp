@@ -227,7 +227,8 @@ void TfrmProdutoCadastroAba::AtualizarAoAtivarAba() {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
         return;
     }
-    for (const char* c : {"PROD_IDMARCA", "PROD_IDUNIDADE", "PROD_CFOP", "PROD_CFOP_DEVOLUCAO"}) {
+    for (const char* c : {"PROD_IDDEPARTAMENTO", "PROD_IDSECAO", "PROD_IDMARCA", "PROD_IDUNIDADE",
+                          "PROD_CFOP", "PROD_CFOP_DEVOLUCAO"}) {
         const QString coluna = QString::fromLatin1(c);
         if (auto* combo = qobject_cast<QComboBox*>(Editor(coluna))) {
             CarregarLista(combo, FVinculos.value(coluna));

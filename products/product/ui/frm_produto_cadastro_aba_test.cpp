@@ -242,6 +242,7 @@ TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersFillTheirFields) {
 TEST_F(FrmProdutoCadastroAbaTest, ClassificationButtonOpensTheNFeClassificationPicker) {
     // Only classifications valid for NF-e are offered; the chosen one fills the field, a
     // cancelled choice leaves it.
+    banco->Exec("delete from TB_RTC_CLASSIFICACAO");  // this test's own catalogue only
     banco->Exec(
         "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_NFE) values "
         "('000001', '000', 'TRIBUTACAO INTEGRAL', '1')");
@@ -437,6 +438,23 @@ TEST_F(FrmProdutoCadastroAbaTest, LookupsAreReadAgainWhenTheTabIsActivated) {
     EXPECT_EQ(marca->count(), antes + 1);
     EXPECT_GE(marca->findData("77"), 0);
     banco->Exec("delete from TBMARCA where MAR_IDMARCA = 77");
+
+    // A department and its section registered meanwhile are offered too.
+    banco->Exec(
+        "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (78, 'BEBIDAS')");
+    banco->Exec(
+        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (78, 1, "
+        "'SUCOS')");
+    a.AtualizarAoAtivarAba();
+    auto* departamento = qobject_cast<QComboBox*>(a.Editor("PROD_IDDEPARTAMENTO"));
+    const int d = departamento->findData("78");
+    ASSERT_GE(d, 0);
+    departamento->setCurrentIndex(d);
+    emit departamento->activated(d);
+    auto* secao = qobject_cast<QComboBox*>(a.Editor("PROD_IDSECAO"));
+    EXPECT_GE(secao->findText("1 - SUCOS"), 0);
+    banco->Exec("delete from TBSECAO where SEC_IDDEPARTAMENTO = 78");
+    banco->Exec("delete from TBDEPARTAMENTO where DEP_IDDEPARTAMENTO = 78");
 }
 
 }  // namespace

@@ -44,14 +44,18 @@ protected:
         banco->Exec("insert into TB_CONFIG_COFINS (ID, DESCRICAO, CST) values (1, 'COFINS', '01')");
         banco->Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'ACME')");
         banco->Exec(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'GERAL')");
-        banco->Exec(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'OUTRO')");
-        banco->Exec(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, 1, "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
             "'GERAL')");
         banco->Exec(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (2, 2, "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+            "'OUTRO')");
+        banco->Exec(
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "(1, 1, "
+            "'GERAL')");
+        banco->Exec(
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "(2, 2, "
             "'OUTRA')");
     }
     static void TearDownTestSuite() { banco.reset(); }

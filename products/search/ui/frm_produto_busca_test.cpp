@@ -23,15 +23,18 @@ protected:
         banco->Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'ACME')");
         banco->Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (2, 'BOA')");
         banco->Exec(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
             "'MERCEARIA')");
         banco->Exec(
-            "insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'BAZAR')");
+            "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+            "'BAZAR')");
         banco->Exec(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, 1, "
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "(1, 1, "
             "'GRAOS')");
         banco->Exec(
-            "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (2, 2, "
+            "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+            "(2, 2, "
             "'UTILIDADES')");
         arroz = Produto("ARROZ TIPO 1", "T", "N", "20.5", "N", 1);
         feijao = Produto("FEIJAO PRETO", "T", "N", "1234.567", "S", 2);

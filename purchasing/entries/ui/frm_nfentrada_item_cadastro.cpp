@@ -1098,6 +1098,7 @@ bool TfrmNFEntradaItemCadastro::Confirmar() {
     if (FNovoItem) {
         // The next item starts at once.
         IniciarEdicao();
+        MarcarNaoDigitado();
         SeletorProduto->Combo->setFocus();
         return true;
     }

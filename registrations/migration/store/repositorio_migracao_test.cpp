@@ -169,7 +169,9 @@ TEST_F(MigracaoBancoTest, ProductsWithTheUpdateAndStockOptions) {
 }
 
 TEST_F(MigracaoBancoTest, ANewProductTakesItsDefaultsAndTheSheetsValues) {
-    Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (3, 'BEBIDAS')");
+    Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (3, "
+        "'BEBIDAS')");
     const TResultadoImportacaoPlanilha r =
         Importar(T::mtProdutos, {Produto("", "SUCO", "7891000100103", "0", "  Bebidas ")});
     ASSERT_EQ(r.Estado, R::ccConfirmada) << r.Mensagem.toStdString();
@@ -225,7 +227,8 @@ TEST_F(MigracaoBancoTest, ANewProductTakesItsDefaultsAndTheSheetsValues) {
     // A unit the database already has keeps its description.
     EXPECT_EQ(Scalar("select UNI_DESCRICAO from TBUNIDADE where UNI_IDUNIDADE = 'UN'").toString(),
               "UNIDADE");
-    EXPECT_EQ(Contar("TBDEPARTAMENTO"), 1) << "the department is found across case and blanks";
+    EXPECT_EQ(Contar("TBDEPARTAMENTO"), 2)
+        << "the department is found across case and blanks (beside the seeded one)";
     EXPECT_TRUE(Movimentos(codigo).isEmpty()) << "no stock in the sheet, no movement";
 
     // An exempt product takes no ICMS rate; a split product keeps no sale price.
@@ -242,12 +245,17 @@ TEST_F(MigracaoBancoTest, ANewProductTakesItsDefaultsAndTheSheetsValues) {
 
 TEST_F(MigracaoBancoTest, UnitsDepartmentsSectionsAndBrandsAreFoundOrCreated) {
     Exec("insert into TBMARCA (MAR_IDMARCA, MAR_DESCRICAO) values (1, 'NESTLE')");
-    Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'LIMPEZA')");
     Exec(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, 1, "
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+        "'LIMPEZA')");
+    Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values (1, "
+        "1, "
         "'SABAO')");
     // A code the generator would give is already taken by hand.
-    Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'MAO')");
+    Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+        "'MAO')");
     Exec("set generator GEN_TBDEPARTAMENTO_ID to 1");
     const TResultadoImportacaoPlanilha r =
         Importar(T::mtProdutos, {Produto("", "A", "", "0", "Limpeza", "sabao ", " nestle"),

@@ -326,13 +326,17 @@ TEST_F(RegistrosBancoTest, CitiesKeepTheirNumberStateAndOptionalCountry) {
 using SessaoSecao = teste::SessaoRegistro<TRegistroSecao, TRepositorioSecaoRegistro>;
 
 TEST_F(RegistrosBancoTest, SectionsKeepTheirDepartmentAndFollowMigratedNumbers) {
-    Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'MERCEARIA')");
-    Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'FRIOS')");
+    Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, "
+        "'MERCEARIA')");
+    Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, "
+        "'FRIOS')");
     // Numbered per department, as the migration writes them.
     for (int dep : {1, 2})
         for (int sec = 1; sec <= 3; ++sec)
             Exec(
-                "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
+                "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
                 "values (?, ?, 'GERAL')",
                 {dep, sec});
     SessaoSecao s(banco->Params(), PrepararSecao, IdentificarSecao);

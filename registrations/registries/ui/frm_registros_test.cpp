@@ -191,16 +191,18 @@ TEST_F(RegistrosJanelaTest, WithoutStatesOnlyCitiesWithoutAStateAreListed) {
 }
 
 TEST_F(RegistrosJanelaTest, TheSectionListFollowsTheSelectedDepartment) {
-    banco->Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'A')");
-    banco->Exec("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'B')");
     banco->Exec(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (1, 'A')");
+    banco->Exec(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (2, 'B')");
+    banco->Exec(
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
         "values (1, 1, 'FRIOS')");
     banco->Exec(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
         "values (2, 1, 'FRIOS')");
     banco->Exec(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) "
         "values (2, 2, 'LATICINIOS')");
     using Janela = TfrmSecaoManutencaoAba;
     std::unique_ptr<Janela> j(

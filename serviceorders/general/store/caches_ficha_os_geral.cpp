@@ -174,16 +174,7 @@ public:
     int Inteiro(const char* campo) const { return V(campo).toInt(); }
     qint64 Inteiro64(const char* campo) const { return V(campo).toLongLong(); }
     QString Texto(const char* campo) const { return V(campo).toString(); }
-    Currency Moeda(const char* campo) const {
-        const QVariant v = V(campo);
-        if (v.isNull() || !v.isValid())
-            return Currency();
-        if (v.metaType() == QMetaType::fromType<Currency>())
-            return v.value<Currency>();
-        if (v.metaType().id() == QMetaType::QString)
-            return Currency::Parse(v.toString()).value_or(Currency());
-        return Currency::FromDoubleBankers(v.toDouble());
-    }
+    Currency Moeda(const char* campo) const { return MoedaDoValorOSGeral(V(campo)); }
     TDateTime DataHora(const char* campo) const {
         const QVariant v = V(campo);
         if (v.metaType().id() == QMetaType::QDate)

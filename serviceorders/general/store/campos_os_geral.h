@@ -2,10 +2,22 @@
 
 #include "serviceorders/general/core/rascunho_os_geral.h"
 
+#include <QVariant>
 #include <type_traits>
 #include <variant>
 
 namespace serviceorders {
+
+// A money value as a memory table holds it (Currency, text or number); null gives 0.
+inline Currency MoedaDoValorOSGeral(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return Currency();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    if (v.metaType().id() == QMetaType::QString)
+        return Currency::Parse(v.toString()).value_or(Currency());
+    return Currency::FromDoubleBankers(v.toDouble());
+}
 
 // Where a column's value lives in an order record; none for a column the record does not carry
 // (the order's key on a detail row, or a value worked out when written).

@@ -34,6 +34,7 @@ protected:
 
 TEST_F(CatalogoRTCStoreTest, WritesReadsAndRefusesAnExistingOrUsedCode) {
     Connection c(banco.Params());
+    c.ExecSQL("delete from TB_RTC_CLASSIFICACAO");  // this test's own catalogue only
     TRepositorioCatalogoRTC repositorio(c);
     QString msg;
     for (auto cl : {Classificacao("000001", "Tributacao integral", true),
@@ -104,6 +105,7 @@ TEST_F(CatalogoRTCStoreTest, WritesReadsAndRefusesAnExistingOrUsedCode) {
 
 TEST_F(CatalogoRTCStoreTest, ListsByDocumentKindAndReadsTheDocumentsOfACode) {
     Connection c(banco.Params());
+    c.ExecSQL("delete from TB_RTC_CLASSIFICACAO");  // this test's own catalogue only
     c.ExecSQL(
         "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_NFE, "
         "IND_CTE) values ('410004', '410', 'Exportacao', '1', '0')");

@@ -38,6 +38,7 @@ protected:
                       {"410004", "Exportacao de servicos", "0"},
                       {"410027", "Outra exportacao", "0"},
                       {"620001", "Combustiveis monofasicos", "0"}};
+        banco->Exec("delete from TB_RTC_CLASSIFICACAO");  // this test's own catalogue only
         for (const auto& l : linhas)
             banco->Exec(
                 "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, "

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <QHash>
@@ -267,14 +269,32 @@ void TfrmTipoServicoBusca::Carregar(const QString& Filtro) {
         nos.insert(codigo, item);
     }
     // Groups are drawn bold, subitems plain.
-    for (QTreeWidgetItem* item : std::as_const(nos))
-        if (item->childCount() > 0)
-            for (int c = 0; c < 2; ++c)
-                item->setFont(c, grupo);
+    if (!FCoresPorTipo)
+        for (QTreeWidgetItem* item : std::as_const(nos))
+            if (item->childCount() > 0)
+                for (int c = 0; c < 2; ++c)
+                    item->setFont(c, grupo);
+    Colorir();
     Dados.First();
     if (tvServicos->topLevelItemCount() > 0)
         tvServicos->setCurrentItem(tvServicos->topLevelItem(0));
     AtualizarConfirma();
+}
+
+void TfrmTipoServicoBusca::UsarCoresPorTipo() {
+    FCoresPorTipo = true;
+    Carregar(edFiltro->text().trimmed());
+}
+
+void TfrmTipoServicoBusca::Colorir() {
+    if (!FCoresPorTipo)
+        return;
+    for (QTreeWidgetItemIterator it(tvServicos); *it; ++it) {
+        const QColor cor =
+            (*it)->data(0, kPapelSelecionavel).toBool() ? QColor(Qt::blue) : QColor(0, 0, 128);
+        for (int c = 0; c < 2; ++c)
+            (*it)->setForeground(c, cor);
+    }
 }
 
 void TfrmTipoServicoBusca::AtualizarConfirma() {

@@ -77,13 +77,19 @@ public:
 
     void Carregar(const QString& Filtro);
     void AtualizarConfirma();
+    // Draws groups navy and subitems blue (the importer's product screen), instead of groups
+    // in bold; the rows shown are redrawn.
+    void UsarCoresPorTipo();
 
 protected:
     void btConfirmaClick() override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void Colorir();
+
     std::unique_ptr<platform::db::Connection> FConexao;
+    bool FCoresPorTipo = false;
 };
 
 }  // namespace tax

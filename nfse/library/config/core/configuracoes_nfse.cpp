@@ -1,5 +1,7 @@
 #include "nfse/library/config/core/configuracoes_nfse.h"
 
+#include <mutex>
+
 #include <QDir>
 
 #include "dfe/config/core/campos_ini.h"
@@ -176,13 +178,25 @@ TVersaoNFSe VersaoDoTexto(const QString& texto) {
 
 }  // namespace
 
+std::shared_ptr<const platform::base::TMemIniFile> TabelaServicos(const QStringList& linhas) {
+    static std::mutex mutex;
+    static QStringList texto;
+    static std::shared_ptr<const platform::base::TMemIniFile> tabela;
+    const std::lock_guard lock(mutex);
+    if (!tabela || texto != linhas) {
+        tabela = std::make_shared<platform::base::TMemIniFile>(linhas);
+        texto = linhas;
+    }
+    return tabela;
+}
+
 void TGeralConfNFSe::LerParamsMunicipio() {
     TDonoConfiguracoesNFSe* dono = Dono();
     if (!dono)
         return;
     dono->LerCidades();
-    pIniParams_.SetStrings(owner_->WebServices().Params);
-    const platform::base::TMemIniFile& tabela = pIniParams_;
+    pIniParams_ = TabelaServicos(owner_->WebServices().Params);
+    const platform::base::TMemIniFile& tabela = *pIniParams_;
 
     const QString s = QString::number(codigoMunicipio_);
     xMunicipio_ = tabela.ReadString(s, QStringLiteral("Nome"), QString());

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "dfe/config/core/configuracoes.h"
@@ -22,6 +23,10 @@ namespace nfse::library {
 class TDonoConfiguracoesNFSe;
 class IFxNFSeXProvider;
 
+// The services text parsed: one parse shared while the text stays the same (the city lookup
+// and every provider's address loading read the same table).
+std::shared_ptr<const platform::base::TMemIniFile> TabelaServicos(const QStringList& linhas);
+
 class TGeralConfNFSe : public dfe::TGeralConf {
 public:
     using dfe::TGeralConf::TGeralConf;
@@ -32,7 +37,7 @@ public:
     void LerIni(const platform::base::TIniFile& ini) override;
 
     // The services table as the last lookup parsed it.
-    const platform::base::TMemIniFile& PIniParams() const { return pIniParams_; }
+    const platform::base::TMemIniFile& PIniParams() const { return *pIniParams_; }
     int CodigoMunicipio() const { return codigoMunicipio_; }
     // Stores the code; a non-zero one then runs LerParamsMunicipio.
     void SetCodigoMunicipio(int value);
@@ -73,7 +78,8 @@ private:
     static const std::vector<dfe::ini::TCampo<TGeralConfNFSe>>& CamposNFSe();
     TDonoConfiguracoesNFSe* Dono() const;
 
-    platform::base::TMemIniFile pIniParams_;
+    std::shared_ptr<const platform::base::TMemIniFile> pIniParams_ =
+        std::make_shared<platform::base::TMemIniFile>();
     int codigoMunicipio_ = 0;
     TVersaoNFSe versao_ = TVersaoNFSe::ve100;
     QString xProvedor_, xMunicipio_, xUF_;

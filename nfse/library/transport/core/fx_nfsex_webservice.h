@@ -43,6 +43,9 @@ public:
     QString BaseURL() const;
     QString MimeType() const { return FPMimeType; }
     QString Envio() const { return FPEnvio; }
+    // The request as it may be kept or shown: with the password replaced by the marker when
+    // the request holds one.
+    QString EnvioMascarado() const { return FPEnvioSalvar.isEmpty() ? FPEnvio : FPEnvioSalvar; }
     // The reply decoded (UTF-8 when valid, else Latin-1); RetornoBytes keeps it as received.
     QString Retorno() const { return FPRetorno; }
     QByteArray RetornoBytes() const { return retornoBytes_; }

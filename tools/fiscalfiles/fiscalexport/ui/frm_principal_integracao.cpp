@@ -296,6 +296,7 @@ TfrmValidacaoErro::TfrmValidacaoErro(const QStringList& erros, QWidget* parent)
     setObjectName(QStringLiteral("frmValidacaoErro"));
     lbDescTela->setText(QString::fromUtf8("Validação de Registros"));
     btConfirma->setText(QStringLiteral("Imprimir [F12]"));
+    AjustarBotoesAoTexto();
     btCancela->setText(QStringLiteral("Fechar"));
     auto* corpo = new QVBoxLayout(pnCorpo);
     corpo->setContentsMargins(8, 8, 8, 8);

@@ -100,6 +100,9 @@ TEST_F(JanelaIntegracao, AbreComOMesCorrenteETodasAsOpcoes) {
               QString::fromUtf8("Geração de arquivo de Movimentação Fiscal"));
     EXPECT_EQ(janela.btConfirma->text(), QStringLiteral("Confirmar [F12]"));
     EXPECT_EQ(janela.btCancela->text(), QStringLiteral("Fechar"));
+    // The captions are whole.
+    for (QPushButton* b : {janela.btConfirma, janela.btCancela})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     EXPECT_EQ(janela.edtDataInicial->Data(), QDate(hoje.year(), hoje.month(), 1));
     EXPECT_EQ(janela.edtDataFinal->Data(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     EXPECT_TRUE(janela.edtArquivo->text().isEmpty());
@@ -255,6 +258,7 @@ TEST(ValidacaoIntegracao, MostraAListaComOAviso) {
     EXPECT_EQ(janela.lbDescTela->text(), QString::fromUtf8("Validação de Registros"));
     EXPECT_EQ(janela.btConfirma->text(), QStringLiteral("Imprimir [F12]"));
     EXPECT_EQ(janela.btCancela->text(), QStringLiteral("Fechar"));
+    EXPECT_GE(janela.btConfirma->width(), janela.btConfirma->sizeHint().width());
     EXPECT_TRUE(janela.lblAviso->text().startsWith(
         QString::fromUtf8("Ocorreram erros de validação na geração do arquivo")));
     EXPECT_EQ(janela.memDisplay->toPlainText(), QStringLiteral("Primeira pendência\nSegunda"));

@@ -70,9 +70,13 @@ QString ListarProdutosNaoCadastrados(const QVector<TLinhaVerificacao>& linhas) {
     return Listar(linhas, [](const TLinhaVerificacao& l) { return l.IdProduto < 1; });
 }
 
+bool QuantidadeGradeConfere(double qtCompra, double qtEmbalagem, double qtGrade) {
+    return Quatro(qtCompra * qtEmbalagem) == Quatro(qtGrade);
+}
+
 QString ListarProdutosSemGradeSetada(const QVector<TLinhaVerificacao>& linhas) {
     return Listar(linhas, [](const TLinhaVerificacao& l) {
-        return l.PossuiGrade && Quatro(l.QtCompra * l.QtEmbalagem) != Quatro(l.QtGrade);
+        return l.PossuiGrade && !QuantidadeGradeConfere(l.QtCompra, l.QtEmbalagem, l.QtGrade);
     });
 }
 

@@ -58,6 +58,9 @@ struct TLinhaVerificacao {
 };
 // Each: one line "%3.3d - %s" per offending line, empty when none.
 QString ListarProdutosNaoCadastrados(const QVector<TLinhaVerificacao>& linhas);
+// True when the bought quantity in stock units (QtCompra x QtEmbalagem) and the grade's agree
+// at four places.
+bool QuantidadeGradeConfere(double qtCompra, double qtEmbalagem, double qtGrade);
 // The bought quantity in stock units against the grade's, compared at four places.
 QString ListarProdutosSemGradeSetada(const QVector<TLinhaVerificacao>& linhas);
 // Only under the Simples Nacional ("S").

@@ -15,6 +15,7 @@
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
 #include "tools/nfeimport/datamodule/store/valores_importacao.h"
 #include "tools/nfeimport/note/core/utilitarios_importacao.h"
+#include "tools/nfeimport/note/store/utilitarios_banco.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,11 @@ using platform::db::Query;
 namespace m = mensagens_dtm;
 
 namespace {
+
+// The product lookup of the item dialog.
+const QString kSqlProdutoBusca = QStringLiteral(
+    "select PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO from TBPRODUTO order by "
+    "PROD_DESCRICAO");
 
 // Digits and the upper-case letters of the alphanumeric CNPJ.
 QString DigitosELetras(const QString& texto) {
@@ -207,10 +213,14 @@ void TdtmConexao::AbrirConsultas() {
     Abrir(cdsCfop, c, QStringLiteral("select CFOP_IDCFOP from TBCFOP"));
     Abrir(cdsSitTributaria, c, QStringLiteral("select * from TBSITTRIBUTARIA"));
     Abrir(cdsUnidade, c, QStringLiteral("select * from TBUNIDADE"));
-    Abrir(cdsProdutoBusca, c,
-          QStringLiteral("select PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO from TBPRODUTO "
-                         "order by PROD_DESCRICAO"));
+    Abrir(cdsProdutoBusca, c, kSqlProdutoBusca);
     Abrir(cdsNaturezaOp, c, QStringLiteral("select * from VW_NAT_OPERACAO_ENTRADA"));
+}
+
+void TdtmConexao::AtualizarProdutoBusca() {
+    Query q(*conexao_);
+    q.SetSQL(kSqlProdutoBusca);
+    AtualizarMantendoPosicao(cdsProdutoBusca, q);
 }
 
 qint64 TdtmConexao::Gerador(const QString& nome) {

@@ -108,6 +108,9 @@ public:
         cdsProdutoBusca, cdsNaturezaOp;
     int FIdFornecedorImportacao = 0;
 
+    // The product lookup read again, on the same row (after a product was registered).
+    void AtualizarProdutoBusca();
+
     int GerarCodigoNotaFiscal();
     int GerarCodigoProduto(bool balanca);
     qint64 GerarCodigoGrade();

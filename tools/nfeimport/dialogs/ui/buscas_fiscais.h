@@ -15,4 +15,12 @@ using TProcBusca = std::function<void(const QVariant& valor)>;
 // and runs only when the user confirmed.
 void BuscarCest(const QString& definicao, const TProcBusca& callback, QWidget* owner = nullptr);
 
+// The NCM tree on the connection of the definition: the chosen code (a chapter of 2 characters
+// or a full code of 12), empty when cancelled.
+QString BuscarNCM(const QString& definicao, QWidget* owner = nullptr);
+
+// The service classification, groups navy and service types blue: the chosen
+// ID_TIPO_SERVICO, null when cancelled.
+QVariant BuscarTipoServico(const QString& definicao, QWidget* owner = nullptr);
+
 }  // namespace tools::nfeimport

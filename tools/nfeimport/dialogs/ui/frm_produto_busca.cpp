@@ -29,6 +29,15 @@ TfrmProdutoBusca::TfrmProdutoBusca(platform::db::Connection& conexao, QWidget* p
     busca_ = new QLineEdit(caixa_);
     busca_->setObjectName(QStringLiteral("edBusca"));
     layoutCaixa->addWidget(busca_);
+    // What is typed turns into upper case, the cursor staying where it was.
+    connect(busca_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto)
+            return;
+        const int cursor = busca_->cursorPosition();
+        busca_->setText(maiusculas);
+        busca_->setCursorPosition(cursor);
+    });
     layout->addWidget(caixa_);
 
     grade_ = new platform::ui::TGradeDados(produtos_, pnCorpo);

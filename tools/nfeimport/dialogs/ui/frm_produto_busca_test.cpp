@@ -95,6 +95,7 @@ TEST_F(FrmProdutoBuscaTest, FindsByDescriptionCodeAndBarcode) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.termo);
         Buscar(QString::fromLatin1(c.termo));
+        EXPECT_EQ(form_->Busca()->text(), QString::fromLatin1(c.termo).toUpper());
         EXPECT_EQ(Codigos(), c.codigos);
         EXPECT_FALSE(form_->Vazio()->isVisible());
     }

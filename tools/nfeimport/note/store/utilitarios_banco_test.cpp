@@ -26,12 +26,15 @@ testsupport::BancoTeste* UtilitariosBancoTest::banco_ = nullptr;
 
 TEST_F(UtilitariosBancoTest, NextKeyAndGrade) {
     Connection c(banco_->Params());
-    EXPECT_EQ(ProximaChave(c, "DEP_IDDEPARTAMENTO", "TBDEPARTAMENTO"), 1) << "empty table";
-    c.ExecSQL("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (41, 'A')");
-    c.ExecSQL("insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (7, 'B')");
+    EXPECT_EQ(ProximaChave(c, "DEP_IDDEPARTAMENTO", "TBDEPARTAMENTO"), 2) << "the seeded one";
+    c.ExecSQL(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (41, "
+        "'A')");
+    c.ExecSQL(
+        "update or insert into TBDEPARTAMENTO (DEP_IDDEPARTAMENTO, DEP_DESCRICAO) values (7, 'B')");
     EXPECT_EQ(ProximaChave(c, "DEP_IDDEPARTAMENTO", "TBDEPARTAMENTO"), 42);
     c.ExecSQL(
-        "insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
+        "update or insert into TBSECAO (SEC_IDDEPARTAMENTO, SEC_IDSECAO, SEC_DESCRICAO) values "
         "(41, 3, 'S')");
     const QString condicao = QStringLiteral("SEC_IDDEPARTAMENTO = :DEP");
     EXPECT_EQ(ProximaChave(c, "SEC_IDSECAO", "TBSECAO", condicao, {41}), 4);

@@ -8,16 +8,11 @@
 
 namespace tools::xmlexport {
 
-namespace {
-
-// A name from the catalogue as a quoted identifier.
-QString Identificador(const QString& nome) {
+QString IdentificadorCatalogo(const QString& nome) {
     QString r = nome;
     r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + r + QLatin1Char('"');
 }
-
-}  // namespace
 
 QString AssinaturaRegistros(platform::db::Connection& conexao, const QString& sql, qint64 id) {
     platform::db::Query q(conexao);
@@ -63,8 +58,8 @@ void ConferirVinculosDuplicado(platform::db::Connection& conexao, qint64 idCupom
             continue;
         }
         platform::db::Query q(conexao);
-        q.SetSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM ") + Identificador(tabela) +
-                 QStringLiteral(" WHERE ") + Identificador(campo) + QStringLiteral("=:ID"));
+        q.SetSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM ") + IdentificadorCatalogo(tabela) +
+                 QStringLiteral(" WHERE ") + IdentificadorCatalogo(campo) + QStringLiteral("=:ID"));
         q.ParamByName(QStringLiteral("ID")).SetAsInteger(idCupom);
         q.Open();
         const qint64 quantidade = q.Eof() ? 0 : q.Fields(0).AsLargeInt();

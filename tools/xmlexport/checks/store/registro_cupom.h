@@ -6,6 +6,8 @@
 
 namespace tools::xmlexport {
 
+// A name from the database catalogue as a double-quoted identifier (quotes inside doubled).
+QString IdentificadorCatalogo(const QString& nome);
 // A fingerprint of the rows the query (parameter :ID) gives for the id: per column the length
 // of its text, ":", the text and ";", and "|" after each row. Equal fingerprints mean equal
 // rows and values.

@@ -1,16 +1,15 @@
 #pragma once
-// The year of sales the dashboard and the analysis centre benchmarks read: 1,000,000 coupon
-// items (200,000 coupons of five items, 20 sellers, a third without customer), 20,000
-// finished sales (a tenth billed through a note that refers to their coupon), 5,000 outgoing
-// notes, 5,000 products, 2,000 customers and 10,000 open titles around today (bench support,
-// header only).
 
+// The year of sales that the sales benchmarks read (embedded engine): 1,000,000 coupon items
+// (200,000 coupons of five items over 2025), 20,000 finished sales (a tenth billed through a
+// note that refers to their coupon), 5,000 outgoing notes, 5,000 products, 2,000 customers,
+// 20 sellers and 10,000 open titles.
 #include "bench/medicao_banco.h"
 #include "platform/db/connection.h"
 
 namespace bench {
 
-inline void CarregarVendasAno(platform::db::Connection& c) {
+inline void CarregarAnoVendas(platform::db::Connection& c) {
     bench::Executar(
         c,
         "execute block as\r\n"

@@ -1,0 +1,538 @@
+#include "nfse/library/component/core/notas_fiscais.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <memory>
+
+#include "dfe/xml/core/xml_base.h"
+#include "nfse/library/component/core/danfse_base.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/model/core/nfse_exception.h"
+#include "platform/base/text_encoding.h"
+
+namespace nfse::library {
+
+namespace {
+
+const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+bool DeclaraUTF8(const QString& texto) {
+    const QString inicio = texto.left(50).toLower();
+    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
+    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
+}
+
+// A byte-order mark at the start of a text: the character itself or its three UTF-8 bytes
+// taken one by one.
+QString SemBOM(const QString& texto) {
+    if (texto.startsWith(QChar(0xFEFF)))
+        return texto.mid(1);
+    if (texto.size() >= 3 && texto[0].unicode() == 0xEF && texto[1].unicode() == 0xBB &&
+        texto[2].unicode() == 0xBF)
+        return texto.mid(3);
+    return texto;
+}
+
+qint64 Inteiro64(const QString& s) {
+    bool ok = false;
+    const qint64 v = s.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+QString Preencher(const QString& s, int largura) {
+    return s.rightJustified(largura, QLatin1Char('0'), true);
+}
+
+QString ChaveCnpjSerieRps(const TNFSe& n) {
+    return Preencher(n.Prestador.IdentificacaoPrestador.CpfCnpj, 14) +
+           Preencher(n.IdentificacaoRps.Serie, 5) + Preencher(n.IdentificacaoRps.Numero, 15);
+}
+
+bool EhCaracterDeControleOuBranco(QChar c) {
+    return c.unicode() <= 32;
+}
+
+QString AparadoDeControle(const QString& s) {
+    qsizetype i = 0;
+    qsizetype f = s.size();
+    while (i < f && EhCaracterDeControleOuBranco(s[i]))
+        ++i;
+    while (f > i && EhCaracterDeControleOuBranco(s[f - 1]))
+        --f;
+    return s.mid(i, f - i);
+}
+
+const QStringList& TagsInicio() {
+    static const QStringList t = {
+        "<CompNfse>",     "<ComplNfse>",  "<NFS-e>", "<Nfse>",        "<nfse>",
+        "<Nota>",         "<NFe>",        "<nfdok ", "<nfs>",         "<nfeRpsNotaFiscal>",
+        "<notasFiscais>", "<notaFiscal>", "<NOTA>",  "<NOTA_FISCAL>", "<tcCompNfse>",
+        "<notafiscal>",   "<NFSE>"};
+    return t;
+}
+
+const QStringList& TagsFim() {
+    static const QStringList t = {
+        "</CompNfse>",     "</ComplNfse>",  "</NFS-e>", "</Nfse>",        "</nfse>",
+        "</Nota>",         "</NFe>",        "</nfdok>", "</nfs>",         "</nfeRpsNotaFiscal>",
+        "</notasFiscais>", "</notaFiscal>", "</NOTA>",  "</NOTA_FISCAL>", "</tcCompNfse>",
+        "</notafiscal>",   "</NFSE>"};
+    return t;
+}
+
+}  // namespace
+
+// ---- TNotaFiscal ----
+
+TNotaFiscal::TNotaFiscal(TFxNFSeX& owner) : owner_(owner), nfse_(std::make_unique<TNFSe>()) {}
+
+void TNotaFiscal::ReiniciarNFSe() {
+    TNFSe* p = nfse_.get();
+    std::destroy_at(p);
+    std::construct_at(p);
+}
+
+QString TNotaFiscal::XmlNfse() const {
+    if (!xmlNfse_.isEmpty() && !DeclaraUTF8(xmlNfse_))
+        return kDeclaracaoUTF8 + xmlNfse_;
+    return xmlNfse_;
+}
+
+void TNotaFiscal::SetXmlNfse(const QString& value) {
+    LerXML(value);
+    xmlNfse_ = value;
+}
+
+QString TNotaFiscal::GerarXML() {
+    const auto provedor = owner_.Provider();
+    if (!provedor)
+        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    provedor->GerarXml(*nfse_, XmlRps, alertas_);
+    return XmlRps;
+}
+
+bool TNotaFiscal::LerXML(const QString& AXML) {
+    const auto provedor = owner_.Provider();
+    if (!provedor)
+        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    ReiniciarNFSe();
+    TtpXML tipo = TtpXML::txmlNFSe;
+    QString tratado;
+    const bool ok = provedor->LerXML(AXML, *nfse_, tipo, tratado);
+    switch (tipo) {
+        case TtpXML::txmlNFSe:
+            xmlNfse_ = AXML;
+            break;
+        case TtpXML::txmlEspelho:
+            XmlEspelho = AXML;
+            break;
+        case TtpXML::txmlRPS:
+            XmlRps = AXML;
+            break;
+    }
+    return ok;
+}
+
+bool TNotaFiscal::LerArqIni(const QString& AIniString) {
+    const auto provedor = owner_.Provider();
+    if (!provedor)
+        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    ReiniciarNFSe();
+    return provedor->LerIni(AIniString, *nfse_);
+}
+
+QString TNotaFiscal::GerarNFSeIni() {
+    const auto provedor = owner_.Provider();
+    if (!provedor)
+        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    return provedor->GerarIni(*nfse_);
+}
+
+TFxNFSeXDANFSeClass& TNotaFiscal::DANFSeObrigatorio() {
+    if (!owner_.DANFSE())
+        throw EFxNFSeException(QStringLiteral("Componente DANFSE não associado."));
+    return *owner_.DANFSE();
+}
+
+void TNotaFiscal::Imprimir() {
+    TFxNFSeXDANFSeClass& d = DANFSeObrigatorio();
+    d.Provedor = owner_.Configuracoes().Geral().Provedor;
+    d.Producao = owner_.Configuracoes().WebServices().Ambiente == dfe::TFxTipoAmbiente::taProducao
+                     ? TnfseSimNao::snSim
+                     : TnfseSimNao::snNao;
+    d.ImprimirDANFSe(nfse_.get());
+}
+
+void TNotaFiscal::ImprimirPDF() {
+    TFxNFSeXDANFSeClass& d = DANFSeObrigatorio();
+    d.Provedor = owner_.Configuracoes().Geral().Provedor;
+    d.Producao = owner_.Configuracoes().WebServices().Ambiente == dfe::TFxTipoAmbiente::taProducao
+                     ? TnfseSimNao::snSim
+                     : TnfseSimNao::snNao;
+    d.ImprimirDANFSePDF(nfse_.get());
+}
+
+void TNotaFiscal::ImprimirPDF(QByteArray& AStream) {
+    TFxNFSeXDANFSeClass& d = DANFSeObrigatorio();
+    d.Provedor = owner_.Configuracoes().Geral().Provedor;
+    AStream.clear();
+    d.ImprimirDANFSePDF(AStream, nfse_.get());
+}
+
+QString TNotaFiscal::CalcularNomeArquivoCompleto(const QString& NomeArquivo,
+                                                 const QString& PathArquivo) {
+    QString nome = NomeArquivo;
+    if (nome.isEmpty()) {
+        const QString id = owner_.GetNumID(nfse_.get());
+        if (id.isEmpty())
+            throw EFxNFSeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        nome = id + QStringLiteral("-rps.xml");
+    }
+    QString pasta;
+    if (PathArquivo.isEmpty()) {
+        TArquivosConfNFSe& arquivos = owner_.Configuracoes().Arquivos();
+        const QDateTime data = arquivos.EmissaoPathNFSe
+                                   ? platform::base::TDateTimeToDateTime(nfse_->DataEmissaoRps)
+                                   : QDateTime::currentDateTime();
+        const TIdentificacao& id = nfse_->Prestador.IdentificacaoPrestador;
+        pasta = arquivos.GetPathRPS(data, id.CpfCnpj, id.InscricaoEstadual);
+    } else {
+        pasta = PathArquivo;
+    }
+    pasta = pasta.trimmed();
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta + nome;
+}
+
+bool TNotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo, TtpXML aTipo) {
+    if (XmlRps.isEmpty())
+        GerarXML();
+    const bool conteudoXml = XmlRps.contains(QLatin1Char('<')) && XmlRps.contains(QLatin1Char('>'));
+    if (aTipo == TtpXML::txmlNFSe) {
+        if (NomeArquivo.isEmpty()) {
+            NomeArq = owner_.GetNumID(nfse_.get()) + QStringLiteral("-nfse.xml");
+        } else {
+            NomeArq = NomeArquivo;
+            if (QFileInfo(NomeArq).suffix().isEmpty())
+                NomeArq += QStringLiteral(".xml");
+        }
+        return owner_.Gravar(NomeArq, xmlNfse_, PathArquivo, conteudoXml);
+    }
+    NomeArqRps = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    return owner_.Gravar(NomeArqRps, XmlRps, QString(), conteudoXml);
+}
+
+bool TNotaFiscal::GravarStream(QByteArray& AStream) {
+    if (XmlRps.isEmpty())
+        GerarXML();
+    if (xmlNfse_.isEmpty())
+        xmlNfse_ = XmlRps;
+    AStream = XmlNfse().toUtf8();
+    return true;
+}
+
+void TNotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                              const QStringList& sMensagem, bool EnviaPDF, const QStringList& sCC,
+                              const QStringList& Anexos, const QStringList& sReplyTo,
+                              bool ManterPDFSalvo, const QStringList& sBCC) {
+    if (!owner_.MAIL)
+        throw EFxNFSeException(QStringLiteral("Componente DIZeVavi não associado"));
+    QStringList anexos = Anexos;
+    QByteArray stream;
+    QString pdf;
+    struct RemoverPDF {
+        const QString& arquivo;
+        bool manter;
+        ~RemoverPDF() {
+            if (!manter && !arquivo.isEmpty())
+                QFile::remove(arquivo);
+        }
+    } remover{pdf, ManterPDFSalvo};
+
+    GravarStream(stream);
+    if (EnviaPDF && owner_.DANFSE()) {
+        TFxNFSeXDANFSeClass& d = *owner_.DANFSE();
+        d.ArquivoPDF.clear();
+        d.ImprimirDANFSePDF(nfse_.get());
+        pdf = d.ArquivoPDF;
+        if (!pdf.isEmpty())
+            anexos << pdf;
+    }
+    owner_.EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, &stream,
+                       owner_.GetNumID(nfse_.get()) + QStringLiteral("-nfse.xml"), sReplyTo, sBCC);
+}
+
+// ---- TNotasFiscais ----
+
+TNotasFiscais::TNotasFiscais(TFxNFSeX& owner) : owner_(owner) {}
+
+TNotasFiscais::~TNotasFiscais() = default;
+
+TNotaFiscal& TNotasFiscais::New() {
+    itens_.push_back(std::make_unique<TNotaFiscal>(owner_));
+    ordem_ = Ordem::Nenhuma;
+    return *itens_.back();
+}
+
+int TNotasFiscais::Add(std::unique_ptr<TNotaFiscal> ANota) {
+    itens_.push_back(std::move(ANota));
+    ordem_ = Ordem::Nenhuma;
+    return Count() - 1;
+}
+
+void TNotasFiscais::Insert(int Index, std::unique_ptr<TNotaFiscal> ANota) {
+    itens_.insert(itens_.begin() + std::clamp(Index, 0, Count()), std::move(ANota));
+    ordem_ = Ordem::Nenhuma;
+}
+
+void TNotasFiscais::SetItem(int Index, std::unique_ptr<TNotaFiscal> ANota) {
+    itens_.at(static_cast<size_t>(Index)) = std::move(ANota);
+    ordem_ = Ordem::Nenhuma;
+}
+
+void TNotasFiscais::Clear() {
+    itens_.clear();
+    ordem_ = Ordem::Nenhuma;
+}
+
+void TNotasFiscais::Delete(int Index) {
+    itens_.erase(itens_.begin() + Index);
+}
+
+void TNotasFiscais::RemoverDesde(int inicio) {
+    while (Count() > inicio)
+        itens_.pop_back();
+}
+
+template <typename Chave>
+TNotaFiscal* TNotasFiscais::Procurar(Ordem ordem, const Chave& chaveDe, const TNotaFiscal& sonda) {
+    if (itens_.empty())
+        return nullptr;
+    if (ordem_ != ordem) {
+        std::stable_sort(itens_.begin(), itens_.end(),
+                         [&](const auto& a, const auto& b) { return chaveDe(*a) < chaveDe(*b); });
+        ordem_ = ordem;
+    }
+    const auto chave = chaveDe(sonda);
+    const auto it = std::lower_bound(
+        itens_.begin(), itens_.end(), chave,
+        [&](const auto& item, const auto& valor) { return chaveDe(*item) < valor; });
+    if (it == itens_.end() || !(chaveDe(**it) == chave))
+        return nullptr;
+    return it->get();
+}
+
+TNotaFiscal* TNotasFiscais::FindByRps(const QString& ANumRPS) {
+    TNotaFiscal sonda(owner_);
+    sonda.NFSe().IdentificacaoRps.Numero = ANumRPS;
+    return Procurar(
+        Ordem::Rps,
+        [](const TNotaFiscal& n) { return Inteiro64(n.NFSe().IdentificacaoRps.Numero); }, sonda);
+}
+
+TNotaFiscal* TNotasFiscais::FindByNFSe(const QString& ANumNFSe) {
+    TNotaFiscal sonda(owner_);
+    sonda.NFSe().Numero = ANumNFSe;
+    return Procurar(
+        Ordem::NFSe, [](const TNotaFiscal& n) { return Inteiro64(n.NFSe().Numero); }, sonda);
+}
+
+TNotaFiscal* TNotasFiscais::FindByCnpjCpfSerieRps(const QString& CnpjCpf, const QString& Serie,
+                                                  const QString& ANumRPS) {
+    TNotaFiscal sonda(owner_);
+    sonda.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = CnpjCpf;
+    sonda.NFSe().IdentificacaoRps.Serie = Serie;
+    sonda.NFSe().IdentificacaoRps.Numero = ANumRPS;
+    return Procurar(
+        Ordem::CnpjCpfSerieRps, [](const TNotaFiscal& n) { return ChaveCnpjSerieRps(n.NFSe()); },
+        sonda);
+}
+
+void TNotasFiscais::Imprimir() {
+    if (!owner_.DANFSE())
+        throw EFxNFSeException(QStringLiteral("Componente DANFSE não associado."));
+    owner_.DANFSE()->ImprimirDANFSe(nullptr);
+}
+
+void TNotasFiscais::ImprimirPDF() {
+    if (!owner_.DANFSE())
+        throw EFxNFSeException(QStringLiteral("Componente DANFSE não associado."));
+    owner_.DANFSE()->ImprimirDANFSePDF(nullptr);
+}
+
+void TNotasFiscais::ImprimirPDF(QByteArray& AStream) {
+    if (!owner_.DANFSE())
+        throw EFxNFSeException(QStringLiteral("Componente DANFSE não associado."));
+    owner_.DANFSE()->ImprimirDANFSePDF(AStream, nullptr);
+}
+
+void TNotasFiscais::GerarNFSe() {
+    for (auto& n : itens_)
+        n->GerarXML();
+}
+
+QString TNotasFiscais::GerarIni() {
+    if (itens_.empty())
+        return QString();
+    return itens_.front()->GerarNFSeIni();
+}
+
+bool TNotasFiscais::GravarXML(const QString& PathNomeArquivo) {
+    const QFileInfo info(PathNomeArquivo);
+    const QString nome = PathNomeArquivo.endsWith(QLatin1Char('/')) ? QString() : info.fileName();
+    QString pasta;
+    if (PathNomeArquivo.endsWith(QLatin1Char('/')))
+        pasta = PathNomeArquivo;
+    else if (PathNomeArquivo.contains(QLatin1Char('/')))
+        pasta = info.path() + QLatin1Char('/');
+    bool ok = true;
+    for (auto& n : itens_) {
+        ok = n->GravarXML(nome, pasta, TtpXML::txmlNFSe);
+        if (!ok)
+            break;
+    }
+    return ok;
+}
+
+QString TNotasFiscais::DecodificarXml(const QByteArray& bytes) {
+    QByteArray b = bytes;
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b.remove(0, 3);
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])"));
+    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(b.left(200)));
+    if (m.hasMatch()) {
+        const QString nome = m.captured(1).toLower();
+        if (nome != QLatin1String("utf-8") && nome != QLatin1String("utf8")) {
+            if (nome == QLatin1String("iso-8859-1") || nome == QLatin1String("windows-1252") ||
+                nome == QLatin1String("cp1252") || nome == QLatin1String("latin1"))
+                return platform::base::DecodeWindows1252(b);
+            QStringDecoder decoder(nome.toLatin1().constData());
+            if (decoder.isValid())
+                return decoder.decode(b);
+        }
+    }
+    return QString::fromUtf8(b);
+}
+
+QString TNotasFiscais::LerArquivo(const QString& caminho) const {
+    QFile arquivo(caminho);
+    if (!QFileInfo::exists(caminho) || !arquivo.open(QIODevice::ReadOnly))
+        throw platform::base::EErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminho));
+    return DecodificarXml(arquivo.readAll());
+}
+
+bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFSe) {
+    const QString texto = SemBOM(AXMLString);
+    const int antes = Count();
+    try {
+        TNotaFiscal& nota = New();
+        nota.LerXML(texto);
+        if (AGerarNFSe)
+            nota.GerarXML();
+    } catch (...) {
+        RemoverDesde(antes);
+        throw;
+    }
+    return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe) {
+    const QString texto = LerArquivo(CaminhoArquivo);
+    const int antes = Count();
+    const bool ok = LoadFromString(texto, AGerarNFSe);
+    if (ok) {
+        const bool rps = CaminhoArquivo.contains(QLatin1String("-rps.xml"));
+        for (int i = antes; i < Count(); ++i) {
+            if (rps)
+                Items(i).NomeArqRps = CaminhoArquivo;
+            else
+                Items(i).NomeArq = CaminhoArquivo;
+        }
+    }
+    return ok;
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& AStream, bool AGerarNFSe) {
+    AStream.seek(0);
+    return LoadFromString(DecodificarXml(AStream.readAll()), AGerarNFSe);
+}
+
+bool TNotasFiscais::LoadFromIni(const QString& AIniString) {
+    const int antes = Count();
+    try {
+        New().LerArqIni(AIniString);
+    } catch (...) {
+        RemoverDesde(antes);
+        throw;
+    }
+    return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromLoteNfse(const QString& CaminhoArquivo) {
+    const QString texto = LerArquivo(CaminhoArquivo);
+    const int antes = Count();
+    const bool ok = LoadFromString(texto, true);
+    if (ok) {
+        const bool rps = CaminhoArquivo.contains(QLatin1String("-rps.xml"));
+        for (int i = antes; i < Count(); ++i) {
+            TNotaFiscal& n = Items(i);
+            if (rps)
+                n.NomeArqRps = CaminhoArquivo;
+            else
+                n.NomeArq = owner_.GetNumID(&n.NFSe()) + QStringLiteral("-nfse.xml");
+        }
+    }
+    return ok;
+}
+
+bool TNotasFiscais::LoadFromLoteNfseStream(QIODevice& AStream) {
+    AStream.seek(0);
+    return LoadFromLoteNfseString(DecodificarXml(AStream.readAll()));
+}
+
+bool TNotasFiscais::LoadFromLoteNfseString(const QString& AXMLString) {
+    QString texto = SemBOM(AXMLString);
+    texto.remove(QStringLiteral(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""));
+    texto.remove(QStringLiteral(" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""));
+    texto = dfe::RemoverEspacosEntreTags(dfe::RemoverPrefixosConhecidos(texto));
+
+    for (const QString& tag : TagsInicio()) {
+        const qsizetype p = texto.indexOf(tag);
+        if (p >= 0) {
+            texto = texto.mid(p);
+            break;
+        }
+    }
+
+    const auto fim = [](const QString& t, qsizetype& tamanho) -> qsizetype {
+        for (const QString& tag : TagsFim()) {
+            const qsizetype p = t.indexOf(tag);
+            if (p >= 0) {
+                tamanho = tag.size();
+                return p;
+            }
+        }
+        return -1;
+    };
+
+    bool resultado = false;
+    qsizetype tamanho = 0;
+    qsizetype p = fim(texto, tamanho);
+    // A position from the text's start; 0 (an end tag at the very start) stops as well.
+    while (p > 0) {
+        const QString documento = texto.left(p + tamanho);
+        texto = AparadoDeControle(texto.mid(p + tamanho));
+        resultado = LoadFromString(documento, false);
+        p = fim(texto, tamanho);
+    }
+    return resultado;
+}
+
+}  // namespace nfse::library

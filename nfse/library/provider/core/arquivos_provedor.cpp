@@ -1,0 +1,193 @@
+// The documents the authority returns, saved by the provider's reply hooks: the RPS or DPS
+// sent, the NFS-e, its PDF, events and cancellations, in the folders of the file settings and
+// with the extension of the provider's file formats.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "dfe/util/core/texto_xml.h"
+#include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/provider/core/fx_nfsex_provider.h"
+
+namespace nfse::library {
+
+namespace {
+
+QString Extensao(TFormatoArq formato) {
+    switch (formato) {
+        case TFormatoArq::tfaJson:
+            return QStringLiteral(".json");
+        case TFormatoArq::tfaTxt:
+            return QStringLiteral(".txt");
+        case TFormatoArq::tfaXml:
+            break;
+    }
+    return QStringLiteral(".xml");
+}
+
+QString SemDeclaracao(const QString& texto) {
+    static const QRegularExpression declaracao(QStringLiteral("<\\?.*?\\?>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    QString t = texto;
+    const QRegularExpressionMatch m = declaracao.match(t);
+    if (m.hasMatch())
+        t.remove(m.capturedStart(), m.capturedLength());
+    return t;
+}
+
+// A file name taken from a reply: letters, digits, "-" and "_" only, so it cannot leave its
+// folder.
+void ConferirNome(const QString& nome) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!valido.match(nome).hasMatch())
+        throw EFxNFSeException(QStringLiteral("Nome de arquivo inválido: ") + nome);
+}
+
+QString ComBarra(const QString& pasta) {
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+// The plain write: the whole file replaced (UTF-8 text or the bytes given); an empty content
+// leaves an existing file as it was.
+void GravarSimples(const QString& arquivo, const QByteArray& conteudo) {
+    if (conteudo.isEmpty() && QFileInfo::exists(arquivo))
+        return;
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) < 0 || !f.commit())
+        throw EFxNFSeException(QStringLiteral("Erro ao gravar o arquivo: ") + arquivo + " - " +
+                               f.errorString());
+}
+
+}  // namespace
+
+TNotaFiscal& TFxNFSeXProvider::CarregarXmlNfse(TNotaFiscal* aNota, const QString& aXml) {
+    if (aNota) {
+        aNota->SetXmlNfse(aXml);
+        return *aNota;
+    }
+    TNotasFiscais& lista = owner_->NotasFiscais();
+    lista.LoadFromString(aXml, false);
+    TNotaFiscal& nota = lista.Items(lista.Count() - 1);
+    if (!nota.XmlRps.isEmpty() && nota.XmlNfse().isEmpty())
+        nota.GuardarXmlNfse(nota.XmlRps);
+    return nota;
+}
+
+void TFxNFSeXProvider::SalvarXmlRps(TNotaFiscal& aNota) {
+    if (!owner_->Configuracoes().Arquivos().Salvar)
+        return;
+    const TFormatoArq formato = configGeral_.FormatoArqRecibo;
+    if (formato != TFormatoArq::tfaXml)
+        aNota.XmlRps = SemDeclaracao(aNota.XmlRps);
+    if (aNota.NomeArqRps.isEmpty())
+        aNota.NomeArqRps = aNota.CalcularNomeArquivoCompleto(QString(), QString());
+    if (formato == TFormatoArq::tfaXml) {
+        owner_->Gravar(aNota.NomeArqRps, aNota.XmlRps, QString(), true);
+    } else {
+        const QString nome =
+            QString(aNota.NomeArqRps).replace(QLatin1String(".xml"), Extensao(formato));
+        GravarSimples(nome, aNota.XmlRps.toUtf8());
+    }
+}
+
+void TFxNFSeXProvider::SalvarXmlNfse(TNotaFiscal& aNota) {
+    TArquivosConfNFSe& arquivos = owner_->Configuracoes().Arquivos();
+    const QDateTime data = arquivos.EmissaoPathNFSe
+                               ? platform::base::TDateTimeToDateTime(aNota.NFSe().DataEmissao)
+                               : QDateTime::currentDateTime();
+    aNota.Confirmada = true;
+    if (!arquivos.Salvar)
+        return;
+    const TEmitenteConfNFSe& emitente = owner_->Configuracoes().Geral().Emitente;
+    aNota.NomeArq = ComBarra(arquivos.GetPathNFSe(data, emitente.CNPJ,
+                                                  emitente.DadosEmitente.InscricaoEstadual)) +
+                    owner_->GetNumID(&aNota.NFSe()) + QStringLiteral("-nfse.xml");
+    QString conteudo = aNota.XmlNfse();
+    if (conteudo.isEmpty())
+        conteudo = aNota.XmlEspelho;
+    if (conteudo.isEmpty())
+        conteudo = aNota.XmlRps;
+    const TFormatoArq formato = configGeral_.FormatoArqNota;
+    if (formato == TFormatoArq::tfaXml) {
+        owner_->Gravar(aNota.NomeArq, conteudo, QString(), true);
+    } else {
+        aNota.NomeArq.replace(QLatin1String(".xml"), Extensao(formato));
+        GravarSimples(aNota.NomeArq, SemDeclaracao(conteudo).toUtf8());
+    }
+}
+
+void TFxNFSeXProvider::SalvarXmlNfseDados(const QString& aNome, const QByteArray& aXml) {
+    TArquivosConfNFSe& arquivos = owner_->Configuracoes().Arquivos();
+    if (!arquivos.Salvar)
+        return;
+    ConferirNome(aNome);
+    const TEmitenteConfNFSe& emitente = owner_->Configuracoes().Geral().Emitente;
+    QString arquivo = ComBarra(arquivos.GetPathNFSe(QDateTime(), emitente.CNPJ,
+                                                    emitente.DadosEmitente.InscricaoEstadual)) +
+                      aNome + QStringLiteral("-nfse.xml");
+    const QString conteudo = SemDeclaracao(QString::fromUtf8(aXml));
+    const TFormatoArq formato = configGeral_.FormatoArqNota;
+    if (formato == TFormatoArq::tfaXml) {
+        owner_->Gravar(arquivo, conteudo, QString(), true);
+    } else {
+        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
+        GravarSimples(arquivo, conteudo.toUtf8());
+    }
+}
+
+void TFxNFSeXProvider::SalvarPDFNfse(const QString& aNome, const QByteArray& aPDF) {
+    ConferirNome(aNome);
+    const TEmitenteConfNFSe& emitente = owner_->Configuracoes().Geral().Emitente;
+    const QString arquivo =
+        ComBarra(owner_->Configuracoes().Arquivos().GetPathNFSe(
+            QDateTime(), emitente.CNPJ, emitente.DadosEmitente.InscricaoEstadual)) +
+        aNome + QStringLiteral("-nfse.pdf");
+    GravarSimples(arquivo, aPDF);
+}
+
+QString TFxNFSeXProvider::SalvarXmlEvento(const QString& aNome, const QByteArray& aXml,
+                                          TDateTime aData) {
+    TArquivosConfNFSe& arquivos = owner_->Configuracoes().Arquivos();
+    if (!arquivos.Salvar)
+        return QString();
+    ConferirNome(aNome);
+    const TEmitenteConfNFSe& emitente = owner_->Configuracoes().Geral().Emitente;
+    QString arquivo =
+        ComBarra(arquivos.GetPathEvento(platform::base::TDateTimeToDateTime(aData), emitente.CNPJ,
+                                        emitente.DadosEmitente.InscricaoEstadual)) +
+        aNome + QStringLiteral(".xml");
+    const TFormatoArq formato = configGeral_.FormatoArqEvento;
+    if (formato == TFormatoArq::tfaXml) {
+        GravarSimples(arquivo, aXml);
+    } else {
+        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
+        GravarSimples(arquivo, SemDeclaracao(QString::fromUtf8(aXml)).toUtf8());
+    }
+    return arquivo;
+}
+
+QString TFxNFSeXProvider::SalvarXmlCancelamento(const QString& aNome, const QString& aXml) {
+    TArquivosConfNFSe& arquivos = owner_->Configuracoes().Arquivos();
+    if (!arquivos.Salvar)
+        return QString();
+    ConferirNome(aNome);
+    const TEmitenteConfNFSe& emitente = owner_->Configuracoes().Geral().Emitente;
+    QString arquivo = ComBarra(arquivos.GetPathCan(QDateTime(), emitente.CNPJ,
+                                                   emitente.DadosEmitente.InscricaoEstadual)) +
+                      aNome + QStringLiteral(".xml");
+    const TFormatoArq formato = configGeral_.FormatoArqEvento;
+    if (formato == TFormatoArq::tfaXml) {
+        GravarSimples(arquivo, aXml.toUtf8());
+    } else {
+        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
+        GravarSimples(arquivo, SemDeclaracao(aXml).toUtf8());
+    }
+    return arquivo;
+}
+
+}  // namespace nfse::library

@@ -1,0 +1,248 @@
+#include "serviceorders/reports/store/consulta_listagem_os_mecanica_firedac.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include <QHash>
+
+namespace serviceorders {
+
+namespace msg = mensagens_listagem_os_mecanica;
+using platform::base::Currency;
+using platform::db::Query;
+
+namespace {
+
+const TTipoItemOSMecanica kTipos[] = {
+    TTipoItemOSMecanica::imMercadoria, TTipoItemOSMecanica::imMercadoriaTerceiro,
+    TTipoItemOSMecanica::imServico, TTipoItemOSMecanica::imServicoTerceiro};
+
+QString ColunaPeriodo(TPeriodoOSMecanica p) {
+    switch (p) {
+        case TPeriodoOSMecanica::pmEntrada:
+            return QStringLiteral("O.DT_ENTRADA");
+        case TPeriodoOSMecanica::pmEntrega:
+            return QStringLiteral("O.DT_ENTREGA");
+        case TPeriodoOSMecanica::pmFechamento:
+            break;
+    }
+    return QStringLiteral("O.DT_FECHAMENTO");
+}
+
+QString LetraSituacao(TSituacaoOSMecanica s) {
+    switch (s) {
+        case TSituacaoOSMecanica::smAberta:
+            return QStringLiteral("A");
+        case TSituacaoOSMecanica::smFechada:
+            return QStringLiteral("F");
+        case TSituacaoOSMecanica::smEntregue:
+            return QStringLiteral("E");
+        case TSituacaoOSMecanica::smCancelada:
+            return QStringLiteral("C");
+        case TSituacaoOSMecanica::smTodas:
+            break;
+    }
+    return {};
+}
+
+platform::base::TDateTime Data(const platform::db::Field& f) {
+    return f.IsNull() ? 0 : platform::base::DateTimeToTDateTime(f.AsDateTime());
+}
+
+template <class F>
+auto NaConexao(const QString& Definicao, F&& f) {
+    std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(Definicao);
+    struct Fechar {
+        platform::db::Connection& c;
+        ~Fechar() {
+            try {
+                c.Close();
+            } catch (...) {
+            }
+        }
+    } fechar{*c};
+    Query q(*c);
+    return f(q);
+}
+
+QVector<TPessoaListagemOSMecanica> Pessoas(Query& q, const QString& sql) {
+    QVector<TPessoaListagemOSMecanica> r;
+    q.Open(sql);
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+    q.Close();
+    return r;
+}
+
+}  // namespace
+
+QString CodigoTipoItemOSMecanica(TTipoItemOSMecanica Tipo) {
+    switch (Tipo) {
+        case TTipoItemOSMecanica::imMercadoria:
+            return QStringLiteral("800");
+        case TTipoItemOSMecanica::imMercadoriaTerceiro:
+            return QStringLiteral("900");
+        case TTipoItemOSMecanica::imServico:
+            return QStringLiteral("801");
+        case TTipoItemOSMecanica::imServicoTerceiro:
+            break;
+    }
+    return QStringLiteral("901");
+}
+
+QString NomeTipoItemOSMecanica(const QString& Codigo) {
+    if (Codigo == QLatin1String("800"))
+        return QStringLiteral("MERCADORIAS");
+    if (Codigo == QLatin1String("801"))
+        return QString::fromUtf8("SERVIÇOS");
+    if (Codigo == QLatin1String("900"))
+        return QStringLiteral("MERCADORIAS DE TERCEIROS");
+    if (Codigo == QLatin1String("901"))
+        return QString::fromUtf8("SERVIÇOS DE TERCEIROS");
+    return {};
+}
+
+TConsultaListagemOSMecanicaFireDAC::TConsultaListagemOSMecanicaFireDAC(const QString& Definicao)
+    : FDefinicao(Definicao) {}
+
+QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarMecanicos() {
+    return NaConexao(FDefinicao, [](Query& q) {
+        return Pessoas(q, QStringLiteral("select ID_MECANICO, DESCRICAO from TB_MECANICO order "
+                                         "by DESCRICAO, ID_MECANICO"));
+    });
+}
+
+QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarClientes() {
+    return NaConexao(FDefinicao, [](Query& q) {
+        return Pessoas(q, QStringLiteral("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE "
+                                         "order by CLI_RAZAOSOCIAL, CLI_IDCLIENTE"));
+    });
+}
+
+TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
+    const TFiltroListagemOSMecanica& f) {
+    return NaConexao(FDefinicao, [&](Query& q) {
+        TDadosListagemOSMecanica d;
+        q.Open(
+            QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, "
+                           "EMP_COMPLEMENTO from TBEMPRESA where EMP_IDEMPRESA = 1"));
+        if (!q.Eof()) {
+            d.EmpresaNome = q.Fields(0).AsString();
+            d.EmpresaEndereco = q.Fields(1).AsString();
+            d.EmpresaNumero = q.Fields(2).AsString();
+            d.EmpresaComplemento = q.Fields(3).AsString();
+        }
+        q.Close();
+        const bool detalhado = !f.TiposItem.isEmpty();
+        // The conditions shared by the orders and, in the detailed listing, their lines.
+        const QString coluna = ColunaPeriodo(f.Periodo);
+        QString condicoes = QStringLiteral(" where %1 >= ? and %1 < ?").arg(coluna);
+        QVariantList v{QDateTime(platform::base::TDateTimeToDate(f.Inicio), QTime(0, 0)),
+                       QDateTime(platform::base::TDateTimeToDate(f.Fim).addDays(1), QTime(0, 0))};
+        const QString letra = LetraSituacao(f.Situacao);
+        if (!letra.isEmpty()) {
+            condicoes += QStringLiteral(" and O.FL_SITUACAO = ?");
+            v << letra;
+        }
+        if (f.Cliente > 0) {
+            condicoes += QStringLiteral(" and O.ID_CLIENTE = ?");
+            v << f.Cliente;
+        }
+        if (f.Mecanico > 0) {
+            condicoes += QStringLiteral(" and O.ID_MECANICO = ?");
+            v << f.Mecanico;
+        }
+        const auto m = [&](int c) {
+            return q.Fields(c).IsNull() ? Currency() : q.Fields(c).AsCurrency();
+        };
+        const auto t = [&](int c) {
+            return q.Fields(c).IsNull() ? QString() : q.Fields(c).AsString();
+        };
+        // The lines of the ticked types, read apart from the orders: joined to the order view
+        // they would make it total every order once per line.
+        QHash<int, QVector<TItemListagemOSMecanica>> itens;
+        if (detalhado) {
+            QStringList tipos;
+            QVariantList vi = v;
+            for (TTipoItemOSMecanica tipo : kTipos)
+                if (f.TiposItem.contains(tipo)) {
+                    tipos << QStringLiteral("?");
+                    vi << CodigoTipoItemOSMecanica(tipo);
+                }
+            q.Open(QStringLiteral("select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, "
+                                  "I.PRODUTO_DESCRICAO, I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL from "
+                                  "VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
+                                  "I.ID_ORDEMSERVICO") +
+                       condicoes +
+                       QStringLiteral(" and I.TIPO in (%1) order by I.ID_ORDEMSERVICO, I.TIPO, "
+                                      "I.PRODUTO_DESCRICAO")
+                           .arg(tipos.join(QStringLiteral(", "))),
+                   vi);
+            for (; !q.Eof(); q.Next()) {
+                TItemListagemOSMecanica i;
+                i.Tipo = t(1);
+                i.Codigo = q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger();
+                i.Descricao = t(3);
+                i.Quantidade = q.Fields(4).IsNull() ? 0 : q.Fields(4).AsFloat();
+                i.Unidade = t(5);
+                i.Total = m(6);
+                itens[q.Fields(0).AsInteger()].append(i);
+            }
+            q.Close();
+        }
+        // The mechanic's code after its name keeps each mechanic's orders together when two
+        // share a name.
+        q.Open(QStringLiteral(
+                   "select O.ID_ORDEMSERVICO, O.FL_SITUACAO, O.SITUACAO_DESCR, O.DT_ENTRADA, "
+                   "O.DT_ENTREGA, O.DT_FECHAMENTO, O.ID_CLIENTE, O.RAZAO_SOCIAL, O.CNPJ_CPF, "
+                   "O.ID_MECANICO, O.MECANICO_NOME, O.VL_TTITEM, O.VL_TTITEMTERCEIRO, "
+                   "O.VL_TTSERVICO, O.VL_TTSERVICOTERCEIRO, O.VL_TOTALOS from VW_OSMECANICA O") +
+                   condicoes +
+                   QStringLiteral(" order by O.SITUACAO_DESCR, O.MECANICO_NOME, O.ID_MECANICO, "
+                                  "O.RAZAO_SOCIAL, O.DT_ENTRADA, O.ID_ORDEMSERVICO"),
+               v);
+        for (; !q.Eof(); q.Next()) {
+            const int codigo = q.Fields(0).AsInteger();
+            // In the detailed listing only the orders holding a line of a ticked type.
+            if (detalhado && !itens.contains(codigo))
+                continue;
+            TOrdemListagemOSMecanica o;
+            o.Codigo = codigo;
+            o.Situacao = t(1).trimmed();
+            o.SituacaoDescricao = t(2);
+            o.Entrada = Data(q.Fields(3));
+            o.Entrega = Data(q.Fields(4));
+            o.Fechamento = Data(q.Fields(5));
+            o.ClienteCodigo = q.Fields(6).IsNull() ? 0 : q.Fields(6).AsInteger();
+            o.ClienteNome = t(7);
+            o.ClienteDocumento = t(8);
+            o.MecanicoCodigo = q.Fields(9).IsNull() ? 0 : q.Fields(9).AsInteger();
+            o.MecanicoNome = t(10);
+            o.TotalMercadorias = m(11);
+            o.TotalMercadoriasTerceiros = m(12);
+            o.TotalServicos = m(13);
+            o.TotalServicosTerceiros = m(14);
+            o.TotalOrdem = m(15);
+            if (detalhado)
+                o.Itens = itens.value(codigo);
+            d.Ordens.append(o);
+        }
+        q.Close();
+        return d;
+    });
+}
+
+void ExecutarConsulta(IConsultaListagemOSMecanica& Consulta,
+                      const TFiltroListagemOSMecanica& Filtro, TDadosListagemOSMecanica& Dados) {
+    if (Filtro.Inicio <= 0 || Filtro.Fim <= 0)
+        throw framework::EArgumentException(msg::kInformeDatas);
+    if (platform::base::TDateTimeToDate(Filtro.Inicio) >
+        platform::base::TDateTimeToDate(Filtro.Fim))
+        throw framework::EArgumentException(msg::kDataFinal);
+    Dados = Consulta.Consultar(Filtro);
+    if (Dados.Ordens.isEmpty())
+        throw framework::EInvalidOpException(msg::kNenhuma);
+}
+
+}  // namespace serviceorders

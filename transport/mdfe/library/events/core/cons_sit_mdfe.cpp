@@ -1,0 +1,122 @@
+#include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_document.h"
+#include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/events/core/evento_transporte.h"
+
+namespace transport::mdfe {
+
+using dfe::TFxXmlNode;
+using namespace dfe::mensagens;
+
+namespace {
+
+QString Txt(const TFxXmlNode* no, const char* nome) {
+    return Texto(no, QString::fromLatin1(nome));
+}
+
+int Int(const TFxXmlNode* no, const char* nome) {
+    return Inteiro(no, QString::fromLatin1(nome));
+}
+
+const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
+    return Filho(no, QString::fromLatin1(nome));
+}
+
+void LerInfraSA(const TFxXmlNode* no, TProcInfraSA& p) {
+    if (!no)
+        return;
+    p.nProtDTe = Txt(no, "nProtDTe");
+    p.dhProt = eventos::DataHoraDe(no, "dhProt");
+}
+
+}  // namespace
+
+QString TConsSitMDFe::GerarXML() const {
+    return eventos::PedidoSituacao("consSitMDFe", kNameSpaceMDFe, Versao, tpAmb, "chMDFe", chMDFe);
+}
+
+QString TConsSitMDFe::ObterNomeArquivo() const {
+    // The key becomes a file name: letters and digits only.
+    return eventos::LetrasEDigitos(dfe::util::ExtrairChaveDoId(chMDFe)) +
+           QStringLiteral("-ped-sit.xml");
+}
+
+QString TConsMDFeNaoEnc::GerarXML() const {
+    const QString doc = eventos::LetrasEDigitos(CNPJCPF);
+    return QStringLiteral("<consMDFeNaoEnc xmlns=\"") + QString::fromLatin1(kNameSpaceMDFe) +
+           QStringLiteral("\" versao=\"") + Escapar(Versao) + QStringLiteral("\">") +
+           Elemento(QStringLiteral("tpAmb"), dfe::TipoAmbienteToStr(tpAmb)) +
+           Elemento(QStringLiteral("xServ"), QStringLiteral("CONSULTAR NÃO ENCERRADOS")) +
+           Elemento(doc.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), doc) +
+           QStringLiteral("</consMDFeNaoEnc>");
+}
+
+TRetConsSitMDFe::TRetConsSitMDFe(const QString& versao)
+    : protMDFe(versao,
+               QStringLiteral("xmlns=\"") + QString::fromLatin1(kNameSpaceMDFe) + QLatin1Char('"'),
+               QStringLiteral("mdfeProc"), QStringLiteral("MDFe")) {}
+
+bool TRetConsSitMDFe::LerXml() {
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        verAplic = Txt(&raiz, "verAplic");
+        tpAmb = eventos::AmbienteDe(&raiz);
+        cUF = Int(&raiz, "cUF");
+        cStat = Int(&raiz, "cStat");
+        xMotivo = Txt(&raiz, "xMotivo");
+        chMDFe = Txt(&raiz, "chMDFe");
+        const bool comProtocolo = cStat == 100 || cStat == 101 || cStat == 132;
+        if (const TFxXmlNode* prot = comProtocolo ? Sub(&raiz, "protMDFe") : nullptr) {
+            XMLprotMDFe = prot->OuterXml();
+            if (const TFxXmlNode* inf = Sub(prot, "infProt")) {
+                protMDFe.tpAmb = eventos::AmbienteDe(inf);
+                protMDFe.verAplic = Txt(inf, "verAplic");
+                protMDFe.chDFe = Txt(inf, "chMDFe");
+                protMDFe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
+                protMDFe.nProt = Txt(inf, "nProt");
+                protMDFe.digVal = Txt(inf, "digVal");
+                protMDFe.cStat = Txt(inf, "cStat");
+                protMDFe.xMotivo = Txt(inf, "xMotivo");
+                if (const TFxXmlNode* fisco = Sub(inf, "infFisco")) {
+                    protMDFe.cMsg = QString::number(Int(fisco, "cMsg"));
+                    protMDFe.xMsg = Txt(fisco, "xMsg");
+                }
+            }
+            // Some senders put it inside the protocol.
+            LerInfraSA(Sub(prot, "procInfraSA"), procInfraSA);
+        }
+        // The layout puts it after the events, as a child of the answer.
+        if (comProtocolo)
+            LerInfraSA(Sub(&raiz, "procInfraSA"), procInfraSA);
+        procEventoMDFe.Clear();
+        for (const TFxXmlNode* p :
+             raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoMDFe"))) {
+            TRetEventoMDFe& r = procEventoMDFe.New().RetEventoMDFe;
+            r.XmlRetorno = p->OuterXml();
+            r.XML = r.XmlRetorno;
+            r.LerXml();
+        }
+    });
+}
+
+bool TRetConsMDFeNaoEnc::LerXml() {
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
+        versao = Atributo(&raiz, QStringLiteral("versao"));
+        verAplic = Txt(&raiz, "verAplic");
+        tpAmb = eventos::AmbienteDe(&raiz);
+        cUF = Int(&raiz, "cUF");
+        cStat = Int(&raiz, "cStat");
+        xMotivo = Txt(&raiz, "xMotivo");
+        InfMDFe.Clear();
+        for (const TFxXmlNode* i : raiz.Childrens().FindAllAnyNs(QStringLiteral("infMDFe"))) {
+            TRetInfMDFeCollectionItem& item = InfMDFe.New();
+            item.chMDFe = Txt(i, "chMDFe");
+            item.nProt = Txt(i, "nProt");
+        }
+    });
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/signature.h"
+#include "transport/mdfe/library/model/core/mdfe_grupo.h"
+#include "transport/mdfe/library/model/core/mdfe_modal.h"
+
+// The MDF-e event in memory: the event (TInfEvento) with the detail fields of every MDF-e event
+// kind (TDetEvento), the authority's result (TRetInfEvento) and the entry of a request that
+// ties them with the signature. Plain values: copying copies every list.
+
+namespace transport::mdfe {
+
+// Raised by the event writer's file-name rule.
+class EventoException : public dfe::EFxException {
+public:
+    using dfe::EFxException::EFxException;
+};
+
+struct TInfDocCollectionItem {
+    int cMunDescarga = 0;
+    QString xMunDescarga, chNFe;
+};
+using TInfDocCollection = TListaMDFe<TInfDocCollectionItem>;
+
+struct TInfViagens {
+    int qtdViagens = 0, nroViagem = 0;
+};
+
+class TDetEvento {
+public:
+    QString descEvento;  // as read back; the writer writes the event type's own
+    QString nProt;
+    TDateTime dtEnc = 0;  // date only
+    int cUF = 0, cMun = 0;
+    QString xJust, xNome, CPF;
+    int cMunCarrega = 0;
+    QString xMunCarrega;
+    TInfDocCollection infDoc;
+    TInfViagens infViagens;
+    TinfPagCollection infPag;
+    dfe::TIndicador indEncPorTerceiro = dfe::TIndicador::tiNao;
+};
+
+class TInfEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString CNPJCPF;
+    // The stored code; 0 reads as the first two digits of the key (0 when they are no number).
+    int cOrgao() const;
+    void SetcOrgao(int value) { cOrgao_ = value; }
+    QString chMDFe;
+    TDateTime dhEvento = 0;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    int nSeqEvento = 0;
+    QString versaoEvento;
+    TDetEvento detEvento;
+
+    // The six-digit code of tpEvento; empty when it has none.
+    QString TipoEvento() const;
+    // The description written into descEvento; empty for a type without one.
+    QString DescEvento() const;
+    // The display text of a type.
+    static QString DescricaoTipoEvento(dfe::TFxTipoEvento tipo);
+
+private:
+    int cOrgao_ = 0;
+};
+
+class TRetInfEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo, chMDFe;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    QString xEvento;
+    int nSeqEvento = 0;
+    QString CNPJDest, emailDest;
+    TDateTime dhRegEvento = 0;
+    QString nProt;
+    QString XML;          // the result's element, or the processed event
+    QString NomeArquivo;  // where the processed event was saved
+};
+
+class TInfEventoCollectionItem {
+public:
+    TInfEvento InfEvento;
+    dfe::TSignature signature;
+    TRetInfEvento RetInfEvento;
+    QString XML;  // the event text the entry was read from
+};
+using TInfEventoCollection = TListaMDFe<TInfEventoCollectionItem>;
+
+}  // namespace transport::mdfe

@@ -1,0 +1,215 @@
+#include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
+
+#include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_base.h"
+#include "dfe/xml/core/xml_document.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
+#include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/events/core/evento_transporte.h"
+
+namespace transport::mdfe {
+
+using dfe::TFxXmlNode;
+using namespace dfe::mensagens;
+using E = dfe::TFxTipoEvento;
+using eventos::DataDe;
+using eventos::DataHoraDe;
+
+namespace {
+
+QString Txt(const TFxXmlNode* no, const char* nome) {
+    return Texto(no, QString::fromLatin1(nome));
+}
+
+int Int(const TFxXmlNode* no, const char* nome) {
+    return Inteiro(no, QString::fromLatin1(nome));
+}
+
+const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
+    return Filho(no, QString::fromLatin1(nome));
+}
+
+Currency Moeda(const TFxXmlNode* no, const char* nome) {
+    return Currency::Parse(Txt(no, nome)).value_or(Currency());
+}
+
+const char* GrupoDe(E tipo) {
+    switch (tipo) {
+        case E::teCancelamento:
+            return "evCancMDFe";
+        case E::teEncerramento:
+            return "evEncMDFe";
+        case E::teInclusaoCondutor:
+            return "evIncCondutorMDFe";
+        case E::teInclusaoDFe:
+            return "evIncDFeMDFe";
+        case E::tePagamentoOperacao:
+            return "evPagtoOperMDFe";
+        case E::teConfirmaServMDFe:
+            return "evConfirmaServMDFe";
+        case E::teAlteracaoPagtoServMDFe:
+            return "evAlteracaoPagtoServMDFe";
+        default:
+            return nullptr;
+    }
+}
+
+void LerPagamento(const TFxXmlNode* no, TinfPagCollectionItem& p) {
+    bool ok = false;
+    p.xNome = Txt(no, "xNome");
+    p.idEstrangeiro = Txt(no, "idEstrangeiro");
+    p.CNPJCPF = dfe::ObterCNPJCPF(no);
+    p.vContrato = Moeda(no, "vContrato");
+    p.indPag = StrToIndPag(ok, Txt(no, "indPag"));
+    p.vAdiant = Moeda(no, "vAdiant");
+    if (Sub(no, "indAntecipaAdiant"))
+        p.indAntecipaAdiant = dfe::StrToIndicador(Txt(no, "indAntecipaAdiant"));
+    p.tpAntecip = StrTotpAntecip(ok, Txt(no, "tpAntecip"));
+    for (const TFxXmlNode* c : no->Childrens().FindAllAnyNs(QStringLiteral("Comp"))) {
+        TCompCollectionItem& comp = p.Comp().New();
+        comp.tpComp = StrToComp(ok, Txt(c, "tpComp"));
+        comp.vComp = Moeda(c, "vComp");
+        comp.xComp = Txt(c, "xComp");
+    }
+    if (p.indPag == TIndPag::ipPrazo)
+        for (const TFxXmlNode* pr : no->Childrens().FindAllAnyNs(QStringLiteral("infPrazo"))) {
+            TInfPrazoCollectionItem& i = p.infPrazo().New();
+            i.nParcela = Int(pr, "nParcela");
+            i.dVenc = DataDe(pr, "dVenc");
+            i.vParcela = Moeda(pr, "vParcela");
+        }
+    if (const TFxXmlNode* b = Sub(no, "infBanc")) {
+        p.infBanc().PIX = Txt(b, "PIX");
+        p.infBanc().CNPJIPEF = Txt(b, "CNPJIPEF");
+        p.infBanc().codBanco = Txt(b, "codBanco");
+        p.infBanc().codAgencia = Txt(b, "codAgencia");
+    }
+}
+
+void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
+    d.descEvento = Txt(g, "descEvento");
+    d.nProt = Txt(g, "nProt");
+    d.dtEnc = DataDe(g, "dtEnc");
+    d.cUF = Int(g, "cUF");
+    d.cMun = Int(g, "cMun");
+    d.xJust = Txt(g, "xJust");
+    if (const TFxXmlNode* c = Sub(g, "condutor")) {
+        d.xNome = Txt(c, "xNome");
+        d.CPF = Txt(c, "CPF");
+    }
+    if (Txt(g, "indEncPorTerceiro") == QLatin1String("1"))
+        d.indEncPorTerceiro = dfe::TIndicador::tiSim;
+    d.cMunCarrega = Int(g, "cMunCarrega");
+    d.xMunCarrega = Txt(g, "xMunCarrega");
+    if (const TFxXmlNode* v = Sub(g, "infViagens")) {
+        d.infViagens.qtdViagens = Int(v, "qtdViagens");
+        d.infViagens.nroViagem = Int(v, "nroViagem");
+    }
+    for (const TFxXmlNode* doc : g->Childrens().FindAllAnyNs(QStringLiteral("infDoc"))) {
+        TInfDocCollectionItem& i = d.infDoc.New();
+        i.cMunDescarga = Int(doc, "cMunDescarga");
+        i.xMunDescarga = Txt(doc, "xMunDescarga");
+        i.chNFe = Txt(doc, "chNFe");
+    }
+    for (const TFxXmlNode* p : g->Childrens().FindAllAnyNs(QStringLiteral("infPag")))
+        LerPagamento(p, d.infPag.New());
+}
+
+void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
+    if (!inf)
+        return;
+    ev.Id = Atributo(inf, QStringLiteral("Id"));
+    ev.SetcOrgao(Int(inf, "cOrgao"));
+    ev.tpAmb = eventos::AmbienteDe(inf);
+    ev.CNPJCPF = dfe::ObterCNPJCPF(inf);
+    ev.chMDFe = Txt(inf, "chMDFe");
+    ev.dhEvento = DataHoraDe(inf, "dhEvento");
+    bool ok = false;
+    ev.tpEvento = StrToTpEventoMDFe(ok, Txt(inf, "tpEvento"));
+    ev.nSeqEvento = Int(inf, "nSeqEvento");
+    ev.versaoEvento = Txt(inf, "verEvento");
+    const TFxXmlNode* det = Sub(inf, "detEvento");
+    if (!det)
+        return;
+    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
+    const char* nome = GrupoDe(ev.tpEvento);
+    if (const TFxXmlNode* g = nome ? Sub(det, nome) : nullptr)
+        LerGrupo(g, ev.detEvento);
+}
+
+}  // namespace
+
+bool TRetEventoMDFe::LerXml() {
+    const auto lerResultados = [this](const TFxXmlNode& no) {
+        for (const TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
+            TRetInfEvento& r = retEvento.New().RetInfEvento;
+            eventos::LerResultadoEvento(inf, r, "chMDFe", &TRetInfEvento::chMDFe,
+                                        StrToTpEventoMDFe);
+            tpAmb = r.tpAmb;
+            cStat = r.cStat;
+            xMotivo = r.xMotivo;
+        }
+    };
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
+        const QString nome = raiz.LocalName();
+        if (nome == QLatin1String("procEventoMDFe")) {
+            // The situation answer of the layout wraps each processed event in an element of
+            // the same name: the inner one holds the event.
+            const TFxXmlNode* proc = &raiz;
+            if (!Sub(proc, "eventoMDFe") && !Sub(proc, "evento"))
+                if (const TFxXmlNode* dentro = Sub(proc, "procEventoMDFe"))
+                    proc = dentro;
+            versao = Atributo(proc, QStringLiteral("versao"));
+            const TFxXmlNode* evento = Sub(proc, "eventoMDFe");
+            if (!evento)
+                evento = Sub(proc, "evento");
+            if (evento) {
+                LerInfEvento(Sub(evento, "infEvento"), InfEvento);
+                if (const TFxXmlNode* sig = Sub(evento, "Signature"))
+                    dfe::LerSignature(sig, signature);
+            }
+            if (const TFxXmlNode* ret = Sub(proc, "retEventoMDFe"))
+                lerResultados(*ret);
+        } else if (nome == QLatin1String("retEventoMDFe")) {
+            lerResultados(raiz);
+        } else if (nome == QLatin1String("eventoMDFe") || nome == QLatin1String("evento")) {
+            LerInfEvento(Sub(&raiz, "infEvento"), InfEvento);
+            if (const TFxXmlNode* sig = Sub(&raiz, "Signature"))
+                dfe::LerSignature(sig, signature);
+        }
+    });
+}
+
+QString MontarProcEventoMDFe(const QString& versao, const QString& eventoAssinado,
+                             const QString& infEventoResposta) {
+    dfe::TFxXmlDocument doc;
+    doc.LoadFromXml(eventoAssinado);
+    const TFxXmlNode* raiz = doc.Root();
+    const TFxXmlNode* inf = raiz ? Sub(raiz, "infEvento") : nullptr;
+    const TFxXmlNode* sig = raiz ? Sub(raiz, "Signature") : nullptr;
+    if (!inf || !sig)
+        throw dfe::EFxException(QStringLiteral("Evento assinado sem infEvento ou Signature"));
+    QString conteudoAssinatura;
+    for (int i = 0; i < sig->Childrens().Count(); ++i)
+        conteudoAssinatura += sig->Childrens()[i]->OuterXml();
+    const QString v = Escapar(versao);
+    QString xml = "<procEventoMDFe versao=\"" + v + "\" xmlns=\"" +
+                  QString::fromLatin1(kNameSpaceMDFe) + "\"><eventoMDFe versao=\"" + v + "\">" +
+                  inf->OuterXml() + "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" +
+                  conteudoAssinatura + "</Signature></eventoMDFe><retEventoMDFe versao=\"" + v +
+                  "\">" + infEventoResposta + "</retEventoMDFe></procEventoMDFe>";
+    xml.remove(QLatin1Char('\r'));
+    xml.remove(QLatin1Char('\n'));
+    return xml;
+}
+
+QString NomeArquivoProcEventoMDFe(const QString& idEvento) {
+    QString digitos;
+    for (const QChar c : idEvento)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digitos += c;
+    return digitos + QStringLiteral("-procEventoMDFe.xml");
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/xml_base.h"
+#include "dfe/xml/core/xml_document.h"
+#include "dfe/xml/core/xml_writer.h"
+#include "platform/base/date_time.h"
+
+// What the event messages of the transport documents (CT-e, MDF-e) share: the identification of
+// an event request (infEvento up to detEvento), the reading of the authority's result of one
+// event, the situation request and the small value rules around them. Each document keeps its
+// own model; these routines take its key's tag and conversions.
+
+namespace transport::eventos {
+
+// The letters and digits of a text, upper-cased (an alphanumeric CNPJ keeps its letters).
+QString LetrasEDigitos(const QString& texto);
+
+// "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
+// settings.
+QString DataHoraUF(platform::base::TDateTime valor, const QString& uf);
+// The state of a receiving body; a code that names no state (90, 91, 0) counts as DF.
+QString UFDoOrgao(int codigo);
+
+// The identification of a request, already resolved by the document's rules.
+struct TCabecalhoEvento {
+    QString Id;
+    int cOrgao = 0;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString autor;  // 14 characters give CNPJ, any other CPF
+    const char* tagChave = "";
+    QString chave;
+    QString alertaChave;  // the alert of a key that fails the access-key check
+    QString dhEvento;     // as written
+    QString tpEvento;     // six digits
+    int nSeqEvento = 0;
+};
+
+// The element infEvento with its Id and the children up to nSeqEvento, each through the
+// writer's rules; the caller appends detEvento. A short Id, a bad author and a bad key become
+// alerts.
+std::unique_ptr<dfe::TFxXmlNode> GerarInfEvento(dfe::TFxXmlWriter& w, const TCabecalhoEvento& c);
+
+// The situation request of a key, composed as text (values escaped): root with the namespace
+// and the version, tpAmb, xServ "CONSULTAR" and the key as given.
+QString PedidoSituacao(const char* raiz, const char* ns, const QString& versao,
+                       dfe::TFxTipoAmbiente tpAmb, const char* tagChave, const QString& chave);
+
+// The environment by its code; any other text raises, which fails the reading.
+dfe::TFxTipoAmbiente AmbienteDe(const dfe::TFxXmlNode* no);
+// A date-time child as a day count; 0 when missing.
+platform::base::TDateTime DataHoraDe(const dfe::TFxXmlNode* no, const char* nome);
+// A date child as a day count; 0 when missing.
+platform::base::TDateTime DataDe(const dfe::TFxXmlNode* no, const char* nome);
+
+// One result of an event answer (infEvento of retEvento...): the element's text and its
+// identification, status and protocol; CNPJDest and emailDest are not read.
+template <class R, class Conversao>
+void LerResultadoEvento(const dfe::TFxXmlNode* inf, R& r, const char* tagChave, QString R::*chave,
+                        Conversao tipoDoCodigo) {
+    using namespace dfe::mensagens;
+    const auto txt = [inf](const char* n) { return Texto(inf, QString::fromLatin1(n)); };
+    const auto num = [inf](const char* n) { return Inteiro(inf, QString::fromLatin1(n)); };
+    r.XML = inf->OuterXml();
+    r.Id = Atributo(inf, QStringLiteral("Id"));
+    r.tpAmb = AmbienteDe(inf);
+    r.verAplic = txt("verAplic");
+    r.cOrgao = num("cOrgao");
+    r.cStat = num("cStat");
+    r.xMotivo = txt("xMotivo");
+    r.*chave = txt(tagChave);
+    bool ok = false;
+    r.tpEvento = tipoDoCodigo(ok, txt("tpEvento"));
+    r.xEvento = txt("xEvento");
+    r.nSeqEvento = num("nSeqEvento");
+    r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
+    r.nProt = txt("nProt");
+}
+
+}  // namespace transport::eventos
