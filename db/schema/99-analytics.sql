@@ -585,3 +585,77 @@ begin
 end^
 
 set term ; ^
+
+/* ---- The analysis centre: saved views and panels, their revisions, sharing and each user's
+   preference. The texts are UTF8 (the centre's connections use that character set), so any
+   name the editor accepts is kept. ---- */
+
+create generator GEN_CA_VISAO;
+
+create table TB_CA_VISAO (
+    ID bigint not null,
+    EMPRESA integer not null,
+    PROPRIETARIO integer not null,
+    NOME varchar(90) character set UTF8 not null,
+    DESCRICAO varchar(1000) character set UTF8,
+    PASTA varchar(60) character set UTF8,
+    TIPO char(1) character set none not null,
+    REVISAO integer not null,
+    ARQUIVADA char(1) character set none default 'N' not null,
+    ALTERADA_EM timestamp default current_timestamp not null,
+    constraint PK_TB_CA_VISAO primary key (ID),
+    constraint CK_TB_CA_VISAO_TIPO check (TIPO in ('V', 'P')),
+    constraint CK_TB_CA_VISAO_ARQUIVADA check (ARQUIVADA in ('S', 'N'))
+);
+
+create index IDX_TB_CA_VISAO_EMPRESA on TB_CA_VISAO (EMPRESA, ARQUIVADA);
+
+/* One row per saved revision, never changed: OPERACAO identifies the save that wrote it. */
+create table TB_CA_REVISAO (
+    VISAO bigint not null,
+    REVISAO integer not null,
+    AUTOR integer not null,
+    OPERACAO char(38) character set none not null,
+    NOME varchar(90) character set UTF8 not null,
+    DESCRICAO varchar(1000) character set UTF8,
+    PASTA varchar(60) character set UTF8,
+    FORMATO integer not null,
+    CATALOGO integer not null,
+    DEFINICAO blob sub_type text character set UTF8 not null,
+    CRIADA_EM timestamp default current_timestamp not null,
+    constraint PK_TB_CA_REVISAO primary key (VISAO, REVISAO),
+    constraint FK_TB_CA_REVISAO_VISAO foreign key (VISAO) references TB_CA_VISAO (ID)
+);
+
+create index IDX_TB_CA_REVISAO_OPERACAO on TB_CA_REVISAO (OPERACAO, AUTOR);
+
+create table TB_CA_ACESSO (
+    VISAO bigint not null,
+    USUARIO integer not null,
+    PAPEL char(1) character set none not null,
+    constraint PK_TB_CA_ACESSO primary key (VISAO, USUARIO),
+    constraint FK_TB_CA_ACESSO_VISAO foreign key (VISAO) references TB_CA_VISAO (ID),
+    constraint CK_TB_CA_ACESSO_PAPEL check (PAPEL in ('C', 'E'))
+);
+
+create table TB_CA_PREFERENCIA (
+    VISAO bigint not null,
+    USUARIO integer not null,
+    FAVORITA char(1) character set none default 'N' not null,
+    LAYOUT blob sub_type text character set UTF8,
+    constraint PK_TB_CA_PREFERENCIA primary key (VISAO, USUARIO),
+    constraint FK_TB_CA_PREFERENCIA_VISAO foreign key (VISAO) references TB_CA_VISAO (ID),
+    constraint CK_TB_CA_PREFERENCIA_FAVORITA check (FAVORITA in ('S', 'N'))
+);
+
+create exception EX_CA_REVISAO_IMUTAVEL 'As revisoes de uma visao nao podem ser alteradas.';
+
+set term ^ ;
+
+create trigger TB_CA_REVISAO_BUD for TB_CA_REVISAO active before update or delete position 0
+as
+begin
+    exception EX_CA_REVISAO_IMUTAVEL;
+end^
+
+set term ; ^

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace platform::db {
+class Query;
+}
+
+namespace analytics {
+
+// Answers whether the reading that runs the statement was cancelled; read from the
+// watchdog's thread, so it must only read a flag.
+using TTesteCancelamentoAnalise = std::function<bool()>;
+
+// While one statement opens, asks the test every 25 ms and, once it answers true, cancels the
+// statement running on the query's connection (again at each later tick: harmless). Started
+// by the constructor, stopped and joined by the destructor, so no cancel arrives after it.
+class TInterrupcaoConsultaAnalise {
+public:
+    TInterrupcaoConsultaAnalise(platform::db::Query& Consulta, TTesteCancelamentoAnalise Cancelado);
+    ~TInterrupcaoConsultaAnalise();
+    TInterrupcaoConsultaAnalise(const TInterrupcaoConsultaAnalise&) = delete;
+    TInterrupcaoConsultaAnalise& operator=(const TInterrupcaoConsultaAnalise&) = delete;
+
+private:
+    void Executar();
+
+    platform::db::Query& FConsulta;
+    TTesteCancelamentoAnalise FCancelado;
+    std::mutex mutex_;
+    std::condition_variable evento_;
+    bool FEncerrar = false;
+    std::thread thread_;
+};
+
+// Opens a prepared statement of the centre. Without a test it just opens. Otherwise: a test
+// already true opens nothing; the statement runs under the watchdog above; a failure while
+// the test answers true, or a test true right after the open, ends in the silent abort
+// (framework::EAbort) instead of the database's error or the rows; any other failure (a
+// time-out of its own included) passes on. A query without SQL raises EOperacaoAnalise
+// "Comando de consulta indisponível.".
+void AbrirConsultaCancelavel(platform::db::Query& Consulta,
+                             const TTesteCancelamentoAnalise& Cancelado);
+
+}  // namespace analytics

@@ -1,0 +1,154 @@
+#include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
+
+#include <QDateTime>
+
+#include "analytics/analyses/core/catalogo_analise.h"
+#include "analytics/analyses/core/erros_analise.h"
+#include "analytics/analyses/store/cancelamento_analise.h"
+#include "analytics/analyses/store/leitura_analise.h"
+#include "analytics/analyses/store/plano_sql_analise.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+namespace analytics {
+namespace {
+
+constexpr int kTempoLimiteMs = 30000;
+
+void Testar(const TCancelamentoAnalise& cancelado) {
+    if (cancelado && cancelado()) {
+        throw framework::EAbort();
+    }
+}
+
+}  // namespace
+
+QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
+    const TPlanoSQLAnalise plano = MontarPlanoSQLAnalise(Definicao);
+    const QString& c = Definicao.Conjunto;
+    QString linhas;
+    if (c == QLatin1String("ESTOQUE")) {
+        linhas =
+            QStringLiteral(
+                "select cast('PRODUTO' as varchar(10)), 0, PRODUTO, cast(null as "
+                "timestamp), PRODUTO_NOME, ") +
+            (Custos ? QStringLiteral("VALOR") : QStringLiteral("cast(null as numeric(18,4))")) +
+            QStringLiteral(", QUANTIDADE from Recorte");
+    } else if (c == QLatin1String("FINANCEIRO")) {
+        linhas = QStringLiteral(
+            "select TIPO, 0, CODIGO, VENCIMENTO, PESSOA_NOME, VALOR, cast(null as "
+            "numeric(18,4)) from Recorte");
+    } else {
+        linhas = QStringLiteral(
+            "select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), max(CLIENTE_NOME), sum(VALOR), "
+            "cast(null as numeric(18,4)) from Recorte group by ORIGEM, SERIE, DOCUMENTO");
+    }
+    return plano.Recorte +
+           QStringLiteral(
+               ", LinhasDetalhe (ORIGEM, SERIE, DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE) as "
+               "(") +
+           linhas + QStringLiteral(")");
+}
+
+void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
+                                              const TPeriodoAnalise& Periodo,
+                                              TPaginaDetalheAnalise& Pagina,
+                                              const TCancelamentoAnalise& Cancelado, bool Custos,
+                                              qint32 Deslocamento) {
+    using platform::base::DateTimeToTDateTime;
+    if (Deslocamento < 0) {
+        throw EArgumentoAnalise(QString::fromUtf8("A posição da página não pode ser negativa."));
+    }
+    Pagina = TPaginaDetalheAnalise();
+    Pagina.Deslocamento = Deslocamento;
+    TResultadoAnalise& dados = Pagina.Dados;
+    dados.Periodo = Periodo;
+    dados.Referencia = platform::base::DateToTDateTime(QDate::currentDate());
+    dados.Contexto = ConjuntoAnalise(Definicao.Conjunto).Referencia +
+                     QString::fromUtf8(
+                         " Documentos do mesmo recorte; valores representam apenas os itens "
+                         "filtrados.");
+    dados.Colunas = ColunasDetalheAnalise();
+    const QString texto = SQLDetalheAnalise(Definicao, Custos);
+    const bool semCusto = Definicao.Conjunto == QLatin1String("ESTOQUE") && !Custos;
+
+    auto conexao = ConexaoLeituraAnalise(FDefinicao);
+    try {
+        auto q = framework::CriarConsultaFireDAC(*conexao);
+        q->SetTimeoutMs(kTempoLimiteMs);
+        const auto abrir = [&](const QString& sql) {
+            Testar(Cancelado);
+            q->Close();
+            q->SetSQL(sql);
+            VincularParametrosAnalise(*q, Definicao, Periodo, dados.Referencia);
+            AbrirConsultaCancelavel(*q, Cancelado);
+        };
+        abrir(QStringLiteral("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1"));
+        dados.Empresa = q->Fields(0).AsString();
+
+        abrir(texto +
+              QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as VALOR from "
+                             "LinhasDetalhe"));
+        Pagina.TotalRegistros = q->FieldByName(QStringLiteral("TOTAL")).AsInteger();
+        dados.Total.Celulas.resize(7);
+        dados.Total.Celulas[0].Texto = QStringLiteral("Total do recorte");
+        dados.Total.Celulas[5].Numero =
+            static_cast<long double>(MoedaAnalise(q->FieldByName(QStringLiteral("VALOR"))).Raw()) /
+            10000;
+        dados.Total.Celulas[5].Nulo = semCusto;
+        if (semCusto) {
+            dados.Total.Celulas[5].Texto = SemBaseAnalise();
+        }
+        dados.Total.Celulas[6].Nulo = true;
+
+        abrir(texto +
+              QStringLiteral(" select first 200 skip %1 * from LinhasDetalhe order by ORIGEM, "
+                             "SERIE, DOCUMENTO")
+                  .arg(Deslocamento));
+        for (; !q->Eof(); q->Next()) {
+            Testar(Cancelado);
+            TLinhaResultadoAnalise l;
+            l.Celulas.resize(7);
+            const auto& origem = q->FieldByName(QStringLiteral("ORIGEM"));
+            const qint64 documento = q->FieldByName(QStringLiteral("DOCUMENTO")).AsLargeInt();
+            const qint32 serie = q->FieldByName(QStringLiteral("SERIE")).AsInteger();
+            l.Celulas[0].Texto = origem.AsString().trimmed();
+            l.Celulas[1].Numero = serie;
+            l.Celulas[2].Texto = l.Celulas[2].Chave = QString::number(documento);
+            const auto& data = q->FieldByName(QStringLiteral("DATA"));
+            l.Celulas[3].Nulo = data.IsNull();
+            if (!data.IsNull()) {
+                l.Celulas[3].Numero = DateTimeToTDateTime(data.AsDateTime());
+            }
+            l.Celulas[4].Texto = q->FieldByName(QStringLiteral("PESSOA")).AsString();
+            const auto& valor = q->FieldByName(QStringLiteral("VALOR"));
+            l.Celulas[5].Nulo = valor.IsNull();
+            if (!valor.IsNull()) {
+                l.Celulas[5].Numero = static_cast<long double>(MoedaAnalise(valor).Raw()) / 10000;
+            } else {
+                l.Celulas[5].Texto = SemBaseAnalise();
+            }
+            const auto& quantidade = q->FieldByName(QStringLiteral("QUANTIDADE"));
+            l.Celulas[6].Nulo = quantidade.IsNull();
+            if (!quantidade.IsNull()) {
+                l.Celulas[6].Numero =
+                    static_cast<long double>(MoedaAnalise(quantidade).Raw()) / 10000;
+            } else {
+                l.Celulas[6].Texto = SemBaseAnalise();
+            }
+            dados.Linhas << l;
+            Pagina.Chaves << TChaveDocumentoAnalise{l.Celulas[0].Texto, serie, documento};
+        }
+        q->Close();
+        dados.GruposAntesDoRanking = Pagina.TotalRegistros;
+        dados.ConsultadoEm = DateTimeToTDateTime(QDateTime::currentDateTime());
+        conexao->Rollback();
+    } catch (...) {
+        DesfazerLeituraAnalise(*conexao);
+        throw;
+    }
+}
+
+}  // namespace analytics

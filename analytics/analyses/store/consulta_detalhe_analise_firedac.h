@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "analytics/analyses/core/detalhe_analise.h"
+
+namespace analytics {
+
+// The common tables of a drill-down: the plan's cut followed by LinhasDetalhe (ORIGEM, SERIE,
+// DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE): one row per document of a sales cut (only the
+// filtered items' value), per product of stock (the value only with Custos), per title.
+QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos);
+
+// Reads one page of 200 documents of a cut and the count and value of the whole cut, in one
+// read-only snapshot; the offset is a validated integer written into "first 200 skip".
+class TConsultaDetalheAnaliseFireDAC : public IConsultaDetalheAnalise {
+public:
+    explicit TConsultaDetalheAnaliseFireDAC(const QString& Definicao) : FDefinicao(Definicao) {}
+    void Executar(const TDefinicaoAnalise& Definicao, const TPeriodoAnalise& Periodo,
+                  TPaginaDetalheAnalise& Pagina, const TCancelamentoAnalise& Cancelado, bool Custos,
+                  qint32 Deslocamento) override;
+
+private:
+    QString FDefinicao;
+};
+
+}  // namespace analytics
