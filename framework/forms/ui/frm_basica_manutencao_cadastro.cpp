@@ -225,8 +225,11 @@ void TfrmBasicaManutencao::PosicionarCadastro() {
     const int altura = qMax(1, height());
     const QSize preferido = FCadastroExibido->EditorAtivo()->sizeHint().expandedTo(
         FCadastroExibido->EditorAtivo()->size());
-    const int w = qMin(preferido.width() + 2, largura);
-    const int h = qMin(preferido.height() + 2, altura);
+    // The tab's own size counts (a user may have widened it), plus the frame around it only:
+    // a fixed margin would make the tab grow a little at every layout.
+    const int borda = 2 * pnCadastro->frameWidth();
+    const int w = qMin(preferido.width() + borda, largura);
+    const int h = qMin(preferido.height() + borda, altura);
     pnCadastro->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 

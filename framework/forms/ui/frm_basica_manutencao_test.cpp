@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +173,26 @@ TEST_F(ManutencaoTest, BackOnTheTabTheOpenRegisterTabReadsItsListsAgain) {
     area.setActiveSubWindow(abaLista);
     QCoreApplication::processEvents();
     EXPECT_EQ(cadastro->atualizacoes, antes + 1);
+}
+
+// The register tab keeps its place and size however often the list is laid out again: it
+// never grows by itself.
+TEST_F(ManutencaoTest, TheRegisterTabKeepsItsSizeWhenTheListIsLaidOutAgain) {
+    lista->resize(1300, 700);
+    lista->show();
+    auto* cadastro = new TCadastroContado;
+    lista->MostrarCadastro(
+        cadastro, [] {}, [] {});
+    QCoreApplication::processEvents();
+    const QRect antes = lista->pnCadastro->geometry();
+    for (int vez = 0; vez < 5; ++vez) {
+        lista->resize(1301, 700);
+        QCoreApplication::processEvents();
+        lista->resize(1300, 700);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(lista->pnCadastro->geometry(), antes);
+    EXPECT_LT(antes.width(), 1300 - 32) << "sized to the tab, not to the list";
 }
 
 TEST_F(ManutencaoTest, MarcarTudoOnlyWithMultipleSelection) {
