@@ -1,0 +1,252 @@
+#include "transport/cte/library/core/fx_cte.h"
+
+#include <filesystem>
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/core/chave_contingencia_cte.h"
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+namespace transport::cte {
+
+using dfe::TFxTipoAmbiente;
+using dfe::TFxTipoEmissao;
+using dfe::TFxTipoEvento;
+
+TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesCTe>(dono); }) {
+    // The base constructor could not reach this family's namespace.
+    CopiarConfiguracoesParaSSL();
+}
+
+TFxCTe::~TFxCTe() = default;
+
+void TFxCTe::SetStatus(TStatusFxCTe value) {
+    if (value == status_)
+        return;
+    status_ = value;
+    if (OnStatusChange)
+        OnStatusChange(*this);
+}
+
+QString TFxCTe::GetNomeModeloDFe() const {
+    return ModeloCTeToPrefixo(Configuracoes().Geral().ModeloDF());
+}
+
+QString TFxCTe::GetNameSpaceURI() const {
+    return QString::fromLatin1(kCTeNamespace);
+}
+
+// ---- schemas ----
+
+QString TFxCTe::ObterSchemaDoServico(const QString& nomeServico) const {
+    bool ok = false;
+    const TLayOutCTe layout = ServicoToLayOutCTe(ok, nomeServico);
+    if (!ok)
+        return QString();
+    const TSchemaCTe schema = LayOutCTeToSchema(layout);
+    return schema == TSchemaCTe::schErro ? QString() : SchemaCTeToStr(schema);
+}
+
+QString TFxCTe::GerarNomeArqSchema(TLayOutCTe aLayOut, double versaoServico) {
+    const QString nome = ObterSchemaDoServico(LayOutCTeToServico(aLayOut));
+    if (nome.isEmpty())
+        return QString();
+    QString arquivo;
+    LocalizarSchema(nome, versaoServico, arquivo);
+    return arquivo;
+}
+
+namespace {
+
+// The schema file of a name and version in the folder: found without regard to case, else the
+// name as written joined to the folder.
+QString ArquivoSchema(dfe::TFxDFe& componente, TSchemaCTe schema, double versao) {
+    if (versao == 0)
+        return QString();
+    const QString nome = SchemaCTeToStr(schema);
+    double v = versao;
+    QString arquivo;
+    componente.LocalizarSchema(nome, v, arquivo);
+    if (!arquivo.isEmpty() && v == versao)
+        return arquivo;
+    const QString arquivoNome = nome + componente.VersionSeparator() +
+                                componente.FormatarVersaoSchema(versao) + QStringLiteral(".xsd");
+    const std::filesystem::path caminho =
+        std::filesystem::path(componente.Configuracoes().Arquivos().PathSchemas().toStdString()) /
+        arquivoNome.toStdString();
+    return QString::fromStdString(caminho.string());
+}
+
+}  // namespace
+
+QString TFxCTe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
+    return ArquivoSchema(*this, IdentificaSchemaModal(aXML), versaoServico);
+}
+
+QString TFxCTe::GerarNomeArqSchemaEvento(TSchemaCTe aSchemaEventoCTe, double versaoServico) {
+    return ArquivoSchema(*this, aSchemaEventoCTe, versaoServico);
+}
+
+TSchemaCTe TFxCTe::IdentificaSchema(const QString& aXML) const {
+    if (aXML.contains(QLatin1String("<infCte"))) {
+        switch (Configuracoes().Geral().ModeloDF()) {
+            case TModeloCTe::moGTVe:
+                return TSchemaCTe::schGTVe;
+            case TModeloCTe::moCTeOS:
+                return TSchemaCTe::schCTeOS;
+            case TModeloCTe::moCTeSimp:
+                return TSchemaCTe::schCTeSimp;
+            default:
+                return TSchemaCTe::schCTe;
+        }
+    }
+    if (aXML.contains(QLatin1String("<infInut")))
+        return TSchemaCTe::schInutCTe;
+    if (!aXML.contains(QLatin1String("<infEvento")))
+        return TSchemaCTe::schErro;
+    const QString abre = QStringLiteral("<tpEvento>");
+    const int inicio = aXML.indexOf(abre);
+    const int fim = inicio < 0 ? -1 : aXML.indexOf(QLatin1String("</tpEvento>"), inicio);
+    if (fim < 0)
+        return TSchemaCTe::schErro;
+    bool ok = false;
+    const TFxTipoEvento tipo =
+        StrToTpEventoCTe(ok, aXML.mid(inicio + abre.size(), fim - inicio - abre.size()).trimmed());
+    if (!ok)
+        return TSchemaCTe::schErro;
+    switch (tipo) {
+        case TFxTipoEvento::teCCe:
+        case TFxTipoEvento::teCancelamento:
+        case TFxTipoEvento::teEPEC:
+        case TFxTipoEvento::teMultiModal:
+        case TFxTipoEvento::tePrestDesacordo:
+        case TFxTipoEvento::teGTV:
+        case TFxTipoEvento::teComprEntrega:
+        case TFxTipoEvento::teCancComprEntrega:
+        case TFxTipoEvento::teCancPrestDesacordo:
+        case TFxTipoEvento::teSolicApropCredPres:
+        case TFxTipoEvento::teVinculoPgto:
+        case TFxTipoEvento::teCancVinculoPgto:
+        case TFxTipoEvento::teSolicEstornoApropCredPres:
+            return TSchemaCTe::schEventoCTe;
+        default:
+            return TSchemaCTe::schErro;
+    }
+}
+
+TSchemaCTe TFxCTe::IdentificaSchemaModal(const QString& aXML) {
+    const int inicio = aXML.indexOf(QLatin1String("<infModal"));
+    if (inicio < 0)
+        return TSchemaCTe::schErro;
+    const int fim = aXML.indexOf(QLatin1String("</infModal>"), inicio);
+    const QString modal = aXML.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
+    static const struct {
+        const char* marca;
+        TSchemaCTe schema;
+    } kModais[] = {
+        {"<rodo>", TSchemaCTe::schcteModalRodoviario},
+        {"<rodoOS>", TSchemaCTe::schcteModalRodoviarioOS},
+        {"<aereo>", TSchemaCTe::schcteModalAereo},
+        {"<aquav>", TSchemaCTe::schcteModalAquaviario},
+        {"<duto>", TSchemaCTe::schcteModalDutoviario},
+        {"<ferrov>", TSchemaCTe::schcteModalFerroviario},
+        {"<multimodal>", TSchemaCTe::schcteMultiModal},
+    };
+    for (const auto& m : kModais)
+        if (modal.contains(QLatin1String(m.marca)))
+            return m.schema;
+    return TSchemaCTe::schErro;
+}
+
+// ---- endpoints ----
+
+QString TFxCTe::ObterUFServico() const {
+    const auto& ws = Configuracoes().WebServices();
+    switch (Configuracoes().Geral().FormaEmissao) {
+        case TFxTipoEmissao::teSVCSP:
+            return QStringLiteral("SVC-SP");
+        case TFxTipoEmissao::teSVCRS:
+            return QStringLiteral("SVC-RS");
+        case TFxTipoEmissao::teSVCAN:
+            return QStringLiteral("SVC-AN");
+        case TFxTipoEmissao::teDPEC: {
+            const int codigo = ws.UFCodigo();
+            if (codigo == 26 || codigo == 35 || codigo == 50 || codigo == 51)
+                return QStringLiteral("SVC-RS");
+            return platform::fxutil::UFDoCodigoIBGE(codigo).isEmpty() ? QString()
+                                                                      : QStringLiteral("SVC-SP");
+        }
+        default:
+            return ws.UF();
+    }
+}
+
+void TFxCTe::LerServicoDeParams(TLayOutCTe layOutServico, double& versao, QString& url) {
+    versao = VersaoCTeToDbl(Configuracoes().Geral().VersaoDF());
+    url.clear();
+    TFxDFe::LerServicoDeParams(GetNomeModeloDFe(), ObterUFServico(),
+                               Configuracoes().WebServices().Ambiente,
+                               LayOutCTeToServico(layOutServico), versao, url);
+}
+
+QString TFxCTe::LerVersaoDeParams(TLayOutCTe layOutServico) {
+    const double versao = TFxDFe::LerVersaoDeParams(
+        GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
+        Configuracoes().WebServices().Ambiente, LayOutCTeToServico(layOutServico),
+        VersaoCTeToDbl(Configuracoes().Geral().VersaoDF()));
+    return QString::number(versao, 'f', 2);
+}
+
+// ---- codes derived from a document ----
+
+QString TFxCTe::GerarChaveContingencia(const TCTe& fCTe) const {
+    return GerarChaveContingenciaCTe(fCTe);
+}
+
+QString TFxCTe::GetURLQRCode(const TCTe& fCTe) {
+    return GetURLQRCode(fCTe.ide().cUF, fCTe.ide().tpAmb, fCTe.ide().tpEmis,
+                        dfe::util::ExtrairChaveDoId(fCTe.infCTe().Id), 0);
+}
+
+QString TFxCTe::GetURLQRCode(int cUF, TFxTipoAmbiente tipoAmbiente, TFxTipoEmissao tipoEmissao,
+                             const QString& aChaveCTe, double) {
+    QString base = LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
+                                  tipoAmbiente, QStringLiteral("URL-QRCode"), 0);
+    if (!base.contains(QLatin1Char('?')))
+        base += QLatin1Char('?');
+    const QString chave = dfe::util::ExtrairChaveDoId(aChaveCTe);
+    QString parametros =
+        QStringLiteral("chCTe=") + chave + QStringLiteral("&tpAmb=") +
+        (tipoAmbiente == TFxTipoAmbiente::taProducao ? QStringLiteral("1") : QStringLiteral("2"));
+    if (tipoEmissao == TFxTipoEmissao::teContingencia || tipoEmissao == TFxTipoEmissao::teDPEC ||
+        tipoEmissao == TFxTipoEmissao::teFSDA) {
+        SSL().CarregarCertificadoSeNecessario();
+        const QByteArray assinatura = SSL().CalcHash(chave.toLatin1(), dfe::TSSLDgst::dgstSHA1,
+                                                     dfe::TSSLHashOutput::outBase64, true);
+        parametros += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
+    }
+    return base + parametros;
+}
+
+QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
+    return LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
+                          tipoAmbiente, QStringLiteral("URL-ConsultaCTe"), 0);
+}
+
+void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                         const QStringList& sMensagem, const QStringList& sCC,
+                         const QStringList& anexos, const QByteArray* streamCTe,
+                         const QString& nomeArq, const QStringList& sReplyTo,
+                         const QStringList& sBCC) {
+    SetStatus(TStatusFxCTe::stCTeEmail);
+    try {
+        TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamCTe, nomeArq, sReplyTo,
+                            sBCC);
+    } catch (...) {
+        SetStatus(TStatusFxCTe::stCTeIdle);
+        throw;
+    }
+    SetStatus(TStatusFxCTe::stCTeIdle);
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "dfe/dfe/core/fx_dfe.h"
+#include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/cte/library/core/configuracoes_cte.h"
+#include "transport/cte/library/model/core/cte.h"
+
+// The CT-e component: the one object through which the suite works with CT-e, CT-e OS, GTV-e
+// and simplified CT-e. It owns the CT-e settings and holds the family's computations others
+// call: the status-code tests, the schema identification and naming, the service lookups in
+// the endpoint table "FxCTeServicos", the QR-code and consultation addresses and the
+// contingency key.
+
+namespace transport::cte {
+
+class TFxCTe : public dfe::TFxDFe {
+public:
+    TFxCTe();
+    ~TFxCTe() override;
+
+    TConfiguracoesCTe& Configuracoes() {
+        return static_cast<TConfiguracoesCTe&>(TFxDFe::Configuracoes());
+    }
+    const TConfiguracoesCTe& Configuracoes() const {
+        return static_cast<const TConfiguracoesCTe&>(
+            const_cast<TFxCTe*>(this)->TFxDFe::Configuracoes());
+    }
+
+    TStatusFxCTe Status() const { return status_; }
+    // Fires OnStatusChange when the value changes.
+    void SetStatus(TStatusFxCTe value);
+    std::function<void(TFxCTe&)> OnStatusChange;
+
+    // The model prefix of the configured model: "CTe", "GTVe", "CTeOS" or "CTeSimp".
+    QString GetNomeModeloDFe() const override;
+    QString GetNameSpaceURI() const override;
+
+    static bool cStatConfirmado(int aValue) { return aValue == 100 || aValue == 150; }
+    static bool cStatProcessado(int aValue) { return aValue == 100 || aValue == 150; }
+    static bool cStatCancelado(int aValue) {
+        return aValue == 101 || aValue == 151 || aValue == 155;
+    }
+
+    // ---- schemas ----
+    // The schema base name of a service name ("CTe", "consReciCTe", "EventoCTe"...), empty for
+    // an unknown one.
+    QString ObterSchemaDoServico(const QString& nomeServico) const override;
+    // The schema file of a layout's service in the schema folder (exact version, else the
+    // highest one not above it); empty for a layout without a schema.
+    QString GerarNomeArqSchema(TLayOutCTe aLayOut, double versaoServico);
+    // The modal's or event detail's schema file for a version; empty for version 0.
+    QString GerarNomeArqSchemaModal(const QString& aXML, double versaoServico);
+    QString GerarNomeArqSchemaEvento(TSchemaCTe aSchemaEventoCTe, double versaoServico);
+    // The document schema of the configured model, the voiding or the event schema of a text.
+    TSchemaCTe IdentificaSchema(const QString& aXML) const;
+    // The modal schema of a document text, by the first modal element inside infModal.
+    static TSchemaCTe IdentificaSchemaModal(const QString& aXML);
+    static TSchemaCTe IdentificaSchemaEvento(const QString&) { return TSchemaCTe::schErro; }
+
+    // ---- endpoints ----
+    // The address and version of a service for the configured model, the server of the
+    // emission form and the configured environment, from the configured layout version.
+    void LerServicoDeParams(TLayOutCTe layOutServico, double& versao, QString& url);
+    // The version of a service as sent ("4.00").
+    QString LerVersaoDeParams(TLayOutCTe layOutServico);
+    using TFxDFe::LerServicoDeParams;
+    using TFxDFe::LerVersaoDeParams;
+
+    // ---- codes derived from a document ----
+    QString GerarChaveContingencia(const TCTe& fCTe) const;
+    // The QR-code address of infCTeSupl: the authoriser's page, the key and the environment,
+    // and in contingency the key signed with the certificate.
+    QString GetURLQRCode(const TCTe& fCTe);
+    QString GetURLQRCode(int cUF, dfe::TFxTipoAmbiente tipoAmbiente,
+                         dfe::TFxTipoEmissao tipoEmissao, const QString& aChaveCTe, double versao);
+    // The authoriser's public consultation page.
+    QString GetURLConsulta(int cUF, dfe::TFxTipoAmbiente tipoAmbiente, double versao);
+
+    // The status is stCTeEmail while the mail goes, stCTeIdle afterwards, also on failure.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                     const QStringList& anexos = {}, const QByteArray* streamCTe = nullptr,
+                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
+                     const QStringList& sBCC = {}) override;
+
+private:
+    // The server part of the section name for the configured emission form.
+    QString ObterUFServico() const;
+
+    TStatusFxCTe status_ = TStatusFxCTe::stCTeIdle;
+};
+
+}  // namespace transport::cte
