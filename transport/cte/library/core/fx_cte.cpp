@@ -4,6 +4,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/chave_contingencia_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
@@ -16,6 +17,7 @@ using dfe::TFxTipoEvento;
 TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesCTe>(dono); }) {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
+    conhecimentos_ = std::make_unique<TConhecimentos>(this);
 }
 
 TFxCTe::~TFxCTe() = default;
@@ -231,6 +233,28 @@ QString TFxCTe::GetURLQRCode(int cUF, TFxTipoAmbiente tipoAmbiente, TFxTipoEmiss
 QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
     return LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
                           tipoAmbiente, QStringLiteral("URL-ConsultaCTe"), 0);
+}
+
+void TFxCTe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
+    auto digitos = [](const QString& s) {
+        QString r;
+        for (QChar c : s)
+            if (c.isLetterOrNumber())
+                r += c;
+        return r;
+    };
+    const QString doc = digitos(cnpjCpfEmitente);
+    const QString cert = digitos(SSL().CertCNPJ());
+    if (doc.size() == 11) {
+        if (cert != doc)
+            throw EFxCTeException(
+                QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital"));
+        return;
+    }
+    if (doc.size() == 14 && cert.size() == 11)
+        throw EFxCTeException(
+            QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
+    SSL().ValidarCNPJCertificado(doc);
 }
 
 void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,

@@ -8,6 +8,7 @@
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/cte/library/core/configuracoes_cte.h"
+#include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/model/core/cte.h"
 
 // The CT-e component: the one object through which the suite works with CT-e, CT-e OS, GTV-e
@@ -30,6 +31,8 @@ public:
         return static_cast<const TConfiguracoesCTe&>(
             const_cast<TFxCTe*>(this)->TFxDFe::Configuracoes());
     }
+
+    TConhecimentos& Conhecimentos() { return *conhecimentos_; }
 
     TStatusFxCTe Status() const { return status_; }
     // Fires OnStatusChange when the value changes.
@@ -88,10 +91,15 @@ public:
                      const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                      const QStringList& sBCC = {}) override;
 
+    // Refuses a certificate of another company or person than the issuer (a CNPJ by its root,
+    // a CPF by all 11 digits), and a certificate of the other kind.
+    void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
+
 private:
     // The server part of the section name for the configured emission form.
     QString ObterUFServico() const;
 
+    std::unique_ptr<TConhecimentos> conhecimentos_;
     TStatusFxCTe status_ = TStatusFxCTe::stCTeIdle;
 };
 
