@@ -130,6 +130,8 @@ Conhecimento::Conhecimento(TConhecimentos& colecao)
     cte_->infCTe().versao = VersaoCTeToDbl(c.Geral().VersaoDF());
     ide.tpAmb = c.WebServices().Ambiente;
     ide.tpEmis = c.Geral().FormaEmissao;
+    if (const TFxCTeDACTEClass* dacte = Dono().DACTE())
+        ide.tpImp = dacte->TipoDACTE;
 }
 
 Conhecimento::~Conhecimento() = default;
@@ -452,7 +454,76 @@ bool Conhecimento::GravarStream(QIODevice& stream) {
     return true;
 }
 
+void Conhecimento::Imprimir() {
+    Dono().ExigirDACTE().ImprimirDACTe(cte_.get());
+}
+
+void Conhecimento::ImprimirPDF() {
+    Dono().ExigirDACTE().ImprimirDACTePDF(cte_.get());
+}
+
+void Conhecimento::ImprimirPDF(QIODevice& stream) {
+    TFxCTeDACTEClass& dacte = Dono().ExigirDACTE();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    }
+    dacte.ImprimirDACTePDF(stream, cte_.get());
+}
+
+void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                               const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
+                               const QStringList& anexos, const QStringList& sReplyTo,
+                               bool manterPDFSalvo, const QStringList& sBCC) {
+    TFxCTe& dono = Dono();
+    if (!dono.MAIL)
+        throw EFxCTeException(QStringLiteral("Componente DIZeVavi não associado"));
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    QString pdf;
+    auto removerPDF = [&] {
+        if (!manterPDFSalvo && !pdf.isEmpty())
+            QFile::remove(pdf);
+    };
+    try {
+        if (enviaPDF && dono.DACTE()) {
+            dono.DACTE()->ImprimirDACTePDF(cte_.get());
+            QString pasta = dono.DACTE()->PathPDF();
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            pdf = pasta + NumID() + QStringLiteral("-cte.pdf");
+            arquivos << pdf;
+        }
+        const QByteArray bytes = stream.data();
+        dono.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                         NumID() + QStringLiteral("-cte.xml"), sReplyTo, sBCC);
+    } catch (...) {
+        removerPDF();
+        throw;
+    }
+    removerPDF();
+}
+
 // ---- TConhecimentos ----
+
+void TConhecimentos::Imprimir() {
+    owner_->ExigirDACTE().ImprimirDACTe(nullptr);
+}
+
+void TConhecimentos::ImprimirPDF() {
+    owner_->ExigirDACTE().ImprimirDACTePDF(nullptr);
+}
+
+void TConhecimentos::ImprimirPDF(QIODevice& stream) {
+    TFxCTeDACTEClass& dacte = owner_->ExigirDACTE();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    }
+    dacte.ImprimirDACTePDF(stream, nullptr);
+}
 
 TConhecimentos::TConhecimentos(TFxCTe* owner) : owner_(owner) {
     if (!owner)

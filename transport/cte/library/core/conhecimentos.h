@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,18 @@ public:
     bool GravarStream(QIODevice& stream);
     QString CalcularNomeArquivoCompleto(QString nomeArquivo = QString(),
                                         QString pathArquivo = QString());
+
+    // Through the linked DACTE; without one EFxCTeException "Componente DACTE não associado.".
+    void Imprimir();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& stream);
+    // The XML under NumID-cte.xml and, with enviaPDF and a DACTE linked, its PDF (removed
+    // afterwards unless manterPDFSalvo, also when sending fails).
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, bool enviaPDF = true,
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
+                     const QStringList& sBCC = {});
 
     QString XML() const { return xmlOriginal_; }
     void SetXML(const QString& xml) { LerXML(xml); }
@@ -114,6 +127,11 @@ public:
     // Every item checked; the failures' texts joined in erros.
     bool VerificarAssinatura(QString& erros);
     bool ValidarRegrasdeNegocios(QString& erros);
+
+    // Once for the whole list, through the linked DACTE.
+    void Imprimir();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& stream);
 
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarCTe = false);

@@ -104,6 +104,13 @@ TEST_F(ListaCTe, NewItemTakesTheConfiguredModelVersionEnvironmentAndForm) {
         EXPECT_EQ(c.ide().tpEmis, dfe::TFxTipoEmissao::teFSDA);
     }
     EXPECT_EQ(cte_.Conhecimentos().Count(), 4);
+    EXPECT_EQ(cte_.Conhecimentos().Add().CTe().ide().tpImp, dfe::TFxTipoImpressao::tiSemGeracao);
+    // The linked DACTE's orientation.
+    TFxCTeDACTEClass dacte;
+    dacte.TipoDACTE = dfe::TFxTipoImpressao::tiPaisagem;
+    cte_.SetDACTE(&dacte);
+    EXPECT_EQ(cte_.Conhecimentos().Add().CTe().ide().tpImp, dfe::TFxTipoImpressao::tiPaisagem);
+    cte_.SetDACTE(nullptr);
     Conhecimento* inserido = &cte_.Conhecimentos().Insert(0);
     EXPECT_EQ(inserido, &cte_.Conhecimentos()[0]);
 }

@@ -1,5 +1,6 @@
 #include "transport/cte/library/core/fx_cte.h"
 
+#include <QBuffer>
 #include <filesystem>
 
 #include "dfe/util/core/dfe_util.h"
@@ -18,9 +19,88 @@ TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
+    eventoCTe_ = std::make_unique<TEventoCTe>();
 }
 
-TFxCTe::~TFxCTe() = default;
+TFxCTe::~TFxCTe() {
+    if (dacte_ && dacte_->fxCTe_ == this)
+        dacte_->Notification(this);
+    dacte_ = nullptr;
+    conhecimentos_.reset();
+    eventoCTe_.reset();
+}
+
+void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
+    if (value == dacte_)
+        return;
+    if (dacte_ && dacte_->fxCTe_ == this)
+        dacte_->fxCTe_ = nullptr;
+    dacte_ = value;
+    if (value) {
+        // A DACTE serves one component at a time.
+        if (value->fxCTe_ && value->fxCTe_ != this)
+            value->fxCTe_->SetDACTE(nullptr);
+        value->fxCTe_ = this;
+    }
+}
+
+void TFxCTe::Notification(TFxCTeDACTEClass* removido) {
+    if (removido && removido == dacte_)
+        dacte_ = nullptr;
+}
+
+TFxCTeDACTEClass& TFxCTe::ExigirDACTE() const {
+    if (!dacte_)
+        throw EFxCTeException(QStringLiteral("Componente DACTE não associado."));
+    return *dacte_;
+}
+
+void TFxCTe::ImprimirEvento() {
+    ExigirDACTE().ImprimirEVENTO(nullptr);
+}
+
+void TFxCTe::ImprimirEventoPDF() {
+    ExigirDACTE().ImprimirEVENTOPDF(nullptr);
+}
+
+void TFxCTe::ImprimirInutilizacao() {
+    ExigirDACTE().ImprimirINUTILIZACAO(nullptr);
+}
+
+void TFxCTe::ImprimirInutilizacaoPDF() {
+    ExigirDACTE().ImprimirINUTILIZACAOPDF(nullptr);
+}
+
+bool TFxCTe::GravarStream(QIODevice& stream) {
+    if (eventoCTe_->XmlEnvio.isEmpty())
+        eventoCTe_->GerarXml();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+    stream.write(eventoCTe_->XmlEnvio.toUtf8());
+    return true;
+}
+
+void TFxCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                               const QStringList& sMensagem, const QStringList& sCC,
+                               const QStringList& anexos, const QStringList& sReplyTo) {
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    ImprimirEventoPDF();
+    if (!dacte_->ArquivoPDF.isEmpty())
+        arquivos << dacte_->ArquivoPDF;
+    const QString id = eventoCTe_->Evento.Count() > 0
+                           ? dfe::util::ExtrairChaveDoId(eventoCTe_->Evento.Items(0).InfEvento.Id)
+                           : QString();
+    const QByteArray bytes = stream.data();
+    EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                id + QStringLiteral("-procEventoCTe.xml"), sReplyTo, {});
+}
 
 void TFxCTe::SetStatus(TStatusFxCTe value) {
     if (value == status_)

@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "dfe/dfe/core/fx_dfe.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/cte/library/core/configuracoes_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/dacte_class.h"
+#include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 // The CT-e component: the one object through which the suite works with CT-e, CT-e OS, GTV-e
@@ -33,6 +36,13 @@ public:
     }
 
     TConhecimentos& Conhecimentos() { return *conhecimentos_; }
+    TEventoCTe& EventoCTe() { return *eventoCTe_; }
+
+    TFxCTeDACTEClass* DACTE() const { return dacte_; }
+    // Links a DACTE (null unlinks); the old one loses its back-link.
+    void SetDACTE(TFxCTeDACTEClass* value);
+    // Called by a DACTE that goes away.
+    void Notification(TFxCTeDACTEClass* removido);
 
     TStatusFxCTe Status() const { return status_; }
     // Fires OnStatusChange when the value changes.
@@ -91,6 +101,21 @@ public:
                      const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                      const QStringList& sBCC = {}) override;
 
+    // The event batch's request (written when still empty) as UTF-8 bytes into the emptied
+    // stream.
+    bool GravarStream(QIODevice& stream);
+    // Mails the event batch's request, named by the first event's Id, with the events' PDF.
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                           const QStringList& anexos = {}, const QStringList& sReplyTo = {});
+    // Through the linked DACTE; without one they raise "Componente DACTE não associado.".
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+    // The linked DACTE, or EFxCTeException "Componente DACTE não associado.".
+    TFxCTeDACTEClass& ExigirDACTE() const;
+
     // Refuses a certificate of another company or person than the issuer (a CNPJ by its root,
     // a CPF by all 11 digits), and a certificate of the other kind.
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
@@ -99,7 +124,9 @@ private:
     // The server part of the section name for the configured emission form.
     QString ObterUFServico() const;
 
+    TFxCTeDACTEClass* dacte_ = nullptr;
     std::unique_ptr<TConhecimentos> conhecimentos_;
+    std::unique_ptr<TEventoCTe> eventoCTe_;
     TStatusFxCTe status_ = TStatusFxCTe::stCTeIdle;
 };
 
