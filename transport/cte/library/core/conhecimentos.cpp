@@ -30,13 +30,16 @@ struct TTipoConhecimento {
     TLayOutCTe layout;
     const char* fechaProc;
     const char* fechaProcAntigo;
+    const char* fechaProcPacoteAnterior;  // the older package's wrapper, where there is one
 };
 constexpr std::array<TTipoConhecimento, 4> kTipos = {{
-    {TModeloCTe::moCTe, "CTe", TLayOutCTe::LayCTeRecepcao, "</cteProc>", "</procCTe>"},
-    {TModeloCTe::moCTeOS, "CTeOS", TLayOutCTe::LayCTeRecepcaoOS, "</cteOSProc>", "</procCTeOS>"},
-    {TModeloCTe::moGTVe, "GTVe", TLayOutCTe::LayCTeRecepcaoGTVe, "</GTVeProc>", "</procGTVe>"},
+    {TModeloCTe::moCTe, "CTe", TLayOutCTe::LayCTeRecepcao, "</cteProc>", "</procCTe>", nullptr},
+    {TModeloCTe::moCTeOS, "CTeOS", TLayOutCTe::LayCTeRecepcaoOS, "</cteOSProc>", "</procCTeOS>",
+     nullptr},
+    {TModeloCTe::moGTVe, "GTVe", TLayOutCTe::LayCTeRecepcaoGTVe, "</GTVeProc>", "</procGTVe>",
+     nullptr},
     {TModeloCTe::moCTeSimp, "CTeSimp", TLayOutCTe::LayCTeRecepcaoSimp, "</cteSimpProc>",
-     "</procCTeSimp>"},
+     "</procCTeSimp>", "</cteProcSimp>"},
 }};
 
 const TTipoConhecimento& TipoDoModelo(TModeloCTe modelo) {
@@ -162,7 +165,8 @@ bool Conhecimento::Cancelado() const {
 
 void Conhecimento::SetXMLOriginal(const QString& xml) {
     xmlOriginal_ = dfe::ComDeclaracaoUTF8(xml);
-    if (xmlOriginal_.contains(QLatin1String("<signature"), Qt::CaseInsensitive))
+    // The signature closes the document: looked for from the end.
+    if (xmlOriginal_.lastIndexOf(QLatin1String("<signature"), -1, Qt::CaseInsensitive) >= 0)
         xmlAssinado_ = xmlOriginal_;
     else
         xmlAssinado_.clear();
@@ -610,6 +614,9 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
     const QString fecha = QStringLiteral("</") + QLatin1String(tipo->elemento) + QLatin1Char('>');
     const QString fechaProc = QString::fromLatin1(tipo->fechaProc);
     const QString fechaProcAntigo = QString::fromLatin1(tipo->fechaProcAntigo);
+    const QString fechaProcAnterior = tipo->fechaProcPacoteAnterior
+                                          ? QString::fromLatin1(tipo->fechaProcPacoteAnterior)
+                                          : QString();
 
     // One walk with a moving offset: each document ends at its processed wrapper's closing
     // tag, or at its own element's.
@@ -624,6 +631,11 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
             fim = proc + fechaProc.size();
         else if (const qsizetype antigo = texto.indexOf(fechaProcAntigo, fimDoc); antigo >= 0)
             fim = antigo + fechaProcAntigo.size();
+        else if (!fechaProcAnterior.isEmpty()) {
+            const qsizetype anterior = texto.indexOf(fechaProcAnterior, fimDoc);
+            if (anterior >= 0)
+                fim = anterior + fechaProcAnterior.size();
+        }
         // A wrapper found after the next document's end belongs to that one.
         const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
         if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))

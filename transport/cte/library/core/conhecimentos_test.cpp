@@ -354,6 +354,28 @@ TEST_F(ListaCTe, LoadFromStringSplitsTheDocumentsOfAText) {
     EXPECT_TRUE(cte_.Conhecimentos()[0].XMLOriginal().endsWith("</cteProc>"));
     EXPECT_TRUE(cte_.Conhecimentos()[1].XMLOriginal().endsWith("</cteProc>"));
 
+    // Simplified CT-e in the older package's wrapper.
+    cte_.Conhecimentos().Clear();
+    cte_.Configuracoes().Geral().SetModeloDF(TModeloCTe::moCTeSimp);
+    Certificado(CertificadoCPF());
+    // (unsigned: the core's signed-shape check admits no signed CTeSimp in this wrapper)
+    Conhecimento& simp = Novo(teste::PreencherCTeSimp);
+    simp.GerarXML();
+    const QString simpCorpo = simp.XMLOriginal().mid(simp.XMLOriginal().indexOf("<CTeSimp"));
+    const QString simpChave = simp.NumID();
+    const QString antigo =
+        "<cteProcSimp xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">" + simpCorpo +
+        "</cteProcSimp>";
+    cte_.Conhecimentos().Clear();
+    ASSERT_TRUE(cte_.Conhecimentos().LoadFromString(antigo + "\r\n" + antigo));
+    ASSERT_EQ(cte_.Conhecimentos().Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(cte_.Conhecimentos()[i].XMLOriginal().endsWith("</cteProcSimp>"));
+        EXPECT_EQ(cte_.Conhecimentos()[i].NumID(), simpChave);
+    }
+    cte_.Configuracoes().Geral().SetModeloDF(TModeloCTe::moCTe);
+    Certificado(CertificadoCNPJ());
+
     // A file in ISO-8859-1 with its declaration, and the file name kept.
     const QString latin = dir_.path() + "/latin.xml";
     QFile f(latin);
