@@ -422,16 +422,38 @@ TEST_F(ListaCTe, FileNamesAndSaving) {
     EXPECT_TRUE(item.GravarStream(stream));
     EXPECT_EQ(stream.data(), item.XMLOriginal().toUtf8());
 
+    // The list saves every item; with one name given, the last one stays in the file.
+    Conhecimento& segundo = Novo([](TCTe& c) {
+        teste::PreencherCTe(c);
+        c.ide().nCT = 4321;
+    });
+    segundo.GerarXML();
+    ASSERT_TRUE(cte_.Conhecimentos().GravarXML(dir_.path() + "/lista.xml"));
+    QFile lista(dir_.path() + "/lista.xml");
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lista.readAll().contains(segundo.NumID().toLatin1()));
+    // ... and loads back from a stream.
+    QBuffer leitura;
+    leitura.open(QIODevice::ReadWrite);
+    segundo.GravarStream(leitura);
+    cte_.Conhecimentos().Clear();
+    ASSERT_TRUE(cte_.Conhecimentos().LoadFromStream(leitura));
+    EXPECT_EQ(cte_.Conhecimentos()[0].CTe().ide().nCT, 4321);
+    Conhecimento& novo = Novo();
+
+    // Reading XMLAssinado of an unsigned item signs it.
+    EXPECT_TRUE(novo.XMLAssinado().contains("<Signature"));
+
     // Signing saves the signed text when the switches say so.
     cte_.Configuracoes().Arquivos().Salvar = true;
     cte_.Configuracoes().Arquivos().SalvarApenasCTeProcessados = true;
-    item.NomeArq = dir_.path() + "/assinado-nao.xml";
-    item.Assinar();
-    EXPECT_FALSE(QFile::exists(item.NomeArq));
+    novo.NomeArq = dir_.path() + "/assinado-nao.xml";
+    novo.Assinar();
+    EXPECT_FALSE(QFile::exists(novo.NomeArq));
     cte_.Configuracoes().Arquivos().SalvarApenasCTeProcessados = false;
-    item.NomeArq = dir_.path() + "/assinado.xml";
-    item.Assinar();
-    ASSERT_TRUE(QFile::exists(item.NomeArq));
+    novo.NomeArq = dir_.path() + "/assinado.xml";
+    novo.Assinar();
+    ASSERT_TRUE(QFile::exists(novo.NomeArq));
 }
 
 }  // namespace

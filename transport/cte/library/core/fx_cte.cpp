@@ -20,6 +20,7 @@ TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     CopiarConfiguracoesParaSSL();
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
     eventoCTe_ = std::make_unique<TEventoCTe>();
+    inutCTe_ = std::make_unique<dfe::TinutDFe>(QString(), QString(), QString(), QString());
 }
 
 TFxCTe::~TFxCTe() {
@@ -28,6 +29,7 @@ TFxCTe::~TFxCTe() {
     dacte_ = nullptr;
     conhecimentos_.reset();
     eventoCTe_.reset();
+    inutCTe_.reset();
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {

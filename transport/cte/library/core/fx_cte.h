@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/webservice/core/dfe_comum.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/cte/library/core/configuracoes_cte.h"
@@ -37,6 +38,8 @@ public:
 
     TConhecimentos& Conhecimentos() { return *conhecimentos_; }
     TEventoCTe& EventoCTe() { return *eventoCTe_; }
+    // Created with empty namespace and tags; the component's operations do not use it.
+    dfe::TinutDFe& InutCTe() { return *inutCTe_; }
 
     TFxCTeDACTEClass* DACTE() const { return dacte_; }
     // Links a DACTE (null unlinks); the old one loses its back-link.
@@ -127,6 +130,7 @@ private:
     TFxCTeDACTEClass* dacte_ = nullptr;
     std::unique_ptr<TConhecimentos> conhecimentos_;
     std::unique_ptr<TEventoCTe> eventoCTe_;
+    std::unique_ptr<dfe::TinutDFe> inutCTe_;
     TStatusFxCTe status_ = TStatusFxCTe::stCTeIdle;
 };
 
