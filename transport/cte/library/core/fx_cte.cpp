@@ -281,6 +281,121 @@ QString TFxCTe::LerVersaoDeParams(TLayOutCTe layOutServico) {
     return QString::number(versao, 'f', 2);
 }
 
+// ---- the section of each request ----
+
+namespace {
+
+// "SVC-RS" / "SVC-SP" by the emission form, else the state of a state code.
+QString ServidorPorForma(TFxTipoEmissao forma, int cUF) {
+    if (forma == TFxTipoEmissao::teSVCRS)
+        return QStringLiteral("SVC-RS");
+    if (forma == TFxTipoEmissao::teSVCSP)
+        return QStringLiteral("SVC-SP");
+    return platform::fxutil::UFDoCodigoIBGE(cUF);
+}
+
+// The model prefix of a key's model digits (anything else "CTe").
+QString PrefixoDaChave(const QString& chave) {
+    const QString modelo = dfe::util::ExtrairModeloChaveAcesso(chave);
+    if (modelo == QLatin1String("64"))
+        return QStringLiteral("GTVe");
+    if (modelo == QLatin1String("67"))
+        return QStringLiteral("CTeOS");
+    return QStringLiteral("CTe");
+}
+
+}  // namespace
+
+TFxCTe::TSecaoServico TFxCTe::SecaoEnvio(const TCTe* primeiro) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.ambiente = c.WebServices().Ambiente;
+    if (!primeiro) {
+        s.modelo = GetNomeModeloDFe();
+        s.uf = ServidorPorForma(c.Geral().FormaEmissao, c.WebServices().UFCodigo());
+        s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+        return s;
+    }
+    const TIde& ide = primeiro->ide();
+    if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
+        s.modelo = QStringLiteral("CTeSimp");
+    else if (ide.modelo == 64)
+        s.modelo = QStringLiteral("GTVe");
+    else if (ide.modelo == 67)
+        s.modelo = QStringLiteral("CTeOS");
+    else
+        s.modelo = QStringLiteral("CTe");
+    s.uf = ServidorPorForma(c.Geral().FormaEmissao, ide.cUF);
+    s.versao = primeiro->infCTe().versao;
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoConsulta(const QString& chave, const TCTe* primeiro) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = PrefixoDaChave(chave);
+    s.uf = ServidorPorForma(c.Geral().FormaEmissao, dfe::util::ExtrairUFChaveAcesso(chave));
+    s.ambiente = primeiro ? primeiro->ide().tpAmb : c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoEvento(const QString& chave, TFxTipoAmbiente ambiente,
+                                          TFxTipoEvento tipo) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = PrefixoDaChave(chave);
+    s.uf = tipo == TFxTipoEvento::teSolicApropCredPres ||
+                   tipo == TFxTipoEvento::teSolicEstornoApropCredPres
+               ? QStringLiteral("SVRS")
+               : ServidorPorForma(c.Geral().FormaEmissao, dfe::util::ExtrairUFChaveAcesso(chave));
+    s.ambiente = ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoInutilizacao(int modelo) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    switch (modelo) {
+        case 57:
+            s.modelo = QStringLiteral("CTe");
+            break;
+        case 64:
+            s.modelo = QStringLiteral("GTVe");
+            break;
+        case 67:
+            s.modelo = QStringLiteral("CTeOS");
+            break;
+        default:
+            throw EFxCTeException(QStringLiteral("Modelo Inválido: ") + QString::number(modelo));
+    }
+    s.uf = c.WebServices().UF();
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoCadastro(const QString& uf) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = GetNomeModeloDFe();
+    s.uf = uf.isEmpty() ? c.WebServices().UF() : uf;
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoDistribuicao() const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = GetNomeModeloDFe();
+    s.uf = QStringLiteral("AN");
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
 // ---- codes derived from a document ----
 
 QString TFxCTe::GerarChaveContingencia(const TCTe& fCTe) const {

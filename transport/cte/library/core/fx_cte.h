@@ -87,6 +87,27 @@ public:
     using TFxDFe::LerServicoDeParams;
     using TFxDFe::LerVersaoDeParams;
 
+    // ---- the section of each request (model prefix, server, environment, version) ----
+    struct TSecaoServico {
+        QString modelo;
+        QString uf;
+        dfe::TFxTipoAmbiente ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+        double versao = 0;
+    };
+    // Sending and receipts: the first loaded document (null: the configuration).
+    TSecaoServico SecaoEnvio(const TCTe* primeiro) const;
+    // The situation query of a key: environment of the first loaded document (null: the
+    // configuration).
+    TSecaoServico SecaoConsulta(const QString& chave, const TCTe* primeiro) const;
+    // An event of a key and environment; the presumed-credit requests go to SVRS.
+    TSecaoServico SecaoEvento(const QString& chave, dfe::TFxTipoAmbiente ambiente,
+                              dfe::TFxTipoEvento tipo) const;
+    // Voiding of a model number (57, 64 or 67; another raises "Modelo Inválido: " + number).
+    TSecaoServico SecaoInutilizacao(int modelo) const;
+    // The registration query of a state (empty: the configured one).
+    TSecaoServico SecaoCadastro(const QString& uf) const;
+    TSecaoServico SecaoDistribuicao() const;
+
     // ---- codes derived from a document ----
     QString GerarChaveContingencia(const TCTe& fCTe) const;
     // The QR-code address of infCTeSupl: the authoriser's page, the key and the environment,

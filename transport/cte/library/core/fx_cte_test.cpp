@@ -54,6 +54,8 @@ const char* kServicos =
     "CTeConsultaCadastro_3.00=https://127.0.0.1/am/cadastro\n"
     "[CTe_RS_P]\n"
     "Usar=CTe_SVRS_P\n"
+    "[CTeSimp_MG_P]\n"
+    "Usar=CTe_MG_P\n"
     "[CTeOS_BA_P]\n"
     "Usar=CTe_BA_P\n"
     "[CTe_SVC-RS_P]\n"
@@ -127,11 +129,12 @@ TEST_F(ComponenteCTe, ComponentLookupFollowsModelServerEmissionFormAndVersion) {
         // No 4.00 key: the 3.00 address; the 4.00 document schema keeps the version at 4.00.
         {TModeloCTe::moCTe, TVersaoCTe::ve400, "MG", TFxTipoEmissao::teNormal,
          TLayOutCTe::LayCTeRecepcao, "https://127.0.0.1/mg/recepcao3", 4.00},
-        // The simplified CT-e names its own sections, which redirect; MG has no CTeSimp section
-        // in the fixture.
+        // The simplified CT-e names its own sections, which redirect to the CT-e's.
         {TModeloCTe::moCTeSimp, TVersaoCTe::ve400, "MG", TFxTipoEmissao::teNormal,
+         TLayOutCTe::LayCTeRecepcaoSimp, "https://127.0.0.1/mg/simp4", 4.00},
+        {TModeloCTe::moCTeSimp, TVersaoCTe::ve400, "BA", TFxTipoEmissao::teNormal,
          TLayOutCTe::LayCTeRecepcaoSimp,
-         "ERRO Sessão \"CTeSimp_MG_P\", não encontrada no arquivo \"FxCTeServicos\"", 0},
+         "ERRO Sessão \"CTeSimp_BA_P\", não encontrada no arquivo \"FxCTeServicos\"", 0},
         // CTeOS_BA_P -> CTe_BA_P -> CTe_SVRS_P.
         {TModeloCTe::moCTeOS, TVersaoCTe::ve400, "BA", TFxTipoEmissao::teNormal,
          TLayOutCTe::LayCTeRecepcaoOS, "https://127.0.0.1/svrs/os4", 4.00},
@@ -197,6 +200,85 @@ TEST_F(ComponenteCTe, ComponentLookupFollowsModelServerEmissionFormAndVersion) {
             EXPECT_DOUBLE_EQ(versao, c.versaoFinal);
         }
     }
+}
+
+TEST_F(ComponenteCTe, EachRequestNamesItsSection) {
+    using S = TFxCTe::TSecaoServico;
+    auto texto = [](const S& s) {
+        return QStringLiteral("%1_%2_%3 %4")
+            .arg(s.modelo, s.uf, s.ambiente == TFxTipoAmbiente::taProducao ? "P" : "H")
+            .arg(s.versao, 0, 'f', 2);
+    };
+    auto& conf = cte_.Configuracoes();
+    conf.WebServices().SetUF(QStringLiteral("PR"));
+    TCTe simp;
+    simp.ide().cUF = 31;
+    simp.ide().modelo = 57;
+    simp.ide().tpCTe = TTipoCTe::tcCTeSimp;
+    simp.infCTe().versao = 4.00;
+    TCTe os;
+    os.ide().cUF = 29;
+    os.ide().modelo = 67;
+    os.ide().tpAmb = TFxTipoAmbiente::taHomologacao;
+    os.infCTe().versao = 3.00;
+    const QString chaveMG = QStringLiteral("31260112345678000195570010000000011000000010");
+    const QString chaveBA64 = QStringLiteral("29260112345678000195640010000000011000000010");
+    const QString chaveX = QStringLiteral("29260112345678000195990010000000011000000010");
+    EXPECT_EQ(texto(cte_.SecaoEnvio(&simp)), "CTeSimp_MG_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoEnvio(&os)), "CTeOS_BA_P 3.00");
+    EXPECT_EQ(texto(cte_.SecaoEnvio(nullptr)), "CTe_PR_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoConsulta(chaveMG, nullptr)), "CTe_MG_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoConsulta(chaveBA64, &os)), "GTVe_BA_H 4.00");
+    EXPECT_EQ(texto(cte_.SecaoConsulta(chaveX, nullptr)), "CTe_BA_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoEvento(chaveBA64, TFxTipoAmbiente::taProducao,
+                                     dfe::TFxTipoEvento::teCancelamento)),
+              "GTVe_BA_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoEvento(chaveMG, TFxTipoAmbiente::taProducao,
+                                     dfe::TFxTipoEvento::teSolicApropCredPres)),
+              "CTe_SVRS_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoEvento(chaveMG, TFxTipoAmbiente::taHomologacao,
+                                     dfe::TFxTipoEvento::teSolicEstornoApropCredPres)),
+              "CTe_SVRS_H 4.00");
+    EXPECT_EQ(texto(cte_.SecaoInutilizacao(64)), "GTVe_PR_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoInutilizacao(67)), "CTeOS_PR_P 4.00");
+    try {
+        cte_.SecaoInutilizacao(99);
+        ADD_FAILURE();
+    } catch (const EFxDFeException& e) {
+        EXPECT_EQ(e.Mensagem(), "Modelo Inválido: 99");
+    }
+    EXPECT_EQ(texto(cte_.SecaoCadastro(QString())), "CTe_PR_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoCadastro("AM")), "CTe_AM_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoDistribuicao()), "CTe_AN_P 4.00");
+    // The contingency servers replace the state for sending, queries and events.
+    conf.Geral().FormaEmissao = TFxTipoEmissao::teSVCRS;
+    EXPECT_EQ(texto(cte_.SecaoEnvio(&simp)), "CTeSimp_SVC-RS_P 4.00");
+    EXPECT_EQ(texto(cte_.SecaoConsulta(chaveMG, nullptr)), "CTe_SVC-RS_P 4.00");
+    conf.Geral().FormaEmissao = TFxTipoEmissao::teSVCSP;
+    EXPECT_EQ(
+        texto(cte_.SecaoEvento(chaveMG, TFxTipoAmbiente::taProducao, dfe::TFxTipoEvento::teCCe)),
+        "CTe_SVC-SP_P 4.00");
+    conf.Geral().FormaEmissao = TFxTipoEmissao::teNormal;
+
+    // The sections resolve in the table: the simplified CT-e of MG, the event to SVRS, the
+    // registration of AM, the distribution at 1.00.
+    auto resolver = [&](const S& s, const char* servico) {
+        double versao = s.versao;
+        QString url;
+        cte_.LerServicoDeParams(s.modelo, s.uf, s.ambiente, QString::fromLatin1(servico), versao,
+                                url);
+        return url + QStringLiteral(" ") + QString::number(versao, 'f', 2);
+    };
+    EXPECT_EQ(resolver(cte_.SecaoEnvio(&simp), "CTeRecepcaoSimp"),
+              "https://127.0.0.1/mg/simp4 4.00");
+    EXPECT_EQ(resolver(cte_.SecaoEvento(chaveMG, TFxTipoAmbiente::taProducao,
+                                        dfe::TFxTipoEvento::teSolicApropCredPres),
+                       "RecepcaoEvento"),
+              "https://127.0.0.1/svrs/evento4 4.00");
+    EXPECT_EQ(resolver(cte_.SecaoCadastro("AM"), "CTeConsultaCadastro"),
+              "https://127.0.0.1/am/cadastro 3.00");
+    EXPECT_EQ(resolver(cte_.SecaoDistribuicao(), "CTeDistribuicaoDFe"),
+              "https://127.0.0.1/an/dist 1.00");
 }
 
 TEST_F(ComponenteCTe, DistributionAndEnvironmentAndVersionText) {
