@@ -589,14 +589,12 @@ bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
 
 bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
     QString texto = aXMLString;
+    // The text is already decoded (files and streams decode their bytes by their declaration);
+    // a byte-order mark, or one read as three 8-bit characters, goes.
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
     else if (texto.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
         texto = QString::fromUtf8(texto.mid(3).toLatin1());
-    else if (dfe::DeclaracaoUTF8(texto) && texto.size() == texto.toLatin1().size() &&
-             std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() > 0x7F; }))
-        // Bytes of UTF-8 taken as 8-bit characters.
-        texto = QString::fromUtf8(texto.toLatin1());
     const qsizetype decl = texto.indexOf(QLatin1String("<?"));
     if (decl >= 0) {
         const qsizetype fim = texto.indexOf(QLatin1String("?>"), decl);

@@ -393,6 +393,10 @@ TEST_F(ListaCTe, LoadFromStringSplitsTheDocumentsOfAText) {
     ASSERT_TRUE(cte_.Conhecimentos().LoadFromFile(latin));
     EXPECT_EQ(cte_.Conhecimentos()[0].CTe().Compl().xObs, "ENTREGA NO PÁTIO");
     EXPECT_EQ(cte_.Conhecimentos()[0].NomeArq, latin);
+    // A decoded text declaring UTF-8 keeps its accents.
+    cte_.Conhecimentos().Clear();
+    ASSERT_TRUE(cte_.Conhecimentos().LoadFromString(texto));
+    EXPECT_EQ(cte_.Conhecimentos()[0].CTe().Compl().xObs, "ENTREGA NO PÁTIO");
 }
 
 TEST_F(ListaCTe, FileNamesAndSaving) {
