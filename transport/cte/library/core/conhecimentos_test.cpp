@@ -256,6 +256,25 @@ TEST_F(ListaCTe, ValidationFailuresNameTheDocumentAndTheSchemaMessage) {
                 << item.ErroValidacaoCompleto.toStdString();
             EXPECT_EQ(e.Mensagem(), exibir ? item.ErroValidacaoCompleto : item.ErroValidacao);
         }
+        // A CT-e OS of valuables validates the document only: a broken road group passes, while
+        // the same group breaks a passenger CT-e OS.
+        for (bool valores : {true, false}) {
+            cte_.Configuracoes().Geral().SetModeloDF(TModeloCTe::moCTeOS);
+            Conhecimento& os = Novo(teste::PreencherCTeOS);
+            os.Assinar();
+            // The kind of service decides (the text keeps its road group).
+            if (valores)
+                os.CTe().ide().tpServ = TTipoServico::tsTranspValores;
+            QString semTAF = os.XMLOriginal();
+            semTAF.replace(QRegularExpression("<rodoOS><TAF>[^<]*</TAF>"), "<rodoOS><XX>1</XX>");
+            ASSERT_NE(semTAF, os.XMLOriginal());
+            os.SetXMLOriginal(semTAF);
+            if (valores)
+                EXPECT_NO_THROW(os.Validar()) << os.ErroValidacaoCompleto.toStdString();
+            else
+                EXPECT_THROW(os.Validar(), EFxCTeException);
+            cte_.Configuracoes().Geral().SetModeloDF(TModeloCTe::moCTe);
+        }
         // No document element.
         item.SetXMLOriginal("<outro/>");
         EXPECT_THROW(item.Validar(), EFxCTeException);
