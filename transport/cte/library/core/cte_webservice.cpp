@@ -160,4 +160,44 @@ QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
            QStringLiteral("- Inativo ou Inoperante tente novamente.");
 }
 
+// ---- generic request ----
+
+TCTeEnvioWebService::TCTeEnvioWebService(TFxCTe* owner) : TCTeWebService(owner) {
+    Clear();
+}
+
+void TCTeEnvioWebService::Clear() {
+    TCTeWebService::Clear();
+    // The request reports itself while it runs (the frame's Clear leaves the idle status).
+    PStatus = TStatusFxCTe::stCTeEnvioWebService;
+    versao_.clear();
+}
+
+void TCTeEnvioWebService::DefinirURL() {
+    FPURL = URLEnvio;
+}
+
+void TCTeEnvioWebService::DefinirServicoEAction() {
+    FPServico = SoapActionEnvio;
+    FPSoapAction = SoapActionEnvio;
+}
+
+void TCTeEnvioWebService::DefinirDadosMsg() {
+    FPDadosMsg = XMLEnvio;
+}
+
+bool TCTeEnvioWebService::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
+    return true;
+}
+
+QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService: ") + FPServico + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
+    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+}
+
 }  // namespace transport::cte

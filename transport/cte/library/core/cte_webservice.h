@@ -66,4 +66,29 @@ protected:
     QString GerarMsgErro(const std::exception& e) override;
 };
 
+// A caller's own message sent unchanged (not signed, not validated) to its own address with its
+// own action; the answer is the SOAP body's content.
+class TCTeEnvioWebService : public TCTeWebService {
+public:
+    explicit TCTeEnvioWebService(TFxCTe* owner);
+    QString ClassName() const override { return QStringLiteral("TCTeEnvioWebService"); }
+    void Clear() override;
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    QString Versao() const { return versao_; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgErro(const std::exception& e) override;
+    QString GerarVersaoDadosSoap() override;
+
+private:
+    QString versao_;
+};
+
 }  // namespace transport::cte

@@ -170,5 +170,31 @@ TEST_F(StatusCTe, ResultsOtherCodesAndTheOlderLayout) {
     EXPECT_EQ(st.cStat, 107);
 }
 
+TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
+    srv_->ResponderEnvelope("<resultado><a>1</a></resultado>");
+    TCTeEnvioWebService ws(&cte_);
+    ws.XMLEnvio = "<meuPedido xmlns=\"urn:teste\"><x>1</x></meuPedido>";
+    ws.URLEnvio = srv_->Url("/generico");
+    ws.SoapActionEnvio = "urn:teste/acao";
+    ASSERT_TRUE(ws.Executar()) << ws.Msg().toStdString();
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].path, "/generico");
+    EXPECT_NE(pedidos[0].body.find("<meuPedido xmlns=\"urn:teste\"><x>1</x></meuPedido>"),
+              std::string::npos);
+    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"urn:teste/acao\"><cUF>35</cUF>"
+                                   "<versaoDados></versaoDados></cteCabecMsg>"),
+              std::string::npos)
+        << pedidos[0].body;
+    EXPECT_TRUE(ws.RetWS().contains("<resultado><a>1</a></resultado>")) << ws.RetWS().toStdString();
+    EXPECT_EQ(estados_, (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeEnvioWebService,
+                                                   TStatusFxCTe::stCTeIdle}));
+    // Without an address the frame refuses before sending.
+    TCTeEnvioWebService semUrl(&cte_);
+    semUrl.SoapActionEnvio = "urn:teste/acao";
+    EXPECT_THROW(semUrl.Executar(), dfe::EFxDFeException);
+    EXPECT_EQ(srv_->Pedidos().size(), 1u);
+}
+
 }  // namespace
 }  // namespace transport::cte
