@@ -60,27 +60,6 @@ QString Sha1Hex(const QByteArray& dados) {
         QByteArray(reinterpret_cast<const char*>(d), SHA_DIGEST_LENGTH).toHex().toUpper());
 }
 
-// The certificate's public key checks a Base64 RSA-SHA1 signature of a text.
-bool AssinaturaConfere(const QByteArray& pem, const QByteArray& texto, const QByteArray& b64) {
-    BIO* bio = BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size()));
-    X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (!cert)
-        return false;
-    EVP_PKEY* chave = X509_get_pubkey(cert);
-    const QByteArray assinatura = QByteArray::fromBase64(b64);
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = EVP_DigestVerifyInit(ctx, nullptr, EVP_sha1(), nullptr, chave) == 1 &&
-              EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(assinatura.data()),
-                               static_cast<size_t>(assinatura.size()),
-                               reinterpret_cast<const unsigned char*>(texto.data()),
-                               static_cast<size_t>(texto.size())) == 1;
-    EVP_MD_CTX_free(ctx);
-    EVP_PKEY_free(chave);
-    X509_free(cert);
-    return ok;
-}
-
 class ComponenteNFe : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -308,8 +287,8 @@ TEST_F(ComponenteNFe, QrCodeOfTheThreeVersions) {
     QString qr = nfe_.GetURLQRCode(n);
     const QString parte = chave + "|3|2|07|1234.50|2|12345678909";
     ASSERT_TRUE(qr.startsWith("https://nfce.sp.teste/qr3?p=" + parte + "|")) << qr.toStdString();
-    EXPECT_TRUE(AssinaturaConfere(cert_->pem, parte.toLatin1(),
-                                  qr.mid(qr.lastIndexOf('|') + 1).toLatin1()));
+    EXPECT_TRUE(dfe::testing::AssinaturaSha1Confere(cert_->pem, parte.toLatin1(),
+                                                    qr.mid(qr.lastIndexOf('|') + 1).toLatin1()));
     n.Dest.CNPJCPF.clear();
     n.Dest.idEstrangeiro = " AB12345 ";
     qr = nfe_.GetURLQRCode(n);

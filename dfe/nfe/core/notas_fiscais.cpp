@@ -24,22 +24,8 @@ namespace {
 
 const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-// The declaration counts as UTF-8 when, within the first 50 characters, "encoding" is followed
-// by "utf-8".
-bool DeclaracaoUTF8(const QString& xml) {
-    const QString inicio = xml.left(50).toLower();
-    const int enc = inicio.indexOf(QLatin1String("encoding"));
-    return enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) > enc;
-}
-
-QString ComDeclaracaoUTF8(const QString& xml) {
-    if (DeclaracaoUTF8(xml))
-        return xml;
-    QString texto = xml;
-    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    texto.remove(declaracao);
-    return kDeclaracaoUTF8 + texto;
-}
+using dfe::ComDeclaracaoUTF8;
+using dfe::DeclaracaoUTF8;
 
 // The text from the first `abre` at or after `de` up to the next `fecha`; empty when absent.
 QString TextoEntre(const QString& texto, qsizetype de, QLatin1String abre, QLatin1String fecha) {
@@ -113,18 +99,8 @@ bool ArvoreDeNFe(const xmlDoc* doc) {
 }  // namespace
 
 QString DecodificarXML(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    const QByteArray inicio = bytes.left(100).toLower();
-    const int fim = inicio.indexOf("?>");
-    if (inicio.startsWith("<?xml") && fim > 0) {
-        const QByteArray decl = inicio.left(fim);
-        if (decl.contains("iso-8859-1") || decl.contains("latin1") || decl.contains("latin-1"))
-            return QString::fromLatin1(bytes);
-    }
-    // Invalid UTF-8 is refused naming the element, never read as replacement characters.
     try {
-        return dfe::DecodificarUtf8Estrito(bytes);
+        return dfe::DecodificarXML(bytes);
     } catch (const std::exception& e) {
         throw EFxNFeException(QString::fromUtf8(e.what()));
     }

@@ -131,6 +131,35 @@ QString DecodificarUtf8Estrito(const QByteArray& bytes) {
     return QString::fromUtf8(b);
 }
 
+QString DecodificarXML(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const QByteArray inicio = bytes.left(100).toLower();
+    const int fim = inicio.indexOf("?>");
+    if (inicio.startsWith("<?xml") && fim > 0) {
+        const QByteArray decl = inicio.left(fim);
+        if (decl.contains("iso-8859-1") || decl.contains("latin1") || decl.contains("latin-1"))
+            return QString::fromLatin1(bytes);
+    }
+    // Invalid UTF-8 is refused naming the element, never read as replacement characters.
+    return DecodificarUtf8Estrito(bytes);
+}
+
+bool DeclaracaoUTF8(const QString& xml) {
+    const QString inicio = xml.left(50).toLower();
+    const int enc = inicio.indexOf(QLatin1String("encoding"));
+    return enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) > enc;
+}
+
+QString ComDeclaracaoUTF8(const QString& xml) {
+    if (DeclaracaoUTF8(xml))
+        return xml;
+    QString texto = xml;
+    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    texto.remove(declaracao);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto;
+}
+
 std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, int maximoGeral) {
     if (!raiz)
         return std::nullopt;

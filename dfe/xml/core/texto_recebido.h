@@ -18,6 +18,18 @@ std::optional<QString> ErroUtf8(const QByteArray& bytes);
 // ErroUtf8's message for invalid UTF-8.
 QString DecodificarUtf8Estrito(const QByteArray& bytes);
 
+// The text of a document's bytes read from a file or stream: a byte-order mark means UTF-8, an
+// ISO-8859-1 (or Latin-1) declaration Latin-1, UTF-8 (strict, as DecodificarUtf8Estrito)
+// otherwise.
+QString DecodificarXML(const QByteArray& bytes);
+
+// The declaration counts as UTF-8 when, within the first 50 characters, "encoding" is followed
+// by "utf-8".
+bool DeclaracaoUTF8(const QString& xml);
+// The text with its declaration replaced by <?xml version="1.0" encoding="UTF-8"?> (or one put
+// in front) unless it already declares UTF-8.
+QString ComDeclaracaoUTF8(const QString& xml);
+
 // The bytes a reader hands to the parser for a document's text: Latin-1 when its declaration
 // names ISO-8859-1 (or Latin-1), UTF-8 otherwise; the parser decodes them by the declaration.
 QByteArray BytesParaLeitura(const QString& texto);

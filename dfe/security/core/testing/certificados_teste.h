@@ -168,4 +168,26 @@ private:
     X509* ca_ = nullptr;
 };
 
+// The certificate's public key (PEM) checks a Base64 RSA-SHA1 signature of a text.
+inline bool AssinaturaSha1Confere(const QByteArray& pem, const QByteArray& texto,
+                                  const QByteArray& b64) {
+    BIO* bio = BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size()));
+    X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (!cert)
+        return false;
+    EVP_PKEY* chave = X509_get_pubkey(cert);
+    const QByteArray assinatura = QByteArray::fromBase64(b64);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = EVP_DigestVerifyInit(ctx, nullptr, EVP_sha1(), nullptr, chave) == 1 &&
+              EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(assinatura.data()),
+                               static_cast<size_t>(assinatura.size()),
+                               reinterpret_cast<const unsigned char*>(texto.data()),
+                               static_cast<size_t>(texto.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(chave);
+    X509_free(cert);
+    return ok;
+}
+
 }  // namespace dfe::testing

@@ -1,0 +1,687 @@
+#include "transport/cte/library/core/conhecimentos.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_document.h"
+#include "platform/base/date_time.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The kind of a document: its element, the schema layout and the closing tags of the bare and
+// processed documents.
+struct TTipoConhecimento {
+    TModeloCTe modelo;
+    const char* elemento;
+    TLayOutCTe layout;
+    const char* fechaProc;
+    const char* fechaProcAntigo;
+    const char* fechaProcPacoteAnterior;  // the older package's wrapper, where there is one
+};
+constexpr std::array<TTipoConhecimento, 4> kTipos = {{
+    {TModeloCTe::moCTe, "CTe", TLayOutCTe::LayCTeRecepcao, "</cteProc>", "</procCTe>", nullptr},
+    {TModeloCTe::moCTeOS, "CTeOS", TLayOutCTe::LayCTeRecepcaoOS, "</cteOSProc>", "</procCTeOS>",
+     nullptr},
+    {TModeloCTe::moGTVe, "GTVe", TLayOutCTe::LayCTeRecepcaoGTVe, "</GTVeProc>", "</procGTVe>",
+     nullptr},
+    {TModeloCTe::moCTeSimp, "CTeSimp", TLayOutCTe::LayCTeRecepcaoSimp, "</cteSimpProc>",
+     "</procCTeSimp>", "</cteProcSimp>"},
+}};
+
+const TTipoConhecimento& TipoDoModelo(TModeloCTe modelo) {
+    for (const auto& t : kTipos)
+        if (t.modelo == modelo)
+            return t;
+    return kTipos[0];
+}
+
+// The model of a document from its fields: the simplified kinds by tpCTe, else by ide.modelo.
+TModeloCTe ModeloDoDocumento(const TCTe& c) {
+    if (c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl)
+        return TModeloCTe::moCTeSimp;
+    switch (c.ide().modelo) {
+        case 64:
+            return TModeloCTe::moGTVe;
+        case 67:
+            return TModeloCTe::moCTeOS;
+        default:
+            return TModeloCTe::moCTe;
+    }
+}
+
+// The element with the CT-e namespace declared on it: the serialised node keeps the
+// namespace it inherited.
+QString ComNamespace(const dfe::TFxXmlNode& no) {
+    QString xml = no.OuterXml();
+    const QString ns = QString::fromLatin1(kCTeNamespace);
+    const qsizetype fimNome = xml.indexOf(QRegularExpression(QStringLiteral("[\\s/>]")));
+    const QString inicio = xml.left(xml.indexOf(QLatin1Char('>')));
+    if (fimNome > 0 && !inicio.contains(QStringLiteral("xmlns=\"") + ns))
+        xml.insert(fimNome, QStringLiteral(" xmlns=\"") + ns + QLatin1Char('"'));
+    return xml;
+}
+
+// The document element: the root, or the root's child of that name (a processed document).
+dfe::TFxXmlNode* ElementoDoDocumento(const dfe::TFxXmlDocument& doc, const QString& nome) {
+    dfe::TFxXmlNode* raiz = doc.Root();
+    if (!raiz)
+        return nullptr;
+    if (raiz->LocalName() == nome)
+        return raiz;
+    return raiz->Childrens().FindAnyNs(nome);
+}
+
+// The first descendant element of a local name, depth first.
+dfe::TFxXmlNode* Descendente(dfe::TFxXmlNode* no, const QString& nome) {
+    if (!no)
+        return nullptr;
+    const auto& filhos = no->Childrens();
+    for (int i = 0; i < filhos.Count(); ++i) {
+        dfe::TFxXmlNode* f = filhos[i];
+        if (f->NodeType() != dfe::TFxXmlNodeType::ntElement)
+            continue;
+        if (f->LocalName() == nome)
+            return f;
+        if (dfe::TFxXmlNode* achado = Descendente(f, nome))
+            return achado;
+    }
+    return nullptr;
+}
+
+QString SomenteDigitosLetras(const QString& s) {
+    QString r;
+    for (QChar c : s)
+        if (c.isLetterOrNumber())
+            r += c;
+    return r;
+}
+
+QString Xml(const QString& texto) {
+    return texto.toHtmlEscaped();
+}
+
+}  // namespace
+
+// ---- Conhecimento ----
+
+Conhecimento::Conhecimento(TConhecimentos& colecao)
+    : colecao_(colecao),
+      cte_(std::make_unique<TCTe>()),
+      writer_(std::make_unique<TCTeXmlWriter>(*cte_)),
+      reader_(std::make_unique<TCTeXmlReader>(cte_.get())) {
+    TConfiguracoesCTe& c = Configuracoes();
+    TIde& ide = cte_->ide();
+    ide.tpCTe = TTipoCTe::tcNormal;
+    ide.verProc = QStringLiteral("FxCTe");
+    ide.indGlobalizado = dfe::TIndicador::tiNao;
+    cte_->infCteSub().indAlteraToma = dfe::TIndicador::tiNao;
+    ide.modelo = ModeloCTeToStr(c.Geral().ModeloDF()).toInt();
+    cte_->infCTe().versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    ide.tpAmb = c.WebServices().Ambiente;
+    ide.tpEmis = c.Geral().FormaEmissao;
+    if (const TFxCTeDACTEClass* dacte = Dono().DACTE())
+        ide.tpImp = dacte->TipoDACTE;
+}
+
+Conhecimento::~Conhecimento() = default;
+
+TFxCTe& Conhecimento::Dono() const {
+    return colecao_.FxCTe();
+}
+
+TConfiguracoesCTe& Conhecimento::Configuracoes() const {
+    return Dono().Configuracoes();
+}
+
+QString Conhecimento::NumID() const {
+    return dfe::util::ExtrairChaveDoId(cte_->infCTe().Id).trimmed();
+}
+
+bool Conhecimento::Confirmado() const {
+    return TFxCTe::cStatConfirmado(cStat());
+}
+
+bool Conhecimento::Processado() const {
+    return TFxCTe::cStatProcessado(cStat());
+}
+
+bool Conhecimento::Cancelado() const {
+    return TFxCTe::cStatCancelado(cStat());
+}
+
+void Conhecimento::SetXMLOriginal(const QString& xml) {
+    xmlOriginal_ = dfe::ComDeclaracaoUTF8(xml);
+    // The signature closes the document: looked for from the end.
+    if (xmlOriginal_.lastIndexOf(QLatin1String("<signature"), -1, Qt::CaseInsensitive) >= 0)
+        xmlAssinado_ = xmlOriginal_;
+    else
+        xmlAssinado_.clear();
+}
+
+QString Conhecimento::XMLAssinado() {
+    if (xmlAssinado_.isEmpty())
+        Assinar();
+    return xmlAssinado_;
+}
+
+void Conhecimento::CopiarOpcoes() {
+    TConfiguracoesCTe& c = Configuracoes();
+    TCTeXmlWriterOptions& o = writer_->Opcoes();
+    o.FormatoAlerta = c.Geral().FormatoAlerta;
+    o.RetirarAcentos = c.Geral().RetirarAcentos;
+    o.RetirarEspacos = c.Geral().RetirarEspacos;
+    o.IdentarXML = c.Geral().IdentarXML;
+    o.GerargIBSCBSEgTribSN = c.Geral().GerargIBSCBSEgTribSN;
+    o.QuebraLinha = c.WebServices().QuebradeLinha;
+    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
+    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    Dono().AplicarTimeZone();
+    writer_->VersaoDF = c.Geral().VersaoDF();
+    writer_->ModeloDF = c.Geral().ModeloDF();
+    writer_->tpEmis = c.Geral().FormaEmissao;
+    writer_->tpAmb = c.WebServices().Ambiente;
+    writer_->IdCSRT = c.RespTec().IdCSRT;
+    writer_->CSRT = c.RespTec().CSRT;
+}
+
+QString Conhecimento::GerarXML() {
+    const QString idAnterior = cte_->infCTe().Id;
+    CopiarOpcoes();
+    writer_->GerarXml();
+    SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
+    if (!NomeArq.isEmpty() && cte_->infCTe().Id != idAnterior)
+        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
+    Alertas = writer_->ListaDeAlertas().join(kCRLF);
+    return xmlOriginal_;
+}
+
+bool Conhecimento::LerXML(const QString& xml) {
+    SetXMLOriginal(xml);
+    reader_->SetArquivo(xmlOriginal_);
+    reader_->LerXml();
+    return true;
+}
+
+void Conhecimento::Assinar() {
+    // Every signature, with or without a hook, is made with the issuer's own certificate.
+    Dono().ConferirCertificadoEmitente(cte_->Emit().CNPJ);
+    // The QR-code group is put into the signed text, never signed itself: a group left from an
+    // earlier signature is not written again.
+    cte_->infCTeSupl().qrCodCTe.clear();
+    GerarXML();
+    const QString elemento =
+        QString::fromLatin1(TipoDoModelo(Configuracoes().Geral().ModeloDF()).elemento);
+    QString assinado = Dono().SSL().Assinar(xmlOriginal_, elemento, QStringLiteral("infCte"));
+
+    // The signature's values go back into the model.
+    dfe::TFxXmlDocument doc;
+    doc.LoadFromXml(assinado);
+    dfe::TFxXmlNode* documento = ElementoDoDocumento(doc, elemento);
+    dfe::TFxXmlNode* assinatura =
+        documento ? documento->Childrens().FindAnyNs(QStringLiteral("Signature")) : nullptr;
+    if (assinatura) {
+        auto filho = [](dfe::TFxXmlNode* no, const char* nome) -> dfe::TFxXmlNode* {
+            return no ? no->Childrens().FindAnyNs(QString::fromLatin1(nome)) : nullptr;
+        };
+        dfe::TFxXmlNode* referencia = filho(filho(assinatura, "SignedInfo"), "Reference");
+        dfe::TSignature& s = cte_->signature();
+        if (referencia && referencia->Attributes().Item(QStringLiteral("URI")))
+            s.URI = referencia->Attributes().Item(QStringLiteral("URI"))->Content();
+        if (dfe::TFxXmlNode* d = filho(referencia, "DigestValue"))
+            s.DigestValue = d->Content();
+        if (dfe::TFxXmlNode* v = filho(assinatura, "SignatureValue"))
+            s.SignatureValue = v->Content();
+        if (dfe::TFxXmlNode* x =
+                filho(filho(filho(assinatura, "KeyInfo"), "X509Data"), "X509Certificate"))
+            s.X509Certificate = x->Content();
+    }
+
+    // infCTeSupl goes between infCte and Signature.
+    const QString qr = Dono().GetURLQRCode(*cte_);
+    cte_->infCTeSupl().qrCodCTe = qr;
+    const qsizetype fimInf = assinado.indexOf(QLatin1String("</infCte>"));
+    const qsizetype posAssinatura =
+        fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
+    if (posAssinatura < 0)
+        throw EFxCTeException(QStringLiteral("Assinatura não encontrada no XML"));
+    assinado.insert(posAssinatura, QStringLiteral("<infCTeSupl><qrCodCTe>") + Xml(qr) +
+                                       QStringLiteral("</qrCodCTe></infCTeSupl>"));
+    xmlAssinado_ = assinado;
+    xmlOriginal_ = assinado;
+
+    const auto& arq = Configuracoes().Arquivos();
+    if (arq.Salvar && !arq.SalvarApenasCTeProcessados)
+        Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+}
+
+QString Conhecimento::ElementoDocumento() const {
+    return QString::fromLatin1(TipoDoModelo(ModeloDoDocumento(*cte_)).elemento);
+}
+
+TLayOutCTe Conhecimento::LayoutDocumento() const {
+    return TipoDoModelo(ModeloDoDocumento(*cte_)).layout;
+}
+
+QString Conhecimento::TextoParaValidar() {
+    return xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+}
+
+void Conhecimento::Validar() {
+    const QString xml = TextoParaValidar();
+    const QString elemento = ElementoDocumento();
+    TFxCTe& dono = Dono();
+    QString erro;
+    bool valido = false;
+    dfe::TFxXmlDocument doc;
+    dfe::TFxXmlNode* documento = nullptr;
+    try {
+        doc.LoadFromXml(xml);
+        documento = ElementoDoDocumento(doc, elemento);
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    if (!documento) {
+        if (erro.isEmpty())
+            erro = elemento + QStringLiteral(" não encontrada no XML");
+    } else {
+        const TIde& ide = cte_->ide();
+        const bool tipoComModal =
+            ide.tpCTe == TTipoCTe::tcNormal || ide.tpCTe == TTipoCTe::tcSubstituto ||
+            ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl;
+        const bool validaModal =
+            tipoComModal &&
+            (ide.modelo == 57 || (ide.modelo == 67 && ide.modal == dfe::TModal::mdRodoviario &&
+                                  ide.tpServ != TTipoServico::tsTranspValores));
+        const double versao = cte_->infCTe().versao;
+        if (validaModal) {
+            dfe::TFxXmlNode* infModal = Descendente(
+                Descendente(documento, QStringLiteral("infCte")), QStringLiteral("infModal"));
+            dfe::TFxXmlNode* modal = nullptr;
+            if (infModal)
+                for (int i = 0; i < infModal->Childrens().Count() && !modal; ++i)
+                    if (infModal->Childrens()[i]->NodeType() == dfe::TFxXmlNodeType::ntElement)
+                        modal = infModal->Childrens()[i];
+            const QString textoModal =
+                modal ? QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>") +
+                            ComNamespace(*modal)
+                      : QString();
+            QString erroModal;
+            const QString schemaModal =
+                modal ? dono.GerarNomeArqSchemaModal(QStringLiteral("<infModal><") +
+                                                         modal->LocalName() +
+                                                         QStringLiteral("></infModal>"),
+                                                     versao)
+                      : QString();
+            if (!modal)
+                erroModal = QStringLiteral("infModal não encontrada no XML");
+            else if (dono.SSL().Validar(textoModal, schemaModal, erroModal))
+                erroModal.clear();
+            else if (erroModal.isEmpty())
+                erroModal = QStringLiteral("Modal inválido");
+            if (!erroModal.isEmpty()) {
+                ErroValidacao = QStringLiteral("Falha na validação do Modal do Conhecimento: ") +
+                                QString::number(ide.nCT) + kCRLF + Alertas;
+                ErroValidacaoCompleto = ErroValidacao + kCRLF + erroModal;
+                throw EFxCTeException(Configuracoes().Geral().ExibirErroSchema
+                                          ? ErroValidacaoCompleto
+                                          : ErroValidacao);
+            }
+        }
+        valido = dono.SSL().Validar(ComNamespace(*documento),
+                                    dono.GerarNomeArqSchema(LayoutDocumento(), versao), erro);
+    }
+    if (valido)
+        return;
+    ErroValidacao = QStringLiteral("Falha na validação dos dados do Conhecimento: ") +
+                    QString::number(cte_->ide().nCT) + kCRLF + Alertas;
+    ErroValidacaoCompleto = ErroValidacao + kCRLF + erro;
+    throw EFxCTeException(Configuracoes().Geral().ExibirErroSchema ? ErroValidacaoCompleto
+                                                                   : ErroValidacao);
+}
+
+bool Conhecimento::VerificarAssinatura() {
+    const QString xml = XMLAssinado();
+    const QString elemento = ElementoDocumento();
+    QString erro;
+    bool ok = false;
+    if (dfe::util::ExtrairGrupoComNamespace(xml, elemento, QString::fromLatin1(kCTeNamespace))
+            .isEmpty())
+        erro = elemento + QStringLiteral(" não encontrada no XML");
+    else
+        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infCte"));
+    if (!ok)
+        ErroValidacao = QStringLiteral("Falha na validação da assinatura do Conhecimento: ") +
+                        QString::number(cte_->ide().nCT) + kCRLF + erro;
+    return ok;
+}
+
+bool Conhecimento::ValidarRegrasdeNegocios() {
+    const TIde& ide = cte_->ide();
+    TConfiguracoesCTe& c = Configuracoes();
+    QString erros;
+    auto falha = [&](const char* mensagem) { erros += QString::fromUtf8(mensagem) + kCRLF; };
+
+    // 502: the key's fields; the issuer's document padded on the left, as the key carries it.
+    const QString id = cte_->infCTe().Id;
+    const QDate emissao = platform::base::TDateTimeToDateTime(ide.dhEmi).date();
+    const QString emitente = SomenteDigitosLetras(cte_->Emit().CNPJ).toUpper();
+    const QString campos = QStringLiteral("%1").arg(ide.cUF, 2, 10, QLatin1Char('0')) +
+                           QStringLiteral("%1").arg(emissao.year() % 100, 2, 10, QLatin1Char('0')) +
+                           QStringLiteral("%1").arg(emissao.month(), 2, 10, QLatin1Char('0')) +
+                           emitente.rightJustified(14, QLatin1Char('0')) +
+                           QStringLiteral("%1").arg(ide.modelo, 2, 10, QLatin1Char('0')) +
+                           QStringLiteral("%1").arg(ide.serie, 3, 10, QLatin1Char('0')) +
+                           QStringLiteral("%1").arg(ide.nCT, 9, 10, QLatin1Char('0')) +
+                           dfe::TipoEmissaoToStr(ide.tpEmis) +
+                           QStringLiteral("%1").arg(ide.cCT, 8, 10, QLatin1Char('0'));
+    if (id.mid(3, 43) != campos)
+        falha(
+            "502-Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação "
+            "dos campos correspondentes");
+    if (!dfe::util::ValidarCodigoDFe(ide.cCT, ide.nCT, 8))
+        falha("897-Rejeição: Código numérico em formato inválido ");
+    if (c.WebServices().Ambiente != ide.tpAmb)
+        falha(
+            "252-Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do "
+            "ambiente do CT-e difere do ambiente do Web Service)");
+    if (ide.serie > 889)
+        falha("503-Rejeição: Série utilizada fora da faixa permitida no Web Service (0-889)");
+    if (cte_->Emit().enderEmit().cMun / 100000 != c.WebServices().UFCodigo())
+        falha("226-Rejeição: Código da UF do Emitente diverge da UF autorizadora");
+
+    if (!erros.isEmpty())
+        erros.prepend(QStringLiteral("Erro(s) nas Regras de negócios do Conhecimento: ") +
+                      QString::number(ide.nCT) + kCRLF);
+    ErroRegrasdeNegocios = erros;
+    return erros.isEmpty();
+}
+
+QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
+    if (nomeArquivo.isEmpty()) {
+        const QString id = NumID();
+        // The key becomes a file name only in its own shape: a loaded Id may carry anything.
+        static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
+        if (!chave.match(id).hasMatch())
+            throw EFxCTeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        nomeArquivo = id + QStringLiteral("-cte.xml");
+    }
+    QString pasta;
+    const QFileInfo info(nomeArquivo);
+    if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\'))) {
+        return nomeArquivo;
+    }
+    if (pathArquivo.isEmpty()) {
+        TConfiguracoesCTe& c = Configuracoes();
+        const QDateTime data = c.Arquivos().EmissaoPathCTe
+                                   ? platform::base::TDateTimeToDateTime(cte_->ide().dhEmi)
+                                   : QDateTime::currentDateTime();
+        pasta = c.Arquivos().GetPathCTe(data, cte_->Emit().CNPJ, cte_->Emit().IE);
+    } else {
+        pasta = pathArquivo;
+    }
+    if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += QLatin1Char('/');
+    return pasta + info.fileName();
+}
+
+bool Conhecimento::GravarXML(const QString& nomeArquivo, const QString& pathArquivo) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
+    return Dono().Gravar(NomeArq, xmlOriginal_);
+}
+
+bool Conhecimento::GravarStream(QIODevice& stream) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+    stream.write(xmlOriginal_.toUtf8());
+    return true;
+}
+
+void Conhecimento::Imprimir() {
+    Dono().ExigirDACTE().ImprimirDACTe(cte_.get());
+}
+
+void Conhecimento::ImprimirPDF() {
+    Dono().ExigirDACTE().ImprimirDACTePDF(cte_.get());
+}
+
+void Conhecimento::ImprimirPDF(QIODevice& stream) {
+    TFxCTeDACTEClass& dacte = Dono().ExigirDACTE();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    }
+    dacte.ImprimirDACTePDF(stream, cte_.get());
+}
+
+void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                               const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
+                               const QStringList& anexos, const QStringList& sReplyTo,
+                               bool manterPDFSalvo, const QStringList& sBCC) {
+    TFxCTe& dono = Dono();
+    if (!dono.MAIL)
+        throw EFxCTeException(QStringLiteral("Componente DIZeVavi não associado"));
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    QString pdf;
+    auto removerPDF = [&] {
+        if (!manterPDFSalvo && !pdf.isEmpty())
+            QFile::remove(pdf);
+    };
+    try {
+        if (enviaPDF && dono.DACTE()) {
+            dono.DACTE()->ImprimirDACTePDF(cte_.get());
+            QString pasta = dono.DACTE()->PathPDF();
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            pdf = pasta + NumID() + QStringLiteral("-cte.pdf");
+            arquivos << pdf;
+        }
+        const QByteArray bytes = stream.data();
+        dono.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                         NumID() + QStringLiteral("-cte.xml"), sReplyTo, sBCC);
+    } catch (...) {
+        removerPDF();
+        throw;
+    }
+    removerPDF();
+}
+
+// ---- TConhecimentos ----
+
+void TConhecimentos::Imprimir() {
+    owner_->ExigirDACTE().ImprimirDACTe(nullptr);
+}
+
+void TConhecimentos::ImprimirPDF() {
+    owner_->ExigirDACTE().ImprimirDACTePDF(nullptr);
+}
+
+void TConhecimentos::ImprimirPDF(QIODevice& stream) {
+    TFxCTeDACTEClass& dacte = owner_->ExigirDACTE();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    }
+    dacte.ImprimirDACTePDF(stream, nullptr);
+}
+
+TConhecimentos::TConhecimentos(TFxCTe* owner) : owner_(owner) {
+    if (!owner)
+        throw EFxCTeException(QStringLiteral("AOwner deve ser do tipo TFxCTe"));
+}
+
+TConhecimentos::~TConhecimentos() = default;
+
+Conhecimento& TConhecimentos::Add() {
+    itens_.push_back(std::make_unique<Conhecimento>(*this));
+    return *itens_.back();
+}
+
+Conhecimento& TConhecimentos::Insert(int index) {
+    const auto pos = itens_.begin() + std::clamp<qsizetype>(index, 0, Count());
+    return **itens_.insert(pos, std::make_unique<Conhecimento>(*this));
+}
+
+void TConhecimentos::GerarCTe() {
+    for (auto& item : itens_)
+        item->GerarXML();
+}
+
+void TConhecimentos::Assinar() {
+    for (auto& item : itens_)
+        item->Assinar();
+}
+
+void TConhecimentos::Validar() {
+    for (auto& item : itens_)
+        item->Validar();
+}
+
+bool TConhecimentos::VerificarAssinatura(QString& erros) {
+    erros.clear();
+    if (itens_.empty()) {
+        erros = QStringLiteral("Nenhum CTe carregado");
+        return false;
+    }
+    bool ok = true;
+    for (auto& item : itens_)
+        if (!item->VerificarAssinatura()) {
+            erros += item->ErroValidacao + kCRLF;
+            ok = false;
+        }
+    return ok;
+}
+
+bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
+    erros.clear();
+    bool ok = true;
+    for (auto& item : itens_)
+        if (!item->ValidarRegrasdeNegocios()) {
+            erros += item->ErroRegrasdeNegocios + kCRLF;
+            ok = false;
+        }
+    return ok;
+}
+
+bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
+    QString texto = aXMLString;
+    // The text is already decoded (files and streams decode their bytes by their declaration);
+    // a byte-order mark, or one read as three 8-bit characters, goes.
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    else if (texto.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        texto = QString::fromUtf8(texto.mid(3).toLatin1());
+    const qsizetype decl = texto.indexOf(QLatin1String("<?"));
+    if (decl >= 0) {
+        const qsizetype fim = texto.indexOf(QLatin1String("?>"), decl);
+        if (fim >= 0)
+            texto.remove(decl, fim + 2 - decl);
+    }
+
+    const TTipoConhecimento* tipo = &kTipos[0];
+    if (texto.contains(QLatin1String("</CTeOS>")))
+        tipo = &TipoDoModelo(TModeloCTe::moCTeOS);
+    else if (texto.contains(QLatin1String("</GTVe>")))
+        tipo = &TipoDoModelo(TModeloCTe::moGTVe);
+    else if (texto.contains(QLatin1String("</CTeSimp>")))
+        tipo = &TipoDoModelo(TModeloCTe::moCTeSimp);
+    const QString fecha = QStringLiteral("</") + QLatin1String(tipo->elemento) + QLatin1Char('>');
+    const QString fechaProc = QString::fromLatin1(tipo->fechaProc);
+    const QString fechaProcAntigo = QString::fromLatin1(tipo->fechaProcAntigo);
+    const QString fechaProcAnterior = tipo->fechaProcPacoteAnterior
+                                          ? QString::fromLatin1(tipo->fechaProcPacoteAnterior)
+                                          : QString();
+
+    // One walk with a moving offset: each document ends at its processed wrapper's closing
+    // tag, or at its own element's.
+    qsizetype de = 0;
+    while (true) {
+        const qsizetype fimDoc = texto.indexOf(fecha, de);
+        if (fimDoc < 0)
+            break;
+        qsizetype fim = -1;
+        const qsizetype proc = texto.indexOf(fechaProc, fimDoc);
+        if (proc >= 0)
+            fim = proc + fechaProc.size();
+        else if (const qsizetype antigo = texto.indexOf(fechaProcAntigo, fimDoc); antigo >= 0)
+            fim = antigo + fechaProcAntigo.size();
+        else if (!fechaProcAnterior.isEmpty()) {
+            const qsizetype anterior = texto.indexOf(fechaProcAnterior, fimDoc);
+            if (anterior >= 0)
+                fim = anterior + fechaProcAnterior.size();
+        }
+        // A wrapper found after the next document's end belongs to that one.
+        const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
+        if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))
+            fim = fimDoc + fecha.size();
+        QString documento = texto.mid(de, fim - de);
+        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
+        if (lt > 0)
+            documento.remove(0, lt);
+        de = fim;
+        Conhecimento& item = Add();
+        item.LerXML(documento.trimmed());
+        // A document loaded signed keeps its text: regenerating would change what was signed.
+        if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
+            item.GerarXML();
+    }
+    return Count() > 0;
+}
+
+bool TConhecimentos::LoadFromStream(QIODevice& stream, bool aGerarCTe) {
+    stream.seek(0);
+    return LoadFromString(dfe::DecodificarXML(stream.readAll()), aGerarCTe);
+}
+
+bool TConhecimentos::LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe) {
+    QFile f(caminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFxCTeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
+    const int antes = Count();
+    const bool ok = LoadFromString(dfe::DecodificarXML(f.readAll()), aGerarCTe);
+    for (int i = antes; i < Count(); ++i)
+        Items(i).NomeArq = caminhoArquivo;
+    return ok;
+}
+
+bool TConhecimentos::GravarXML(const QString& aPathNomeArquivo) {
+    QString nome, pasta;
+    if (!aPathNomeArquivo.isEmpty()) {
+        const QFileInfo info(aPathNomeArquivo);
+        nome = info.fileName();
+        pasta = aPathNomeArquivo.contains(QLatin1Char('/')) ? info.path() : QString();
+    }
+    bool ok = true;
+    for (auto& item : itens_) {
+        if (!ok)
+            break;
+        ok = item->GravarXML(nome, pasta);
+    }
+    return ok;
+}
+
+}  // namespace transport::cte

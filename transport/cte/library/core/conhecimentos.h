@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/cte/library/core/configuracoes_cte.h"
+#include "transport/cte/library/model/core/cte.h"
+#include "transport/cte/library/xml/core/cte_xml_reader.h"
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+class QIODevice;
+
+// The documents held by the CT-e component. Each item is one document with its writer and
+// reader and the texts produced along the way (UTF-8 text with a UTF-8 declaration): it
+// generates, signs (the QR-code group put into the signed text), validates (modal, then
+// document) against the official schemas, verifies its signature, checks the business rules
+// and saves itself. The list loads the documents a text, stream or file holds.
+
+namespace transport::cte {
+
+class TFxCTe;
+class TConhecimentos;
+
+class Conhecimento {
+public:
+    explicit Conhecimento(TConhecimentos& colecao);
+    ~Conhecimento();
+    Conhecimento(const Conhecimento&) = delete;
+    Conhecimento& operator=(const Conhecimento&) = delete;
+
+    TCTe& CTe() { return *cte_; }
+    const TCTe& CTe() const { return *cte_; }
+    TConfiguracoesCTe& Configuracoes() const;
+
+    QString GerarXML();
+    bool LerXML(const QString& xml);
+    // Checks the certificate against the issuer, signs infCte and puts infCTeSupl (the QR-code
+    // address) into the signed text before its Signature; the signed infCte is kept byte for
+    // byte.
+    void Assinar();
+    // Raises EFxCTeException with ErroValidacao (or ErroValidacaoCompleto) on failure.
+    void Validar();
+    bool VerificarAssinatura();
+    bool ValidarRegrasdeNegocios();
+
+    bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
+    // The stream is emptied and gets the UTF-8 bytes of XMLOriginal.
+    bool GravarStream(QIODevice& stream);
+    QString CalcularNomeArquivoCompleto(QString nomeArquivo = QString(),
+                                        QString pathArquivo = QString());
+
+    // Through the linked DACTE; without one EFxCTeException "Componente DACTE não associado.".
+    void Imprimir();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& stream);
+    // The XML under NumID-cte.xml and, with enviaPDF and a DACTE linked, its PDF (removed
+    // afterwards unless manterPDFSalvo, also when sending fails).
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, bool enviaPDF = true,
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
+                     const QStringList& sBCC = {});
+
+    QString XML() const { return xmlOriginal_; }
+    void SetXML(const QString& xml) { LerXML(xml); }
+    QString XMLOriginal() const { return xmlOriginal_; }
+    // Puts a UTF-8 declaration in front unless the text has one; XMLAssinado follows when the
+    // text carries a signature.
+    void SetXMLOriginal(const QString& xml);
+    // Signs first when empty.
+    QString XMLAssinado();
+
+    bool Confirmado() const;
+    bool Processado() const;
+    bool Cancelado() const;
+    int cStat() const { return cte_->procCTe().cStat.toInt(); }
+    QString Msg() const { return cte_->procCTe().xMotivo; }
+    // The 44-digit access key of infCTe.Id.
+    QString NumID() const;
+
+    QString NomeArq;
+    QString NomeArqPDF;
+    QString Alertas;
+    QString ErroValidacao;
+    QString ErroValidacaoCompleto;
+    QString ErroRegrasdeNegocios;
+
+private:
+    TFxCTe& Dono() const;
+    void CopiarOpcoes();
+    // The document element and schema layout of the document's model.
+    QString ElementoDocumento() const;
+    TLayOutCTe LayoutDocumento() const;
+    QString TextoParaValidar();
+
+    TConhecimentos& colecao_;
+    std::unique_ptr<TCTe> cte_;
+    std::unique_ptr<TCTeXmlWriter> writer_;
+    std::unique_ptr<TCTeXmlReader> reader_;
+    QString xmlOriginal_;
+    QString xmlAssinado_;
+};
+
+class TConhecimentos {
+public:
+    explicit TConhecimentos(TFxCTe* owner);
+    ~TConhecimentos();
+    TConhecimentos(const TConhecimentos&) = delete;
+    TConhecimentos& operator=(const TConhecimentos&) = delete;
+
+    TFxCTe& FxCTe() const { return *owner_; }
+    QString GetNamePath() const { return QStringLiteral("Conhecimento"); }
+
+    Conhecimento& Add();
+    Conhecimento& Insert(int index);
+    Conhecimento& Items(int index) { return *itens_.at(static_cast<size_t>(index)); }
+    Conhecimento& operator[](int index) { return Items(index); }
+    int Count() const { return static_cast<int>(itens_.size()); }
+    void Clear() { itens_.clear(); }
+
+    void GerarCTe();
+    void Assinar();
+    void Validar();
+    // Every item checked; the failures' texts joined in erros.
+    bool VerificarAssinatura(QString& erros);
+    bool ValidarRegrasdeNegocios(QString& erros);
+
+    // Once for the whole list, through the linked DACTE.
+    void Imprimir();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& stream);
+
+    bool LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe = false);
+    bool LoadFromStream(QIODevice& stream, bool aGerarCTe = false);
+    bool LoadFromString(const QString& aXMLString, bool aGerarCTe = false);
+    bool GravarXML(const QString& aPathNomeArquivo = QString());
+
+private:
+    TFxCTe* owner_;
+    std::vector<std::unique_ptr<Conhecimento>> itens_;
+};
+
+}  // namespace transport::cte

@@ -1,0 +1,203 @@
+#include "transport/cte/library/core/cte_webservice.h"
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/webservice/core/dfe_comum.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString DataHora(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+bool Versao400(const TConfiguracoesCTe& c) {
+    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
+}
+
+}  // namespace
+
+// ---- frame ----
+
+TCTeWebService::TCTeWebService(TFxCTe* owner) : TDFeWebService(owner), fxCTe_(owner) {
+    FPConfiguracoes = &owner->Configuracoes();
+    PLayout = TLayOutCTe::LayCTeStatusServico;
+    FPHeaderElement = QStringLiteral("cteCabecMsg");
+    FPBodyElement = QStringLiteral("cteDadosMsg");
+}
+
+TConfiguracoesCTe& TCTeWebService::ConfiguracoesCTe() const {
+    return fxCTe_->Configuracoes();
+}
+
+void TCTeWebService::Clear() {
+    TDFeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeIdle;
+    if (fxCTe_)
+        fxCTe_->SSL().UseCertificateHTTP = true;
+}
+
+void TCTeWebService::InicializarServico() {
+    TDFeWebService::InicializarServico();
+    fxCTe_->SetStatus(PStatus);
+}
+
+void TCTeWebService::FinalizarServico() {
+    fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
+}
+
+void TCTeWebService::DefinirURL() {
+    double versao = VersaoCTeToDbl(ConfiguracoesCTe().Geral().VersaoDF());
+    FPVersaoServico.clear();
+    FPURL.clear();
+    fxCTe_->LerServicoDeParams(PLayout, versao, FPURL);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+QString TCTeWebService::GerarVersaoDadosSoap() {
+    if (FPVersaoServico.isEmpty())
+        FPVersaoServico = fxCTe_->LerVersaoDeParams(PLayout);
+    return QStringLiteral("<versaoDados>") + FPVersaoServico + QStringLiteral("</versaoDados>");
+}
+
+QString TCTeWebService::GerarCabecalhoSoap() {
+    // The CT-e header carries the state before the version.
+    return GerarUFSoap() + GerarVersaoDadosSoap();
+}
+
+// ---- service status ----
+
+TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TCTeWebService(owner) {
+    Clear();
+}
+
+void TCTeStatusServico::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeStatusServico;
+    PLayout = TLayOutCTe::LayCTeStatusServico;
+    FPArqEnv = QStringLiteral("ped-sta");
+    FPArqResp = QStringLiteral("sta");
+    versao.clear();
+    verAplic.clear();
+    xMotivo.clear();
+    xObs.clear();
+    cStat = 0;
+    dhRecbto = QDateTime();
+    TMed = 0;
+    dhRetorno = QDateTime();
+    if (FPConfiguracoes) {
+        tpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TCTeStatusServico::DefinirServicoEAction() {
+    FPServico =
+        GerarNameSpaceWsdl() + (Versao400(ConfiguracoesCTe()) ? QStringLiteral("CTeStatusServicoV4")
+                                                              : QStringLiteral("CteStatusServico"));
+    FPSoapAction = FPServico + QStringLiteral("/cteStatusServicoCT");
+}
+
+void TCTeStatusServico::DefinirURL() {
+    TCTeWebService::DefinirURL();
+    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+}
+
+void TCTeStatusServico::DefinirDadosMsg() {
+    const bool v4 = Versao400(ConfiguracoesCTe());
+    dfe::TConsStatServ cons(
+        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
+        v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4);
+    cons.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
+    cons.cUF = ConfiguracoesCTe().WebServices().UFCodigo();
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TCTeStatusServico::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteStatusServicoCTResult"));
+    FPRetWS.replace(QStringLiteral("retConsStatServCte"), QStringLiteral("retConsStatServCTe"));
+    VerificarSemResposta();
+    dfe::TRetConsStatServ ret{QStringLiteral("CTe")};
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    versao = ret.versao;
+    tpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cStat = ret.cStat;
+    xMotivo = ret.xMotivo;
+    cUF = ret.cUF;
+    dhRecbto = ret.dhRecbto;
+    TMed = ret.tMed;
+    dhRetorno = ret.dhRetorno;
+    xObs = ret.xObs;
+    FPMsg = xMotivo + kCRLF + xObs;
+    if (ConfiguracoesCTe().WebServices().AjustaAguardaConsultaRet)
+        ConfiguracoesCTe().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000;
+    return cStat == 107 || cStat == 113;
+}
+
+QString TCTeStatusServico::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
+           QStringLiteral("Ambiente: %1").arg(dfe::TipoAmbienteToStr(tpAmb)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
+           QStringLiteral("Status Código: %1").arg(cStat) + kCRLF +
+           QStringLiteral("Status Descrição: %1").arg(xMotivo) + kCRLF +
+           QStringLiteral("UF: %1").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
+           QStringLiteral("Recebimento: %1").arg(DataHora(dhRecbto)) + kCRLF +
+           QStringLiteral("Tempo Médio: %1").arg(TMed) + kCRLF +
+           QStringLiteral("Retorno: %1").arg(DataHora(dhRetorno)) + kCRLF +
+           QStringLiteral("Observação: %1").arg(xObs) + kCRLF;
+}
+
+QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Consulta Status serviço:") + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+// ---- generic request ----
+
+TCTeEnvioWebService::TCTeEnvioWebService(TFxCTe* owner) : TCTeWebService(owner) {
+    Clear();
+}
+
+void TCTeEnvioWebService::Clear() {
+    TCTeWebService::Clear();
+    // The request reports itself while it runs (the frame's Clear leaves the idle status).
+    PStatus = TStatusFxCTe::stCTeEnvioWebService;
+    versao_.clear();
+}
+
+void TCTeEnvioWebService::DefinirURL() {
+    FPURL = URLEnvio;
+}
+
+void TCTeEnvioWebService::DefinirServicoEAction() {
+    FPServico = SoapActionEnvio;
+    FPSoapAction = SoapActionEnvio;
+}
+
+void TCTeEnvioWebService::DefinirDadosMsg() {
+    FPDadosMsg = XMLEnvio;
+}
+
+bool TCTeEnvioWebService::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
+    return true;
+}
+
+QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService: ") + FPServico + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
+    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+}
+
+}  // namespace transport::cte

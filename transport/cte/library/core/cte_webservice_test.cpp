@@ -1,0 +1,200 @@
+// The CT-e request frame and the service status against a local HTTPS SOAP 1.2 fake that asks
+// for the client certificate: the 4.00 request without header, the 3.00 header (cUF, then
+// versaoDados), the request and the answer validated against the official schemas, the results,
+// the log and the status events.
+
+#include "transport/cte/library/core/cte_webservice.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bo_caminhos.h"
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/transport/core/dfe_http_curl.h"
+#include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/net/testing/test_pki.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+namespace {
+
+using platform::net::testing::TestPki;
+
+struct Ambiente {
+    TestPki servidor;
+    dfe::testing::FabricaCertificados clientes;
+    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
+};
+Ambiente& Pki() {
+    static Ambiente a;
+    return a;
+}
+
+std::string RetStatus(int cStat, const char* motivo, int tMed,
+                      const char* raiz = "retConsStatServCTe") {
+    return std::string("<") + raiz +
+           " xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">"
+           "<tpAmb>2</tpAmb><verAplic>SP-CTe-2026</verAplic><cStat>" +
+           std::to_string(cStat) + "</cStat><xMotivo>" + motivo +
+           "</xMotivo><cUF>35</cUF><dhRecbto>2026-03-10T10:20:30-03:00</dhRecbto><tMed>" +
+           std::to_string(tMed) + "</tMed></" + raiz + ">";
+}
+
+class StatusCTe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
+                                                        Pki().servidor.ServerKeyFile(),
+                                                        Pki().clientes.CaFile());
+        TConfiguracoesCTe& c = cte_.Configuracoes();
+        c.WebServices().Params =
+            QStringLiteral(
+                "[CTe_SP_H]\nCTeStatusServico_4.00=%1/sp4\nCTeStatusServico_3.00=%1/sp3\n")
+                .arg(srv_->Url("/ws"))
+                .split('\n');
+        c.WebServices().SetUF("SP");
+        c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
+        c.Arquivos().SetPathSalvar(dir_.path());
+        cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        cte_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        cte_.SSL().SetDadosPFX(Pki().cliente.pfx);
+        cte_.SSL().SetSenha("senha123");
+        cte_.SSL().TimeOut = 10000;
+        dfe::RegistrarHttpCurl(cte_.SSL());
+        dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass()).ArquivoCA =
+            Pki().servidor.CaFile();
+        cte_.OnGerarLog = [this](const QString& linha, bool& tratado) {
+            log_ << linha;
+            tratado = false;
+        };
+        cte_.OnStatusChange = [this](TFxCTe& c) { estados_.push_back(c.Status()); };
+    }
+    static QString Dados(const std::string& corpo, const char* raiz) {
+        const QString c = QString::fromStdString(corpo);
+        const QString abre = QStringLiteral("<") + raiz;
+        const QString fecha = QStringLiteral("</") + raiz + ">";
+        const int i = c.indexOf(abre);
+        return c.mid(i, c.indexOf(fecha) + fecha.size() - i);
+    }
+    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
+        QString erro;
+        if (cte_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC/" + schema,
+                               erro))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<dfe::testing::SoapFake> srv_;
+    TFxCTe cte_;
+    QStringList log_;
+    std::vector<TStatusFxCTe> estados_;
+};
+
+TEST_F(StatusCTe, Layout400GoesWithoutHeaderAndReportsInOperation) {
+    srv_->ResponderEnvelope("<cteStatusServicoCTResult>" +
+                            RetStatus(107, "Servi\xC3\xA7o em Opera\xC3\xA7\xC3\xA3o", 3) +
+                            "</cteStatusServicoCTResult>");
+    cte_.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
+    TCTeStatusServico st(&cte_);
+    ASSERT_TRUE(st.Executar()) << st.Msg().toStdString();
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].path, "/ws/sp4");
+    EXPECT_EQ(pedidos[0].body.find("Header"), std::string::npos);
+    EXPECT_NE(pedidos[0].soapAction.find(
+                  "http://www.portalfiscal.inf.br/cte/wsdl/CTeStatusServicoV4/cteStatusServicoCT"),
+              std::string::npos)
+        << pedidos[0].soapAction << pedidos[0].contentType;
+    const QString dados = Dados(pedidos[0].body, "consStatServCTe");
+    EXPECT_EQ(dados,
+              "<consStatServCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">"
+              "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServCTe>");
+    EXPECT_TRUE(Valida(dados, "consStatServCTe_v4.00.xsd"));
+    EXPECT_TRUE(Valida(QString::fromStdString(RetStatus(107, "Servico em Operacao", 3)),
+                       "retConsStatServCTe_v4.00.xsd"));
+    EXPECT_EQ(st.cStat, 107);
+    EXPECT_EQ(st.TMed, 3);
+    EXPECT_EQ(st.cUF, 35);
+    EXPECT_EQ(st.versao, "4.00");
+    EXPECT_EQ(st.xMotivo, "Serviço em Operação");
+    EXPECT_EQ(cte_.Configuracoes().WebServices().AguardarConsultaRet, 3000u);
+    EXPECT_EQ(estados_, (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeStatusServico,
+                                                   TStatusFxCTe::stCTeIdle}));
+    EXPECT_TRUE(
+        log_.join("\n").contains("Status Código: 107\r\nStatus Descrição: Serviço em "
+                                 "Operação\r\nUF: SP\r\nRecebimento: 10/03/2026 "
+                                 "10:20:30\r\n"))
+        << log_.join("\n").toStdString();
+}
+
+TEST_F(StatusCTe, ResultsOtherCodesAndTheOlderLayout) {
+    struct Caso {
+        int cStat;
+        bool ok;
+    };
+    for (const Caso c : {Caso{113, true}, Caso{108, false}, Caso{999, false}}) {
+        srv_->ResponderEnvelope("<cteStatusServicoCTResult>" + RetStatus(c.cStat, "Motivo", 0) +
+                                "</cteStatusServicoCTResult>");
+        TCTeStatusServico st(&cte_);
+        EXPECT_EQ(st.Executar(), c.ok) << c.cStat;
+        EXPECT_EQ(st.cStat, c.cStat);
+        EXPECT_EQ(st.Msg(), "Motivo\r\n");
+    }
+    // AjustaAguardaConsultaRet off leaves the wait alone.
+    EXPECT_EQ(cte_.Configuracoes().WebServices().AguardarConsultaRet, 0u);
+
+    // 3.00: the header carries cUF, then versaoDados; the older answer root is read.
+    cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve300);
+    srv_->ResponderEnvelope("<cteStatusServicoCTResult>" +
+                            RetStatus(107, "Em operacao", 1, "retConsStatServCte") +
+                            "</cteStatusServicoCTResult>");
+    TCTeStatusServico st(&cte_);
+    ASSERT_TRUE(st.Executar()) << st.Msg().toStdString();
+    const auto pedidos = srv_->Pedidos();
+    const std::string& corpo = pedidos.back().body;
+    EXPECT_EQ(pedidos.back().path, "/ws/sp3");
+    EXPECT_NE(corpo.find("<cteCabecMsg xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/"
+                         "CteStatusServico\"><cUF>35</cUF><versaoDados>3.00</versaoDados>"
+                         "</cteCabecMsg>"),
+              std::string::npos)
+        << corpo;
+    EXPECT_EQ(Dados(corpo, "consStatServCte"),
+              "<consStatServCte xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\">"
+              "<tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServCte>");
+    EXPECT_EQ(st.cStat, 107);
+}
+
+TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
+    srv_->ResponderEnvelope("<resultado><a>1</a></resultado>");
+    TCTeEnvioWebService ws(&cte_);
+    ws.XMLEnvio = "<meuPedido xmlns=\"urn:teste\"><x>1</x></meuPedido>";
+    ws.URLEnvio = srv_->Url("/generico");
+    ws.SoapActionEnvio = "urn:teste/acao";
+    ASSERT_TRUE(ws.Executar()) << ws.Msg().toStdString();
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].path, "/generico");
+    EXPECT_NE(pedidos[0].body.find("<meuPedido xmlns=\"urn:teste\"><x>1</x></meuPedido>"),
+              std::string::npos);
+    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"urn:teste/acao\"><cUF>35</cUF>"
+                                   "<versaoDados></versaoDados></cteCabecMsg>"),
+              std::string::npos)
+        << pedidos[0].body;
+    EXPECT_TRUE(ws.RetWS().contains("<resultado><a>1</a></resultado>")) << ws.RetWS().toStdString();
+    EXPECT_EQ(estados_, (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeEnvioWebService,
+                                                   TStatusFxCTe::stCTeIdle}));
+    // Without an address the frame refuses before sending.
+    TCTeEnvioWebService semUrl(&cte_);
+    semUrl.SoapActionEnvio = "urn:teste/acao";
+    EXPECT_THROW(semUrl.Executar(), dfe::EFxDFeException);
+    EXPECT_EQ(srv_->Pedidos().size(), 1u);
+}
+
+}  // namespace
+}  // namespace transport::cte

@@ -1,0 +1,473 @@
+#include "transport/cte/library/core/fx_cte.h"
+
+#include <QBuffer>
+#include <filesystem>
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/chave_contingencia_cte.h"
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+
+namespace transport::cte {
+
+using dfe::TFxTipoAmbiente;
+using dfe::TFxTipoEmissao;
+using dfe::TFxTipoEvento;
+
+TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesCTe>(dono); }) {
+    // The base constructor could not reach this family's namespace.
+    CopiarConfiguracoesParaSSL();
+    conhecimentos_ = std::make_unique<TConhecimentos>(this);
+    eventoCTe_ = std::make_unique<TEventoCTe>();
+    inutCTe_ = std::make_unique<dfe::TinutDFe>(QString(), QString(), QString(), QString());
+}
+
+TFxCTe::~TFxCTe() {
+    if (dacte_ && dacte_->fxCTe_ == this)
+        dacte_->Notification(this);
+    dacte_ = nullptr;
+    conhecimentos_.reset();
+    eventoCTe_.reset();
+    inutCTe_.reset();
+}
+
+void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
+    if (value == dacte_)
+        return;
+    if (dacte_ && dacte_->fxCTe_ == this)
+        dacte_->fxCTe_ = nullptr;
+    dacte_ = value;
+    if (value) {
+        // A DACTE serves one component at a time.
+        if (value->fxCTe_ && value->fxCTe_ != this)
+            value->fxCTe_->SetDACTE(nullptr);
+        value->fxCTe_ = this;
+    }
+}
+
+void TFxCTe::Notification(TFxCTeDACTEClass* removido) {
+    if (removido && removido == dacte_)
+        dacte_ = nullptr;
+}
+
+TFxCTeDACTEClass& TFxCTe::ExigirDACTE() const {
+    if (!dacte_)
+        throw EFxCTeException(QStringLiteral("Componente DACTE não associado."));
+    return *dacte_;
+}
+
+void TFxCTe::ImprimirEvento() {
+    ExigirDACTE().ImprimirEVENTO(nullptr);
+}
+
+void TFxCTe::ImprimirEventoPDF() {
+    ExigirDACTE().ImprimirEVENTOPDF(nullptr);
+}
+
+void TFxCTe::ImprimirInutilizacao() {
+    ExigirDACTE().ImprimirINUTILIZACAO(nullptr);
+}
+
+void TFxCTe::ImprimirInutilizacaoPDF() {
+    ExigirDACTE().ImprimirINUTILIZACAOPDF(nullptr);
+}
+
+bool TFxCTe::GravarStream(QIODevice& stream) {
+    if (eventoCTe_->XmlEnvio.isEmpty())
+        eventoCTe_->GerarXml();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+    stream.write(eventoCTe_->XmlEnvio.toUtf8());
+    return true;
+}
+
+void TFxCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                               const QStringList& sMensagem, const QStringList& sCC,
+                               const QStringList& anexos, const QStringList& sReplyTo) {
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    GravarStream(stream);
+    ImprimirEventoPDF();
+    if (!dacte_->ArquivoPDF.isEmpty())
+        arquivos << dacte_->ArquivoPDF;
+    const QString id = eventoCTe_->Evento.Count() > 0
+                           ? dfe::util::ExtrairChaveDoId(eventoCTe_->Evento.Items(0).InfEvento.Id)
+                           : QString();
+    const QByteArray bytes = stream.data();
+    EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
+                id + QStringLiteral("-procEventoCTe.xml"), sReplyTo, {});
+}
+
+void TFxCTe::SetStatus(TStatusFxCTe value) {
+    if (value == status_)
+        return;
+    status_ = value;
+    if (OnStatusChange)
+        OnStatusChange(*this);
+}
+
+QString TFxCTe::GetNomeModeloDFe() const {
+    return ModeloCTeToPrefixo(Configuracoes().Geral().ModeloDF());
+}
+
+QString TFxCTe::GetNameSpaceURI() const {
+    return QString::fromLatin1(kCTeNamespace);
+}
+
+// ---- schemas ----
+
+QString TFxCTe::ObterSchemaDoServico(const QString& nomeServico) const {
+    bool ok = false;
+    const TLayOutCTe layout = ServicoToLayOutCTe(ok, nomeServico);
+    if (!ok)
+        return QString();
+    const TSchemaCTe schema = LayOutCTeToSchema(layout);
+    return schema == TSchemaCTe::schErro ? QString() : SchemaCTeToStr(schema);
+}
+
+QString TFxCTe::GerarNomeArqSchema(TLayOutCTe aLayOut, double versaoServico) {
+    const QString nome = ObterSchemaDoServico(LayOutCTeToServico(aLayOut));
+    if (nome.isEmpty())
+        return QString();
+    QString arquivo;
+    LocalizarSchema(nome, versaoServico, arquivo);
+    return arquivo;
+}
+
+namespace {
+
+// The schema file of a name and version in the folder: found without regard to case, else the
+// name as written joined to the folder.
+QString ArquivoSchema(dfe::TFxDFe& componente, TSchemaCTe schema, double versao) {
+    if (versao == 0)
+        return QString();
+    const QString nome = SchemaCTeToStr(schema);
+    double v = versao;
+    QString arquivo;
+    componente.LocalizarSchema(nome, v, arquivo);
+    if (!arquivo.isEmpty() && v == versao)
+        return arquivo;
+    const QString arquivoNome = nome + componente.VersionSeparator() +
+                                componente.FormatarVersaoSchema(versao) + QStringLiteral(".xsd");
+    const std::filesystem::path caminho =
+        std::filesystem::path(componente.Configuracoes().Arquivos().PathSchemas().toStdString()) /
+        arquivoNome.toStdString();
+    return QString::fromStdString(caminho.string());
+}
+
+}  // namespace
+
+QString TFxCTe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
+    return ArquivoSchema(*this, IdentificaSchemaModal(aXML), versaoServico);
+}
+
+QString TFxCTe::GerarNomeArqSchemaEvento(TSchemaCTe aSchemaEventoCTe, double versaoServico) {
+    return ArquivoSchema(*this, aSchemaEventoCTe, versaoServico);
+}
+
+TSchemaCTe TFxCTe::IdentificaSchema(const QString& aXML) const {
+    if (aXML.contains(QLatin1String("<infCte"))) {
+        switch (Configuracoes().Geral().ModeloDF()) {
+            case TModeloCTe::moGTVe:
+                return TSchemaCTe::schGTVe;
+            case TModeloCTe::moCTeOS:
+                return TSchemaCTe::schCTeOS;
+            case TModeloCTe::moCTeSimp:
+                return TSchemaCTe::schCTeSimp;
+            default:
+                return TSchemaCTe::schCTe;
+        }
+    }
+    if (aXML.contains(QLatin1String("<infInut")))
+        return TSchemaCTe::schInutCTe;
+    if (!aXML.contains(QLatin1String("<infEvento")))
+        return TSchemaCTe::schErro;
+    const QString abre = QStringLiteral("<tpEvento>");
+    const int inicio = aXML.indexOf(abre);
+    const int fim = inicio < 0 ? -1 : aXML.indexOf(QLatin1String("</tpEvento>"), inicio);
+    if (fim < 0)
+        return TSchemaCTe::schErro;
+    bool ok = false;
+    const TFxTipoEvento tipo =
+        StrToTpEventoCTe(ok, aXML.mid(inicio + abre.size(), fim - inicio - abre.size()).trimmed());
+    if (!ok)
+        return TSchemaCTe::schErro;
+    switch (tipo) {
+        case TFxTipoEvento::teCCe:
+        case TFxTipoEvento::teCancelamento:
+        case TFxTipoEvento::teEPEC:
+        case TFxTipoEvento::teMultiModal:
+        case TFxTipoEvento::tePrestDesacordo:
+        case TFxTipoEvento::teGTV:
+        case TFxTipoEvento::teComprEntrega:
+        case TFxTipoEvento::teCancComprEntrega:
+        case TFxTipoEvento::teCancPrestDesacordo:
+        case TFxTipoEvento::teSolicApropCredPres:
+        case TFxTipoEvento::teVinculoPgto:
+        case TFxTipoEvento::teCancVinculoPgto:
+        case TFxTipoEvento::teSolicEstornoApropCredPres:
+            return TSchemaCTe::schEventoCTe;
+        default:
+            return TSchemaCTe::schErro;
+    }
+}
+
+TSchemaCTe TFxCTe::IdentificaSchemaModal(const QString& aXML) {
+    const int inicio = aXML.indexOf(QLatin1String("<infModal"));
+    if (inicio < 0)
+        return TSchemaCTe::schErro;
+    const int fim = aXML.indexOf(QLatin1String("</infModal>"), inicio);
+    const QString modal = aXML.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
+    static const struct {
+        const char* marca;
+        TSchemaCTe schema;
+    } kModais[] = {
+        {"<rodo>", TSchemaCTe::schcteModalRodoviario},
+        {"<rodoOS>", TSchemaCTe::schcteModalRodoviarioOS},
+        {"<aereo>", TSchemaCTe::schcteModalAereo},
+        {"<aquav>", TSchemaCTe::schcteModalAquaviario},
+        {"<duto>", TSchemaCTe::schcteModalDutoviario},
+        {"<ferrov>", TSchemaCTe::schcteModalFerroviario},
+        {"<multimodal>", TSchemaCTe::schcteMultiModal},
+    };
+    for (const auto& m : kModais)
+        if (modal.contains(QLatin1String(m.marca)))
+            return m.schema;
+    return TSchemaCTe::schErro;
+}
+
+// ---- endpoints ----
+
+QString TFxCTe::ObterUFServico() const {
+    const auto& ws = Configuracoes().WebServices();
+    switch (Configuracoes().Geral().FormaEmissao) {
+        case TFxTipoEmissao::teSVCSP:
+            return QStringLiteral("SVC-SP");
+        case TFxTipoEmissao::teSVCRS:
+            return QStringLiteral("SVC-RS");
+        case TFxTipoEmissao::teSVCAN:
+            return QStringLiteral("SVC-AN");
+        case TFxTipoEmissao::teDPEC: {
+            const int codigo = ws.UFCodigo();
+            if (codigo == 26 || codigo == 35 || codigo == 50 || codigo == 51)
+                return QStringLiteral("SVC-RS");
+            return platform::fxutil::UFDoCodigoIBGE(codigo).isEmpty() ? QString()
+                                                                      : QStringLiteral("SVC-SP");
+        }
+        default:
+            return ws.UF();
+    }
+}
+
+void TFxCTe::LerServicoDeParams(TLayOutCTe layOutServico, double& versao, QString& url) {
+    versao = VersaoCTeToDbl(Configuracoes().Geral().VersaoDF());
+    url.clear();
+    TFxDFe::LerServicoDeParams(GetNomeModeloDFe(), ObterUFServico(),
+                               Configuracoes().WebServices().Ambiente,
+                               LayOutCTeToServico(layOutServico), versao, url);
+}
+
+QString TFxCTe::LerVersaoDeParams(TLayOutCTe layOutServico) {
+    const double versao = TFxDFe::LerVersaoDeParams(
+        GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
+        Configuracoes().WebServices().Ambiente, LayOutCTeToServico(layOutServico),
+        VersaoCTeToDbl(Configuracoes().Geral().VersaoDF()));
+    return QString::number(versao, 'f', 2);
+}
+
+// ---- the section of each request ----
+
+namespace {
+
+// "SVC-RS" / "SVC-SP" by the emission form, else the state of a state code.
+QString ServidorPorForma(TFxTipoEmissao forma, int cUF) {
+    if (forma == TFxTipoEmissao::teSVCRS)
+        return QStringLiteral("SVC-RS");
+    if (forma == TFxTipoEmissao::teSVCSP)
+        return QStringLiteral("SVC-SP");
+    return platform::fxutil::UFDoCodigoIBGE(cUF);
+}
+
+// The model prefix of a key's model digits (anything else "CTe").
+QString PrefixoDaChave(const QString& chave) {
+    const QString modelo = dfe::util::ExtrairModeloChaveAcesso(chave);
+    if (modelo == QLatin1String("64"))
+        return QStringLiteral("GTVe");
+    if (modelo == QLatin1String("67"))
+        return QStringLiteral("CTeOS");
+    return QStringLiteral("CTe");
+}
+
+}  // namespace
+
+TFxCTe::TSecaoServico TFxCTe::SecaoEnvio(const TCTe* primeiro) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.ambiente = c.WebServices().Ambiente;
+    if (!primeiro) {
+        s.modelo = GetNomeModeloDFe();
+        s.uf = ServidorPorForma(c.Geral().FormaEmissao, c.WebServices().UFCodigo());
+        s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+        return s;
+    }
+    const TIde& ide = primeiro->ide();
+    if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
+        s.modelo = QStringLiteral("CTeSimp");
+    else if (ide.modelo == 64)
+        s.modelo = QStringLiteral("GTVe");
+    else if (ide.modelo == 67)
+        s.modelo = QStringLiteral("CTeOS");
+    else
+        s.modelo = QStringLiteral("CTe");
+    s.uf = ServidorPorForma(c.Geral().FormaEmissao, ide.cUF);
+    s.versao = primeiro->infCTe().versao;
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoConsulta(const QString& chave, const TCTe* primeiro) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = PrefixoDaChave(chave);
+    s.uf = ServidorPorForma(c.Geral().FormaEmissao, dfe::util::ExtrairUFChaveAcesso(chave));
+    s.ambiente = primeiro ? primeiro->ide().tpAmb : c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoEvento(const QString& chave, TFxTipoAmbiente ambiente,
+                                          TFxTipoEvento tipo) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = PrefixoDaChave(chave);
+    s.uf = tipo == TFxTipoEvento::teSolicApropCredPres ||
+                   tipo == TFxTipoEvento::teSolicEstornoApropCredPres
+               ? QStringLiteral("SVRS")
+               : ServidorPorForma(c.Geral().FormaEmissao, dfe::util::ExtrairUFChaveAcesso(chave));
+    s.ambiente = ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoInutilizacao(int modelo) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    switch (modelo) {
+        case 57:
+            s.modelo = QStringLiteral("CTe");
+            break;
+        case 64:
+            s.modelo = QStringLiteral("GTVe");
+            break;
+        case 67:
+            s.modelo = QStringLiteral("CTeOS");
+            break;
+        default:
+            throw EFxCTeException(QStringLiteral("Modelo Inválido: ") + QString::number(modelo));
+    }
+    s.uf = c.WebServices().UF();
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoCadastro(const QString& uf) const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = GetNomeModeloDFe();
+    s.uf = uf.isEmpty() ? c.WebServices().UF() : uf;
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+TFxCTe::TSecaoServico TFxCTe::SecaoDistribuicao() const {
+    const auto& c = Configuracoes();
+    TSecaoServico s;
+    s.modelo = GetNomeModeloDFe();
+    s.uf = QStringLiteral("AN");
+    s.ambiente = c.WebServices().Ambiente;
+    s.versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    return s;
+}
+
+// ---- codes derived from a document ----
+
+QString TFxCTe::GerarChaveContingencia(const TCTe& fCTe) const {
+    return GerarChaveContingenciaCTe(fCTe);
+}
+
+QString TFxCTe::GetURLQRCode(const TCTe& fCTe) {
+    return GetURLQRCode(fCTe.ide().cUF, fCTe.ide().tpAmb, fCTe.ide().tpEmis,
+                        dfe::util::ExtrairChaveDoId(fCTe.infCTe().Id), 0);
+}
+
+QString TFxCTe::GetURLQRCode(int cUF, TFxTipoAmbiente tipoAmbiente, TFxTipoEmissao tipoEmissao,
+                             const QString& aChaveCTe, double) {
+    QString base = LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
+                                  tipoAmbiente, QStringLiteral("URL-QRCode"), 0);
+    if (!base.contains(QLatin1Char('?')))
+        base += QLatin1Char('?');
+    const QString chave = dfe::util::ExtrairChaveDoId(aChaveCTe);
+    QString parametros =
+        QStringLiteral("chCTe=") + chave + QStringLiteral("&tpAmb=") +
+        (tipoAmbiente == TFxTipoAmbiente::taProducao ? QStringLiteral("1") : QStringLiteral("2"));
+    if (tipoEmissao == TFxTipoEmissao::teContingencia || tipoEmissao == TFxTipoEmissao::teDPEC ||
+        tipoEmissao == TFxTipoEmissao::teFSDA) {
+        SSL().CarregarCertificadoSeNecessario();
+        const QByteArray assinatura = SSL().CalcHash(chave.toLatin1(), dfe::TSSLDgst::dgstSHA1,
+                                                     dfe::TSSLHashOutput::outBase64, true);
+        parametros += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
+    }
+    return base + parametros;
+}
+
+QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
+    return LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
+                          tipoAmbiente, QStringLiteral("URL-ConsultaCTe"), 0);
+}
+
+void TFxCTe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
+    auto digitos = [](const QString& s) {
+        QString r;
+        for (QChar c : s)
+            if (c.isLetterOrNumber())
+                r += c;
+        return r;
+    };
+    const QString doc = digitos(cnpjCpfEmitente);
+    const QString cert = digitos(SSL().CertCNPJ());
+    if (doc.size() == 11) {
+        if (cert != doc)
+            throw EFxCTeException(
+                QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital"));
+        return;
+    }
+    if (doc.size() == 14 && cert.size() == 11)
+        throw EFxCTeException(
+            QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
+    SSL().ValidarCNPJCertificado(doc);
+}
+
+void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                         const QStringList& sMensagem, const QStringList& sCC,
+                         const QStringList& anexos, const QByteArray* streamCTe,
+                         const QString& nomeArq, const QStringList& sReplyTo,
+                         const QStringList& sBCC) {
+    SetStatus(TStatusFxCTe::stCTeEmail);
+    try {
+        TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamCTe, nomeArq, sReplyTo,
+                            sBCC);
+    } catch (...) {
+        SetStatus(TStatusFxCTe::stCTeIdle);
+        throw;
+    }
+    SetStatus(TStatusFxCTe::stCTeIdle);
+}
+
+}  // namespace transport::cte
