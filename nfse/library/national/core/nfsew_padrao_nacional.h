@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "nfse/library/model/core/nfse_pessoas.h"
+#include "nfse/library/xml/core/nfse_wclass.h"
+
+// The DPS of the national NFS-e standard: the run (technical-note version and its checks, the
+// version attribute, the identifier), the root DPS, the identification block infDPS with the
+// replacement group, and the parties with their addresses (nfsew_padrao_nacional_partes.cpp).
+
+namespace nfse::library {
+
+class TNFSeW_PadraoNacional : public TNFSeWClass {
+public:
+    using TNFSeWClass::TNFSeWClass;
+
+    // Writes the DPS into the cleared document and returns true; the technical-note errors
+    // raise EFxNFSeException before the document or NFSe.InfID is touched.
+    bool GerarXml() override;
+
+    // City (7), type digit (1 for an 11-character document, else 2), document (14), series (5)
+    // and number (15), each left-padded with "0" or cut to size.
+    static QString GerarIDDps(const QString& cMun, const QString& documento, const QString& serie,
+                              const QString& numero);
+
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXmlInfDps();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLSubstituicao();
+
+    // ---- parties ----
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLPrestador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLRegimeTributacao();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLTomador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLIntermediario();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoPrestador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoNacionalPrestador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorPrestador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoTomador();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoNacionalTomador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorTomador();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoIntermediario();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoNacionalIntermediario();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorIntermediario();
+
+    // The version attribute of the last run.
+    QString Versao() const { return FpVersao; }
+
+protected:
+    QString NomeClasse() const override { return QStringLiteral("TNFSeW_PadraoNacional"); }
+
+    // cLocEmi as a number, else the city of the issuing party's address (0 when none).
+    int ObterCodigoLocalEmissao() const;
+    bool TemConstrucaoCivil() const;
+
+    // The identification (CNPJ/CPF, NIF or cNaoNIF) appended as the first child of a party.
+    void GerarIdentificacao(dfe::TFxXmlNode* pai, const TIdentificacao& id);
+    // The xLgr, nro, xCpl and xBairro of an address appended after its location.
+    void GerarLogradouro(dfe::TFxXmlNode* end, const TEndereco& e);
+    std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoNacional(const TEndereco& e);
+    std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoExterior(const TEndereco& e);
+    // end of the taker or the intermediary: written when a city or a country is set.
+    std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoPessoa(const TEndereco& e, bool tomador);
+    std::unique_ptr<dfe::TFxXmlNode> GerarPessoa(const QString& tag, const TIdentificacao& id,
+                                                 const QString& nome, const TEndereco& e,
+                                                 const TContato& c, bool tomador);
+
+    QString FpVersao;
+};
+
+}  // namespace nfse::library
