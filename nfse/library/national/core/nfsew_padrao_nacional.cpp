@@ -184,6 +184,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXmlInfDps() {
     }
     if (!NFSe->Intermediario.RazaoSocial.isEmpty())
         Anexar(no, GerarXMLIntermediario());
+    Anexar(no, GerarXMLServico());
 
     const bool grupoIBSCBS = (!nt && !ibs.dest.xNome.isEmpty()) || !ibs.imovel.cCIB.isEmpty() ||
                              !ibs.imovel.ender.CEP.isEmpty() ||

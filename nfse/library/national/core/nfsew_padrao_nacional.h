@@ -43,6 +43,21 @@ public:
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoNacionalIntermediario();
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorIntermediario();
 
+    // ---- the service (nfsew_padrao_nacional_servico.cpp) ----
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLServico();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLLocalPrestacao();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLCodigoServico();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLComercioExterior();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLLocacaoSubLocacao();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLObra();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoObra();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorObra();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLAtividadeEvento();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoEvento();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoExteriorEvento();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLInformacoesComplementares();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLItemPedido();
+
     // The version attribute of the last run.
     QString Versao() const { return FpVersao; }
 
@@ -64,6 +79,11 @@ protected:
     std::unique_ptr<dfe::TFxXmlNode> GerarPessoa(const QString& tag, const TIdentificacao& id,
                                                  const QString& nome, const TEndereco& e,
                                                  const TContato& c, bool tomador);
+
+    // A long text with the options' line-break marker turned into the provider's own.
+    QString TextoComQuebras(const QString& texto);
+    // A foreign address of a work or an event: postal code, city and region, no country.
+    std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoExteriorSemPais(const TEndereco& e);
 
     QString FpVersao;
 };

@@ -3,121 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <functional>
 
 #include "bo_caminhos.h"
-#include "dfe/security/core/dfe_ssl.h"
-#include "dfe/security/core/testing/certificados_teste.h"
-#include "nfse/library/config/core/provedor_teste.h"
-#include "nfse/library/model/core/nfse.h"
-#include "nfse/library/model/core/nfse_exception.h"
-#include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
+#include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
 namespace nfse::library {
 namespace {
 
+using teste::EscritorNacional;
+using teste::Mensagem;
+using teste::Preencher;
+using teste::ProvedorNacionalTeste;
+using Escritor = teste::EscritorPN;
 using platform::base::Currency;
 using platform::fxutil::TimeZoneConf;
-
-// The national provider's special-regime codes.
-class ProvedorNacionalTeste : public teste::ProvedorTeste {
-public:
-    ProvedorNacionalTeste() {
-        ConfigGeral().Identificador = QStringLiteral("Id");
-        ConfigMsgDados().LoteRps.xmlns = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
-    }
-    QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
-        using R = TnfseRegimeEspecialTributacao;
-        switch (t) {
-            case R::retNenhum:
-                return QStringLiteral("0");
-            case R::retCooperativa:
-                return QStringLiteral("1");
-            case R::retEstimativa:
-                return QStringLiteral("2");
-            case R::retMicroempresaMunicipal:
-                return QStringLiteral("3");
-            case R::retNotarioRegistrador:
-                return QStringLiteral("4");
-            case R::retISSQNAutonomos:
-                return QStringLiteral("5");
-            case R::retSociedadeProfissionais:
-                return QStringLiteral("6");
-            case R::retOutros:
-                return QStringLiteral("9");
-            default:
-                return QString();
-        }
-    }
-};
-
-class Escritor : public TNFSeW_PadraoNacional {
-public:
-    using TNFSeW_PadraoNacional::FpVersaoNT;
-    using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
-};
-
-// A document every group of this writer can take.
-void Preencher(TNFSe& n) {
-    n.IdentificacaoRps.Serie = QStringLiteral("1");
-    n.IdentificacaoRps.Numero = QStringLiteral("42");
-    n.DataEmissao =
-        platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime(10, 0)));
-    n.Competencia = platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime()));
-    n.verAplic = QStringLiteral("BO1");
-    n.tpEmit = TtpEmit::tePrestador;
-    n.Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("12.345.678/0001-95");
-    n.Prestador.RazaoSocial = QStringLiteral("Prestadora Ltda");
-    n.Prestador.Endereco.Endereco = QStringLiteral("Rua P");
-    n.Prestador.Endereco.Numero = QStringLiteral("10");
-    n.Prestador.Endereco.Bairro = QStringLiteral("Centro");
-    n.Prestador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    n.Prestador.Endereco.CEP = QStringLiteral("01001000");
-    n.Prestador.Endereco.UF = QStringLiteral("SP");
-    n.OptanteSN = TOptanteSN::osnNaoOptante;
-    n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
-}
-
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EFxNFSeException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nada)");
-}
-
-struct EscritorNacional : ::testing::Test {
-    EscritorNacional() {
-        TimeZoneConf tz;
-        tz.setModo(TimeZoneConf::Modo::tzManual);
-        tz.setTimeZoneStr(QStringLiteral("-03:00"));
-        TimeZoneConf::DefinirGlobal(tz);
-        Preencher(nfse);
-        Preparar(w);
-    }
-    ~EscritorNacional() override { TimeZoneConf::DefinirGlobal(TimeZoneConf()); }
-    void Preparar(Escritor& e) {
-        e.NFSe = &nfse;
-        e.VersaoNFSe = TVersaoNFSe::ve101;
-        e.Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-        e.CodMunEmit = 3550308;
-        e.Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%MSG%");
-    }
-    QString Gerar() {
-        EXPECT_TRUE(w.GerarXml());
-        return QString::fromUtf8(w.Document().Xml());
-    }
-    QString InfDps() {
-        const QString x = Gerar();
-        return x.mid(x.indexOf(QStringLiteral("<infDPS")));
-    }
-    ProvedorNacionalTeste provedor;
-    TNFSe nfse;
-    Escritor w{&provedor};
-};
-
 TEST_F(EscritorNacional, TheRunByTechnicalNoteVersion) {
     struct Caso {
         const char* versaoNT;
@@ -434,33 +333,9 @@ TEST_F(EscritorNacional, TakersAndIntermediary) {
 
 // ---- the written DPS, signed, against the national schema ----
 
-// serv and valores of a small DPS, put where the writer leaves their place.
-const char* const kServValores =
-    "<serv><locPrest><cLocPrestacao>3550308</cLocPrestacao></locPrest><cServ>"
-    "<cTribNac>010101</cTribNac><xDescServ>Servico</xDescServ></cServ></serv><valores>"
-    "<vServPrest><vServ>100.00</vServ></vServPrest><trib><tribMun><tribISSQN>1</tribISSQN>"
-    "<tpRetISSQN>1</tpRetISSQN></tribMun><totTrib><indTotTrib>0</indTotTrib></totTrib></trib>"
-    "</valores>";
-
 TEST_F(EscritorNacional, WrittenDpsValidatesSigned) {
-    dfe::testing::FabricaCertificados fabrica;
-    dfe::TDFeSSL ssl;
-    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-    ssl.SetSenha("1234");
-
     const auto validar = [&](const char* caso) {
-        QString x = Gerar();
-        const int fim = x.contains("<IBSCBS>") ? x.indexOf("<IBSCBS>") : x.indexOf("</infDPS>");
-        x.insert(fim, QString::fromUtf8(kServValores));
-        const QString assinado = ssl.Assinar(x, QStringLiteral("DPS"), QStringLiteral("infDPS"));
-        QString erro;
-        EXPECT_TRUE(ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infDPS")))
-            << caso << erro.toStdString();
-        EXPECT_TRUE(ssl.Validar(assinado, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
-            << caso << ": " << erro.toStdString() << "\n"
-            << x.toStdString();
+        EXPECT_EQ(teste::AssinarEValidar(Gerar()).toStdString(), "") << caso;
     };
     validar("self-issued");
 
@@ -511,7 +386,8 @@ TEST_F(EscritorNacional, TechnicalNoteVariantsMatchTheirGoldenFiles) {
         const QString nome = bo_caminhos::NFSE_NACIONAL_TESTDATA() + "/dps_nt" + nota + ".xml";
         QFile f(nome);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-        EXPECT_EQ(Gerar().trimmed().toStdString(), QString::fromUtf8(f.readAll()).trimmed().toStdString())
+        EXPECT_EQ(Gerar().trimmed().toStdString(),
+                  QString::fromUtf8(f.readAll()).trimmed().toStdString())
             << nota;
     }
 }
