@@ -185,6 +185,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXmlInfDps() {
     if (!NFSe->Intermediario.RazaoSocial.isEmpty())
         Anexar(no, GerarXMLIntermediario());
     Anexar(no, GerarXMLServico());
+    Anexar(no, GerarXMLValores());
 
     const bool grupoIBSCBS = (!nt && !ibs.dest.xNome.isEmpty()) || !ibs.imovel.cCIB.isEmpty() ||
                              !ibs.imovel.ender.CEP.isEmpty() ||

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "nfse/library/model/core/nfse_pessoas.h"
+#include "nfse/library/model/core/nfse_valores.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
 
 // The DPS of the national NFS-e standard: the run (technical-note version and its checks, the
@@ -58,6 +59,30 @@ public:
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLInformacoesComplementares();
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLItemPedido();
 
+    // ---- values and taxes (nfsew_padrao_nacional_valores.cpp) ----
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLValores();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLValoresServico();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLDescontos();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLDeducaoReducao();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLDocumentosDedRed();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLdocDedRed(int indice);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLNFSeMun(const TNFSeMun& n);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLNFNFS(const TNFNFS& n);
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLFornecedor(int indice);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLAjusteBC();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLDocumentosAjusteBC();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLdocAjusteBC(int indice);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLFornecedorAjusteBC(int indice);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLTributacao();
+    virtual std::unique_ptr<dfe::TFxXmlNode> GerarXMLTributacaoMunicipal();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLExigibilidadeSuspensa();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLBeneficioMunicipal();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLTributacaoFederal();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLPisCofins();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLTotalTributos();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLvTotTrib();
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLpTotTrib();
+
     // The version attribute of the last run.
     QString Versao() const { return FpVersao; }
 
@@ -84,6 +109,9 @@ protected:
     QString TextoComQuebras(const QString& texto);
     // A foreign address of a work or an event: postal code, city and region, no country.
     std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoExteriorSemPais(const TEndereco& e);
+
+    // A supplier of a deduction or adjustment document (xNome always or only when set).
+    std::unique_ptr<dfe::TFxXmlNode> GerarFornecedor(const TInfoPessoa& f, int ocorrenciaNome);
 
     QString FpVersao;
 };

@@ -58,6 +58,13 @@ public:
         return QString();
     }
 
+    // The base provider's deduction codes.
+    QString tpDedRedToStr(TtpDedRed t) override {
+        static const char* const codigos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "99"};
+        const auto i = static_cast<std::size_t>(t);
+        return i < std::size(codigos) ? QString::fromUtf8(codigos[i]) : QString();
+    }
+
 private:
     struct Regime {
         TnfseRegimeEspecialTributacao valor;
@@ -109,6 +116,7 @@ inline void Preencher(TNFSe& n) {
     n.Servico.CodigoMunicipio = QStringLiteral("3550308");
     n.Servico.ItemListaServico = QStringLiteral("010101");
     n.Servico.Discriminacao = QStringLiteral("Servico");
+    n.Servico.Valores.ValorServicos = Currency::FromInt(100);
 }
 
 inline QString Mensagem(const std::function<void()>& f) {
@@ -150,15 +158,9 @@ struct EscritorNacional : ::testing::Test {
     EscritorPN w{&provedor};
 };
 
-// valores of a small DPS, put where the writer leaves its place until it writes it.
-inline const char* const kValoresDps =
-    "<valores><vServPrest><vServ>100.00</vServ></vServPrest><trib><tribMun>"
-    "<tribISSQN>1</tribISSQN><tpRetISSQN>1</tpRetISSQN></tribMun><totTrib>"
-    "<indTotTrib>0</indTotTrib></totTrib></trib></valores>";
-
-// Signs a written DPS over infDPS (valores put in) and checks signature and schema; empty on
-// success, else what failed.
-inline QString AssinarEValidar(QString dps) {
+// Signs a written DPS over infDPS and checks signature and schema; empty on success, else
+// what failed.
+inline QString AssinarEValidar(const QString& dps) {
     static dfe::testing::FabricaCertificados fabrica;
     static const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
     dfe::TDFeSSL ssl;
@@ -166,10 +168,6 @@ inline QString AssinarEValidar(QString dps) {
     ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
     ssl.SetDadosPFX(pfx);
     ssl.SetSenha("1234");
-    const int fim = dps.contains(QStringLiteral("<IBSCBS>"))
-                        ? dps.indexOf(QStringLiteral("<IBSCBS>"))
-                        : dps.indexOf(QStringLiteral("</infDPS>"));
-    dps.insert(fim, QString::fromUtf8(kValoresDps));
     const QString assinado = ssl.Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
     QString erro;
     if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infDPS")))
