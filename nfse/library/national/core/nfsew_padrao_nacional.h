@@ -83,6 +83,23 @@ public:
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLvTotTrib();
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLpTotTrib();
 
+    // ---- the IBS/CBS group under the technical note (nfsew_padrao_nacional_ibscbs.cpp);
+    // without a note the base's form ----
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLIBSCBSDPS(const TIBSCBSDPS& IBSCBS) override;
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLValoresIBSCBS(const Tvalorestrib& valores) override;
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgIBSCBS(const TgIBSCBS& gIBSCBS) override;
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLImovelNT(const TDadosimovel& imovel);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgLocacao(const TgLocacao& g);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgUnidImob(const TgUnidImobCollectionItem& u);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLEnderecoUnidImob(const TenderImovel& e);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgAjusteBCLocImoveis(
+        const TgAjusteBCLocImoveisCollectionItem& a);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLbensMoveis(const TbensMoveisCollectionItem& b);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLcondominios(const Tcondominios& c);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgCobranca(const TgCobrancaCollectionItem& c);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgDetCobranca(const TgDetCobrancaCollectionItem& d);
+    std::unique_ptr<dfe::TFxXmlNode> GerarXMLgDesconto(const TgDescontoCollectionItem& d);
+
     // The version attribute of the last run.
     QString Versao() const { return FpVersao; }
 

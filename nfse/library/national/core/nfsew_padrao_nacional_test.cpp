@@ -381,6 +381,18 @@ TEST_F(EscritorNacional, TechnicalNoteVariantsMatchTheirGoldenFiles) {
     nfse.IBSCBS.indDest = TindDest::idTomadorAdquirenteIguais;
     nfse.IBSCBS.dest.CNPJCPF = QStringLiteral("11222333000181");
     nfse.IBSCBS.dest.xNome = QStringLiteral("Destinatario");
+    nfse.IBSCBS.cIndOp = QStringLiteral("100301");
+    nfse.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
+    nfse.IBSCBS.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");
+    Tcondominios& c = nfse.IBSCBS.condominios;
+    c.dVencOrig = nfse.Competencia;
+    auto& cob = c.gCobranca.New();
+    cob.tpCobranca = QStringLiteral("01");
+    cob.vCobranca = Currency::FromInt(500);
+    auto& d = c.gDesconto.New();
+    d.tpDesconto = QStringLiteral("1");
+    d.vDesconto = Currency::FromInt(3);
+    d.xTpDesconto = QStringLiteral("Pontualidade");
     for (const char* nota : {"009.1.01", "009.1.02"}) {
         provedor.ConfigWebServices().Homologacao().VersaoNT = QString::fromUtf8(nota);
         const QString nome = bo_caminhos::NFSE_NACIONAL_TESTDATA() + "/dps_nt" + nota + ".xml";
