@@ -3,6 +3,7 @@
 #include "nfse/library/config/core/provedor_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/xml/core/campos_escrita.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/texto.h"
@@ -155,10 +156,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXmlInfDps() {
         AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("serie"),
                         QStringLiteral("Conteúdo inválido [") + serie + QLatin1Char(']'));
     Anexar(no, AddNode(T::tcStr, "#1", "nDPS", 1, 15, 1, NFSe->IdentificacaoRps.Numero));
-    Anexar(no, AddNode(T::tcDat, "#1", "dCompet", 10, 10, 1,
-                       NFSe->Competencia == 0
-                           ? QVariant(QString())
-                           : QVariant(platform::base::TDateTimeToDateTime(NFSe->Competencia))));
+    Anexar(no, AddNode(T::tcDat, "#1", "dCompet", 10, 10, 1, escrita::Data(NFSe->Competencia)));
     Anexar(no, AddNode(T::tcStr, "#1", "tpEmit", 1, 1, 1, tpEmitToStr(NFSe->tpEmit)));
     Anexar(no, AddNode(T::tcStr, "#1", "cMotivoEmisTI", 1, 1, 0,
                        cMotivoEmisTIToStr(NFSe->cMotivoEmisTI)));

@@ -4,35 +4,16 @@
 
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
-#include "platform/base/date_time.h"
+#include "nfse/library/xml/core/campos_escrita.h"
 
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-QVariant Dec(Currency c) {
-    return QVariant::fromValue(c);
-}
-
-QVariant Data(TDateTime d) {
-    if (d == 0)
-        return QVariant(QString());
-    return platform::base::TDateTimeToDateTime(d);
-}
-
-bool Positivo(Currency c) {
-    return c > Currency();
-}
-
-QString Maximo(int n) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(n);
-}
-
-}  // namespace
+using escrita::Data;
+using escrita::Dec;
+using escrita::Positivo;
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLIBSCBSDPS(const TIBSCBSDPS& IBSCBS) {
     if (FpVersaoNT == TVersaoNTPadraoNacional::ntPNNenhuma)
@@ -62,7 +43,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLIBSCBSDPS(const TIBSC
     for (int i = 0; i < IBSCBS.bensMoveis.Count(); ++i)
         Anexar(g, GerarXMLbensMoveis(IBSCBS.bensMoveis[i]));
     if (IBSCBS.bensMoveis.Count() > 1000)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("bensMoveis"), Maximo(1000));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("bensMoveis"),
+                        escrita::MensagemMaximo(1000));
     if (!IBSCBS.condominios.gCobranca.IsEmpty())
         Anexar(g, GerarXMLcondominios(IBSCBS.condominios));
     Anexar(g, GerarXMLValoresIBSCBS(IBSCBS.valores));
@@ -77,7 +59,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLImovelNT(const TDados
     for (int i = 0; i < imovel.gUnidImob.Count(); ++i)
         Anexar(no.get(), GerarXMLgUnidImob(imovel.gUnidImob[i]));
     if (imovel.gUnidImob.Count() > 99)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gUnidImob"), Maximo(99));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gUnidImob"),
+                        escrita::MensagemMaximo(99));
     return no;
 }
 
@@ -102,7 +85,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLgUnidImob(
     for (int i = 0; i < u.gAjusteBCLocImoveis.Count(); ++i)
         Anexar(no.get(), GerarXMLgAjusteBCLocImoveis(u.gAjusteBCLocImoveis[i]));
     if (u.gAjusteBCLocImoveis.Count() > 1000)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gAjusteBCLocImoveis"), Maximo(1000));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gAjusteBCLocImoveis"),
+                        escrita::MensagemMaximo(1000));
     return no;
 }
 
@@ -145,11 +129,13 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLcondominios(const Tco
     for (int i = 0; i < c.gCobranca.Count(); ++i)
         Anexar(no.get(), GerarXMLgCobranca(c.gCobranca[i]));
     if (c.gCobranca.Count() > 20)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gCobranca"), Maximo(20));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gCobranca"),
+                        escrita::MensagemMaximo(20));
     for (int i = 0; i < c.gDesconto.Count(); ++i)
         Anexar(no.get(), GerarXMLgDesconto(c.gDesconto[i]));
     if (c.gDesconto.Count() > 10)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gDesconto"), Maximo(10));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gDesconto"),
+                        escrita::MensagemMaximo(10));
     return no;
 }
 
@@ -162,7 +148,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLgCobranca(
     for (int i = 0; i < c.gDetCobranca.Count(); ++i)
         Anexar(no.get(), GerarXMLgDetCobranca(c.gDetCobranca[i]));
     if (c.gDetCobranca.Count() > 20)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gDetCobranca"), Maximo(20));
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("gDetCobranca"),
+                        escrita::MensagemMaximo(20));
     return no;
 }
 

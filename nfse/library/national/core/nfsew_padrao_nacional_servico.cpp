@@ -5,22 +5,14 @@
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
-#include "platform/base/date_time.h"
+#include "nfse/library/xml/core/campos_escrita.h"
 
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-QVariant Data(TDateTime d) {
-    if (d == 0)
-        return QVariant(QString());
-    return platform::base::TDateTimeToDateTime(d);
-}
-
-}  // namespace
+using escrita::Data;
 
 QString TNFSeW_PadraoNacional::TextoComQuebras(const QString& texto) {
     const QString marcador = Opcoes().QuebraLinha;
@@ -210,8 +202,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLItemPedido() {
         Anexar(no.get(), AddNode(T::tcStr, "#1", "xItemPed", 1, 60, 1, itens[k].xItemPed));
     if (itens.Count() > 99)
         AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("xItemPed"),
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 99"));
+                        escrita::MensagemMaximo(99));
     return no;
 }
 

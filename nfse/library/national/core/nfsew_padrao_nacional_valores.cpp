@@ -5,33 +5,16 @@
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
-#include "platform/base/date_time.h"
+#include "nfse/library/xml/core/campos_escrita.h"
 
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-QVariant Dec(Currency c) {
-    return QVariant::fromValue(c);
-}
-
-QVariant Data(TDateTime d) {
-    if (d == 0)
-        return QVariant(QString());
-    return platform::base::TDateTimeToDateTime(d);
-}
-
-bool Positivo(Currency c) {
-    return c > Currency();
-}
-
-const QString kMaximo1000 =
-    QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo 1000");
-
-}  // namespace
+using escrita::Data;
+using escrita::Dec;
+using escrita::Positivo;
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLValores() {
     const TValores& v = NFSe->Servico.Valores;
@@ -88,7 +71,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLDocumentosDedRed() {
     for (int i = 0; i < docs.Count(); ++i)
         Anexar(no.get(), GerarXMLdocDedRed(i));
     if (docs.Count() > 1000)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("docDedRed"), kMaximo1000);
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("docDedRed"),
+                        escrita::MensagemMaximo(1000));
     return no;
 }
 
@@ -183,7 +167,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLDocumentosAjusteBC() 
     for (int i = 0; i < docs.Count(); ++i)
         Anexar(no.get(), GerarXMLdocAjusteBC(i));
     if (docs.Count() > 1000)
-        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("docAjusteBC"), kMaximo1000);
+        AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("docAjusteBC"),
+                        escrita::MensagemMaximo(1000));
     return no;
 }
 

@@ -3,8 +3,8 @@
 #include "dfe/codes/core/conversao.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
+#include "nfse/library/xml/core/campos_escrita.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
-#include "platform/base/date_time.h"
 #include "platform/fxutil/texto.h"
 
 namespace nfse::library {
@@ -14,27 +14,9 @@ using dfe::TFxXmlNode;
 using platform::base::Currency;
 using T = dfe::TFxTipoCampo;
 
-namespace {
-
-QVariant Dec(Currency c) {
-    return QVariant::fromValue(c);
-}
-
-// A date as the element writer takes it; the zero date counts as empty.
-QVariant Data(platform::base::TDateTime d) {
-    if (d == 0)
-        return QVariant(QString());
-    return platform::base::TDateTimeToDateTime(d);
-}
-
-bool Positivo(Currency c) {
-    return c > Currency();
-}
-
-const QString kMaximo =
-    QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
-
-}  // namespace
+using escrita::Data;
+using escrita::Dec;
+using escrita::Positivo;
 
 std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLIBSCBSDPS(const TIBSCBSDPS& IBSCBS) {
     auto no = CreateElement(TagIBSCBS);
@@ -65,8 +47,7 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLgRefNFSe(const TgRefNFSeCollect
         return nullptr;
     if (gRefNFSe.Count() > 99)
         AdicionarAlerta(QStringLiteral("BB02"), QStringLiteral("gRefNFSe"),
-                        kMaximo + QStringLiteral("99"),
-                        QStringLiteral("Chave da NFS-e referenciada"));
+                        escrita::MensagemMaximo(99), QStringLiteral("Chave da NFS-e referenciada"));
     auto no = Document().CreateElement(QStringLiteral("gRefNFSe"));
     for (int i = 0; i < gRefNFSe.Count(); ++i)
         Anexar(no.get(), AddNode(T::tcStr, "#1", "refNFSe", 50, 50, 1, gRefNFSe[i].refNFSe,
@@ -194,7 +175,7 @@ std::vector<std::unique_ptr<TFxXmlNode>> TNFSeWClass::GerarXMLgReeRepRes() {
     }
     if (docs.Count() > 1000)
         AdicionarAlerta(QStringLiteral("#1"), QStringLiteral("documentos"),
-                        kMaximo + QStringLiteral("1000"));
+                        escrita::MensagemMaximo(1000));
     return r;
 }
 
@@ -294,8 +275,7 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLgPgtoVinc(const TgPgtoVinc& pgt
         Anexar(no.get(), std::move(pg));
     }
     if (pgtoVinc.pgto.Count() > 99)
-        AdicionarAlerta(QStringLiteral("#42"), QStringLiteral("pgto"),
-                        kMaximo + QStringLiteral("99"));
+        AdicionarAlerta(QStringLiteral("#42"), QStringLiteral("pgto"), escrita::MensagemMaximo(99));
     return no;
 }
 
