@@ -1,12 +1,10 @@
 #include "nfse/library/xml/core/nfse_wclass.h"
 
-#include <QFile>
-
 #include "dfe/util/core/dfe_util.h"
 #include "nfse/library/config/core/provedor_nfse.h"
-#include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/xml/core/tabela_servicos.h"
 #include "platform/fxutil/texto.h"
 
 namespace nfse::library {
@@ -149,33 +147,15 @@ void TNFSeWClass::Configuracao() {
 void TNFSeWClass::CarregarIniParamsTab(bool SomenteUmaVez) {
     if (SomenteUmaVez && FpIniParamsTabCarregado)
         return;
-    if (ParamsTabW.isEmpty()) {
-        QByteArray texto;
-        const QString arquivo = owner_ ? owner_->ConfigGeral().IniTabServicos.trimmed() : QString();
-        if (!arquivo.isEmpty()) {
-            QFile f(arquivo);
-            if (f.exists() && f.open(QIODevice::ReadOnly))
-                texto = f.readAll();
-        }
-        if (texto.isEmpty()) {
-            QFile r(QStringLiteral(":/TabServicos"));
-            if (r.open(QIODevice::ReadOnly))
-                texto = r.readAll();
-        }
-        QString t = QString::fromLocal8Bit(texto);
-        t.remove(QLatin1Char('\r'));
-        ParamsTabW = t.split(QLatin1Char('\n'));
-    }
+    if (ParamsTabW.isEmpty())
+        ParamsTabW =
+            CarregarTabelaServicos(owner_ ? owner_->ConfigGeral().IniTabServicos : QString());
     IniParamsTabW.SetStrings(ParamsTabW);
     FpIniParamsTabCarregado = true;
 }
 
 QString TNFSeWClass::ItemListaServicoDescricao(const QString& Codigo) {
-    const QString digitos = platform::fxutil::SomenteNumeros(Codigo);
-    if (owner_ && owner_->ConfigGeral().TabServicosExt)
-        return ObterDescricaoServico(digitos);
-    IniParamsTabW.SetStrings(ParamsTabW);
-    return IniParamsTabW.ReadString(digitos, QStringLiteral("Descricao"), QString());
+    return DescricaoTabelaServicos(owner_, IniParamsTabW, ParamsTabW, Codigo);
 }
 
 void TNFSeWClass::ObterNomeMunicipioUF(int Codigo, QString& xUF, QString& xMunicipio) const {
