@@ -7,6 +7,7 @@
 #include "dfe/xml/core/xml_reader.h"
 #include "nfse/library/model/core/conversao_nfse.h"
 #include "nfse/library/model/core/enumerados_nfse.h"
+#include "nfse/library/model/core/nfse_ibscbs.h"
 #include "platform/base/mem_ini_file.h"
 
 // The base of every NFS-e document reader: the reading context the provider sets (target
@@ -70,8 +71,34 @@ public:
     // The first bracketed block, or the whole text when there is none or it is unbalanced.
     static QString ExtrairListaDiscriminacao(const QString& texto);
 
+    // ---- the IBS/CBS group of a DPS (nfse_rclass_ibscbs.cpp); an absent node changes nothing
+    virtual void LerXmlIBSCBSDPS(const dfe::TFxXmlNode* ANode, TIBSCBSDPS& IBSCBS);
+    virtual void LerXmlgRefNFSe(const dfe::TFxXmlNode* ANode);
+    virtual void LerXmlDestinatario(const dfe::TFxXmlNode* ANode, TDadosdaPessoa& Dest);
+    virtual void LerXmlEnderecoDestinatario(const dfe::TFxXmlNode* ANode, Tender& Ender);
+    virtual void LerXmlImovel(const dfe::TFxXmlNode* ANode, TDadosimovel& Imovel);
+    virtual void LerXmlEnderecoImovel(const dfe::TFxXmlNode* ANode, TenderImovel& Ender);
+    virtual void LerXmlValoresIBSCBS(const dfe::TFxXmlNode* ANode, Tvalorestrib& Valores);
+    virtual void LerXmlgReeRepRes(const dfe::TFxXmlNode* ANode, TgReeRepRes& G);
+    virtual void LerXmldFeNacional(const dfe::TFxXmlNode* ANode, TdFeNacional& D);
+    virtual void LerXmldocFiscalOutro(const dfe::TFxXmlNode* ANode, TdocFiscalOutro& D);
+    virtual void LerXmldocOutro(const dfe::TFxXmlNode* ANode, TdocOutro& D);
+    virtual void LerXmlfornec(const dfe::TFxXmlNode* ANode, Tfornec& F);
+    virtual void LerXmlTribIBSCBS(const dfe::TFxXmlNode* ANode, Ttrib& Trib);
+    virtual void LerXmlgIBSCBS(const dfe::TFxXmlNode* ANode, TgIBSCBS& G);
+    virtual void LerXmlgTribRegular(const dfe::TFxXmlNode* ANode, TgTribRegular& G);
+    virtual void LerXmlgDif(const dfe::TFxXmlNode* ANode, TgDif& G);
+    // ---- the IBS/CBS group of an NFS-e and the linked payments of a municipal layout ----
+    void LerXmlIBSCBSNFSe(const dfe::TFxXmlNode* ANode, TIBSCBSNfse& IBSCBS);
+    void LerXmlgPgtoVinc(const dfe::TFxXmlNode* ANode, TgPgtoVinc& G);
+
 protected:
     virtual QString NomeClasse() const { return QStringLiteral("TNFSeRClass"); }
+    // A child's value by local name (absent: empty, 0).
+    QString Texto(const dfe::TFxXmlNode* pai, const char* nome) const;
+    int Inteiro(const dfe::TFxXmlNode* pai, const char* nome) const;
+    platform::base::Currency Decimal(const dfe::TFxXmlNode* pai, const char* nome) const;
+    platform::base::TDateTime Data(const dfe::TFxXmlNode* pai, const char* nome) const;
     IFxNFSeXProvider* Owner() const { return owner_; }
 
     void LerItensDiscriminacaoJson(const QString& bloco);
