@@ -5,6 +5,7 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/config/core/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
@@ -196,7 +197,7 @@ TEST_F(LeitorIbsCbs, TheNfseGroupReadFieldByField) {
         "<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\"><infNFSe><IBSCBS>"
         "<cLocalidadeIncid>4106902</cLocalidadeIncid><xLocalidadeIncid>Curitiba"
         "</xLocalidadeIncid><pRedutor>10.00</pRedutor><valores><vBC>100.00</vBC>"
-        "<vCalcAjusteBCIBSCBS>10.00</vCalcAjusteBCIBSCBS><uf><pIBSUF>0.10</pIBSUF>"
+        "<vCalcReeRepRes>7.00</vCalcReeRepRes><uf><pIBSUF>0.10</pIBSUF>"
         "<pRedAliqUF>5.00</pRedAliqUF><pAliqEfetUF>0.09</pAliqEfetUF></uf><mun><pIBSMun>0.05"
         "</pIBSMun><pAliqEfetMun>0.05</pAliqEfetMun></mun><fed><pCBS>0.90</pCBS><pAliqEfetCBS>"
         "0.90</pAliqEfetCBS></fed></valores><totCIBS><vTotNF>101.05</vTotNF><gIBS><vIBSTot>0.15"
@@ -206,16 +207,51 @@ TEST_F(LeitorIbsCbs, TheNfseGroupReadFieldByField) {
         "</gIBS><gCBS><gCBSCredPres><pCredPresCBS>2.00</pCredPresCBS><vCredPresCBS>0.02"
         "</vCredPresCBS></gCBSCredPres><vDifCBS>0.03</vDifCBS><vCBS>0.90</vCBS></gCBS>"
         "<gTribRegular><pAliqEfeRegIBSUF>0.10</pAliqEfeRegIBSUF><vTribRegIBSUF>0.10"
-        "</vTribRegIBSUF></gTribRegular><gTribCompraGov><pCBS>0.50</pCBS><vCBS>0.50</vCBS>"
+        "</vTribRegIBSUF><pAliqEfeRegIBSMun>0.05</pAliqEfeRegIBSMun><vTribRegIBSMun>0.05"
+        "</vTribRegIBSMun><pAliqEfeRegCBS>0.90</pAliqEfeRegCBS><vTribRegCBS>0.90</vTribRegCBS>"
+        "</gTribRegular><gTribCompraGov><pIBSUF>0.10</pIBSUF><vIBSUF>0.10</vIBSUF><pIBSMun>0.05"
+        "</pIBSMun><vIBSMun>0.05</vIBSMun><pCBS>0.50</pCBS><vCBS>0.50</vCBS>"
         "</gTribCompraGov></totCIBS></IBSCBS></infNFSe></NFSe>";
+    // Inside an NFS-e of the published layout, signed as the authority signs it.
+    QString nota = QStringLiteral(
+        "<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infNFSe "
+        "Id=\"NFS35503082212345678000195000000000004226010000000011\"><xLocEmi>Sao Paulo"
+        "</xLocEmi><xLocPrestacao>Sao Paulo</xLocPrestacao><nNFSe>42</nNFSe><xTribNac>"
+        "Analise</xTribNac><verAplic>SefinNac</verAplic><ambGer>2</ambGer><tpEmis>1</tpEmis>"
+        "<cStat>100</cStat><dhProc>2026-01-15T10:00:05-03:00</dhProc><nDFSe>7</nDFSe><emit>"
+        "<CNPJ>12345678000195</CNPJ><xNome>Prestadora</xNome><enderNac><xLgr>Rua P</xLgr>"
+        "<nro>10</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><UF>SP</UF><CEP>01001000"
+        "</CEP></enderNac></emit><valores><vLiq>100.00</vLiq></valores>%IBSCBS%%DPS%</infNFSe>"
+        "</NFSe>");
+    const QString semNs = QString(grupo)
+                              .section(QStringLiteral("<infNFSe>"), 1)
+                              .section(QStringLiteral("</infNFSe>"), 0, 0);
+    QString dps = QString::fromUtf8(kDps).replace("%IBSCBS%", QString());
+    dps.replace(QStringLiteral(" xmlns=\"http://www.sped.fazenda.gov.br/nfse\""), QString());
+    nota.replace("%IBSCBS%", semNs).replace("%DPS%", dps);
+    {
+        dfe::testing::FabricaCertificados fabrica;
+        dfe::TDFeSSL ssl;
+        ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
+        ssl.SetSenha("1234");
+        const QString assinada =
+            ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
+        QString erro;
+        ASSERT_TRUE(
+            ssl.Validar(assinada, bo_caminhos::NFSE_SCHEMAS_DIR() + "/NFSe_v1.01.xsd", erro))
+            << erro.toStdString() << "\n"
+            << assinada.toStdString();
+    }
     TIBSCBSNfse& n = nfse.infNFSe.IBSCBS;
-    r.LerXmlIBSCBSNFSe(Grupo(grupo), n);
+    r.LerXmlIBSCBSNFSe(Grupo(nota), n);
     EXPECT_EQ(n.cLocalidadeIncid, 4106902);
     EXPECT_EQ(n.xLocalidadeIncid, "Curitiba");
     EXPECT_EQ(n.UFLocalidadeIncid, "PR");
     EXPECT_EQ(n.pRedutor, Valor(10));
     EXPECT_EQ(n.valores.vBC, Valor(100));
-    EXPECT_EQ(n.valores.vCalcReeRepRes, Valor(10));  // from vCalcAjusteBCIBSCBS
+    EXPECT_EQ(n.valores.vCalcReeRepRes, Valor(7));
     EXPECT_EQ(n.valores.uf.pRedAliqUF, Valor(5));
     EXPECT_EQ(n.valores.uf.pAliqEfetUF, Valor(0.09));
     EXPECT_EQ(n.valores.mun.pIBSMun, Valor(0.05));
@@ -231,6 +267,13 @@ TEST_F(LeitorIbsCbs, TheNfseGroupReadFieldByField) {
     EXPECT_EQ(n.totCIBS.gTribRegular.vTribRegIBSUF, Valor(0.1));
     EXPECT_EQ(n.totCIBS.gTribCompraGov.vCBS, Valor(0.5));
 
+    // The note's adjustment gives the reimbursement value when that is absent.
+    r.LerXmlIBSCBSNFSe(Grupo("<IBSCBS><valores><vCalcAjusteBCIBSCBS>10.00</vCalcAjusteBCIBSCBS>"
+                             "<vCalcAjusteBCLocImoveis>4.00</vCalcAjusteBCLocImoveis></valores>"
+                             "</IBSCBS>"),
+                       n);
+    EXPECT_EQ(n.valores.vCalcReeRepRes, Valor(10));
+    EXPECT_EQ(n.valores.vCalcAjusteBCLocImoveis, Valor(4));
     r.LerXmlIBSCBSNFSe(Grupo("<IBSCBS><xLocalidadeIncid>X</xLocalidadeIncid></IBSCBS>"), n);
     EXPECT_EQ(n.cLocalidadeIncid, 0);
     EXPECT_EQ(n.UFLocalidadeIncid, "");
