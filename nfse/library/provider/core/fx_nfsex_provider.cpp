@@ -446,6 +446,7 @@ bool TFxNFSeXProvider::GerarXml(TNFSe& aNFSe, QString& aXml, QString& aAlerts) {
 bool TFxNFSeXProvider::LerXML(const QString& aXML, TNFSe& aNFSe, TtpXML& ATipo,
                               QString& aXmlTratado) {
     const std::unique_ptr<TNFSeRClass> r = CriarLeitorXml(aNFSe);
+    r->Configuracao();  // a derived reader's own, which its constructor cannot reach
     const TGeralConfNFSe& geral = owner_->Configuracoes().Geral();
     r->NFSe = &aNFSe;
     r->SetArquivo(aXML);
@@ -470,6 +471,7 @@ QString TFxNFSeXProvider::GerarIni(TNFSe& aNFSe) {
 
 bool TFxNFSeXProvider::LerIni(const QString& aINI, TNFSe& aNFSe) {
     const std::unique_ptr<TNFSeRClass> r = CriarLeitorXml(aNFSe);
+    r->Configuracao();  // a derived reader's own, which its constructor cannot reach
     const TGeralConfNFSe& geral = owner_->Configuracoes().Geral();
     r->NFSe = &aNFSe;
     r->SetArquivo(aINI);

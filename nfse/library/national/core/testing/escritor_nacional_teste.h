@@ -1,0 +1,181 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "bo_caminhos.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
+#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/model/core/nfse.h"
+#include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/national/core/nfsew_padrao_nacional.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/fuso_horario.h"
+
+// The national writer's test bench: a provider with the national special-regime codes, the
+// writer with its protected state in reach, a document every group can take and a fixture
+// whose time zone is a fixed -03:00.
+
+namespace nfse::library::teste {
+
+using platform::base::Currency;
+using platform::fxutil::TimeZoneConf;
+
+using platform::base::Currency;
+using platform::fxutil::TimeZoneConf;
+
+// The national provider's special-regime codes.
+class ProvedorNacionalTeste : public teste::ProvedorTeste {
+public:
+    ProvedorNacionalTeste() {
+        ConfigGeral().Identificador = QStringLiteral("Id");
+        ConfigMsgDados().LoteRps.xmlns = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
+    }
+    QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
+        for (const Regime& r : Regimes())
+            if (r.valor == t)
+                return QString::fromUtf8(r.codigo);
+        return QString();
+    }
+    TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
+                                                                const QString& s) override {
+        for (const Regime& r : Regimes())
+            if (s.compare(QString::fromUtf8(r.codigo), Qt::CaseInsensitive) == 0) {
+                ok = true;
+                return r.valor;
+            }
+        ok = false;
+        return TnfseRegimeEspecialTributacao::retNenhum;
+    }
+    QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override {
+        for (const Regime& r : Regimes())
+            if (r.valor == t)
+                return QString::fromUtf8(r.descricao);
+        return QString();
+    }
+
+    // The base provider's deduction codes.
+    QString tpDedRedToStr(TtpDedRed t) override {
+        static const char* const codigos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "99"};
+        const auto i = static_cast<std::size_t>(t);
+        return i < std::size(codigos) ? QString::fromUtf8(codigos[i]) : QString();
+    }
+
+private:
+    struct Regime {
+        TnfseRegimeEspecialTributacao valor;
+        const char* codigo;
+        const char* descricao;
+    };
+    static const std::vector<Regime>& Regimes() {
+        using R = TnfseRegimeEspecialTributacao;
+        static const std::vector<Regime> tabela = {
+            {R::retNenhum, "0", "0 - Nenhum"},
+            {R::retCooperativa, "1", "1 - Cooperativa"},
+            {R::retEstimativa, "2", "2 - Estimativa"},
+            {R::retMicroempresaMunicipal, "3", "3 - Microempresa Municipal"},
+            {R::retNotarioRegistrador, "4", "4 - Notário ou Registrador"},
+            {R::retISSQNAutonomos, "5", "5 - Profissional Autônomo"},
+            {R::retSociedadeProfissionais, "6", "6 - Sociedade de Profissionais"},
+            {R::retOutros, "9", "9 - Outros"},
+        };
+        return tabela;
+    }
+};
+
+class EscritorPN : public TNFSeW_PadraoNacional {
+public:
+    using TNFSeW_PadraoNacional::FpVersaoNT;
+    using TNFSeW_PadraoNacional::TemConstrucaoCivil;
+    using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
+};
+
+// A document every group of this writer can take.
+inline void Preencher(TNFSe& n) {
+    n.IdentificacaoRps.Serie = QStringLiteral("1");
+    n.IdentificacaoRps.Numero = QStringLiteral("42");
+    n.DataEmissao =
+        platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime(10, 0)));
+    n.Competencia = platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime()));
+    n.verAplic = QStringLiteral("BO1");
+    n.tpEmit = TtpEmit::tePrestador;
+    n.Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("12.345.678/0001-95");
+    n.Prestador.RazaoSocial = QStringLiteral("Prestadora Ltda");
+    n.Prestador.Endereco.Endereco = QStringLiteral("Rua P");
+    n.Prestador.Endereco.Numero = QStringLiteral("10");
+    n.Prestador.Endereco.Bairro = QStringLiteral("Centro");
+    n.Prestador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
+    n.Prestador.Endereco.CEP = QStringLiteral("01001000");
+    n.Prestador.Endereco.UF = QStringLiteral("SP");
+    n.OptanteSN = TOptanteSN::osnNaoOptante;
+    n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
+    n.Servico.CodigoMunicipio = QStringLiteral("3550308");
+    n.Servico.ItemListaServico = QStringLiteral("010101");
+    n.Servico.Discriminacao = QStringLiteral("Servico");
+    n.Servico.Valores.ValorServicos = Currency::FromInt(100);
+}
+
+inline QString Mensagem(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EFxNFSeException& e) {
+        return e.Mensagem();
+    }
+    return QStringLiteral("(nada)");
+}
+
+struct EscritorNacional : ::testing::Test {
+    EscritorNacional() {
+        TimeZoneConf tz;
+        tz.setModo(TimeZoneConf::Modo::tzManual);
+        tz.setTimeZoneStr(QStringLiteral("-03:00"));
+        TimeZoneConf::DefinirGlobal(tz);
+        Preencher(nfse);
+        Preparar(w);
+    }
+    ~EscritorNacional() override { TimeZoneConf::DefinirGlobal(TimeZoneConf()); }
+    void Preparar(EscritorPN& e) {
+        e.NFSe = &nfse;
+        e.VersaoNFSe = TVersaoNFSe::ve101;
+        e.Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+        e.CodMunEmit = 3550308;
+        e.Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%MSG%");
+    }
+    QString Gerar() {
+        EXPECT_TRUE(w.GerarXml());
+        return QString::fromUtf8(w.Document().Xml());
+    }
+    QString InfDps() {
+        const QString x = Gerar();
+        return x.mid(x.indexOf(QStringLiteral("<infDPS")));
+    }
+    ProvedorNacionalTeste provedor;
+    TNFSe nfse;
+    EscritorPN w{&provedor};
+};
+
+// Signs a written DPS over infDPS and checks signature and schema; empty on success, else
+// what failed.
+inline QString AssinarEValidar(const QString& dps) {
+    static dfe::testing::FabricaCertificados fabrica;
+    static const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
+    dfe::TDFeSSL ssl;
+    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    ssl.SetDadosPFX(pfx);
+    ssl.SetSenha("1234");
+    const QString assinado = ssl.Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
+    QString erro;
+    if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infDPS")))
+        return QStringLiteral("assinatura: ") + erro;
+    if (!ssl.Validar(assinado, bo_caminhos::NFSE_SCHEMAS_DIR() + QStringLiteral("/DPS_v1.01.xsd"),
+                     erro))
+        return erro + QStringLiteral("\n") + dps;
+    return QString();
+}
+
+}  // namespace nfse::library::teste

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::base {
+class TMemIniFile;
+}
+
+// The service-code table the writers and readers share: an INI text with one section per code
+// (its digits) and the key "Descricao".
+
+namespace nfse::library {
+
+class IFxNFSeXProvider;
+
+// The lines of the table: the file named (trimmed) when it exists and holds text, else the
+// program's "TabServicos".
+QStringList CarregarTabelaServicos(const QString& arquivo);
+
+// The description of a service code (its digits): from the outside text table when the
+// provider's TabServicosExt is on, else from the table, its INI reloaded from the lines.
+QString DescricaoTabelaServicos(IFxNFSeXProvider* provedor, platform::base::TMemIniFile& ini,
+                                const QStringList& linhas, const QString& codigo);
+
+}  // namespace nfse::library
