@@ -371,5 +371,43 @@ TEST(EscritaEFreteOperacao, AlertsNameTheRowsIdentifiersAndDescriptions) {
     EXPECT_TRUE(a.filter("AP89 ").isEmpty());
 }
 
+TEST(EscritaEFreteOperacao, EachPartyRowWritesItsGroupIdentifiersAndBounds) {
+    ASSERT_EQ(TCIOTW_eFrete::Partes().size(), 7u);
+    for (const auto& parte : TCIOTW_eFrete::Partes()) {
+        SCOPED_TRACE(parte.grupo);
+        TEscrita e;
+        e.Gerador().Opcoes.FormatoAlerta = "%ID% %TAG% %MSG%";
+        TAdicionarOperacao& o = e.ciot.AdicionarOperacao();
+        o.TipoViagem = TpTipoViagem::Padrao;
+        // Only this party, with a 15-character document and a 5-digit municipality.
+        auto& p = const_cast<TPessoa&>(parte.pessoa(o));
+        p.CpfOuCnpj = "123456789012345";
+        p.Endereco().CodigoMunicipio = 12345;
+        p.Telefones().Fixo().Numero = 1234567;
+        p.RNTRC = "R";
+        e.Gerar(TpOperacao::opAdicionar);
+        const QString xml = e.Xml();
+        const QString grupo = QString::fromUtf8(parte.grupo);
+        EXPECT_EQ(xml.count("<obj1:" + grupo + ">"), 1);
+        EXPECT_EQ(xml.count("</obj1:" + grupo + ">"), 1);
+        const QStringList& a = e.Gerador().ListaDeAlertas;
+        // The document is longer than the party's bound (14 or 1).
+        EXPECT_EQ(a.filter(QString::fromUtf8(parte.idCpfOuCnpj) +
+                           " adic:CpfOuCnpj Tamanho maior que o máximo permitido")
+                      .size(),
+                  1);
+        // The municipality is padded to the party's minimum (7 or 1).
+        const QString municipio = parte.formato.municipioMin == 7 ? "0012345" : "12345";
+        EXPECT_TRUE(xml.contains("<obj:CodigoMunicipio>" + municipio + "</obj:CodigoMunicipio>"));
+        // The landline's number of seven digits is padded to eight; its DDD only when the
+        // party's phone fields are always written.
+        const QString ddd = parte.formato.ocorrenciasTelefone == 1 ? "<obj:DDD>0</obj:DDD>" : "";
+        EXPECT_TRUE(
+            xml.contains("<obj:Fixo>" + ddd + "<obj:Numero>01234567</obj:Numero></obj:Fixo>"));
+        EXPECT_EQ(xml.contains("<obj1:RNTRC>R</obj1:RNTRC></obj1:" + grupo + ">"),
+                  parte.idRNTRC != nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace transport::ciot
