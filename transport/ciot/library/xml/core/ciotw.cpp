@@ -1,6 +1,7 @@
 #include "transport/ciot/library/xml/core/ciotw.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "transport/ciot/library/xml/core/ciotw_antt.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
 
 namespace transport::ciot {
@@ -62,8 +63,10 @@ std::unique_ptr<TCIOTWClass> TCIOTW::NovoWriter(TCIOTIntegradora value) {
             return std::make_unique<TCIOTW_eFrete>(this);
         case TCIOTIntegradora::iRepom:
             return std::make_unique<TCIOTW_REPOM>(this);
+        case TCIOTIntegradora::iANTT:
+            return std::make_unique<TCIOTW_ANTT>(this);
         default:
-            // iNone, and Pamcard and ANTT until their writers join the table.
+            // iNone, and Pamcard until its writer joins the table.
             return std::make_unique<TCIOTWClass>(this);
     }
 }
