@@ -4,35 +4,17 @@
 #include <QDateTime>
 #include <limits>
 
-#include "platform/base/date_time.h"
-#include "platform/fxutil/texto.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
 
 namespace transport::ciot {
+
+using namespace pamcard;
 
 namespace {
 
 using T = dfe::TFxTipoCampo;
 using W = TCIOTW_Pamcard;
-constexpr int kSim = 1;
-constexpr int kNao = 0;
-
-QString Reduzido(const QString& s) {
-    return platform::fxutil::SomenteLetrasENumeros(s).toUpper();
-}
-
-QString Digitos(const QString& s) {
-    return platform::fxutil::SomenteNumeros(s);
-}
-
-QString Flag(bool b) {
-    return b ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-QVariant Data(TDateTime d) {
-    return platform::base::TDateTimeToDateTime(d);
-}
-
 bool Inteiro(T t) {
     return t == T::tcInt || t == T::tcInt64;
 }
@@ -110,15 +92,6 @@ void TCIOTW_Pamcard::GerarCampoChaveValor(T tipo, const QString& chave, int min,
     g.wGrupo(QStringLiteral("/fields"));
 }
 
-template <class S>
-void TCIOTW_Pamcard::GerarPares(std::span<const TPar<S>> pares, const S& fonte, int indice) {
-    for (const auto& p : pares) {
-        QString chave = QString::fromUtf8(p.chave);
-        chave.replace(QLatin1String("%d"), QString::number(indice));
-        GerarCampoChaveValor(p.tipo, chave, p.min, p.max, p.ocorrencias, p.valor(fonte));
-    }
-}
-
 void TCIOTW_Pamcard::GerarContexto(const char* operacao) {
     Gerador().wCampo(T::tcStr, QString(), QStringLiteral("context"), 1, 99, kSim,
                      QString::fromUtf8(operacao));
@@ -143,6 +116,12 @@ bool TCIOTW_Pamcard::GerarXml() {
     g.wGrupo(QStringLiteral("arg0"));
     if (CIOT) {
         switch (CIOT->Integradora().Operacao) {
+            case TpOperacao::opAdicionar:
+                GerarAdicionarOperacao();
+                break;
+            case TpOperacao::opAdicionarTacAgregado:
+                GerarAdicionarOperacaoTacAgregado();
+                break;
             case TpOperacao::opObterCodigoIOT:
                 GerarObterCodigoOperacaoTransporte();
                 break;

@@ -11,10 +11,6 @@
 // operation name ("arg0" holding "context" and one "fields" group per pair), put inside the
 // SOAP body by the web services. Problems never raise: they become alerts of the generator.
 //
-// Built so far: the pair routine, the common head, FindFreightContract and the requests that
-// cancel, close, pay instalments and tolls, ask the minimum freight, register and compute
-// routes and register a payment card. The frame keeps the base writer for Pamcard until the
-// contract declarations (InsertFreightContract, InsertTacFreightContract) are written too.
 
 namespace transport::ciot {
 
@@ -46,7 +42,8 @@ public:
 
 private:
     template <class S>
-    void GerarPares(std::span<const TPar<S>> pares, const S& fonte, int indice = 0);
+    void GerarPares(std::span<const TPar<S>> pares, const S& fonte, int indice = 0,
+                    const QString& prefixo = QString());
     void GerarContexto(const char* operacao);
     // The contractor's head-office and branch documents, reduced or as digits.
     void GerarCabecalho(const TObjectBase& base, bool digitos);
@@ -63,6 +60,34 @@ private:
     void GerarIncluirCartaoPortador();
     // The route pairs of InsertRoute and Router, from the route's name through its points.
     void GerarParesRota(const TRota& rota);
+
+    // The contract declarations and their groups.
+    void GerarAdicionarOperacao();
+    void GerarAdicionarOperacaoTacAgregado();
+    void GerarFavorecido(int papel, const TPessoa& pessoa);
+    void GerarDocumentos(const TAdicionarOperacao& a);
+    void GerarPessoaFiscal(int documento, int papel, const TPessoa& pessoa);
+    void GerarVeiculos(const TAdicionarOperacao& a);
+    void GerarRota(const TRota& rota);
+    void GerarPedagio(const TPedagio& pedagio);
+    void GerarFrete(const TFrete& frete);
+    void GerarParcelas(const TParcelaCollection& parcelas);
+    void GerarQuitacao(const TQuitacao& quitacao);
+    void GerarColetaEntrega(const TColetaEntregaCollection& itens);
+
+    int FIndiceFavorecido = 0;           // the payee being written
+    int FIndiceFavorecidoDocumento = 0;  // the document inside the payee
+    int FIndicePessoaFiscal = 0;         // the fiscal party inside the document
 };
+
+template <class S>
+inline void TCIOTW_Pamcard::GerarPares(std::span<const TPar<S>> pares, const S& fonte, int indice,
+                                       const QString& prefixo) {
+    for (const auto& p : pares) {
+        QString chave = prefixo + QString::fromUtf8(p.chave);
+        chave.replace(QLatin1String("%d"), QString::number(indice));
+        GerarCampoChaveValor(p.tipo, chave, p.min, p.max, p.ocorrencias, p.valor(fonte));
+    }
+}
 
 }  // namespace transport::ciot

@@ -8,43 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_pamcard_exemplo.h"
 
 namespace transport::ciot {
 namespace {
 
 using T = dfe::TFxTipoCampo;
 using platform::base::DateTimeToTDateTime;
-
-// The Pamcard writer over its own model.
-struct TEscritaPamcard {
-    TCIOT ciot;
-    TCIOTW frame{&ciot};
-    TCIOTW_Pamcard w{&frame};
-    TEscritaPamcard() { w.CIOT = &ciot; }
-    bool Gerar(TpOperacao op) {
-        ciot.Integradora().Operacao = op;
-        return w.GerarXml();
-    }
-    QString Xml() const { return w.Gerador().ArquivoFormatoXML; }
-    QString Alertas() const { return w.Gerador().ListaDeAlertas.join('\n'); }
-};
-
-using TPares = std::vector<std::pair<const char*, const char*>>;
-
-// The expected request: its operation and its pairs ("" value: an empty value element).
-QString Pedido(const char* operacao, const TPares& pares) {
-    QString s = QStringLiteral("<arg0><context>") + QString::fromUtf8(operacao) +
-                QStringLiteral("</context>");
-    for (const auto& [k, v] : pares) {
-        s += QStringLiteral("<fields><key>") + QString::fromUtf8(k) + QStringLiteral("</key>");
-        s += *v ? QStringLiteral("<value>") + QString::fromUtf8(v) + QStringLiteral("</value>")
-                : QStringLiteral("<value/>");
-        s += QStringLiteral("</fields>");
-    }
-    return s + QStringLiteral("</arg0>");
-}
+using namespace teste;
 
 struct TCasoPar {
     const char* nome;
@@ -484,6 +458,16 @@ TEST(EscritaPamcard, IndentedRequestAndTheRequestIsWrittenOnce) {
               "      <value>M</value>\r\n"
               "   </fields>\r\n"
               "</arg0>\r\n");
+}
+
+TEST(EscritaPamcard, TheFramePicksItAndTheFileNameIsNotItsOwn) {
+    TCIOT ciot;
+    TCIOTW frame(&ciot);
+    frame.SetIntegradora(TCIOTIntegradora::iPamcard);
+    ciot.Integradora().Operacao = TpOperacao::opConsultarTipoCarga;
+    EXPECT_TRUE(frame.GerarXml());
+    EXPECT_EQ(frame.CIOTWClass().Gerador().ArquivoFormatoXML, "<arg0></arg0>");
+    EXPECT_THROW(frame.CIOTWClass().ObterNomeArquivo(), dfe::EFxDFeException);
 }
 
 }  // namespace

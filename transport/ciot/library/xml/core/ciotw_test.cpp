@@ -9,6 +9,7 @@
 #include "transport/ciot/library/xml/core/ciotr.h"
 #include "transport/ciot/library/xml/core/ciotw_antt.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 
 namespace transport::ciot {
 namespace {
@@ -26,8 +27,7 @@ TEST(FrameCIOT, EachIntegratorGetsItsWriterClassWithTheFramesModel) {
         {I::iNone, typeid(TCIOTWClass), "TCIOTWClass"},
         {I::ieFrete, typeid(TCIOTW_eFrete), "TCIOTW_eFrete"},
         {I::iRepom, typeid(TCIOTW_REPOM), "TCIOTW_REPOM"},
-        // Pamcard keeps the base writer until its writer joins the table.
-        {I::iPamcard, typeid(TCIOTWClass), "TCIOTWClass"},
+        {I::iPamcard, typeid(TCIOTW_Pamcard), "TCIOTW_Pamcard"},
         {I::iANTT, typeid(TCIOTW_ANTT), "TCIOTW_ANTT"},
         {static_cast<I>(77), typeid(TCIOTWClass), "TCIOTWClass"},
     };
