@@ -363,5 +363,24 @@ TEST(EscritaPamcardContrato, TheAggregatedCarriersContract) {
     EXPECT_EQ(ParesDe(e.Xml()).toStdString(), ParesDe(esperado).toStdString());
 }
 
+TEST(EscritaPamcardContrato, FiscalPartiesAreNumberedPerDocument) {
+    TEscritaPamcard e;
+    TAdicionarOperacao& a = e.ciot.AdicionarOperacao();
+    PreencherComoCanal(a);
+    TNotaFiscalCollectionItem& n = a.Viagens()[0].NotasFiscais().New();
+    n.Numero = "124";
+    n.Consignatario().CpfOuCnpj = "52998224725";
+    n.Consignatario().CodigoNaIntegradora = 9;
+    e.Gerar(TpOperacao::opAdicionar);
+    const QString pares = ParesDe(e.Xml());
+    EXPECT_TRUE(pares.contains("viagem.documento.qtde=2\n"));
+    EXPECT_TRUE(pares.contains("viagem.documento2.numero=124\n"));
+    EXPECT_TRUE(
+        pares.contains("viagem.documento2.pessoafiscal.qtde=1\n"
+                       "viagem.documento2.pessoafiscal1.tipo=3\n"
+                       "viagem.documento2.pessoafiscal1.codigo=9\n"
+                       "viagem.origem.eixo.indicador=N"));
+}
+
 }  // namespace
 }  // namespace transport::ciot

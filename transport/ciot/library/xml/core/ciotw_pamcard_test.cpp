@@ -191,6 +191,17 @@ const TCasoGolden kGoldens[] = {
       {"viagem.destino1.cidade.latitude", "-22.906847"},
       {"viagem.destino1.cidade.longitude", "-43.172896"},
       {"viagem.distancia1.km", "430"}}},
+    {"CloseTACFreightContract so com rotas",
+     TpOperacao::opEncerrarTacAgregado,
+     [](TCIOT& c) {
+         c.EncerrarOperacao().MatrizCNPJ = "12345678000195";
+         c.EncerrarOperacao().RotasTacAgregado().New().QtdViagens = 2;
+     },
+     true,
+     "CloseTACFreightContract",
+     {{"viagem.contratante.documento.numero", "12345678000195"},
+      {"viagem.rota.qtde", "1"},
+      {"viagem.rota1.quantidade.viagens", "2"}}},
     {"CloseTACFreightContract sem rotas",
      TpOperacao::opEncerrarTacAgregado,
      [](TCIOT& c) { c.EncerrarOperacao().MatrizCNPJ = "12345678000195"; },
