@@ -111,6 +111,8 @@ bool TRetornoEnvio::LerXml() {
             return LerRetorno_ANTT();
         case TCIOTIntegradora::iRepom:
             return LerRetorno_Repom();
+        case TCIOTIntegradora::iPamcard:
+            return LerRetorno_Pamcard();
         default:
             return false;
     }
