@@ -22,8 +22,44 @@ struct TFalhaLeitura : std::exception {};
 
 // An answer holding a document type or entity declaration is never read.
 bool Declaracoes(const QString& texto) {
-    return texto.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) ||
-           texto.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
+    // Declarations can only stand before the root element.
+    static const QRegularExpression kElemento(QStringLiteral("<[A-Za-z_]"));
+    const qsizetype raiz = texto.indexOf(kElemento);
+    const QStringView prologo = QStringView(texto).left(raiz < 0 ? texto.size() : raiz);
+    return prologo.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) ||
+           prologo.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
+}
+
+// Puts the answer back when the reading ends.
+class TArquivoGuardado {
+public:
+    explicit TArquivoGuardado(dfe::TLeitor& l) : leitor_(l), original_(l.Arquivo) {}
+    ~TArquivoGuardado() { leitor_.Arquivo = original_; }
+    TArquivoGuardado(const TArquivoGuardado&) = delete;
+    TArquivoGuardado& operator=(const TArquivoGuardado&) = delete;
+
+private:
+    dfe::TLeitor& leitor_;
+    QString original_;
+};
+
+// The content of the first "Pdf" element, taken out of the answer so that the other values
+// and groups are not searched for through its Base64 text.
+QString RetirarPdf(dfe::TLeitor& l) {
+    QString& t = l.Arquivo;
+    qsizetype abre = t.indexOf(QLatin1String("<Pdf>"));
+    if (abre < 0)
+        abre = t.indexOf(QLatin1String("<Pdf>"), 0, Qt::CaseInsensitive);
+    if (abre < 0)
+        return QString();
+    qsizetype fecha = t.indexOf(QLatin1String("</Pdf>"), abre);
+    if (fecha < 0)
+        fecha = t.indexOf(QLatin1String("</Pdf>"), abre, Qt::CaseInsensitive);
+    if (fecha < 0)
+        return QString();
+    const QString pdf = t.mid(abre + 5, fecha - abre - 5).trimmed();
+    t = t.left(abre) + t.mid(fecha + 6);
+    return pdf;
 }
 
 QString Texto(dfe::TLeitor& l, const char* tag) {
@@ -163,6 +199,8 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
     TRetEnvio& r = *retEnvio_;
     if (Declaracoes(l.Arquivo))
         return false;
+    TArquivoGuardado guarda(l);
+    const QString pdf = RetirarPdf(l);
     try {
         bool achou = false;
         for (const char* nome : kRespostas)
@@ -187,7 +225,6 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
         r.Sucesso = Texto(l, "Sucesso");
         r.ProtocoloServico = Texto(l, "ProtocoloServico");
         r.Token = Texto(l, "Token");
-        const QString pdf = l.rCampo(T::tcEsp, QStringLiteral("Pdf")).toString();
         if (!pdf.isEmpty())
             r.PDF = QByteArray::fromBase64(pdf.toLatin1());
         r.CodigoIdentificacaoOperacao = Texto(l, "CodigoIdentificacaoOperacao");

@@ -41,11 +41,12 @@ struct TPares {
             if (!achou)
                 break;
             // The next value element: a self-closing one is an empty value.
-            const qsizetype aberto = grupo.indexOf(QStringLiteral("<value>"), pos);
-            const qsizetype vazio = grupo.indexOf(QStringLiteral("<value/>"), pos);
+            const qsizetype inicio = grupo.indexOf(QStringLiteral("<value"), pos);
+            if (inicio < 0)
+                break;
             QString valor;
-            if (vazio >= 0 && (aberto < 0 || vazio < aberto)) {
-                pos = vazio + 8;
+            if (QStringView(grupo).mid(inicio + 6, 2) == QLatin1String("/>")) {
+                pos = inicio + 8;
             } else {
                 valor =
                     Entre(grupo, pos, QStringLiteral("<value>"), QStringLiteral("</value>"), achou);
