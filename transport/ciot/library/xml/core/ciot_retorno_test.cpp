@@ -190,7 +190,7 @@ TEST(LeituraRetornoANTT, CodesMessagesAndProblemReports) {
         EXPECT_EQ(l.Ret().Mensagem, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(l.Ret().Sucesso, QString::fromUtf8(c.sucesso));
     }
-    for (const char* texto : {"", "   ", "<html>erro</html>", "[1,2]"}) {
+    for (const char* texto : {"", "   ", "<html>erro</html>", "[1,2]", "<!DOCTYPE x><x/>"}) {
         SCOPED_TRACE(texto);
         TLeitura l;
         l.Ret().Codigo = "antes";
