@@ -1,7 +1,9 @@
 #include "transport/ciot/library/xml/core/ciotw.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "transport/ciot/library/xml/core/ciotw_antt.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 
 namespace transport::ciot {
 
@@ -62,8 +64,11 @@ std::unique_ptr<TCIOTWClass> TCIOTW::NovoWriter(TCIOTIntegradora value) {
             return std::make_unique<TCIOTW_eFrete>(this);
         case TCIOTIntegradora::iRepom:
             return std::make_unique<TCIOTW_REPOM>(this);
+        case TCIOTIntegradora::iPamcard:
+            return std::make_unique<TCIOTW_Pamcard>(this);
+        case TCIOTIntegradora::iANTT:
+            return std::make_unique<TCIOTW_ANTT>(this);
         default:
-            // iNone, and Pamcard and ANTT until their writers join the table.
             return std::make_unique<TCIOTWClass>(this);
     }
 }

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/ciotw_efrete_comum.h"
 
 namespace transport::ciot {
 
@@ -11,32 +11,7 @@ namespace {
 
 using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
-constexpr int kSeInformado = 0;
-constexpr int kSempre = 1;
-
-QString L(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-// Sets a prefix and gives back the one it found when it goes out of scope.
-class TPrefixoGuardado {
-public:
-    TPrefixoGuardado(dfe::TGerador& gerador, const char* prefixo)
-        : gerador_(gerador), salvo_(gerador.Prefixo) {
-        gerador_.Prefixo = L(prefixo);
-    }
-    ~TPrefixoGuardado() { gerador_.Prefixo = salvo_; }
-    TPrefixoGuardado(const TPrefixoGuardado&) = delete;
-    TPrefixoGuardado& operator=(const TPrefixoGuardado&) = delete;
-
-private:
-    dfe::TGerador& gerador_;
-    QString salvo_;
-};
-
-QVariant DataHora(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
+using namespace efrete;
 
 const W::TFormatoEnderecoTelefones kCadastro = {
     "obj:", "obj1:",
@@ -97,11 +72,11 @@ const TCIOTW_eFrete::TRequisicao* TCIOTW_eFrete::Requisicao(TpOperacao operacao)
     {TpOperacao::opGravarMotorista, "Gravar", "mot:", "GravarRequest", "obj:", "", "obj1:", 2,
      &W::GerarCadastroMotorista},
     {TpOperacao::opAdicionar, "AdicionarOperacaoTransporte", "pef:",
-     "AdicionarOperacaoTransporteRequest", "adic:", "AP01", "obj:", 8, nullptr},
+     "AdicionarOperacaoTransporteRequest", "adic:", "AP01", "obj:", 8, &W::GerarAdicionarOperacao},
     {TpOperacao::opAdicionarViagem, "AdicionarViagem", "pef:", "AdicionarViagemRequest", "obj:", "",
-     "obj1:", -1, nullptr},
+     "obj1:", -1, &W::GerarAdicionarViagem},
     {TpOperacao::opAdicionarPagamento, "AdicionarPagamento", "pef:", "AdicionarPagamentoRequest",
-     "adic:", "", "obj1:", 3, nullptr},
+     "adic:", "", "obj1:", 3, &W::GerarAdicionarPagamento},
     {TpOperacao::opObterCodigoIOT, "ObterCodigoIdentificacaoOperacaoTransportePorIdOperacaoCliente",
      "pef:", "ObterCodigoIdentificacaoOperacaoTransportePorIdOperacaoClienteRequest", "obj:", "",
      "obj1:", 1, &W::GerarObterCodigoIOT},
@@ -114,7 +89,7 @@ const TCIOTW_eFrete::TRequisicao* TCIOTW_eFrete::Requisicao(TpOperacao operacao)
     {TpOperacao::opCancelarPagamento, "CancelarPagamento", "pef:", "CancelarPagamentoRequest",
      "obj:", "", "obj1:", 2, &W::GerarCancelamentoPagamento},
     {TpOperacao::opEncerrar, "EncerrarOperacaoTransporte", "pef:",
-     "EncerrarOperacaoTransporteRequest", "obj:", "", "obj1:", 2, nullptr},
+     "EncerrarOperacaoTransporteRequest", "obj:", "", "obj1:", 2, &W::GerarEncerramento},
     {TpOperacao::opConsultarTipoCarga, "ConsultarTipoCarga", "pef:", "ConsultarTipoCargaRequest",
      "obj:", "", "obj1:", 1, &W::GerarNada},
     {TpOperacao::opAlterarDataLiberacaoPagamento, "AlterarDataLiberacaoPagamento", "pef:",
@@ -144,9 +119,7 @@ bool TCIOTW_eFrete::GerarXml() {
         return false;
     }
     const TRequisicao* r = Requisicao(CIOT->Integradora().Operacao);
-    // The transport-operation, trip, payment and closing requests are not written here yet;
-    // an empty request is refused by the send.
-    if (r && r->corpo) {
+    if (r) {
         g.Prefixo = L(r->prefixoRaiz);
         Grupo(r->raiz);
         g.Prefixo = L(r->prefixoRequisicao);
@@ -277,7 +250,10 @@ void TCIOTW_eFrete::GerarCadastroMotorista() {
 }
 
 void TCIOTW_eFrete::GerarPlacasVeiculos(const QString& prefixo) {
-    // "adic:" (the transport operation's plates) comes with the transport-operation request.
+    if (prefixo == QLatin1String("adic:")) {
+        GerarPlacasAdicionar();
+        return;
+    }
     if (prefixo != QLatin1String("ret:"))
         return;
     const TVeiculoCollection& veiculos = CIOT->RetificarOperacao().Veiculos();

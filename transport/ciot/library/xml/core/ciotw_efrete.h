@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <span>
 
-#include "transport/ciot/library/model/core/ciot_partes.h"
+#include "transport/ciot/library/model/core/ciot_operacoes.h"
 #include "transport/ciot/library/xml/core/ciotw.h"
 
 // The e-Frete writer: the SOAP body of the operation named by CIOT.Integradora.Operacao, with
@@ -38,9 +40,51 @@ public:
         int ocorrenciasTelefone;
     };
 
+    // One party of the transport-operation request (Destinatario, Contratante, ...).
+    struct TParte {
+        const char* grupo;
+        const TPessoa& (*pessoa)(const TAdicionarOperacao&);
+        const char* idGrupo;
+        const char* idNome;
+        const char* idCpfOuCnpj;
+        int cpfMin, cpfMax;
+        TFormatoEnderecoTelefones formato;
+        const char* idResponsavel;
+        const char* descricaoResponsavel;
+        const char* idRNTRC;  // Contratante only
+    };
+
+    // One row of the transport-operation request: an element (tag set), a group writer
+    // (grupo set) or a party (parte 0 or more); left out for the trip kinds of omitidaEm.
+    struct TLinhaOperacao {
+        int numero;
+        const char* tag;
+        const char* prefixo;
+        dfe::TFxTipoCampo tipo;
+        int ocorrencias;
+        const char* id;
+        int min, max;
+        unsigned omitidaEm;  // one bit per TpTipoViagem ordinal
+        QVariant (*valor)(const TAdicionarOperacao&);
+        void (TCIOTW_eFrete::*grupo)();
+        int parte;
+        const char* descricao;
+    };
+
+    // Shapes shared by the trips, notes, payments, bank data and taxes of the transport
+    // operation, trip, payment and closing requests (ciotw_efrete_formatos.h).
+    struct TFormatoBanco;
+    struct TFormatoPagamento;
+    struct TFormatoNota;
+    struct TFormatoImpostos;
+
+    static std::span<const TParte> Partes();
+    static std::span<const TLinhaOperacao> LinhasOperacao();
+    // The row numbers of the transport-operation request left out for a trip kind.
+    static QList<int> LinhasOmitidas(TpTipoViagem tipo);
+
 private:
-    // One request of the dispatch table; corpo empty for the requests whose body comes with
-    // the transport-operation, trip, payment and closing groups.
+    // One request of the dispatch table.
     struct TRequisicao {
         TpOperacao operacao;
         const char* raiz;
@@ -87,6 +131,42 @@ private:
     void GerarQuantidadeDesembarque();
     void GerarPagamentoQuitacao();
     void GerarNada();
+
+    // The transport-operation request and its group writers.
+    void GerarAdicionarOperacao();
+    void GerarViagens();
+    void GerarImpostos();
+    void GerarPagamentos();
+    void GerarContratado();
+    void GerarMotorista();
+    void GerarParte(const TParte& parte);
+    void GerarPlacasAdicionar();
+    void GerarObservacoesAoTransportador();
+    void GerarObservacoesAoCredenciado();
+    void GerarEntregaDocumentacao();
+    void GerarContratantesCargaFracionada();
+    void GerarMensagens(const TMensagemCollection& mensagens, const char* grupo, const char* id,
+                        const char* idItem);
+
+    // The trip, payment and closing requests and their group writers.
+    void GerarAdicionarViagem();
+    void GerarAdicionarPagamento();
+    void GerarEncerramento();
+    void GerarViagensAdicionarViagem();
+    void GerarPagamentosAdicionarViagem();
+    void GerarPagamentosAdicionarPagamento();
+    void GerarViagensEncerramento();
+    void GerarPagamentosEncerramento();
+    void GerarImpostosEncerramento();
+
+    void GerarValores(const TValoresOT& valores, const char* prefixo, int primeiroId,
+                      bool outrosSeInformados);
+    void GerarInformacoesBancarias(const TInformacoesBancarias& banco, const TFormatoBanco& f);
+    void GerarPagamento(const TPagamentoCollectionItem& p, const TFormatoPagamento& f);
+    void GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f);
+    void GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
+                         const char* const* ids);
+    void GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f);
 
     int fversao_ = 0;
 };

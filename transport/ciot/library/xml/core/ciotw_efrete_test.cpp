@@ -322,18 +322,6 @@ TEST(EscritaEFrete, TheLoginLeavesTheTokenOutAndTheLogoutWritesIt) {
               "</log:Login>");
 }
 
-TEST(EscritaEFrete, RequestsOfTheTransportOperationAreNotWrittenYet) {
-    // Their bodies come with the transport-operation, trip, payment and closing groups; an
-    // empty request is refused by the send.
-    for (TpOperacao op : {TpOperacao::opAdicionar, TpOperacao::opAdicionarViagem,
-                          TpOperacao::opAdicionarPagamento, TpOperacao::opEncerrar}) {
-        TEscritaEFrete e;
-        Credenciais(e.ciot);
-        EXPECT_TRUE(e.Gerar(op));
-        EXPECT_TRUE(e.Xml().isEmpty());
-    }
-}
-
 // Address and phones of the registrations.
 struct TCasoEndereco {
     const char* nome;
@@ -450,10 +438,18 @@ TEST(EscritaEFrete, AnAlertCarriesValueIdPathAndDescription) {
 }
 
 TEST(EscritaEFrete, TheTripRequestVersionFollowsTheEnvironment) {
-    // Kept in the identification of the trip request once its body is written; the version
-    // of the requests written so far is pinned through Versao().
     TEscritaEFrete e;
     auto& w = static_cast<TCIOTW_eFrete&>(e.frame.CIOTWClass());
+    for (int ambiente : {1, 2, 0}) {
+        e.frame.CIOTWClass().Ambiente = ambiente;
+        e.Gerar(TpOperacao::opAdicionarViagem);
+        const int versao = ambiente == 1 ? 4 : 3;
+        EXPECT_EQ(w.Versao(), versao);
+        EXPECT_TRUE(
+            e.Xml().startsWith("<pef:AdicionarViagem><obj:AdicionarViagemRequest>"
+                               "<obj1:Versao>" +
+                               QString::number(versao) + "</obj1:Versao>"));
+    }
     e.Gerar(TpOperacao::opGravarMotorista);
     EXPECT_EQ(w.Versao(), 2);
     e.Gerar(TpOperacao::opRetificar);

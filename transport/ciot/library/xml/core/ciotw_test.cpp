@@ -7,7 +7,9 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotr.h"
+#include "transport/ciot/library/xml/core/ciotw_antt.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 
 namespace transport::ciot {
 namespace {
@@ -25,9 +27,8 @@ TEST(FrameCIOT, EachIntegratorGetsItsWriterClassWithTheFramesModel) {
         {I::iNone, typeid(TCIOTWClass), "TCIOTWClass"},
         {I::ieFrete, typeid(TCIOTW_eFrete), "TCIOTW_eFrete"},
         {I::iRepom, typeid(TCIOTW_REPOM), "TCIOTW_REPOM"},
-        // Pamcard and ANTT keep the base writer until their writers join the table.
-        {I::iPamcard, typeid(TCIOTWClass), "TCIOTWClass"},
-        {I::iANTT, typeid(TCIOTWClass), "TCIOTWClass"},
+        {I::iPamcard, typeid(TCIOTW_Pamcard), "TCIOTW_Pamcard"},
+        {I::iANTT, typeid(TCIOTW_ANTT), "TCIOTW_ANTT"},
         {static_cast<I>(77), typeid(TCIOTWClass), "TCIOTWClass"},
     };
     for (const auto& c : casos) {

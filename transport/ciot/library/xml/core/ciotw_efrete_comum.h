@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "dfe/fields/core/gerador.h"
+#include "platform/base/date_time.h"
+
+// What the e-Frete writer's units share: occurrences, texts, the prefix guard and the value
+// conversions.
+
+namespace transport::ciot::efrete {
+
+constexpr int kSeInformado = 0;
+constexpr int kSempre = 1;
+
+inline QString L(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Sets a prefix and gives back the one it found when it goes out of scope.
+class TPrefixoGuardado {
+public:
+    TPrefixoGuardado(dfe::TGerador& gerador, const char* prefixo)
+        : gerador_(gerador), salvo_(gerador.Prefixo) {
+        gerador_.Prefixo = L(prefixo);
+    }
+    ~TPrefixoGuardado() { gerador_.Prefixo = salvo_; }
+    TPrefixoGuardado(const TPrefixoGuardado&) = delete;
+    TPrefixoGuardado& operator=(const TPrefixoGuardado&) = delete;
+
+private:
+    dfe::TGerador& gerador_;
+    QString salvo_;
+};
+
+inline QVariant DataHora(platform::base::TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+inline QString Booleano(bool valor) {
+    return valor ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+}  // namespace transport::ciot::efrete

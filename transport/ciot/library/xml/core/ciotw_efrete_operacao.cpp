@@ -1,0 +1,688 @@
+// The e-Frete transport-operation request (AdicionarOperacaoTransporte) and the shapes its
+// trips, notes, payments, bank data and taxes share with the trip, payment and closing
+// requests.
+
+#include "transport/ciot/library/xml/core/ciotw_efrete.h"
+
+#include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/ciotw_efrete_comum.h"
+#include "transport/ciot/library/xml/core/ciotw_efrete_formatos.h"
+
+namespace transport::ciot {
+
+using namespace efrete;
+
+namespace {
+
+using T = dfe::TFxTipoCampo;
+using W = TCIOTW_eFrete;
+using O = TAdicionarOperacao;
+
+constexpr unsigned Bit(TpTipoViagem t) {
+    return 1u << static_cast<unsigned>(t);
+}
+constexpr unsigned kTAC = Bit(TpTipoViagem::TAC_Agregado);
+constexpr unsigned kFrota = Bit(TpTipoViagem::Frota);
+constexpr unsigned kFracionado = Bit(TpTipoViagem::Fracionado);
+constexpr unsigned kIndefinido = Bit(TpTipoViagem::Indefinido);
+
+// Telephone identifiers: Celular, DDD, Numero; Fixo ...; Fax ... from a first number.
+#define EF_TELEFONES(a, b, c, d, e, f, g, h, i) \
+    { a, b, c, d, e, f, g, h, i }
+
+const W::TParte kPartes[] = {
+    {"Destinatario",
+     [](const O& o) -> const TPessoa& { return o.Destinatario(); },
+     "AP94",
+     "AP95",
+     "AP96",
+     11,
+     14,
+     {"adic:",
+      "obj:",
+      "AP97",
+      {"AP095", "AP096", "AP097", "AP098", "AP099", "AP100"},
+      8,
+      8,
+      7,
+      7,
+      "AP102",
+      EF_TELEFONES("AP103", "AP104", "AP105", "AP106", "AP107", "AP108", "AP109", "AP110", "AP111"),
+      kSempre},
+     "AP115",
+     "Informar se é o responsável pelo pagamento da Operação de Transporte. True = Sim. False "
+     "= Não",
+     nullptr},
+    {"Contratante",
+     [](const O& o) -> const TPessoa& { return o.Contratante(); },
+     "AP113",
+     "AP114",
+     "AP115",
+     11,
+     14,
+     {"adic:",
+      "obj:",
+      "AP116",
+      {"AP117", "AP118", "AP119", "AP120", "AP121", "AP122"},
+      1,
+      9,
+      7,
+      7,
+      "AP124",
+      EF_TELEFONES("AP125", "AP126", "AP127", "AP128", "AP129", "AP130", "AP131", "AP132", "AP133"),
+      kSeInformado},
+     "AP134",
+     "",
+     "AP135"},
+    {"Subcontratante",
+     [](const O& o) -> const TPessoa& { return o.Subcontratante(); },
+     "AP136",
+     "AP137",
+     "AP138",
+     1,
+     1,
+     {"adic:",
+      "obj:",
+      "AP139",
+      {"AP140", "AP141", "AP142", "AP143", "AP144", "AP145"},
+      1,
+      9,
+      1,
+      7,
+      "AP147",
+      EF_TELEFONES("AP148", "AP149", "AP150", "AP151", "AP152", "AP153", "AP154", "AP155", "AP156"),
+      kSempre},
+     "AP157",
+     "",
+     nullptr},
+    {"Consignatario",
+     [](const O& o) -> const TPessoa& { return o.Consignatario(); },
+     "AP158",
+     "AP159",
+     "AP160",
+     1,
+     1,
+     {"adic:",
+      "obj:",
+      "AP161",
+      {"AP162", "AP163", "AP164", "AP165", "AP166", "AP167"},
+      1,
+      9,
+      1,
+      7,
+      "AP169",
+      EF_TELEFONES("AP170", "AP171", "AP172", "AP173", "AP174", "AP175", "AP176", "AP177", "AP178"),
+      kSempre},
+     "AP179",
+     "",
+     nullptr},
+    {"TomadorServico",
+     [](const O& o) -> const TPessoa& { return o.TomadorServico(); },
+     "AP180",
+     "AP181",
+     "AP182",
+     1,
+     1,
+     {"adic:",
+      "obj:",
+      "AP183",
+      {"AP184", "AP185", "AP186", "AP187", "AP188", "AP189"},
+      1,
+      9,
+      1,
+      7,
+      "AP191",
+      EF_TELEFONES("AP192", "AP193", "AP194", "AP195", "AP196", "AP197", "AP198", "AP199", "AP200"),
+      kSempre},
+     "AP201",
+     "",
+     nullptr},
+    {"Remetente",
+     [](const O& o) -> const TPessoa& { return o.Remetente(); },
+     "AP202",
+     "AP203",
+     "AP204",
+     1,
+     1,
+     {"adic:",
+      "obj:",
+      "AP205",
+      {"AP206", "AP207", "AP208", "AP209", "AP210", "AP211"},
+      1,
+      9,
+      1,
+      7,
+      "AP213",
+      EF_TELEFONES("AP214", "AP215", "AP216", "AP217", "AP218", "AP219", "AP220", "AP221", "AP222"),
+      kSempre},
+     "AP223",
+     "",
+     nullptr},
+    {"ProprietarioCarga",
+     [](const O& o) -> const TPessoa& { return o.ProprietarioCarga(); },
+     "AP224",
+     "AP225",
+     "AP226",
+     1,
+     1,
+     {"adic:",
+      "obj:",
+      "AP227",
+      {"AP228", "AP229", "AP230", "AP231", "AP232", "AP233"},
+      1,
+      9,
+      1,
+      7,
+      "AP235",
+      EF_TELEFONES("AP236", "AP237", "AP238", "AP239", "AP240", "AP241", "AP242", "AP243", "AP244"),
+      kSempre},
+     "AP245",
+     "",
+     nullptr},
+};
+#undef EF_TELEFONES
+
+// The e-mail identifiers of the parties, in the order of kPartes.
+const char* const kIdEMail[] = {"AP101", "AP123", "AP146", "AP168", "AP190", "AP212", "AP234"};
+
+#define EF_VALOR(expr) [](const O& o) -> QVariant { return expr; }
+#define EF_CAMPO(n, tag, pre, tipo, occ, id, min, max, omit, expr, desc) \
+    { n, tag, pre, tipo, occ, id, min, max, omit, EF_VALOR(expr), nullptr, -1, desc }
+#define EF_GRUPO(n, omit, metodo) \
+    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, metodo, -1, "" }
+#define EF_PARTE(n, omit, indice) \
+    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, nullptr, indice, "" }
+
+// Fields of a note of the transport-operation request, all under "adic1:".
+#define EF_NOTA(expr) [](const TNotaFiscalCollectionItem& n) -> QVariant { return expr; }
+const TCampoNota kCamposNotaOperacao[] = {
+    {"Numero", "adic1:", T::tcStr, kSempre, "AP38", 1, 1, false, EF_NOTA(n.Numero)},
+    {"Serie", "adic1:", T::tcStr, kSempre, "AP39", 1, 1, false, EF_NOTA(n.Serie)},
+    {"CnpjEmissor", "adic1:", T::tcStr, kSeInformado, "AP39", 1, 14, false, EF_NOTA(n.CnpjEmissor)},
+    {"Data", "adic1:", T::tcDatHor, kSeInformado, "AP40", 1, 1, false, EF_NOTA(DataHora(n.Data))},
+    {"ValorTotal", "adic1:", T::tcDe2, kSempre, "AP41", 1, 1, false, EF_NOTA(n.ValorTotal)},
+    {"ValorDaMercadoriaPorUnidade", "adic1:", T::tcDe4, kSempre, "AP42", 1, 1, false,
+     EF_NOTA(n.ValorDaMercadoriaPorUnidade)},
+    {"CodigoNCMNaturezaCarga", "adic1:", T::tcInt, kSempre, "AP43", 1, 4, false,
+     EF_NOTA(n.CodigoNCMNaturezaCarga)},
+    {"DescricaoDaMercadoria", "adic1:", T::tcStr, kSeInformado, "AP44", 1, 1, false,
+     EF_NOTA(n.DescricaoDaMercadoria)},
+    {"UnidadeDeMedidaDaMercadoria", "adic1:", T::tcStr, kSempre, "AP45", 1, 1, false,
+     EF_NOTA(UnidadeDeMedidaToStr(n.UnidadeDeMedidaDaMercadoria))},
+    {"TipoDeCalculo", "adic1:", T::tcStr, kSempre, "AP46", 1, 1, false,
+     EF_NOTA(ViagemTipoDeCalculoToStr(n.TipoDeCalculo))},
+    {"ValorDoFretePorUnidadeDeMercadoria", "adic1:", T::tcDe4, kSeInformado, "AP47", 1, 1, false,
+     EF_NOTA(n.ValorDoFretePorUnidadeDeMercadoria)},
+    {"QuantidadeDaMercadoriaNoEmbarque", "adic1:", T::tcDe5, kSempre, "AP48", 1, 1, false,
+     EF_NOTA(n.QuantidadeDaMercadoriaNoEmbarque)},
+};
+#undef EF_NOTA
+
+#define EF_PAG(expr) [](const TPagamentoCollectionItem& p) -> QVariant { return expr; }
+// clang-format off
+const TCampoPagamento kPagamentoOperacaoAntes[] = {
+    {"IdPagamentoCliente", "adic:", T::tcStr, kSempre, "AP72", 1, 1,
+     EF_PAG(p.IdPagamentoCliente), kDescIdPagamento},
+    {"DataDeLiberacao", "adic:", T::tcDatHor, kSempre, "AP73", 1, 1,
+     EF_PAG(DataHora(p.DataDeLiberacao)), kDescDataLiberacao},
+    {"Valor", "adic:", T::tcDe2, kSempre, "AP74", 1, 1, EF_PAG(p.Valor), kDescValor},
+    {"TipoPagamento", "obj2:", T::tcStr, kSempre, "AP75", 1, 1,
+     EF_PAG(TipoPagamentoCIOTToStr(p.TipoPagamento)), kDescTipoPagamento},
+    {"Categoria", "obj2:", T::tcStr, kSempre, "AP76", 1, 1,
+     EF_PAG(TipoCategoriaPagamentoToStr(p.Categoria)), kDescCategoria},
+    {"Documento", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.Documento), kDescDocumento},
+    {"IndicadorPagamento", "adic:", T::tcStr, kSempre, "AP77", 1, 1,
+     EF_PAG(p.IndicadorPagamento), kDescIndicador},
+    {"CpfCnpjCreditado", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.CpfCnpjCreditado),
+     kDescCreditado},
+    {"NumeroParcela", "adic:", T::tcInt, kSeInformado, "AP77", 1, 1, EF_PAG(p.NumeroParcela),
+     kDescParcela},
+    {"CodigoPagamento", "adic:", T::tcStr, kSeInformado, "AP77", 1, 1, EF_PAG(p.CodigoPagamento),
+     "Campo em validação pela ANTT."},
+};
+const TCampoPagamento kPagamentoOperacaoDepois[] = {
+    {"InformacaoAdicional", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1,
+     EF_PAG(p.InformacaoAdicional), ""},
+    {"TipoChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1, EF_PAG(p.TipoChavePix), ""},
+    {"ValorChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 77, EF_PAG(p.ValorChavePix),
+     ""},
+    {"IdentificadorPix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 32,
+     EF_PAG(p.IdentificadorPix), ""},
+};
+// clang-format on
+#undef EF_PAG
+
+const W::TFormatoBanco kBancoOperacao = {
+    "obj2:", "obj2:", "AP78", {"AP79", "AP80", "AP81", "AP82"}, kSeInformado, true};
+
+const W::TFormatoPagamento kFormatoPagamentoOperacao = {"adic:",
+                                                        "Pagamentos",
+                                                        "AP71",
+                                                        kPagamentoOperacaoAntes,
+                                                        kPagamentoOperacaoDepois,
+                                                        &kBancoOperacao,
+                                                        true,
+                                                        "AP84",
+                                                        kSeInformado};
+
+const W::TFormatoImpostos kImpostosOperacao = {
+    "obj1:", "obj2:", "AP64", {"AP65", "AP66", "AP67", "AP68", "AP69"}, "AP70", kSeInformado};
+
+}  // namespace
+
+std::span<const W::TParte> TCIOTW_eFrete::Partes() {
+    return kPartes;
+}
+
+std::span<const W::TLinhaOperacao> TCIOTW_eFrete::LinhasOperacao() {
+    // clang-format off
+    static const TLinhaOperacao kLinhas[] = {
+    EF_CAMPO(1, "TipoViagem", "obj1:", T::tcStr, kSempre, "AP01", 1, 1, 0,
+             TipoViagemToStr(o.TipoViagem), ""),
+    EF_CAMPO(2, "TipoPagamento", "obj1:", T::tcStr, kSempre, "AP02", 1, 20, 0,
+             TipoPagamentoCIOTToStr(o.TipoPagamento), ""),
+    EF_CAMPO(3, "MatrizCNPJ", "adic:", T::tcStr, kSempre, "AP04", 14, 14, 0, o.MatrizCNPJ, ""),
+    EF_CAMPO(4, "FilialCNPJ", "adic:", T::tcStr, kSeInformado, "AP05", 14, 14, 0, o.FilialCNPJ,
+             ""),
+    EF_CAMPO(5, "IdOperacaoCliente", "adic:", T::tcStr, kSeInformado, "AP06", 1, 1, 0,
+             o.IdOperacaoCliente,
+             "Id / Chave primária da operação de transporte no sistema do Cliente."),
+    EF_CAMPO(6, "DataInicioViagem", "adic:", T::tcDatHor, kSempre, "AP07", 10, 10, kTAC,
+             DataHora(o.DataInicioViagem), ""),
+    EF_CAMPO(7, "DataFimViagem", "adic:", T::tcDatHor, kSempre, "AP08", 10, 10, 0,
+             DataHora(o.DataFimViagem), "Data prevista para o fim de viagem."),
+    EF_CAMPO(8, "CodigoNCMNaturezaCarga", "adic:", T::tcInt, kSempre, "AP09", 1, 4, kTAC,
+             o.CodigoNCMNaturezaCarga, ""),
+    EF_CAMPO(9, "PesoCarga", "adic:", T::tcDe5, kSempre, "AP10", 1, 1, kTAC, o.PesoCarga, ""),
+    EF_CAMPO(10, "TipoEmbalagem", "adic:", T::tcStr, kSempre, "AP11", 1, 1, kTAC | kFracionado,
+             TipoEmbalagemToStr(o.TipoEmbalagem), ""),
+    EF_GRUPO(11, kIndefinido | kTAC | kFrota, &W::GerarViagens),
+    EF_GRUPO(12, kFrota, &W::GerarImpostos),
+    EF_GRUPO(13, 0, &W::GerarPagamentos),
+    EF_GRUPO(14, 0, &W::GerarContratado),
+    EF_GRUPO(15, 0, &W::GerarMotorista),
+    EF_PARTE(16, kFrota, 0),
+    EF_PARTE(17, 0, 1),
+    EF_PARTE(18, kFrota, 2),
+    EF_PARTE(19, kFrota, 3),
+    EF_PARTE(20, kFrota, 4),
+    EF_PARTE(21, 0, 5),
+    EF_PARTE(22, 0, 6),
+    EF_GRUPO(23, 0, &W::GerarPlacasAdicionar),
+    EF_CAMPO(24, "CodigoIdentificacaoOperacaoPrincipal", "adic:", T::tcStr, kSeInformado, "AP207",
+             1, 1, 0, o.CodigoIdentificacaoOperacaoPrincipal, ""),
+    EF_GRUPO(25, 0, &W::GerarObservacoesAoTransportador),
+    EF_GRUPO(26, 0, &W::GerarObservacoesAoCredenciado),
+    EF_GRUPO(27, 0, &W::GerarEntregaDocumentacao),
+    EF_CAMPO(28, "QuantidadeSaques", "adic:", T::tcInt, kSempre, "AP254", 1, 1, 0,
+             o.QuantidadeSaques, ""),
+    EF_CAMPO(29, "QuantidadeTransferencias", "adic:", T::tcInt, kSempre, "AP255", 1, 1, 0,
+             o.QuantidadeTransferencias, ""),
+    EF_CAMPO(30, "ValorSaques", "adic:", T::tcDe2, kSempre, "AP256", 1, 1, 0, o.ValorSaques, ""),
+    EF_CAMPO(31, "ValorTransferencias", "adic:", T::tcDe2, kSempre, "AP257", 1, 1, 0,
+             o.ValorTransferencias, ""),
+    EF_CAMPO(32, "CodigoTipoCarga", "adic:", T::tcStr, kSempre, "AP258", 1, 1, kTAC,
+             TipoCargaToStr(o.CodigoTipoCarga), ""),
+    EF_CAMPO(33, "AltoDesempenho", "adic:", T::tcStr, kSempre, "AP259", 1, 1, kTAC,
+             Booleano(o.AltoDesempenho), ""),
+    EF_GRUPO(34, kTAC, &W::GerarContratantesCargaFracionada),
+    EF_CAMPO(35, "ComposicaoVeicular", "adic:", T::tcStr, kSempre, "AP259", 1, 1, kTAC,
+             Booleano(o.ComposicaoVeicular), ""),
+    EF_CAMPO(36, "RetornoVazio", "adic:", T::tcStr, kSempre, "AP259", 1, 1, kTAC,
+             Booleano(o.RetornoVazio), ""),
+};
+    // clang-format on
+    return kLinhas;
+}
+#undef EF_PARTE
+#undef EF_GRUPO
+#undef EF_CAMPO
+#undef EF_VALOR
+
+QList<int> TCIOTW_eFrete::LinhasOmitidas(TpTipoViagem tipo) {
+    QList<int> linhas;
+    for (const auto& l : LinhasOperacao())
+        if (l.omitidaEm & Bit(tipo))
+            linhas.append(l.numero);
+    return linhas;
+}
+
+void TCIOTW_eFrete::GerarAdicionarOperacao() {
+    const O& o = CIOT->AdicionarOperacao();
+    dfe::TGerador& g = Gerador();
+    for (const auto& l : LinhasOperacao()) {
+        if (l.omitidaEm & Bit(o.TipoViagem))
+            continue;
+        if (l.grupo) {
+            (this->*(l.grupo))();
+        } else if (l.parte >= 0) {
+            GerarParte(kPartes[l.parte]);
+        } else {
+            g.Prefixo = L(l.prefixo);
+            Campo(l.tipo, l.id, l.tag, l.min, l.max, l.ocorrencias, l.valor(o), L(l.descricao));
+        }
+    }
+    g.Prefixo = QStringLiteral("adic:");
+}
+
+void TCIOTW_eFrete::GerarValores(const TValoresOT& v, const char* prefixo, int primeiroId,
+                                 bool outrosSeInformados) {
+    if (v.TotalOperacao <= 0)
+        return;
+    struct TCampoValor {
+        const char* tag;
+        bool texto;
+        bool outros;  // OutrosCreditos, OutrosDebitos
+        QVariant (*valor)(const TValoresOT&);
+    };
+#define EF_V(expr) [](const TValoresOT& v) -> QVariant { return expr; }
+    static const TCampoValor kCampos[] = {
+        {"TotalOperacao", false, false, EF_V(v.TotalOperacao)},
+        {"TotalViagem", false, false, EF_V(v.TotalViagem)},
+        {"TotalDeAdiantamento", false, false, EF_V(v.TotalDeAdiantamento)},
+        {"TotalDeQuitacao", false, false, EF_V(v.TotalDeQuitacao)},
+        {"Combustivel", false, false, EF_V(v.Combustivel)},
+        {"Pedagio", false, false, EF_V(v.Pedagio)},
+        {"OutrosCreditos", false, true, EF_V(v.OutrosCreditos)},
+        {"JustificativaOutrosCreditos", true, false, EF_V(v.JustificativaOutrosCreditos)},
+        {"Seguro", false, false, EF_V(v.Seguro)},
+        {"OutrosDebitos", false, true, EF_V(v.OutrosDebitos)},
+        {"JustificativaOutrosDebitos", true, false, EF_V(v.JustificativaOutrosDebitos)},
+    };
+#undef EF_V
+    TPrefixoGuardado guarda(Gerador(), prefixo);
+    Grupo("Valores", qPrintable(QStringLiteral("AP%1").arg(primeiroId - 1)));
+    int id = primeiroId;
+    for (const auto& c : kCampos) {
+        const QString ident = QStringLiteral("AP%1").arg(id++);
+        const int occ = c.texto || (c.outros && outrosSeInformados) ? kSeInformado : kSempre;
+        Gerador().wCampo(c.texto ? T::tcStr : T::tcDe2, ident, L(c.tag), 1, 1, occ, c.valor(v));
+    }
+    FimGrupo("Valores");
+}
+
+void TCIOTW_eFrete::GerarInformacoesBancarias(const TInformacoesBancarias& b,
+                                              const TFormatoBanco& f) {
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, f.prefixoGrupo);
+    Grupo("InformacoesBancarias", f.id);
+    g.Prefixo = L(f.prefixoCampos);
+    Campo(T::tcStr, f.ids[0], "InstituicaoBancaria", 1, 1, kSeInformado, b.InstituicaoBancaria,
+          f.descricoes ? L(kDescInstituicao) : QString());
+    Campo(T::tcStr, f.ids[1], "Agencia", 1, 1, kSeInformado, b.Agencia,
+          f.descricoes ? L(kDescAgencia) : QString());
+    Campo(T::tcStr, f.ids[2], "Conta", 1, 1, kSeInformado, b.Conta,
+          f.descricoes ? L(kDescConta) : QString());
+    Campo(T::tcStr, f.ids[3], "TipoConta", 1, 15, f.ocorrenciasTipoConta,
+          TipoContaToStr(b.TipoConta));
+    g.Prefixo = L(f.prefixoGrupo);
+    FimGrupo("InformacoesBancarias");
+}
+
+void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFormatoPagamento& f) {
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, f.prefixo);
+    Grupo(f.grupo, f.id);
+    for (const auto& c : f.antes) {
+        g.Prefixo = L(c.prefixo);
+        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
+    }
+    const bool transferencia = p.TipoPagamento == TpTipoPagamento::TransferenciaBancaria;
+    if (f.banco && TemDadosBancarios(p.InformacoesBancarias()) &&
+        (transferencia || !f.bancoSoTransferencia))
+        GerarInformacoesBancarias(p.InformacoesBancarias(), *f.banco);
+    for (const auto& c : f.depois) {
+        g.Prefixo = L(c.prefixo);
+        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
+    }
+    g.Prefixo = L(f.prefixo);
+    if (f.idFilial && p.Categoria == TpTipoCategoriaPagamento::tcpFrota)
+        Campo(T::tcStr, f.idFilial, "CnpjFilialAbastecimento", 1, 1, f.ocorrenciasFilial,
+              p.CnpjFilialAbastecimento);
+    FimGrupo(f.grupo);
+}
+
+void TCIOTW_eFrete::GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f) {
+    dfe::TGerador& g = Gerador();
+    for (const auto& c : f.campos) {
+        if (c.desembarque && !f.desembarque)
+            continue;
+        g.Prefixo = L(f.prefixo ? f.prefixo : c.prefixo);
+        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(n));
+    }
+}
+
+void TCIOTW_eFrete::GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
+                                    const char* const* ids) {
+    TPrefixoGuardado guarda(Gerador(), prefixo);
+    Grupo("ToleranciaDePerdaDeMercadoria", ids[0]);
+    Campo(T::tcStr, ids[1], "Tipo", 1, 1, kSempre, TipoProporcaoToStr(t.Tipo));
+    Campo(T::tcDe2, ids[2], "Valor", 1, 1, kSempre, t.Valor);
+    FimGrupo("ToleranciaDePerdaDeMercadoria");
+}
+
+void TCIOTW_eFrete::GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f) {
+    struct TImposto {
+        const char* tag;
+        const char* descricao;
+        double (*valor)(const TImpostos&);
+    };
+    static const TImposto kImpostos[] = {
+        {"IRRF", "Valor destinado ao IRRF", [](const TImpostos& i) { return i.IRRF; }},
+        {"SestSenat", "Valor destinado ao SEST / SENAT",
+         [](const TImpostos& i) { return i.SestSenat; }},
+        {"INSS", "Valor destinado ao INSS.", [](const TImpostos& i) { return i.INSS; }},
+        {"ISSQN", "Valor destinado ao ISSQN.", [](const TImpostos& i) { return i.ISSQN; }},
+        {"OutrosImpostos", "Valor destinado a outros impostos não previstos.",
+         [](const TImpostos& i) { return i.OutrosImpostos; }},
+    };
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, f.prefixoGrupo);
+    Grupo("Impostos", f.id);
+    g.Prefixo = L(f.prefixoCampos);
+    for (int k = 0; k < 5; ++k) {
+        const TImposto& c = kImpostos[k];
+        Campo(T::tcDe2, f.ids[k], c.tag, 1, 1, k == 4 ? f.ocorrenciasOutros : kSempre, c.valor(i),
+              L(c.descricao));
+    }
+    Campo(T::tcStr, f.idDescricao, "DescricaoOutrosImpostos", 1, 1, kSeInformado,
+          i.DescricaoOutrosImpostos);
+    g.Prefixo = L(f.prefixoGrupo);
+    FimGrupo("Impostos");
+}
+
+void TCIOTW_eFrete::GerarViagens() {
+    static const char* const kTolerancia[] = {"AP49", "AP50", "AP51"};
+    static const TFormatoNota kNota = {kCamposNotaOperacao, nullptr, false};
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, "adic:");
+    const TViagemCollection& viagens = CIOT->AdicionarOperacao().Viagens();
+    for (int i = 0; i < viagens.Count(); ++i) {
+        const TViagemCollectionItem& v = viagens[i];
+        g.Prefixo = QStringLiteral("adic:");
+        Grupo("Viagens", "AP16");
+        Campo(T::tcStr, "AP17", "DocumentoViagem", 1, 1, kSempre, v.DocumentoViagem);
+        Campo(T::tcInt, "AP18", "CodigoMunicipioOrigem", 1, 7, kSeInformado,
+              v.CodigoMunicipioOrigem);
+        Campo(T::tcInt, "AP19", "CodigoMunicipioDestino", 1, 7, kSeInformado,
+              v.CodigoMunicipioDestino);
+        Campo(T::tcStr, "AP20", "CepOrigem", 1, 1, kSeInformado, v.CepOrigem);
+        Campo(T::tcStr, "AP21", "CepDestino", 1, 1, kSeInformado, v.CepDestino);
+        Campo(T::tcInt, "AP22", "DistanciaPercorrida", 1, 7, kSempre, v.DistanciaPercorrida);
+        Campo(T::tcDe6, "AP22", "LatitudeOrigem", 1, 1, kSeInformado, v.LatitudeOrigem);
+        Campo(T::tcDe6, "AP22", "LongitudeOrigem", 1, 1, kSeInformado, v.LongitudeOrigem);
+        Campo(T::tcDe6, "AP22", "LatitudeDestino", 1, 1, kSeInformado, v.LatitudeDestino);
+        Campo(T::tcDe6, "AP22", "LongitudeDestino", 1, 1, kSeInformado, v.LongitudeDestino);
+        GerarValores(v.Valores(), "obj2:", 24, true);
+        g.Prefixo = QStringLiteral("obj2:");
+        Campo(T::tcStr, "AP35", "TipoPagamento", 1, 20, kSempre,
+              TipoPagamentoCIOTToStr(v.TipoPagamento));
+        g.Prefixo = QStringLiteral("adic:");
+        const TNotaFiscalCollection& notas = v.NotasFiscais();
+        if (notas.Count() > 0) {
+            Grupo("NotasFiscais", "AP36");
+            for (int k = 0; k < notas.Count(); ++k) {
+                const TNotaFiscalCollectionItem& n = notas[k];
+                g.Prefixo = QStringLiteral("adic:");
+                Grupo("NotaFiscal", "AP37");
+                GerarCamposNota(n, kNota);
+                GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), "adic1:", kTolerancia);
+                const TDiferencaDeFrete& d = n.DiferencaDeFrete();
+                g.Prefixo = QStringLiteral("adic1:");
+                Grupo("DiferencaDeFrete", "AP52");
+                g.Prefixo = QStringLiteral("obj2:");
+                Campo(T::tcStr, "AP50", "Tipo", 1, 1, kSempre, DiferencaFreteToStr(d.Tipo));
+                Campo(T::tcStr, "AP51", "Base", 1, 1, kSempre,
+                      DiferencaFreteBaseCalculoToStr(d.Base));
+                struct TMargem {
+                    const char* grupo;
+                    const TDiferencaFreteMargem& margem;
+                    const char* ids[3];
+                };
+                const TMargem margens[] = {
+                    {"Tolerancia", d.Tolerancia(), {"AP52", "AP53", "AP54"}},
+                    {"MargemGanho", d.MargemGanho(), {"AP55", "AP56", "AP57"}},
+                    {"MargemPerda", d.MargemPerda(), {"AP58", "AP59", "AP60"}},
+                };
+                for (const auto& m : margens) {
+                    Grupo(m.grupo, m.ids[0]);
+                    Campo(T::tcStr, m.ids[1], "Tipo", 1, 1, kSempre,
+                          TipoProporcaoToStr(m.margem.Tipo));
+                    Campo(T::tcDe2, m.ids[2], "Valor", 1, 1, kSempre, m.margem.Valor);
+                    FimGrupo(m.grupo);
+                }
+                g.Prefixo = QStringLiteral("adic1:");
+                FimGrupo("DiferencaDeFrete");
+                g.Prefixo = QStringLiteral("adic:");
+                FimGrupo("NotaFiscal");
+            }
+            FimGrupo("NotasFiscais");
+        }
+        FimGrupo("Viagens");
+    }
+}
+
+void TCIOTW_eFrete::GerarImpostos() {
+    GerarCamposImpostos(CIOT->AdicionarOperacao().Impostos(), kImpostosOperacao);
+}
+
+void TCIOTW_eFrete::GerarPagamentos() {
+    const TPagamentoCollection& pagamentos = CIOT->AdicionarOperacao().Pagamentos();
+    for (int i = 0; i < pagamentos.Count(); ++i)
+        GerarPagamento(pagamentos[i], kFormatoPagamentoOperacao);
+}
+
+void TCIOTW_eFrete::GerarContratado() {
+    const TPessoa& c = CIOT->AdicionarOperacao().Contratado();
+    // Not trimmed: a document of blanks still writes the group.
+    if (c.CpfOuCnpj.isEmpty())
+        return;
+    TPrefixoGuardado guarda(Gerador(), "adic:");
+    Grupo("Contratado", "AP85");
+    Campo(T::tcStr, "AP86", "CpfOuCnpj", 1, 1, kSempre, c.CpfOuCnpj);
+    Campo(T::tcStr, "AP87", "RNTRC", 1, 1, kSempre, c.RNTRC);
+    FimGrupo("Contratado");
+}
+
+void TCIOTW_eFrete::GerarMotorista() {
+    const TMotorista& m = CIOT->AdicionarOperacao().Motorista();
+    if (m.CpfOuCnpj.isEmpty())
+        return;
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, "adic:");
+    Grupo("Motorista", "AP88");
+    Campo(T::tcStr, "AP89", "CpfOuCnpj", 1, 11, kSempre, m.CpfOuCnpj,
+          QStringLiteral("CPF ou CNPJ do Motorista."));
+    Campo(T::tcStr, "AP90", "CNH", 1, 11, kSempre, m.CNH);
+    // Any number but zero, a negative one included.
+    if (m.Celular().Numero != 0) {
+        g.Prefixo = QStringLiteral("obj1:");
+        Grupo("Celular", "AP91");
+        g.Prefixo = QStringLiteral("obj:");
+        Campo(T::tcInt, "AP92", "DDD", 1, 2, kSempre, m.Celular().DDD);
+        Campo(T::tcInt, "AP38", "Numero", 8, 9, kSempre, m.Celular().Numero);
+        g.Prefixo = QStringLiteral("obj1:");
+        FimGrupo("Celular");
+        g.Prefixo = QStringLiteral("adic:");
+    }
+    FimGrupo("Motorista");
+}
+
+void TCIOTW_eFrete::GerarParte(const TParte& parte) {
+    const TPessoa& p = parte.pessoa(CIOT->AdicionarOperacao());
+    if (p.CpfOuCnpj.trimmed().isEmpty())
+        return;
+    const int indice = static_cast<int>(&parte - kPartes);
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, "obj1:");
+    Grupo(parte.grupo, parte.idGrupo);
+    g.Prefixo = QStringLiteral("adic:");
+    Campo(T::tcStr, parte.idNome, "NomeOuRazaoSocial", 1, 1, kSeInformado, p.NomeOuRazaoSocial);
+    Campo(T::tcStr, parte.idCpfOuCnpj, "CpfOuCnpj", parte.cpfMin, parte.cpfMax, kSempre,
+          p.CpfOuCnpj);
+    GerarEndereco(p.Endereco(), parte.formato);
+    Campo(T::tcStr, kIdEMail[indice], "EMail", 1, 1, kSeInformado, p.EMail);
+    GerarTelefones(p.Telefones(), parte.formato);
+    Campo(T::tcStr, parte.idResponsavel, "ResponsavelPeloPagamento", 1, 1, kSempre,
+          Booleano(p.ResponsavelPeloPagamento), L(parte.descricaoResponsavel));
+    g.Prefixo = QStringLiteral("obj1:");
+    if (parte.idRNTRC)
+        Campo(T::tcStr, parte.idRNTRC, "RNTRC", 1, 1, kSeInformado, p.RNTRC);
+    FimGrupo(parte.grupo);
+}
+
+void TCIOTW_eFrete::GerarPlacasAdicionar() {
+    dfe::TGerador& g = Gerador();
+    TPrefixoGuardado guarda(g, "adic:");
+    const TVeiculoCollection& veiculos = CIOT->AdicionarOperacao().Veiculos();
+    for (int i = 0; i < veiculos.Count(); ++i) {
+        Grupo("Veiculos", "AP246");
+        g.Prefixo = QStringLiteral("adic1:");
+        Campo(T::tcStr, "AP247", "Placa", 1, 7, kSempre, veiculos[i].Placa());
+        g.Prefixo = QStringLiteral("adic:");
+        FimGrupo("Veiculos");
+    }
+}
+
+void TCIOTW_eFrete::GerarMensagens(const TMensagemCollection& mensagens, const char* grupo,
+                                   const char* id, const char* idItem) {
+    if (mensagens.Count() == 0)
+        return;
+    TPrefixoGuardado guarda(Gerador(), "adic:");
+    Grupo(grupo, id);
+    for (int i = 0; i < mensagens.Count(); ++i)
+        Campo(T::tcStr, idItem, "string", 1, 1, kSempre, mensagens[i].Mensagem);
+    FimGrupo(grupo);
+}
+
+void TCIOTW_eFrete::GerarObservacoesAoTransportador() {
+    GerarMensagens(CIOT->AdicionarOperacao().ObservacoesAoTransportador(),
+                   "ObservacoesAoTransportador", "AP208", "AP250");
+}
+
+void TCIOTW_eFrete::GerarObservacoesAoCredenciado() {
+    GerarMensagens(CIOT->AdicionarOperacao().ObservacoesAoCredenciado(), "ObservacoesAoCredenciado",
+                   "AP251", "AP252");
+}
+
+void TCIOTW_eFrete::GerarEntregaDocumentacao() {
+    const O& o = CIOT->AdicionarOperacao();
+    if (o.EntregaDocumentacao == TpEntregaDocumentacao::edNenhum)
+        return;
+    TPrefixoGuardado guarda(Gerador(), "adic:");
+    Campo(T::tcStr, "AP253", "EntregaDocumentacao", 1, 1, kSempre,
+          EntregaDocumentacaoToStr(o.EntregaDocumentacao));
+}
+
+void TCIOTW_eFrete::GerarContratantesCargaFracionada() {
+    const TPessoaCollection& pessoas = CIOT->AdicionarOperacao().ContratantesCargaFracionada();
+    if (pessoas.Count() == 0)
+        return;
+    TPrefixoGuardado guarda(Gerador(), "adic:");
+    Grupo("ContratantesCargaFracionada", "AP216");
+    for (int i = 0; i < pessoas.Count(); ++i)
+        Campo(T::tcStr, "AP216", "string", 1, 14, kSempre, pessoas[i].CpfOuCnpj);
+    FimGrupo("ContratantesCargaFracionada");
+}
+
+}  // namespace transport::ciot

@@ -1,0 +1,468 @@
+#include "transport/ciot/library/xml/core/ciotw_pamcard.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <limits>
+
+#include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
+
+namespace transport::ciot {
+
+using namespace pamcard;
+
+namespace {
+
+using T = dfe::TFxTipoCampo;
+using W = TCIOTW_Pamcard;
+bool Inteiro(T t) {
+    return t == T::tcInt || t == T::tcInt64;
+}
+
+bool Decimal(T t) {
+    switch (t) {
+        case T::tcDe1:
+        case T::tcDe2:
+        case T::tcDe3:
+        case T::tcDe4:
+        case T::tcDe5:
+        case T::tcDe6:
+        case T::tcDe7:
+        case T::tcDe8:
+        case T::tcDe10:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The value of an integer pair; valido false for a text that is not a whole number in range.
+qint64 ValorInteiro(T tipo, const QVariant& valor, bool& valido) {
+    valido = true;
+    const QString texto = valor.toString().trimmed();
+    if (texto.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok || (tipo == T::tcInt && (n < std::numeric_limits<qint32>::min() ||
+                                     n > std::numeric_limits<qint32>::max()))) {
+        valido = false;
+        return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+QString TCIOTW_Pamcard::NomeClasse() const {
+    return QStringLiteral("TCIOTW_Pamcard");
+}
+
+void TCIOTW_Pamcard::GerarCampoChaveValor(T tipo, const QString& chave, int min, int max,
+                                          int ocorrencias, const QVariant& valor) {
+    dfe::TGerador& g = Gerador();
+    bool vazio = false;
+    QVariant escrito = valor;
+    if (Inteiro(tipo)) {
+        bool valido = true;
+        const qint64 n = ValorInteiro(tipo, valor, valido);
+        if (!valido)
+            g.wAlerta(QString(), QStringLiteral("value"), chave,
+                      QStringLiteral("Conteúdo inválido"));
+        escrito = n;
+        vazio = n == 0 && ocorrencias == 0;
+    } else if (Decimal(tipo)) {
+        bool ok = false;
+        const double d = valor.toDouble(&ok);
+        escrito = ok ? d : 0.0;
+        vazio = (!ok || d == 0) && ocorrencias == 0;
+    } else if (tipo == T::tcDat || tipo == T::tcDatCFe || tipo == T::tcDatVcto) {
+        const QDate d = valor.toDateTime().date();
+        vazio = !d.isValid() || d == QDate(1899, 12, 30);
+    } else {
+        // Trimmed: an optional text of blanks writes no pair (a key without its value would
+        // be a malformed pair).
+        vazio = valor.toString().trimmed().isEmpty();
+    }
+    if (ocorrencias <= 0 && vazio)
+        return;
+    g.wGrupo(QStringLiteral("fields"));
+    g.wCampo(T::tcStr, QString(), QStringLiteral("key"), 1, 99, ocorrencias, chave);
+    g.wCampo(tipo, QString(), QStringLiteral("value"), min, max, ocorrencias, escrito, chave);
+    g.wGrupo(QStringLiteral("/fields"));
+}
+
+void TCIOTW_Pamcard::GerarContexto(const char* operacao) {
+    Gerador().wCampo(T::tcStr, QString(), QStringLiteral("context"), 1, 99, kSim,
+                     QString::fromUtf8(operacao));
+}
+
+void TCIOTW_Pamcard::GerarCabecalho(const TObjectBase& base, bool digitos) {
+    const auto reduzir = digitos ? Digitos : Reduzido;
+    GerarCampoChaveValor(T::tcStr, QStringLiteral("viagem.contratante.documento.numero"), 1, 20,
+                         kSim, reduzir(base.MatrizCNPJ));
+    const QString filial = reduzir(base.FilialCNPJ);
+    if (!filial.isEmpty()) {
+        GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.unidade.documento.tipo"), 1, 1, kSim,
+                             1);
+        GerarCampoChaveValor(T::tcStr, QStringLiteral("viagem.unidade.documento.numero"), 1, 20,
+                             kSim, filial);
+    }
+}
+
+bool TCIOTW_Pamcard::GerarXml() {
+    LimparGerador();
+    dfe::TGerador& g = Gerador();
+    g.wGrupo(QStringLiteral("arg0"));
+    if (CIOT) {
+        switch (CIOT->Integradora().Operacao) {
+            case TpOperacao::opAdicionar:
+                GerarAdicionarOperacao();
+                break;
+            case TpOperacao::opAdicionarTacAgregado:
+                GerarAdicionarOperacaoTacAgregado();
+                break;
+            case TpOperacao::opObterCodigoIOT:
+                GerarObterCodigoOperacaoTransporte();
+                break;
+            case TpOperacao::opCancelar:
+                GerarCancelarOperacao();
+                break;
+            case TpOperacao::opEncerrar:
+                GerarEncerrarOperacao();
+                break;
+            case TpOperacao::opEncerrarTacAgregado:
+                GerarEncerrarOperacaoTacAgregado();
+                break;
+            case TpOperacao::opAdicionarPagamento:
+                GerarAdicionarPagamento();
+                break;
+            case TpOperacao::opPagamentoPedagio:
+                GerarPagamentoPedagio();
+                break;
+            case TpOperacao::opConsultarFreteMinimo:
+                GerarConsultarFreteMinimo();
+                break;
+            case TpOperacao::opIncluirRota:
+                GerarIncluirRota();
+                break;
+            case TpOperacao::opRoteirizar:
+                GerarRoterizar();
+                break;
+            case TpOperacao::opIncluirCartaoPortador:
+                GerarIncluirCartaoPortador();
+                break;
+            default:
+                break;
+        }
+    }
+    g.wGrupo(QStringLiteral("/arg0"));
+    return g.ListaDeAlertas.isEmpty();
+}
+
+void TCIOTW_Pamcard::GerarObterCodigoOperacaoTransporte() {
+    using O = TObterCodigoOperacaoTransporte;
+#define EF_V(expr) [](const O& o) -> QVariant { return expr; }
+    static const TPar<O> kPares[] = {
+        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(o.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(o.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(o.CodigoIdentificacaoOperacao)},
+        {"viagem.pedagio.obter.praca", T::tcStr, kSim, 1, 1, EF_V(Flag(o.PedagioObterPraca))},
+        {"viagem.pedagio.obter.rota", T::tcStr, kSim, 1, 1, EF_V(Flag(o.PedagioObterRota))},
+        {"viagem.obter.favorecido", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterFavorecido))},
+        {"viagem.obter.documento", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterDocumento))},
+        {"viagem.obter.valores", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterValores))},
+        {"viagem.obter.veiculo", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterVeiculo))},
+        {"viagem.obter.quitacao", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterQuitacao))},
+        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterUf))},
+        {"viagem.obter.postos", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterPostos))},
+    };
+#undef EF_V
+    const O& o = CIOT->ObterCodigoOperacaoTransporte();
+    GerarContexto("FindFreightContract");
+    GerarCabecalho(o, false);
+    GerarPares<O>(kPares, o);
+}
+
+void TCIOTW_Pamcard::GerarCancelarOperacao() {
+    using C = TCancelarOperacao;
+#define EF_V(expr) [](const C& c) -> QVariant { return expr; }
+    static const TPar<C> kPares[] = {
+        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(c.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(c.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(c.CodigoIdentificacaoOperacao)},
+        {"viagem.antt.cancelamento.motivo", T::tcStr, kSim, 1, 500, EF_V(c.Motivo)},
+    };
+#undef EF_V
+    const C& c = CIOT->CancelarOperacao();
+    GerarContexto("CancelTrip");
+    GerarCabecalho(c, false);
+    GerarPares<C>(kPares, c);
+}
+
+namespace {
+
+using E = TEncerrarOperacao;
+#define EF_V(expr) [](const E& e) -> QVariant { return expr; }
+// The client identifier comes before the operator's trip identifier here.
+const W::TPar<E> kIdentificacaoEncerramento[] = {
+    {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(e.IdOperacaoCliente)},
+    {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(e.IdOperacaoIntegradora)},
+    {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(e.CodigoIdentificacaoOperacao)},
+};
+#undef EF_V
+
+using OD = TColetaEntregaCollectionItem;
+#define EF_V(expr) [](const OD& i) -> QVariant { return expr; }
+const W::TPar<OD> kOrigemDestinoTac[] = {
+    {"viagem.origem%d.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(i.OrigemIBGE)},
+    {"viagem.origem%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.OrigemCEP))},
+    {"viagem.origem%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLatitude)},
+    {"viagem.origem%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLongitude)},
+    {"viagem.destino%d.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(i.DestinoIBGE)},
+    {"viagem.destino%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.DestinoCEP))},
+    {"viagem.destino%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLatitude)},
+    {"viagem.destino%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLongitude)},
+    {"viagem.distancia%d.km", T::tcInt, kSim, 1, 9, EF_V(i.Distancia)},
+};
+#undef EF_V
+
+}  // namespace
+
+void TCIOTW_Pamcard::GerarEncerrarOperacao() {
+    const E& e = CIOT->EncerrarOperacao();
+    GerarContexto("CloseFreightContract");
+    GerarCabecalho(e, false);
+    GerarPares<E>(kIdentificacaoEncerramento, e);
+    GerarCampoChaveValor(T::tcDe2, QStringLiteral("viagem.carga.peso"), 1, 5, kSim, e.PesoCarga);
+}
+
+void TCIOTW_Pamcard::GerarEncerrarOperacaoTacAgregado() {
+    const E& e = CIOT->EncerrarOperacao();
+    GerarContexto("CloseTACFreightContract");
+    GerarCabecalho(e, true);
+    GerarPares<E>(kIdentificacaoEncerramento, e);
+    const auto& rotas = e.RotasTacAgregado();
+    GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.rota.qtde"), 1, 2, kSim, rotas.Count());
+    for (int i = 0; i < rotas.Count(); ++i)
+        GerarCampoChaveValor(T::tcInt,
+                             QStringLiteral("viagem.rota%1.quantidade.viagens").arg(i + 1), 1, 5,
+                             kSim, rotas[i].QtdViagens);
+    const auto& trechos = e.OrigensDestinosTacAgregado();
+    for (int i = 0; i < trechos.Count(); ++i)
+        GerarPares<OD>(kOrigemDestinoTac, trechos[i], i + 1);
+}
+
+void TCIOTW_Pamcard::GerarAdicionarPagamento() {
+    using P = TAdicionarPagamento;
+#define EF_V(expr) [](const P& p) -> QVariant { return expr; }
+    static const TPar<P> kPares[] = {
+        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(p.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(p.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(p.CodigoIdentificacaoOperacao)},
+        {"viagem.parcela.qtde", T::tcInt, kNao, 1, 10, EF_V(p.Pagamentos().Count())},
+    };
+#undef EF_V
+    using I = TPagamentoCollectionItem;
+#define EF_V(expr) [](const I& i) -> QVariant { return expr; }
+    static const TPar<I> kParcela[] = {
+        {"viagem.parcela%d.numero", T::tcStr, kNao, 1, 2, EF_V(i.IdIntegradora)},
+        {"viagem.parcela%d.numero.cliente", T::tcStr, kNao, 1, 18, EF_V(i.IdPagamentoCliente)},
+    };
+#undef EF_V
+    const P& p = CIOT->AdicionarPagamento();
+    GerarContexto("PayParcel");
+    GerarCabecalho(p, false);
+    GerarPares<P>(kPares, p);
+    for (int i = 0; i < p.Pagamentos().Count(); ++i)
+        GerarPares<I>(kParcela, p.Pagamentos()[i], i + 1);
+}
+
+void TCIOTW_Pamcard::GerarPagamentoPedagio() {
+    using G = TPagamentoPedagio;
+    // Whole numbers of up to 64 bits: the CIOT number has 12 digits.
+#define EF_V(expr) [](const G& g) -> QVariant { return expr; }
+    static const TPar<G> kPares[] = {
+        {"viagem.id", T::tcInt64, kNao, 1, 10, EF_V(g.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcInt64, kNao, 1, 18, EF_V(g.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcInt64, kNao, 1, 12, EF_V(g.CodigoIdentificacaoOperacao)},
+    };
+#undef EF_V
+    const G& g = CIOT->PagamentoPedagio();
+    GerarContexto("PayToll");
+    GerarCabecalho(g, false);
+    GerarPares<G>(kPares, g);
+}
+
+void TCIOTW_Pamcard::GerarConsultarFreteMinimo() {
+    using M = TConsultarFreteMinimo;
+#define EF_V(expr) [](const M& m) -> QVariant { return expr; }
+    static const TPar<M> kPares[] = {
+        {"viagem.veiculo.categoria", T::tcStr, kSim, 1, 3, EF_V(m.VeiculoCategoria)},
+        {"viagem.distancia.km", T::tcInt, kSim, 1, 10, EF_V(m.DistanciaPercorrida)},
+        {"viagem.carga.tipo", T::tcInt, kSim, 1, 2, EF_V(TipoCargaToStr(m.TipoCarga).toInt())},
+        {"viagem.veiculo.altodesempenho.indicador", T::tcStr, kSim, 1, 1,
+         EF_V(Flag(m.AltoDesempenho))},
+        {"viagem.contratacao.tipo", T::tcInt, kNao, 1, 1, EF_V(m.ComposicaoVeicular ? 1 : 2)},
+        {"viagem.retorno.vazio.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(m.RetornoVazio))},
+    };
+#undef EF_V
+    const M& m = CIOT->ConsultarFreteMinimo();
+    GerarContexto("FindMinimumFreight");
+    GerarCabecalho(m, true);
+    GerarPares<M>(kPares, m);
+}
+
+void TCIOTW_Pamcard::GerarParesRota(const TRota& r) {
+#define EF_V(expr) [](const TRota& r) -> QVariant { return expr; }
+    static const TPar<TRota> kRota[] = {
+        {"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)},
+        {"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemPaisNome)},
+        {"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemEstadoNome)},
+        {"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)},
+        {"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemCidadeNome)},
+        {"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
+        {"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
+        {"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
+        {"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
+        {"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoPaisNome)},
+        {"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoEstadoNome)},
+        {"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)},
+        {"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoCidadeNome)},
+        {"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
+        {"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
+        {"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
+        {"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
+        {"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())},
+    };
+#undef EF_V
+    using PT = TRotaPontoCollectionItem;
+#define EF_V(expr) [](const PT& p) -> QVariant { return expr; }
+    static const TPar<PT> kPonto[] = {
+        {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, EF_V(p.PaisNome)},
+        {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, EF_V(p.EstadoNome)},
+        {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(p.CidadeNome)},
+        {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 50, EF_V(p.CidadeIbge)},
+        {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(p.CidadeCep))},
+        {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLatitude)},
+        {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLongitude)},
+        {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(p.EixoSuspenso))},
+    };
+#undef EF_V
+    GerarPares<TRota>(kRota, r);
+    for (int i = 0; i < r.Pontos().Count(); ++i)
+        GerarPares<PT>(kPonto, r.Pontos()[i], i + 1);
+}
+
+void TCIOTW_Pamcard::GerarIncluirRota() {
+    const TIncluirRota& i = CIOT->IncluirRota();
+    GerarContexto("InsertRoute");
+    GerarCabecalho(i, false);
+    GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.rota.id.cliente"), 1, 10, kNao,
+                         i.Rota().IdCliente);
+    GerarParesRota(i.Rota());
+    GerarCampoChaveValor(T::tcStr, QStringLiteral("viagem.rota.idavolta"), 1, 1, kNao,
+                         Flag(i.Pedagio().IdaVolta));
+    GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.pedagio.caminho"), 1, 1, kSim,
+                         i.Pedagio().Caminho);
+}
+
+void TCIOTW_Pamcard::GerarRoterizar() {
+    using X = TRoterizar;
+#define EF_V(expr) [](const X& x) -> QVariant { return expr; }
+    static const TPar<X> kVeiculo[] = {
+        {"viagem.veiculo.categoria", T::tcStr, kNao, 1, 3, EF_V(x.VeiculoCategoria)},
+        {"viagem.veiculo.categoria.eixo.suspenso", T::tcStr, kSim, 1, 3,
+         EF_V(x.VeiculoCategoriaEixoSuspenso)},
+        {"viagem.rota.id", T::tcInt, kNao, 1, 10, EF_V(x.Rota().Id)},
+    };
+    static const TPar<X> kOpcoes[] = {
+        {"viagem.pedagio.obter.praca", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().ObterPraca))},
+        {"viagem.pedagio.obter.rota", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().ObterRota))},
+        {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().IdaVolta))},
+        {"viagem.pedagio.roteirizar.tipo", T::tcInt, kNao, 1, 1,
+         [](const X&) -> QVariant { return 1; }},
+        {"viagem.pedagio.solucao.id", T::tcInt, kNao, 1, 1, EF_V(x.Pedagio().SolucaoId)},
+        {"viagem.pedagio.caminho", T::tcInt, kSim, 1, 1, EF_V(x.Pedagio().Caminho)},
+        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, EF_V(Flag(x.Rota().ObterUf))},
+        // Singular here, unlike the route group of the contract declaration.
+        {"viagem.obter.posto", T::tcStr, kSim, 1, 1, EF_V(Flag(x.Rota().ObterPostos))},
+    };
+#undef EF_V
+    const X& x = CIOT->Roterizar();
+    GerarContexto("Router");
+    GerarCabecalho(x, false);
+    GerarPares<X>(kVeiculo, x);
+    GerarParesRota(x.Rota());
+    GerarPares<X>(kOpcoes, x);
+}
+
+void TCIOTW_Pamcard::GerarIncluirCartaoPortador() {
+    using H = TPessoa;
+#define EF_V(expr) [](const H& h) -> QVariant { return expr; }
+    static const TPar<H> kPares[] = {
+        {"viagem.cartao.numero", T::tcStr, kSim, 1, 16,
+         EF_V(h.InformacoesBancarias().Cartao().Numero)},
+        {"viagem.cartao.numero.controle", T::tcStr, kNao, 1, 10,
+         EF_V(h.InformacoesBancarias().Cartao().NumeroControle)},
+        {"viagem.cartao.portador.documento.tipo", T::tcInt, kSim, 1, 2,
+         EF_V(Reduzido(h.CpfOuCnpj).size() == 11 ? 2 : 1)},
+        {"viagem.cartao.portador.documento.numero", T::tcStr, kSim, 1, 20,
+         EF_V(Reduzido(h.CpfOuCnpj))},
+        {"viagem.cartao.portador.rg", T::tcStr, kSim, 1, 17, EF_V(Digitos(h.Rg))},
+        {"viagem.cartao.portador.uf.rg", T::tcStr, kSim, 1, 2, EF_V(h.RgUf)},
+        {"viagem.cartao.portador.rg.emissor.id", T::tcInt, kNao, 1, 2, EF_V(h.RgEmissorId)},
+        {"viagem.cartao.portador.rg.emissao.data", T::tcDatVcto, kNao, 1, 10,
+         EF_V(Data(h.RgDataEmissao))},
+        {"viagem.cartao.portador.rntrc", T::tcStr, kNao, 1, 14, EF_V(Digitos(h.RNTRC))},
+        {"viagem.cartao.portador.nome", T::tcStr, kSim, 1, 40, EF_V(h.NomeOuRazaoSocial)},
+        {"viagem.cartao.portador.data.nascimento", T::tcDatVcto, kNao, 1, 10,
+         EF_V(Data(h.DataNascimento))},
+        {"viagem.cartao.portador.nacionalidade.id", T::tcInt, kNao, 1, 1, EF_V(h.NacionalidadeId)},
+        {"viagem.cartao.portador.naturalidade.ibge", T::tcInt, kNao, 1, 9,
+         EF_V(h.NaturalidadeIbge)},
+        {"viagem.cartao.portador.sexo", T::tcStr, kNao, 1, 1, EF_V(h.Sexo)},
+        {"viagem.cartao.portador.endereco.logradouro", T::tcStr, kSim, 1, 40,
+         EF_V(h.Endereco().Rua)},
+        {"viagem.cartao.portador.endereco.numero", T::tcStr, kSim, 1, 5, EF_V(h.Endereco().Numero)},
+        {"viagem.cartao.portador.endereco.complemento", T::tcStr, kNao, 1, 15,
+         EF_V(h.Endereco().Complemento)},
+        {"viagem.cartao.portador.endereco.bairro", T::tcStr, kSim, 1, 30,
+         EF_V(h.Endereco().Bairro)},
+        {"viagem.cartao.portador.endereco.cidade", T::tcStr, kSim, 1, 30,
+         EF_V(h.Endereco().xMunicipio)},
+        {"viagem.cartao.portador.endereco.uf", T::tcStr, kSim, 1, 2, EF_V(h.Endereco().Uf)},
+        {"viagem.cartao.portador.endereco.pais", T::tcStr, kSim, 1, 30, EF_V(h.Endereco().xPais)},
+        {"viagem.cartao.portador.endereco.cep", T::tcStr, kSim, 1, 8,
+         EF_V(Digitos(h.Endereco().CEP))},
+        {"viagem.cartao.portador.endereco.propriedade.tipo.id", T::tcInt, kNao, 1, 2,
+         EF_V(h.Endereco().PropriedadeTipoId)},
+        {"viagem.cartao.portador.endereco.reside.desde", T::tcStr, kNao, 1, 7,
+         EF_V(h.Endereco().ResideDesde)},
+        {"viagem.cartao.portador.telefone.ddd", T::tcInt, kSim, 3, 3,
+         EF_V(h.Telefones().Fixo().DDD)},
+        {"viagem.cartao.portador.telefone.numero", T::tcInt, kSim, 8, 8,
+         EF_V(h.Telefones().Fixo().Numero)},
+        {"viagem.cartao.portador.celular.operadora.id", T::tcInt, kNao, 1, 2,
+         EF_V(h.Telefones().Celular().OperadoraId)},
+        {"viagem.cartao.portador.celular.ddd", T::tcInt, kNao, 3, 3,
+         EF_V(h.Telefones().Celular().DDD)},
+        {"viagem.cartao.portador.celular.numero", T::tcInt, kNao, 9, 9,
+         EF_V(h.Telefones().Celular().Numero)},
+        {"viagem.cartao.portador.email", T::tcStr, kNao, 1, 40, EF_V(h.EMail)},
+        {"viagem.cartao.empresa.nome", T::tcStr, kNao, 1, 50,
+         EF_V(h.InformacoesBancarias().Cartao().EmpresaNome)},
+        // A CNPJ has 14 digits: a whole number of 64 bits.
+        {"viagem.cartao.empresa.cnpj", T::tcInt64, kNao, 1, 14,
+         EF_V(Reduzido(h.InformacoesBancarias().Cartao().EmpresaCNPJ))},
+        {"viagem.cartao.empresa.rntrc", T::tcInt, kNao, 1, 8,
+         EF_V(Digitos(h.InformacoesBancarias().Cartao().EmpresaRNTRC))},
+    };
+#undef EF_V
+    const TIncluirCartaoPortador& k = CIOT->IncluirCartaoPortador();
+    GerarContexto("InsertCardFreight");
+    GerarCabecalho(k, false);
+    GerarPares<H>(kPares, k.Portador());
+}
+
+}  // namespace transport::ciot

@@ -1,0 +1,246 @@
+#pragma once
+
+// Fixtures of the e-Frete writer tests: a frame holding the e-Frete writer over its own model,
+// the declaration as the e-Frete channel fills it and with every group filled, and the golden
+// files beside the tests.
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTime>
+
+#include "bo_caminhos.h"
+#include "platform/base/date_time.h"
+#include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/ciotw_efrete.h"
+
+namespace transport::ciot::teste {
+
+using platform::base::DateTimeToTDateTime;
+
+// The writer over its own model, logged on (token "T", integrator "I").
+struct TEscrita {
+    TCIOT ciot;
+    TCIOTW frame{&ciot};
+    TEscrita() {
+        frame.SetIntegradora(TCIOTIntegradora::ieFrete);
+        ciot.Integradora().Token = "T";
+        ciot.Integradora().Integrador = "I";
+    }
+    dfe::TGerador& Gerador() { return frame.CIOTWClass().Gerador(); }
+    bool Gerar(TpOperacao op) {
+        ciot.Integradora().Operacao = op;
+        return frame.GerarXml();
+    }
+    // The request; indented lines end in CR LF, read here as LF.
+    QString Xml() {
+        QString x = Gerador().ArquivoFormatoXML;
+        return x.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+};
+
+// A golden file of the testdata folder, as text (empty when missing).
+inline QString Esperado(const QString& nome) {
+    QFile f(bo_caminhos::CIOT_XML_ESPERADOS() + QLatin1Char('/') + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
+    return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
+}
+
+// The declaration as the e-Frete channel fills it (lotação).
+inline void PreencherComoCanal(TAdicionarOperacao& o) {
+    o.TipoViagem = TpTipoViagem::Padrao;
+    o.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
+    o.MatrizCNPJ = "12345678000195";
+    o.FilialCNPJ = "12345678000276";
+    o.IdOperacaoCliente = "OP1";
+    o.DataInicioViagem = Em(2025, 1, 31, 8, 0);
+    o.DataFimViagem = Em(2025, 2, 2, 18, 30);
+    o.CodigoNCMNaturezaCarga = 8471;
+    o.PesoCarga = 1500.5;
+    o.TipoEmbalagem = tpTipoEmbalagem::tePallet;
+    o.CodigoTipoCarga = tpTipoCarga::tpCargaGeral;
+    o.AltoDesempenho = false;
+    o.RetornoVazio = false;
+    o.ComposicaoVeicular = true;
+    o.Contratante().CpfOuCnpj = "12345678000195";
+    o.Contratado().CpfOuCnpj = "52998224725";
+    o.Contratado().RNTRC = "012345678";
+    o.Destinatario().CpfOuCnpj = "11222333000181";
+    o.Motorista().CpfOuCnpj = "52998224725";
+    o.Motorista().CNH = "12345678901";
+    o.Veiculos().New().SetPlaca("ABC1D23");
+    o.Veiculos().New().SetPlaca("DEF4G56");
+    TViagemCollectionItem& v = o.Viagens().New();
+    v.DocumentoViagem = "CTe 123";
+    v.CodigoMunicipioOrigem = 3550308;
+    v.CodigoMunicipioDestino = 3304557;
+    v.CepOrigem = "01001000";
+    v.CepDestino = "20040002";
+    v.DistanciaPercorrida = 430;
+    v.LatitudeOrigem = -23.55052;
+    v.LongitudeOrigem = -46.633308;
+    v.LatitudeDestino = -22.906847;
+    v.LongitudeDestino = -43.172896;
+    v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
+    v.Valores().TotalOperacao = 2500;
+    v.Valores().TotalViagem = 2500;
+    v.Valores().TotalDeQuitacao = 2500;
+    TPagamentoCollectionItem& p = o.Pagamentos().New();
+    p.IdPagamentoCliente = "PG1";
+    p.DataDeLiberacao = Em(2025, 2, 3);
+    p.Valor = 2500;
+    p.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
+    p.Categoria = TpTipoCategoriaPagamento::tcpQuitacao;
+    p.Documento = "CTe 123";
+    p.IndicadorPagamento = "0";
+    p.CpfCnpjCreditado = "52998224725";
+    p.InformacoesBancarias().InstituicaoBancaria = "341";
+    p.InformacoesBancarias().Agencia = "1234";
+    p.InformacoesBancarias().Conta = "56789-0";
+    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
+}
+
+inline void PreencherPessoa(TPessoa& p, const QString& doc, int municipio) {
+    p.CpfOuCnpj = doc;
+    p.NomeOuRazaoSocial = "Nome " + doc.left(3);
+    p.Endereco().Bairro = "Centro";
+    p.Endereco().Rua = "Rua A";
+    p.Endereco().Numero = "10";
+    p.Endereco().Complemento = "Sala 2";
+    p.Endereco().CEP = "01001000";
+    p.Endereco().CodigoMunicipio = municipio;
+    p.EMail = "a@b.com";
+    p.Telefones().Celular().DDD = 11;
+    p.Telefones().Celular().Numero = 987654321;
+    p.Telefones().Fixo().DDD = 11;
+    p.Telefones().Fixo().Numero = 3334444;
+    p.Telefones().Fax().DDD = 11;
+    p.Telefones().Fax().Numero = 33335555;
+    p.ResponsavelPeloPagamento = true;
+    p.RNTRC = "RN";
+}
+
+inline void PreencherNota(TNotaFiscalCollectionItem& n, const QString& numero) {
+    n.Numero = numero;
+    n.Serie = "1";
+    n.CnpjEmissor = "12345678000195";
+    n.Data = Em(2025, 1, 30);
+    n.ValorTotal = 1000;
+    n.ValorDaMercadoriaPorUnidade = 2.5;
+    n.CodigoNCMNaturezaCarga = 12;
+    n.DescricaoDaMercadoria = "Soja";
+    n.UnidadeDeMedidaDaMercadoria = TpUnidadeDeMedidaDaMercadoria::umKg;
+    n.TipoDeCalculo = TpViagemTipoDeCalculo::QuebraIntegral;
+    n.ValorDoFretePorUnidadeDeMercadoria = 0.125;
+    n.QuantidadeDaMercadoriaNoEmbarque = 400;
+    n.QuantidadeDaMercadoriaNoDesembarque = 398.5;
+    n.ToleranciaDePerdaDeMercadoria().Tipo = TpTipoProporcao::tpPorcentagem;
+    n.ToleranciaDePerdaDeMercadoria().Valor = 1.5;
+    n.DiferencaDeFrete().Tipo = TpDiferencaFrete::Integral;
+    n.DiferencaDeFrete().Base = TpDiferencaFreteBaseCalculo::QuantidadeMenor;
+    n.DiferencaDeFrete().Tolerancia().Tipo = TpTipoProporcao::tpValorAbsoluto;
+    n.DiferencaDeFrete().Tolerancia().Valor = 3;
+    n.DiferencaDeFrete().MargemGanho().Tipo = TpTipoProporcao::tpPorcentagem;
+    n.DiferencaDeFrete().MargemGanho().Valor = 4;
+    n.DiferencaDeFrete().MargemPerda().Tipo = TpTipoProporcao::tpPorcentagem;
+    n.DiferencaDeFrete().MargemPerda().Valor = 5;
+}
+
+inline void PreencherViagem(TViagemCollectionItem& v, const QString& doc, int notas) {
+    v.DocumentoViagem = doc;
+    v.CodigoMunicipioOrigem = 3550308;
+    v.CodigoMunicipioDestino = 3304557;
+    v.CepOrigem = "01001000";
+    v.CepDestino = "20040002";
+    v.DistanciaPercorrida = 430;
+    v.LatitudeOrigem = -23.55052;
+    v.LongitudeOrigem = -46.633308;
+    v.LatitudeDestino = -22.906847;
+    v.LongitudeDestino = -43.172896;
+    TValoresOT& val = v.Valores();
+    val.TotalOperacao = 2500;
+    val.TotalViagem = 2400;
+    val.TotalDeAdiantamento = 500;
+    val.TotalDeQuitacao = 1900;
+    val.Combustivel = 100;
+    val.Pedagio = 50;
+    val.OutrosCreditos = 10;
+    val.JustificativaOutrosCreditos = "Bonus";
+    val.Seguro = 20;
+    val.OutrosDebitos = 5;
+    val.JustificativaOutrosDebitos = "Multa";
+    v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
+    v.InformacoesBancarias().InstituicaoBancaria = "001";
+    v.InformacoesBancarias().Agencia = "1";
+    v.InformacoesBancarias().Conta = "2";
+    v.InformacoesBancarias().TipoConta = tpTipoConta::tcContaPoupanca;
+    for (int i = 0; i < notas; ++i)
+        PreencherNota(v.NotasFiscais().New(), QString::number(i + 1));
+}
+
+inline void PreencherPagamento(TPagamentoCollectionItem& p) {
+    p.IdPagamentoCliente = "PG1";
+    p.DataDeLiberacao = Em(2025, 2, 3, 9, 15);
+    p.Valor = 1900;
+    p.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
+    p.Categoria = TpTipoCategoriaPagamento::tcpFrota;
+    p.Documento = "D";
+    p.IndicadorPagamento = "1";
+    p.CpfCnpjCreditado = "52998224725";
+    p.NumeroParcela = 2;
+    p.CodigoPagamento = "CP";
+    p.InformacoesBancarias().InstituicaoBancaria = "341";
+    p.InformacoesBancarias().Agencia = "1234";
+    p.InformacoesBancarias().Conta = "56789-0";
+    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaPagamentos;
+    p.InformacaoAdicional = "Info";
+    p.TipoChavePix = "CPF";
+    p.ValorChavePix = "52998224725";
+    p.IdentificadorPix = "PIX1";
+    p.CnpjFilialAbastecimento = "12345678000276";
+}
+
+// Every group of the declaration filled.
+inline void PreencherTudo(TAdicionarOperacao& o) {
+    PreencherComoCanal(o);
+    o.Viagens().Clear();
+    o.Pagamentos().Clear();
+    PreencherViagem(o.Viagens().New(), "V1", 2);
+    PreencherViagem(o.Viagens().New(), "V2", 0);
+    o.Impostos().IRRF = 1;
+    o.Impostos().SestSenat = 2;
+    o.Impostos().INSS = 3;
+    o.Impostos().ISSQN = 4;
+    o.Impostos().OutrosImpostos = 5;
+    o.Impostos().DescricaoOutrosImpostos = "Taxa";
+    PreencherPagamento(o.Pagamentos().New());
+    o.Motorista().Celular().DDD = 11;
+    o.Motorista().Celular().Numero = 9123456;
+    PreencherPessoa(o.Destinatario(), "11222333000181", 530010);
+    PreencherPessoa(o.Contratante(), "12345678000195", 530010);
+    PreencherPessoa(o.Subcontratante(), "33444555000102", 530010);
+    PreencherPessoa(o.Consignatario(), "44555666000103", 3550308);
+    PreencherPessoa(o.TomadorServico(), "55666777000104", 3550308);
+    PreencherPessoa(o.Remetente(), "66777888000105", 3550308);
+    PreencherPessoa(o.ProprietarioCarga(), "77888999000106", 3550308);
+    o.Veiculos().New().SetPlaca("GHI7J89");
+    o.CodigoIdentificacaoOperacaoPrincipal = "PRINC";
+    o.ObservacoesAoTransportador().New().Mensagem = "Obs 1";
+    o.ObservacoesAoTransportador().New().Mensagem = "Obs 2";
+    o.ObservacoesAoCredenciado().New().Mensagem = "Cred";
+    o.EntregaDocumentacao = TpEntregaDocumentacao::edRedeCredenciada;
+    o.QuantidadeSaques = 1;
+    o.QuantidadeTransferencias = 2;
+    o.ValorSaques = 100;
+    o.ValorTransferencias = 200;
+    o.AltoDesempenho = true;
+    o.RetornoVazio = true;
+    o.ContratantesCargaFracionada().New().CpfOuCnpj = "12345678000195";
+}
+
+}  // namespace transport::ciot::teste
