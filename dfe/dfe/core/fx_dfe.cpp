@@ -75,6 +75,26 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
     ssl_->SetSSLXmlSignLib(c.Geral().SSLXmlSignLib());
 }
 
+QString TFxDFe::DivergenciaCertificadoEmitente(const QString& cnpjCpfEmitente) {
+    const auto letrasEDigitos = [](const QString& s) {
+        QString r;
+        for (QChar c : s)
+            if (c.isLetterOrNumber())
+                r += c;
+        return r;
+    };
+    const QString doc = letrasEDigitos(cnpjCpfEmitente);
+    const QString cert = letrasEDigitos(SSL().CertCNPJ());
+    if (doc.size() == 11)
+        return cert == doc
+                   ? QString()
+                   : QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital");
+    if (doc.size() == 14 && cert.size() == 11)
+        return QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+    SSL().ValidarCNPJCertificado(doc);
+    return QString();
+}
+
 void TFxDFe::AplicarTimeZone() {
     const TWebServicesConf& ws = configuracoes_->WebServices();
     platform::fxutil::TimeZoneConf conf;

@@ -49,6 +49,12 @@ public:
     // writers read.
     void AplicarTimeZone();
 
+    // The issuer's CPF or CNPJ against the signing certificate's, before a document is signed:
+    // a CPF must be the certificate's, a CNPJ needs a company certificate and goes on to the
+    // certificate's own root check. The text that says how they differ, empty when they agree
+    // this far; the root check raises its own error.
+    QString DivergenciaCertificadoEmitente(const QString& cnpjCpfEmitente);
+
     // Copies the configuration's facade settings into the facade (done at construction;
     // families call it again after replacing the namespace).
     void CopiarConfiguracoesParaSSL();

@@ -776,18 +776,9 @@ void TFxNFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
 }
 
 void TFxNFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
-    const QString doc = SomenteDigitosLetras(cnpjCpfEmitente);
-    const QString cert = SomenteDigitosLetras(SSL().CertCNPJ());
-    if (doc.size() == 11) {
-        if (cert != doc)
-            throw EFxNFeException(
-                QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital"));
-        return;
-    }
-    if (doc.size() == 14 && cert.size() == 11)
-        throw EFxNFeException(
-            QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
-    SSL().ValidarCNPJCertificado(doc);
+    const QString divergencia = DivergenciaCertificadoEmitente(cnpjCpfEmitente);
+    if (!divergencia.isEmpty())
+        throw EFxNFeException(divergencia);
 }
 
 }  // namespace dfe::nfe

@@ -433,25 +433,9 @@ QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
 }
 
 void TFxCTe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
-    auto digitos = [](const QString& s) {
-        QString r;
-        for (QChar c : s)
-            if (c.isLetterOrNumber())
-                r += c;
-        return r;
-    };
-    const QString doc = digitos(cnpjCpfEmitente);
-    const QString cert = digitos(SSL().CertCNPJ());
-    if (doc.size() == 11) {
-        if (cert != doc)
-            throw EFxCTeException(
-                QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital"));
-        return;
-    }
-    if (doc.size() == 14 && cert.size() == 11)
-        throw EFxCTeException(
-            QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
-    SSL().ValidarCNPJCertificado(doc);
+    const QString divergencia = DivergenciaCertificadoEmitente(cnpjCpfEmitente);
+    if (!divergencia.isEmpty())
+        throw EFxCTeException(divergencia);
 }
 
 void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,
