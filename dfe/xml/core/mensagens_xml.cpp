@@ -81,6 +81,15 @@ QString CompletarZeros(const QString& texto, int tamanho) {
     return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
 }
 
+platform::base::Currency Moeda(const TFxXmlNode* no, const char* nome) {
+    return platform::base::Currency::Parse(Texto(no, nome)).value_or(platform::base::Currency());
+}
+
+QString LerCNPJouCPF(const TFxXmlNode* no) {
+    const QString cnpj = Texto(no, "CNPJ");
+    return cnpj.isEmpty() ? Texto(no, "CPF") : cnpj;
+}
+
 }  // namespace dfe::mensagens
 
 #include <QStringDecoder>

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dfe/codes/core/conversao.h"
+#include "platform/base/currency.h"
 
 namespace dfe {
 
@@ -22,6 +23,20 @@ QString Elemento(const QString& tag, const QString& texto);
 const TFxXmlNode* Filho(const TFxXmlNode* no, const QString& nome);
 QString Texto(const TFxXmlNode* no, const QString& nome);
 int Inteiro(const TFxXmlNode* no, const QString& nome);
+// The same with the element's name as written in the layout.
+inline const TFxXmlNode* Filho(const TFxXmlNode* no, const char* nome) {
+    return Filho(no, QString::fromLatin1(nome));
+}
+inline QString Texto(const TFxXmlNode* no, const char* nome) {
+    return Texto(no, QString::fromLatin1(nome));
+}
+inline int Inteiro(const TFxXmlNode* no, const char* nome) {
+    return Inteiro(no, QString::fromLatin1(nome));
+}
+// An amount child (decimal point), zero when missing or no number.
+platform::base::Currency Moeda(const TFxXmlNode* no, const char* nome);
+// The CNPJ child, else the CPF child.
+QString LerCNPJouCPF(const TFxXmlNode* no);
 QDateTime DataHora(const TFxXmlNode* no, const QString& nome);
 QString Atributo(const TFxXmlNode* no, const QString& nome);
 // The environment of a tpAmb child; the value is left as it was when the text is no code.

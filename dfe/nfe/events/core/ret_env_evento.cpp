@@ -30,23 +30,6 @@ double Decimal(const TFxXmlNode* no, const char* nome) {
     return f ? ObterConteudoTag(f, T::tcDe6).toDouble() : 0;
 }
 
-Currency Moeda(const TFxXmlNode* no, const char* nome) {
-    return Currency::Parse(Texto(no, QString::fromLatin1(nome))).value_or(Currency());
-}
-
-QString Txt(const TFxXmlNode* no, const char* nome) {
-    return Texto(no, QString::fromLatin1(nome));
-}
-
-int Int(const TFxXmlNode* no, const char* nome) {
-    return Inteiro(no, QString::fromLatin1(nome));
-}
-
-QString CNPJouCPF(const TFxXmlNode* no) {
-    const QString cnpj = Txt(no, "CNPJ");
-    return cnpj.isEmpty() ? Txt(no, "CPF") : cnpj;
-}
-
 // Repeated groups match their names exactly and count their items from their nItem attribute,
 // else from their position.
 TFxXmlNodeArray Todos(const TFxXmlNode* no, const char* nome) {
@@ -62,7 +45,7 @@ int NumeroItem(const TFxXmlNode* g, int posicao) {
 // A code converted by its table only when the element has text.
 template <typename E, typename F>
 void Codigo(const TFxXmlNode* no, const char* nome, E& destino, F conversao) {
-    const QString t = Txt(no, nome);
+    const QString t = Texto(no, nome);
     if (t.isEmpty())
         return;
     bool ok = false;
@@ -88,31 +71,31 @@ void LerItensIbsCbs(const TFxXmlNode* det, const char* grupo, Lista& lista, F re
 void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
     using E = TFxTipoEvento;
     d.versao = Atributo(det, QStringLiteral("versao"));
-    d.descEvento = Txt(det, "descEvento");
-    d.xCorrecao = Txt(det, "xCorrecao");
-    d.nProt = Txt(det, "nProt");
-    d.xJust = Txt(det, "xJust");
-    d.verAplic = Txt(det, "verAplic");
-    d.IE = Txt(det, "IE");
-    d.nDoc = Txt(det, "nDoc");
-    d.xNome = Txt(det, "xNome");
-    d.hashComprovante = Txt(det, "hashComprovante");
-    d.nProtEvento = Txt(det, "nProtEvento");
-    d.idPedidoCancelado = Txt(det, "idPedidoCancelado");
-    d.xJustMotivo = Txt(det, "xJustMotivo");
-    d.hashTentativaEntrega = Txt(det, "hashTentativaEntrega");
-    d.SetxCondUso(Txt(det, "xCondUso"));
-    d.cOrgaoAutor = Int(det, "cOrgaoAutor");
-    d.nTentativa = Int(det, "nTentativa");
+    d.descEvento = Texto(det, "descEvento");
+    d.xCorrecao = Texto(det, "xCorrecao");
+    d.nProt = Texto(det, "nProt");
+    d.xJust = Texto(det, "xJust");
+    d.verAplic = Texto(det, "verAplic");
+    d.IE = Texto(det, "IE");
+    d.nDoc = Texto(det, "nDoc");
+    d.xNome = Texto(det, "xNome");
+    d.hashComprovante = Texto(det, "hashComprovante");
+    d.nProtEvento = Texto(det, "nProtEvento");
+    d.idPedidoCancelado = Texto(det, "idPedidoCancelado");
+    d.xJustMotivo = Texto(det, "xJustMotivo");
+    d.hashTentativaEntrega = Texto(det, "hashTentativaEntrega");
+    d.SetxCondUso(Texto(det, "xCondUso"));
+    d.cOrgaoAutor = Inteiro(det, "cOrgaoAutor");
+    d.nTentativa = Inteiro(det, "nTentativa");
     Codigo(det, "tpAutor", d.tpAutor, StrToTipoAutor);
-    if (const QString t = Txt(det, "tpNF"); !t.isEmpty()) {
+    if (const QString t = Texto(det, "tpNF"); !t.isEmpty()) {
         TTipoNFe v{};
         if (TryStrToTipoNFe(t, v))
             d.tpNF = v;
     }
     Codigo(det, "tpAutorizacao", d.tpAutorizacao, StrToAutorizacao);
     bool ok = false;
-    d.tpMotivo = StrTotpMotivo(ok, Txt(det, "tpMotivo"));
+    d.tpMotivo = StrTotpMotivo(ok, Texto(det, "tpMotivo"));
     d.dhEmi = DataHoraDe(det, "dhEmi");
     d.dhEntrega = DataHoraDe(det, "dhEntrega");
     d.dhHashComprovante = DataHoraDe(det, "dhHashComprovante");
@@ -121,63 +104,63 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
     d.latGPS = Decimal(det, "latGPS");
     d.longGPS = Decimal(det, "longGPS");
     if (const TFxXmlNode* dest = Filho(det, QStringLiteral("dest"))) {
-        d.dest.UF = Txt(dest, "UF");
-        d.dest.CNPJCPF = CNPJouCPF(dest);
-        d.dest.idEstrangeiro = Txt(dest, "idEstrangeiro");
-        d.dest.IE = Txt(dest, "IE");
+        d.dest.UF = Texto(dest, "UF");
+        d.dest.CNPJCPF = LerCNPJouCPF(dest);
+        d.dest.idEstrangeiro = Texto(dest, "idEstrangeiro");
+        d.dest.IE = Texto(dest, "IE");
         d.vNF = Moeda(dest, "vNF");
         d.vICMS = Moeda(dest, "vICMS");
         d.vST = Moeda(dest, "vST");
     }
     if (const TFxXmlNode* aut = Filho(det, QStringLiteral("autXML")))
-        d.autXML.New().CNPJCPF = CNPJouCPF(aut);
+        d.autXML.New().CNPJCPF = LerCNPJouCPF(aut);
     for (const TFxXmlNode* it : Todos(det, "itemPedido")) {
         TitemPedidoCollectionItem& i = d.itemPedido.New();
         // The official schema carries the item number as an attribute.
         bool ok = false;
         i.numItem = Atributo(it, QStringLiteral("numItem")).toInt(&ok);
         if (!ok)
-            i.numItem = Int(it, "numItem");
+            i.numItem = Inteiro(it, "numItem");
         i.qtdeItem = Moeda(it, "qtdeItem");
     }
     for (const TFxXmlNode* p : Todos(det, "detPag")) {
         TdetPagCollectionItem& i = d.detPag.New();
-        if (const QString t = Txt(p, "indPag"); !t.isEmpty())
+        if (const QString t = Texto(p, "indPag"); !t.isEmpty())
             i.indPag = StrToIndicadorPagamento(t);
         Codigo(p, "tPag", i.tPag, StrToTipoPagamento);
-        i.xPag = Txt(p, "xPag");
+        i.xPag = Texto(p, "xPag");
         i.vPag = Moeda(p, "vPag");
         i.dPag = DataDe(p, "dPag");
-        i.CNPJPag = Txt(p, "CNPJPag");
-        i.UFPag = Txt(p, "UFPag");
-        i.CNPJIF = Txt(p, "CNPJIF");
+        i.CNPJPag = Texto(p, "CNPJPag");
+        i.UFPag = Texto(p, "UFPag");
+        i.CNPJIF = Texto(p, "CNPJIF");
         Codigo(p, "tBand", i.tBand, StrToBandeiraCartao);
-        i.cAut = Txt(p, "cAut");
-        i.CNPJReceb = Txt(p, "CNPJReceb");
-        i.UFReceb = Txt(p, "UFReceb");
+        i.cAut = Texto(p, "cAut");
+        i.CNPJReceb = Texto(p, "CNPJReceb");
+        i.UFReceb = Texto(p, "UFReceb");
     }
 
     int pos = 0;
     switch (tipo) {
         case E::teCancSubst:
-            d.chNFeRef = Txt(det, "chNFeRef");
+            d.chNFeRef = Texto(det, "chNFeRef");
             break;
         case E::teCancGenerico:
-            d.tpEventoAut = Txt(det, "tpEventoAut");
-            d.nProtEvento = Txt(det, "nProtEvento");
+            d.tpEventoAut = Texto(det, "tpEventoAut");
+            d.nProtEvento = Texto(det, "nProtEvento");
             break;
         case E::teImporALCZFM:
             LerItensIbsCbs(det, "gConsumo", d.gConsumoZFM(),
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qtde = Decimal(e, "qtde");
-                               i.gControleEstoque.unidade = Txt(e, "unidade");
+                               i.gControleEstoque.unidade = Texto(e, "unidade");
                            });
             break;
         case E::tePerecPerdaRouboFurtoTranspContratFornec:
             LerItensIbsCbs(det, "gPerecimento", d.gPerecimentoForn(),
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
-                               i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
+                               i.gControleEstoque.uPerecimento = Texto(e, "uPerecimento");
                                i.gControleEstoque.vIBS = Decimal(e, "vIBS");
                                i.gControleEstoque.vCBS = Decimal(e, "vCBS");
                            });
@@ -186,7 +169,7 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             LerItensIbsCbs(det, "gItemNaoFornecido", d.gItemNaoFornecido(),
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qNaoFornecida = Decimal(e, "qNaoFornecida");
-                               i.gControleEstoque.uNaoFornecida = Txt(e, "uNaoFornecida");
+                               i.gControleEstoque.uNaoFornecida = Texto(e, "uNaoFornecida");
                            });
             break;
         case E::teSolicApropCredPres: {
@@ -202,7 +185,8 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
                 c.pCredPres = Decimal(t, "pCredPres");
                 c.vCredPres = Decimal(t, "vCredPres");
                 TcCredPres v{};
-                if (const QString s = Txt(t, "cCredPres"); !s.isEmpty() && TryStrTocCredPres(s, v))
+                if (const QString s = Texto(t, "cCredPres");
+                    !s.isEmpty() && TryStrTocCredPres(s, v))
                     codigo = v;
             };
             TFxXmlNodeArray grupos = Todos(det, "gCredPres");
@@ -214,7 +198,8 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
                 i.vBCCredPres =
                     Filho(g, QStringLiteral("vBC")) ? Decimal(g, "vBC") : Decimal(g, "vBCCredPres");
                 TcCredPres v{};
-                if (const QString s = Txt(g, "cCredPres"); !s.isEmpty() && TryStrTocCredPres(s, v))
+                if (const QString s = Texto(g, "cCredPres");
+                    !s.isEmpty() && TryStrTocCredPres(s, v))
                     i.cCredPres = v;
                 credito(g, "gIBS", "gIBSCredPres", i.gIBSCredPres, i.cCredPres);
                 credito(g, "gCBS", "gCBSCredPres", i.gCBSCredPres, i.cCredPres);
@@ -225,13 +210,13 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             LerItensIbsCbs(
                 det, "gConsumo", d.gConsumo, [](auto& i, const TFxXmlNode* g, const TFxXmlNode* e) {
                     i.gControleEstoque.qConsumo = Decimal(e, "qConsumo");
-                    i.gControleEstoque.uConsumo = Txt(e, "uConsumo");
+                    i.gControleEstoque.uConsumo = Texto(e, "uConsumo");
                     if (const TFxXmlNode* r = Filho(g, QStringLiteral("DFeReferenciado"))) {
                         // The official schema names the item nItemDFeRef.
                         i.DFeReferenciado.nItem = Filho(r, QStringLiteral("nItemDFeRef"))
-                                                      ? Int(r, "nItemDFeRef")
-                                                      : Int(r, "nItem");
-                        i.DFeReferenciado.chaveAcesso = Txt(r, "chaveAcesso");
+                                                      ? Inteiro(r, "nItemDFeRef")
+                                                      : Inteiro(r, "nItem");
+                        i.DFeReferenciado.chaveAcesso = Texto(r, "chaveAcesso");
                     }
                 });
             break;
@@ -239,14 +224,14 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             LerItensIbsCbs(det, "gPerecimento", d.gPerecimento,
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qPerecimento = Decimal(e, "qPerecimento");
-                               i.gControleEstoque.uPerecimento = Txt(e, "uPerecimento");
+                               i.gControleEstoque.uPerecimento = Texto(e, "uPerecimento");
                            });
             break;
         case E::teAceiteDebitoApuracaoNotaCredito:
         case E::teManifPedTransfCredIBSSucessao:
         case E::teManifPedTransfCredCBSSucessao: {
             TIndAceitacao v{};
-            if (TryStrToIndAceitacao(Txt(det, "indAceitacao"), v))
+            if (TryStrToIndAceitacao(Texto(det, "indAceitacao"), v))
                 d.indAceitacao = v;
             break;
         }
@@ -254,14 +239,14 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             LerItensIbsCbs(det, "gImobilizacao", d.gImobilizacao,
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qImobilizado = Decimal(e, "qImobilizado");
-                               i.gControleEstoque.uImobilizado = Txt(e, "uImobilizado");
+                               i.gControleEstoque.uImobilizado = Texto(e, "uImobilizado");
                            });
             break;
         case E::teSolicApropCredCombustivel:
             LerItensIbsCbs(det, "gConsumoComb", d.gConsumoComb,
                            [](auto& i, const TFxXmlNode*, const TFxXmlNode* e) {
                                i.gControleEstoque.qComb = Decimal(e, "qComb");
-                               i.gControleEstoque.uComb = Txt(e, "uComb");
+                               i.gControleEstoque.uComb = Texto(e, "uComb");
                            });
             break;
         case E::teSolicApropCredBensServicos:
@@ -277,9 +262,9 @@ void LerDetalhe(const TFxXmlNode* det, TFxTipoEvento tipo, TDetEvento& d) {
             break;
         case E::teVinculoPgto:
             if (const TFxXmlNode* g = Filho(det, QStringLiteral("gPgto"))) {
-                d.pgto.tpMeioPgto = Txt(g, "tpMeioPgto");
-                d.pgto.CNPJReceb = Txt(g, "CNPJReceb");
-                d.pgto.CNPJBasePSP = Txt(g, "CNPJBasePSP");
+                d.pgto.tpMeioPgto = Texto(g, "tpMeioPgto");
+                d.pgto.CNPJReceb = Texto(g, "CNPJReceb");
+                d.pgto.CNPJBasePSP = Texto(g, "CNPJBasePSP");
                 if (g->Attributes().Count() > 0)
                     d.pgto.idTransacao = Atributo(g, QStringLiteral("idTransacao"));
             }
@@ -293,15 +278,15 @@ bool LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     if (!inf)
         return false;
     ev.id = Atributo(inf, QStringLiteral("Id"));
-    ev.SetcOrgao(Int(inf, "cOrgao"));
+    ev.SetcOrgao(Inteiro(inf, "cOrgao"));
     LerAmbiente(inf, ev.tpAmb);
-    ev.CNPJ = CNPJouCPF(inf);
-    ev.chNFe = Txt(inf, "chNFe");
+    ev.CNPJ = LerCNPJouCPF(inf);
+    ev.chNFe = Texto(inf, "chNFe");
     ev.dhEvento = DataHoraDe(inf, "dhEvento");
     bool ok = false;
-    ev.tpEvento = StrToTpEventoNFe(ok, Txt(inf, "tpEvento"));
-    ev.nSeqEvento = Int(inf, "nSeqEvento");
-    ev.versaoEvento = Txt(inf, "verEvento");
+    ev.tpEvento = StrToTpEventoNFe(ok, Texto(inf, "tpEvento"));
+    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
+    ev.versaoEvento = Texto(inf, "verEvento");
     if (const TFxXmlNode* det = Filho(inf, QStringLiteral("detEvento")))
         LerDetalhe(det, ev.tpEvento, ev.detEvento);
     return true;
@@ -312,12 +297,12 @@ bool LerEvento(const TFxXmlNode* inf, TInfEvento& ev) {
 bool TRetEventoNFe::LerXml() {
     const auto lerResposta = [this](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
-        idLote = Txt(&raiz, "idLote").toLongLong();
+        idLote = Texto(&raiz, "idLote").toLongLong();
         LerAmbiente(&raiz, tpAmb);
-        verAplic = Txt(&raiz, "verAplic");
-        cOrgao = Int(&raiz, "cOrgao");
-        cStat = Int(&raiz, "cStat");
-        xMotivo = Txt(&raiz, "xMotivo");
+        verAplic = Texto(&raiz, "verAplic");
+        cOrgao = Inteiro(&raiz, "cOrgao");
+        cStat = Inteiro(&raiz, "cStat");
+        xMotivo = Texto(&raiz, "xMotivo");
         for (const TFxXmlNode* ret : raiz.Childrens().FindAllAnyNs(QStringLiteral("retEvento"))) {
             const TFxXmlNode* inf = Filho(ret, QStringLiteral("infEvento"));
             if (!inf)
@@ -326,22 +311,22 @@ bool TRetEventoNFe::LerXml() {
             r.XML = inf->OuterXml().toUtf8();
             r.Id = Atributo(inf, QStringLiteral("Id"));
             LerAmbiente(inf, r.tpAmb);
-            r.verAplic = Txt(inf, "verAplic");
-            r.cOrgao = Int(inf, "cOrgao");
-            r.cStat = Int(inf, "cStat");
-            r.xMotivo = Txt(inf, "xMotivo");
-            r.chNFe = Txt(inf, "chNFe");
+            r.verAplic = Texto(inf, "verAplic");
+            r.cOrgao = Inteiro(inf, "cOrgao");
+            r.cStat = Inteiro(inf, "cStat");
+            r.xMotivo = Texto(inf, "xMotivo");
+            r.chNFe = Texto(inf, "chNFe");
             bool ok = false;
-            r.tpEvento = StrToTpEventoNFe(ok, Txt(inf, "tpEvento"));
-            r.xEvento = Txt(inf, "xEvento");
-            r.nSeqEvento = Int(inf, "nSeqEvento");
-            r.CNPJDest = Txt(inf, "CNPJDest");
+            r.tpEvento = StrToTpEventoNFe(ok, Texto(inf, "tpEvento"));
+            r.xEvento = Texto(inf, "xEvento");
+            r.nSeqEvento = Inteiro(inf, "nSeqEvento");
+            r.CNPJDest = Texto(inf, "CNPJDest");
             if (r.CNPJDest.isEmpty())
-                r.CNPJDest = Txt(inf, "CPFDest");
-            r.emailDest = Txt(inf, "emailDest");
-            r.cOrgaoAutor = Int(inf, "cOrgaoAutor");
+                r.CNPJDest = Texto(inf, "CPFDest");
+            r.emailDest = Texto(inf, "emailDest");
+            r.cOrgaoAutor = Inteiro(inf, "cOrgaoAutor");
             r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
-            r.nProt = Txt(inf, "nProt");
+            r.nProt = Texto(inf, "nProt");
             for (const TFxXmlNode* p : inf->Childrens().FindAll(QStringLiteral("chNFePend")))
                 r.chNFePend.New().ChavePend = p->Content();
         }

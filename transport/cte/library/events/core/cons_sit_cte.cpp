@@ -13,18 +13,6 @@ using namespace dfe::mensagens;
 
 namespace {
 
-QString Txt(const TFxXmlNode* no, const char* nome) {
-    return Texto(no, QString::fromLatin1(nome));
-}
-
-int Int(const TFxXmlNode* no, const char* nome) {
-    return Inteiro(no, QString::fromLatin1(nome));
-}
-
-const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
-    return Filho(no, QString::fromLatin1(nome));
-}
-
 bool Um(int v, std::initializer_list<int> valores) {
     for (const int x : valores)
         if (v == x)
@@ -54,45 +42,45 @@ bool TRetConsSitCTe::LerXml() {
     const bool ok = LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         temRaiz = true;
         versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Txt(&raiz, "verAplic");
+        verAplic = Texto(&raiz, "verAplic");
         tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Int(&raiz, "cUF");
-        nRec = Txt(&raiz, "nRec");
-        cStat = Int(&raiz, "cStat");
-        xMotivo = Txt(&raiz, "xMotivo");
+        cUF = Inteiro(&raiz, "cUF");
+        nRec = Texto(&raiz, "nRec");
+        cStat = Inteiro(&raiz, "cStat");
+        xMotivo = Texto(&raiz, "xMotivo");
         dhRecbto = DataHora(&raiz, QStringLiteral("dhRecbto"));
-        chCTe = Txt(&raiz, "chCTe");
+        chCTe = Texto(&raiz, "chCTe");
 
         if (Um(cStat, {100, 101, 104, 150, 151, 155}))
-            if (const TFxXmlNode* prot = Sub(&raiz, "protCTe")) {
+            if (const TFxXmlNode* prot = Filho(&raiz, "protCTe")) {
                 XMLprotCTe = prot->OuterXml();
-                if (const TFxXmlNode* inf = Sub(prot, "infProt")) {
+                if (const TFxXmlNode* inf = Filho(prot, "infProt")) {
                     protCTe.tpAmb = eventos::AmbienteDe(inf);
-                    protCTe.verAplic = Txt(inf, "verAplic");
-                    protCTe.chDFe = Txt(inf, "chCTe");
+                    protCTe.verAplic = Texto(inf, "verAplic");
+                    protCTe.chDFe = Texto(inf, "chCTe");
                     protCTe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
-                    protCTe.nProt = Txt(inf, "nProt");
-                    protCTe.digVal = Txt(inf, "digVal");
-                    protCTe.cStat = Txt(inf, "cStat");
-                    protCTe.xMotivo = Txt(inf, "xMotivo");
-                    if (const TFxXmlNode* fisco = Sub(inf, "infFisco")) {
-                        protCTe.cMsg = QString::number(Int(fisco, "cMsg"));
-                        protCTe.xMsg = Txt(fisco, "xMsg");
+                    protCTe.nProt = Texto(inf, "nProt");
+                    protCTe.digVal = Texto(inf, "digVal");
+                    protCTe.cStat = Texto(inf, "cStat");
+                    protCTe.xMotivo = Texto(inf, "xMotivo");
+                    if (const TFxXmlNode* fisco = Filho(inf, "infFisco")) {
+                        protCTe.cMsg = QString::number(Inteiro(fisco, "cMsg"));
+                        protCTe.xMsg = Texto(fisco, "xMsg");
                     }
                 }
             }
 
         retCancCTe.cStat = 0;
         if (Um(cStat, {101, 151, 155}))
-            if (const TFxXmlNode* canc = Sub(&raiz, "infCanc")) {
+            if (const TFxXmlNode* canc = Filho(&raiz, "infCanc")) {
                 retCancCTe.tpAmb = eventos::AmbienteDe(canc);
-                retCancCTe.verAplic = Txt(canc, "verAplic");
-                retCancCTe.cStat = Int(canc, "cStat");
-                retCancCTe.xMotivo = Txt(canc, "xMotivo");
-                retCancCTe.cUF = Int(canc, "cUF");
-                retCancCTe.chCTe = Txt(canc, "chCTe");
+                retCancCTe.verAplic = Texto(canc, "verAplic");
+                retCancCTe.cStat = Inteiro(canc, "cStat");
+                retCancCTe.xMotivo = Texto(canc, "xMotivo");
+                retCancCTe.cUF = Inteiro(canc, "cUF");
+                retCancCTe.chCTe = Texto(canc, "chCTe");
                 retCancCTe.dhRecbto = DataHora(canc, QStringLiteral("dhRecbto"));
-                retCancCTe.nProt = Txt(canc, "nProt");
+                retCancCTe.nProt = Texto(canc, "nProt");
             }
 
         procEventoCTe.Clear();

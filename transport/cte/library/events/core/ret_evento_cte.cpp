@@ -18,30 +18,9 @@ using eventos::DataHoraDe;
 
 namespace {
 
-QString Txt(const TFxXmlNode* no, const char* nome) {
-    return Texto(no, QString::fromLatin1(nome));
-}
-
-int Int(const TFxXmlNode* no, const char* nome) {
-    return Inteiro(no, QString::fromLatin1(nome));
-}
-
-const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
-    return Filho(no, QString::fromLatin1(nome));
-}
-
 double Decimal(const TFxXmlNode* no, const char* nome, T tipo) {
-    const TFxXmlNode* f = Sub(no, nome);
+    const TFxXmlNode* f = Filho(no, nome);
     return f ? dfe::ObterConteudoTag(f, tipo).toDouble() : 0;
-}
-
-Currency Moeda(const TFxXmlNode* no, const char* nome) {
-    return Currency::Parse(Txt(no, nome)).value_or(Currency());
-}
-
-QString CNPJouCPF(const TFxXmlNode* no) {
-    const QString cnpj = Txt(no, "CNPJ");
-    return cnpj.isEmpty() ? Txt(no, "CPF") : cnpj;
 }
 
 E TipoDoCodigo(const QString& codigo) {
@@ -95,119 +74,120 @@ const char* GrupoLido(E tipo) {
 void LerParte(const TFxXmlNode* no, TInfRemDest& p) {
     if (!no)
         return;
-    p.CNPJCPF = CNPJouCPF(no);
-    p.IE = Txt(no, "IE");
-    p.UF = Txt(no, "UF");
-    p.xNome = Txt(no, "xNome");
+    p.CNPJCPF = LerCNPJouCPF(no);
+    p.IE = Texto(no, "IE");
+    p.UF = Texto(no, "UF");
+    p.xNome = Texto(no, "xNome");
 }
 
 void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
     bool ok = false;
-    d.descEvento = Txt(g, "descEvento");
-    d.nProt = Txt(g, "nProt");
-    d.xJust = Txt(g, "xJust");
+    d.descEvento = Texto(g, "descEvento");
+    d.nProt = Texto(g, "nProt");
+    d.xJust = Texto(g, "xJust");
     d.vICMS = Moeda(g, "vICMS");
     d.vICMSST = Moeda(g, "vICMSST");
     d.vTPrest = Moeda(g, "vTPrest");
     d.vCarga = Moeda(g, "vCarga");
-    d.toma = StrToTomador(ok, Txt(g, "toma"));
-    d.UF = Txt(g, "UF");
-    d.CNPJCPF = CNPJouCPF(g);
-    d.IE = Txt(g, "IE");
-    if (Sub(g, "modal"))
-        d.modal = dfe::StrToModal(Txt(g, "modal"));
-    d.UFIni = Txt(g, "UFIni");
-    d.UFFim = Txt(g, "UFFim");
-    d.xOBS = Txt(g, "xOBS");
+    d.toma = StrToTomador(ok, Texto(g, "toma"));
+    d.UF = Texto(g, "UF");
+    d.CNPJCPF = LerCNPJouCPF(g);
+    d.IE = Texto(g, "IE");
+    if (Filho(g, "modal"))
+        d.modal = dfe::StrToModal(Texto(g, "modal"));
+    d.UFIni = Texto(g, "UFIni");
+    d.UFFim = Texto(g, "UFFim");
+    d.xOBS = Texto(g, "xOBS");
     if (d.xOBS.isEmpty())
-        d.xOBS = Txt(g, "xObs");
+        d.xOBS = Texto(g, "xObs");
     d.dhEntrega = DataHoraDe(g, "dhEntrega");
-    d.nDoc = Txt(g, "nDoc");
-    d.xNome = Txt(g, "xNome");
+    d.nDoc = Texto(g, "nDoc");
+    d.xNome = Texto(g, "xNome");
     d.latitude = Decimal(g, "latitude", T::tcDe6);
     d.longitude = Decimal(g, "longitude", T::tcDe6);
-    d.hashEntrega = Txt(g, "hashEntrega");
+    d.hashEntrega = Texto(g, "hashEntrega");
     d.dhHashEntrega = DataHoraDe(g, "dhHashEntrega");
-    d.nProtCE = Txt(g, "nProtCE");
+    d.nProtCE = Texto(g, "nProtCE");
     d.dhTentativaEntrega = DataHoraDe(g, "dhTentativaEntrega");
-    d.nTentativa = Int(g, "nTentativa");
-    d.tpMotivo = StrTotpMotivo(ok, Txt(g, "tpMotivo"));
-    d.xJustMotivo = Txt(g, "xJustMotivo");
-    d.hashTentativaEntrega = Txt(g, "hashTentativaEntrega");
+    d.nTentativa = Inteiro(g, "nTentativa");
+    d.tpMotivo = StrTotpMotivo(ok, Texto(g, "tpMotivo"));
+    d.xJustMotivo = Texto(g, "xJustMotivo");
+    d.hashTentativaEntrega = Texto(g, "hashTentativaEntrega");
     d.dhHashTentativaEntrega = DataHoraDe(g, "dhHashTentativaEntrega");
-    d.nProtIE = Txt(g, "nProtIE");
+    d.nProtIE = Texto(g, "nProtIE");
     for (const TFxXmlNode* c : g->Childrens().FindAll(QStringLiteral("infCorrecao"))) {
         TInfCorrecaoCollectionItem& i = d.infCorrecao.New();
-        i.grupoAlterado = Txt(c, "grupoAlterado");
-        i.campoAlterado = Txt(c, "campoAlterado");
-        i.valorAlterado = Txt(c, "valorAlterado");
-        i.nroItemAlterado = Int(c, "nroItemAlterado");
+        i.grupoAlterado = Texto(c, "grupoAlterado");
+        i.campoAlterado = Texto(c, "campoAlterado");
+        i.valorAlterado = Texto(c, "valorAlterado");
+        i.nroItemAlterado = Inteiro(c, "nroItemAlterado");
     }
     for (const TFxXmlNode* v : g->Childrens().FindAll(QStringLiteral("infGTV"))) {
         TInfGTVCollectionItem& i = d.infGTV.New();
-        i.nDoc = Txt(v, "nDoc");
-        i.id = Txt(v, "id");
-        i.serie = Txt(v, "serie");
-        i.subserie = Txt(v, "subserie");
+        i.nDoc = Texto(v, "nDoc");
+        i.id = Texto(v, "id");
+        i.serie = Texto(v, "serie");
+        i.subserie = Texto(v, "subserie");
         i.dEmi = DataDe(v, "dEmi");
-        i.nDV = Int(v, "nDV");
+        i.nDV = Inteiro(v, "nDV");
         i.qCarga = Moeda(v, "qCarga");
-        i.placa = Txt(v, "placa");
-        i.UF = Txt(v, "UF");
-        i.RNTRC = Txt(v, "RNTRC");
+        i.placa = Texto(v, "placa");
+        i.UF = Texto(v, "UF");
+        i.RNTRC = Texto(v, "RNTRC");
         for (const TFxXmlNode* e : v->Childrens().FindAll(QStringLiteral("infEspecie"))) {
             TInfEspecieCollectionItem& es = i.infEspecie.New();
-            es.tpEspecie = StrToEspecie(ok, Txt(e, "tpEspecie"));
+            es.tpEspecie = StrToEspecie(ok, Texto(e, "tpEspecie"));
             es.vEspecie = Moeda(e, "vEspecie");
         }
-        LerParte(Sub(v, "rem"), i.rem);
-        LerParte(Sub(v, "dest"), i.dest);
+        LerParte(Filho(v, "rem"), i.rem);
+        LerParte(Filho(v, "dest"), i.dest);
     }
     for (const TFxXmlNode* e : g->Childrens().FindAll(QStringLiteral("infEntrega")))
-        d.infEntrega.New().chNFe = Txt(e, "chNFe");
-    if (const TFxXmlNode* m = Sub(g, "MDFe")) {
-        d.MDFe.chMDFe = Txt(m, "chMDFe");
-        d.MDFe.modal = dfe::StrToModal(Txt(m, "modal"));
+        d.infEntrega.New().chNFe = Texto(e, "chNFe");
+    if (const TFxXmlNode* m = Filho(g, "MDFe")) {
+        d.MDFe.chMDFe = Texto(m, "chMDFe");
+        d.MDFe.modal = dfe::StrToModal(Texto(m, "modal"));
         d.MDFe.dhEmi = DataHoraDe(m, "dhEmi");
-        d.MDFe.nProt = Txt(m, "nProt");
+        d.MDFe.nProt = Texto(m, "nProt");
         d.MDFe.dhRecbto = DataHoraDe(m, "dhRecbto");
     }
-    LerParte(Sub(g, "emit"), d.Emit);
-    d.cUFTransito = Int(g, "cUFTransito");
-    d.cUnidFiscal = Int(g, "cUnidFiscal");
-    d.xUnidFiscal = Txt(g, "xUnidFiscal");
+    LerParte(Filho(g, "emit"), d.Emit);
+    d.cUFTransito = Inteiro(g, "cUFTransito");
+    d.cUnidFiscal = Inteiro(g, "cUnidFiscal");
+    d.xUnidFiscal = Texto(g, "xUnidFiscal");
     d.dhPass = DataHoraDe(g, "dhPass");
-    d.CPFFunc = Txt(g, "CPFFunc");
-    d.xFunc = Txt(g, "xFunc");
-    d.tpTransm = Txt(g, "tpTransm");
-    d.tpSentido = Txt(g, "tpSentido");
-    d.placa = Txt(g, "placa");
-    d.SegCodBarras = Txt(g, "SegCodBarras");
-    d.chMDFe = Txt(g, "chMDFe");
-    d.nProtVincPgto = Txt(g, "nProtVincPgto");
-    if (const TFxXmlNode* p = Sub(g, "pgto")) {
+    d.CPFFunc = Texto(g, "CPFFunc");
+    d.xFunc = Texto(g, "xFunc");
+    d.tpTransm = Texto(g, "tpTransm");
+    d.tpSentido = Texto(g, "tpSentido");
+    d.placa = Texto(g, "placa");
+    d.SegCodBarras = Texto(g, "SegCodBarras");
+    d.chMDFe = Texto(g, "chMDFe");
+    d.nProtVincPgto = Texto(g, "nProtVincPgto");
+    if (const TFxXmlNode* p = Filho(g, "pgto")) {
         // The reading takes child elements; the request writes nPag and idTransacao as
         // attributes, which are read when there is no child of the name.
-        d.pgto.nPag = Sub(p, "nPag") ? Int(p, "nPag") : Atributo(p, QStringLiteral("nPag")).toInt();
-        d.pgto.idTransacao = Sub(p, "idTransacao") ? Txt(p, "idTransacao")
-                                                   : Atributo(p, QStringLiteral("idTransacao"));
-        d.pgto.tpMeioPgto = Txt(p, "tpMeioPgto");
-        d.pgto.CNPJReceb = Txt(p, "CNPJReceb");
-        d.pgto.CNPJBasePSP = Txt(p, "CNPJBasePSP");
+        d.pgto.nPag =
+            Filho(p, "nPag") ? Inteiro(p, "nPag") : Atributo(p, QStringLiteral("nPag")).toInt();
+        d.pgto.idTransacao = Filho(p, "idTransacao") ? Texto(p, "idTransacao")
+                                                     : Atributo(p, QStringLiteral("idTransacao"));
+        d.pgto.tpMeioPgto = Texto(p, "tpMeioPgto");
+        d.pgto.CNPJReceb = Texto(p, "CNPJReceb");
+        d.pgto.CNPJBasePSP = Texto(p, "CNPJBasePSP");
     }
     d.vBCCredPres = Decimal(g, "vBCCredPres", T::tcDe2);
-    const QString cCredPres = Txt(g, "cCredPres");
+    const QString cCredPres = Texto(g, "cCredPres");
     d.cCredPres = cCredPres.isEmpty() ? dfe::TcCredPres::cpNenhum : dfe::StrTocCredPres(cCredPres);
-    d.SetDecPag(!Txt(g, "xDecPag").isEmpty());
+    d.SetDecPag(!Texto(g, "xDecPag").isEmpty());
     for (const auto& [nome, c] :
          {std::pair{"gIBSCredPres", &d.gIBSCredPres}, std::pair{"gCBSCredPres", &d.gCBSCredPres}}) {
-        if (const TFxXmlNode* n = Sub(g, nome)) {
+        if (const TFxXmlNode* n = Filho(g, nome)) {
             c->pCredPres = Decimal(n, "pCredPres", T::tcDe4);
             c->vCredPres = Decimal(n, "vCredPres", T::tcDe2);
         }
     }
-    d.nProtApropCredPres = Txt(g, "nProtApropCredPres");
-    d.idEvento = Txt(g, "idEvento");
+    d.nProtApropCredPres = Texto(g, "nProtApropCredPres");
+    d.idEvento = Texto(g, "idEvento");
     d.vCredPresIBS = Decimal(g, "vCredPresIBS", T::tcDe2);
     d.vCredPresCBS = Decimal(g, "vCredPresCBS", T::tcDe2);
 }
@@ -217,18 +197,18 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
         return;
     ev.Id = Atributo(inf, QStringLiteral("Id"));
     ev.tpAmb = eventos::AmbienteDe(inf);
-    ev.SetcOrgao(Int(inf, "cOrgao"));
-    ev.CNPJ = CNPJouCPF(inf);
-    ev.chCTe = Txt(inf, "chCTe");
+    ev.SetcOrgao(Inteiro(inf, "cOrgao"));
+    ev.CNPJ = LerCNPJouCPF(inf);
+    ev.chCTe = Texto(inf, "chCTe");
     ev.dhEvento = DataHoraDe(inf, "dhEvento");
-    ev.tpEvento = TipoDoCodigo(Txt(inf, "tpEvento"));
-    ev.nSeqEvento = Int(inf, "nSeqEvento");
-    const TFxXmlNode* det = Sub(inf, "detEvento");
+    ev.tpEvento = TipoDoCodigo(Texto(inf, "tpEvento"));
+    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
+    const TFxXmlNode* det = Filho(inf, "detEvento");
     if (!det)
         return;
     ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
     const char* nome = GrupoLido(ev.tpEvento);
-    if (const TFxXmlNode* g = nome ? Sub(det, nome) : nullptr)
+    if (const TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
         LerGrupo(g, ev.detEvento);
 }
 
@@ -245,9 +225,9 @@ bool TRetEventoCTe::LerXml() {
         }
     };
     const auto lerEvento = [this](const TFxXmlNode& evento) {
-        if (const TFxXmlNode* sig = Sub(&evento, "Signature"))
+        if (const TFxXmlNode* sig = Filho(&evento, "Signature"))
             dfe::LerSignature(sig, signature);
-        LerInfEvento(Sub(&evento, "infEvento"), InfEvento);
+        LerInfEvento(Filho(&evento, "infEvento"), InfEvento);
     };
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         const QString nome = raiz.LocalName();
@@ -255,17 +235,17 @@ bool TRetEventoCTe::LerXml() {
             // The situation reply of the layout wraps each processed event in an element of
             // the same name: the inner one holds the event.
             const TFxXmlNode* proc = &raiz;
-            if (!Sub(proc, "eventoCTe") && !Sub(proc, "evento"))
-                if (const TFxXmlNode* dentro = Sub(proc, "procEventoCTe"))
+            if (!Filho(proc, "eventoCTe") && !Filho(proc, "evento"))
+                if (const TFxXmlNode* dentro = Filho(proc, "procEventoCTe"))
                     proc = dentro;
             versao = Atributo(proc, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Sub(proc, "eventoCTe");
+            const TFxXmlNode* evento = Filho(proc, "eventoCTe");
             if (!evento)
-                evento = Sub(proc, "evento");
+                evento = Filho(proc, "evento");
             if (!evento)
                 throw dfe::EFxException(QStringLiteral("procEventoCTe sem eventoCTe"));
             lerEvento(*evento);
-            if (const TFxXmlNode* ret = Sub(proc, "retEventoCTe"))
+            if (const TFxXmlNode* ret = Filho(proc, "retEventoCTe"))
                 lerResultados(*ret);
         } else if (nome == QLatin1String("retEventoCTe")) {
             lerResultados(raiz);

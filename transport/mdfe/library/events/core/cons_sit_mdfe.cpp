@@ -13,22 +13,10 @@ using namespace dfe::mensagens;
 
 namespace {
 
-QString Txt(const TFxXmlNode* no, const char* nome) {
-    return Texto(no, QString::fromLatin1(nome));
-}
-
-int Int(const TFxXmlNode* no, const char* nome) {
-    return Inteiro(no, QString::fromLatin1(nome));
-}
-
-const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
-    return Filho(no, QString::fromLatin1(nome));
-}
-
 void LerInfraSA(const TFxXmlNode* no, TProcInfraSA& p) {
     if (!no)
         return;
-    p.nProtDTe = Txt(no, "nProtDTe");
+    p.nProtDTe = Texto(no, "nProtDTe");
     p.dhProt = eventos::DataHoraDe(no, "dhProt");
 }
 
@@ -62,35 +50,35 @@ TRetConsSitMDFe::TRetConsSitMDFe(const QString& versao)
 bool TRetConsSitMDFe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Txt(&raiz, "verAplic");
+        verAplic = Texto(&raiz, "verAplic");
         tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Int(&raiz, "cUF");
-        cStat = Int(&raiz, "cStat");
-        xMotivo = Txt(&raiz, "xMotivo");
-        chMDFe = Txt(&raiz, "chMDFe");
+        cUF = Inteiro(&raiz, "cUF");
+        cStat = Inteiro(&raiz, "cStat");
+        xMotivo = Texto(&raiz, "xMotivo");
+        chMDFe = Texto(&raiz, "chMDFe");
         const bool comProtocolo = cStat == 100 || cStat == 101 || cStat == 132;
-        if (const TFxXmlNode* prot = comProtocolo ? Sub(&raiz, "protMDFe") : nullptr) {
+        if (const TFxXmlNode* prot = comProtocolo ? Filho(&raiz, "protMDFe") : nullptr) {
             XMLprotMDFe = prot->OuterXml();
-            if (const TFxXmlNode* inf = Sub(prot, "infProt")) {
+            if (const TFxXmlNode* inf = Filho(prot, "infProt")) {
                 protMDFe.tpAmb = eventos::AmbienteDe(inf);
-                protMDFe.verAplic = Txt(inf, "verAplic");
-                protMDFe.chDFe = Txt(inf, "chMDFe");
+                protMDFe.verAplic = Texto(inf, "verAplic");
+                protMDFe.chDFe = Texto(inf, "chMDFe");
                 protMDFe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
-                protMDFe.nProt = Txt(inf, "nProt");
-                protMDFe.digVal = Txt(inf, "digVal");
-                protMDFe.cStat = Txt(inf, "cStat");
-                protMDFe.xMotivo = Txt(inf, "xMotivo");
-                if (const TFxXmlNode* fisco = Sub(inf, "infFisco")) {
-                    protMDFe.cMsg = QString::number(Int(fisco, "cMsg"));
-                    protMDFe.xMsg = Txt(fisco, "xMsg");
+                protMDFe.nProt = Texto(inf, "nProt");
+                protMDFe.digVal = Texto(inf, "digVal");
+                protMDFe.cStat = Texto(inf, "cStat");
+                protMDFe.xMotivo = Texto(inf, "xMotivo");
+                if (const TFxXmlNode* fisco = Filho(inf, "infFisco")) {
+                    protMDFe.cMsg = QString::number(Inteiro(fisco, "cMsg"));
+                    protMDFe.xMsg = Texto(fisco, "xMsg");
                 }
             }
             // Some senders put it inside the protocol.
-            LerInfraSA(Sub(prot, "procInfraSA"), procInfraSA);
+            LerInfraSA(Filho(prot, "procInfraSA"), procInfraSA);
         }
         // The layout puts it after the events, as a child of the answer.
         if (comProtocolo)
-            LerInfraSA(Sub(&raiz, "procInfraSA"), procInfraSA);
+            LerInfraSA(Filho(&raiz, "procInfraSA"), procInfraSA);
         procEventoMDFe.Clear();
         for (const TFxXmlNode* p :
              raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoMDFe"))) {
@@ -105,16 +93,16 @@ bool TRetConsSitMDFe::LerXml() {
 bool TRetConsMDFeNaoEnc::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Txt(&raiz, "verAplic");
+        verAplic = Texto(&raiz, "verAplic");
         tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Int(&raiz, "cUF");
-        cStat = Int(&raiz, "cStat");
-        xMotivo = Txt(&raiz, "xMotivo");
+        cUF = Inteiro(&raiz, "cUF");
+        cStat = Inteiro(&raiz, "cStat");
+        xMotivo = Texto(&raiz, "xMotivo");
         InfMDFe.Clear();
         for (const TFxXmlNode* i : raiz.Childrens().FindAllAnyNs(QStringLiteral("infMDFe"))) {
             TRetInfMDFeCollectionItem& item = InfMDFe.New();
-            item.chMDFe = Txt(i, "chMDFe");
-            item.nProt = Txt(i, "nProt");
+            item.chMDFe = Texto(i, "chMDFe");
+            item.nProt = Texto(i, "nProt");
         }
     });
 }

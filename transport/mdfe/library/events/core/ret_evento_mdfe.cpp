@@ -18,22 +18,6 @@ using eventos::DataHoraDe;
 
 namespace {
 
-QString Txt(const TFxXmlNode* no, const char* nome) {
-    return Texto(no, QString::fromLatin1(nome));
-}
-
-int Int(const TFxXmlNode* no, const char* nome) {
-    return Inteiro(no, QString::fromLatin1(nome));
-}
-
-const TFxXmlNode* Sub(const TFxXmlNode* no, const char* nome) {
-    return Filho(no, QString::fromLatin1(nome));
-}
-
-Currency Moeda(const TFxXmlNode* no, const char* nome) {
-    return Currency::Parse(Txt(no, nome)).value_or(Currency());
-}
-
 const char* GrupoDe(E tipo) {
     switch (tipo) {
         case E::teCancelamento:
@@ -57,60 +41,60 @@ const char* GrupoDe(E tipo) {
 
 void LerPagamento(const TFxXmlNode* no, TinfPagCollectionItem& p) {
     bool ok = false;
-    p.xNome = Txt(no, "xNome");
-    p.idEstrangeiro = Txt(no, "idEstrangeiro");
+    p.xNome = Texto(no, "xNome");
+    p.idEstrangeiro = Texto(no, "idEstrangeiro");
     p.CNPJCPF = dfe::ObterCNPJCPF(no);
     p.vContrato = Moeda(no, "vContrato");
-    p.indPag = StrToIndPag(ok, Txt(no, "indPag"));
+    p.indPag = StrToIndPag(ok, Texto(no, "indPag"));
     p.vAdiant = Moeda(no, "vAdiant");
-    if (Sub(no, "indAntecipaAdiant"))
-        p.indAntecipaAdiant = dfe::StrToIndicador(Txt(no, "indAntecipaAdiant"));
-    p.tpAntecip = StrTotpAntecip(ok, Txt(no, "tpAntecip"));
+    if (Filho(no, "indAntecipaAdiant"))
+        p.indAntecipaAdiant = dfe::StrToIndicador(Texto(no, "indAntecipaAdiant"));
+    p.tpAntecip = StrTotpAntecip(ok, Texto(no, "tpAntecip"));
     for (const TFxXmlNode* c : no->Childrens().FindAllAnyNs(QStringLiteral("Comp"))) {
         TCompCollectionItem& comp = p.Comp().New();
-        comp.tpComp = StrToComp(ok, Txt(c, "tpComp"));
+        comp.tpComp = StrToComp(ok, Texto(c, "tpComp"));
         comp.vComp = Moeda(c, "vComp");
-        comp.xComp = Txt(c, "xComp");
+        comp.xComp = Texto(c, "xComp");
     }
     if (p.indPag == TIndPag::ipPrazo)
         for (const TFxXmlNode* pr : no->Childrens().FindAllAnyNs(QStringLiteral("infPrazo"))) {
             TInfPrazoCollectionItem& i = p.infPrazo().New();
-            i.nParcela = Int(pr, "nParcela");
+            i.nParcela = Inteiro(pr, "nParcela");
             i.dVenc = DataDe(pr, "dVenc");
             i.vParcela = Moeda(pr, "vParcela");
         }
-    if (const TFxXmlNode* b = Sub(no, "infBanc")) {
-        p.infBanc().PIX = Txt(b, "PIX");
-        p.infBanc().CNPJIPEF = Txt(b, "CNPJIPEF");
-        p.infBanc().codBanco = Txt(b, "codBanco");
-        p.infBanc().codAgencia = Txt(b, "codAgencia");
+    if (const TFxXmlNode* b = Filho(no, "infBanc")) {
+        p.infBanc().PIX = Texto(b, "PIX");
+        p.infBanc().CNPJIPEF = Texto(b, "CNPJIPEF");
+        p.infBanc().codBanco = Texto(b, "codBanco");
+        p.infBanc().codAgencia = Texto(b, "codAgencia");
     }
 }
 
 void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
-    d.descEvento = Txt(g, "descEvento");
-    d.nProt = Txt(g, "nProt");
+    d.descEvento = Texto(g, "descEvento");
+    d.nProt = Texto(g, "nProt");
     d.dtEnc = DataDe(g, "dtEnc");
-    d.cUF = Int(g, "cUF");
-    d.cMun = Int(g, "cMun");
-    d.xJust = Txt(g, "xJust");
-    if (const TFxXmlNode* c = Sub(g, "condutor")) {
-        d.xNome = Txt(c, "xNome");
-        d.CPF = Txt(c, "CPF");
+    d.cUF = Inteiro(g, "cUF");
+    d.cMun = Inteiro(g, "cMun");
+    d.xJust = Texto(g, "xJust");
+    if (const TFxXmlNode* c = Filho(g, "condutor")) {
+        d.xNome = Texto(c, "xNome");
+        d.CPF = Texto(c, "CPF");
     }
-    if (Txt(g, "indEncPorTerceiro") == QLatin1String("1"))
+    if (Texto(g, "indEncPorTerceiro") == QLatin1String("1"))
         d.indEncPorTerceiro = dfe::TIndicador::tiSim;
-    d.cMunCarrega = Int(g, "cMunCarrega");
-    d.xMunCarrega = Txt(g, "xMunCarrega");
-    if (const TFxXmlNode* v = Sub(g, "infViagens")) {
-        d.infViagens.qtdViagens = Int(v, "qtdViagens");
-        d.infViagens.nroViagem = Int(v, "nroViagem");
+    d.cMunCarrega = Inteiro(g, "cMunCarrega");
+    d.xMunCarrega = Texto(g, "xMunCarrega");
+    if (const TFxXmlNode* v = Filho(g, "infViagens")) {
+        d.infViagens.qtdViagens = Inteiro(v, "qtdViagens");
+        d.infViagens.nroViagem = Inteiro(v, "nroViagem");
     }
     for (const TFxXmlNode* doc : g->Childrens().FindAllAnyNs(QStringLiteral("infDoc"))) {
         TInfDocCollectionItem& i = d.infDoc.New();
-        i.cMunDescarga = Int(doc, "cMunDescarga");
-        i.xMunDescarga = Txt(doc, "xMunDescarga");
-        i.chNFe = Txt(doc, "chNFe");
+        i.cMunDescarga = Inteiro(doc, "cMunDescarga");
+        i.xMunDescarga = Texto(doc, "xMunDescarga");
+        i.chNFe = Texto(doc, "chNFe");
     }
     for (const TFxXmlNode* p : g->Childrens().FindAllAnyNs(QStringLiteral("infPag")))
         LerPagamento(p, d.infPag.New());
@@ -120,21 +104,21 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     if (!inf)
         return;
     ev.Id = Atributo(inf, QStringLiteral("Id"));
-    ev.SetcOrgao(Int(inf, "cOrgao"));
+    ev.SetcOrgao(Inteiro(inf, "cOrgao"));
     ev.tpAmb = eventos::AmbienteDe(inf);
     ev.CNPJCPF = dfe::ObterCNPJCPF(inf);
-    ev.chMDFe = Txt(inf, "chMDFe");
+    ev.chMDFe = Texto(inf, "chMDFe");
     ev.dhEvento = DataHoraDe(inf, "dhEvento");
     bool ok = false;
-    ev.tpEvento = StrToTpEventoMDFe(ok, Txt(inf, "tpEvento"));
-    ev.nSeqEvento = Int(inf, "nSeqEvento");
-    ev.versaoEvento = Txt(inf, "verEvento");
-    const TFxXmlNode* det = Sub(inf, "detEvento");
+    ev.tpEvento = StrToTpEventoMDFe(ok, Texto(inf, "tpEvento"));
+    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
+    ev.versaoEvento = Texto(inf, "verEvento");
+    const TFxXmlNode* det = Filho(inf, "detEvento");
     if (!det)
         return;
     ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
     const char* nome = GrupoDe(ev.tpEvento);
-    if (const TFxXmlNode* g = nome ? Sub(det, nome) : nullptr)
+    if (const TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
         LerGrupo(g, ev.detEvento);
 }
 
@@ -157,25 +141,25 @@ bool TRetEventoMDFe::LerXml() {
             // The situation answer of the layout wraps each processed event in an element of
             // the same name: the inner one holds the event.
             const TFxXmlNode* proc = &raiz;
-            if (!Sub(proc, "eventoMDFe") && !Sub(proc, "evento"))
-                if (const TFxXmlNode* dentro = Sub(proc, "procEventoMDFe"))
+            if (!Filho(proc, "eventoMDFe") && !Filho(proc, "evento"))
+                if (const TFxXmlNode* dentro = Filho(proc, "procEventoMDFe"))
                     proc = dentro;
             versao = Atributo(proc, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Sub(proc, "eventoMDFe");
+            const TFxXmlNode* evento = Filho(proc, "eventoMDFe");
             if (!evento)
-                evento = Sub(proc, "evento");
+                evento = Filho(proc, "evento");
             if (evento) {
-                LerInfEvento(Sub(evento, "infEvento"), InfEvento);
-                if (const TFxXmlNode* sig = Sub(evento, "Signature"))
+                LerInfEvento(Filho(evento, "infEvento"), InfEvento);
+                if (const TFxXmlNode* sig = Filho(evento, "Signature"))
                     dfe::LerSignature(sig, signature);
             }
-            if (const TFxXmlNode* ret = Sub(proc, "retEventoMDFe"))
+            if (const TFxXmlNode* ret = Filho(proc, "retEventoMDFe"))
                 lerResultados(*ret);
         } else if (nome == QLatin1String("retEventoMDFe")) {
             lerResultados(raiz);
         } else if (nome == QLatin1String("eventoMDFe") || nome == QLatin1String("evento")) {
-            LerInfEvento(Sub(&raiz, "infEvento"), InfEvento);
-            if (const TFxXmlNode* sig = Sub(&raiz, "Signature"))
+            LerInfEvento(Filho(&raiz, "infEvento"), InfEvento);
+            if (const TFxXmlNode* sig = Filho(&raiz, "Signature"))
                 dfe::LerSignature(sig, signature);
         }
     });
@@ -186,8 +170,8 @@ QString MontarProcEventoMDFe(const QString& versao, const QString& eventoAssinad
     dfe::TFxXmlDocument doc;
     doc.LoadFromXml(eventoAssinado);
     const TFxXmlNode* raiz = doc.Root();
-    const TFxXmlNode* inf = raiz ? Sub(raiz, "infEvento") : nullptr;
-    const TFxXmlNode* sig = raiz ? Sub(raiz, "Signature") : nullptr;
+    const TFxXmlNode* inf = raiz ? Filho(raiz, "infEvento") : nullptr;
+    const TFxXmlNode* sig = raiz ? Filho(raiz, "Signature") : nullptr;
     if (!inf || !sig)
         throw dfe::EFxException(QStringLiteral("Evento assinado sem infEvento ou Signature"));
     QString conteudoAssinatura;
