@@ -43,7 +43,8 @@ QList<TPessoaDeslocamento> TConsultaDeslocamentosFireDAC::ListarClientes() {
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
     Query q(*c);
     q.Open(QStringLiteral(
-        "select CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE order by CLI_RAZAOSOCIAL"));
+        "select CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE order by CLI_RAZAOSOCIAL, "
+        "CLI_IDCLIENTE"));
     QList<TPessoaDeslocamento> r;
     for (; !q.Eof(); q.Next())
         r.append({q.FieldByName(QStringLiteral("CLI_IDCLIENTE")).AsInteger(),

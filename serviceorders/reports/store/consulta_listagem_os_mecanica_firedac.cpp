@@ -1,5 +1,7 @@
 #include "serviceorders/reports/store/consulta_listagem_os_mecanica_firedac.h"
 
+#include "serviceorders/reports/store/consulta_deslocamentos_firedac.h"
+
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -114,10 +116,11 @@ QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarMec
 }
 
 QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarClientes() {
-    return NaConexao(FDefinicao, [](Query& q) {
-        return Pessoas(q, QStringLiteral("select CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE "
-                                         "order by CLI_RAZAOSOCIAL, CLI_IDCLIENTE"));
-    });
+    // The service-order reports' one customer list.
+    QVector<TPessoaListagemOSMecanica> r;
+    for (const TPessoaDeslocamento& p : TConsultaDeslocamentosFireDAC(FDefinicao).ListarClientes())
+        r.append({p.Codigo, p.Nome});
+    return r;
 }
 
 TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
