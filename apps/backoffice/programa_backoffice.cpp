@@ -100,7 +100,6 @@
 #include "sales/orders/store/pedido_firedac.h"
 #include "sales/telas/ui/registrar_telas_vendas.h"
 #include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
-#include "serviceorders/telas/ui/registrar_telas_servicos.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 
 #include <QMessageBox>
@@ -181,7 +180,6 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     analytics::RegistrarTelasAnalytics(comandos);
     sales::RegistrarTelasVendas(comandos);
     serviceorders::RegistrarTelasOrdemServico(comandos);
-    serviceorders::RegistrarTelasServicos(comandos);
     purchasing::RegistrarTelasCompras(comandos);
     purchasing::RegistrarTelasDistribuicao(comandos);
     purchasing::TfrmDistribuicaoDFeManutencao::DefinirVisualizacaoDanfe(

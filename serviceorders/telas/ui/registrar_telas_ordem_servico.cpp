@@ -2,10 +2,12 @@
 
 #include "framework/shell/ui/registro_comandos.h"
 #include "serviceorders/lists/ui/frm_ordem_servico_manutencao.h"
+#include "serviceorders/lists/ui/frm_os_geral_manutencao.h"
 
 namespace serviceorders {
 
 void RegistrarTelasOrdemServico(framework::TRegistroComandos& Comandos) {
+    Comandos.RegistrarTelaLista<TfrmOSGeralManutencao>(QStringLiteral("TfrmOSGeralManutencao"));
     Comandos.RegistrarTelaLista<TfrmOrdemServicoManutencao>(
         QStringLiteral("TfrmOrdemServicoManutencao"));
 }
