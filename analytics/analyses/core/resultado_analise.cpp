@@ -90,4 +90,27 @@ QString FormatarCelulaAnalise(const TColunaResultadoAnalise& Coluna,
     return Celula.Texto;
 }
 
+std::optional<long double> ValorRodapeAnalise(const TResultadoAnalise& R, int Tag) {
+    if (Tag < 0 || Tag >= R.Colunas.size() || !R.Colunas.at(Tag).Medida ||
+        Tag >= R.Total.Celulas.size() || R.Total.Celulas.at(Tag).Nulo) {
+        return std::nullopt;
+    }
+    return R.Total.Celulas.at(Tag).Numero;
+}
+
+QString TextoRodapeAnalise(const TResultadoAnalise& R, int Tag) {
+    if (Tag < 0 || Tag >= R.Colunas.size()) {
+        return {};
+    }
+    const TColunaResultadoAnalise& c = R.Colunas.at(Tag);
+    if (c.Medida) {
+        // A total without its cell reads as one without value.
+        TCelulaResultadoAnalise semValor;
+        semValor.Nulo = true;
+        return FormatarCelulaAnalise(
+            c, Tag < R.Total.Celulas.size() ? R.Total.Celulas.at(Tag) : semValor);
+    }
+    return Tag == 0 ? QStringLiteral("Total do recorte") : QString();
+}
+
 }  // namespace analytics

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 #include "analytics/analyses/core/catalogo_analise.h"
 #include "analytics/analyses/core/definicao_analise.h"
 
@@ -64,5 +66,12 @@ int CompararLinhasAnalise(const TLinhaResultadoAnalise& A, const TLinhaResultado
 // The display text of a cell with the Brazilian separators, whatever the process locale.
 QString FormatarCelulaAnalise(const TColunaResultadoAnalise& Coluna,
                               const TCelulaResultadoAnalise& Celula);
+
+// The footer under column Tag of a table showing R: under a measure the total of the whole cut
+// (computed by the database before the ranking, never a sum of the rows shown), under a first
+// column that is no measure "Total do recorte", elsewhere nothing. The value is empty where the
+// total has no value or the column is no measure.
+std::optional<long double> ValorRodapeAnalise(const TResultadoAnalise& R, int Tag);
+QString TextoRodapeAnalise(const TResultadoAnalise& R, int Tag);
 
 }  // namespace analytics

@@ -8,6 +8,7 @@
 
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/store/plano_sql_analise.h"
+#include "analytics/analyses/ui/tabela_resultado_analise.h"
 #include "analytics/reports/store/banco_vendas_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
@@ -240,6 +241,23 @@ TEST_F(ConsultaAnaliseTest, LimitOrderAndTheCut) {
     d.Limite = 3;
     EXPECT_EQ(Coluna(Rodar(d, Mes(2026, 5)).Linhas, 0),
               (QStringList{"MAIO 0", "MAIO 1", "MAIO 10"}));
+}
+
+// The table shows the ten best products of May; its footer shows the total of all 25.
+TEST_F(ConsultaAnaliseTest, TheTableFooterShowsTheTotalOfTheCut) {
+    TDefinicaoAnalise d = Vendas({"PRODUTO"}, {"VALOR"});
+    d.Limite = 10;
+    const TResultadoAnalise r = Rodar(d, Mes(2026, 5));
+    TGradeResultadoAnalise grade;
+    PreencherTabelaAnalise(grade, r, 96);
+    ASSERT_EQ(grade.model()->rowCount(), 10);
+    double visivel = 0;
+    for (int i = 0; i < 10; ++i) {
+        visivel += grade.model()->data(grade.model()->index(i, 1), Qt::EditRole).toDouble();
+    }
+    EXPECT_EQ(visivel, 205);  // 25 + 24 + ... + 16
+    EXPECT_EQ(grade.Rodape()->Texto(0), QStringLiteral("Total do recorte"));
+    EXPECT_EQ(grade.Rodape()->Texto(1), QStringLiteral("R$ 325,00"));
 }
 
 TEST_F(ConsultaAnaliseTest, FiveThousandGroupsAndNoMore) {

@@ -1,7 +1,6 @@
 #include "analytics/analyses/ui/layout_pessoal_grades.h"
 
 #include <QHeaderView>
-#include <QStandardItemModel>
 
 namespace analytics {
 namespace {
@@ -16,12 +15,6 @@ int IndiceDoCodigo(const QVector<TColunaResultadoAnalise>& colunas, const QStrin
 }
 
 }  // namespace
-
-TGradeResultadoAnalise::TGradeResultadoAnalise(QWidget* parent) : QTableView(parent) {
-    auto* modelo = new QStandardItemModel(0, 27, this);
-    setModel(modelo);
-    horizontalHeader()->setSectionsMovable(true);
-}
 
 TLayoutPessoalAnalise CapturarLayoutPessoal(const QString& Conjunto, const QString& MedidaGrafico,
                                             TApresentacaoAnalise Apresentacao, int Dpi,
