@@ -166,6 +166,14 @@ TEST_F(ContratosCIOT, SignKeepsTheSentFormsAndSavesOnlyWhenAsked) {
         EXPECT_TRUE(salvo.contains("<obj:Senha>***</obj:Senha>"));
         EXPECT_TRUE(salvo.contains("<obj:Integrador>***</obj:Integrador>"));
     }
+    // The logout's token too.
+    TContrato& sair = Login();
+    sair.CIOT().Integradora().Operacao = TpOperacao::opLogout;
+    sair.CIOT().Integradora().Token = "TOKEN-SESSAO";
+    ASSERT_TRUE(sair.GravarXML(QStringLiteral("logout.xml")));
+    EXPECT_TRUE(sair.XMLOriginal().contains("TOKEN-SESSAO"));
+    EXPECT_FALSE(Ler(Caminho("logout.xml")).contains("TOKEN-SESSAO"));
+    EXPECT_TRUE(Ler(Caminho("logout.xml")).contains("<obj1:Token>***</obj1:Token>"));
     EXPECT_TRUE(c.XMLOriginal().contains("<obj:Senha>segredo-senha</obj:Senha>"));
     EXPECT_TRUE(c.XMLAssinado().contains("HASH-INTEGRADOR"));
 

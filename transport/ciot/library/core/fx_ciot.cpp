@@ -23,6 +23,14 @@ void TFxCIOT::SetStatus(TStatusFxCIOT value) {
         OnStatusChange(*this);
 }
 
+QString TFxCIOT::GerarNomeArqSchema(TLayOutCIOT aLayOut, double versaoServico) {
+    const QString schema = ObterSchemaDoServico(LayOutCIOTToServico(aLayOut));
+    QString arquivo;
+    if (!schema.isEmpty())
+        LocalizarSchema(schema, versaoServico, arquivo);
+    return arquivo;
+}
+
 void TFxCIOT::EnviarEmail(const QString& sPara, const QString& sAssunto,
                           const QStringList& sMensagem, const QStringList& sCC,
                           const QStringList& anexos, const QByteArray* streamCIOT,

@@ -46,6 +46,10 @@ public:
         return aValue == 100 || aValue == 110 || aValue == 150 || aValue == 301 || aValue == 302;
     }
 
+    static TSchemaCIOT IdentificaSchema(const QString&) { return TSchemaCIOT::schEnviar; }
+    // The schema file of a layout's service: none, since no CIOT service has a schema.
+    QString GerarNomeArqSchema(TLayOutCIOT aLayOut, double versaoServico);
+
     // The base e-mail inside the status stCIOTEmail, back to stCIOTIdle also after a failure.
     void EnviarEmail(const QString& sPara, const QString& sAssunto,
                      const QStringList& sMensagem = {}, const QStringList& sCC = {},
