@@ -23,6 +23,25 @@ void TFxCIOT::SetStatus(TStatusFxCIOT value) {
         OnStatusChange(*this);
 }
 
+namespace {
+const QString kModelo = QStringLiteral("CIOT");
+const QString kUF = QStringLiteral("XX");
+}  // namespace
+
+void TFxCIOT::LerServicoDeParams(TLayOutCIOT layOutServico, double& versao, QString& url) {
+    versao = VersaoCIOTToDbl(Configuracoes().Geral().VersaoDF);
+    url.clear();
+    TFxDFe::LerServicoDeParams(kModelo, kUF, Configuracoes().WebServices().Ambiente,
+                               LayOutCIOTToServico(layOutServico), versao, url);
+}
+
+QString TFxCIOT::LerVersaoDeParams(TLayOutCIOT layOutServico) {
+    const double versao = TFxDFe::LerVersaoDeParams(
+        kModelo, kUF, Configuracoes().WebServices().Ambiente, LayOutCIOTToServico(layOutServico),
+        VersaoCIOTToInt(Configuracoes().Geral().VersaoDF));
+    return QString::number(versao, 'f', 2);
+}
+
 QString TFxCIOT::GerarNomeArqSchema(TLayOutCIOT aLayOut, double versaoServico) {
     const QString schema = ObterSchemaDoServico(LayOutCIOTToServico(aLayOut));
     QString arquivo;

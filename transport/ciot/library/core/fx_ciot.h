@@ -50,6 +50,15 @@ public:
     // The schema file of a layout's service: none, since no CIOT service has a schema.
     QString GerarNomeArqSchema(TLayOutCIOT aLayOut, double versaoServico);
 
+    // ---- service addresses (sections "CIOT_XX_P" and "CIOT_XX_H" of "FxCIOTServicos") ----
+    // The address of a layout's service for the configured environment, asked at the
+    // configured version; the version found (a bare service key keeps the one asked).
+    void LerServicoDeParams(TLayOutCIOT layOutServico, double& versao, QString& url);
+    // The version of a layout's service, with two decimals and a point ("5.00").
+    QString LerVersaoDeParams(TLayOutCIOT layOutServico);
+    using TFxDFe::LerServicoDeParams;
+    using TFxDFe::LerVersaoDeParams;
+
     // The base e-mail inside the status stCIOTEmail, back to stCIOTIdle also after a failure.
     void EnviarEmail(const QString& sPara, const QString& sAssunto,
                      const QStringList& sMensagem = {}, const QStringList& sCC = {},
