@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/testing/certificados_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
 namespace nfse::library::teste {
@@ -280,6 +283,55 @@ TEST_F(LeitorNacional, ServiceDocumentsPropertyAndLink) {
         semMunicipio);
     EXPECT_EQ(semMunicipio.infNFSe.emit_.Endereco.xMunicipio, "");
     EXPECT_EQ(semMunicipio.infNFSe.emit_.Endereco.UF, "SP");
+}
+
+// The NFS-e of the published layout, signed as the authority signs it, reads whole.
+TEST_F(LeitorNacional, ASignedNfseOfThePublishedLayoutValidatesAndReads) {
+    const QString dps = QStringLiteral(
+        "<tpAmb>1</tpAmb><dhEmi>2026-01-15T10:00:00-03:00</dhEmi><verAplic>BO1</verAplic>"
+        "<serie>1</serie><nDPS>42</nDPS><dCompet>2026-01-15</dCompet><tpEmit>1</tpEmit>"
+        "<cLocEmi>3550308</cLocEmi><prest><CNPJ>12345678000195</CNPJ><xNome>Do DPS</xNome>"
+        "<regTrib><opSimpNac>1</opSimpNac><regEspTrib>0</regEspTrib></regTrib></prest>"
+        "<toma><CPF>12345678909</CPF><xNome>Tomador</xNome><end><endNac><cMun>4106902</cMun>"
+        "<CEP>80010000</CEP></endNac><xLgr>Rua T</xLgr><nro>7</nro><xBairro>Batel</xBairro>"
+        "</end></toma><serv><locPrest><cLocPrestacao>3550308</cLocPrestacao></locPrest><cServ>"
+        "<cTribNac>010101</cTribNac><xDescServ>Servico</xDescServ></cServ></serv><valores>"
+        "<vServPrest><vServ>100.00</vServ></vServPrest><trib><tribMun><tribISSQN>1</tribISSQN>"
+        "<tpRetISSQN>2</tpRetISSQN><pAliq>5.00</pAliq></tribMun><tribFed><vRetIRRF>1.50"
+        "</vRetIRRF></tribFed><totTrib><indTotTrib>0</indTotTrib></totTrib></trib></valores>");
+    const QString nota = Nfse(QStringLiteral("<valores><vBC>100.00</vBC><pAliqAplic>5.00"
+                                             "</pAliqAplic><vISSQN>5.00</vISSQN><vTotalRet>6.50"
+                                             "</vTotalRet><vLiq>93.50</vLiq></valores>"),
+                              dps);
+    dfe::testing::FabricaCertificados fabrica;
+    dfe::TDFeSSL ssl;
+    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
+    ssl.SetSenha("1234");
+    const QString assinada = ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
+    QString erro;
+    ASSERT_TRUE(ssl.Validar(assinada, bo_caminhos::NFSE_SCHEMAS_DIR() + "/NFSe_v1.01.xsd", erro))
+        << erro.toStdString() << "\n"
+        << assinada.toStdString();
+
+    TNFSe n;
+    Ler(assinada, n);
+    EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
+    EXPECT_EQ(n.Numero, "42");
+    EXPECT_EQ(n.infNFSe.cStat, 100);
+    EXPECT_EQ(n.Producao, TnfseSimNao::snSim);
+    EXPECT_EQ(n.Prestador.RazaoSocial, "Emitente SA");
+    EXPECT_EQ(n.Tomador.IdentificacaoTomador.CpfCnpj, "12345678909");
+    EXPECT_EQ(n.Tomador.Endereco.xMunicipio, "Curitiba");
+    const auto& v = n.Servico.Valores;
+    EXPECT_EQ(v.IssRetido, TnfseSituacaoTributaria::stRetencao);
+    EXPECT_EQ(v.ValorIssRetido, Currency::FromInt(5));
+    EXPECT_EQ(v.RetencoesFederais, Currency::FromDoubleBankers(1.5));
+    EXPECT_EQ(v.ValorLiquidoNfse, Currency::FromDoubleBankers(93.5));
+    EXPECT_EQ(v.ValorIr, Currency::FromDoubleBankers(1.5));
+    EXPECT_EQ(v.totTrib.indTotTrib, TindTotTrib::indNao);
+    EXPECT_EQ(n.Link, "");  // no address in the text, no template in the test provider
 }
 
 // A DPS written by the national writer reads back into the values it was written from.
