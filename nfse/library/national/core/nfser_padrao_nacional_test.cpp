@@ -232,6 +232,13 @@ TEST_F(LeitorNacional, FailuresEndTheReadingWithTheirMessages) {
     EXPECT_EQ(Erro("<DPS><infDPS><valores><vAjusteBC><documentos><docAjusteBC><vTotDoc>1"
                    "</vTotDoc></docAjusteBC></documentos></vAjusteBC></valores></infDPS></DPS>"),
               "Valor string invalido para TtpAjusteBC: ");
+    EXPECT_EQ(Erro("<DPS><infDPS><indDest>9</indDest></infDPS></DPS>"),
+              "Valor string inválido para TindDest: 9");
+    EXPECT_EQ(Erro("<DPS><infDPS><IBSCBS><valores><trib><CST>999</CST></trib></valores>"
+                   "</IBSCBS></infDPS></DPS>"),
+              "Valor string inválido para TCSTIBSCBS: 999");
+    // a text with no element at all never reaches the reading
+    EXPECT_NE(Erro("<?xml version=\"1.0\"?>"), "(nada)");
 }
 
 TEST_F(LeitorNacional, ServiceDocumentsPropertyAndLink) {
@@ -283,6 +290,45 @@ TEST_F(LeitorNacional, ServiceDocumentsPropertyAndLink) {
         semMunicipio);
     EXPECT_EQ(semMunicipio.infNFSe.emit_.Endereco.xMunicipio, "");
     EXPECT_EQ(semMunicipio.infNFSe.emit_.Endereco.UF, "SP");
+}
+
+TEST_F(LeitorNacional, CodesDefaultsAndTheLinkTemplate) {
+    struct Caso {
+        const char* rodagem;
+        Trodagem esperada;
+    };
+    for (const Caso& c : {Caso{"1", Trodagem::trSimples}, Caso{"2", Trodagem::trDupla},
+                          Caso{"", Trodagem::trSimples}, Caso{"7", Trodagem::trSimples}}) {
+        TNFSe n;
+        Ler(QStringLiteral("<DPS><infDPS><serv><explRod><rodagem>%1</rodagem></explRod></serv>"
+                           "<valores><trib><totTrib><indTotTrib>0</indTotTrib></totTrib></trib>"
+                           "</valores></infDPS></DPS>")
+                .arg(c.rodagem),
+            n);
+        EXPECT_EQ(n.Servico.ExplRod.rodagem, c.esperada) << c.rodagem;
+        EXPECT_EQ(n.Servico.Valores.totTrib.indTotTrib, TindTotTrib::indNao);
+    }
+
+    provedor.ConfigWebServices().Producao().LinkURL = QStringLiteral("https://p/%ChaveAcesso%");
+    provedor.ConfigWebServices().Homologacao().LinkURL = QStringLiteral("https://h/%ChaveAcesso%");
+    TNFSe n;
+    Ler(Nfse(QString(),
+             QStringLiteral("<indDest>1</indDest><IBSCBS><valores><trib><gIBSCBS>"
+                            "<CST>000</CST><cClassTrib>000001</cClassTrib></gIBSCBS>"
+                            "<CST>200</CST><cClassTrib>200001</cClassTrib></trib>"
+                            "</valores></IBSCBS>"),
+             QStringLiteral("<emitRepres><indRepres>1</indRepres><CPF>12345678909</CPF>"
+                            "</emitRepres>")),
+        n);
+    EXPECT_TRUE(n.Link.startsWith("https://p/")) << n.Link.toStdString();
+    EXPECT_EQ(n.IBSCBS.indDest, StrToindDest("1"));
+    EXPECT_EQ(n.IBSCBS.valores.trib.gIBSCBS.CST, dfe::StrToCSTIBSCBS("200"));
+    EXPECT_EQ(n.IBSCBS.valores.trib.gIBSCBS.cClassTrib, "200001");
+    EXPECT_EQ(n.infNFSe.emitRepres.indRepres + n.infNFSe.emitRepres.CPF, "112345678909");
+    provedor.ConfigGeral().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+    TNFSe h;
+    Ler(Nfse(QString(), QString()), h);
+    EXPECT_TRUE(h.Link.startsWith("https://h/")) << h.Link.toStdString();
 }
 
 // The NFS-e of the published layout, signed as the authority signs it, reads whole.
