@@ -493,5 +493,74 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
     EXPECT_EQ(w.totTrib.vTotTribMun, v.totTrib.vTotTribMun);
 }
 
+TEST_F(IdaEVolta, TheServiceGroupsReadBack) {
+    provedor.ConfigGeral().QuebradeLinha = QStringLiteral("\\n");
+    TDadosServico& s = nfse.Servico;
+    s.CodigoInterContr = QStringLiteral("C1");
+    s.comExt.tpMoeda = 220;
+    s.comExt.mdPrestacao = TmdPrestacao::mpTransfronteirico;
+    s.comExt.vServMoeda = Currency::FromInt(10);
+    s.comExt.nDI = QStringLiteral("DI1");
+    s.comExt.mdic = 1;
+    auto& obra = nfse.ConstrucaoCivil.Endereco;
+    nfse.ConstrucaoCivil.inscImobFisc = QStringLiteral("77");
+    obra.CodigoPais = 249;
+    obra.CEP = QStringLiteral("10001");
+    obra.xMunicipio = QStringLiteral("New York");
+    obra.UF = QStringLiteral("NY");
+    obra.Endereco = QStringLiteral("5th Av");
+    obra.Numero = QStringLiteral("1");
+    obra.Bairro = QStringLiteral("Manhattan");
+    s.Evento.xNome = QStringLiteral("Feira");
+    s.Evento.dtIni = platform::base::DateTimeToTDateTime(QDate(2026, 3, 1), QTime());
+    s.Evento.dtFim = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime());
+    s.Evento.Endereco.CEP = QStringLiteral("01001000");
+    s.Evento.Endereco.Endereco = QStringLiteral("Rua E");
+    s.Evento.Endereco.Numero = QStringLiteral("9");
+    s.Evento.Endereco.Bairro = QStringLiteral("Luz");
+    s.infoCompl.idDocTec = QStringLiteral("DT1");
+    s.infoCompl.docRef = QStringLiteral("REF");
+    s.infoCompl.xPed = QStringLiteral("PED1");
+    s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("1");
+    s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("2");
+    s.infoCompl.xInfComp = QStringLiteral("Obs");
+    const QString xml = Gerar();
+    ASSERT_EQ(AssinarEValidar(xml).toStdString(), "");
+
+    ProvedorLeitura leitura;
+    leitura.ConfigGeral().QuebradeLinha = provedor.ConfigGeral().QuebradeLinha;
+    TNFSe n;
+    TNFSeR_PadraoNacional r(&leitura);
+    r.Configuracao();
+    r.NFSe = &n;
+    r.SetArquivo(xml);
+    ASSERT_TRUE(r.LerXml());
+    const TDadosServico& l = n.Servico;
+    EXPECT_EQ(l.CodigoInterContr, "C1");
+    EXPECT_EQ(l.comExt.tpMoeda, 220);
+    EXPECT_EQ(l.comExt.mdPrestacao, TmdPrestacao::mpTransfronteirico);
+    EXPECT_EQ(l.comExt.vServMoeda, Currency::FromInt(10));
+    EXPECT_EQ(l.comExt.nDI, "DI1");
+    EXPECT_EQ(l.comExt.mdic, 1);
+    EXPECT_EQ(l.comExt.vincPrest, s.comExt.vincPrest);
+    EXPECT_EQ(l.comExt.movTempBens, s.comExt.movTempBens);
+    const auto& o = n.ConstrucaoCivil;
+    EXPECT_EQ(o.inscImobFisc, "77");
+    EXPECT_EQ(o.Endereco.CEP + "|" + o.Endereco.xMunicipio + "|" + o.Endereco.UF,
+              "10001|New York|NY");
+    EXPECT_EQ(o.Endereco.Endereco + o.Endereco.Numero + o.Endereco.Bairro, "5th Av1Manhattan");
+    EXPECT_EQ(l.Evento.xNome, "Feira");
+    EXPECT_EQ(l.Evento.dtIni, s.Evento.dtIni);
+    EXPECT_EQ(l.Evento.dtFim, s.Evento.dtFim);
+    EXPECT_EQ(l.Evento.Endereco.CEP + l.Evento.Endereco.Endereco + l.Evento.Endereco.Numero +
+                  l.Evento.Endereco.Bairro,
+              "01001000Rua E9Luz");
+    EXPECT_EQ(l.infoCompl.idDocTec + l.infoCompl.docRef + l.infoCompl.xPed, "DT1REFPED1");
+    ASSERT_EQ(l.infoCompl.gItemPed.Count(), 2);
+    EXPECT_EQ(l.infoCompl.gItemPed[1].xItemPed, "2");
+    EXPECT_EQ(l.infoCompl.xInfComp, "Obs");
+    EXPECT_EQ(n.OutrasInformacoes, "\r\nObs");
+}
+
 }  // namespace
 }  // namespace nfse::library::teste
