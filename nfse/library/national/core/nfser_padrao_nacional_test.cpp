@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -329,6 +331,36 @@ TEST_F(LeitorNacional, CodesDefaultsAndTheLinkTemplate) {
     TNFSe h;
     Ler(Nfse(QString(), QString()), h);
     EXPECT_TRUE(h.Link.startsWith("https://h/")) << h.Link.toStdString();
+}
+
+TEST_F(LeitorNacional, TheTechnicalNoteFormOfTheWriterReadsBack) {
+    QFile f(bo_caminhos::NFSE_NACIONAL_TESTDATA() + "/dps_nt009.1.02.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TNFSe n;
+    Ler(QString::fromUtf8(f.readAll()), n);
+    const auto& c = n.IBSCBS.condominios;
+    EXPECT_EQ(platform::base::TDateTimeToDateTime(c.dVencOrig).date(), QDate(2026, 1, 15));
+    ASSERT_EQ(c.gCobranca.Count(), 1);
+    EXPECT_EQ(c.gCobranca[0].tpCobranca, "01");
+    EXPECT_EQ(c.gCobranca[0].vCobranca, Currency::FromInt(500));
+    ASSERT_EQ(c.gDesconto.Count(), 1);
+    EXPECT_EQ(c.gDesconto[0].tpDesconto + "|" + c.gDesconto[0].xTpDesconto, "1|Pontualidade");
+    EXPECT_EQ(c.gDesconto[0].vDesconto, Currency::FromInt(3));
+    EXPECT_EQ(n.IBSCBS.cIndOp, "100301");
+    EXPECT_EQ(n.IBSCBS.indFinal, TindFinal::ifSim);
+    EXPECT_EQ(n.IBSCBS.valores.trib.gIBSCBS.CST, dfe::StrToCSTIBSCBS("000"));
+    EXPECT_EQ(n.IBSCBS.valores.trib.gIBSCBS.cClassTrib, "000001");
+}
+
+TEST_F(LeitorNacional, IdFallsBackToidAndADoctypeIsRefused) {
+    TNFSe n;
+    Ler(QStringLiteral("<NFSe><infNFSe Id=\"NFSx1\" id=\"NFS0042\"><nNFSe>1</nNFSe>"
+                       "</infNFSe></NFSe>"),
+        n);
+    EXPECT_EQ(n.infNFSe.ID, "0042");
+    EXPECT_NE(Erro("<!DOCTYPE DPS [<!ENTITY x \"y\">]><DPS><infDPS><nDPS>&x;</nDPS>"
+                   "</infDPS></DPS>"),
+              "(nada)");
 }
 
 // The NFS-e of the published layout, signed as the authority signs it, reads whole.
