@@ -20,6 +20,16 @@ public:
         ok = s == "1" || s == "2";
         return s == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
     }
+    // The codes the writer's provider writes.
+    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
+        for (int i = 0; i < 10; ++i)
+            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
+                ok = true;
+                return static_cast<TtpDedRed>(i);
+            }
+        ok = false;
+        return TtpDedRed::drAlimentacao;
+    }
 };
 
 struct LeitorNacional : ::testing::Test {
@@ -592,6 +602,64 @@ TEST_F(IdaEVolta, TheServiceGroupsReadBack) {
     EXPECT_EQ(l.infoCompl.gItemPed[1].xItemPed, "2");
     EXPECT_EQ(l.infoCompl.xInfComp, "Obs");
     EXPECT_EQ(n.OutrasInformacoes, "\r\nObs");
+}
+
+TEST_F(IdaEVolta, DeductionDocumentsReadBackInOrderWithTheirSuppliers) {
+    auto& v = nfse.Servico.Valores;
+    auto& a = v.DocDeducao.New();
+    a.NFSeMun.cMunNFSeMun = QStringLiteral("3550308");
+    a.NFSeMun.nNFSeMun = QStringLiteral("000000000000123");
+    a.NFSeMun.cVerifNFSeMun = QStringLiteral("ABC");
+    a.tpDedRed = TtpDedRed::drOutrasDeducoes;
+    a.xDescOutDed = QStringLiteral("Outra");
+    a.dtEmiDoc = platform::base::DateTimeToTDateTime(QDate(2026, 1, 10), QTime());
+    a.vDedutivelRedutivel = Currency::FromInt(30);
+    a.vDeducaoReducao = Currency::FromInt(20);
+    a.fornec.Identificacao.CpfCnpj = QStringLiteral("12345678000195");
+    a.fornec.RazaoSocial = QStringLiteral("Fornecedor");
+    a.fornec.Endereco.CodigoMunicipio = QStringLiteral("3550308");
+    a.fornec.Endereco.CEP = QStringLiteral("01001000");
+    a.fornec.Endereco.Endereco = QStringLiteral("Rua F");
+    a.fornec.Endereco.Numero = QStringLiteral("1");
+    a.fornec.Endereco.Bairro = QStringLiteral("Se");
+    auto& b = v.DocDeducao.New();
+    b.NFNFS.nNFS = QStringLiteral("1234567");
+    b.NFNFS.modNFS = QStringLiteral("123456789012345");
+    b.NFNFS.serieNFS = QStringLiteral("A");
+    b.tpDedRed = TtpDedRed::drMateriais;
+    b.dtEmiDoc = a.dtEmiDoc;
+    b.vDedutivelRedutivel = Currency::FromInt(5);
+    b.vDeducaoReducao = Currency::FromInt(4);
+    const QString xml = Gerar();
+    ASSERT_EQ(AssinarEValidar(xml).toStdString(), "");
+
+    ProvedorLeitura leitura;
+    platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
+    TNFSe n;
+    TNFSeR_PadraoNacional r(&leitura);
+    r.NFSe = &n;
+    r.IniParams = &municipios;
+    r.SetArquivo(xml);
+    ASSERT_TRUE(r.LerXml());
+    const auto& d = n.Servico.Valores.DocDeducao;
+    ASSERT_EQ(d.Count(), 2);
+    EXPECT_EQ(d[0].NFSeMun.cMunNFSeMun + d[0].NFSeMun.nNFSeMun + d[0].NFSeMun.cVerifNFSeMun,
+              "3550308000000000000123ABC");
+    EXPECT_EQ(d[0].tpDedRed, TtpDedRed::drOutrasDeducoes);
+    EXPECT_EQ(d[0].xDescOutDed, "Outra");
+    EXPECT_EQ(d[0].dtEmiDoc, a.dtEmiDoc);
+    EXPECT_EQ(d[0].vDedutivelRedutivel, Currency::FromInt(30));
+    EXPECT_EQ(d[0].vDeducaoReducao, Currency::FromInt(20));
+    const auto& f = d[0].fornec;
+    EXPECT_EQ(f.Identificacao.CpfCnpj + "|" + f.RazaoSocial, "12345678000195|Fornecedor");
+    EXPECT_EQ(f.Endereco.CodigoMunicipio + "|" + f.Endereco.CEP + "|" + f.Endereco.xMunicipio +
+                  "|" + f.Endereco.UF + "|" + f.Endereco.Endereco + f.Endereco.Numero +
+                  f.Endereco.Bairro,
+              "3550308|01001000|São Paulo|SP|Rua F1Se");
+    EXPECT_EQ(d[1].NFNFS.nNFS + d[1].NFNFS.modNFS + d[1].NFNFS.serieNFS, "1234567123456789012345A");
+    EXPECT_EQ(d[1].tpDedRed, TtpDedRed::drMateriais);
+    EXPECT_EQ(d[1].vDeducaoReducao, Currency::FromInt(4));
+    EXPECT_EQ(d[1].fornec.RazaoSocial, "");
 }
 
 }  // namespace
