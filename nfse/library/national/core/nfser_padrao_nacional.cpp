@@ -1,0 +1,303 @@
+#include "nfse/library/national/core/nfser_padrao_nacional.h"
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/xml_base.h"
+#include "dfe/xml/core/xml_document.h"
+#include "nfse/library/config/core/provedor_nfse.h"
+#include "nfse/library/model/core/funcoes_nfse.h"
+#include "nfse/library/model/core/nfse.h"
+
+namespace nfse::library {
+
+using dfe::TFxXmlNode;
+using platform::base::Currency;
+
+namespace {
+
+const TFxXmlNode* Filho(const TFxXmlNode* pai, const char* nome) {
+    return pai ? pai->Childrens().FindAnyNs(QString::fromUtf8(nome)) : nullptr;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+QString TNFSeR_PadraoNacional::ExtrairIdentificador(const QString& valor) {
+    const QString s = valor.trimmed();
+    for (int i = 0; i + 1 < s.size(); ++i)
+        if (s.at(i).isDigit() && s.at(i + 1).isDigit())
+            return s.mid(i);
+    return QString();
+}
+
+QString TNFSeR_PadraoNacional::IdDoNo(const TFxXmlNode* ANode) const {
+    auto atributo = [ANode](const char* nome) {
+        const dfe::TFxXmlAttribute* a = ANode->Attributes().Item(QString::fromUtf8(nome));
+        return a ? ExtrairIdentificador(a->Content()) : QString();
+    };
+    const QString id = atributo("Id");
+    return id.isEmpty() ? atributo("id") : id;
+}
+
+QString TNFSeR_PadraoNacional::TrocarQuebra(const QString& texto) const {
+    if (FpQuebradeLinha.isEmpty())
+        return texto;
+    return QString(texto).replace(FpQuebradeLinha, kCrLf);
+}
+
+int TNFSeR_PadraoNacional::CodigoMunicipio(const QString& codigo) {
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool TNFSeR_PadraoNacional::LerIni() {
+    throw dfe::EFxDFeException(NomeClasse() + QStringLiteral(".LerIni, não implementado"));
+}
+
+bool TNFSeR_PadraoNacional::LerXml() {
+    if (Owner())
+        FpQuebradeLinha = Owner()->ConfigGeral().QuebradeLinha;
+    if (Arquivo().isEmpty())
+        throw dfe::EFxDFeException(QStringLiteral("Arquivo xml não carregado."));
+    CarregarIniParamsTab(true);
+    if (Owner()) {
+        const bool producao = Owner()->ConfigGeral().Ambiente == dfe::TFxTipoAmbiente::taProducao;
+        const QString versao = producao ? Owner()->ConfigWebServices().Producao().VersaoNT
+                                        : Owner()->ConfigWebServices().Homologacao().VersaoNT;
+        bool ok = false;
+        FpVersaoNT = StrToVersaoNTPadraoNacional(ok, versao);
+    }
+    QString texto = NormatizarXml(Arquivo());
+    // Entities stay for the parser: decoding "&lt;" here would change the document's tree.
+    texto = dfe::RemoverQuebrasDeLinhaXml(texto);
+    texto = dfe::RemoverPrefixosConhecidos(texto);
+    SetArquivo(texto);
+
+    Document().Clear();
+    Document().LoadFromXml(texto);  // the national documents are UTF-8
+    const TFxXmlNode* raiz = Document().Root();
+    if (!raiz)
+        throw dfe::EFxDFeException(QStringLiteral("Arquivo xml vazio."));
+
+    // The root's name says the kind; only another root is judged by its text.
+    const QString nomeRaiz = raiz->LocalName();
+    TtpXML tipo = TtpXML::txmlRPS;
+    if (nomeRaiz == QLatin1String("NFSe"))
+        tipo = TtpXML::txmlNFSe;
+    else if (nomeRaiz != QLatin1String("DPS") && texto.contains(QLatin1String("NFSe ")))
+        tipo = TtpXML::txmlNFSe;
+    tpXML = tipo;
+    NFSe->tpXML = tipo;
+
+    if (tipo == TtpXML::txmlNFSe)
+        LerXmlNfse(raiz);
+    else
+        LerXmlinfDPS(raiz);
+    LerItensDiscriminacao(NFSe->Servico.Discriminacao);
+    Document().Clear();
+    return true;
+}
+
+void TNFSeR_PadraoNacional::LerXmlNfse(const TFxXmlNode* ANode) {
+    if (!ANode)
+        return;
+    LerXmlinfNFSe(ANode);
+    LerCampoLink();
+}
+
+void TNFSeR_PadraoNacional::LerXmlinfNFSe(const TFxXmlNode* ANode) {
+    const TFxXmlNode* recipiente = nullptr;
+    bool cancelada = false;
+    if (Filho(ANode, "Nfse") || Filho(ANode, "NFSe")) {
+        recipiente = ANode->Childrens().Find(QStringLiteral("NFSe"));
+    } else {
+        if (const TFxXmlNode* comp = Filho(ANode, "CompNfse"))
+            recipiente = Filho(comp, "NFSe");
+        cancelada = ANode->OuterXml().contains(QLatin1String("<e101101>"));
+    }
+    const TFxXmlNode* inf = recipiente ? Filho(recipiente, "infNFSe") : Filho(ANode, "infNFSe");
+    if (!inf)
+        return;
+    if (cancelada)
+        NFSe->SituacaoNfse = TStatusNFSe::snCancelado;
+
+    TinfNFSe& I = NFSe->infNFSe;
+    bool ok = false;
+    I.ID = IdDoNo(inf);
+    I.xLocEmi = Texto(inf, "xLocEmi");
+    I.xLocPrestacao = Texto(inf, "xLocPrestacao");
+    I.nNFSe = Texto(inf, "nNFSe");
+    I.cLocIncid = Inteiro(inf, "cLocIncid");
+    I.xLocIncid = Texto(inf, "xLocIncid");
+    I.xTribNac = Texto(inf, "xTribNac");
+    I.xTribMun = Texto(inf, "xTribMun");
+    I.xNBS = Texto(inf, "xNBS");
+    I.verAplic = Texto(inf, "verAplic");
+    I.ambGer = StrToambGer(ok, Texto(inf, "ambGer"));
+    I.verCalcIBSCBS = Texto(inf, "verCalcIBSCBS");
+    if (const TFxXmlNode* rep = Filho(inf, "emitRepres")) {
+        const QString ind = Texto(rep, "indRepresentacao");
+        I.emitRepres.indRepres = ind.isEmpty() ? Texto(rep, "indRepres") : ind;
+        I.emitRepres.CNPJ = Texto(rep, "CNPJ");
+        I.emitRepres.CPF = Texto(rep, "CPF");
+    }
+    I.tpEmis = StrTotpEmis(ok, Texto(inf, "tpEmis"));
+    I.procEmi = StrToprocEmi(ok, Texto(inf, "procEmi"));
+    I.cStat = Inteiro(inf, "cStat");
+    I.dhProc = Data(inf, "dhProc");
+    I.nDFSe = Texto(inf, "nDFSe");
+
+    NFSe->Servico.MunicipioIncidencia = I.cLocIncid;
+    NFSe->Servico.xMunicipioIncidencia = I.xLocIncid;
+    NFSe->DataEmissao = I.dhProc;
+    if (I.UFLocIncid.isEmpty()) {
+        QString uf, nome;
+        ObterNomeMunicipioUF(I.cLocIncid, uf, nome);
+        I.UFLocIncid = uf;
+    }
+
+    LerXmlEmitente(Filho(inf, "emit"));
+    LerXmlValoresNFSe(Filho(inf, "valores"));
+    if (NFSe->OutrasInformacoes.isEmpty())
+        NFSe->OutrasInformacoes = Texto(inf, "xOutInf");
+    LerXmlinfDPS(Filho(inf, "DPS"));
+    CalcularValoresDerivados(inf);
+}
+
+void TNFSeR_PadraoNacional::LerXmlEmitente(const TFxXmlNode* ANode) {
+    if (!ANode)
+        return;
+    TDadosPessoa& E = NFSe->infNFSe.emit_;
+    E.Identificacao.CpfCnpj = ObterCNPJCPF(ANode);
+    E.Identificacao.InscricaoMunicipal = Texto(ANode, "IM");
+    E.RazaoSocial = Texto(ANode, "xNome");
+    E.NomeFantasia = Texto(ANode, "xFant");
+    if (const TFxXmlNode* end = Filho(ANode, "enderNac")) {
+        E.Endereco.Endereco = Texto(end, "xLgr");
+        E.Endereco.Numero = Texto(end, "nro");
+        E.Endereco.Complemento = Texto(end, "xCpl");
+        E.Endereco.Bairro = Texto(end, "xBairro");
+        E.Endereco.CodigoMunicipio = Texto(end, "cMun");
+        E.Endereco.UF = Texto(end, "UF");
+        E.Endereco.CEP = Texto(end, "CEP");
+        QString uf, nome;
+        ObterNomeMunicipioUF(CodigoMunicipio(E.Endereco.CodigoMunicipio), uf, nome);
+        E.Endereco.xMunicipio = nome;
+        if (E.Endereco.UF.isEmpty())
+            E.Endereco.UF = uf;
+    }
+    E.Contato.Telefone = Texto(ANode, "fone");
+    E.Contato.Email = Texto(ANode, "email");
+
+    TDadosPrestador& P = NFSe->Prestador;
+    P.IdentificacaoPrestador.CpfCnpj = E.Identificacao.CpfCnpj;
+    P.IdentificacaoPrestador.InscricaoMunicipal = E.Identificacao.InscricaoMunicipal;
+    P.RazaoSocial = E.RazaoSocial;
+    P.NomeFantasia = E.NomeFantasia;
+    P.Endereco.Endereco = E.Endereco.Endereco;
+    P.Endereco.Numero = E.Endereco.Numero;
+    P.Endereco.Complemento = E.Endereco.Complemento;
+    P.Endereco.Bairro = E.Endereco.Bairro;
+    P.Endereco.UF = E.Endereco.UF;
+    P.Endereco.CEP = E.Endereco.CEP;
+    P.Endereco.CodigoMunicipio = E.Endereco.CodigoMunicipio;
+    P.Endereco.xMunicipio = E.Endereco.xMunicipio;
+    P.Contato.Telefone = E.Contato.Telefone;
+    P.Contato.Email = E.Contato.Email;
+}
+
+void TNFSeR_PadraoNacional::LerXmlValoresNFSe(const TFxXmlNode* ANode) {
+    if (!ANode)
+        return;
+    TValoresNfse& W = NFSe->infNFSe.valores;
+    W.vCalcDR = Decimal(ANode, "vCalcDR");
+    if (W.vCalcDR == Currency())
+        W.vCalcDR = Decimal(ANode, "vCalcAjusteBCISSQN");
+    W.tpBM = Texto(ANode, "tpBM");
+    W.vCalcBM = Decimal(ANode, "vCalcBM");
+    W.BaseCalculo = Decimal(ANode, "vBC");
+    W.Aliquota = Decimal(ANode, "pAliqAplic");
+    W.ValorIss = Decimal(ANode, "vISSQN");
+    W.vTotalRet = Decimal(ANode, "vTotalRet");
+    W.ValorLiquidoNfse = Decimal(ANode, "vLiq");
+    NFSe->OutrasInformacoes = TrocarQuebra(Texto(ANode, "xOutInf"));
+
+    auto& V = NFSe->Servico.Valores;
+    V.BaseCalculo = W.BaseCalculo;
+    V.Aliquota = W.Aliquota;
+    V.ValorIss = W.ValorIss;
+    V.ValorIssRetido = W.ValorIss;
+    V.RetencoesFederais = W.vTotalRet;
+    V.ValorLiquidoNfse = W.ValorLiquidoNfse;
+}
+
+void TNFSeR_PadraoNacional::CalcularValoresDerivados(const TFxXmlNode* inf) {
+    auto& V = NFSe->Servico.Valores;
+    TValoresNfse& W = NFSe->infNFSe.valores;
+    const Currency zero;
+    if (W.vCalcDR == zero && V.vAjusteBCISSQN > zero) {
+        W.vCalcDR = V.vAjusteBCISSQN;
+        V.ValorDeducoes = V.vAjusteBCISSQN;
+    }
+    NFSe->Numero = NFSe->infNFSe.nNFSe;
+    NFSe->CodigoVerificacao = NFSe->infNFSe.ID;
+    if (V.BaseCalculo == zero)
+        V.BaseCalculo = W.BaseCalculo;
+    if (V.RetencoesFederais == zero) {
+        Currency retidos;
+        using R = TtpRetPisCofins;
+        switch (V.tribFed.tpRetPisCofins) {
+            case R::trpiscofinscsllNaoRetido:
+                break;
+            case R::trpiscofinsRetidocsllNaoRetido:
+                retidos = V.ValorPis + V.ValorCofins;
+                break;
+            case R::trPisRetidoCofinsCsllNaoRetido:
+                retidos = V.ValorPis;
+                break;
+            case R::trCofinsRetidoPisCsllNaoRetido:
+                retidos = V.ValorCofins;
+                break;
+            case R::trCofinsCsllRetidoPisNaoRetido:
+                retidos = V.ValorCofins + V.ValorCsll;
+                break;
+            case R::trCsllRetidoPisCofinsNaoRetido:
+                retidos = V.ValorCsll;
+                break;
+            case R::trPisCsllRetidoCofinsNaoRetido:
+                retidos = V.ValorPis + V.ValorCsll;
+                break;
+            default:  // all three retained, and the codes of the older layouts
+                retidos = V.ValorPis + V.ValorCofins + V.ValorCsll;
+                break;
+        }
+        V.RetencoesFederais = V.ValorInss + V.ValorIr + retidos;
+    }
+    if (V.ValorLiquidoNfse == zero)
+        V.ValorLiquidoNfse = V.ValorServicos - V.RetencoesFederais - V.OutrasRetencoes -
+                             V.ValorIssRetido - V.DescontoIncondicionado - V.DescontoCondicionado;
+    if (V.ValorTotalNotaFiscal == zero)
+        V.ValorTotalNotaFiscal =
+            V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
+    V.RetencoesFederais = V.RetencoesFederais - V.ValorIssRetido;
+
+    TinfNFSe& I = NFSe->infNFSe;
+    LerXmlIBSCBSNFSe(Filho(inf, "IBSCBS"), I.IBSCBS);
+    if (I.IBSCBS.cLocalidadeIncid == 0) {
+        I.IBSCBS.cLocalidadeIncid = I.cLocIncid;
+        I.IBSCBS.xLocalidadeIncid = I.xLocIncid;
+        I.IBSCBS.UFLocalidadeIncid = I.UFLocIncid;
+    }
+    for (const TEndereco* e : {&NFSe->Emitente.Endereco, &NFSe->Prestador.Endereco,
+                               &NFSe->Tomador.Endereco, &NFSe->Intermediario.Endereco})
+        if (I.xLocEmi == e->xMunicipio)
+            I.UFLocEmi = e->UF;
+    if (I.UFLocEmi.isEmpty()) {
+        QString uf, nome;
+        ObterNomeMunicipioUF(CodigoMunicipio(NFSe->cLocEmi), uf, nome);
+        I.UFLocEmi = uf;
+    }
+}
+
+}  // namespace nfse::library
