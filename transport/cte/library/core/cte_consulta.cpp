@@ -1,0 +1,185 @@
+#include "transport/cte/library/core/cte_consulta.h"
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString DataHora(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+bool Versao400(const TConfiguracoesCTe& c) {
+    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
+}
+
+}  // namespace
+
+TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    Clear();
+}
+
+void TCTeConsulta::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeConsulta;
+    PLayout = TLayOutCTe::LayCTeConsulta;
+    FPArqEnv = QStringLiteral("ped-sit");
+    FPArqResp = QStringLiteral("sit");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    protocolo_.clear();
+    dhRecbto_ = QDateTime();
+    versao_.clear();
+    retCTeDFe_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    protCTe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
+    retCancCTe_ = TRetCancCTe();
+    procEventoCTe_.Clear();
+}
+
+void TCTeConsulta::SetCTeChave(const QString& valor) {
+    if (valor == chave_)
+        return;
+    const QString chave = dfe::DesdePrimeirosDigitos(valor);
+    if (!dfe::util::ValidarChaveAcesso(chave))
+        throw EFxCTeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
+    chave_ = chave;
+}
+
+void TCTeConsulta::DefinirServicoEAction() {
+    FPServico =
+        GerarNameSpaceWsdl() + (Versao400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
+                                                              : QStringLiteral("CteConsulta"));
+    FPSoapAction = FPServico + QStringLiteral("/cteConsultaCT");
+}
+
+void TCTeConsulta::DefinirURL() {
+    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+    cUF_ = chave_.left(2).toInt();
+    const TCTe* primeiro = conhecimentos_.Count() > 0 ? &conhecimentos_.Items(0).CTe() : nullptr;
+    tpAmb_ = primeiro ? primeiro->ide().tpAmb : ConfiguracoesCTe().WebServices().Ambiente;
+    const TFxCTe::TSecaoServico s = fxCTe_->SecaoConsulta(chave_, primeiro);
+    double versao = s.versao;
+    FPURL.clear();
+    FPVersaoServico.clear();
+    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
+                               FPURL);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+QString TCTeConsulta::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
+}
+
+QString TCTeConsulta::GerarPrefixoArquivo() {
+    return chave_.trimmed();
+}
+
+void TCTeConsulta::DefinirDadosMsg() {
+    TConsSitCTe cons;
+    cons.tpAmb = tpAmb_;
+    cons.chCTe = chave_;
+    cons.Versao = FPVersaoServico;
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TCTeConsulta::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
+    VerificarSemResposta();
+    TRetConsSitCTe ret(FPVersaoServico);
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+
+    versao_ = ret.versao;
+    tpAmb_ = ret.tpAmb;
+    verAplic_ = ret.verAplic;
+    cStat_ = ret.cStat;
+    xMotivo_ = ret.xMotivo;
+    cUF_ = ret.cUF;
+    dhRecbto_ = ret.dhRecbto;
+    FPMsg = xMotivo_;
+
+    bool cancelado = false;
+    if (ret.retCancCTe.cStat > 0) {
+        retCancCTe_ = ret.retCancCTe;
+        cancelado = true;
+        protocolo_ = ret.retCancCTe.nProt;
+        dhRecbto_ = ret.retCancCTe.dhRecbto;
+        FPMsg = ret.xMotivo;
+    }
+
+    protCTe_.PathDFe = ret.protCTe.PathDFe;
+    protCTe_.PathRetConsReciDFe = ret.protCTe.PathRetConsReciDFe;
+    protCTe_.PathRetConsSitDFe = ret.protCTe.PathRetConsSitDFe;
+    protCTe_.tpAmb = ret.protCTe.tpAmb;
+    protCTe_.verAplic = ret.protCTe.verAplic;
+    protCTe_.chDFe = ret.protCTe.chDFe;
+    protCTe_.dhRecbto = ret.protCTe.dhRecbto;
+    protCTe_.nProt = ret.protCTe.nProt;
+    protCTe_.digVal = ret.protCTe.digVal;
+    protCTe_.cStat = ret.protCTe.cStat;
+    protCTe_.xMotivo = ret.protCTe.xMotivo;
+
+    if (chave_.isEmpty()) {
+        chave_ = protCTe_.chDFe;  // as the authority wrote it
+        dhRecbto_ = protCTe_.dhRecbto;
+    }
+
+    if (ret.procEventoCTe.Count() > 0) {
+        // Copies of every event, in the reply's order; a cancellation event (the last one
+        // wins) stands for the document's situation.
+        procEventoCTe_ = ret.procEventoCTe;
+        for (int i = 0; i < procEventoCTe_.Count(); ++i) {
+            const TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
+            for (int j = 0; j < ev.retEvento.Count(); ++j) {
+                const TRetInfEvento& r = ev.retEvento.Items(j).RetInfEvento;
+                if (r.tpEvento != dfe::TFxTipoEvento::teCancelamento)
+                    continue;
+                cancelado = true;
+                protocolo_ = r.nProt;
+                dhRecbto_ = platform::base::TDateTimeToDateTime(r.dhRegEvento);
+                FPMsg = r.xMotivo;
+            }
+        }
+    }
+
+    if (!cancelado && !protCTe_.nProt.isEmpty()) {
+        protocolo_ = protCTe_.nProt;
+        dhRecbto_ = protCTe_.dhRecbto;
+        FPMsg = protCTe_.xMotivo;
+    }
+
+    return TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
+}
+
+QString TCTeConsulta::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+           QStringLiteral("Identificador: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
+           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF +
+           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
+           QStringLiteral("Digest Value: %1 ").arg(protCTe_.digVal) + kCRLF;
+}
+
+}  // namespace transport::cte
