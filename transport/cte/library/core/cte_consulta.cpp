@@ -2,6 +2,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
@@ -20,6 +21,38 @@ QString DataHora(const QDateTime& d) {
 
 bool Versao400(const TConfiguracoesCTe& c) {
     return c.Geral().VersaoDF() == TVersaoCTe::ve400;
+}
+
+// The content of a processed event: the reply may wrap each one in an element of the same name,
+// so every such wrapper is taken off.
+QString ConteudoProcEvento(QString xml) {
+    const QString abre = QStringLiteral("<procEventoCTe");
+    const QString fecha = QStringLiteral("</procEventoCTe>");
+    for (;;) {
+        const QString t = xml.trimmed();
+        if (!t.startsWith(abre))
+            return t;
+        const int a = t.indexOf(QLatin1Char('>'));
+        const int b = t.lastIndexOf(fecha);
+        if (a < 0 || b < a)
+            return QString();
+        xml = t.mid(a + 1, b - a - 1);
+    }
+}
+
+QString LetrasEDigitos(const QString& s) {
+    QString r;
+    for (const QChar c : s)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            r += c;
+    return r;
+}
+
+bool SoDigitos(const QString& s) {
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -165,7 +198,55 @@ bool TCTeConsulta::TratarResposta() {
         FPMsg = protCTe_.xMotivo;
     }
 
-    return TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
+    const bool ok = TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
+    if (ok && conhecimentos_.Count() == 0 && ExtrairEventos &&
+        ConfiguracoesCTe().Arquivos().SalvarEvento &&
+        FPRetWS.contains(QStringLiteral("<procEventoCTe")))
+        GravarEventosDaConsulta();
+    return ok;
+}
+
+void TCTeConsulta::GravarEventosDaConsulta() {
+    auto& arquivos = ConfiguracoesCTe().Arquivos();
+    // The identifier: "ID", the event type (6), the key (44) and the sequence (3 in 4.00,
+    // 2 before).
+    const int tamanho = versao_.toDouble() == 4.0 ? 53 : 52;
+    for (int i = 0; i < procEventoCTe_.Count(); ++i) {
+        TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
+        QString xml = QStringLiteral("<procEventoCTe versao=\"") + versao_ +
+                      QStringLiteral("\" xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+                      QStringLiteral("\">") + ConteudoProcEvento(QString::fromUtf8(ev.XML)) +
+                      QStringLiteral("</procEventoCTe>");
+        ev.XML = xml.toUtf8();
+
+        QString nome;
+        const int id = xml.indexOf(QStringLiteral("Id="));
+        if (id >= 0) {
+            nome = LetrasEDigitos(xml.mid(id + 6, tamanho));
+            // A name of another shape is not the layout's identifier: that file is not written.
+            if (nome.size() != tamanho || !SoDigitos(nome))
+                nome.clear();
+        } else {
+            nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        }
+
+        bool ok = false;
+        const dfe::TFxTipoEvento tipo =
+            StrToTpEventoCTe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento")));
+        const QDate dia = QDate::fromString(
+            dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
+        QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
+        if (autor.isEmpty())
+            autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
+        QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
+        if (!pasta.endsWith(QLatin1Char('/')))
+            pasta += QLatin1Char('/');
+
+        xml.remove(QStringLiteral("ds:"));
+        ev.XML = xml.toUtf8();
+        if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
+            fxCTe_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
+    }
 }
 
 QString TCTeConsulta::GerarMsgLog() {

@@ -46,6 +46,9 @@ protected:
     QString GerarMsgLog() override;
     QString GerarUFSoap() override;
     QString GerarPrefixoArquivo() override;
+    // Every event of the answer saved under its identifier in its event folder (with
+    // Arquivos.SalvarEvento).
+    void GravarEventosDaConsulta();
 
 private:
     TConhecimentos& conhecimentos_;

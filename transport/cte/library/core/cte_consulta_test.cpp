@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -231,6 +233,57 @@ TEST_F(ConsultaCTe, CancellationStandsForTheSituation) {
         // The authorisation stays in the protocol copy either way.
         EXPECT_EQ(con.protCTe().nProt, "135260000012345");
     }
+}
+
+TEST_F(ConsultaCTe, EventsSavedUnderTheirIdentifierOnlyWithSalvarEvento) {
+    const std::string k = Chave();
+    std::string estranho = Evento("110110", kCCe, "135260000000011", "Evento registrado");
+    const std::string id = "Id=\"ID110110" + k + "001\"";
+    estranho.replace(estranho.find(id), id.size(), "Id=\"ID../../../../../../tmp/x\"");
+    Responder(Resposta(
+        101, Protocolo(100) + Evento("110110", kCCe, "135260000000010", "Evento registrado") +
+                 Evento("110111", kCanc, "135260000000077", "Cancelamento registrado") + estranho));
+    auto& arq = cte_.Configuracoes().Arquivos();
+    arq.PathEvento = dir_.path() + "/eventos";
+    auto salvos = [this] {
+        QStringList r;
+        QDirIterator it(dir_.path(), {"*procEventoCTe.xml"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << it.next();
+        r.sort();
+        return r;
+    };
+    TCTeConsulta con(&cte_, cte_.Conhecimentos());
+    con.SetCTeChave(QString::fromStdString(k));
+    for (const bool extrair : {false, true}) {
+        con.ExtrairEventos = extrair;
+        ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+    }
+    EXPECT_TRUE(salvos().isEmpty()) << salvos().join(' ').toStdString();
+
+    arq.SalvarEvento = true;
+    ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+    const QStringList r = salvos();
+    ASSERT_EQ(r.size(), 2) << r.join(' ').toStdString();
+    const QString k4 = QString::fromStdString(k);
+    // Both inside the event folder; the identifier with a strange shape is not written.
+    EXPECT_TRUE(r[0].startsWith(arq.PathEvento + "/")) << r[0].toStdString();
+    EXPECT_TRUE(r[0].endsWith("/110110" + k4 + "001-procEventoCTe.xml")) << r[0].toStdString();
+    EXPECT_TRUE(r[1].endsWith("/110111" + k4 + "001-procEventoCTe.xml")) << r[1].toStdString();
+    QFile f(r[1]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    // One processed event in the CT-e namespace, the reply's wrapper taken off.
+    EXPECT_TRUE(xml.contains("<procEventoCTe versao=\"4.00\" xmlns=\"" +
+                             QString::fromStdString(kNs) + "\"><eventoCTe"))
+        << xml.toStdString();
+    EXPECT_EQ(xml.count("<procEventoCTe"), 1);
+    EXPECT_TRUE(xml.contains("<tpEvento>110111</tpEvento>"));
+    EXPECT_EQ(con.Protocolo(), "135260000000077");
+    // The request and the answer are saved under the key.
+    EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-ped-sit.xml")));
+    EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-sit.xml")));
 }
 
 TEST_F(ConsultaCTe, UnknownDocumentIsAFailureWithTheAuthoritysText) {
