@@ -1,5 +1,7 @@
 #include "transport/cte/library/core/cte_consulta.h"
 
+#include <QFileInfo>
+
 #include "dfe/codes/core/conversao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
@@ -199,11 +201,103 @@ bool TCTeConsulta::TratarResposta() {
     }
 
     const bool ok = TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
+    if (ok)
+        for (int i = 0; i < conhecimentos_.Count(); ++i)
+            if (conhecimentos_.Items(i).NumID() == dfe::DesdePrimeirosDigitos(chave_)) {
+                AtualizarConhecimento(conhecimentos_.Items(i), ret);
+                break;
+            }
     if (ok && conhecimentos_.Count() == 0 && ExtrairEventos &&
         ConfiguracoesCTe().Arquivos().SalvarEvento &&
         FPRetWS.contains(QStringLiteral("<procEventoCTe")))
         GravarEventosDaConsulta();
     return ok;
+}
+
+void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe& ret) {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    const int statProt = protCTe_.cStat.toInt();
+    const bool anexar = !ret.XMLprotCTe.isEmpty() &&
+                        (!TFxCTe::cStatCancelado(statProt) || (ret.cUF == 51 && ret.cStat == 101));
+    TCTe& cte = doc.CTe();
+    // Base64 is case-sensitive: the digests are compared as they are.
+    if (c.Geral().ValidarDigest && !protCTe_.digVal.isEmpty() &&
+        !cte.signature().DigestValue.isEmpty() && protCTe_.digVal != cte.signature().DigestValue)
+        throw EFxCTeException(QStringLiteral("DigestValue do documento ") + doc.NumID() +
+                              QStringLiteral(" não confere."));
+    dfe::TProcDFe& proc = cte.procCTe();
+    proc.cStat = protCTe_.cStat;
+    if (anexar) {
+        proc.Id = ret.protCTe.Id;
+        proc.tpAmb = tpAmb_;
+        proc.verAplic = verAplic_;
+        proc.chDFe = ret.chCTe.isEmpty() ? protCTe_.chDFe : ret.chCTe;
+        proc.dhRecbto = dhRecbto_;
+        proc.nProt = protocolo_;
+        proc.digVal = protCTe_.digVal;
+        proc.xMotivo = protCTe_.xMotivo;
+
+        QString grupo = QStringLiteral("cteProc"), tag = QStringLiteral("CTe");
+        switch (c.Geral().ModeloDF()) {
+            case TModeloCTe::moCTeOS:
+                grupo = QStringLiteral("cteOSProc");
+                tag = QStringLiteral("CTeOS");
+                break;
+            case TModeloCTe::moCTeSimp:
+                grupo = QStringLiteral("cteSimpProc");
+                tag = QStringLiteral("CTeSimp");
+                break;
+            case TModeloCTe::moGTVe:
+                grupo = QStringLiteral("GTVeProc");
+                tag = QStringLiteral("GTVe");
+                break;
+            default:
+                break;
+        }
+        dfe::TProcDFe montador(
+            FPVersaoServico,
+            QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'), grupo, tag);
+        montador.XML_DFe = dfe::util::RemoverDeclaracaoXML(doc.XMLAssinado());
+        montador.XML_prot = ret.XMLprotCTe;
+        const QString processado = montador.GerarXML();
+        if (!processado.isEmpty())
+            doc.SetXMLOriginal(processado);
+
+        retCTeDFe_.clear();
+        const int ev = FPRetWS.indexOf(QStringLiteral("<procEventoCTe"));
+        if (ev >= 0) {
+            const QString elemento = c.Geral().ModeloDF() == TModeloCTe::moCTeSimp
+                                         ? QStringLiteral("cteSimpProc")
+                                         : QStringLiteral("cteProc");
+            const int fim = FPRetWS.indexOf(QStringLiteral("</retConsSitCTe"), ev);
+            retCTeDFe_ =
+                QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") +
+                dfe::util::SeparaDados(doc.XMLOriginal(), elemento, false, false) +
+                QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ +
+                QStringLiteral("\">") + (fim > ev ? FPRetWS.mid(ev, fim - ev) : FPRetWS.mid(ev)) +
+                QStringLiteral("</procEventoCTe></CTeDFe>");
+        }
+
+        auto& a = c.Arquivos();
+        if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado())) {
+            QString pasta = a.GetPathCTe(a.EmissaoPathCTe && cte.ide().dhEmi != 0
+                                             ? platform::base::TDateTimeToDateTime(cte.ide().dhEmi)
+                                             : QDateTime::currentDateTime(),
+                                         cte.Emit().CNPJ, cte.Emit().IE);
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            // A key taken unchecked from the answer names no file unless it has the key's shape.
+            if (!retCTeDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
+                fxCTe_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
+            if (!doc.NomeArq.isEmpty() && QFileInfo::exists(doc.NomeArq))
+                fxCTe_->Gravar(doc.NomeArq, doc.XMLOriginal());
+            if (QFileInfo(doc.NomeArq).absoluteFilePath() !=
+                QFileInfo(doc.CalcularNomeArquivoCompleto()).absoluteFilePath())
+                doc.GravarXML();
+        }
+    }
+    if (ExtrairEventos)
+        GravarEventosDaConsulta();
 }
 
 void TCTeConsulta::GravarEventosDaConsulta() {

@@ -12,6 +12,7 @@
 
 namespace transport::cte {
 
+class Conhecimento;
 class TConhecimentos;
 
 class TCTeConsulta : public TCTeWebService {
@@ -49,6 +50,9 @@ protected:
     // Every event of the answer saved under its identifier in its event folder (with
     // Arquivos.SalvarEvento).
     void GravarEventosDaConsulta();
+    // The answer's protocol given to the loaded document of the key, its processed form built
+    // and saved.
+    void AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe& ret);
 
 private:
     TConhecimentos& conhecimentos_;

@@ -21,6 +21,7 @@
 #include "platform/net/testing/test_pki.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
 namespace {
@@ -95,11 +96,13 @@ protected:
                                                         Pki().servidor.ServerKeyFile(),
                                                         Pki().clientes.CaFile());
         TConfiguracoesCTe& c = cte_.Configuracoes();
-        c.WebServices().Params = QStringLiteral(
-                                     "[CTe_SP_H]\nCTeConsultaProtocolo_4.00=%1/sit4\n"
-                                     "CTeConsultaProtocolo_3.00=%1/sit3\n")
-                                     .arg(srv_->Url("/ws"))
-                                     .split('\n');
+        c.WebServices().Params =
+            QStringLiteral(
+                "[CTe_SP_H]\nCTeConsultaProtocolo_4.00=%1/sit4\n"
+                "CTeConsultaProtocolo_3.00=%1/sit3\n[CTe_SP_P]\n"
+                "URL-QRCode=https://127.0.0.1/qrcode\nCTeConsultaProtocolo_4.00=%1/sitp\n")
+                .arg(srv_->Url("/ws"))
+                .split('\n');
         c.WebServices().SetUF("PR");  // the key's state chooses the server, not this one
         c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
         c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
@@ -128,9 +131,11 @@ protected:
         const int i = c.indexOf(abre);
         return c.mid(i, c.indexOf(fecha) + fecha.size() - i);
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
+    ::testing::AssertionResult Valida(const QString& xml, const char* schema,
+                                      const char* pacote = "CTe-PL400") {
         QString erro;
-        if (cte_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400/" + schema, erro))
+        if (cte_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote + "/" + schema,
+                               erro))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
     }
@@ -284,6 +289,103 @@ TEST_F(ConsultaCTe, EventsSavedUnderTheirIdentifierOnlyWithSalvarEvento) {
     // The request and the answer are saved under the key.
     EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-ped-sit.xml")));
     EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-sit.xml")));
+}
+
+// A loaded, signed document: the answer's protocol is attached to it and it is saved.
+class ConsultaComDocumento : public ConsultaCTe {
+protected:
+    void SetUp() override {
+        ConsultaCTe::SetUp();
+        auto& a = cte_.Configuracoes().Arquivos();
+        a.PathCTe = dir_.path() + "/cte";
+        a.Salvar = true;
+        doc_ = &cte_.Conhecimentos().Add();
+        teste::PreencherCTe(doc_->CTe());
+        doc_->CTe().ide().cCT = 10293847;
+        doc_->Assinar();
+        chave_ = doc_->NumID().toStdString();
+        digest_ = doc_->CTe().signature().DigestValue.toStdString();
+        ASSERT_FALSE(digest_.empty());
+        assinado_ = doc_->XMLOriginal();
+    }
+    // The answer for the loaded document's key and digest.
+    std::string DoDocumento(std::string ret) const {
+        for (const auto& [de, para] :
+             {std::pair{Chave(), chave_},
+              std::pair<std::string, std::string>{"vFL68WETQ+mvj1aJAMDx+oVi928=", digest_}})
+            for (size_t i = ret.find(de); i != std::string::npos; i = ret.find(de, i + para.size()))
+                ret.replace(i, de.size(), para);
+        return ret;
+    }
+    Conhecimento* doc_ = nullptr;
+    std::string chave_, digest_;
+    QString assinado_;
+};
+
+TEST_F(ConsultaComDocumento, AuthorisedDocumentBecomesProcessedAndIsSaved) {
+    Responder(DoDocumento(Resposta(
+        100, Protocolo(100) + Evento("110110", kCCe, "135260000000010", "Evento registrado"))));
+    TCTeConsulta con(&cte_, cte_.Conhecimentos());
+    con.SetCTeChave(QString::fromStdString(chave_));
+    ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+    EXPECT_EQ(srv_->Pedidos().back().path, "/ws/sitp");  // the document's environment
+
+    const QString proc = doc_->XMLOriginal();
+    EXPECT_TRUE(proc.contains("<cteProc")) << proc.toStdString();
+    EXPECT_TRUE(proc.contains("<nProt>135260000012345</nProt>"));
+    EXPECT_TRUE(Valida(proc, "procCTe_v4.00.xsd", "CTe-PL400-RTC"));
+    EXPECT_EQ(doc_->CTe().procCTe().cStat, "100");
+    EXPECT_EQ(doc_->CTe().procCTe().nProt, "135260000012345");
+    EXPECT_TRUE(doc_->Processado());
+    EXPECT_TRUE(doc_->VerificarAssinatura());
+
+    const QString k = QString::fromStdString(chave_);
+    EXPECT_TRUE(con.RetCTeDFe().startsWith("<CTeDFe><procCTe versao=\"4.00\"><CTe"))
+        << con.RetCTeDFe().toStdString();
+    EXPECT_TRUE(con.RetCTeDFe().contains("<procEventoCTe versao=\"4.00\"><procEventoCTe"));
+    EXPECT_TRUE(con.RetCTeDFe().endsWith("</procEventoCTe></CTeDFe>"));
+    QStringList salvos;
+    QDirIterator it(dir_.path() + "/cte", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        salvos << QFileInfo(it.next()).fileName();
+    salvos.sort();
+    EXPECT_EQ(salvos, (QStringList{k + "-CTeDFe.xml", k + "-cte.xml"}));
+}
+
+TEST_F(ConsultaComDocumento, DigestMismatchIsRefused) {
+    std::string ret = DoDocumento(Resposta(100, Protocolo(100)));
+    // Base64 is case-sensitive: a digest differing only in case is another digest.
+    QString outro = QString::fromStdString(digest_);
+    for (QChar& ch : outro)
+        if (ch.isLetter()) {
+            ch = ch.isUpper() ? ch.toLower() : ch.toUpper();
+            break;
+        }
+    ret.replace(ret.find(digest_), digest_.size(), outro.toStdString());
+    Responder(ret);
+    TCTeConsulta con(&cte_, cte_.Conhecimentos());
+    con.SetCTeChave(QString::fromStdString(chave_));
+    try {
+        con.Executar();
+        ADD_FAILURE() << "no error";
+    } catch (const EFxCTeException& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "DigestValue do documento " + QString::fromStdString(chave_) + " não confere.");
+    }
+    EXPECT_EQ(doc_->XMLOriginal(), assinado_);
+}
+
+TEST_F(ConsultaComDocumento, CancelledProtocolGivesOnlyItsStatusExceptState51) {
+    for (const int cUF : {35, 51}) {
+        SCOPED_TRACE(cUF);
+        doc_->SetXMLOriginal(assinado_);
+        Responder(DoDocumento(Resposta(101, Protocolo(101), "Cancelado", cUF)));
+        TCTeConsulta con(&cte_, cte_.Conhecimentos());
+        con.SetCTeChave(QString::fromStdString(chave_));
+        ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+        EXPECT_EQ(doc_->CTe().procCTe().cStat, "101");
+        EXPECT_EQ(doc_->XMLOriginal().contains("<cteProc"), cUF == 51);
+    }
 }
 
 TEST_F(ConsultaCTe, UnknownDocumentIsAFailureWithTheAuthoritysText) {
