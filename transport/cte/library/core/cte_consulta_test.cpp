@@ -444,6 +444,20 @@ TEST_F(ConsultaCTe, FailuresOfTheExchangeAreNeverSuccess) {
     srv_->ResponderEnvelope(
         "<cteConsultaCTResult>" + Resposta(100, Protocolo(100)) + "</cteConsultaCTResult>", 500);
     EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+    srv_->ResponderEnvelope("");
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+
+    // A server the configured CA bundle does not vouch for is never talked to.
+    auto& http = dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass());
+    http.ArquivoCA = Pki().clientes.CaFile();
+    Responder(Resposta(100, Protocolo(100)));
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+    http.ArquivoCA = Pki().servidor.CaFile();
+
+    srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
+    cte_.SSL().TimeOut = 300;
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeExceptionTimeOut);
+    EXPECT_NE(con.cStat(), 100);
 }
 
 }  // namespace
