@@ -1,7 +1,9 @@
 // The situation query against a local HTTPS SOAP 1.2 fake asking for the client certificate:
 // the request (validated against the official schema, the 3.00 header with the key's state),
-// the key's checks, and the protocol and time that stand for the document's situation when the
-// answer carries an authorisation, a cancellation group or a cancellation event.
+// the key's checks, the protocol and time that stand for the document's situation when the
+// answer carries an authorisation, a cancellation group or a cancellation event, the events
+// saved under their identifiers, the loaded document made processed and saved, and the
+// exchange's failures.
 
 #include "transport/cte/library/core/cte_consulta.h"
 
@@ -286,6 +288,17 @@ TEST_F(ConsultaCTe, EventsSavedUnderTheirIdentifierOnlyWithSalvarEvento) {
     EXPECT_EQ(xml.count("<procEventoCTe"), 1);
     EXPECT_TRUE(xml.contains("<tpEvento>110111</tpEvento>"));
     EXPECT_EQ(con.Protocolo(), "135260000000077");
+    // Before 4.00 the sequence has two digits: a 52-digit identifier.
+    for (const QString& f : r)
+        QFile::remove(f);
+    std::string antigo = Resposta(101, Evento("110111", kCanc, "135260000000077", "Cancelado"));
+    const std::string id4 = "Id=\"ID110111" + k + "001\"";
+    antigo.replace(antigo.find(id4), id4.size(), "Id=\"ID110111" + k + "01\"");
+    antigo.replace(antigo.find("versao=\"4.00\""), 13, "versao=\"3.00\"");
+    Responder(antigo);
+    ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+    ASSERT_EQ(salvos().size(), 1) << salvos().join(' ').toStdString();
+    EXPECT_TRUE(salvos()[0].endsWith("/110111" + k4 + "01-procEventoCTe.xml"));
     // The request and the answer are saved under the key.
     EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-ped-sit.xml")));
     EXPECT_TRUE(QFile::exists(dir_.filePath(k4 + "-sit.xml")));
