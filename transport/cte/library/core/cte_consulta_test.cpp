@@ -365,6 +365,21 @@ TEST_F(ConsultaComDocumento, AuthorisedDocumentBecomesProcessedAndIsSaved) {
     EXPECT_EQ(salvos, (QStringList{k + "-CTeDFe.xml", k + "-cte.xml"}));
 }
 
+TEST_F(ConsultaComDocumento, CancellationEventGivesTheDocumentItsProtocolAndTime) {
+    Responder(DoDocumento(Resposta(101, Protocolo(100) + Evento("110111", kCanc, "135260000000077",
+                                                                "Cancelamento registrado"))));
+    TCTeConsulta con(&cte_, cte_.Conhecimentos());
+    con.SetCTeChave(QString::fromStdString(chave_));
+    ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+    const dfe::TProcDFe& p = doc_->CTe().procCTe();
+    EXPECT_EQ(p.cStat, "100");
+    EXPECT_EQ(p.nProt, "135260000000077");
+    EXPECT_EQ(p.dhRecbto, QDateTime(QDate(2026, 3, 10), QTime(11, 0, 5)));
+    // The processed document carries the authorisation protocol as the authority sent it.
+    EXPECT_TRUE(doc_->XMLOriginal().contains(QString::fromStdString(DoDocumento(Protocolo(100)))))
+        << doc_->XMLOriginal().toStdString();
+}
+
 TEST_F(ConsultaComDocumento, DigestMismatchIsRefused) {
     std::string ret = DoDocumento(Resposta(100, Protocolo(100)));
     // Base64 is case-sensitive: a digest differing only in case is another digest.
