@@ -1,0 +1,360 @@
+#include "transport/cte/library/core/cte_consulta.h"
+
+#include <QFileInfo>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString DataHora(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+bool Versao400(const TConfiguracoesCTe& c) {
+    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
+}
+
+// The content of a processed event: the reply may wrap each one in an element of the same name,
+// so every such wrapper is taken off.
+QString ConteudoProcEvento(QString xml) {
+    const QString abre = QStringLiteral("<procEventoCTe");
+    const QString fecha = QStringLiteral("</procEventoCTe>");
+    for (;;) {
+        const QString t = xml.trimmed();
+        if (!t.startsWith(abre))
+            return t;
+        const int a = t.indexOf(QLatin1Char('>'));
+        const int b = t.lastIndexOf(fecha);
+        if (a < 0 || b < a)
+            return QString();
+        xml = t.mid(a + 1, b - a - 1);
+    }
+}
+
+QString LetrasEDigitos(const QString& s) {
+    QString r;
+    for (const QChar c : s)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            r += c;
+    return r;
+}
+
+bool SoDigitos(const QString& s) {
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    Clear();
+}
+
+void TCTeConsulta::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeConsulta;
+    PLayout = TLayOutCTe::LayCTeConsulta;
+    FPArqEnv = QStringLiteral("ped-sit");
+    FPArqResp = QStringLiteral("sit");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    protocolo_.clear();
+    dhRecbto_ = QDateTime();
+    versao_.clear();
+    retCTeDFe_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    protCTe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
+    retCancCTe_ = TRetCancCTe();
+    procEventoCTe_.Clear();
+}
+
+void TCTeConsulta::SetCTeChave(const QString& valor) {
+    if (valor == chave_)
+        return;
+    const QString chave = dfe::DesdePrimeirosDigitos(valor);
+    if (!dfe::util::ValidarChaveAcesso(chave))
+        throw EFxCTeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
+    chave_ = chave;
+}
+
+void TCTeConsulta::DefinirServicoEAction() {
+    FPServico =
+        GerarNameSpaceWsdl() + (Versao400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
+                                                              : QStringLiteral("CteConsulta"));
+    FPSoapAction = FPServico + QStringLiteral("/cteConsultaCT");
+}
+
+void TCTeConsulta::DefinirURL() {
+    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+    cUF_ = chave_.left(2).toInt();
+    const TCTe* primeiro = conhecimentos_.Count() > 0 ? &conhecimentos_.Items(0).CTe() : nullptr;
+    tpAmb_ = primeiro ? primeiro->ide().tpAmb : ConfiguracoesCTe().WebServices().Ambiente;
+    const TFxCTe::TSecaoServico s = fxCTe_->SecaoConsulta(chave_, primeiro);
+    double versao = s.versao;
+    FPURL.clear();
+    FPVersaoServico.clear();
+    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
+                               FPURL);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+QString TCTeConsulta::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
+}
+
+QString TCTeConsulta::GerarPrefixoArquivo() {
+    return chave_.trimmed();
+}
+
+void TCTeConsulta::DefinirDadosMsg() {
+    TConsSitCTe cons;
+    cons.tpAmb = tpAmb_;
+    cons.chCTe = chave_;
+    cons.Versao = FPVersaoServico;
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TCTeConsulta::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
+    VerificarSemResposta();
+    TRetConsSitCTe ret(FPVersaoServico);
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+
+    versao_ = ret.versao;
+    tpAmb_ = ret.tpAmb;
+    verAplic_ = ret.verAplic;
+    cStat_ = ret.cStat;
+    xMotivo_ = ret.xMotivo;
+    cUF_ = ret.cUF;
+    dhRecbto_ = ret.dhRecbto;
+    FPMsg = xMotivo_;
+
+    bool cancelado = false;
+    if (ret.retCancCTe.cStat > 0) {
+        retCancCTe_ = ret.retCancCTe;
+        cancelado = true;
+        protocolo_ = ret.retCancCTe.nProt;
+        dhRecbto_ = ret.retCancCTe.dhRecbto;
+        FPMsg = ret.xMotivo;
+    }
+
+    protCTe_.PathDFe = ret.protCTe.PathDFe;
+    protCTe_.PathRetConsReciDFe = ret.protCTe.PathRetConsReciDFe;
+    protCTe_.PathRetConsSitDFe = ret.protCTe.PathRetConsSitDFe;
+    protCTe_.tpAmb = ret.protCTe.tpAmb;
+    protCTe_.verAplic = ret.protCTe.verAplic;
+    protCTe_.chDFe = ret.protCTe.chDFe;
+    protCTe_.dhRecbto = ret.protCTe.dhRecbto;
+    protCTe_.nProt = ret.protCTe.nProt;
+    protCTe_.digVal = ret.protCTe.digVal;
+    protCTe_.cStat = ret.protCTe.cStat;
+    protCTe_.xMotivo = ret.protCTe.xMotivo;
+
+    if (chave_.isEmpty()) {
+        chave_ = protCTe_.chDFe;  // as the authority wrote it
+        dhRecbto_ = protCTe_.dhRecbto;
+    }
+
+    if (ret.procEventoCTe.Count() > 0) {
+        // Copies of every event, in the reply's order; a cancellation event (the last one
+        // wins) stands for the document's situation.
+        procEventoCTe_ = ret.procEventoCTe;
+        for (int i = 0; i < procEventoCTe_.Count(); ++i) {
+            const TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
+            for (int j = 0; j < ev.retEvento.Count(); ++j) {
+                const TRetInfEvento& r = ev.retEvento.Items(j).RetInfEvento;
+                if (r.tpEvento != dfe::TFxTipoEvento::teCancelamento)
+                    continue;
+                cancelado = true;
+                protocolo_ = r.nProt;
+                dhRecbto_ = platform::base::TDateTimeToDateTime(r.dhRegEvento);
+                FPMsg = r.xMotivo;
+            }
+        }
+    }
+
+    if (!cancelado && !protCTe_.nProt.isEmpty()) {
+        protocolo_ = protCTe_.nProt;
+        dhRecbto_ = protCTe_.dhRecbto;
+        FPMsg = protCTe_.xMotivo;
+    }
+
+    const bool ok = TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
+    if (ok)
+        for (int i = 0; i < conhecimentos_.Count(); ++i)
+            if (conhecimentos_.Items(i).NumID() == dfe::DesdePrimeirosDigitos(chave_)) {
+                AtualizarConhecimento(conhecimentos_.Items(i), ret);
+                break;
+            }
+    if (ok && conhecimentos_.Count() == 0 && ExtrairEventos &&
+        ConfiguracoesCTe().Arquivos().SalvarEvento &&
+        FPRetWS.contains(QStringLiteral("<procEventoCTe")))
+        GravarEventosDaConsulta();
+    return ok;
+}
+
+void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe& ret) {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    const int statProt = protCTe_.cStat.toInt();
+    const bool anexar = !ret.XMLprotCTe.isEmpty() &&
+                        (!TFxCTe::cStatCancelado(statProt) || (ret.cUF == 51 && ret.cStat == 101));
+    TCTe& cte = doc.CTe();
+    // Base64 is case-sensitive: the digests are compared as they are.
+    if (c.Geral().ValidarDigest && !protCTe_.digVal.isEmpty() &&
+        !cte.signature().DigestValue.isEmpty() && protCTe_.digVal != cte.signature().DigestValue)
+        throw EFxCTeException(QStringLiteral("DigestValue do documento ") + doc.NumID() +
+                              QStringLiteral(" não confere."));
+    dfe::TProcDFe& proc = cte.procCTe();
+    proc.cStat = protCTe_.cStat;
+    if (anexar) {
+        proc.Id = ret.protCTe.Id;
+        proc.tpAmb = tpAmb_;
+        proc.verAplic = verAplic_;
+        proc.chDFe = ret.chCTe.isEmpty() ? protCTe_.chDFe : ret.chCTe;
+        proc.dhRecbto = dhRecbto_;
+        proc.nProt = protocolo_;
+        proc.digVal = protCTe_.digVal;
+        proc.xMotivo = protCTe_.xMotivo;
+
+        QString grupo = QStringLiteral("cteProc"), tag = QStringLiteral("CTe");
+        switch (c.Geral().ModeloDF()) {
+            case TModeloCTe::moCTeOS:
+                grupo = QStringLiteral("cteOSProc");
+                tag = QStringLiteral("CTeOS");
+                break;
+            case TModeloCTe::moCTeSimp:
+                grupo = QStringLiteral("cteSimpProc");
+                tag = QStringLiteral("CTeSimp");
+                break;
+            case TModeloCTe::moGTVe:
+                grupo = QStringLiteral("GTVeProc");
+                tag = QStringLiteral("GTVe");
+                break;
+            default:
+                break;
+        }
+        dfe::TProcDFe montador(
+            FPVersaoServico,
+            QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'), grupo, tag);
+        montador.XML_DFe = dfe::util::RemoverDeclaracaoXML(doc.XMLAssinado());
+        montador.XML_prot = ret.XMLprotCTe;
+        const QString processado = montador.GerarXML();
+        if (!processado.isEmpty())
+            doc.SetXMLOriginal(processado);
+
+        retCTeDFe_.clear();
+        const int ev = FPRetWS.indexOf(QStringLiteral("<procEventoCTe"));
+        if (ev >= 0) {
+            const QString elemento = c.Geral().ModeloDF() == TModeloCTe::moCTeSimp
+                                         ? QStringLiteral("cteSimpProc")
+                                         : QStringLiteral("cteProc");
+            const int fim = FPRetWS.indexOf(QStringLiteral("</retConsSitCTe"), ev);
+            retCTeDFe_ =
+                QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") +
+                dfe::util::SeparaDados(doc.XMLOriginal(), elemento, false, false) +
+                QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ +
+                QStringLiteral("\">") + (fim > ev ? FPRetWS.mid(ev, fim - ev) : FPRetWS.mid(ev)) +
+                QStringLiteral("</procEventoCTe></CTeDFe>");
+        }
+
+        auto& a = c.Arquivos();
+        if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado())) {
+            QString pasta = a.GetPathCTe(a.EmissaoPathCTe && cte.ide().dhEmi != 0
+                                             ? platform::base::TDateTimeToDateTime(cte.ide().dhEmi)
+                                             : QDateTime::currentDateTime(),
+                                         cte.Emit().CNPJ, cte.Emit().IE);
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            // A key taken unchecked from the answer names no file unless it has the key's shape.
+            if (!retCTeDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
+                fxCTe_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
+            if (!doc.NomeArq.isEmpty() && QFileInfo::exists(doc.NomeArq))
+                fxCTe_->Gravar(doc.NomeArq, doc.XMLOriginal());
+            if (QFileInfo(doc.NomeArq).absoluteFilePath() !=
+                QFileInfo(doc.CalcularNomeArquivoCompleto()).absoluteFilePath())
+                doc.GravarXML();
+        }
+    }
+    if (ExtrairEventos)
+        GravarEventosDaConsulta();
+}
+
+void TCTeConsulta::GravarEventosDaConsulta() {
+    auto& arquivos = ConfiguracoesCTe().Arquivos();
+    // The identifier: "ID", the event type (6), the key (44) and the sequence (3 in 4.00,
+    // 2 before).
+    const int tamanho = versao_.toDouble() == 4.0 ? 53 : 52;
+    for (int i = 0; i < procEventoCTe_.Count(); ++i) {
+        TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
+        QString xml = QStringLiteral("<procEventoCTe versao=\"") + versao_ +
+                      QStringLiteral("\" xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+                      QStringLiteral("\">") + ConteudoProcEvento(QString::fromUtf8(ev.XML)) +
+                      QStringLiteral("</procEventoCTe>");
+        ev.XML = xml.toUtf8();
+
+        QString nome;
+        const int id = xml.indexOf(QStringLiteral("Id="));
+        if (id >= 0) {
+            nome = LetrasEDigitos(xml.mid(id + 6, tamanho));
+            // A name of another shape is not the layout's identifier: that file is not written.
+            if (nome.size() != tamanho || !SoDigitos(nome))
+                nome.clear();
+        } else {
+            nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        }
+
+        bool ok = false;
+        const dfe::TFxTipoEvento tipo =
+            StrToTpEventoCTe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento")));
+        const QDate dia = QDate::fromString(
+            dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
+        QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
+        if (autor.isEmpty())
+            autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
+        QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
+        if (!pasta.endsWith(QLatin1Char('/')))
+            pasta += QLatin1Char('/');
+
+        xml.remove(QStringLiteral("ds:"));
+        ev.XML = xml.toUtf8();
+        if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
+            fxCTe_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
+    }
+}
+
+QString TCTeConsulta::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+           QStringLiteral("Identificador: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
+           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF +
+           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
+           QStringLiteral("Digest Value: %1 ").arg(protCTe_.digVal) + kCRLF;
+}
+
+}  // namespace transport::cte
