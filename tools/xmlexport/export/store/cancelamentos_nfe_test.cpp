@@ -1,16 +1,42 @@
 #include "tools/xmlexport/export/store/cancelamentos_nfe.h"
 
+#include "dfe/security/core/testing/nfe_exemplo.h"
+#include "platform/db/memory_table.h"
+#include "tools/xmlexport/base/core/log_execucao.h"
+#include "tools/xmlexport/checks/core/manifesto_xml.h"
+#include "tools/xmlexport/export/store/nfe_canceladas.h"
+#include "tools/xmlexport/export/store/tabelas_relatorio.h"
+#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/road/core/log_tela.h"
+
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
 
 using namespace tools::xmlexport;
 using platform::db::Connection;
+
+namespace t = tools::xmlexport::teste;
+
+struct Tela : ITelaRoteiro {
+    QStringList memo;
+    void LimparLog() override {}
+    void AcrescentarLog(const QString& l) override { memo << l; }
+    void ExibirStatus(int, const QString&) override {}
+    void ExibirBarraProgresso(int, int) override {}
+    void ExibirChave(const QString&) override {}
+    void ExibirArquivo(const QString&) override {}
+    void HabilitarProcessar(bool) override {}
+    void OcultarDivergencias() override {}
+    void Repintar() override {}
+};
 
 class CancelamentosNFe : public ::testing::Test {
 protected:
@@ -98,6 +124,46 @@ TEST_F(CancelamentosNFe, PeriodoEventosRepetidosENotasSemEvento) {
     conexao_->ExecSQL(QStringLiteral("delete from TBNFSAIDA"));
     Nota(11, 1, "E", QDateTime(QDate(2025, 3, 5), QTime(8, 0)));
     EXPECT_TRUE(Ler().empty());
+}
+
+TEST_F(CancelamentosNFe, SoANotaCanceladaVaiParaNFECanceladas) {
+    QTemporaryDir logs, tmp;
+    qputenv("MRL_EXPORTADOR_LOG", logs.path().toUtf8());
+    NovaExecucaoLog(QStringLiteral("teste"));
+    // The fixture note is number 1 of series 1; an authorised note 1 of series 2 beside it.
+    const QString chave = dfe::testing::ChaveExemplo();
+    const QString proc = t::NFCeProc(t::Assinar(dfe::testing::NFeExemplo(), "NFe", "infNFe"),
+                                     t::ProtNFe(chave, 100, 2));
+    conexao_->ExecSQL(
+        QStringLiteral("insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, "
+                       "NFS_DTEMISSAO, NFS_VLRNOTAFISCAL, NFS_NFE_CHAVE, NFS_NFE_XML) "
+                       "values (1, 1, 'C', ?, 10, ?, ?)"),
+        {QDateTime(QDate(2025, 3, 10), QTime(8, 0)), chave, proc.toUtf8()});
+    Nota(1, 2, "E", QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    conexao_->ExecSQL(
+        QStringLiteral("insert into TB_NFELETRONICA_EVENTO (ID_NFSAIDA, SERIE, TIPO, "
+                       "DTHR_PROTOCOLO, NUMERO_PROTOCOLO, XML) values (1, 1, 'CANC', ?, ?, ?)"),
+        {QDateTime(QDate(2025, 3, 11), QTime(9, 0)), QStringLiteral("135250000000099"),
+         t::ProcEvento(t::Evento(chave, 2)).toUtf8()});
+
+    Tela tela;
+    TLogTela log(tela);
+    TManifestoXML manifesto;
+    auto relatorio = CriarTabelaNFeCanceladas();
+    relatorio->Append({99, 9, QDate(2025, 3, 1), 0, QStringLiteral("antiga")});
+    const QString pasta = tmp.path() + QStringLiteral("/NFE_CANCELADAS");
+    GerarXMLNFECancelamentos(*conexao_, QDate(2025, 3, 1), QDate(2025, 3, 31), pasta, manifesto,
+                             *relatorio, log);
+    EXPECT_TRUE(tela.memo.contains(QStringLiteral("Gerando XML de Cancelamentos NF-e")));
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files, QDir::Name),
+              QStringList({chave + QStringLiteral("-procNFe-Cancelamento.xml"),
+                           chave + QStringLiteral("-procNFe.xml")}));
+    ASSERT_EQ(relatorio->RecordCount(), 1);
+    relatorio->First();
+    EXPECT_EQ(relatorio->Value(QStringLiteral("SERIE")).toInt(), 1);
+    EXPECT_EQ(relatorio->Value(QStringLiteral("CHAVE")).toString(), QStringLiteral("NFe") + chave);
+    FecharLog();
+    qunsetenv("MRL_EXPORTADOR_LOG");
 }
 
 }  // namespace

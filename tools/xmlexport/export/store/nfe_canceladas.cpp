@@ -7,36 +7,12 @@
 #include "tools/xmlexport/checks/core/manifesto_xml.h"
 #include "tools/xmlexport/checks/core/modelo_xml.h"
 #include "tools/xmlexport/export/core/nomes_arquivo.h"
+#include "tools/xmlexport/export/store/tabelas_relatorio.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 
 namespace tools::xmlexport {
 
-using platform::db::FieldType;
-using platform::db::MemoryField;
 using platform::db::MemoryTable;
-
-namespace {
-
-MemoryField Campo(const char* nome, FieldType tipo, int tamanho = 0) {
-    MemoryField f;
-    f.name = QString::fromLatin1(nome);
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
-
-}  // namespace
-
-std::unique_ptr<MemoryTable> CriarTabelaNFeCanceladas() {
-    auto tabela = std::make_unique<MemoryTable>();
-    tabela->AddField(Campo("NUMERONOTA", FieldType::Integer));
-    tabela->AddField(Campo("SERIE", FieldType::Integer));
-    tabela->AddField(Campo("DTEMISSAO", FieldType::Date));
-    tabela->AddField(Campo("VALORTOTAL", FieldType::Numeric));
-    tabela->AddField(Campo("CHAVE", FieldType::VarChar, 50));
-    tabela->Open();
-    return tabela;
-}
 
 void GerarXMLNFeCancelada(const std::vector<TCancelamentoNFe>& linhas, const QString& pasta,
                           TManifestoXML& manifesto, MemoryTable& relatorio, TLogTela& log) {
@@ -73,6 +49,15 @@ void GerarXMLNFeCancelada(const std::vector<TCancelamentoNFe>& linhas, const QSt
         }
     }
     log.AvancarProgresso(QStringLiteral("Gerando XML de Cancelamentos NF-e"), total, 0);
+}
+
+void GerarXMLNFECancelamentos(platform::db::Connection& conexao, const QDate& inicial,
+                              const QDate& final, const QString& pasta, TManifestoXML& manifesto,
+                              MemoryTable& relatorio, TLogTela& log) {
+    log.AdicionarLog(QStringLiteral("Gerando XML de Cancelamentos NF-e"));
+    const std::vector<TCancelamentoNFe> linhas = LerCancelamentosNFe(conexao, inicial, final);
+    EsvaziarTabelaRelatorio(relatorio);
+    GerarXMLNFeCancelada(linhas, pasta, manifesto, relatorio, log);
 }
 
 }  // namespace tools::xmlexport

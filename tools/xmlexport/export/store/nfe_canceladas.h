@@ -3,7 +3,6 @@
 #include "tools/xmlexport/export/store/cancelamentos_nfe.h"
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace platform::db {
@@ -15,10 +14,6 @@ namespace tools::xmlexport {
 class TLogTela;
 class TManifestoXML;
 
-// The cancelled-NF-e report table of the summaries, empty: NUMERONOTA, SERIE, DTEMISSAO
-// (date), VALORTOTAL, CHAVE (50).
-std::unique_ptr<platform::db::MemoryTable> CriarTabelaNFeCanceladas();
-
 // Writes each row of the cancellation query into the folder: a note that is not a model-55
 // NF-e is skipped (logged by the model check); else "<key>-procNFe.xml" with the note, a
 // report row from the note's XML (number, series, emission date, vNF and the infNFe Id), and
@@ -29,5 +24,12 @@ std::unique_ptr<platform::db::MemoryTable> CriarTabelaNFeCanceladas();
 void GerarXMLNFeCancelada(const std::vector<TCancelamentoNFe>& linhas, const QString& pasta,
                           TManifestoXML& manifesto, platform::db::MemoryTable& relatorio,
                           TLogTela& log);
+
+// The cancelled NF-e of the period written into the folder (NFE_CANCELADAS): "Gerando XML de
+// Cancelamentos NF-e" in the screen log, the report table emptied, then the notes and events
+// of LerCancelamentosNFe through GerarXMLNFeCancelada.
+void GerarXMLNFECancelamentos(platform::db::Connection& conexao, const QDate& inicial,
+                              const QDate& final, const QString& pasta, TManifestoXML& manifesto,
+                              platform::db::MemoryTable& relatorio, TLogTela& log);
 
 }  // namespace tools::xmlexport
