@@ -1,5 +1,8 @@
 #include "tools/xmlexport/export/store/nfce_exportadas.h"
 
+#include "tools/xmlexport/base/core/pasta_dados.h"
+#include "tools/xmlexport/export/store/eventos_nfce.h"
+
 #include "dfe/security/core/testing/nfe_exemplo.h"
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
@@ -171,6 +174,50 @@ TEST_F(NFCeExportadas, ChaveOuXMLQueNaoServemParamAExportacao) {
     EXPECT_EQ(erro(l), QStringLiteral("Chave invalida para nome de arquivo: ") + l.Chave);
     EXPECT_FALSE(QFileInfo::exists(pasta));
     EXPECT_TRUE(QDir(tmp_.path()).isEmpty());
+}
+
+TEST_F(NFCeExportadas, EventosDeCancelamentoArmazenadosPeloAmbiente) {
+    QTemporaryDir dados;
+    qputenv("MRL_EXPORTADOR_DADOS", dados.path().toUtf8());
+    const QString k = t::ChaveNFCe(1);
+    const QString k2 = t::ChaveNFCe(2);
+    Cupom(1, 1, 1, "S", 101, 65, k, QString());
+    Cupom(2, 1, 2, "S", 101, 65, k, QString());  // the same key twice: read once
+    Cupom(3, 1, 3, "S", 101, 65, k2, QString());
+    Cupom(4, 1, 4, "N", 100, 65, t::ChaveNFCe(4), QString());
+    const QString evento = t::ProcEvento(t::Evento(k, 1));
+    GravarEventoXML(k, evento, 0);
+    GravarEventoXML(t::ChaveNFCe(4), t::ProcEvento(t::Evento(t::ChaveNFCe(4), 1)), 0);
+
+    const QString pasta = tmp_.path() + QStringLiteral("/NFCE_CANCELADAS");
+    {
+        Tela tela;
+        TLogTela log(tela);
+        TManifestoXML manifesto;
+        EXPECT_EQ(GerarXMLCancelamentos(*conexao_, QDate(2025, 3, 1), QDate(2025, 3, 31), 0, pasta,
+                                        manifesto, log),
+                  1);
+        EXPECT_EQ(QDir(pasta).entryList(QDir::Files),
+                  QStringList(k + QStringLiteral("-evento-1.xml")));
+        const QString gravado = Ler(pasta + QLatin1Char('/') + k + QStringLiteral("-evento-1.xml"));
+        EXPECT_EQ(t::ErroSchema(gravado, "NFe-PL010b/procEventoCancNFe_v1.00.xsd"), QString());
+        QString msg;
+        EXPECT_TRUE(t::AssinaturaConfere(gravado, "infEvento", msg)) << msg.toStdString();
+        EXPECT_EQ(tela.memo,
+                  QStringList(
+                      QStringLiteral("Sem evento adicional de cancelamento para exportar: ") + k2));
+    }
+    // A homologation run finds nothing stored under its environment.
+    QDir(pasta).removeRecursively();
+    Tela tela;
+    TLogTela log(tela);
+    TManifestoXML manifesto;
+    EXPECT_EQ(GerarXMLCancelamentos(*conexao_, QDate(2025, 3, 1), QDate(2025, 3, 31), 1, pasta,
+                                    manifesto, log),
+              0);
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+    EXPECT_EQ(tela.memo.size(), 2);
+    qunsetenv("MRL_EXPORTADOR_DADOS");
 }
 
 }  // namespace
