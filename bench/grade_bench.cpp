@@ -26,15 +26,8 @@ namespace {
 using bench::Ms;
 
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
-
-MemoryField Campo(const QString& nome, FieldType tipo, int tamanho = 0) {
-    MemoryField f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
 
 }  // namespace
 
@@ -48,11 +41,11 @@ int main(int argc, char** argv) {
     QRandomGenerator aleatorio(42);
 
     platform::db::MemoryTable tabela;
-    tabela.AddField(Campo(QStringLiteral("CODIGO"), FieldType::Integer));
-    tabela.AddField(Campo(QStringLiteral("DESCRICAO"), FieldType::VarChar, 60));
-    tabela.AddField(Campo(QStringLiteral("CIDADE"), FieldType::VarChar, 40));
-    tabela.AddField(Campo(QStringLiteral("CADASTRO"), FieldType::Date));
-    tabela.AddField(Campo(QStringLiteral("VALOR"), FieldType::Numeric));
+    tabela.AddField(MakeField(QStringLiteral("CODIGO"), FieldType::Integer));
+    tabela.AddField(MakeField(QStringLiteral("DESCRICAO"), FieldType::VarChar, 60));
+    tabela.AddField(MakeField(QStringLiteral("CIDADE"), FieldType::VarChar, 40));
+    tabela.AddField(MakeField(QStringLiteral("CADASTRO"), FieldType::Date));
+    tabela.AddField(MakeField(QStringLiteral("VALOR"), FieldType::Numeric));
     tabela.Open();
     QElapsedTimer t;
     t.start();

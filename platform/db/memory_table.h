@@ -28,6 +28,17 @@ struct MemoryField {
     QString Label() const { return displayName.isEmpty() ? name : displayName; }
 };
 
+// A field of the given name, type, size (0: none) and caption (empty: the name).
+inline MemoryField MakeField(const QString& name, FieldType type, int size = 0,
+                             const QString& displayName = {}) {
+    MemoryField f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    f.displayName = displayName;
+    return f;
+}
+
 class MemoryTable;
 
 // One stored record seen by a filter callback.

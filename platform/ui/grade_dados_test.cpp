@@ -15,25 +15,19 @@ namespace {
 
 using platform::base::Currency;
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
 using platform::db::MemoryTable;
-
-MemoryField Campo(const char* nome, FieldType tipo) {
-    MemoryField f;
-    f.name = nome;
-    f.type = tipo;
-    return f;
-}
 
 // Eight sales in three cities and two states; one without amount.
 class GradeAgrupadaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tabela.AddField(Campo("CODIGO", FieldType::Integer));
-        tabela.AddField(Campo("UF", FieldType::VarChar));
-        tabela.AddField(Campo("CIDADE", FieldType::VarChar));
-        tabela.AddField(Campo("VALOR", FieldType::Numeric));
-        tabela.AddField(Campo("QTDE", FieldType::Integer));
+        tabela.AddField(MakeField("CODIGO", FieldType::Integer));
+        tabela.AddField(MakeField("UF", FieldType::VarChar));
+        tabela.AddField(MakeField("CIDADE", FieldType::VarChar));
+        tabela.AddField(MakeField("VALOR", FieldType::Numeric));
+        tabela.AddField(MakeField("QTDE", FieldType::Integer));
         tabela.Open();
         const struct {
             int codigo;
@@ -143,7 +137,7 @@ TEST_F(GradeAgrupadaTest, FooterSumsAndCountsFollowTheFilter) {
 
     // A list without summaries has no footer.
     MemoryTable outra;
-    outra.AddField(Campo("A", FieldType::Integer));
+    outra.AddField(MakeField("A", FieldType::Integer));
     outra.Open();
     TGradeDados simples(outra);
     simples.DefinirColunas({{"A", "A", 40}});
@@ -188,7 +182,7 @@ TEST_F(GradeAgrupadaTest, MarcarTudoSelectsEveryDataRowOnlyWithMultipleSelection
 class GradeLotesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tabela.AddField(Campo("CODIGO", FieldType::Integer));
+        tabela.AddField(MakeField("CODIGO", FieldType::Integer));
         tabela.Open();
         Mais(40);
         grade = std::make_unique<TGradeDados>(tabela);
@@ -289,10 +283,10 @@ TEST_F(GradeLotesTest, SortingByAHeaderCompletesTheListFirst) {
 // on a header reverses the order; rows equal in the sorted column keep their order.
 TEST(GradeOrdenacao, HeadersSortTextsInPortugueseOrderAndValuesExactly) {
     MemoryTable tabela;
-    tabela.AddField(Campo("CODIGO", FieldType::Integer));
-    tabela.AddField(Campo("CIDADE", FieldType::VarChar));
-    tabela.AddField(Campo("VALOR", FieldType::Numeric));
-    tabela.AddField(Campo("DATA", FieldType::Date));
+    tabela.AddField(MakeField("CODIGO", FieldType::Integer));
+    tabela.AddField(MakeField("CIDADE", FieldType::VarChar));
+    tabela.AddField(MakeField("VALOR", FieldType::Numeric));
+    tabela.AddField(MakeField("DATA", FieldType::Date));
     tabela.Open();
     using platform::base::Currency;
     const Currency grande = Currency::FromRaw(900719925474099300LL);
@@ -349,7 +343,7 @@ TEST(GradeOrdenacao, HeadersSortTextsInPortugueseOrderAndValuesExactly) {
 // Grouping by a text column orders the groups in Portuguese order too.
 TEST(GradeOrdenacao, GroupsFollowPortugueseOrder) {
     MemoryTable tabela;
-    tabela.AddField(Campo("CIDADE", FieldType::VarChar));
+    tabela.AddField(MakeField("CIDADE", FieldType::VarChar));
     tabela.Open();
     for (const char* c : {"Zé Doca", "Óbidos", "Olinda", "Águas Belas", "Bagé"})
         tabela.Append({QString::fromUtf8(c)});
@@ -374,9 +368,9 @@ namespace {
 // A check-box column: editable ("S"/"N") and read-only (a number checked, null inactive).
 TEST(GradeMarcacaoTest, BoxesShowTheValueAndTheEditableOneWritesTheRecord) {
     MemoryTable tabela;
-    tabela.AddField(Campo("EMITE", FieldType::VarChar));
-    tabela.AddField(Campo("NOME", FieldType::VarChar));
-    tabela.AddField(Campo("ENVIADO", FieldType::BigInt));
+    tabela.AddField(MakeField("EMITE", FieldType::VarChar));
+    tabela.AddField(MakeField("NOME", FieldType::VarChar));
+    tabela.AddField(MakeField("ENVIADO", FieldType::BigInt));
     tabela.Open();
     tabela.Append({"N", "ANA", QVariant()});
     tabela.Append({"S", "BETO", qint64(7)});

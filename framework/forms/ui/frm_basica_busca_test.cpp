@@ -14,22 +14,15 @@ namespace framework {
 namespace {
 
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
-
-MemoryField Campo(const QString& nome, FieldType tipo, int tamanho = 0) {
-    MemoryField f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
 
 class TBuscaTeste : public TfrmBasicaBusca {
 public:
     void Carregar(const QStringList& nomes) {
         Dados.Clear();
-        Dados.AddField(Campo(QStringLiteral("CODIGO"), FieldType::Integer));
-        Dados.AddField(Campo(QStringLiteral("NOME"), FieldType::VarChar, 40));
+        Dados.AddField(MakeField(QStringLiteral("CODIGO"), FieldType::Integer));
+        Dados.AddField(MakeField(QStringLiteral("NOME"), FieldType::VarChar, 40));
         Dados.Open();
         int codigo = 0;
         for (const auto& n : nomes)

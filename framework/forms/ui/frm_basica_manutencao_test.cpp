@@ -28,24 +28,18 @@ namespace framework {
 namespace {
 
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
-
-MemoryField Campo(const char* nome, FieldType tipo) {
-    MemoryField f;
-    f.name = nome;
-    f.type = tipo;
-    return f;
-}
 
 // A list of sales: code, customer, city and date; the base window's own commands and panels
 // are driven through its public controls.
 class TListaTeste : public TfrmBasicaManutencao {
 public:
     TListaTeste() {
-        Lista.AddField(Campo("CODIGO", FieldType::Integer));
-        Lista.AddField(Campo("CLIENTE", FieldType::VarChar));
-        Lista.AddField(Campo("CIDADE", FieldType::VarChar));
-        Lista.AddField(Campo("DATA", FieldType::Timestamp));
+        Lista.AddField(MakeField("CODIGO", FieldType::Integer));
+        Lista.AddField(MakeField("CLIENTE", FieldType::VarChar));
+        Lista.AddField(MakeField("CIDADE", FieldType::VarChar));
+        Lista.AddField(MakeField("DATA", FieldType::Timestamp));
         Lista.Open();
         gridDados->DefinirColunas({{"CODIGO", QString::fromUtf8("Código"), 60},
                                    {"CLIENTE", "Cliente", 120},

@@ -8,18 +8,11 @@ namespace tools::xmlexport {
 
 using platform::base::Currency;
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
 using platform::db::MemoryTable;
 
 namespace {
-
-MemoryField Campo(const char* nome, FieldType tipo, int tamanho = 0) {
-    MemoryField f;
-    f.name = QString::fromLatin1(nome);
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
 
 Currency ComoMoeda(const QVariant& v) {
     if (v.isNull()) {
@@ -42,14 +35,14 @@ QDate DataDe(const QVariant& v) {
 
 std::unique_ptr<MemoryTable> CriarTabelaPagamentos() {
     auto tabela = std::make_unique<MemoryTable>();
-    tabela->AddField(Campo("MOD", FieldType::Integer));
-    tabela->AddField(Campo("SERIE", FieldType::Integer));
-    tabela->AddField(Campo("NNF", FieldType::Integer));
-    tabela->AddField(Campo("DHEMI", FieldType::Timestamp));
-    tabela->AddField(Campo("TPAG", FieldType::Integer));
-    tabela->AddField(Campo("XPAG", FieldType::VarChar, 50));
-    tabela->AddField(Campo("VPAG", FieldType::Numeric));
-    tabela->AddField(Campo("VTROCO", FieldType::Numeric));
+    tabela->AddField(MakeField("MOD", FieldType::Integer));
+    tabela->AddField(MakeField("SERIE", FieldType::Integer));
+    tabela->AddField(MakeField("NNF", FieldType::Integer));
+    tabela->AddField(MakeField("DHEMI", FieldType::Timestamp));
+    tabela->AddField(MakeField("TPAG", FieldType::Integer));
+    tabela->AddField(MakeField("XPAG", FieldType::VarChar, 50));
+    tabela->AddField(MakeField("VPAG", FieldType::Numeric));
+    tabela->AddField(MakeField("VTROCO", FieldType::Numeric));
     tabela->Open();
     return tabela;
 }
@@ -58,11 +51,11 @@ void ResumirPagamentos(const MemoryTable& pagamentos, MemoryTable& resumo, bool 
     resumo.Close();
     resumo.Clear();
     if (porDia) {
-        resumo.AddField(Campo("DHEMI", FieldType::Date));
+        resumo.AddField(MakeField("DHEMI", FieldType::Date));
     }
-    resumo.AddField(Campo("TPAG", FieldType::Integer));
-    resumo.AddField(Campo("XPAG", FieldType::VarChar, 50));
-    resumo.AddField(Campo("VALOR_PAGAMENTO", FieldType::Numeric));
+    resumo.AddField(MakeField("TPAG", FieldType::Integer));
+    resumo.AddField(MakeField("XPAG", FieldType::VarChar, 50));
+    resumo.AddField(MakeField("VALOR_PAGAMENTO", FieldType::Numeric));
     resumo.Open();
 
     const int cDhEmi = pagamentos.FieldIndex(QStringLiteral("DHEMI"));

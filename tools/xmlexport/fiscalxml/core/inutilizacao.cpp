@@ -11,6 +11,7 @@
 namespace tools::xmlexport {
 
 using platform::db::FieldType;
+using platform::db::MakeField;
 using platform::db::MemoryField;
 
 namespace {
@@ -63,14 +64,6 @@ QString NomeArquivo(const TInfoInut& info, int ambiente) {
         .arg(info.Serie)
         .arg(info.Inicial)
         .arg(info.Final);
-}
-
-MemoryField Campo(const char* nome, FieldType tipo, int tamanho = 0) {
-    MemoryField f;
-    f.name = QString::fromLatin1(nome);
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
 }
 
 }  // namespace
@@ -150,15 +143,15 @@ void GravarInutilizacao(const QString& xml, const QString& cnpj, int ambiente) {
 std::unique_ptr<platform::db::MemoryTable> CarregarInutilizacoes(const QString& cnpj,
                                                                  int ambiente) {
     auto tabela = std::make_unique<platform::db::MemoryTable>();
-    tabela->AddField(Campo("CNPJ", FieldType::VarChar, 14));
-    tabela->AddField(Campo("ANO", FieldType::Integer));
-    tabela->AddField(Campo("SERIE", FieldType::Integer));
-    tabela->AddField(Campo("NUM_INICIAL", FieldType::Integer));
-    tabela->AddField(Campo("NUM_FINAL", FieldType::Integer));
-    tabela->AddField(Campo("PROTOCOLO", FieldType::VarChar, 30));
-    tabela->AddField(Campo("DTHRRECBTO", FieldType::Timestamp));
-    tabela->AddField(Campo("JUSTIFICATIVA", FieldType::TextBlob));
-    tabela->AddField(Campo("XML", FieldType::TextBlob));
+    tabela->AddField(MakeField("CNPJ", FieldType::VarChar, 14));
+    tabela->AddField(MakeField("ANO", FieldType::Integer));
+    tabela->AddField(MakeField("SERIE", FieldType::Integer));
+    tabela->AddField(MakeField("NUM_INICIAL", FieldType::Integer));
+    tabela->AddField(MakeField("NUM_FINAL", FieldType::Integer));
+    tabela->AddField(MakeField("PROTOCOLO", FieldType::VarChar, 30));
+    tabela->AddField(MakeField("DTHRRECBTO", FieldType::Timestamp));
+    tabela->AddField(MakeField("JUSTIFICATIVA", FieldType::TextBlob));
+    tabela->AddField(MakeField("XML", FieldType::TextBlob));
     tabela->Open();
     const QDir pasta(PastaDados(QStringLiteral("Inutilizacoes")));
     // The CNPJ and environment as a plain prefix: no character of the CNPJ is a wildcard.
