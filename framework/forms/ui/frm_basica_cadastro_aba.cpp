@@ -144,20 +144,20 @@ namespace {
 // Whether the key changes the value of the field it is typed into: text, a deletion, the space
 // of a check box, an arrow that moves a list's choice.
 bool TeclaAlteraCampo(const QKeyEvent& tecla, QWidget* campo) {
+    if (platform::ui::EditorSomenteLeitura(campo))
+        return false;
     const int k = tecla.key();
     const bool texto = !tecla.text().isEmpty() && tecla.text().at(0).isPrint() &&
                        !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool apaga = k == Qt::Key_Backspace || k == Qt::Key_Delete;
-    if (auto* l = qobject_cast<QLineEdit*>(campo))
-        return !l->isReadOnly() && (texto || apaga);
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
-        return !s->isReadOnly() && (texto || apaga || k == Qt::Key_Up || k == Qt::Key_Down);
-    if (qobject_cast<QComboBox*>(campo))
-        return texto || apaga || k == Qt::Key_Up || k == Qt::Key_Down;
-    if (auto* p = qobject_cast<QPlainTextEdit*>(campo))
-        return !p->isReadOnly() && (texto || apaga || k == Qt::Key_Return || k == Qt::Key_Enter);
-    if (auto* t = qobject_cast<QTextEdit*>(campo))
-        return !t->isReadOnly() && (texto || apaga || k == Qt::Key_Return || k == Qt::Key_Enter);
+    const bool seta = k == Qt::Key_Up || k == Qt::Key_Down;
+    const bool linha = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (qobject_cast<QLineEdit*>(campo))
+        return texto || apaga;
+    if (qobject_cast<QAbstractSpinBox*>(campo) || qobject_cast<QComboBox*>(campo))
+        return texto || apaga || seta;
+    if (qobject_cast<QPlainTextEdit*>(campo) || qobject_cast<QTextEdit*>(campo))
+        return texto || apaga || linha;
     if (auto* b = qobject_cast<QAbstractButton*>(campo))
         return b->isCheckable() && k == Qt::Key_Space;
     return false;
