@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "platform/base/mem_ini_file.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -76,15 +77,8 @@ void TFxDFe::CopiarConfiguracoesParaSSL() {
 }
 
 QString TFxDFe::DivergenciaCertificadoEmitente(const QString& cnpjCpfEmitente) {
-    const auto letrasEDigitos = [](const QString& s) {
-        QString r;
-        for (QChar c : s)
-            if (c.isLetterOrNumber())
-                r += c;
-        return r;
-    };
-    const QString doc = letrasEDigitos(cnpjCpfEmitente);
-    const QString cert = letrasEDigitos(SSL().CertCNPJ());
+    const QString doc = SomenteAlfanumericos(cnpjCpfEmitente);
+    const QString cert = SomenteAlfanumericos(SSL().CertCNPJ());
     if (doc.size() == 11)
         return cert == doc
                    ? QString()
