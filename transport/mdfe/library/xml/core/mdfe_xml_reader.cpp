@@ -3,6 +3,8 @@
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 
+#include "dfe/xml/core/texto_recebido.h"
+
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/fxutil/conversao.h"
@@ -59,7 +61,7 @@ bool TMDFeXmlReader::LerXml() {
     if (Arquivo().isEmpty())
         throw EFxException(QStringLiteral("Arquivo xml da MDFe não carregado."));
     Document().Clear();
-    Document().LoadFromXml(Arquivo().toUtf8());
+    Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
     const TFxXmlNode* raiz = Document().Root();
     if (!raiz)
         throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
