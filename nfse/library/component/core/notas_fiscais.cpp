@@ -1,5 +1,7 @@
 #include "nfse/library/component/core/notas_fiscais.h"
 
+#include "dfe/xml/core/texto_recebido.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +20,6 @@
 namespace nfse::library {
 
 namespace {
-
-const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-bool DeclaraUTF8(const QString& texto) {
-    const QString inicio = texto.left(50).toLower();
-    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
-    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
-}
 
 // A byte-order mark at the start of a text: the character itself or its three UTF-8 bytes
 // taken one by one.
@@ -98,9 +92,8 @@ void TNotaFiscal::ReiniciarNFSe() {
 }
 
 QString TNotaFiscal::XmlNfse() const {
-    if (!xmlNfse_.isEmpty() && !DeclaraUTF8(xmlNfse_))
-        return kDeclaracaoUTF8 + xmlNfse_;
-    return xmlNfse_;
+    // Another declaration is replaced, never followed by a second one.
+    return xmlNfse_.isEmpty() ? xmlNfse_ : dfe::ComDeclaracaoUTF8(xmlNfse_);
 }
 
 void TNotaFiscal::SetXmlNfse(const QString& value) {
