@@ -654,7 +654,8 @@ QString TFxNFSeX::GetNumID(const TNFSe* ANFSe) {
         if (id.isEmpty())
             id = reserva;
     }
-    if (!SoLetrasEDigitos(id))
+    // An empty one would name every such note "-nfse.xml", each saving over the last.
+    if (id.isEmpty() || !SoLetrasEDigitos(id))
         throw EFxNFSeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
     return id;
 }

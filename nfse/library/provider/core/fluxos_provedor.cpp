@@ -157,7 +157,8 @@ void TFxNFSeXProvider::GeraLote() {
         return;
     const QString nome = R.NumeroLote + QStringLiteral("-env-lot.xml");
     R.NomeArq = nome;
-    owner_->Gravar(nome, R.ArquivoEnvio, QString(), true);
+    if (!owner_->Gravar(nome, R.ArquivoEnvio, QString(), true))
+        AdicionarErro(R, "X999", QStringLiteral("Erro ao gravar o lote: ") + nome);
     QString pasta = owner_->Configuracoes().Arquivos().PathSalvar();
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
