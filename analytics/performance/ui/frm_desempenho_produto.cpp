@@ -84,6 +84,8 @@ TfrmDesempenhoProduto::TfrmDesempenhoProduto(QWidget* parent) : framework::TfrmB
     corpo->setStretchFactor(0, 1);
     corpo->setStretchFactor(1, 1);
     corpo->setChildrenCollapsible(false);
+    // The curve and the charts share the height.
+    corpo->setSizes({300, 300});
     raiz->addWidget(corpo, 1);
 
     connect(Filtro->btnAplicar, &QPushButton::clicked, this,

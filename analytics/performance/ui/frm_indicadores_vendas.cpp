@@ -55,23 +55,23 @@ TfrmIndicadoresVendasManutencao::TfrmIndicadoresVendasManutencao(QWidget* parent
     setObjectName(QStringLiteral("frmIndicadoresVendasManutencao"));
     DefinirTituloJanela(QStringLiteral("Indicadores de Venda"));
     gridDados->DefinirColunas(
-        {TColunaGrade{QStringLiteral("ID_VENDEDOR"), QStringLiteral("ID"), 50},
-         TColunaGrade{QStringLiteral("NOME_VENDEDOR"), QStringLiteral("Nome"), 200},
-         TColunaGrade{QStringLiteral("DT_INICIAL"), QStringLiteral("Inicial"), 85},
-         TColunaGrade{QStringLiteral("DT_FINAL"), QStringLiteral("Final"), 85},
-         TColunaGrade{QStringLiteral("QT_CUPONS"), QStringLiteral("Qt.Vendas"), 80,
+        {TColunaGrade{QStringLiteral("ID_VENDEDOR"), QStringLiteral("ID"), 45},
+         TColunaGrade{QStringLiteral("NOME_VENDEDOR"), QStringLiteral("Nome"), 170},
+         TColunaGrade{QStringLiteral("DT_INICIAL"), QStringLiteral("Inicial"), 80},
+         TColunaGrade{QStringLiteral("DT_FINAL"), QStringLiteral("Final"), 80},
+         TColunaGrade{QStringLiteral("QT_CUPONS"), QStringLiteral("Qt.Vendas"), 70,
                       TResumoColuna::rcSoma},
-         TColunaGrade{QStringLiteral("QT_PECAS_VENDIDAS"), QString::fromUtf8("Qt.Peças"), 80,
+         TColunaGrade{QStringLiteral("QT_PECAS_VENDIDAS"), QString::fromUtf8("Qt.Peças"), 70,
                       TResumoColuna::rcSoma},
-         TColunaGrade{QStringLiteral("VL_TOTAL"), QStringLiteral("Valor Total"), 110,
+         TColunaGrade{QStringLiteral("VL_TOTAL"), QStringLiteral("Valor Total"), 95,
                       TResumoColuna::rcSoma},
          TColunaGrade{QStringLiteral("PECAS_POR_ATENDIMENTO"),
-                      QString::fromUtf8("Peças/Atendimento"), 120, TResumoColuna::rcSoma},
+                      QString::fromUtf8("Peças/Atendimento"), 115, TResumoColuna::rcSoma},
          TColunaGrade{QStringLiteral("VALOR_POR_ATENDIMENTO"), QStringLiteral("Valor/Atendimento"),
-                      120, TResumoColuna::rcMedia},
+                      110, TResumoColuna::rcMedia},
          TColunaGrade{QStringLiteral("VALOR_MEDIO_VENDEDOR_DIA"),
-                      QString::fromUtf8("Valor Médio Dia"), 110, TResumoColuna::rcMedia},
-         TColunaGrade{QStringLiteral("VENDA_HORA"), QStringLiteral("Venda/Hora"), 110,
+                      QString::fromUtf8("Valor Médio Dia"), 100, TResumoColuna::rcMedia},
+         TColunaGrade{QStringLiteral("VENDA_HORA"), QStringLiteral("Venda/Hora"), 90,
                       TResumoColuna::rcMedia}});
     gridDados->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& v) {
         if (v.isNull())

@@ -17,6 +17,15 @@ TGraficoDesempenho::TGraficoDesempenho(TTipo Tipo, QWidget* parent)
     chart()->setMargins(QMargins(2, 2, 2, 2));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(240, 150);
+    // The axes stay for the chart's life: axes removed before the chart is first shown leave
+    // their labels drawn.
+    FEixoX = new QBarCategoryAxis();
+    FEixoY = new QValueAxis();
+    FEixoY->setLabelFormat(QStringLiteral("%.0f"));
+    chart()->addAxis(FEixoX, Qt::AlignBottom);
+    chart()->addAxis(FEixoY, Qt::AlignLeft);
+    FEixoX->setVisible(false);
+    FEixoY->setVisible(false);
 }
 
 void TGraficoDesempenho::DefinirTitulo(const QString& Titulo) {
@@ -30,8 +39,9 @@ void TGraficoDesempenho::Mostrar(const QVector<TValorGrafico>& Valores) {
     FColunas = nullptr;
     QChart* grafico = chart();
     grafico->removeAllSeries();
-    for (QAbstractAxis* eixo : grafico->axes())
-        grafico->removeAxis(eixo);
+    FEixoX->clear();
+    FEixoX->setVisible(!Valores.isEmpty());
+    FEixoY->setVisible(!Valores.isEmpty());
     if (Valores.isEmpty())
         return;
     QStringList categorias;
@@ -44,13 +54,10 @@ void TGraficoDesempenho::Mostrar(const QVector<TValorGrafico>& Valores) {
         categorias << rotulo;
         maximo = qMax(maximo, v.Valor);
     }
-    auto* eixoX = new QBarCategoryAxis();
-    eixoX->append(categorias);
-    auto* eixoY = new QValueAxis();
-    eixoY->setRange(0, maximo > 0 ? maximo * 1.1 : 1);
-    eixoY->setLabelFormat(QStringLiteral("%.0f"));
-    grafico->addAxis(eixoX, Qt::AlignBottom);
-    grafico->addAxis(eixoY, Qt::AlignLeft);
+    FEixoX->append(categorias);
+    FEixoY->setRange(0, maximo > 0 ? maximo * 1.1 : 1);
+    auto* eixoX = FEixoX;
+    auto* eixoY = FEixoY;
     if (FTipo == TTipo::Colunas) {
         auto* serie = new QBarSeries();
         FColunas = new QBarSet(QString());
@@ -63,7 +70,12 @@ void TGraficoDesempenho::Mostrar(const QVector<TValorGrafico>& Valores) {
         connect(FColunas, &QBarSet::clicked, this, &TGraficoDesempenho::valorClicado);
     } else {
         auto* linha = new QLineSeries();
-        for (int i = 0; i < Valores.size(); ++i)
+        // One hour alone is drawn across its category, or the area would have no width.
+        if (Valores.size() == 1) {
+            linha->append(-0.5, Valores.at(0).Valor);
+            linha->append(0.5, Valores.at(0).Valor);
+        }
+        for (int i = 0; Valores.size() > 1 && i < Valores.size(); ++i)
             linha->append(i, Valores.at(i).Valor);
         auto* area = new QAreaSeries(linha);
         grafico->addSeries(area);

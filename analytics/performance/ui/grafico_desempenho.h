@@ -5,7 +5,9 @@
 #include <QChartView>
 #include <QVector>
 
+class QBarCategoryAxis;
 class QBarSet;
+class QValueAxis;
 
 namespace analytics {
 
@@ -37,6 +39,8 @@ private:
     QString FTitulo;
     QVector<TValorGrafico> FValores;
     QBarSet* FColunas = nullptr;
+    QBarCategoryAxis* FEixoX = nullptr;
+    QValueAxis* FEixoY = nullptr;
 };
 
 }  // namespace analytics
