@@ -108,6 +108,10 @@ protected:
 TEST_F(JanelasDesempenhoTest, ProductWindowRanksAndFollowsTheSelectedProduct) {
     TfrmDesempenhoProduto w;
     Mostrar(w);
+    // Keyboard first: the start month, then Enter through the range to "Aplicar".
+    EXPECT_EQ(QApplication::focusWidget(), w.Filtro->cbxMesInicial);
+    QTest::keyClick(w.Filtro->cbxMesInicial, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.Filtro->edtAnoInicial);
     const QDate hoje = QDate::currentDate();
     EXPECT_EQ(w.Filtro->cbxMesInicial->currentIndex(), hoje.month() - 1);
     EXPECT_EQ(w.Filtro->edtAnoInicial->value(), hoje.year() - 1);
@@ -185,6 +189,7 @@ TEST_F(JanelasDesempenhoTest, ProductWindowRanksAndFollowsTheSelectedProduct) {
 TEST_F(JanelasDesempenhoTest, SalesWindowDrillsFromMonthsIntoDaysAndHours) {
     TfrmDesempenhoVenda w;
     Mostrar(w);
+    EXPECT_EQ(QApplication::focusWidget(), w.Filtro->cbxMesInicial);
     // Before anything is applied only the hourly chart of 2000 to 2013.
     EXPECT_EQ(Pontos(w.cvAcumuladoDiarioGlobal), QStringList({"14=7.00"}));
     EXPECT_TRUE(w.cvAcumuladoPeriodo->Vazio());
