@@ -186,4 +186,32 @@ QString TAcoesDivergencia::AbrirXML(const TLinhaDivergencia& linha) {
     return caminho;
 }
 
+platform::base::Currency SomarItensRegistros(
+    platform::db::Connection& conexao, const QDate& inicial, const QDate& final,
+    const std::function<void(int total, int posicao)>& progresso) {
+    QVector<platform::base::Currency> somas;
+    {
+        platform::db::Query q(conexao);
+        q.SetSQL(QStringLiteral(
+            "SELECT C.CUF_IDCPFISCAL, (SELECT COALESCE(SUM(I.CFI_VLRTOTAL), 0) FROM "
+            "TBCUPOMFISCALITEM I WHERE I.CFI_IDCPFISCAL = C.CUF_IDCPFISCAL AND I.CFI_CANCELADO "
+            "= 'N') FROM TBCUPOMFISCAL C WHERE C.DFE_MODELO = 65 AND C.CUF_CANCELADO = 'N' AND "
+            "CAST(C.CUF_DTEMISSAO AS DATE) BETWEEN :INICIAL AND :FINAL"));
+        q.ParamByName(QStringLiteral("INICIAL")).SetAsDate(inicial);
+        q.ParamByName(QStringLiteral("FINAL")).SetAsDate(final);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            somas << q.Fields(1).AsCurrency();
+        }
+        q.Close();
+    }
+    platform::base::Currency total;
+    for (int i = 0; i < somas.size(); ++i) {
+        if (progresso) {
+            progresso(int(somas.size()), i + 1);
+        }
+        total += somas[i];
+    }
+    return total;
+}
+
 }  // namespace tools::xmlexport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/currency.h"
 #include "tools/xmlexport/road/core/opcoes_processamento.h"
 
 #include <QByteArray>
@@ -63,5 +64,11 @@ private:
     std::function<TOpcoesProcessamento()> FOpcoes;
     QString FExecucao;
 };
+
+// The sum of the active items (CFI_VLRTOTAL, CFI_CANCELADO 'N') of the period's active NFC-e
+// rows (model 65, CUF_CANCELADO 'N'), row by row with the progress "Processando...".
+platform::base::Currency SomarItensRegistros(
+    platform::db::Connection& conexao, const QDate& inicial, const QDate& final,
+    const std::function<void(int total, int posicao)>& progresso = {});
 
 }  // namespace tools::xmlexport
