@@ -6,14 +6,13 @@
 #include "tools/xmlexport/consistency/store/valores.h"
 #include "tools/xmlexport/road/store/conexao_exportador.h"
 #include "tools/xmlexport/road/store/roteiro_processamento.h"
+#include "tools/xmlexport/ui/ui/delegado_botoes_coluna.h"
 #include "tools/xmlexport/ui/ui/frm_confirmacao.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tools::xmlexport {
@@ -28,14 +27,6 @@ const QString kMoeda = QStringLiteral(",#0.00");
 
 QString Moeda(const QVariant& v) {
     return FormatarMoeda(v.value<platform::base::Currency>());
-}
-
-QToolButton* Botao(const QString& texto, const QString& dica, QWidget* pai) {
-    auto* b = new QToolButton(pai);
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
 }
 
 // A detail table's fields shown in money format where the grid sums them.
@@ -77,22 +68,32 @@ TfraDivergencias::TfraDivergencias(platform::db::MemoryTable& linhas, TConexaoEx
         TColunaGrade{QStringLiteral("DFE_DESCONTO"), QStringLiteral("Vlr. Desconto $"), 100},
     });
     corpo->addWidget(Grade, 1);
-    auto* barra = new QHBoxLayout();
-    auto* copiar = Botao(QStringLiteral("Ch. XML: Copiar"), QStringLiteral("Copiar"), principal);
-    auto* xml = Botao(QStringLiteral("Ch. XML: XML"), QStringLiteral("XML"), principal);
-    auto* itens = Botao(QStringLiteral("Vlr. Tot. XML $"),
-                        QStringLiteral("Atualizar registros itens de acordo com XML"), principal);
-    auto* pagamentos =
-        Botao(QStringLiteral("Vlr. Tot. Pag. XML $"),
-              QStringLiteral("Atualizar registro de pagamento de acordo com XML"), principal);
-    auto* desconto = Botao(QStringLiteral("Vlr. Desconto $"), QString(), principal);
-    for (QToolButton* b : {copiar, xml, itens, pagamentos, desconto}) {
-        barra->addWidget(b);
-    }
-    barra->addStretch(1);
+    // The column buttons, always shown: the key's copy and XML, the items' and the payments'
+    // rebuilds and the discount.
+    DelegadoChave = new TDelegadoBotoesColuna(
+        {QStringLiteral("C"), QStringLiteral("X")}, {QStringLiteral("Copiar"), QString()},
+        [this](int i) { ChaveBotao(i); }, this);
+    DelegadoItens = new TDelegadoBotoesColuna(
+        {QStringLiteral("...")}, {QStringLiteral("Atualizar registros itens de acordo com XML")},
+        [this](int i) {
+            if (i == 0) {
+                ItensBotao();
+            }
+        },
+        this);
+    DelegadoPagamentos = new TDelegadoBotoesColuna(
+        {QStringLiteral("...")},
+        {QStringLiteral("Atualizar registro de pagamento de acordo com XML")},
+        [this](int) { PagamentosBotao(); }, this);
+    DelegadoDesconto = new TDelegadoBotoesColuna(
+        {QStringLiteral("...")}, {QString()}, [this](int) { DescontoBotao(); }, this);
+    Grade->Visao()->setItemDelegateForColumn(0, DelegadoChave);
+    Grade->Visao()->setItemDelegateForColumn(4, DelegadoItens);
+    Grade->Visao()->setItemDelegateForColumn(6, DelegadoPagamentos);
+    Grade->Visao()->setItemDelegateForColumn(7, DelegadoDesconto);
     Navegador = new QLabel(principal);
-    barra->addWidget(Navegador);
-    corpo->addLayout(barra);
+    Navegador->setAlignment(Qt::AlignRight);
+    corpo->addWidget(Navegador);
     Paginas->addTab(principal, QStringLiteral("Principal"));
 
     GradeItens = new TGradeDados(*FItens, Paginas);
@@ -100,11 +101,6 @@ TfraDivergencias::TfraDivergencias(platform::db::MemoryTable& linhas, TConexaoEx
     GradePagamentos = new TGradeDados(*FPagamentos, Paginas);
     Paginas->addTab(GradePagamentos, QStringLiteral("Pagamento"));
 
-    connect(copiar, &QToolButton::clicked, this, [this] { ChaveBotao(0); });
-    connect(xml, &QToolButton::clicked, this, [this] { ChaveBotao(1); });
-    connect(itens, &QToolButton::clicked, this, [this] { ItensBotao(); });
-    connect(pagamentos, &QToolButton::clicked, this, [this] { PagamentosBotao(); });
-    connect(desconto, &QToolButton::clicked, this, [this] { DescontoBotao(); });
     connect(Grade, &TGradeDados::registroFocado, this,
             [this](int posicao, int total) { LinhaMudou(posicao, total); });
     LinhaMudou(-1, FLinhas.RecordCount());

@@ -9,7 +9,6 @@
 
 class QLabel;
 class QTabWidget;
-class QToolButton;
 
 namespace platform::db {
 class MemoryTable;
@@ -21,11 +20,12 @@ class TGradeDados;
 namespace tools::xmlexport {
 
 class TConexaoExportador;
+class TDelegadoBotoesColuna;
 
 // The body of "Registros com Dif. de Valor com XML": the rows (no inserting, deleting or
-// editing) with their key, rebuild and discount buttons, and the current row's active items
-// and payments on their sub-tabs. Every failure of a button goes to the program's error
-// handler; the database stays as it was for a failed write.
+// editing) with the key, rebuild and discount buttons in their columns, and the current row's
+// active items and payments on their sub-tabs. Every failure of a button goes to the program's
+// error handler; the database stays as it was for a failed write.
 class TfraDivergencias : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +47,11 @@ public:
     platform::ui::TGradeDados* GradeItens = nullptr;
     platform::ui::TGradeDados* GradePagamentos = nullptr;
     QLabel* Navegador = nullptr;  // "[RecordIndex] de [RecordCount]"
+    // "Ch. XML" (0 copy, 1 the XML), "Vlr. Tot. XML $", "Vlr. Tot. Pag. XML $", "Vlr. Desconto $".
+    TDelegadoBotoesColuna* DelegadoChave = nullptr;
+    TDelegadoBotoesColuna* DelegadoItens = nullptr;
+    TDelegadoBotoesColuna* DelegadoPagamentos = nullptr;
+    TDelegadoBotoesColuna* DelegadoDesconto = nullptr;
 
 private:
     bool LinhaAtual(TLinhaDivergencia& linha) const;

@@ -11,15 +11,20 @@
 #include "platform/db/query.h"
 #include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
+#include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/road/core/tabela_divergencias.h"
 #include "tools/xmlexport/road/store/conexao_exportador.h"
+#include "tools/xmlexport/ui/ui/delegado_botoes_coluna.h"
 
 #include <gtest/gtest.h>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -59,6 +64,7 @@ protected:
         f.write("[Config]\r\nBancoServidor=\r\nBancoPorta=\r\nBancoCaminho=" +
                 banco_->Params().database.toUtf8() + "\r\n");
         f.close();
+        UsarArquivoConfigINI(pasta_.filePath(QStringLiteral("xmlexport.ini")));
         conexao_ = std::make_unique<TConexaoExportador>(pasta_.filePath("config.ini"));
         conexao_->Abrir();
         linhas_ = CriarTabelaDivergencias();
@@ -132,6 +138,30 @@ TEST_F(FraDivergencias, ARefusedActionIsShownAndNothingIsWritten) {
     platform::db::Query q(conexao_->Conexao());
     q.Open(QStringLiteral("select CUF_VLRDESCONTO from TBCUPOMFISCAL where CUF_IDCPFISCAL = 7"));
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("2,5"));
+}
+
+TEST_F(FraDivergencias, TheColumnButtonsRunTheirActions) {
+    auto* visao = frame_->Grade->Visao();
+    const auto clicar = [&](int coluna, TDelegadoBotoesColuna* delegado, int botao) {
+        const QRect celula = visao->visualRect(visao->model()->index(0, coluna));
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {},
+                          delegado->RetanguloBotao(celula, botao).center());
+    };
+    QGuiApplication::clipboard()->clear();
+    clicar(0, frame_->DelegadoChave, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("35250311222333000181650010000000071123456785"));
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty());  // no SEFAZ page configured: no question
+    // The discount's button: refused here without the SEFAZ option, the refusal shown.
+    clicar(7, frame_->DelegadoDesconto, 0);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(
+        janelas_->Dialogos[0].Mensagem,
+        QStringLiteral("Marque Consultar e reconciliar NFC-e na SEFAZ para permitir correcoes."));
+    // A click on the cell's text is no button.
+    const QRect celula = visao->visualRect(visao->model()->index(0, 7));
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, celula.topLeft() + QPoint(3, 3));
+    EXPECT_EQ(janelas_->Dialogos.size(), 1);
 }
 
 }  // namespace
