@@ -101,6 +101,9 @@ public:
     // Spreads blanks over the "|" marks to the widest form narrower than the width.
     static QString EspacejarTextoGrafico(const QString& aText, double aWidth,
                                          const platform::report::TextStyle& aFonte);
+    // The QR symbol of a text (UTF-8, level M) black on white with a one-module quiet zone, one
+    // pixel per module.
+    static QImage ImagemQRCode(const QString& texto);
     // Layout scale: NovaEscala over the 96 units per inch of the layouts, when asked for.
     static double FatorEscala(const TFxDFeReport& config);
 
