@@ -763,9 +763,9 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         b.Add(g.Texto(4, 30, 2 * C - 8, 11, n.CodigoVerificacao, Fonte(7)));
         b.Add(g.Texto(C * 1.5, 7, 2 * C - 8, 9,
                       QStringLiteral("Identificação e Assinatura do Recebedor"), Fonte(6, true)));
-        b.Add(Element::Line(g.U(C * 1.5), g.U(44), g.U(C * 3.3), g.U(44)));
-        b.Add(g.Texto(C * 3.4, 7, C * 0.6 - 4, 9, QStringLiteral("DATA"), Fonte(6, true)));
-        b.Add(g.Texto(C * 3.4, 30, C * 0.6 - 4, 11,
+        b.Add(Element::Line(g.U(C * 1.5), g.U(44), g.U(C * 3.1), g.U(44)));
+        b.Add(g.Texto(C * 3.2, 7, C * 0.8 - 4, 9, QStringLiteral("DATA"), Fonte(6, true)));
+        b.Add(g.Texto(C * 3.2, 30, C * 0.8 - 4, 11,
                       QStringLiteral("_______ / _______ / __________"), Fonte(6)));
         b.height = g.U(55);
     }

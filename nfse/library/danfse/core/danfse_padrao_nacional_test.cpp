@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 
 #include "nfse/library/danfse/core/formatos_danfse.h"
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
@@ -429,6 +430,33 @@ TEST_F(LeiauteNacional, MunicipalCodesAndTheCountryOfTheService) {
     const auto r2 = Preparar(n);
     EXPECT_EQ(ValorDe(r2, "Município / Sigla UF / Pais de Incidência do ISSQN"), "Nenhum");
     EXPECT_EQ(ValorDe(r2, "Total Deduções/Reduções"), "R$ 99,00");
+}
+
+TEST_F(LeiauteNacional, LogoMarginsAndScaleOfThePrinter) {
+    TNFSe& n = Carregar();
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString arquivo = dir.path() + "/logo.png";
+    ASSERT_TRUE(logo.save(arquivo));
+    danfse.LogoNFSe = arquivo;
+    danfse.MargemEsquerda = 12;
+    danfse.MargemSuperior = 9;
+    auto r = Preparar(n);
+    EXPECT_DOUBLE_EQ(r.Setup().marginLeft, 12);
+    EXPECT_DOUBLE_EQ(r.Setup().marginTop, 9);
+    EXPECT_EQ(form->RLNFSe.Title, "NFS-e: 1234");
+    bool figura = false;
+    for (const auto& item : r.Page(0).items)
+        figura = figura ||
+                 (item.element && item.element->kind == platform::report::ElementKind::Picture &&
+                  item.element->name != "QRCode");
+    EXPECT_TRUE(figura);
+    EXPECT_EQ(form->Banda("rlbBanda03_Emitente")->height, dfe::Mm(110));
+
+    danfse.AlterarEscalaPadrao = true;
+    danfse.NovaEscala = 48;  // half the layout's units per inch
+    Preparar(n);
+    EXPECT_DOUBLE_EQ(form->Banda("rlbBanda03_Emitente")->height, dfe::Mm(55));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/model/core/nfse_exception.h"
@@ -198,9 +199,12 @@ TEST_F(Impressora, TipoDANFSESelectsTheNationalLayoutWhateverTheProvider) {
     EXPECT_TRUE(QFileInfo::exists(danfse.ArquivoPDF));
 }
 
-TEST_F(Impressora, TitleAndKeywordsOfThePdf) {
+TEST_F(Impressora, TitleAndKeywordsOfThePdfInTheBrazilianNumberFormWhateverTheLocale) {
     TNFSe& n = Carregar();
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     danfse.ImprimirDANFSePDF(&n);
+    QLocale::setDefault(antes);
     const QString info = Rodar("pdfinfo", {danfse.ArquivoPDF});
     EXPECT_TRUE(info.contains("Title:           NFSe - 1234")) << info.toStdString();
     EXPECT_TRUE(

@@ -124,6 +124,7 @@ protected:
         form = std::make_unique<TfrlXDANFSeRLPadraoNacional>();
         form->fpNFSe = &n;
         form->fpDANFSe = &danfse;
+        form->fpEscala = dfe::TDFeReportFortes::FatorEscala(danfse);
         form->QuebradeLinha(QStringLiteral("|"));
         return form->Preparar();
     }
