@@ -188,6 +188,23 @@ double TDFeReportFortes::FatorEscala(const TFxDFeReport& config) {
     return config.AlterarEscalaPadrao ? config.NovaEscala / kUnidadesPorPolegada : 1.0;
 }
 
+void TDFeReportFortes::ImprimirTrabalho(
+    const std::vector<platform::report::PreparedReport>& relatorios, TRLReport& primeiro,
+    const TRLPDFFilter* filtroPrevia, const TFxDFeReport& config, const QString& tituloPrevia) {
+    std::vector<const platform::report::PreparedReport*> job;
+    job.reserve(relatorios.size());
+    for (const auto& r : relatorios) {
+        job.push_back(&r);
+    }
+    AjustarReport(primeiro, config);
+    TSaidaRelatorios& saida = TSaidaRelatorios::Atual();
+    if (config.MostraPreview) {
+        saida.Visualizar(job, tituloPrevia, filtroPrevia);
+    } else {
+        saida.Imprimir(job, primeiro, config);
+    }
+}
+
 void TDFeReportFortes::GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,
                                  const TRLPDFFilter& filtro) {
     platform::report::ExportPdf(job, filtro.FileName, filtro.DocumentInfo);

@@ -113,17 +113,8 @@ void TfrlDANFeRL::Imprimir(const Fabrica& fabrica, TFxNFeDANFeRL& aDANFe,
         forms.back()->fpAuxDiferencaPDF = 0;
         paginas.push_back(forms.back()->Preparar());
     }
-    std::vector<const platform::report::PreparedReport*> job;
-    for (const auto& p : paginas) {
-        job.push_back(&p);
-    }
-    TDFeReportFortes::AjustarReport(forms.front()->RLNFe, aDANFe);
-    TSaidaRelatorios& saida = TSaidaRelatorios::Atual();
-    if (aDANFe.MostraPreview) {
-        saida.Visualizar(job, QStringLiteral("DANFe"), &forms.back()->RLPDFFilter1);
-    } else {
-        saida.Imprimir(job, forms.front()->RLNFe, aDANFe);
-    }
+    TDFeReportFortes::ImprimirTrabalho(paginas, forms.front()->RLNFe, &forms.back()->RLPDFFilter1,
+                                       aDANFe, QStringLiteral("DANFe"));
 }
 
 void TfrlDANFeRL::SalvarPDF(const Fabrica& fabrica, TFxNFeDANFeRL& aDANFe, TNFe& aNFe,

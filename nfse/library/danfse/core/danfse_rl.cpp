@@ -56,16 +56,9 @@ void TfrlXDANFSeRL::Imprimir(const Fabrica& fabrica, TFxNFSeXDANFSeRL& aDANFSe,
         forms.push_back(Criar(fabrica, aDANFSe, nfse));
         relatorios.push_back(forms.back()->Preparar());
     }
-    // One job of the reports one after the other, each numbering its own pages.
-    std::vector<const platform::report::PreparedReport*> job;
-    for (const auto& r : relatorios)
-        job.push_back(&r);
-    dfe::TDFeReportFortes::AjustarReport(forms.front()->RLNFSe, aDANFSe);
-    dfe::TSaidaRelatorios& saida = dfe::TSaidaRelatorios::Atual();
-    if (aDANFSe.MostraPreview)
-        saida.Visualizar(job, QStringLiteral("DANFSe"), &forms.back()->RLPDFFilter1);
-    else
-        saida.Imprimir(job, forms.front()->RLNFSe, aDANFSe);
+    dfe::TDFeReportFortes::ImprimirTrabalho(relatorios, forms.front()->RLNFSe,
+                                            &forms.back()->RLPDFFilter1, aDANFSe,
+                                            QStringLiteral("DANFSe"));
 }
 
 void TfrlXDANFSeRL::SalvarPDF(const Fabrica& fabrica, TFxNFSeXDANFSeRL& aDANFSe, TNFSe& aNFSe,
