@@ -202,6 +202,7 @@ void TGradeDados::DefinirColunas(const QVector<TColunaGrade>& Colunas) {
                 [this, i](const QString& texto) { FModelo->DefinirFiltro(i, texto.trimmed()); });
         FCaixas << caixa;
         FVisao->setColumnWidth(i, Colunas.at(i).Largura);
+        FVisao->setColumnHidden(i, Colunas.at(i).Oculta);
     }
     for (QLabel* r : FRotulosRodape)
         delete r;
@@ -219,10 +220,14 @@ void TGradeDados::DefinirColunas(const QVector<TColunaGrade>& Colunas) {
 }
 
 void TGradeDados::AjustarCaixas() {
-    for (int i = 0; i < FCaixas.size(); ++i)
+    for (int i = 0; i < FCaixas.size(); ++i) {
+        FCaixas.at(i)->setVisible(!FVisao->isColumnHidden(i));
         FCaixas.at(i)->setFixedWidth(qMax(10, FVisao->columnWidth(i)));
-    for (int i = 0; i < FRotulosRodape.size(); ++i)
+    }
+    for (int i = 0; i < FRotulosRodape.size(); ++i) {
+        FRotulosRodape.at(i)->setVisible(!FVisao->isColumnHidden(i));
         FRotulosRodape.at(i)->setFixedWidth(qMax(10, FVisao->columnWidth(i)));
+    }
 }
 
 void TGradeDados::AtualizarRodape() {
@@ -338,23 +343,58 @@ void TGradeDados::ExibirLinhaFiltro(bool Exibir) {
     FLinhaFiltro->setVisible(Exibir);
 }
 
+void TGradeDados::PreencherMenuCabecalho(QMenu& Menu, int Coluna) {
+    if (Coluna >= 0 && FAgrupamentoPermitido) {
+        const bool agrupada = FModelo->Agrupamento().contains(Coluna);
+        QAction* acao = Menu.addAction(agrupada ? QStringLiteral("Desagrupar")
+                                                : QStringLiteral("Agrupar por esta coluna"));
+        connect(acao, &QAction::triggered, this, [this, Coluna, agrupada] {
+            QVector<int> grupos = FModelo->Agrupamento();
+            if (agrupada)
+                grupos.removeAll(Coluna);
+            else
+                grupos << Coluna;
+            FPainelAgrupamento->show();
+            AgruparPor(grupos);
+        });
+    }
+    const QVector<TColunaGrade>& colunas = FModelo->Colunas();
+    if (colunas.isEmpty())
+        return;
+    QMenu* submenu = Menu.addMenu(QStringLiteral("Colunas"));
+    int visiveis = 0;
+    for (int i = 0; i < colunas.size(); ++i)
+        visiveis += ColunaVisivel(i) ? 1 : 0;
+    for (int i = 0; i < colunas.size(); ++i) {
+        QAction* acao = submenu->addAction(colunas.at(i).Titulo);
+        acao->setCheckable(true);
+        acao->setChecked(ColunaVisivel(i));
+        // The last visible column stays: a grid without columns could not be reached again.
+        acao->setEnabled(!(ColunaVisivel(i) && visiveis == 1));
+        connect(acao, &QAction::toggled, this,
+                [this, i](bool marcado) { ExibirColuna(i, marcado); });
+    }
+}
+
 void TGradeDados::MenuCabecalho(const QPoint& Ponto) {
     const int coluna = FVisao->horizontalHeader()->logicalIndexAt(Ponto);
-    if (coluna < 0 || !FAgrupamentoPermitido)
-        return;
     QMenu menu(this);
-    const bool agrupada = FModelo->Agrupamento().contains(coluna);
-    QAction* acao = menu.addAction(agrupada ? QStringLiteral("Desagrupar")
-                                            : QStringLiteral("Agrupar por esta coluna"));
-    if (menu.exec(FVisao->horizontalHeader()->mapToGlobal(Ponto)) != acao)
+    PreencherMenuCabecalho(menu, coluna);
+    if (!menu.isEmpty())
+        menu.exec(FVisao->horizontalHeader()->mapToGlobal(Ponto));
+}
+
+void TGradeDados::ExibirColuna(int Coluna, bool Exibir) {
+    if (Coluna < 0 || Coluna >= FModelo->Colunas().size())
         return;
-    QVector<int> grupos = FModelo->Agrupamento();
-    if (agrupada)
-        grupos.removeAll(coluna);
-    else
-        grupos << coluna;
-    FPainelAgrupamento->show();
-    AgruparPor(grupos);
+    FVisao->setColumnHidden(Coluna, !Exibir);
+    if (Exibir && FVisao->columnWidth(Coluna) <= 0)
+        FVisao->setColumnWidth(Coluna, FModelo->Colunas().at(Coluna).Largura);
+    AjustarCaixas();
+}
+
+bool TGradeDados::ColunaVisivel(int Coluna) const {
+    return Coluna >= 0 && Coluna < FModelo->Colunas().size() && !FVisao->isColumnHidden(Coluna);
 }
 
 void TGradeDados::DefinirSelecaoMultipla(bool Multipla) {

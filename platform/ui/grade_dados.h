@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QHBoxLayout;
+class QMenu;
 
 namespace platform::ui {
 
@@ -67,6 +68,13 @@ public:
     void PermitirOrdenacao(bool Permitir);
     void PermitirAgrupamento(bool Permitir);
     void ExibirLinhaFiltro(bool Exibir);
+
+    // Shows or hides a column (its filter box and footer go with it). The header's menu lists
+    // every column under "Colunas" so the user shows those hidden by default.
+    void ExibirColuna(int Coluna, bool Exibir);
+    bool ColunaVisivel(int Coluna) const;
+    // The menu the header's context menu opens for the column (built fresh each time).
+    void PreencherMenuCabecalho(QMenu& Menu, int Coluna);
 
     // Several rows may be selected (Ctrl/Shift with the mouse and keys, MarcarTudo).
     void DefinirSelecaoMultipla(bool Multipla);

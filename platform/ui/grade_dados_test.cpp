@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +143,62 @@ TEST_F(GradeAgrupadaTest, FooterSumsAndCountsFollowTheFilter) {
     TGradeDados simples(outra);
     simples.DefinirColunas({{"A", "A", 40}});
     EXPECT_TRUE(simples.Rodape()->isHidden());
+}
+
+// A column hidden by default takes its filter box and footer with it; the header's "Colunas"
+// menu shows it again, and the last visible column cannot be hidden.
+TEST(GradeColunasOcultas, HiddenColumnsAreOfferedInTheHeaderMenu) {
+    MemoryTable tabela;
+    tabela.AddField(MakeField("CODIGO", FieldType::Integer));
+    tabela.AddField(MakeField("ENDERECO", FieldType::VarChar));
+    tabela.AddField(MakeField("VALOR", FieldType::Integer));
+    tabela.Open();
+    tabela.Append({1, "RUA A", 10});
+    TGradeDados grade(tabela);
+    grade.DefinirColunas({{"CODIGO", "Código", 60},
+                          {"ENDERECO", "Endereço", 120, TResumoColuna::rcNenhum, true},
+                          {"VALOR", "Valor", 80, TResumoColuna::rcSoma}});
+    grade.Recarregar();
+    grade.resize(600, 300);
+    grade.show();
+    EXPECT_FALSE(grade.ColunaVisivel(1));
+    EXPECT_TRUE(grade.CaixaFiltro(1)->isHidden());
+    EXPECT_FALSE(grade.CaixaFiltro(2)->isHidden());
+
+    const auto submenu = [&](QMenu& menu) -> QMenu* {
+        grade.PreencherMenuCabecalho(menu, 0);
+        for (QAction* a : menu.actions())
+            if (a->menu() && a->text() == "Colunas")
+                return a->menu();
+        return nullptr;
+    };
+    {
+        QMenu menu;
+        QMenu* colunas = submenu(menu);
+        ASSERT_NE(colunas, nullptr);
+        ASSERT_EQ(colunas->actions().size(), 3);
+        EXPECT_FALSE(colunas->actions().at(1)->isChecked());
+        colunas->actions().at(1)->trigger();
+    }
+    EXPECT_TRUE(grade.ColunaVisivel(1));
+    EXPECT_FALSE(grade.CaixaFiltro(1)->isHidden());
+    EXPECT_EQ(grade.Visao()->columnWidth(1), 120);
+
+    grade.ExibirColuna(0, false);
+    grade.ExibirColuna(1, false);
+    {
+        QMenu menu;
+        QMenu* colunas = submenu(menu);
+        ASSERT_NE(colunas, nullptr);
+        EXPECT_FALSE(colunas->actions().at(2)->isEnabled());
+        EXPECT_TRUE(colunas->actions().at(0)->isEnabled());
+    }
+    // Grouping stays offered beside the columns; turned off, only "Colunas" is left.
+    grade.PermitirAgrupamento(false);
+    QMenu menu;
+    grade.PreencherMenuCabecalho(menu, 0);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().at(0)->text(), "Colunas");
 }
 
 TEST_F(GradeAgrupadaTest, MarcarTudoSelectsEveryDataRowOnlyWithMultipleSelection) {

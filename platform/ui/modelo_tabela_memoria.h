@@ -28,6 +28,8 @@ struct TColunaGrade {
     QString Titulo;
     int Largura = 100;
     TResumoColuna Resumo = TResumoColuna::rcNenhum;
+    // Hidden until the user shows it from the header's menu ("Colunas").
+    bool Oculta = false;
 };
 
 // Whether the text matches the filter-row pattern, ignoring case: "*" stands for any run of

@@ -66,6 +66,14 @@ std::unique_ptr<platform::db::Connection> CriarConexaoFireDAC(
 std::unique_ptr<platform::db::Connection> CriarConexaoTransacional(
     const QString& definicao = kDefinicaoConexao);
 std::unique_ptr<platform::db::Query> CriarConsultaFireDAC(platform::db::Connection& conexao);
+// Runs f with a query on a connection of its own on the definition, closed when f returns
+// or raises; gives back what f returns.
+template <class F>
+auto NaConexaoFireDAC(const QString& definicao, F&& f) {
+    std::unique_ptr<platform::db::Connection> conexao = CriarConexaoFireDAC(definicao);
+    platform::db::Query consulta(*conexao);
+    return f(consulta);
+}
 // Opens the SQL with the values (matched to its parameters in order) on a new connection
 // owned by the result. When opening fails nothing is left behind and the error goes on.
 TConsultaComConexao AbrirConsultaFireDAC(const QString& sql, const QVariantList& valores = {});

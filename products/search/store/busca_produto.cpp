@@ -20,26 +20,31 @@ namespace products {
 using platform::db::Connection;
 using platform::db::Query;
 
-namespace {
-
-const char* CondicaoTipo(TTipoProdutoBusca t) {
-    switch (t) {
+QString CondicaoTipoProdutoBusca(TTipoProdutoBusca Tipo, const QString& Origem) {
+    const QString o = Origem + QLatin1Char('.');
+    switch (Tipo) {
         case TTipoProdutoBusca::tpbSemRestricao:
-            return "";
+            return {};
         case TTipoProdutoBusca::tpbServico:
-            return "and PROD_IDSITTRIBUTARIA = 'S'";
+            return o + QStringLiteral("PROD_IDSITTRIBUTARIA = 'S'");
         case TTipoProdutoBusca::tpbServicoProprio:
-            return "and PROD_TERCEIROS = 'N' and PROD_IDSITTRIBUTARIA = 'S'";
+            return o + QStringLiteral("PROD_TERCEIROS = 'N' and ") + o +
+                   QStringLiteral("PROD_IDSITTRIBUTARIA = 'S'");
         case TTipoProdutoBusca::tpbProdutoTerceiro:
-            return "and PROD_TERCEIROS = 'S' and PROD_IDSITTRIBUTARIA <> 'S'";
+            return o + QStringLiteral("PROD_TERCEIROS = 'S' and ") + o +
+                   QStringLiteral("PROD_IDSITTRIBUTARIA <> 'S'");
         case TTipoProdutoBusca::tpbServicoTerceiro:
-            return "and PROD_TERCEIROS = 'S' and PROD_IDSITTRIBUTARIA = 'S'";
+            return o + QStringLiteral("PROD_TERCEIROS = 'S' and ") + o +
+                   QStringLiteral("PROD_IDSITTRIBUTARIA = 'S'");
         case TTipoProdutoBusca::tpbInsumoProducao:
-            return "and exists (select 1 from TBPRODUTO P where P.PROD_IDPRODUTO = "
-                   "VWPRODUTO.PROD_IDPRODUTO and P.PROD_ATIVO = 'S' and P.PROD_IPPT = 'T')";
+            return QStringLiteral("exists (select 1 from TBPRODUTO P where P.PROD_IDPRODUTO = ") +
+                   o +
+                   QStringLiteral("PROD_IDPRODUTO and P.PROD_ATIVO = 'S' and P.PROD_IPPT = 'T')");
     }
-    return "";
+    return {};
 }
+
+namespace {
 
 int Inteiro(const QString& texto) {
     bool ok = false;
@@ -235,9 +240,9 @@ TComandoBusca MontarBuscaProduto(const TCriteriosBuscaProduto& c) {
                                  "PROD_QTESTOQUE"),
                   QStringLiteral("from VWPRODUTO"),
                   QStringLiteral("where PROD_DESMEMBRAVEL <> 'D'")};
-    const QString tipo = QString::fromLatin1(CondicaoTipo(c.Tipo));
+    const QString tipo = CondicaoTipoProdutoBusca(c.Tipo, QStringLiteral("VWPRODUTO"));
     if (!tipo.isEmpty())
-        l << tipo;
+        l << QStringLiteral("and ") + tipo;
     if (c.SomenteAtivos)
         l << QStringLiteral("and PROD_ATIVO = 'S'");
     if (c.SomentePesaveis)

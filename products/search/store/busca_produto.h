@@ -31,6 +31,11 @@ enum class TTipoProdutoBusca {
     tpbInsumoProducao
 };
 
+// The kind's condition on the rows of Origem (a table or alias holding the product view's
+// PROD_IDPRODUTO, PROD_TERCEIROS and PROD_IDSITTRIBUTARIA): fixed fragments, never typed text;
+// empty without restriction.
+QString CondicaoTipoProdutoBusca(TTipoProdutoBusca Tipo, const QString& Origem);
+
 struct TCriteriosBuscaProduto {
     TTipoProdutoBusca Tipo = TTipoProdutoBusca::tpbSemRestricao;
     QVector<int> Codigos;  // when not empty, only these products

@@ -48,7 +48,7 @@ TEST(MontarBuscaProdutoTest, CriteriaToLinesAndParameters) {
     } casos[] = {
         {"Tipo",
          [](TCriteriosBuscaProduto& c) { c.Tipo = TTipoProdutoBusca::tpbServicoProprio; },
-         "and PROD_TERCEIROS = 'N' and PROD_IDSITTRIBUTARIA = 'S'",
+         "and VWPRODUTO.PROD_TERCEIROS = 'N' and VWPRODUTO.PROD_IDSITTRIBUTARIA = 'S'",
          {}},
         {"Ativos",
          [](TCriteriosBuscaProduto& c) { c.SomenteAtivos = true; },

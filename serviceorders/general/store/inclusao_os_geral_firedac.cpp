@@ -367,14 +367,13 @@ void RemoverDetalhesAusentes(Connection& c, int ordem, const TRascunhoOSGeral& a
 }  // namespace
 
 void ConferirClienteOSGeral(Connection& Conexao, int Cliente, bool SupervisorConfirmado) {
-    const QString situacao =
-        Conexao
-            .ExecScalar(
-                QStringLiteral("select CLI_SITUACAO from TBCLIENTE where CLI_IDCLIENTE = ?"),
-                {Cliente})
-            .toString()
-            .trimmed();
-    if (situacao.isEmpty())
+    platform::db::Query q(Conexao);
+    q.Open(QStringLiteral("select CLI_SITUACAO from TBCLIENTE where CLI_IDCLIENTE = ?"), {Cliente});
+    const bool existe = !q.Eof();
+    // A customer without a situation is not free: only "L" is.
+    const QString situacao = existe ? q.Fields(0).AsString().trimmed() : QString();
+    q.Close();
+    if (!existe)
         throw DbError(msg::kClienteNaoEncontrado);
     if (situacao != QStringLiteral("L") && !SupervisorConfirmado)
         throw DbError(msg::kClienteRestrito);

@@ -204,6 +204,14 @@ TEST_F(InclusaoOSGeralTest, RefusalsLeaveTheDatabaseAsItWas) {
          msg::kRepetidos},
         {"a restricted customer", false,
          [](teste::BancoOSGeral&, TRascunhoOSGeral& o) { o.Cliente = 6; }, msg::kClienteRestrito},
+        {"a customer without situation", false,
+         [](teste::BancoOSGeral& b, TRascunhoOSGeral& o) {
+             b.Exec(
+                 "update or insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
+                 "CLI_SITUACAO) values (12, 'SEM SITUACAO', null) matching (CLI_IDCLIENTE)");
+             o.Cliente = 12;
+         },
+         msg::kClienteRestrito},
         {"a missing customer", false,
          [](teste::BancoOSGeral&, TRascunhoOSGeral& o) { o.Cliente = 99; },
          msg::kClienteNaoEncontrado},

@@ -94,6 +94,8 @@ TfrmOrdemServicoManutencao::TfrmOrdemServicoManutencao(QWidget* parent, const QS
                                {"RAZAO_SOCIAL", QStringLiteral("Cliente"), 240},
                                {"CNPJ_CPF", QStringLiteral("CNPJ / CPF"), 130},
                                {"VL_TOTALOS", QStringLiteral("Total"), 90},
+                               {"ENDERECO", QString::fromUtf8("Endereço"), 240,
+                                platform::ui::TResumoColuna::rcNenhum, true},
                                {"DT_ENTRADA", QStringLiteral("Entrada"), 85},
                                {"DT_CADASTRO", QStringLiteral("Cadastro"), 85},
                                {"DT_ENTREGA", QStringLiteral("Entrega"), 85},

@@ -171,9 +171,9 @@ TEST_F(ListaOSMecanicaTest, TheDefaultListColumnsColoursAndFormats) {
     QStringList colunas;
     for (int c = 0; c < m->columnCount(); ++c)
         colunas << m->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(colunas,
-              QStringList({"Número", "Situação", "Requisição", "Cliente", "CNPJ / CPF", "Total",
-                           "Entrada", "Cadastro", "Entrega", "Fechamento", "Placa", "Veículo"}));
+    EXPECT_EQ(colunas, QStringList({"Número", "Situação", "Requisição", "Cliente", "CNPJ / CPF",
+                                    "Total", "Endereço", "Entrada", "Cadastro", "Entrega",
+                                    "Fechamento", "Placa", "Veículo"}));
     const auto linha = [&](int n) {
         for (int r = 0; r < m->rowCount(); ++r)
             if (m->Texto(r, 0) == QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')))
@@ -184,7 +184,25 @@ TEST_F(ListaOSMecanicaTest, TheDefaultListColumnsColoursAndFormats) {
     ASSERT_GE(r1, 0);
     EXPECT_EQ(m->Texto(r1, 4), "529.982.247-25");
     EXPECT_EQ(m->Texto(r1, 5), "1.314,50");
-    EXPECT_EQ(m->Texto(r1, 11), "FIAT UNO PRATA 2010/");
+    EXPECT_EQ(m->Texto(r1, 12), "FIAT UNO PRATA 2010/");
+    // The address is hidden until the user shows it from the header's "Colunas" menu.
+    EXPECT_FALSE(l.gridDados->ColunaVisivel(6));
+    EXPECT_TRUE(l.gridDados->ColunaVisivel(5));
+    {
+        QMenu menu;
+        l.gridDados->PreencherMenuCabecalho(menu, 0);
+        QMenu* colunasMenu = nullptr;
+        for (QAction* a : menu.actions())
+            if (a->menu() && a->text() == "Colunas")
+                colunasMenu = a->menu();
+        ASSERT_NE(colunasMenu, nullptr);
+        QAction* endereco = colunasMenu->actions().value(6);
+        ASSERT_NE(endereco, nullptr);
+        EXPECT_EQ(endereco->text(), "Endereço");
+        EXPECT_FALSE(endereco->isChecked());
+        endereco->trigger();
+    }
+    EXPECT_TRUE(l.gridDados->ColunaVisivel(6));
     EXPECT_EQ(m->Texto(linha(2), 1), "Fechada");
     const auto cor = [&](int n) {
         return m->data(m->index(linha(n), 0), Qt::ForegroundRole).value<QColor>();

@@ -10,11 +10,14 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "serviceorders/general/core/fechamento_os_geral.h"
 #include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/store/transacao_os_geral.h"
 #include "serviceorders/general/ui/frm_os_geral_cadastro.h"
 #include "serviceorders/general/ui/frm_os_geral_fechamento.h"
 #include "serviceorders/general/ui/imprimir_os_geral.h"
@@ -386,6 +389,85 @@ TEST_F(ListaOSGeralTabTest, EachActionThroughTheBuiltPieces) {
     l.cad_ExcluirExecute();
     EXPECT_EQ(banco_->Scalar("select SITUACAO from TB_OSGERAL where ID_OSGERAL = 6").toString(),
               "C");
+}
+
+// An export or a reopening whose commit outcome is unknown disables its command for every
+// order without reloading the list; a save whose reload fails warns "Ordem gravada".
+TEST_F(ListaOSGeralTabTest, LostCommitsDisableTheirCommandAndAFailedReloadWarns) {
+    banco_->Ordem(6, "A", -1);
+    banco_->Ordem(7, "F", -2, "N", Dia(-1));
+    TfrmOSGeralManutencao& l = Abrir();
+    const QString antes = Codigos();
+    // What the export needs to reach its commit: the company's series and a taxed product.
+    banco_->Exec(
+        "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NFSERIE, "
+        "EMP_VENDESEMESTOQUE) values (1, 'LOJA', '1', 'S') matching (EMP_IDEMPRESA)");
+    banco_->Exec(
+        "update or insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA) values "
+        "('000001', 'REGRA', '2020-01-01') matching (CCLASSTRIB)");
+    banco_->Exec(
+        "update TBPRODUTO set PROD_IDSITTRIBUTARIA = 'T', PROD_ICMS = 18, PROD_IDUNIDADE = "
+        "'UN', CCLASSTRIB = '000001', PROD_QTENTRADAS = 100 where PROD_IDPRODUTO = 100");
+    banco_->Exec(
+        "insert into TB_OSGERAL_ITEM (ID_OSGERAL, ID_PRODUTO, QUANTIDADE, VL_UNITARIO, "
+        "VL_TOTAL) values (1, 100, 1, 10, 10)");
+    DefinirAntesDeConfirmarOSGeral([] {
+        platform::db::ConnectionLostError e(QStringLiteral("link lost"));
+        e.SetDuringCommit(true);
+        throw e;
+    });
+    janelas_->ResponderDialogo(framework::mrYes);
+    Focar(1);
+    ASSERT_TRUE(l.cad_Exportar_NF->isEnabled());
+    l.cad_Exportar_NFClick();
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, "Exportação");
+    EXPECT_TRUE(Ultima().startsWith("Não foi possível confirmar a exportação."))
+        << Ultima().toStdString();
+    EXPECT_FALSE(l.cad_Exportar_NF->isEnabled());
+    EXPECT_EQ(Codigos(), antes) << "no reload after an unknown outcome";
+    Focar(6);
+    EXPECT_FALSE(l.cad_Exportar_NF->isEnabled()) << "nor for any other open order";
+    const int dialogos = janelas_->Dialogos.size();
+    l.cad_Exportar_NFClick();
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos) << "a direct call does nothing either";
+
+    janelas_->ResponderDialogo(framework::mrYes);
+    Focar(2);
+    ASSERT_TRUE(l.cad_RetornaOS->isEnabled());
+    l.cad_RetornaOSClick();
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, "Retornar OS");
+    EXPECT_FALSE(l.cad_RetornaOS->isEnabled());
+    EXPECT_EQ(Codigos(), antes);
+    Focar(7);
+    EXPECT_FALSE(l.cad_RetornaOS->isEnabled());
+    DefinirAntesDeConfirmarOSGeral({});
+    EXPECT_EQ(banco_->Scalar("select SITUACAO from TB_OSGERAL where ID_OSGERAL = 2").toString(),
+              "F");
+
+    // Saving the new order also gives order 3 services whose total the list cannot hold,
+    // so the save commits and its reload fails.
+    banco_->Exec(
+        "create trigger TESTE_FALHA_RELEITURA for TB_OSGERAL after insert as begin if "
+        "(new.ID_OSGERAL > 7) then begin insert into TB_OSGERAL_SERVICO (ID_OSGERAL, "
+        "ID_PRODUTO, QUANTIDADE, VL_UNITARIO, VL_TOTAL) values (3, 100, 1, 1, "
+        "900000000000000); insert into TB_OSGERAL_ITEM (ID_OSGERAL, ID_PRODUTO, QUANTIDADE, "
+        "VL_UNITARIO, VL_TOTAL) values (3, 100, 1, 1, 900000000000000); end end");
+    struct Remover {
+        teste::BancoOSGeral& b;
+        ~Remover() { b.Exec("drop trigger TESTE_FALHA_RELEITURA"); }
+    } remover{*banco_};
+    l.cad_NovoExecute();
+    TfrmOSGeralCadastro* f = l.Ficha();
+    ASSERT_NE(f, nullptr);
+    f->Cabecalho.SetValue("ID_CLIENTE", 5);
+    f->Cabecalho.SetValue("ID_TECNICO", 3);
+    f->btConfirma->click();
+    QApplication::processEvents();
+    EXPECT_EQ(l.Ficha(), nullptr);
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, "Ordem gravada");
+    EXPECT_TRUE(Ultima().startsWith(m::kAtualizeOrdem)) << Ultima().toStdString();
+    EXPECT_GT(Ultima().size(), m::kAtualizeOrdem.size()) << "the database's reason follows";
+    EXPECT_EQ(banco_->Scalar("select count(*) from TB_OSGERAL").toInt(), 8);
 }
 
 }  // namespace

@@ -32,16 +32,9 @@ struct TDadosComissaoOS {
     QList<TItemComissaoOS> Itens;
 };
 
-// A technician of the filter: the active users that are not outside agents ("O").
-struct TOperadorComissaoOS {
-    int Codigo = 0;
-    QString Nome;
-};
-
 class IConsultaComissaoOS {
 public:
     virtual ~IConsultaComissaoOS() = default;
-    virtual QList<TOperadorComissaoOS> ListarOperadores() = 0;
     virtual void Consultar(const TFiltroComissaoOS& Filtro, TDadosComissaoOS& Dados) = 0;
 };
 

@@ -20,19 +20,6 @@ QVariant V(Query& q, const char* c) {
 TConsultaComissaoOSFireDAC::TConsultaComissaoOSFireDAC(const QString& Definicao)
     : FDefinicao(Definicao) {}
 
-QList<TOperadorComissaoOS> TConsultaComissaoOSFireDAC::ListarOperadores() {
-    std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
-    Query q(*c);
-    q.Open(
-        QStringLiteral("select USU_IDUSUARIO, USU_NOME from TBUSUARIO where USU_ATIVO = 'S' "
-                       "and coalesce(USU_TIPO, '') <> 'O' order by USU_NOME"));
-    QList<TOperadorComissaoOS> r;
-    for (; !q.Eof(); q.Next())
-        r.append({q.FieldByName(QStringLiteral("USU_IDUSUARIO")).AsInteger(),
-                  q.FieldByName(QStringLiteral("USU_NOME")).AsString()});
-    return r;
-}
-
 void TConsultaComissaoOSFireDAC::Consultar(const TFiltroComissaoOS& F, TDadosComissaoOS& Dados) {
     Dados = TDadosComissaoOS();
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);

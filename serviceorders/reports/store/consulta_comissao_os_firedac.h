@@ -11,7 +11,6 @@ namespace serviceorders {
 class TConsultaComissaoOSFireDAC : public IConsultaComissaoOS {
 public:
     explicit TConsultaComissaoOSFireDAC(const QString& Definicao = framework::kDefinicaoConexao);
-    QList<TOperadorComissaoOS> ListarOperadores() override;
     void Consultar(const TFiltroComissaoOS& Filtro, TDadosComissaoOS& Dados) override;
 
 private:

@@ -147,11 +147,6 @@ TEST_F(ComissaoOSTest, RatesFollowThePaymentAndBothFormsAgree) {
 
 TEST_F(ComissaoOSTest, OperatorsTitlesAndRefusals) {
     TConsultaComissaoOSFireDAC c(banco_->Definicao());
-    QStringList nomes;
-    for (const auto& o : c.ListarOperadores())
-        nomes << o.Nome;
-    EXPECT_FALSE(nomes.contains("EXTERNO"));
-    EXPECT_TRUE(nomes.contains("USUARIO 2"));
     EXPECT_EQ(TituloComissaoOS("01/04/2026", "30/04/2026", In::icProdutos),
               QString::fromUtf8("Período de 01/04/2026 a 30/04/2026. Sobre produtos."));
     EXPECT_EQ(TituloComissaoOS("01/04/2026", "30/04/2026", In::icServicos),

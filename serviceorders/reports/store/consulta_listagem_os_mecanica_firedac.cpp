@@ -52,22 +52,6 @@ platform::base::TDateTime Data(const platform::db::Field& f) {
     return f.IsNull() ? 0 : platform::base::DateTimeToTDateTime(f.AsDateTime());
 }
 
-template <class F>
-auto NaConexao(const QString& Definicao, F&& f) {
-    std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(Definicao);
-    struct Fechar {
-        platform::db::Connection& c;
-        ~Fechar() {
-            try {
-                c.Close();
-            } catch (...) {
-            }
-        }
-    } fechar{*c};
-    Query q(*c);
-    return f(q);
-}
-
 QVector<TPessoaListagemOSMecanica> Pessoas(Query& q, const QString& sql) {
     QVector<TPessoaListagemOSMecanica> r;
     q.Open(sql);
@@ -109,7 +93,7 @@ TConsultaListagemOSMecanicaFireDAC::TConsultaListagemOSMecanicaFireDAC(const QSt
     : FDefinicao(Definicao) {}
 
 QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarMecanicos() {
-    return NaConexao(FDefinicao, [](Query& q) {
+    return framework::NaConexaoFireDAC(FDefinicao, [](Query& q) {
         return Pessoas(q, QStringLiteral("select ID_MECANICO, DESCRICAO from TB_MECANICO order "
                                          "by DESCRICAO, ID_MECANICO"));
     });
@@ -125,7 +109,7 @@ QVector<TPessoaListagemOSMecanica> TConsultaListagemOSMecanicaFireDAC::ListarCli
 
 TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
     const TFiltroListagemOSMecanica& f) {
-    return NaConexao(FDefinicao, [&](Query& q) {
+    return framework::NaConexaoFireDAC(FDefinicao, [&](Query& q) {
         TDadosListagemOSMecanica d;
         q.Open(
             QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, "

@@ -1,6 +1,7 @@
 #include "serviceorders/reports/ui/frm_comissao_os_itens.h"
 
 #include "framework/forms/ui/relatorio_padrao.h"
+#include "framework/users/store/operadores_comissao.h"
 #include "platform/ui/editor_data.h"
 #include "serviceorders/reports/store/consulta_comissao_os_firedac.h"
 
@@ -178,7 +179,9 @@ TfrmComissaoOSItens::TfrmComissaoOSItens(QWidget* parent, const QString& Definic
     cbTecnico = new QComboBox(CamposFiltros);
     cbTecnico->setObjectName(QStringLiteral("cbTecnico"));
     cbTecnico->addItem(QString(), 0);
-    for (const TOperadorComissaoOS& o : TConsultaComissaoOSFireDAC(FDefinicao).ListarOperadores())
+    // The technicians are the commission earners of the sales reports, outside agents excluded.
+    for (const framework::TOperadorComissao& o :
+         framework::ListarOperadoresComissao(FDefinicao, false))
         cbTecnico->addItem(o.Nome, o.Codigo);
     rotulo(QString::fromUtf8("Técnico"), cbTecnico);
     l->addStretch();

@@ -32,6 +32,16 @@ public:
     BancoComissao()
         : BancoOSGeral(testsupport::BancoTeste::Modo::Embarcado, framework::kDefinicaoConexao) {
         Exec("update TBUSUARIO set USU_COMISSAOAV = 10 where USU_IDUSUARIO in (2, 3)");
+        // Not technicians of the filter: an outside agent, a user without type, an inactive one.
+        Exec(
+            "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO) "
+            "values (7, 'EXT', 'EXTERNO', 'O', 'S')");
+        Exec(
+            "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO) "
+            "values (8, 'SEM', 'SEM TIPO', null, 'S')");
+        Exec(
+            "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO) "
+            "values (9, 'INA', 'INATIVO', 'U', 'N')");
         Exec("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (100, 'PECA')");
         Exec("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (101, 'VISITA')");
         Exec("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) values (102, 'AJUSTE')");
@@ -85,6 +95,15 @@ TEST_F(ComissaoOSTabTest, BothFormsAndTheirLayouts) {
     const QDate h = QDate::currentDate();
     EXPECT_EQ(itens.edDataIni->Data(), QDate(h.year(), h.month(), 1));
     EXPECT_EQ(itens.windowTitle(), QString::fromUtf8("Comissão de OS por Item"));
+    // The technicians are the sales reports' commission earners: active, typed, not agents.
+    QStringList tecnicos;
+    for (int i = 0; i < itens.cbTecnico->count(); ++i)
+        tecnicos << itens.cbTecnico->itemText(i);
+    EXPECT_EQ(tecnicos.first(), QString());
+    for (const char* nome : {"USUARIO 2", "USUARIO 3"})
+        EXPECT_TRUE(tecnicos.contains(nome)) << nome;
+    for (const char* nome : {"EXTERNO", "SEM TIPO", "INATIVO"})
+        EXPECT_FALSE(tecnicos.contains(nome)) << nome;
     QString t = Pdf(itens);
     for (const char* c : {"RELATORIO DE COMISSÃO POR ITEM", "Nome", "OS", "DT Fech",
                           "Descrição do Produto/Serviço", "Objeto", "Cliente", "Valor Base",

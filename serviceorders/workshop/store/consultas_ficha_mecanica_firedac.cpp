@@ -16,47 +16,6 @@ const QString kSelectCatalogo =
 const QString kSelectMecanicos = QStringLiteral(
     "select ID_MECANICO, DESCRICAO from TB_MECANICO order by DESCRICAO, ID_MECANICO");
 
-// The kind's condition on the procedure's rows: fixed fragments, never typed text.
-QString RestricaoTipo(products::TTipoProdutoBusca Tipo) {
-    using products::TTipoProdutoBusca;
-    switch (Tipo) {
-        case TTipoProdutoBusca::tpbSemRestricao:
-            return {};
-        case TTipoProdutoBusca::tpbServico:
-            return QStringLiteral(" where Busca.PROD_IDSITTRIBUTARIA = 'S'");
-        case TTipoProdutoBusca::tpbServicoProprio:
-            return QStringLiteral(
-                " where Busca.PROD_TERCEIROS = 'N' and Busca.PROD_IDSITTRIBUTARIA = 'S'");
-        case TTipoProdutoBusca::tpbProdutoTerceiro:
-            return QStringLiteral(
-                " where Busca.PROD_TERCEIROS = 'S' and Busca.PROD_IDSITTRIBUTARIA <> 'S'");
-        case TTipoProdutoBusca::tpbServicoTerceiro:
-            return QStringLiteral(
-                " where Busca.PROD_TERCEIROS = 'S' and Busca.PROD_IDSITTRIBUTARIA = 'S'");
-        case TTipoProdutoBusca::tpbInsumoProducao:
-            return QStringLiteral(
-                " where exists (select 1 from TBPRODUTO P where P.PROD_IDPRODUTO = "
-                "Busca.PROD_IDPRODUTO and P.PROD_ATIVO = 'S' and P.PROD_IPPT = 'T')");
-    }
-    return {};
-}
-
-template <class F>
-auto NaConexao(const QString& Definicao, F&& f) {
-    std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(Definicao);
-    struct Fechar {
-        platform::db::Connection& c;
-        ~Fechar() {
-            try {
-                c.Close();
-            } catch (...) {
-            }
-        }
-    } fechar{*c};
-    Query q(*c);
-    return f(q);
-}
-
 }  // namespace
 
 void CopiarConsultaParaTabela(Query& Consulta, MemoryTable& Tabela, const QString& SQL) {
@@ -86,7 +45,7 @@ void CarregarCatalogosOSMecanica(Query& Consulta, MemoryTable& Produtos, MemoryT
 }
 
 void CarregarMecanicos(const QString& Definicao, MemoryTable& Mecanicos) {
-    NaConexao(Definicao, [&](Query& q) {
+    framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
         CopiarConsultaParaTabela(q, Mecanicos, kSelectMecanicos);
         return 0;
     });
@@ -95,7 +54,7 @@ void CarregarMecanicos(const QString& Definicao, MemoryTable& Mecanicos) {
 void AtualizarCatalogosOSMecanica(const QString& Definicao, MemoryTable& Produtos,
                                   MemoryTable& Servicos, MemoryTable& ProdutosTerceiros,
                                   MemoryTable& ServicosTerceiros) {
-    NaConexao(Definicao, [&](Query& q) {
+    framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
         CarregarCatalogosOSMecanica(q, Produtos, Servicos, ProdutosTerceiros, ServicosTerceiros);
         return 0;
     });
@@ -105,7 +64,7 @@ void CarregarListasFichaOSMecanica(const QString& Definicao, MemoryTable& Unidad
                                    MemoryTable& Mecanicos, MemoryTable& Produtos,
                                    MemoryTable& Servicos, MemoryTable& ProdutosTerceiros,
                                    MemoryTable& ServicosTerceiros) {
-    NaConexao(Definicao, [&](Query& q) {
+    framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
         CopiarConsultaParaTabela(
             q, Unidades,
             QStringLiteral(
@@ -117,7 +76,7 @@ void CarregarListasFichaOSMecanica(const QString& Definicao, MemoryTable& Unidad
 }
 
 bool DescricaoVeiculoPlaca(const QString& Placa, QString& Descricao, const QString& Definicao) {
-    return NaConexao(Definicao, [&](Query& q) {
+    return framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
         q.Open(QStringLiteral("select CARRO_DESCRICAO from PR_CARRO_DESCRICAO_CON(:PLACA)"),
                {Placa});
         const bool achou = !q.Eof();
@@ -130,10 +89,11 @@ bool DescricaoVeiculoPlaca(const QString& Placa, QString& Descricao, const QStri
 
 QVector<int> ProcurarProdutosReferencia(const QString& Referencia, products::TTipoProdutoBusca Tipo,
                                         const QString& Definicao) {
-    return NaConexao(Definicao, [&](Query& q) {
+    return framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
+        const QString tipo = products::CondicaoTipoProdutoBusca(Tipo, QStringLiteral("Busca"));
         q.Open(QStringLiteral("select distinct Busca.PROD_IDPRODUTO from "
                               "SP_TBPRODUTO_PROCURA(:REFERENCIA, null) Busca") +
-                   RestricaoTipo(Tipo),
+                   (tipo.isEmpty() ? QString() : QStringLiteral(" where ") + tipo),
                {Referencia});
         QVector<int> codigos;
         for (; !q.Eof(); q.Next())
@@ -144,7 +104,7 @@ QVector<int> ProcurarProdutosReferencia(const QString& Referencia, products::TTi
 }
 
 bool LerDescricaoProduto(int Produto, QString& Descricao, bool& Ativo, const QString& Definicao) {
-    return NaConexao(Definicao, [&](Query& q) {
+    return framework::NaConexaoFireDAC(Definicao, [&](Query& q) {
         q.Open(QStringLiteral("select PROD_DESCRICAO, PROD_ATIVO from TBPRODUTO where "
                               "PROD_IDPRODUTO = :PRODUTO"),
                {Produto});

@@ -20,18 +20,6 @@ QVariant Moeda(Currency v) {
     return QVariant::fromValue(v);
 }
 
-void ConferirCliente(Query& q, int cliente, bool supervisor) {
-    q.Close();
-    q.Open(QStringLiteral("select CLI_SITUACAO from TBCLIENTE where CLI_IDCLIENTE = ?"), {cliente});
-    const bool existe = !q.Eof();
-    const QString situacao = q.Fields(0).AsString().trimmed();
-    q.Close();
-    if (!existe)
-        throw DbError(msg::kClienteNaoEncontrado);
-    if (situacao != QStringLiteral("L") && !supervisor)
-        throw DbError(msg::kClienteRestrito);
-}
-
 bool NaReferencia(const TRascunhoOSMecanica& referencia, TCategoriaItemOSMecanica c,
                   const TItemOSMecanica& linha) {
     for (const TItemOSMecanica& r : referencia.Secao(c)) {
@@ -185,7 +173,7 @@ int TRepositorioInclusaoOSMecanicaFireDAC::Incluir(const TRascunhoOSMecanica& Da
         FDefinicao, {},
         [&](Connection& c) {
             Query q(c);
-            ConferirCliente(q, Dados.Cliente, SupervisorConfirmado);
+            ConferirClienteOSGeral(c, Dados.Cliente, SupervisorConfirmado);
             ConferirEstoque(q, Dados, TRascunhoOSMecanica());
             // The key would refuse a repeated product with a raw error.
             for (TCategoriaItemOSMecanica s : kCategoriasOSMecanica)
@@ -235,7 +223,7 @@ void TRepositorioInclusaoOSMecanicaFireDAC::Editar(const TRascunhoOSMecanica& Or
             const TRascunhoOSMecanica atual = LerOSMecanica(q, Original.Codigo, true);
             if (!MesmaOSMecanica(Original, atual))
                 throw DbError(msg::kMudou);
-            ConferirCliente(q, Dados.Cliente, SupervisorConfirmado);
+            ConferirClienteOSGeral(c, Dados.Cliente, SupervisorConfirmado);
             ConferirEstoque(q, Dados, Original);
             QVariantList cab = ValoresCabecalho(Dados);
             cab << Original.Codigo;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/startup/store/dtm_conn.h"
+#include "serviceorders/general/store/inclusao_os_geral_firedac.h"
 #include "serviceorders/workshop/core/gravacao_os_mecanica.h"
 
 #include <memory>
@@ -12,10 +13,9 @@ class Query;
 namespace serviceorders {
 
 namespace mensagens_os_mecanica {
-inline const QString kClienteNaoEncontrado =
-    QStringLiteral("O cliente selecionado não foi encontrado.");
-inline const QString kClienteRestrito = QStringLiteral(
-    "Este cliente está com restrição no cadastro. Confirme a autorização de um supervisor.");
+// The customer's refusals are the general orders' (ConferirClienteOSGeral).
+inline const QString& kClienteNaoEncontrado = mensagens_gravacao_os_geral::kClienteNaoEncontrado;
+inline const QString& kClienteRestrito = mensagens_gravacao_os_geral::kClienteRestrito;
 inline const QString kSemSaldo = QStringLiteral("Produto %1 não possui saldo em estoque.");
 inline const QString kSemCodigo = QStringLiteral("A inclusão da ordem não retornou seu código.");
 inline const QString kVeiculoNaoVinculado = QStringLiteral("O veículo não foi vinculado à ordem.");

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <mutex>
 
 namespace tools::xmlexport::teste {
@@ -69,6 +70,12 @@ public:
         std::lock_guard l(m_);
         respostas_[chave] = retConsSitNFe;
     }
+    // Runs on the fake's thread for every key asked, before the answer goes out: a test
+    // changes the database "meanwhile" through it.
+    void AoConsultar(std::function<void(const QString& chave)> passo) {
+        std::lock_guard l(m_);
+        aoConsultar_ = std::move(passo);
+    }
     // The keys asked, in order, and the requests that failed the schema.
     QStringList Consultadas() {
         std::lock_guard l(m_);
@@ -96,6 +103,14 @@ private:
         if (i >= 0) {
             chave = pedido.mid(i + 7, 44);
         }
+        std::function<void(const QString&)> passo;
+        {
+            std::lock_guard l(m_);
+            passo = aoConsultar_;
+        }
+        if (passo) {
+            passo(chave);
+        }
         QString resposta;
         {
             std::lock_guard l(m_);
@@ -112,6 +127,7 @@ private:
     dfe::testing::SoapFake srv_;
     std::mutex m_;
     QMap<QString, QString> respostas_;
+    std::function<void(const QString&)> aoConsultar_;
     QStringList consultadas_;
     QStringList falhas_;
 };

@@ -1,9 +1,6 @@
 #include "nfse/library/component/core/requisicoes_nfse.h"
 
-#include <QDate>
-#include <QRegularExpression>
-#include <QTime>
-
+#include "nfse/library/model/core/leitura_ini.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "platform/base/mem_ini_file.h"
 
@@ -14,26 +11,7 @@ using platform::base::TMemIniFile;
 namespace requisicoes {
 
 bool LerDataHora(const QString& texto, TDateTime& valor) {
-    static const QRegularExpression formato(QStringLiteral(
-        R"(^(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
-    const QRegularExpressionMatch m = formato.match(texto.trimmed());
-    if (!m.hasMatch())
-        return false;
-    int ano = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        ano += ano < 50 ? 2000 : 1900;
-    const QDate data(ano, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!data.isValid())
-        return false;
-    QTime hora(0, 0);
-    if (m.capturedLength(4) > 0) {
-        hora = QTime(m.captured(4).toInt(), m.captured(5).toInt(),
-                     m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0);
-        if (!hora.isValid())
-            return false;
-    }
-    valor = platform::base::DateTimeToTDateTime(data, hora);
-    return true;
+    return LerDataHoraRegional(texto, valor);
 }
 
 }  // namespace requisicoes

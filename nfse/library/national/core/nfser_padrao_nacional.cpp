@@ -51,8 +51,35 @@ int TNFSeR_PadraoNacional::CodigoMunicipio(const QString& codigo) {
     return ok ? n : 0;
 }
 
-bool TNFSeR_PadraoNacional::LerIni() {
-    throw dfe::EFxDFeException(NomeClasse() + QStringLiteral(".LerIni, não implementado"));
+Currency TNFSeR_PadraoNacional::RetencoesPisCofinsCsll(const TValores& V) {
+    Currency retidos;
+    using R = TtpRetPisCofins;
+    switch (V.tribFed.tpRetPisCofins) {
+        case R::trpiscofinscsllNaoRetido:
+            break;
+        case R::trpiscofinsRetidocsllNaoRetido:
+            retidos = V.ValorPis + V.ValorCofins;
+            break;
+        case R::trPisRetidoCofinsCsllNaoRetido:
+            retidos = V.ValorPis;
+            break;
+        case R::trCofinsRetidoPisCsllNaoRetido:
+            retidos = V.ValorCofins;
+            break;
+        case R::trCofinsCsllRetidoPisNaoRetido:
+            retidos = V.ValorCofins + V.ValorCsll;
+            break;
+        case R::trCsllRetidoPisCofinsNaoRetido:
+            retidos = V.ValorCsll;
+            break;
+        case R::trPisCsllRetidoCofinsNaoRetido:
+            retidos = V.ValorPis + V.ValorCsll;
+            break;
+        default:  // all three retained, and the codes of the older layouts
+            retidos = V.ValorPis + V.ValorCofins + V.ValorCsll;
+            break;
+    }
+    return retidos;
 }
 
 bool TNFSeR_PadraoNacional::LerXml() {
@@ -61,13 +88,7 @@ bool TNFSeR_PadraoNacional::LerXml() {
     if (Arquivo().isEmpty())
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml não carregado."));
     CarregarIniParamsTab(true);
-    if (Owner()) {
-        const bool producao = Owner()->ConfigGeral().Ambiente == dfe::TFxTipoAmbiente::taProducao;
-        const QString versao = producao ? Owner()->ConfigWebServices().Producao().VersaoNT
-                                        : Owner()->ConfigWebServices().Homologacao().VersaoNT;
-        bool ok = false;
-        FpVersaoNT = StrToVersaoNTPadraoNacional(ok, versao);
-    }
+    DefinirVersaoNT();
     QString texto = NormatizarXml(Arquivo());
     // Entities stay for the parser: decoding "&lt;" here would change the document's tree.
     texto = dfe::RemoverQuebrasDeLinhaXml(texto);
@@ -190,6 +211,11 @@ void TNFSeR_PadraoNacional::LerXmlEmitente(const TFxXmlNode* ANode) {
     E.Contato.Telefone = Texto(ANode, "fone");
     E.Contato.Email = Texto(ANode, "email");
 
+    CopiarEmitenteParaPrestador();
+}
+
+void TNFSeR_PadraoNacional::CopiarEmitenteParaPrestador() {
+    const TDadosPessoa& E = NFSe->infNFSe.emit_;
     TDadosPrestador& P = NFSe->Prestador;
     P.IdentificacaoPrestador.CpfCnpj = E.Identificacao.CpfCnpj;
     P.IdentificacaoPrestador.InscricaoMunicipal = E.Identificacao.InscricaoMunicipal;
@@ -245,34 +271,7 @@ void TNFSeR_PadraoNacional::CalcularValoresDerivados(const TFxXmlNode* inf) {
     if (V.BaseCalculo == zero)
         V.BaseCalculo = W.BaseCalculo;
     if (V.RetencoesFederais == zero) {
-        Currency retidos;
-        using R = TtpRetPisCofins;
-        switch (V.tribFed.tpRetPisCofins) {
-            case R::trpiscofinscsllNaoRetido:
-                break;
-            case R::trpiscofinsRetidocsllNaoRetido:
-                retidos = V.ValorPis + V.ValorCofins;
-                break;
-            case R::trPisRetidoCofinsCsllNaoRetido:
-                retidos = V.ValorPis;
-                break;
-            case R::trCofinsRetidoPisCsllNaoRetido:
-                retidos = V.ValorCofins;
-                break;
-            case R::trCofinsCsllRetidoPisNaoRetido:
-                retidos = V.ValorCofins + V.ValorCsll;
-                break;
-            case R::trCsllRetidoPisCofinsNaoRetido:
-                retidos = V.ValorCsll;
-                break;
-            case R::trPisCsllRetidoCofinsNaoRetido:
-                retidos = V.ValorPis + V.ValorCsll;
-                break;
-            default:  // all three retained, and the codes of the older layouts
-                retidos = V.ValorPis + V.ValorCofins + V.ValorCsll;
-                break;
-        }
-        V.RetencoesFederais = V.ValorInss + V.ValorIr + retidos;
+        V.RetencoesFederais = V.ValorInss + V.ValorIr + RetencoesPisCofinsCsll(V);
     }
     if (V.ValorLiquidoNfse == zero)
         V.ValorLiquidoNfse = V.ValorServicos - V.RetencoesFederais - V.OutrasRetencoes -

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "nfse/library/model/core/leitura_ini.h"
 #include "nfse/library/model/core/nfse_pessoas.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
 
@@ -18,7 +19,8 @@ public:
 
     // Reads Arquivo (replaced by its normalised form); every failure raises.
     bool LerXml() override;
-    // The INI form of the national layout is not read by this reader yet.
+    // Reads Arquivo as the layout's INI form (INI text or the name of a file): an NFS-e when
+    // IdentificacaoNFSe's TipoXML is exactly "NFSE", a DPS otherwise. Every failure raises.
     bool LerIni() override;
 
     // The digits of an Id from the first two adjacent digits to the end; empty without them.
@@ -52,6 +54,42 @@ protected:
     void LerXmlIBSCBSDPS(const dfe::TFxXmlNode* ANode, TIBSCBSDPS& B) override;
     void LerXmlImovel(const dfe::TFxXmlNode* ANode, TDadosimovel& I) override;
     void LerXmlTribIBSCBS(const dfe::TFxXmlNode* ANode, Ttrib& T) override;
+
+    // ---- the INI form (nfser_padrao_nacional_ini.cpp) ----
+    void LerIniNfse(const TLeituraIni& L);
+    void LerIniRps(const TLeituraIni& L);
+    void LerIniIdentificacaoNFSe(const TLeituraIni& L);
+    void LerIniEmitente(const TLeituraIni& L);
+    void LerIniValoresNFSe(const TLeituraIni& L);
+    void LerIniIdentificacaoRps(const TLeituraIni& L);
+    void LerIniNFSeSubstituicao(const TLeituraIni& L);
+    // The party keys of a section; the municipality and country only when asked.
+    void LerIniParte(const TLeituraIni& L, const QString& secao, const QString& padraoCpfCnpj,
+                     TIdentificacao& Id, QString& RazaoSocial, TEndereco& E, TContato& C,
+                     bool comMunicipioPais);
+    void LerIniPrestador(const TLeituraIni& L);
+    void LerIniTomador(const TLeituraIni& L);
+    void LerIniIntermediario(const TLeituraIni& L);
+    void LerIniServico(const TLeituraIni& L);
+    void LerIniComercioExterior(const TLeituraIni& L);
+    void LerIniLocacaoSubLocacao(const TLeituraIni& L);
+    void LerIniConstrucaoCivil(const TLeituraIni& L);
+    void LerIniEvento(const TLeituraIni& L);
+    void LerIniRodoviaria(const TLeituraIni& L);
+    void LerIniInformacoesComplementares(const TLeituraIni& L);
+    void LerInigItemPed(const TLeituraIni& L);
+    void LerIniValores(const TLeituraIni& L);
+    void LerIniDocumentosDeducoes(const TLeituraIni& L);
+    void LerIniDocAjusteBC(const TLeituraIni& L);
+    void LerInitribMun(const TLeituraIni& L);
+    void LerInitribFederal(const TLeituraIni& L);
+    void LerInitotTrib(const TLeituraIni& L);
+    void CalcularValoresDerivadosIni();
+
+    // The issuer's fields copied into the provider.
+    void CopiarEmitenteParaPrestador();
+    // The PIS, COFINS and CSLL amounts that the retention kind of the federal group names.
+    static Currency RetencoesPisCofinsCsll(const TValores& V);
 
     QString TrocarQuebra(const QString& texto) const;
     QString IdDoNo(const dfe::TFxXmlNode* ANode) const;

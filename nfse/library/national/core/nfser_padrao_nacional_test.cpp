@@ -662,5 +662,132 @@ TEST_F(IdaEVolta, DeductionDocumentsReadBackInOrderWithTheirSuppliers) {
     EXPECT_EQ(d[1].fornec.RazaoSocial, "");
 }
 
+TEST_F(IdaEVolta, TheTechnicalNoteGroupsReadBack) {
+    provedor.ConfigWebServices().Homologacao().VersaoNT = QStringLiteral("009.1.01");
+    const TDateTime dia = platform::base::DateTimeToTDateTime(QDate(2026, 1, 12), QTime());
+    TIBSCBSDPS& g = nfse.IBSCBS;
+    g.cIndOp = QStringLiteral("100301");
+    g.valores.trib.gIBSCBS.CST = dfe::TCSTIBSCBS::cst000;
+    g.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");
+    g.indDest = TindDest::idTomadorAdquirenteIguais;
+    g.dest.CNPJCPF = QStringLiteral("11222333000181");
+    g.dest.xNome = QStringLiteral("Destinatario");
+    g.dest.ender.endNac.cMun = 3550308;
+    g.dest.ender.endNac.CEP = QStringLiteral("01001000");
+    g.dest.ender.xLgr = QStringLiteral("Rua D");
+    g.dest.ender.nro = QStringLiteral("7");
+    g.dest.ender.xBairro = QStringLiteral("Se");
+    g.dest.fone = QStringLiteral("1133334444");
+    g.dest.email = QStringLiteral("d@x.com");
+    auto& b1 = g.bensMoveis.New();
+    b1.cNCMBemMovel = QStringLiteral("87032100");
+    b1.xNCMBemMovel = QStringLiteral("Carro");
+    b1.qtdNCMBemMovel = 2;
+    auto& b2 = g.bensMoveis.New();
+    b2.cNCMBemMovel = QStringLiteral("87112000");
+    b2.xNCMBemMovel = QStringLiteral("Moto");
+    b2.qtdNCMBemMovel = 1;
+    TDadosimovel& im = g.imovel;
+    im.cMun = 3550308;
+    im.gLocacao.pCopropriedade = Currency::FromInt(50);
+    im.gLocacao.vTotOper = Currency::FromInt(1000);
+    im.gLocacao.dVencOrig = dia;
+    auto& u1 = im.gUnidImob.New();
+    u1.inscImobFisc = QStringLiteral("9");
+    u1.cCIB = QStringLiteral("87654321");
+    auto& a1 = u1.gAjusteBCLocImoveis.New();
+    a1.tpAjusteBCLocImoveis = TtpAjusteBCLocImoveis::tabl01;
+    a1.xTpAjusteBCLocImoveis = QStringLiteral("Primeiro");
+    a1.vAjusteBCLocImoveis = Currency::FromInt(5);
+    auto& a2 = u1.gAjusteBCLocImoveis.New();
+    a2.tpAjusteBCLocImoveis = TtpAjusteBCLocImoveis::tabl99;
+    a2.xTpAjusteBCLocImoveis = QStringLiteral("Outro");
+    a2.vAjusteBCLocImoveis = Currency::FromDoubleBankers(2.5);
+    auto& u2 = im.gUnidImob.New();
+    u2.ender.CEP = QStringLiteral("01002000");
+    u2.ender.xLgr = QStringLiteral("Rua U");
+    u2.ender.nro = QStringLiteral("2");
+    auto& v = nfse.Servico.Valores;
+    auto& d1 = v.docAjusteBC.New();
+    d1.tpAjusteBC = TtpAjusteBC::tajbc5;
+    d1.xTpAjusteBC = QStringLiteral("Ajuste");
+    d1.vTotDoc = Currency::FromInt(40);
+    d1.vAjusteAplic = Currency::FromInt(10);
+    d1.dtEmiDoc = dia;
+    d1.dFeNacional.tipoChaveDFe = TtipoChaveDFe::tcNFe;
+    d1.dFeNacional.ChaveDFe = QString(44, QLatin1Char('4'));
+    auto& d2 = v.docAjusteBC.New();
+    d2.vTotDoc = Currency::FromInt(2);
+    d2.vAjusteAplic = Currency::FromInt(1);
+    d2.dtCompDoc = dia;
+    d2.docFiscalOutro.cMunDocFiscal = 3550308;
+    d2.docFiscalOutro.nDocFiscal = QStringLiteral("NF9");
+    d2.docFiscalOutro.xDocFiscal = QStringLiteral("Nota");
+    d2.fornec.Identificacao.CpfCnpj = QStringLiteral("12345678000195");
+    d2.fornec.RazaoSocial = QStringLiteral("Fornecedor");
+    // The note's form has no published schema of layout 1.01 to validate against.
+    const QString xml = Gerar();
+    ASSERT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join('\n').toStdString();
+
+    ProvedorLeitura leitura;
+    leitura.ConfigGeral().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+    leitura.ConfigWebServices().Homologacao().VersaoNT = QStringLiteral("009.1.01");
+    platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
+    TNFSe n;
+    TNFSeR_PadraoNacional r(&leitura);
+    r.NFSe = &n;
+    r.IniParams = &municipios;
+    r.SetArquivo(xml);
+    ASSERT_TRUE(r.LerXml());
+
+    const TIBSCBSDPS& l = n.IBSCBS;
+    EXPECT_EQ(l.indDest, TindDest::idTomadorAdquirenteIguais);
+    EXPECT_EQ(l.dest.CNPJCPF + "|" + l.dest.xNome, "11222333000181|Destinatario");
+    EXPECT_EQ(l.dest.ender.endNac.cMun, 3550308);
+    EXPECT_EQ(l.dest.ender.endNac.CEP, "01001000");
+    EXPECT_EQ(l.dest.ender.xLgr + l.dest.ender.nro + l.dest.ender.xBairro, "Rua D7Se");
+    EXPECT_EQ(l.dest.ender.UF + "|" + l.dest.ender.DescricaoMunicipio, "SP|São Paulo");
+    EXPECT_EQ(l.dest.fone + "|" + l.dest.email, "1133334444|d@x.com");
+    ASSERT_EQ(l.bensMoveis.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l.bensMoveis[i].cNCMBemMovel, g.bensMoveis[i].cNCMBemMovel);
+        EXPECT_EQ(l.bensMoveis[i].xNCMBemMovel, g.bensMoveis[i].xNCMBemMovel);
+        EXPECT_EQ(l.bensMoveis[i].qtdNCMBemMovel, g.bensMoveis[i].qtdNCMBemMovel);
+    }
+    const TDadosimovel& li = l.imovel;
+    EXPECT_EQ(li.cMun, 3550308);
+    EXPECT_EQ(li.gLocacao.pCopropriedade, Currency::FromInt(50));
+    EXPECT_EQ(li.gLocacao.vTotOper, Currency::FromInt(1000));
+    EXPECT_EQ(li.gLocacao.dVencOrig, dia);
+    ASSERT_EQ(li.gUnidImob.Count(), 2);
+    EXPECT_EQ(li.gUnidImob[0].inscImobFisc + "|" + li.gUnidImob[0].cCIB, "9|87654321");
+    ASSERT_EQ(li.gUnidImob[0].gAjusteBCLocImoveis.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& e = u1.gAjusteBCLocImoveis[i];
+        const auto& x = li.gUnidImob[0].gAjusteBCLocImoveis[i];
+        EXPECT_EQ(x.tpAjusteBCLocImoveis, e.tpAjusteBCLocImoveis);
+        EXPECT_EQ(x.xTpAjusteBCLocImoveis, e.xTpAjusteBCLocImoveis);
+        EXPECT_EQ(x.vAjusteBCLocImoveis, e.vAjusteBCLocImoveis);
+    }
+    const auto& lu = li.gUnidImob[1].ender;
+    EXPECT_EQ(lu.CEP + "|" + lu.xLgr + "|" + lu.nro, "01002000|Rua U|2");
+    EXPECT_EQ(li.gUnidImob[1].gAjusteBCLocImoveis.Count(), 0);
+
+    const auto& ld = n.Servico.Valores.docAjusteBC;
+    ASSERT_EQ(ld.Count(), 2);
+    EXPECT_EQ(ld[0].tpAjusteBC, TtpAjusteBC::tajbc5);
+    EXPECT_EQ(ld[0].xTpAjusteBC, "Ajuste");
+    EXPECT_EQ(ld[0].vTotDoc, Currency::FromInt(40));
+    EXPECT_EQ(ld[0].vAjusteAplic, Currency::FromInt(10));
+    EXPECT_EQ(ld[0].dtEmiDoc, dia);
+    EXPECT_EQ(ld[0].dFeNacional.tipoChaveDFe, TtipoChaveDFe::tcNFe);
+    EXPECT_EQ(ld[0].dFeNacional.ChaveDFe, QString(44, QLatin1Char('4')));
+    EXPECT_EQ(ld[1].dtCompDoc, dia);
+    EXPECT_EQ(ld[1].docFiscalOutro.cMunDocFiscal, 3550308);
+    EXPECT_EQ(ld[1].docFiscalOutro.nDocFiscal + ld[1].docFiscalOutro.xDocFiscal, "NF9Nota");
+    EXPECT_EQ(ld[1].fornec.Identificacao.CpfCnpj, "12345678000195");
+    EXPECT_EQ(ld[1].fornec.RazaoSocial, "Fornecedor");
+}
+
 }  // namespace
 }  // namespace nfse::library::teste

@@ -19,6 +19,26 @@ bool TNFSeRClass::LerXml() {
     throw dfe::EFxDFeException(NomeClasse() + QStringLiteral(".LerXml, não implementado"));
 }
 
+void TNFSeRClass::DefinirVersaoNT() {
+    if (!owner_)
+        return;
+    const bool homologacao = owner_->ConfigGeral().Ambiente == dfe::TFxTipoAmbiente::taHomologacao;
+    const QString versao = homologacao ? owner_->ConfigWebServices().Homologacao().VersaoNT
+                                       : owner_->ConfigWebServices().Producao().VersaoNT;
+    bool ok = false;
+    FpVersaoNT = StrToVersaoNTPadraoNacional(ok, versao);
+}
+
+bool TNFSeRClass::LerIni() {
+    DefinirVersaoNT();
+    const platform::base::TMemIniFile ini = platform::base::CarregarIni(Arquivo());
+    const QString tipo =
+        ini.ReadString(QStringLiteral("IdentificacaoNFSe"), QStringLiteral("TipoXML"), QString());
+    if (tipo.isEmpty() || tipo == QLatin1String("RPS"))
+        LerIniRpsGenerico(ini);
+    return true;
+}
+
 void TNFSeRClass::Configuracao() {
     if (!owner_)
         return;

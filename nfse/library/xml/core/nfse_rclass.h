@@ -38,8 +38,10 @@ public:
     virtual bool VerificarSeXmlEhNFSe(const QString& aXML);
     // The text a derived reader parses; the base returns it unchanged.
     virtual QString NormatizarXml(const QString& aXML);
-    // Reads an INI form of the document.
-    virtual bool LerIni() = 0;
+    // Reads Arquivo (INI text or the name of an INI file): the generic RPS form when
+    // IdentificacaoNFSe's TipoXML is empty or exactly "RPS", nothing otherwise. The loader's
+    // and the strict conversions' exceptions end the reading with the document partly filled.
+    virtual bool LerIni();
 
     // NFSe.Link, when empty, from the first address in OutrasInformacoes or the provider's
     // templates.
@@ -94,6 +96,14 @@ public:
     void LerXmlIBSCBSNFSe(const dfe::TFxXmlNode* ANode, TIBSCBSNfse& IBSCBS);
     void LerXmlgPgtoVinc(const dfe::TFxXmlNode* ANode, TgPgtoVinc& G);
 
+    // ---- the IBS/CBS sections of an INI form (nfse_rclass_ibscbs_ini.cpp); a guarding
+    // section that is absent leaves its group untouched
+    virtual void LerIniIBSCBSDPS(const platform::base::TMemIniFile& AINIRec, TIBSCBSDPS& B);
+    virtual void LerIniValoresIBSCBS(const platform::base::TMemIniFile& AINIRec, Tvalorestrib& V);
+    void LerIniIBSCBSNFSe(const platform::base::TMemIniFile& AINIRec, TIBSCBSNfse& N);
+    // ---- the generic RPS form of the municipal layouts (nfse_rclass_rps_ini.cpp) ----
+    void LerIniRpsGenerico(const platform::base::TMemIniFile& AINIRec);
+
 protected:
     virtual QString NomeClasse() const { return QStringLiteral("TNFSeRClass"); }
     // A child's value by local name (absent: empty, 0).
@@ -102,6 +112,17 @@ protected:
     platform::base::Currency Decimal(const dfe::TFxXmlNode* pai, const char* nome) const;
     platform::base::TDateTime Data(const dfe::TFxXmlNode* pai, const char* nome) const;
     IFxNFSeXProvider* Owner() const { return owner_; }
+
+    // FpVersaoNT from the provider's VersaoNT of the configured environment.
+    void DefinirVersaoNT();
+
+    void LerInigRefNFSe(const platform::base::TMemIniFile& AINIRec, TgRefNFSeCollection& L);
+    void LerIniDestinatario(const platform::base::TMemIniFile& AINIRec, TDadosdaPessoa& D);
+    void LerIniImovel(const platform::base::TMemIniFile& AINIRec, TDadosimovel& I);
+    void LerInibensMoveis(const platform::base::TMemIniFile& AINIRec, TbensMoveisCollection& L);
+    void LerIniCondominios(const platform::base::TMemIniFile& AINIRec, Tcondominios& C);
+    void LerIniDocumentos(const platform::base::TMemIniFile& AINIRec, TgReeRepRes& G);
+    void LerIniTribIBSCBS(const platform::base::TMemIniFile& AINIRec, Ttrib& T);
 
     void LerItensDiscriminacaoJson(const QString& bloco);
     void LerItensDiscriminacaoTabulada(const QString& bloco);

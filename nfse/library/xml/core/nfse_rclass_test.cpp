@@ -21,7 +21,6 @@ public:
     using TNFSeRClass::FpQuebradeLinha;
     using TNFSeRClass::IniParamsTab;
     using TNFSeRClass::TNFSeRClass;
-    bool LerIni() override { return false; }
 };
 
 struct LeitorBase : ::testing::Test {
@@ -38,6 +37,42 @@ TEST_F(LeitorBase, LerXmlIsNotImplementedInTheBase) {
     } catch (const dfe::EFxDFeException& e) {
         EXPECT_EQ(e.Mensagem(), "TNFSeRClass.LerXml, não implementado");
     }
+}
+
+TEST_F(LeitorBase, LerIniRunsTheGenericFormOnlyForAnRps) {
+    struct Caso {
+        const char* tipo;
+        bool lido;
+    };
+    const Caso casos[] = {{nullptr, true}, {"", true},      {"RPS", true},
+                          {"rps", false},  {"NFSE", false}, {"nfse", false}};
+    for (const Caso& c : casos) {
+        TNFSe alvo;
+        alvo.IdentificacaoRps.Numero = QStringLiteral("antes");
+        Leitor l(&provedor);
+        l.NFSe = &alvo;
+        QString texto = QStringLiteral("[IdentificacaoRps]\nNumero=42\n");
+        if (c.tipo)
+            texto += QStringLiteral("[IdentificacaoNFSe]\nTipoXML=%1\n").arg(c.tipo);
+        l.SetArquivo(texto);
+        EXPECT_TRUE(l.LerIni());
+        EXPECT_EQ(alvo.IdentificacaoRps.Numero, c.lido ? "42" : "antes") << c.tipo;
+    }
+}
+
+TEST_F(LeitorBase, LerIniOfNoIniTextOrAMissingFile) {
+    const auto mensagem = [this](const QString& arquivo) {
+        r.SetArquivo(arquivo);
+        try {
+            r.LerIni();
+        } catch (const platform::base::EErro& e) {
+            return e.Mensagem();
+        }
+        return QStringLiteral("(nada)");
+    };
+    EXPECT_EQ(mensagem(QStringLiteral("<Rps/>")), "String INI informada não é válida.");
+    EXPECT_EQ(mensagem(QStringLiteral("/nao/existe.ini")),
+              "Arquivo: /nao/existe.ini não encontrado.");
 }
 
 TEST(LeitorBaseConfiguracao, LineBreakAndPrintSwitchFromTheProvider) {

@@ -10,6 +10,7 @@
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
 #include "purchasing/entries/store/banco_compras_teste.h"
+#include "testsupport/relay_tcp.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -45,13 +47,17 @@ class FrmPrincipalTest : public framework::ServicoMensagensTest {
 public:
     static void SetUpTestSuite() {
         banco_ = new BancoCompras(kDefinicao);
-        banco_->Exec(
+        Preparar(*banco_);
+    }
+    // The company and the two products the fixture note's items are tied to.
+    static void Preparar(BancoCompras& b) {
+        b.Exec(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF, EMP_UF, "
             "EMP_REGIMETRIBUTARIO) values (1, 'EMPRESA', '12.345.678/0001-95', 'MG', 'N')");
-        banco_->Exec("update TBUF set UF_ICMS = 18, UF_FCP = 2 where UF_IDUF = 'MG'");
-        banco_->Produto(10, QStringLiteral("CAMISETA CADASTRADA"));
-        banco_->Produto(11, QStringLiteral("BERMUDA CADASTRADA"));
-        banco_->Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891234567895', 10)");
+        b.Exec("update TBUF set UF_ICMS = 18, UF_FCP = 2 where UF_IDUF = 'MG'");
+        b.Produto(10, QStringLiteral("CAMISETA CADASTRADA"));
+        b.Produto(11, QStringLiteral("BERMUDA CADASTRADA"));
+        b.Exec("insert into TBEAN (EAN_CODEAN, EAN_IDPRODUTO) values ('7891234567895', 10)");
     }
     static void TearDownTestSuite() {
         delete banco_;
@@ -65,7 +71,7 @@ public:
         banco_->Exec("delete from TBFORNECEDOR");
         Abrir({});
     }
-    void Abrir(const QStringList& argumentos) {
+    void Abrir(const QStringList& argumentos, const QString& definicao = kDefinicao) {
         form_.reset();
         leitura_.reset();
         itens_.reset();
@@ -73,7 +79,7 @@ public:
         TAmbienteDtmConexao a;
         a.PastaPrograma = pasta_.path();
         a.Argumentos = argumentos;
-        dtm_ = std::make_unique<TdtmConexao>(kDefinicao, a);
+        dtm_ = std::make_unique<TdtmConexao>(definicao, a);
         dtm_->FxNFe().SSL().Confianca().SetPastaAdicional(
             dfe::nfe::testing::Pki().clientes.Pasta());
         itens_ = std::make_unique<TItensNotaImportacao>(*dtm_);
@@ -322,6 +328,55 @@ TEST_F(FrmPrincipalTest, TheChosenFileIsArchivedAndDeletedWithSwitchFive) {
     EXPECT_EQ(copia.readAll(), xml_.toUtf8());
 }
 
+// A writer after whose commit the chosen file can no longer be deleted (a folder of files
+// takes its name, which no one may remove as a file, root included).
+class TGravacaoArquivoPreso : public TGravacaoNotaImportadaFireDAC {
+public:
+    TGravacaoArquivoPreso(const QString& definicao, const QString& diretorio, QString arquivo)
+        : TGravacaoNotaImportadaFireDAC(definicao, diretorio), FArquivo(std::move(arquivo)) {}
+    void Confirmar() override {
+        TGravacaoNotaImportadaFireDAC::Confirmar();
+        QFile::remove(FArquivo);
+        QDir().mkpath(FArquivo + QStringLiteral("/preso"));
+    }
+
+private:
+    QString FArquivo;
+};
+
+// The entry recorded, a failed deletion of the file keeps "Importar" disabled with its error.
+TEST_F(FrmPrincipalTest, AFailedFileDeletionAfterTheEntryKeepsImportarDisabled) {
+    Abrir({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+           QStringLiteral("/1")});
+    const QString arquivo = QDir(pasta_.path()).filePath(QStringLiteral("nota-presa.xml"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml_.toUtf8());
+    }
+    itens_->CriarGravacao = [arquivo](const QString& definicao, const QString& diretorio) {
+        return std::make_unique<TGravacaoArquivoPreso>(definicao, diretorio, arquivo);
+    };
+    form_->EscolherArquivo = [arquivo] { return arquivo; };
+    form_->btProcurar->click();
+    F12();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Produtos) << UltimaMensagem().toStdString();
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->btAvancar->isEnabled());
+    EXPECT_TRUE(UltimaMensagem().contains(t::kErroDeletarArquivo.arg(arquivo)))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+    QDir(arquivo).removeRecursively();
+}
+
 // A writer whose commit's answer is lost after the commit took effect.
 class TGravacaoRespostaPerdida : public TGravacaoNotaImportadaFireDAC {
 public:
@@ -351,6 +406,56 @@ TEST_F(FrmPrincipalTest, ALostCommitKeepsImportarDisabled) {
     EXPECT_FALSE(UltimaMensagem().startsWith(t::kFalhaImportacao.left(30)))
         << UltimaMensagem().toStdString();
     EXPECT_EQ(banco_->Inteiro("select count(*) from TBNFENTRADA"), 1);
+}
+
+// A writer that arms the relay its connection goes through just before the commit: the
+// commit reaches the server and its answer is lost.
+class TGravacaoRelayArmado : public TGravacaoNotaImportadaFireDAC {
+public:
+    TGravacaoRelayArmado(const QString& definicao, const QString& diretorio,
+                         testsupport::RelayTcp& relay)
+        : TGravacaoNotaImportadaFireDAC(definicao, diretorio), FRelay(relay) {}
+    void Confirmar() override {
+        FRelay.Armar();
+        TGravacaoNotaImportadaFireDAC::Confirmar();
+    }
+
+private:
+    testsupport::RelayTcp& FRelay;
+};
+
+// The same through the test server with its commit answer swallowed by the TCP relay.
+TEST_F(FrmPrincipalTest, ACommitCutByTheRelayKeepsImportarDisabled) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    BancoCompras servidor(QStringLiteral("AssistenteServidor"),
+                          testsupport::BancoTeste::Modo::Servidor);
+    Preparar(servidor);
+    testsupport::RelayTcp relay(servidor.Params().port);
+    platform::db::ConnectionParams via = servidor.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao(QStringLiteral("AssistenteRelay"), via);
+    Abrir({}, QStringLiteral("AssistenteRelay"));
+    itens_->CriarGravacao = [&relay](const QString& definicao, const QString& diretorio) {
+        return std::make_unique<TGravacaoRelayArmado>(definicao, diretorio, relay);
+    };
+    AteProdutos();
+    form_->btAlterarItens->click();
+    F12();
+    F12();
+    ASSERT_EQ(form_->Pagina(), P::Conferencia) << UltimaMensagem().toStdString();
+    janelas_->ResponderDialogo(framework::mrYes);
+    F12();
+    EXPECT_TRUE(relay.Cortou());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->btAvancar->isEnabled()) << UltimaMensagem().toStdString();
+    EXPECT_FALSE(UltimaMensagem().startsWith(t::kFalhaImportacao.left(30)))
+        << UltimaMensagem().toStdString();
+    EXPECT_NE(UltimaMensagem(), t::kSucesso);
+    form_.reset();
+    leitura_.reset();
+    itens_.reset();
+    dtm_.reset();
 }
 
 // The status query against a local HTTPS SOAP fake of the protocol query 4.00 that requires
@@ -530,6 +635,13 @@ TEST_F(FrmPrincipalTest, SwitchesTwoFourAndFive) {
 // closing refuses an item the entry stays open with the warning.
 TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
     LimparEntradas();
+    // The note as the received documents hold it, not yet imported.
+    const QRegularExpressionMatch id =
+        QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(xml_);
+    ASSERT_TRUE(id.hasMatch());
+    const QString chave = id.captured(1);
+    banco_->Exec("delete from TB_DOCDFE where DOCCHAVE = ?", {chave});
+    banco_->Exec("insert into TB_DOCDFE (DOCCHAVE, SITUACAO, MODELO) values (?, '1', 55)", {chave});
     for (const bool recusada : {true, false}) {
         SCOPED_TRACE(recusada);
         Abrir(
@@ -568,6 +680,8 @@ TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
                 "ficou em aberto:<br>")))
                 << UltimaMensagem().toStdString();
             EXPECT_DOUBLE_EQ(depois, estoque);
+            EXPECT_EQ(banco_->Texto("select IMPORTADO from TB_DOCDFE where DOCCHAVE = ?", {chave}),
+                      QStringLiteral("N"));
         } else {
             EXPECT_EQ(situacao, QStringLiteral("F"));
             EXPECT_EQ(UltimaMensagem(), t::kSucesso);
@@ -580,6 +694,9 @@ TEST_F(FrmPrincipalTest, SwitchThreeClosesTheEntry) {
                     "C.PAG_IDFORNECEDOR where N.NFE_SITUACAO = 'F'"),
                 banco_->Inteiro("select count(*) from TBNFENTRADADUPLICATA"));
             EXPECT_GT(banco_->Inteiro("select count(*) from TBCONTAP"), 0);
+            // Marked imported in the received documents.
+            EXPECT_EQ(banco_->Texto("select IMPORTADO from TB_DOCDFE where DOCCHAVE = ?", {chave}),
+                      QStringLiteral("S"));
         }
     }
 }

@@ -254,4 +254,58 @@ TEST_F(BuscaArquivos, UnreadableFilesAreDetailsAndSefazRefusalEndsTheSearch) {
     EXPECT_EQ(Xml(1), Assinada(recusada).toUtf8());
 }
 
+// The search by number takes the first file whose name holds the number and the series:
+// another note's key holding "1" comes first, so the row gets the mismatch detail and stays
+// as it was even though its own file lies further on.
+TEST_F(BuscaArquivos, TheNumberInsideAnotherNotesKeyStopsAtThatFile) {
+    const QString k = Chave(53000001);
+    const QString outra = t::ChaveNFCe(2, 1, 53000002);
+    fake_->Responder(
+        k, t::RetConsSit(100, k, t::ProtNFe(k, 100, 2, QStringLiteral("135250000000099")), {}, 2));
+    Linha(1, k, Assinada(k).toUtf8());
+    QString segunda = Assinada(outra);
+    segunda = t::Assinar(SubstituirCampoXML(segunda, QStringLiteral("nNF"), QStringLiteral("2")),
+                         "NFe", "infNFe");
+    Gravar(raiz_ + QStringLiteral("/a/") + outra + QStringLiteral(".xml"),
+           t::NFCeProc(segunda, t::ProtNFe(outra, 100, 2, QStringLiteral("135250000000098")))
+               .toUtf8());
+    Gravar(raiz_ + QStringLiteral("/b/") + k + QStringLiteral(".xml"), Autorizado(k));
+    EXPECT_EQ(Erro(), QString());
+    EXPECT_EQ(Xml(1), Assinada(k).toUtf8());
+    EXPECT_TRUE(Memo().contains(
+        QStringLiteral("XML carregado não possui mesmo numero, serie e cnpj da empresa: ") + k))
+        << Memo().toStdString();
+    EXPECT_TRUE(Memo().contains(QStringLiteral("Numero XML: 2, Numero BD: 1")));
+    EXPECT_TRUE(Memo().contains(QStringLiteral("/a/") + outra + QStringLiteral(".xml")));
+    EXPECT_TRUE(Memo().contains(QStringLiteral("Arquivos localizados: 0")));
+}
+
+// A row changed by someone else between the read and the write is refused: the other
+// change stays, nothing is written or confirmed, and the search ends with the reason.
+TEST_F(BuscaArquivos, ARowChangedMeanwhileIsRefusedWithNothingWritten) {
+    const QString k = Chave(54000001);
+    fake_->Responder(
+        k, t::RetConsSit(100, k, t::ProtNFe(k, 100, 2, QStringLiteral("135250000000099")), {}, 2));
+    Linha(1, k, Assinada(k).toUtf8());
+    Gravar(raiz_ + QStringLiteral("/") + k + QStringLiteral(".xml"), Autorizado(k));
+    const QByteArray outro = "<NFe>alterada por outro terminal</NFe>";
+    fake_->AoConsultar([&](const QString&) {
+        Connection c(banco_->Params());
+        c.Open();
+        c.ExecSQL(QStringLiteral("update TBCUPOMFISCAL set DFE_XML = ? where CUF_IDCPFISCAL = 1"),
+                  {outro});
+    });
+    const QString erro = Erro();
+    fake_->AoConsultar({});
+    EXPECT_TRUE(
+        erro.contains(QStringLiteral("Atualizacao fiscal deve afetar exatamente um registro.")))
+        << erro.toStdString();
+    EXPECT_EQ(Xml(1), outro);
+    EXPECT_TRUE(Linhas("ALTERACAO_CONFIRMADA").isEmpty());
+    EXPECT_EQ(c_->ExecScalar(QStringLiteral("select count(*) from TBCUPOMFISCAL where "
+                                            "DFE_PROTOCOLO is not null"))
+                  .toInt(),
+              0);
+}
+
 }  // namespace
