@@ -124,12 +124,18 @@ TEST_F(Impressora, PdfsOfTheListAreNamedFromEachDocument) {
 }
 
 TEST_F(Impressora, SeparatedFolderFollowsTheFirstDocument) {
-    Carregar();
+    Carregar().Prestador.IdentificacaoPrestador.InscricaoEstadual = "123.456-7";
+    Carregar("5").Prestador.IdentificacaoPrestador.CpfCnpj = "99888777000166";
     danfse.UsaSeparadorPathPDF = true;
-    c.Configuracoes().Arquivos().AdicionarLiteral = true;
-    c.Configuracoes().Arquivos().SepararPorCNPJ = true;
+    auto& arquivos = c.Configuracoes().Arquivos();
+    arquivos.AdicionarLiteral = true;
+    arquivos.SepararPorCNPJ = true;
+    arquivos.SepararPorIE = true;
+    arquivos.SetSepararPorMes(true);
+    arquivos.EmissaoPathNFSe = true;  // the month of the first document's issue
     danfse.ImprimirDANFSePDF();
-    EXPECT_TRUE(danfse.ArquivoPDF.startsWith(dir.path() + "/pdf/11222333000181/NFSe/"))
+    EXPECT_TRUE(
+        danfse.ArquivoPDF.startsWith(dir.path() + "/pdf/11222333000181/1234567/202603/NFSe/"))
         << danfse.ArquivoPDF.toStdString();
     EXPECT_TRUE(QFileInfo::exists(danfse.ArquivoPDF));
     // Without a component or documents the folder stays.
