@@ -166,8 +166,43 @@ QString TDFeReportFortes::EspacejarTextoGrafico(const QString& aText, double aWi
     return resultado;
 }
 
+QImage TDFeReportFortes::ImagemQRCode(const QString& texto) {
+    const platform::report::BarcodeSymbol s =
+        platform::report::EncodeBarcode(platform::report::BarcodeType::QrCode, texto);
+    const int n = s.Width();
+    QImage img(n + 2, static_cast<int>(s.rows.size()) + 2, QImage::Format_Mono);
+    img.fill(1);  // white
+    img.setColor(0, qRgb(0, 0, 0));
+    img.setColor(1, qRgb(255, 255, 255));
+    for (size_t y = 0; y < s.rows.size(); ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (s.rows[y][static_cast<size_t>(x)]) {
+                img.setPixel(x + 1, static_cast<int>(y) + 1, 0);
+            }
+        }
+    }
+    return img;
+}
+
 double TDFeReportFortes::FatorEscala(const TFxDFeReport& config) {
     return config.AlterarEscalaPadrao ? config.NovaEscala / kUnidadesPorPolegada : 1.0;
+}
+
+void TDFeReportFortes::ImprimirTrabalho(
+    const std::vector<platform::report::PreparedReport>& relatorios, TRLReport& primeiro,
+    const TRLPDFFilter* filtroPrevia, const TFxDFeReport& config, const QString& tituloPrevia) {
+    std::vector<const platform::report::PreparedReport*> job;
+    job.reserve(relatorios.size());
+    for (const auto& r : relatorios) {
+        job.push_back(&r);
+    }
+    AjustarReport(primeiro, config);
+    TSaidaRelatorios& saida = TSaidaRelatorios::Atual();
+    if (config.MostraPreview) {
+        saida.Visualizar(job, tituloPrevia, filtroPrevia);
+    } else {
+        saida.Imprimir(job, primeiro, config);
+    }
 }
 
 void TDFeReportFortes::GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,

@@ -34,25 +34,6 @@ using platform::report::TextStyle;
 using rtc::Arial;
 using rtc::kCinza;
 
-// The QR symbol with a one-module quiet zone, one pixel per module.
-QImage ImagemQRCode(const QString& texto) {
-    const platform::report::BarcodeSymbol s =
-        platform::report::EncodeBarcode(platform::report::BarcodeType::QrCode, texto);
-    const int n = s.Width();
-    QImage img(n + 2, static_cast<int>(s.rows.size()) + 2, QImage::Format_Mono);
-    img.fill(1);  // white
-    img.setColor(0, qRgb(0, 0, 0));
-    img.setColor(1, qRgb(255, 255, 255));
-    for (size_t y = 0; y < s.rows.size(); ++y) {
-        for (int x = 0; x < n; ++x) {
-            if (s.rows[y][static_cast<size_t>(x)]) {
-                img.setPixel(x + 1, static_cast<int>(y) + 1, 0);
-            }
-        }
-    }
-    return img;
-}
-
 }  // namespace
 
 QString TfrlDANFeRLRTC::ComPontos(const QString& rotulo, const QString& valor,
@@ -853,7 +834,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
             t.fill = kCinza;
             tmp.Add(std::move(t));
             tmp.Add(Element::Line(g.U(xq), g.U(yq + 13), g.U(xq + 126), g.U(yq + 13)));
-            dec.qr = ImagemQRCode(rtc.QRCode());
+            dec.qr = TDFeReportFortes::ImagemQRCode(rtc.QRCode());
             Element img = Element::Picture(g.U(xq + 20), g.U(yq + 16), g.U(86), g.U(80), dec.qr);
             tmp.Add(std::move(img).Named("qrCode"));
         }
