@@ -1,7 +1,5 @@
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 
-#include <QBuffer>
-#include <QFileDevice>
 #include <QRegularExpression>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -54,20 +52,6 @@ QString NomeLeiauteForm(TLeiauteFormDANFE leiaute) {
             return QStringLiteral("TfrlDANFeRLPaisagemRTC");
     }
     return QString();
-}
-
-void EsvaziarStream(QIODevice& stream) {
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-        return;
-    }
-    if (auto* arquivo = qobject_cast<QFileDevice*>(&stream)) {
-        arquivo->resize(0);
-    }
-    if (!stream.isSequential()) {
-        stream.seek(0);
-    }
 }
 
 // ---- base form ----
@@ -239,27 +223,6 @@ std::vector<TNFe*> TFxNFeDANFeRL::NotasParaImprimir(TNFe* nfe) const {
         out.push_back(&notas.Items(i).NFe());
     }
     return out;
-}
-
-QString TFxNFeDANFeRL::NomeArquivoPDF(const QString& nomeBase) const {
-    QString pasta = PathPDF();
-    if (!pasta.endsWith('/')) {
-        pasta += '/';
-    }
-    QString nome = NomeDocumento().trimmed();
-    if (nome.isEmpty()) {
-        nome = nomeBase.trimmed();
-    }
-    const qsizetype barra = nome.lastIndexOf('/');
-    if (barra >= 0) {
-        pasta = nome.left(barra + 1);
-        nome = nome.mid(barra + 1);
-    }
-    const qsizetype ponto = nome.lastIndexOf('.');
-    const bool temExtensao = ponto >= 0 && ponto < nome.size() - 1;
-    const QString base = ponto >= 0 ? nome.left(ponto) : nome;
-    const QString extensao = temExtensao ? nome.mid(ponto + 1) : QStringLiteral("pdf");
-    return pasta + base + '.' + extensao;
 }
 
 QString TFxNFeDANFeRL::NomeBasePDFNota(const TNFe& nfe) {
