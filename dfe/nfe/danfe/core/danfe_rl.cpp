@@ -1,5 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"

@@ -514,6 +514,9 @@ TEST_F(DACTeRetrato, PdfPageTextAndMargins) {
     PreparedReport r = Preparar();
     EXPECT_DOUBLE_EQ(r.Setup().marginTop, 10);
     EXPECT_DOUBLE_EQ(r.Setup().marginLeft, 12);
+    const QString qr = "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=" +
+                       dfe::util::ExtrairChaveDoId(c_.infCTe().Id) + "&tpAmb=1";
+    c_.infCTeSupl().qrCodCTe = qr;
     const QString pdf = Pdf();
     EXPECT_TRUE(rt::RunTool("pdfinfo", {pdf}).contains("595 x 842 pts (A4)"));
     const QString texto = Normalizado(rt::PdfText(pdf));
@@ -530,6 +533,10 @@ TEST_F(DACTeRetrato, PdfPageTextAndMargins) {
     const QString lido =
         rt::RunTool("zbarimg", {"-q", "--raw", "-Sdisable", "-Scode128.enable", base + ".png"});
     EXPECT_TRUE(lido.split('\n').contains(dfe::util::ExtrairChaveDoId(c_.infCTe().Id))) << lido;
+    // The QR code carries the qrCodCTe text.
+    const QString qrLido =
+        rt::RunTool("zbarimg", {"-q", "--raw", "-Sdisable", "-Sqrcode.enable", base + ".png"});
+    EXPECT_EQ(qrLido.trimmed().toStdString(), qr.toStdString());
 
     // A stream keeps the layout's 7 mm.
     cte::TfrmDACTeRLRetrato form;
