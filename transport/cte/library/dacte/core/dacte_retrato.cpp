@@ -9,6 +9,8 @@
 #include "platform/report/barcode.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
+#include "transport/cte/library/dacte/core/blocos_dacte.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -25,39 +27,13 @@ using platform::report::TextStyle;
 using platform::report::VAlign;
 using Bloco = TfrmDACTeRLRetrato::Bloco;
 
-constexpr double kLargura = 741;  // the page's printable width in layout units
+constexpr double kLargura = kLarguraDACTe;
 
-// Builds the elements of the layout in layout units (Arial, the Liberation face).
-class Desenho {
+// The header's boxes: bold values, centred unless said otherwise.
+class Desenho : public TDesenhoDACTe {
 public:
-    explicit Desenho(double escala) : escala_(escala) {}
+    using TDesenhoDACTe::TDesenhoDACTe;
 
-    double U(double u) const { return dfe::Mm(u * escala_); }
-
-    static TextStyle Fonte(double pontos, bool negrito = false, HAlign h = HAlign::Left) {
-        TextStyle s;
-        s.family = QStringLiteral("Arial");
-        s.pointSize = pontos;
-        s.bold = negrito;
-        s.hAlign = h;
-        return s;
-    }
-    static TextStyle Memo(double pontos, HAlign h = HAlign::Left) {
-        TextStyle s = Fonte(pontos, false, h);
-        s.wordWrap = true;
-        return s;
-    }
-    Element Texto(double x, double y, double w, double h, const QString& t,
-                  const TextStyle& s) const {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    }
-    Element Linha(double x1, double y1, double x2, double y2) const {
-        return Element::Line(U(x1), U(y1), U(x2), U(y2));
-    }
-    Element Caixa(double x, double y, double w, double h) const {
-        return Element::Rect(U(x), U(y), U(w), U(h));
-    }
-    // A caption in small capitals over its value.
     void Campo(Band& b, double x, double y, double w, double h, const QString& titulo,
                const QString& valor, const QString& nome, HAlign alinhamento = HAlign::Center,
                double pontos = 8) const {
@@ -66,16 +42,6 @@ public:
         b.Add(Texto(x + 2, y + 10, w - 4, h - 11, valor, Fonte(pontos, true, alinhamento))
                   .Named(nome));
     }
-    // The band's name on its frame, so that whoever reads the pages finds it.
-    Element Moldura(double altura, const QString& nome) const {
-        return Caixa(0, 0, kLargura, altura).Named(nome);
-    }
-    double Altura(const TextStyle& s, double largura, const QString& texto) const {
-        return dfe::Unidades(platform::report::MeasureTextHeight(s, U(largura), texto)) / escala_;
-    }
-
-private:
-    double escala_;
 };
 
 bool Simplificado(const TCTe& c) {
@@ -528,40 +494,6 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
 
 namespace {
 
-// The designed height of a body block (units); the modal and values blocks are set by the
-// report start.
-double AlturaBloco(Bloco bloco, const TfrmDACTeRLRetrato::Decisoes& dec) {
-    switch (bloco) {
-        case Bloco::DadosDACTe:
-            return 178;
-        case Bloco::DadosDACTeOS:
-            return 110;
-        case Bloco::DadosNotaFiscal:
-            return 56;
-        case Bloco::Complemento:
-        case Bloco::ProdutosPerigosos:
-        case Bloco::CTeOSPrestacaoServico:
-        case Bloco::VeiculosNovos:
-            return 60;
-        case Bloco::ValorPrestacao:
-            return dec.alturaValorPrestacao;
-        case Bloco::HeaderItens:
-            return 100;
-        case Bloco::CteAnuladoSubstituido:
-        case Bloco::FluxoCarga:
-        case Bloco::DadosSeguradora:
-            return 44;
-        case Bloco::ModRodFracionado:
-        case Bloco::ModAereo:
-        case Bloco::ModAquaviario:
-            return dec.alturaModal;
-        case Bloco::ModRodLot104:
-            return dec.alturaLotacao;
-        default:
-            return 0;
-    }
-}
-
 // The observations: the memo and the status watermark over it.
 Band Observacoes(const Desenho& g, const TSituacaoDACTe& sit, double& altura) {
     Band b;
@@ -669,7 +601,11 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
     dec.situacao = LerSituacaoDACTe(d, c);
     dec.resumoCanhoto = ResumoCanhoto();
 
-    // Report start: block heights.
+    // Report start: the documents list, then the block heights.
+    PreencherDocumentos(*cdsDocumentos, ColetarDocumentosA4(c));
+    dec.titulosDocumentos = TitulosDocumentosA4(c);
+    dec.paginasDocumentos = PaginasDocumentosA4(cdsDocumentos->RowCount());
+
     dec.alturaValorPrestacao = c.ide().modelo == 67 ? 144 : 117;
     switch (c.ide().modal) {
         case TModal::mdRodoviario:
@@ -767,29 +703,70 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                            Bloco::ModDutoviario,
                            Bloco::DadosExcEmitente,
                            Bloco::Sistema};
+    const auto banda_ = [&](Bloco bloco, int paginaDocumentos) -> Band {
+        switch (bloco) {
+            case Bloco::DadosDACTe:
+                return BlocoDadosDACTe(g, c);
+            case Bloco::DadosDACTeOS:
+                return BlocoDadosDACTeOS(g, c);
+            case Bloco::DadosNotaFiscal:
+                return BlocoDadosNotaFiscal(g, c);
+            case Bloco::Complemento:
+                return BlocoComplemento(g, c);
+            case Bloco::ProdutosPerigosos:
+                return BlocoProdutosPerigosos(g, c);
+            case Bloco::CTeOSPrestacaoServico:
+                return BlocoPrestacaoServico(g, c);
+            case Bloco::ValorPrestacao:
+                return BlocoValorPrestacao(g, c, dec.alturaValorPrestacao);
+            case Bloco::HeaderItens: {
+                const auto [primeira, quantas] =
+                    dec.paginasDocumentos[static_cast<size_t>(paginaDocumentos)];
+                return BlocoDocumentos(g, dec.titulosDocumentos, *cdsDocumentos, primeira, quantas);
+            }
+            case Bloco::CteAnuladoSubstituido:
+                return BlocoAnuladoSubstituido(g, c);
+            case Bloco::FluxoCarga:
+                return BlocoFluxoCarga(g, c);
+            case Bloco::Obs:
+                return Observacoes(g, dec.situacao, dec.alturaObs);
+            case Bloco::VeiculosNovos:
+                return BlocoVeiculosNovos(g, c);
+            case Bloco::DadosSeguradora:
+                return BlocoSeguradora(g, c);
+            case Bloco::ModRodFracionado:
+                return BlocoModalRodoviario(g, c);
+            case Bloco::ModRodLot104:
+                return BlocoLotacao(g, c);
+            case Bloco::ModAereo:
+                return BlocoModalAereo(g, c);
+            case Bloco::ModAquaviario:
+                return BlocoModalAquaviario(g, c);
+            case Bloco::DadosExcEmitente:
+                return DadosExclusivos(g, dec.situacao);
+            case Bloco::Sistema:
+                return Rodape(g, d);
+            default: {
+                // Rail and pipeline: no content and no room.
+                Band vazia;
+                vazia.Add(g.Moldura(0, NomeBloco(bloco)));
+                return vazia;
+            }
+        }
+    };
+    const auto anexarMestre = [&](Band b, bool novaPagina) {
+        DataBand db;
+        db.dataset = QStringLiteral("DACTE");
+        db.detail = std::move(b);
+        db.detail.startNewPage = novaPagina;
+        r.masters.push_back(std::move(db));
+    };
     for (Bloco bloco : corpo) {
         if (!BlocoVisivel(bloco, c, d)) {
             continue;
         }
         dec.corpo.push_back(bloco);
-        Band banda;
-        switch (bloco) {
-            case Bloco::Obs:
-                banda = Observacoes(g, dec.situacao, dec.alturaObs);
-                break;
-            case Bloco::DadosExcEmitente:
-                banda = DadosExclusivos(g, dec.situacao);
-                break;
-            case Bloco::Sistema:
-                banda = Rodape(g, d);
-                break;
-            default: {
-                const double altura = AlturaBloco(bloco, dec);
-                banda.height = g.U(altura);
-                banda.Add(g.Moldura(altura, NomeBloco(bloco)));
-                break;
-            }
-        }
+        Band banda = banda_(bloco, 0);
         if (bloco == Bloco::DadosDACTe) {
             // The watermark picture behind the parties.
             const QString marca = d.MarcadAgua.trimmed();
@@ -803,10 +780,22 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                 }
             }
         }
-        DataBand db;
-        db.dataset = QStringLiteral("DACTE");
-        db.detail = std::move(banda);
-        r.masters.push_back(std::move(db));
+        anexarMestre(std::move(banda), false);
+    }
+    // Continuation pages of the documents list, under the repeated header, with the blocks
+    // that repeat on every page.
+    if (BlocoVisivel(Bloco::HeaderItens, c, d)) {
+        for (size_t p = 1; p < dec.paginasDocumentos.size(); ++p) {
+            bool primeiro = true;
+            for (Bloco bloco : {Bloco::CTeOSPrestacaoServico, Bloco::HeaderItens,
+                                Bloco::CteAnuladoSubstituido, Bloco::DadosSeguradora}) {
+                if (!BlocoVisivel(bloco, c, d)) {
+                    continue;
+                }
+                anexarMestre(banda_(bloco, static_cast<int>(p)), primeiro);
+                primeiro = false;
+            }
+        }
     }
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
     fpTotalPages = paginas.PageCount();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "transport/cte/library/dacte/core/dacte_rl.h"
+#include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/situacao_dacte.h"
 
 // The DACTE of one CT-e or CT-e OS on an A4 page in portrait orientation: the receipt stubs
@@ -65,6 +66,8 @@ public:
         double alturaObs = 0;
         QString resumoCanhoto;  // composed, kept hidden
         QString titulo;
+        TTitulosDocumentos titulosDocumentos;
+        std::vector<std::pair<int, int>> paginasDocumentos;  // rows [first, count) a page
     };
     const Decisoes& Decidido() const { return decisoes_; }
 
