@@ -15,6 +15,7 @@
 #include "platform/report/prepared_report.h"
 #include "platform/report/testing/test_app.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 #include "transport/cte/library/model/core/cte.h"
 #include "transport/testing/cte_exemplo.h"
@@ -90,6 +91,15 @@ protected:
         CTeAutorizado(c, numero);
         return c;
     }
+    // The document on the A4 layout (the form kept for its decisions).
+    PreparedReport PrepararA4(cte::TCTe& c) {
+        formA4_ = std::make_unique<cte::TfrmDACTeRLRetrato>();
+        formA4_->fpCTe = &c;
+        formA4_->fpDACTe = &dacte_;
+        return formA4_->Preparar();
+    }
+    std::unique_ptr<cte::TfrmDACTeRLRetrato> formA4_;
+
     static std::vector<const PreparedItem*> Itens(const PreparedReport& r, int pagina,
                                                   const QString& nome) {
         std::vector<const PreparedItem*> out;

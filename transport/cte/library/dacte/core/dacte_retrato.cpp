@@ -37,8 +37,11 @@ public:
     void Campo(Band& b, double x, double y, double w, double h, const QString& titulo,
                const QString& valor, const QString& nome, HAlign alinhamento = HAlign::Center,
                double pontos = 8) const {
-        b.Add(Texto(x + 2, y + 1, w - 4, 8, titulo, Fonte(5.5))
-                  .Named(QStringLiteral("rotulo.") + nome));
+        // A caption wider than its box shrinks to fit.
+        TextStyle rotulo = Fonte(5.5);
+        dfe::TDFeReportFortes::DiminuirFonteSeNecessario(rotulo, titulo, w - 4, 3);
+        b.Add(
+            Texto(x + 2, y + 1, w - 4, 8, titulo, rotulo).Named(QStringLiteral("rotulo.") + nome));
         b.Add(Texto(x + 2, y + 10, w - 4, h - 11, valor, Fonte(pontos, true, alinhamento))
                   .Named(nome));
     }

@@ -523,7 +523,10 @@ TEST_F(DACTeRetrato, PdfPageTextAndMargins) {
     for (const char* esperado :
          {"DACTE", "DECLARO QUE RECEBI OS VOLUMES", "PROTOCOLO DE AUTORIZAÇÃO DE USO",
           "TRANSPORTADORA TESTE LTDA", "OBSERVAÇÕES", "USO EXCLUSIVO DO EMISSOR DO CT-E",
-          "RESERVADO AO FISCO", "3526 0311 2223 3300 0181 5700 1000 0012 3411 2345 6780"}) {
+          "RESERVADO AO FISCO", "DOCUMENTOS ORIGINÁRIOS", "REMETENTE COMERCIO LTDA",
+          "COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO", "DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO",
+          "FRETE PESO", "NF-E 000000001",
+          "3526 0311 2223 3300 0181 5700 1000 0012 3411 2345 6780"}) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                  << texto.toStdString();
     }

@@ -1,5 +1,6 @@
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 
+#include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -71,15 +72,11 @@ void Anteriores(const TCTe& c, std::vector<TDocumentoDACTe>& out) {
 }  // namespace
 
 QString NumeroDaChave(const QString& chave) {
-    return chave.mid(25, 9);
+    return dfe::util::ExtrairChaveDoId(chave).mid(25, 9);
 }
 
 QString ChaveEmGrupos(const QString& chave) {
-    QStringList grupos;
-    for (qsizetype i = 0; i < chave.size(); i += 4) {
-        grupos << chave.mid(i, 4);
-    }
-    return grupos.join(' ');
+    return dfe::util::FormatarChaveAcesso(chave);
 }
 
 TTitulosDocumentos TitulosDocumentosA4(const TCTe& c) {

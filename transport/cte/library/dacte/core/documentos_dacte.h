@@ -24,7 +24,8 @@ struct TTitulosDocumentos {
 };
 
 // The document number inside a key (nine characters from position 26; shorter keys give a
-// shorter or empty number) and the key in groups of four.
+// shorter or empty number) and the key in groups of four; a key kept with its "NFe"/"CTe"
+// prefix counts from its digits.
 QString NumeroDaChave(const QString& chave);
 QString ChaveEmGrupos(const QString& chave);
 
