@@ -114,6 +114,24 @@ TEST_F(DocumentosDACTe, A4CollectionTable) {
     EXPECT_EQ(form.cdsDocumentos->Value(3, "TIPO_2").toString().toStdString(), "NFC-E 000000002");
 }
 
+TEST_F(DocumentosDACTe, PreviousPaperTypes) {
+    using D = cte::TTipoDocumentoAnterior;
+    const std::pair<D, const char*> tipos[] = {
+        {D::daCTRC, "CTRC"},   {D::daCTAC, "CTAC"}, {D::daACT, "ACT"},      {D::daNF7, "NF M7"},
+        {D::daNF27, "NF M27"}, {D::daCAN, "CAN"},   {D::daCTMC, "CTMC"},    {D::daATRE, "ATRE"},
+        {D::daDTA, "DTA"},     {D::daCAI, "CAI"},   {D::daCCPI, "CCPI"},    {D::daCA, "CA"},
+        {D::daTIF, "TIF"},     {D::daBL, ""},       {D::daOutros, "Outros"}};
+    auto& id = c_.infCTeNorm().docAnt().emiDocAnt().New().idDocAnt().New();
+    for (const auto& [tipo, texto] : tipos) {
+        id.idDocAntPap().New().tpDoc = tipo;
+    }
+    const auto docs = cte::ColetarDocumentosA4(c_);
+    ASSERT_EQ(docs.size(), std::size(tipos));
+    for (size_t i = 0; i < docs.size(); ++i) {
+        EXPECT_EQ(docs[i].tipo.toStdString(), tipos[i].second) << i;
+    }
+}
+
 TEST_F(DocumentosDACTe, SimplifiedItemsAndTitles) {
     using T = cte::TTitulosDocumentos;
     const auto titulos = [&] {
