@@ -724,7 +724,7 @@ Band BlocoDocumentos(const TDesenhoDACTe& g, const TTitulosDocumentos& titulos,
               .Named(QStringLiteral("documentosEsquerda")));
     b.Add(g.Texto(W / 2 + 3, 23, W / 2 - 6, hDir, direita.join('\n'), TDesenhoDACTe::Fixa(5))
               .Named(QStringLiteral("documentosDireita")));
-    b.Add(g.Linha(W / 2, 12, W / 2, altura - 12 + 12).Named(QStringLiteral("divisorDocumentos")));
+    b.Add(g.Linha(W / 2, 12, W / 2, altura).Named(QStringLiteral("divisorDocumentos")));
     return b;
 }
 

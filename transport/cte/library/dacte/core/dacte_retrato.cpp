@@ -799,6 +799,15 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                 primeiro = false;
             }
         }
+    } else {
+        // Without a list a page that the body overflows onto repeats them under the header.
+        for (Bloco bloco :
+             {Bloco::CTeOSPrestacaoServico, Bloco::CteAnuladoSubstituido, Bloco::DadosSeguradora}) {
+            if (BlocoVisivel(bloco, c, d)) {
+                Anexar(r.columnHeader, banda_(bloco, 0));
+            }
+        }
+        r.columnHeader.printWhen = [](const BandContext& ctx) { return ctx.Page() > 1; };
     }
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
     fpTotalPages = paginas.PageCount();

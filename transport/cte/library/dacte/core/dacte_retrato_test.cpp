@@ -143,6 +143,26 @@ TEST_F(DACTeRetrato, BlocksByKindAndModal) {
     }
 }
 
+TEST_F(DACTeRetrato, EveryPageBlocksRepeatWhenTheBodyOverflows) {
+    // A CT-e OS (no documents list) whose notes take a second page.
+    c_.ide().modelo = 67;
+    for (int i = 0; i < 50; ++i) {
+        auto& o = c_.Compl().ObsCont().New();
+        o.xCampo = QString("CAMPO%1").arg(i);
+        o.xTexto = "TEXTO";
+    }
+    const PreparedReport r = Preparar();
+    ASSERT_EQ(r.PageCount(), 2);
+    for (const char* bloco :
+         {"rlb_02_Cabecalho", "rlb_CTeOS_PrestacaoServico", "rlb_Dados_Seguradora"}) {
+        EXPECT_NE(Item(r, 1, bloco), nullptr) << bloco;
+        EXPECT_NE(Item(r, 0, bloco), nullptr) << bloco;
+    }
+    EXPECT_EQ(Item(r, 1, "rlb_03_DadosDACTe_OS"), nullptr);
+    EXPECT_EQ(Item(r, 1, "rlb_06_ValorPrestacao"), nullptr);
+    EXPECT_EQ(Itens(r, 0, "rlb_CTeOS_PrestacaoServico").size(), 1u);
+}
+
 TEST_F(DACTeRetrato, BlockHeightsAtReportStart) {
     struct Caso {
         TModal modal;
