@@ -1,6 +1,7 @@
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dist_dfe.h"
@@ -9,6 +10,7 @@
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -140,7 +142,16 @@ void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe&
 
 // ---- component ----
 
-TFxCTeDACTeRL::TFxCTeDACTeRL() : FabricaLeiaute(&TFxCTeDACTeRL::CriarLeiautePadrao) {}
+TFxCTeDACTeRL::TFxCTeDACTeRL()
+    : FabricaLeiaute(&TFxCTeDACTeRL::CriarLeiautePadrao),
+      FabricaEvento([]() -> std::unique_ptr<TfrmCTeDAEventoRL> {
+          throw EFxCTeException(
+              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAEventoRLRetrato"));
+      }),
+      FabricaInutilizacao([]() -> std::unique_ptr<TfrmCTeDAInutRL> {
+          throw EFxCTeException(
+              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAInutRLRetrato"));
+      }) {}
 
 TFxCTeDACTeRL::~TFxCTeDACTeRL() = default;
 
@@ -232,6 +243,103 @@ void TFxCTeDACTeRL::ImprimirDACTePDF(QIODevice* stream, TCTe* cte) {
         throw EFxCTeException(QStringLiteral("AStream precisa estar definido"));
     }
     ImprimirDACTePDF(*stream, cte);
+}
+
+QString TFxCTeDACTeRL::NomeBasePDFId(const QString& id, const QString& sufixo) {
+    const QString chave = dfe::util::ExtrairChaveDoId(id.trimmed());
+    static const QRegularExpression forma(QStringLiteral("^[0-9A-Z]+$"));
+    if (!forma.match(chave).hasMatch()) {
+        throw EFxCTeException(QStringLiteral("ID Inválido. Impossível gerar o PDF: ") + id);
+    }
+    return chave + sufixo;
+}
+
+std::vector<std::pair<TInfEventoCollectionItem*, TCTe*>> TFxCTeDACTeRL::EventosComDocumentos(
+    TCTe* cte) const {
+    std::vector<std::pair<TInfEventoCollectionItem*, TCTe*>> out;
+    if (!FxCTE()) {
+        return out;
+    }
+    TInfEventoCollection& eventos = FxCTE()->EventoCTe().Evento;
+    TConhecimentos& lista = FxCTE()->Conhecimentos();
+    for (int i = 0; i < eventos.Count(); ++i) {
+        TInfEventoCollectionItem* evento = &eventos.Items(i);
+        TCTe* par = lista.Count() == 0 ? cte : nullptr;
+        const QString chave = dfe::util::ExtrairChaveDoId(evento->InfEvento.chCTe);
+        for (int n = 0; n < lista.Count() && !par; ++n) {
+            if (dfe::util::ExtrairChaveDoId(lista.Items(n).CTe().infCTe().Id) == chave) {
+                par = &lista.Items(n).CTe();
+            }
+        }
+        out.emplace_back(evento, par);
+    }
+    return out;
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTO(TCTe* cte) {
+    for (const auto& [evento, documento] : EventosComDocumentos(cte)) {
+        TfrmCTeDAEventoRL::Imprimir(FabricaEvento, *this, *evento, documento);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTOPDF(TCTe* cte) {
+    ArquivoPDF.clear();
+    for (const auto& [evento, documento] : EventosComDocumentos(cte)) {
+        const QString arquivo = NomeArquivoPDF(
+            NomeBasePDFId(evento->InfEvento.Id, QStringLiteral("-procEventoCTe.pdf")));
+        TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *evento, documento, arquivo);
+        AcrescentarArquivoPDF(arquivo);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTOPDF(QIODevice& stream, TCTe* cte) {
+    if (!FxCTE()) {
+        return;
+    }
+    TInfEventoCollection& eventos = FxCTE()->EventoCTe().Evento;
+    if (eventos.Count() == 0) {
+        return;
+    }
+    if (cte || FxCTE()->Conhecimentos().Count() == 0) {
+        // The first event of the document's key with it, else the batch's first alone.
+        TInfEventoCollectionItem* escolhido = nullptr;
+        if (cte) {
+            const QString chave = dfe::util::ExtrairChaveDoId(cte->infCTe().Id);
+            for (int i = 0; i < eventos.Count() && !escolhido; ++i) {
+                if (dfe::util::ExtrairChaveDoId(eventos.Items(i).InfEvento.chCTe) == chave) {
+                    escolhido = &eventos.Items(i);
+                }
+            }
+        }
+        if (escolhido) {
+            TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *escolhido, cte, stream);
+        } else {
+            TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, eventos.Items(0), nullptr, stream);
+        }
+        return;
+    }
+    for (const auto& [evento, documento] : EventosComDocumentos(nullptr)) {
+        TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *evento, documento, stream);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirINUTILIZACAO(TCTe* cte) {
+    if (!FxCTE()) {
+        return;
+    }
+    TfrmCTeDAInutRL::Imprimir(FabricaInutilizacao, *this, FxCTE()->InutCTe(), cte);
+}
+
+void TFxCTeDACTeRL::ImprimirINUTILIZACAOPDF(TCTe* cte) {
+    ArquivoPDF.clear();
+    if (!FxCTE()) {
+        return;
+    }
+    dfe::TinutDFe& inut = FxCTE()->InutCTe();
+    const QString arquivo =
+        NomeArquivoPDF(NomeBasePDFId(inut.ID, QStringLiteral("-procInutCTe.pdf")));
+    TfrmCTeDAInutRL::SalvarPDF(FabricaInutilizacao, *this, inut, cte, arquivo);
+    ArquivoPDF = arquivo;
 }
 
 }  // namespace transport::cte

@@ -9,6 +9,7 @@
 #include "dfe/report/core/dfe_report_fortes.h"
 #include "platform/report/report_dataset.h"
 #include "transport/cte/library/core/dacte_class.h"
+#include "transport/cte/library/dacte/core/folhas_dacte.h"
 
 class QIODevice;
 
@@ -96,6 +97,9 @@ public:
     // Creates a layout form; the default knows the layouts built so far.
     std::function<std::unique_ptr<TfrmDACTeRL>(TLeiauteDACTe)> FabricaLeiaute;
     static std::unique_ptr<TfrmDACTeRL> CriarLeiautePadrao(TLeiauteDACTe leiaute);
+    // The event and inutilização sheets; the defaults know the sheets built so far.
+    std::function<std::unique_ptr<TfrmCTeDAEventoRL>()> FabricaEvento;
+    std::function<std::unique_ptr<TfrmCTeDAInutRL>()> FabricaInutilizacao;
 
     void ImprimirDACTe(TCTe* cte = nullptr) override;
     void ImprimirDACTePDF(TCTe* cte = nullptr) override;
@@ -103,6 +107,21 @@ public:
     void ImprimirDACTePDF(QIODevice& stream, TCTe* cte = nullptr) override;
     // Refuses a missing stream with "AStream precisa estar definido".
     void ImprimirDACTePDF(QIODevice* stream, TCTe* cte = nullptr);
+    // One sheet per event of the component's batch, each with the loaded document of its key
+    // (or, with no document loaded, with the given one).
+    void ImprimirEVENTO(TCTe* cte = nullptr) override;
+    // One PDF file per event; ArquivoPDF ends holding their names, CR LF between them.
+    void ImprimirEVENTOPDF(TCTe* cte = nullptr) override;
+    // Into the stream, not emptied: with a document the first event of its key (else the
+    // batch's first, without the document); without one every event with the loaded document
+    // of its key, or, with no document loaded, the batch's first event alone.
+    void ImprimirEVENTOPDF(QIODevice& stream, TCTe* cte = nullptr) override;
+    void ImprimirINUTILIZACAO(TCTe* cte = nullptr) override;
+    void ImprimirINUTILIZACAOPDF(TCTe* cte = nullptr) override;
+
+    // A PDF base name from an event's or request's Id: its key digits + suffix; an Id whose
+    // key holds anything but digits and capitals (a path) is refused.
+    static QString NomeBasePDFId(const QString& id, const QString& sufixo);
 
     // The base name of a document's PDF ("<key>-cte.pdf"); a key of another shape is refused.
     static QString NomeBasePDFCTe(const TCTe& cte);
@@ -110,6 +129,8 @@ public:
 private:
     // The given document, or every document of the linked component (none without one).
     std::vector<TCTe*> CTesParaImprimir(TCTe* cte) const;
+    // Each event of the batch with its document by the rule of ImprimirEVENTO.
+    std::vector<std::pair<TInfEventoCollectionItem*, TCTe*>> EventosComDocumentos(TCTe* cte) const;
 };
 
 }  // namespace transport::cte
