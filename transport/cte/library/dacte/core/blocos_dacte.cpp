@@ -53,12 +53,12 @@ void CaixaParte(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
                   .Named(nome.isEmpty() ? QString() : prefixo + '.' + nome));
     };
     const auto rotulo = [&](double dx, double dy, const QString& t, const QString& nome) {
-        b.Add(g.Texto(x + dx, y + dy, 70, 9, t, TDesenhoDACTe::Fonte(5.5))
+        b.Add(g.Texto(x + dx, y + dy, 90, 9, t, TDesenhoDACTe::Fonte(5.5))
                   .Named(QStringLiteral("rotulo.") + prefixo + '.' + nome));
     };
     const double meio = w / 2;
     rotulo(2, 1, titulo, QStringLiteral("nome"));
-    texto(80, 1, w - 82, p.nome, QStringLiteral("nome"), true);
+    texto(94, 1, w - 96, p.nome, QStringLiteral("nome"), true);
     rotulo(2, 10, QStringLiteral("ENDEREÇO"), QStringLiteral("endereco"));
     double yl = 10;
     if (umaLinha) {
@@ -77,7 +77,7 @@ void CaixaParte(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
     rotulo(2, yl, QStringLiteral("CNPJ/CPF"), QStringLiteral("cnpjcpf"));
     texto(60, yl, meio - 62, p.cnpjcpf, QStringLiteral("cnpjcpf"));
     rotulo(meio + 2, yl, QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("ie"));
-    texto(meio + 84, yl, meio - 86, p.ie, QStringLiteral("ie"));
+    texto(meio + 92, yl, meio - 94, p.ie, QStringLiteral("ie"));
     yl += 9;
     rotulo(2, yl, rotuloPais, QStringLiteral("pais"));
     texto(60, yl, meio - 62, p.pais, QStringLiteral("pais"));
