@@ -1,6 +1,7 @@
 #include "dfe/report/core/dfe_report_fortes.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
 #include <filesystem>
@@ -27,6 +28,20 @@ TSaidaRelatorios* TSaidaRelatorios::Instalada() {
 
 void TSaidaRelatorios::Instalar(TSaidaRelatorios* saida) {
     g_saida = saida;
+}
+
+void EsvaziarStream(QIODevice& stream) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+        return;
+    }
+    if (auto* arquivo = qobject_cast<QFileDevice*>(&stream)) {
+        arquivo->resize(0);
+    }
+    if (!stream.isSequential()) {
+        stream.seek(0);
+    }
 }
 
 TSaidaRelatorios& TSaidaRelatorios::Atual() {

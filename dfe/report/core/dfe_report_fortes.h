@@ -11,6 +11,8 @@
 #include "platform/report/report_definition.h"
 #include "platform/report/report_painter.h"
 
+class QIODevice;
+
 namespace dfe {
 
 // The layouts of the fiscal prints are drawn in report units, pixels at 96 per inch (an A4
@@ -74,6 +76,9 @@ public:
     // The installed output, or EFxDFeException when there is none.
     static TSaidaRelatorios& Atual();
 };
+
+// Empties a stream before a PDF is written into it.
+void EsvaziarStream(QIODevice& stream);
 
 // The frame of every fiscal print: carries the print settings into a report and its PDF
 // export, loads and places the logo and fits texts.

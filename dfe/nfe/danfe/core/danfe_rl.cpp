@@ -1,7 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 
-#include <QBuffer>
-#include <QFileDevice>
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -54,20 +53,6 @@ QString NomeLeiauteForm(TLeiauteFormDANFE leiaute) {
             return QStringLiteral("TfrlDANFeRLPaisagemRTC");
     }
     return QString();
-}
-
-void EsvaziarStream(QIODevice& stream) {
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-        return;
-    }
-    if (auto* arquivo = qobject_cast<QFileDevice*>(&stream)) {
-        arquivo->resize(0);
-    }
-    if (!stream.isSequential()) {
-        stream.seek(0);
-    }
 }
 
 // ---- base form ----

@@ -86,9 +86,6 @@ private:
                                               TNFe* nfe);
 };
 
-// Empties a stream before a PDF is written into it.
-void EsvaziarStream(QIODevice& stream);
-
 // The DANFE component: the layout options, and the print operations that choose a layout and
 // run it through the frame.
 class TFxNFeDANFeRL : public TFxNFeDANFEClass {
