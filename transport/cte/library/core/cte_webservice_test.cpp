@@ -170,6 +170,27 @@ TEST_F(StatusCTe, ResultsOtherCodesAndTheOlderLayout) {
     EXPECT_EQ(st.cStat, 107);
 }
 
+TEST_F(StatusCTe, StoppedServiceGivesItsObservationAndTheWaitFollowsTheAverage) {
+    cte_.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
+    cte_.Configuracoes().WebServices().AguardarConsultaRet = 5000;
+    for (const int tMed : {7, 0}) {
+        std::string ret = RetStatus(108, "Servico Paralisado Momentaneamente", tMed);
+        ret.insert(ret.find("</retConsStatServCTe>"),
+                   "<dhRetorno>2026-03-10T11:00:00-03:00</dhRetorno><xObs>Manutencao</xObs>");
+        srv_->ResponderEnvelope("<cteStatusServicoCTResult>" + ret + "</cteStatusServicoCTResult>");
+        TCTeStatusServico st(&cte_);
+        EXPECT_FALSE(st.Executar());
+        EXPECT_EQ(st.cStat, 108);
+        EXPECT_EQ(st.xMotivo, "Servico Paralisado Momentaneamente");
+        EXPECT_EQ(st.xObs, "Manutencao");
+        EXPECT_EQ(st.dhRetorno, QDateTime(QDate(2026, 3, 10), QTime(11, 0)));
+        EXPECT_EQ(st.Msg(), "Servico Paralisado Momentaneamente\r\nManutencao");
+        EXPECT_EQ(cte_.Configuracoes().WebServices().AguardarConsultaRet,
+                  static_cast<unsigned>(tMed) * 1000);
+        EXPECT_TRUE(Valida(QString::fromStdString(ret), "retConsStatServCTe_v4.00.xsd"));
+    }
+}
+
 TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
     srv_->ResponderEnvelope("<resultado><a>1</a></resultado>");
     TCTeEnvioWebService ws(&cte_);
@@ -189,11 +210,18 @@ TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
     EXPECT_TRUE(ws.RetWS().contains("<resultado><a>1</a></resultado>")) << ws.RetWS().toStdString();
     EXPECT_EQ(estados_, (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeEnvioWebService,
                                                    TStatusFxCTe::stCTeIdle}));
+    // The version a caller sets goes in the header of every call.
+    ws.SetVersao("4.00");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(ws.Executar()) << ws.Msg().toStdString();
+    EXPECT_NE(srv_->Pedidos().back().body.find("<versaoDados>4.00</versaoDados>"),
+              std::string::npos);
+    EXPECT_EQ(srv_->Pedidos().size(), 3u);
     // Without an address the frame refuses before sending.
     TCTeEnvioWebService semUrl(&cte_);
     semUrl.SoapActionEnvio = "urn:teste/acao";
     EXPECT_THROW(semUrl.Executar(), dfe::EFxDFeException);
-    EXPECT_EQ(srv_->Pedidos().size(), 1u);
+    EXPECT_EQ(srv_->Pedidos().size(), 3u);
 }
 
 }  // namespace

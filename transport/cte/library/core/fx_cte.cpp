@@ -1,12 +1,16 @@
 #include "transport/cte/library/core/fx_cte.h"
 
 #include <QBuffer>
+#include <QThread>
 #include <filesystem>
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/chave_contingencia_cte.h"
+#include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_recepcao.h"
+#include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
 namespace transport::cte {
@@ -21,15 +25,79 @@ TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
     eventoCTe_ = std::make_unique<TEventoCTe>();
     inutCTe_ = std::make_unique<dfe::TinutDFe>(QString(), QString(), QString(), QString());
+    webServices_ = std::make_unique<TWebServices>(this);
+    AguardarConsultaRecibo = [](unsigned ms) {
+        if (ms > 0)
+            QThread::msleep(ms);
+    };
 }
 
 TFxCTe::~TFxCTe() {
     if (dacte_ && dacte_->fxCTe_ == this)
         dacte_->Notification(this);
     dacte_ = nullptr;
+    // The requests refer to the document list and the event request: they go first.
+    webServices_.reset();
     conhecimentos_.reset();
     eventoCTe_.reset();
     inutCTe_.reset();
+}
+
+bool TFxCTe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
+    TWebServices& ws = *webServices_;
+    ws.Enviar().Clear();
+    ws.Retorno().Clear();
+    const int n = conhecimentos_->Count();
+    // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e adicionado ao Lote"));
+        return false;
+    }
+    if (aSincrono && n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    if (!aSincrono && n > 50) {
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    conhecimentos_->Assinar();
+    conhecimentos_->Validar();
+    const bool ok = Configuracoes().Geral().ModeloDF() == TModeloCTe::moCTeOS
+                        ? ws.EnviaOS(aLote)
+                        : ws.Envia(aLote, aSincrono);
+    if (dacte_ && imprimir)
+        for (int i = 0; i < conhecimentos_->Count(); ++i)
+            if (conhecimentos_->Items(i).Confirmado())
+                conhecimentos_->Items(i).Imprimir();
+    return ok;
+}
+
+bool TFxCTe::Consultar(const QString& aChave, bool aExtrairEventos) {
+    const bool semChave = aChave.trimmed().isEmpty();
+    if (conhecimentos_->Count() == 0 && semChave) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e ou Chave Informada!"));
+        return true;
+    }
+    TCTeConsulta& c = webServices_->Consulta();
+    if (!semChave) {
+        conhecimentos_->Clear();
+        c.SetCTeChave(aChave);
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+        return true;
+    }
+    // The answer of the last document stays in the request.
+    for (int i = 0; i < conhecimentos_->Count(); ++i) {
+        c.SetCTeChave(conhecimentos_->Items(i).NumID());
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+    }
+    return true;
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
