@@ -1,6 +1,7 @@
 #include "transport/cte/library/core/cte_webservices.h"
 
 #include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_env_evento.h"
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/core/fx_cte.h"
@@ -14,6 +15,7 @@ TWebServices::TWebServices(TFxCTe* owner)
       retorno_(std::make_unique<TCTeRetRecepcao>(owner, owner->Conhecimentos())),
       recibo_(std::make_unique<TCTeRecibo>(owner, owner->Conhecimentos())),
       consulta_(std::make_unique<TCTeConsulta>(owner, owner->Conhecimentos())),
+      envEvento_(std::make_unique<TCTeEnvEvento>(owner, owner->EventoCTe())),
       envioWebService_(std::make_unique<TCTeEnvioWebService>(owner)) {}
 
 TWebServices::~TWebServices() = default;

@@ -17,6 +17,7 @@ class TCTeRetRecepcao;
 class TCTeRecibo;
 class TCTeConsulta;
 class TCTeEnvioWebService;
+class TCTeEnvEvento;
 
 class TWebServices {
 public:
@@ -31,6 +32,7 @@ public:
     TCTeRetRecepcao& Retorno() { return *retorno_; }
     TCTeRecibo& Recibo() { return *recibo_; }
     TCTeConsulta& Consulta() { return *consulta_; }
+    TCTeEnvEvento& EnvEvento() { return *envEvento_; }
     TCTeEnvioWebService& EnvioWebService() { return *envioWebService_; }
 
     // Sends the loaded documents and, for a batch answered with a receipt (103), polls it. True,
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<TCTeRetRecepcao> retorno_;
     std::unique_ptr<TCTeRecibo> recibo_;
     std::unique_ptr<TCTeConsulta> consulta_;
+    std::unique_ptr<TCTeEnvEvento> envEvento_;
     std::unique_ptr<TCTeEnvioWebService> envioWebService_;
 };
 

@@ -5,10 +5,13 @@
 #include <filesystem>
 
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/base/erro.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/chave_contingencia_cte.h"
 #include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_env_evento.h"
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
@@ -96,6 +99,101 @@ bool TFxCTe::Consultar(const QString& aChave, bool aExtrairEventos) {
         c.SetCTeChave(conhecimentos_->Items(i).NumID());
         c.ExtrairEventos = aExtrairEventos;
         c.Executar();
+    }
+    return true;
+}
+
+bool TFxCTe::EnviarEvento(std::int64_t idLote) {
+    TEventoCTe& lote = *eventoCTe_;
+    const int n = lote.Evento.Count();
+    // Nothing is sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (n > 20) {
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    TCTeEnvEvento& ws = webServices_->EnvEvento();
+    ws.idLote = idLote;
+    for (int i = 0; i < n; ++i) {
+        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
+        if (ev.nSeqEvento == 0)
+            ev.nSeqEvento = 1;
+        ev.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (conhecimentos_->Count() == 0)
+            continue;
+        const QString chave = dfe::DesdePrimeirosDigitos(ev.chCTe);
+        Conhecimento* doc = chave.isEmpty() ? &conhecimentos_->Items(0) : nullptr;
+        for (int d = 0; d < conhecimentos_->Count() && !doc; ++d)
+            if (conhecimentos_->Items(d).NumID() == chave)
+                doc = &conhecimentos_->Items(d);
+        if (!doc) {
+            GerarException(QStringLiteral("Não existe CTe com a chave [") + chave +
+                           QStringLiteral("] carregado"));
+            continue;  // handled: no document completes this event
+        }
+        if (ev.CNPJ.trimmed().isEmpty())
+            ev.CNPJ = doc->CTe().Emit().CNPJ;
+        if (chave.isEmpty())
+            ev.chCTe = doc->NumID();
+        if (ev.tpEvento == TFxTipoEvento::teCancelamento && ev.detEvento.nProt.isEmpty()) {
+            ev.detEvento.nProt = doc->CTe().procCTe().nProt;
+            if (ev.detEvento.nProt.isEmpty()) {
+                TCTeConsulta& c = webServices_->Consulta();
+                c.SetCTeChave(ev.chCTe);
+                if (!c.Executar()) {
+                    GerarException(c.Msg());
+                    return false;
+                }
+                ev.detEvento.nProt = c.Protocolo();
+            }
+        }
+    }
+    if (!ws.Executar()) {
+        GerarException(ws.Msg());
+        return false;
+    }
+    return true;
+}
+
+bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
+    if (conhecimentos_->Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e Informado!"));
+        return true;
+    }
+    TCTeConsulta& c = webServices_->Consulta();
+    for (int i = 0; i < conhecimentos_->Count(); ++i) {
+        Conhecimento& doc = conhecimentos_->Items(i);
+        c.SetCTeChave(doc.NumID());
+        if (!c.Executar())
+            throw platform::base::EErro(c.Msg());
+        eventoCTe_->Evento.Clear();
+        TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
+        ev.CNPJ = doc.CTe().Emit().CNPJ;
+        bool numerico = false;
+        const int orgao = c.CTeChave().left(2).toInt(&numerico);
+        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.chCTe = c.CTeChave();
+        ev.detEvento.nProt = c.Protocolo();
+        ev.detEvento.xJust = aJustificativa;
+        webServices_->EnvEvento().Clear();  // no answer of an earlier call is reported
+        try {
+            if (!EnviarEvento(aLote))
+                throw platform::base::EErro(webServices_->EnvEvento().Msg());
+        } catch (const std::exception& e) {
+            // The authority's answer when there is one, else the failure's own text.
+            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
+            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
+            throw platform::base::EErro(!motivo.isEmpty() ? motivo
+                                        : fx              ? fx->Mensagem()
+                                                          : QString::fromUtf8(e.what()));
+        }
     }
     return true;
 }

@@ -60,6 +60,13 @@ public:
     // in turn; the answer is read from WebServices().Consulta(). True also when nothing was
     // asked because the log handler marked the empty-list check handled.
     bool Consultar(const QString& aChave, bool aExtrairEventos);
+    // Completes the event request (sequence, environment and, from the loaded document of each
+    // key, the author, the key and a cancellation's protocol, else a situation query's) and
+    // sends it; at most 20 events. False when a log handler marks a failed check handled.
+    bool EnviarEvento(std::int64_t idLote);
+    // Cancels every loaded document in turn with its situation query's protocol; a failure is
+    // raised as EErro with the authority's text, else its own message.
+    bool Cancelamento(const QString& aJustificativa, std::int64_t aLote);
 
     TFxCTeDACTEClass* DACTE() const { return dacte_; }
     // Links a DACTE (null unlinks); the old one loses its back-link.
