@@ -1,7 +1,10 @@
 #include "transport/cte/library/core/cte_webservices.h"
 
+#include "dfe/util/core/dfe_util.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_env_evento.h"
+#include "transport/cte/library/core/cte_inutilizacao.h"
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/core/fx_cte.h"
@@ -15,6 +18,8 @@ TWebServices::TWebServices(TFxCTe* owner)
       retorno_(std::make_unique<TCTeRetRecepcao>(owner, owner->Conhecimentos())),
       recibo_(std::make_unique<TCTeRecibo>(owner, owner->Conhecimentos())),
       consulta_(std::make_unique<TCTeConsulta>(owner, owner->Conhecimentos())),
+      inutilizacao_(std::make_unique<TCTeInutilizacao>(owner)),
+      consultaCadastro_(std::make_unique<TCTeConsultaCadastro>(owner)),
       envEvento_(std::make_unique<TCTeEnvEvento>(owner, owner->EventoCTe())),
       envioWebService_(std::make_unique<TCTeEnvioWebService>(owner)) {}
 
@@ -49,6 +54,26 @@ bool TWebServices::EnviaOS(const QString& aLote) {
         return false;
     }
     return true;
+}
+
+void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano,
+                             int modelo, int serie, int numeroInicial, int numeroFinal) {
+    QString reduzido;
+    for (const QChar c : cnpj)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            reduzido += c.toUpper();
+    if (!dfe::util::ValidarCNPJ(reduzido))
+        throw EFxCTeException(QStringLiteral("CNPJ: ") + reduzido + QStringLiteral(", inválido."));
+    TCTeInutilizacao& i = *inutilizacao_;
+    i.CNPJ = reduzido;
+    i.Modelo = modelo;
+    i.Serie = serie;
+    i.Ano = ano;
+    i.NumeroInicial = numeroInicial;
+    i.NumeroFinal = numeroFinal;
+    i.SetJustificativa(aJustificativa);
+    if (!i.Executar())
+        owner_->GerarException(i.Msg());
 }
 
 }  // namespace transport::cte

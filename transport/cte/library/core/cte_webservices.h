@@ -18,6 +18,8 @@ class TCTeRecibo;
 class TCTeConsulta;
 class TCTeEnvioWebService;
 class TCTeEnvEvento;
+class TCTeInutilizacao;
+class TCTeConsultaCadastro;
 
 class TWebServices {
 public:
@@ -32,6 +34,8 @@ public:
     TCTeRetRecepcao& Retorno() { return *retorno_; }
     TCTeRecibo& Recibo() { return *recibo_; }
     TCTeConsulta& Consulta() { return *consulta_; }
+    TCTeInutilizacao& Inutilizacao() { return *inutilizacao_; }
+    TCTeConsultaCadastro& ConsultaCadastro() { return *consultaCadastro_; }
     TCTeEnvEvento& EnvEvento() { return *envEvento_; }
     TCTeEnvioWebService& EnvioWebService() { return *envioWebService_; }
 
@@ -44,6 +48,11 @@ public:
     // Sends the CT-e OS; no polling.
     bool EnviaOS(const QString& aLote);
     bool EnviaOS(std::int64_t aLote) { return EnviaOS(QString::number(aLote)); }
+    // Voids a range: the CNPJ reduced to its letters and digits (an invalid one raises
+    // EFxCTeException "CNPJ: <cnpj>, inválido." before anything is sent); a refusal raises its
+    // Msg through the component.
+    void Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano, int modelo,
+                   int serie, int numeroInicial, int numeroFinal);
 
 private:
     TFxCTe* owner_;
@@ -52,6 +61,8 @@ private:
     std::unique_ptr<TCTeRetRecepcao> retorno_;
     std::unique_ptr<TCTeRecibo> recibo_;
     std::unique_ptr<TCTeConsulta> consulta_;
+    std::unique_ptr<TCTeInutilizacao> inutilizacao_;
+    std::unique_ptr<TCTeConsultaCadastro> consultaCadastro_;
     std::unique_ptr<TCTeEnvEvento> envEvento_;
     std::unique_ptr<TCTeEnvioWebService> envioWebService_;
 };

@@ -198,6 +198,13 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
     return true;
 }
 
+bool TFxCTe::Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
+                        int aNumInicial, int aNumFinal) {
+    webServices_->Inutiliza(aCNPJ, aJustificativa, aAno, Configuracoes().Geral().ModeloDFCodigo(),
+                            aSerie, aNumInicial, aNumFinal);
+    return true;
+}
+
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
     if (value == dacte_)
         return;

@@ -67,6 +67,9 @@ public:
     // Cancels every loaded document in turn with its situation query's protocol; a failure is
     // raised as EErro with the authority's text, else its own message.
     bool Cancelamento(const QString& aJustificativa, std::int64_t aLote);
+    // Voids a range of the configured model (WebServices().Inutiliza).
+    bool Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
+                    int aNumInicial, int aNumFinal);
 
     TFxCTeDACTEClass* DACTE() const { return dacte_; }
     // Links a DACTE (null unlinks); the old one loses its back-link.
