@@ -3,6 +3,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_distribuicao.h"
 #include "transport/cte/library/core/cte_env_evento.h"
 #include "transport/cte/library/core/cte_inutilizacao.h"
 #include "transport/cte/library/core/cte_recepcao.h"
@@ -21,6 +22,7 @@ TWebServices::TWebServices(TFxCTe* owner)
       inutilizacao_(std::make_unique<TCTeInutilizacao>(owner)),
       consultaCadastro_(std::make_unique<TCTeConsultaCadastro>(owner)),
       envEvento_(std::make_unique<TCTeEnvEvento>(owner, owner->EventoCTe())),
+      distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(owner)),
       envioWebService_(std::make_unique<TCTeEnvioWebService>(owner)) {}
 
 TWebServices::~TWebServices() = default;

@@ -20,6 +20,7 @@ class TCTeEnvioWebService;
 class TCTeEnvEvento;
 class TCTeInutilizacao;
 class TCTeConsultaCadastro;
+class TDistribuicaoDFe;
 
 class TWebServices {
 public:
@@ -37,6 +38,7 @@ public:
     TCTeInutilizacao& Inutilizacao() { return *inutilizacao_; }
     TCTeConsultaCadastro& ConsultaCadastro() { return *consultaCadastro_; }
     TCTeEnvEvento& EnvEvento() { return *envEvento_; }
+    TDistribuicaoDFe& DistribuicaoDFe() { return *distribuicaoDFe_; }
     TCTeEnvioWebService& EnvioWebService() { return *envioWebService_; }
 
     // Sends the loaded documents and, for a batch answered with a receipt (103), polls it. True,
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<TCTeInutilizacao> inutilizacao_;
     std::unique_ptr<TCTeConsultaCadastro> consultaCadastro_;
     std::unique_ptr<TCTeEnvEvento> envEvento_;
+    std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
     std::unique_ptr<TCTeEnvioWebService> envioWebService_;
 };
 

@@ -11,6 +11,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/chave_contingencia_cte.h"
 #include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_distribuicao.h"
 #include "transport/cte/library/core/cte_env_evento.h"
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservices.h"
@@ -203,6 +204,45 @@ bool TFxCTe::Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int
     webServices_->Inutiliza(aCNPJ, aJustificativa, aAno, Configuracoes().Geral().ModeloDFCodigo(),
                             aSerie, aNumInicial, aNumFinal);
     return true;
+}
+
+bool TFxCTe::DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                             const QString& aNSU, const QString& achCTe) {
+    if (!achCTe.isEmpty()) {
+        GerarException(QStringLiteral(
+            "Aguardando a SEFAZ implementar consulta pela chave, já existente para a NF-e."));
+        return false;
+    }
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, aultNSU, aNSU, QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorUltNSU(int acUFAutor, const QString& aCNPJCPF,
+                                      const QString& aultNSU) {
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, aultNSU, QString(), QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aNSU) {
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, QString(), aNSU, QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorChaveCTe(int, const QString&, const QString&) {
+    GerarException(
+        QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    return false;
+}
+
+bool TFxCTe::ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                                     const QString& aNSU, const QString& achCTe) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.cUFAutor = acUFAutor;
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU = aultNSU;
+    d.NSU = aNSU;
+    d.chCTe = achCTe;
+    const bool ok = d.Executar();
+    if (!ok)
+        GerarException(d.Msg());
+    return ok;
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {

@@ -70,6 +70,13 @@ public:
     // Voids a range of the configured model (WebServices().Inutiliza).
     bool Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
                     int aNumInicial, int aNumFinal);
+    // The national distribution for a party, by last NSU or by one NSU; a query by key is
+    // refused (the service has none for the CT-e): false when a log handler marks it handled.
+    bool DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                         const QString& aNSU, const QString& achCTe = QString());
+    bool DistribuicaoDFePorUltNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU);
+    bool DistribuicaoDFePorNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aNSU);
+    bool DistribuicaoDFePorChaveCTe(int acUFAutor, const QString& aCNPJCPF, const QString& achCTe);
 
     TFxCTeDACTEClass* DACTE() const { return dacte_; }
     // Links a DACTE (null unlinks); the old one loses its back-link.
@@ -175,6 +182,8 @@ public:
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
 
 private:
+    bool ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                                 const QString& aNSU, const QString& achCTe);
     // The server part of the section name for the configured emission form.
     QString ObterUFServico() const;
 
