@@ -224,6 +224,23 @@ TEST_F(EventoCTeWS, EachTypeAndServerGoesToItsService) {
     EXPECT_EQ(srv_->Pedidos().back().path, "/ws/an4");
     EXPECT_TRUE(RequisicaoValida("evEPECCTe"));
 
+    // The payment-link pair lives in the tax-reform package only.
+    cte_.EventoCTe().Evento.Clear();
+    TInfEvento& vinc = Cancelamento();
+    vinc.tpEvento = TFxTipoEvento::teCancVinculoPgto;
+    vinc.detEvento.nProtVincPgto = "135260000000055";
+    Rotas({{"/eve4", {Resposta(135, Chave(), "110301", 135)}}});
+    ASSERT_TRUE(Ws().Executar()) << Ws().Msg().toStdString();
+    {
+        const std::string corpo = srv_->Pedidos().back().body;
+        EXPECT_TRUE(Valida(Elemento(corpo, "eventoCTe"), "eventoCTe_v4.00.xsd"));
+        EXPECT_TRUE(Valida(
+            Elemento(corpo, "evCancVincPgto")
+                .replace("<evCancVincPgto>",
+                         "<evCancVincPgto xmlns=\"" + QString::fromStdString(kNsCTe) + "\">"),
+            "evCancVincPgto_v4.00.xsd"));
+    }
+
     // The contingency server takes every event.
     cte_.Configuracoes().Geral().FormaEmissao = dfe::TFxTipoEmissao::teSVCRS;
     cte_.EventoCTe().Evento.Clear();
@@ -329,6 +346,15 @@ TEST_F(EventoCTeWS, EnviarEventoCompletesTheEventsFromTheLoadedDocuments) {
     EXPECT_EQ(pedidos[1].path, "/ws/sit4");
     EXPECT_NE(pedidos[2].body.find("<nProt>135260000099999</nProt>"), std::string::npos);
 
+    // A protocol the event carries is sent as it is; at most 20 events go.
+    cte_.EventoCTe().Evento.Items(0).InfEvento.detEvento.nProt = "135260000011111";
+    for (int i = 1; i < 20; ++i)
+        Cancelamento(chave);
+    ASSERT_TRUE(cte_.EnviarEvento(10));
+    EXPECT_EQ(srv_->Pedidos().size(), 4u);
+    EXPECT_NE(srv_->Pedidos().back().body.find("<nProt>135260000011111</nProt>"),
+              std::string::npos);
+
     // An event of a key not loaded is refused.
     cte_.EventoCTe().Evento.Clear();
     Cancelamento(Chave(35, 77));
@@ -339,7 +365,7 @@ TEST_F(EventoCTeWS, EnviarEventoCompletesTheEventsFromTheLoadedDocuments) {
         EXPECT_EQ(e.Mensagem(), "Não existe CTe com a chave [" +
                                     QString::fromStdString(Chave(35, 77)) + "] carregado");
     }
-    EXPECT_EQ(srv_->Pedidos().size(), 3u);
+    EXPECT_EQ(srv_->Pedidos().size(), 4u);
 }
 
 TEST_F(EventoCTeWS, CancelamentoQueriesThenSendsAndReportsTheAuthoritysText) {
