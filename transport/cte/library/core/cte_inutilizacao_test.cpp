@@ -20,6 +20,7 @@ using teste::kNsCTe;
 
 const char* kParams =
     "[CTe_SP_H]\nCTeInutilizacao_3.00=%1/inu3\nCTeConsultaCadastro_4.00=%1/cad4\n"
+    "CTeConsultaCadastro_3.00=%1/cad4\n"
     "[CTe_MT_H]\nCTeConsultaCadastro_3.00=%1/cadmt\n";
 
 const char* kJust = "NUMERACAO NAO UTILIZADA";
@@ -222,6 +223,31 @@ TEST_F(InutilizacaoCTe, RegistrationQueryByIEOverCNPJ) {
                       "</CPF></infCons></ConsCad></nfeDadosMsg></nfeDadosMsg>"),
               std::string::npos)
         << mt;
+}
+
+TEST_F(InutilizacaoCTe, FailuresOfTheExchangeAreNeverSuccess) {
+    TCTeConsultaCadastro& cad = cte_.WebServices().ConsultaCadastro();
+    cad.UF = "SP";
+    cad.SetCNPJ("11222333000181");
+    cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve300);
+    const std::vector<std::pair<std::string, int>> respostas = {
+        {"<cteInutilizacaoCTResult><retInutCTe></cteInutilizacaoCTResult>", 200},
+        {RetInut(102, "Homologado"), 500},
+        {"", 200},
+    };
+    for (const auto& [corpo, status] : respostas) {
+        SCOPED_TRACE(status);
+        srv_->ResponderEnvelope(corpo, status);
+        const size_t antes = srv_->Pedidos().size();
+        EXPECT_THROW(Inutilizar(), dfe::EFxDFeException);
+        EXPECT_NE(Ws().cStat(), 102);
+        EXPECT_THROW(cad.Executar(), dfe::EFxDFeException);
+        EXPECT_EQ(srv_->Pedidos().size(), antes + 2);  // both went out
+    }
+    srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
+    cte_.SSL().TimeOut = 300;
+    EXPECT_THROW(Inutilizar(), dfe::EFxDFeExceptionTimeOut);
+    EXPECT_THROW(cad.Executar(), dfe::EFxDFeExceptionTimeOut);
 }
 
 }  // namespace
