@@ -61,6 +61,16 @@ std::string Recibo(int cStat, const char* motivo, const std::string& prots = "")
                          motivo + "</xMotivo><cUF>35</cUF>" + prots + "</retConsReciCTe>");
 }
 
+// Records what the component asks it to print.
+class DACTEGravador : public TFxCTeDACTEClass {
+public:
+    int impressos = 0;
+    void ImprimirDACTe(TCTe* c) override {
+        if (c)
+            ++impressos;
+    }
+};
+
 class LoteCTe : public teste::CTeSoapTeste {
 protected:
     void SetUp() override {
@@ -316,7 +326,13 @@ TEST_F(LoteCTe, EnviarSignsValidatesAndSends) {
                 "</soap:Body></soap:Envelope>",
             "application/soap+xml; charset=utf-8");
     });
+    DACTEGravador dacte;
+    cte_.SetDACTE(&dacte);
+    ASSERT_TRUE(cte_.Enviar(QStringLiteral("202603021030"), false, true));
+    EXPECT_EQ(dacte.impressos, 0);
     ASSERT_TRUE(cte_.Enviar(QStringLiteral("202603021030"), true, true));
+    EXPECT_EQ(dacte.impressos, 1);  // the confirmed document, with Imprimir
+    cte_.SetDACTE(nullptr);
     EXPECT_TRUE(d.Confirmado());
     EXPECT_TRUE(d.ErroValidacao.isEmpty()) << d.ErroValidacao.toStdString();
     EXPECT_TRUE(Valida(d.XMLOriginal(), "procCTe_v4.00.xsd"));
