@@ -3,6 +3,7 @@
 #include "analytics/dashboard/core/indicadores_central.h"
 #include "analytics/dashboard/core/resumo_central.h"
 #include "analytics/dashboard/store/consulta_central_firedac.h"
+#include "analytics/dashboard/ui/barra_acoes_central.h"
 #include "analytics/dashboard/ui/exportacao_central_xlsx.h"
 #include "analytics/dashboard/ui/grafico_central.h"
 #include "analytics/dashboard/ui/leitura_central_thread.h"
@@ -150,11 +151,8 @@ void TfrmCentralGerencial::EncerrarLeitura() {
 }
 
 void TfrmCentralGerencial::CriarBarra() {
-    Barras = new QToolBar(QString::fromUtf8("Ações"), this);
+    Barras = new TBarraAcoesCentral(QString::fromUtf8("Ações"), this);
     Barras->setObjectName(QStringLiteral("Barras"));
-    Barras->setMovable(false);
-    Barras->setFloatable(false);
-    Barras->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto acao = [this](const char* nome, const QString& legenda, const QString& dica,
                              void (TfrmCentralGerencial::*metodo)()) {
         auto* a = new QAction(legenda, this);
@@ -164,13 +162,7 @@ void TfrmCentralGerencial::CriarBarra() {
         return a;
     };
     const auto menu = [this](const char* nome, const QString& legenda) {
-        auto* b = new QToolButton(Barras);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(legenda);
-        b->setPopupMode(QToolButton::InstantPopup);
-        b->setMenu(new QMenu(b));
-        Barras->addWidget(b);
-        return b;
+        return Barras->AdicionarMenu(QString::fromLatin1(nome), legenda);
     };
     const auto item = [this](QToolButton* b, const char* nome, const QString& legenda, int tag) {
         auto* a = b->menu()->addAction(legenda);
@@ -182,8 +174,8 @@ void TfrmCentralGerencial::CriarBarra() {
     AcaoSair = acao("AcaoSair", QStringLiteral("Fechar"),
                     QString::fromUtf8("Fecha a Central Gerencial e retorna à tela anterior."),
                     &TfrmCentralGerencial::SairClick);
-    Barras->addAction(AcaoSair);
-    Barras->addSeparator();
+    Barras->AdicionarAcao(AcaoSair);
+    Barras->AdicionarSeparador();
 
     AcaoMovimentos = menu("AcaoMovimentos", QStringLiteral("Analisar: Vendas"));
     AcaoVendas = item(AcaoMovimentos, "AcaoVendas", QStringLiteral("Vendas"), 0);
@@ -222,7 +214,7 @@ void TfrmCentralGerencial::CriarBarra() {
     AcaoInatividade90 = item(AcaoInatividade, "AcaoInatividade90", QStringLiteral("90 dias"), 90);
     connect(AcaoInatividade->menu(), &QMenu::triggered, this,
             [this](QAction* a) { InatividadeClick(a->data().toInt()); });
-    Barras->addSeparator();
+    Barras->AdicionarSeparador();
 
     AcaoAtualizar = acao("AcaoAtualizar", QStringLiteral("Atualizar"),
                          QStringLiteral("Consulta novamente os dados com os critérios atuais."),
@@ -233,18 +225,18 @@ void TfrmCentralGerencial::CriarBarra() {
     AcaoLimpar = acao("AcaoLimpar", QStringLiteral("Limpar recorte"),
                       QString::fromUtf8("Remove o recorte da análise e volta à visão geral."),
                       &TfrmCentralGerencial::LimparClick);
-    Barras->addAction(AcaoAtualizar);
-    Barras->addAction(AcaoLimpar);
-    Barras->addSeparator();
+    Barras->AdicionarAcao(AcaoAtualizar);
+    Barras->AdicionarAcao(AcaoLimpar);
+    Barras->AdicionarSeparador();
     AcaoAnterior = acao("AcaoAnterior", QString::fromUtf8("Página anterior"),
                         QString::fromUtf8("Exibe a página anterior dos resultados."),
                         &TfrmCentralGerencial::AnteriorClick);
     AcaoProxima = acao("AcaoProxima", QString::fromUtf8("Próxima página"),
                        QString::fromUtf8("Exibe a página seguinte dos resultados."),
                        &TfrmCentralGerencial::ProximaClick);
-    Barras->addAction(AcaoAnterior);
-    Barras->addAction(AcaoProxima);
-    Barras->addSeparator();
+    Barras->AdicionarAcao(AcaoAnterior);
+    Barras->AdicionarAcao(AcaoProxima);
+    Barras->AdicionarSeparador();
     AcaoCadastro = acao("AcaoCadastro", QStringLiteral("Abrir cadastro"), QString(),
                         &TfrmCentralGerencial::CadastroClick);
     AcaoSugestaoBarra = new QAction(AcaoSugestao->text(), this);
@@ -257,18 +249,18 @@ void TfrmCentralGerencial::CriarBarra() {
             [this] { RelatorioProdutoClick(AcaoSugestao); });
     AcaoAbrir = acao("AcaoAbrir", QStringLiteral("Abrir registro"), QString(),
                      &TfrmCentralGerencial::AbrirClick);
-    Barras->addAction(AcaoCadastro);
-    Barras->addAction(AcaoSugestaoBarra);
-    Barras->addAction(AcaoAbrir);
-    Barras->addSeparator();
+    Barras->AdicionarAcao(AcaoCadastro);
+    Barras->AdicionarAcao(AcaoSugestaoBarra);
+    Barras->AdicionarAcao(AcaoAbrir);
+    Barras->AdicionarSeparador();
     AcaoExcel = acao("AcaoExcel", QStringLiteral("Excel completo"),
                      QStringLiteral("Exporta todos os registros da consulta para uma planilha."),
                      &TfrmCentralGerencial::ExcelClick);
     AcaoPDF = acao("AcaoPDF", QStringLiteral("Resumo PDF"),
                    QString::fromUtf8("Gera um arquivo PDF com o resumo da análise."),
                    &TfrmCentralGerencial::PDFClick);
-    Barras->addAction(AcaoExcel);
-    Barras->addAction(AcaoPDF);
+    Barras->AdicionarAcao(AcaoExcel);
+    Barras->AdicionarAcao(AcaoPDF);
 }
 
 void TfrmCentralGerencial::CriarFiltros(QWidget* Pai) {
@@ -629,6 +621,7 @@ void TfrmCentralGerencial::AtualizarAcoes() {
              QString::fromUtf8("|Escolha entre vendas, devoluções e cancelamentos."));
     AcaoDevolucoes->setEnabled(FPermissoes.ConsultarDevolucoes);
     AcaoCancelamentos->setEnabled(FPermissoes.ConsultarCancelamentos);
+    Barras->Sincronizar();
     AjustarConteudo();
 }
 

@@ -19,7 +19,6 @@ class QPushButton;
 class QScrollArea;
 class QTabBar;
 class QTableView;
-class QToolBar;
 class QToolButton;
 
 namespace framework {
@@ -31,6 +30,7 @@ class TEditorData;
 
 namespace analytics {
 
+class TBarraAcoesCentral;
 class TGraficoCentralVisao;
 class TLeituraCentralThread;
 class TModeloDetalheCentral;
@@ -161,7 +161,7 @@ public:
     QFrame* Rodape = nullptr;
     QLabel* Estado = nullptr;
     // The bar "Ações".
-    QToolBar* Barras = nullptr;
+    TBarraAcoesCentral* Barras = nullptr;
     QAction* AcaoSair = nullptr;
     QToolButton* AcaoMovimentos = nullptr;
     QAction* AcaoVendas = nullptr;
