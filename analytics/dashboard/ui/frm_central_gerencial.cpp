@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -636,6 +637,14 @@ void TfrmCentralGerencial::closeEvent(QCloseEvent* evento) {
         return;
     }
     TfrmBasico::closeEvent(evento);
+}
+
+void TfrmCentralGerencial::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return;
+    }
+    TfrmBasico::keyPressEvent(evento);
 }
 
 void TfrmCentralGerencial::SairClick() {

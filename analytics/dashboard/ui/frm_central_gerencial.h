@@ -191,6 +191,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Esc does not hide the tab's content (the window closes through "Fechar" or its tab).
+    void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -167,6 +167,14 @@ TEST_F(CentralGerencialTest, AnInvalidPeriodWarnsAndStartsNothing) {
     EXPECT_TRUE(j.AcaoAtualizar->isEnabled());
 }
 
+TEST_F(CentralGerencialTest, EscapeDoesNotHideTheTabsContent) {
+    TfrmCentralGerencial& j = Janela();
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_TRUE(j.isVisible());
+}
+
 // The thread's own result: the page, or the error text of a refused read.
 TEST_F(CentralGerencialTest, TheReaderThreadLeavesThePageOrTheErrorText) {
     TFiltroCentral f;

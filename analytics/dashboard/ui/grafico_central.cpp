@@ -84,7 +84,8 @@ void TGraficoCentralVisao::Preencher(const TGraficoCentral& Grafico, const QStri
     auto* categoria = new QBarCategoryAxis(g);
     categoria->append(categorias);
     auto* valor = new QValueAxis(g);
-    valor->setRange(menor < 0 ? menor * 1.15 : 0, maior > 0 ? maior * 1.15 : 1);
+    const double folga = Grafico.Horizontal ? 1.35 : 1.15;  // room for the captions
+    valor->setRange(menor < 0 ? menor * folga : 0, maior > 0 ? maior * folga : 1);
     valor->setLabelFormat(QStringLiteral("%.0f"));
     const QFont texto = platform::ui::FontePixels(QStringLiteral("Segoe UI"), 13);
     categoria->setLabelsFont(texto);
@@ -173,18 +174,27 @@ void TGraficoCentralVisao::Preencher(const TGraficoCentral& Grafico, const QStri
 void TGraficoCentralVisao::PosicionarLegendas() {
     QChart* g = chart();
     const auto series = g->series();
-    if (series.isEmpty())
+    if (series.isEmpty() || FPontos == 0)
         return;
+    const QRectF area = g->plotArea();
+    const QValueAxis* eixo = nullptr;
+    for (QAbstractAxis* a : g->axes())
+        if (auto* v = qobject_cast<QValueAxis*>(a))
+            eixo = v;
     for (int i = 0; i < FLegendas.size(); ++i) {
         const QPointF& p = FPosicoes[i];
-        // A bar diagram has its categories on the vertical axis.
-        const QPointF valor = FBarras ? QPointF(p.y(), p.x()) : QPointF(p.x(), p.y());
-        QPointF tela = g->mapToPosition(valor, series.first());
         const QRectF r = FLegendas[i]->boundingRect();
-        if (FBarras)
-            tela += QPointF(4, -r.height() / 2);
-        else
-            tela += QPointF(-r.width() / 2, -r.height() - 4);
+        QPointF tela;
+        if (FBarras && eixo && eixo->max() > eixo->min()) {
+            // Categories from the bottom up, the value along the horizontal axis.
+            const double faixa = area.height() / FPontos;
+            const double y = area.bottom() - (p.x() + 0.5) * faixa;
+            const double x =
+                area.left() + (p.y() - eixo->min()) / (eixo->max() - eixo->min()) * area.width();
+            tela = QPointF(x + 4, y - r.height() / 2);
+        } else {
+            tela = g->mapToPosition(p, series.first()) + QPointF(-r.width() / 2, -r.height() - 4);
+        }
         FLegendas[i]->setPos(tela);
     }
 }
