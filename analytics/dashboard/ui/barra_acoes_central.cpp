@@ -75,7 +75,8 @@ QToolButton* TBarraAcoesCentral::AdicionarAcao(QAction* Acao) {
     auto* b = new QToolButton(this);
     b->setObjectName(QStringLiteral("Botao") + Acao->objectName());
     b->setDefaultAction(Acao);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The image of an action that has one ("Abrir registro") stands beside its caption.
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     FDisposicao->addWidget(b);
     FBotoes.append({Acao, b});
@@ -111,14 +112,12 @@ QToolButton* TBarraAcoesCentral::BotaoDaAcao(QAction* Acao) const {
 }
 
 void TBarraAcoesCentral::Sincronizar() {
-    bool mudou = false;
     for (const auto& [a, b] : FBotoes)
-        if (b->isHidden() == a->isVisible()) {
+        if (b->isHidden() == a->isVisible())
             b->setVisible(a->isVisible());
-            mudou = true;
-        }
-    if (mudou)
-        FDisposicao->invalidate();
+    // Captions change with the section: the rows are laid out again.
+    FDisposicao->invalidate();
+    updateGeometry();
 }
 
 }  // namespace analytics

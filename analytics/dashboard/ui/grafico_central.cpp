@@ -25,6 +25,8 @@ TGraficoCentralVisao::TGraficoCentralVisao(QWidget* parent) : QChartView(parent)
     grafico->legend()->setAlignment(Qt::AlignBottom);
     setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
+    // The captions follow the plot area whenever the chart lays itself out again.
+    connect(grafico, &QChart::plotAreaChanged, this, [this] { PosicionarLegendas(); });
 }
 
 QString TGraficoCentralVisao::FormatoLegenda(TFormatoMedidaCentral Formato) {
