@@ -222,7 +222,6 @@ void TfrmCentralGerencial::CriarBarra() {
                          &TfrmCentralGerencial::AtualizarClick);
     Dica(AcaoAtualizar,
          QString::fromUtf8("Atualizar|Consulta novamente os dados com os critérios atuais."));
-    AcaoAtualizar->setShortcut(QKeySequence(Qt::Key_F5));
     AcaoLimpar = acao("AcaoLimpar", QStringLiteral("Limpar recorte"),
                       QString::fromUtf8("Remove o recorte da análise e volta à visão geral."),
                       &TfrmCentralGerencial::LimparClick);
@@ -447,10 +446,11 @@ void TfrmCentralGerencial::LeituraTerminada() {
     AtualizarAcoes();
 }
 
-void TfrmCentralGerencial::ExportarPendente(const TLeituraCentralThread& Leitura) {
+void TfrmCentralGerencial::ExportarPendente(TLeituraCentralThread& Leitura) {
     FExportando = true;
     AtualizarAcoes();
-    const TPaginaCentral& pagina = Leitura.Resultado();
+    // Taken over from the thread: the complete page is never copied.
+    TPaginaCentral pagina = Leitura.TomarResultado();
     TFiltroCentral& filtro = FFiltros[int(Leitura.Secao())];
     try {
         const QString criterios = DescreverFiltrosCentral(pagina, filtro);
@@ -460,12 +460,14 @@ void TfrmCentralGerencial::ExportarPendente(const TLeituraCentralThread& Leitura
             if (FFecharSolicitado)
                 throw framework::EAbort();
         });
-        TPaginaCentral exibida = pagina;
-        if (exibida.Detalhe.Linhas.size() > 200)
-            exibida.Detalhe.Linhas.resize(200);
+        // The page shown keeps only its first 200 rows.
+        if (pagina.Detalhe.Linhas.size() > 200) {
+            pagina.Detalhe.Linhas.resize(200);
+            pagina.Detalhe.Linhas.squeeze();
+        }
         filtro.Deslocamento = 0;
         FExportando = false;
-        PreencherPagina(exibida);
+        PreencherPagina(pagina);
         Estado->setText(Estado->text() + QString::fromUtf8(" • Excel completo exportado."));
     } catch (const framework::EAbort&) {
         Estado->setText(QString::fromUtf8("Exportação interrompida."));

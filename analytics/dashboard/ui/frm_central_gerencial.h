@@ -207,7 +207,7 @@ private:
     void IniciarLeitura();
     void IniciarThread(const TFiltroCentral& Filtro, TSecaoCentral Secao);
     void LeituraTerminada();
-    void ExportarPendente(const TLeituraCentralThread& Leitura);
+    void ExportarPendente(TLeituraCentralThread& Leitura);
     bool PodeExportarSecaoAtual() const;
     bool SecaoDisponivel() const { return !FSecoes.isEmpty(); }
     void SelecionarSecao(TSecaoCentral Secao);

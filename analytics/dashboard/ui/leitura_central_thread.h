@@ -26,6 +26,7 @@ public:
     bool Falhou() const { return FFalhou; }
     const QString& Erro() const { return FErro; }
     const TPaginaCentral& Resultado() const { return FResultado; }
+    TPaginaCentral TomarResultado() { return std::move(FResultado); }
 
 protected:
     void run() override;
