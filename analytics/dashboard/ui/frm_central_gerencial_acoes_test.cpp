@@ -420,5 +420,23 @@ TEST_F(CentralFinanceiroTest, ARowOpensItsTitleWithTheUsersOwnRights) {
     delete lista;
 }
 
+TEST_F(CentralFinanceiroTest, ATitleOutsideTheListSaysSoAndLeavesTheListOpen) {
+    EntrarCom({QStringLiteral("btnFinReceber"), QStringLiteral("btnFinPagar")});
+    TPaginaCentral p = Pagina(S::scFinanceiro);
+    Linha(p, {{QStringLiteral("Código"), F::fmInteiro}, {QStringLiteral("Tipo"), F::fmTexto}},
+          {QString(), QStringLiteral("Receber")}, {999999});
+    TfrmCentralGerencial& j = ComPagina(S::scFinanceiro, p);
+    j.AbrirClick();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
+                               "Consulta do título / O título não está no recorte inicial da "
+                               "manutenção. Use os filtros para consultar o código selecionado.")});
+    finance::TfrmContaRManutencao* lista = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<finance::TfrmContaRManutencao*>(w))
+            lista = l;
+    ASSERT_NE(lista, nullptr);
+    delete lista;
+}
+
 }  // namespace
 }  // namespace analytics::teste
