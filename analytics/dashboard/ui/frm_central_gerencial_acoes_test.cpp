@@ -11,11 +11,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -397,6 +400,42 @@ TEST_F(CentralFinanceiroTest, TheCompleteSpreadsheetIsWrittenAndTheFirstPageShow
     EXPECT_FALSE(j.FiltroSecao(S::scFinanceiro).DetalheCompleto);
     EXPECT_TRUE(j.ArquivoExportacao().isEmpty());
     EXPECT_TRUE(j.AcaoExcel->isEnabled());
+}
+
+TEST_F(CentralFinanceiroTest, ACloseDuringTheSpreadsheetInterruptsItAndClosesTheWindow) {
+    auto* janela = new TfrmCentralGerencial();
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->Configurar(std::make_shared<TConsultaCentralFireDAC>(framework::kDefinicaoConexao),
+                       Todas());
+    janela->show();
+    QPointer<TfrmCentralGerencial> vigia(janela);
+    Aba(*janela, S::scFinanceiro);
+    janela->AtualizarClick();
+    ASSERT_TRUE(Aguardar(*janela));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("Interrompida.xlsx"));
+    testsupport::QuandoModal<QFileDialog>([&arquivo](QFileDialog& d) {
+        d.selectFile(arquivo);
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    // The close arrives while the export's progress lets the messages through.
+    bool fechou = false;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&vigia, &fechou] {
+        if (vigia && !fechou &&
+            vigia->Estado->text().startsWith(QStringLiteral("Exportando Excel completo"))) {
+            fechou = true;
+            EXPECT_FALSE(vigia->close());
+        }
+    });
+    relogio.start(0);
+    janela->ExcelClick();
+    EXPECT_TRUE(QTest::qWaitFor([&vigia] { return vigia.isNull(); }, 30000));
+    relogio.stop();
+    EXPECT_TRUE(fechou);
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('\n').toStdString();
 }
 
 TEST_F(CentralFinanceiroTest, ARowOpensItsTitleWithTheUsersOwnRights) {
