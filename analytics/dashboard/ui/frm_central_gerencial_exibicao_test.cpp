@@ -283,6 +283,9 @@ TEST_F(CentralExibicaoTest, ChartsFollowTheirRecordAndCompareOnlyWhenAsked) {
     EXPECT_EQ(principal.Legendas(),
               (QStringList{QStringLiteral("R$ 1.234,50"), QStringLiteral("R$ 0,00"),
                            QStringLiteral("R$ 1.000,00"), QStringLiteral("R$ 10,00")}));
+    EXPECT_EQ(principal.MarcasEixoValor(),
+              (QStringList{QStringLiteral("0"), QStringLiteral("355"), QStringLiteral("710"),
+                           QStringLiteral("1.065"), QStringLiteral("1.420")}));
     const TGraficoCentralVisao& comp = *j.GraficoComplementar;
     EXPECT_TRUE(comp.Barras());
     EXPECT_FALSE(comp.SerieVisivel(1));

@@ -8,6 +8,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QLegendMarker>
@@ -85,10 +86,22 @@ void TGraficoCentralVisao::Preencher(const TGraficoCentral& Grafico, const QStri
     }
     auto* categoria = new QBarCategoryAxis(g);
     categoria->append(categorias);
-    auto* valor = new QValueAxis(g);
+    // The value axis' marks in the Brazilian format ("1.725"), five of them over the range.
+    auto* valor = new QCategoryAxis(g);
     const double folga = Grafico.Horizontal ? 1.35 : 1.15;  // room for the captions
-    valor->setRange(menor < 0 ? menor * folga : 0, maior > 0 ? maior * folga : 1);
-    valor->setLabelFormat(QStringLiteral("%.0f"));
+    const double minimo = menor < 0 ? menor * folga : 0;
+    const double maximo = maior > 0 ? maior * folga : 1;
+    valor->setRange(minimo, maximo);
+    valor->setStartValue(minimo);
+    valor->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const platform::base::TFormatSettings marcas = platform::base::TFormatSettings::Brazilian();
+    for (int k = 0; k <= 4; ++k) {
+        const double v = minimo + (maximo - minimo) * k / 4;
+        const QString rotulo = platform::report::FormatFloat(
+            maximo - minimo >= 8 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.##"), v, marcas);
+        if (!valor->categoriesLabels().contains(rotulo))
+            valor->append(rotulo, v);
+    }
     const QFont texto = platform::ui::FontePixels(QStringLiteral("Segoe UI"), 13);
     categoria->setLabelsFont(texto);
     valor->setLabelsFont(texto);
@@ -216,6 +229,13 @@ bool TGraficoCentralVisao::SerieVisivel(int Serie) const {
 
 Qt::PenStyle TGraficoCentralVisao::TracadoSerie(int Serie) const {
     return Serie >= 0 && Serie < 2 ? FTracado[Serie] : Qt::NoPen;
+}
+
+QStringList TGraficoCentralVisao::MarcasEixoValor() const {
+    for (QAbstractAxis* a : chart()->axes())
+        if (auto* c = qobject_cast<QCategoryAxis*>(a))
+            return c->categoriesLabels();
+    return {};
 }
 
 QStringList TGraficoCentralVisao::Legendas() const {

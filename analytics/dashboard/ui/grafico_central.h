@@ -33,6 +33,8 @@ public:
     QString TituloEixoValor() const { return FTituloEixo; }
     QString Titulo() const;
     QStringList Legendas() const;
+    // The marks of the value axis, with comma and point.
+    QStringList MarcasEixoValor() const;
     // The pen of a line series (TracadoComparacao): dashed for the compared one.
     Qt::PenStyle TracadoSerie(int Serie) const;
     // The value-caption format of a chart format ("R$ #,##0.00", "#,##0", ...).
