@@ -2,11 +2,13 @@
 
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
+#include "analytics/dashboard/ui/frm_central_gerencial.h"
 #include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 #include "analytics/reports/ui/frm_rel_formas_pagamento.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
+#include "framework/session/store/usuario.h"
 #include "framework/shell/ui/registro_comandos.h"
 
 namespace analytics {
@@ -31,6 +33,11 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmRelApuracaoPisCofins"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
+    // A special command of the menu: the window reads the session user's sections itself.
+    Comandos.RegistrarTelaLista(
+        QStringLiteral("TfrmCentralGerencial"), [](QWidget* Dono, const QString&) {
+            TfrmCentralGerencial::AbrirPeloMenu(Dono, framework::UsuarioSessao());
+        });
 }
 
 }  // namespace analytics
