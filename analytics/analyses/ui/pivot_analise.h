@@ -30,6 +30,8 @@ public:
     TAreaLayoutAnalise AreaDoCampo(int Campo) const;
     // The fields of an area in their order.
     QVector<int> CamposDaArea(TAreaLayoutAnalise Area) const;
+    // The subtotals and labels of the result loaded (the chart takes its labels from them).
+    const TDinamicaAnalise& Dinamica() const { return FDinamica; }
 
     QListWidget* AreaFiltro = nullptr;
     QListWidget* AreaLinhas = nullptr;
