@@ -178,6 +178,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     analytics::RegistrarTelasAnalytics(comandos);
+    servicos.PermissaoCentralAnalises = &analytics::PermissaoCentralAnalises;
     sales::RegistrarTelasVendas(comandos);
     serviceorders::RegistrarTelasOrdemServico(comandos);
     purchasing::RegistrarTelasCompras(comandos);
