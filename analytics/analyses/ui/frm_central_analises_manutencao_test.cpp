@@ -20,6 +20,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 namespace analytics {
 namespace {
@@ -302,6 +303,75 @@ TEST_F(ManutencaoAnalisesTest, ThePropertiesDialogSharesAndCopiesARevision) {
                 "cada usuário."));
     EXPECT_GE(propria.cbUsuario->findText(U("Usuário 2 · consultar")), 0);
     EXPECT_TRUE(exibidor_->Dialogos.isEmpty());
+}
+
+// A save whose commit answer is lost: the editor waits on "Conferir", the tab may not close,
+// Conferir finds the revision; a second lost save is forgotten by "Encerrar sem confirmar".
+TEST_F(ManutencaoAnalisesTest, ALostCommitIsCheckedOrForgotten) {
+    if (!testsupport::BancoTeste::ServidorDisponivel()) {
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    }
+    testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+    {
+        platform::db::Connection c(servidor.Params());
+        c.ExecSQL(
+            "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_ATIVO) values (1, 'USU1', "
+            "'S')");
+    }
+    testsupport::RelayTcp relay(servidor.Params().port);
+    platform::db::ConnectionParams via = servidor.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao(QStringLiteral("AnalisesListaRelay"), via);
+    janela_ = TfrmCentralAnalisesManutencao::AbrirPeloMenu(nullptr, Todas(),
+                                                           QStringLiteral("AnalisesListaRelay"));
+    ASSERT_TRUE(janela_);
+    TfrmCentralAnalisesManutencao* j = janela_;
+    const auto salvarPerdida = [&](const QString& nome) {
+        j->NovoClick();
+        ASSERT_NE(j->Editor(), nullptr);
+        j->Editor()->edNome->setText(nome);
+        DefinirAntesDeConfirmarVisaoAnalise([&relay] { relay.Armar(); });
+        j->SalvarEdicao();
+        DefinirAntesDeConfirmarVisaoAnalise({});
+        ASSERT_TRUE(relay.Cortou());
+    };
+    salvarPerdida(QStringLiteral("Perdida"));
+    ASSERT_NE(j->Editor(), nullptr);
+    EXPECT_TRUE(j->Gravacao()->Pendente());
+    EXPECT_EQ(j->Editor()->btConfirma->text(), QStringLiteral("Conferir"));
+    EXPECT_EQ(j->Editor()->btCancela->text(), QStringLiteral("Encerrar sem confirmar"));
+    EXPECT_FALSE(j->PodeFechar());
+    EXPECT_EQ(j->OrientacaoFechamento(),
+              U("Use Conferir para consultar a gravação ou Encerrar sem confirmar antes de "
+                "fechar."));
+    j->SalvarEdicao();  // "Conferir"
+    EXPECT_EQ(j->Editor(), nullptr);
+    EXPECT_EQ(j->lbStatusMensagem->text(), U("Gravação localizada na revisão 1."));
+    ASSERT_NE(j->Selecionado(), nullptr);
+    EXPECT_EQ(j->Selecionado()->Visao.Nome, QStringLiteral("Perdida"));
+
+    salvarPerdida(QStringLiteral("Esquecida"));
+    ASSERT_TRUE(j->Gravacao()->Pendente());
+    j->EncerrarEdicao();  // "Encerrar sem confirmar"
+    EXPECT_EQ(j->Editor(), nullptr);
+    EXPECT_FALSE(j->Gravacao()->Pendente());
+    EXPECT_EQ(j->lbStatusMensagem->text(), U("Edição encerrada."));
+}
+
+TEST_F(ManutencaoAnalisesTest, ClosingTheTabWithTheEditorOpenIsRefused) {
+    TfrmCentralAnalisesManutencao* j = Abrir();
+    ASSERT_NE(j, nullptr);
+    j->NovoPainelClick();
+    ASSERT_NE(j->Editor(), nullptr);
+    EXPECT_EQ(j->Editor()->Ler().Nome, QStringLiteral("Meu painel"));
+    EXPECT_EQ(j->Editor()->Ler().Definicao.Conjunto, QStringLiteral("PAINEL"));
+    EXPECT_FALSE(j->close());
+    EXPECT_TRUE(janela_);
+    ASSERT_FALSE(exibidor_->Dialogos.isEmpty());
+    EXPECT_TRUE(exibidor_->Dialogos.last().Mensagem.contains(
+        U("Salve ou cancele a edição da visão na aba indicada antes de fechar.")))
+        << exibidor_->Dialogos.last().Mensagem.toStdString();
+    j->EncerrarEdicao();
 }
 
 }  // namespace
