@@ -97,8 +97,9 @@ TfrmCentralAnalisesCadastro::TfrmCentralAnalisesCadastro(QWidget* parent)
     MontarFormulas(tabFormulas);
     MontarPainel(tabPainel);
     corpo->addWidget(pgEditor, 1);
-    tbsDados->setMinimumSize(900 - 40, 650 - 140);
-    setMinimumSize(0, 0);
+    // The design's 900 x 650 client area: the pages keep their room and the tab scrolls
+    // inside a smaller list.
+    pgEditor->setMinimumSize(860, 470);
     AtualizarBotoes();
 }
 
