@@ -519,6 +519,26 @@ TEST_F(ExploracaoJanelaTest, APanelShowsItsBlocksWithTheirStateNoteAndPeriod) {
     delete j.data();
 }
 
+TEST_F(ExploracaoJanelaTest, APanelsAskedGlobalFilterNeedsItsValueBeforeAnyRead) {
+    TVisaoAnalise p = Painel({{vendasId_, true}});
+    p.Definicao.Filtros[0].Valor.clear();
+    p.Definicao.Filtros[0].Perguntar = true;
+    QPointer<TfrmCentralAnalisesExploracao> j = Janela(p);
+    ASSERT_EQ(j->gridParametros->rowCount(), 1);
+    EXPECT_EQ(j->gridParametros->item(0, 0)->text(), QStringLiteral("Vendedor"));
+    j->btAplicarParametros->click();
+    EXPECT_FALSE(j->Lendo());
+    EXPECT_EQ(consulta_->chamadas, 0);
+    ASSERT_EQ(exibidor_->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor_->Dialogos[0].Titulo, U("Central de Análises"));
+    EXPECT_FALSE(j->pnParametros->isHidden());  // the panel stays open to be filled
+    j->gridParametros->item(0, 1)->setText(QString::number(ana_));
+    j->btAplicarParametros->click();
+    ASSERT_TRUE(Esperar([&] { return !j->Lendo(); }));
+    EXPECT_EQ(j->RolagemPainel->Bloco(0).Tabela->Rodape()->Texto(1), QStringLiteral("R$ 30,00"));
+    delete j.data();
+}
+
 TEST_F(ExploracaoJanelaTest, ACancelledPanelMarksTheCurrentAndLaterBlocks) {
     QPointer<TfrmCentralAnalisesExploracao> j =
         Janela(Painel({{vendasId_, true}, {estoqueId_, false}, {vendasId_, false}}));
