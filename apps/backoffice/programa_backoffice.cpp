@@ -186,6 +186,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     analytics::RegistrarTelasAnalytics(comandos);
+    servicos.PermissaoCentralAnalises = &analytics::PermissaoCentralAnalises;
     sales::RegistrarTelasVendas(comandos);
     serviceorders::RegistrarTelasOrdemServico(comandos);
     purchasing::RegistrarTelasCompras(comandos);

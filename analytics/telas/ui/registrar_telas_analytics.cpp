@@ -1,5 +1,7 @@
 #include "analytics/telas/ui/registrar_telas_analytics.h"
 
+#include "analytics/analyses/ui/frm_central_analises_manutencao.h"
+#include "analytics/analyses/ui/frm_central_analises_origem.h"
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
 #include "analytics/dashboard/ui/frm_central_gerencial.h"
@@ -9,6 +11,7 @@
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
 #include "framework/session/store/usuario.h"
+#include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/registro_comandos.h"
 
 namespace analytics {
@@ -38,6 +41,15 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmCentralGerencial"), [](QWidget* Dono, const QString&) {
             TfrmCentralGerencial::AbrirPeloMenu(Dono, framework::UsuarioSessao());
         });
+    // The analysis centre is a special command: its own rights, the open-tab choice and the
+    // connection of the session.
+    Comandos.Registrar(QStringLiteral("btnCentralAnalises"), [] {
+        TfrmCentralAnalisesManutencao::AbrirPeloMenu(framework::JanelaPrincipal());
+    });
+}
+
+bool PermissaoCentralAnalises() {
+    return VisaoAnalisePermitida(PermissoesUsuarioSessaoAnalise(), QStringLiteral("PAINEL"));
 }
 
 }  // namespace analytics
