@@ -1,5 +1,6 @@
 #include "apps/backoffice/programa_backoffice.h"
 
+#include "analytics/dashboard/core/consultar_central.h"
 #include "analytics/telas/ui/registrar_telas_analytics.h"
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/ailos/core/fx_banco_ailos.h"
@@ -167,6 +168,13 @@ private:
 
 void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroComandos& comandos) {
     framework::MontarServicosShell(servicos, comandos);
+    // The management centre's menu item (and its saved tab) needs one section it may consult.
+    servicos.PermissaoCentralGerencial = [] {
+        const framework::TUsuario& usuario = framework::UsuarioSessao();
+        return !analytics::PermissoesCentralGerencial([&usuario](const QString& menu) {
+                    return usuario.Permissao(menu);
+                }).Consultar.isEmpty();
+    };
     registrations::Registrar(comandos);
     tax::RegistrarTelasTax(comandos);
     products::RegistrarTelasProdutos(comandos);
@@ -178,6 +186,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     products::RegistrarTelasRelatoriosProduto(comandos);
     finance::RegistrarTelasFinanceiro(comandos);
     analytics::RegistrarTelasAnalytics(comandos);
+    servicos.PermissaoCentralAnalises = &analytics::PermissaoCentralAnalises;
     sales::RegistrarTelasVendas(comandos);
     serviceorders::RegistrarTelasOrdemServico(comandos);
     purchasing::RegistrarTelasCompras(comandos);

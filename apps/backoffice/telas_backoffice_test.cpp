@@ -5,6 +5,7 @@
 // record's register tab. A picture of each screen goes to the folder BO_TELAS_CAPTURA names
 // (by default telas/<size> beside the test program). The bank-slip screens are reached from the
 // settings centre, the menu and the receivables window.
+#include "analytics/dashboard/ui/frm_central_gerencial.h"
 #include "apps/backoffice/programa_backoffice.h"
 #include "banking/boletos/ui/frm_boleto_config.h"
 #include "banking/boletos/ui/frm_boleto_emissao.h"
@@ -56,6 +57,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -716,6 +718,29 @@ TEST_F(TelasTest, TheServiceOrdersMenuOpensTheGeneralOrderList) {
         principal_->findChildren<serviceorders::TfrmOSGeralManutencao*>();
     ASSERT_EQ(listas.size(), 1);
     EXPECT_TRUE(listas.first()->windowTitle().startsWith(QString::fromUtf8("Ordens de Serviço")));
+}
+
+// A user with the sales-summary right opens the management centre from its menu item, with
+// the overview and sales tabs, and its first read ends.
+TEST_F(TelasTest, TheManagementCentreOpensFromItsMenuItemWithTheSalesSummaryRight) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    master_ = banco_.InserirUsuario("VENDAS", "00", "U");
+    banco_.Direito(master_, "btnRelResumoVenda", "S", "N", "N", "N", "N");
+    CriarPrincipal();
+    principal_->resize(1366, 768);
+    principal_->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(principal_->ItemMenuDisponivel(QStringLiteral("navi_btnCentralGerencial")));
+    principal_->ExecutarItemMenu(QStringLiteral("navi_btnCentralGerencial"));
+    const QList<analytics::TfrmCentralGerencial*> centrais =
+        principal_->findChildren<analytics::TfrmCentralGerencial*>();
+    ASSERT_EQ(centrais.size(), 1);
+    analytics::TfrmCentralGerencial* central = centrais.first();
+    EXPECT_EQ(central->SecoesAbas->count(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([central] { return !central->EmLeitura(); }, 30000));
+    EXPECT_TRUE(central->TemDados());
 }
 
 }  // namespace

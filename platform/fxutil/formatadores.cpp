@@ -57,4 +57,27 @@ QString FormatarCEP(const QString& cep, bool comPonto) {
     return AplicarMascara(comPonto ? QStringLiteral("**.***-***") : QStringLiteral("*****-***"), d);
 }
 
+QString FormatarFone(const QString& fone) {
+    QString d = SomenteNumeros(fone);
+    while (d.startsWith(QLatin1Char('0'))) {
+        d.remove(0, 1);
+    }
+    switch (d.size()) {
+        case 8:
+            return AplicarMascara(QStringLiteral("****-****"), d);
+        case 9:
+            return AplicarMascara(QStringLiteral("*****-****"), d);
+        case 10:
+            return AplicarMascara(QStringLiteral("(**) ****-****"), d);
+        case 11:
+            return AplicarMascara(QStringLiteral("(**) *****-****"), d);
+        case 12:
+            return AplicarMascara(QStringLiteral("+** (**) ****-****"), d);
+        case 13:
+            return AplicarMascara(QStringLiteral("+** (**) *****-****"), d);
+        default:
+            return d;
+    }
+}
+
 }  // namespace platform::fxutil

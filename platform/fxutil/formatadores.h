@@ -20,5 +20,9 @@ QString FormatarCPFouCNPJ(const QString& documento);
 // Postal-code display "99.999-999" of the 8 digits ("99999-999" without the point); other
 // lengths give the text unchanged.
 QString FormatarCEP(const QString& cep, bool comPonto = true);
+// Telephone display of the digits (leading zeros dropped) by their number: 8 "****-****",
+// 9 "*****-****", 10 "(**) ****-****", 11 "(**) *****-****", 12 "+** (**) ****-****",
+// 13 "+** (**) *****-****"; any other count the digits as they are.
+QString FormatarFone(const QString& fone);
 
 }  // namespace platform::fxutil

@@ -54,7 +54,7 @@ TLayoutPessoalAnalise CapturarLayoutPessoal(const QString& Conjunto, const QStri
         e.Ordem =
             static_cast<qint32>(std::max<qsizetype>(0, Pivot.CamposDaArea(e.Area).indexOf(i)));
         e.Largura = LarguraPara96(150 * Dpi / 96, Dpi);
-        e.Visivel = true;
+        e.Visivel = Pivot.CampoVisivel(i);
         l.Eixos << e;
     }
     return l;
@@ -100,7 +100,9 @@ bool AplicarLayoutPessoal(const TLayoutPessoalAnalise& Layout, TGradeResultadoAn
             const int i = IndiceDoCodigo(Colunas, e.Codigo);
             if (i < 0 || !Pivot.MoverCampo(i, e.Area, e.Ordem)) {
                 completo = false;
+                continue;
             }
+            Pivot.DefinirCampoVisivel(i, e.Visivel);
         }
     }
     Grade.setUpdatesEnabled(true);

@@ -36,6 +36,7 @@ TEST(LayoutPessoalGradesTest, CaptureThenApplyGivesTheSameArrangement) {
     h->setSectionHidden(1, true);
     grade.Ordenacao = {{3, Qt::DescendingOrder}, {0, Qt::AscendingOrder}};
     pivot.MoverCampo(1, TAreaLayoutAnalise::alLinha, 0);
+    pivot.DefinirCampoVisivel(0, false);  // the seller hidden through the header menu
 
     const TLayoutPessoalAnalise capturado = CapturarLayoutPessoal(
         "VENDAS", "TICKET", TApresentacaoAnalise::aaDinamica, 144, r.Colunas, pivot, grade);
@@ -65,6 +66,9 @@ TEST(LayoutPessoalGradesTest, CaptureThenApplyGivesTheSameArrangement) {
     EXPECT_TRUE(outra.horizontalHeader()->isSectionHidden(1));
     EXPECT_EQ(outra.Ordenacao, grade.Ordenacao);  // the two sorts in priority order
     EXPECT_EQ(outroPivot.CamposDaArea(TAreaLayoutAnalise::alLinha), (QVector<int>{1, 0}));
+    EXPECT_FALSE(outroPivot.CampoVisivel(0));
+    EXPECT_TRUE(outroPivot.CampoVisivel(1));
+    EXPECT_FALSE(capturado.Eixos[0].Visivel);
     TLayoutPessoalAnalise denovo = CapturarLayoutPessoal(
         "VENDAS", "TICKET", TApresentacaoAnalise::aaDinamica, 144, r.Colunas, outroPivot, outra);
     EXPECT_EQ(denovo.Eixos, capturado.Eixos);

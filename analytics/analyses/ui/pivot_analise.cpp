@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace analytics {
 namespace {
@@ -43,6 +44,12 @@ TPivotAnalise::TPivotAnalise(QWidget* parent) : QWidget(parent) {
         lista->setDragDropMode(QAbstractItemView::DragDrop);
         lista->setDefaultDropAction(Qt::MoveAction);
         lista->setMaximumHeight(90);
+        lista->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(lista, &QWidget::customContextMenuRequested, this, [this, lista](const QPoint& p) {
+            if (QListWidgetItem* item = lista->itemAt(p)) {
+                MenuCampo(item->data(kPapelCampo).toInt())->popup(lista->mapToGlobal(p));
+            }
+        });
         l->addWidget(lista);
         grade->addWidget(caixa, linha, coluna);
         // A field dropped here redraws the table once the move is complete.
@@ -101,6 +108,7 @@ void TPivotAnalise::Carregar(const TResultadoAnalise& Resultado, int Grupos, int
         item->setData(kPapelCampo, k);
         (c.Medida ? AreaDados : (k < Linhas ? AreaLinhas : AreaColunas))->addItem(item);
     }
+    PreencherListaCampos();
     Atualizar();
 }
 
@@ -131,10 +139,12 @@ bool TPivotAnalise::MoverCampo(int Campo, TAreaLayoutAnalise Area, int Ordem) {
         return false;
     }
     QListWidgetItem* item = nullptr;
+    bool oculto = false;  // the hidden mark belongs to the list's row, not to the item
     for (auto* l : {AreaFiltro, AreaLinhas, AreaColunas, AreaDados}) {
         const QSignalBlocker bloqueio(l->model());
         for (int i = 0; i < l->count(); ++i) {
             if (l->item(i)->data(kPapelCampo).toInt() == Campo) {
+                oculto = l->item(i)->isHidden();
                 item = l->takeItem(i);
                 break;
             }
@@ -150,15 +160,147 @@ bool TPivotAnalise::MoverCampo(int Campo, TAreaLayoutAnalise Area, int Ordem) {
     {
         const QSignalBlocker bloqueio(destino->model());
         destino->insertItem(std::clamp(Ordem, 0, destino->count()), item);
+        item->setHidden(oculto);
     }
     Atualizar();
     return true;
 }
 
+QListWidgetItem* TPivotAnalise::Item(int Campo, QListWidget** Area) const {
+    for (auto* l : {AreaFiltro, AreaLinhas, AreaColunas, AreaDados}) {
+        for (int i = 0; i < l->count(); ++i) {
+            if (l->item(i)->data(kPapelCampo).toInt() == Campo) {
+                if (Area != nullptr) {
+                    *Area = l;
+                }
+                return l->item(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+QVector<int> TPivotAnalise::CamposVisiveis(TAreaLayoutAnalise Area) const {
+    QVector<int> campos;
+    const QListWidget* l = Lista(Area);
+    for (int i = 0; i < l->count(); ++i) {
+        if (!l->item(i)->isHidden()) {
+            campos << l->item(i)->data(kPapelCampo).toInt();
+        }
+    }
+    return campos;
+}
+
+bool TPivotAnalise::CampoVisivel(int Campo) const {
+    const QListWidgetItem* item = Item(Campo);
+    return item != nullptr && !item->isHidden();
+}
+
+void TPivotAnalise::DefinirCampoVisivel(int Campo, bool Visivel) {
+    QListWidgetItem* item = Item(Campo);
+    if (item == nullptr || item->isHidden() == !Visivel) {
+        return;
+    }
+    item->setHidden(!Visivel);
+    PreencherListaCampos();
+    Atualizar();
+}
+
+bool TPivotAnalise::OrdenarCampo(int Campo, TMovimentoCampo Movimento) {
+    QListWidget* area = nullptr;
+    QListWidgetItem* item = Item(Campo, &area);
+    if (item == nullptr) {
+        return false;
+    }
+    const int atual = area->row(item);
+    int destino = atual;
+    switch (Movimento) {
+        case TMovimentoCampo::Inicio:
+            destino = 0;
+            break;
+        case TMovimentoCampo::Fim:
+            destino = area->count() - 1;
+            break;
+        case TMovimentoCampo::Esquerda:
+            destino = std::max(0, atual - 1);
+            break;
+        case TMovimentoCampo::Direita:
+            destino = std::min(area->count() - 1, atual + 1);
+            break;
+    }
+    if (destino == atual) {
+        return false;
+    }
+    {
+        const QSignalBlocker bloqueio(area->model());
+        const bool oculto = item->isHidden();
+        area->takeItem(atual);
+        area->insertItem(destino, item);
+        item->setHidden(oculto);
+    }
+    Atualizar();
+    return true;
+}
+
+QMenu* TPivotAnalise::MenuCampo(int Campo) {
+    delete FMenu;
+    FMenu = new QMenu(this);
+    FMenu->addAction(QStringLiteral("Ocultar"), this,
+                     [this, Campo] { DefinirCampoVisivel(Campo, false); });
+    QMenu* ordem = FMenu->addMenu(QStringLiteral("Ordem"));
+    QListWidget* area = nullptr;
+    const QListWidgetItem* item = Item(Campo, &area);
+    const int posicao = item != nullptr ? area->row(item) : -1;
+    const int ultima = item != nullptr ? area->count() - 1 : -1;
+    const auto mover = [&](const char* texto, TMovimentoCampo m, bool pode) {
+        QAction* a = ordem->addAction(QString::fromUtf8(texto), this,
+                                      [this, Campo, m] { OrdenarCampo(Campo, m); });
+        a->setEnabled(pode);
+    };
+    mover("Mover para o início", TMovimentoCampo::Inicio, posicao > 0);
+    mover("Mover para o fim", TMovimentoCampo::Fim, posicao >= 0 && posicao < ultima);
+    mover("Mover para a esquerda", TMovimentoCampo::Esquerda, posicao > 0);
+    mover("Mover para a direita", TMovimentoCampo::Direita, posicao >= 0 && posicao < ultima);
+    FMenu->addSeparator();
+    FMenu->addAction(QStringLiteral("Mostrar lista de campos"), this,
+                     &TPivotAnalise::MostrarListaCampos);
+    return FMenu;
+}
+
+void TPivotAnalise::PreencherListaCampos() {
+    if (ListaCamposItens == nullptr) {
+        return;
+    }
+    const QSignalBlocker bloqueio(ListaCamposItens);
+    ListaCamposItens->clear();
+    for (int k = 0; k < FResultado.Colunas.size() && k < 27; ++k) {
+        auto* item = new QListWidgetItem(FResultado.Colunas.at(k).Nome, ListaCamposItens);
+        item->setData(kPapelCampo, k);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(CampoVisivel(k) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TPivotAnalise::MostrarListaCampos() {
+    if (ListaCampos == nullptr) {
+        ListaCampos = new QDialog(this);
+        ListaCampos->setWindowTitle(QStringLiteral("Lista de campos"));
+        auto* l = new QVBoxLayout(ListaCampos);
+        ListaCamposItens = new QListWidget(ListaCampos);
+        l->addWidget(ListaCamposItens);
+        connect(ListaCamposItens, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            DefinirCampoVisivel(item->data(kPapelCampo).toInt(), item->checkState() == Qt::Checked);
+        });
+    }
+    PreencherListaCampos();
+    ListaCampos->show();
+    ListaCampos->raise();
+}
+
 void TPivotAnalise::Atualizar() {
-    const QVector<int> linhas = CamposDaArea(TAreaLayoutAnalise::alLinha);
-    const QVector<int> colunas = CamposDaArea(TAreaLayoutAnalise::alColuna);
-    const QVector<int> dados = CamposDaArea(TAreaLayoutAnalise::alMedida);
+    const QVector<int> linhas = CamposVisiveis(TAreaLayoutAnalise::alLinha);
+    const QVector<int> colunas = CamposVisiveis(TAreaLayoutAnalise::alColuna);
+    const QVector<int> dados = CamposVisiveis(TAreaLayoutAnalise::alMedida);
     // The distinct combinations, in the result's order.
     QVector<QVector<TNivelDinamicaAnalise>> gruposLinha, gruposColuna;
     QSet<QString> vistosL, vistosC;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -30,6 +32,22 @@ public:
     TAreaLayoutAnalise AreaDoCampo(int Campo) const;
     // The fields of an area in their order.
     QVector<int> CamposDaArea(TAreaLayoutAnalise Area) const;
+    // A hidden field keeps its area and place but leaves the table (its level is then looked
+    // up among the subtotals without it).
+    bool CampoVisivel(int Campo) const;
+    void DefinirCampoVisivel(int Campo, bool Visivel);
+    // The header menu's order: to the beginning or end of its area, one place left or right.
+    enum class TMovimentoCampo { Inicio, Fim, Esquerda, Direita };
+    bool OrdenarCampo(int Campo, TMovimentoCampo Movimento);
+    // The header menu of a field: "Ocultar", "Ordem" and "Mostrar lista de campos".
+    QMenu* MenuCampo(int Campo);
+    // The field list: every field of the result, checked while visible.
+    void MostrarListaCampos();
+    QDialog* ListaCampos = nullptr;
+    QListWidget* ListaCamposItens = nullptr;
+
+    // The subtotals and labels of the result loaded (the chart takes its labels from them).
+    const TDinamicaAnalise& Dinamica() const { return FDinamica; }
 
     QListWidget* AreaFiltro = nullptr;
     QListWidget* AreaLinhas = nullptr;
@@ -43,10 +61,14 @@ public slots:
 
 private:
     QListWidget* Lista(TAreaLayoutAnalise Area) const;
+    QListWidgetItem* Item(int Campo, QListWidget** Area = nullptr) const;
+    QVector<int> CamposVisiveis(TAreaLayoutAnalise Area) const;
+    void PreencherListaCampos();
 
     TResultadoAnalise FResultado;
     TDinamicaAnalise FDinamica;
     int FGrupos = 0;
+    QMenu* FMenu = nullptr;
 };
 
 }  // namespace analytics

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 namespace analytics {
 namespace {
 
@@ -91,6 +93,60 @@ TEST(PivotAnaliseTest, TotalsAreTheDatabasesSubtotals) {
     EXPECT_TRUE(p.MoverCampo(1, TAreaLayoutAnalise::alFiltro, 0));
     EXPECT_EQ(p.Tabela->rowCount(), 1);
     EXPECT_EQ(Celula(p, "Total", total), QStringLiteral("R$ 27,25"));
+}
+
+// The header menu of a field: hide, order within its area and the field list.
+TEST(PivotAnaliseTest, TheHeaderMenuHidesOrdersAndListsTheFields) {
+    TPivotAnalise p;
+    p.resize(1366, 768);
+    p.Carregar(Resultado(), 2, 1);
+    ASSERT_TRUE(p.MoverCampo(1, TAreaLayoutAnalise::alLinha, 1));
+    const QString total = QString::fromUtf8("Total · Ticket médio");
+    QMenu* menu = p.MenuCampo(1);
+    QStringList textos;
+    for (QAction* a : menu->actions()) {
+        textos << a->text();
+    }
+    EXPECT_EQ(textos, (QStringList{"Ocultar", "Ordem", "", "Mostrar lista de campos"}));
+    QMenu* ordem = menu->actions().at(1)->menu();
+    ASSERT_NE(ordem, nullptr);
+    QStringList movimentos;
+    QVector<bool> habilitados;
+    for (QAction* a : ordem->actions()) {
+        movimentos << a->text();
+        habilitados << a->isEnabled();
+    }
+    EXPECT_EQ(movimentos, (QStringList{QString::fromUtf8("Mover para o início"), "Mover para o fim",
+                                       "Mover para a esquerda", "Mover para a direita"}));
+    EXPECT_EQ(habilitados, (QVector<bool>{true, false, true, false}));  // the last of its area
+
+    // "Mover para o início" puts the month before the seller.
+    ordem->actions().at(0)->trigger();
+    EXPECT_EQ(p.CamposDaArea(TAreaLayoutAnalise::alLinha), (QVector<int>{1, 0}));
+    EXPECT_EQ(Celula(p, QString::fromUtf8("2026-02 · ANA (7)"), total), QStringLiteral("R$ 30,00"));
+
+    // Hidden, the month keeps its place but leaves the table: the seller's rows are the
+    // database's subtotals by seller.
+    p.MenuCampo(1)->actions().at(0)->trigger();
+    EXPECT_FALSE(p.CampoVisivel(1));
+    EXPECT_EQ(p.CamposDaArea(TAreaLayoutAnalise::alLinha), (QVector<int>{1, 0}));
+    EXPECT_EQ(p.Tabela->rowCount(), 3);
+    EXPECT_EQ(Celula(p, "ANA (7)", total), QStringLiteral("R$ 17,50"));
+    // A move keeps it hidden.
+    ASSERT_TRUE(p.MoverCampo(1, TAreaLayoutAnalise::alColuna, 0));
+    EXPECT_FALSE(p.CampoVisivel(1));
+
+    // The field list shows every field, unchecked while hidden; checking shows it again.
+    p.MenuCampo(0)->actions().at(3)->trigger();
+    ASSERT_NE(p.ListaCampos, nullptr);
+    EXPECT_EQ(p.ListaCampos->windowTitle(), QStringLiteral("Lista de campos"));
+    ASSERT_EQ(p.ListaCamposItens->count(), 3);
+    EXPECT_EQ(p.ListaCamposItens->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(p.ListaCamposItens->item(0)->checkState(), Qt::Checked);
+    p.ListaCamposItens->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(p.CampoVisivel(1));
+    EXPECT_EQ(Celula(p, "ANA (7)", QString::fromUtf8("2026-02 · Ticket médio")),
+              QStringLiteral("R$ 30,00"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
+
 namespace analytics {
 
 namespace {
@@ -50,9 +52,23 @@ TLeituraCentral::TLeituraCentral(const QString& Definicao, const TFiltroCentral&
     FConexao->StartTransaction(opcoes);
     FConsulta = framework::CriarConsultaFireDAC(*FConexao);
     FConsulta->SetTimeoutMs(kTempoLimiteCentralMs);
+    QThread* atual = QThread::currentThread();
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || atual != app->thread()) {
+        FThread = atual;
+        FVigia = std::thread([this] { Vigiar(); });
+    }
 }
 
 TLeituraCentral::~TLeituraCentral() {
+    if (FVigia.joinable()) {
+        {
+            std::lock_guard<std::mutex> trava(FTrava);
+            FEncerrar = true;
+        }
+        FEvento.notify_all();
+        FVigia.join();
+    }
     try {
         FConsulta.reset();
         if (FConexao && FConexao->InTransaction())
@@ -62,11 +78,44 @@ TLeituraCentral::~TLeituraCentral() {
     }
 }
 
+bool TLeituraCentral::Interrompido() const {
+    return FThread && FThread->isInterruptionRequested();
+}
+
 void TLeituraCentral::VerificarInterrupcao() const {
-    QThread* atual = QThread::currentThread();
-    const QCoreApplication* app = QCoreApplication::instance();
-    if ((!app || atual != app->thread()) && atual->isInterruptionRequested())
+    if (Interrompido())
         throw framework::EAbort();
+}
+
+// Every 25 ms while the reader lives: once the worker is asked to stop, the statement that
+// runs on the connection is cancelled (again at each later tick: harmless when none runs).
+void TLeituraCentral::Vigiar() {
+    std::unique_lock<std::mutex> trava(FTrava);
+    for (;;) {
+        if (FEvento.wait_for(trava, std::chrono::milliseconds(25), [this] { return FEncerrar; }))
+            return;
+        if (!Interrompido())
+            continue;
+        try {
+            FConexao->CancelOperation();
+        } catch (...) {
+            // A failed cancel request changes nothing: the next tick asks again.
+        }
+    }
+}
+
+template <class F>
+void TLeituraCentral::Executando(F&& Passo) {
+    try {
+        Passo();
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (...) {
+        if (Interrompido())
+            throw framework::EAbort();
+        throw;
+    }
+    VerificarInterrupcao();
 }
 
 void TLeituraCentral::Vincular() {
@@ -121,7 +170,7 @@ void TLeituraCentral::Abrir(const QString& SQL) {
     FConsulta->Close();
     FConsulta->SetSQL(SQL);
     Vincular();
-    FConsulta->Open();
+    Executando([this] { FConsulta->Open(); });
 }
 
 void TLeituraCentral::Executar(const QString& SQL) {
@@ -129,7 +178,7 @@ void TLeituraCentral::Executar(const QString& SQL) {
     FConsulta->Close();
     FConsulta->SetSQL(SQL);
     Vincular();
-    FConsulta->ExecSQL();
+    Executando([this] { FConsulta->ExecSQL(); });
 }
 
 Currency TLeituraCentral::Medida(const QString& SQL) {
@@ -165,7 +214,7 @@ TGraficoCentral TLeituraCentral::Grafico(const QString& SQL, const QString& Titu
         if (Comparar)
             ponto.Anterior = ComoMoeda(q.Fields(3));
         g.Pontos.append(ponto);
-        q.Next();
+        Executando([&q] { q.Next(); });
     }
     q.Close();
     return g;
@@ -236,7 +285,7 @@ TDetalheCentral TLeituraCentral::Detalhe(const QString& SQL, const QString& Titu
             }
         }
         d.Linhas.append(std::move(linha));
-        q.Next();
+        Executando([&q] { q.Next(); });
     }
     q.Close();
     return d;

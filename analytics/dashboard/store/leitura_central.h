@@ -4,7 +4,12 @@
 
 #include <QString>
 #include <QVector>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+class QThread;
 
 namespace platform::db {
 class Connection;
@@ -22,7 +27,8 @@ inline constexpr int kTempoLimiteCentralMs = 30000;
 // transaction that is always rolled back, no reconnection, a 30-second time-out per
 // statement. The statements' parameters are bound by name, case-insensitively, from the
 // filter; any other name is refused. Before each statement a worker thread asked to stop
-// ends the read with framework::EAbort.
+// ends the read with framework::EAbort; on a worker thread a watchdog also cancels the
+// running statement within 25 ms of that request, which ends the read the same way.
 class TLeituraCentral {
 public:
     TLeituraCentral(const QString& Definicao, const TFiltroCentral& Filtro);
@@ -52,7 +58,19 @@ public:
 
 private:
     void VerificarInterrupcao() const;
+    bool Interrompido() const;
     void Vincular();
+    // Runs a statement step; its failure after a stop request is the silent abort.
+    template <class F>
+    void Executando(F&& Passo);
+    void Vigiar();
+
+    // The worker thread that reads (none on the main thread) and its cancel watchdog.
+    QThread* FThread = nullptr;
+    std::mutex FTrava;
+    std::condition_variable FEvento;
+    bool FEncerrar = false;
+    std::thread FVigia;
 
     std::unique_ptr<platform::db::Connection> FConexao;
     std::unique_ptr<platform::db::Query> FConsulta;

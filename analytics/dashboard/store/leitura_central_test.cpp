@@ -12,6 +12,8 @@
 
 #include <QThread>
 
+#include <atomic>
+
 namespace analytics {
 namespace {
 
@@ -211,6 +213,39 @@ TEST_F(LeituraCentralTest, AWorkerAskedToStopReadsNothingMore) {
     t->start();
     ASSERT_TRUE(t->wait(30000));
     delete t;
+    EXPECT_TRUE(abortou) << erro.toStdString();
+}
+
+// A stop request while a long statement runs cancels it on the connection: the read ends with
+// the silent abort long before the statement (or its 30-second time-out) would.
+TEST_F(LeituraCentralTest, AStopRequestCancelsTheRunningStatementAtOnce) {
+    QString erro;
+    bool abortou = false;
+    std::atomic<bool> iniciou{false};
+    QThread* t = QThread::create([&] {
+        try {
+            TLeituraCentral leitura(kDefinicao, Filtro());
+            iniciou = true;
+            leitura.Medida(QStringLiteral(
+                "with recursive N (I) as (select 1 from RDB$DATABASE union all select I + 1 "
+                "from N where I < 1000) select count(*) from N A cross join N B cross join N C"));
+        } catch (const framework::EAbort&) {
+            abortou = true;
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    t->start();
+    while (!iniciou)
+        QThread::msleep(5);
+    QThread::msleep(300);
+    t->requestInterruption();
+    // Without the cancel the statement would run on to its 30-second time-out.
+    const bool aTempo = t->wait(20000);
+    if (!aTempo)
+        t->wait();
+    delete t;
+    EXPECT_TRUE(aTempo);
     EXPECT_TRUE(abortou) << erro.toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/nfe_webservice_dfe.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dist_dfe.h"
 #include "dfe/xml/core/mensagens_xml.h"
@@ -235,45 +236,16 @@ QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const cha
     return QString();
 }
 
-// The elements of that name (unprefixed) as the answer's bytes hold them, in document order.
-// An element that uses a namespace prefix declared outside itself is left out (its text
-// alone would not be well-formed).
-QStringList ElementosRecebidos(const QString& texto, const QString& nome) {
-    static const QRegularExpression prefixo(QStringLiteral("<([A-Za-z_][\\w.-]*):"));
-    QStringList r;
-    const QString abre = QLatin1Char('<') + nome;
-    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
-    int i = texto.indexOf(abre);
-    while (i >= 0) {
-        const QChar c = i + abre.size() < texto.size() ? texto.at(i + abre.size()) : QChar();
-        if (c != QLatin1Char('>') && !c.isSpace()) {
-            i = texto.indexOf(abre, i + 1);
-            continue;
-        }
-        const int f = texto.indexOf(fecha, i);
-        if (f < 0)
-            break;
-        const QString el = texto.mid(i, f + fecha.size() - i);
-        bool completo = true;
-        for (const QRegularExpressionMatch& m : prefixo.globalMatch(el))
-            if (!el.contains(QStringLiteral("xmlns:") + m.captured(1) + QLatin1Char('=')))
-                completo = false;
-        r << (completo ? el : QString());
-        i = texto.indexOf(abre, f);
-    }
-    return r;
-}
-
 // The first such element as received, else the parsed node's text.
 QString ElementoRecebido(const QString& texto, const QString& nome, const TFxXmlNode* no) {
-    const QStringList r = ElementosRecebidos(texto, nome);
+    const QStringList r = util::ElementosComoRecebidos(texto, nome);
     return !r.isEmpty() && !r.first().isEmpty() ? r.first() : (no ? no->OuterXml() : QString());
 }
 
 // The protocols of an answer take their texts as received when the answer holds one unprefixed
 // text for each.
 void ProtocolosRecebidos(const QString& texto, TProtDFeCollection& prots) {
-    const QStringList r = ElementosRecebidos(texto, QStringLiteral("protNFe"));
+    const QStringList r = util::ElementosComoRecebidos(texto, QStringLiteral("protNFe"));
     if (r.size() != prots.Count())
         return;
     for (int i = 0; i < prots.Count(); ++i)

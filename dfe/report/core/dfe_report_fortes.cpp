@@ -1,6 +1,7 @@
 #include "dfe/report/core/dfe_report_fortes.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
 #include <filesystem>
@@ -27,6 +28,20 @@ TSaidaRelatorios* TSaidaRelatorios::Instalada() {
 
 void TSaidaRelatorios::Instalar(TSaidaRelatorios* saida) {
     g_saida = saida;
+}
+
+void EsvaziarStream(QIODevice& stream) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+        return;
+    }
+    if (auto* arquivo = qobject_cast<QFileDevice*>(&stream)) {
+        arquivo->resize(0);
+    }
+    if (!stream.isSequential()) {
+        stream.seek(0);
+    }
 }
 
 TSaidaRelatorios& TSaidaRelatorios::Atual() {
@@ -166,8 +181,43 @@ QString TDFeReportFortes::EspacejarTextoGrafico(const QString& aText, double aWi
     return resultado;
 }
 
+QImage TDFeReportFortes::ImagemQRCode(const QString& texto) {
+    const platform::report::BarcodeSymbol s =
+        platform::report::EncodeBarcode(platform::report::BarcodeType::QrCode, texto);
+    const int n = s.Width();
+    QImage img(n + 2, static_cast<int>(s.rows.size()) + 2, QImage::Format_Mono);
+    img.fill(1);  // white
+    img.setColor(0, qRgb(0, 0, 0));
+    img.setColor(1, qRgb(255, 255, 255));
+    for (size_t y = 0; y < s.rows.size(); ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (s.rows[y][static_cast<size_t>(x)]) {
+                img.setPixel(x + 1, static_cast<int>(y) + 1, 0);
+            }
+        }
+    }
+    return img;
+}
+
 double TDFeReportFortes::FatorEscala(const TFxDFeReport& config) {
     return config.AlterarEscalaPadrao ? config.NovaEscala / kUnidadesPorPolegada : 1.0;
+}
+
+void TDFeReportFortes::ImprimirTrabalho(
+    const std::vector<platform::report::PreparedReport>& relatorios, TRLReport& primeiro,
+    const TRLPDFFilter* filtroPrevia, const TFxDFeReport& config, const QString& tituloPrevia) {
+    std::vector<const platform::report::PreparedReport*> job;
+    job.reserve(relatorios.size());
+    for (const auto& r : relatorios) {
+        job.push_back(&r);
+    }
+    AjustarReport(primeiro, config);
+    TSaidaRelatorios& saida = TSaidaRelatorios::Atual();
+    if (config.MostraPreview) {
+        saida.Visualizar(job, tituloPrevia, filtroPrevia);
+    } else {
+        saida.Imprimir(job, primeiro, config);
+    }
 }
 
 void TDFeReportFortes::GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,

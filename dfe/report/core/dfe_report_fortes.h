@@ -11,6 +11,8 @@
 #include "platform/report/report_definition.h"
 #include "platform/report/report_painter.h"
 
+class QIODevice;
+
 namespace dfe {
 
 // The layouts of the fiscal prints are drawn in report units, pixels at 96 per inch (an A4
@@ -75,6 +77,9 @@ public:
     static TSaidaRelatorios& Atual();
 };
 
+// Empties a stream before a PDF is written into it.
+void EsvaziarStream(QIODevice& stream);
+
 // The frame of every fiscal print: carries the print settings into a report and its PDF
 // export, loads and places the logo and fits texts.
 class TDFeReportFortes {
@@ -101,9 +106,18 @@ public:
     // Spreads blanks over the "|" marks to the widest form narrower than the width.
     static QString EspacejarTextoGrafico(const QString& aText, double aWidth,
                                          const platform::report::TextStyle& aFonte);
+    // The QR symbol of a text (UTF-8, level M) black on white with a one-module quiet zone, one
+    // pixel per module.
+    static QImage ImagemQRCode(const QString& texto);
     // Layout scale: NovaEscala over the 96 units per inch of the layouts, when asked for.
     static double FatorEscala(const TFxDFeReport& config);
 
+    // One job of the reports one after the other (each numbering its own pages), with the
+    // settings applied to the first report: a modal preview (titled, saving PDFs through the
+    // filter given) when MostraPreview is on, else printed through the installed output.
+    static void ImprimirTrabalho(const std::vector<platform::report::PreparedReport>& relatorios,
+                                 TRLReport& primeiro, const TRLPDFFilter* filtroPrevia,
+                                 const TFxDFeReport& config, const QString& tituloPrevia);
     // Writes the prepared pages as the filter says (its file) or into the bytes.
     static void GravarPDF(const std::vector<const platform::report::PreparedReport*>& job,
                           const TRLPDFFilter& filtro);

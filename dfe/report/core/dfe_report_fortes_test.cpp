@@ -8,6 +8,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/config/core/configuracoes.h"
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/testing/test_app.h"
 
@@ -25,6 +26,33 @@ protected:
     }
     QTemporaryDir dir_;
 };
+
+TEST_F(DFeReportFortes, AJobGoesToThePreviewOrThePrinterWithTheFirstReportAdjusted) {
+    platform::report::ReportDefinition d;
+    d.title.height = 10;
+    d.title.Add(platform::report::Element::Text(0, 0, 50, 5, "Folha [Page#]/[TotalPages#]"));
+    const platform::report::PreparedReport uma = platform::report::PrepareReport(d, {});
+    const std::vector<platform::report::PreparedReport> relatorios{uma, uma};
+    testing::SaidaGravada saida;
+    TFxDFeReport config;
+    config.MostraStatus = false;
+    TRLReport primeiro;
+    primeiro.ShowProgress = true;
+    TRLPDFFilter filtro;
+    TDFeReportFortes::ImprimirTrabalho(relatorios, primeiro, &filtro, config, "Titulo");
+    config.MostraPreview = false;
+    TDFeReportFortes::ImprimirTrabalho(relatorios, primeiro, nullptr, config, "Titulo");
+    ASSERT_EQ(saida.trabalhos.size(), 2u);
+    EXPECT_TRUE(saida.trabalhos[0].previa);
+    EXPECT_EQ(saida.trabalhos[0].titulo, "Titulo");
+    EXPECT_TRUE(saida.trabalhos[0].comFiltro);
+    EXPECT_FALSE(saida.trabalhos[1].previa);
+    for (const auto& t : saida.trabalhos) {
+        ASSERT_EQ(t.relatorios.size(), 2u);
+        EXPECT_TRUE(t.relatorios[1].PageText(0).contains("Folha 1/1"));
+    }
+    EXPECT_FALSE(primeiro.ShowProgress);  // the settings reached the first report
+}
 
 TEST_F(DFeReportFortes, ReportFlagsAndMargins) {
     struct Caso {

@@ -104,4 +104,30 @@ QString ParseText(const QString& texto, bool decodificar, bool ehUTF8) {
     return r;
 }
 
+QStringList ElementosComoRecebidos(const QString& texto, const QString& nome) {
+    static const QRegularExpression prefixo(QStringLiteral("<([A-Za-z_][\\w.-]*):"));
+    QStringList r;
+    const QString abre = QLatin1Char('<') + nome;
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    qsizetype i = texto.indexOf(abre);
+    while (i >= 0) {
+        const QChar c = i + abre.size() < texto.size() ? texto.at(i + abre.size()) : QChar();
+        if (c != QLatin1Char('>') && !c.isSpace()) {
+            i = texto.indexOf(abre, i + 1);
+            continue;
+        }
+        const qsizetype f = texto.indexOf(fecha, i);
+        if (f < 0)
+            break;
+        const QString el = texto.mid(i, f + fecha.size() - i);
+        bool completo = true;
+        for (const QRegularExpressionMatch& m : prefixo.globalMatch(el))
+            if (!el.contains(QStringLiteral("xmlns:") + m.captured(1) + QLatin1Char('=')))
+                completo = false;
+        r << (completo ? el : QString());
+        i = texto.indexOf(abre, f);
+    }
+    return r;
+}
+
 }  // namespace dfe::util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Text helpers for XML held as text (web-service replies, saved copies): the declaration, one
 // element's content and the character entities. None parses the document or raises.
@@ -20,5 +21,11 @@ QString SeparaDados(const QString& texto, const QString& elemento, bool manterTa
 // "&#39;", "&#45;" and the accented letters) become their characters; with ehUTF8, a text
 // held as single bytes that form UTF-8 is decoded from UTF-8 first.
 QString ParseText(const QString& texto, bool decodificar = true, bool ehUTF8 = true);
+
+// The elements of that name (unprefixed) as the text holds them, byte for byte, in document
+// order, so that what an authority signed or sent can be kept as sent. An element that uses a
+// namespace prefix declared outside itself gives an empty entry (its text alone would not be
+// well-formed); an element left unclosed ends the list.
+QStringList ElementosComoRecebidos(const QString& texto, const QString& nome);
 
 }  // namespace dfe::util

@@ -78,5 +78,18 @@ TEST(TextoXml, ParseTextReplacesEntitiesAndDecodesUtf8WhenAsked) {
     }
 }
 
+TEST(TextoXml, ElementsAsReceivedKeepTheirBytesAndSkipForeignPrefixes) {
+    const QString texto = QStringLiteral(
+        "<ret xmlns:ds=\"urn:x\"><protCTeOS/><protCTe versao=\"4.00\"><a>S&#227;o</a></protCTe>"
+        "<protCTe><ds:Signature/></protCTe><protCTe><ds:X xmlns:ds=\"urn:y\"/></protCTe>"
+        "<protCTe>sem fim</ret>");
+    const QStringList r = ElementosComoRecebidos(texto, QStringLiteral("protCTe"));
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0], "<protCTe versao=\"4.00\"><a>S&#227;o</a></protCTe>");
+    EXPECT_TRUE(r[1].isEmpty());  // its prefix is declared outside it
+    EXPECT_EQ(r[2], "<protCTe><ds:X xmlns:ds=\"urn:y\"/></protCTe>");
+    EXPECT_TRUE(ElementosComoRecebidos(texto, QStringLiteral("nada")).isEmpty());
+}
+
 }  // namespace
 }  // namespace dfe::util

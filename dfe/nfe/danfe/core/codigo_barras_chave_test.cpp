@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/testing/danfe_teste.h"
+#include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/util/core/dfe_util.h"
 
 namespace dfe::nfe::testing {

@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/events/core/evento_nfe.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/codigo_barras_chave.h"
+#include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/report/report_engine.h"
@@ -336,9 +336,9 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
         }
         campo(b, 0, 56, 400, QStringLiteral("ENDEREÇO"), endereco);
         campo(b, 400, 56, 230, QStringLiteral("BAIRRO / DISTRITO"), bairro);
-        campo(b, 630, 56, W - 630, QStringLiteral("CEP"), FormatarCEPDANFE(cep));
+        campo(b, 630, 56, W - 630, QStringLiteral("CEP"), FormatarCEPImpresso(cep));
         campo(b, 0, 90, 300, QStringLiteral("MUNICÍPIO"), mun);
-        campo(b, 300, 90, 200, QStringLiteral("FONE / FAX"), FormatarFoneDANFE(fone));
+        campo(b, 300, 90, 200, QStringLiteral("FONE / FAX"), FormatarFoneImpresso(fone));
         campo(b, 500, 90, 60, QStringLiteral("UF"), uf);
         campo(b, 560, 90, W - 560, QStringLiteral("INSCRIÇÃO ESTADUAL"), ie);
     };

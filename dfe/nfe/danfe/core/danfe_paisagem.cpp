@@ -6,11 +6,11 @@
 
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/codigo_barras_chave.h"
+#include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings.h"
@@ -235,11 +235,11 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
             }
             l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" CEP:") +
-                  FormatarCEPDANFE(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
+                  FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
                   QStringLiteral(" - ") + ee.UF;
             QStringList endereco{l1};
             if (!ee.fone.trimmed().isEmpty()) {
-                endereco << QStringLiteral("TEL: ") + FormatarFoneDANFE(ee.fone);
+                endereco << QStringLiteral("TEL: ") + FormatarFoneImpresso(ee.fone);
             }
             if (!d.Site.isEmpty()) {
                 endereco << d.Site;
@@ -366,14 +366,15 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 HAlign::Center);
         g.Campo(b, 879, r1, 119, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
                 HAlign::Center);
-        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
+        const QString endereco = EnderecoImpresso(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         g.Campo(b, X0, r2, 586 - X0, L, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 586, r2, 204, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
-        g.Campo(b, 790, r2, 89, L, QStringLiteral("CEP"), FormatarCEPDANFE(ed.CEP), HAlign::Center);
+        g.Campo(b, 790, r2, 89, L, QStringLiteral("CEP"), FormatarCEPImpresso(ed.CEP),
+                HAlign::Center);
         g.Campo(b, 879, r2, 119, L, QStringLiteral("DATA SAÍDA / ENTRADA"),
                 DataDANFE(n.Ide.dSaiEnt), HAlign::Center);
         g.Campo(b, X0, r3, 500 - X0, L, QStringLiteral("MUNICÍPIO"), ed.xMun);
-        g.Campo(b, 500, r3, 181, L, QStringLiteral("FONE / FAX"), FormatarFoneDANFE(ed.fone));
+        g.Campo(b, 500, r3, 181, L, QStringLiteral("FONE / FAX"), FormatarFoneImpresso(ed.fone));
         g.Campo(b, 681, r3, 57, L, QStringLiteral("UF"), ed.UF, HAlign::Center);
         g.Campo(b, 738, r3, 141, L, QStringLiteral("INSCRIÇÃO ESTADUAL"), n.Dest.IE);
         const TDateTime hora = n.infNFe.Versao < 3 ? n.Ide.hSaiEnt : n.Ide.dSaiEnt;
@@ -399,11 +400,11 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         g.Campo(b, 600, 0, 160, 33, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(l.CNPJCPF),
                 HAlign::Center);
         g.Campo(b, 760, 0, 119, 33, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
-        g.Campo(b, 879, 0, 119, 33, QStringLiteral("TELEFONE / FAX"), FormatarFoneDANFE(l.fone));
-        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
+        g.Campo(b, 879, 0, 119, 33, QStringLiteral("TELEFONE / FAX"), FormatarFoneImpresso(l.fone));
+        const QString endereco = EnderecoImpresso(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         g.Campo(b, X0, 33, 500 - X0, 33, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 500, 33, 181, 33, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
-        g.Campo(b, 681, 33, 109, 33, QStringLiteral("CEP"), FormatarCEPDANFE(l.CEP),
+        g.Campo(b, 681, 33, 109, 33, QStringLiteral("CEP"), FormatarCEPImpresso(l.CEP),
                 HAlign::Center);
         g.Campo(b, 790, 33, 150, 33, QStringLiteral("MUNICÍPIO"), l.xMun);
         g.Campo(b, 940, 33, 58, 33, QStringLiteral("UF"), l.UF, HAlign::Center);

@@ -8,10 +8,10 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/codigo_barras_chave.h"
+#include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings.h"
@@ -370,11 +370,11 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                 l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
             }
             l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" - CEP:") +
-                  FormatarCEPDANFE(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
+                  FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
                   QStringLiteral(" - ") + ee.UF;
             QStringList linhas{l1};
             if (!ee.fone.trimmed().isEmpty()) {
-                linhas << QStringLiteral("TEL: ") + FormatarFoneDANFE(ee.fone);
+                linhas << QStringLiteral("TEL: ") + FormatarFoneImpresso(ee.fone);
             }
             if (!d.Site.isEmpty()) {
                 linhas << d.Site;
@@ -408,8 +408,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             nome = n.Emit.xNome.trimmed();
             endereco = ee.xLgr + numeroEnd + QLatin1Char(' ') + ee.xCpl + QStringLiteral(" - ") +
                        ee.xBairro + QStringLiteral(" - ") + ee.xMun + QStringLiteral(" - ") +
-                       ee.UF + QStringLiteral(" - ") + FormatarCEPDANFE(ee.CEP) +
-                       QStringLiteral(" - ") + FormatarFoneDANFE(ee.fone) + QLatin1Char(' ') +
+                       ee.UF + QStringLiteral(" - ") + FormatarCEPImpresso(ee.CEP) +
+                       QStringLiteral(" - ") + FormatarFoneImpresso(ee.fone) + QLatin1Char(' ') +
                        d.Site + QLatin1Char(' ') + d.Email;
             endFonte.pointSize = d.Fonte.TamanhoFonteEndereco < 1
                                      ? 7
@@ -565,14 +565,15 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                 HAlign::Center);
         g.Campo(b, 647, r1, 93, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
                 HAlign::Center);
-        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
+        const QString endereco = EnderecoImpresso(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         g.Campo(b, 0, r2, 410, L, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 410, r2, 164, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
-        g.Campo(b, 574, r2, 73, L, QStringLiteral("CEP"), FormatarCEPDANFE(ed.CEP), HAlign::Center);
+        g.Campo(b, 574, r2, 73, L, QStringLiteral("CEP"), FormatarCEPImpresso(ed.CEP),
+                HAlign::Center);
         g.Campo(b, 647, r2, 93, L, QStringLiteral("DATA SAÍDA / ENTRADA"), DataDANFE(n.Ide.dSaiEnt),
                 HAlign::Center);
         g.Campo(b, 0, r3, 316, L, QStringLiteral("MUNICÍPIO"), ed.xMun);
-        g.Campo(b, 316, r3, 157, L, QStringLiteral("FONE / FAX"), FormatarFoneDANFE(ed.fone));
+        g.Campo(b, 316, r3, 157, L, QStringLiteral("FONE / FAX"), FormatarFoneImpresso(ed.fone));
         g.Campo(b, 473, r3, 49, L, QStringLiteral("UF"), ed.UF, HAlign::Center);
         g.Campo(b, 522, r3, 125, L, QStringLiteral("INSCRIÇÃO ESTADUAL"), n.Dest.IE);
         const TDateTime hora = n.infNFe.Versao < 3 ? n.Ide.hSaiEnt : n.Ide.dSaiEnt;
@@ -599,14 +600,14 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         g.Campo(b, 500, F, 120, 30, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(l.CNPJCPF),
                 HAlign::Center);
         g.Campo(b, 620, F, 120, 30, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
-        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
+        const QString endereco = EnderecoImpresso(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         g.Campo(b, 0, F + 30, 500, 30, QStringLiteral("ENDEREÇO"), endereco);
         g.Campo(b, 500, F + 30, 120, 30, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
-        g.Campo(b, 620, F + 30, 120, 30, QStringLiteral("CEP"), FormatarCEPDANFE(l.CEP));
+        g.Campo(b, 620, F + 30, 120, 30, QStringLiteral("CEP"), FormatarCEPImpresso(l.CEP));
         g.Campo(b, 0, F + 60, 500, 30, QStringLiteral("MUNICÍPIO"), l.xMun);
         g.Campo(b, 500, F + 60, 120, 30, QStringLiteral("UF"), l.UF);
         g.Campo(b, 620, F + 60, 120, 30, QStringLiteral("TELEFONE / FAX"),
-                FormatarFoneDANFE(l.fone));
+                FormatarFoneImpresso(l.fone));
         b.height = g.U(F + 92);
         bloco(std::move(b));
     };

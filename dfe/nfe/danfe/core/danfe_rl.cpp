@@ -1,7 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 
-#include <QBuffer>
-#include <QFileDevice>
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include "dfe/nfe/conversions/core/nfe_exception.h"
@@ -56,20 +55,6 @@ QString NomeLeiauteForm(TLeiauteFormDANFE leiaute) {
     return QString();
 }
 
-void EsvaziarStream(QIODevice& stream) {
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-        return;
-    }
-    if (auto* arquivo = qobject_cast<QFileDevice*>(&stream)) {
-        arquivo->resize(0);
-    }
-    if (!stream.isSequential()) {
-        stream.seek(0);
-    }
-}
-
 // ---- base form ----
 
 TfrlDANFeRL::TfrlDANFeRL() {
@@ -113,17 +98,8 @@ void TfrlDANFeRL::Imprimir(const Fabrica& fabrica, TFxNFeDANFeRL& aDANFe,
         forms.back()->fpAuxDiferencaPDF = 0;
         paginas.push_back(forms.back()->Preparar());
     }
-    std::vector<const platform::report::PreparedReport*> job;
-    for (const auto& p : paginas) {
-        job.push_back(&p);
-    }
-    TDFeReportFortes::AjustarReport(forms.front()->RLNFe, aDANFe);
-    TSaidaRelatorios& saida = TSaidaRelatorios::Atual();
-    if (aDANFe.MostraPreview) {
-        saida.Visualizar(job, QStringLiteral("DANFe"), &forms.back()->RLPDFFilter1);
-    } else {
-        saida.Imprimir(job, forms.front()->RLNFe, aDANFe);
-    }
+    TDFeReportFortes::ImprimirTrabalho(paginas, forms.front()->RLNFe, &forms.back()->RLPDFFilter1,
+                                       aDANFe, QStringLiteral("DANFe"));
 }
 
 void TfrlDANFeRL::SalvarPDF(const Fabrica& fabrica, TFxNFeDANFeRL& aDANFe, TNFe& aNFe,
@@ -239,27 +215,6 @@ std::vector<TNFe*> TFxNFeDANFeRL::NotasParaImprimir(TNFe* nfe) const {
         out.push_back(&notas.Items(i).NFe());
     }
     return out;
-}
-
-QString TFxNFeDANFeRL::NomeArquivoPDF(const QString& nomeBase) const {
-    QString pasta = PathPDF();
-    if (!pasta.endsWith('/')) {
-        pasta += '/';
-    }
-    QString nome = NomeDocumento().trimmed();
-    if (nome.isEmpty()) {
-        nome = nomeBase.trimmed();
-    }
-    const qsizetype barra = nome.lastIndexOf('/');
-    if (barra >= 0) {
-        pasta = nome.left(barra + 1);
-        nome = nome.mid(barra + 1);
-    }
-    const qsizetype ponto = nome.lastIndexOf('.');
-    const bool temExtensao = ponto >= 0 && ponto < nome.size() - 1;
-    const QString base = ponto >= 0 ? nome.left(ponto) : nome;
-    const QString extensao = temExtensao ? nome.mid(ponto + 1) : QStringLiteral("pdf");
-    return pasta + base + '.' + extensao;
 }
 
 QString TFxNFeDANFeRL::NomeBasePDFNota(const TNFe& nfe) {

@@ -86,9 +86,6 @@ private:
                                               TNFe* nfe);
 };
 
-// Empties a stream before a PDF is written into it.
-void EsvaziarStream(QIODevice& stream);
-
 // The DANFE component: the layout options, and the print operations that choose a layout and
 // run it through the frame.
 class TFxNFeDANFeRL : public TFxNFeDANFEClass {
@@ -138,8 +135,6 @@ public:
     void ImprimirINUTILIZACAOPDF(TNFe* nfe = nullptr) override;
     void ImprimirINUTILIZACAOPDF(QIODevice& stream, TNFe* nfe = nullptr) override;
 
-    // The full PDF name of a base name: PathPDF, or NomeDocumento (and its folder) when set.
-    QString NomeArquivoPDF(const QString& nomeBase) const;
     // The base name of a note's PDF ("<key>-nfe.pdf"); a key of another shape is refused.
     static QString NomeBasePDFNota(const TNFe& nfe);
     // The base name from the Id of an event or voiding ("<digits>" + suffix); an Id with

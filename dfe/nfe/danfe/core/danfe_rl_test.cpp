@@ -9,6 +9,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/testing/test_app.h"
@@ -67,36 +68,6 @@ private:
     TLeiauteFormDANFE leiaute_;
 };
 
-// The print output of the tests: keeps the jobs it was given.
-class SaidaGravada : public TSaidaRelatorios {
-public:
-    struct Trabalho {
-        bool previa = false;
-        QString titulo;
-        bool comFiltro = false;
-        std::vector<PreparedReport> relatorios;
-    };
-    std::vector<Trabalho> trabalhos;
-    void Imprimir(const std::vector<const PreparedReport*>& job, const TRLReport&,
-                  const TFxDFeReport&) override {
-        Guardar(false, {}, false, job);
-    }
-    void Visualizar(const std::vector<const PreparedReport*>& job, const QString& titulo,
-                    const TRLPDFFilter* salvar) override {
-        Guardar(true, titulo, salvar != nullptr, job);
-    }
-
-private:
-    void Guardar(bool previa, const QString& titulo, bool filtro,
-                 const std::vector<const PreparedReport*>& job) {
-        Trabalho t{previa, titulo, filtro, {}};
-        for (const PreparedReport* r : job) {
-            t.relatorios.push_back(*r);
-        }
-        trabalhos.push_back(std::move(t));
-    }
-};
-
 TNFe Nota(int numero) {
     TNFe n;
     n.infNFe.ID = "NFe3526011234567800019055001" + QString::number(numero).rightJustified(9, '0') +
@@ -115,15 +86,12 @@ protected:
     void SetUp() override {
         platform::report::testing::EnsureApplication();
         ASSERT_TRUE(dir_.isValid());
-        anterior_ = TSaidaRelatorios::Instalada();
-        TSaidaRelatorios::Instalar(&saida_);
         danfe_.FabricaLeiaute = [this](TLeiauteFormDANFE l) {
             return std::make_unique<LeiauteTeste>(registro_, l);
         };
         danfe_.SetPathPDF(dir_.path() + "/pdf");
         danfe_.MostraPreview = false;
     }
-    void TearDown() override { TSaidaRelatorios::Instalar(anterior_); }
     void Carregar(std::initializer_list<int> numeros) {
         danfe_.SetFxNFe(&nfe_);
         for (int n : numeros) {
@@ -136,8 +104,7 @@ protected:
 
     QTemporaryDir dir_;
     Registro registro_;
-    SaidaGravada saida_;
-    TSaidaRelatorios* anterior_ = nullptr;
+    dfe::testing::SaidaGravada saida_;
     TFxNFe nfe_;
     TFxNFeDANFeRL danfe_;
 };

@@ -7,13 +7,13 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_rtc_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
 #include "dfe/nfe/danfe/core/fx_nfe_danfe_rtc.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/codigo_barras_chave.h"
+#include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings.h"
@@ -33,25 +33,6 @@ using platform::report::TextStyle;
 
 using rtc::Arial;
 using rtc::kCinza;
-
-// The QR symbol with a one-module quiet zone, one pixel per module.
-QImage ImagemQRCode(const QString& texto) {
-    const platform::report::BarcodeSymbol s =
-        platform::report::EncodeBarcode(platform::report::BarcodeType::QrCode, texto);
-    const int n = s.Width();
-    QImage img(n + 2, static_cast<int>(s.rows.size()) + 2, QImage::Format_Mono);
-    img.fill(1);  // white
-    img.setColor(0, qRgb(0, 0, 0));
-    img.setColor(1, qRgb(255, 255, 255));
-    for (size_t y = 0; y < s.rows.size(); ++y) {
-        for (int x = 0; x < n; ++x) {
-            if (s.rows[y][static_cast<size_t>(x)]) {
-                img.setPixel(x + 1, static_cast<int>(y) + 1, 0);
-            }
-        }
-    }
-    return img;
-}
 
 }  // namespace
 
@@ -238,9 +219,9 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
                 l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
             l1 += QStringLiteral(" - ") + ee.xBairro.trimmed();
             QStringList linhas{l1, ee.xMun + QLatin1Char('/') + ee.UF + QStringLiteral(" - CEP ") +
-                                       FormatarCEPDANFE(ee.CEP)};
+                                       FormatarCEPImpresso(ee.CEP)};
             if (!ee.fone.isEmpty())
-                linhas << QStringLiteral("FONE: ") + FormatarFoneDANFE(ee.fone);
+                linhas << QStringLiteral("FONE: ") + FormatarFoneImpresso(ee.fone);
             if (!d.Site.isEmpty())
                 linhas << d.Site;
             if (!d.Email.isEmpty())
@@ -332,7 +313,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         Band b;
         g.Faixa(b, yF, QStringLiteral(" DESTINATÁRIO / REMETENTE"));
         const auto& ed = n.Dest.EnderDest;
-        const QString endereco = EnderecoDANFE(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
+        const QString endereco = EnderecoImpresso(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
         const TDateTime hora = n.Ide.dSaiEnt;
         const QTime t = platform::base::TDateTimeToTime(hora);
         g.Linha(b, g.Fileira(0), g.Escalar({450, 180, 113}),
@@ -345,12 +326,12 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         g.Linha(b, g.Fileira(1), g.Escalar({370, 180, 81, 113}),
                 {QStringLiteral("ENDEREÇO"), QStringLiteral("BAIRRO / DISTRITO"),
                  QStringLiteral("CEP"), QStringLiteral("DATA DE ENTRADA / SAÍDA")},
-                {endereco, ed.xBairro, FormatarCEPDANFE(ed.CEP), DataDANFE(n.Ide.dSaiEnt)});
+                {endereco, ed.xBairro, FormatarCEPImpresso(ed.CEP), DataDANFE(n.Ide.dSaiEnt)});
         g.Linha(
             b, g.Fileira(2), g.Escalar({270, 150, 40, 171, 113}),
             {QStringLiteral("MUNICÍPIO"), QStringLiteral("FONE / FAX"), QStringLiteral("UF"),
              QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("HORA DE SAÍDA")},
-            {ed.xMun, FormatarFoneDANFE(ed.fone), ed.UF, n.Dest.IE,
+            {ed.xMun, FormatarFoneImpresso(ed.fone), ed.UF, n.Dest.IE,
              hora != 0 && t != QTime(0, 0) ? t.toString(QStringLiteral("hh:mm:ss")) : QString()});
         b.height = g.U(alturaBloco(3));
         bloco(std::move(b));
@@ -360,7 +341,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
             return;
         Band b;
         g.Faixa(b, yF, titulo);
-        const QString endereco = EnderecoDANFE(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
+        const QString endereco = EnderecoImpresso(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
         const auto larguras = g.Escalar({450, 180, 113});
         g.Linha(b, g.Fileira(0), larguras,
                 {QStringLiteral("NOME / RAZÃO SOCIAL"), QStringLiteral("CNPJ / CPF"),
@@ -369,10 +350,10 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         g.Linha(b, g.Fileira(1), larguras,
                 {QStringLiteral("ENDEREÇO"), QStringLiteral("BAIRRO / DISTRITO"),
                  QStringLiteral("CEP")},
-                {endereco, l.xBairro, FormatarCEPDANFE(l.CEP)});
+                {endereco, l.xBairro, FormatarCEPImpresso(l.CEP)});
         g.Linha(b, g.Fileira(2), larguras,
                 {QStringLiteral("MUNICÍPIO"), QStringLiteral("FONE / FAX"), QStringLiteral("UF")},
-                {l.xMun, FormatarFoneDANFE(l.fone), l.UF});
+                {l.xMun, FormatarFoneImpresso(l.fone), l.UF});
         b.height = g.U(alturaBloco(3));
         bloco(std::move(b));
     };
@@ -853,7 +834,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
             t.fill = kCinza;
             tmp.Add(std::move(t));
             tmp.Add(Element::Line(g.U(xq), g.U(yq + 13), g.U(xq + 126), g.U(yq + 13)));
-            dec.qr = ImagemQRCode(rtc.QRCode());
+            dec.qr = TDFeReportFortes::ImagemQRCode(rtc.QRCode());
             Element img = Element::Picture(g.U(xq + 20), g.U(yq + 16), g.U(86), g.U(80), dec.qr);
             tmp.Add(std::move(img).Named("qrCode"));
         }

@@ -1,9 +1,9 @@
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
+#include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/report/report_engine.h"

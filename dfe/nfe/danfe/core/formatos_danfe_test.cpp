@@ -1,4 +1,4 @@
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
+#include "dfe/report/core/formatos_impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,12 @@ TEST(FormatosDANFE, PostalCodePhoneAndDocument) {
     };
     for (const Caso& c : casos) {
         const QString tipo = c.tipo;
-        const QString obtido = tipo == "cep"    ? FormatarCEPDANFE(c.valor)
-                               : tipo == "fone" ? FormatarFoneDANFE(c.valor)
+        const QString obtido = tipo == "cep"    ? FormatarCEPImpresso(c.valor)
+                               : tipo == "fone" ? FormatarFoneImpresso(c.valor)
                                                 : FormatarCNPJouCPFDANFE(c.valor);
         EXPECT_EQ(obtido, c.esperado) << c.tipo << " " << c.valor;
     }
-    EXPECT_EQ(FormatarCEPDANFE(1310100), "01310-100");
+    EXPECT_EQ(FormatarCEPImpresso(1310100), "01310-100");
 }
 
 }  // namespace

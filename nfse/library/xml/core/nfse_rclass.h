@@ -72,6 +72,8 @@ public:
     void LerItensDiscriminacao(const QString& Discriminacao);
     // The first bracketed block, or the whole text when there is none or it is unbalanced.
     static QString ExtrairListaDiscriminacao(const QString& texto);
+    // Whether a description carries an item list (the test that sets DetalharServico).
+    static bool DiscriminacaoTemLista(const QString& Discriminacao);
 
     // ---- the IBS/CBS group of a DPS (nfse_rclass_ibscbs.cpp); an absent node changes nothing
     virtual void LerXmlIBSCBSDPS(const dfe::TFxXmlNode* ANode, TIBSCBSDPS& IBSCBS);

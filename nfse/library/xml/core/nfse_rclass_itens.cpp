@@ -67,13 +67,18 @@ QString TNFSeRClass::ExtrairListaDiscriminacao(const QString& texto) {
     return nivel == 0 ? texto.mid(inicio, i - inicio) : texto;
 }
 
+bool TNFSeRClass::DiscriminacaoTemLista(const QString& Discriminacao) {
+    const QString bloco = ExtrairListaDiscriminacao(Discriminacao);
+    return bloco.contains(QLatin1Char('[')) && bloco.contains(QLatin1Char(']')) &&
+           bloco.contains(QLatin1Char('{')) && bloco.contains(QLatin1Char('}'));
+}
+
 void TNFSeRClass::LerItensDiscriminacao(const QString& Discriminacao) {
     if (Owner())
         Owner()->ConfigGeral().DetalharServico = false;
-    const QString bloco = ExtrairListaDiscriminacao(Discriminacao);
-    if (!bloco.contains(QLatin1Char('[')) || !bloco.contains(QLatin1Char(']')) ||
-        !bloco.contains(QLatin1Char('{')) || !bloco.contains(QLatin1Char('}')))
+    if (!DiscriminacaoTemLista(Discriminacao))
         return;
+    const QString bloco = ExtrairListaDiscriminacao(Discriminacao);
     if (Owner())
         Owner()->ConfigGeral().DetalharServico = true;
     if (!NFSe)

@@ -3,7 +3,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
+#include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dist_dfe.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -204,7 +204,7 @@ void TLeituraNFeImportacao::LerComEspera() {
         d.Cep = cep.left(5) + QLatin1Char('-') + cep.mid(5);
         d.Telefone = e.EnderEmit.fone.trimmed().isEmpty()
                          ? QString()
-                         : dfe::nfe::FormatarFoneDANFE(e.EnderEmit.fone);
+                         : dfe::FormatarFoneImpresso(e.EnderEmit.fone);
 
         const auto& t = n.Total.ICMSTot;
         d.Frete = t.vFrete;

@@ -90,6 +90,13 @@ void TConfigINI::SetDiretorioProcura(const QString& valor) {
                 QString::fromLatin1(kDiretorioProcura.Chave), valor);
 }
 
+QString TConfigINI::EnderecoConsultaNFCe() const {
+    return ReadString(QString::fromLatin1(kEnderecoConsultaNFCe.Secao),
+                      QString::fromLatin1(kEnderecoConsultaNFCe.Chave),
+                      QString::fromUtf8(kEnderecoConsultaNFCe.Padrao))
+        .trimmed();
+}
+
 TConfigINI& ConfigINI() {
     static TConfigINI config(platform::os::ProgramFolder() + QStringLiteral("xmlexport.ini"));
     return config;

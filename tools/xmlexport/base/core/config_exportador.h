@@ -104,6 +104,11 @@ public:
     QString DiretorioProcura() const;
     void SetDiretorioProcura(const QString& valor);
 
+    // [CONFIG] EnderecoConsultaNFCe: the SEFAZ page where the operator checks an NFC-e key;
+    // empty by default (the key is only copied).
+    static constexpr ChaveTextoINI kEnderecoConsultaNFCe{"CONFIG", "EnderecoConsultaNFCe", ""};
+    QString EnderecoConsultaNFCe() const;
+
 private:
     std::unique_ptr<TConfigINIConexaoPDV00> FConexaoPDV00;
     std::unique_ptr<TConfigINIConexaoPDV01> FConexaoPDV01;

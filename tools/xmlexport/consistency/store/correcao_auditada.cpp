@@ -144,6 +144,8 @@ void ExecutarCorrecaoAuditada(platform::db::Connection& conexao, const TComandoC
             // The rollback below matters more than the line.
         }
         conexao.Rollback();
+        // Undone: the caller must not count or report it as done.
+        Falhar(QStringLiteral("Correcao nao confirmada pelo banco; nada foi alterado."));
     }
 }
 

@@ -31,7 +31,9 @@ void RegistrarHistorico(platform::db::Connection& conexao, TTransacaoCorrecao* t
 
 // The command as an audited correction of the row, in a transaction of its own: the row locked
 // first, exactly one row updated, the imports read back, the history prepared, then the commit.
-// Returns only after the commit; any failure leaves the row as it was and reaches the caller.
+// Returns only after the commit; any failure leaves the row as it was and reaches the caller,
+// a commit that left the transaction open among them ("Correcao nao confirmada pelo banco;
+// nada foi alterado.").
 void ExecutarCorrecaoAuditada(platform::db::Connection& conexao, const TComandoCorrecao& comando,
                               const QString& acao, const QString& motivo, qint64 id);
 

@@ -83,6 +83,7 @@ int VerificarValores(TContextoRoteiro& contexto) {
     log.AdicionarLog(QStringLiteral(" "));
     log.AdicionarLog(QStringLiteral("Verificando registros com divergência de valor com XML..."));
     estado.EsvaziarPagamentos();
+    estado.EsvaziarDivergencias();
     platform::db::MemoryTable& pagamentos = *estado.Pagamentos;
     QStringList buffer;
     Currency somaItens, somaNotas, somaPagamentos;

@@ -7,7 +7,7 @@
 #include "tools/xmlexport/checks/core/manifesto_xml.h"
 #include "tools/xmlexport/checks/core/modelo_xml.h"
 #include "tools/xmlexport/export/core/nomes_arquivo.h"
-#include "tools/xmlexport/export/store/tabelas_relatorio.h"
+#include "tools/xmlexport/export/core/tabelas_relatorio.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 
 namespace tools::xmlexport {

@@ -1,5 +1,5 @@
 #include "tools/xmlexport/export/store/nfe_canceladas.h"
-#include "tools/xmlexport/export/store/tabelas_relatorio.h"
+#include "tools/xmlexport/export/core/tabelas_relatorio.h"
 
 #include "dfe/security/core/testing/nfe_exemplo.h"
 #include "platform/base/currency.h"

@@ -316,6 +316,45 @@ TEST_F(RecuperacaoPDV, TotalsWithinThreeCentavosPass) {
     EXPECT_TRUE(r.gravado) << r.mensagem.toStdString() << r.erro.toStdString();
 }
 
+// "Validar Total" unticked skips the total check for the sale's own key only: a sale whose
+// items total 10,04 against the XML's 10,00 then goes on to the items' comparison, while
+// another key found for the sale still stops at the totals. Nothing is written either way.
+TEST_F(RecuperacaoPDV, WithoutTheTotalCheckOnlyTheSalesOwnKeySkipsTheTotals) {
+    platform::base::FormatSettings() = platform::base::TFormatSettings::Brazilian();
+    const QString totais = QStringLiteral(
+        "Numero/serie encontrado no PDV, mas os valores divergem: itens retaguarda 10,04; XML "
+        "local 10,00; XML PDV 10,00. Registro preservado.");
+    const struct {
+        const char* nome;
+        bool validar, propria;
+        QString mensagem;
+    } casos[] = {
+        {"ticked", true, true, totais},
+        {"unticked, own key", false, true,
+         QStringLiteral("Itens ou finalizadoras do PDV diferem dos registros da venda no "
+                        "retaguarda; preservado.")},
+        {"unticked, another key", false, false, totais},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        const QString local = Chave(42100000 + ++n);
+        const QString candidata = c.propria ? local : Chave(42100100 + n);
+        fake_->Responder(
+            candidata,
+            t::RetConsSit(100, candidata,
+                          t::ProtNFe(candidata, 100, 2, QStringLiteral("135250000000088")), {}, 2));
+        Linha(1, local, Assinada(local).toUtf8(), "10.04");
+        Venda({1234, kVenda, candidata, Autorizado(candidata)});
+        const QString antes = Estado();
+        const Resultado r = Recuperar(1, c.validar);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(r.mensagem.toStdString(), c.mensagem.toStdString());
+        EXPECT_EQ(Estado(), antes);
+    }
+}
+
 TEST_F(RecuperacaoPDV, AnUnknownSaleIsDisregardedOnlyAfterSefaz217) {
     const QString desconhecida = Chave(43000001);
     const QString autorizada = Chave(43000002);

@@ -19,6 +19,8 @@ struct TEstadoExecucao {
 
     // The payments table emptied, its fields kept.
     void EsvaziarPagamentos();
+    // The divergence grid's rows emptied (the same table, so that the grid keeps it).
+    void EsvaziarDivergencias();
 
     QString RazaoSocial;          // TBEMPRESA.EMP_RAZAOSOCIAL
     QString CNPJ;                 // TBEMPRESA.EMP_CNPJCPF, digits (and letters) only
@@ -33,6 +35,8 @@ struct TEstadoExecucao {
     std::map<QString, std::unique_ptr<TConfirmacaoFiscal>> Confirmacoes;
     // NFC-e payments read from the XML (CriarTabelaPagamentos).
     std::unique_ptr<platform::db::MemoryTable> Pagamentos;
+    // The rows of the divergence grid (CriarTabelaDivergencias); nothing fills it.
+    std::unique_ptr<platform::db::MemoryTable> Divergencias;
     // TBCUPOMFISCAL ids every later pass and the NFC-e export leave out.
     QSet<qint64> IdsNaoFiscais;
 };

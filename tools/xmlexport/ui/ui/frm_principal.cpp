@@ -4,6 +4,9 @@
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
+#include "tools/xmlexport/consistency/store/valores.h"
+#include "tools/xmlexport/ui/store/acoes_divergencia.h"
+#include "tools/xmlexport/ui/ui/fra_divergencias.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,6 +135,15 @@ void TfrmPrincipal::MontarTela() {
         Caixa(QStringLiteral("Considerar notas com numero e serie zerados?"), true, grupo);
     ckNFCeConsist_ = Caixa(QStringLiteral("Efetuar Consitência - NFC-e"), true, grupo);
     ckNFCeConsist_->setEnabled(false);
+    // Kept from the window's design, never shown: the option and the button answer only their
+    // own handlers.
+    ckExibirDifPagto_ = Caixa(QStringLiteral("Exibir Registros com Dif. no Pagto"), false, grupo);
+    ckExibirDifPagto_->setVisible(false);
+    btnSomarItens_ = new QPushButton(QStringLiteral("cxButton1"), grupo);
+    btnSomarItens_->setVisible(false);
+    connect(ckNFCeConsist_, &QCheckBox::clicked, this,
+            [this] { ckExibirDifPagto_->setEnabled(ckNFCeConsist_->isChecked()); });
+    connect(btnSomarItens_, &QPushButton::clicked, this, [this] { btnSomarItensClick(); });
     g->addWidget(ckValidarValorTotal_, 4, 0, 1, 3);
     g->addWidget(ckConsiderarZerados_, 4, 3, 1, 2);
     g->addWidget(ckNFCeConsist_, 5, 0, 1, 2);
@@ -148,6 +160,11 @@ void TfrmPrincipal::MontarTela() {
     mLog_->setFont(mono);
     paginas_->addTab(mLog_, QStringLiteral("Log"));
     tsDivergencias_ = new QWidget(paginas_);
+    auto* corpoDivergencias = new QVBoxLayout(tsDivergencias_);
+    corpoDivergencias->setContentsMargins(0, 0, 0, 0);
+    fraDivergencias_ = new TfraDivergencias(
+        *roteiro_->Estado().Divergencias, conexao_, [this] { return Opcoes(); }, tsDivergencias_);
+    corpoDivergencias->addWidget(fraDivergencias_);
     paginas_->addTab(tsDivergencias_, QStringLiteral("Registros com Dif. de Valor com XML"));
     raiz->addWidget(paginas_, 1);
 
@@ -201,6 +218,9 @@ void TfrmPrincipal::MontarTela() {
         {ckValidarValorTotal_, "ckValidarValorTotal"},
         {ckConsiderarZerados_, "ckConsiderarZerados"},
         {ckNFCeConsist_, "ckNFCeConsist"},
+        {ckExibirDifPagto_, "ckExibirDifPagto"},
+        {btnSomarItens_, "cxButton1"},
+        {fraDivergencias_, "cxGrid1"},
         {edtDiretorioProcura_, "edtDiretorioProcura"},
         {btnProcurar_, "btnProcurar"},
         {paginas_, "pgcPaginas"},
@@ -282,6 +302,26 @@ void TfrmPrincipal::Liberar() {
     } catch (const std::exception& e) {
         framework::TMensagemControl::ShowErro(
             QStringLiteral("Limpeza da execucao nao concluida: ") + MensagemDe(e));
+    }
+}
+
+void TfrmPrincipal::btnSomarItensClick() {
+    try {
+        const TOpcoesProcessamento o = Opcoes();
+        if (!conexao_.Aberta()) {
+            conexao_.Abrir();
+        }
+        const platform::base::Currency total = SomarItensRegistros(
+            conexao_.Conexao(), o.DataInicial, o.DataFinal, [this](int total, int posicao) {
+                roteiro_->Log().AvancarProgresso(QStringLiteral("Processando..."), total, posicao);
+            });
+        roteiro_->Log().AdicionarLog(
+            total > platform::base::Currency()
+                ? QStringLiteral("Valor Total dos Itens extraido dos Registros: ") +
+                      FormatarMoeda(total)
+                : QString());
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(e);
     }
 }
 

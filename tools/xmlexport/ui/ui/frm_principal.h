@@ -20,6 +20,7 @@ class QTabWidget;
 namespace tools::xmlexport {
 
 class IPassosRoteiro;
+class TfraDivergencias;
 
 // The exporter's one window: the period and the options, the screen log, the progress and
 // the "Processar" and "Fechar" buttons. Nothing touches the database before "Processar".
@@ -59,6 +60,7 @@ private:
     void btnProcessarClick();
     void btnFecharClick();
     void btnProcurarClick();
+    void btnSomarItensClick();
     void AtualizarValidarTotal();
     void Liberar();
 
@@ -79,6 +81,9 @@ private:
     QCheckBox* ckValidarValorTotal_ = nullptr;
     QCheckBox* ckConsiderarZerados_ = nullptr;
     QCheckBox* ckNFCeConsist_ = nullptr;
+    QCheckBox* ckExibirDifPagto_ = nullptr;
+    QPushButton* btnSomarItens_ = nullptr;
+    TfraDivergencias* fraDivergencias_ = nullptr;
     QLineEdit* edtDiretorioProcura_ = nullptr;
     QPushButton* btnProcurar_ = nullptr;
     QTabWidget* paginas_ = nullptr;

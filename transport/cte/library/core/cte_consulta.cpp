@@ -1,7 +1,5 @@
 #include "transport/cte/library/core/cte_consulta.h"
 
-#include <QFileInfo>
-
 #include "dfe/codes/core/conversao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
@@ -9,6 +7,7 @@
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/fx_cte.h"
 
 namespace transport::cte {
@@ -237,31 +236,7 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         proc.digVal = protCTe_.digVal;
         proc.xMotivo = protCTe_.xMotivo;
 
-        QString grupo = QStringLiteral("cteProc"), tag = QStringLiteral("CTe");
-        switch (c.Geral().ModeloDF()) {
-            case TModeloCTe::moCTeOS:
-                grupo = QStringLiteral("cteOSProc");
-                tag = QStringLiteral("CTeOS");
-                break;
-            case TModeloCTe::moCTeSimp:
-                grupo = QStringLiteral("cteSimpProc");
-                tag = QStringLiteral("CTeSimp");
-                break;
-            case TModeloCTe::moGTVe:
-                grupo = QStringLiteral("GTVeProc");
-                tag = QStringLiteral("GTVe");
-                break;
-            default:
-                break;
-        }
-        dfe::TProcDFe montador(
-            FPVersaoServico,
-            QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'), grupo, tag);
-        montador.XML_DFe = dfe::util::RemoverDeclaracaoXML(doc.XMLAssinado());
-        montador.XML_prot = ret.XMLprotCTe;
-        const QString processado = montador.GerarXML();
-        if (!processado.isEmpty())
-            doc.SetXMLOriginal(processado);
+        MontarProcessadoCTe(*fxCTe_, doc, FPVersaoServico, ret.XMLprotCTe);
 
         retCTeDFe_.clear();
         const int ev = FPRetWS.indexOf(QStringLiteral("<procEventoCTe"));
@@ -289,12 +264,8 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
             // A key taken unchecked from the answer names no file unless it has the key's shape.
             if (!retCTeDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
                 fxCTe_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
-            if (!doc.NomeArq.isEmpty() && QFileInfo::exists(doc.NomeArq))
-                fxCTe_->Gravar(doc.NomeArq, doc.XMLOriginal());
-            if (QFileInfo(doc.NomeArq).absoluteFilePath() !=
-                QFileInfo(doc.CalcularNomeArquivoCompleto()).absoluteFilePath())
-                doc.GravarXML();
         }
+        SalvarProcessadoCTe(*fxCTe_, doc);
     }
     if (ExtrairEventos)
         GravarEventosDaConsulta();

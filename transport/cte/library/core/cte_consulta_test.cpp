@@ -7,38 +7,19 @@
 
 #include "transport/cte/library/core/cte_consulta.h"
 
-#include <gtest/gtest.h>
-
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
-#include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/util/core/dfe_util.h"
-#include "dfe/webservice/core/testing/soap_fake.h"
-#include "platform/net/testing/test_pki.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/testing/cte_exemplo.h"
+#include "transport/testing/cte_soap_teste.h"
 
 namespace transport::cte {
 namespace {
-
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
 
 const std::string kNs = "http://www.portalfiscal.inf.br/cte";
 
@@ -90,63 +71,21 @@ std::string Resposta(int cStat, const std::string& corpo, const char* motivo = "
            std::to_string(cUF) + "</cUF>" + corpo + "</retConsSitCTe>";
 }
 
-class ConsultaCTe : public ::testing::Test {
+class ConsultaCTe : public teste::CTeSoapTeste {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
-        TConfiguracoesCTe& c = cte_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[CTe_SP_H]\nCTeConsultaProtocolo_4.00=%1/sit4\n"
-                "CTeConsultaProtocolo_3.00=%1/sit3\n[CTe_SP_P]\n"
-                "URL-QRCode=https://127.0.0.1/qrcode\nCTeConsultaProtocolo_4.00=%1/sitp\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().SetUF("PR");  // the key's state chooses the server, not this one
-        c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
-        c.Arquivos().SetPathSalvar(dir_.path());
-        cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        cte_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        cte_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        cte_.SSL().SetSenha("senha123");
-        cte_.SSL().TimeOut = 10000;
-        dfe::RegistrarHttpCurl(cte_.SSL());
-        dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass()).ArquivoCA =
-            Pki().servidor.CaFile();
-        cte_.OnGerarLog = [this](const QString& linha, bool& tratado) {
-            log_ << linha;
-            tratado = false;
-        };
-        cte_.OnStatusChange = [this](TFxCTe& c) { estados_.push_back(c.Status()); };
+        Preparar(QStringLiteral(
+            "[CTe_SP_H]\nCTeConsultaProtocolo_4.00=%1/sit4\nCTeConsultaProtocolo_3.00=%1/sit3\n"
+            "[CTe_SP_P]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeConsultaProtocolo_4.00=%1/"
+            "sitp\n"));
+        cte_.Configuracoes().WebServices().SetUF("PR");  // the key's state chooses the server
     }
     void Responder(const std::string& ret) {
         srv_->ResponderEnvelope("<cteConsultaCTResult>" + ret + "</cteConsultaCTResult>");
     }
     static QString Dados(const std::string& corpo, const char* raiz) {
-        const QString c = QString::fromStdString(corpo);
-        const QString abre = QStringLiteral("<") + raiz;
-        const QString fecha = QStringLiteral("</") + raiz + ">";
-        const int i = c.indexOf(abre);
-        return c.mid(i, c.indexOf(fecha) + fecha.size() - i);
+        return Elemento(corpo, raiz);
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema,
-                                      const char* pacote = "CTe-PL400") {
-        QString erro;
-        if (cte_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote + "/" + schema,
-                               erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
-    }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxCTe cte_;
-    QStringList log_;
-    std::vector<TStatusFxCTe> estados_;
 };
 
 TEST_F(ConsultaCTe, AuthorisedWithCorrectionLetter) {
@@ -169,9 +108,9 @@ TEST_F(ConsultaCTe, AuthorisedWithCorrectionLetter) {
                                        "\" versao=\"4.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR"
                                        "</xServ><chCTe>" +
                                        Chave() + "</chCTe></consSitCTe>");
-    EXPECT_TRUE(Valida(dados, "consSitCTe_v4.00.xsd"));
-    EXPECT_TRUE(
-        Valida(QString::fromStdString(Resposta(100, Protocolo(100))), "retConsSitCTe_v4.00.xsd"));
+    EXPECT_TRUE(Valida(dados, "consSitCTe_v4.00.xsd", "CTe-PL400"));
+    EXPECT_TRUE(Valida(QString::fromStdString(Resposta(100, Protocolo(100))),
+                       "retConsSitCTe_v4.00.xsd", "CTe-PL400"));
 
     EXPECT_EQ(con.cStat(), 100);
     EXPECT_EQ(con.cUF(), 35);
@@ -424,8 +363,8 @@ TEST_F(ConsultaCTe, UnknownDocumentIsAFailureWithTheAuthoritysText) {
     EXPECT_EQ(con.cStat(), 217);
     EXPECT_EQ(con.Msg(), "Rejeicao: CT-e nao consta na base de dados da SEFAZ");
     EXPECT_TRUE(con.Protocolo().isEmpty());
-    EXPECT_TRUE(
-        Valida(QString::fromStdString(Resposta(217, "", "Rejeicao")), "retConsSitCTe_v4.00.xsd"));
+    EXPECT_TRUE(Valida(QString::fromStdString(Resposta(217, "", "Rejeicao")),
+                       "retConsSitCTe_v4.00.xsd", "CTe-PL400"));
 }
 
 TEST_F(ConsultaCTe, KeyIsCheckedWhenSetAndItsStateGoesInTheOlderHeader) {
@@ -477,10 +416,10 @@ TEST_F(ConsultaCTe, FailuresOfTheExchangeAreNeverSuccess) {
 
     // A server the configured CA bundle does not vouch for is never talked to.
     auto& http = dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass());
-    http.ArquivoCA = Pki().clientes.CaFile();
+    http.ArquivoCA = teste::PkiSoapCTe().clientes.CaFile();
     Responder(Resposta(100, Protocolo(100)));
     EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
-    http.ArquivoCA = Pki().servidor.CaFile();
+    http.ArquivoCA = teste::PkiSoapCTe().servidor.CaFile();
 
     srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
     cte_.SSL().TimeOut = 300;

@@ -170,7 +170,7 @@ void TCTeEnvioWebService::Clear() {
     TCTeWebService::Clear();
     // The request reports itself while it runs (the frame's Clear leaves the idle status).
     PStatus = TStatusFxCTe::stCTeEnvioWebService;
-    versao_.clear();
+    // The caller's version stays: every call begins with Clear.
 }
 
 void TCTeEnvioWebService::DefinirURL() {

@@ -77,7 +77,9 @@ public:
     QString XMLEnvio;
     QString URLEnvio;
     QString SoapActionEnvio;
+    // The version its header's versaoDados carries; kept from call to call.
     QString Versao() const { return versao_; }
+    void SetVersao(const QString& v) { versao_ = v; }
 
 protected:
     void DefinirURL() override;

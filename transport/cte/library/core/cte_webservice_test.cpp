@@ -5,33 +5,12 @@
 
 #include "transport/cte/library/core/cte_webservice.h"
 
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-#include <memory>
-
-#include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
-#include "dfe/security/core/testing/certificados_teste.h"
-#include "dfe/transport/core/dfe_http_curl.h"
-#include "dfe/webservice/core/testing/soap_fake.h"
-#include "platform/net/testing/test_pki.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/testing/cte_soap_teste.h"
 
 namespace transport::cte {
 namespace {
-
-using platform::net::testing::TestPki;
-
-struct Ambiente {
-    TestPki servidor;
-    dfe::testing::FabricaCertificados clientes;
-    dfe::testing::CertificadoGerado cliente = clientes.Gerar({}, "senha123");
-};
-Ambiente& Pki() {
-    static Ambiente a;
-    return a;
-}
 
 std::string RetStatus(int cStat, const char* motivo, int tMed,
                       const char* raiz = "retConsStatServCTe") {
@@ -43,57 +22,15 @@ std::string RetStatus(int cStat, const char* motivo, int tMed,
            std::to_string(tMed) + "</tMed></" + raiz + ">";
 }
 
-class StatusCTe : public ::testing::Test {
+class StatusCTe : public teste::CTeSoapTeste {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
-                                                        Pki().servidor.ServerKeyFile(),
-                                                        Pki().clientes.CaFile());
-        TConfiguracoesCTe& c = cte_.Configuracoes();
-        c.WebServices().Params =
-            QStringLiteral(
-                "[CTe_SP_H]\nCTeStatusServico_4.00=%1/sp4\nCTeStatusServico_3.00=%1/sp3\n")
-                .arg(srv_->Url("/ws"))
-                .split('\n');
-        c.WebServices().SetUF("SP");
-        c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
-        c.Arquivos().SetPathSalvar(dir_.path());
-        cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        cte_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        cte_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        cte_.SSL().SetSenha("senha123");
-        cte_.SSL().TimeOut = 10000;
-        dfe::RegistrarHttpCurl(cte_.SSL());
-        dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass()).ArquivoCA =
-            Pki().servidor.CaFile();
-        cte_.OnGerarLog = [this](const QString& linha, bool& tratado) {
-            log_ << linha;
-            tratado = false;
-        };
-        cte_.OnStatusChange = [this](TFxCTe& c) { estados_.push_back(c.Status()); };
+        Preparar(QStringLiteral(
+            "[CTe_SP_H]\nCTeStatusServico_4.00=%1/sp4\nCTeStatusServico_3.00=%1/sp3\n"));
     }
     static QString Dados(const std::string& corpo, const char* raiz) {
-        const QString c = QString::fromStdString(corpo);
-        const QString abre = QStringLiteral("<") + raiz;
-        const QString fecha = QStringLiteral("</") + raiz + ">";
-        const int i = c.indexOf(abre);
-        return c.mid(i, c.indexOf(fecha) + fecha.size() - i);
+        return Elemento(corpo, raiz);
     }
-    ::testing::AssertionResult Valida(const QString& xml, const char* schema) {
-        QString erro;
-        if (cte_.SSL().Validar(xml, bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC/" + schema,
-                               erro))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << erro.toStdString() << "\n" << xml.toStdString();
-    }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    TFxCTe cte_;
-    QStringList log_;
-    std::vector<TStatusFxCTe> estados_;
 };
 
 TEST_F(StatusCTe, Layout400GoesWithoutHeaderAndReportsInOperation) {
@@ -170,6 +107,27 @@ TEST_F(StatusCTe, ResultsOtherCodesAndTheOlderLayout) {
     EXPECT_EQ(st.cStat, 107);
 }
 
+TEST_F(StatusCTe, StoppedServiceGivesItsObservationAndTheWaitFollowsTheAverage) {
+    cte_.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
+    cte_.Configuracoes().WebServices().AguardarConsultaRet = 5000;
+    for (const int tMed : {7, 0}) {
+        std::string ret = RetStatus(108, "Servico Paralisado Momentaneamente", tMed);
+        ret.insert(ret.find("</retConsStatServCTe>"),
+                   "<dhRetorno>2026-03-10T11:00:00-03:00</dhRetorno><xObs>Manutencao</xObs>");
+        srv_->ResponderEnvelope("<cteStatusServicoCTResult>" + ret + "</cteStatusServicoCTResult>");
+        TCTeStatusServico st(&cte_);
+        EXPECT_FALSE(st.Executar());
+        EXPECT_EQ(st.cStat, 108);
+        EXPECT_EQ(st.xMotivo, "Servico Paralisado Momentaneamente");
+        EXPECT_EQ(st.xObs, "Manutencao");
+        EXPECT_EQ(st.dhRetorno, QDateTime(QDate(2026, 3, 10), QTime(11, 0)));
+        EXPECT_EQ(st.Msg(), "Servico Paralisado Momentaneamente\r\nManutencao");
+        EXPECT_EQ(cte_.Configuracoes().WebServices().AguardarConsultaRet,
+                  static_cast<unsigned>(tMed) * 1000);
+        EXPECT_TRUE(Valida(QString::fromStdString(ret), "retConsStatServCTe_v4.00.xsd"));
+    }
+}
+
 TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
     srv_->ResponderEnvelope("<resultado><a>1</a></resultado>");
     TCTeEnvioWebService ws(&cte_);
@@ -189,11 +147,18 @@ TEST_F(StatusCTe, GenericRequestSendsTheCallersMessageUnchanged) {
     EXPECT_TRUE(ws.RetWS().contains("<resultado><a>1</a></resultado>")) << ws.RetWS().toStdString();
     EXPECT_EQ(estados_, (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeEnvioWebService,
                                                    TStatusFxCTe::stCTeIdle}));
+    // The version a caller sets goes in the header of every call.
+    ws.SetVersao("4.00");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(ws.Executar()) << ws.Msg().toStdString();
+    EXPECT_NE(srv_->Pedidos().back().body.find("<versaoDados>4.00</versaoDados>"),
+              std::string::npos);
+    EXPECT_EQ(srv_->Pedidos().size(), 3u);
     // Without an address the frame refuses before sending.
     TCTeEnvioWebService semUrl(&cte_);
     semUrl.SoapActionEnvio = "urn:teste/acao";
     EXPECT_THROW(semUrl.Executar(), dfe::EFxDFeException);
-    EXPECT_EQ(srv_->Pedidos().size(), 1u);
+    EXPECT_EQ(srv_->Pedidos().size(), 3u);
 }
 
 }  // namespace

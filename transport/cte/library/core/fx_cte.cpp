@@ -1,12 +1,20 @@
 #include "transport/cte/library/core/fx_cte.h"
 
 #include <QBuffer>
+#include <QThread>
 #include <filesystem>
 
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/base/erro.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/chave_contingencia_cte.h"
+#include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_distribuicao.h"
+#include "transport/cte/library/core/cte_env_evento.h"
+#include "transport/cte/library/core/cte_recepcao.h"
+#include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
 namespace transport::cte {
@@ -21,15 +29,220 @@ TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfigurac
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
     eventoCTe_ = std::make_unique<TEventoCTe>();
     inutCTe_ = std::make_unique<dfe::TinutDFe>(QString(), QString(), QString(), QString());
+    webServices_ = std::make_unique<TWebServices>(this);
+    AguardarConsultaRecibo = [](unsigned ms) {
+        if (ms > 0)
+            QThread::msleep(ms);
+    };
 }
 
 TFxCTe::~TFxCTe() {
     if (dacte_ && dacte_->fxCTe_ == this)
         dacte_->Notification(this);
     dacte_ = nullptr;
+    // The requests refer to the document list and the event request: they go first.
+    webServices_.reset();
     conhecimentos_.reset();
     eventoCTe_.reset();
     inutCTe_.reset();
+}
+
+bool TFxCTe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
+    TWebServices& ws = *webServices_;
+    ws.Enviar().Clear();
+    ws.Retorno().Clear();
+    const int n = conhecimentos_->Count();
+    // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e adicionado ao Lote"));
+        return false;
+    }
+    if (aSincrono && n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    if (!aSincrono && n > 50) {
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    conhecimentos_->Assinar();
+    conhecimentos_->Validar();
+    const bool ok = Configuracoes().Geral().ModeloDF() == TModeloCTe::moCTeOS
+                        ? ws.EnviaOS(aLote)
+                        : ws.Envia(aLote, aSincrono);
+    if (dacte_ && imprimir)
+        for (int i = 0; i < conhecimentos_->Count(); ++i)
+            if (conhecimentos_->Items(i).Confirmado())
+                conhecimentos_->Items(i).Imprimir();
+    return ok;
+}
+
+bool TFxCTe::Consultar(const QString& aChave, bool aExtrairEventos) {
+    const bool semChave = aChave.trimmed().isEmpty();
+    if (conhecimentos_->Count() == 0 && semChave) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e ou Chave Informada!"));
+        return true;
+    }
+    TCTeConsulta& c = webServices_->Consulta();
+    if (!semChave) {
+        conhecimentos_->Clear();
+        c.SetCTeChave(aChave);
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+        return true;
+    }
+    // The answer of the last document stays in the request.
+    for (int i = 0; i < conhecimentos_->Count(); ++i) {
+        c.SetCTeChave(conhecimentos_->Items(i).NumID());
+        c.ExtrairEventos = aExtrairEventos;
+        c.Executar();
+    }
+    return true;
+}
+
+bool TFxCTe::EnviarEvento(std::int64_t idLote) {
+    TEventoCTe& lote = *eventoCTe_;
+    const int n = lote.Evento.Count();
+    // Nothing is sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (n > 20) {
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    TCTeEnvEvento& ws = webServices_->EnvEvento();
+    ws.idLote = idLote;
+    for (int i = 0; i < n; ++i) {
+        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
+        if (ev.nSeqEvento == 0)
+            ev.nSeqEvento = 1;
+        ev.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (conhecimentos_->Count() == 0)
+            continue;
+        const QString chave = dfe::DesdePrimeirosDigitos(ev.chCTe);
+        Conhecimento* doc = chave.isEmpty() ? &conhecimentos_->Items(0) : nullptr;
+        for (int d = 0; d < conhecimentos_->Count() && !doc; ++d)
+            if (conhecimentos_->Items(d).NumID() == chave)
+                doc = &conhecimentos_->Items(d);
+        if (!doc) {
+            GerarException(QStringLiteral("Não existe CTe com a chave [") + chave +
+                           QStringLiteral("] carregado"));
+            continue;  // handled: no document completes this event
+        }
+        if (ev.CNPJ.trimmed().isEmpty())
+            ev.CNPJ = doc->CTe().Emit().CNPJ;
+        if (chave.isEmpty())
+            ev.chCTe = doc->NumID();
+        if (ev.tpEvento == TFxTipoEvento::teCancelamento && ev.detEvento.nProt.isEmpty()) {
+            ev.detEvento.nProt = doc->CTe().procCTe().nProt;
+            if (ev.detEvento.nProt.isEmpty()) {
+                TCTeConsulta& c = webServices_->Consulta();
+                c.SetCTeChave(ev.chCTe);
+                if (!c.Executar()) {
+                    GerarException(c.Msg());
+                    return false;
+                }
+                ev.detEvento.nProt = c.Protocolo();
+            }
+        }
+    }
+    if (!ws.Executar()) {
+        GerarException(ws.Msg());
+        return false;
+    }
+    return true;
+}
+
+bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
+    if (conhecimentos_->Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e Informado!"));
+        return true;
+    }
+    TCTeConsulta& c = webServices_->Consulta();
+    for (int i = 0; i < conhecimentos_->Count(); ++i) {
+        Conhecimento& doc = conhecimentos_->Items(i);
+        c.SetCTeChave(doc.NumID());
+        if (!c.Executar())
+            throw platform::base::EErro(c.Msg());
+        eventoCTe_->Evento.Clear();
+        TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
+        ev.CNPJ = doc.CTe().Emit().CNPJ;
+        bool numerico = false;
+        const int orgao = c.CTeChave().left(2).toInt(&numerico);
+        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.chCTe = c.CTeChave();
+        ev.detEvento.nProt = c.Protocolo();
+        ev.detEvento.xJust = aJustificativa;
+        webServices_->EnvEvento().Clear();  // no answer of an earlier call is reported
+        try {
+            if (!EnviarEvento(aLote))
+                throw platform::base::EErro(webServices_->EnvEvento().Msg());
+        } catch (const std::exception& e) {
+            // The authority's answer when there is one, else the failure's own text.
+            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
+            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
+            throw platform::base::EErro(!motivo.isEmpty() ? motivo
+                                        : fx              ? fx->Mensagem()
+                                                          : QString::fromUtf8(e.what()));
+        }
+    }
+    return true;
+}
+
+bool TFxCTe::Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
+                        int aNumInicial, int aNumFinal) {
+    webServices_->Inutiliza(aCNPJ, aJustificativa, aAno, Configuracoes().Geral().ModeloDFCodigo(),
+                            aSerie, aNumInicial, aNumFinal);
+    return true;
+}
+
+bool TFxCTe::DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                             const QString& aNSU, const QString& achCTe) {
+    if (!achCTe.isEmpty()) {
+        GerarException(QStringLiteral(
+            "Aguardando a SEFAZ implementar consulta pela chave, já existente para a NF-e."));
+        return false;
+    }
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, aultNSU, aNSU, QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorUltNSU(int acUFAutor, const QString& aCNPJCPF,
+                                      const QString& aultNSU) {
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, aultNSU, QString(), QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aNSU) {
+    return ExecutarDistribuicaoDFe(acUFAutor, aCNPJCPF, QString(), aNSU, QString());
+}
+
+bool TFxCTe::DistribuicaoDFePorChaveCTe(int, const QString&, const QString&) {
+    GerarException(
+        QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    return false;
+}
+
+bool TFxCTe::ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                                     const QString& aNSU, const QString& achCTe) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.cUFAutor = acUFAutor;
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU = aultNSU;
+    d.NSU = aNSU;
+    d.chCTe = achCTe;
+    const bool ok = d.Executar();
+    if (!ok)
+        GerarException(d.Msg());
+    return ok;
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {

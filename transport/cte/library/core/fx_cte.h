@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,8 @@
 
 namespace transport::cte {
 
+class TWebServices;
+
 class TFxCTe : public dfe::TFxDFe {
 public:
     TFxCTe();
@@ -40,6 +43,40 @@ public:
     TEventoCTe& EventoCTe() { return *eventoCTe_; }
     // Created with empty namespace and tags; the component's operations do not use it.
     dfe::TinutDFe& InutCTe() { return *inutCTe_; }
+    TWebServices& WebServices() { return *webServices_; }
+
+    // The wait between receipt queries of a batch (milliseconds); a sleep by default.
+    std::function<void(unsigned)> AguardarConsultaRecibo;
+
+    // Signs and validates the loaded documents and sends them (the CT-e OS through its own
+    // service; a batch polled for its result), then, with imprimir and a DACTE linked, prints
+    // the confirmed ones. The count checks stop before anything is signed; false when a log
+    // handler marks such a check handled.
+    bool Enviar(const QString& aLote, bool imprimir, bool aSincrono);
+    bool Enviar(std::int64_t aLote, bool imprimir, bool aSincrono) {
+        return Enviar(QString::number(aLote), imprimir, aSincrono);
+    }
+    // The situation of a key (the loaded documents dropped first), or of every loaded document
+    // in turn; the answer is read from WebServices().Consulta(). True also when nothing was
+    // asked because the log handler marked the empty-list check handled.
+    bool Consultar(const QString& aChave, bool aExtrairEventos);
+    // Completes the event request (sequence, environment and, from the loaded document of each
+    // key, the author, the key and a cancellation's protocol, else a situation query's) and
+    // sends it; at most 20 events. False when a log handler marks a failed check handled.
+    bool EnviarEvento(std::int64_t idLote);
+    // Cancels every loaded document in turn with its situation query's protocol; a failure is
+    // raised as EErro with the authority's text, else its own message.
+    bool Cancelamento(const QString& aJustificativa, std::int64_t aLote);
+    // Voids a range of the configured model (WebServices().Inutiliza).
+    bool Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,
+                    int aNumInicial, int aNumFinal);
+    // The national distribution for a party, by last NSU or by one NSU; a query by key is
+    // refused (the service has none for the CT-e): false when a log handler marks it handled.
+    bool DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                         const QString& aNSU, const QString& achCTe = QString());
+    bool DistribuicaoDFePorUltNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU);
+    bool DistribuicaoDFePorNSU(int acUFAutor, const QString& aCNPJCPF, const QString& aNSU);
+    bool DistribuicaoDFePorChaveCTe(int acUFAutor, const QString& aCNPJCPF, const QString& achCTe);
 
     TFxCTeDACTEClass* DACTE() const { return dacte_; }
     // Links a DACTE (null unlinks); the old one loses its back-link.
@@ -145,6 +182,8 @@ public:
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
 
 private:
+    bool ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
+                                 const QString& aNSU, const QString& achCTe);
     // The server part of the section name for the configured emission form.
     QString ObterUFServico() const;
 
@@ -152,6 +191,7 @@ private:
     std::unique_ptr<TConhecimentos> conhecimentos_;
     std::unique_ptr<TEventoCTe> eventoCTe_;
     std::unique_ptr<dfe::TinutDFe> inutCTe_;
+    std::unique_ptr<TWebServices> webServices_;
     TStatusFxCTe status_ = TStatusFxCTe::stCTeIdle;
 };
 

@@ -1,6 +1,7 @@
 #include "transport/cte/library/events/core/cons_sit_cte.h"
 
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
@@ -53,7 +54,12 @@ bool TRetConsSitCTe::LerXml() {
 
         if (Um(cStat, {100, 101, 104, 150, 151, 155}))
             if (const TFxXmlNode* prot = Filho(&raiz, "protCTe")) {
-                XMLprotCTe = prot->OuterXml();
+                // Kept as the authority sent it (the processed document carries it).
+                const QStringList recebidos =
+                    dfe::util::ElementosComoRecebidos(XmlRetorno, QStringLiteral("protCTe"));
+                XMLprotCTe = !recebidos.isEmpty() && !recebidos.first().isEmpty()
+                                 ? recebidos.first()
+                                 : prot->OuterXml();
                 if (const TFxXmlNode* inf = Filho(prot, "infProt")) {
                     protCTe.tpAmb = eventos::AmbienteDe(inf);
                     protCTe.verAplic = Texto(inf, "verAplic");

@@ -1,6 +1,6 @@
-#include "dfe/nfe/danfe/core/formatos_danfe.h"
+#include "dfe/report/core/formatos_impressao.h"
 
-namespace dfe::nfe {
+namespace dfe {
 namespace {
 
 QString Digitos(const QString& texto) {
@@ -28,7 +28,7 @@ QString PreencherDaDireita(const QString& mascara, const QString& digitos) {
 
 }  // namespace
 
-QString FormatarCEPDANFE(const QString& cep) {
+QString FormatarCEPImpresso(const QString& cep) {
     QString d = Digitos(cep);
     if (d.isEmpty()) {
         return QString();
@@ -44,11 +44,11 @@ QString FormatarCEPDANFE(const QString& cep) {
     return d.left(5) + '-' + d.mid(5);
 }
 
-QString FormatarCEPDANFE(int cep) {
-    return FormatarCEPDANFE(QString::number(cep));
+QString FormatarCEPImpresso(int cep) {
+    return FormatarCEPImpresso(QString::number(cep));
 }
 
-QString FormatarFoneDANFE(const QString& fone) {
+QString FormatarFoneImpresso(const QString& fone) {
     const QString todos = Digitos(fone);
     const bool comecaComZero = todos.startsWith('0');
     QString d = todos;
@@ -89,8 +89,8 @@ QString FormatarFoneDANFE(const QString& fone) {
     return PreencherDaDireita(mascara, d);
 }
 
-QString EnderecoDANFE(const QString& xLgr, const QString& nro, const QString& xCpl,
-                      const QString& antesComplemento) {
+QString EnderecoImpresso(const QString& xLgr, const QString& nro, const QString& xCpl,
+                         const QString& antesComplemento) {
     QString endereco = xLgr;
     if (nro != QStringLiteral("0"))
         endereco += QStringLiteral(", ") + nro;
@@ -99,4 +99,4 @@ QString EnderecoDANFE(const QString& xLgr, const QString& nro, const QString& xC
     return endereco;
 }
 
-}  // namespace dfe::nfe
+}  // namespace dfe

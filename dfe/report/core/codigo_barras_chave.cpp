@@ -1,8 +1,8 @@
-#include "dfe/nfe/danfe/core/codigo_barras_chave.h"
+#include "dfe/report/core/codigo_barras_chave.h"
 
 #include "platform/report/report_engine.h"
 
-namespace dfe::nfe {
+namespace dfe {
 
 platform::report::Element CodigoBarrasChave(double x, double y, double w, double h,
                                             const QString& texto) {
@@ -11,4 +11,4 @@ platform::report::Element CodigoBarrasChave(double x, double y, double w, double
         .QuietZone(kZonaSilenciosaChave);
 }
 
-}  // namespace dfe::nfe
+}  // namespace dfe

@@ -4,9 +4,9 @@
 
 #include "platform/report/report_definition.h"
 
-// The access key's Code 128 as every DANFE layout draws it.
+// The access key's Code 128 as every auxiliary fiscal print (DANFE, DACTE) draws it.
 
-namespace dfe::nfe {
+namespace dfe {
 
 // Light modules kept clear on each side of the key's barcode, so that a reader finds where
 // the symbol starts and ends.
@@ -17,4 +17,4 @@ inline constexpr int kZonaSilenciosaChave = 10;
 platform::report::Element CodigoBarrasChave(double x, double y, double w, double h,
                                             const QString& texto);
 
-}  // namespace dfe::nfe
+}  // namespace dfe

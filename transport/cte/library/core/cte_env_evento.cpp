@@ -1,0 +1,343 @@
+#include "transport/cte/library/core/cte_env_evento.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <vector>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
+#include "platform/base/date_time.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/events/core/env_evento_cte.h"
+
+namespace transport::cte {
+
+using dfe::TFxTipoEvento;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// The detail schema and element of each event type the service takes.
+struct Detalhe {
+    TFxTipoEvento tipo;
+    TSchemaCTe esquema;
+    const char* elemento;
+};
+constexpr Detalhe kDetalhes[] = {
+    {TFxTipoEvento::teCCe, TSchemaCTe::schevCCeCTe, "evCCeCTe"},
+    {TFxTipoEvento::teCancelamento, TSchemaCTe::schevCancCTe, "evCancCTe"},
+    {TFxTipoEvento::teEPEC, TSchemaCTe::schevEPECCTe, "evEPECCTe"},
+    {TFxTipoEvento::teMultiModal, TSchemaCTe::schevRegMultimodal, "evRegMultimodal"},
+    {TFxTipoEvento::tePrestDesacordo, TSchemaCTe::schevPrestDesacordo, "evPrestDesacordo"},
+    {TFxTipoEvento::teGTV, TSchemaCTe::schevGTV, "evGTV"},
+    {TFxTipoEvento::teComprEntrega, TSchemaCTe::schevCECTe, "evCECTe"},
+    {TFxTipoEvento::teCancComprEntrega, TSchemaCTe::schevCancCECTe, "evCancCECTe"},
+    {TFxTipoEvento::teCancPrestDesacordo, TSchemaCTe::schevCancPrestDesacordo,
+     "evCancPrestDesacordo"},
+    {TFxTipoEvento::teInsucessoEntregaCTe, TSchemaCTe::schevIECTe, "evIECTe"},
+    {TFxTipoEvento::teCancInsucessoEntregaCTe, TSchemaCTe::schevCancIECTe, "evCancIECTe"},
+    {TFxTipoEvento::teSolicApropCredPres, TSchemaCTe::schevApropriaCredPres, "evApropriaCredPres"},
+    {TFxTipoEvento::teVinculoPgto, TSchemaCTe::schevVincPgto, "evVincPgto"},
+    {TFxTipoEvento::teCancVinculoPgto, TSchemaCTe::schevCancVincPgto, "evCancVincPgto"},
+    {TFxTipoEvento::teSolicEstornoApropCredPres, TSchemaCTe::schevEstornoApropCredPres,
+     "evEstornoApropCredPres"},
+};
+
+const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
+    for (const Detalhe& d : kDetalhes)
+        if (d.tipo == tipo)
+            return &d;
+    return nullptr;
+}
+
+// The events of the authoriser's own service; the others go to the national one.
+bool DoAutorizador(TFxTipoEvento t) {
+    switch (t) {
+        case TFxTipoEvento::teCCe:
+        case TFxTipoEvento::teCancelamento:
+        case TFxTipoEvento::teMultiModal:
+        case TFxTipoEvento::tePrestDesacordo:
+        case TFxTipoEvento::teGTV:
+        case TFxTipoEvento::teComprEntrega:
+        case TFxTipoEvento::teCancComprEntrega:
+        case TFxTipoEvento::teCancPrestDesacordo:
+        case TFxTipoEvento::teInsucessoEntregaCTe:
+        case TFxTipoEvento::teCancInsucessoEntregaCTe:
+        case TFxTipoEvento::teVinculoPgto:
+        case TFxTipoEvento::teCancVinculoPgto:
+        case TFxTipoEvento::teSolicApropCredPres:
+        case TFxTipoEvento::teSolicEstornoApropCredPres:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString DataHora(platform::base::TDateTime d) {
+    return d == 0 ? QString()
+                  : platform::base::TDateTimeToDateTime(d).toString(
+                        QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+// The element (tags included) that begins with that opening text, up to its first end tag.
+QString ElementoDe(const QString& texto, const QString& abertura, const QString& fim,
+                   qsizetype de = 0) {
+    const qsizetype i = texto.indexOf(abertura, de);
+    if (i < 0)
+        return QString();
+    const qsizetype f = texto.indexOf(fim, i);
+    return f < 0 ? QString() : texto.mid(i, f + fim.size() - i);
+}
+
+}  // namespace
+
+TCTeEnvEvento::TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
+    : TCTeWebService(owner), evento_(evento) {
+    Clear();
+}
+
+TCTeEnvEvento::~TCTeEnvEvento() = default;
+
+void TCTeEnvEvento::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeEvento;
+    PLayout = TLayOutCTe::LayCTeEvento;
+    FPArqEnv = QStringLiteral("ped-eve");
+    FPArqResp = QStringLiteral("eve");
+    cStat_ = 0;
+    xMotivo_.clear();
+    cnpj_.clear();
+    ie_.clear();
+    if (FPConfiguracoes)
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+    retorno_ = std::make_unique<TRetEventoCTe>();
+}
+
+void TCTeEnvEvento::DefinirURL() {
+    FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
+                          ? QString()
+                          : QStringLiteral("cteCabecMsg");
+    if (evento_.Evento.Count() == 0) {
+        const QString erro = QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote");
+        GerarException(erro);
+        throw EFxCTeException(erro);
+    }
+    const TInfEvento& ev = evento_.Evento.Items(0).InfEvento;
+    cnpj_ = ev.CNPJ;
+    ie_ = ev.detEvento.IE;
+    tpAmb_ = ev.tpAmb;
+    PLayout = DoAutorizador(ev.tpEvento) ? TLayOutCTe::LayCTeEvento : TLayOutCTe::LayCTeEventoAN;
+    const TFxCTe::TSecaoServico s =
+        fxCTe_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
+    double versao = s.versao;
+    FPURL.clear();
+    FPVersaoServico.clear();
+    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
+                               FPURL);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TCTeEnvEvento::DefinirServicoEAction() {
+    FPServico = GerarNameSpaceWsdl() + (ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
+                                            ? QStringLiteral("CTeRecepcaoEventoV4")
+                                            : QStringLiteral("CteRecepcaoEvento"));
+    FPSoapAction = FPServico + QStringLiteral("/cteRecepcaoEvento");
+}
+
+void TCTeEnvEvento::DefinirDadosMsg() {
+    // The message's own request: the environment set, cOrgao as the caller's event reads it.
+    TEventoCTe lote;
+    lote.idLote = idLote;
+    lote.Evento = evento_.Evento;
+    for (int i = 0; i < lote.Evento.Count(); ++i) {
+        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
+        ev.tpAmb = tpAmb_;
+        ev.SetcOrgao(ev.cOrgao());
+        lote.Evento.Items(i).signature.Clear();
+    }
+    lote.Versao = FPVersaoServico;
+    AjustarOpcoes(lote.Opcoes());
+    lote.GerarXml();
+    const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
+
+    // Each eventoCTe signed on its infEvento.
+    const QString fecha = QStringLiteral("</eventoCTe>");
+    QString assinados;
+    qsizetype pos = 0;
+    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
+        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
+        pos = fim + fecha.size();
+        try {
+            assinados += dfe::util::RemoverDeclaracaoXML(fxCTe_->SSL().Assinar(
+                parte, QStringLiteral("eventoCTe"), QStringLiteral("infEvento")));
+        } catch (const std::exception& e) {
+            throw EFxCTeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
+                                  QString::fromUtf8(e.what()));
+        }
+    }
+    FPDadosMsg = assinados;
+    Validar(FPDadosMsg, lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.tpEvento
+                                                : TFxTipoEvento::teNaoMapeado);
+    for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
+        if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
+            evento_.Evento.Items(i).InfEvento.Id = lote.Evento.Items(i).InfEvento.Id;
+}
+
+void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
+    const QString prefixo = QStringLiteral("Falha na validação dos dados do Evento: ");
+    const double versao = FPVersaoServico.toDouble();
+    QString erro;
+    FPMsg.clear();
+    if (!fxCTe_->SSL().Validar(xml, fxCTe_->GerarNomeArqSchema(PLayout, versao), erro))
+        throw EFxCTeException(prefixo + erro);
+    // The detail against its own type's schema; a type without one, or whose schema file is
+    // not in the folder, never goes out.
+    const Detalhe* d = DetalheDoTipo(tipo);
+    const QString arquivo =
+        fxCTe_->GerarNomeArqSchemaEvento(d ? d->esquema : TSchemaCTe::schErro, versao);
+    if (!d || !QFileInfo::exists(arquivo))
+        throw EFxCTeException(prefixo + QStringLiteral("Arquivo de Schema não encontrado: ") +
+                              arquivo);
+    const QString nome = QString::fromLatin1(d->elemento);
+    const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
+    const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
+    const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
+                            fxCTe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
+                            QStringLiteral("</") + nome + QLatin1Char('>');
+    FPMsg.clear();
+    if (!fxCTe_->SSL().Validar(detalhe, arquivo, erro))
+        throw EFxCTeException(prefixo + erro);
+}
+
+void TCTeEnvEvento::DefinirEnvelopeSoap() {
+    // No header; MT reads the prefix "soap", the others "soap12".
+    const QString p = ConfiguracoesCTe().WebServices().UFCodigo() == 51 ? QStringLiteral("soap")
+                                                                        : QStringLiteral("soap12");
+    FPEnvelopeSoap = kDeclaracao + QLatin1Char('<') + p +
+                     QStringLiteral(
+                         ":Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                         " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:") +
+                     p + QStringLiteral("=\"http://www.w3.org/2003/05/soap-envelope\"><") + p +
+                     QStringLiteral(":Body><cteDadosMsg xmlns=\"") + FPServico +
+                     QStringLiteral("\">") + FPDadosMsg + QStringLiteral("</cteDadosMsg></") + p +
+                     QStringLiteral(":Body></") + p + QStringLiteral(":Envelope>");
+}
+
+bool TCTeEnvEvento::TratarResposta() {
+    evento_.idLote = idLote;
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteRecepcaoEventoResult"))
+                  .trimmed();
+    VerificarSemResposta();
+    retorno_ = std::make_unique<TRetEventoCTe>();
+    retorno_->XmlRetorno = FPRetWS;
+    if (!retorno_->LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    cStat_ = retorno_->cStat;
+    xMotivo_ = retorno_->xMotivo;
+    FPMsg = xMotivo_;
+    tpAmb_ = retorno_->tpAmb;
+    if (cStat_ < 134 || cStat_ > 136)
+        return false;
+
+    // The results as the authority sent them, when each one can be told apart.
+    const QStringList recebidos =
+        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
+    const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
+    const QString versao = fxCTe_->LerVersaoDeParams(TLayOutCTe::LayCTeEvento);
+    const QString ns = fxCTe_->GetNameSpaceURI();
+    std::vector<bool> usado(static_cast<size_t>(retorno_->retEvento.Count()), false);
+    for (int i = 0; i < evento_.Evento.Count(); ++i) {
+        TInfEventoCollectionItem& item = evento_.Evento.Items(i);
+        // By key, and by type and sequence where the result carries them; each result serves
+        // one event.
+        int achado = -1;
+        for (int r = 0; r < retorno_->retEvento.Count() && achado < 0; ++r) {
+            const TRetInfEvento& ret = retorno_->retEvento.Items(r).RetInfEvento;
+            if (usado[static_cast<size_t>(r)] ||
+                dfe::DesdePrimeirosDigitos(ret.chCTe) !=
+                    dfe::DesdePrimeirosDigitos(item.InfEvento.chCTe))
+                continue;
+            if (ret.tpEvento != TFxTipoEvento::teNaoMapeado &&
+                ret.tpEvento != item.InfEvento.tpEvento)
+                continue;
+            if (ret.nSeqEvento != 0 && ret.nSeqEvento != item.InfEvento.nSeqEvento)
+                continue;
+            achado = r;
+        }
+        if (achado < 0)
+            continue;
+        usado[static_cast<size_t>(achado)] = true;
+        TRetInfEvento& ret = retorno_->retEvento.Items(achado).RetInfEvento;
+        TRetInfEvento& dest = item.RetInfEvento;
+        dest.tpAmb = ret.tpAmb;
+        dest.nProt = ret.nProt;
+        dest.dhRegEvento = ret.dhRegEvento;
+        dest.cStat = ret.cStat;
+        dest.xMotivo = ret.xMotivo;
+        dest.chCTe = ret.chCTe;
+        if (ret.cStat < 134 || ret.cStat > 136)
+            continue;
+
+        // This event's signed infEvento and Signature as sent, and the result as received.
+        const QString inf =
+            ElementoDe(FPDadosMsg, QStringLiteral("<infEvento Id=\"") + item.InfEvento.Id,
+                       QStringLiteral("</infEvento>"));
+        const qsizetype fimInf = inf.isEmpty() ? -1 : FPDadosMsg.indexOf(inf) + inf.size();
+        const QString assinatura = fimInf < 0 ? QString()
+                                              : ElementoDe(FPDadosMsg, QStringLiteral("<Signature"),
+                                                           QStringLiteral("</Signature>"), fimInf);
+        if (inf.isEmpty() || assinatura.isEmpty())
+            continue;
+        const QString resultado =
+            comoRecebidos && !recebidos.at(achado).isEmpty() ? recebidos.at(achado) : ret.XML;
+        const QString proc =
+            QStringLiteral("<procEventoCTe versao=\"") + versao + QStringLiteral("\" xmlns=\"") +
+            ns + QStringLiteral("\"><eventoCTe versao=\"") + versao + QStringLiteral("\">") + inf +
+            assinatura + QStringLiteral("</eventoCTe><retEventoCTe versao=\"") + versao +
+            QStringLiteral("\">") + resultado + QStringLiteral("</retEventoCTe></procEventoCTe>");
+        if (ConfiguracoesCTe().Arquivos().SalvarEvento) {
+            const QString pasta = PastaEvento(item.InfEvento.CNPJ, item.InfEvento.detEvento.IE);
+            const QString nome = dfe::DesdePrimeirosDigitos(item.InfEvento.Id) +
+                                 QStringLiteral("-procEventoCTe.xml");
+            fxCTe_->Gravar(nome, proc, pasta);
+            ret.NomeArquivo = pasta + nome;
+            dest.NomeArquivo = ret.NomeArquivo;
+        }
+        // Kept as built: decoding its entities would break the XML.
+        ret.XML = dfe::util::ConverteXMLtoUTF8(proc);
+        dest.XML = ret.XML;
+    }
+    return true;
+}
+
+QString TCTeEnvEvento::PastaEvento(const QString& cnpj, const QString& ie) const {
+    QString pasta = fxCTe_->Configuracoes().Arquivos().GetPathEvento(
+        evento_.Evento.Items(0).InfEvento.tpEvento, cnpj, ie, QDateTime());
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+QString TCTeEnvEvento::GerarMsgLog() {
+    QString s = QStringLiteral("Versão Layout: %1 ").arg(retorno_->versao) + kCRLF +
+                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(retorno_->tpAmb)) +
+                kCRLF + QStringLiteral("Versão Aplicativo: %1 ").arg(retorno_->verAplic) + kCRLF +
+                QStringLiteral("Status Código: %1 ").arg(retorno_->cStat) + kCRLF +
+                QStringLiteral("Status Descrição: %1 ").arg(retorno_->xMotivo) + kCRLF;
+    if (retorno_->retEvento.Count() > 0)
+        s += QStringLiteral("Recebimento: %1 ")
+                 .arg(DataHora(retorno_->retEvento.Items(0).RetInfEvento.dhRegEvento)) +
+             kCRLF;
+    return s;
+}
+
+QString TCTeEnvEvento::GerarPrefixoArquivo() {
+    return QString::number(idLote);
+}
+
+}  // namespace transport::cte

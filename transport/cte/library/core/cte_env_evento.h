@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "transport/cte/library/core/cte_webservice.h"
+#include "transport/cte/library/events/core/ret_evento_cte.h"
+
+// The sending of the component's CT-e event: the request written, signed on infEvento and
+// validated (the message, then the detail against its own type's schema) before it goes, to
+// the event service of the key's authoriser (the national one for the EPEC and the other
+// national events); each registered result gives its event the processed event, built from the
+// bytes signed and the bytes received, and saved with Arquivos.SalvarEvento.
+
+namespace transport::cte {
+
+class TEventoCTe;
+
+class TCTeEnvEvento : public TCTeWebService {
+public:
+    TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento);
+    ~TCTeEnvEvento() override;
+    QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
+    void Clear() override;
+
+    std::int64_t idLote = 0;
+    int cStat() const { return cStat_; }
+    QString xMotivo() const { return xMotivo_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    TRetEventoCTe& EventoRetorno() { return *retorno_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    void DefinirEnvelopeSoap() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    // The event folder of the first event's type for an author.
+    QString PastaEvento(const QString& cnpj, const QString& ie) const;
+    // Validates the message and the detail of the one event written.
+    void Validar(const QString& xml, dfe::TFxTipoEvento tipo);
+
+    TEventoCTe& evento_;
+    int cStat_ = 0;
+    QString xMotivo_, cnpj_, ie_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    std::unique_ptr<TRetEventoCTe> retorno_;
+};
+
+}  // namespace transport::cte

@@ -1,0 +1,632 @@
+#include "transport/cte/library/core/cte_recepcao.h"
+
+#include <algorithm>
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/util/core/compactacao.h"
+#include "dfe/util/core/texto_xml.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/cte_protocolo.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+namespace transport::cte {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+constexpr qsizetype kLimiteMensagem = 512000;
+
+QString DataHora(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+bool Versao400(const TConfiguracoesCTe& c) {
+    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
+}
+
+// The layout version of a call: the first loaded document's (anything but 3.00 and 4.00
+// counts as 2.00), else the configured one.
+TVersaoCTe VersaoDaChamada(TConhecimentos& docs, const TConfiguracoesCTe& c) {
+    if (docs.Count() == 0)
+        return c.Geral().VersaoDF();
+    const double v = docs.Items(0).CTe().infCTe().versao;
+    if (v == 4.0)
+        return TVersaoCTe::ve400;
+    if (v == 3.0)
+        return TVersaoCTe::ve300;
+    return TVersaoCTe::ve200;
+}
+
+// The environment of the first document must be the configured one.
+void ConferirAmbiente(TConhecimentos& docs, const TConfiguracoesCTe& c) {
+    if (docs.Count() > 0 && docs.Items(0).CTe().ide().tpAmb != c.WebServices().Ambiente)
+        throw EFxCTeException(
+            QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                           "(Configuracoes.WebServices.Ambiente)"));
+}
+
+// The address and version of a sending or receipt layout: the section of the first document
+// (model, server, configured environment) at the call's version.
+void LocalizarEndereco(TFxCTe& cte, TConhecimentos& docs, TLayOutCTe layout, TVersaoCTe versaoDF,
+                       QString& url, QString& versaoServico) {
+    const TFxCTe::TSecaoServico s =
+        cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
+    double versao = VersaoCTeToDbl(versaoDF);
+    url.clear();
+    versaoServico.clear();
+    cte.LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(layout), versao, url);
+    versaoServico = QString::number(versao, 'f', 2);
+}
+
+// The element of a signed document: from its first opening tag to the first closing tag,
+// without the declaration or anything around it. The name must end where the tag's name ends:
+// "<GTVe" also begins "<GTVeProc", the wrapper of a document already processed.
+QString ElementoDocumento(const QString& assinado, const QString& nome) {
+    const QString abre = QLatin1Char('<') + nome;
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    qsizetype ini = assinado.indexOf(abre);
+    while (ini >= 0 && ini + abre.size() < assinado.size()) {
+        const QChar c = assinado.at(ini + abre.size());
+        if (c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace())
+            break;
+        ini = assinado.indexOf(abre, ini + 1);
+    }
+    if (ini < 0)
+        return QString();
+    const qsizetype fim = assinado.indexOf(fecha, ini + abre.size());
+    if (fim < 0)
+        return QString();
+    return assinado.mid(ini, fim + fecha.size() - ini);
+}
+
+// A receipt or batch number names a file only when it is made of digits.
+bool SoDigitos(const QString& t) {
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
+    for (const char* nome : nomes) {
+        const QString c =
+            dfe::ExtrairConteudoResposta(retorno, QString::fromLatin1(nome)).trimmed();
+        if (!c.isEmpty())
+            return c;
+    }
+    return QString();
+}
+
+// Every occurrence of a name, in any case, by another.
+QString TrocarNome(QString texto, const QString& de, const QString& para) {
+    return texto.replace(de, para, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// ---- sending ----
+
+TCTeRecepcao::TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    Clear();
+}
+
+TCTeRecepcao::~TCTeRecepcao() = default;
+
+void TCTeRecepcao::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeRecepcao;
+    PLayout = TLayOutCTe::LayCTeRecepcao;
+    FPArqEnv = QStringLiteral("env-lot");
+    FPArqResp = QStringLiteral("rec");
+    versao_.clear();
+    tMed_ = 0;
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    recibo_.clear();
+    dhRecbto_ = QDateTime();
+    protocolo_.clear();
+    chCTe_.clear();
+    msgUnZip_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    retorno_ = std::make_unique<dfe::TretEnvDFe>(QStringLiteral("CTe"));
+    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
+}
+
+void TCTeRecepcao::Recusar(const QString& erro) {
+    // Reported through the component, and the call never goes on, handled or not.
+    GerarException(erro);
+    throw EFxCTeException(erro);
+}
+
+void TCTeRecepcao::InicializarServico() {
+    if (Versao400(ConfiguracoesCTe()))
+        Sincrono = true;
+    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    TCTeWebService::InicializarServico();
+}
+
+void TCTeRecepcao::DefinirURL() {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    const bool v4 = Versao400(c);
+    const QString cabecalho = QStringLiteral("cteCabecMsg");
+    switch (c.Geral().ModeloDF()) {
+        case TModeloCTe::moCTeOS:
+            PLayout = TLayOutCTe::LayCTeRecepcaoOS;
+            FPHeaderElement = v4 ? QString() : cabecalho;
+            break;
+        case TModeloCTe::moGTVe:
+            PLayout = TLayOutCTe::LayCTeRecepcaoGTVe;
+            FPHeaderElement.clear();
+            break;
+        case TModeloCTe::moCTeSimp:
+            PLayout = TLayOutCTe::LayCTeRecepcaoSimp;
+            FPHeaderElement.clear();
+            break;
+        default:
+            if (Sincrono) {
+                PLayout = TLayOutCTe::LayCTeRecepcaoSinc;
+                FPHeaderElement.clear();
+            } else {
+                PLayout = TLayOutCTe::LayCTeRecepcao;
+                FPHeaderElement = v4 ? QString() : cabecalho;
+            }
+            break;
+    }
+    if (conhecimentos_.Count() > 0)
+        cUF_ = conhecimentos_.Items(0).CTe().ide().cUF;
+    ConferirAmbiente(conhecimentos_, c);
+    tpAmb_ = c.WebServices().Ambiente;
+    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
+}
+
+void TCTeRecepcao::DefinirServicoEAction() {
+    const bool v4 = Versao400(ConfiguracoesCTe());
+    QString servico, acao;
+    switch (ConfiguracoesCTe().Geral().ModeloDF()) {
+        case TModeloCTe::moCTeOS:
+            servico = v4 ? QStringLiteral("CTeRecepcaoOSV4") : QStringLiteral("CteRecepcaoOS");
+            acao = v4 ? QStringLiteral("/cteRecepcaoOS") : QStringLiteral("/cteOSRecepcao");
+            break;
+        case TModeloCTe::moCTeSimp:
+            servico = QStringLiteral("CTeRecepcaoSimpV4");
+            acao = QStringLiteral("/cteRecepcaoSimp");
+            break;
+        case TModeloCTe::moGTVe:
+            servico = v4 ? QStringLiteral("CTeRecepcaoGTVeV4") : QStringLiteral("CTeRecepcaoGTVe");
+            acao = QStringLiteral("/cteRecepcaoGTVe");
+            break;
+        default:
+            if (Sincrono) {
+                servico =
+                    v4 ? QStringLiteral("CTeRecepcaoSincV4") : QStringLiteral("CteRecepcaoSinc");
+                acao = v4 ? QStringLiteral("/cteRecepcao") : QStringLiteral("/cteRecepcaoSinc");
+            } else {
+                servico = QStringLiteral("CteRecepcao");
+                acao = QStringLiteral("/cteRecepcaoLote");
+            }
+            break;
+    }
+    FPServico = GerarNameSpaceWsdl() + servico;
+    FPSoapAction = FPServico + acao;
+}
+
+void TCTeRecepcao::DefinirDadosMsg() {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    const bool v4 = Versao400(c);
+    const int n = conhecimentos_.Count();
+    QString elemento, limite;
+    bool compactar = true;
+    switch (c.Geral().ModeloDF()) {
+        case TModeloCTe::moCTeOS:
+            elemento = QStringLiteral("CTeOS");
+            limite = QStringLiteral(
+                "ERRO: Conjunto de CT-e OS transmitidos (máximo de 1 CT-e OS) "
+                "excedido. Quantidade atual: ");
+            compactar = v4;
+            break;
+        case TModeloCTe::moCTeSimp:
+            elemento = QStringLiteral("CTeSimp");
+            limite = QStringLiteral(
+                "ERRO: Conjunto de CT-e Simplificado transmitidos (máximo de 1 CT-e "
+                "Simplificado) excedido. Quantidade atual: ");
+            compactar = v4;
+            break;
+        case TModeloCTe::moGTVe:
+            elemento = QStringLiteral("GTVe");
+            limite = QStringLiteral(
+                "ERRO: Conjunto de GTV-e transmitidos (máximo de 1 GTV-e) "
+                "excedido. Quantidade atual: ");
+            break;
+        default:
+            elemento = QStringLiteral("CTe");
+            if (Sincrono)
+                limite = QStringLiteral(
+                    "ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
+                    "excedido. Quantidade atual: ");
+            else
+                compactar = false;
+            break;
+    }
+
+    QString msg;
+    if (limite.isEmpty()) {
+        // The 3.00 batch: idLote, then every document in list order.
+        msg = QStringLiteral("<enviCTe xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+              QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
+              lote_ + QStringLiteral("</idLote>");
+        for (int i = 0; i < n; ++i)
+            msg += ElementoDocumento(conhecimentos_.Items(i).XMLAssinado(), elemento);
+        msg += QStringLiteral("</enviCTe>");
+    } else {
+        if (n > 1)
+            Recusar(limite + QString::number(n));
+        if (n == 1)
+            msg = ElementoDocumento(conhecimentos_.Items(0).XMLAssinado(), elemento);
+    }
+
+    if (compactar) {
+        msgUnZip_ = msg;
+        msg = QString::fromLatin1(dfe::util::CompactarGZipBase64(msg.toUtf8()));
+    }
+    // The limit counts what goes out: the Base64 text of a compressed message, else its bytes.
+    const qsizetype tamanho = compactar ? msg.size() : msg.toUtf8().size();
+    if (tamanho > kLimiteMensagem)
+        Recusar(QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: ") +
+                QString::number(tamanho / 1024) + QStringLiteral(" Kbytes"));
+    FPDadosMsg = msg;
+    recibo_.clear();
+}
+
+bool TCTeRecepcao::TratarResposta() {
+    FPRetWS = PrimeiroConteudo(
+        FPRetornoWS, {"cteRecepcaoLoteResult", "cteRecepcaoOSResult", "cteOSRecepcaoResult",
+                      "cteRecepcaoOSCTResult", "cteRecepcaoSincResult", "CTeRecepcaoGTVeResult",
+                      "cteRecepcaoSimpResult", "cteRecepcaoResult"});
+    VerificarSemResposta();
+    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTe || Sincrono)
+        return TratarRespostaSincrona();
+
+    retorno_->XmlRetorno = FPRetWS;
+    if (!retorno_->LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    versao_ = retorno_->versao;
+    tpAmb_ = retorno_->tpAmb;
+    verAplic_ = retorno_->verAplic;
+    cStat_ = retorno_->cStat;
+    xMotivo_ = retorno_->xMotivo;
+    dhRecbto_ = retorno_->infRec.dhRecbto;
+    tMed_ = retorno_->infRec.tMed;
+    cUF_ = retorno_->cUF;
+    FPMsg = xMotivo_;
+    recibo_ = retorno_->infRec.nRec;
+    return cStat_ == 103;
+}
+
+bool TCTeRecepcao::TratarRespostaSincrona() {
+    const TModeloCTe modelo = ConfiguracoesCTe().Geral().ModeloDF();
+    QString raiz;
+    switch (modelo) {
+        case TModeloCTe::moCTeOS:
+            for (const char* nome : {"retCTeOS", "retEnviOS", "retConsReciCTe"})
+                if (FPRetWS.contains(QLatin1String(nome))) {
+                    raiz = QString::fromLatin1(nome);
+                    break;
+                }
+            break;
+        case TModeloCTe::moCTeSimp:
+            raiz = QStringLiteral("retCTeSimp");
+            break;
+        case TModeloCTe::moGTVe:
+            raiz = QStringLiteral("retGTVe");
+            break;
+        default:
+            raiz = QStringLiteral("retCTe");
+            break;
+    }
+    QString texto = FPRetWS;
+    if (!raiz.isEmpty())
+        texto = TrocarNome(texto, raiz, QStringLiteral("retConsSitCTe"));
+
+    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
+    TRetConsSitCTe& ret = *retornoSincrono_;
+    ret.XmlRetorno = texto;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    versao_ = ret.versao;
+    tpAmb_ = ret.tpAmb;
+    verAplic_ = ret.verAplic;
+    cUF_ = ret.cUF;
+    chCTe_ = ret.chCTe;
+    const int statProt = ret.protCTe.cStat.toInt();
+    cStat_ = statProt > 0 ? statProt : ret.cStat;
+    xMotivo_ = !ret.protCTe.xMotivo.isEmpty() ? ret.protCTe.xMotivo : ret.xMotivo;
+    FPMsg = xMotivo_;
+    if (modelo == TModeloCTe::moCTe)
+        dhRecbto_ = ret.protCTe.dhRecbto;
+    if (!TFxCTe::cStatProcessado(statProt))
+        return false;
+
+    protocolo_ = ret.protCTe.nProt;
+    // The reply's own environment and application stand for the protocol's.
+    dfe::TProtDFeCollectionItem prot;
+    prot.tpAmb = ret.tpAmb;
+    prot.verAplic = ret.verAplic;
+    prot.chDFe = ret.protCTe.chDFe;
+    prot.dhRecbto = ret.protCTe.dhRecbto;
+    prot.nProt = ret.protCTe.nProt;
+    prot.digVal = ret.protCTe.digVal;
+    prot.cStat = statProt;
+    prot.xMotivo = ret.protCTe.xMotivo;
+    prot.XMLprotDFe = ret.XMLprotCTe;
+    AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prot, FPVersaoServico);
+    return true;
+}
+
+QString TCTeRecepcao::GerarPrefixoArquivo() {
+    QString prefixo;
+    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTeOS && !Sincrono) {
+        prefixo = Lote();
+    } else if (!Recibo().isEmpty()) {
+        prefixo = Recibo();
+        FPArqResp = QStringLiteral("pro-rec");
+    } else {
+        prefixo = Lote();
+        FPArqResp = QStringLiteral("pro-lot");
+    }
+    // A number of another shape (the receipt comes from the answer) names no file.
+    return SoDigitos(prefixo) ? prefixo : TCTeWebService::GerarPrefixoArquivo();
+}
+
+QString TCTeRecepcao::GerarMsgLog() {
+    const QString ambiente = dfe::TipoAmbienteToStr(tpAmb_);
+    const QString uf = platform::fxutil::UFDoCodigoIBGE(cUF_);
+    if (ConfiguracoesCTe().Geral().ModeloDF() == TModeloCTe::moCTe && !Sincrono)
+        return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+               QStringLiteral("Ambiente: %1 ").arg(ambiente) + kCRLF +
+               QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+               QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
+               QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
+               QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
+               QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
+               QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF +
+               QStringLiteral("Tempo Médio: %1 ").arg(tMed_) + kCRLF;
+    // The CT-e gives the protocol's code and text, the other models the reply's.
+    const TRetConsSitCTe& r = *retornoSincrono_;
+    const bool doProtocolo = ConfiguracoesCTe().Geral().ModeloDF() == TModeloCTe::moCTe;
+    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(ambiente) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+           QStringLiteral("Status Código: %1 ")
+               .arg(doProtocolo ? r.protCTe.cStat : QString::number(r.cStat)) +
+           kCRLF +
+           QStringLiteral("Status Descrição: %1 ")
+               .arg(doProtocolo ? r.protCTe.xMotivo : r.xMotivo) +
+           kCRLF + QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
+           QStringLiteral("dhRecbto: %1 ").arg(DataHora(r.protCTe.dhRecbto)) + kCRLF +
+           QStringLiteral("chCTe: %1 ").arg(chCTe_) + kCRLF;
+}
+
+// ---- receipt queries ----
+
+TCTeConsultaReciboBase::TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeWebService(owner),
+      conhecimentos_(conhecimentos),
+      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"))) {}
+
+TCTeConsultaReciboBase::~TCTeConsultaReciboBase() = default;
+
+void TCTeConsultaReciboBase::LimparResposta() {
+    PLayout = TLayOutCTe::LayCTeRetRecepcao;
+    FPArqEnv = QStringLiteral("ped-rec");
+    FPArqResp = QStringLiteral("pro-rec");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    versao_.clear();
+    xMsg_.clear();
+    cMsg_ = 0;
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"));
+}
+
+void TCTeConsultaReciboBase::InicializarServico() {
+    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    TCTeWebService::InicializarServico();
+}
+
+void TCTeConsultaReciboBase::DefinirURL() {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    FPHeaderElement = Versao400(c) ? QString() : QStringLiteral("cteCabecMsg");
+    PLayout = TLayOutCTe::LayCTeRetRecepcao;
+    ConferirAmbiente(conhecimentos_, c);
+    tpAmb_ = c.WebServices().Ambiente;
+    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
+}
+
+void TCTeConsultaReciboBase::DefinirServicoEAction() {
+    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CteRetRecepcao");
+    FPSoapAction = FPServico + QStringLiteral("/cteRetRecepcao");
+}
+
+void TCTeConsultaReciboBase::DefinirDadosMsg() {
+    dfe::TConsReciDFe cons(
+        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
+        QStringLiteral("CTe"));
+    cons.tpAmb = tpAmb_;
+    cons.nRec = recibo_;
+    FPDadosMsg = cons.GerarXML();
+}
+
+void TCTeConsultaReciboBase::LerRetorno() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteRetRecepcaoResult"));
+    // An answer written as escaped text is turned back into XML; a real XML answer keeps its
+    // entities (decoding them would break it).
+    if (!FPRetWS.trimmed().startsWith(QLatin1Char('<')))
+        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    if (FPRetWS.trimmed().isEmpty() || !retorno_->LerXML())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    // The protocols are kept as the authority sent them.
+    const QStringList recebidos =
+        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protCTe"));
+    if (recebidos.size() == retorno_->ProtDFe.Count())
+        for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
+            if (!recebidos.at(i).isEmpty())
+                retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
+    versao_ = retorno_->versao;
+    tpAmb_ = retorno_->tpAmb;
+    verAplic_ = retorno_->verAplic;
+    cStat_ = retorno_->cStat;
+    cUF_ = retorno_->cUF;
+    xMotivo_ = retorno_->xMotivo;
+    cMsg_ = retorno_->cMsg;
+    xMsg_ = retorno_->xMsg;
+    FPMsg = xMotivo_;
+}
+
+QString TCTeConsultaReciboBase::LinhasLog(bool comMensagem) const {
+    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
+                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
+                QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
+                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
+                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF;
+    if (comMensagem)
+        s += QStringLiteral("cMsg: %1 ").arg(cMsg_) + kCRLF +
+             QStringLiteral("xMsg: %1 ").arg(xMsg_) + kCRLF;
+    return s;
+}
+
+TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    Clear();
+}
+
+void TCTeRetRecepcao::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeRetRecepcao;
+    if (retorno_) {
+        const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
+        for (int p = 0; p < prots.Count(); ++p) {
+            const QString chave = dfe::DesdePrimeirosDigitos(prots.Items(p).chDFe);
+            for (int i = 0; i < conhecimentos_.Count(); ++i) {
+                if (conhecimentos_.Items(i).NumID() != chave)
+                    continue;
+                dfe::TProcDFe& pr = conhecimentos_.Items(i).CTe().procCTe();
+                pr.verAplic.clear();
+                pr.chDFe.clear();
+                pr.nProt.clear();
+                pr.digVal.clear();
+                pr.xMotivo.clear();
+                pr.dhRecbto = QDateTime();
+                pr.cStat.clear();
+            }
+        }
+    }
+    LimparResposta();
+}
+
+bool TCTeRetRecepcao::TratarResposta() {
+    LerRetorno();
+    return cStat_ == 105;
+}
+
+QString TCTeRetRecepcao::GerarPrefixoArquivo() {
+    return SoDigitos(Recibo()) ? Recibo() : TCTeWebService::GerarPrefixoArquivo();
+}
+
+QString TCTeRetRecepcao::GerarMsgLog() {
+    return LinhasLog(true);
+}
+
+bool TCTeRetRecepcao::Executar() {
+    const dfe::TWebServicesConf& ws = ConfiguracoesCTe().WebServices();
+    const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
+    auto aguardar = [this](unsigned ms) {
+        if (fxCTe_->AguardarConsultaRecibo)
+            fxCTe_->AguardarConsultaRecibo(ms);
+    };
+    fxCTe_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
+    try {
+        aguardar(ws.AguardarConsultaRet);
+        bool processando = TDFeWebService::Executar();
+        for (int retentativas = 0; processando && retentativas < ws.Tentativas(); ++retentativas) {
+            aguardar(intervalo);
+            processando = TDFeWebService::Executar();
+        }
+    } catch (...) {
+        fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
+        throw;
+    }
+    fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
+    return cStat_ == 104 && AplicarProtocolos();
+}
+
+bool TCTeRetRecepcao::AplicarProtocolos() {
+    const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
+    if (prots.Count() > 0) {
+        FPMsg = prots.Items(0).xMotivo;
+        xMotivo_ = FPMsg;
+    }
+    for (int p = 0; p < prots.Count(); ++p)
+        AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prots.Items(p), FPVersaoServico);
+    bool algum = false, todos = true;
+    QString lista;
+    for (int i = 0; i < conhecimentos_.Count(); ++i) {
+        Conhecimento& d = conhecimentos_.Items(i);
+        if (d.Confirmado()) {
+            algum = true;
+        } else {
+            todos = false;
+            lista += QString::number(d.CTe().ide().nCT) + QStringLiteral("->") +
+                     QString::number(d.cStat()) + QLatin1Char('-') + d.Msg() + kCRLF;
+        }
+    }
+    if (!todos)
+        FPMsg = QStringLiteral("Conhecimento(s) não confirmados:") + kCRLF + lista;
+    if (prots.Count() > 0) {
+        ChaveCTe = prots.Items(0).chDFe;
+        Protocolo = prots.Items(0).nProt;
+        cStat_ = prots.Items(0).cStat;
+    }
+    return algum;
+}
+
+TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)
+    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    Clear();
+}
+
+void TCTeRecibo::Clear() {
+    TCTeWebService::Clear();
+    PStatus = TStatusFxCTe::stCTeRecibo;
+    LimparResposta();
+}
+
+bool TCTeRecibo::TratarResposta() {
+    LerRetorno();
+    return cStat_ == 104;
+}
+
+QString TCTeRecibo::GerarMsgLog() {
+    return LinhasLog(false);
+}
+
+}  // namespace transport::cte

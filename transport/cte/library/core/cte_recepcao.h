@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+#include "dfe/webservice/core/dfe_comum.h"
+#include "transport/cte/library/core/cte_webservice.h"
+#include "transport/cte/library/events/core/cons_sit_cte.h"
+
+// Bringing CT-e to authorisation: the sending of the loaded documents (one compressed document
+// answered with its protocol, or a 3.00 batch answered with a receipt), the polling of a
+// receipt until the batch is processed, and the single query of a receipt. An authorised
+// document gets its protocol and becomes the processed document.
+
+namespace transport::cte {
+
+class TConhecimentos;
+
+class TCTeRecepcao : public TCTeWebService {
+public:
+    TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
+    ~TCTeRecepcao() override;
+    QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
+    // Lote and Sincrono survive.
+    void Clear() override;
+
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& v) { lote_ = v; }
+    QString Recibo() const { return recibo_.trimmed(); }
+    bool Sincrono = false;
+
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString xMotivo() const { return xMotivo_; }
+    QDateTime dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return tMed_; }
+    QString Protocolo() const { return protocolo_; }
+    // The message before compression (a compressed send).
+    QString MsgUnZip() const { return msgUnZip_; }
+    const TRetConsSitCTe& CTeRetornoSincrono() const { return *retornoSincrono_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    // One document's answer (every model but the CT-e batch).
+    bool TratarRespostaSincrona();
+    // The report of a guard that stops the call even when the log handler marks it handled.
+    [[noreturn]] void Recusar(const QString& erro);
+
+    TConhecimentos& conhecimentos_;
+    QString lote_, recibo_;
+    QString versao_, verAplic_, xMotivo_, protocolo_, chCTe_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
+    QDateTime dhRecbto_;
+    QString msgUnZip_;
+    TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
+    std::unique_ptr<dfe::TretEnvDFe> retorno_;
+    std::unique_ptr<TRetConsSitCTe> retornoSincrono_;
+};
+
+// What the receipt poll and the single receipt query share: consReciCTe of the receipt, to the
+// sending's server, and the reading of retConsReciCTe with its protocols.
+class TCTeConsultaReciboBase : public TCTeWebService {
+public:
+    TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos);
+    ~TCTeConsultaReciboBase() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& v) { recibo_ = v; }
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    QString xMsg() const { return xMsg_; }
+    const dfe::TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
+
+protected:
+    // The answer's fields emptied and a new reader; Recibo survives.
+    void LimparResposta();
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    // Reads the answer into the fields; raises for an empty or unreadable one.
+    void LerRetorno();
+    QString LinhasLog(bool comMensagem) const;
+
+    TConhecimentos& conhecimentos_;
+    QString recibo_;
+    QString versao_, verAplic_, xMotivo_, xMsg_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
+    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+};
+
+// Polls an accepted batch while it is in process (105), at most Tentativas + 1 queries with
+// the component's waits between them, and gives each protocol to its document.
+class TCTeRetRecepcao : public TCTeConsultaReciboBase {
+public:
+    TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
+    QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
+    // Also takes the previous answer's protocols back out of the matching documents.
+    void Clear() override;
+    // True when the batch is processed (104) and at least one document is confirmed.
+    bool Executar();
+
+    QString Protocolo;
+    QString ChaveCTe;
+
+protected:
+    bool TratarResposta() override;
+    // The status stays while the poll goes on; Executar sets it back.
+    void FinalizarServico() override {}
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool AplicarProtocolos();
+};
+
+// One query of a receipt (true for 104); the documents are left as they are and the caller
+// reads the protocols from CTeRetorno.
+class TCTeRecibo : public TCTeConsultaReciboBase {
+public:
+    TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos);
+    QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
+    void Clear() override;
+
+protected:
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+};
+
+}  // namespace transport::cte

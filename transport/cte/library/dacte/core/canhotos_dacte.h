@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/report/report_definition.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
+
+// The receipt stubs of the A4 DACTE and the dashed line that parts them from the document.
+
+namespace transport::cte {
+
+class TCTe;
+
+platform::report::Band DivisaoRecibo(const TDesenhoDACTe& g);
+// The standard stub: the declaration, the receiver's boxes and the document's number.
+platform::report::Band CanhotoPadrao(const TDesenhoDACTe& g, const TCTe& c, const QString& numero);
+// The barcode stub; with the summary its lower part moves down by one line's room.
+platform::report::Band CanhotoBarra(const TDesenhoDACTe& g, const TCTe& c, const QString& numero,
+                                    bool resumo);
+// The air stub: the declaration, the carriage terms and the two signature areas.
+platform::report::Band CanhotoAereo(const TDesenhoDACTe& g);
+
+}  // namespace transport::cte

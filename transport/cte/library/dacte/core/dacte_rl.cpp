@@ -1,0 +1,345 @@
+#include "transport/cte/library/dacte/core/dacte_rl.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/dist_dfe.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/dacte/core/dacte_retrato.h"
+#include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/events/core/env_evento_cte.h"
+#include "transport/cte/library/model/core/cte.h"
+
+namespace transport::cte {
+
+QString NomeLeiauteDACTe(TLeiauteDACTe leiaute) {
+    switch (leiaute) {
+        case TLeiauteDACTe::Retrato:
+            return QStringLiteral("TfrmDACTeRLRetrato");
+        case TLeiauteDACTe::RetratoA5:
+            return QStringLiteral("TfrmDACTeRLRetratoA5");
+    }
+    return QString();
+}
+
+// ---- base form ----
+
+TfrmDACTeRL::TfrmDACTeRL()
+    : cdsDocumentos(std::make_shared<platform::report::ReportDataset>(
+          QStringLiteral("cdsDocumentos"),
+          QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
+                      QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
+                      QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")})) {
+    RLCTe.Layout.page.width = 210;
+    RLCTe.Layout.page.height = 297;
+    RLCTe.Layout.page.marginLeft = RLCTe.Layout.page.marginTop = RLCTe.Layout.page.marginRight =
+        RLCTe.Layout.page.marginBottom = 7;
+}
+
+TfrmDACTeRL::~TfrmDACTeRL() = default;
+
+QString TfrmDACTeRL::NomeTomador(const TCTe& cte) {
+    if (!cte.ide().toma4().xNome.isEmpty()) {
+        return cte.ide().toma4().xNome;
+    }
+    switch (cte.ide().toma03().Toma) {
+        case TTomador::tmRemetente:
+            return cte.rem().xNome;
+        case TTomador::tmExpedidor:
+            return cte.exped().xNome;
+        case TTomador::tmRecebedor:
+            return cte.receb().xNome;
+        case TTomador::tmDestinatario:
+            return cte.dest().xNome;
+        default:
+            return QString();
+    }
+}
+
+QString TfrmDACTeRL::ResumoCanhoto() const {
+    if (!fpCTe || !fpDACTe) {
+        return QString();
+    }
+    const TCTe& c = *fpCTe;
+    return QStringLiteral("EMIT: ") + c.Emit().xNome + QStringLiteral(" - ") +
+           QStringLiteral("EMISSÃO: ") + FormatarDataDACTe(c.ide().dhEmi) +
+           QStringLiteral("  -  TOMADOR: ") + NomeTomador(c) +
+           QStringLiteral(" - VALOR A RECEBER: R$ ") +
+           fpDACTe->FormatarValorUnitario(c.vPrest().vRec.ToDouble());
+}
+
+std::unique_ptr<TfrmDACTeRL> TfrmDACTeRL::Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,
+                                                TCTe* cte) {
+    std::unique_ptr<TfrmDACTeRL> form = fabrica();
+    form->fpCTe = cte;
+    form->fpDACTe = &dacte;
+    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(dacte);
+    return form;
+}
+
+void TfrmDACTeRL::InformacoesPDF(dfe::TRLPDFFilter& filtro, const TCTe& cte) {
+    const QString numero = FormatarNumeroCTe(cte.ide().nCT);
+    filtro.DocumentInfo.title = QStringLiteral("DACTE - Conhecimento nº ") + numero;
+    filtro.DocumentInfo.keywords =
+        QStringLiteral("Número:") + numero + QStringLiteral("; Data de emissão: ") +
+        FormatarDataDACTe(cte.ide().dhEmi) + QStringLiteral("; Destinatário: ") + cte.dest().xNome +
+        QStringLiteral("; CNPJ: ") + cte.dest().CNPJCPF;
+}
+
+void TfrmDACTeRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
+                           const std::vector<TCTe*>& aCTes) {
+    if (aCTes.empty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<TfrmDACTeRL>> forms;
+    std::vector<platform::report::PreparedReport> paginas;
+    paginas.reserve(aCTes.size());
+    for (TCTe* cte : aCTes) {
+        forms.push_back(Criar(fabrica, aDACTe, cte));
+        paginas.push_back(forms.back()->Preparar());
+    }
+    std::vector<const platform::report::PreparedReport*> job;
+    for (const auto& p : paginas) {
+        job.push_back(&p);
+    }
+    dfe::TDFeReportFortes::AjustarReport(forms.front()->RLCTe, aDACTe);
+    dfe::TSaidaRelatorios& saida = dfe::TSaidaRelatorios::Atual();
+    if (aDACTe.MostraPreview) {
+        saida.Visualizar(job, QStringLiteral("DACTe"), &forms.back()->RLPDFFilter1);
+    } else {
+        saida.Imprimir(job, forms.front()->RLCTe, aDACTe);
+    }
+}
+
+void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,
+                            const QString& aFile) {
+    std::unique_ptr<TfrmDACTeRL> form = Criar(fabrica, aDACTe, &aCTe);
+    dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
+    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
+    InformacoesPDF(form->RLPDFFilter1, aCTe);
+    const platform::report::PreparedReport paginas = form->Preparar();
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+}
+
+void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,
+                            QIODevice& aStream) {
+    std::unique_ptr<TfrmDACTeRL> form = Criar(fabrica, aDACTe, &aCTe);
+    form->fpStream = true;
+    dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
+    dfe::TDFeReportFortes::AjustarFiltroStream(form->RLPDFFilter1, aDACTe);
+    InformacoesPDF(form->RLPDFFilter1, aCTe);
+    const platform::report::PreparedReport paginas = form->Preparar();
+    QByteArray bytes;
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1, bytes);
+    if (aStream.write(bytes) != bytes.size()) {
+        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
+                              aStream.errorString());
+    }
+}
+
+// ---- component ----
+
+TFxCTeDACTeRL::TFxCTeDACTeRL()
+    : FabricaLeiaute(&TFxCTeDACTeRL::CriarLeiautePadrao),
+      FabricaEvento([]() -> std::unique_ptr<TfrmCTeDAEventoRL> {
+          throw EFxCTeException(
+              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAEventoRLRetrato"));
+      }),
+      FabricaInutilizacao([]() -> std::unique_ptr<TfrmCTeDAInutRL> {
+          throw EFxCTeException(
+              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAInutRLRetrato"));
+      }) {}
+
+TFxCTeDACTeRL::~TFxCTeDACTeRL() = default;
+
+QDateTime TFxCTeDACTeRL::MomentoImpressao() const {
+    return DataHoraImpressao.isValid() ? DataHoraImpressao : QDateTime::currentDateTime();
+}
+
+TLeiauteDACTe TFxCTeDACTeRL::EscolherLeiaute() const {
+    return TamanhoPapel == TTamanhoPapel::tpA5 ? TLeiauteDACTe::RetratoA5 : TLeiauteDACTe::Retrato;
+}
+
+std::unique_ptr<TfrmDACTeRL> TFxCTeDACTeRL::CriarLeiautePadrao(TLeiauteDACTe leiaute) {
+    if (leiaute == TLeiauteDACTe::Retrato) {
+        return std::make_unique<TfrmDACTeRLRetrato>();
+    }
+    throw EFxCTeException(QStringLiteral("Leiaute de DACTE não disponível: ") +
+                          NomeLeiauteDACTe(leiaute));
+}
+
+std::vector<TCTe*> TFxCTeDACTeRL::CTesParaImprimir(TCTe* cte) const {
+    if (cte) {
+        return {cte};
+    }
+    std::vector<TCTe*> out;
+    if (!FxCTE()) {
+        return out;
+    }
+    TConhecimentos& lista = FxCTE()->Conhecimentos();
+    for (int i = 0; i < lista.Count(); ++i) {
+        out.push_back(&lista.Items(i).CTe());
+    }
+    return out;
+}
+
+QString TFxCTeDACTeRL::NomeBasePDFCTe(const TCTe& cte) {
+    const QString chave = dfe::util::ExtrairChaveDoId(cte.infCTe().Id);
+    if (!dfe::ChaveAcessoBemFormada(chave)) {
+        throw EFxCTeException(QStringLiteral("ID Inválido. Impossível gerar o PDF: ") +
+                              cte.infCTe().Id);
+    }
+    return chave + QStringLiteral("-cte.pdf");
+}
+
+void TFxCTeDACTeRL::ImprimirDACTe(TCTe* cte) {
+    const std::vector<TCTe*> ctes = CTesParaImprimir(cte);
+    if (ctes.empty()) {
+        return;
+    }
+    const TLeiauteDACTe leiaute = EscolherLeiaute();
+    auto fabrica = FabricaLeiaute;
+    TfrmDACTeRL::Imprimir([&] { return fabrica(leiaute); }, *this, ctes);
+}
+
+void TFxCTeDACTeRL::ImprimirDACTePDF(TCTe* cte) {
+    ArquivoPDF.clear();
+    const TLeiauteDACTe leiaute = EscolherLeiaute();
+    auto fabrica = FabricaLeiaute;
+    const auto escrever = [&](TCTe& documento) {
+        const QString arquivo = NomeArquivoPDF(NomeBasePDFCTe(documento));
+        TfrmDACTeRL::SalvarPDF([&] { return fabrica(leiaute); }, *this, documento, arquivo);
+        return arquivo;
+    };
+    if (cte) {
+        ArquivoPDF = escrever(*cte);
+        return;
+    }
+    if (!FxCTE()) {
+        return;
+    }
+    TConhecimentos& lista = FxCTE()->Conhecimentos();
+    for (int i = 0; i < lista.Count(); ++i) {
+        Conhecimento& item = lista.Items(i);
+        item.NomeArqPDF = escrever(item.CTe());
+        ArquivoPDF = item.NomeArqPDF;
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirDACTePDF(QIODevice& stream, TCTe* cte) {
+    auto fabrica = FabricaLeiaute;
+    for (TCTe* documento : CTesParaImprimir(cte)) {
+        dfe::EsvaziarStream(stream);
+        TfrmDACTeRL::SalvarPDF([&] { return fabrica(TLeiauteDACTe::Retrato); }, *this, *documento,
+                               stream);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirDACTePDF(QIODevice* stream, TCTe* cte) {
+    if (!stream) {
+        throw EFxCTeException(QStringLiteral("AStream precisa estar definido"));
+    }
+    ImprimirDACTePDF(*stream, cte);
+}
+
+QString TFxCTeDACTeRL::NomeBasePDFId(const QString& id, const QString& sufixo) {
+    const QString chave = dfe::util::ExtrairChaveDoId(id.trimmed());
+    static const QRegularExpression forma(QStringLiteral("^[0-9A-Z]+$"));
+    if (!forma.match(chave).hasMatch()) {
+        throw EFxCTeException(QStringLiteral("ID Inválido. Impossível gerar o PDF: ") + id);
+    }
+    return chave + sufixo;
+}
+
+std::vector<std::pair<TInfEventoCollectionItem*, TCTe*>> TFxCTeDACTeRL::EventosComDocumentos(
+    TCTe* cte) const {
+    std::vector<std::pair<TInfEventoCollectionItem*, TCTe*>> out;
+    if (!FxCTE()) {
+        return out;
+    }
+    TInfEventoCollection& eventos = FxCTE()->EventoCTe().Evento;
+    TConhecimentos& lista = FxCTE()->Conhecimentos();
+    for (int i = 0; i < eventos.Count(); ++i) {
+        TInfEventoCollectionItem* evento = &eventos.Items(i);
+        TCTe* par = lista.Count() == 0 ? cte : nullptr;
+        const QString chave = dfe::util::ExtrairChaveDoId(evento->InfEvento.chCTe);
+        for (int n = 0; n < lista.Count() && !par; ++n) {
+            if (dfe::util::ExtrairChaveDoId(lista.Items(n).CTe().infCTe().Id) == chave) {
+                par = &lista.Items(n).CTe();
+            }
+        }
+        out.emplace_back(evento, par);
+    }
+    return out;
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTO(TCTe* cte) {
+    for (const auto& [evento, documento] : EventosComDocumentos(cte)) {
+        TfrmCTeDAEventoRL::Imprimir(FabricaEvento, *this, *evento, documento);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTOPDF(TCTe* cte) {
+    ArquivoPDF.clear();
+    for (const auto& [evento, documento] : EventosComDocumentos(cte)) {
+        const QString arquivo = NomeArquivoPDF(
+            NomeBasePDFId(evento->InfEvento.Id, QStringLiteral("-procEventoCTe.pdf")));
+        TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *evento, documento, arquivo);
+        AcrescentarArquivoPDF(arquivo);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirEVENTOPDF(QIODevice& stream, TCTe* cte) {
+    if (!FxCTE()) {
+        return;
+    }
+    TInfEventoCollection& eventos = FxCTE()->EventoCTe().Evento;
+    if (eventos.Count() == 0) {
+        return;
+    }
+    if (cte || FxCTE()->Conhecimentos().Count() == 0) {
+        // The first event of the document's key with it, else the batch's first alone.
+        TInfEventoCollectionItem* escolhido = nullptr;
+        if (cte) {
+            const QString chave = dfe::util::ExtrairChaveDoId(cte->infCTe().Id);
+            for (int i = 0; i < eventos.Count() && !escolhido; ++i) {
+                if (dfe::util::ExtrairChaveDoId(eventos.Items(i).InfEvento.chCTe) == chave) {
+                    escolhido = &eventos.Items(i);
+                }
+            }
+        }
+        if (escolhido) {
+            TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *escolhido, cte, stream);
+        } else {
+            TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, eventos.Items(0), nullptr, stream);
+        }
+        return;
+    }
+    for (const auto& [evento, documento] : EventosComDocumentos(nullptr)) {
+        TfrmCTeDAEventoRL::SalvarPDF(FabricaEvento, *this, *evento, documento, stream);
+    }
+}
+
+void TFxCTeDACTeRL::ImprimirINUTILIZACAO(TCTe* cte) {
+    if (!FxCTE()) {
+        return;
+    }
+    TfrmCTeDAInutRL::Imprimir(FabricaInutilizacao, *this, FxCTE()->InutCTe(), cte);
+}
+
+void TFxCTeDACTeRL::ImprimirINUTILIZACAOPDF(TCTe* cte) {
+    ArquivoPDF.clear();
+    if (!FxCTE()) {
+        return;
+    }
+    dfe::TinutDFe& inut = FxCTE()->InutCTe();
+    const QString arquivo =
+        NomeArquivoPDF(NomeBasePDFId(inut.ID, QStringLiteral("-procInutCTe.pdf")));
+    TfrmCTeDAInutRL::SalvarPDF(FabricaInutilizacao, *this, inut, cte, arquivo);
+    ArquivoPDF = arquivo;
+}
+
+}  // namespace transport::cte

@@ -1,0 +1,253 @@
+#include "transport/cte/library/dacte/core/documentos_dacte.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/model/core/cte.h"
+
+namespace transport::cte {
+namespace {
+
+bool Simplificado(const TCTe& c) {
+    return c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl;
+}
+
+QString TipoDocAnterior(TTipoDocumentoAnterior t) {
+    switch (t) {
+        case TTipoDocumentoAnterior::daCTRC:
+            return QStringLiteral("CTRC");
+        case TTipoDocumentoAnterior::daCTAC:
+            return QStringLiteral("CTAC");
+        case TTipoDocumentoAnterior::daACT:
+            return QStringLiteral("ACT");
+        case TTipoDocumentoAnterior::daNF7:
+            return QStringLiteral("NF M7");
+        case TTipoDocumentoAnterior::daNF27:
+            return QStringLiteral("NF M27");
+        case TTipoDocumentoAnterior::daCAN:
+            return QStringLiteral("CAN");
+        case TTipoDocumentoAnterior::daCTMC:
+            return QStringLiteral("CTMC");
+        case TTipoDocumentoAnterior::daATRE:
+            return QStringLiteral("ATRE");
+        case TTipoDocumentoAnterior::daDTA:
+            return QStringLiteral("DTA");
+        case TTipoDocumentoAnterior::daCAI:
+            return QStringLiteral("CAI");
+        case TTipoDocumentoAnterior::daCCPI:
+            return QStringLiteral("CCPI");
+        case TTipoDocumentoAnterior::daCA:
+            return QStringLiteral("CA");
+        case TTipoDocumentoAnterior::daTIF:
+            return QStringLiteral("TIF");
+        case TTipoDocumentoAnterior::daBL:
+            return QString();
+        default:
+            return QStringLiteral("Outros");
+    }
+}
+
+void Anteriores(const TCTe& c, std::vector<TDocumentoDACTe>& out) {
+    const auto& emissores = c.infCTeNorm().docAnt().emiDocAnt();
+    for (int e = 0; e < emissores.Count(); ++e) {
+        const auto& emi = emissores.Items(e);
+        const QString doc = FormatarCNPJCPFDACTe(emi.CNPJCPF);
+        for (int i = 0; i < emi.idDocAnt().Count(); ++i) {
+            const auto& pap = emi.idDocAnt().Items(i).idDocAntPap();
+            for (int p = 0; p < pap.Count(); ++p) {
+                out.push_back({TipoDocAnterior(pap.Items(p).tpDoc), doc,
+                               pap.Items(p).serie + '-' + pap.Items(p).nDoc});
+            }
+        }
+        for (int i = 0; i < emi.idDocAnt().Count(); ++i) {
+            const auto& ele = emi.idDocAnt().Items(i).idDocAntEle();
+            for (int k = 0; k < ele.Count(); ++k) {
+                const QString chave =
+                    c.infCTe().versao >= 3 ? ele.Items(k).chCTe : ele.Items(k).chave;
+                out.push_back({QStringLiteral("CT-E"), ChaveEmGrupos(chave), QString()});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QString NumeroDaChave(const QString& chave) {
+    return dfe::util::ExtrairChaveDoId(chave).mid(25, 9);
+}
+
+QString ChaveEmGrupos(const QString& chave) {
+    return dfe::util::FormatarChaveAcesso(chave);
+}
+
+TTitulosDocumentos TitulosDocumentosA4(const TCTe& c) {
+    TTitulosDocumentos t;
+    const auto& doc = c.infCTeNorm().infDoc();
+    const bool anteriores = c.infCTeNorm().docAnt().emiDocAnt().Count() > 0;
+    if (doc.infNF().Count() > 0 || anteriores) {
+        t = TTitulosDocumentos{};
+    }
+    bool chave;
+    if (Simplificado(c)) {
+        chave = c.det().Count() > 0 &&
+                (c.det().Items(0).infNFe().Count() > 0 || c.det().Items(0).infdocAnt().Count() > 0);
+        if (chave) {
+            t.cnpjcpf = QStringLiteral("CHAVE DA NF-e");
+            t.documento.clear();
+        }
+    } else {
+        chave = doc.infNFe().Count() > 0 || anteriores || doc.infDCe().Count() > 0;
+        if (chave) {
+            t.cnpjcpf = QStringLiteral("CHAVE DO DF-e");
+            t.documento.clear();
+        }
+    }
+    if (doc.infOutros().Count() > 0) {
+        t.cnpjcpf = QStringLiteral("CNPJ/CPF EMITENTE");
+        t.documento.clear();
+    }
+    return t;
+}
+
+std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
+    std::vector<TDocumentoDACTe> out;
+    const auto& doc = c.infCTeNorm().infDoc();
+    const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
+    for (int i = 0; i < doc.infNF().Count(); ++i) {
+        out.push_back({QStringLiteral("NF"), rem,
+                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
+    }
+    for (int i = 0; i < doc.infDCe().Count(); ++i) {
+        const QString k = doc.infDCe().Items(i).chave;
+        out.push_back({QStringLiteral("DC-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
+    }
+    const auto nfe = [&](const TInfNFeCollection& lista) {
+        for (int i = 0; i < lista.Count(); ++i) {
+            const QString k = lista.Items(i).chave;
+            out.push_back(
+                {QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
+        }
+    };
+    if (Simplificado(c)) {
+        for (int d = 0; d < c.det().Count(); ++d) {
+            nfe(c.det().Items(d).infNFe());
+        }
+    } else {
+        nfe(doc.infNFe());
+    }
+    for (int i = 0; i < doc.infOutros().Count(); ++i) {
+        const auto& o = doc.infOutros().Items(i);
+        switch (o.tpDoc) {
+            case TTipoDocumento::tdDeclaracao:
+                out.push_back(
+                    {QStringLiteral("DECLAR"), rem, QStringLiteral("N. Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdDutoviario:
+                out.push_back(
+                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdCFeSAT:
+                out.push_back(
+                    {QStringLiteral("CF-e SAT "), rem, QStringLiteral("CF-e SAT.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdNFCe: {
+                const QString k = o.descOutros.trimmed();
+                const bool esquerda = out.size() % 2 == 0;
+                out.push_back({(esquerda ? QStringLiteral("NFC-e ") : QStringLiteral("NFC-E ")) +
+                                   NumeroDaChave(k),
+                               ChaveEmGrupos(k), QString()});
+                break;
+            }
+            default:
+                out.push_back(
+                    {QStringLiteral("Outros"), rem,
+                     o.descOutros.trimmed().left(25) + QStringLiteral(" Doc.: ") + o.nDoc});
+                break;
+        }
+    }
+    Anteriores(c, out);
+    const auto& multimodal = c.infCTeNorm().infServVinc().infCTeMultimodal();
+    for (int i = 0; i < multimodal.Count(); ++i) {
+        const bool esquerda = out.size() % 2 == 0;
+        out.push_back({esquerda ? QStringLiteral("CTE-E") : QStringLiteral("CT-E"),
+                       ChaveEmGrupos(multimodal.Items(i).chCTeMultimodal), QString()});
+    }
+    return out;
+}
+
+std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& c) {
+    std::vector<TDocumentoDACTe> out;
+    const auto& doc = c.infCTeNorm().infDoc();
+    const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
+    for (int i = 0; i < doc.infNF().Count(); ++i) {
+        out.push_back({QStringLiteral("NF"), rem,
+                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
+    }
+    for (int i = 0; i < doc.infNFe().Count(); ++i) {
+        const QString k = doc.infNFe().Items(i).chave;
+        out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
+    }
+    for (int i = 0; i < doc.infOutros().Count(); ++i) {
+        const auto& o = doc.infOutros().Items(i);
+        switch (o.tpDoc) {
+            case TTipoDocumento::tdDeclaracao:
+                out.push_back(
+                    {QStringLiteral("DECLAR"), rem, QStringLiteral("Declaração Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdDutoviario:
+                out.push_back(
+                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdCFeSAT:
+            case TTipoDocumento::tdNFCe:
+                out.push_back({});  // the half-row is used and stays blank
+                break;
+            default:
+                out.push_back(
+                    {QStringLiteral("Outros"), rem,
+                     o.descOutros.trimmed().left(20) + QStringLiteral(" Doc.: ") + o.nDoc});
+                break;
+        }
+    }
+    Anteriores(c, out);
+    return out;
+}
+
+void PreencherDocumentos(platform::report::ReportDataset& cds,
+                         const std::vector<TDocumentoDACTe>& documentos) {
+    cds.Clear();
+    for (size_t i = 0; i < documentos.size(); i += 2) {
+        const TDocumentoDACTe& a = documentos[i];
+        const TDocumentoDACTe b = i + 1 < documentos.size() ? documentos[i + 1] : TDocumentoDACTe{};
+        cds.AppendRow({a.tipo.left(15), a.cnpjcpf.left(70), a.documento.left(43), b.tipo.left(15),
+                       b.cnpjcpf.left(70), b.documento.left(43)});
+    }
+}
+
+QString LinhaDocumentoA4(const QString& tipo, const QString& cnpjcpf, const QString& documento) {
+    // A half without a type but with a document (a bill of lading) still prints.
+    if (tipo.isEmpty() && cnpjcpf.isEmpty() && documento.isEmpty()) {
+        return QString();
+    }
+    const int largura = cnpjcpf.size() < 19 ? 20 : 54;
+    return tipo.leftJustified(33, ' ', true) + cnpjcpf.leftJustified(largura, ' ', true) +
+           documento;
+}
+
+std::vector<std::pair<int, int>> PaginasDocumentosA4(int linhas) {
+    std::vector<std::pair<int, int>> paginas;
+    if (linhas <= 0) {
+        paginas.emplace_back(0, 0);
+        return paginas;
+    }
+    int inicio = 0;
+    int tamanho = kLinhasPrimeiraPagina;
+    while (inicio < linhas) {
+        const int n = std::min(tamanho, linhas - inicio);
+        paginas.emplace_back(inicio, n);
+        inicio += n;
+        tamanho = kLinhasContinuacao;
+    }
+    return paginas;
+}
+
+}  // namespace transport::cte

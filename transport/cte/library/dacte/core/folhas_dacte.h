@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "dfe/report/core/dfe_report_fortes.h"
+
+class QIODevice;
+
+// The base forms of the CT-e event sheet and of the inutilização sheet: one event (or the
+// request) laid out as one report with its PDF filter, printed as its own job or written as
+// PDF with the settings of the frame. The runner sets the page margins of the report's layout
+// before Preparar (7 mm on every side until then, and for an event written to a stream); the
+// layouts give Preparar and keep those margins.
+
+namespace dfe {
+class TinutDFe;
+}
+
+namespace transport::cte {
+
+class TCTe;
+class TFxCTeDACTeRL;
+class TInfEventoCollectionItem;
+
+class TfrmCTeDAEventoRL {
+public:
+    TfrmCTeDAEventoRL();
+    virtual ~TfrmCTeDAEventoRL() = default;
+
+    dfe::TRLReport RLCTeEvento;
+    dfe::TRLPDFFilter RLPDFFilter1;
+    TInfEventoCollectionItem* fpEventoCTe = nullptr;  // not owned
+    TCTe* fpCTe = nullptr;                            // optional, not owned
+    TFxCTeDACTeRL* fpDACTe = nullptr;                 // not owned
+    double fpEscala = 1;
+    bool fpStream = false;  // written to a stream: the layout keeps its own margins
+
+    virtual platform::report::PreparedReport Preparar() = 0;
+
+    using Fabrica = std::function<std::unique_ptr<TfrmCTeDAEventoRL>()>;
+    static void Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
+                         TInfEventoCollectionItem& aEvento, TCTe* aCTe);
+    static void SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
+                          TInfEventoCollectionItem& aEvento, TCTe* aCTe, const QString& aFile);
+    static void SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
+                          TInfEventoCollectionItem& aEvento, TCTe* aCTe, QIODevice& aStream);
+};
+
+class TfrmCTeDAInutRL {
+public:
+    TfrmCTeDAInutRL();
+    virtual ~TfrmCTeDAInutRL() = default;
+
+    dfe::TRLReport RLInutilizacao;
+    dfe::TRLPDFFilter RLPDFFilter1;
+    dfe::TinutDFe* fpInutCTe = nullptr;  // not owned
+    TCTe* fpCTe = nullptr;               // optional, not owned
+    TFxCTeDACTeRL* fpDACTe = nullptr;    // not owned
+    double fpEscala = 1;
+    // Written as PDF: every rectangle of the layout is drawn with a pen of 1.
+    bool fpRetangulosPDF = false;
+
+    virtual platform::report::PreparedReport Preparar() = 0;
+
+    using Fabrica = std::function<std::unique_ptr<TfrmCTeDAInutRL>()>;
+    static void Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
+                         TCTe* aCTe);
+    static void SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
+                          TCTe* aCTe, const QString& aFile);
+};
+
+}  // namespace transport::cte
