@@ -41,8 +41,18 @@ struct RespostaNacional {
     bool derrubar = false;  // closes the connection without an answer
 };
 
+// A note the fake authorised.
+struct NotaAutorizada {
+    std::string idDps, chave;
+    QByteArray nfse;  // the NFS-e as answered (signed by the signer given)
+    QByteArray pdf;   // its DANFSe
+};
+
 class ServicoNacionalFake {
 public:
+    // Signs an NFS-e (over infNFSe) as the national authority would.
+    using Assinador = std::function<QByteArray(const QByteArray&)>;
+
     using Rota = std::function<RespostaNacional(const PedidoNacional&, const std::smatch&)>;
 
     ServicoNacionalFake(const QString& certFile, const QString& keyFile,
@@ -65,6 +75,19 @@ public:
     // The service's answer to a key it does not know.
     static QByteArray NaoEncontrado();
 
+    // The national service's own routes: POST /nfse authorises the DPS received (the NFS-e of
+    // MontarNfse around it, signed by the signer, numbered from 1, gzipped and Base64-encoded
+    // in the reply); GET /dps/{id}, /nfse/{key} and /danfse/{key} answer what it authorised,
+    // an unknown one with a 404 error object (the DANFSe with the not-found object).
+    void AtenderComoServico(Assinador assinar);
+    std::vector<NotaAutorizada> Autorizadas() const;
+    // The NFS-e of the national layout around a signed DPS (its declaration dropped), number
+    // numero; chave receives its 50-digit access key.
+    static QByteArray MontarNfse(const QByteArray& dps, int numero, std::string& chave);
+    // The reply members of an authorised issue, in the service's order.
+    static QByteArray RespostaEmissao(const NotaAutorizada& nota);
+    static constexpr const char* kDataHoraProcessamento = "2026-01-15T10:00:05-03:00";
+
 private:
     struct Entrada {
         std::string metodo;
@@ -77,6 +100,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<PedidoNacional> pedidos_;
     std::vector<Entrada> rotas_;
+    std::vector<NotaAutorizada> autorizadas_;
 };
 
 }  // namespace nfse::library::testing

@@ -12,9 +12,14 @@ bool FormaJson(const QString& texto) {
            (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')));
 }
 
-// Whether a JSON reply carries one of the error members the provider reads. A text the parser
-// rejects is passed on: the provider's own parse reports it.
+// Whether a JSON reply carries one of the error members the provider reads, or the service's
+// not-found object the DANFSe download reads. A text the parser rejects is passed on: the
+// provider's own parse reports it.
 bool TrazErros(const QString& texto, bool& valido) {
+    if (texto.contains(QLatin1String("\"title\":\"Not Found\",\"status\":404"))) {
+        valido = true;
+        return true;
+    }
     const nlohmann::json j = nlohmann::json::parse(texto.toStdString(), nullptr, false);
     valido = !j.is_discarded();
     if (!valido || !j.is_object())

@@ -246,6 +246,9 @@ TEST_F(TransporteNacionalTeste, RepliesReachTheProviderAsJsonAPdfOrTheE9999Objec
         {"lista sob 503", 503, "[]", "application/json", E9999("HTTP 503: []")},
         {"erros sob 400", 400, R"({"erros":[{"codigo":"E0001","descricao":"x"}]})",
          "application/json", R"({"erros":[{"codigo":"E0001","descricao":"x"}]})"},
+        {"nao encontrado sob 404", 404, testing::ServicoNacionalFake::NaoEncontrado(),
+         "application/problem+json",
+         QString::fromLatin1(testing::ServicoNacionalFake::NaoEncontrado())},
         {"erro sob 404", 404, R"({"erro":{"codigo":"E0404"}})", "application/json",
          R"({"erro":{"codigo":"E0404"}})"},
     };
