@@ -78,6 +78,12 @@ ServicoNacionalFake::ServicoNacionalFake(const QString& certFile, const QString&
         res.set_content(r.corpo.toStdString(), r.tipo.c_str());
     };
     httplib::Server& s = http_->server();
+    // The status line and the body leave in separate writes: without this, Nagle's algorithm
+    // holds the body until the client's delayed acknowledgement (some 40 ms a reply).
+    s.set_tcp_nodelay(true);
+    // One worker: the clients here call one at a time, and a single thread keeps the fake's
+    // own memory steady in a long run.
+    s.new_task_queue = [] { return new httplib::ThreadPool(1); };
     s.Get(".*", tratar);
     s.Post(".*", tratar);
     s.Put(".*", tratar);
@@ -235,7 +241,7 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
         int numero = 0;
         {
             std::lock_guard lock(mutex_);
-            numero = static_cast<int>(autorizadas_.size()) + 1;
+            numero = ++ultimoNumero_;
         }
         nota.nfse = assinar(MontarNfse(p.membro, numero, nota.chave));
         nota.pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") +
@@ -296,6 +302,11 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
         r.tipo = "application/pdf";
         return r;
     });
+}
+
+void ServicoNacionalFake::LimparAutorizadas() {
+    std::lock_guard lock(mutex_);
+    autorizadas_.clear();
 }
 
 std::vector<NotaAutorizada> ServicoNacionalFake::Autorizadas() const {

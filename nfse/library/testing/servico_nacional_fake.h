@@ -81,6 +81,8 @@ public:
     // an unknown one with a 404 error object (the DANFSe with the not-found object).
     void AtenderComoServico(Assinador assinar);
     std::vector<NotaAutorizada> Autorizadas() const;
+    // Forgets what was authorised (the numbering goes on).
+    void LimparAutorizadas();
     // The NFS-e of the national layout around a signed DPS (its declaration dropped), number
     // numero; chave receives its 50-digit access key.
     static QByteArray MontarNfse(const QByteArray& dps, int numero, std::string& chave);
@@ -101,6 +103,7 @@ private:
     std::vector<PedidoNacional> pedidos_;
     std::vector<Entrada> rotas_;
     std::vector<NotaAutorizada> autorizadas_;
+    int ultimoNumero_ = 0;
 };
 
 }  // namespace nfse::library::testing

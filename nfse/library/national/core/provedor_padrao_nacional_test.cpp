@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "nfse/library/component/core/gerenciador_provedores.h"
+#include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "platform/net/decompression.h"
 
