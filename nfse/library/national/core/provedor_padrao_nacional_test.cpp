@@ -145,6 +145,20 @@ TEST_F(ProvedorNacional, TwoDocumentsOrATestSendContactNobody) {
     EXPECT_TRUE(srv_->Pedidos().empty());
 }
 
+TEST_F(ProvedorNacional, ASigningFailureLeavesTheIssueIdleWithNothingSent) {
+    c_.SSL().SetDadosPFX(QByteArray("não é um PFX"));
+    Nota();
+    bool levantou = false;
+    try {
+        Emitir();
+    } catch (const std::exception&) {
+        levantou = true;
+    }
+    EXPECT_TRUE(levantou);
+    EXPECT_EQ(c_.Status(), TStatusFxNFSe::stNFSeIdle);
+    EXPECT_TRUE(srv_->Pedidos().empty());
+}
+
 // ---- issue replies ----
 
 // An NFS-e of the fake around the DPS the request carried, as the service would answer it;

@@ -286,6 +286,20 @@ TEST_F(TransporteNacionalTeste, AnEmptyBodyOrADroppedConnectionIsAWrappedTranspo
     EXPECT_TRUE(caiu.contains(srv_->Url("/derrubar"))) << caiu.toStdString();
 }
 
+TEST_F(TransporteNacionalTeste, AReplyLateBeyondTheTimeOutIsAWrappedTransportError) {
+    RespostaNacional lenta = Resposta(200, "{}");
+    lenta.atrasoMs = 1500;
+    srv_->Rotear("GET", "/lenta", lenta);
+    comp_.SSL().TimeOut = 300;
+    const QString msg = Mensagem([&] {
+        Transporte(TMetodo::tmConsultarNFSePorChave, "/lenta", "GET")
+            ->ConsultarNFSePorChave("", "");
+    });
+    EXPECT_TRUE(msg.startsWith("Erro Interno: ")) << msg.toStdString();
+    EXPECT_FALSE(msg.startsWith("Erro Interno: 0\r\n")) << msg.toStdString();
+    EXPECT_EQ(srv_->Pedidos().size(), 1u);
+}
+
 TEST_F(TransporteNacionalTeste, SavedCopiesCarryTheServicesNamesAndTheJsonExtension) {
     comp_.ConfigNFSe().Geral().Salvar = true;
     comp_.ConfigNFSe().WebServices().Salvar = true;
