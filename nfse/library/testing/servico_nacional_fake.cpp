@@ -91,7 +91,10 @@ ServicoNacionalFake::ServicoNacionalFake(const QString& certFile, const QString&
     http_->Start();
 }
 
-ServicoNacionalFake::~ServicoNacionalFake() = default;
+// The server stops before the routes and records its handlers use go.
+ServicoNacionalFake::~ServicoNacionalFake() {
+    http_.reset();
+}
 
 RespostaNacional ServicoNacionalFake::Responder(const PedidoNacional& p) {
     Rota rota;
