@@ -521,6 +521,20 @@ TEST_F(ProvedorNacional, HomologationNeedsThe102PackageAndUsesIt) {
     }
     EXPECT_EQ(c_.Status(), TStatusFxNFSe::stNFSeIdle);
     EXPECT_TRUE(srv_->Pedidos().empty());
+    // An event is checked against the event schema of the same folder; a query never is.
+    TNFSeEnviarEventoResponse evento;
+    evento.ArquivoEnvio = "<pedRegEvento/>";
+    try {
+        p_->ValidarSchema(evento, TMetodo::tmEnviarEvento);
+        ADD_FAILURE() << "no exception";
+    } catch (const dfe::EFxDFeException& e) {
+        EXPECT_TRUE(e.Mensagem().contains("PadraoNacional/1.02/Homologacao/pedRegEvento_v1.02.xsd"))
+            << e.Mensagem().toStdString();
+    }
+    TNFSeConsultaNFSeporRpsResponse consulta;
+    consulta.ArquivoEnvio = "/dps/1";
+    p_->ValidarSchema(consulta, TMetodo::tmConsultarNFSePorRps);
+    EXPECT_EQ(consulta.Erros().Count(), 0);
 
     // Stand-in files of those names: the 1.02 DPS is validated against them.
     QTemporaryDir schemas;
