@@ -6,6 +6,7 @@
 #include "nfse/library/component/core/gerenciador_provedores.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+#include "nfse/library/transport/core/fx_nfsex_webservice.h"
 #include "platform/net/decompression.h"
 
 namespace nfse::library {
@@ -564,6 +565,39 @@ TEST_F(ProvedorNacional, HomologationNeedsThe102PackageAndUsesIt) {
     EXPECT_TRUE(srv_->Pedidos()[0].membro.contains(
         "<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.02\""))
         << srv_->Pedidos()[0].membro.left(200).toStdString();
+}
+
+TEST_F(ProvedorNacional, TheTransportGoesToTheShippedAddressOfTheServiceAndEnvironment) {
+    const struct {
+        dfe::TFxTipoAmbiente ambiente;
+        TMetodo metodo;
+        const char* path;
+        const char* method;
+        QString url;
+    } casos[] = {
+        {dfe::TFxTipoAmbiente::taProducao, TMetodo::tmGerar, "/nfse", "POST",
+         "https://sefin.nfse.gov.br/sefinnacional/nfse"},
+        {dfe::TFxTipoAmbiente::taProducao, TMetodo::tmConsultarNFSePorRps, "/dps/D", "GET",
+         "https://sefin.nfse.gov.br/sefinnacional/dps/D"},
+        {dfe::TFxTipoAmbiente::taProducao, TMetodo::tmObterDANFSE, "/danfse/K", "GET",
+         "https://adn.nfse.gov.br/danfse/K"},
+        {dfe::TFxTipoAmbiente::taHomologacao, TMetodo::tmGerar, "/nfse", "POST",
+         "https://sefin.producaorestrita.nfse.gov.br/SefinNacional/nfse"},
+        {dfe::TFxTipoAmbiente::taHomologacao, TMetodo::tmConsultarNFSePorChave, "/nfse/K", "GET",
+         "https://sefin.producaorestrita.nfse.gov.br/SefinNacional/nfse/K"},
+    };
+    for (const auto& c : casos) {
+        c_.Configuracoes().WebServices().Ambiente = c.ambiente;
+        c_.SetProvedor(TnfseProvedor::proPadraoNacional, TVersaoNFSe::ve101, false);
+        auto p = std::dynamic_pointer_cast<TFxNFSeProviderPadraoNacional>(c_.Provider());
+        ASSERT_TRUE(p);
+        p->SetPath(c.path);
+        p->SetMethod(c.method);
+        const auto t = p->CriarServiceClient(c.metodo);
+        EXPECT_EQ(t->URL(), c.url);
+        EXPECT_EQ(t->Method(), c.method);
+        EXPECT_EQ(t->MimeType(), "application/json");
+    }
 }
 
 TEST_F(ProvedorNacional, AMissingAddressIsAConnectionErrorNamingTheEnvironment) {
