@@ -198,6 +198,7 @@ void TFxNFSeXWebservice::EnviarDados(const QString& soapAction) {
     for (;;) {
         FPRetorno.clear();
         retornoBytes_.clear();
+        FPHttpResultCode = 0;
         int httpResultCode = 0;
         int internalErrorCode = 0;
         ++tentativas_;
@@ -211,6 +212,7 @@ void TFxNFSeXWebservice::EnviarDados(const QString& soapAction) {
             } else {
                 TransmitirHttp(httpResultCode, internalErrorCode);
             }
+            FPHttpResultCode = httpResultCode;
             return;
         } catch (const std::exception&) {
             bool retentar = false;
@@ -494,7 +496,11 @@ void TFxNFSeXWebservice::SalvarRetornoDadosMsg(const QString& retorno) {
 }
 
 const QByteArray* TFxNFSeXWebservice::BytesDoRetorno(const QString& texto) const {
-    return texto == FPRetorno && !retornoBytes_.isEmpty() ? &retornoBytes_ : nullptr;
+    if (retornoBytes_.isEmpty())
+        return nullptr;
+    // A variant may hand a PDF on as one character per byte.
+    return texto == FPRetorno || texto == QString::fromLatin1(retornoBytes_) ? &retornoBytes_
+                                                                             : nullptr;
 }
 
 dfe::TDFeSSLHttpClass& TFxNFSeXWebservice::TomarHttpClient() {
