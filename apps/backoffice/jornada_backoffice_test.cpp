@@ -1,7 +1,7 @@
 // A shop's first day through backoffice's own windows, offscreen at 1366x768, on a database as
-// dbinit makes it and nothing else: the company of the first start, a customer, a product and
-// the stock of its first entry, each typed into the windows the main menu opens, and what the
-// user then sees in the lists.
+// dbinit makes it and nothing else: the company of the first start, a customer, a brand, a
+// product and an order, each typed into the windows the main menu opens, and the order's
+// export to an outgoing note refused while the product lacks its PIS configuration.
 #include "apps/backoffice/programa_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
@@ -14,17 +14,25 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
+#include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "products/product/ui/frm_produto_cadastro_aba.h"
 #include "products/product/ui/frm_produto_manutencao.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
+#include "sales/orders/ui/frm_pedido_cadastro.h"
+#include "sales/orders/ui/frm_pedido_editor_item.h"
+#include "sales/orders/ui/frm_pedido_manutencao.h"
+#include "sales/orders/ui/imprimir_pedido.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -194,8 +202,10 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
         Digitar(Campo(f, "EMP_CEP"), "01305000");
         Digitar(Campo(f, "EMP_RESPONSAVEL"), "ANA SOUZA");
         Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
-        // Simples Nacional.
+        // Simples Nacional; a bakery sells what it bakes, which no purchase brings into stock.
         Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
+        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE")->setChecked(true);
+        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE_PREVENDA")->setChecked(true);
         f.btConfirma->click();
     });
     Entrar();
@@ -272,6 +282,59 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
                     {produto})
                   .toString(),
               QStringLiteral("5102/102/19059090/%1").arg(codigoMarca));
+    janelas_->Dialogos.clear();
+
+    // An order from "Pedidos": the customer, three cakes; then exported to an outgoing note.
+    auto* pedidos = AbrirMenu<sales::TfrmPedidoManutencao>(QStringLiteral("btnPedido"));
+    ASSERT_NE(pedidos, nullptr);
+    pedidos->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* pedido = dynamic_cast<sales::TfrmPedidoCadastro*>(pedidos->CadastroExibido());
+    ASSERT_NE(pedido, nullptr) << qPrintable(Mensagens());
+    Escolher(pedido->SeletorCliente->Combo, cliente);
+    pedido->IncluirProdutoClick();
+    sales::TfrmPedidoEditorItem* item = pedido->EditorItem();
+    ASSERT_NE(item, nullptr);
+    Escolher(item->SeletorProduto->Combo, produto);
+    Digitar(item->edQuantidade, "3");
+    EXPECT_EQ(item->lbValorTotal->text(), "59,97");
+    ASSERT_TRUE(item->Salvar()) << qPrintable(Mensagens());
+    QApplication::processEvents();
+    EXPECT_EQ(pedido->lbValorTotal->text(), "59,97");
+    pedido->btConfirma->click();
+    QApplication::processEvents();
+    // The saved order goes on to its printing, which the user leaves.
+    auto* impressao = dynamic_cast<sales::TfrmPedidoImpressao*>(pedidos->CadastroExibido());
+    ASSERT_NE(impressao, nullptr) << qPrintable(Mensagens());
+    impressao->btCancela->click();
+    QApplication::processEvents();
+    ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
+    ASSERT_GT(numeroPedido, 0);
+    EXPECT_EQ(pedidos->Lista.Value("ID_PEDIDO").toInt(), numeroPedido)
+        << "the list on the new order";
+    janelas_->Dialogos.clear();
+    // The export refuses a product without the PIS configuration, naming it and the setting
+    // that mends it (the program's handler shows the text), and leaves the order open.
+    janelas_->ResponderDialogo(framework::mrYes);
+    try {
+        pedidos->cad_Exportar_NFClick();
+        ADD_FAILURE() << "exported without the PIS configuration";
+    } catch (const std::exception& e) {
+        const QString texto = platform::db::ErrorText(e);
+        EXPECT_TRUE(texto.startsWith(
+            QStringLiteral("O produto %1 - BOLO DE FUBA está sem a situação tributária do PIS.")
+                .arg(produto)))
+            << qPrintable(texto);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Na aba PIS, escolha a configuração do PIS")))
+            << qPrintable(texto);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "A");
+    EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
     janelas_->Dialogos.clear();
 }
 
