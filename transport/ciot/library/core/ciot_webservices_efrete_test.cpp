@@ -267,6 +267,37 @@ TEST_F(EFreteEnvio, SavedFilesAndLogMaskTheCredentials) {
         EXPECT_FALSE(Log().contains(s)) << Log().toStdString();
 }
 
+// Each switch saves its own files: Geral.Salvar the request and the extracted answer,
+// WebServices.Salvar the envelope and the raw answer.
+TEST_F(EFreteEnvio, EachSaveSwitchSavesItsOwnFiles) {
+    Preparar();
+    const struct {
+        bool geral, webServices;
+        QStringList sufixos;
+    } casos[] = {
+        {false, false, {}},
+        {true, false, {"-ped-CancPag.xml", "-res-CancPag.xml"}},
+        {false, true, {"-ped-CancPag-soap.xml", "-res-CancPag-soap.xml"}},
+    };
+    Contrato(Op::opCancelarPagamento);
+    for (const auto& caso : casos) {
+        QDir(dir_.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_.path()));
+        ciot_->Configuracoes().Geral().Salvar = caso.geral;
+        ciot_->Configuracoes().WebServices().Salvar = caso.webServices;
+        ASSERT_TRUE(ciot_->Enviar());
+        QStringList sufixos;
+        QDirIterator it(dir_.path(), {QStringLiteral("*.xml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString nome = QFileInfo(it.next()).fileName();
+            sufixos << nome.mid(nome.indexOf(QLatin1Char('-')));
+        }
+        sufixos.sort();
+        EXPECT_EQ(sufixos, caso.sufixos);
+    }
+}
+
 // The status is reported once per change: sending, then idle.
 TEST_F(EFreteEnvio, StatusIsSendingThenIdle) {
     Preparar();

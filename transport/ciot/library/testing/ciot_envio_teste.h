@@ -51,6 +51,11 @@ class CIOTEnvioTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
+        NovoComponente();
+    }
+
+    // A fresh component (the channels make one per transmission), its log and status recorded.
+    void NovoComponente() {
         ciot_ = std::make_unique<TFxCIOT>();
         ciot_->OnGerarLog = [this](const QString& linha, bool& tratado) {
             log_ << linha;
