@@ -199,6 +199,51 @@ TEST_F(PamcardEnvio, ExecuteEnvelopeActionAndAnswer) {
     EXPECT_TRUE(Enviar().RetWS().startsWith(QStringLiteral("<ns2:executeResponse")));
 }
 
+// Every operation goes in the same envelope, to the same action, with its own file tags.
+TEST_F(PamcardEnvio, EveryOperationWithItsTags) {
+    Preparar();
+    const struct {
+        Op op;
+        const char* tag;
+    } casos[] = {
+        {Op::opAdicionar, "InserirContratoFrete"},
+        {Op::opAdicionarViagem, "InsertTrip"},
+        {Op::opAdicionarPagamento, "PayParcel"},
+        {Op::opObterCodigoIOT, "FindFreightContract"},
+        {Op::opCancelar, "CancelTrip"},
+        {Op::opEncerrar, "CloseFreightContract"},
+        {Op::opIncluirRota, "InsertRoute"},
+        {Op::opRoteirizar, "Router"},
+        {Op::opIncluirCartaoPortador, "InsertCardFreight"},
+        {Op::opConsultaViagem, "FindTrip"},
+        {Op::opConsultaParcela, "FindParcelStatus"},
+        {Op::opConsultarCartao, "FindCard"},
+        {Op::opConsultarConta, "FindFavoredAccount"},
+        {Op::opConsultarFavorecido, "FindFavored"},
+        {Op::opConsultarFrota, "FindFleet"},
+        {Op::opConsultarRNTRC, "FindRNTRC"},
+        {Op::opConsultarTAG, "FindTag"},
+        {Op::opPagamentoPedagio, "PayToll"},
+        {Op::opAdicionarTacAgregado, "InsertTacFreightContract"},
+        {Op::opEncerrarTacAgregado, "CloseTACFreightContract"},
+        {Op::opConsultarFreteMinimo, "FindMinimumFreight"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tag);
+        ciot_->Contratos().Clear();
+        Contrato(caso.op).CIOT().ObterCodigoOperacaoTransporte().MatrizCNPJ =
+            QStringLiteral("12345678000195");
+        // Requests the writer leaves without pairs are refused by the operator; the wire is
+        // what is looked at here.
+        Mensagem([&] { ciot_->Enviar(); });
+        const PedidoCIOT p = fake_->Pedidos().back();
+        EXPECT_EQ(p.Header("SOAPAction"), PamcardFake::kAcao);
+        EXPECT_EQ(p.body.rfind("<soapenv:Envelope ", 0), 0u);
+        EXPECT_EQ(Enviar().ArqEnv(), QStringLiteral("ped-") + caso.tag);
+        EXPECT_EQ(Enviar().ArqResp(), QStringLiteral("res-") + caso.tag);
+    }
+}
+
 // The body element is found whatever its case; a refusal raises code and text.
 TEST_F(PamcardEnvio, BodyInCapitalsAndRefusal) {
     Preparar();
