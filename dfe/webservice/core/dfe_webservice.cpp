@@ -218,8 +218,12 @@ void TDFeWebService::EnviarDados() {
         FPEnvelopeSoap.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     }
     // The facade sends the text's characters as bytes: hand it the UTF-8 bytes.
-    QString bytesEnvio = QString::fromLatin1(FPEnvelopeSoap.toUtf8());
+    Transmitir(QString::fromLatin1(FPEnvelopeSoap.toUtf8()));
+}
 
+void TDFeWebService::Transmitir(const QString& bytesEnvio) {
+    tentativas_ = 0;
+    QString envio = bytesEnvio;
     for (;;) {
         bool retentar = false;
         bool tratado = false;
@@ -240,7 +244,7 @@ void TDFeWebService::EnviarDados() {
                 TDFeSSL& ssl = FPDFeOwner->SSL();
                 QString resposta;
                 try {
-                    resposta = ssl.Enviar(bytesEnvio, FPURL, FPSoapAction, FPMimeType,
+                    resposta = ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType,
                                           FPAuthorizationHeader, FPValidateReturnCode);
                 } catch (...) {
                     httpResultCode_ = ssl.HTTPResultCode();

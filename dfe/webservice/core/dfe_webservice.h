@@ -88,6 +88,11 @@ protected:
     virtual void DefinirEnvelopeSoap();
     virtual void SalvarEnvio();
     virtual void EnviarDados();
+    // The send loop of EnviarDados, for a family that prepares its envelope otherwise: the
+    // bytes (as Latin-1 characters) through OnTransmit or the facade, OnTransmitError asked after
+    // each failed attempt, re-sends bounded by kMaxReenvios; RetornoWS, the codes and the count
+    // of attempts as they ended.
+    void Transmitir(const QString& bytesEnvio);
     virtual bool TratarResposta();
     virtual void SalvarResposta();
     virtual void FinalizarServico() {}

@@ -1,5 +1,6 @@
 #include "transport/ciot/library/core/fx_ciot.h"
 
+#include "transport/ciot/library/core/ciot_webservices.h"
 #include "transport/ciot/library/core/contratos.h"
 
 namespace transport::ciot {
@@ -9,10 +10,29 @@ TFxCIOT::TFxCIOT()
           return std::make_unique<TConfiguracoesCIOT>(dono);
       }) {
     contratos_ = std::make_unique<TContratos>(this);
+    webServices_ = std::make_unique<TWebServices>(this);
 }
 
+// The contracts go first, then the requests.
 TFxCIOT::~TFxCIOT() {
     contratos_.reset();
+    webServices_.reset();
+}
+
+bool TFxCIOT::Enviar(const QString& aNomePDF) {
+    const int quantidade = contratos_->Count();
+    if (quantidade == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum CIOT adicionado"));
+        return false;
+    }
+    if (quantidade > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de CIOT transmitidos (máximo de 1 CIOT) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(quantidade));
+        return false;
+    }
+    contratos_->Assinar();
+    return webServices_->Envia(aNomePDF);
 }
 
 void TFxCIOT::SetStatus(TStatusFxCIOT value) {

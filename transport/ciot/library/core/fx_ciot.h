@@ -7,16 +7,18 @@
 #include <memory>
 
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/webservice/core/dfe_webservice.h"
 #include "transport/ciot/library/conversions/core/conversao_ciot.h"
 #include "transport/ciot/library/core/ciot_exception.h"
 #include "transport/ciot/library/core/configuracoes_ciot.h"
 
-// The CIOT component: owns the CIOT settings and the contracts; the status and the e-mail of a
-// contract go through it.
+// The CIOT component: owns the CIOT settings, the contracts and the requests; sends the single
+// contract to the configured operator; the status and the e-mail of a contract go through it.
 
 namespace transport::ciot {
 
 class TContratos;
+class TWebServices;
 
 class TFxCIOT : public dfe::TFxDFe {
 public:
@@ -27,6 +29,15 @@ public:
         return static_cast<TConfiguracoesCIOT&>(TFxDFe::Configuracoes());
     }
     TContratos& Contratos() { return *contratos_; }
+    TWebServices& WebServices() { return *webServices_; }
+
+    // Sends the single contract (its request generated again); true only when the operator
+    // reports success. No contract, more than one, and a run without success raise through
+    // GerarException; when the log handler marks the error handled the result is false and,
+    // for a wrong count, nothing is sent.
+    bool Enviar(const QString& aNomePDF = QString());
+    // Told of each failed transfer of a request; may ask for a re-send or drop the failure.
+    dfe::TDFeOnTransmitError OnTransmitError;
 
     TStatusFxCIOT Status() const { return status_; }
     // Fires OnStatusChange only when the value changes.
@@ -68,6 +79,7 @@ public:
 
 private:
     std::unique_ptr<TContratos> contratos_;
+    std::unique_ptr<TWebServices> webServices_;
     TStatusFxCIOT status_ = TStatusFxCIOT::stCIOTIdle;
 };
 
