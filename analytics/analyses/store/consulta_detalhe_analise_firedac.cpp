@@ -26,7 +26,7 @@ void Testar(const TCancelamentoAnalise& cancelado) {
 }  // namespace
 
 QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
-    const TPlanoSQLAnalise plano = MontarPlanoSQLAnalise(Definicao);
+    const TPlanoSQLAnalise plano = MontarPlanoSQLAnalise(Definicao, false);
     const QString& c = Definicao.Conjunto;
     QString linhas;
     if (c == QLatin1String("ESTOQUE")) {
@@ -41,15 +41,28 @@ QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
             "select TIPO, 0, CODIGO, VENCIMENTO, PESSOA_NOME, VALOR, cast(null as "
             "numeric(18,4)) from Recorte");
     } else {
-        linhas = QStringLiteral(
-            "select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), max(CLIENTE_NOME), sum(VALOR), "
-            "cast(null as numeric(18,4)) from Recorte group by ORIGEM, SERIE, DOCUMENTO");
+        // The customer is the document's: its name is looked up once a document, after the
+        // items are summed.
+        linhas = QString::fromUtf8(
+            "select D.ORIGEM, D.SERIE, D.DOCUMENTO, D.EMISSAO, coalesce(CL.CLI_RAZAOSOCIAL, "
+            "'Sem identificação'), D.VALOR, cast(null as numeric(18,4)) from (select ORIGEM, "
+            "SERIE, DOCUMENTO, min(EMISSAO) as EMISSAO, max(CLIENTE) as CLIENTE, sum(VALOR) as "
+            "VALOR from Recorte group by ORIGEM, SERIE, DOCUMENTO) D left join TBCLIENTE CL on "
+            "CL.CLI_IDCLIENTE = D.CLIENTE");
     }
     return plano.Recorte +
            QStringLiteral(
                ", LinhasDetalhe (ORIGEM, SERIE, DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE) as "
                "(") +
            linhas + QStringLiteral(")");
+}
+
+QString SQLPaginaDetalheAnalise(const QString& Detalhe, qint32 Deslocamento) {
+    return Detalhe + QStringLiteral(
+                         " select first 200 skip %1 L.*, count(*) over () as TOTAL_RECORTE, "
+                         "coalesce(sum(L.VALOR) over (), 0) as VALOR_RECORTE from LinhasDetalhe "
+                         "L order by L.ORIGEM, L.SERIE, L.DOCUMENTO")
+                         .arg(Deslocamento);
 }
 
 void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
@@ -88,26 +101,33 @@ void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao
         abrir(QStringLiteral("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1"));
         dados.Empresa = q->Fields(0).AsString();
 
-        abrir(texto +
-              QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as VALOR from "
-                             "LinhasDetalhe"));
-        Pagina.TotalRegistros = q->FieldByName(QStringLiteral("TOTAL")).AsInteger();
-        dados.Total.Celulas.resize(7);
-        dados.Total.Celulas[0].Texto = QStringLiteral("Total do recorte");
-        dados.Total.Celulas[5].Numero =
-            static_cast<long double>(MoedaAnalise(q->FieldByName(QStringLiteral("VALOR"))).Raw()) /
-            10000;
-        dados.Total.Celulas[5].Nulo = semCusto;
-        if (semCusto) {
-            dados.Total.Celulas[5].Texto = SemBaseAnalise();
+        // The page carries the cut's count and value, so that the cut is read once; past the
+        // last document the page is empty and they are read apart.
+        const auto totais = [&](const platform::db::Field& contagem,
+                                const platform::db::Field& valor) {
+            Pagina.TotalRegistros = contagem.AsInteger();
+            dados.Total.Celulas.resize(7);
+            dados.Total.Celulas[0].Texto = QStringLiteral("Total do recorte");
+            dados.Total.Celulas[5].Numero =
+                static_cast<long double>(MoedaAnalise(valor).Raw()) / 10000;
+            dados.Total.Celulas[5].Nulo = semCusto;
+            if (semCusto) {
+                dados.Total.Celulas[5].Texto = SemBaseAnalise();
+            }
+            dados.Total.Celulas[6].Nulo = true;
+        };
+        abrir(SQLPaginaDetalheAnalise(texto, Deslocamento));
+        const bool vazia = q->Eof();
+        if (vazia) {
+            abrir(texto + QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as "
+                                         "VALOR from LinhasDetalhe"));
+            totais(q->FieldByName(QStringLiteral("TOTAL")),
+                   q->FieldByName(QStringLiteral("VALOR")));
+        } else {
+            totais(q->FieldByName(QStringLiteral("TOTAL_RECORTE")),
+                   q->FieldByName(QStringLiteral("VALOR_RECORTE")));
         }
-        dados.Total.Celulas[6].Nulo = true;
-
-        abrir(texto +
-              QStringLiteral(" select first 200 skip %1 * from LinhasDetalhe order by ORIGEM, "
-                             "SERIE, DOCUMENTO")
-                  .arg(Deslocamento));
-        for (; !q->Eof(); q->Next()) {
+        for (; !vazia && !q->Eof(); q->Next()) {
             Testar(Cancelado);
             TLinhaResultadoAnalise l;
             l.Celulas.resize(7);

@@ -193,6 +193,20 @@ TEST_F(DetalheOrigemTest, PagesOfTwoHundred) {
     EXPECT_EQ(ultima.Chaves.size(), 50);
     EXPECT_EQ(ultima.Chaves.last().Codigo, 5449);
     EXPECT_EQ(ultima.Dados.GruposAntesDoRanking, 450);
+    // Past the last document: no rows, the cut's count and value all the same.
+    const TPaginaDetalheAnalise alem = Detalhe(d, Mes(2026, 5), 450);
+    EXPECT_TRUE(alem.Chaves.isEmpty());
+    EXPECT_EQ(alem.TotalRegistros, 450);
+    for (const TPaginaDetalheAnalise* p : {&ultima, &alem}) {
+        EXPECT_EQ(static_cast<double>(p->Dados.Total.Celulas[5].Numero),
+                  static_cast<double>(primeira.Dados.Total.Celulas[5].Numero));
+    }
+    EXPECT_GT(static_cast<double>(primeira.Dados.Total.Celulas[5].Numero), 0);
+    // An empty cut: nothing, and zero.
+    const TPaginaDetalheAnalise vazio = Detalhe(d, Mes(2027, 1));
+    EXPECT_TRUE(vazio.Chaves.isEmpty());
+    EXPECT_EQ(vazio.TotalRegistros, 0);
+    EXPECT_EQ(static_cast<double>(vazio.Dados.Total.Celulas[5].Numero), 0);
 }
 
 TEST_F(DetalheOrigemTest, StockWithoutTheCostRightShowsQuantitiesOnly) {
