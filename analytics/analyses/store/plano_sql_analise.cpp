@@ -9,6 +9,10 @@
 namespace analytics {
 namespace {
 
+// The names of a document's customer and seller, as the sales base gives them.
+const char* const kNomeCliente = "coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação')";
+const char* const kNomeVendedor = "coalesce(U.USU_APELIDO, 'Sem vendedor')";
+
 bool Vendas(const QString& conjunto) {
     return conjunto == QLatin1String("VENDAS") || conjunto == QLatin1String("CLIENTES");
 }
@@ -162,13 +166,14 @@ QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool 
                 "    coalesce(DP.DEP_DESCRICAO, 'Sem departamento') as DEPARTAMENTO_NOME,\n");
         }
         if (cliente) {
-            base += QString::fromUtf8(
-                "    coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação') as CLIENTE_NOME, "
-                "iif(CL.CLI_IDCLIENTE > 0, 1, 0) as CLIENTE_IDENTIFICADO,\n");
+            base += QStringLiteral("    ") + QString::fromUtf8(kNomeCliente) +
+                    QStringLiteral(
+                        " as CLIENTE_NOME, iif(CL.CLI_IDCLIENTE > 0, 1, 0) as "
+                        "CLIENTE_IDENTIFICADO,\n");
         }
         if (vendedor) {
-            base +=
-                QStringLiteral("    coalesce(U.USU_APELIDO, 'Sem vendedor') as VENDEDOR_NOME,\n");
+            base += QStringLiteral("    ") + QString::fromLatin1(kNomeVendedor) +
+                    QStringLiteral(" as VENDEDOR_NOME,\n");
         }
         if (marca) {
             base += QStringLiteral("    coalesce(B.MAR_DESCRICAO, 'Sem marca') as MARCA_NOME,\n");
@@ -281,45 +286,54 @@ QString SQLAgrupamentoAnalise(const QString& Recorte, const QString& Conjunto,
 }
 
 QString SQLCargaRecorteAnalise(const QString& Recorte, const QStringList& Grupos) {
-    // Columns of a document (equal on all of its items) are carried with max; the product
+    // Columns of a document (equal on all of its items) are carried with max, and its
+    // customer's and seller's names are looked up once a row after the grouping; the product
     // fields grouped on stay keys of the row with their names.
     QStringList colunas = {QStringLiteral("ORIGEM"), QStringLiteral("SERIE"),
-                           QStringLiteral("DOCUMENTO"), QStringLiteral("CHAVE_DOCUMENTO"),
-                           QStringLiteral("UNIDADE")};
+                           QStringLiteral("DOCUMENTO"), QStringLiteral("UNIDADE")};
     QStringList chaves = colunas;
     QStringList valores = colunas;
-    const auto documento = [&](const char* coluna) {
-        colunas << QString::fromLatin1(coluna);
-        valores << QStringLiteral("max(%1)").arg(QString::fromLatin1(coluna));
-    };
-    documento("EMISSAO");
-    documento("CLIENTE");
-    documento("VENDEDOR");
-    if (Grupos.contains(QStringLiteral("CLIENTE"))) {
-        documento("CLIENTE_NOME");
-    }
-    if (Grupos.contains(QStringLiteral("VENDEDOR"))) {
-        documento("VENDEDOR_NOME");
-    }
     static const char* const kProduto[][2] = {{"PRODUTO", "PRODUTO_NOME"},
                                               {"DEPARTAMENTO", "DEPARTAMENTO_NOME"},
                                               {"MARCA", "MARCA_NOME"}};
     for (const auto& c : kProduto) {
         const QString chave = QString::fromLatin1(c[0]);
         if (Grupos.contains(chave)) {
-            colunas << chave << QString::fromLatin1(c[1]);
+            const QString nome = QString::fromLatin1(c[1]);
+            colunas << chave << nome;
             chaves << chave;
-            valores << chave << QStringLiteral("max(%1)").arg(QString::fromLatin1(c[1]));
+            valores << chave << QStringLiteral("max(%1) as %1").arg(nome);
         }
+    }
+    for (const char* coluna : {"CHAVE_DOCUMENTO", "EMISSAO", "CLIENTE", "VENDEDOR"}) {
+        colunas << QString::fromLatin1(coluna);
+        valores << QStringLiteral("max(%1) as %1").arg(QString::fromLatin1(coluna));
     }
     for (const char* soma : {"QUANTIDADE", "VALOR", "DESCONTO"}) {
         colunas << QString::fromLatin1(soma);
-        valores << QStringLiteral("sum(%1)").arg(QString::fromLatin1(soma));
+        valores << QStringLiteral("sum(%1) as %1").arg(QString::fromLatin1(soma));
     }
     const QString virgula = QStringLiteral(", ");
+    QStringList saida;
+    for (const QString& c : colunas) {
+        saida << QStringLiteral("F.") + c;
+    }
+    QString juncoes;
+    if (Grupos.contains(QStringLiteral("CLIENTE"))) {
+        colunas << QStringLiteral("CLIENTE_NOME");
+        saida << QString::fromUtf8(kNomeCliente);
+        juncoes += QStringLiteral(" left join TBCLIENTE CL on CL.CLI_IDCLIENTE = F.CLIENTE");
+    }
+    if (Grupos.contains(QStringLiteral("VENDEDOR"))) {
+        colunas << QStringLiteral("VENDEDOR_NOME");
+        saida << QString::fromLatin1(kNomeVendedor);
+        juncoes += QStringLiteral(" left join TBUSUARIO U on U.USU_IDUSUARIO = F.VENDEDOR");
+    }
     return QStringLiteral("insert into TMP_CA_RECORTE (") + colunas.join(virgula) +
-           QStringLiteral(") ") + Recorte + QStringLiteral("select ") + valores.join(virgula) +
-           QStringLiteral(" from Recorte group by ") + chaves.join(virgula);
+           QStringLiteral(") ") + Recorte + QStringLiteral("select ") + saida.join(virgula) +
+           QStringLiteral(" from (select ") + valores.join(virgula) +
+           QStringLiteral(" from Recorte group by ") + chaves.join(virgula) +
+           QStringLiteral(") F") + juncoes;
 }
 
 TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao, bool Unidades) {
@@ -337,7 +351,15 @@ TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao, bool 
     }
     TPlanoSQLAnalise p;
     p.Grupos = Definicao.Linhas + Definicao.Colunas;
-    QStringList campos = p.Grupos;
+    // The base's names: the filters' fields and, for a run, the product fields grouped on (a
+    // run looks the customer's and seller's names up after reading the cut; a drill-down
+    // shows none of the groups' names).
+    QStringList campos;
+    for (const QString& g : p.Grupos) {
+        if (Unidades && g != QLatin1String("CLIENTE") && g != QLatin1String("VENDEDOR")) {
+            campos << g;
+        }
+    }
     for (const TFiltroAnalise& f : Definicao.Filtros) {
         campos << f.Campo;
     }
