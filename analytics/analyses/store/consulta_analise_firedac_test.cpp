@@ -416,5 +416,33 @@ TEST_F(ConsultaAnaliseTest, ADocumentAcrossGroupsCountsOnceInEverySum) {
     EXPECT_EQ(N(r.Total.Celulas[3]), 4);
 }
 
+// The customer's and seller's names of a run, the anonymous coupon in its own group, and the
+// customers' dataset limited to identified customers.
+TEST_F(ConsultaAnaliseTest, CustomerAndSellerNamesOfTheGroups) {
+    TDefinicaoAnalise d = Vendas({"CLIENTE"}, {"VALOR"});
+    d.OrdenarPor = QStringLiteral("VALOR");
+    const TResultadoAnalise r = Rodar(d, Mes(2026, 3));
+    // The anonymous coupon ties with Maria at 30.00: the lower key first.
+    EXPECT_EQ(
+        Coluna(r.Linhas, 0),
+        (QStringList{"JOAO SOUZA", QString::fromUtf8("Sem identificação"), "Maria da Silva"}));
+    EXPECT_EQ(Coluna(r.Linhas, 0, true).at(1), QStringLiteral("-2"));
+    EXPECT_EQ(N(r.Linhas[0].Celulas[1]), 100);
+
+    TDefinicaoAnalise c = Vendas({"VENDEDOR"}, {"VALOR", "OPERACOES"});
+    c.Conjunto = QStringLiteral("CLIENTES");
+    c.Colunas = {QStringLiteral("CLIENTE")};
+    const TResultadoAnalise rc = Rodar(c, Mes(2026, 3));
+    QStringList pares;
+    for (const auto& l : rc.Linhas) {
+        pares << l.Celulas[0].Texto + u'/' + l.Celulas[1].Texto + u'/' +
+                     QString::number(N(l.Celulas[2]));
+    }
+    pares.sort();
+    EXPECT_EQ(pares, (QStringList{"ANA/Maria da Silva/30", "CAIO/JOAO SOUZA/60",
+                                  "Sem vendedor/JOAO SOUZA/40"}));
+    EXPECT_EQ(N(rc.Total.Celulas[3]), 3);
+}
+
 }  // namespace
 }  // namespace analytics
