@@ -154,10 +154,10 @@ int main(int argc, char** argv) {
         const double nosso = Ms(t);
         platform::db::ClearConnectionPool();
         const double pelo =
-            bench::Isql(banco.params.database,
-                        QStringLiteral("set names ISO8859_1;\n") +
-                            ComValores(analytics::SQLPaginaDetalheAnalise(texto, deslocamento)) +
-                            QStringLiteral(";\n"));
+            bench::Isql(banco.params.database, QStringLiteral("set names ISO8859_1;\n") +
+                                                   ComValores(analytics::SQLPaginaDetalheAnalise(
+                                                       porOrigem.Conjunto, texto, deslocamento)) +
+                                                   QStringLiteral(";\n"));
         std::printf(
             "pagina do detalhe na posicao %d de %d documentos: %.0f ms (meta 3000 ms); a "
             "mesma pagina pelo isql-fb %.0f ms\n",

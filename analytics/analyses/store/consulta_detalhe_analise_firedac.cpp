@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kTempoLimiteMs = 30000;
 
+// The name of a document's customer, as the sales base gives it.
+const char* const kNomeClienteDetalhe = "coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação')";
+
 void Testar(const TCancelamentoAnalise& cancelado) {
     if (cancelado && cancelado()) {
         throw framework::EAbort();
@@ -42,13 +45,18 @@ QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
             "numeric(18,4)) from Recorte");
     } else {
         // The customer is the document's: its name is looked up once a document, after the
-        // items are summed.
-        linhas = QString::fromUtf8(
-            "select D.ORIGEM, D.SERIE, D.DOCUMENTO, D.EMISSAO, coalesce(CL.CLI_RAZAOSOCIAL, "
-            "'Sem identificação'), D.VALOR, cast(null as numeric(18,4)) from (select ORIGEM, "
-            "SERIE, DOCUMENTO, min(EMISSAO) as EMISSAO, max(CLIENTE) as CLIENTE, sum(VALOR) as "
-            "VALOR from Recorte group by ORIGEM, SERIE, DOCUMENTO) D left join TBCLIENTE CL on "
-            "CL.CLI_IDCLIENTE = D.CLIENTE");
+        // items are summed (a page looks up only its own documents').
+        return plano.Recorte +
+               QStringLiteral(
+                   ", DocumentosDetalhe (ORIGEM, SERIE, DOCUMENTO, DATA, CLIENTE, VALOR) as "
+                   "(select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), max(CLIENTE), sum(VALOR) "
+                   "from Recorte group by ORIGEM, SERIE, DOCUMENTO), LinhasDetalhe (ORIGEM, "
+                   "SERIE, DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE) as (select D.ORIGEM, "
+                   "D.SERIE, D.DOCUMENTO, D.DATA, ") +
+               QString::fromUtf8(kNomeClienteDetalhe) +
+               QStringLiteral(
+                   ", D.VALOR, cast(null as numeric(18,4)) from DocumentosDetalhe D left join "
+                   "TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE)");
     }
     return plano.Recorte +
            QStringLiteral(
@@ -57,12 +65,27 @@ QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
            linhas + QStringLiteral(")");
 }
 
-QString SQLPaginaDetalheAnalise(const QString& Detalhe, qint32 Deslocamento) {
-    return Detalhe + QStringLiteral(
-                         " select first 200 skip %1 L.*, count(*) over () as TOTAL_RECORTE, "
-                         "coalesce(sum(L.VALOR) over (), 0) as VALOR_RECORTE from LinhasDetalhe "
-                         "L order by L.ORIGEM, L.SERIE, L.DOCUMENTO")
-                         .arg(Deslocamento);
+QString SQLPaginaDetalheAnalise(const QString& Conjunto, const QString& Detalhe,
+                                qint32 Deslocamento) {
+    const QString totais = QStringLiteral(
+        "count(*) over () as TOTAL_RECORTE, coalesce(sum(L.VALOR) over (), 0) as VALOR_RECORTE");
+    if (Conjunto == QLatin1String("ESTOQUE") || Conjunto == QLatin1String("FINANCEIRO")) {
+        return Detalhe + QStringLiteral(
+                             " select first 200 skip %1 L.*, %2 from LinhasDetalhe L "
+                             "order by L.ORIGEM, L.SERIE, L.DOCUMENTO")
+                             .arg(Deslocamento)
+                             .arg(totais);
+    }
+    return Detalhe +
+           QStringLiteral(
+               " select X.ORIGEM, X.SERIE, X.DOCUMENTO, X.DATA, %1 as PESSOA, X.VALOR, cast(null "
+               "as numeric(18,4)) as QUANTIDADE, X.TOTAL_RECORTE, X.VALOR_RECORTE from (select "
+               "first 200 skip %2 L.*, %3 from DocumentosDetalhe L order by L.ORIGEM, L.SERIE, "
+               "L.DOCUMENTO) X left join TBCLIENTE CL on CL.CLI_IDCLIENTE = X.CLIENTE order by "
+               "X.ORIGEM, X.SERIE, X.DOCUMENTO")
+               .arg(QString::fromUtf8(kNomeClienteDetalhe))
+               .arg(Deslocamento)
+               .arg(totais);
 }
 
 void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
@@ -116,7 +139,7 @@ void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao
             }
             dados.Total.Celulas[6].Nulo = true;
         };
-        abrir(SQLPaginaDetalheAnalise(texto, Deslocamento));
+        abrir(SQLPaginaDetalheAnalise(Definicao.Conjunto, texto, Deslocamento));
         const bool vazia = q->Eof();
         if (vazia) {
             abrir(texto + QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as "

@@ -156,6 +156,7 @@ TEST_F(DetalheOrigemTest, ADayRowAndTheSellerlessRowListTheirDocuments) {
     EXPECT_EQ(dados.Colunas, ColunasDetalheAnalise());
     EXPECT_EQ(dados.Linhas[0].Celulas[2].Texto, QString::number(cupom_));
     EXPECT_EQ(dados.Linhas[0].Celulas[4].Texto, QStringLiteral("Maria da Silva"));
+    EXPECT_EQ(dados.Linhas[1].Celulas[4].Texto, QString::fromUtf8("Sem identificação"));
     EXPECT_EQ(static_cast<double>(dados.Linhas[0].Celulas[5].Numero), 25);  // not the cancelled
     EXPECT_TRUE(dados.Linhas[0].Celulas[6].Nulo);
     EXPECT_EQ(FormatarCelulaAnalise(dados.Colunas[3], dados.Linhas[0].Celulas[3]),
