@@ -3,9 +3,9 @@
 // month and department with its six partial groupings (goal under 20 s), each run as the
 // exploration window runs it; the time from a cancel to the end of a running analysis (goal
 // under 1 s); and, in the same run, the full-grouping statement of the first analysis through
-// isql-fb on the same file; a drill-down page of the year's sales cut (one document a row) at
-// offsets 0, 10,000 and 100,000 (goal under 3 s each) beside the same page statement through
-// isql-fb.
+// isql-fb on the same file (the cut into the working table, then the grouping); a drill-down page
+// of the year's sales cut (one document a row) at offsets 0, 10,000 and 100,000 (goal under 3 s
+// each) beside the same page statement through isql-fb.
 #include "analytics/analyses/core/definicao_analise.h"
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
@@ -128,13 +128,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The full grouping of the first analysis through isql-fb on the same file.
+    // The full grouping of the first analysis through isql-fb on the same file: the cut read
+    // into the working table, then the grouping of it.
     platform::db::ClearConnectionPool();
     const analytics::TPlanoSQLAnalise plano = analytics::MontarPlanoSQLAnalise(vendedorMes);
     const double isql =
         bench::Isql(banco.params.database, QStringLiteral("set names ISO8859_1;\n") +
+                                               ComValores(plano.Carga) + QStringLiteral(";\n") +
                                                ComValores(plano.Linhas) + QStringLiteral(";\n"));
-    std::printf("agrupamento completo de vendedor e mes pelo isql-fb: %.0f ms\n", isql * 1000);
+    std::printf(
+        "agrupamento completo de vendedor e mes pelo isql-fb (carga do recorte e agrupamento): "
+        "%.0f ms\n",
+        isql * 1000);
 
     // Drill-down pages of the year's cut (every sale of the year is one document).
     analytics::TDefinicaoAnalise porOrigem = Vendas({QStringLiteral("ORIGEM")}, {});
@@ -148,14 +153,11 @@ int main(int argc, char** argv) {
             porOrigem, porOrigem.Periodo, pagina, [] { return false; }, true, deslocamento);
         const double nosso = Ms(t);
         platform::db::ClearConnectionPool();
-        const double pelo = bench::Isql(
-            banco.params.database,
-            QStringLiteral("set names ISO8859_1;\n") +
-                ComValores(texto + QStringLiteral(" select first 200 skip %1 * from "
-                                                  "LinhasDetalhe order by ORIGEM, SERIE, "
-                                                  "DOCUMENTO")
-                                       .arg(deslocamento)) +
-                QStringLiteral(";\n"));
+        const double pelo =
+            bench::Isql(banco.params.database, QStringLiteral("set names ISO8859_1;\n") +
+                                                   ComValores(analytics::SQLPaginaDetalheAnalise(
+                                                       porOrigem.Conjunto, texto, deslocamento)) +
+                                                   QStringLiteral(";\n"));
         std::printf(
             "pagina do detalhe na posicao %d de %d documentos: %.0f ms (meta 3000 ms); a "
             "mesma pagina pelo isql-fb %.0f ms\n",

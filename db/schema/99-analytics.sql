@@ -82,6 +82,32 @@ create global temporary table TMP_CENTRAL_CLIENTE (
     VALOR_ULTIMA numeric(18, 4)
 ) on commit delete rows;
 
+/* The analysis centre's sales cut of one run, gone with the read's transaction: one row per
+   document, unit and the product fields grouped on, with the names of the grouping fields and
+   the sums of the items, so that every grouping of the run reads the cut once. Columns as the
+   analysis base's. */
+create global temporary table TMP_CA_RECORTE (
+    ORIGEM varchar(2) character set none,
+    SERIE integer,
+    DOCUMENTO bigint,
+    CHAVE_DOCUMENTO varchar(40) character set none,
+    UNIDADE varchar(3),
+    EMISSAO timestamp,
+    CLIENTE integer,
+    VENDEDOR integer,
+    PRODUTO integer,
+    DEPARTAMENTO integer,
+    MARCA integer,
+    CLIENTE_NOME varchar(60),
+    VENDEDOR_NOME varchar(20),
+    PRODUTO_NOME varchar(100) collate PT_PT,
+    DEPARTAMENTO_NOME varchar(60),
+    MARCA_NOME varchar(60),
+    QUANTIDADE numeric(18, 4),
+    VALOR numeric(18, 4),
+    DESCONTO numeric(18, 4)
+) on commit delete rows;
+
 /* The sales staff's commission of a period (whole days), from the sales base so that a sale
    counts once. One row per seller, kind of document (TIPO: 'NF' note, 'CP' coupon, 'VD' sale)
    and document (NOTA_NUMERO, the base's document number): notes fill the NF_ columns, coupons

@@ -46,10 +46,14 @@ void TInterrupcaoConsultaAnalise::Executar() {
     }
 }
 
-void AbrirConsultaCancelavel(platform::db::Query& Consulta,
-                             const TTesteCancelamentoAnalise& Cancelado) {
+namespace {
+
+// Runs one step of the statement (its open or its execution) under the watchdog.
+template <typename Passo>
+void RodarCancelavel(platform::db::Query& Consulta, const TTesteCancelamentoAnalise& Cancelado,
+                     Passo passo) {
     if (!Cancelado) {
-        Consulta.Open();
+        passo();
         return;
     }
     if (Cancelado()) {
@@ -61,7 +65,7 @@ void AbrirConsultaCancelavel(platform::db::Query& Consulta,
     {
         TInterrupcaoConsultaAnalise vigia(Consulta, Cancelado);
         try {
-            Consulta.Open();
+            passo();
         } catch (...) {
             if (Cancelado()) {
                 throw framework::EAbort();
@@ -73,6 +77,18 @@ void AbrirConsultaCancelavel(platform::db::Query& Consulta,
         Consulta.Close();
         throw framework::EAbort();
     }
+}
+
+}  // namespace
+
+void AbrirConsultaCancelavel(platform::db::Query& Consulta,
+                             const TTesteCancelamentoAnalise& Cancelado) {
+    RodarCancelavel(Consulta, Cancelado, [&] { Consulta.Open(); });
+}
+
+void ExecutarConsultaCancelavel(platform::db::Query& Consulta,
+                                const TTesteCancelamentoAnalise& Cancelado) {
+    RodarCancelavel(Consulta, Cancelado, [&] { Consulta.ExecSQL(); });
 }
 
 }  // namespace analytics

@@ -44,5 +44,8 @@ private:
 // "Comando de consulta indisponível.".
 void AbrirConsultaCancelavel(platform::db::Query& Consulta,
                              const TTesteCancelamentoAnalise& Cancelado);
+// The same for a statement that returns no rows (it is executed, not opened).
+void ExecutarConsultaCancelavel(platform::db::Query& Consulta,
+                                const TTesteCancelamentoAnalise& Cancelado);
 
 }  // namespace analytics

@@ -100,6 +100,16 @@ void TConsultaAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
         abrir(QStringLiteral("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1"));
         Resultado.Empresa = q->Fields(0).AsString();
 
+        if (!plano.Carga.isEmpty()) {
+            Testar(Cancelado);
+            q->Close();
+            q->SetSQL(QStringLiteral("delete from TMP_CA_RECORTE"));
+            q->ExecSQL();
+            q->SetSQL(plano.Carga);
+            VincularParametrosAnalise(*q, Definicao, Periodo, Resultado.Referencia);
+            ExecutarConsultaCancelavel(*q, Cancelado);
+            Testar(Cancelado);
+        }
         abrir(plano.Total);
         const TBaseMedidasAnalise total = LerBaseMedidas(*q);
         Resultado.Total.Celulas.resize(Resultado.Colunas.size());

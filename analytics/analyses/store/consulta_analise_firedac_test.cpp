@@ -371,5 +371,78 @@ TEST_F(ConsultaAnaliseTest, ACancelledRunEndsSilently) {
                  framework::EAbort);
 }
 
+// A document with items of two brands is one operation in each brand and once in its seller's
+// subtotal and in the total.
+TEST_F(ConsultaAnaliseTest, ADocumentAcrossGroupsCountsOnceInEverySum) {
+    const TDefinicaoAnalise d = Vendas({"VENDEDOR", "MARCA"}, {"VALOR", "OPERACOES"});
+    const TResultadoAnalise r = Rodar(d, Mes(2026, 3));
+    struct Caso {
+        int mascara;
+        const char* vendedor;
+        const char* marca;
+        double valor;
+        double operacoes;
+    };
+    const Caso casos[] = {
+        {3, "ANA", "MARCA A", 20, 1},          {3, "ANA", "Sem marca", 10, 1},
+        {3, "Sem vendedor", "MARCA A", 40, 1}, {1, "ANA", nullptr, 30, 1},
+        {2, nullptr, "MARCA A", 90, 3},        {2, nullptr, "Sem marca", 70, 2},
+    };
+    for (const Caso& c : casos) {
+        const TLinhaResultadoAnalise* achada = nullptr;
+        const auto confere = [&](int mascara, const TLinhaResultadoAnalise& l) {
+            if (mascara == c.mascara &&
+                (!c.vendedor || l.Celulas[0].Texto == QString::fromLatin1(c.vendedor)) &&
+                (!c.marca || l.Celulas[1].Texto == QString::fromLatin1(c.marca))) {
+                achada = &l;
+            }
+        };
+        for (const auto& l : r.Linhas) {
+            confere(3, l);
+        }
+        for (const auto& s : r.Subtotais) {
+            confere(s.Mascara, s.Linha);
+        }
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(c.mascara)
+                         .arg(QString::fromLatin1(c.vendedor ? c.vendedor : "-"),
+                              QString::fromLatin1(c.marca ? c.marca : "-"))
+                         .toStdString());
+        ASSERT_NE(achada, nullptr);
+        EXPECT_EQ(N(achada->Celulas[2]), c.valor);
+        EXPECT_EQ(N(achada->Celulas[3]), c.operacoes);
+    }
+    EXPECT_EQ(N(r.Total.Celulas[2]), 160);
+    EXPECT_EQ(N(r.Total.Celulas[3]), 4);
+}
+
+// The customer's and seller's names of a run, the anonymous coupon in its own group, and the
+// customers' dataset limited to identified customers.
+TEST_F(ConsultaAnaliseTest, CustomerAndSellerNamesOfTheGroups) {
+    TDefinicaoAnalise d = Vendas({"CLIENTE"}, {"VALOR"});
+    d.OrdenarPor = QStringLiteral("VALOR");
+    const TResultadoAnalise r = Rodar(d, Mes(2026, 3));
+    // The anonymous coupon ties with Maria at 30.00: the lower key first.
+    EXPECT_EQ(
+        Coluna(r.Linhas, 0),
+        (QStringList{"JOAO SOUZA", QString::fromUtf8("Sem identificação"), "Maria da Silva"}));
+    EXPECT_EQ(Coluna(r.Linhas, 0, true).at(1), QStringLiteral("-2"));
+    EXPECT_EQ(N(r.Linhas[0].Celulas[1]), 100);
+
+    TDefinicaoAnalise c = Vendas({"VENDEDOR"}, {"VALOR", "OPERACOES"});
+    c.Conjunto = QStringLiteral("CLIENTES");
+    c.Colunas = {QStringLiteral("CLIENTE")};
+    const TResultadoAnalise rc = Rodar(c, Mes(2026, 3));
+    QStringList pares;
+    for (const auto& l : rc.Linhas) {
+        pares << l.Celulas[0].Texto + u'/' + l.Celulas[1].Texto + u'/' +
+                     QString::number(N(l.Celulas[2]));
+    }
+    pares.sort();
+    EXPECT_EQ(pares, (QStringList{"ANA/Maria da Silva/30", "CAIO/JOAO SOUZA/60",
+                                  "Sem vendedor/JOAO SOUZA/40"}));
+    EXPECT_EQ(N(rc.Total.Celulas[3]), 3);
+}
+
 }  // namespace
 }  // namespace analytics

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kTempoLimiteMs = 30000;
 
+// The name of a document's customer, as the sales base gives it.
+const char* const kNomeClienteDetalhe = "coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação')";
+
 void Testar(const TCancelamentoAnalise& cancelado) {
     if (cancelado && cancelado()) {
         throw framework::EAbort();
@@ -26,7 +29,7 @@ void Testar(const TCancelamentoAnalise& cancelado) {
 }  // namespace
 
 QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
-    const TPlanoSQLAnalise plano = MontarPlanoSQLAnalise(Definicao);
+    const TPlanoSQLAnalise plano = MontarPlanoSQLAnalise(Definicao, false);
     const QString& c = Definicao.Conjunto;
     QString linhas;
     if (c == QLatin1String("ESTOQUE")) {
@@ -41,15 +44,48 @@ QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos) {
             "select TIPO, 0, CODIGO, VENCIMENTO, PESSOA_NOME, VALOR, cast(null as "
             "numeric(18,4)) from Recorte");
     } else {
-        linhas = QStringLiteral(
-            "select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), max(CLIENTE_NOME), sum(VALOR), "
-            "cast(null as numeric(18,4)) from Recorte group by ORIGEM, SERIE, DOCUMENTO");
+        // The customer is the document's: its name is looked up once a document, after the
+        // items are summed (a page looks up only its own documents').
+        return plano.Recorte +
+               QStringLiteral(
+                   ", DocumentosDetalhe (ORIGEM, SERIE, DOCUMENTO, DATA, CLIENTE, VALOR) as "
+                   "(select ORIGEM, SERIE, DOCUMENTO, min(EMISSAO), max(CLIENTE), sum(VALOR) "
+                   "from Recorte group by ORIGEM, SERIE, DOCUMENTO), LinhasDetalhe (ORIGEM, "
+                   "SERIE, DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE) as (select D.ORIGEM, "
+                   "D.SERIE, D.DOCUMENTO, D.DATA, ") +
+               QString::fromUtf8(kNomeClienteDetalhe) +
+               QStringLiteral(
+                   ", D.VALOR, cast(null as numeric(18,4)) from DocumentosDetalhe D left join "
+                   "TBCLIENTE CL on CL.CLI_IDCLIENTE = D.CLIENTE)");
     }
     return plano.Recorte +
            QStringLiteral(
                ", LinhasDetalhe (ORIGEM, SERIE, DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE) as "
                "(") +
            linhas + QStringLiteral(")");
+}
+
+QString SQLPaginaDetalheAnalise(const QString& Conjunto, const QString& Detalhe,
+                                qint32 Deslocamento) {
+    const QString totais = QStringLiteral(
+        "count(*) over () as TOTAL_RECORTE, coalesce(sum(L.VALOR) over (), 0) as VALOR_RECORTE");
+    if (Conjunto == QLatin1String("ESTOQUE") || Conjunto == QLatin1String("FINANCEIRO")) {
+        return Detalhe + QStringLiteral(
+                             " select first 200 skip %1 L.*, %2 from LinhasDetalhe L "
+                             "order by L.ORIGEM, L.SERIE, L.DOCUMENTO")
+                             .arg(Deslocamento)
+                             .arg(totais);
+    }
+    return Detalhe +
+           QStringLiteral(
+               " select X.ORIGEM, X.SERIE, X.DOCUMENTO, X.DATA, %1 as PESSOA, X.VALOR, cast(null "
+               "as numeric(18,4)) as QUANTIDADE, X.TOTAL_RECORTE, X.VALOR_RECORTE from (select "
+               "first 200 skip %2 L.*, %3 from DocumentosDetalhe L order by L.ORIGEM, L.SERIE, "
+               "L.DOCUMENTO) X left join TBCLIENTE CL on CL.CLI_IDCLIENTE = X.CLIENTE order by "
+               "X.ORIGEM, X.SERIE, X.DOCUMENTO")
+               .arg(QString::fromUtf8(kNomeClienteDetalhe))
+               .arg(Deslocamento)
+               .arg(totais);
 }
 
 void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao,
@@ -88,26 +124,33 @@ void TConsultaDetalheAnaliseFireDAC::Executar(const TDefinicaoAnalise& Definicao
         abrir(QStringLiteral("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1"));
         dados.Empresa = q->Fields(0).AsString();
 
-        abrir(texto +
-              QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as VALOR from "
-                             "LinhasDetalhe"));
-        Pagina.TotalRegistros = q->FieldByName(QStringLiteral("TOTAL")).AsInteger();
-        dados.Total.Celulas.resize(7);
-        dados.Total.Celulas[0].Texto = QStringLiteral("Total do recorte");
-        dados.Total.Celulas[5].Numero =
-            static_cast<long double>(MoedaAnalise(q->FieldByName(QStringLiteral("VALOR"))).Raw()) /
-            10000;
-        dados.Total.Celulas[5].Nulo = semCusto;
-        if (semCusto) {
-            dados.Total.Celulas[5].Texto = SemBaseAnalise();
+        // The page carries the cut's count and value, so that the cut is read once; past the
+        // last document the page is empty and they are read apart.
+        const auto totais = [&](const platform::db::Field& contagem,
+                                const platform::db::Field& valor) {
+            Pagina.TotalRegistros = contagem.AsInteger();
+            dados.Total.Celulas.resize(7);
+            dados.Total.Celulas[0].Texto = QStringLiteral("Total do recorte");
+            dados.Total.Celulas[5].Numero =
+                static_cast<long double>(MoedaAnalise(valor).Raw()) / 10000;
+            dados.Total.Celulas[5].Nulo = semCusto;
+            if (semCusto) {
+                dados.Total.Celulas[5].Texto = SemBaseAnalise();
+            }
+            dados.Total.Celulas[6].Nulo = true;
+        };
+        abrir(SQLPaginaDetalheAnalise(Definicao.Conjunto, texto, Deslocamento));
+        const bool vazia = q->Eof();
+        if (vazia) {
+            abrir(texto + QStringLiteral(" select count(*) as TOTAL, coalesce(sum(VALOR), 0) as "
+                                         "VALOR from LinhasDetalhe"));
+            totais(q->FieldByName(QStringLiteral("TOTAL")),
+                   q->FieldByName(QStringLiteral("VALOR")));
+        } else {
+            totais(q->FieldByName(QStringLiteral("TOTAL_RECORTE")),
+                   q->FieldByName(QStringLiteral("VALOR_RECORTE")));
         }
-        dados.Total.Celulas[6].Nulo = true;
-
-        abrir(texto +
-              QStringLiteral(" select first 200 skip %1 * from LinhasDetalhe order by ORIGEM, "
-                             "SERIE, DOCUMENTO")
-                  .arg(Deslocamento));
-        for (; !q->Eof(); q->Next()) {
+        for (; !vazia && !q->Eof(); q->Next()) {
             Testar(Cancelado);
             TLinhaResultadoAnalise l;
             l.Celulas.resize(7);

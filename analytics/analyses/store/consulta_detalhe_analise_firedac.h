@@ -10,6 +10,11 @@ namespace analytics {
 // DOCUMENTO, DATA, PESSOA, VALOR, QUANTIDADE): one row per document of a sales cut (only the
 // filtered items' value), per product of stock (the value only with Custos), per title.
 QString SQLDetalheAnalise(const TDefinicaoAnalise& Definicao, bool Custos);
+// The page statement over those tables of the dataset: the rows of LinhasDetalhe, 200 from the
+// offset in document order, each with the count (TOTAL_RECORTE) and value (VALOR_RECORTE) of
+// the whole cut; a sales page looks up the customers' names of its own documents only.
+QString SQLPaginaDetalheAnalise(const QString& Conjunto, const QString& Detalhe,
+                                qint32 Deslocamento);
 
 // Reads one page of 200 documents of a cut and the count and value of the whole cut, in one
 // read-only snapshot; the offset is a validated integer written into "first 200 skip".

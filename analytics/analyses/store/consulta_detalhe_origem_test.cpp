@@ -156,6 +156,7 @@ TEST_F(DetalheOrigemTest, ADayRowAndTheSellerlessRowListTheirDocuments) {
     EXPECT_EQ(dados.Colunas, ColunasDetalheAnalise());
     EXPECT_EQ(dados.Linhas[0].Celulas[2].Texto, QString::number(cupom_));
     EXPECT_EQ(dados.Linhas[0].Celulas[4].Texto, QStringLiteral("Maria da Silva"));
+    EXPECT_EQ(dados.Linhas[1].Celulas[4].Texto, QString::fromUtf8("Sem identificação"));
     EXPECT_EQ(static_cast<double>(dados.Linhas[0].Celulas[5].Numero), 25);  // not the cancelled
     EXPECT_TRUE(dados.Linhas[0].Celulas[6].Nulo);
     EXPECT_EQ(FormatarCelulaAnalise(dados.Colunas[3], dados.Linhas[0].Celulas[3]),
@@ -193,6 +194,20 @@ TEST_F(DetalheOrigemTest, PagesOfTwoHundred) {
     EXPECT_EQ(ultima.Chaves.size(), 50);
     EXPECT_EQ(ultima.Chaves.last().Codigo, 5449);
     EXPECT_EQ(ultima.Dados.GruposAntesDoRanking, 450);
+    // Past the last document: no rows, the cut's count and value all the same.
+    const TPaginaDetalheAnalise alem = Detalhe(d, Mes(2026, 5), 450);
+    EXPECT_TRUE(alem.Chaves.isEmpty());
+    EXPECT_EQ(alem.TotalRegistros, 450);
+    for (const TPaginaDetalheAnalise* p : {&ultima, &alem}) {
+        EXPECT_EQ(static_cast<double>(p->Dados.Total.Celulas[5].Numero),
+                  static_cast<double>(primeira.Dados.Total.Celulas[5].Numero));
+    }
+    EXPECT_GT(static_cast<double>(primeira.Dados.Total.Celulas[5].Numero), 0);
+    // An empty cut: nothing, and zero.
+    const TPaginaDetalheAnalise vazio = Detalhe(d, Mes(2027, 1));
+    EXPECT_TRUE(vazio.Chaves.isEmpty());
+    EXPECT_EQ(vazio.TotalRegistros, 0);
+    EXPECT_EQ(static_cast<double>(vazio.Dados.Total.Celulas[5].Numero), 0);
 }
 
 TEST_F(DetalheOrigemTest, StockWithoutTheCostRightShowsQuantitiesOnly) {

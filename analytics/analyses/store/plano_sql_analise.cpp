@@ -9,6 +9,10 @@
 namespace analytics {
 namespace {
 
+// The names of a document's customer and seller, as the sales base gives them.
+const char* const kNomeCliente = "coalesce(CL.CLI_RAZAOSOCIAL, 'Sem identificação')";
+const char* const kNomeVendedor = "coalesce(U.USU_APELIDO, 'Sem vendedor')";
+
 bool Vendas(const QString& conjunto) {
     return conjunto == QLatin1String("VENDAS") || conjunto == QLatin1String("CLIENTES");
 }
@@ -134,22 +138,68 @@ QString SQLMedidasAnalise(const QString& Conjunto) {
     return s;
 }
 
-QString SQLBaseAnalise(const QString& Conjunto) {
+QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool Unidades) {
     if (Vendas(Conjunto)) {
-        QString base = SQLItensVendasCentral();
+        // The items without their names; each name is joined only where a grouping field or
+        // a filter reads it, so that a year of items is not looked up five times a row.
+        const bool clientes = Conjunto == QLatin1String("CLIENTES");
+        const bool cliente = clientes || Campos.contains(QStringLiteral("CLIENTE"));
+        const bool vendedor = Campos.contains(QStringLiteral("VENDEDOR"));
+        const bool departamento = Campos.contains(QStringLiteral("DEPARTAMENTO"));
+        const bool marca = Campos.contains(QStringLiteral("MARCA"));
+        const bool produto =
+            Unidades || departamento || marca || Campos.contains(QStringLiteral("PRODUTO"));
+        QString base = SQLItensSemNomesCentral(SQLItensVendasCentral());
         base.chop(1);  // the closing line break, so that Base follows the comma
         base += QStringLiteral(
             ",\nBase as (\n"
-            "  select M.*, P.PROD_IDMARCA as MARCA, coalesce(B.MAR_DESCRICAO, 'Sem marca') as "
-            "MARCA_NOME,\n"
-            "    coalesce(P.PROD_IDUNIDADE, '?') as UNIDADE,\n"
+            "  select M.ORIGEM, M.SERIE, M.DOCUMENTO, M.EMISSAO, M.CLIENTE, M.VENDEDOR, "
+            "M.PRODUTO, M.QUANTIDADE, M.VALOR, M.DESCONTO,\n");
+        if (produto) {
+            base += QStringLiteral(
+                "    coalesce(P.PROD_DESCRICAO, 'Produto sem cadastro') as PRODUTO_NOME, "
+                "coalesce(P.PROD_IDDEPARTAMENTO, -2) as DEPARTAMENTO, P.PROD_IDMARCA as MARCA,\n"
+                "    coalesce(P.PROD_IDUNIDADE, '?') as UNIDADE,\n");
+        }
+        if (departamento) {
+            base += QStringLiteral(
+                "    coalesce(DP.DEP_DESCRICAO, 'Sem departamento') as DEPARTAMENTO_NOME,\n");
+        }
+        if (cliente) {
+            base += QStringLiteral("    ") + QString::fromUtf8(kNomeCliente) +
+                    QStringLiteral(
+                        " as CLIENTE_NOME, iif(CL.CLI_IDCLIENTE > 0, 1, 0) as "
+                        "CLIENTE_IDENTIFICADO,\n");
+        }
+        if (vendedor) {
+            base += QStringLiteral("    ") + QString::fromLatin1(kNomeVendedor) +
+                    QStringLiteral(" as VENDEDOR_NOME,\n");
+        }
+        if (marca) {
+            base += QStringLiteral("    coalesce(B.MAR_DESCRICAO, 'Sem marca') as MARCA_NOME,\n");
+        }
+        base += QStringLiteral(
             "    M.ORIGEM || '/' || cast(M.SERIE as varchar(12)) || '/' || cast(M.DOCUMENTO as "
             "varchar(24)) as CHAVE_DOCUMENTO\n"
-            "  from Movimento M\n"
-            "  left join TBPRODUTO P on P.PROD_IDPRODUTO = M.PRODUTO\n"
-            "  left join TBMARCA B on B.MAR_IDMARCA = P.PROD_IDMARCA\n");
-        if (Conjunto == QLatin1String("CLIENTES")) {
-            base += QStringLiteral("  where M.CLIENTE_IDENTIFICADO = 1\n");
+            "  from Movimento M\n");
+        if (produto) {
+            base += QStringLiteral("  left join TBPRODUTO P on P.PROD_IDPRODUTO = M.PRODUTO\n");
+        }
+        if (departamento) {
+            base += QStringLiteral(
+                "  left join TBDEPARTAMENTO DP on DP.DEP_IDDEPARTAMENTO = P.PROD_IDDEPARTAMENTO\n");
+        }
+        if (cliente) {
+            base += QStringLiteral("  left join TBCLIENTE CL on CL.CLI_IDCLIENTE = M.CLIENTE\n");
+        }
+        if (vendedor) {
+            base += QStringLiteral("  left join TBUSUARIO U on U.USU_IDUSUARIO = M.VENDEDOR\n");
+        }
+        if (marca) {
+            base += QStringLiteral("  left join TBMARCA B on B.MAR_IDMARCA = P.PROD_IDMARCA\n");
+        }
+        if (clientes) {
+            base += QStringLiteral("  where CL.CLI_IDCLIENTE > 0\n");
         }
         return base + QStringLiteral(")");
     }
@@ -235,7 +285,58 @@ QString SQLAgrupamentoAnalise(const QString& Recorte, const QString& Conjunto,
     return s;
 }
 
-TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao) {
+QString SQLCargaRecorteAnalise(const QString& Recorte, const QStringList& Grupos) {
+    // Columns of a document (equal on all of its items) are carried with max, and its
+    // customer's and seller's names are looked up once a row after the grouping; the product
+    // fields grouped on stay keys of the row with their names.
+    QStringList colunas = {QStringLiteral("ORIGEM"), QStringLiteral("SERIE"),
+                           QStringLiteral("DOCUMENTO"), QStringLiteral("UNIDADE")};
+    QStringList chaves = colunas;
+    QStringList valores = colunas;
+    static const char* const kProduto[][2] = {{"PRODUTO", "PRODUTO_NOME"},
+                                              {"DEPARTAMENTO", "DEPARTAMENTO_NOME"},
+                                              {"MARCA", "MARCA_NOME"}};
+    for (const auto& c : kProduto) {
+        const QString chave = QString::fromLatin1(c[0]);
+        if (Grupos.contains(chave)) {
+            const QString nome = QString::fromLatin1(c[1]);
+            colunas << chave << nome;
+            chaves << chave;
+            valores << chave << QStringLiteral("max(%1) as %1").arg(nome);
+        }
+    }
+    for (const char* coluna : {"CHAVE_DOCUMENTO", "EMISSAO", "CLIENTE", "VENDEDOR"}) {
+        colunas << QString::fromLatin1(coluna);
+        valores << QStringLiteral("max(%1) as %1").arg(QString::fromLatin1(coluna));
+    }
+    for (const char* soma : {"QUANTIDADE", "VALOR", "DESCONTO"}) {
+        colunas << QString::fromLatin1(soma);
+        valores << QStringLiteral("sum(%1) as %1").arg(QString::fromLatin1(soma));
+    }
+    const QString virgula = QStringLiteral(", ");
+    QStringList saida;
+    for (const QString& c : colunas) {
+        saida << QStringLiteral("F.") + c;
+    }
+    QString juncoes;
+    if (Grupos.contains(QStringLiteral("CLIENTE"))) {
+        colunas << QStringLiteral("CLIENTE_NOME");
+        saida << QString::fromUtf8(kNomeCliente);
+        juncoes += QStringLiteral(" left join TBCLIENTE CL on CL.CLI_IDCLIENTE = F.CLIENTE");
+    }
+    if (Grupos.contains(QStringLiteral("VENDEDOR"))) {
+        colunas << QStringLiteral("VENDEDOR_NOME");
+        saida << QString::fromLatin1(kNomeVendedor);
+        juncoes += QStringLiteral(" left join TBUSUARIO U on U.USU_IDUSUARIO = F.VENDEDOR");
+    }
+    return QStringLiteral("insert into TMP_CA_RECORTE (") + colunas.join(virgula) +
+           QStringLiteral(") ") + Recorte + QStringLiteral("select ") + saida.join(virgula) +
+           QStringLiteral(" from (select ") + valores.join(virgula) +
+           QStringLiteral(" from Recorte group by ") + chaves.join(virgula) +
+           QStringLiteral(") F") + juncoes;
+}
+
+TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao, bool Unidades) {
     const QStringList mensagens = ValidarDefinicaoAnalise(Definicao);
     if (!mensagens.isEmpty()) {
         throw EArgumentoAnalise(mensagens.join(QStringLiteral("\r\n")));
@@ -249,21 +350,41 @@ TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao) {
         condicoes << SQLCondicao(conjunto, Definicao.Filtros.at(i), i);
     }
     TPlanoSQLAnalise p;
-    p.Recorte = SQLBaseAnalise(conjunto) + QStringLiteral(", Recorte as (select * from Base");
+    p.Grupos = Definicao.Linhas + Definicao.Colunas;
+    // The base's names: the filters' fields and, for a run, the product fields grouped on (a
+    // run looks the customer's and seller's names up after reading the cut; a drill-down
+    // shows none of the groups' names).
+    QStringList campos;
+    for (const QString& g : p.Grupos) {
+        if (Unidades && g != QLatin1String("CLIENTE") && g != QLatin1String("VENDEDOR")) {
+            campos << g;
+        }
+    }
+    for (const TFiltroAnalise& f : Definicao.Filtros) {
+        campos << f.Campo;
+    }
+    p.Recorte = SQLBaseAnalise(conjunto, campos, Unidades) +
+                QStringLiteral(", Recorte as (select * from Base");
     if (!condicoes.isEmpty()) {
         p.Recorte += QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
     }
     p.Recorte += QStringLiteral(") ");
-    p.Grupos = Definicao.Linhas + Definicao.Colunas;
+    // The sales cut is read once into the working table, one row per document, unit and the
+    // product fields grouped on; every statement below groups those rows with the same sums
+    // (a document and a unit stay whole in a row, so the distinct counts are kept).
+    QString leitura = p.Recorte;
+    if (Vendas(conjunto)) {
+        p.Carga = SQLCargaRecorteAnalise(p.Recorte, p.Grupos);
+        leitura = QStringLiteral("with Recorte as (select * from TMP_CA_RECORTE) ");
+    }
     const int n = static_cast<int>(p.Grupos.size());
     const int todas = (1 << n) - 1;
-    p.Linhas = SQLAgrupamentoAnalise(p.Recorte, conjunto, p.Grupos, todas);
+    p.Linhas = SQLAgrupamentoAnalise(leitura, conjunto, p.Grupos, todas);
     for (int m = 0; m <= todas; ++m) {
-        p.Subtotais << (m >= 1 && m < todas
-                            ? SQLAgrupamentoAnalise(p.Recorte, conjunto, p.Grupos, m)
-                            : QString());
+        p.Subtotais << (m >= 1 && m < todas ? SQLAgrupamentoAnalise(leitura, conjunto, p.Grupos, m)
+                                            : QString());
     }
-    p.Total = p.Recorte + QStringLiteral("select ") + SQLMedidasAnalise(conjunto) +
+    p.Total = leitura + QStringLiteral("select ") + SQLMedidasAnalise(conjunto) +
               QStringLiteral(" from Recorte");
     return p;
 }

@@ -14,10 +14,12 @@ namespace analytics {
 
 // The statements of one run: every dataset becomes the common table Base, its filters narrow
 // it into Recorte, and each statement groups Recorte by a subset of the grouping fields with
-// the same base sums. Field codes come only from the catalogue; every filter value is the
-// bound parameter Filtro<i>.
+// the same base sums. A sales cut is read once (Carga) into the working table of the read's
+// transaction, and the groupings read Recorte from there. Field codes come only from the catalogue;
+// every filter value is the bound parameter Filtro<i>.
 struct TPlanoSQLAnalise {
     QString Recorte;        // the common tables, ending with the cut
+    QString Carga;          // sales: fills TMP_CA_RECORTE from the cut, run before the others
     QString Linhas;         // the full grouping
     QString Total;          // the whole cut
     QStringList Grupos;     // grouping codes: rows, then columns
@@ -25,8 +27,9 @@ struct TPlanoSQLAnalise {
 };
 
 // Refuses an invalid definition (its messages joined by CR LF) and a panel ("Painel não é um
-// conjunto SQL."), then writes the plan.
-TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao);
+// conjunto SQL."), then writes the plan. Without Unidades a sales cut may lack the product's
+// columns (UNIDADE) where no grouping or filter field reads them, as a drill-down's.
+TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao, bool Unidades = true);
 
 // The grouping and label expressions of a group field of the dataset; a measure raises
 // "Campo não é um agrupamento disponível: <code>.", an unknown code the catalogue's message.
@@ -38,8 +41,13 @@ QString SQLMedidasAnalise(const QString& Conjunto);
 // The cut followed by the grouping of the positions set in Mascara, at most 5001 groups.
 QString SQLAgrupamentoAnalise(const QString& Recorte, const QString& Conjunto,
                               const QStringList& Grupos, int Mascara);
-// The base text of a dataset (the common tables up to Base).
-QString SQLBaseAnalise(const QString& Conjunto);
+// The base text of a dataset (the common tables up to Base). A sales Base holds the names of
+// the grouping and filter fields in Campos only, and the product's columns (its name, brand,
+// department and unit) where Unidades is set or a field of Campos is the product's.
+QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool Unidades);
+// The insert of a sales cut into TMP_CA_RECORTE: one row per document, unit and the product
+// fields in Grupos, with the names of the fields in Grupos and the sums.
+QString SQLCargaRecorteAnalise(const QString& Recorte, const QStringList& Grupos);
 
 // Gives every parameter of the prepared statement its value: the period, the reference date,
 // the sales base's own filters neutral, and the definition's filters; any other name raises
