@@ -1,7 +1,9 @@
 // A shop's first day through backoffice's own windows, offscreen at 1366x768, on a database as
 // dbinit makes it and nothing else: the company of the first start, a customer, a brand, a
-// product and an order, each typed into the windows the main menu opens, and the order's
-// export to an outgoing note refused while the product lacks its PIS configuration.
+// product and an order, each typed into the windows the main menu opens; the order's export to
+// an outgoing note refused while the product's tax tables do not exist, then, with the tables
+// registered and the reform's rule of its classification, a note with the product's fiscal
+// data and the company's regime.
 #include "apps/backoffice/programa_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
@@ -15,6 +17,7 @@
 #include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "products/product/ui/frm_produto_cadastro_aba.h"
@@ -27,6 +30,9 @@
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 #include "sales/orders/ui/frm_pedido_manutencao.h"
 #include "sales/orders/ui/imprimir_pedido.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
+#include "tax/tabelaipi/ui/frm_tabela_ipi.h"
+#include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +342,95 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
                   .trimmed(),
               "A");
     EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
+    janelas_->Dialogos.clear();
+
+    // A new product points at the tax tables 1 of IPI, PIS and COFINS, which the shop now
+    // registers from their menu items; the export then goes through.
+    const auto tabela = [&](const QString& botao, const QString& descricao, const QString& cst) {
+        SCOPED_TRACE(qPrintable(botao));
+        principal_->ExecutarItemMenu(QStringLiteral("navi_") + botao);
+        QApplication::processEvents();
+        framework::TfrmBasicaManutencao* lista = nullptr;
+        for (auto* l : principal_->findChildren<framework::TfrmBasicaManutencao*>())
+            if (l->isVisible() && (qobject_cast<tax::TfrmTabelaIPIManutencaoAba*>(l) ||
+                                   qobject_cast<tax::TfrmTabelaPisCofinsManutencaoAba*>(l)))
+                lista = l;
+        ASSERT_NE(lista, nullptr) << qPrintable(Mensagens());
+        lista->cad_Novo->trigger();
+        QApplication::processEvents();
+        QWidget* aba = lista->CadastroExibido();
+        ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
+        if (auto* ipi = qobject_cast<tax::TfrmTabelaIPICadastroAba*>(aba)) {
+            Digitar(ipi->edDescricao, descricao);
+            Escolher(ipi->cbCST, cst);
+            ipi->btConfirma->click();
+        } else if (auto* pc = qobject_cast<tax::TfrmTabelaPisCofinsCadastroAba*>(aba)) {
+            Escolher(pc->cbCST, cst);
+            Digitar(pc->edDescricao, descricao);
+            pc->btConfirma->click();
+        } else {
+            FAIL() << aba->metaObject()->className();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        lista->close();
+        QApplication::processEvents();
+    };
+    tabela(QStringLiteral("btnTabelaIPI"), QStringLiteral("SAIDA NAO TRIBUTADA"), "53");
+    tabela(QStringLiteral("btnTabelaPIS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    tabela(QStringLiteral("btnTabelaCOFINS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    EXPECT_EQ(Valor("select list(CST) from (select CST from TB_CONFIG_IPI where ID = 1 union all "
+                    "select CST from TB_CONFIG_PIS where ID = 1 union all select CST from "
+                    "TB_CONFIG_COFINS where ID = 1)")
+                  .toString(),
+              "53,49,49");
+    // And the reform's rule of the product's classification, 000001, for the year of the note
+    // (the 2026 test rates: CBS 0,9 %, IBS 0,1 %).
+    auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
+    ASSERT_NE(regras, nullptr);
+    regras->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
+    ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
+    regra->cbClassificacao->setEditText("000001");
+    EXPECT_EQ(regra->lbDocumentos->text().left(24), QString::fromUtf8("Documentos habilitados: "));
+    Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
+    regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
+    Digitar(regra->edCST, "000");
+    Digitar(regra->edPercentuais[0], "0,1");
+    Digitar(regra->edPercentuais[1], "0");
+    Digitar(regra->edPercentuais[2], "0,9");
+    regra->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select count(*) from TB_RTC_REGRA where CCLASSTRIB = '000001'").toInt(), 1);
+    janelas_->Dialogos.clear();
+    pedidos->AtualizarLista();
+    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
+    pedidos->gridDados->Recarregar();
+    pedidos->AtualizarAcoes();
+    janelas_->ResponderDialogo(framework::mrYes);
+    pedidos->cad_Exportar_NFClick();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "N")
+        << qPrintable(Mensagens());
+    const int nota = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
+    ASSERT_GT(nota, 0) << qPrintable(Mensagens());
+    // The note carries the product's fiscal data and the company's regime: no ICMS for a
+    // Simples Nacional company, a consumer's note for a person.
+    EXPECT_EQ(Valor("select NFSI_IDCFOP || '/' || NFSI_SN_CSOSN || '/' || coalesce(NFSI_IDCSTA, "
+                    "'-') from TBNFSAIDAITEM where NFSI_IDNFSAIDA = ?",
+                    {nota})
+                  .toString(),
+              "5102/102/0");
+    EXPECT_EQ(Valor("select cast(NFS_VLRICMS as numeric(18, 2)) || '/' || cast(NFS_VLRNOTAFISCAL "
+                    "as numeric(18, 2)) from TBNFSAIDA where NFS_IDNFSAIDA = ?",
+                    {nota})
+                  .toString(),
+              "0.00/59.97");
     janelas_->Dialogos.clear();
 }
 
