@@ -9,7 +9,9 @@
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
+#include "transport/cte/library/dacte/core/evento_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -144,14 +146,8 @@ void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe&
 
 TFxCTeDACTeRL::TFxCTeDACTeRL()
     : FabricaLeiaute(&TFxCTeDACTeRL::CriarLeiautePadrao),
-      FabricaEvento([]() -> std::unique_ptr<TfrmCTeDAEventoRL> {
-          throw EFxCTeException(
-              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAEventoRLRetrato"));
-      }),
-      FabricaInutilizacao([]() -> std::unique_ptr<TfrmCTeDAInutRL> {
-          throw EFxCTeException(
-              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAInutRLRetrato"));
-      }) {}
+      FabricaEvento([] { return std::make_unique<TfrmCTeDAEventoRLRetrato>(); }),
+      FabricaInutilizacao([] { return std::make_unique<TfrmCTeDAInutRLRetrato>(); }) {}
 
 TFxCTeDACTeRL::~TFxCTeDACTeRL() = default;
 
