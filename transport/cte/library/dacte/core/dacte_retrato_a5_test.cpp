@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <functional>
 
 #include "dfe/util/core/dfe_util.h"
@@ -225,6 +226,49 @@ TEST_F(DACTeRetratoA5, Header) {
     c_.ide().toma4().xNome = "OUTRO";
     c_.ide().toma4().toma = cte::TTomador::tmOutros;
     EXPECT_EQ(TextoQ(Preparar(), 0, "tomador"), cte::TomadorToDescricao(cte::TTomador::tmOutros));
+}
+
+TEST_F(DACTeRetratoA5, LogoFromAFileOrItsDataAndTheFooter) {
+    PreparedReport r = Preparar();
+    EXPECT_EQ(Item(r, 0, "logo"), nullptr);
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString arquivo = dir_.path() + "/logo.png";
+    ASSERT_TRUE(img.save(arquivo));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buffer, "PNG"));
+    // The fiscal-print logo handed over as image data prints as a file does.
+    for (const QString& logo : {arquivo, QString::fromLatin1(png)}) {
+        dacte_.Logo = logo;
+        dacte_.ExpandeLogoMarca = false;
+        r = Preparar();
+        const PreparedItem* item = Item(r, 0, "logo");
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->rect.width(), dfe::Mm(94), 0.01);
+        EXPECT_NEAR(item->rect.height(), dfe::Mm(62), 0.01);
+        EXPECT_EQ(TextoQ(r, 0, "emitenteNome"), c_.Emit().xNome);
+        dacte_.ExpandeLogoMarca = true;
+        r = Preparar();
+        ASSERT_NE(Item(r, 0, "logo"), nullptr);
+        EXPECT_EQ(Item(r, 0, "emitenteNome"), nullptr);
+        EXPECT_EQ(Item(r, 0, "emitenteDados"), nullptr);
+    }
+    // The watermark picture sits behind the parties.
+    dacte_.MarcadAgua = arquivo;
+    r = Preparar();
+    const PreparedItem* marca = Item(r, 0, "marcaDaguaImagem");
+    ASSERT_NE(marca, nullptr);
+    EXPECT_GE(marca->rect.top(), Item(r, 0, "rlb_03_DadosDACTe")->rect.top());
+    // The footer's separator prints even when both texts are empty.
+    EXPECT_EQ(Texto(r, 0, "sistema"), "Retaguarda - ANA");
+    dacte_.Sistema.clear();
+    dacte_.Usuario.clear();
+    r = Preparar();
+    EXPECT_EQ(Texto(r, 0, "sistema"), " - ");
+    EXPECT_EQ(Texto(r, 0, "horaImpressao"), "DATA E HORA DA IMPRESSÃO: 05/03/2026 08:09:10");
+    EXPECT_EQ(form_->RLCTe.Title, "CT-e: 000.001.234");
 }
 
 TEST_F(DACTeRetratoA5, ProtocolBoxByEmissionType) {
