@@ -16,7 +16,7 @@ class TCTe;
 
 // Block heights in layout units.
 inline constexpr double kA5AlturaReciboTopo = 48;
-inline constexpr double kA5AlturaReciboRodape = 56;
+inline constexpr double kA5AlturaReciboRodape = 46;
 inline constexpr double kA5AlturaCabecalho = 96;
 inline constexpr double kA5AlturaLinhaDocumento = 12;
 inline constexpr int kA5LinhasPorPagina = 4;

@@ -425,16 +425,21 @@ TEST_F(DACTeRetratoA5, StatusWatermark) {
 
 TEST_F(DACTeRetratoA5, NineDocumentRowsOverThreePages) {
     NFes(18);
-    const PreparedReport r = Preparar();
-    ASSERT_EQ(r.PageCount(), 3);
-    const int esperadas[] = {4, 4, 1};
-    for (int p = 0; p < 3; ++p) {
-        SCOPED_TRACE(p);
-        EXPECT_EQ(Itens(r, p, "rlb_08_Itens").size(), static_cast<size_t>(esperadas[p]));
-        EXPECT_NE(Item(r, p, "rlb_02_Cabecalho"), nullptr);
-        EXPECT_NE(Item(r, p, "rlb_07_HeaderItens"), nullptr);
-        EXPECT_EQ(TextoQ(r, p, "folha"), QString("%1/03").arg(p + 1, 2, 10, QChar('0')));
+    // Page 1 holds its four rows with the stub at the top or at the foot.
+    for (TPosRecibo pos : {TPosRecibo::prRodape, TPosRecibo::prCabecalho}) {
+        dacte_.PosCanhoto = pos;
+        const PreparedReport r = Preparar();
+        ASSERT_EQ(r.PageCount(), 3);
+        const int esperadas[] = {4, 4, 1};
+        for (int p = 0; p < 3; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(Itens(r, p, "rlb_08_Itens").size(), static_cast<size_t>(esperadas[p]));
+            EXPECT_NE(Item(r, p, "rlb_02_Cabecalho"), nullptr);
+            EXPECT_NE(Item(r, p, "rlb_07_HeaderItens"), nullptr);
+            EXPECT_EQ(TextoQ(r, p, "folha"), QString("%1/03").arg(p + 1, 2, 10, QChar('0')));
+        }
     }
+    const PreparedReport r = Preparar();
     // Page 1 only: the body blocks and the footer.
     for (const char* bloco : {"rlb_03_DadosDACTe", "rlb_09_Obs", "rlb_17_Sistema"}) {
         EXPECT_NE(Item(r, 0, bloco), nullptr) << bloco;
