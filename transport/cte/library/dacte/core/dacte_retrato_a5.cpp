@@ -34,12 +34,13 @@ const QString kFolhas = QStringLiteral("FolhasA5");
 // A header box: the caption in small type over its bold value.
 void Campo(Band& b, const TDesenhoDACTe& g, double x, double y, double w, double h,
            const QString& titulo, const QString& valor, const QString& nome,
-           HAlign alinhamento = HAlign::Center) {
+           HAlign alinhamento = HAlign::Center, double pontos = 7) {
     TextStyle rotulo = TDesenhoDACTe::Fonte(5);
     dfe::TDFeReportFortes::DiminuirFonteSeNecessario(rotulo, titulo, w - 4, 3);
     b.Add(g.Texto(x + 2, y + 1, w - 4, 7, titulo, rotulo).Named(QStringLiteral("rotulo.") + nome));
-    b.Add(g.Texto(x + 2, y + 8, w - 4, h - 9, valor, TDesenhoDACTe::Fonte(7, true, alinhamento))
-              .Named(nome));
+    b.Add(
+        g.Texto(x + 2, y + 8, w - 4, h - 9, valor, TDesenhoDACTe::Fonte(pontos, true, alinhamento))
+            .Named(nome));
 }
 
 Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
@@ -77,8 +78,13 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
         nome.wordWrap = true;
         b.Add(
             g.Texto(x, 2, 298 - x, 11, c.Emit().xNome, nome).Named(QStringLiteral("emitenteNome")));
-        b.Add(g.Texto(x, 13, 298 - x, 50, DadosEmitenteDACTe(d, c, true), TDesenhoDACTe::Memo(5))
-                  .Named(QStringLiteral("emitenteDados")));
+        // The issuer's lines shrink to their box.
+        const QString dados = DadosEmitenteDACTe(d, c, true);
+        TextStyle memo = TDesenhoDACTe::Memo(5);
+        while (memo.pointSize > 3.5 && g.Altura(memo, 298 - x, dados) > 50) {
+            memo.pointSize -= 0.25;
+        }
+        b.Add(g.Texto(x, 13, 298 - x, 50, dados, memo).Named(QStringLiteral("emitenteDados")));
     }
 
     // Kind of document and service, and the taker.
@@ -86,13 +92,13 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
     b.Add(g.Linha(0, 80, 300, 80));
     b.Add(g.Linha(150, 64, 150, 80));
     Campo(b, g, 0, 64, 150, 16, QStringLiteral("TIPO DO CT-E"), TipoCTeToDescricao(c.ide().tpCTe),
-          QStringLiteral("tipoCTe"));
+          QStringLiteral("tipoCTe"), HAlign::Center, 6);
     Campo(b, g, 150, 64, 150, 16, QStringLiteral("TIPO DO SERVIÇO"),
-          TipoServicoToDescricao(c.ide().tpServ), QStringLiteral("tipoServico"));
+          TipoServicoToDescricao(c.ide().tpServ), QStringLiteral("tipoServico"), HAlign::Center, 6);
     Campo(b, g, 0, 80, 300, 16, QStringLiteral("TOMADOR DO SERVIÇO"),
           TomadorToDescricao(c.ide().toma4().xNome.isEmpty() ? c.ide().toma03().Toma
                                                              : c.ide().toma4().toma),
-          QStringLiteral("tomador"));
+          QStringLiteral("tomador"), HAlign::Center, 6);
 
     // Title and modal.
     b.Add(g.Caixa(300, 0, W - 300, 18));
