@@ -74,8 +74,11 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
         y += 21;
     }
 
-    // The voiding: captions over boxed values in two rows, then the justification.
-    Band& b = r.summary;
+    // The voiding: captions over boxed values in two rows, then the justification; one
+    // detail over the one-row dataset.
+    platform::report::DataBand mestre;
+    mestre.dataset = cdsItens->Name();
+    Band& b = mestre.detail;
     b.height = g.U(220);
     b.Add(moldura(0, 0, largura, 220).ToBandBottom().Named(QStringLiteral("rlb_03_Inutilizacao")));
     b.Add(g.Texto(4, 4, largura - 8, 16, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO"),
@@ -119,6 +122,8 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
     just.Stretch();
     b.Add(just.Named(QStringLiteral("justificativa")));
 
+    r.masters.push_back(std::move(mestre));
+
     // Footer: a rule, the print time and the system text.
     Band& rodape = r.pageFooter;
     rodape.height = g.U(24);
@@ -132,7 +137,9 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
                        TDesenhoDACTe::Fonte(7, false, HAlign::Right))
                    .Named(QStringLiteral("sistema")));
 
-    return platform::report::PrepareReport(r, {});
+    platform::report::ReportData dados;
+    dados.Add(cdsItens);
+    return platform::report::PrepareReport(r, dados);
 }
 
 }  // namespace transport::cte

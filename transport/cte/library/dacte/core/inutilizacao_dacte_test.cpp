@@ -48,6 +48,7 @@ protected:
 TEST_F(InutilizacaoDACTe, EveryBoxOfTheReply) {
     PreparedReport r = Preparar();
     ASSERT_EQ(r.PageCount(), 1);
+    EXPECT_EQ(Itens(r, 0, "rlb_03_Inutilizacao").size(), 1u);
     EXPECT_EQ(form_->RLInutilizacao.Title, "Inutilização");
     const std::vector<std::pair<const char*, const char*>> caixas = {
         {"titulo1", "INUTILIZAÇÃO DE NUMERAÇÃO DO CT-E"},
