@@ -10,6 +10,9 @@
 namespace transport::cte {
 namespace {
 
+using Parte = TParteDACTe;
+constexpr auto ParteDe = &ParteDACTe;
+constexpr auto CaixaParte = &CaixaParteDACTe;
 using platform::base::Currency;
 using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
@@ -20,69 +23,6 @@ bool Simplificado(const TCTe& c) {
 
 QString Municipio(const QString& xMun, const QString& uf, int cMun) {
     return xMun + QStringLiteral(" - ") + uf + QStringLiteral(" - ") + QString::number(cMun);
-}
-
-// What a party box shows.
-struct Parte {
-    QString nome, enderecoLinha1, enderecoLinha2, municipio, cep, cnpjcpf, pais, ie, fone;
-};
-
-Parte ParteDe(const QString& nome, const TEndereco& e, const QString& cnpjcpf, const QString& ie,
-              const QString& fone) {
-    Parte p;
-    p.nome = nome;
-    p.enderecoLinha1 = e.xLgr + QStringLiteral(", ") + e.nro;
-    p.enderecoLinha2 = e.xCpl + QStringLiteral(" - ") + e.xBairro;
-    p.municipio = e.xMun + QStringLiteral(" - ") + e.UF;
-    p.cep = FormatarCEPDACTe(e.CEP);
-    p.cnpjcpf = FormatarCNPJCPFDACTe(cnpjcpf);
-    p.pais = e.xPais;
-    p.ie = ie;
-    p.fone = FormatarFoneDACTe(fone);
-    return p;
-}
-
-// A party box of 62 units: the caption and name, the address on two lines (or one for a
-// taker), municipality and CEP, CNPJ/CPF and IE, country and telephone.
-void CaixaParte(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
-                const QString& titulo, const QString& prefixo, const Parte& p,
-                const QString& rotuloPais, bool umaLinha) {
-    const auto texto = [&](double dx, double dy, double largura, const QString& t,
-                           const QString& nome, bool negrito = false) {
-        b.Add(g.Texto(x + dx, y + dy, largura, 9, t, TDesenhoDACTe::Fonte(6, negrito))
-                  .Named(nome.isEmpty() ? QString() : prefixo + '.' + nome));
-    };
-    const auto rotulo = [&](double dx, double dy, const QString& t, const QString& nome) {
-        b.Add(g.Texto(x + dx, y + dy, 90, 9, t, TDesenhoDACTe::Fonte(5.5))
-                  .Named(QStringLiteral("rotulo.") + prefixo + '.' + nome));
-    };
-    const double meio = w / 2;
-    rotulo(2, 1, titulo, QStringLiteral("nome"));
-    texto(94, 1, w - 96, p.nome, QStringLiteral("nome"), true);
-    rotulo(2, 10, QStringLiteral("ENDEREÇO"), QStringLiteral("endereco"));
-    double yl = 10;
-    if (umaLinha) {
-        texto(60, yl, w - 62, p.enderecoLinha1, QStringLiteral("endereco"));
-    } else {
-        texto(60, yl, w - 62, p.enderecoLinha1, QStringLiteral("endereco"));
-        yl += 9;
-        texto(60, yl, w - 62, p.enderecoLinha2, QStringLiteral("endereco2"));
-    }
-    yl += 9;
-    rotulo(2, yl, QStringLiteral("MUNICÍPIO"), QStringLiteral("municipio"));
-    texto(60, yl, meio - 62, p.municipio, QStringLiteral("municipio"));
-    rotulo(meio + 2, yl, QStringLiteral("CEP"), QStringLiteral("cep"));
-    texto(meio + 40, yl, meio - 42, p.cep, QStringLiteral("cep"));
-    yl += 9;
-    rotulo(2, yl, QStringLiteral("CNPJ/CPF"), QStringLiteral("cnpjcpf"));
-    texto(60, yl, meio - 62, p.cnpjcpf, QStringLiteral("cnpjcpf"));
-    rotulo(meio + 2, yl, QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("ie"));
-    texto(meio + 92, yl, meio - 94, p.ie, QStringLiteral("ie"));
-    yl += 9;
-    rotulo(2, yl, rotuloPais, QStringLiteral("pais"));
-    texto(60, yl, meio - 62, p.pais, QStringLiteral("pais"));
-    rotulo(meio + 2, yl, QStringLiteral("FONE"), QStringLiteral("fone"));
-    texto(meio + 40, yl, meio - 42, p.fone, QStringLiteral("fone"));
 }
 
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.
@@ -131,6 +71,64 @@ QString Valor(const char* padrao, Currency v) {
 }
 
 }  // namespace
+
+TParteDACTe ParteDACTe(const QString& nome, const TEndereco& e, const QString& cnpjcpf,
+                       const QString& ie, const QString& fone) {
+    TParteDACTe p;
+    p.nome = nome;
+    p.enderecoLinha1 = e.xLgr + QStringLiteral(", ") + e.nro;
+    p.enderecoLinha2 = e.xCpl + QStringLiteral(" - ") + e.xBairro;
+    p.municipio = e.xMun + QStringLiteral(" - ") + e.UF;
+    p.cep = FormatarCEPDACTe(e.CEP);
+    p.cnpjcpf = FormatarCNPJCPFDACTe(cnpjcpf);
+    p.pais = e.xPais;
+    p.ie = ie;
+    p.fone = FormatarFoneDACTe(fone);
+    return p;
+}
+
+// A party box of 56 units: the caption and name, the address on two lines (or one for a
+// taker), municipality and CEP, CNPJ/CPF and IE, country and telephone.
+void CaixaParteDACTe(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
+                     const QString& titulo, const QString& prefixo, const TParteDACTe& p,
+                     const QString& rotuloPais, bool umaLinha) {
+    const auto texto = [&](double dx, double dy, double largura, const QString& t,
+                           const QString& nome, bool negrito = false) {
+        b.Add(g.Texto(x + dx, y + dy, largura, 9, t, TDesenhoDACTe::Fonte(6, negrito))
+                  .Named(nome.isEmpty() ? QString() : prefixo + '.' + nome));
+    };
+    const auto rotulo = [&](double dx, double dy, const QString& t, const QString& nome) {
+        b.Add(g.Texto(x + dx, y + dy, 90, 9, t, TDesenhoDACTe::Fonte(5.5))
+                  .Named(QStringLiteral("rotulo.") + prefixo + '.' + nome));
+    };
+    const double meio = w / 2;
+    rotulo(2, 1, titulo, QStringLiteral("nome"));
+    texto(94, 1, w - 96, p.nome, QStringLiteral("nome"), true);
+    rotulo(2, 10, QStringLiteral("ENDEREÇO"), QStringLiteral("endereco"));
+    double yl = 10;
+    if (umaLinha) {
+        texto(60, yl, w - 62, p.enderecoLinha1, QStringLiteral("endereco"));
+    } else {
+        texto(60, yl, w - 62, p.enderecoLinha1, QStringLiteral("endereco"));
+        yl += 9;
+        texto(60, yl, w - 62, p.enderecoLinha2, QStringLiteral("endereco2"));
+    }
+    yl += 9;
+    rotulo(2, yl, QStringLiteral("MUNICÍPIO"), QStringLiteral("municipio"));
+    texto(60, yl, meio - 62, p.municipio, QStringLiteral("municipio"));
+    rotulo(meio + 2, yl, QStringLiteral("CEP"), QStringLiteral("cep"));
+    texto(meio + 40, yl, meio - 42, p.cep, QStringLiteral("cep"));
+    yl += 9;
+    rotulo(2, yl, QStringLiteral("CNPJ/CPF"), QStringLiteral("cnpjcpf"));
+    texto(60, yl, meio - 62, p.cnpjcpf, QStringLiteral("cnpjcpf"));
+    rotulo(meio + 2, yl, QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("ie"));
+    texto(meio + 92, yl, meio - 94, p.ie, QStringLiteral("ie"));
+    yl += 9;
+    rotulo(2, yl, rotuloPais, QStringLiteral("pais"));
+    texto(60, yl, meio - 62, p.pais, QStringLiteral("pais"));
+    rotulo(meio + 2, yl, QStringLiteral("FONE"), QStringLiteral("fone"));
+    texto(meio + 40, yl, meio - 42, p.fone, QStringLiteral("fone"));
+}
 
 Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c) {
     Band b;
@@ -205,10 +203,8 @@ Band BlocoDadosDACTeOS(const TDesenhoDACTe& g, const TCTe& c) {
     return b;
 }
 
-Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
-    const TInfCarga& carga = Simplificado(c) ? c.infCarga() : c.infCTeNorm().infCarga();
-    QStringList bruto, base, aferido, cubagem, volumes;
+TQuantidadesCarga QuantidadesCargaDACTe(const TInfCarga& carga) {
+    TQuantidadesCarga out;
     for (int k = 0; k < carga.infQ().Count(); ++k) {
         const auto& q = carga.infQ().Items(k);
         Currency qtd = q.qCarga;
@@ -221,22 +217,33 @@ Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c) {
             case dfe::TUnidMed::uKG:
             case dfe::TUnidMed::uTON:
                 if (tipo == QStringLiteral("PESO BRUTO")) {
-                    bruto << valor;
+                    out.bruto << valor;
                 } else if (tipo == QStringLiteral("PESO BASE DE CALCULO") ||
                            tipo == QStringLiteral("PESO BC")) {
-                    base << valor;
+                    out.base << valor;
                 } else {
-                    aferido << valor;
+                    out.aferido << valor;
                 }
                 break;
             case dfe::TUnidMed::uM3:
-                cubagem << valor;
+                out.cubagem << valor;
                 break;
             default:
-                volumes << q.tpMed + QStringLiteral(": ") + valor + ' ' +
-                               dfe::UnidMedToSigla(q.cUnid);
+                out.volumes.emplace_back(q.tpMed, valor + ' ' + dfe::UnidMedToSigla(q.cUnid));
                 break;
         }
+    }
+    return out;
+}
+
+Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c) {
+    Band b;
+    const TInfCarga& carga = Simplificado(c) ? c.infCarga() : c.infCTeNorm().infCarga();
+    const TQuantidadesCarga qtd = QuantidadesCargaDACTe(carga);
+    QStringList bruto = qtd.bruto, base = qtd.base, aferido = qtd.aferido, cubagem = qtd.cubagem;
+    QStringList volumes;
+    for (const auto& [tipo, valor] : qtd.volumes) {
+        volumes << tipo + QStringLiteral(": ") + valor;
     }
     const bool v3 = c.infCTe().versao >= 3;
     QStringList seguradora, responsavel, apolice, averbacao;
@@ -403,44 +410,11 @@ std::vector<TComponenteDACTe> ComponentesDACTe(const TCTe& c) {
     return out;
 }
 
-Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
-    Band b;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_ValorPrestacao")));
-    g.Titulo(b, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
-    // Components: three column pairs, n-th in column n mod 3.
-    const std::vector<TComponenteDACTe> comps = ComponentesDACTe(c);
-    QStringList nomes[3], valores[3];
-    for (size_t n = 0; n < comps.size() && n < 12; ++n) {
-        nomes[n % 3] << comps[n].nome;
-        valores[n % 3] << Valor("#,###,###,##0.00", comps[n].valor);
-    }
-    for (int col = 0; col < 3; ++col) {
-        const double x = col * 160;
-        b.Add(g.Texto(x + 3, 13, 90, 9, QStringLiteral("NOME"), TDesenhoDACTe::Fonte(5.5)));
-        b.Add(g.Texto(x + 95, 13, 62, 9, QStringLiteral("VALOR"),
-                      TDesenhoDACTe::Fonte(5.5, false, HAlign::Right)));
-        Coluna(b, g, x + 3, 23, 90, nomes[col], QStringLiteral("compNome%1").arg(col));
-        Coluna(b, g, x + 95, 23, 62, valores[col], QStringLiteral("compValor%1").arg(col),
-               HAlign::Right);
-        b.Add(g.Linha(x + 160, 12, x + 160, 62));
-    }
-    const bool simp = Simplificado(c);
-    g.Campo(b, 480, 12, 261, 25, QStringLiteral("VALOR TOTAL DO SERVIÇO"),
-            Valor("#,###,###,###,##0.00", simp ? c.total().vTPrest : c.vPrest().vTPrest),
-            QStringLiteral("vTPrest"), HAlign::Right);
-    b.Add(g.Linha(480, 37, W, 37));
-    g.Campo(b, 480, 37, 261, 25, QStringLiteral("VALOR A RECEBER"),
-            Valor("#,###,###,###,##0.00", simp ? c.total().vTRec : c.vPrest().vRec),
-            QStringLiteral("vRec"), HAlign::Right);
-    // Tax.
-    b.Add(g.Linha(0, 62, W, 62));
-    b.Add(g.Texto(0, 63, W, 9, QStringLiteral("INFORMAÇÕES RELATIVAS AO IMPOSTO"),
-                  TDesenhoDACTe::Fonte(6.5, true, HAlign::Center)));
-    b.Add(g.Linha(0, 73, W, 73));
+TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
     const TICMS& icms = c.imp().ICMS();
     const bool v3 = c.infCTe().versao >= 3;
-    QString bc, aliq, vicms, red, st;
+    TICMSDACTe out;
+    QString &bc = out.bc, &aliq = out.aliq, &vicms = out.vicms, &red = out.red, &st = out.st;
     const auto A = [](Currency v) { return Valor("###,###,##0.00", v); };
     const auto B = [](Currency v) { return Valor("#,##0.00", v); };
     switch (icms.SituTrib) {
@@ -479,6 +453,49 @@ Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
         default:
             break;
     }
+    return out;
+}
+
+Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
+    Band b;
+    b.height = g.U(altura);
+    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_ValorPrestacao")));
+    g.Titulo(b, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
+    // Components: three column pairs, n-th in column n mod 3.
+    const std::vector<TComponenteDACTe> comps = ComponentesDACTe(c);
+    QStringList nomes[3], valores[3];
+    for (size_t n = 0; n < comps.size() && n < 12; ++n) {
+        nomes[n % 3] << comps[n].nome;
+        valores[n % 3] << Valor("#,###,###,##0.00", comps[n].valor);
+    }
+    for (int col = 0; col < 3; ++col) {
+        const double x = col * 160;
+        b.Add(g.Texto(x + 3, 13, 90, 9, QStringLiteral("NOME"), TDesenhoDACTe::Fonte(5.5)));
+        b.Add(g.Texto(x + 95, 13, 62, 9, QStringLiteral("VALOR"),
+                      TDesenhoDACTe::Fonte(5.5, false, HAlign::Right)));
+        Coluna(b, g, x + 3, 23, 90, nomes[col], QStringLiteral("compNome%1").arg(col));
+        Coluna(b, g, x + 95, 23, 62, valores[col], QStringLiteral("compValor%1").arg(col),
+               HAlign::Right);
+        b.Add(g.Linha(x + 160, 12, x + 160, 62));
+    }
+    const bool simp = Simplificado(c);
+    g.Campo(b, 480, 12, 261, 25, QStringLiteral("VALOR TOTAL DO SERVIÇO"),
+            Valor("#,###,###,###,##0.00", simp ? c.total().vTPrest : c.vPrest().vTPrest),
+            QStringLiteral("vTPrest"), HAlign::Right);
+    b.Add(g.Linha(480, 37, W, 37));
+    g.Campo(b, 480, 37, 261, 25, QStringLiteral("VALOR A RECEBER"),
+            Valor("#,###,###,###,##0.00", simp ? c.total().vTRec : c.vPrest().vRec),
+            QStringLiteral("vRec"), HAlign::Right);
+    // Tax.
+    b.Add(g.Linha(0, 62, W, 62));
+    b.Add(g.Texto(0, 63, W, 9, QStringLiteral("INFORMAÇÕES RELATIVAS AO IMPOSTO"),
+                  TDesenhoDACTe::Fonte(6.5, true, HAlign::Center)));
+    b.Add(g.Linha(0, 73, W, 73));
+    const TICMS& icms = c.imp().ICMS();
+    const bool v3 = c.infCTe().versao >= 3;
+    const TICMSDACTe imposto = ValoresICMSDACTe(c);
+    const QString &bc = imposto.bc, &aliq = imposto.aliq, &vicms = imposto.vicms,
+                  &red = imposto.red, &st = imposto.st;
     const double yt = 73;
     g.Campo(b, 0, yt, 210, 26, QStringLiteral("SITUAÇÃO TRIBUTÁRIA"),
             dfe::CSTIcmsToDescricao(icms.SituTrib), QStringLiteral("situacao"));

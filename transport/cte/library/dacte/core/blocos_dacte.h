@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/base/currency.h"
@@ -17,6 +19,33 @@ class TCTe;
 class TFxCTeDACTeRL;
 
 using platform::report::Band;
+class TInfCarga;
+struct TEndereco;
+
+// What a party box shows, and the box (56 units): the caption and name, the address on two
+// lines (or one for a taker), municipality and CEP, CNPJ/CPF and IE, country and telephone.
+struct TParteDACTe {
+    QString nome, enderecoLinha1, enderecoLinha2, municipio, cep, cnpjcpf, pais, ie, fone;
+};
+TParteDACTe ParteDACTe(const QString& nome, const TEndereco& e, const QString& cnpjcpf,
+                       const QString& ie, const QString& fone);
+void CaixaParteDACTe(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
+                     const QString& titulo, const QString& prefixo, const TParteDACTe& p,
+                     const QString& rotuloPais, bool umaLinha);
+
+// The ICMS line of the values by the tax situation (empty texts where it has none).
+struct TICMSDACTe {
+    QString bc, aliq, vicms, red, st;
+};
+TICMSDACTe ValoresICMSDACTe(const TCTe& c);
+
+// The cargo quantities by column (",0.0000", tonnes as kilograms); volumes as their measure
+// type and the quantity with the unit's symbol.
+struct TQuantidadesCarga {
+    QStringList bruto, base, aferido, cubagem;
+    std::vector<std::pair<QString, QString>> volumes;
+};
+TQuantidadesCarga QuantidadesCargaDACTe(const TInfCarga& carga);
 
 Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c);
 Band BlocoDadosDACTeOS(const TDesenhoDACTe& g, const TCTe& c);

@@ -4,6 +4,7 @@
 
 #include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/util/core/dfe_util.h"
+#include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -136,6 +137,62 @@ Band CanhotoAereo(const TDesenhoDACTe& g) {
             b.Add(g.Texto(x + 3, y, 70, 8, campo, TDesenhoDACTe::Fonte(5.5)));
             b.Add(g.Linha(x + 60, y + 9, x + meio - 6, y + 9));
             y += 13.5;
+        }
+    }
+    return b;
+}
+
+}  // namespace transport::cte
+
+namespace transport::cte {
+
+Band CanhotoA5(const TDesenhoDACTe& g, const TCTe& c, bool rodape, double altura) {
+    Band b;
+    b.height = g.U(altura);
+    const double corpo = rodape ? altura : altura - 8;  // the top stub keeps room for the cut
+    const double w = kLarguraDACTe;
+    b.Add(g.Caixa(0, 0, w, corpo)
+              .Named(rodape ? QStringLiteral("rlb_18_Recibo") : QStringLiteral("rlb_01_Recibo")));
+    b.Add(g.Texto(3, 2, 590, 9, kDeclaracao, TDesenhoDACTe::Memo(5.5))
+              .Named(QStringLiteral("declaracao")));
+    const double y1 = 12, y2 = y1 + (corpo - y1) / 2;
+    b.Add(g.Linha(0, y1, 600, y1));
+    b.Add(g.Linha(0, y2, 200, y2));
+    b.Add(g.Linha(420, y2, 600, y2));
+    b.Add(g.Linha(200, y1, 200, corpo));
+    b.Add(g.Linha(420, y1, 420, corpo));
+    b.Add(g.Linha(600, 0, 600, corpo));
+    b.Add(g.Texto(3, y1 + 1, 190, 8, QStringLiteral("NOME"), TDesenhoDACTe::Fonte(5)));
+    b.Add(g.Texto(3, y2 + 1, 190, 8, QStringLiteral("RG"), TDesenhoDACTe::Fonte(5)));
+    b.Add(g.Texto(203, y1 + 1, 214, 8, QStringLiteral("ASSINATURA / CARIMBO"),
+                  TDesenhoDACTe::Fonte(5, false, HAlign::Center)));
+    const QString branco = QStringLiteral("__/__/__    __:__");
+    const double alturaLinha = y2 - y1;
+    b.Add(
+        g.Texto(423, y1 + 1, 174, 8, QStringLiteral("CHEGADA DATA/HORA"), TDesenhoDACTe::Fonte(5)));
+    b.Add(g.Texto(423, y1 + alturaLinha - 10, 174, 9, branco,
+                  TDesenhoDACTe::Fonte(6.5, false, HAlign::Center))
+              .Named(QStringLiteral("chegada")));
+    b.Add(g.Texto(423, y2 + 1, 174, 8, QStringLiteral("SAÍDA DATA/HORA"), TDesenhoDACTe::Fonte(5)));
+    b.Add(g.Texto(423, corpo - 10, 174, 9, branco, TDesenhoDACTe::Fonte(6.5, false, HAlign::Center))
+              .Named(QStringLiteral("saida")));
+    b.Add(g.Texto(602, 2, 137, 12, QStringLiteral("CT-E"),
+                  TDesenhoDACTe::Fonte(9, true, HAlign::Center))
+              .Named(QStringLiteral("reciboModelo")));
+    b.Add(g.Texto(602, 15, 137, 11,
+                  (rodape ? QStringLiteral("N° ") : QStringLiteral("No ")) +
+                      FormatarNumeroCTe(c.ide().nCT),
+                  TDesenhoDACTe::Fonte(7, true, HAlign::Center))
+              .Named(QStringLiteral("reciboNumero")));
+    b.Add(g.Texto(602, 27, 137, 11,
+                  QStringLiteral("SÉRIE: ") + QString::number(c.ide().serie).rightJustified(3, '0'),
+                  TDesenhoDACTe::Fonte(7, true, HAlign::Center))
+              .Named(QStringLiteral("reciboSerie")));
+    if (!rodape) {
+        // The dotted cutting line under the stub.
+        b.Add(g.Linha(0, altura - 4, 2, altura - 4).Named(QStringLiteral("linhaCorte")));
+        for (double x = 5; x < w; x += 5) {
+            b.Add(g.Linha(x, altura - 4, std::min(x + 2, w), altura - 4));
         }
     }
     return b;

@@ -19,5 +19,8 @@ platform::report::Band CanhotoBarra(const TDesenhoDACTe& g, const TCTe& c, const
                                     bool resumo);
 // The air stub: the declaration, the carriage terms and the two signature areas.
 platform::report::Band CanhotoAereo(const TDesenhoDACTe& g);
+// The A5 stub: the declaration, the receiver's boxes, "No " (top, with the dotted cutting
+// line under it) or "N° " (bottom) and the number, the series as three digits.
+platform::report::Band CanhotoA5(const TDesenhoDACTe& g, const TCTe& c, bool rodape, double altura);
 
 }  // namespace transport::cte

@@ -12,6 +12,7 @@
 #include "transport/cte/library/dacte/core/blocos_dacte.h"
 #include "transport/cte/library/dacte/core/canhotos_dacte.h"
 #include "transport/cte/library/dacte/core/desenho_dacte.h"
+#include "transport/cte/library/dacte/core/emitente_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -170,35 +171,6 @@ bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDA
 
 namespace {
 
-// The issuer's address lines of the header.
-QString DadosEmitente(const TFxCTeDACTeRL& d, const TCTe& c) {
-    const TEnderEmit& e = c.Emit().enderEmit();
-    QStringList linhas;
-    QString rua = e.xLgr;
-    if (e.nro != QStringLiteral("0")) {
-        rua += QStringLiteral(", ") + e.nro;
-    }
-    linhas << rua;
-    if (!e.xCpl.isEmpty()) {
-        linhas << e.xCpl;
-    }
-    if (!e.xBairro.isEmpty()) {
-        linhas << e.xBairro;
-    }
-    linhas << QStringLiteral("CEP: ") + FormatarCEPDACTe(e.CEP) + QStringLiteral(" - ") + e.xMun +
-                  QStringLiteral(" - ") + e.UF;
-    linhas << QStringLiteral("CNPJ: ") + FormatarCNPJDACTe(c.Emit().CNPJ);
-    linhas << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + c.Emit().IE;
-    linhas << QStringLiteral("TELEFONE: ") + FormatarFoneDACTe(e.fone);
-    if (!d.Site.trimmed().isEmpty()) {
-        linhas << QStringLiteral("SITE: ") + d.Site;
-    }
-    if (!d.Email.trimmed().isEmpty()) {
-        linhas << QStringLiteral("E-MAIL: ") + d.Email;
-    }
-    return linhas.join('\n');
-}
-
 Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TSituacaoDACTe& sit,
                TfrmDACTeRLRetrato::Decisoes& dec) {
     Band b;
@@ -227,7 +199,7 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
         nome.wordWrap = true;
         b.Add(g.Texto(4, 3, 306, 22, c.Emit().xNome, nome).Named(QStringLiteral("emitenteNome")));
         const double x = temLogo ? 100 : 4;
-        b.Add(g.Texto(x, 26, 310 - x, 92, DadosEmitente(d, c), Desenho::Memo(6.5))
+        b.Add(g.Texto(x, 26, 310 - x, 92, DadosEmitenteDACTe(d, c, false), Desenho::Memo(6.5))
                   .Named(QStringLiteral("emitenteDados")));
         if (temLogo) {
             b.Add(Element::Picture(g.U(4), g.U(26), g.U(92), g.U(90), logo.Picture)

@@ -9,7 +9,10 @@
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
+#include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
+#include "transport/cte/library/dacte/core/evento_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -144,14 +147,8 @@ void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe&
 
 TFxCTeDACTeRL::TFxCTeDACTeRL()
     : FabricaLeiaute(&TFxCTeDACTeRL::CriarLeiautePadrao),
-      FabricaEvento([]() -> std::unique_ptr<TfrmCTeDAEventoRL> {
-          throw EFxCTeException(
-              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAEventoRLRetrato"));
-      }),
-      FabricaInutilizacao([]() -> std::unique_ptr<TfrmCTeDAInutRL> {
-          throw EFxCTeException(
-              QStringLiteral("Leiaute de DACTE não disponível: TfrmCTeDAInutRLRetrato"));
-      }) {}
+      FabricaEvento([] { return std::make_unique<TfrmCTeDAEventoRLRetrato>(); }),
+      FabricaInutilizacao([] { return std::make_unique<TfrmCTeDAInutRLRetrato>(); }) {}
 
 TFxCTeDACTeRL::~TFxCTeDACTeRL() = default;
 
@@ -164,8 +161,11 @@ TLeiauteDACTe TFxCTeDACTeRL::EscolherLeiaute() const {
 }
 
 std::unique_ptr<TfrmDACTeRL> TFxCTeDACTeRL::CriarLeiautePadrao(TLeiauteDACTe leiaute) {
-    if (leiaute == TLeiauteDACTe::Retrato) {
-        return std::make_unique<TfrmDACTeRLRetrato>();
+    switch (leiaute) {
+        case TLeiauteDACTe::Retrato:
+            return std::make_unique<TfrmDACTeRLRetrato>();
+        case TLeiauteDACTe::RetratoA5:
+            return std::make_unique<TfrmDACTeRLRetratoA5>();
     }
     throw EFxCTeException(QStringLiteral("Leiaute de DACTE não disponível: ") +
                           NomeLeiauteDACTe(leiaute));

@@ -9,6 +9,7 @@
 #include "platform/report/report_engine.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
+#include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -77,9 +78,13 @@ TEST_F(ComponenteDACTe, LayoutByPaperSizeAndStreamAlwaysA4) {
                   (QStringList{c.impressao, c.arquivo, "TfrmDACTeRLRetrato 1 stream=true"}))
             << static_cast<int>(c.papel);
     }
-    // The A5 layout comes with its own step: the default factory refuses it by name.
-    EXPECT_THROW(cte::TFxCTeDACTeRL::CriarLeiautePadrao(TLeiauteDACTe::RetratoA5),
-                 cte::EFxCTeException);
+    // The default factory knows both layouts.
+    EXPECT_NE(dynamic_cast<cte::TfrmDACTeRLRetratoA5*>(
+                  cte::TFxCTeDACTeRL::CriarLeiautePadrao(TLeiauteDACTe::RetratoA5).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<cte::TfrmDACTeRLRetrato*>(
+                  cte::TFxCTeDACTeRL::CriarLeiautePadrao(TLeiauteDACTe::Retrato).get()),
+              nullptr);
 }
 
 TEST_F(ComponenteDACTe, ThreeDocumentsOneJobEachNumberingItsPages) {

@@ -45,11 +45,19 @@ void MargensDoLeiaute(platform::report::PageSetup& page) {
 
 }  // namespace
 
-TfrmCTeDAEventoRL::TfrmCTeDAEventoRL() {
+TfrmCTeDAEventoRL::TfrmCTeDAEventoRL()
+    : cdsDocumentos(std::make_shared<platform::report::ReportDataset>(
+          QStringLiteral("cdsDocumentos"),
+          QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
+                      QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
+                      QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")})) {
     MargensDoLeiaute(RLCTeEvento.Layout.page);
 }
 
-TfrmCTeDAInutRL::TfrmCTeDAInutRL() {
+TfrmCTeDAInutRL::TfrmCTeDAInutRL()
+    : cdsItens(std::make_shared<platform::report::ReportDataset>(QStringLiteral("cdsItens"),
+                                                                 QStringList{"CODIGO"})) {
+    cdsItens->AppendRow({QStringLiteral("1")});
     MargensDoLeiaute(RLInutilizacao.Layout.page);
 }
 

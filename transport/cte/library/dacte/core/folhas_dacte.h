@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dfe/report/core/dfe_report_fortes.h"
+#include "platform/report/report_dataset.h"
 
 class QIODevice;
 
@@ -35,6 +36,8 @@ public:
     TFxCTeDACTeRL* fpDACTe = nullptr;                 // not owned
     double fpEscala = 1;
     bool fpStream = false;  // written to a stream: the layout keeps its own margins
+    // The design's two-column documents dataset; nothing fills it.
+    std::shared_ptr<platform::report::ReportDataset> cdsDocumentos;
 
     virtual platform::report::PreparedReport Preparar() = 0;
 
@@ -60,6 +63,8 @@ public:
     double fpEscala = 1;
     // Written as PDF: every rectangle of the layout is drawn with a pen of 1.
     bool fpRetangulosPDF = false;
+    // One row ("1") under the voiding block, so that the sheet prints exactly once.
+    std::shared_ptr<platform::report::ReportDataset> cdsItens;
 
     virtual platform::report::PreparedReport Preparar() = 0;
 

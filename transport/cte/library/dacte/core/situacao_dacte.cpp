@@ -162,4 +162,79 @@ TSituacaoDACTe LerSituacaoDACTe(const TFxCTeDACTeRL& d, const TCTe& cte) {
     return s;
 }
 
+TSituacaoDACTe LerSituacaoDACTeA5(const TFxCTeDACTeRL& d, const TCTe& cte) {
+    TSituacaoDACTe s;
+    s.linhasConsulta = false;
+    s.tituloProtocolo = QStringLiteral("N° PROTOCOLO");
+    const int status = StatusDACTe(cte);
+    const TFxTipoEmissao tipo = cte.ide().tpEmis;
+    const bool autorizacao = Autorizacao(status);
+
+    // Protocol box.
+    if (tipo == TFxTipoEmissao::teNormal || tipo == TFxTipoEmissao::teSCAN ||
+        (EmissaoContingencia(tipo) && autorizacao)) {
+        if (autorizacao) {
+            s.tituloProtocolo = TituloPorStatus(status);
+        }
+        s.valorProtocolo = Protocolo(d, cte);
+    } else if (EmissaoContingencia(tipo)) {
+        s.tituloProtocolo = QStringLiteral("DADOS DO CT-E");
+        s.valorProtocolo = dfe::util::FormatarChaveAcesso(
+            d.FxCTE() ? d.FxCTE()->GerarChaveContingencia(cte) : QString());
+    } else if (tipo == TFxTipoEmissao::teDPEC) {
+        s.tituloProtocolo = QStringLiteral("NÚMERO DE REGISTRO DPEC");
+        s.valorProtocolo = d.ProtocoloCTe;
+    }
+
+    // Observations.
+    QStringList memo;
+    const QString xObs = TrocarBR(cte.Compl().xObs);
+    if (!xObs.isEmpty()) {
+        memo << xObs;
+    }
+    const TObsContCollection& obsCont = cte.Compl().ObsCont();
+    for (int i = 0; i < obsCont.Count(); ++i) {
+        memo << TrocarBR(obsCont.Items(i).xCampo) + QStringLiteral(": ") +
+                    TrocarBR(obsCont.Items(i).xTexto);
+    }
+    if (EmissaoContingencia(tipo) && !autorizacao) {
+        memo << QStringLiteral(
+            "DACTE em Contingência - Impresso em decorrência de problemas técnicos.");
+    }
+    if (tipo == TFxTipoEmissao::teDPEC) {
+        memo << QStringLiteral(
+            "DACTE em Contingência - DPEC regularmente recebida pela Receita Federal do Brasil");
+    }
+    const QString quebra = d.CaractereQuebraDeLinha();
+    s.observacoes = memo.join('\n');
+    if (!quebra.isEmpty()) {
+        s.observacoes.replace(quebra, QStringLiteral("\n"));
+    }
+    QStringList fisco;
+    const TObsContCollection& obsFisco = cte.Compl().ObsFisco();
+    for (int i = 0; i < obsFisco.Count(); ++i) {
+        fisco << TrocarBR(obsFisco.Items(i).xCampo) + QStringLiteral(": ") +
+                     TrocarBR(obsFisco.Items(i).xTexto);
+    }
+    s.reservadoFisco = QuebrarLinhasDACTe(fisco.join('\n'), quebra);
+
+    // Watermark; a cancelled CT-e keeps its authorised XML, so the printer's flag counts too.
+    if (cte.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao) {
+        s.marcaDagua = QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    } else if (status < 1) {
+        s.marcaDagua = QStringLiteral("CT-E NÃO ENVIADO PARA SEFAZ");
+    } else {
+        if (status == 101 || d.Cancelada) {
+            s.marcaDagua = QStringLiteral("CT-e CANCELADO");
+        }
+        if (status == 110) {
+            s.marcaDagua = QStringLiteral("CT-e DENEGADO");
+        }
+        if (!autorizacao) {
+            s.marcaDagua = cte.procCTe().xMotivo;
+        }
+    }
+    return s;
+}
+
 }  // namespace transport::cte

@@ -32,6 +32,9 @@ int StatusDACTe(const TCTe& cte);
 QString LinhaPortalConsulta(const QString& portal);
 
 TSituacaoDACTe LerSituacaoDACTe(const TFxCTeDACTeRL& dacte, const TCTe& cte);
+// The A5 rules: no portal lines and no contingency barcode, the EPEC registration in the
+// protocol box, ObsCont in the observations, ObsFisco alone for the tax authority.
+TSituacaoDACTe LerSituacaoDACTeA5(const TFxCTeDACTeRL& dacte, const TCTe& cte);
 
 // "&lt;BR&gt;" (any case) and then the line-break character as line feeds.
 QString QuebrarLinhasDACTe(QString texto, const QString& caractereQuebra);

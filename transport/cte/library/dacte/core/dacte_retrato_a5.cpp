@@ -1,0 +1,388 @@
+#include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <algorithm>
+
+#include "dfe/report/core/codigo_barras_chave.h"
+#include "dfe/util/core/dfe_util.h"
+#include "platform/report/report_engine.h"
+#include "transport/cte/library/dacte/core/blocos_dacte.h"
+#include "transport/cte/library/dacte/core/blocos_dacte_a5.h"
+#include "transport/cte/library/dacte/core/canhotos_dacte.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
+#include "transport/cte/library/dacte/core/documentos_dacte.h"
+#include "transport/cte/library/dacte/core/emitente_dacte.h"
+#include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/model/core/cte.h"
+
+namespace transport::cte {
+namespace {
+
+using platform::report::Band;
+using platform::report::BandContext;
+using platform::report::DataBand;
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::TextStyle;
+using Bloco = TfrmDACTeRLRetratoA5::Bloco;
+
+constexpr double W = kLarguraDACTe;
+// The variable that carries the page count of the document, two digits at least.
+const QString kFolhas = QStringLiteral("FolhasA5");
+
+// A header box: the caption in small type over its bold value.
+void Campo(Band& b, const TDesenhoDACTe& g, double x, double y, double w, double h,
+           const QString& titulo, const QString& valor, const QString& nome,
+           HAlign alinhamento = HAlign::Center, double pontos = 7) {
+    TextStyle rotulo = TDesenhoDACTe::Fonte(5);
+    dfe::TDFeReportFortes::DiminuirFonteSeNecessario(rotulo, titulo, w - 4, 3);
+    b.Add(g.Texto(x + 2, y + 1, w - 4, 7, titulo, rotulo).Named(QStringLiteral("rotulo.") + nome));
+    b.Add(
+        g.Texto(x + 2, y + 8, w - 4, h - 9, valor, TDesenhoDACTe::Fonte(pontos, true, alinhamento))
+            .Named(nome));
+}
+
+Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
+               const TSituacaoDACTe& sit) {
+    Band b;
+    const double altura = kA5AlturaCabecalho;
+    b.height = g.U(altura);
+    const QString chave = dfe::util::ExtrairChaveDoId(c.infCTe().Id);
+
+    // Issuer.
+    b.Add(g.Caixa(0, 0, 300, 64).Named(QStringLiteral("rlb_02_Cabecalho")));
+    dfe::TRLImage logo;
+    const bool temLogo = dfe::TDFeReportFortes::CarregarLogo(logo, d.Logo.trimmed());
+    if (d.ExpandeLogoMarca) {
+        if (temLogo) {
+            logo.Top = 3;
+            logo.Left = 2;
+            logo.Height = 58;
+            logo.Width = 296;
+            dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
+            Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width),
+                                           g.U(logo.Height), logo.Picture);
+            img.keepAspect = logo.Scaled || !logo.Stretch;
+            b.Add(img.Named(QStringLiteral("logo")));
+        }
+    } else {
+        const double x = temLogo ? 98 : 4;
+        if (temLogo) {
+            // The logo box, stretched.
+            Element img = Element::Picture(g.U(2), g.U(1), g.U(94), g.U(62), logo.Picture);
+            img.keepAspect = false;
+            b.Add(img.Named(QStringLiteral("logo")));
+        }
+        TextStyle nome = TDesenhoDACTe::Fonte(7.5, true, HAlign::Center);
+        nome.wordWrap = true;
+        b.Add(
+            g.Texto(x, 2, 298 - x, 11, c.Emit().xNome, nome).Named(QStringLiteral("emitenteNome")));
+        // The issuer's lines shrink to their box.
+        const QString dados = DadosEmitenteDACTe(d, c, true);
+        TextStyle memo = TDesenhoDACTe::Memo(5);
+        while (memo.pointSize > 3.5 && g.Altura(memo, 298 - x, dados) > 50) {
+            memo.pointSize -= 0.25;
+        }
+        b.Add(g.Texto(x, 13, 298 - x, 50, dados, memo).Named(QStringLiteral("emitenteDados")));
+    }
+
+    // Kind of document and service, and the taker.
+    b.Add(g.Caixa(0, 64, 300, altura - 64));
+    b.Add(g.Linha(0, 80, 300, 80));
+    b.Add(g.Linha(150, 64, 150, 80));
+    Campo(b, g, 0, 64, 150, 16, QStringLiteral("TIPO DO CT-E"), TipoCTeToDescricao(c.ide().tpCTe),
+          QStringLiteral("tipoCTe"), HAlign::Center, 6);
+    Campo(b, g, 150, 64, 150, 16, QStringLiteral("TIPO DO SERVIÇO"),
+          TipoServicoToDescricao(c.ide().tpServ), QStringLiteral("tipoServico"), HAlign::Center, 6);
+    Campo(b, g, 0, 80, 300, 16, QStringLiteral("TOMADOR DO SERVIÇO"),
+          TomadorToDescricao(c.ide().toma4().xNome.isEmpty() ? c.ide().toma03().Toma
+                                                             : c.ide().toma4().toma),
+          QStringLiteral("tomador"), HAlign::Center, 6);
+
+    // Title and modal.
+    b.Add(g.Caixa(300, 0, W - 300, 18));
+    b.Add(g.Texto(302, 2, 116, 14, QStringLiteral("DACTE"),
+                  TDesenhoDACTe::Fonte(10, true, HAlign::Center))
+              .Named(QStringLiteral("titulo")));
+    b.Add(g.Linha(420, 0, 420, 18));
+    Campo(b, g, 420, 0, W - 420, 18, QStringLiteral("MODAL"), dfe::ModalToDescricao(c.ide().modal),
+          QStringLiteral("modal"));
+
+    // Identification.
+    b.Add(g.Caixa(300, 18, W - 300, 18));
+    struct Caixa {
+        double x, w;
+        QString titulo, valor, nome;
+    };
+    const Caixa caixas[] = {
+        {300, 36, QStringLiteral("MODELO"), QString::number(c.ide().modelo),
+         QStringLiteral("modelo")},
+        {336, 36, QStringLiteral("SÉRIE"), QString::number(c.ide().serie).rightJustified(3, '0'),
+         QStringLiteral("serie")},
+        {372, 70, QStringLiteral("NÚMERO"), FormatarNumeroCTe(c.ide().nCT),
+         QStringLiteral("numero")},
+        {442, 44, QStringLiteral("FOLHA"), QString(), QStringLiteral("folha")},
+        {486, 115, QStringLiteral("DATA E HORA DE EMISSÃO"), FormatarDataHoraDACTe(c.ide().dhEmi),
+         QStringLiteral("emissao")},
+        {601, 140, QStringLiteral("INSC. SUFRAMA DO DESTINATÁRIO"), c.dest().ISUF,
+         QStringLiteral("suframa")},
+    };
+    for (const Caixa& cx : caixas) {
+        if (cx.x > 300) {
+            b.Add(g.Linha(cx.x, 18, cx.x, 36));
+        }
+        if (cx.nome == QStringLiteral("folha")) {
+            b.Add(g.Texto(cx.x + 2, 19, cx.w - 4, 7, cx.titulo, TDesenhoDACTe::Fonte(5))
+                      .Named(QStringLiteral("rotulo.folha")));
+            b.Add(Element::Text(g.U(cx.x + 2), g.U(26), g.U(cx.w - 4), g.U(9),
+                                QStringLiteral("[Page#]/[") + kFolhas + QStringLiteral("]"),
+                                TDesenhoDACTe::Fonte(7, true, HAlign::Center))
+                      .Format(QStringLiteral("00"))
+                      .Named(QStringLiteral("folha")));
+        } else {
+            Campo(b, g, cx.x, 18, cx.w, 18, cx.titulo, cx.valor, cx.nome);
+        }
+    }
+
+    // Key barcode and key; no QR code and no portal lines.
+    b.Add(g.Caixa(300, 36, W - 300, 40));
+    b.Add(dfe::CodigoBarrasChave(g.U(304), g.U(38), g.U(W - 308), g.U(20), chave)
+              .Named(QStringLiteral("codigoBarras")));
+    b.Add(g.Texto(304, 58, 100, 7, QStringLiteral("Chave de acesso"), TDesenhoDACTe::Fonte(5)));
+    b.Add(g.Texto(304, 64, W - 308, 11, dfe::util::FormatarChaveAcesso(chave),
+                  TDesenhoDACTe::Fonte(7, true, HAlign::Center))
+              .Named(QStringLiteral("chave")));
+
+    // Protocol box.
+    b.Add(g.Caixa(300, 76, W - 300, altura - 76));
+    Campo(b, g, 300, 76, W - 300, altura - 76, sit.tituloProtocolo, sit.valorProtocolo,
+          QStringLiteral("protocolo"));
+    return b;
+}
+
+Band Rodape(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d) {
+    Band b;
+    b.height = g.U(10);
+    b.Add(g.Linha(0, 0, 0, 0).Named(QStringLiteral("rlb_17_Sistema")));
+    b.Add(g.Texto(0, 1, 400, 8,
+                  QStringLiteral("DATA E HORA DA IMPRESSÃO: ") +
+                      FormatarDataHoraDACTe(d.MomentoImpressao()),
+                  TDesenhoDACTe::Fonte(5.5))
+              .Named(QStringLiteral("horaImpressao")));
+    b.Add(g.Texto(400, 1, W - 400, 8, d.Sistema + QStringLiteral(" - ") + d.Usuario,
+                  TDesenhoDACTe::Fonte(5.5, false, HAlign::Right))
+              .Named(QStringLiteral("sistema")));
+    return b;
+}
+
+void Anexar(Band& destino, const Band& origem) {
+    const double topo = destino.height;
+    for (Element e : origem.elements) {
+        e.rect.translate(0, topo);
+        destino.Add(std::move(e));
+    }
+    destino.height += origem.height;
+}
+
+// An empty block of the design: no content and no room.
+Band Vazia(const QString& nome) {
+    Band b;
+    b.Add(Element::Line(0, 0, 0, 0).Named(nome));
+    return b;
+}
+
+}  // namespace
+
+QString TfrmDACTeRLRetratoA5::NomeBloco(Bloco bloco) {
+    static const char* const nomes[] = {"rlb_01_Recibo",
+                                        "rlb_01_Recibo_Aereo",
+                                        "rlb_02_Cabecalho",
+                                        "rlb_03_DadosDACTe",
+                                        "rlb_03_DadosRedespachoExpedidor",
+                                        "rlb_04_DadosNotaFiscal",
+                                        "rlb_05_Complemento",
+                                        "rlb_06_ValorPrestacao",
+                                        "rlb_09_Obs",
+                                        "rlb_07_HeaderItens",
+                                        "rlb_08_Itens",
+                                        "rlb_15_ModDutoviario",
+                                        "rlb_14_ModFerroviario",
+                                        "rlb_13_ModAquaviario",
+                                        "rlb_12_ModAereo",
+                                        "rlb_11_ModRodLot104",
+                                        "rlb_18_Recibo",
+                                        "rlb_17_Sistema"};
+    return QString::fromLatin1(nomes[static_cast<int>(bloco)]);
+}
+
+bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDACTeRL& d) {
+    const bool normal = c.ide().tpCTe == TTipoCTe::tcNormal;
+    const TModal modal = c.ide().modal;
+    switch (bloco) {
+        case Bloco::Recibo:
+            return normal && modal != TModal::mdAereo &&
+                   d.PosCanhoto == dfe::TPosRecibo::prCabecalho;
+        case Bloco::ReciboAereo:
+            return normal && modal == TModal::mdAereo;
+        case Bloco::Cabecalho:
+        case Bloco::DadosDACTe:
+        case Bloco::ValorPrestacao:
+        case Bloco::Obs:
+        case Bloco::Sistema:
+            return true;
+        case Bloco::DadosRedespachoExpedidor:
+            return !c.exped().xNome.isEmpty() || !c.receb().xNome.isEmpty();
+        case Bloco::DadosNotaFiscal:
+        case Bloco::HeaderItens:
+        case Bloco::Itens:
+            return normal;
+        case Bloco::Complemento:
+            return false;
+        case Bloco::ModDutoviario:
+            return normal && modal == TModal::mdDutoviario;
+        case Bloco::ModFerroviario:
+            return normal && modal == TModal::mdFerroviario;
+        case Bloco::ModAquaviario:
+            return normal && modal == TModal::mdAquaviario;
+        case Bloco::ModAereo:
+            return normal && modal == TModal::mdAereo;
+        case Bloco::ModRodLot104:
+            // Hidden in the design: it does not print even for a road full load.
+            return false;
+        case Bloco::ReciboRodape:
+            return normal && modal != TModal::mdAereo && d.PosCanhoto == dfe::TPosRecibo::prRodape;
+    }
+    return false;
+}
+
+platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
+    const TFxCTeDACTeRL& d = *fpDACTe;
+    const TCTe& c = *fpCTe;
+    Decisoes& dec = decisoes_;
+    dec = Decisoes{};
+    platform::report::ReportDefinition& r = RLCTe.Layout;
+    r = platform::report::ReportDefinition{};
+    r.page.width = 210;
+    r.page.height = 148;
+    dfe::TDFeReportFortes::AjustarMargem(r, d);
+    const TDesenhoDACTe g(fpEscala);
+    dec.titulo = QStringLiteral("CT-e: ") + FormatarNumeroCTe(c.ide().nCT);
+    RLCTe.Title = dec.titulo;
+    r.name = dec.titulo;
+    dec.situacao = LerSituacaoDACTeA5(d, c);
+
+    // Report start: the documents, then the modal heights.
+    PreencherDocumentos(*cdsDocumentos, ColetarDocumentosA5(c));
+    switch (c.ide().modal) {
+        case TModal::mdRodoviario:
+            dec.alturaLotacao = 108;
+            break;
+        case TModal::mdAereo:
+            dec.alturaModal = 97;
+            break;
+        default:
+            break;
+    }
+    const auto visivel = [&](Bloco b) { return BlocoVisivel(b, c, d); };
+
+    // Stubs: the standard one at the top or at the foot of page 1, the air one at the top.
+    r.titleBeforeHeader = true;
+    if (visivel(Bloco::Recibo)) {
+        dec.blocos.push_back(Bloco::Recibo);
+        Anexar(r.title, CanhotoA5(g, c, false, kA5AlturaReciboTopo));
+    }
+    if (visivel(Bloco::ReciboAereo)) {
+        dec.blocos.push_back(Bloco::ReciboAereo);
+        Anexar(r.title, CanhotoAereo(g));
+    }
+    dec.blocos.push_back(Bloco::Cabecalho);
+    r.pageHeader = Cabecalho(g, d, c, dec.situacao);
+
+    auto linha = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DACTE"),
+                                                                   QStringList{"N"});
+    linha->AppendRow({1});
+    platform::report::ReportData dados;
+    dados.Add(linha);
+    dados.Add(cdsDocumentos);
+    const auto anexar = [&](Bloco bloco, Band b, bool novaPagina = false) {
+        dec.blocos.push_back(bloco);
+        DataBand db;
+        db.dataset = QStringLiteral("DACTE");
+        db.detail = std::move(b);
+        db.detail.startNewPage = novaPagina;
+        r.masters.push_back(std::move(db));
+    };
+
+    Band partes = BlocoDadosDACTeA5(g, c);
+    // The watermark picture behind the parties.
+    const QString marca = d.MarcadAgua.trimmed();
+    if (!marca.isEmpty() && QFileInfo(marca).isFile()) {
+        const QImage imagem(marca);
+        if (!imagem.isNull()) {
+            Element img =
+                Element::Picture(g.U(150), g.U(4), g.U(W - 300), partes.height - g.U(8), imagem);
+            partes.elements.insert(partes.elements.begin(),
+                                   img.Named(QStringLiteral("marcaDaguaImagem")));
+        }
+    }
+    anexar(Bloco::DadosDACTe, std::move(partes));
+    if (visivel(Bloco::DadosRedespachoExpedidor)) {
+        anexar(Bloco::DadosRedespachoExpedidor, BlocoRedespachoExpedidorA5(g, c));
+    }
+    if (visivel(Bloco::DadosNotaFiscal)) {
+        anexar(Bloco::DadosNotaFiscal, BlocoDadosNotaFiscalA5(g, c));
+    }
+    anexar(Bloco::ValorPrestacao, BlocoValorPrestacaoA5(g, c));
+    anexar(Bloco::Obs, BlocoObservacoesA5(g, c, dec.situacao));
+
+    // Four document rows a page, under the column header.
+    const int linhas = visivel(Bloco::Itens) ? cdsDocumentos->RowCount() : 0;
+    for (int primeira = 0; primeira < linhas; primeira += kA5LinhasPorPagina) {
+        dec.paginasDocumentos.emplace_back(primeira,
+                                           std::min(kA5LinhasPorPagina, linhas - primeira));
+    }
+    const auto documentos = [&](size_t p) {
+        const auto [primeira, quantas] = dec.paginasDocumentos[p];
+        anexar(Bloco::Itens, BlocoItensA5(g, *cdsDocumentos, primeira, quantas), p > 0);
+    };
+    if (!dec.paginasDocumentos.empty()) {
+        documentos(0);
+    }
+    // The modal blocks after page 1's rows: water, rail and pipeline take no room.
+    if (visivel(Bloco::ModDutoviario)) {
+        anexar(Bloco::ModDutoviario, Vazia(NomeBloco(Bloco::ModDutoviario)));
+    }
+    if (visivel(Bloco::ModFerroviario)) {
+        anexar(Bloco::ModFerroviario, Vazia(NomeBloco(Bloco::ModFerroviario)));
+    }
+    if (visivel(Bloco::ModAquaviario)) {
+        anexar(Bloco::ModAquaviario, Vazia(NomeBloco(Bloco::ModAquaviario)));
+    }
+    if (visivel(Bloco::ModAereo)) {
+        anexar(Bloco::ModAereo, BlocoModalAereo(g, c));
+    }
+    for (size_t p = 1; p < dec.paginasDocumentos.size(); ++p) {
+        documentos(p);
+    }
+
+    // Page 1 ends with the stub at the foot, when it goes there, and the footer.
+    if (visivel(Bloco::ReciboRodape)) {
+        dec.blocos.push_back(Bloco::ReciboRodape);
+        Anexar(r.pageFooter, CanhotoA5(g, c, true, kA5AlturaReciboRodape));
+    }
+    dec.blocos.push_back(Bloco::Sistema);
+    Anexar(r.pageFooter, Rodape(g, d));
+    r.pageFooter.printWhen = [](const BandContext& ctx) { return ctx.Page() == 1; };
+
+    // "FOLHA" shows the page count with two digits: a first run counts the pages.
+    dados.variables.insert(kFolhas, QStringLiteral("00"));
+    platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
+    dados.variables.insert(kFolhas,
+                           QStringLiteral("%1").arg(paginas.PageCount(), 2, 10, QLatin1Char('0')));
+    paginas = platform::report::PrepareReport(r, dados);
+    fpTotalPages = paginas.PageCount();
+    return paginas;
+}
+
+}  // namespace transport::cte
