@@ -251,6 +251,7 @@ TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
     Cupom(1, 7, 123, "N", 100);  // sold
     Cupom(2, 7, 124, "S", 101);  // cancelled, with its stored event
     Cupom(3, 7, 125, "S", 301);  // denied whatever CUF_CANCELADO
+    Cupom(4, 7, 126, "N", 301);
     GravarEventoXML(Chave(65, 124, 1), t::ProcEvento(t::Evento(Chave(65, 124, 1), 1)), 0);
     Entrada(1);
     InutPDV(1, Inut(10, "2025-03-31T23:59:00-03:00", "135250000000701"));
@@ -283,9 +284,9 @@ TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
     EXPECT_EQ(ui_.Botoes, (QList<bool>{false, true}));
     EXPECT_TRUE(r.Publicado);
     EXPECT_EQ(r.NFe, 1);
-    EXPECT_EQ(r.NFCe, 3);
+    EXPECT_EQ(r.NFCe, 4);
     EXPECT_EQ(r.Entradas, 1);
-    EXPECT_EQ(estado_.BaseXMLGerados, 5);
+    EXPECT_EQ(estado_.BaseXMLGerados, 6);
     EXPECT_TRUE(denegadasNaPasta);
 
     const QString k55 = Chave(55, 100, 2), kc = Chave(55, 100, 1), ke = Chave(55, 501, 3);
@@ -296,6 +297,7 @@ TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
             QStringLiteral("-procNFCe.xml"),
         QStringLiteral("NFCE_CANCELADAS/") + c + QStringLiteral("-evento-1.xml"),
         QStringLiteral("NFCE_DENEGADAS/") + d + QStringLiteral("-procNFCe.xml"),
+        QStringLiteral("NFCE_DENEGADAS/") + Chave(65, 126, 1) + QStringLiteral("-procNFCe.xml"),
         QStringLiteral("NFCE_INUTILIZACOES/") + t::kCNPJ +
             QStringLiteral("-2025-1-10-14-procInutNFe.xml"),
         QStringLiteral("NFE_CANCELADAS/") + kc + QStringLiteral("-procNFe-Cancelamento.xml"),
