@@ -6,6 +6,7 @@
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/ui/store/passos_exportador.h"
 #include "tools/xmlexport/ui/ui/frm_principal.h"
+#include "tools/xmlexport/ui/ui/interface_exportacao_janela.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     framework::InstalarJanelasMensagens();
     tools::xmlexport::TPassosExportador passos;
     tools::xmlexport::TfrmPrincipal janela(passos);
+    tools::xmlexport::TInterfaceExportacaoJanela exportacao(janela);
+    passos.DefinirInterfaceExportacao(&exportacao);
     janela.show();
     return QApplication::exec();
 }

@@ -23,4 +23,11 @@ inline void CriarTabelasPDV(platform::db::Connection& c) {
         "integer, VL_LIQUIDO numeric(18,4), VL_TROCO numeric(18,4))"));
 }
 
+// The terminal's inutilizações as the point-of-sale program stores them.
+inline void CriarTabelaInutilizacaoPDV(platform::db::Connection& c) {
+    c.ExecSQL(
+        QStringLiteral("create table TB_NFE_INUTILIZACAO (ID integer not null primary key, "
+                       "DTHRRECBTO timestamp, XML blob sub_type text)"));
+}
+
 }  // namespace tools::xmlexport::teste

@@ -97,6 +97,29 @@ int CopiarParaNovo(const QString& origem, const QByteArray& destino) {
 
 }  // namespace
 
+namespace {
+
+// The export tree is the run's own folder and only its verified ZIP is published (flushed to
+// the disk there), so a file of the tree is written plainly, replacing one of that name, and
+// checked by reading it back; a failed write leaves it without an entry.
+void GravarArquivoExportacao(const QString& caminho, const QByteArray& bytes) {
+    CriarPastaPrivada(QFileInfo(caminho).absolutePath());
+    const int fd = ::open(QFile::encodeName(caminho).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Falhar(QStringLiteral("Falha ao gravar ") + caminho + QStringLiteral(": ") +
+               TextoErroSistema(errno));
+    }
+    const bool gravou = GravarTudo(fd, bytes);
+    const int e = errno;
+    if (::close(fd) != 0 || !gravou) {
+        Falhar(QStringLiteral("Falha ao gravar ") + caminho + QStringLiteral(": ") +
+               TextoErroSistema(gravou ? errno : e));
+    }
+}
+
+}  // namespace
+
 void TManifestoXML::Gravar(const QString& caminho, const QString& xml) {
     const QString completo = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
     if (xml.trimmed().isEmpty()) {
@@ -116,8 +139,8 @@ void TManifestoXML::Gravar(const QString& caminho, const QString& xml) {
     if (FIndice.contains(chave)) {
         Falhar(QStringLiteral("Dois registros gerariam o mesmo arquivo XML: ") + completo);
     }
-    GravarArquivoAtomico(completo, xml);
     const QByteArray esperado = QByteArray(kBom) + xml.toUtf8();
+    GravarArquivoExportacao(completo, esperado);
     QByteArray lido;
     if (!LerBytes(completo, lido) || lido.size() != esperado.size() ||
         Sha256(lido) != Sha256(esperado)) {
@@ -165,13 +188,21 @@ void TManifestoXML::ConferirZIP(const QString& arquivoZip, const QString& pasta)
     if (!base.endsWith(QLatin1Char('/'))) {
         base += QLatin1Char('/');
     }
+    // The entries by their lower-cased name, looked up once each (a search of the archive per
+    // file would grow with the square of the files).
+    QHash<QString, zip_int64_t> indices;
+    const zip_int64_t quantidade = zip_get_num_entries(zip.Zip(), 0);
+    indices.reserve(qsizetype(quantidade));
+    for (zip_int64_t i = 0; i < quantidade; ++i) {
+        const char* n = zip_get_name(zip.Zip(), zip_uint64_t(i), 0);
+        if (n) {
+            indices.insert(QString::fromUtf8(n).toLower(), i);
+        }
+    }
     for (const TArquivo& a : FArquivos) {
         QString nome = a.chave.startsWith(base) ? a.chave.mid(base.size()) : a.chave;
         nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const zip_int64_t indice =
-            a.chave.startsWith(base)
-                ? zip_name_locate(zip.Zip(), nome.toUtf8().constData(), ZIP_FL_NOCASE)
-                : -1;
+        const zip_int64_t indice = a.chave.startsWith(base) ? indices.value(nome, -1) : -1;
         if (indice < 0) {
             Falhar(QStringLiteral("XML ausente no ZIP: ") + nome);
         }

@@ -101,10 +101,7 @@ int GerarXMLNFCe(const std::vector<TNFCeExportada>& linhas, const QSet<qint64>& 
                                      NomeArquivoNFCeCancelada(l.ECF, l.Numero, l.Serie, l.Chave)),
             xml);
         ++gravados;
-        if (!CarregarUmaNota(nfe, xml)) {
-            throw EExportadorXML(QStringLiteral("XML sem uma nota valida para exportacao: ") +
-                                 l.Chave);
-        }
+        // The note loaded above is the file's: its report row needs no second load.
         LinhaRelatorio(vendida ? relatorios.Vendidas : relatorios.Canceladas,
                        nfe.NotasFiscais().Items(0).NFe());
     }

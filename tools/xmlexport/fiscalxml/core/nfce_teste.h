@@ -118,6 +118,31 @@ inline QString NFCeProc(const QString& nfeAssinada, const QString& protNFe) {
            protNFe + QStringLiteral("</nfeProc>");
 }
 
+// The key of a note of the company (model, number and series) emitted on the day.
+inline QString ChaveNota(int modelo, int numero, int serie, const QDate& emissao) {
+    return dfe::util::GerarChaveAcesso(35, kCNPJ, serie, -1, modelo, 12345678, 1, numero, emissao);
+}
+
+// The example note as a signed, authorised nfeProc of the model, number and series, emitted
+// on the day at 10:00.
+inline QString NotaAutorizada(int modelo, int numero, int serie, const QDate& emissao) {
+    const QString base = dfe::testing::ChaveExemplo();
+    const QString chave = ChaveNota(modelo, numero, serie, emissao);
+    QString xml = dfe::testing::NFeExemplo();
+    xml.replace(base, chave)
+        .replace(QStringLiteral("<mod>55</mod><serie>1</serie><nNF>1</nNF>"),
+                 QStringLiteral("<mod>%1</mod><serie>%2</serie><nNF>%3</nNF>")
+                     .arg(modelo)
+                     .arg(serie)
+                     .arg(numero))
+        .replace(QStringLiteral("<cDV>") + base.right(1) + QStringLiteral("</cDV>"),
+                 QStringLiteral("<cDV>") + chave.right(1) + QStringLiteral("</cDV>"))
+        .replace(
+            QStringLiteral("2025-01-15T10:00:00-03:00"),
+            emissao.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T10:00:00-03:00"));
+    return NFCeProc(Assinar(xml, "NFe", "infNFe"), ProtNFe(chave, 100, 2));
+}
+
 // A signed procEventoNFe of the key (cancellation 110111 unless told otherwise).
 struct Evento {
     Evento(QString chave_, int tpAmb_ = 1, QString tpEvento_ = QStringLiteral("110111"),
@@ -212,6 +237,7 @@ struct Inutilizacao {
     QString cStat = QStringLiteral("102");
     int nNFFinRetorno = 0;  // 0: fin
     QString mod = QStringLiteral("65");
+    QString dhRecbto = QStringLiteral("2024-06-10T15:20:00-03:00");
 };
 
 inline QString ProcInut(const Inutilizacao& i) {
@@ -237,12 +263,13 @@ inline QString ProcInut(const Inutilizacao& i) {
             "</verAplic><cStat>%2</cStat><xMotivo>Inutilizacao de numero homologado"
             "</xMotivo><cUF>35</cUF><ano>%3</ano><CNPJ>%4</CNPJ><mod>%5</mod><serie>%6"
             "</serie><nNFIni>%7</nNFIni><nNFFin>%8</nNFFin><dhRecbto>"
-            "2024-06-10T15:20:00-03:00</dhRecbto>%9</infInut></retInutNFe>")
+            "%9</dhRecbto>%10</infInut></retInutNFe>")
             .arg(i.tpAmb)
             .arg(i.cStat, i.ano, i.cnpj, i.mod)
             .arg(i.serie)
             .arg(i.ini)
             .arg(i.nNFFinRetorno ? i.nNFFinRetorno : i.fin)
+            .arg(i.dhRecbto)
             .arg(i.nProt.isEmpty()
                      ? QString()
                      : QStringLiteral("<nProt>") + i.nProt + QStringLiteral("</nProt>"));

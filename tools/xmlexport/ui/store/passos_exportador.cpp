@@ -7,6 +7,7 @@
 #include "tools/xmlexport/consistency/store/protecao_legada.h"
 #include "tools/xmlexport/consistency/store/protocolos.h"
 #include "tools/xmlexport/consistency/store/valores.h"
+#include "tools/xmlexport/export/store/exportacao_periodo.h"
 #include "tools/xmlexport/recovery/store/busca_arquivos.h"
 #include "tools/xmlexport/recovery/store/busca_pdv.h"
 #include "tools/xmlexport/recovery/store/conexao_pdv.h"
@@ -50,8 +51,14 @@ int TPassosExportador::VerificarValores(TContextoRoteiro& contexto) {
     return tools::xmlexport::VerificarValores(contexto);
 }
 
-void TPassosExportador::GerarArquivos(TContextoRoteiro&) {
-    Indisponivel("Geracao dos arquivos");
+void TPassosExportador::GerarArquivos(TContextoRoteiro& contexto) {
+    if (!exportacao_) {
+        Indisponivel("Geracao dos arquivos");
+    }
+    TExportacaoPeriodo exportacao(
+        contexto, *exportacao_,
+        LeitorPDVsConfigurados(ConfigINI(), contexto.Conexao.Params(), contexto.Log));
+    exportacao.GerarArquivos();
 }
 
 }  // namespace tools::xmlexport

@@ -64,6 +64,22 @@ TfrmPrincipal::TfrmPrincipal(IPassosRoteiro& passos, const QString& arquivoConfi
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Informe o diretório."),
                                                  inicial);
     };
+    EscolherArquivoBackup = [this](const QString& nomePadrao) {
+        // An open dialog: the file need not exist, an existing one is not warned about, the
+        // current folder is left as it was.
+        QFileDialog dialogo(this, QStringLiteral("Criar novo arquivo de backup"), QString(),
+                            QStringLiteral("Arquivos de backup (*.zip)"));
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setDefaultSuffix(QStringLiteral("zip"));
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialogo.setOption(QFileDialog::ReadOnly, false);
+        dialogo.selectFile(nomePadrao);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        return dialogo.selectedFiles().constFirst();
+    };
     roteiro_->Log().RegistrarInicializacao(
         QStringLiteral("Formulario criado; nenhuma conexao ao banco iniciada."));
 }
@@ -383,6 +399,11 @@ void TfrmPrincipal::ExibirArquivo(const QString& texto) {
 
 void TfrmPrincipal::HabilitarProcessar(bool habilitado) {
     btnProcessar_->setEnabled(habilitado);
+}
+
+void TfrmPrincipal::HabilitarBotoes(bool habilitados) {
+    btnProcessar_->setEnabled(habilitados);
+    btnFechar_->setEnabled(habilitados);
 }
 
 void TfrmPrincipal::OcultarDivergencias() {

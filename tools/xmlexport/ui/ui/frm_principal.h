@@ -39,6 +39,12 @@ public:
     // The folder choice of "Procurar..." (the system's dialog; tests answer it); empty when
     // cancelled.
     std::function<QString(const QString& inicial)> EscolherPasta;
+    // The export archive's file dialog "Criar novo arquivo de backup" offered with the name
+    // (the system's dialog; tests answer it); empty when cancelled.
+    std::function<QString(const QString& nomePadrao)> EscolherArquivoBackup;
+
+    // "Processar" and "Fechar" together, for the length of an export run.
+    void HabilitarBotoes(bool habilitados);
 
     // ITelaRoteiro
     void LimparLog() override;
