@@ -39,9 +39,7 @@ TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
               QStringLiteral("cteProc"), QStringLiteral("CTe")) {}
 
 bool TRetConsSitCTe::LerXml() {
-    bool temRaiz = false;
-    const bool ok = LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        temRaiz = true;
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
         verAplic = Texto(&raiz, "verAplic");
         tpAmb = eventos::AmbienteDe(&raiz);
@@ -97,7 +95,6 @@ bool TRetConsSitCTe::LerXml() {
             r.LerXml();
         }
     });
-    return ok && temRaiz;
 }
 
 }  // namespace transport::cte
