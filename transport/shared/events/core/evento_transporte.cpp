@@ -1,5 +1,6 @@
 #include "transport/shared/events/core/evento_transporte.h"
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -90,6 +91,37 @@ platform::base::TDateTime DataDe(const TFxXmlNode* no, const char* nome) {
         dfe::ObterConteudoTag(dfe::mensagens::Filho(no, QString::fromLatin1(nome)), T::tcDat)
             .toDateTime();
     return d.isValid() ? platform::base::DateToTDateTime(d.date()) : 0;
+}
+
+bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
+                    const std::function<void(const TFxXmlNode& evento)>& lerEvento,
+                    const std::function<void(const TFxXmlNode& retorno)>& lerResultados) {
+    using dfe::mensagens::Filho;
+    const QLatin1String proc(formas.proc), evento(formas.evento), retorno(formas.retorno);
+    const auto pedido = [&](const TFxXmlNode* no) {
+        const TFxXmlNode* e = Filho(no, evento);
+        return e ? e : Filho(no, "evento");
+    };
+    return dfe::mensagens::LerResposta(xml, [&](const TFxXmlNode& raiz) {
+        const QString nome = raiz.LocalName();
+        if (nome == proc) {
+            const TFxXmlNode* p = &raiz;
+            if (!pedido(p))
+                if (const TFxXmlNode* dentro = Filho(p, proc))
+                    p = dentro;
+            versao = dfe::mensagens::Atributo(p, QStringLiteral("versao"));
+            const TFxXmlNode* e = pedido(p);
+            if (!e)
+                throw dfe::EFxException(QString(proc) + QStringLiteral(" sem ") + QString(evento));
+            lerEvento(*e);
+            if (const TFxXmlNode* r = Filho(p, retorno))
+                lerResultados(*r);
+        } else if (nome == retorno) {
+            lerResultados(raiz);
+        } else if (nome == evento || nome == QLatin1String("evento")) {
+            lerEvento(raiz);
+        }
+    });
 }
 
 }  // namespace transport::eventos

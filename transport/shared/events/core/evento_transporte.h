@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
@@ -56,6 +57,23 @@ dfe::TFxTipoAmbiente AmbienteDe(const dfe::TFxXmlNode* no);
 platform::base::TDateTime DataHoraDe(const dfe::TFxXmlNode* no, const char* nome);
 // A date child as a day count; 0 when missing.
 platform::base::TDateTime DataDe(const dfe::TFxXmlNode* no, const char* nome);
+
+// The element names of a document's event forms: the processed event (request plus results),
+// the request and the results.
+struct TFormasEvento {
+    const char* proc;     // procEventoCTe, procEventoMDFe
+    const char* evento;   // eventoCTe, eventoMDFe (a request named "evento" is read the same)
+    const char* retorno;  // retEventoCTe, retEventoMDFe
+};
+
+// Reads a stored or received event by its root: the processed event (also when a situation
+// answer wraps it once more in an element of the same name) gives its versao, its request to
+// `lerEvento` and its results element, when present, to `lerResultados`; the results alone go
+// to `lerResultados`, the request alone to `lerEvento`; any other root reads nothing. False for
+// an empty text, a failure while parsing or reading, and a processed event without its request.
+bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
+                    const std::function<void(const dfe::TFxXmlNode& evento)>& lerEvento,
+                    const std::function<void(const dfe::TFxXmlNode& retorno)>& lerResultados);
 
 // One result of an event answer (infEvento of retEvento...): the element's text and its
 // identification, status and protocol; CNPJDest and emailDest are not read.
