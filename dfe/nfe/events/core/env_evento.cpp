@@ -27,14 +27,6 @@ QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
 }
 
-QString LetrasEDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z')))
-            r += c.toUpper();
-    return r;
-}
-
 bool Manifestacao(E t) {
     return t == E::teManifDestConfirmacao || t == E::teManifDestCiencia ||
            t == E::teManifDestDesconhecimento || t == E::teManifDestOperNaoRealizada;
@@ -123,7 +115,7 @@ TEventoNFe::TNo TEventoNFe::Gerar_evento(TInfEventoCollectionItem& item) {
     Anexar(i, AddNode(T::tcStr, "HP09", "tpAmb", 1, 1, 1, TipoAmbienteToStr(ev.tpAmb),
                       QStringLiteral("Identificação do Ambiente")));
 
-    QString autor = LetrasEDigitos(ev.CNPJ);
+    QString autor = dfe::SomenteAlfanumericos(ev.CNPJ);
     if (autor.isEmpty())
         autor = util::ExtrairCNPJCPFChaveAcesso(ev.chNFe);
     const int serie = util::ExtrairSerieChaveAcesso(ev.chNFe);
@@ -186,7 +178,7 @@ void TEventoNFe::Gerar_EPEC(TFxXmlNode* det, const TInfEvento& ev) {
         TNo dest = CreateElement(QStringLiteral("dest"));
         TFxXmlNode* g = dest.get();
         Anexar(g, AddNode(T::tcStr, "HP27", "UF", 2, 2, 1, d.dest.UF));
-        const QString doc = LetrasEDigitos(d.dest.CNPJCPF);
+        const QString doc = dfe::SomenteAlfanumericos(d.dest.CNPJCPF);
         if (!d.dest.idEstrangeiro.isEmpty() || d.dest.UF == QLatin1String("EX")) {
             Anexar(g, AddNode(T::tcStr, "HP30", "idEstrangeiro", 5, 20, 1, d.dest.idEstrangeiro));
         } else if (doc.size() == 14) {
@@ -591,10 +583,10 @@ TEventoNFe::TNo TEventoNFe::Gerar_detEvento(const TInfEvento& ev) {
             Anexar(g.get(), AddNode(T::tcStr, "#44", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto,
                                     QStringLiteral("Meio de pagamento utilizado")));
             Anexar(g.get(), AddNode(T::tcStr, "#44", "CNPJReceb", 14, 14, 1,
-                                    LetrasEDigitos(d.pgto.CNPJReceb),
+                                    dfe::SomenteAlfanumericos(d.pgto.CNPJReceb),
                                     QStringLiteral("CNPJ do beneficiário do pagamento")));
             Anexar(g.get(), AddNode(T::tcStr, "#44", "CNPJBasePSP", 8, 8, 1,
-                                    LetrasEDigitos(d.pgto.CNPJBasePSP),
+                                    dfe::SomenteAlfanumericos(d.pgto.CNPJBasePSP),
                                     QStringLiteral("CNPJ base da instituição financeira")));
             det->AppendChild(std::move(g));
             break;
@@ -696,7 +688,7 @@ QString TEventoNFe::ObterNomeArquivo(TFxTipoEvento tpEvento) const {
                 QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
         // The key becomes a file name: only letters and digits may reach it.
         const QString chave = Evento.Items(0).InfEvento.chNFe;
-        if (chave.isEmpty() || LetrasEDigitos(chave) != chave.toUpper())
+        if (chave.isEmpty() || dfe::SomenteAlfanumericos(chave) != chave.toUpper())
             throw EventoException(QStringLiteral("Chave de NF-e inválida: ") + chave);
         return chave + QString::fromLatin1(sufixo);
     };

@@ -1,6 +1,7 @@
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/transport/core/fx_nfsex_webservice.h"
@@ -369,11 +370,7 @@ QString TFxNFSeXProvider::DefinirIDCancelamento(const QString& CNPJ, const QStri
 }
 
 QString TFxNFSeXProvider::GetCpfCnpj(const QString& CpfCnpj, const QString& Prefixo) {
-    QString d;
-    for (const QChar c : CpfCnpj) {
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            d += c.toUpper();
-    }
+    const QString d = dfe::SomenteAlfanumericos(CpfCnpj);
     if (d.isEmpty())
         return QString();
     const QString tag = Prefixo + (d.size() == 14 ? QStringLiteral("Cnpj") : QStringLiteral("Cpf"));

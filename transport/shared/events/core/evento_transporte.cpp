@@ -11,17 +11,6 @@ namespace transport::eventos {
 using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 
-QString LetrasEDigitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        const QChar u = c.toUpper();
-        if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) ||
-            (u >= QLatin1Char('A') && u <= QLatin1Char('Z')))
-            r += u;
-    }
-    return r;
-}
-
 QString DataHoraUF(platform::base::TDateTime valor, const QString& uf) {
     const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
     return dh.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +

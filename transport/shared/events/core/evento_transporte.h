@@ -18,9 +18,6 @@
 
 namespace transport::eventos {
 
-// The letters and digits of a text, upper-cased (an alphanumeric CNPJ keeps its letters).
-QString LetrasEDigitos(const QString& texto);
-
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
 // settings.
 QString DataHoraUF(platform::base::TDateTime valor, const QString& uf);

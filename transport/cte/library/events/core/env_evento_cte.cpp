@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "platform/base/date_time.h"
@@ -16,8 +17,8 @@ using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 using E = dfe::TFxTipoEvento;
 
+using dfe::SomenteAlfanumericos;
 using eventos::DataHoraUF;
-using eventos::LetrasEDigitos;
 
 namespace {
 
@@ -124,7 +125,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     c.Id = ev.Id;
     c.cOrgao = ev.cOrgao();
     c.tpAmb = ev.tpAmb;
-    c.autor = LetrasEDigitos(ev.CNPJ);
+    c.autor = SomenteAlfanumericos(ev.CNPJ);
     if (c.autor.isEmpty())
         c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chCTe);
     c.tagChave = "chCTe";
@@ -208,9 +209,9 @@ void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
             p->SetAttribute(QStringLiteral("idTransacao"), d.pgto.idTransacao);
             Anexar(p.get(), AddNode(T::tcStr, "#37", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto));
             Anexar(p.get(), AddNode(T::tcStr, "#38", "CNPJReceb", 14, 14, 1,
-                                    LetrasEDigitos(d.pgto.CNPJReceb)));
+                                    SomenteAlfanumericos(d.pgto.CNPJReceb)));
             Anexar(p.get(), AddNode(T::tcStr, "#39", "CNPJBasePSP", 8, 8, 1,
-                                    LetrasEDigitos(d.pgto.CNPJBasePSP)));
+                                    SomenteAlfanumericos(d.pgto.CNPJBasePSP)));
             g->AppendChild(std::move(p));
             break;
         }
@@ -393,7 +394,7 @@ QString TEventoCTe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
     const auto daChave = [&](const char* sufixo) {
         // The key becomes a file name: only letters and digits may reach it.
         const QString chave = Evento.Items(0).InfEvento.chCTe;
-        if (chave.isEmpty() || LetrasEDigitos(chave) != chave)
+        if (chave.isEmpty() || SomenteAlfanumericos(chave) != chave)
             throw EventoException(QStringLiteral("Chave de CT-e inválida: ") + chave);
         return chave + QString::fromLatin1(sufixo);
     };
@@ -492,8 +493,8 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
     d.hashTentativaEntrega = l.hashTentativaEntrega;
     d.dhHashTentativaEntrega = l.dhHashTentativaEntrega;
     d.pgto = l.pgto;
-    d.pgto.CNPJReceb = LetrasEDigitos(l.pgto.CNPJReceb);
-    d.pgto.CNPJBasePSP = LetrasEDigitos(l.pgto.CNPJBasePSP);
+    d.pgto.CNPJReceb = SomenteAlfanumericos(l.pgto.CNPJReceb);
+    d.pgto.CNPJBasePSP = SomenteAlfanumericos(l.pgto.CNPJBasePSP);
     d.nProtVincPgto = l.nProtVincPgto;
     d.vBCCredPres = l.vBCCredPres;
     d.cCredPres = l.cCredPres;
