@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
@@ -24,24 +25,9 @@ QString DataHoraUF(platform::base::TDateTime valor, const QString& uf);
 // The state of a receiving body; a code that names no state (90, 91, 0) counts as DF.
 QString UFDoOrgao(int codigo);
 
-// The identification of a request, already resolved by the document's rules.
-struct TCabecalhoEvento {
-    QString Id;
-    int cOrgao = 0;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString autor;  // 14 characters give CNPJ, any other CPF
-    const char* tagChave = "";
-    QString chave;
-    QString alertaChave;  // the alert of a key that fails the access-key check
-    QString dhEvento;     // as written
-    QString tpEvento;     // six digits
-    int nSeqEvento = 0;
-};
-
-// The element infEvento with its Id and the children up to nSeqEvento, each through the
-// writer's rules; the caller appends detEvento. A short Id, a bad author and a bad key become
-// alerts.
-std::unique_ptr<dfe::TFxXmlNode> GerarInfEvento(dfe::TFxXmlWriter& w, const TCabecalhoEvento& c);
+// The identification of a request up to nSeqEvento, shared with the NF-e.
+using dfe::util::GerarInfEvento;
+using dfe::util::TCabecalhoEvento;
 
 // The situation request of a key, composed as text (values escaped): root with the namespace
 // and the version, tpAmb, xServ "CONSULTAR" and the key as given.
