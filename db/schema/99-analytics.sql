@@ -659,3 +659,68 @@ begin
 end^
 
 set term ; ^
+
+/* The value of each item of the sales base with its day and its time of day, for the sales
+   performance charts: coupons and sales carry the moment they were made, so the hourly charts
+   place them; a note carries its emission's time. */
+create view VW_PRODUTO_VENDA (DT_VENDA, HR_VENDA, VL_TOTAL) as
+select G.DATA_EMISSAO, cast(G.EMISSAO as time), G.VL_TOTAL_ITEM
+from VW_VENDA_GERAL G;
+
+/* Each seller's sales indicators of a period (whole days), from the sales base so that a sale
+   counts once. An attendance is a document (coupon, sale or note); pieces are the summed
+   quantities; a day and an hour (of a day) count when a document was made in them. Documents
+   whose seller is not a user, or that have none, make one row "Sem vendedor" without a code.
+   A row exists only with a document, so no ratio divides by zero. */
+set term ^ ;
+
+create procedure PR_INDICADORES_VENDA (INICIO date, FIM date)
+returns (
+    ID_VENDEDOR integer,
+    NOME_VENDEDOR varchar(50),
+    DT_INICIAL date,
+    DT_FINAL date,
+    VL_TOTAL numeric(18, 4),
+    QT_CUPONS integer,
+    QT_PECAS_VENDIDAS numeric(18, 4),
+    PECAS_POR_ATENDIMENTO numeric(18, 4),
+    VALOR_POR_ATENDIMENTO numeric(18, 4),
+    VALOR_MEDIO_VENDEDOR_DIA numeric(18, 4),
+    VENDA_HORA numeric(18, 4))
+as
+declare variable DIAS integer;
+declare variable HORAS integer;
+declare variable APELIDO varchar(50);
+begin
+    for select U.USU_IDUSUARIO, max(U.USU_NOME), max(U.USU_APELIDO), min(D.DIA), max(D.DIA),
+               sum(D.VALOR), count(*), sum(D.PECAS), count(distinct D.DIA),
+               count(distinct D.HORA)
+        from (select G.VENDEDOR, G.ORIGEM, G.SERIE, G.DOCUMENTO, min(G.DATA_EMISSAO) as DIA,
+                     datediff(hour from timestamp '2000-01-01 00:00:00' to min(G.EMISSAO))
+                         as HORA,
+                     coalesce(sum(G.VL_TOTAL_ITEM), 0) as VALOR,
+                     coalesce(sum(G.QUANTIDADE), 0) as PECAS
+              from VW_VENDA_GERAL G
+              where G.EMISSAO >= :INICIO and G.EMISSAO < dateadd(1 day to :FIM)
+              group by G.VENDEDOR, G.ORIGEM, G.SERIE, G.DOCUMENTO) D
+        left join TBUSUARIO U on U.USU_IDUSUARIO = D.VENDEDOR
+        group by U.USU_IDUSUARIO
+        into :ID_VENDEDOR, :NOME_VENDEDOR, :APELIDO, :DT_INICIAL, :DT_FINAL, :VL_TOTAL,
+             :QT_CUPONS, :QT_PECAS_VENDIDAS, :DIAS, :HORAS
+    do begin
+        if (ID_VENDEDOR is null) then
+            NOME_VENDEDOR = 'Sem vendedor';
+        else if (coalesce(trim(NOME_VENDEDOR), '') = '') then
+            NOME_VENDEDOR = APELIDO;
+        PECAS_POR_ATENDIMENTO = cast(QT_PECAS_VENDIDAS / cast(QT_CUPONS as double precision)
+                                     as numeric(18, 4));
+        VALOR_POR_ATENDIMENTO = cast(VL_TOTAL / cast(QT_CUPONS as double precision)
+                                     as numeric(18, 4));
+        VALOR_MEDIO_VENDEDOR_DIA = cast(VL_TOTAL / cast(DIAS as double precision)
+                                        as numeric(18, 4));
+        VENDA_HORA = cast(VL_TOTAL / cast(HORAS as double precision) as numeric(18, 4));
+        suspend;
+    end
+end^
+
+set term ; ^

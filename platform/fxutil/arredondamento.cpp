@@ -71,6 +71,26 @@ double ArredondarAbnt(double valor, int casas) {
     return negativo ? -r : r;
 }
 
+double ArredondarAbnt(double valor, int casas, double tolerancia) {
+    if (!std::isfinite(valor) || casas < 0 || casas > 15) {
+        return valor;
+    }
+    const bool negativo = valor < 0;
+    const double absoluto = std::fabs(valor);
+    const double fator = std::pow(10.0, casas);
+    double mantido = std::floor(absoluto * fator);
+    const double meio = (mantido + 0.5) / fator;
+    if (std::fabs(absoluto - meio) <= tolerancia) {
+        if (std::fmod(mantido, 2.0) != 0) {
+            mantido += 1;
+        }
+    } else if (absoluto > meio) {
+        mantido += 1;
+    }
+    const double r = mantido / fator;
+    return negativo ? -r : r;
+}
+
 double ArredondarDelphi(double valor, int casas) {
     double fator = 1.0 / std::pow(10.0, casas);
     int modo = std::fegetround();

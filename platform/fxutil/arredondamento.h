@@ -14,6 +14,10 @@ platform::base::Currency ArredondarAbnt(platform::base::Currency valor, int casa
 // On a double the value is first taken as its decimal text of 15 significant digits (so that
 // 2.675, stored as 2.67499999..., is the tie it was written as), then rounded by the rule.
 double ArredondarAbnt(double valor, int casas);
+// The same rule on the binary value, where a value within the tolerance (in the value's own
+// units) of the half between two results counts as that half: 2.50499999 with 0.00001 is the
+// tie 2.505 and keeps 2.50.
+double ArredondarAbnt(double valor, int casas, double tolerancia);
 
 // Delphi's banker's rounding (ties to even) of a Currency, as its Round and assignments do.
 platform::base::Currency ArredondarDelphi(platform::base::Currency valor, int casas);

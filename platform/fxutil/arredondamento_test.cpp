@@ -35,6 +35,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDouble{3.5, 0, 4.0, 4.0, 4.0}, CasoDouble{0.1 + 0.2, 2, 0.3, 0.3, 0.3},
         CasoDouble{123456789.125, 2, 123456789.12, 123456789.12, 123456789.13}));
 
+// With a tie tolerance: values within it of the half are ties (kept digit even), the others
+// round to the nearer side.
+TEST(ArredondamentoAbntTolerancia, EmpatesDentroDaTolerancia) {
+    struct Caso {
+        double valor;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {20.0 / 7.0, 2.86}, {2.5, 2.5},           {2.505, 2.50},    {2.515, 2.52},
+        {2.504995, 2.50},   {2.505005, 2.50},     {2.504985, 2.50}, {2.505015, 2.51},
+        {2.50498, 2.50},    {0.125, 0.12},        {-2.515, -2.52},  {-20.0 / 7.0, -2.86},
+        {9.995, 10.0},      {2.5049999999, 2.50}, {0.0, 0.0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_DOUBLE_EQ(ArredondarAbnt(c.valor, 2, 0.00001), c.esperado) << c.valor;
+    // Without tolerance a value just beside the half is not a tie.
+    EXPECT_DOUBLE_EQ(ArredondarAbnt(2.505005, 2, 0.0), 2.51);
+    EXPECT_DOUBLE_EQ(ArredondarAbnt(2.5, 0, 0.00001), 2.0);
+    EXPECT_DOUBLE_EQ(ArredondarAbnt(3.5, 0, 0.00001), 4.0);
+}
+
 TEST(ArredondamentoCurrency, AbntDelphiETruncamento) {
     // 1,2250 -> 1,22 (tie, even); 1,2350 -> 1,24; 1,2251 -> 1,23.
     EXPECT_EQ(ArredondarAbnt(Currency::FromRaw(12250), 2), Currency::FromRaw(12200));

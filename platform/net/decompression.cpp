@@ -213,11 +213,21 @@ QByteArray Descompactar(const QByteArray& data, qint64 maxBytes) {
     return Inflate(p, data.size(), kRawWindow, maxBytes);
 }
 
-QByteArray CompactarGZip(const QByteArray& data) {
+QByteArray CompactarGZip(const QByteArray& data, int sistemaOperacional) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8,
                      Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
+    }
+    // Kept alive until deflate has written the header.
+    gz_header cabecalho{};
+    if (sistemaOperacional >= 0) {
+        cabecalho.os = sistemaOperacional & 0xFF;
+        cabecalho.time = 0;
+        if (deflateSetHeader(&stream, &cabecalho) != Z_OK) {
+            deflateEnd(&stream);
+            throw std::runtime_error("deflateSetHeader");
+        }
     }
     QByteArray output(static_cast<qsizetype>(deflateBound(&stream, data.size())),
                       Qt::Uninitialized);

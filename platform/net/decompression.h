@@ -36,7 +36,11 @@ FormatoCompactacao DetectarFormato(const QByteArray& data);
 // truncated, uses an unsupported ZIP feature, or would exceed maxBytes.
 QByteArray Descompactar(const QByteArray& data, qint64 maxBytes = kLimiteDescompactacaoPadrao);
 
-// GZip (RFC 1952) of the data, default compression level.
-QByteArray CompactarGZip(const QByteArray& data);
+// Operating-system byte of a GZip header that names none (RFC 1952 "unknown").
+inline constexpr int kGZipSistemaDesconhecido = 255;
+
+// GZip (RFC 1952) of the data, default compression level, modification time 0. The header's
+// operating-system byte is the one given (0 to 255), or zlib's own (Unix) when negative.
+QByteArray CompactarGZip(const QByteArray& data, int sistemaOperacional = -1);
 
 }  // namespace platform::net

@@ -179,6 +179,25 @@ TEST(DescompactarFailureTest, BadInputsGiveDistinctErrors) {
     EXPECT_EQ(FailureOf(bzip2), DecompressionError::Kind::Unsupported);
 }
 
+// The header bytes a receiver reads: magic, deflate, no flags, time 0, no extra flags, then the
+// operating-system byte asked for; the trailer's length is the input's; the member round-trips.
+TEST(CompactarGZipTest, HeaderCarriesTheOperatingSystemAskedFor) {
+    for (const int os : {kGZipSistemaDesconhecido, 0}) {
+        const QByteArray z = CompactarGZip(kDocument, os);
+        ASSERT_GT(z.size(), 18);
+        EXPECT_EQ(z.left(9).toHex(), QByteArray("1f8b08000000000000")) << os;
+        EXPECT_EQ(static_cast<quint8>(z[9]), os);
+        const auto le32 = [&](qsizetype i) {
+            return quint32(quint8(z[i])) | quint32(quint8(z[i + 1])) << 8 |
+                   quint32(quint8(z[i + 2])) << 16 | quint32(quint8(z[i + 3])) << 24;
+        };
+        EXPECT_EQ(le32(z.size() - 4), quint32(kDocument.size()));
+        EXPECT_EQ(Descompactar(z), kDocument);
+    }
+    // Without a byte asked for, zlib's own (Unix).
+    EXPECT_EQ(static_cast<quint8>(CompactarGZip(kDocument)[9]), 3);
+}
+
 TEST(DescompactarFailureTest, BombStopsAtTheCap) {
     const QByteArray bomb = CompactarGZip(QByteArray(8 * 1024 * 1024, 'A'));
     ASSERT_LT(bomb.size(), 64 * 1024);

@@ -145,6 +145,47 @@ TEST_F(GradeAgrupadaTest, FooterSumsAndCountsFollowTheFilter) {
     EXPECT_TRUE(simples.Rodape()->isHidden());
 }
 
+// Averages leave out null values and follow the filter; a footer text of the list's own
+// replaces a column's summary text and is asked again when the rows change.
+TEST_F(GradeAgrupadaTest, FooterAveragesAndTextsOfTheList) {
+    grade->DefinirColunas({{"CODIGO", "Código", 60, TResumoColuna::rcContagem},
+                           {"UF", "UF", 40},
+                           {"CIDADE", "Cidade", 120},
+                           {"VALOR", "Valor", 80, TResumoColuna::rcMedia},
+                           {"QTDE", "Qtde", 60, TResumoColuna::rcMedia}});
+    // 121,00 over the seven amounts; 36 over eight quantities.
+    EXPECT_EQ(grade->TextoRodape(3), "17,29");
+    EXPECT_DOUBLE_EQ(modelo->Resumo(3).toDouble(), 121.0 / 7.0);
+    EXPECT_EQ(grade->TextoRodape(4), "4,50");
+    EXPECT_EQ(modelo->CalcularResumo(4, TResumoColuna::rcSoma).toLongLong(), 36);
+    EXPECT_EQ(modelo->CalcularResumo(1, TResumoColuna::rcNenhum), QVariant());
+
+    grade->CaixaFiltro(2)->setText("niteroi");
+    EXPECT_EQ(grade->TextoRodape(3), "2,25") << "the null amount is not a zero";
+    EXPECT_EQ(grade->TextoRodape(4), "3,50");
+    grade->CaixaFiltro(2)->setText("nada");
+    EXPECT_EQ(grade->TextoRodape(3), "0,00") << "no values, no division";
+
+    grade->CaixaFiltro(2)->clear();
+    int perguntas = 0;
+    modelo->DefinirTextoResumo([&](int Coluna, const QString& Texto) {
+        ++perguntas;
+        if (Coluna != 4)
+            return QString();
+        return Texto + QStringLiteral(" / ") +
+               TModeloTabelaMemoria::TextoValorResumo(
+                   modelo->CalcularResumo(4, TResumoColuna::rcSoma));
+    });
+    grade->Recarregar();
+    EXPECT_EQ(grade->TextoRodape(4), "4,50 / 36");
+    EXPECT_EQ(grade->TextoRodape(3), "17,29") << "a null answer keeps the summary's text";
+    EXPECT_EQ(grade->TextoRodape(1), "") << "never asked for a column without a summary";
+    const int antes = perguntas;
+    grade->CaixaFiltro(2)->setText("campinas");
+    EXPECT_GT(perguntas, antes);
+    EXPECT_EQ(grade->TextoRodape(4), "5,00 / 10");
+}
+
 // A column hidden by default takes its filter box and footer with it; the header's "Colunas"
 // menu shows it again, and the last visible column cannot be hidden.
 TEST(GradeColunasOcultas, HiddenColumnsAreOfferedInTheHeaderMenu) {

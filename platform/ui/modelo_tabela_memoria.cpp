@@ -495,52 +495,57 @@ void TModeloTabelaMemoria::MontarExibicao() {
 
 void TModeloTabelaMemoria::Resumir() {
     FResumos = QVector<QVariant>(FColunas.size());
-    for (int c = 0; c < FColunas.size(); ++c) {
-        const TResumoColuna tipo = FColunas.at(c).Resumo;
-        const int campo = CampoDaColuna(c);
-        if (tipo == TResumoColuna::rcNenhum || campo < 0)
-            continue;
-        if (tipo == TResumoColuna::rcContagem) {
-            qint64 n = 0;
-            for (int p : FLinhas)
-                if (!FTabela->ValueAt(p, campo).isNull())
-                    ++n;
-            FResumos[c] = n;
-            continue;
-        }
-        // Sums keep the kind of the values: whole numbers, money (exact) or floating point.
-        qint64 inteiro = 0;
-        qint64 moeda = 0;
-        double real = 0;
-        bool temMoeda = false;
-        bool temReal = false;
-        const int idMoeda = QMetaType::fromType<platform::base::Currency>().id();
-        for (int p : FLinhas) {
-            const QVariant v = FTabela->ValueAt(p, campo);
-            if (v.isNull())
-                continue;
-            const int id = v.typeId();
-            if (id == idMoeda) {
-                moeda += v.value<platform::base::Currency>().Raw();
-                temMoeda = true;
-            } else if (id == QMetaType::Double || id == QMetaType::Float) {
-                real += v.toDouble();
-                temReal = true;
-            } else {
-                inteiro += v.toLongLong();
-            }
-        }
-        if (temReal)
-            FResumos[c] =
-                real + double(inteiro) + double(moeda) / double(platform::base::Currency::kScale);
-        // A money column sums to money even when it has no values yet: "0,00", not "0".
-        else if (temMoeda || (inteiro == 0 &&
-                              FTabela->FieldDef(campo).type == platform::db::FieldType::Numeric))
-            FResumos[c] = QVariant::fromValue(platform::base::Currency::FromRaw(
-                moeda + inteiro * platform::base::Currency::kScale));
-        else
-            FResumos[c] = inteiro;
+    for (int c = 0; c < FColunas.size(); ++c)
+        FResumos[c] = CalcularResumo(c, FColunas.at(c).Resumo);
+}
+
+QVariant TModeloTabelaMemoria::CalcularResumo(int Coluna, TResumoColuna Tipo) const {
+    const int campo = CampoDaColuna(Coluna);
+    if (Tipo == TResumoColuna::rcNenhum || campo < 0)
+        return {};
+    if (Tipo == TResumoColuna::rcContagem) {
+        qint64 n = 0;
+        for (int p : FLinhas)
+            if (!FTabela->ValueAt(p, campo).isNull())
+                ++n;
+        return n;
     }
+    // Sums keep the kind of the values: whole numbers, money (exact) or floating point.
+    qint64 inteiro = 0;
+    qint64 moeda = 0;
+    double real = 0;
+    qint64 valores = 0;
+    bool temMoeda = false;
+    bool temReal = false;
+    const int idMoeda = QMetaType::fromType<platform::base::Currency>().id();
+    for (int p : FLinhas) {
+        const QVariant v = FTabela->ValueAt(p, campo);
+        if (v.isNull())
+            continue;
+        ++valores;
+        const int id = v.typeId();
+        if (id == idMoeda) {
+            moeda += v.value<platform::base::Currency>().Raw();
+            temMoeda = true;
+        } else if (id == QMetaType::Double || id == QMetaType::Float) {
+            real += v.toDouble();
+            temReal = true;
+        } else {
+            inteiro += v.toLongLong();
+        }
+    }
+    const double soma =
+        real + double(inteiro) + double(moeda) / double(platform::base::Currency::kScale);
+    if (Tipo == TResumoColuna::rcMedia)
+        return valores == 0 ? 0.0 : soma / double(valores);
+    if (temReal)
+        return soma;
+    // A money column sums to money even when it has no values yet: "0,00", not "0".
+    if (temMoeda ||
+        (inteiro == 0 && FTabela->FieldDef(campo).type == platform::db::FieldType::Numeric))
+        return QVariant::fromValue(
+            platform::base::Currency::FromRaw(moeda + inteiro * platform::base::Currency::kScale));
+    return inteiro;
 }
 
 void TModeloTabelaMemoria::DefinirAgrupamento(const QVector<int>& Colunas) {
@@ -614,7 +619,17 @@ bool TModeloTabelaMemoria::TemResumo() const {
 }
 
 QString TModeloTabelaMemoria::TextoResumo(int Coluna) const {
-    const QVariant v = Resumo(Coluna);
+    const QString texto = TextoValorResumo(Resumo(Coluna));
+    if (FTextoResumo && Coluna >= 0 && Coluna < FColunas.size() &&
+        FColunas.at(Coluna).Resumo != TResumoColuna::rcNenhum) {
+        const QString proprio = FTextoResumo(Coluna, texto);
+        if (!proprio.isNull())
+            return proprio;
+    }
+    return texto;
+}
+
+QString TModeloTabelaMemoria::TextoValorResumo(const QVariant& v) {
     if (!v.isValid())
         return {};
     if (v.metaType() == QMetaType::fromType<platform::base::Currency>())

@@ -18,9 +18,10 @@ class QCollator;
 
 namespace platform::ui {
 
-// The footer summary of a column: none, the sum of its values or the count of its non-null
-// values, both over the rows that pass the filters.
-enum class TResumoColuna { rcNenhum, rcSoma, rcContagem };
+// The footer summary of a column: none, the sum of its values, the count of its non-null
+// values or their average (a double, 0 without values), all over the rows that pass the
+// filters.
+enum class TResumoColuna { rcNenhum, rcSoma, rcContagem, rcMedia };
 
 // A column of a grid: the table's field, its caption, its width in pixels and its summary.
 struct TColunaGrade {
@@ -125,7 +126,16 @@ public:
     // The sum (qint64, double or Currency by the field's values) or the count; invalid for
     // a column without a summary.
     QVariant Resumo(int Coluna) const { return FResumos.value(Coluna); }
+    // A summary of any kind over the same records, for a footer that shows more than one.
+    QVariant CalcularResumo(int Coluna, TResumoColuna Tipo) const;
     QString TextoResumo(int Coluna) const;
+    // The text of a summary value: money and doubles with two decimals and the comma, whole
+    // numbers as they are; empty for an invalid value.
+    static QString TextoValorResumo(const QVariant& Valor);
+    // The footer's text of a column given its own summary's text; an answer replaces it (a
+    // null answer keeps it). Asked again whenever the summaries change.
+    using TTextoResumo = std::function<QString(int Coluna, const QString& Texto)>;
+    void DefinirTextoResumo(TTextoResumo Texto) { FTextoResumo = std::move(Texto); }
 
     // The table position (among the table's visible rows) of a model row; -1 when none.
     int PosicaoTabela(int Linha) const;
@@ -169,6 +179,7 @@ private:
 
     platform::db::MemoryTable* FTabela;
     TTextoCampo FTextoCampo;
+    TTextoResumo FTextoResumo;
     TCorRegistro FCorRegistro;
     QHash<int, TMarcacaoColuna> FMarcacoes;
     QVector<TColunaGrade> FColunas;

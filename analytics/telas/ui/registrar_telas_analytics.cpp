@@ -5,6 +5,9 @@
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
 #include "analytics/dashboard/ui/frm_central_gerencial.h"
+#include "analytics/performance/ui/frm_desempenho_produto.h"
+#include "analytics/performance/ui/frm_desempenho_venda.h"
+#include "analytics/performance/ui/frm_indicadores_vendas.h"
 #include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 #include "analytics/reports/ui/frm_rel_formas_pagamento.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
@@ -36,6 +39,10 @@ void RegistrarTelasAnalytics(framework::TRegistroComandos& Comandos) {
         QStringLiteral("TfrmRelApuracaoPisCofins"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoGeral>(QStringLiteral("TfrmRelComissaoGeral"));
     Comandos.RegistrarTelaRelatorio<TfrmRelComissaoPrazo>(QStringLiteral("TfrmRelComissaoPrazo"));
+    Comandos.RegistrarJanelaUnica<TfrmDesempenhoProduto>(QStringLiteral("TfrmDesempenhoProduto"));
+    Comandos.RegistrarJanelaUnica<TfrmDesempenhoVenda>(QStringLiteral("TfrmDesempenhoVenda"));
+    Comandos.RegistrarTelaLista<TfrmIndicadoresVendasManutencao>(
+        QStringLiteral("TfrmIndicadoresVendasManutencao"));
     // A special command of the menu: the window reads the session user's sections itself.
     Comandos.RegistrarTelaLista(
         QStringLiteral("TfrmCentralGerencial"), [](QWidget* Dono, const QString&) {

@@ -49,6 +49,12 @@ public:
         : server_(std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
                                                        keyFile.toLocal8Bit().constData())),
           scheme_("https") {}
+    // HTTPS that requires a client certificate issued by the authority in clientCaFile.
+    HttpFake(const QString& certFile, const QString& keyFile, const QString& clientCaFile)
+        : server_(std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
+                                                       keyFile.toLocal8Bit().constData(),
+                                                       clientCaFile.toLocal8Bit().constData())),
+          scheme_("https") {}
     ~HttpFake() {
         gate_.Release();
         server_->stop();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "dfe/xml/core/xml_base.h"
 #include "nfse/library/component/core/danfse_base.h"
@@ -49,16 +50,6 @@ QString ChaveCnpjSerieRps(const TNFSe& n) {
 
 bool EhCaracterDeControleOuBranco(QChar c) {
     return c.unicode() <= 32;
-}
-
-QString AparadoDeControle(const QString& s) {
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && EhCaracterDeControleOuBranco(s[i]))
-        ++i;
-    while (f > i && EhCaracterDeControleOuBranco(s[f - 1]))
-        --f;
-    return s.mid(i, f - i);
 }
 
 const QStringList& TagsInicio() {
@@ -504,12 +495,21 @@ bool TNotasFiscais::LoadFromLoteNfseString(const QString& AXMLString) {
         }
     }
 
-    const auto fim = [](const QString& t, qsizetype& tamanho) -> qsizetype {
-        for (const QString& tag : TagsFim()) {
-            const qsizetype p = t.indexOf(tag);
+    // The documents are taken by position: each end tag's next occurrence at or after the
+    // current start is kept and searched again only once the start has passed it (-1: none
+    // left), so that a batch of thousands of documents splits in linear time. The tag taken is
+    // still the first of the list that occurs anywhere in the rest of the text.
+    const QStringList& tags = TagsFim();
+    std::vector<qsizetype> proxima(static_cast<size_t>(tags.size()), -2);  // -2: not searched
+    qsizetype inicio = 0;
+    const auto fim = [&](qsizetype& tamanho) -> qsizetype {
+        for (qsizetype k = 0; k < tags.size(); ++k) {
+            qsizetype& p = proxima[static_cast<size_t>(k)];
+            if (p == -2 || (p >= 0 && p < inicio))
+                p = texto.indexOf(tags[k], inicio);
             if (p >= 0) {
-                tamanho = tag.size();
-                return p;
+                tamanho = tags[k].size();
+                return p - inicio;
             }
         }
         return -1;
@@ -517,13 +517,15 @@ bool TNotasFiscais::LoadFromLoteNfseString(const QString& AXMLString) {
 
     bool resultado = false;
     qsizetype tamanho = 0;
-    qsizetype p = fim(texto, tamanho);
-    // A position from the text's start; 0 (an end tag at the very start) stops as well.
+    qsizetype p = fim(tamanho);
+    // A position from the rest's start; 0 (an end tag at the very start) stops as well.
     while (p > 0) {
-        const QString documento = texto.left(p + tamanho);
-        texto = AparadoDeControle(texto.mid(p + tamanho));
+        const QString documento = texto.mid(inicio, p + tamanho);
+        inicio += p + tamanho;
+        while (inicio < texto.size() && EhCaracterDeControleOuBranco(texto[inicio]))
+            ++inicio;
         resultado = LoadFromString(documento, false);
-        p = fim(texto, tamanho);
+        p = fim(tamanho);
     }
     return resultado;
 }

@@ -199,17 +199,19 @@ void TFxNFSeXWebservice::EnviarDados(const QString& soapAction) {
     const auto tentar = [&] {
         FPRetorno.clear();
         retornoBytes_.clear();
+        FPHttpResultCode = 0;
         httpResultCode = 0;
         internalErrorCode = 0;
-        if (!transmitir) {
+        if (transmitir) {
+            transmitir(FPEnvio, FPURL, soapAction, FPMimeType, FPRetorno, httpResultCode,
+                       internalErrorCode);
+            retornoBytes_ = FPRetorno.toUtf8();
+            if (internalErrorCode != 0)
+                throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
+        } else {
             TransmitirHttp(httpResultCode, internalErrorCode);
-            return;
         }
-        transmitir(FPEnvio, FPURL, soapAction, FPMimeType, FPRetorno, httpResultCode,
-                   internalErrorCode);
-        retornoBytes_ = FPRetorno.toUtf8();
-        if (internalErrorCode != 0)
-            throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
+        FPHttpResultCode = httpResultCode;
     };
     // A failure the hook handled leaves the reply as it stands.
     dfe::EnviarComReenvios(tentativas_, tentar, [&](bool& retentar, bool& tratado) {
@@ -485,7 +487,11 @@ void TFxNFSeXWebservice::SalvarRetornoDadosMsg(const QString& retorno) {
 }
 
 const QByteArray* TFxNFSeXWebservice::BytesDoRetorno(const QString& texto) const {
-    return texto == FPRetorno && !retornoBytes_.isEmpty() ? &retornoBytes_ : nullptr;
+    if (retornoBytes_.isEmpty())
+        return nullptr;
+    // A variant may hand a PDF on as one character per byte.
+    return texto == FPRetorno || texto == QString::fromLatin1(retornoBytes_) ? &retornoBytes_
+                                                                             : nullptr;
 }
 
 dfe::TDFeSSLHttpClass& TFxNFSeXWebservice::TomarHttpClient() {

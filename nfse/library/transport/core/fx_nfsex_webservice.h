@@ -64,6 +64,8 @@ public:
     QString ArqResp() const { return FPArqResp; }
     // Attempts made by the last exchange (1 without re-sends).
     int Tentativas() const { return tentativas_; }
+    // HTTP status of the last reply (0 before a reply or when the transmit hook gave none).
+    int HttpResultCode() const { return FPHttpResultCode; }
 
     QString Executar(const QString& soapAction, const QString& mensagem,
                      const QStringList& responseTags, const QStringList& namespaces);
@@ -157,6 +159,7 @@ protected:
     // The request as saved: the variant's text with the password replaced by the marker;
     // empty when the request holds no secret.
     QString FPEnvioSalvar;
+    int FPHttpResultCode = 0;
 
 private:
     [[noreturn]] void NaoImplementado(const char* servico);

@@ -69,7 +69,7 @@ void TNFSeRClass::CarregarIniParamsTab(bool SomenteUmaVez) {
 }
 
 QString TNFSeRClass::ItemListaServicoDescricao(const QString& Codigo) {
-    return DescricaoTabelaServicos(owner_, IniParamsTab, ParamsTab, Codigo);
+    return DescricaoTabelaServicos(owner_, IniParamsTab, ParamsTab, FpLinhasCarregadas, Codigo);
 }
 
 QString TNFSeRClass::NormatizarItemListaServico(const QString& Codigo) {

@@ -133,6 +133,7 @@ protected:
     platform::base::TMemIniFile IniParamsTab;
 
 private:
+    QStringList FpLinhasCarregadas;  // the lines the description lookup last loaded
     IFxNFSeXProvider* owner_ = nullptr;
 };
 

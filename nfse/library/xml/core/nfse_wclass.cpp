@@ -155,7 +155,7 @@ void TNFSeWClass::CarregarIniParamsTab(bool SomenteUmaVez) {
 }
 
 QString TNFSeWClass::ItemListaServicoDescricao(const QString& Codigo) {
-    return DescricaoTabelaServicos(owner_, IniParamsTabW, ParamsTabW, Codigo);
+    return DescricaoTabelaServicos(owner_, IniParamsTabW, ParamsTabW, FpLinhasCarregadasW, Codigo);
 }
 
 void TNFSeWClass::ObterNomeMunicipioUF(int Codigo, QString& xUF, QString& xMunicipio) const {

@@ -171,6 +171,7 @@ protected:
     platform::base::TMemIniFile IniParamsTabW;
 
 private:
+    QStringList FpLinhasCarregadasW;  // the lines the description lookup last loaded
     IFxNFSeXProvider* owner_ = nullptr;
 };
 

@@ -28,11 +28,15 @@ QStringList CarregarTabelaServicos(const QString& arquivo) {
 }
 
 QString DescricaoTabelaServicos(IFxNFSeXProvider* provedor, platform::base::TMemIniFile& ini,
-                                const QStringList& linhas, const QString& codigo) {
+                                const QStringList& linhas, QStringList& carregadas,
+                                const QString& codigo) {
     const QString digitos = platform::fxutil::SomenteNumeros(codigo);
     if (provedor && provedor->ConfigGeral().TabServicosExt)
         return ObterDescricaoServico(digitos);
-    ini.SetStrings(linhas);
+    if (linhas.isEmpty() || !carregadas.isSharedWith(linhas)) {
+        ini.SetStrings(linhas);
+        carregadas = linhas;
+    }
     return ini.ReadString(digitos, QStringLiteral("Descricao"), QString());
 }
 

@@ -20,7 +20,11 @@ QStringList CarregarTabelaServicos(const QString& arquivo);
 
 // The description of a service code (its digits): from the outside text table when the
 // provider's TabServicosExt is on, else from the table, its INI reloaded from the lines.
+// carregadas keeps the lines this call last loaded into the INI: the same lines, unchanged
+// since (a change detaches them), are not parsed again, so a list of a thousand items does not
+// parse the table two thousand times.
 QString DescricaoTabelaServicos(IFxNFSeXProvider* provedor, platform::base::TMemIniFile& ini,
-                                const QStringList& linhas, const QString& codigo);
+                                const QStringList& linhas, QStringList& carregadas,
+                                const QString& codigo);
 
 }  // namespace nfse::library

@@ -13,6 +13,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
+#include "nfse/library/national/core/testing/dps_exemplo.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 
@@ -93,31 +94,6 @@ public:
     using TNFSeW_PadraoNacional::TemConstrucaoCivil;
     using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
 };
-
-// A document every group of this writer can take.
-inline void Preencher(TNFSe& n) {
-    n.IdentificacaoRps.Serie = QStringLiteral("1");
-    n.IdentificacaoRps.Numero = QStringLiteral("42");
-    n.DataEmissao =
-        platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime(10, 0)));
-    n.Competencia = platform::base::DateTimeToTDateTime(QDateTime(QDate(2026, 1, 15), QTime()));
-    n.verAplic = QStringLiteral("BO1");
-    n.tpEmit = TtpEmit::tePrestador;
-    n.Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("12.345.678/0001-95");
-    n.Prestador.RazaoSocial = QStringLiteral("Prestadora Ltda");
-    n.Prestador.Endereco.Endereco = QStringLiteral("Rua P");
-    n.Prestador.Endereco.Numero = QStringLiteral("10");
-    n.Prestador.Endereco.Bairro = QStringLiteral("Centro");
-    n.Prestador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    n.Prestador.Endereco.CEP = QStringLiteral("01001000");
-    n.Prestador.Endereco.UF = QStringLiteral("SP");
-    n.OptanteSN = TOptanteSN::osnNaoOptante;
-    n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
-    n.Servico.CodigoMunicipio = QStringLiteral("3550308");
-    n.Servico.ItemListaServico = QStringLiteral("010101");
-    n.Servico.Discriminacao = QStringLiteral("Servico");
-    n.Servico.Valores.ValorServicos = Currency::FromInt(100);
-}
 
 inline QString Mensagem(const std::function<void()>& f) {
     try {

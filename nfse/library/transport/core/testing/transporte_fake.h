@@ -10,12 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +27,7 @@
 #include "nfse/library/config/core/configuracoes_nfse.h"
 #include "nfse/library/config/core/dono_configuracoes_nfse.h"
 #include "nfse/library/config/core/provedor_teste.h"
+#include "platform/net/testing/http_fake.h"
 #include "platform/net/testing/test_pki.h"
 
 namespace nfse::library::testing {
@@ -67,9 +66,8 @@ public:
     using Resposta = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     TransporteFake(const QString& certFile, const QString& keyFile, const QString& clientCaFile)
-        : server_(std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
-                                                       keyFile.toLocal8Bit().constData(),
-                                                       clientCaFile.toLocal8Bit().constData())) {
+        : http_(
+              std::make_unique<platform::net::testing::HttpFake>(certFile, keyFile, clientCaFile)) {
         const auto tratar = [this](const httplib::Request& req, httplib::Response& res) {
             PedidoNFSe p{req.method, req.path, req.body, {}, {}};
             for (const auto& [n, v] : req.headers)
@@ -85,23 +83,15 @@ public:
             if (r)
                 r(req, res);
         };
-        server_->Get(".*", tratar);
-        server_->Post(".*", tratar);
-        server_->Put(".*", tratar);
-        server_->Delete(".*", tratar);
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] {
-            server_->listen_after_bind();
-            fim_ = true;
-        });
-        while (!server_->is_running() && !fim_)
-            std::this_thread::yield();
+        httplib::Server& s = http_->server();
+        s.Get(".*", tratar);
+        s.Post(".*", tratar);
+        s.Put(".*", tratar);
+        s.Delete(".*", tratar);
+        http_->Start();
     }
-    ~TransporteFake() {
-        server_->stop();
-        if (thread_.joinable())
-            thread_.join();
-    }
+    // The server stops before the records its handlers use go.
+    ~TransporteFake() { http_.reset(); }
 
     void Responder(Resposta r) {
         std::lock_guard lock(mutex_);
@@ -117,18 +107,13 @@ public:
         std::lock_guard lock(mutex_);
         return pedidos_;
     }
-    QString Url(const QString& path) const {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(port_).arg(path);
-    }
+    QString Url(const QString& path) const { return http_->Url(path); }
 
 private:
-    std::unique_ptr<httplib::SSLServer> server_;
+    std::unique_ptr<platform::net::testing::HttpFake> http_;
     std::mutex mutex_;
     std::vector<PedidoNFSe> pedidos_;
     Resposta resposta_;
-    std::thread thread_;
-    std::atomic<bool> fim_{false};
-    int port_ = 0;
 };
 
 // The NFS-e component as the transports see it.

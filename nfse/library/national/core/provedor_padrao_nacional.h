@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include "nfse/library/provider/core/provedor_proprio.h"
+
+// The provider of the national NFS-e standard, the only one this system configures: the DPS is
+// written, signed, checked against the environment's schema, gzipped, Base64-encoded and posted
+// in a JSON object to the national REST service; the queries of a DPS and of an NFS-e by its
+// key and the DANFSe download are GETs on paths of the request data; the JSON replies' errors
+// and alerts fill the response and the embedded documents are unpacked and read back into the
+// component's list. An NFS-e the service authorised is always kept and saved, even when it does
+// not read.
+
+namespace nfse::library {
+
+class TFxNFSeProviderPadraoNacional : public TFxNFSeProviderProprio {
+public:
+    using TFxNFSeProviderProprio::TFxNFSeProviderProprio;
+
+    // The national service's namespace, that of its published schemas.
+    static constexpr const char* kNameSpace = "http://www.sped.fazenda.gov.br/nfse";
+
+    void Configuracao() override;
+
+    std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& aNFSe) override;
+    std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& aNFSe) override;
+    // The service address of the method in the configured environment followed by Path; raises
+    // EFxDFeException naming the environment when there is none.
+    std::unique_ptr<TFxNFSeXWebservice> CriarServiceClient(TMetodo AMetodo) override;
+
+    // Only the issue and events are checked, against the environment version's schema.
+    void ValidarSchema(TNFSeWebserviceResponse& Response, TMetodo aMetodo) override;
+    // The issue and events: the XML gzipped and Base64-encoded in its JSON member, POST.
+    QString AjustarArquivoEnvio(const QString& aXml, TMetodo aMetodo) override;
+
+    // The schema version of the environment: "1.02" under technical note 009.1.02, else the
+    // configured version.
+    QString VersaoXMLAmbiente();
+    // Provider folder, the environment's version folder, then "Producao" or "Homologacao".
+    QString GetSchemaPath() override;
+
+    void PrepararEmitir(TNFSeEmiteResponse& Response) override;
+    void TratarRetornoEmitir(TNFSeEmiteResponse& Response) override;
+    void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Response) override;
+    void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Response) override;
+    void PrepararObterDANFSE(TNFSeObterDANFSEResponse& Response) override;
+    void TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& Response) override;
+    void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Response) override;
+    void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Response) override;
+
+    QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
+    TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
+                                                                const QString& s) override;
+    QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override;
+
+    // The errors and alerts of a JSON reply (the list tag, "erros", "erro"; "Alertas",
+    // "alertas"), each an array of messages or one message.
+    virtual void ProcessarMensagemErrosJson(const nlohmann::json& aJson,
+                                            TNFSeWebserviceResponse& Response,
+                                            const QString& aListTag);
+
+    // Escaped angle brackets (also doubly escaped) as square brackets.
+    static QString TrocarEntidadesPorColchetes(const QString& texto);
+
+    QString Path() const { return FPath; }
+    void SetPath(const QString& v) { FPath = v; }
+    QString Method() const { return FMethod; }
+    void SetMethod(const QString& v) { FMethod = v; }
+    QString Chave() const { return FChave; }
+    void SetChave(const QString& v) { FChave = v; }
+
+protected:
+    QString FPath;
+    QString FMethod;
+    QString FChave;
+    int FpTipoConsultaEvento = 0;
+
+private:
+    // The returned NFS-e of an issue or a key query read back into the list and saved; an
+    // authorised note that does not read is kept as received with one alert. The saved file's
+    // name goes to nomeArq.
+    void LerNfseRetornada(TNFSeWebserviceResponse& Response, const QByteArray& xml,
+                          QString& nomeArq);
+    // The embedded document of a JSON member: Base64 decoded and unpacked, or the text itself
+    // when it holds "<". Raises when it does not unpack.
+    static QByteArray Desempacotar(const QString& valor);
+};
+
+// Registers the providers this library holds with the provider factory (the national one for
+// proPadraoNacional, whatever the version or own-interface flag); a second call changes nothing.
+void RegistrarProvedoresNFSe();
+
+}  // namespace nfse::library

@@ -1,0 +1,120 @@
+#include "nfse/library/national/core/provedor_padrao_nacional_json.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/xml_conversoes.h"
+#include "dfe/xml/core/xml_document.h"
+#include "nfse/library/model/core/nfse_exception.h"
+#include "platform/base/erro.h"
+
+namespace nfse::library::padrao_nacional {
+
+nlohmann::json LerJson(const QString& texto) {
+    try {
+        return nlohmann::json::parse(texto.toStdString());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw EFxNFSeException(QStringLiteral("Resposta JSON inválida (posição %1): %2")
+                                   .arg(e.byte)
+                                   .arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QString Texto(const nlohmann::json& j, const char* nome) {
+    if (!j.is_object())
+        return QString();
+    const auto it = j.find(nome);
+    if (it == j.end() || it->is_null())
+        return QString();
+    if (it->is_string())
+        return QString::fromStdString(it->get<std::string>());
+    return QString::fromStdString(it->dump());
+}
+
+platform::base::TDateTime DataHoraIso(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    const QDateTime d = dfe::StringToDateTimeFx(t);
+    return d.isValid() ? platform::base::DateTimeToTDateTime(d) : 0;
+}
+
+namespace {
+
+void LerMensagem(const nlohmann::json& m, TNFSeEventoCollection& lista) {
+    const char* const maiusculas[] = {"Codigo", "Descricao", "Complemento"};
+    const char* const minusculas[] = {"codigo", "descricao", "complemento"};
+    for (const auto* nomes : {maiusculas, minusculas}) {
+        const QString codigo = Texto(m, nomes[0]);
+        if (codigo.isEmpty())
+            continue;
+        TNFSeEventoCollectionItem& item = lista.New();
+        item.Codigo = codigo;
+        item.Descricao = Texto(m, nomes[1]);
+        item.Correcao = Texto(m, nomes[2]);
+        return;
+    }
+}
+
+}  // namespace
+
+void LerMensagens(const nlohmann::json& j, const std::string& membro,
+                  TNFSeEventoCollection& lista) {
+    if (!j.is_object())
+        return;
+    const auto it = j.find(membro);
+    if (it == j.end())
+        return;
+    if (it->is_array()) {
+        for (const nlohmann::json& m : *it)
+            LerMensagem(m, lista);
+    } else if (it->is_object()) {
+        LerMensagem(*it, lista);
+    }
+}
+
+void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
+    TNFSeEventoCollectionItem& e = r.Erros().New();
+    e.Codigo = QLatin1String(codigo);
+    e.Descricao = descricao;
+}
+
+void AdicionarAlerta(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
+    TNFSeEventoCollectionItem& e = r.Alertas().New();
+    e.Codigo = QLatin1String(codigo);
+    e.Descricao = descricao;
+}
+
+QString MensagemDe(const std::exception& e) {
+    if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e))
+        return erro->Mensagem();
+    return QString::fromUtf8(e.what());
+}
+
+bool EhPdf(const QString& texto) {
+    return texto.contains(QLatin1String("%PDF-"));
+}
+
+IdentificacaoNfse LerIdentificacao(const QByteArray& xml) {
+    dfe::TFxXmlDocument documento;
+    documento.LoadFromXml(xml);
+    IdentificacaoNfse id;
+    const dfe::TFxXmlNode* raiz = documento.Root();
+    const dfe::TFxXmlNode* inf =
+        raiz ? raiz->Childrens().FindAnyNs(QStringLiteral("infNFSe")) : nullptr;
+    if (!inf)
+        return id;
+    const auto texto = [](const dfe::TFxXmlNode* pai, const char* nome) {
+        const dfe::TFxXmlNode* no = pai ? pai->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;
+        return no ? no->Content().trimmed() : QString();
+    };
+    const dfe::TFxXmlAttribute* atributo = inf->Attributes().Item(QStringLiteral("Id"));
+    id.chave = dfe::util::ExtrairChaveDoId(atributo ? atributo->Content().trimmed() : QString());
+    id.nNFSe = texto(inf, "nNFSe");
+    id.dhProc = DataHoraIso(texto(inf, "dhProc"));
+    const dfe::TFxXmlNode* dps = inf->Childrens().FindAnyNs(QStringLiteral("DPS"));
+    const dfe::TFxXmlNode* infDps =
+        dps ? dps->Childrens().FindAnyNs(QStringLiteral("infDPS")) : nullptr;
+    id.nDPS = texto(infDps, "nDPS");
+    return id;
+}
+
+}  // namespace nfse::library::padrao_nacional

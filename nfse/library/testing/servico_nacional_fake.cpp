@@ -1,0 +1,320 @@
+#include "nfse/library/testing/servico_nacional_fake.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/decompression.h"
+#include "platform/net/testing/http_fake.h"
+
+namespace nfse::library::testing {
+
+namespace {
+
+std::string SujeitoDoCliente(const httplib::Request& req) {
+    if (!req.ssl)
+        return {};
+    X509* cert = SSL_get1_peer_certificate(req.ssl);
+    if (!cert)
+        return {};
+    char nome[512] = {};
+    X509_NAME_oneline(X509_get_subject_name(cert), nome, sizeof nome);
+    X509_free(cert);
+    return nome;
+}
+
+// The first string member whose name ends in "GZipB64" of a JSON object body.
+void LerMembro(PedidoNacional& p) {
+    const nlohmann::json j = nlohmann::json::parse(p.body, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return;
+    for (const auto& [nome, valor] : j.items()) {
+        if (!valor.is_string() || nome.size() < 7 || nome.substr(nome.size() - 7) != "GZipB64")
+            continue;
+        p.nomeMembro = nome;
+        p.membroGZip = QByteArray::fromBase64(QByteArray::fromStdString(valor.get<std::string>()));
+        try {
+            p.membro = platform::net::Descompactar(p.membroGZip);
+        } catch (const std::exception&) {
+            p.membro.clear();
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+ServicoNacionalFake::ServicoNacionalFake(const QString& certFile, const QString& keyFile,
+                                         const QString& clientCaFile)
+    : http_(std::make_unique<platform::net::testing::HttpFake>(certFile, keyFile, clientCaFile)) {
+    const auto tratar = [this](const httplib::Request& req, httplib::Response& res) {
+        PedidoNacional p;
+        p.metodo = req.method;
+        p.path = req.target.empty() ? req.path : req.target;
+        p.contentType = req.get_header_value("Content-Type");
+        p.temSoapAction = req.has_header("SOAPAction");
+        p.body = req.body;
+        p.certificadoCliente = SujeitoDoCliente(req);
+        if (req.method == "POST")
+            LerMembro(p);
+        {
+            std::lock_guard lock(mutex_);
+            pedidos_.push_back(p);
+        }
+        const RespostaNacional r = Responder(p);
+        if (r.atrasoMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(r.atrasoMs, 30000)));
+        if (r.derrubar) {
+            // A content provider that fails closes the connection with nothing after the
+            // status line's promise.
+            res.set_content_provider(1024, "application/json",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.status = r.status;
+        res.set_content(r.corpo.toStdString(), r.tipo.c_str());
+    };
+    httplib::Server& s = http_->server();
+    // The status line and the body leave in separate writes: without this, Nagle's algorithm
+    // holds the body until the client's delayed acknowledgement (some 40 ms a reply).
+    s.set_tcp_nodelay(true);
+    // One worker: the clients here call one at a time, and a single thread keeps the fake's
+    // own memory steady in a long run.
+    s.new_task_queue = [] { return new httplib::ThreadPool(1); };
+    s.Get(".*", tratar);
+    s.Post(".*", tratar);
+    s.Put(".*", tratar);
+    s.Delete(".*", tratar);
+    http_->Start();
+}
+
+// The server stops before the routes and records its handlers use go.
+ServicoNacionalFake::~ServicoNacionalFake() {
+    http_.reset();
+}
+
+RespostaNacional ServicoNacionalFake::Responder(const PedidoNacional& p) {
+    Rota rota;
+    std::smatch m;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = rotas_.rbegin(); it != rotas_.rend(); ++it) {
+            if (it->metodo == p.metodo && std::regex_match(p.path, m, it->padrao)) {
+                rota = it->rota;
+                break;
+            }
+        }
+    }
+    if (!rota) {
+        RespostaNacional r;
+        r.status = 404;
+        r.corpo = NaoEncontrado();
+        r.tipo = "application/problem+json";
+        return r;
+    }
+    return rota(p, m);
+}
+
+void ServicoNacionalFake::Rotear(const std::string& metodo, const std::string& padrao, Rota rota) {
+    std::lock_guard lock(mutex_);
+    rotas_.push_back({metodo, std::regex(padrao), std::move(rota)});
+}
+
+void ServicoNacionalFake::Rotear(const std::string& metodo, const std::string& padrao,
+                                 RespostaNacional resposta) {
+    Rotear(metodo, padrao,
+           [resposta](const PedidoNacional&, const std::smatch&) { return resposta; });
+}
+
+void ServicoNacionalFake::LimparRotas() {
+    std::lock_guard lock(mutex_);
+    rotas_.clear();
+}
+
+std::vector<PedidoNacional> ServicoNacionalFake::Pedidos() const {
+    std::lock_guard lock(mutex_);
+    return pedidos_;
+}
+
+void ServicoNacionalFake::LimparPedidos() {
+    std::lock_guard lock(mutex_);
+    pedidos_.clear();
+}
+
+QString ServicoNacionalFake::Url(const QString& path) const {
+    return http_->Url(path);
+}
+
+QByteArray ServicoNacionalFake::NaoEncontrado() {
+    return QByteArrayLiteral(
+        "{\"type\":\"https://tools.ietf.org/html/rfc7231#section-6.5.4\","
+        "\"title\":\"Not Found\",\"status\":404}");
+}
+
+namespace {
+
+std::string Capturar(const std::string& texto, const char* padrao) {
+    std::smatch m;
+    return std::regex_search(texto, m, std::regex(padrao)) ? m[1].str() : std::string();
+}
+
+RespostaNacional Json(int status, const nlohmann::ordered_json& j) {
+    RespostaNacional r;
+    r.status = status;
+    r.corpo = QByteArray::fromStdString(j.dump());
+    return r;
+}
+
+RespostaNacional ErroNaoEncontrado(const char* codigo, const std::string& descricao) {
+    nlohmann::ordered_json j;
+    j["tipoAmbiente"] = 2;
+    j["versaoAplicativo"] = "SefinNacional_1.4.0";
+    j["dataHoraProcessamento"] = ServicoNacionalFake::kDataHoraProcessamento;
+    j["erros"] = nlohmann::ordered_json::array(
+        {{{"codigo", codigo}, {"descricao", descricao}, {"complemento", ""}}});
+    return Json(404, j);
+}
+
+}  // namespace
+
+QByteArray ServicoNacionalFake::MontarNfse(const QByteArray& dps, int numero, std::string& chave) {
+    std::string texto = dps.toStdString();
+    if (texto.rfind("<?xml", 0) == 0)
+        texto.erase(0, texto.find("?>") + 2);
+    const std::string id = Capturar(texto, "Id=\"DPS([0-9A-Za-z]{42})\"");
+    const std::string cMun = id.substr(0, 7);
+    const std::string inscricao = id.substr(8, 14);
+    std::string n = std::to_string(numero);
+    n.insert(0, 13 - n.size(), '0');
+    chave = cMun + "1" + id.substr(7, 1) + inscricao + n + "2601" + "000000001" + "1";
+    const std::string nfse =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
+        "<infNFSe Id=\"NFS" +
+        chave +
+        "\">"
+        "<xLocEmi>São Paulo</xLocEmi><xLocPrestacao>São Paulo</xLocPrestacao>"
+        "<nNFSe>" +
+        std::to_string(numero) + "</nNFSe><cLocIncid>" + cMun +
+        "</cLocIncid>"
+        "<xLocIncid>São Paulo</xLocIncid><xTribNac>Programação</xTribNac>"
+        "<verAplic>SefinNac_1.0</verAplic><ambGer>2</ambGer><tpEmis>1</tpEmis>"
+        "<procEmi>1</procEmi><cStat>100</cStat><dhProc>" +
+        kDataHoraProcessamento +
+        "</dhProc>"
+        "<nDFSe>" +
+        std::to_string(numero) +
+        "</nDFSe>"
+        "<emit><CNPJ>" +
+        inscricao +
+        "</CNPJ><xNome>Prestadora Ltda</xNome>"
+        "<enderNac><xLgr>Rua P</xLgr><nro>10</nro><xBairro>Centro</xBairro><cMun>" +
+        cMun +
+        "</cMun><UF>SP</UF><CEP>01001000</CEP></enderNac></emit>"
+        "<valores><vBC>100.00</vBC><pAliqAplic>5.00</pAliqAplic><vISSQN>5.00</vISSQN>"
+        "<vLiq>100.00</vLiq></valores>" +
+        texto + "</infNFSe></NFSe>";
+    return QByteArray::fromStdString(nfse);
+}
+
+QByteArray ServicoNacionalFake::RespostaEmissao(const NotaAutorizada& nota) {
+    nlohmann::ordered_json j;
+    j["tipoAmbiente"] = 2;
+    j["versaoAplicativo"] = "SefinNacional_1.4.0";
+    j["dataHoraProcessamento"] = kDataHoraProcessamento;
+    j["idDps"] = nota.idDps;
+    j["chaveAcesso"] = nota.chave;
+    j["nfseXmlGZipB64"] = platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
+    j["alertas"] = nlohmann::ordered_json::array();
+    return QByteArray::fromStdString(j.dump());
+}
+
+void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
+    Rotear("POST", "/nfse", [this, assinar](const PedidoNacional& p, const std::smatch&) {
+        if (p.membro.isEmpty() || p.nomeMembro != "dpsXmlGZipB64")
+            return Json(400, {{"erros",
+                               {{{"codigo", "E0001"},
+                                 {"descricao", "Documento não pôde ser descompactado."},
+                                 {"complemento", ""}}}}});
+        NotaAutorizada nota;
+        nota.idDps = "DPS" + Capturar(p.membro.toStdString(), "Id=\"DPS([0-9A-Za-z]{42})\"");
+        int numero = 0;
+        {
+            std::lock_guard lock(mutex_);
+            numero = ++ultimoNumero_;
+        }
+        nota.nfse = assinar(MontarNfse(p.membro, numero, nota.chave));
+        nota.pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") +
+                   QByteArray::fromStdString(nota.chave) + QByteArray("\n\xFF\xFE%%EOF\n");
+        RespostaNacional r;
+        r.status = 201;
+        r.corpo = RespostaEmissao(nota);
+        std::lock_guard lock(mutex_);
+        autorizadas_.push_back(std::move(nota));
+        return r;
+    });
+    const auto procurar = [this](const std::string& chave, bool porDps, NotaAutorizada& nota) {
+        std::lock_guard lock(mutex_);
+        for (const NotaAutorizada& a : autorizadas_) {
+            const std::string& id = a.idDps;
+            const bool igual = porDps ? (id == chave || id.substr(3) == chave) : a.chave == chave;
+            if (igual) {
+                nota = a;
+                return true;
+            }
+        }
+        return false;
+    };
+    Rotear("GET", "/dps/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
+        NotaAutorizada nota;
+        if (!procurar(m[1].str(), true, nota))
+            return ErroNaoEncontrado("E2220", "DPS não encontrada: " + m[1].str());
+        nlohmann::ordered_json j;
+        j["tipoAmbiente"] = 2;
+        j["versaoAplicativo"] = "SefinNacional_1.4.0";
+        j["dataHoraProcessamento"] = kDataHoraProcessamento;
+        j["idDps"] = nota.idDps;
+        j["chaveAcesso"] = nota.chave;
+        return Json(200, j);
+    });
+    Rotear("GET", "/nfse/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
+        NotaAutorizada nota;
+        if (!procurar(m[1].str(), false, nota))
+            return ErroNaoEncontrado("E2221", "NFS-e não encontrada: " + m[1].str());
+        nlohmann::ordered_json j;
+        j["tipoAmbiente"] = 2;
+        j["versaoAplicativo"] = "SefinNacional_1.4.0";
+        j["dataHoraProcessamento"] = kDataHoraProcessamento;
+        j["chaveAcesso"] = nota.chave;
+        j["nfseXmlGZipB64"] = platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
+        return Json(200, j);
+    });
+    Rotear("GET", "/danfse/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
+        NotaAutorizada nota;
+        RespostaNacional r;
+        if (!procurar(m[1].str(), false, nota)) {
+            r.status = 404;
+            r.corpo = NaoEncontrado();
+            r.tipo = "application/problem+json";
+            return r;
+        }
+        r.corpo = nota.pdf;
+        r.tipo = "application/pdf";
+        return r;
+    });
+}
+
+void ServicoNacionalFake::LimparAutorizadas() {
+    std::lock_guard lock(mutex_);
+    autorizadas_.clear();
+}
+
+std::vector<NotaAutorizada> ServicoNacionalFake::Autorizadas() const {
+    std::lock_guard lock(mutex_);
+    return autorizadas_;
+}
+
+}  // namespace nfse::library::testing
