@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
-#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 
-// What the event messages of the transport documents (CT-e, MDF-e) share: the identification of
-// an event request (infEvento up to detEvento), the reading of the authority's result of one
-// event, the situation request and the small value rules around them. Each document keeps its
+// What the event messages of the transport documents (CT-e, MDF-e) share: the reading of the
+// stored and received event forms and of the authority's result of one event, the situation
+// request and the small value rules around them (the request's identification is the fiscal
+// core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
 // own model; these routines take its key's tag and conversions.
 
 namespace transport::eventos {
@@ -24,10 +24,6 @@ namespace transport::eventos {
 QString DataHoraUF(platform::base::TDateTime valor, const QString& uf);
 // The state of a receiving body; a code that names no state (90, 91, 0) counts as DF.
 QString UFDoOrgao(int codigo);
-
-// The identification of a request up to nSeqEvento, shared with the NF-e.
-using dfe::util::GerarInfEvento;
-using dfe::util::TCabecalhoEvento;
 
 // The situation request of a key, composed as text (values escaped): root with the namespace
 // and the version, tpAmb, xServ "CONSULTAR" and the key as given.

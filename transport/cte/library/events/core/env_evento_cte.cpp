@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "platform/base/date_time.h"
@@ -121,7 +122,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     const int casas = VersaoDF == TVersaoCTe::ve400 ? 3 : 2;
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chCTe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, casas, 10, QLatin1Char('0'));
-    eventos::TCabecalhoEvento c;
+    dfe::util::TCabecalhoEvento c;
     c.Id = ev.Id;
     c.cOrgao = ev.cOrgao();
     c.tpAmb = ev.tpAmb;
@@ -134,7 +135,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     c.dhEvento = DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
     c.tpEvento = ev.TipoEvento();
     c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = eventos::GerarInfEvento(*this, c);
+    TNo inf = dfe::util::GerarInfEvento(*this, c);
     TFxXmlNode* i = inf.get();
 
     TNo det = CreateElement(QStringLiteral("detEvento"));

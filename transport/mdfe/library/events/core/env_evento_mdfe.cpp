@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
@@ -88,7 +89,7 @@ bool TEventoMDFe::GerarXml() {
 
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chMDFe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, 2, 10, QLatin1Char('0'));
-    eventos::TCabecalhoEvento c;
+    dfe::util::TCabecalhoEvento c;
     c.Id = ev.Id;
     c.cOrgao = ev.cOrgao();
     c.tpAmb = ev.tpAmb;
@@ -110,7 +111,7 @@ bool TEventoMDFe::GerarXml() {
                          .left(25);
     c.tpEvento = ev.TipoEvento();
     c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = eventos::GerarInfEvento(*this, c);
+    TNo inf = dfe::util::GerarInfEvento(*this, c);
     TNo det = CreateElement(QStringLiteral("detEvento"));
     det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
     Gerar_Grupo(det.get(), ev);
