@@ -41,12 +41,17 @@ const json& Membro(const json& objeto, const char* chave) {
     return *it;
 }
 
-qint32 Inteiro(const json& objeto, const char* chave, qint32 minimo, qint32 maximo) {
-    const json& v = Membro(objeto, chave);
-    if (!v.is_number()) {
+// A member of the type asked; a missing one and one of another type alike name the property.
+const json& DoTipo(const json& objeto, const char* chave, bool (json::*tipo)() const noexcept) {
+    const json* v = MembroJSONAnalise(objeto, chave, tipo);
+    if (!v) {
         Propriedade(chave);
     }
-    const auto n = InteiroJSONAnalise(v);
+    return *v;
+}
+
+qint32 Inteiro(const json& objeto, const char* chave, qint32 minimo, qint32 maximo) {
+    const auto n = InteiroJSONAnalise(DoTipo(objeto, chave, &json::is_number));
     if (!n || *n < minimo || *n > maximo) {
         ValorDe(chave);
     }
@@ -54,27 +59,16 @@ qint32 Inteiro(const json& objeto, const char* chave, qint32 minimo, qint32 maxi
 }
 
 QString Texto(const json& objeto, const char* chave) {
-    const json& v = Membro(objeto, chave);
-    if (!v.is_string()) {
-        Propriedade(chave);
-    }
-    return QString::fromStdString(v.get_ref<const std::string&>());
+    return QString::fromStdString(
+        DoTipo(objeto, chave, &json::is_string).get_ref<const std::string&>());
 }
 
 bool Logico(const json& objeto, const char* chave) {
-    const json& v = Membro(objeto, chave);
-    if (!v.is_boolean()) {
-        Propriedade(chave);
-    }
-    return v.get<bool>();
+    return DoTipo(objeto, chave, &json::is_boolean).get<bool>();
 }
 
 const json& Lista(const json& objeto, const char* chave) {
-    const json& v = Membro(objeto, chave);
-    if (!v.is_array()) {
-        Propriedade(chave);
-    }
-    return v;
+    return DoTipo(objeto, chave, &json::is_array);
 }
 
 QStringList Campos(const json& objeto, const char* chave) {

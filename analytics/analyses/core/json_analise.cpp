@@ -120,6 +120,15 @@ nlohmann::json LerObjetoJSONAnalise(const QString& Texto, int ProfundidadeMaxima
     return valor;
 }
 
+const nlohmann::json* MembroJSONAnalise(const nlohmann::json& Objeto, const char* Chave,
+                                        bool (nlohmann::json::*Tipo)() const noexcept) {
+    const auto it = Objeto.find(Chave);
+    if (it == Objeto.end() || !((*it).*Tipo)()) {
+        return nullptr;
+    }
+    return &*it;
+}
+
 std::optional<qint64> InteiroJSONAnalise(const nlohmann::json& Valor) {
     if (Valor.is_number_integer() && !Valor.is_number_unsigned()) {
         return Valor.get<qint64>();

@@ -39,6 +39,12 @@ private:
 nlohmann::json LerObjetoJSONAnalise(const QString& Texto, int ProfundidadeMaxima,
                                     const QString& MensagemInvalida);
 
+// The member of that name when the object holds it with the type asked (&nlohmann::json::
+// is_string, is_number, is_boolean, is_array...), else nothing: the readers of the stored texts
+// refuse both cases with their own message.
+const nlohmann::json* MembroJSONAnalise(const nlohmann::json& Objeto, const char* Chave,
+                                        bool (nlohmann::json::*Tipo)() const noexcept);
+
 // The value of a JSON integer (written without a decimal point or an exponent) that fits a
 // 64-bit signed integer, else nothing.
 std::optional<qint64> InteiroJSONAnalise(const nlohmann::json& Valor);

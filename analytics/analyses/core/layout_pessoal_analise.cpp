@@ -34,11 +34,11 @@ void ConferirCodigo(const QString& codigo) {
 
 const json& Membro(const json& o, const char* chave, bool (json::*tipo)() const noexcept,
                    const char* mensagem) {
-    const auto it = o.find(chave);
-    if (it == o.end() || !((*it).*tipo)()) {
+    const json* v = MembroJSONAnalise(o, chave, tipo);
+    if (!v) {
         RecusarChave(mensagem, chave);
     }
-    return *it;
+    return *v;
 }
 
 QString Texto(const json& o, const char* chave) {

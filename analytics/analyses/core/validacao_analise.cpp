@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kProblemaMaximo = 2048;
 
-// Trim as the typed values are trimmed everywhere: control characters and spaces at the ends.
-QString Aparado(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    return texto.mid(inicio, fim - inicio);
-}
-
 void MensagemPeriodo(const TPeriodoAnalise& periodo, QStringList& mensagens) {
     try {
         ValidarPeriodoAnalise(periodo);
@@ -52,6 +39,18 @@ QStringList ValidarPainel(const TDefinicaoAnalise& d) {
 }
 
 }  // namespace
+
+QString AparadoAnalise(const QString& texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
+        ++inicio;
+    }
+    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
+        --fim;
+    }
+    return texto.mid(inicio, fim - inicio);
+}
 
 QStringList ValidarDefinicaoAnalise(const TDefinicaoAnalise& d) {
     QStringList m;
@@ -142,7 +141,7 @@ QStringList ValidarDefinicaoAnalise(const TDefinicaoAnalise& d) {
 
 QStringList ValidarVisaoAnalise(const TVisaoAnalise& v) {
     QStringList m;
-    if (Aparado(v.Nome).isEmpty()) {
+    if (AparadoAnalise(v.Nome).isEmpty()) {
         m << QString::fromUtf8("Informe o nome da visão.");
     }
     if (v.Empresa < 1) {
@@ -195,7 +194,7 @@ QStringList ValidarFiltrosAnalise(const TConjuntoAnalise& Conjunto,
                      "Use Igual, Maior ou igual ou Menor ou igual no filtro de data %1.")
                      .arg(campo.Nome);
         }
-        const QString valor = Aparado(f.Valor);
+        const QString valor = AparadoAnalise(f.Valor);
         if (!valor.isEmpty() && !contem) {
             if (campo.TipoChave == TTipoCampoAnalise::tcInteiro) {
                 qint32 codigo = 0;
@@ -284,7 +283,7 @@ bool LerDefinicaoAnalise(const QString& Texto, TDefinicaoAnalise& Definicao, QSt
 }
 
 bool TentarLerCodigoFiltro(const QString& Texto, qint32& Valor) {
-    const QString t = Aparado(Texto);
+    const QString t = AparadoAnalise(Texto);
     if (t.isEmpty() || t == QLatin1String("-")) {
         return false;
     }
@@ -304,7 +303,7 @@ bool TentarLerCodigoFiltro(const QString& Texto, qint32& Valor) {
 }
 
 bool TentarLerDataFiltro(const QString& Texto, QDate& Valor) {
-    const QString t = Aparado(Texto);
+    const QString t = AparadoAnalise(Texto);
     if (t.size() != 10 || t.at(4) != u'-' || t.at(7) != u'-') {
         return false;
     }

@@ -39,4 +39,7 @@ bool TentarLerCodigoFiltro(const QString& Texto, qint32& Valor);
 // A filter's date as aaaa-mm-dd (a real calendar date).
 bool TentarLerDataFiltro(const QString& Texto, QDate& Valor);
 
+// Trimmed as typed values are trimmed everywhere: control characters and spaces at the ends.
+QString AparadoAnalise(const QString& texto);
+
 }  // namespace analytics

@@ -67,18 +67,6 @@ QString SQLCondicao(const QString& conjunto, const TFiltroAnalise& f, int indice
     throw EArgumentoAnalise(QString::fromUtf8("Operador inválido no filtro %1.").arg(f.Campo));
 }
 
-QString Aparado(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    return texto.mid(inicio, fim - inicio);
-}
-
 void VincularFiltro(platform::db::Param& p, const TDefinicaoAnalise& d, const QString& nome) {
     bool ok = false;
     const int indice = nome.mid(6).toInt(&ok);
@@ -86,7 +74,7 @@ void VincularFiltro(platform::db::Param& p, const TDefinicaoAnalise& d, const QS
         throw EArgumentoAnalise(QString::fromUtf8("Parâmetro desconhecido: %1.").arg(nome));
     }
     const TFiltroAnalise& f = d.Filtros.at(indice);
-    const QString valor = Aparado(f.Valor);
+    const QString valor = AparadoAnalise(f.Valor);
     if (valor.isEmpty()) {
         throw EArgumentoAnalise(QString::fromUtf8("Informe o filtro %1.").arg(f.Campo));
     }

@@ -1,5 +1,7 @@
 #include "analytics/analyses/store/repositorio_visoes_analise.h"
 
+#include <optional>
+
 #include "analytics/analyses/core/definicao_json.h"
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/core/validacao_analise.h"
@@ -58,31 +60,14 @@ TDateTime Momento(const platform::db::Field& f) {
     return f.IsNull() ? 0 : platform::base::DateTimeToTDateTime(f.AsDateTime());
 }
 
-// Rolls back what is still open; a failure here must not hide the first one.
-void Desfazer(Connection* c) {
-    if (!c) {
-        return;
-    }
-    try {
-        if (c->InTransaction()) {
-            c->Rollback();
-        }
-    } catch (...) {
-    }
-}
-
 // Runs a write in one transaction: rolled back and raised again on any failure.
 template <class F>
 void EmTransacao(Connection& c, F&& f) {
     c.Open();
-    c.StartTransaction();
-    try {
-        f();
-        c.Commit();
-    } catch (...) {
-        Desfazer(&c);
-        throw;
-    }
+    platform::db::WriteTransaction t(c);
+    t.Start();
+    f();
+    t.Commit();
 }
 
 }  // namespace
@@ -172,7 +157,7 @@ TResultadoGravacaoAnalise TRepositorioVisoesAnalise::Salvar(const TVisaoAnalise&
                                                             const QString& Operacao) {
     TResultadoGravacaoAnalise r;
     std::unique_ptr<Connection> c;
-    bool commitEnviado = false;
+    std::optional<platform::db::WriteTransaction> t;
     try {
         const QStringList mensagens = ValidarVisaoAnalise(Visao);
         if (!mensagens.isEmpty()) {
@@ -182,7 +167,8 @@ TResultadoGravacaoAnalise TRepositorioVisoesAnalise::Salvar(const TVisaoAnalise&
             throw EOperacaoAnalise(QString::fromUtf8("Gravação não autorizada."));
         }
         c = Conexao();
-        c->StartTransaction();
+        t.emplace(*c);
+        t->Start();
         const bool painel = EhPainelAnalise(Visao.Definicao);
         TVisaoAnalise salva = Visao;
         if (Visao.Id != 0) {
@@ -254,14 +240,13 @@ TResultadoGravacaoAnalise TRepositorioVisoesAnalise::Salvar(const TVisaoAnalise&
         if (PassoAntesDeConfirmar()) {
             PassoAntesDeConfirmar()();
         }
-        commitEnviado = true;
-        c->Commit();
+        t->Commit();
         r.Estado = TEstadoGravacaoAnalise::egConfirmada;
         r.Visao = salva;
         r.Mensagem = QString::fromUtf8("Visão salva. Revisão %1.").arg(salva.Revisao);
     } catch (const std::exception& e) {
         const QString texto = platform::db::ErrorText(e);
-        if (commitEnviado) {
+        if (t && t->OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
             r.Estado = TEstadoGravacaoAnalise::egIndeterminada;
             r.Mensagem = QStringLiteral(
                              "Resultado indeterminado. Use Conferir antes de salvar novamente. ") +
@@ -271,8 +256,10 @@ TResultadoGravacaoAnalise TRepositorioVisoesAnalise::Salvar(const TVisaoAnalise&
             r.Mensagem = texto;
         }
         r.Visao = TVisaoAnalise();
-        Desfazer(c.get());
+        if (t)
+            t->Rollback();
     }
+    t.reset();
     try {
         c.reset();
     } catch (...) {

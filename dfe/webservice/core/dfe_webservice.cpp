@@ -43,6 +43,35 @@ QString DecodificarRespostaWS(const QByteArray& bytes) {
     return texto;
 }
 
+bool EnviarComReenvios(int& tentativas, const std::function<void()>& enviar,
+                       const std::function<void(bool& retentar, bool& tratado)>& aoFalhar,
+                       const std::function<void()>& semTratamento) {
+    tentativas = 0;
+    for (;;) {
+        ++tentativas;
+        try {
+            enviar();
+            return true;
+        } catch (const std::exception&) {
+            bool retentar = false;
+            bool tratado = false;
+            if (aoFalhar)
+                aoFalhar(retentar, tratado);
+            // A hook that always asks again would never let the call end.
+            if (retentar) {
+                if (tentativas > TDFeWebService::kMaxReenvios)
+                    throw;
+                continue;
+            }
+            if (tratado)
+                return false;
+            if (semTratamento)
+                semTratamento();
+            throw;
+        }
+    }
+}
+
 TDFeWebService::TDFeWebService(TFxDFe* owner) : FPDFeOwner(owner) {
     if (owner)
         FPConfiguracoes = &owner->Configuracoes();
@@ -223,57 +252,46 @@ void TDFeWebService::EnviarDados() {
 
 void TDFeWebService::Transmitir(const QString& bytesEnvio) {
     tentativas_ = 0;
-    QString envio = bytesEnvio;
-    for (;;) {
-        bool retentar = false;
-        bool tratado = false;
+    const auto tentar = [&] {
         FPRetWS.clear();
         FPRetornoWS.clear();
         httpResultCode_ = 0;
         internalErrorCode_ = 0;
-        ++tentativas_;
-        try {
-            if (OnTransmit) {
-                QString resposta;
-                OnTransmit(FPEnvelopeSoap, FPURL, FPSoapAction, FPMimeType, resposta,
-                           httpResultCode_, internalErrorCode_);
-                FPRetornoWS = resposta;
-                if (internalErrorCode_ != 0)
-                    throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
-            } else {
-                TDFeSSL& ssl = FPDFeOwner->SSL();
-                QString resposta;
-                try {
-                    resposta = ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType,
-                                          FPAuthorizationHeader, FPValidateReturnCode);
-                } catch (...) {
-                    httpResultCode_ = ssl.HTTPResultCode();
-                    internalErrorCode_ = ssl.InternalErrorCode();
-                    throw;
-                }
-                httpResultCode_ = ssl.HTTPResultCode();
-                internalErrorCode_ = ssl.InternalErrorCode();
-                FPRetornoWS = DecodificarRespostaWS(resposta.toLatin1());
-            }
-            return;
-        } catch (const std::exception&) {
-            if (OnTransmitError)
-                OnTransmitError(httpResultCode_, internalErrorCode_, FPURL, FPEnvelopeSoap,
-                                FPSoapAction, retentar, tratado);
-            if (!retentar && !tratado) {
-                if (internalErrorCode_ == kErroTimeOut)
-                    throw EFxDFeExceptionTimeOut(QStringLiteral("Connection Time Out"));
-                throw;
-            }
-            if (retentar) {
-                if (tentativas_ > kMaxReenvios)
-                    throw;
-                continue;
-            }
-            FPRetornoWS.clear();
+        if (OnTransmit) {
+            QString resposta;
+            OnTransmit(FPEnvelopeSoap, FPURL, FPSoapAction, FPMimeType, resposta, httpResultCode_,
+                       internalErrorCode_);
+            FPRetornoWS = resposta;
+            if (internalErrorCode_ != 0)
+                throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
             return;
         }
-    }
+        TDFeSSL& ssl = FPDFeOwner->SSL();
+        QString resposta;
+        try {
+            resposta = ssl.Enviar(bytesEnvio, FPURL, FPSoapAction, FPMimeType,
+                                  FPAuthorizationHeader, FPValidateReturnCode);
+        } catch (...) {
+            httpResultCode_ = ssl.HTTPResultCode();
+            internalErrorCode_ = ssl.InternalErrorCode();
+            throw;
+        }
+        httpResultCode_ = ssl.HTTPResultCode();
+        internalErrorCode_ = ssl.InternalErrorCode();
+        FPRetornoWS = DecodificarRespostaWS(resposta.toLatin1());
+    };
+    const auto aoFalhar = [&](bool& retentar, bool& tratado) {
+        if (OnTransmitError)
+            OnTransmitError(httpResultCode_, internalErrorCode_, FPURL, FPEnvelopeSoap,
+                            FPSoapAction, retentar, tratado);
+    };
+    const auto semTratamento = [&] {
+        if (internalErrorCode_ == kErroTimeOut)
+            throw EFxDFeExceptionTimeOut(QStringLiteral("Connection Time Out"));
+    };
+    // A failure the hook handled leaves no answer.
+    if (!EnviarComReenvios(tentativas_, tentar, aoFalhar, semTratamento))
+        FPRetornoWS.clear();
 }
 
 void TDFeWebService::VerificarSemResposta() {

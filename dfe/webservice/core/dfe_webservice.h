@@ -143,6 +143,16 @@ private:
 // The text of a web-service answer: UTF-8 when the bytes are valid UTF-8, else Latin-1.
 QString DecodificarRespostaWS(const QByteArray& bytes);
 
+// The send loop of the web services with the owner's transmit-error hook. `enviar` is one
+// attempt (it resets the reply and the codes itself); `tentativas` counts the attempts from 1.
+// After a failure `aoFalhar` may ask to send again (at most kMaxReenvios re-sends; past that
+// the failure is raised) or mark it handled: the loop ends and the result is false. With
+// neither, `semTratamento` (when given) may raise an exception of its own, else the failure is
+// raised again. True when an attempt went through.
+bool EnviarComReenvios(int& tentativas, const std::function<void()>& enviar,
+                       const std::function<void(bool& retentar, bool& tratado)>& aoFalhar,
+                       const std::function<void()>& semTratamento = {});
+
 }  // namespace dfe
 
 namespace dfe {

@@ -11,8 +11,10 @@ bool LerResposta(const QString& xml, const std::function<void(const TFxXmlNode& 
     try {
         TFxXmlDocument doc;
         doc.LoadFromXml(xml);
-        if (const TFxXmlNode* raiz = doc.Root())
-            ler(*raiz);
+        const TFxXmlNode* raiz = doc.Root();
+        if (!raiz)
+            return false;
+        ler(*raiz);
         return true;
     } catch (const std::exception&) {
         return false;

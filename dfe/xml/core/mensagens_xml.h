@@ -63,8 +63,8 @@ void LerCabecalhoResposta(const TFxXmlNode* raiz, const TFxXmlNode* grupo, R& r)
         r.cUF = Inteiro(grupo, QStringLiteral("cUF"));
 }
 
-// Reads an answer text: `ler` gets the root element (a document without one reads nothing).
-// False for an empty text and for any failure while parsing or reading, else true.
+// Reads an answer text: `ler` gets the root element. False for an empty text, a text without a
+// root element and any failure while parsing or reading, else true.
 bool LerResposta(const QString& xml, const std::function<void(const TFxXmlNode& raiz)>& ler);
 
 }  // namespace mensagens

@@ -10,6 +10,7 @@
 #include "dfe/nfe/events/core/ret_env_evento.h"
 #include "dfe/nfe/xml/core/nfe_xml_comum.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
@@ -25,14 +26,6 @@ namespace {
 
 QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
-}
-
-QString LetrasEDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z')))
-            r += c.toUpper();
-    return r;
 }
 
 bool Manifestacao(E t) {
@@ -109,46 +102,29 @@ TEventoNFe::TNo TEventoNFe::Gerar_evento(TInfEventoCollectionItem& item) {
     const QString chave = util::ExtrairChaveDoId(ev.chNFe);
     ev.id = QStringLiteral("ID") + ev.TipoEvento() + chave +
             QStringLiteral("%1").arg(ev.nSeqEvento, 2, 10, QLatin1Char('0'));
-    if (ev.id.size() < 54)
-        AdicionarAlerta(QStringLiteral("HP07"), QStringLiteral("ID"),
-                        QStringLiteral("ID de Evento inválido"));
-
-    const QString ns = QString::fromLatin1(kNFeNamespace);
-    TNo evento = CreateElement(QStringLiteral("evento"), ns);
-    evento->SetAttribute(QStringLiteral("versao"), Versao);
-    TNo inf = CreateElement(QStringLiteral("infEvento"));
-    inf->SetAttribute(QStringLiteral("Id"), ev.id);
-    TFxXmlNode* i = inf.get();
-    Anexar(i, AddNode(T::tcInt, "HP08", "cOrgao", 1, 2, 1, ev.cOrgao()));
-    Anexar(i, AddNode(T::tcStr, "HP09", "tpAmb", 1, 1, 1, TipoAmbienteToStr(ev.tpAmb),
-                      QStringLiteral("Identificação do Ambiente")));
-
-    QString autor = LetrasEDigitos(ev.CNPJ);
+    QString autor = dfe::SomenteAlfanumericos(ev.CNPJ);
     if (autor.isEmpty())
         autor = util::ExtrairCNPJCPFChaveAcesso(ev.chNFe);
     const int serie = util::ExtrairSerieChaveAcesso(ev.chNFe);
     if (autor.size() == 14 && serie >= 910 && serie <= 969 && !Manifestacao(ev.tpEvento))
         autor = autor.mid(3);
-    if (autor.size() == 14) {
-        Anexar(i, AddNode(T::tcStr, "HP10", "CNPJ", 14, 14, 1, autor, QStringLiteral("CNPJ(MF)")));
-        if (!ValidarCNPJ(autor).isEmpty())
-            AdicionarAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"),
-                            QStringLiteral("Conteúdo inválido"), QStringLiteral("CNPJ(MF)"));
-    } else {
-        Anexar(i, AddNode(T::tcStr, "HP11", "CPF", 11, 11, 1, autor, QStringLiteral("CPF")));
-        if (!ValidarCPF(autor).isEmpty())
-            AdicionarAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"),
-                            QStringLiteral("Conteúdo inválido"), QStringLiteral("CPF"));
-    }
-    Anexar(i,
-           AddNode(T::tcStr, "HP12", "chNFe", 44, 44, 1, ev.chNFe, QStringLiteral("Chave do DFe")));
-    if (!util::ValidarChaveAcesso(ev.chNFe))
-        AdicionarAlerta(QStringLiteral("HP12"), QStringLiteral("chNFe"),
-                        QStringLiteral("Chave de NF-e inválida"));
-    Anexar(i, AddNode(T::tcStr, "HP13", "dhEvento", 1, 50, 1,
-                      DataHoraOffset(ev.dhEvento, UFDoOrgao(ev.cOrgao()))));
-    Anexar(i, AddNode(T::tcInt, "HP14", "tpEvento", 6, 6, 1, ev.TipoEvento()));
-    Anexar(i, AddNode(T::tcInt, "HP15", "nSeqEvento", 1, 2, 1, ev.nSeqEvento));
+    util::TCabecalhoEvento c;
+    c.Id = ev.id;
+    c.cOrgao = ev.cOrgao();
+    c.tpAmb = ev.tpAmb;
+    c.autor = autor;
+    c.tagChave = "chNFe";
+    c.chave = ev.chNFe;
+    c.alertaChave = QStringLiteral("Chave de NF-e inválida");
+    c.dhEvento = DataHoraOffset(ev.dhEvento, UFDoOrgao(ev.cOrgao()));
+    c.tpEvento = ev.TipoEvento();
+    c.nSeqEvento = ev.nSeqEvento;
+    TNo inf = util::GerarInfEvento(*this, c);
+
+    const QString ns = QString::fromLatin1(kNFeNamespace);
+    TNo evento = CreateElement(QStringLiteral("evento"), ns);
+    evento->SetAttribute(QStringLiteral("versao"), Versao);
+    TFxXmlNode* i = inf.get();
     Anexar(i, AddNode(T::tcStr, "HP16", "verEvento", 1, 4, 1,
                       Versao.isEmpty() ? ev.versaoEvento : Versao));
     if (MantemAcentos(ev.tpEvento))
@@ -186,7 +162,7 @@ void TEventoNFe::Gerar_EPEC(TFxXmlNode* det, const TInfEvento& ev) {
         TNo dest = CreateElement(QStringLiteral("dest"));
         TFxXmlNode* g = dest.get();
         Anexar(g, AddNode(T::tcStr, "HP27", "UF", 2, 2, 1, d.dest.UF));
-        const QString doc = LetrasEDigitos(d.dest.CNPJCPF);
+        const QString doc = dfe::SomenteAlfanumericos(d.dest.CNPJCPF);
         if (!d.dest.idEstrangeiro.isEmpty() || d.dest.UF == QLatin1String("EX")) {
             Anexar(g, AddNode(T::tcStr, "HP30", "idEstrangeiro", 5, 20, 1, d.dest.idEstrangeiro));
         } else if (doc.size() == 14) {
@@ -591,10 +567,10 @@ TEventoNFe::TNo TEventoNFe::Gerar_detEvento(const TInfEvento& ev) {
             Anexar(g.get(), AddNode(T::tcStr, "#44", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto,
                                     QStringLiteral("Meio de pagamento utilizado")));
             Anexar(g.get(), AddNode(T::tcStr, "#44", "CNPJReceb", 14, 14, 1,
-                                    LetrasEDigitos(d.pgto.CNPJReceb),
+                                    dfe::SomenteAlfanumericos(d.pgto.CNPJReceb),
                                     QStringLiteral("CNPJ do beneficiário do pagamento")));
             Anexar(g.get(), AddNode(T::tcStr, "#44", "CNPJBasePSP", 8, 8, 1,
-                                    LetrasEDigitos(d.pgto.CNPJBasePSP),
+                                    dfe::SomenteAlfanumericos(d.pgto.CNPJBasePSP),
                                     QStringLiteral("CNPJ base da instituição financeira")));
             det->AppendChild(std::move(g));
             break;
@@ -696,7 +672,7 @@ QString TEventoNFe::ObterNomeArquivo(TFxTipoEvento tpEvento) const {
                 QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
         // The key becomes a file name: only letters and digits may reach it.
         const QString chave = Evento.Items(0).InfEvento.chNFe;
-        if (chave.isEmpty() || LetrasEDigitos(chave) != chave.toUpper())
+        if (chave.isEmpty() || dfe::SomenteAlfanumericos(chave) != chave.toUpper())
             throw EventoException(QStringLiteral("Chave de NF-e inválida: ") + chave);
         return chave + QString::fromLatin1(sufixo);
     };

@@ -1,4 +1,5 @@
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/nfe/xml/core/nfe_xml_comum.h"
 
 #include "dfe/util/core/dfe_util.h"
@@ -16,15 +17,6 @@ using escrita::Ocorrencias;
 
 QString TextoVersao(double v) {
     return QString::number(v, 'f', 2);
-}
-
-QString Alfanumericos(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            d += c.toUpper();
-    }
-    return d;
 }
 
 QDateTime ComoDataHora(TDateTime valor) {
@@ -620,7 +612,7 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_enderEmit() {
 TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_gIdentificacaoAdicional(
     const TgIdentificacaoAdicional& g) {
     const QString cpf = Digitos(g.CPFAdicional);
-    const QString cnpj = Alfanumericos(g.CNPJAdicional);
+    const QString cnpj = dfe::SomenteAlfanumericos(g.CNPJAdicional);
     if (cpf.isEmpty() && cnpj.isEmpty())
         return nullptr;
     if (!cpf.isEmpty() && !cnpj.isEmpty())

@@ -3,26 +3,12 @@
 #include <QDateTime>
 
 #include "platform/base/format_settings.h"
+#include "platform/fxutil/texto.h"
 #include "platform/report/display_format.h"
 
 namespace nfse::library {
 
 namespace {
-
-bool AlfanumericoAscii(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
-QString SoAlfanumerico(const QString& s) {
-    QString r;
-    for (const QChar c : s) {
-        if (AlfanumericoAscii(c))
-            r += c;
-    }
-    return r;
-}
 
 QString SoDigitos(const QString& s) {
     QString r;
@@ -36,7 +22,7 @@ QString SoDigitos(const QString& s) {
 // 11 characters as a CPF (its digits), 14 as a CNPJ (letters and digits); anything else as
 // given.
 QString CnpjComMascara(const QString& cnpj) {
-    const QString s = SoAlfanumerico(cnpj);
+    const QString s = platform::fxutil::SomenteLetrasENumeros(cnpj);
     if (s.size() == 11) {
         const QString d = SoDigitos(s).rightJustified(11, QLatin1Char('0'));
         return d.mid(0, 3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.mid(9, 2);
@@ -132,14 +118,14 @@ QString TNFSe::LinkNFSe(TLinkNFSeParam* param) const {
     QString link = p.Ambiente == 0 ? p.ProLinkURL : p.HomLinkURL;
     const std::pair<const char*, QString> trocas[] = {
         {"%CodVerif%", p.CodVerificacao},
-        {"%CodVerifSoAlfanum%", SoAlfanumerico(p.CodVerificacao)},
+        {"%CodVerifSoAlfanum%", platform::fxutil::SomenteLetrasENumeros(p.CodVerificacao)},
         {"%NumeroNFSe%", p.NumNFSe},
         {"%ChaveAcesso%", p.ChaveAcesso},
         {"%ValorServico%", p.ValorServico},
         {"%Cnpj%", p.CNPJ},
         {"%CnpjComMascara%", CnpjComMascara(p.CNPJ)},
         {"%InscMunic%", p.InscMun},
-        {"%xMunicipio%", SoAlfanumerico(p.xMunicipio).toLower()},
+        {"%xMunicipio%", platform::fxutil::SomenteLetrasENumeros(p.xMunicipio).toLower()},
         {"%ID%", p.ID},
     };
     for (const auto& [marca, valor] : trocas)

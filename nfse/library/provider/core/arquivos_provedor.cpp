@@ -30,14 +30,13 @@ QString Extensao(TFormatoArq formato) {
     return QStringLiteral(".xml");
 }
 
-QString SemDeclaracao(const QString& texto) {
-    static const QRegularExpression declaracao(QStringLiteral("<\\?.*?\\?>"),
-                                               QRegularExpression::DotMatchesEverythingOption);
-    QString t = texto;
-    const QRegularExpressionMatch m = declaracao.match(t);
-    if (m.hasMatch())
-        t.remove(m.capturedStart(), m.capturedLength());
-    return t;
+// The file name with its ".xml" ending changed to the format's extension; a ".xml" elsewhere in
+// the path (a folder's name) stays as it is.
+QString ComExtensao(const QString& arquivo, TFormatoArq formato) {
+    const QLatin1String xml(".xml");
+    if (!arquivo.endsWith(xml))
+        return arquivo;
+    return arquivo.left(arquivo.size() - xml.size()) + Extensao(formato);
 }
 
 // A file name taken from a reply: letters, digits, "-" and "_" only, so it cannot leave its
@@ -83,15 +82,13 @@ void TFxNFSeXProvider::SalvarXmlRps(TNotaFiscal& aNota) {
         return;
     const TFormatoArq formato = configGeral_.FormatoArqRecibo;
     if (formato != TFormatoArq::tfaXml)
-        aNota.XmlRps = SemDeclaracao(aNota.XmlRps);
+        aNota.XmlRps = dfe::util::RemoverDeclaracaoXML(aNota.XmlRps);
     if (aNota.NomeArqRps.isEmpty())
         aNota.NomeArqRps = aNota.CalcularNomeArquivoCompleto(QString(), QString());
     if (formato == TFormatoArq::tfaXml) {
         owner_->Gravar(aNota.NomeArqRps, aNota.XmlRps, QString(), true);
     } else {
-        const QString nome =
-            QString(aNota.NomeArqRps).replace(QLatin1String(".xml"), Extensao(formato));
-        GravarSimples(nome, aNota.XmlRps.toUtf8());
+        GravarSimples(ComExtensao(aNota.NomeArqRps, formato), aNota.XmlRps.toUtf8());
     }
 }
 
@@ -116,8 +113,8 @@ void TFxNFSeXProvider::SalvarXmlNfse(TNotaFiscal& aNota) {
     if (formato == TFormatoArq::tfaXml) {
         owner_->Gravar(aNota.NomeArq, conteudo, QString(), true);
     } else {
-        aNota.NomeArq.replace(QLatin1String(".xml"), Extensao(formato));
-        GravarSimples(aNota.NomeArq, SemDeclaracao(conteudo).toUtf8());
+        aNota.NomeArq = ComExtensao(aNota.NomeArq, formato);
+        GravarSimples(aNota.NomeArq, dfe::util::RemoverDeclaracaoXML(conteudo).toUtf8());
     }
 }
 
@@ -130,12 +127,12 @@ void TFxNFSeXProvider::SalvarXmlNfseDados(const QString& aNome, const QByteArray
     QString arquivo = ComBarra(arquivos.GetPathNFSe(QDateTime(), emitente.CNPJ,
                                                     emitente.DadosEmitente.InscricaoEstadual)) +
                       aNome + QStringLiteral("-nfse.xml");
-    const QString conteudo = SemDeclaracao(QString::fromUtf8(aXml));
+    const QString conteudo = dfe::util::RemoverDeclaracaoXML(QString::fromUtf8(aXml));
     const TFormatoArq formato = configGeral_.FormatoArqNota;
     if (formato == TFormatoArq::tfaXml) {
         owner_->Gravar(arquivo, conteudo, QString(), true);
     } else {
-        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
+        arquivo = ComExtensao(arquivo, formato);
         GravarSimples(arquivo, conteudo.toUtf8());
     }
 }
@@ -165,8 +162,8 @@ QString TFxNFSeXProvider::SalvarXmlEvento(const QString& aNome, const QByteArray
     if (formato == TFormatoArq::tfaXml) {
         GravarSimples(arquivo, aXml);
     } else {
-        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
-        GravarSimples(arquivo, SemDeclaracao(QString::fromUtf8(aXml)).toUtf8());
+        arquivo = ComExtensao(arquivo, formato);
+        GravarSimples(arquivo, dfe::util::RemoverDeclaracaoXML(QString::fromUtf8(aXml)).toUtf8());
     }
     return arquivo;
 }
@@ -184,8 +181,8 @@ QString TFxNFSeXProvider::SalvarXmlCancelamento(const QString& aNome, const QStr
     if (formato == TFormatoArq::tfaXml) {
         GravarSimples(arquivo, aXml.toUtf8());
     } else {
-        arquivo.replace(QLatin1String(".xml"), Extensao(formato));
-        GravarSimples(arquivo, SemDeclaracao(aXml).toUtf8());
+        arquivo = ComExtensao(arquivo, formato);
+        GravarSimples(arquivo, dfe::util::RemoverDeclaracaoXML(aXml).toUtf8());
     }
     return arquivo;
 }

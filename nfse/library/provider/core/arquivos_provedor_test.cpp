@@ -115,6 +115,29 @@ TEST_F(ArquivosProvedor, RpsEventsCancellationsAndData) {
         "../x.json"));
 }
 
+// Only the ".xml" ending gives way to the format's extension: a folder whose name holds
+// ".xml" keeps it, so the file lands in the configured folder.
+TEST_F(ArquivosProvedor, OnlyTheEndingTakesTheExtension) {
+    TArquivosConfNFSe& a = c.Configuracoes().Arquivos();
+    a.PathNFSe = dir.filePath("notas.xml");
+    a.PathCan = dir.filePath("canc.xml.d");
+    p->ConfigGeral().FormatoArqNota = TFormatoArq::tfaTxt;
+    p->ConfigGeral().FormatoArqEvento = TFormatoArq::tfaJson;
+
+    TNotaFiscal& n = c.NotasFiscais().New();
+    n.NFSe().infNFSe.ID = "NFS321";
+    n.GuardarXmlNfse("<?xml version=\"1.0\"?><NFSe/>");
+    p->SalvarXmlNfse(n);
+    EXPECT_EQ(n.NomeArq, Barra(PastaNFSe()) + "321-nfse.txt");
+    EXPECT_TRUE(n.NomeArq.startsWith(dir.filePath("notas.xml")));
+    EXPECT_EQ(Ler(n.NomeArq), "<NFSe/>");
+
+    const QString canc = p->SalvarXmlCancelamento("CAN2", "<?xml version=\"1.0\"?><canc/>");
+    EXPECT_EQ(canc, Barra(a.GetPathCan(QDateTime(), "12345678000195")) + "CAN2.json");
+    EXPECT_TRUE(canc.startsWith(dir.filePath("canc.xml.d")));
+    EXPECT_EQ(Ler(canc), "<canc/>");
+}
+
 TEST_F(ArquivosProvedor, CarregarXmlNfse) {
     p->Glue.tipoLido = TtpXML::txmlRPS;
     TNotaFiscal& nova = p->CarregarXmlNfse(nullptr, "<Rps/>");

@@ -1,6 +1,8 @@
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/transport/core/fx_nfsex_webservice.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
@@ -15,14 +17,6 @@ dfe::TFxTipoAmbiente AmbienteDoComponente(TFxNFSeX& c) {
     return c.Configuracoes().WebServices().AmbienteCodigo() == 1
                ? dfe::TFxTipoAmbiente::taProducao
                : dfe::TFxTipoAmbiente::taHomologacao;
-}
-
-QString Escapado(QString s) {
-    s.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    s.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    s.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    s.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-    return s;
 }
 
 }  // namespace
@@ -357,8 +351,8 @@ QString TFxNFSeXProvider::GerarCabecalho(const QString& aNameSpace) const {
     return QStringLiteral(
                "<cabecalho versao=\"%1\" xmlns=\"%2\"><versaoDados>%3</versaoDados>"
                "</cabecalho>")
-        .arg(Escapado(configWebServices_.VersaoAtrib), Escapado(ns),
-             Escapado(configWebServices_.VersaoDados));
+        .arg(dfe::mensagens::Escapar(configWebServices_.VersaoAtrib), dfe::mensagens::Escapar(ns),
+             dfe::mensagens::Escapar(configWebServices_.VersaoDados));
 }
 
 QString TFxNFSeXProvider::DefinirIDLote(const QString& ID) const {
@@ -376,11 +370,7 @@ QString TFxNFSeXProvider::DefinirIDCancelamento(const QString& CNPJ, const QStri
 }
 
 QString TFxNFSeXProvider::GetCpfCnpj(const QString& CpfCnpj, const QString& Prefixo) {
-    QString d;
-    for (const QChar c : CpfCnpj) {
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            d += c.toUpper();
-    }
+    const QString d = dfe::SomenteAlfanumericos(CpfCnpj);
     if (d.isEmpty())
         return QString();
     const QString tag = Prefixo + (d.size() == 14 ? QStringLiteral("Cnpj") : QStringLiteral("Cpf"));
@@ -391,7 +381,7 @@ QString TFxNFSeXProvider::GetInscMunic(const QString& InscMunic, const QString& 
     if (InscMunic.isEmpty())
         return QString();
     const QString tag = Prefixo + QStringLiteral("InscricaoMunicipal");
-    return QStringLiteral("<%1>%2</%1>").arg(tag, Escapado(InscMunic));
+    return QStringLiteral("<%1>%2</%1>").arg(tag, dfe::mensagens::Escapar(InscMunic));
 }
 
 QString TFxNFSeXProvider::GetSchemaPath() {

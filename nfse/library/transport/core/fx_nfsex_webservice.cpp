@@ -194,40 +194,31 @@ void TFxNFSeXWebservice::EnviarDados(const QString& soapAction) {
         donoNFSe_ ? donoNFSe_->OnTransmit() : dfe::TDFeOnTransmit();
     const dfe::TDFeOnTransmitError erroTransmitir =
         donoNFSe_ ? donoNFSe_->OnTransmitError() : dfe::TDFeOnTransmitError();
-    tentativas_ = 0;
-    for (;;) {
+    int httpResultCode = 0;
+    int internalErrorCode = 0;
+    const auto tentar = [&] {
         FPRetorno.clear();
         retornoBytes_.clear();
         FPHttpResultCode = 0;
-        int httpResultCode = 0;
-        int internalErrorCode = 0;
-        ++tentativas_;
-        try {
-            if (transmitir) {
-                transmitir(FPEnvio, FPURL, soapAction, FPMimeType, FPRetorno, httpResultCode,
-                           internalErrorCode);
-                retornoBytes_ = FPRetorno.toUtf8();
-                if (internalErrorCode != 0)
-                    throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
-            } else {
-                TransmitirHttp(httpResultCode, internalErrorCode);
-            }
-            FPHttpResultCode = httpResultCode;
-            return;
-        } catch (const std::exception&) {
-            bool retentar = false;
-            bool tratado = false;
-            if (erroTransmitir)
-                erroTransmitir(httpResultCode, internalErrorCode, FPURL, FPEnvio, soapAction,
-                               retentar, tratado);
-            // A hook that always asks again would never let the call end.
-            if (retentar && tentativas_ <= dfe::TDFeWebService::kMaxReenvios)
-                continue;
-            if (tratado && !retentar)
-                return;
-            throw;
+        httpResultCode = 0;
+        internalErrorCode = 0;
+        if (transmitir) {
+            transmitir(FPEnvio, FPURL, soapAction, FPMimeType, FPRetorno, httpResultCode,
+                       internalErrorCode);
+            retornoBytes_ = FPRetorno.toUtf8();
+            if (internalErrorCode != 0)
+                throw EFxDFeException(QStringLiteral("Erro ao Transmitir"));
+        } else {
+            TransmitirHttp(httpResultCode, internalErrorCode);
         }
-    }
+        FPHttpResultCode = httpResultCode;
+    };
+    // A failure the hook handled leaves the reply as it stands.
+    dfe::EnviarComReenvios(tentativas_, tentar, [&](bool& retentar, bool& tratado) {
+        if (erroTransmitir)
+            erroTransmitir(httpResultCode, internalErrorCode, FPURL, FPEnvio, soapAction, retentar,
+                           tratado);
+    });
 }
 
 void TFxNFSeXWebservice::ConfigurarHttpClient() {

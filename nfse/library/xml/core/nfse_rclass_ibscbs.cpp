@@ -3,6 +3,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
@@ -15,13 +16,7 @@ using dfe::TFxTipoCampo;
 using dfe::TFxXmlNode;
 using platform::base::Currency;
 
-namespace {
-
-const TFxXmlNode* Filho(const TFxXmlNode* pai, const char* nome) {
-    return pai ? pai->Childrens().FindAnyNs(QString::fromUtf8(nome)) : nullptr;
-}
-
-}  // namespace
+using dfe::mensagens::Filho;
 
 QString TNFSeRClass::Texto(const TFxXmlNode* pai, const char* nome) const {
     return ObterConteudo(Filho(pai, nome), TFxTipoCampo::tcStr).toString();

@@ -1,6 +1,7 @@
 #include "tools/xmlexport/base/core/utilitarios.h"
 
 #include "platform/fxutil/arredondamento.h"
+#include "platform/fxutil/formatadores.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 
 #include <dirent.h>
@@ -50,37 +51,9 @@ QStringList EntradasDaMascara(const QString& mascara) {
 }  // namespace
 
 QString MascararCpfCnpj(const QString& texto) {
-    QString caracteres;
-    for (const QChar c : texto) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
-            caracteres += c;
-        }
-    }
-    QString mascara;
-    switch (caracteres.size()) {
-        case 11:
-            mascara = QStringLiteral("***.***.***-**");
-            break;
-        case 14:
-            mascara = QStringLiteral("**.***.***/****-**");
-            break;
-        case 15:
-            mascara = QStringLiteral("***.***.***/****-**");
-            break;
-        default:
-            mascara = QStringLiteral("**************");
-            break;
-    }
-    const int posicoes = int(mascara.count(QLatin1Char('*')));
-    caracteres = caracteres.left(posicoes).leftJustified(posicoes, QLatin1Char(' '));
-    int proximo = 0;
-    for (QChar& c : mascara) {
-        if (c == QLatin1Char('*')) {
-            c = caracteres.at(proximo++);
-        }
-    }
-    return mascara;
+    // The document formatter stops where the characters run out; the log line keeps the
+    // mask's width.
+    return platform::fxutil::FormatarDocumento(texto).leftJustified(14, QLatin1Char(' '));
 }
 
 QString PastaTemporaria() {
@@ -89,16 +62,6 @@ QString PastaTemporaria() {
         pasta += QLatin1Char('/');
     }
     return pasta.left(256);
-}
-
-QString SomenteNumeros(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            r += c;
-        }
-    }
-    return r;
 }
 
 double ArredondarABNT(double valor, int casas, double tolerancia) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/fxutil/texto.h"
+
 namespace tools::xmlexport {
 
 // The number in its display mask: 11 characters "***.***.***-**", 14 "**.***.***/****-**",
@@ -14,7 +16,7 @@ QString MascararCpfCnpj(const QString& texto);
 QString PastaTemporaria();
 
 // The characters "0" to "9" of the text, in order.
-QString SomenteNumeros(const QString& texto);
+using platform::fxutil::SomenteNumeros;
 
 // The value rounded to the decimals by ABNT NBR 5891 (platform::fxutil::ArredondarAbnt). A
 // value within the tolerance of a tie (half of the last kept decimal) counts as that tie, so

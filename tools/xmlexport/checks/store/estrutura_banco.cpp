@@ -33,19 +33,31 @@ bool CampoExiste(platform::db::Connection& conexao, const QString& tabela, const
                   {tabela.toUpper(), campo.toUpper()}) > 0;
 }
 
+QSet<QString> CamposDaTabela(platform::db::Connection& conexao, const QString& tabela) {
+    QSet<QString> existentes;
+    platform::db::Query q(conexao);
+    q.Open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS "
+                          "WHERE RDB$RELATION_NAME=:TABELA"),
+           {tabela.toUpper()});
+    for (; !q.Eof(); q.Next()) {
+        existentes.insert(q.Fields(0).AsString().trimmed().toUpper());
+    }
+    q.Close();
+    return existentes;
+}
+
+bool ContemCampos(const QSet<QString>& existentes, const QStringList& campos) {
+    for (const QString& campo : campos) {
+        if (!existentes.contains(campo.toUpper())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ExigirCampos(platform::db::Connection& conexao, const QString& tabela,
                   const QStringList& campos) {
-    QSet<QString> existentes;
-    {
-        platform::db::Query q(conexao);
-        q.Open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS "
-                              "WHERE RDB$RELATION_NAME=:TABELA"),
-               {tabela.toUpper()});
-        for (; !q.Eof(); q.Next()) {
-            existentes.insert(q.Fields(0).AsString().trimmed().toUpper());
-        }
-        q.Close();
-    }
+    const QSet<QString> existentes = CamposDaTabela(conexao, tabela);
     if (existentes.isEmpty()) {
         throw EExportadorXML(QStringLiteral("Estrutura existente nao possui tabela/view ") +
                              tabela + QStringLiteral(". Nenhuma estrutura sera criada."));

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,10 @@ namespace tools::xmlexport {
 // open) before any correction runs. Names are compared in upper case.
 bool TabelaExiste(platform::db::Connection& conexao, const QString& tabela);
 bool CampoExiste(platform::db::Connection& conexao, const QString& tabela, const QString& campo);
+// Every column of a table or view in one catalogue read (empty when it does not exist), and
+// whether a set read so holds all the given columns.
+QSet<QString> CamposDaTabela(platform::db::Connection& conexao, const QString& tabela);
+bool ContemCampos(const QSet<QString>& existentes, const QStringList& campos);
 
 // Raises EExportadorXML when the table is missing ("Estrutura existente nao possui tabela/view
 // ...") or lacks any of the columns ("Estrutura existente de <table> nao possui: <list>.

@@ -22,6 +22,7 @@
 #include "tools/xmlexport/road/store/consulta_sefaz.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace tools::xmlexport {
@@ -387,15 +388,6 @@ int NumeroNoInfCpl(const dfe::nfe::TNFe& nota, const QString& nome) {
     return ok ? n : 0;
 }
 
-bool CamposExistem(Connection& conexao, const QString& tabela, const QStringList& campos) {
-    for (const QString& campo : campos) {
-        if (!CampoExiste(conexao, tabela, campo)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
     mensagem.clear();
     Chamada c(r, id);
@@ -415,26 +407,32 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
                      {"CFI_IDCPFISCAL", "CFI_VLRTOTAL", "CFI_CANCELADO"});
         ExigirCampos(r.PDV, QStringLiteral("TB_CUPOM"),
                      {"DFE_CHAVE", "DFE_XML", "DFE_MODELO", "DFE_NUMERO", "DFE_SERIE"});
-        const bool cooLocalExisteCalc =
-            CampoExiste(r.Retaguarda, cupom, QStringLiteral("CUF_COOCUPOM"));
+        // One catalogue read per table.
+        const QSet<QString> retCupom = CamposDaTabela(r.Retaguarda, cupom);
+        const QSet<QString> retItem =
+            CamposDaTabela(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"));
+        const QSet<QString> retPagamento =
+            CamposDaTabela(r.Retaguarda, QStringLiteral("TBCUPOMFISCALFINALIZADORA"));
+        const QSet<QString> pdvCupom = CamposDaTabela(r.PDV, QStringLiteral("TB_CUPOM"));
+        const QSet<QString> pdvItem = CamposDaTabela(r.PDV, QStringLiteral("TB_CUPOM_ITEM"));
+        const QSet<QString> pdvPagamento =
+            CamposDaTabela(r.PDV, QStringLiteral("TB_CUPOM_FINALIZADORA"));
+        const bool cooLocalExisteCalc = retCupom.contains(QStringLiteral("CUF_COOCUPOM"));
         c.identidade =
-            CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
-            CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALITEM"),
-                          {"CFI_IDCPFISCAL", "CFI_IDPRODUTO", "CFI_QUANTIDADE", "CFI_VLRUNITARIO",
-                           "CFI_VLRTOTAL", "CFI_CANCELADO"}) &&
-            CamposExistem(r.Retaguarda, QStringLiteral("TBCUPOMFISCALFINALIZADORA"),
-                          {"CFF_IDCPFISCAL", "CFF_IDFINALIZADORA", "CFF_VALOR", "CFF_TROCO"}) &&
-            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"), {"ECF", "COO", "DT_EMISSAO"}) &&
-            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_ITEM"),
-                          {"ECF", "DT_EMISSAO", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO",
-                           "VL_TOTAL", "CANCELADO"}) &&
-            CamposExistem(r.PDV, QStringLiteral("TB_CUPOM_FINALIZADORA"),
-                          {"ECF", "DT_EMISSAO", "ID_FINALIZADORA", "VL_LIQUIDO", "VL_TROCO"});
-        c.situacao = CamposExistem(r.Retaguarda, cupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
-                     CamposExistem(r.PDV, QStringLiteral("TB_CUPOM"),
-                                   {"ECF", "COO", "DT_EMISSAO", "SITUACAO"});
-        c.pdvSituacao = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("SITUACAO"));
-        c.pdvEcf = CampoExiste(r.PDV, QStringLiteral("TB_CUPOM"), QStringLiteral("ECF"));
+            ContemCampos(retCupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
+            ContemCampos(retItem, {"CFI_IDCPFISCAL", "CFI_IDPRODUTO", "CFI_QUANTIDADE",
+                                   "CFI_VLRUNITARIO", "CFI_VLRTOTAL", "CFI_CANCELADO"}) &&
+            ContemCampos(retPagamento,
+                         {"CFF_IDCPFISCAL", "CFF_IDFINALIZADORA", "CFF_VALOR", "CFF_TROCO"}) &&
+            ContemCampos(pdvCupom, {"ECF", "COO", "DT_EMISSAO"}) &&
+            ContemCampos(pdvItem, {"ECF", "DT_EMISSAO", "ID_PRODUTO", "QUANTIDADE", "VL_UNITARIO",
+                                   "VL_TOTAL", "CANCELADO"}) &&
+            ContemCampos(pdvPagamento,
+                         {"ECF", "DT_EMISSAO", "ID_FINALIZADORA", "VL_LIQUIDO", "VL_TROCO"});
+        c.situacao = ContemCampos(retCupom, {"CUF_COOCUPOM", "CUF_DTEMISSAO"}) &&
+                     ContemCampos(pdvCupom, {"ECF", "COO", "DT_EMISSAO", "SITUACAO"});
+        c.pdvSituacao = pdvCupom.contains(QStringLiteral("SITUACAO"));
+        c.pdvEcf = pdvCupom.contains(QStringLiteral("ECF"));
         cache->identidade = c.identidade;
         cache->situacao = c.situacao;
         cache->pdvSituacao = c.pdvSituacao;

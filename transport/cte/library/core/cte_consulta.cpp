@@ -5,6 +5,7 @@
 #include "dfe/util/core/texto_xml.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/ibge_uf.h"
+#include "platform/fxutil/texto.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
@@ -39,14 +40,6 @@ QString ConteudoProcEvento(QString xml) {
             return QString();
         xml = t.mid(a + 1, b - a - 1);
     }
-}
-
-QString LetrasEDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            r += c;
-    return r;
 }
 
 bool SoDigitos(const QString& s) {
@@ -287,7 +280,7 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         QString nome;
         const int id = xml.indexOf(QStringLiteral("Id="));
         if (id >= 0) {
-            nome = LetrasEDigitos(xml.mid(id + 6, tamanho));
+            nome = platform::fxutil::SomenteLetrasENumeros(xml.mid(id + 6, tamanho));
             // A name of another shape is not the layout's identifier: that file is not written.
             if (nome.size() != tamanho || !SoDigitos(nome))
                 nome.clear();

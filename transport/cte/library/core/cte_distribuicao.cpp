@@ -2,6 +2,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/webservice/core/dfe_comum.h"
+#include "platform/fxutil/texto.h"
 #include "transport/cte/library/core/fx_cte.h"
 
 namespace transport::cte {
@@ -14,14 +15,6 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 QString DataHora(const QDateTime& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-QString LetrasEDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            r += c;
-    return r;
 }
 
 bool SoDigitos(const QString& s) {
@@ -92,12 +85,13 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
 
 QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
     if (Documento(item.schema)) {
-        const QString chave = LetrasEDigitos(item.resDFe.chDFe);
+        const QString chave = platform::fxutil::SomenteLetrasENumeros(item.resDFe.chDFe);
         return dfe::ChaveAcessoBemFormada(chave) ? chave + QStringLiteral("-cte.xml") : QString();
     }
     if (item.schema == TSchemaDFe::schprocEventoCTe) {
         // The event Id: type (6), key (44) and sequence (3 from 4.00 on, 2 before).
-        const QString id = LetrasEDigitos(dfe::DesdePrimeirosDigitos(item.procEvento.Id));
+        const QString id =
+            platform::fxutil::SomenteLetrasENumeros(dfe::DesdePrimeirosDigitos(item.procEvento.Id));
         const bool forma = (id.size() == 53 || id.size() == 52) && SoDigitos(id.left(6)) &&
                            dfe::ChaveAcessoBemFormada(id.mid(6, 44)) && SoDigitos(id.mid(50));
         return forma ? id + QStringLiteral("-procEventoCTe.xml") : QString();

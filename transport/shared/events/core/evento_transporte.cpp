@@ -1,7 +1,6 @@
 #include "transport/shared/events/core/evento_transporte.h"
 
-#include "dfe/util/core/dfe_util.h"
-#include "platform/fxutil/cpf_cnpj.h"
+#include "dfe/base/core/dfe_exception.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
 
@@ -9,17 +8,6 @@ namespace transport::eventos {
 
 using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
-
-QString LetrasEDigitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        const QChar u = c.toUpper();
-        if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) ||
-            (u >= QLatin1Char('A') && u <= QLatin1Char('Z')))
-            r += u;
-    }
-    return r;
-}
 
 QString DataHoraUF(platform::base::TDateTime valor, const QString& uf) {
     const QDateTime dh = platform::base::TDateTimeToDateTime(valor);
@@ -30,40 +18,6 @@ QString DataHoraUF(platform::base::TDateTime valor, const QString& uf) {
 QString UFDoOrgao(int codigo) {
     const QString uf = platform::fxutil::UFDoCodigoIBGE(codigo, true);
     return uf.isEmpty() ? QStringLiteral("DF") : uf;
-}
-
-std::unique_ptr<TFxXmlNode> GerarInfEvento(dfe::TFxXmlWriter& w, const TCabecalhoEvento& c) {
-    if (c.Id.size() < 54)
-        w.AdicionarAlerta(QStringLiteral("HP07"), QStringLiteral("ID"),
-                          QStringLiteral("ID de Evento inválido"));
-    std::unique_ptr<TFxXmlNode> inf = w.CreateElement(QStringLiteral("infEvento"));
-    inf->SetAttribute(QStringLiteral("Id"), c.Id);
-    const auto add = [&](std::unique_ptr<TFxXmlNode> n) {
-        if (n)
-            inf->AppendChild(std::move(n));
-    };
-    add(w.AddNode(T::tcInt, "HP08", "cOrgao", 1, 2, 1, c.cOrgao));
-    add(w.AddNode(T::tcStr, "HP09", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(c.tpAmb),
-                  QStringLiteral("Identificação do Ambiente")));
-    if (c.autor.size() == 14) {
-        add(w.AddNode(T::tcStr, "HP10", "CNPJ", 14, 14, 1, c.autor, QStringLiteral("CNPJ(MF)")));
-        if (!platform::fxutil::ValidarCNPJ(c.autor).isEmpty())
-            w.AdicionarAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"),
-                              QStringLiteral("Conteúdo inválido"), QStringLiteral("CNPJ(MF)"));
-    } else {
-        add(w.AddNode(T::tcStr, "HP11", "CPF", 11, 11, 1, c.autor, QStringLiteral("CPF")));
-        if (!platform::fxutil::ValidarCPF(c.autor).isEmpty())
-            w.AdicionarAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"),
-                              QStringLiteral("Conteúdo inválido"), QStringLiteral("CPF"));
-    }
-    add(w.AddNode(T::tcStr, "HP12", c.tagChave, 44, 44, 1, c.chave,
-                  QStringLiteral("Chave do DFe")));
-    if (!dfe::util::ValidarChaveAcesso(c.chave))
-        w.AdicionarAlerta(QStringLiteral("HP12"), QString::fromLatin1(c.tagChave), c.alertaChave);
-    add(w.AddNode(T::tcStr, "HP13", "dhEvento", 1, 50, 1, c.dhEvento));
-    add(w.AddNode(T::tcInt, "HP14", "tpEvento", 6, 6, 1, c.tpEvento));
-    add(w.AddNode(T::tcInt, "HP15", "nSeqEvento", 1, 2, 1, c.nSeqEvento));
-    return inf;
 }
 
 QString PedidoSituacao(const char* raiz, const char* ns, const QString& versao,
@@ -90,6 +44,37 @@ platform::base::TDateTime DataDe(const TFxXmlNode* no, const char* nome) {
         dfe::ObterConteudoTag(dfe::mensagens::Filho(no, QString::fromLatin1(nome)), T::tcDat)
             .toDateTime();
     return d.isValid() ? platform::base::DateToTDateTime(d.date()) : 0;
+}
+
+bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
+                    const std::function<void(const TFxXmlNode& evento)>& lerEvento,
+                    const std::function<void(const TFxXmlNode& retorno)>& lerResultados) {
+    using dfe::mensagens::Filho;
+    const QLatin1String proc(formas.proc), evento(formas.evento), retorno(formas.retorno);
+    const auto pedido = [&](const TFxXmlNode* no) {
+        const TFxXmlNode* e = Filho(no, evento);
+        return e ? e : Filho(no, "evento");
+    };
+    return dfe::mensagens::LerResposta(xml, [&](const TFxXmlNode& raiz) {
+        const QString nome = raiz.LocalName();
+        if (nome == proc) {
+            const TFxXmlNode* p = &raiz;
+            if (!pedido(p))
+                if (const TFxXmlNode* dentro = Filho(p, proc))
+                    p = dentro;
+            versao = dfe::mensagens::Atributo(p, QStringLiteral("versao"));
+            const TFxXmlNode* e = pedido(p);
+            if (!e)
+                throw dfe::EFxException(QString(proc) + QStringLiteral(" sem ") + QString(evento));
+            lerEvento(*e);
+            if (const TFxXmlNode* r = Filho(p, retorno))
+                lerResultados(*r);
+        } else if (nome == retorno) {
+            lerResultados(raiz);
+        } else if (nome == evento || nome == QLatin1String("evento")) {
+            lerEvento(raiz);
+        }
+    });
 }
 
 }  // namespace transport::eventos

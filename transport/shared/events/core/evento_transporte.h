@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
@@ -10,40 +11,19 @@
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 
-// What the event messages of the transport documents (CT-e, MDF-e) share: the identification of
-// an event request (infEvento up to detEvento), the reading of the authority's result of one
-// event, the situation request and the small value rules around them. Each document keeps its
+// What the event messages of the transport documents (CT-e, MDF-e) share: the reading of the
+// stored and received event forms and of the authority's result of one event, the situation
+// request and the small value rules around them (the request's identification is the fiscal
+// core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
 // own model; these routines take its key's tag and conversions.
 
 namespace transport::eventos {
-
-// The letters and digits of a text, upper-cased (an alphanumeric CNPJ keeps its letters).
-QString LetrasEDigitos(const QString& texto);
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
 // settings.
 QString DataHoraUF(platform::base::TDateTime valor, const QString& uf);
 // The state of a receiving body; a code that names no state (90, 91, 0) counts as DF.
 QString UFDoOrgao(int codigo);
-
-// The identification of a request, already resolved by the document's rules.
-struct TCabecalhoEvento {
-    QString Id;
-    int cOrgao = 0;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString autor;  // 14 characters give CNPJ, any other CPF
-    const char* tagChave = "";
-    QString chave;
-    QString alertaChave;  // the alert of a key that fails the access-key check
-    QString dhEvento;     // as written
-    QString tpEvento;     // six digits
-    int nSeqEvento = 0;
-};
-
-// The element infEvento with its Id and the children up to nSeqEvento, each through the
-// writer's rules; the caller appends detEvento. A short Id, a bad author and a bad key become
-// alerts.
-std::unique_ptr<dfe::TFxXmlNode> GerarInfEvento(dfe::TFxXmlWriter& w, const TCabecalhoEvento& c);
 
 // The situation request of a key, composed as text (values escaped): root with the namespace
 // and the version, tpAmb, xServ "CONSULTAR" and the key as given.
@@ -56,6 +36,23 @@ dfe::TFxTipoAmbiente AmbienteDe(const dfe::TFxXmlNode* no);
 platform::base::TDateTime DataHoraDe(const dfe::TFxXmlNode* no, const char* nome);
 // A date child as a day count; 0 when missing.
 platform::base::TDateTime DataDe(const dfe::TFxXmlNode* no, const char* nome);
+
+// The element names of a document's event forms: the processed event (request plus results),
+// the request and the results.
+struct TFormasEvento {
+    const char* proc;     // procEventoCTe, procEventoMDFe
+    const char* evento;   // eventoCTe, eventoMDFe (a request named "evento" is read the same)
+    const char* retorno;  // retEventoCTe, retEventoMDFe
+};
+
+// Reads a stored or received event by its root: the processed event (also when a situation
+// answer wraps it once more in an element of the same name) gives its versao, its request to
+// `lerEvento` and its results element, when present, to `lerResultados`; the results alone go
+// to `lerResultados`, the request alone to `lerEvento`; any other root reads nothing. False for
+// an empty text, a failure while parsing or reading, and a processed event without its request.
+bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
+                    const std::function<void(const dfe::TFxXmlNode& evento)>& lerEvento,
+                    const std::function<void(const dfe::TFxXmlNode& retorno)>& lerResultados);
 
 // One result of an event answer (infEvento of retEvento...): the element's text and its
 // identification, status and protocol; CNPJDest and emailDest are not read.

@@ -1,5 +1,6 @@
 #include "transport/cte/library/events/core/cons_sit_cte.h"
 
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
 #include "dfe/xml/core/mensagens_xml.h"
@@ -29,7 +30,7 @@ QString TConsSitCTe::GerarXML() const {
 
 QString TConsSitCTe::ObterNomeArquivo() const {
     // The key becomes a file name: letters and digits only.
-    return eventos::LetrasEDigitos(dfe::util::ExtrairChaveDoId(chCTe)) +
+    return dfe::SomenteAlfanumericos(dfe::util::ExtrairChaveDoId(chCTe)) +
            QStringLiteral("-ped-sit.xml");
 }
 
@@ -39,9 +40,7 @@ TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
               QStringLiteral("cteProc"), QStringLiteral("CTe")) {}
 
 bool TRetConsSitCTe::LerXml() {
-    bool temRaiz = false;
-    const bool ok = LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        temRaiz = true;
+    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
         versao = Atributo(&raiz, QStringLiteral("versao"));
         verAplic = Texto(&raiz, "verAplic");
         tpAmb = eventos::AmbienteDe(&raiz);
@@ -97,7 +96,6 @@ bool TRetConsSitCTe::LerXml() {
             r.LerXml();
         }
     });
-    return ok && temRaiz;
 }
 
 }  // namespace transport::cte

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "platform/base/date_time.h"
@@ -16,8 +18,8 @@ using dfe::TFxXmlNode;
 using T = dfe::TFxTipoCampo;
 using E = dfe::TFxTipoEvento;
 
+using dfe::SomenteAlfanumericos;
 using eventos::DataHoraUF;
-using eventos::LetrasEDigitos;
 
 namespace {
 
@@ -120,11 +122,11 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     const int casas = VersaoDF == TVersaoCTe::ve400 ? 3 : 2;
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chCTe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, casas, 10, QLatin1Char('0'));
-    eventos::TCabecalhoEvento c;
+    dfe::util::TCabecalhoEvento c;
     c.Id = ev.Id;
     c.cOrgao = ev.cOrgao();
     c.tpAmb = ev.tpAmb;
-    c.autor = LetrasEDigitos(ev.CNPJ);
+    c.autor = SomenteAlfanumericos(ev.CNPJ);
     if (c.autor.isEmpty())
         c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chCTe);
     c.tagChave = "chCTe";
@@ -133,7 +135,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     c.dhEvento = DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
     c.tpEvento = ev.TipoEvento();
     c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = eventos::GerarInfEvento(*this, c);
+    TNo inf = dfe::util::GerarInfEvento(*this, c);
     TFxXmlNode* i = inf.get();
 
     TNo det = CreateElement(QStringLiteral("detEvento"));
@@ -208,9 +210,9 @@ void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
             p->SetAttribute(QStringLiteral("idTransacao"), d.pgto.idTransacao);
             Anexar(p.get(), AddNode(T::tcStr, "#37", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto));
             Anexar(p.get(), AddNode(T::tcStr, "#38", "CNPJReceb", 14, 14, 1,
-                                    LetrasEDigitos(d.pgto.CNPJReceb)));
+                                    SomenteAlfanumericos(d.pgto.CNPJReceb)));
             Anexar(p.get(), AddNode(T::tcStr, "#39", "CNPJBasePSP", 8, 8, 1,
-                                    LetrasEDigitos(d.pgto.CNPJBasePSP)));
+                                    SomenteAlfanumericos(d.pgto.CNPJBasePSP)));
             g->AppendChild(std::move(p));
             break;
         }
@@ -393,7 +395,7 @@ QString TEventoCTe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
     const auto daChave = [&](const char* sufixo) {
         // The key becomes a file name: only letters and digits may reach it.
         const QString chave = Evento.Items(0).InfEvento.chCTe;
-        if (chave.isEmpty() || LetrasEDigitos(chave) != chave)
+        if (chave.isEmpty() || SomenteAlfanumericos(chave) != chave)
             throw EventoException(QStringLiteral("Chave de CT-e inválida: ") + chave);
         return chave + QString::fromLatin1(sufixo);
     };
@@ -492,8 +494,8 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
     d.hashTentativaEntrega = l.hashTentativaEntrega;
     d.dhHashTentativaEntrega = l.dhHashTentativaEntrega;
     d.pgto = l.pgto;
-    d.pgto.CNPJReceb = LetrasEDigitos(l.pgto.CNPJReceb);
-    d.pgto.CNPJBasePSP = LetrasEDigitos(l.pgto.CNPJBasePSP);
+    d.pgto.CNPJReceb = SomenteAlfanumericos(l.pgto.CNPJReceb);
+    d.pgto.CNPJBasePSP = SomenteAlfanumericos(l.pgto.CNPJBasePSP);
     d.nProtVincPgto = l.nProtVincPgto;
     d.vBCCredPres = l.vBCCredPres;
     d.cCredPres = l.cCredPres;

@@ -1,6 +1,5 @@
 #include "transport/cte/library/events/core/ret_evento_cte.h"
 
-#include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
@@ -229,30 +228,8 @@ bool TRetEventoCTe::LerXml() {
             dfe::LerSignature(sig, signature);
         LerInfEvento(Filho(&evento, "infEvento"), InfEvento);
     };
-    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        const QString nome = raiz.LocalName();
-        if (nome == QLatin1String("procEventoCTe")) {
-            // The situation reply of the layout wraps each processed event in an element of
-            // the same name: the inner one holds the event.
-            const TFxXmlNode* proc = &raiz;
-            if (!Filho(proc, "eventoCTe") && !Filho(proc, "evento"))
-                if (const TFxXmlNode* dentro = Filho(proc, "procEventoCTe"))
-                    proc = dentro;
-            versao = Atributo(proc, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Filho(proc, "eventoCTe");
-            if (!evento)
-                evento = Filho(proc, "evento");
-            if (!evento)
-                throw dfe::EFxException(QStringLiteral("procEventoCTe sem eventoCTe"));
-            lerEvento(*evento);
-            if (const TFxXmlNode* ret = Filho(proc, "retEventoCTe"))
-                lerResultados(*ret);
-        } else if (nome == QLatin1String("retEventoCTe")) {
-            lerResultados(raiz);
-        } else if (nome == QLatin1String("eventoCTe") || nome == QLatin1String("evento")) {
-            lerEvento(raiz);
-        }
-    });
+    return eventos::LerFormaEvento(XmlRetorno, {"procEventoCTe", "eventoCTe", "retEventoCTe"},
+                                   versao, lerEvento, lerResultados);
 }
 
 }  // namespace transport::cte

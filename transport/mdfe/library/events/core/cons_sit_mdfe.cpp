@@ -1,5 +1,6 @@
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
 
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_document.h"
@@ -28,12 +29,12 @@ QString TConsSitMDFe::GerarXML() const {
 
 QString TConsSitMDFe::ObterNomeArquivo() const {
     // The key becomes a file name: letters and digits only.
-    return eventos::LetrasEDigitos(dfe::util::ExtrairChaveDoId(chMDFe)) +
+    return dfe::SomenteAlfanumericos(dfe::util::ExtrairChaveDoId(chMDFe)) +
            QStringLiteral("-ped-sit.xml");
 }
 
 QString TConsMDFeNaoEnc::GerarXML() const {
-    const QString doc = eventos::LetrasEDigitos(CNPJCPF);
+    const QString doc = dfe::SomenteAlfanumericos(CNPJCPF);
     return QStringLiteral("<consMDFeNaoEnc xmlns=\"") + QString::fromLatin1(kNameSpaceMDFe) +
            QStringLiteral("\" versao=\"") + Escapar(Versao) + QStringLiteral("\">") +
            Elemento(QStringLiteral("tpAmb"), dfe::TipoAmbienteToStr(tpAmb)) +

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
@@ -87,11 +89,11 @@ bool TEventoMDFe::GerarXml() {
 
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chMDFe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, 2, 10, QLatin1Char('0'));
-    eventos::TCabecalhoEvento c;
+    dfe::util::TCabecalhoEvento c;
     c.Id = ev.Id;
     c.cOrgao = ev.cOrgao();
     c.tpAmb = ev.tpAmb;
-    c.autor = eventos::LetrasEDigitos(ev.CNPJCPF);
+    c.autor = dfe::SomenteAlfanumericos(ev.CNPJCPF);
     if (c.autor.isEmpty())
         c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chMDFe);
     // A CPF issuer's key carries the CPF behind three zeros.
@@ -109,7 +111,7 @@ bool TEventoMDFe::GerarXml() {
                          .left(25);
     c.tpEvento = ev.TipoEvento();
     c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = eventos::GerarInfEvento(*this, c);
+    TNo inf = dfe::util::GerarInfEvento(*this, c);
     TNo det = CreateElement(QStringLiteral("detEvento"));
     det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
     Gerar_Grupo(det.get(), ev);
@@ -273,7 +275,7 @@ QString TEventoMDFe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
         throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
     // The key becomes a file name: only letters and digits may reach it.
     const QString chave = Evento.Items(0).InfEvento.chMDFe;
-    if (chave.isEmpty() || eventos::LetrasEDigitos(chave) != chave)
+    if (chave.isEmpty() || dfe::SomenteAlfanumericos(chave) != chave)
         throw EventoException(QStringLiteral("Chave de MDF-e inválida: ") + chave);
     return chave + QString::fromLatin1(k->sufixo);
 }

@@ -135,34 +135,13 @@ bool TRetEventoMDFe::LerXml() {
             xMotivo = r.xMotivo;
         }
     };
-    return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        const QString nome = raiz.LocalName();
-        if (nome == QLatin1String("procEventoMDFe")) {
-            // The situation answer of the layout wraps each processed event in an element of
-            // the same name: the inner one holds the event.
-            const TFxXmlNode* proc = &raiz;
-            if (!Filho(proc, "eventoMDFe") && !Filho(proc, "evento"))
-                if (const TFxXmlNode* dentro = Filho(proc, "procEventoMDFe"))
-                    proc = dentro;
-            versao = Atributo(proc, QStringLiteral("versao"));
-            const TFxXmlNode* evento = Filho(proc, "eventoMDFe");
-            if (!evento)
-                evento = Filho(proc, "evento");
-            if (evento) {
-                LerInfEvento(Filho(evento, "infEvento"), InfEvento);
-                if (const TFxXmlNode* sig = Filho(evento, "Signature"))
-                    dfe::LerSignature(sig, signature);
-            }
-            if (const TFxXmlNode* ret = Filho(proc, "retEventoMDFe"))
-                lerResultados(*ret);
-        } else if (nome == QLatin1String("retEventoMDFe")) {
-            lerResultados(raiz);
-        } else if (nome == QLatin1String("eventoMDFe") || nome == QLatin1String("evento")) {
-            LerInfEvento(Filho(&raiz, "infEvento"), InfEvento);
-            if (const TFxXmlNode* sig = Filho(&raiz, "Signature"))
-                dfe::LerSignature(sig, signature);
-        }
-    });
+    const auto lerEvento = [this](const TFxXmlNode& evento) {
+        LerInfEvento(Filho(&evento, "infEvento"), InfEvento);
+        if (const TFxXmlNode* sig = Filho(&evento, "Signature"))
+            dfe::LerSignature(sig, signature);
+    };
+    return eventos::LerFormaEvento(XmlRetorno, {"procEventoMDFe", "eventoMDFe", "retEventoMDFe"},
+                                   versao, lerEvento, lerResultados);
 }
 
 QString MontarProcEventoMDFe(const QString& versao, const QString& eventoAssinado,

@@ -179,6 +179,9 @@ TEST_F(RespostaEventoMDFeTest, HostileTextsGiveFalseAndAddNoEvent) {
         "<retEventoMDFe xmlns=\"" + kNs + "\" versao=\"3.00\">" +
             Resultado("110112", 135, "958260000000009").replace("<tpAmb>2", "<tpAmb>5") +
             "</retEventoMDFe>",
+        // A processed event that lost its request is a broken archive, not an empty event.
+        "<procEventoMDFe xmlns=\"" + kNs + "\" versao=\"3.00\"><retEventoMDFe versao=\"3.00\">" +
+            Resultado("110112", 135, "958260000000009") + "</retEventoMDFe></procEventoMDFe>",
     };
     TEventoMDFe lote;
     ASSERT_TRUE(lote.LerXMLFromString(Processado()));
