@@ -252,6 +252,8 @@ void TDFeWebService::EnviarDados() {
 
 void TDFeWebService::Transmitir(const QString& bytesEnvio) {
     tentativas_ = 0;
+    // The facade takes the text to send by reference.
+    QString envio = bytesEnvio;
     const auto tentar = [&] {
         FPRetWS.clear();
         FPRetornoWS.clear();
@@ -269,7 +271,7 @@ void TDFeWebService::Transmitir(const QString& bytesEnvio) {
         TDFeSSL& ssl = FPDFeOwner->SSL();
         QString resposta;
         try {
-            resposta = ssl.Enviar(bytesEnvio, FPURL, FPSoapAction, FPMimeType,
+            resposta = ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType,
                                   FPAuthorizationHeader, FPValidateReturnCode);
         } catch (...) {
             httpResultCode_ = ssl.HTTPResultCode();
