@@ -134,27 +134,6 @@ QString TFxDFeReport::GetSeparadorPathPDF(const QString& aInitialPath) const {
     return aInitialPath;
 }
 
-QString TFxDFeReport::NomeArquivoPDF(const QString& nomeBase) const {
-    QString pasta = PathPDF();
-    if (!pasta.endsWith('/')) {
-        pasta += '/';
-    }
-    QString nome = NomeDocumento().trimmed();
-    if (nome.isEmpty()) {
-        nome = nomeBase.trimmed();
-    }
-    const qsizetype barra = nome.lastIndexOf('/');
-    if (barra >= 0) {
-        pasta = nome.left(barra + 1);
-        nome = nome.mid(barra + 1);
-    }
-    const qsizetype ponto = nome.lastIndexOf('.');
-    const bool temExtensao = ponto >= 0 && ponto < nome.size() - 1;
-    const QString base = ponto >= 0 ? nome.left(ponto) : nome;
-    const QString extensao = temExtensao ? nome.mid(ponto + 1) : QStringLiteral("pdf");
-    return pasta + base + '.' + extensao;
-}
-
 QString TFxDFeReport::FormatarQuantidade(double dValor, bool dForcarDecimais) const {
     const double fracao = dValor - std::trunc(dValor);
     if (!(fracao > 0) && !dForcarDecimais) {

@@ -88,9 +88,6 @@ public:
     QString NomeArquivoPDF(const QString& nomeBase) const;
     // The folder for PDF files when UsaSeparadorPathPDF is on (the base keeps it).
     virtual QString GetSeparadorPathPDF(const QString& aInitialPath) const;
-    // The full PDF name of a base name: in PathPDF, or NomeDocumento when set (its folder, when
-    // it has one, replacing PathPDF); a name without extension gets ".pdf".
-    QString NomeArquivoPDF(const QString& nomeBase) const;
     virtual QString FormatarQuantidade(double dValor, bool dForcarDecimais = true) const;
     virtual QString FormatarValorUnitario(double dValor) const;
     virtual QString FormatarAliquota(double dValor) const;
